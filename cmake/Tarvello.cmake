@@ -1,0 +1,41 @@
+# Shared build helpers: one library per source folder, one test binary per library.
+
+add_library(tarvello_warnings INTERFACE)
+target_compile_options(tarvello_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+
+# tarvello_library(<name> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
+# Builds every .cpp in the calling folder into a static library. Headers are
+# included by their path below src/, e.g. #include "engine/core/GameObject.h".
+function(tarvello_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT _sources)
+    # A header-only folder.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tarvello_warnings ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# tarvello_tests(<name> DEPS <targets...>)
+# Builds every .cpp in the calling tests folder into one GoogleTest binary; each
+# test case becomes its own ctest test, so class statics never leak between cases.
+function(tarvello_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
+  add_executable(${name} ${_sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport GTest::gtest_main GTest::gmock tarvello_warnings)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,956 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------------------
+// Routine bookkeeping
+
+enum class WaitPhase { Update, Fixed, EndOfFrame };
+
+struct RoutineRecord {
+  Ref<Behaviour> host;
+  Routine routine;
+  std::string name;
+  detail::Wait wait;
+  WaitPhase phase = WaitPhase::Update;
+  double deadline = 0;  // scaled or real seconds, by wait kind
+  int framesLeft = 0;
+  int yieldFrame = 0;  // frame in which the current wait began
+  std::shared_ptr<RoutineRecord> child;
+  bool finished = false;
+  bool stopRequested = false;
+  bool running = false;
+};
+
+bool Coroutine::IsRunning() const { return record_ && !record_->finished; }
+
+struct InvokeRecord {
+  Ref<Behaviour> host;
+  std::string name;
+  float due = 0;  // float like the frame clock, so due and time compare exactly
+  float repeat = -1;
+  int addedFrame = 0;
+  bool cancelled = false;
+};
+
+struct TimedDestroy {
+  std::weak_ptr<Object> target;
+  double due = 0;
+};
+
+struct SystemEntry {
+  int id;
+  FramePhase phase;
+  std::function<void()> fn;
+};
+
+struct PrefabEntry {
+  std::string name;
+  std::function<GameObject*()> builder;
+  Ref<GameObject> built;
+};
+
+struct SceneEntry {
+  std::string name;
+  SceneManager::Builder builder;
+};
+
+class SceneLoadOperation : public AsyncOperation {};
+
+struct Engine::Impl {
+  std::vector<Ref<Behaviour>> behaviours;  // creation order
+  std::vector<Ref<Behaviour>> startQueue;
+  std::vector<std::shared_ptr<RoutineRecord>> routines;  // start order
+  std::vector<InvokeRecord> invokes;
+  std::vector<std::weak_ptr<Object>> destroyQueue;
+  std::vector<TimedDestroy> timedDestroys;
+  std::vector<std::shared_ptr<Object>> graveyard;
+  std::vector<SystemEntry> systems;
+  int nextSystemId = 1;
+  std::vector<SceneEntry> scenes;
+  std::vector<PrefabEntry> prefabs;
+  std::unique_ptr<Scene> assetScene;
+  std::vector<Ref<GameObject>> deferredActivations;
+  int nextSceneHandle = 1;
+  float fixedAccumulator = 0;
+
+  std::string pendingScene;
+  std::shared_ptr<SceneLoadOperation> pendingOp;
+  int pendingRequestFrame = 0;
+  bool hasPendingScene = false;
+};
+
+namespace {
+Engine* g_current = nullptr;
+
+template <class F>
+void guarded(const Object* context, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Exception(e, context ? context->name() : std::string_view{});
+  } catch (...) {
+    Log::Write(LogType::Exception, "unknown exception", context ? context->name() : std::string_view{});
+  }
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+  if (g_current) throw std::logic_error("Only one Engine may exist at a time");
+  clock_ = options_.clock ? options_.clock : std::make_shared<ManualClock>();
+  time_.realtime = clock_->RealtimeSeconds();
+  activeScene_ = std::make_unique<Scene>("", -1, impl_->nextSceneHandle++);
+  persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, impl_->nextSceneHandle++);
+  impl_->assetScene = std::make_unique<Scene>("Assets", -1, impl_->nextSceneHandle++);
+  impl_->assetScene->loaded_ = false;  // prefab templates never wake
+  g_current = this;
+}
+
+Engine::~Engine() {
+  guarded(nullptr, [&] { shuttingDown_.Invoke(); });
+  TearDownAll();
+  impl_->routines.clear();
+  impl_->graveyard.clear();
+  services_.clear();
+  g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("No Engine exists");
+  return *g_current;
+}
+Engine* Engine::TryCurrent() { return g_current; }
+
+// ---------------------------------------------------------------------------
+// Frame
+
+void Engine::Step(float unscaledDelta) {
+  if (unscaledDelta < 0) unscaledDelta = 0;
+  inFrame_ = true;
+  clock_->OnFrame(unscaledDelta);
+  time_.frameCount += 1;
+  time_.unscaledDeltaTime = unscaledDelta;
+  time_.deltaTime = unscaledDelta * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += unscaledDelta;
+  time_.realtime = clock_->RealtimeSeconds();
+
+  RunSystems(FramePhase::EarlyUpdate);
+
+  impl_->fixedAccumulator += std::min(time_.deltaTime, time_.maximumDeltaTime);
+  while (time_.fixedDeltaTime > 0 && impl_->fixedAccumulator >= time_.fixedDeltaTime) {
+    impl_->fixedAccumulator -= time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    RunBehaviours(2);
+    RunRoutines(1);
+    RunSystems(FramePhase::FixedUpdate);
+    time_.inFixedStep = false;
+  }
+
+  RunSystems(FramePhase::Input);
+  RunStarts();
+  RunBehaviours(0);
+  RunRoutines(0);
+  RunInvokes();
+  RunSystems(FramePhase::PreLateUpdate);
+  RunBehaviours(1);
+  RunSystems(FramePhase::PostLateUpdate);
+  RunSystems(FramePhase::Render);
+  RunRoutines(2);
+  RunSystems(FramePhase::EndOfFrame);
+  ProcessDestroys();
+  ProcessSceneSwitch();
+  impl_->graveyard.clear();
+  inFrame_ = false;
+}
+
+void Engine::StepFrames(int n, float delta) {
+  for (int i = 0; i < n; ++i) Step(delta);
+}
+
+void Engine::StepSeconds(float seconds, float delta) {
+  if (delta <= 0) return;
+  float start = time_.unscaledTime;
+  while (time_.unscaledTime - start < seconds - 1e-6f) Step(delta);
+}
+
+int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
+  int id = impl_->nextSystemId++;
+  impl_->systems.push_back({id, phase, std::move(fn)});
+  return id;
+}
+
+void Engine::RemoveSystem(int id) {
+  auto& s = impl_->systems;
+  s.erase(std::remove_if(s.begin(), s.end(), [id](auto& e) { return e.id == id; }), s.end());
+}
+
+void Engine::RunSystems(FramePhase phase) {
+  // Copy: a system may add or remove systems.
+  std::vector<SystemEntry> snapshot;
+  for (auto& s : impl_->systems)
+    if (s.phase == phase) snapshot.push_back(s);
+  for (auto& s : snapshot) {
+    bool stillThere = std::any_of(impl_->systems.begin(), impl_->systems.end(), [&](auto& e) { return e.id == s.id; });
+    if (stillThere) guarded(nullptr, s.fn);
+  }
+}
+
+void Engine::RunStarts() {
+  auto queue = std::move(impl_->startQueue);
+  impl_->startQueue.clear();
+  for (auto& ref : queue) {
+    Behaviour* b = ref.get();
+    if (!b) continue;
+    b->startQueued_ = false;
+    if (b->started_ || b->pendingDestroy() || !b->enableState_) continue;
+    b->started_ = true;
+    guarded(b, [&] { b->Start(); });
+  }
+}
+
+// which: 0 Update, 1 LateUpdate, 2 FixedUpdate
+void Engine::RunBehaviours(int which) {
+  size_t count = impl_->behaviours.size();  // ones added during the pass wait for next frame
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = impl_->behaviours[i].get();
+    // Objects queued for destruction still update in this frame, as in the original.
+    if (!b || !b->started_ || !b->enableState_) continue;
+    guarded(b, [&] {
+      if (which == 0)
+        b->Update();
+      else if (which == 1)
+        b->LateUpdate();
+      else
+        b->FixedUpdate();
+    });
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle
+
+void Engine::OnComponentAdded(Component& c) {
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (!b) return;
+  impl_->behaviours.emplace_back(b);
+  GameObject* go = c.gameObject_;
+  if (!go->activeInHierarchy()) return;
+  if (constructing()) {
+    impl_->deferredActivations.emplace_back(go);
+    return;
+  }
+  // Awake, then OnEnable, inside AddComponent.
+  b->awoken_ = true;
+  guarded(b, [&] { b->Awake(); });
+  if (b->alive() && b->enabled_ && !b->pendingDestroy() && go->activeInHierarchy() && !go->pendingDestroy() &&
+      !b->enableState_) {
+    b->enableState_ = true;
+    guarded(b, [&] { b->OnEnable(); });
+    if (!b->started_ && !b->startQueued_) {
+      b->startQueued_ = true;
+      impl_->startQueue.emplace_back(b);
+    }
+  }
+}
+
+void Engine::OnActivated(GameObject& go) {
+  if (constructing()) {
+    impl_->deferredActivations.emplace_back(&go);
+    return;
+  }
+  std::vector<Ref<Behaviour>> list;
+  for (auto& c : go.components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+  for (auto& ref : list) {
+    Behaviour* b = ref.get();
+    if (!b || !go.activeInHierarchy() || go.pendingDestroy()) continue;
+    if (!b->awoken_) {
+      b->awoken_ = true;
+      guarded(b, [&] { b->Awake(); });
+    }
+    if (!b->alive() || b->pendingDestroy() || go.pendingDestroy() || !go.activeInHierarchy()) continue;
+    if (b->enabled_ && !b->enableState_) {
+      b->enableState_ = true;
+      guarded(b, [&] { b->OnEnable(); });
+      if (!b->started_ && !b->startQueued_) {
+        b->startQueued_ = true;
+        impl_->startQueue.emplace_back(b);
+      }
+    }
+  }
+}
+
+void Engine::OnDeactivated(GameObject& go) {
+  std::vector<Ref<Behaviour>> list;
+  for (auto& c : go.components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+  for (auto& ref : list) {
+    Behaviour* b = ref.get();
+    if (!b) continue;
+    if (b->enableState_) {
+      b->enableState_ = false;
+      guarded(b, [&] { b->OnDisable(); });
+    }
+    // Deactivating the host ends its routines for good.
+    StopAllRoutines(b);
+  }
+}
+
+void Engine::OnBehaviourEnabledChanged(Behaviour& b) {
+  GameObject* go = b.gameObject_;
+  if (!go || !b.awoken_ || !go->activeInHierarchy() || b.pendingDestroy()) return;
+  if (b.enabled_ && !b.enableState_) {
+    b.enableState_ = true;
+    guarded(&b, [&] { b.OnEnable(); });
+    if (!b.started_ && !b.startQueued_) {
+      b.startQueued_ = true;
+      impl_->startQueue.emplace_back(&b);
+    }
+  } else if (!b.enabled_ && b.enableState_) {
+    b.enableState_ = false;
+    guarded(&b, [&] { b.OnDisable(); });
+  }
+}
+
+void Engine::BeginConstruction() { ++constructionDepth_; }
+
+void Engine::EndConstruction() {
+  if (constructionDepth_ == 0) return;
+  if (--constructionDepth_ > 0) return;
+  // Wake in creation order what became active while the scope was open.
+  while (!impl_->deferredActivations.empty()) {
+    auto list = std::move(impl_->deferredActivations);
+    impl_->deferredActivations.clear();
+    for (auto& ref : list)
+      if (GameObject* g = ref.get(); g && g->activeInHierarchy()) OnActivated(*g);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Scenes and roots
+
+std::vector<Scene*> Engine::loadedScenes() { return {activeScene_.get(), persistentScene_.get()}; }
+
+void Engine::AdoptRoot(std::shared_ptr<GameObject> go, Scene* scene) {
+  if (!scene) scene = assetDepth_ > 0 ? impl_->assetScene.get() : activeScene_.get();
+  go->scene_ = scene;
+  go->transform_->parent_ = nullptr;
+  scene->roots_.push_back(std::move(go));
+}
+
+std::shared_ptr<GameObject> Engine::DetachRoot(GameObject* go) {
+  for (Scene* s : {activeScene_.get(), persistentScene_.get(), impl_->assetScene.get()}) {
+    auto& roots = s->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == go; });
+    if (it != roots.end()) {
+      auto keep = *it;
+      roots.erase(it);
+      return keep;
+    }
+  }
+  return nullptr;
+}
+
+void Engine::MarkPersistent(GameObject* go) {
+  if (!go || !go->alive()) return;
+  if (go->parentObject()) {
+    Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+    return;
+  }
+  if (go->scene_ == persistentScene_.get()) return;
+  auto keep = DetachRoot(go);
+  if (keep) AdoptRoot(std::move(keep), persistentScene_.get());
+}
+
+void Engine::RegisterScene(std::string name, SceneManager::Builder b) {
+  for (auto& s : impl_->scenes)
+    if (s.name == name) {
+      s.builder = std::move(b);
+      return;
+    }
+  impl_->scenes.push_back({std::move(name), std::move(b)});
+}
+
+bool Engine::HasScene(std::string_view name) const {
+  return std::any_of(impl_->scenes.begin(), impl_->scenes.end(), [&](auto& s) { return s.name == name; });
+}
+
+AsyncOperationPtr Engine::RequestSceneLoad(std::string_view name, bool async) {
+  if (!HasScene(name)) {
+    Log::Error("Scene '" + std::string(name) +
+               "' couldn't be loaded because it has not been added to the build settings or the AssetBundle has not "
+               "been loaded.");
+    return nullptr;
+  }
+  impl_->pendingScene = std::string(name);
+  impl_->pendingOp = std::make_shared<SceneLoadOperation>();
+  impl_->pendingRequestFrame = time_.frameCount;
+  impl_->hasPendingScene = true;
+  if (!async) impl_->pendingRequestFrame = -1;  // switch at the end of this frame
+  return impl_->pendingOp;
+}
+
+void Engine::ProcessSceneSwitch() {
+  if (!impl_->hasPendingScene) return;
+  auto op = impl_->pendingOp;
+  // An asynchronous load shows progress for a frame before it switches.
+  if (impl_->pendingRequestFrame >= 0 && impl_->pendingRequestFrame == time_.frameCount) {
+    op->SetProgress(0.9f);
+    return;
+  }
+  op->SetProgress(0.9f);
+  if (!op->allowSceneActivation) return;
+  impl_->hasPendingScene = false;
+  std::string name = impl_->pendingScene;
+  auto entry = std::find_if(impl_->scenes.begin(), impl_->scenes.end(), [&](auto& s) { return s.name == name; });
+  int buildIndex = static_cast<int>(entry - impl_->scenes.begin());
+  auto builder = entry->builder;
+
+  std::unique_ptr<Scene> old = std::move(activeScene_);
+  activeScene_ = std::make_unique<Scene>(name, buildIndex, impl_->nextSceneHandle++);
+  // Tear down the old scene's objects; persistent ones stay.
+  for (auto& root : std::vector<std::shared_ptr<GameObject>>(old->roots_)) DestroyNow(root.get());
+  ProcessDestroys();
+  old->loaded_ = false;
+  guarded(nullptr, [&] { sceneUnloaded.Invoke(*old); });
+
+  BeginConstruction();
+  guarded(nullptr, [&] {
+    if (builder) builder();
+  });
+  EndConstruction();
+  guarded(nullptr, [&] { activeSceneChanged.Invoke(*old, *activeScene_); });
+  guarded(nullptr, [&] { sceneLoaded.Invoke(*activeScene_, LoadSceneMode::Single); });
+  op->Complete();
+  // Objects destroyed during the load must not outlive this frame's graveyard.
+  ProcessDestroys();
+}
+
+void Engine::RegisterPrefab(std::string name, std::function<GameObject*()> builder) {
+  for (auto& p : impl_->prefabs)
+    if (p.name == name) {
+      p.builder = std::move(builder);
+      p.built = nullptr;
+      return;
+    }
+  impl_->prefabs.push_back({std::move(name), std::move(builder), nullptr});
+}
+
+GameObject* Engine::PrefabTemplate(std::string_view name) {
+  auto it = std::find_if(impl_->prefabs.begin(), impl_->prefabs.end(), [&](auto& p) { return p.name == name; });
+  if (it == impl_->prefabs.end()) return nullptr;
+  if (!it->built) {
+    ++assetDepth_;
+    GameObject* g = nullptr;
+    guarded(nullptr, [&] { g = it->builder ? it->builder() : nullptr; });
+    --assetDepth_;
+    it->built = g;
+  }
+  return it->built.get();
+}
+
+std::vector<GameObject*> AllSceneObjects(bool includeInactive) {
+  std::vector<GameObject*> out;
+  for (Scene* s : Engine::Current().loadedScenes())
+    for (GameObject* root : s->GetRootGameObjects())
+      root->WalkDepthFirst(includeInactive, [&](const GameObject& g) {
+        out.push_back(const_cast<GameObject*>(&g));
+        return true;
+      });
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Destruction
+
+void Engine::QueueDestroy(Object* o, float delay) {
+  if (!o || !o->alive()) return;
+  if (delay > 0) {
+    impl_->timedDestroys.push_back({o->weak_from_this(), static_cast<double>(time_.time + delay)});
+    return;
+  }
+  if (o->pendingDestroy_) return;
+  if (dynamic_cast<Transform*>(o)) {
+    Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+    return;
+  }
+  o->pendingDestroy_ = true;
+  if (auto* go = dynamic_cast<GameObject*>(o)) {
+    go->WalkDepthFirst(true, [](const GameObject& g) {
+      const_cast<GameObject&>(g).pendingDestroy_ = true;
+      return true;
+    });
+  }
+  impl_->destroyQueue.push_back(o->weak_from_this());
+}
+
+void Engine::ProcessDestroys() {
+  // Timed destroys that came due.
+  if (!impl_->timedDestroys.empty()) {
+    auto timed = std::move(impl_->timedDestroys);
+    impl_->timedDestroys.clear();
+    for (auto& t : timed) {
+      auto s = t.target.lock();
+      if (!s || !s->alive()) continue;
+      if (t.due <= time_.time)
+        QueueDestroy(s.get(), 0);
+      else
+        impl_->timedDestroys.push_back(t);
+    }
+  }
+  // OnDestroy may destroy more: loop until the queue is empty.
+  while (!impl_->destroyQueue.empty()) {
+    auto queue = std::move(impl_->destroyQueue);
+    impl_->destroyQueue.clear();
+    for (auto& w : queue)
+      if (auto s = w.lock(); s && s->alive()) DestroyNow(s.get());
+  }
+  auto& b = impl_->behaviours;
+  b.erase(std::remove_if(b.begin(), b.end(), [](auto& r) { return !r; }), b.end());
+}
+
+void Engine::DestroyNow(Object* o) {
+  if (!o || !o->alive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(o)) {
+    std::vector<GameObject*> subtree;
+    go->WalkDepthFirst(true, [&](const GameObject& g) {
+      subtree.push_back(const_cast<GameObject*>(&g));
+      return true;
+    });
+    for (GameObject* g : subtree) g->pendingDestroy_ = true;
+    // OnDisable for what was running, then OnDestroy for what woke.
+    for (GameObject* g : subtree)
+      for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableState_) {
+          b->enableState_ = false;
+          guarded(b, [&] { b->OnDisable(); });
+        }
+    for (GameObject* g : subtree)
+      for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+          StopAllRoutines(b);
+          CancelInvokes(b, {}, true);
+          if (b->awoken_ && c->alive()) guarded(b, [&] { b->OnDestroy(); });
+        }
+    for (GameObject* g : subtree) {
+      g->destroyed_ = true;
+      g->activeInHierarchy_ = false;
+      for (auto& c : g->components_) c->destroyed_ = true;
+    }
+    // Out of the hierarchy; kept in the graveyard until the frame ends so no
+    // pointer taken earlier in this frame dangles.
+    std::shared_ptr<GameObject> keep;
+    if (Transform* parent = go->transform_->parent_) {
+      auto& list = parent->children_;
+      auto it = std::find_if(list.begin(), list.end(), [&](auto& g) { return g.get() == go; });
+      if (it != list.end()) {
+        keep = *it;
+        list.erase(it);
+      }
+    } else {
+      keep = DetachRoot(go);
+    }
+    if (keep) impl_->graveyard.push_back(std::move(keep));
+    return;
+  }
+  auto* c = dynamic_cast<Component*>(o);
+  if (!c) {
+    o->destroyed_ = true;
+    return;
+  }
+  if (dynamic_cast<Transform*>(c)) {
+    Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+    return;
+  }
+  c->pendingDestroy_ = true;
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (b->enableState_) {
+      b->enableState_ = false;
+      guarded(b, [&] { b->OnDisable(); });
+    }
+    StopAllRoutines(b);
+    CancelInvokes(b, {}, true);
+    if (b->awoken_) guarded(b, [&] { b->OnDestroy(); });
+  }
+  c->destroyed_ = true;
+  if (GameObject* go = c->gameObject_) {
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& x) { return x.get() == c; });
+    if (it != list.end()) {
+      impl_->graveyard.push_back(*it);
+      list.erase(it);
+    }
+  }
+}
+
+void Engine::TearDownAll() {
+  for (Scene* s : {activeScene_.get(), persistentScene_.get(), impl_->assetScene.get()}) {
+    if (!s) continue;
+    for (auto& root : std::vector<std::shared_ptr<GameObject>>(s->roots_)) DestroyNow(root.get());
+  }
+  ProcessDestroys();
+  impl_->graveyard.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Application life cycle
+
+static std::vector<Behaviour*> activeBehaviours(Engine& e) {
+  std::vector<Behaviour*> out;
+  for (GameObject* g : AllSceneObjects(false))
+    for (auto* b : g->GetComponents<Behaviour>())
+      if (b->awoken()) out.push_back(b);
+  (void)e;
+  return out;
+}
+
+void Engine::SetFocus(bool focused) {
+  for (Behaviour* b : activeBehaviours(*this)) {
+    Ref<Behaviour> r(b);
+    if (r) guarded(b, [&] { b->OnApplicationFocus(focused); });
+  }
+}
+
+void Engine::SetPaused(bool paused) {
+  for (Behaviour* b : activeBehaviours(*this)) {
+    Ref<Behaviour> r(b);
+    if (r) guarded(b, [&] { b->OnApplicationPause(paused); });
+  }
+}
+
+void Engine::Quit() {
+  quitRequested_ = true;
+  for (Behaviour* b : activeBehaviours(*this)) {
+    Ref<Behaviour> r(b);
+    if (r) guarded(b, [&] { b->OnApplicationQuit(); });
+  }
+  TearDownAll();
+}
+
+// ---------------------------------------------------------------------------
+// Routines
+
+namespace {
+bool satisfied(RoutineRecord& r, const TimeState& t, double realtime, WaitPhase phase) {
+  if (r.phase != phase) return false;
+  return std::visit(
+      [&](auto& w) -> bool {
+        using W = std::decay_t<decltype(w)>;
+        if constexpr (std::is_same_v<W, detail::WaitNone> || std::is_same_v<W, std::nullptr_t>) {
+          return t.frameCount > r.yieldFrame;
+        } else if constexpr (std::is_same_v<W, WaitForSeconds>) {
+          return t.frameCount > r.yieldFrame && t.time >= r.deadline;
+        } else if constexpr (std::is_same_v<W, WaitForSecondsRealtime>) {
+          return t.frameCount > r.yieldFrame && realtime >= r.deadline;
+        } else if constexpr (std::is_same_v<W, WaitForEndOfFrame>) {
+          return true;
+        } else if constexpr (std::is_same_v<W, WaitForFixedUpdate>) {
+          return true;
+        } else if constexpr (std::is_same_v<W, WaitForFrames>) {
+          return t.frameCount - r.yieldFrame >= std::max(1, w.frames);
+        } else if constexpr (std::is_same_v<W, WaitUntil>) {
+          return t.frameCount > r.yieldFrame && (!w.predicate || w.predicate());
+        } else if constexpr (std::is_same_v<W, WaitWhile>) {
+          return t.frameCount > r.yieldFrame && (!w.predicate || !w.predicate());
+        } else if constexpr (std::is_same_v<W, Coroutine>) {
+          return t.frameCount > r.yieldFrame && !w.IsRunning();
+        } else if constexpr (std::is_same_v<W, AsyncOperationPtr>) {
+          return t.frameCount > r.yieldFrame && (!w || w->isDone());
+        } else if constexpr (std::is_same_v<W, std::shared_ptr<CustomYieldInstruction>>) {
+          return t.frameCount > r.yieldFrame && (!w || !w->keepWaiting());
+        } else {
+          // A nested routine: the child record runs it.
+          return t.frameCount > r.yieldFrame && (!r.child || r.child->finished);
+        }
+      },
+      r.wait);
+}
+}  // namespace
+
+// Runs one step of a routine and files what it waits for next.
+static void stepRoutine(Engine& engine, const std::shared_ptr<RoutineRecord>& rec);
+
+static void finishRoutine(RoutineRecord& rec) {
+  rec.finished = true;
+  if (rec.child && !rec.child->finished) {
+    rec.child->stopRequested = true;
+    if (!rec.child->running) finishRoutine(*rec.child);
+  }
+  rec.child.reset();
+  rec.wait = detail::WaitNone{};
+  rec.routine.reset();  // destroys the frame: locals' destructors run here
+}
+
+static void stepRoutine(Engine& engine, const std::shared_ptr<RoutineRecord>& rec) {
+  if (rec->finished) return;
+  rec->running = true;
+  bool alive = false;
+  try {
+    alive = rec->routine.Resume();
+  } catch (...) {
+    rec->routine.promise().error = std::current_exception();
+  }
+  rec->running = false;
+  std::exception_ptr error = rec->routine.valid() ? rec->routine.promise().error : nullptr;
+  if (error) {
+    Behaviour* host = rec->host.get();
+    Log::Exception(error, host ? host->name() : std::string_view{});
+    finishRoutine(*rec);
+    return;
+  }
+  if (!alive || rec->stopRequested) {
+    finishRoutine(*rec);
+    return;
+  }
+  TimeState& t = engine.time();
+  rec->wait = std::move(rec->routine.promise().wait);
+  rec->routine.promise().wait = detail::WaitNone{};
+  rec->yieldFrame = t.frameCount;
+  rec->phase = WaitPhase::Update;
+  if (auto* s = std::get_if<WaitForSeconds>(&rec->wait)) {
+    rec->deadline = static_cast<double>(t.time + s->seconds);
+  } else if (auto* rs = std::get_if<WaitForSecondsRealtime>(&rec->wait)) {
+    rec->deadline = engine.clock().RealtimeSeconds() + rs->seconds;
+  } else if (std::holds_alternative<WaitForEndOfFrame>(rec->wait)) {
+    rec->phase = WaitPhase::EndOfFrame;
+  } else if (std::holds_alternative<WaitForFixedUpdate>(rec->wait)) {
+    rec->phase = WaitPhase::Fixed;
+  } else if (auto* nested = std::get_if<std::shared_ptr<Routine>>(&rec->wait)) {
+    Behaviour* host = rec->host.get();
+    Coroutine c = host ? engine.StartRoutine(host, std::move(**nested), {}) : Coroutine{};
+    rec->child = c.record();
+    rec->wait = c;
+  }
+}
+
+Coroutine Engine::StartRoutine(Behaviour* host, Routine routine, std::string name) {
+  if (!host || !host->alive()) return {};
+  if (!routine.valid()) return {};
+  if (!host->gameObject_ || !host->gameObject_->activeInHierarchy()) {
+    Log::Error("Coroutine couldn't be started because the the game object '" + host->name() + "' is inactive!");
+    return {};
+  }
+  auto rec = std::make_shared<RoutineRecord>();
+  rec->host = host;
+  rec->routine = std::move(routine);
+  rec->name = std::move(name);
+  impl_->routines.push_back(rec);
+  stepRoutine(*this, rec);
+  return Coroutine(rec);
+}
+
+void Engine::RunRoutines(int phase) {
+  WaitPhase p = phase == 0 ? WaitPhase::Update : (phase == 1 ? WaitPhase::Fixed : WaitPhase::EndOfFrame);
+  double realtime = clock_->RealtimeSeconds();
+  size_t count = impl_->routines.size();  // routines started during the pass wait for next frame
+  for (size_t i = 0; i < count && i < impl_->routines.size(); ++i) {
+    auto rec = impl_->routines[i];
+    if (rec->finished || rec->running) continue;
+    if (!rec->host) {
+      finishRoutine(*rec);
+      continue;
+    }
+    if (!satisfied(*rec, time_, realtime, p)) continue;
+    // Ones waiting on a nested routine resume as soon as it finished.
+    stepRoutine(*this, rec);
+  }
+  auto& r = impl_->routines;
+  r.erase(std::remove_if(r.begin(), r.end(), [](auto& x) { return x->finished; }), r.end());
+}
+
+void Engine::StopRoutine(const Coroutine& c) {
+  auto& rec = c.record();
+  if (!rec || rec->finished) return;
+  rec->stopRequested = true;
+  if (!rec->running) finishRoutine(*rec);
+}
+
+void Engine::StopRoutines(Behaviour* host, std::string_view name) {
+  for (auto& rec : std::vector<std::shared_ptr<RoutineRecord>>(impl_->routines))
+    if (!rec->finished && rec->host.get() == host && !rec->name.empty() && rec->name == name) StopRoutine(Coroutine(rec));
+}
+
+void Engine::StopAllRoutines(Behaviour* host) {
+  for (auto& rec : std::vector<std::shared_ptr<RoutineRecord>>(impl_->routines))
+    if (!rec->finished && (rec->host.get() == host || !rec->host)) StopRoutine(Coroutine(rec));
+}
+
+size_t Engine::runningRoutineCount() const {
+  return static_cast<size_t>(
+      std::count_if(impl_->routines.begin(), impl_->routines.end(), [](auto& r) { return !r->finished; }));
+}
+
+// ---------------------------------------------------------------------------
+// Invokes
+
+void Engine::AddInvoke(Behaviour* host, std::string name, float delay, float repeat) {
+  if (!host || !host->alive()) return;
+  InvokeRecord r;
+  r.host = host;
+  r.name = std::move(name);
+  r.due = time_.time + std::max(0.0f, delay);
+  r.repeat = repeat;
+  r.addedFrame = time_.frameCount;
+  impl_->invokes.push_back(std::move(r));
+}
+
+bool Engine::HasInvoke(const Behaviour* host, std::string_view name) const {
+  return std::any_of(impl_->invokes.begin(), impl_->invokes.end(), [&](const InvokeRecord& r) {
+    return !r.cancelled && r.host.get() == host && (name.empty() || r.name == name);
+  });
+}
+
+void Engine::CancelInvokes(Behaviour* host, std::string_view name, bool all) {
+  for (auto& r : impl_->invokes)
+    if (r.host.get() == host && (all || r.name == name)) r.cancelled = true;
+}
+
+void Engine::RunInvokes() {
+  size_t count = impl_->invokes.size();
+  for (size_t i = 0; i < count && i < impl_->invokes.size(); ++i) {
+    InvokeRecord& r = impl_->invokes[i];
+    if (r.cancelled) continue;
+    Behaviour* host = r.host.get();
+    if (!host) {
+      r.cancelled = true;
+      continue;
+    }
+    if (r.addedFrame >= time_.frameCount || r.due > time_.time) continue;
+    if (r.repeat > 0) {
+      r.due += r.repeat;
+    } else {
+      r.cancelled = true;
+    }
+    std::string name = r.name;  // the record may move if the call adds invokes
+    guarded(host, [&] {
+      if (!MethodRegistry::Call(host, name))
+        Log::Warning("Trying to Invoke method: " + std::string(host->TypeName()) + "." + name +
+                     " couldn't be called.");
+    });
+  }
+  auto& v = impl_->invokes;
+  v.erase(std::remove_if(v.begin(), v.end(), [](auto& r) { return r.cancelled; }), v.end());
+}
+
+// ---------------------------------------------------------------------------
+// Free object functions
+
+static void cloneInto(const GameObject& src, GameObject& dst, std::vector<std::pair<Object*, Object*>>& map) {
+  map.emplace_back(const_cast<GameObject*>(&src), &dst);
+  // The transform is made by Create; copy its pose.
+  Transform* st = src.transform();
+  Transform* dt = dst.transform();
+  dt->set_localPosition(st->localPosition());
+  dt->set_localRotation(st->localRotation());
+  dt->set_localScale(st->localScale());
+  map.emplace_back(st, dt);
+  dst.set_tag(src.tag());
+  dst.set_layer(src.layer());
+  for (auto& c : src.components()) {
+    if (c.get() == st || !c->alive()) continue;
+    auto copy = c->Clone();
+    map.emplace_back(c.get(), copy.get());
+    Engine::Current().OnComponentCloned(dst, std::move(copy));
+  }
+  for (auto& child : st->childObjects()) {
+    if (!child->alive()) continue;
+    GameObject* cc = GameObject::Create(child->name(), dt);
+    cc->SetActive(child->activeSelf());
+    cloneInto(*child, *cc, map);
+  }
+}
+
+void Engine::OnComponentCloned(GameObject& dst, std::shared_ptr<Component> c) { dst.AttachComponent(std::move(c)); }
+
+static GameObject* instantiateImpl(const GameObject* original, Transform* parent, bool placeWorld, Vector3 pos,
+                                   Quaternion rot, bool worldPositionStays) {
+  if (!original || !original->alive()) {
+    Log::Error("The Object you want to instantiate is null.");
+    return nullptr;
+  }
+  Engine& engine = Engine::Current();
+  Vector3 srcWorldPos = original->transform()->position();
+  Quaternion srcWorldRot = original->transform()->rotation();
+
+  ConstructionScope scope;
+  detail::CloneContext ctx;
+  detail::CloneContext* previous = detail::CloneContext::current();
+  detail::CloneContext::current() = &ctx;
+  std::vector<std::pair<Object*, Object*>> map;
+  GameObject* copy = nullptr;
+  try {
+    copy = GameObject::Create(original->name() + "(Clone)", parent);
+    copy->SetActive(original->activeSelf());
+    cloneInto(*original, *copy, map);
+  } catch (...) {
+    detail::CloneContext::current() = previous;
+    throw;
+  }
+  detail::CloneContext::current() = previous;
+  // Point references into the source tree at the copies.
+  for (detail::RefBase* ref : ctx.refs) {
+    Object* target = ref->object();
+    if (!target) continue;
+    for (auto& [from, to] : map)
+      if (from == target) {
+        ref->Retarget(to);
+        break;
+      }
+  }
+  Transform* t = copy->transform();
+  if (placeWorld) {
+    t->set_position(pos);
+    t->set_rotation(rot);
+  } else if (!parent) {
+    t->set_position(srcWorldPos);
+    t->set_rotation(srcWorldRot);
+  } else if (worldPositionStays) {
+    t->set_position(srcWorldPos);
+    t->set_rotation(srcWorldRot);
+  }
+  (void)engine;
+  return copy;
+}
+
+GameObject* Instantiate(const GameObject* original) {
+  return instantiateImpl(original, nullptr, false, {}, {}, false);
+}
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+  return instantiateImpl(original, parent, false, {}, {}, worldPositionStays);
+}
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+  return instantiateImpl(original, parent, true, position, rotation, false);
+}
+GameObject* Instantiate(std::string_view prefabName, Transform* parent) {
+  GameObject* t = Engine::Current().PrefabTemplate(prefabName);
+  if (!t) {
+    Log::Error("No prefab named '" + std::string(prefabName) + "'");
+    return nullptr;
+  }
+  return instantiateImpl(t, parent, false, {}, {}, false);
+}
+
+void Destroy(Object* o, float delay) {
+  if (!o) return;
+  Engine::Current().QueueDestroy(o, delay);
+}
+void DestroyImmediate(Object* o) {
+  if (!o) return;
+  Engine::Current().DestroyNow(o);
+}
+void DontDestroyOnLoad(GameObject* go) { Engine::Current().MarkPersistent(go); }
+void RegisterPrefab(std::string name, std::function<GameObject*()> builder) {
+  Engine::Current().RegisterPrefab(std::move(name), std::move(builder));
+}
+GameObject* LoadPrefab(std::string_view name) { return Engine::Current().PrefabTemplate(name); }
+
+}  // namespace engine

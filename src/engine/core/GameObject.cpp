@@ -1,0 +1,122 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  Engine& engine = Engine::Current();
+  auto go = std::make_shared<GameObject>(std::move(name));
+  auto t = std::make_shared<Transform>();
+  go->transform_ = t.get();
+  t->gameObject_ = go.get();
+  go->components_.push_back(std::move(t));
+  GameObject* raw = go.get();
+  if (parent) {
+    parent->children_.push_back(go);
+    raw->transform_->parent_ = parent;
+  } else {
+    engine.AdoptRoot(go, nullptr);
+  }
+  raw->RecomputeActive(parent ? parent->gameObject()->activeInHierarchy() : true);
+  return raw;
+}
+
+Scene* GameObject::scene() const {
+  const Transform* root = transform_ ? transform_->root() : nullptr;
+  return root ? root->gameObject()->scene_ : scene_;
+}
+
+GameObject* GameObject::parentObject() const {
+  return transform_ && transform_->parent() ? transform_->parent()->gameObject() : nullptr;
+}
+
+void GameObject::AttachComponent(std::shared_ptr<Component> c) {
+  if (!alive()) throw MissingReferenceException("AddComponent on a destroyed object");
+  c->gameObject_ = this;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  if (auto* e = Engine::TryCurrent()) e->OnComponentAdded(*raw);
+}
+
+void GameObject::SetActive(bool on) {
+  if (activeSelf_ == on) return;
+  activeSelf_ = on;
+  GameObject* p = parentObject();
+  RecomputeActive(p ? p->activeInHierarchy() : true);
+}
+
+// Sets activeInHierarchy for this subtree first, then delivers the callbacks
+// in depth-first order, so every callback sees the final flags.
+void GameObject::RecomputeActive(bool parentActive) {
+  std::vector<GameObject*> turnedOn, turnedOff;
+  auto walk = [&](auto& self, GameObject* g, bool pa) -> void {
+    Scene* s = g->scene();
+    bool now = pa && g->activeSelf_ && s && s->isLoaded();
+    if (now != g->activeInHierarchy_) {
+      g->activeInHierarchy_ = now;
+      (now ? turnedOn : turnedOff).push_back(g);
+    }
+    for (auto& c : g->transform_->children_) self(self, c.get(), now);
+  };
+  walk(walk, this, parentActive);
+  Engine* engine = Engine::TryCurrent();
+  if (!engine) return;
+  for (GameObject* g : turnedOff) engine->OnDeactivated(*g);
+  for (GameObject* g : turnedOn) engine->OnActivated(*g);
+}
+
+void GameObject::SendMessage(std::string_view methodName) {
+  for (auto* b : GetComponents<Behaviour>()) MethodRegistry::Call(b, methodName);
+}
+
+void GameObject::BroadcastMessage(std::string_view methodName) {
+  for (auto* b : GetComponentsInChildren<Behaviour>(false)) MethodRegistry::Call(b, methodName);
+}
+
+static bool matchesPath(GameObject* g, const std::vector<std::string_view>& parts, bool rooted) {
+  GameObject* cur = g;
+  for (size_t i = parts.size(); i-- > 0;) {
+    if (!cur || cur->name() != parts[i]) return false;
+    if (i > 0) cur = cur->parentObject();
+  }
+  return !rooted || cur->parentObject() == nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
+  if (rooted) nameOrPath.remove_prefix(1);
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    size_t slash = nameOrPath.find('/', start);
+    parts.push_back(nameOrPath.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  for (GameObject* g : AllSceneObjects(false))
+    if (g->name() == parts.back() && matchesPath(g, parts, rooted)) return g;
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* g : AllSceneObjects(false))
+    if (g->tag_ == tag) out.push_back(g);
+  return out;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (GameObject* g : AllSceneObjects(false))
+    if (g->tag_ == tag) return g;
+  return nullptr;
+}
+
+}  // namespace engine

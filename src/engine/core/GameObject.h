@@ -1,0 +1,163 @@
+#pragma once
+// Scene objects. Create them with GameObject::Create (in the active scene),
+// Instantiate (a copy of a live object or a registered prefab) or a scene
+// builder. Hold on to them with Ref<GameObject>.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject : public Object {
+ public:
+  // A new empty object at the root of the active scene (or under parent).
+  static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+
+  GameObject(std::string name);  // use Create; public for make_shared
+  ~GameObject() override;
+
+  void set_name(std::string n) override { name_ = std::move(n); }
+  Transform* transform() const { return transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool on);
+
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  void set_layer(int l) { layer_ = l; }
+
+  Scene* scene() const;
+
+  // Components.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    AttachComponent(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  bool TryGetComponent(T*& out) const {
+    out = GetComponent<T>();
+    return out != nullptr;
+  }
+  // Self first, then children depth-first in sibling order.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    T* found = nullptr;
+    WalkDepthFirst(includeInactive, [&](const GameObject& g) {
+      found = g.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    WalkDepthFirst(includeInactive, [&](const GameObject& g) {
+      for (auto* t : g.GetComponents<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  // Self first, then each parent upward.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
+    for (const GameObject* g = this; g; g = g->parentObject())
+      if (includeInactive || g->activeInHierarchy())
+        if (auto* t = g->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  // Calls the registered method of that name on every behaviour of this
+  // object (SendMessage) or of its whole active subtree (BroadcastMessage).
+  // A missing receiver is no error.
+  void SendMessage(std::string_view methodName);
+  void BroadcastMessage(std::string_view methodName);
+
+  // Lookups across the loaded scenes. Find sees active objects only and takes a
+  // name or a path "A/B/C" (a leading "/" means from a root).
+  static GameObject* Find(std::string_view nameOrPath);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  static GameObject* FindWithTag(std::string_view tag);
+
+  GameObject* parentObject() const;
+
+  // Visits this object and its descendants depth-first in sibling order,
+  // skipping inactive subtrees unless asked; the visitor returns false to stop.
+  template <class F>
+  bool WalkDepthFirst(bool includeInactive, F&& visit) const;
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Component;
+  void AttachComponent(std::shared_ptr<Component> c);
+  void RecomputeActive(bool parentActive);
+
+  std::vector<std::shared_ptr<Component>> components_;
+  Transform* transform_ = nullptr;
+  Scene* scene_ = nullptr;  // scene of the root this object hangs under
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool everActive_ = false;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+};
+
+template <class F>
+bool GameObject::WalkDepthFirst(bool includeInactive, F&& visit) const {
+  if (!alive()) return true;
+  if (!includeInactive && !activeInHierarchy()) return true;
+  if (!visit(*this)) return false;
+  for (auto& child : transform_->childObjects())
+    if (!child->WalkDepthFirst(includeInactive, visit)) return false;
+  return true;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return gameObject_ ? gameObject_->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return gameObject_ ? gameObject_->GetComponents<T>() : std::vector<T*>{};
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+void Transform::touch() {
+  ++poseVersion_;
+  for (auto& c : children_) c->transform()->touch();
+}
+
+void Transform::set_localPosition(Vector3 p) {
+  localPosition_ = p;
+  touch();
+}
+void Transform::set_localRotation(Quaternion q) {
+  localRotation_ = q.normalized();
+  touch();
+}
+void Transform::set_localScale(Vector3 s) {
+  localScale_ = s;
+  touch();
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector3 p = localRotation_ * Vector3::Scale(local, localScale_) + localPosition_;
+  return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+  p = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+  auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+  return {safeDiv(p.x, localScale_.x), safeDiv(p.y, localScale_.y), safeDiv(p.z, localScale_.z)};
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::set_position(Vector3 p) {
+  set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::set_rotation(Quaternion q) {
+  set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+}
+
+Vector3 Transform::lossyScale() const {
+  Vector3 s = localScale_;
+  for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+  return s;
+}
+
+void Transform::Translate(Vector3 delta) { set_position(position() + delta); }
+
+void Transform::Rotate(Vector3 eulerDegrees) { set_localRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+  set_position(p);
+  set_rotation(q);
+}
+
+Transform* Transform::root() const {
+  const Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) throw std::out_of_range("Transform child out of bounds");
+  return children_[static_cast<size_t>(index)]->transform();
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  const std::vector<std::shared_ptr<GameObject>>* list = nullptr;
+  if (parent_) {
+    list = &parent_->children_;
+  } else if (gameObject_ && gameObject_->scene()) {
+    list = &gameObject_->scene()->roots_;
+  }
+  if (!list) return 0;
+  for (size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i].get() == gameObject_) return static_cast<int>(i);
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  std::vector<std::shared_ptr<GameObject>>* list = nullptr;
+  if (parent_) {
+    list = &parent_->children_;
+  } else if (gameObject_ && gameObject_->scene()) {
+    list = &gameObject_->scene()->roots_;
+  }
+  if (!list || list->empty()) return;
+  auto it = std::find_if(list->begin(), list->end(), [&](auto& g) { return g.get() == gameObject_; });
+  if (it == list->end()) return;
+  auto keep = *it;
+  list->erase(it);
+  index = std::clamp(index, 0, static_cast<int>(list->size()));
+  list->insert(list->begin() + index, keep);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::SetParent(Transform* p, bool worldPositionStays) {
+  if (p == parent_) return;
+  if (p && p->IsChildOf(this)) {
+    Log::Error("Cannot make a transform a child of its own descendant: " + gameObject_->name());
+    return;
+  }
+  Engine& engine = Engine::Current();
+  Vector3 worldPos = position();
+  Quaternion worldRot = rotation();
+  Vector3 worldScale = lossyScale();
+
+  // Take the object out of its current list, keeping it alive.
+  std::shared_ptr<GameObject> self;
+  if (parent_) {
+    auto& list = parent_->children_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& g) { return g.get() == gameObject_; });
+    if (it != list.end()) {
+      self = *it;
+      list.erase(it);
+    }
+  } else {
+    self = engine.DetachRoot(gameObject_);
+  }
+  if (!self) return;
+
+  Scene* oldScene = gameObject_->scene();
+  parent_ = p;
+  if (p) {
+    p->children_.push_back(self);
+  } else {
+    engine.AdoptRoot(self, oldScene ? oldScene : &engine.activeScene());
+  }
+
+  if (worldPositionStays) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRot : worldRot;
+    Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
+    auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+  }
+  touch();
+  gameObject_->RecomputeActive(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
+}
+
+void Transform::DetachChildren() {
+  while (!children_.empty()) children_.back()->transform()->SetParent(nullptr, true);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const Transform* next = nullptr;
+    for (auto& c : cur->children_)
+      if (c->alive() && c->name() == part) {
+        next = c->transform();
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+  }
+  return cur == this ? nullptr : const_cast<Transform*>(cur);
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+class HierarchyTest : public testing_support::EngineTest {};
+
+class Marker : public Behaviour {
+  TRV_COMPONENT(Marker, "Tests.Marker")
+  int id = 0;
+};
+
+class SubMarker : public Marker {
+  TRV_COMPONENT(SubMarker, "Tests.SubMarker")
+};
+
+TEST_F(HierarchyTest, ChildrenByIndexNameAndPath) {
+  auto* kitchen = GameObject::Create("Kitchen");
+  auto* counter = GameObject::Create("Counter", kitchen->transform());
+  auto* plate = GameObject::Create("Plate_0", counter->transform());
+  GameObject::Create("Plate_1", counter->transform())->SetActive(false);
+
+  EXPECT_EQ(kitchen->transform()->childCount(), 1);
+  EXPECT_EQ(counter->transform()->GetChild(0)->gameObject(), plate);
+  EXPECT_THROW(counter->transform()->GetChild(2), std::out_of_range);
+  EXPECT_EQ(kitchen->transform()->Find("Counter/Plate_0")->gameObject(), plate);
+  EXPECT_NE(kitchen->transform()->Find("Counter/Plate_1"), nullptr) << "Transform.Find sees inactive children";
+  EXPECT_EQ(kitchen->transform()->Find("Counter/Nope"), nullptr);
+  EXPECT_EQ(plate->transform()->root(), kitchen->transform());
+  EXPECT_EQ(plate->transform()->GetSiblingIndex(), 0);
+
+  EXPECT_EQ(GameObject::Find("Plate_0"), plate);
+  EXPECT_EQ(GameObject::Find("Counter/Plate_0"), plate);
+  EXPECT_EQ(GameObject::Find("/Kitchen/Counter/Plate_0"), plate);
+  EXPECT_EQ(GameObject::Find("/Counter/Plate_0"), nullptr) << "a leading slash starts at a root";
+  EXPECT_EQ(GameObject::Find("Plate_1"), nullptr) << "global find sees active objects only";
+}
+
+TEST_F(HierarchyTest, SiblingIndexMovesWithinTheParent) {
+  auto* p = GameObject::Create("P");
+  auto* a = GameObject::Create("A", p->transform());
+  auto* b = GameObject::Create("B", p->transform());
+  auto* c = GameObject::Create("C", p->transform());
+  c->transform()->SetAsFirstSibling();
+  EXPECT_EQ(p->transform()->GetChild(0)->gameObject(), c);
+  a->transform()->SetAsLastSibling();
+  EXPECT_EQ(p->transform()->GetChild(2)->gameObject(), a);
+  b->transform()->SetSiblingIndex(99);
+  EXPECT_EQ(b->transform()->GetSiblingIndex(), 2);
+}
+
+TEST_F(HierarchyTest, ReparentKeepsWorldPoseOrLocalValues) {
+  auto* parent = GameObject::Create("Parent");
+  parent->transform()->set_position({10, 0, 0});
+  parent->transform()->set_localScale({2, 2, 1});
+  parent->transform()->set_localEulerAngles({0, 0, 90});
+
+  auto* a = GameObject::Create("A");
+  a->transform()->set_position({10, 4, 0});
+  a->transform()->SetParent(parent->transform());
+  EXPECT_EQ(a->transform()->position(), Vector3(10, 4, 0));
+  EXPECT_EQ(a->transform()->localPosition(), Vector3(2, 0, 0));
+  EXPECT_EQ(a->transform()->localScale(), Vector3(0.5f, 0.5f, 1));
+
+  auto* b = GameObject::Create("B");
+  b->transform()->set_position({1, 0, 0});
+  b->transform()->SetParent(parent->transform(), false);
+  EXPECT_EQ(b->transform()->localPosition(), Vector3(1, 0, 0));
+  EXPECT_EQ(b->transform()->position(), Vector3(10, 2, 0));
+
+  b->transform()->SetParent(nullptr);
+  EXPECT_EQ(b->transform()->position(), Vector3(10, 2, 0));
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 2) << "Parent and B; A hangs under Parent";
+}
+
+TEST_F(HierarchyTest, ActivationFollowsTheParentChain) {
+  auto* p = GameObject::Create("P");
+  auto* c = GameObject::Create("C", p->transform());
+  p->SetActive(false);
+  EXPECT_TRUE(c->activeSelf());
+  EXPECT_FALSE(c->activeInHierarchy());
+  auto* other = GameObject::Create("Other");
+  c->transform()->SetParent(other->transform());
+  EXPECT_TRUE(c->activeInHierarchy()) << "moving under an active parent activates";
+}
+
+TEST_F(HierarchyTest, ComponentLookupsWalkTheRightWay) {
+  auto* root = GameObject::Create("Root");
+  auto* mid = GameObject::Create("Mid", root->transform());
+  auto* leafA = GameObject::Create("LeafA", mid->transform());
+  auto* leafB = GameObject::Create("LeafB", mid->transform());
+  auto* rootMarker = root->AddComponent<Marker>();
+  rootMarker->id = 1;
+  leafA->AddComponent<Marker>()->id = 2;
+  leafB->AddComponent<SubMarker>()->id = 3;
+  leafA->SetActive(false);
+
+  EXPECT_EQ(mid->GetComponentInChildren<Marker>()->id, 3) << "inactive children are skipped";
+  EXPECT_EQ(mid->GetComponentInChildren<Marker>(true)->id, 2);
+  EXPECT_EQ(leafB->GetComponentInParent<Marker>()->id, 3) << "self first";
+  EXPECT_EQ(mid->GetComponentInParent<Marker>()->id, 1);
+  std::vector<int> ids;
+  for (auto* m : root->GetComponentsInChildren<Marker>(true)) ids.push_back(m->id);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3})) << "depth-first, sibling order";
+  EXPECT_EQ(FindObjectOfType<SubMarker>()->id, 3);
+  EXPECT_EQ(FindObjectsOfType<Marker>().size(), 2u);
+  EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 3u);
+  EXPECT_EQ(rootMarker->TypeName(), "Tests.Marker");
+}
+
+TEST_F(HierarchyTest, TagsAreFoundInSceneOrder) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B");
+  auto* c = GameObject::Create("C", a->transform());
+  b->set_tag("OneCoin");
+  c->set_tag("OneCoin");
+  auto found = GameObject::FindGameObjectsWithTag("OneCoin");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0], c);
+  EXPECT_EQ(found[1], b);
+  EXPECT_TRUE(b->CompareTag("OneCoin"));
+}
+
+TEST(MathTest, VectorEqualityUsesTheEngineTolerance) {
+  EXPECT_EQ(Vector3(1, 2, 3), Vector3(1, 2, 3.000001f));
+  EXPECT_NE(Vector3(1, 2, 3), Vector3(1, 2, 3.0001f));
+  EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3), Vector3(3, 0, 0));
+  EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 3), Vector3(1, 0, 0));
+}
+
+TEST(MathTest, EulerAnglesRoundTripInZxyOrder) {
+  struct Case {
+    Vector3 euler;
+  } cases[] = {{{0, 0, 90}}, {{30, 0, 0}}, {{0, 45, 0}}, {{10, 20, 30}}, {{0, 0, 270}}, {{350, 10, 5}}};
+  for (auto& c : cases) {
+    Vector3 back = Quaternion::Euler(c.euler).eulerAngles();
+    EXPECT_NEAR(back.x, c.euler.x, 1e-3) << c.euler.ToString();
+    EXPECT_NEAR(back.y, c.euler.y, 1e-3) << c.euler.ToString();
+    EXPECT_NEAR(back.z, c.euler.z, 1e-3) << c.euler.ToString();
+  }
+  // Z then X then Y: a point on +x turned 90 around z lands on +y.
+  EXPECT_EQ(Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0), Vector3(0, 1, 0));
+  EXPECT_EQ(Quaternion::Euler(90, 90, 0) * Vector3(0, 0, 1), Vector3(0, -1, 0));
+}
