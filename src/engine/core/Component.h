@@ -26,6 +26,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Collider;
+class Collider2D;
 
 class Component : public Object {
  public:
@@ -104,6 +106,22 @@ class Behaviour : public Component {
   virtual void OnApplicationFocus(bool focused) {}
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
+  // Pointer on this object's collider (delivered by the input system): down on
+  // the nearest collider under the pointer, drag every frame while held, up to
+  // the pressed object wherever the pointer is released.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseUpAsButton() {}
+  // Triggers (delivered by the physics system).
+  virtual void OnTriggerEnter(Collider* other) {}
+  virtual void OnTriggerExit(Collider* other) {}
+  virtual void OnTriggerEnter2D(Collider2D* other) {}
+  virtual void OnTriggerExit2D(Collider2D* other) {}
+  virtual void OnCollisionEnter2D(Collider2D* other) {}
+  virtual void OnParticleCollision(GameObject* other) {}
+  // A UI rect of this object changed size.
+  virtual void OnRectTransformDimensionsChange() {}
 
   // For the frame loop.
   bool awoken() const { return awoken_; }

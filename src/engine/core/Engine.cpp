@@ -102,7 +102,7 @@ void guarded(const Object* context, F&& f) {
 }
 }  // namespace
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()), options_(std::move(options)) {
   if (g_current) throw std::logic_error("Only one Engine may exist at a time");
   clock_ = options_.clock ? options_.clock : std::make_shared<ManualClock>();
   time_.realtime = clock_->RealtimeSeconds();

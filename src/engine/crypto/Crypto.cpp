@@ -1,0 +1,618 @@
+#include "engine/crypto/Crypto.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <memory>
+
+#include "engine/crypto/Rijndael.h"
+
+namespace engine::crypto {
+namespace {
+
+// The platform's wording, kept so logged failures read the same.
+constexpr const char* kBadKeySize = "Specified key is not a valid size for this algorithm.";
+constexpr const char* kBadIvSize =
+    "Specified initialization vector (IV) does not match the block size for this algorithm.";
+constexpr const char* kBadBlockSize = "Specified block size is not valid for this algorithm.";
+constexpr const char* kBadFeedbackSize = "Specified feedback size is not valid for this algorithm.";
+constexpr const char* kBadMode = "Specified cipher mode is not valid for this algorithm.";
+constexpr const char* kBadPaddingMode = "Specified padding mode is not valid for this algorithm.";
+constexpr const char* kOfbNotSupported = "Output feedback mode (OFB) is not supported by this implementation.";
+constexpr const char* kIncompleteBlock = "The input data is not a complete block.";
+constexpr const char* kBadDataLength = "Length of the data to decrypt is invalid.";
+constexpr const char* kBadPadding = "Padding is invalid and cannot be removed.";
+constexpr const char* kBase64BadLength = "Invalid length for a Base-64 char array or string.";
+constexpr const char* kBase64BadCharacter =
+    "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
+    "characters, or an illegal character among the padding characters.";
+
+std::string OpenSslError() {
+  std::string text;
+  while (unsigned long code = ERR_get_error()) {
+    char buffer[256];
+    ERR_error_string_n(code, buffer, sizeof buffer);
+    if (!text.empty()) text += "; ";
+    text += buffer;
+  }
+  return text.empty() ? "no detail from OpenSSL" : text;
+}
+
+// ---------------------------------------------------------------- providers
+
+struct ProviderState {
+  OSSL_PROVIDER* defaultProvider = nullptr;
+  OSSL_PROVIDER* legacyProvider = nullptr;
+  std::string error;
+};
+
+// Loaded once per process and never unloaded: a provider that went away under
+// a running cipher would be far worse than the few kilobytes it holds.
+const ProviderState& Providers() {
+  static const ProviderState state = [] {
+    ProviderState s;
+    // Loading any provider explicitly stops OpenSSL from loading the default
+    // one on its own, so both are loaded here.
+    s.defaultProvider = OSSL_PROVIDER_load(nullptr, "default");
+    if (s.defaultProvider == nullptr) s.error = "OpenSSL default provider could not be loaded: " + OpenSslError();
+    s.legacyProvider = OSSL_PROVIDER_load(nullptr, "legacy");
+    if (s.legacyProvider == nullptr) {
+      if (!s.error.empty()) s.error += "; ";
+      s.error +=
+          "OpenSSL legacy provider could not be loaded (DES needs it; is legacy.so in OpenSSL's modules folder "
+          "or OPENSSL_MODULES?): " +
+          OpenSslError();
+    }
+    return s;
+  }();
+  return state;
+}
+
+// ---------------------------------------------------------------- block functions
+
+class BlockCipher {
+ public:
+  virtual ~BlockCipher() = default;
+  virtual void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) = 0;
+  virtual void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) = 0;
+};
+
+struct EvpCipherFree {
+  void operator()(EVP_CIPHER* c) const { EVP_CIPHER_free(c); }
+};
+struct EvpContextFree {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+
+// One block through OpenSSL's ECB with padding off: the raw block function of
+// DES or AES. Chaining and padding are ours, so every mode and padding works
+// the same over OpenSSL's ciphers and over our own Rijndael.
+class EvpBlockCipher final : public BlockCipher {
+ public:
+  EvpBlockCipher(const char* name, const Bytes& key, std::size_t blockBytes) : key_(key), blockBytes_(blockBytes) {
+    cipher_.reset(EVP_CIPHER_fetch(nullptr, name, nullptr));
+    if (!cipher_) throw CryptographicException(std::string("OpenSSL has no cipher ") + name + ": " + OpenSslError());
+  }
+
+  void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) override { Run(encrypt_, 1, in, out); }
+  void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) override { Run(decrypt_, 0, in, out); }
+
+ private:
+  void Run(std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree>& ctx, int direction, const std::uint8_t* in,
+           std::uint8_t* out) {
+    if (!ctx) {
+      ctx.reset(EVP_CIPHER_CTX_new());
+      if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher_.get(), key_.data(), nullptr, direction, nullptr) != 1 ||
+          EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1) {
+        ctx.reset();
+        throw CryptographicException("OpenSSL cipher set-up failed: " + OpenSslError());
+      }
+    }
+    int written = 0;
+    if (EVP_CipherUpdate(ctx.get(), out, &written, in, static_cast<int>(blockBytes_)) != 1 ||
+        written != static_cast<int>(blockBytes_)) {
+      throw CryptographicException("OpenSSL block transform failed: " + OpenSslError());
+    }
+  }
+
+  Bytes key_;
+  std::size_t blockBytes_;
+  std::unique_ptr<EVP_CIPHER, EvpCipherFree> cipher_;
+  std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree> encrypt_;
+  std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree> decrypt_;
+};
+
+class RijndaelBlockCipher final : public BlockCipher {
+ public:
+  RijndaelBlockCipher(const Bytes& key, std::size_t blockBytes) : rijndael_(key, blockBytes) {}
+  void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) override { rijndael_.EncryptBlock(in, out); }
+  void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) override { rijndael_.DecryptBlock(in, out); }
+
+ private:
+  Rijndael rijndael_;
+};
+
+std::unique_ptr<BlockCipher> MakeBlockCipher(SymmetricAlgorithmKind kind, const Bytes& key, std::size_t blockBytes) {
+  if (kind == SymmetricAlgorithmKind::DES) {
+    EnsureProviders();
+    return std::make_unique<EvpBlockCipher>("DES-ECB", key, blockBytes);
+  }
+  // A 128-bit block is AES whichever class asked for it; OpenSSL's is faster
+  // and constant-time, ours only fills the block sizes OpenSSL lacks.
+  if (blockBytes == 16) {
+    static constexpr const char* kAesNames[] = {"AES-128-ECB", "AES-192-ECB", "AES-256-ECB"};
+    return std::make_unique<EvpBlockCipher>(kAesNames[(key.size() - 16) / 8], key, blockBytes);
+  }
+  return std::make_unique<RijndaelBlockCipher>(key, blockBytes);
+}
+
+// ---------------------------------------------------------------- paddings
+
+bool PadsAlways(PaddingMode padding) {
+  return padding == PaddingMode::PKCS7 || padding == PaddingMode::ANSIX923 || padding == PaddingMode::ISO10126;
+}
+
+Bytes Pad(ByteView plain, std::size_t unit, PaddingMode padding) {
+  Bytes data(plain.begin(), plain.end());
+  const std::size_t partial = data.size() % unit;
+  switch (padding) {
+    case PaddingMode::None:
+      if (partial != 0) throw CryptographicException(kIncompleteBlock);
+      break;
+    case PaddingMode::Zeros:
+      if (partial != 0) data.resize(data.size() + unit - partial, 0);
+      break;
+    case PaddingMode::PKCS7:
+    case PaddingMode::ANSIX923:
+    case PaddingMode::ISO10126: {
+      const std::size_t count = unit - partial;  // 1..unit: aligned input gains a whole unit
+      const std::size_t start = data.size();
+      data.resize(start + count, 0);
+      if (padding == PaddingMode::PKCS7) {
+        std::fill(data.begin() + static_cast<std::ptrdiff_t>(start), data.end(), static_cast<std::uint8_t>(count));
+      } else if (padding == PaddingMode::ISO10126 && count > 1 &&
+                 RAND_bytes(&data[start], static_cast<int>(count - 1)) != 1) {
+        throw CryptographicException("OpenSSL random generator failed: " + OpenSslError());
+      }
+      data.back() = static_cast<std::uint8_t>(count);
+      break;
+    }
+  }
+  return data;
+}
+
+void Unpad(Bytes& data, std::size_t unit, PaddingMode padding) {
+  if (!PadsAlways(padding)) return;  // None and Zeros leave the bytes as deciphered
+  const std::size_t count = data.back();
+  if (count == 0 || count > unit) throw CryptographicException(kBadPadding);
+  const auto filler = data.end() - static_cast<std::ptrdiff_t>(count);
+  const auto last = data.end() - 1;
+  if (padding == PaddingMode::PKCS7 && !std::all_of(filler, last, [&](std::uint8_t b) { return b == count; })) {
+    throw CryptographicException(kBadPadding);
+  }
+  if (padding == PaddingMode::ANSIX923 && !std::all_of(filler, last, [](std::uint8_t b) { return b == 0; })) {
+    throw CryptographicException(kBadPadding);
+  }
+  data.resize(data.size() - count);
+}
+
+// ---------------------------------------------------------------- DES weak keys
+
+// The 4 weak and 12 semi-weak DES keys. Parity bits (bit 0 of each byte) are
+// ignored when comparing, as DES itself ignores them.
+constexpr std::array<std::array<std::uint8_t, 8>, 4> kDesWeakKeys = {{
+    {0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01},
+    {0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE},
+    {0xE0, 0xE0, 0xE0, 0xE0, 0xF1, 0xF1, 0xF1, 0xF1},
+    {0x1F, 0x1F, 0x1F, 0x1F, 0x0E, 0x0E, 0x0E, 0x0E},
+}};
+constexpr std::array<std::array<std::uint8_t, 8>, 12> kDesSemiWeakKeys = {{
+    {0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE},
+    {0xFE, 0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE, 0x01},
+    {0x1F, 0xE0, 0x1F, 0xE0, 0x0E, 0xF1, 0x0E, 0xF1},
+    {0xE0, 0x1F, 0xE0, 0x1F, 0xF1, 0x0E, 0xF1, 0x0E},
+    {0x01, 0xE0, 0x01, 0xE0, 0x01, 0xF1, 0x01, 0xF1},
+    {0xE0, 0x01, 0xE0, 0x01, 0xF1, 0x01, 0xF1, 0x01},
+    {0x1F, 0xFE, 0x1F, 0xFE, 0x0E, 0xFE, 0x0E, 0xFE},
+    {0xFE, 0x1F, 0xFE, 0x1F, 0xFE, 0x0E, 0xFE, 0x0E},
+    {0x01, 0x1F, 0x01, 0x1F, 0x01, 0x0E, 0x01, 0x0E},
+    {0x1F, 0x01, 0x1F, 0x01, 0x0E, 0x01, 0x0E, 0x01},
+    {0xE0, 0xFE, 0xE0, 0xFE, 0xF1, 0xFE, 0xF1, 0xFE},
+    {0xFE, 0xE0, 0xFE, 0xE0, 0xFE, 0xF1, 0xFE, 0xF1},
+}};
+
+template <std::size_t N>
+bool MatchesDesKey(ByteView key, const std::array<std::array<std::uint8_t, 8>, N>& list) {
+  return std::any_of(list.begin(), list.end(), [&](const std::array<std::uint8_t, 8>& candidate) {
+    for (std::size_t i = 0; i < 8; ++i) {
+      if ((key[i] & 0xFE) != (candidate[i] & 0xFE)) return false;
+    }
+    return true;
+  });
+}
+
+// ---------------------------------------------------------------- legal sizes
+
+const std::vector<KeySizes>& KeySizesOf(SymmetricAlgorithmKind kind) {
+  static const std::vector<KeySizes> kDes = {{64, 64, 0}};
+  static const std::vector<KeySizes> kAesFamily = {{128, 256, 64}};
+  return kind == SymmetricAlgorithmKind::DES ? kDes : kAesFamily;
+}
+
+const std::vector<KeySizes>& BlockSizesOf(SymmetricAlgorithmKind kind) {
+  static const std::vector<KeySizes> kDes = {{64, 64, 0}};
+  static const std::vector<KeySizes> kAes = {{128, 128, 0}};
+  static const std::vector<KeySizes> kRijndael = {{128, 256, 64}};
+  switch (kind) {
+    case SymmetricAlgorithmKind::DES:
+      return kDes;
+    case SymmetricAlgorithmKind::Aes:
+      return kAes;
+    case SymmetricAlgorithmKind::Rijndael:
+      break;
+  }
+  return kRijndael;
+}
+
+bool InSizes(int bits, const std::vector<KeySizes>& sizes) {
+  for (const KeySizes& range : sizes) {
+    if (range.SkipSize == 0) {
+      if (bits == range.MinSize || bits == range.MaxSize) return true;
+    } else if (bits >= range.MinSize && bits <= range.MaxSize && (bits - range.MinSize) % range.SkipSize == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// ---------------------------------------------------------------- Base64
+
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int Base64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+enum class Base64Error { None, Length, Character };
+
+Base64Error DecodeBase64(std::string_view text, Bytes& out) {
+  std::string significant;
+  significant.reserve(text.size());
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+    significant.push_back(c);
+  }
+  std::size_t padding = 0;
+  while (padding < significant.size() && significant[significant.size() - 1 - padding] == '=') ++padding;
+  const std::size_t dataChars = significant.size() - padding;
+  for (std::size_t i = 0; i < dataChars; ++i) {
+    if (Base64Value(significant[i]) < 0) return Base64Error::Character;
+  }
+  if (padding > 2) return Base64Error::Character;
+  if (significant.size() % 4 != 0) return Base64Error::Length;
+
+  out.clear();
+  out.reserve(dataChars * 3 / 4);
+  std::uint32_t accumulator = 0;
+  int bits = 0;
+  for (std::size_t i = 0; i < dataChars; ++i) {
+    accumulator = (accumulator << 6) | static_cast<std::uint32_t>(Base64Value(significant[i]));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<std::uint8_t>(accumulator >> bits));
+      accumulator &= (1u << bits) - 1;
+    }
+  }
+  return Base64Error::None;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- free functions
+
+void EnsureProviders() {
+  const ProviderState& state = Providers();
+  if (!state.error.empty()) throw std::runtime_error(state.error);
+}
+
+std::string ToHex(ByteView bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(bytes.size() * 2);
+  for (std::uint8_t b : bytes) {
+    text.push_back(kDigits[b >> 4]);
+    text.push_back(kDigits[b & 0x0F]);
+  }
+  return text;
+}
+
+namespace {
+Bytes Digest(const EVP_MD* md, ByteView data) {
+  Bytes out(EVP_MAX_MD_SIZE);
+  unsigned int length = 0;
+  if (md == nullptr || EVP_Digest(data.data(), data.size(), out.data(), &length, md, nullptr) != 1) {
+    throw CryptographicException("OpenSSL digest failed: " + OpenSslError());
+  }
+  out.resize(length);
+  return out;
+}
+}  // namespace
+
+Bytes Md5(ByteView data) { return Digest(EVP_md5(), data); }
+Bytes Sha1(ByteView data) { return Digest(EVP_sha1(), data); }
+Bytes Sha256(ByteView data) { return Digest(EVP_sha256(), data); }
+std::string Md5Hex(std::string_view text) { return ToHex(Md5(AsBytes(text))); }
+std::string Sha256Hex(std::string_view text) { return ToHex(Sha256(AsBytes(text))); }
+
+Bytes Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, std::size_t length) {
+  if (iterations < 1) throw CryptographicException("PBKDF2 needs at least one iteration.");
+  Bytes out(length);
+  if (length == 0) return out;
+  static const char kEmpty[1] = {0};
+  const char* pass = password.empty() ? kEmpty : reinterpret_cast<const char*>(password.data());
+  static const unsigned char kNoSalt[1] = {0};
+  const unsigned char* saltBytes = salt.empty() ? kNoSalt : salt.data();
+  if (PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), saltBytes, static_cast<int>(salt.size()), iterations,
+                        EVP_sha1(), static_cast<int>(length), out.data()) != 1) {
+    throw CryptographicException("OpenSSL PBKDF2 failed: " + OpenSslError());
+  }
+  return out;
+}
+
+std::string Base64Encode(ByteView data) {
+  std::string text;
+  text.reserve((data.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 3 <= data.size(); i += 3) {
+    const std::uint32_t v = (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2];
+    text.push_back(kBase64Alphabet[(v >> 18) & 63]);
+    text.push_back(kBase64Alphabet[(v >> 12) & 63]);
+    text.push_back(kBase64Alphabet[(v >> 6) & 63]);
+    text.push_back(kBase64Alphabet[v & 63]);
+  }
+  const std::size_t rest = data.size() - i;
+  if (rest > 0) {
+    std::uint32_t v = std::uint32_t{data[i]} << 16;
+    if (rest == 2) v |= std::uint32_t{data[i + 1]} << 8;
+    text.push_back(kBase64Alphabet[(v >> 18) & 63]);
+    text.push_back(kBase64Alphabet[(v >> 12) & 63]);
+    text.push_back(rest == 2 ? kBase64Alphabet[(v >> 6) & 63] : '=');
+    text.push_back('=');
+  }
+  return text;
+}
+
+std::optional<Bytes> TryBase64Decode(std::string_view text) {
+  Bytes out;
+  if (DecodeBase64(text, out) != Base64Error::None) return std::nullopt;
+  return out;
+}
+
+Bytes Base64Decode(std::string_view text) {
+  Bytes out;
+  switch (DecodeBase64(text, out)) {
+    case Base64Error::None:
+      return out;
+    case Base64Error::Length:
+      throw FormatException(kBase64BadLength);
+    case Base64Error::Character:
+      break;
+  }
+  throw FormatException(kBase64BadCharacter);
+}
+
+std::string NewGuid(const std::function<std::uint8_t()>& nextByte) {
+  std::array<std::uint8_t, 16> bytes;
+  for (auto& b : bytes) b = nextByte();
+  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4: random
+  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+  const std::string hex = ToHex(bytes);
+  return hex.substr(0, 8) + '-' + hex.substr(8, 4) + '-' + hex.substr(12, 4) + '-' + hex.substr(16, 4) + '-' +
+         hex.substr(20);
+}
+
+// ---------------------------------------------------------------- SymmetricAlgorithm
+
+SymmetricAlgorithm::SymmetricAlgorithm(SymmetricAlgorithmKind kind)
+    : kind_(kind), blockSize_(kind == SymmetricAlgorithmKind::DES ? 64 : 128) {}
+
+std::optional<SymmetricAlgorithm> SymmetricAlgorithm::Create(std::string_view name) {
+  constexpr std::string_view kPrefix = "System.Security.Cryptography.";
+  if (name.size() > kPrefix.size() && EqualsIgnoreCase(name.substr(0, kPrefix.size()), kPrefix)) {
+    name.remove_prefix(kPrefix.size());
+  }
+  for (std::string_view aes : {"AES", "AesManaged", "AesCryptoServiceProvider"}) {
+    if (EqualsIgnoreCase(name, aes)) return CreateAes();
+  }
+  for (std::string_view rijndael : {"Rijndael", "RijndaelManaged"}) {
+    if (EqualsIgnoreCase(name, rijndael)) return CreateRijndael();
+  }
+  if (EqualsIgnoreCase(name, "DES") || EqualsIgnoreCase(name, "DESCryptoServiceProvider")) return CreateDes();
+  return std::nullopt;
+}
+
+void SymmetricAlgorithm::set_Mode(CipherMode mode) {
+  // CTS is refused here and OFB only when transforming: that is where the
+  // platform refuses each of them.
+  if (mode != CipherMode::CBC && mode != CipherMode::ECB && mode != CipherMode::OFB && mode != CipherMode::CFB) {
+    throw CryptographicException(kBadMode);
+  }
+  mode_ = mode;
+}
+
+void SymmetricAlgorithm::set_Padding(PaddingMode padding) {
+  const int value = static_cast<int>(padding);
+  if (value < static_cast<int>(PaddingMode::None) || value > static_cast<int>(PaddingMode::ISO10126)) {
+    throw CryptographicException(kBadPaddingMode);
+  }
+  padding_ = padding;
+}
+
+void SymmetricAlgorithm::set_BlockSize(int bits) {
+  if (!InSizes(bits, LegalBlockSizes())) throw CryptographicException(kBadBlockSize);
+  blockSize_ = bits;
+  iv_.clear();  // an IV of the old block size would no longer fit
+}
+
+void SymmetricAlgorithm::set_FeedbackSize(int bits) {
+  if (bits <= 0 || bits > blockSize_ || bits % 8 != 0) throw CryptographicException(kBadFeedbackSize);
+  feedbackSize_ = bits;
+}
+
+int SymmetricAlgorithm::KeySize() const {
+  if (!key_.empty()) return static_cast<int>(key_.size() * 8);
+  return kind_ == SymmetricAlgorithmKind::DES ? 64 : 256;
+}
+
+void SymmetricAlgorithm::set_Key(ByteView key) {
+  if (key.size() > 64 || !ValidKeySize(static_cast<int>(key.size() * 8))) throw CryptographicException(kBadKeySize);
+  if (kind_ == SymmetricAlgorithmKind::DES) {
+    if (MatchesDesKey(key, kDesWeakKeys)) {
+      throw CryptographicException("Specified key is a known weak key for 'DES' and cannot be used.");
+    }
+    if (MatchesDesKey(key, kDesSemiWeakKeys)) {
+      throw CryptographicException("Specified key is a known semi-weak key for 'DES' and cannot be used.");
+    }
+  }
+  key_.assign(key.begin(), key.end());
+}
+
+void SymmetricAlgorithm::set_IV(ByteView iv) {
+  if (iv.size() * 8 != static_cast<std::size_t>(blockSize_)) throw CryptographicException(kBadIvSize);
+  iv_.assign(iv.begin(), iv.end());
+}
+
+const std::vector<KeySizes>& SymmetricAlgorithm::LegalKeySizes() const { return KeySizesOf(kind_); }
+const std::vector<KeySizes>& SymmetricAlgorithm::LegalBlockSizes() const { return BlockSizesOf(kind_); }
+bool SymmetricAlgorithm::ValidKeySize(int bits) const { return InSizes(bits, LegalKeySizes()); }
+
+namespace {
+
+struct Plan {
+  std::unique_ptr<BlockCipher> cipher;
+  std::size_t block;  // cipher block in bytes
+  std::size_t unit;   // what the mode consumes per step and padding completes
+};
+
+// Checks the settings the way the platform's transform factory does and
+// builds the block function.
+Plan MakePlan(SymmetricAlgorithmKind kind, CipherMode mode, int blockSize, int feedbackSize, const Bytes& key,
+              const Bytes& iv) {
+  if (mode == CipherMode::OFB) throw CryptographicException(kOfbNotSupported);
+  if (mode != CipherMode::CBC && mode != CipherMode::ECB && mode != CipherMode::CFB) {
+    throw CryptographicException(kBadMode);
+  }
+  if (key.empty()) throw CryptographicException("The key has not been set.");
+  const std::size_t block = static_cast<std::size_t>(blockSize) / 8;
+  if (mode != CipherMode::ECB && iv.size() != block) {
+    throw CryptographicException(iv.empty() ? "The initialization vector (IV) has not been set." : kBadIvSize);
+  }
+  std::size_t unit = block;
+  if (mode == CipherMode::CFB) {
+    if (feedbackSize <= 0 || feedbackSize > blockSize || feedbackSize % 8 != 0) {
+      throw CryptographicException(kBadFeedbackSize);
+    }
+    unit = static_cast<std::size_t>(feedbackSize) / 8;
+  }
+  return Plan{MakeBlockCipher(kind, key, block), block, unit};
+}
+
+// CFB over a shift register as wide as the block: each step enciphers the
+// register, uses its first `unit` bytes as key stream, and shifts the cipher
+// text in. Decryption differs only in which side is the cipher text.
+void Cfb(BlockCipher& cipher, std::size_t block, std::size_t unit, const Bytes& iv, Bytes& data, bool encrypt) {
+  Bytes reg = iv;
+  Bytes stream(block);
+  for (std::size_t offset = 0; offset < data.size(); offset += unit) {
+    cipher.EncryptBlock(reg.data(), stream.data());
+    std::uint8_t* segment = &data[offset];
+    std::memmove(reg.data(), reg.data() + unit, block - unit);
+    for (std::size_t i = 0; i < unit; ++i) {
+      const std::uint8_t in = segment[i];
+      segment[i] = static_cast<std::uint8_t>(in ^ stream[i]);
+      reg[block - unit + i] = encrypt ? segment[i] : in;
+    }
+  }
+}
+
+}  // namespace
+
+Bytes SymmetricAlgorithm::Encrypt(ByteView plain) const {
+  Plan plan = MakePlan(kind_, mode_, blockSize_, feedbackSize_, key_, iv_);
+  Bytes data = Pad(plain, plan.unit, padding_);
+  switch (mode_) {
+    case CipherMode::ECB:
+      for (std::size_t offset = 0; offset < data.size(); offset += plan.block) {
+        plan.cipher->EncryptBlock(&data[offset], &data[offset]);
+      }
+      break;
+    case CipherMode::CBC: {
+      const std::uint8_t* previous = iv_.data();
+      for (std::size_t offset = 0; offset < data.size(); offset += plan.block) {
+        for (std::size_t i = 0; i < plan.block; ++i) data[offset + i] ^= previous[i];
+        plan.cipher->EncryptBlock(&data[offset], &data[offset]);
+        previous = &data[offset];
+      }
+      break;
+    }
+    case CipherMode::CFB:
+      Cfb(*plan.cipher, plan.block, plan.unit, iv_, data, true);
+      break;
+    default:
+      throw CryptographicException(kBadMode);
+  }
+  return data;
+}
+
+Bytes SymmetricAlgorithm::Decrypt(ByteView cipherText) const {
+  Plan plan = MakePlan(kind_, mode_, blockSize_, feedbackSize_, key_, iv_);
+  if (cipherText.size() % plan.unit != 0 || (cipherText.empty() && PadsAlways(padding_))) {
+    throw CryptographicException(kBadDataLength);
+  }
+  Bytes data(cipherText.begin(), cipherText.end());
+  switch (mode_) {
+    case CipherMode::ECB:
+      for (std::size_t offset = 0; offset < data.size(); offset += plan.block) {
+        plan.cipher->DecryptBlock(&data[offset], &data[offset]);
+      }
+      break;
+    case CipherMode::CBC: {
+      Bytes previous = iv_;
+      Bytes current(plan.block);
+      for (std::size_t offset = 0; offset < data.size(); offset += plan.block) {
+        std::memcpy(current.data(), &data[offset], plan.block);
+        plan.cipher->DecryptBlock(&data[offset], &data[offset]);
+        for (std::size_t i = 0; i < plan.block; ++i) data[offset + i] ^= previous[i];
+        previous.swap(current);
+      }
+      break;
+    }
+    case CipherMode::CFB:
+      Cfb(*plan.cipher, plan.block, plan.unit, iv_, data, false);
+      break;
+    default:
+      throw CryptographicException(kBadMode);
+  }
+  if (!data.empty()) Unpad(data, plan.unit, padding_);
+  return data;
+}
+
+}  // namespace engine::crypto

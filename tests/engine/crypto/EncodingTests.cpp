@@ -1,0 +1,157 @@
+// Digests, key derivation, Base64 and GUIDs.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "engine/crypto/Crypto.h"
+#include "engine/crypto/CryptoTestUtil.h"
+
+using namespace engine::crypto;
+using crypto_test::FromHex;
+using crypto_test::kFox;
+using crypto_test::Text;
+
+// ---------------------------------------------------------------- digests
+
+TEST(Digests, MatchOpenSslCommandLine) {
+  struct Case {
+    std::string_view text;
+    const char* md5;
+    const char* sha1;
+    const char* sha256;
+  };
+  const Case cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e", "da39a3ee5e6b4b0d3255bfef95601890afd80709",
+       "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {kFox, "9e107d9d372bb6826bd81d3542a419d6", "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12",
+       "d7a8fbb307d7809469ca9abcb0082e4f8d5651e46d3cdb762d02d0bf37c9e592"},
+      // Non-ASCII text is digested as its UTF-8 bytes.
+      {"Zo\xc3\xab", "fb44af73417cf03c023d098e7f07c114", "4771a7b47db3a5a31ed1e4375e91e7cdc675060b",
+       "c6a12698582fc1104ea24107a2d7268145ff06ef859707729d01fd060897f067"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Md5Hex(c.text), c.md5);
+    EXPECT_EQ(ToHex(Sha1(AsBytes(c.text))), c.sha1);
+    EXPECT_EQ(Sha256Hex(c.text), c.sha256);
+  }
+}
+
+// ---------------------------------------------------------------- PBKDF2
+
+TEST(Pbkdf2HmacSha1, MatchesPublishedAndOpenSslVectors) {
+  struct Case {
+    const char* password;
+    const char* salt;
+    int iterations;
+    std::size_t length;
+    const char* hex;
+  };
+  const Case cases[] = {
+      // RFC 6070.
+      {"password", "salt", 1, 20, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+      {"password", "salt", 2, 20, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
+      {"password", "salt", 4096, 20, "4b007901b765489abead49d926f721d065a429c1"},
+      // The saved-data cipher's shape: 10-byte salt, 555 iterations, a DES key.
+      {"correct horse", "NaCl+Pep10", 555, 8, "b927e85ff3ad6529"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hex);
+    EXPECT_EQ(ToHex(Pbkdf2HmacSha1(Text(c.password), Text(c.salt), c.iterations, c.length)), c.hex);
+  }
+  // A shorter output is a prefix of a longer one: one HMAC block serves both.
+  EXPECT_EQ(ToHex(Pbkdf2HmacSha1(Text("password"), Text("salt"), 2, 8)), "ea6c014dc72d6f8c");
+  EXPECT_THROW(Pbkdf2HmacSha1(Text("password"), Text("salt"), 0, 8), CryptographicException);
+}
+
+// ---------------------------------------------------------------- Base64
+
+TEST(Base64, EncodesAndDecodesTheStandardVectors) {
+  // RFC 4648, section 10.
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+  };
+  for (const auto& [plain, encoded] : cases) {
+    EXPECT_EQ(Base64Encode(Text(plain)), encoded);
+    EXPECT_EQ(Base64Decode(encoded), Text(plain));
+  }
+  Bytes every(256);
+  for (int i = 0; i < 256; ++i) every[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+  const std::string text = Base64Encode(every);
+  EXPECT_NE(text.find('+'), std::string::npos);
+  EXPECT_NE(text.find('/'), std::string::npos);
+  EXPECT_EQ(Base64Decode(text), every);
+}
+
+// Strictness is what lets a plain saved text pass through the decipher: it
+// must fail to decode rather than turn into bytes.
+TEST(Base64, RefusesWhatThePlatformRefuses) {
+  struct Case {
+    const char* text;
+    bool lengthError;  // otherwise a character error
+  };
+  const Case cases[] = {
+      {"{\"coins\":250}", false},  // plain JSON
+      {"Zm9", true},               // not a multiple of 4
+      {"Zm9vY", true},
+      {"Zg=", true},
+      {"Zm9-", false},  // URL-safe alphabet is not the standard one
+      {"Zm9_", false},
+      {"Z===", false},  // three padding characters
+      {"====", false},
+      {"Zg==Zg==", false},  // padding in the middle
+      {"Zm=v", false},
+      {"Zm9v\x01", false},
+      {"Zm9v\xc3\xa9", false},  // non-ASCII
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(TryBase64Decode(c.text).has_value());
+    try {
+      Base64Decode(c.text);
+      ADD_FAILURE() << "no exception";
+    } catch (const FormatException& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.find("Invalid length") != std::string::npos, c.lengthError) << message;
+    }
+  }
+}
+
+TEST(Base64, SkipsWhiteSpaceAndIgnoresLeftoverBits) {
+  EXPECT_EQ(ToString(*TryBase64Decode(" Zm9v\r\nYmFy\t")), "foobar");
+  EXPECT_EQ(ToString(*TryBase64Decode("Zm9vYg= =")), "foob");
+  EXPECT_EQ(ToString(*TryBase64Decode("Zh==")), "f") << "the platform does not check the unused low bits";
+  EXPECT_TRUE(TryBase64Decode("   ")->empty());
+}
+
+// ---------------------------------------------------------------- GUID
+
+TEST(NewGuid, IsAVersion4GuidInTheDefaultTextForm) {
+  std::uint8_t next = 0;
+  const std::string fromCounter = NewGuid([&] { return next++; });
+  EXPECT_EQ(fromCounter, "00010203-0405-4607-8809-0a0b0c0d0e0f");
+
+  const std::string fromOnes = NewGuid([] { return std::uint8_t{0xFF}; });
+  EXPECT_EQ(fromOnes, "ffffffff-ffff-4fff-bfff-ffffffffffff");
+
+  const std::regex shape("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+  std::uint32_t state = 12345;
+  std::set<std::string> seen;
+  for (int i = 0; i < 50; ++i) {
+    const std::string guid = NewGuid([&] {
+      state = state * 1664525u + 1013904223u;
+      return static_cast<std::uint8_t>(state >> 24);
+    });
+    EXPECT_TRUE(std::regex_match(guid, shape)) << guid;
+    seen.insert(guid);
+  }
+  EXPECT_EQ(seen.size(), 50u);
+}
