@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <climits>
+#include <functional>
+#include <limits>
+#include <memory>
+
+#include "StorageTest.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SqlitePreferenceStore.h"
+
+using namespace std::string_literals;
+using engine::PlayerPrefs;
+using engine::PreferenceStore;
+using engine::PreferenceValue;
+using engine::SqlitePreferenceStore;
+
+namespace storage_tests {
+namespace {
+
+struct PrefCase {
+  const char* what;
+  std::string key;
+  PreferenceValue value;
+};
+
+std::string LongJson() {
+  std::string json = "{\"Keys\":[";
+  for (int i = 0; i < 3000; ++i) {
+    if (i) json += ',';
+    json += "{\"Key\":\"level_" + std::to_string(i) + "\",\"Encrypted\":" + (i % 2 ? "true" : "false") + "}";
+  }
+  return json + "]}";
+}
+
+// Keys and values the game really stores: enciphered Base64 names, folder-like
+// names, sentinels, texts that look like numbers, and one very long JSON list.
+std::vector<PrefCase> Cases() {
+  return {
+      {"plain int", "SessionCount", int32_t{42}},
+      {"case differs", "sessioncount", int32_t{7}},
+      {"minus one sentinel", "LastLevel", int32_t{-1}},
+      {"int minimum", "MinStamp", int32_t{INT32_MIN}},
+      {"int maximum", "MaxStamp", int32_t{INT32_MAX}},
+      {"float", "MusicVolume", 2.1666667f},
+      {"negative zero", "NegZero", -0.0f},
+      {"denormal", "Tiny", std::numeric_limits<float>::denorm_min()},
+      {"infinity", "Inf", -std::numeric_limits<float>::infinity()},
+      {"nan with payload", "NaN", std::bit_cast<float>(uint32_t{0x7fc01234})},
+      {"zero text", "Zero", "0"s},
+      {"minus one text", "MinusOne", "-1"s},
+      {"empty text", "EmptyValue", ""s},
+      {"base64 key", "q8+Kw/47Rz0==", "Pq8sKw47Rzk1Yg=="s},
+      {"folder key", "Leaderboard/LeagueData", "{\"league\":3}"s},
+      {"quotes", "say \"hi\" it's", "'\"\\"s},
+      {"sql in key and value", "'); DROP TABLE prefs; --", "' OR 1=1 --"s},
+      {"unicode", "ключ-日本語-🍳", "Ünïcödé ☕"s},
+      {"empty key", "", int32_t{3}},
+      {"nul inside", "nul\0key"s, "a\0b"s},
+      {"long json", "_TotalListOfKeys", LongJson()},
+  };
+}
+
+bool SameValue(const PreferenceValue& a, const PreferenceValue& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* fa = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+void ExpectAllCases(PreferenceStore& store) {
+  for (const auto& c : Cases()) {
+    auto got = store.Get(c.key);
+    ASSERT_TRUE(got.has_value()) << c.what;
+    EXPECT_TRUE(SameValue(*got, c.value)) << c.what;
+  }
+  EXPECT_EQ(store.Keys().size(), Cases().size());
+}
+
+// Each kind of store gets the same table: written through one instance, read
+// back through another one (for SQLite a fresh open of the same file).
+struct StoreKind {
+  const char* name;
+  std::function<std::shared_ptr<PreferenceStore>(const std::string& file)> open;
+  bool reopens;
+};
+
+void PrintTo(const StoreKind& kind, std::ostream* os) { *os << kind.name; }
+
+class PreferenceStoreKinds : public StorageTest, public ::testing::WithParamInterface<StoreKind> {
+ protected:
+  std::shared_ptr<PreferenceStore> Open() { return GetParam().open(InTemp("prefs.sqlite")); }
+};
+
+TEST_P(PreferenceStoreKinds, EveryValueComesBackExactlyUnderItsKey) {
+  auto store = Open();
+  for (const auto& c : Cases()) store->Set(c.key, c.value);
+  ExpectAllCases(*store);
+  if (GetParam().reopens) {
+    store.reset();
+    auto reopened = Open();
+    ExpectAllCases(*reopened);
+  }
+}
+
+TEST_P(PreferenceStoreKinds, ReplacingDeletingAndClearingAreKept) {
+  auto store = Open();
+  store->Set("Coins", int32_t{10});
+  store->Set("Coins", "ten"s);  // a new type replaces the old one
+  store->Set("Gone", 1.5f);
+  store->Set("Kept", int32_t{1});
+  store->Delete("Gone");
+  store->Delete("NeverSet");
+  if (GetParam().reopens) {
+    store.reset();
+    store = Open();
+  }
+  EXPECT_TRUE(SameValue(*store->Get("Coins"), "ten"s));
+  EXPECT_FALSE(store->Has("Gone"));
+  EXPECT_EQ(store->Keys(), (std::vector<std::string>{"Coins", "Kept"}));
+
+  store->DeleteAll();
+  store->Set("AfterClear", int32_t{2});
+  if (GetParam().reopens) {
+    store.reset();
+    store = Open();
+  }
+  EXPECT_EQ(store->Keys(), std::vector<std::string>{"AfterClear"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PreferenceStoreKinds,
+    ::testing::Values(StoreKind{"Memory",
+                                [](const std::string&) { return std::make_shared<engine::MemoryPreferenceStore>(); },
+                                false},
+                      StoreKind{"Sqlite",
+                                [](const std::string& file) { return std::make_shared<SqlitePreferenceStore>(file); },
+                                true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// --- the PlayerPrefs facade ---
+
+using PlayerPrefsTest = StorageTest;
+
+TEST_F(PlayerPrefsTest, InstallsAMemoryStoreWhenNoneIsInstalled) {
+  EXPECT_EQ(engine().FindService<PreferenceStore>(), nullptr);
+  PlayerPrefs::SetInt("SessionCount", 3);
+  ASSERT_NE(engine().FindService<PreferenceStore>(), nullptr);
+  EXPECT_EQ(&PlayerPrefs::store(), engine().FindService<PreferenceStore>());
+  EXPECT_EQ(PlayerPrefs::GetInt("SessionCount"), 3);
+}
+
+TEST_F(PlayerPrefsTest, UsesTheInstalledStore) {
+  auto store = std::make_shared<engine::MemoryPreferenceStore>();
+  store->Set("FromProgram", "yes"s);
+  engine().SetService<PreferenceStore>(store);
+  EXPECT_EQ(PlayerPrefs::GetString("FromProgram"), "yes");
+  PlayerPrefs::SetFloat("Volume", 0.25f);
+  EXPECT_TRUE(store->Has("Volume"));
+}
+
+TEST_F(PlayerPrefsTest, MissingOrOtherTypedKeysGiveTheFallback) {
+  PlayerPrefs::SetInt("Int", 5);
+  PlayerPrefs::SetFloat("Float", 5.0f);
+  PlayerPrefs::SetString("String", "5");
+
+  struct Read {
+    const char* key;
+    int32_t asInt;
+    float asFloat;
+    std::string asString;
+  };
+  // Fallbacks: -1, -2.5 and "none" stand out from every stored value.
+  const Read table[] = {
+      {"Int", 5, -2.5f, "none"},      {"Float", -1, 5.0f, "none"}, {"String", -1, -2.5f, "5"},
+      {"Missing", -1, -2.5f, "none"}, {"int", -1, -2.5f, "none"},  // keys are case-sensitive
+  };
+  for (const auto& r : table) {
+    EXPECT_EQ(PlayerPrefs::GetInt(r.key, -1), r.asInt) << r.key;
+    EXPECT_EQ(PlayerPrefs::GetFloat(r.key, -2.5f), r.asFloat) << r.key;
+    EXPECT_EQ(PlayerPrefs::GetString(r.key, "none"), r.asString) << r.key;
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("Missing"), 0);
+  EXPECT_EQ(PlayerPrefs::GetFloat("Missing"), 0.0f);
+  EXPECT_EQ(PlayerPrefs::GetString("Missing"), "");
+}
+
+TEST_F(PlayerPrefsTest, HasKeyDeleteKeyAndDeleteAll) {
+  PlayerPrefs::SetString("A", "");
+  PlayerPrefs::SetInt("B", 0);
+  EXPECT_TRUE(PlayerPrefs::HasKey("A"));  // an empty value is still a key
+  PlayerPrefs::DeleteKey("A");
+  EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("B"));
+  PlayerPrefs::DeleteAll();
+  EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+  PlayerPrefs::Save();
+}
+
+// The game never calls Save before it is swiped away; every Set must already
+// be in the file when the process dies without running any more code.
+TEST_F(PlayerPrefsTest, EverySetSurvivesAProcessKilledWithoutSave) {
+  const std::string file = InTemp("prefs.sqlite");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    engine().SetService<PreferenceStore>(std::make_shared<SqlitePreferenceStore>(file));
+    PlayerPrefs::SetInt("Overwritten", 1);
+    for (const auto& c : Cases()) {
+      if (auto* i = std::get_if<int32_t>(&c.value))
+        PlayerPrefs::SetInt(c.key, *i);
+      else if (auto* f = std::get_if<float>(&c.value))
+        PlayerPrefs::SetFloat(c.key, *f);
+      else
+        PlayerPrefs::SetString(c.key, std::get<std::string>(c.value));
+    }
+    PlayerPrefs::SetInt("Overwritten", 2);
+    PlayerPrefs::SetInt("Deleted", 1);
+    PlayerPrefs::DeleteKey("Deleted");
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+  engine().SetService<PreferenceStore>(std::make_shared<SqlitePreferenceStore>(file));
+  for (const auto& c : Cases()) {
+    if (auto* i = std::get_if<int32_t>(&c.value))
+      EXPECT_EQ(PlayerPrefs::GetInt(c.key, 99), *i) << c.what;
+    else if (auto* f = std::get_if<float>(&c.value))
+      EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat(c.key, 99.0f)), std::bit_cast<uint32_t>(*f)) << c.what;
+    else
+      EXPECT_EQ(PlayerPrefs::GetString(c.key, "missing"), std::get<std::string>(c.value)) << c.what;
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("Overwritten"), 2);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Deleted"));
+}
+
+// --- damaged files ---
+
+using SqlitePreferenceStoreTest = StorageTest;
+
+std::string ValidDatabaseBytes(const std::string& file, int keys) {
+  {
+    SqlitePreferenceStore store(file);
+    for (int i = 0; i < keys; ++i) store.Set("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
+  }
+  return ReadRaw(file);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AnUnreadableFileIsMovedAsideAndAFreshOneStarted) {
+  struct Damage {
+    const char* what;
+    std::function<std::string(const std::string& file)> make;
+  };
+  const Damage damages[] = {
+      {"a text file", [](const std::string&) { return "this is a saved game, not a database\n"s; }},
+      {"garbage header",
+       [](const std::string& file) {
+         std::string bytes = ValidDatabaseBytes(file, 5);
+         std::fill(bytes.begin(), bytes.begin() + 100, '\xAB');
+         return bytes;
+       }},
+      {"damaged pages",
+       [](const std::string& file) {
+         std::string bytes = ValidDatabaseBytes(file, 300);
+         for (size_t i = 4096; i < bytes.size(); i += 4096) std::fill_n(bytes.begin() + i, 64, '\xCD');
+         return bytes;
+       }},
+  };
+  for (const auto& d : damages) {
+    SCOPED_TRACE(d.what);
+    TempDir dir;
+    const std::string file = dir.path() + "/prefs.sqlite";
+    const std::string damaged = d.make(file);
+    std::filesystem::remove(file);
+    WriteRaw(file, damaged);
+
+    engine::LogCapture log;
+    {
+      SqlitePreferenceStore store(file);
+      EXPECT_TRUE(store.persistent());
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, "moved it to"));
+      ASSERT_EQ(store.movedAsidePath(), file + ".corrupt");
+      EXPECT_EQ(ReadRaw(store.movedAsidePath()), damaged);  // kept for a bug report, unchanged
+      EXPECT_TRUE(store.Keys().empty());
+      store.Set("AfterRecovery", int32_t{1});
+    }
+    SqlitePreferenceStore reopened(file);
+    EXPECT_TRUE(reopened.movedAsidePath().empty());
+    EXPECT_TRUE(SameValue(*reopened.Get("AfterRecovery"), int32_t{1}));
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstMovedCopy) {
+  const std::string file = InTemp("prefs.sqlite");
+  engine::LogCapture log;
+  WriteRaw(file, "first broken file, long enough to be more than a header would be......"s);
+  { SqlitePreferenceStore store(file); }
+  std::filesystem::remove(file);
+  WriteRaw(file, "second broken file, long enough to be more than a header would be....."s);
+  SqlitePreferenceStore store(file);
+  EXPECT_EQ(store.movedAsidePath(), file + ".corrupt.1");
+  EXPECT_EQ(ReadRaw(file + ".corrupt").substr(0, 5), "first");
+}
+
+TEST_F(SqlitePreferenceStoreTest, KeepsWorkingFromMemoryWhenNoFileCanBeMade) {
+  WriteRaw(InTemp("not-a-folder"), "x");
+  engine::LogCapture log;
+  SqlitePreferenceStore store(InTemp("not-a-folder/prefs.sqlite"));
+  EXPECT_FALSE(store.persistent());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "in memory"));
+  store.Set("Coins", int32_t{5});
+  EXPECT_TRUE(SameValue(*store.Get("Coins"), int32_t{5}));
+}
+
+TEST_F(SqlitePreferenceStoreTest, OpenDefaultUsesThePersistentDataFolder) {
+  auto store = SqlitePreferenceStore::OpenDefault();
+  store->Set("k", int32_t{1});
+  EXPECT_EQ(store->filePath(), dataPath() + "/prefs.sqlite");
+  EXPECT_TRUE(engine::File::Exists(dataPath() + "/prefs.sqlite"));
+}
+
+}  // namespace
+}  // namespace storage_tests
