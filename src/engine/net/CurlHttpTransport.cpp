@@ -1,0 +1,307 @@
+#include "engine/net/CurlHttpTransport.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+std::once_flag g_curlInitOnce;
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
+  return s;
+}
+
+long Milliseconds(double seconds) { return static_cast<long>(std::ceil(seconds * 1000.0)); }
+
+TransferFailure MapCurlCode(CURLcode code) {
+  switch (code) {
+    case CURLE_OK:
+      return TransferFailure::None;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return TransferFailure::CannotResolveHost;
+    case CURLE_COULDNT_CONNECT:
+      return TransferFailure::CannotConnect;
+    case CURLE_OPERATION_TIMEDOUT:
+      return TransferFailure::TimedOut;
+    case CURLE_TOO_MANY_REDIRECTS:
+      return TransferFailure::TooManyRedirects;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CLIENTCERT:
+      return TransferFailure::SslFailure;
+    case CURLE_SEND_ERROR:
+      return TransferFailure::SendFailed;
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_BAD_CONTENT_ENCODING:
+      return TransferFailure::ReceiveFailed;
+    case CURLE_WRITE_ERROR:
+      return TransferFailure::WriteFailed;
+    case CURLE_FILE_COULDNT_READ_FILE:
+    case CURLE_READ_ERROR:
+      return TransferFailure::CannotReadFile;
+    case CURLE_URL_MALFORMAT:
+      return TransferFailure::MalformedUrl;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return TransferFailure::UnsupportedProtocol;
+    case CURLE_ABORTED_BY_CALLBACK:
+      return TransferFailure::Aborted;
+    default:
+      return TransferFailure::Unknown;
+  }
+}
+
+}  // namespace
+
+struct CurlHttpTransport::Transfer {
+  TransferId id = 0;
+  CURL* easy = nullptr;
+  curl_slist* headerList = nullptr;
+  // Owns the body bytes that CURLOPT_POSTFIELDS points at.
+  HttpTransferRequest request;
+  HttpTransferSink* sink = nullptr;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  // Set up failed before libcurl saw it; reported by the next poll.
+  bool failedAtStart = false;
+  std::string startFailure;
+
+  static std::size_t OnHeader(char* buffer, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    std::string_view line = Trim(std::string_view(buffer, n));
+    if (line.empty()) return n;
+    if (line.size() > 5 && line.substr(0, 5) == "HTTP/") {
+      // "HTTP/1.1 404 Not Found", "HTTP/2 200"
+      std::int64_t code = 0;
+      std::string_view reason;
+      const std::size_t sp = line.find(' ');
+      if (sp != std::string_view::npos) {
+        std::size_t i = sp + 1;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])))
+          code = code * 10 + (line[i++] - '0');
+        reason = Trim(line.substr(i));
+      }
+      t->sink->OnResponseStart(code, reason);
+      return n;
+    }
+    if (buffer[0] == ' ' || buffer[0] == '\t') return n;  // obsolete folded line
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return n;
+    t->sink->OnResponseHeader(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    return n;
+  }
+
+  static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (n == 0) return 0;
+    return t->sink->OnResponseBody(reinterpret_cast<const std::uint8_t*>(data), n) ? n : 0;
+  }
+
+  static int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
+    auto* t = static_cast<Transfer*>(user);
+    t->sink->OnProgress(static_cast<std::uint64_t>(dlNow), static_cast<std::uint64_t>(dlTotal),
+                        static_cast<std::uint64_t>(ulNow), static_cast<std::uint64_t>(ulTotal));
+    return 0;
+  }
+
+  // Returns an empty string on success, else what went wrong.
+  std::string Configure() {
+    const HttpTransferRequest& r = request;
+    auto set = [this](CURLoption option, auto value) -> bool {
+      return curl_easy_setopt(easy, option, value) == CURLE_OK;
+    };
+    bool ok = true;
+    ok &= set(CURLOPT_URL, r.url.c_str());
+    ok &= set(CURLOPT_PRIVATE, static_cast<void*>(this));
+    ok &= set(CURLOPT_ERRORBUFFER, errorBuffer);
+    ok &= set(CURLOPT_NOSIGNAL, 1L);
+    ok &= set(CURLOPT_USERAGENT, "Tarvello");
+    ok &= set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // A server must never be able to send us to a local file.
+    ok &= set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    ok &= set(CURLOPT_SSL_VERIFYPEER, 1L);
+    ok &= set(CURLOPT_SSL_VERIFYHOST, 2L);
+    ok &= set(CURLOPT_FOLLOWLOCATION, 1L);
+    ok &= set(CURLOPT_MAXREDIRS, static_cast<long>(r.redirectLimit < 0 ? -1 : r.redirectLimit));
+    ok &= set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    ok &= set(CURLOPT_HEADERDATA, static_cast<void*>(this));
+    ok &= set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    ok &= set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+    ok &= set(CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+    ok &= set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
+    ok &= set(CURLOPT_NOPROGRESS, 0L);
+
+    if (r.totalTimeoutSeconds > 0) {
+      ok &= set(CURLOPT_TIMEOUT_MS, Milliseconds(r.totalTimeoutSeconds));
+      ok &= set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(r.totalTimeoutSeconds));
+    }
+    if (r.stallTimeoutSeconds > 0) {
+      ok &= set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(r.stallTimeoutSeconds));
+      // Below 1 byte per second for that many whole seconds counts as a stall.
+      ok &= set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+      ok &= set(CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(std::ceil(r.stallTimeoutSeconds))));
+    }
+
+    static const char kEmptyBody[] = "";
+    const bool sendsBody = r.hasBody || r.method == "POST" || r.method == "PUT";
+    if (r.method == "HEAD") {
+      ok &= set(CURLOPT_NOBODY, 1L);
+    } else if (sendsBody) {
+      ok &= set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+      ok &= set(CURLOPT_POSTFIELDS, r.body.empty() ? kEmptyBody : reinterpret_cast<const char*>(r.body.data()));
+      if (r.method != "POST") ok &= set(CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    } else if (r.method == "GET") {
+      ok &= set(CURLOPT_HTTPGET, 1L);
+    } else {
+      ok &= set(CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    }
+
+    bool hasExpect = false;
+    for (const auto& [name, value] : r.headers) {
+      if (EqualsIgnoreCase(name, "Expect")) hasExpect = true;
+      // "Name;" is libcurl's way to send a header with an empty value.
+      const std::string line = value.empty() ? name + ";" : name + ": " + value;
+      curl_slist* next = curl_slist_append(headerList, line.c_str());
+      if (!next) return "out of memory";
+      headerList = next;
+    }
+    // libcurl would otherwise wait for "100 Continue" before sending bigger bodies.
+    if (sendsBody && !hasExpect) {
+      curl_slist* next = curl_slist_append(headerList, "Expect:");
+      if (!next) return "out of memory";
+      headerList = next;
+    }
+    if (headerList) ok &= set(CURLOPT_HTTPHEADER, headerList);
+    return ok ? std::string() : std::string("libcurl refused an option");
+  }
+};
+
+CurlHttpTransport::CurlHttpTransport() {
+  std::call_once(g_curlInitOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  multi_ = curl_multi_init();
+}
+
+CurlHttpTransport::~CurlHttpTransport() {
+  while (!transfers_.empty()) Remove(*transfers_.begin()->second);
+  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+HttpTransport::TransferId CurlHttpTransport::Start(HttpTransferRequest request, HttpTransferSink* sink) {
+  auto t = std::make_unique<Transfer>();
+  t->id = nextId_++;
+  t->request = std::move(request);
+  t->sink = sink;
+  t->easy = curl_easy_init();
+  if (!multi_ || !t->easy) {
+    t->failedAtStart = true;
+    t->startFailure = "libcurl could not make a handle";
+  } else if (std::string problem = t->Configure(); !problem.empty()) {
+    t->failedAtStart = true;
+    t->startFailure = std::move(problem);
+  } else if (curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy) != CURLM_OK) {
+    t->failedAtStart = true;
+    t->startFailure = "libcurl refused the transfer";
+  }
+  if (t->failedAtStart && t->easy) {
+    curl_easy_cleanup(t->easy);
+    t->easy = nullptr;
+  }
+  const TransferId id = t->id;
+  transfers_.emplace(id, std::move(t));
+  return id;
+}
+
+void CurlHttpTransport::Cancel(TransferId id) {
+  auto it = transfers_.find(id);
+  if (it != transfers_.end()) Remove(*it->second);
+}
+
+void CurlHttpTransport::Remove(Transfer& t) {
+  if (t.easy) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+    curl_easy_cleanup(t.easy);
+    t.easy = nullptr;
+  }
+  if (t.headerList) {
+    curl_slist_free_all(t.headerList);
+    t.headerList = nullptr;
+  }
+  transfers_.erase(t.id);  // destroys t
+}
+
+void CurlHttpTransport::Poll() {
+  if (transfers_.empty()) return;
+
+  // Transfers that never reached libcurl.
+  for (auto it = transfers_.begin(); it != transfers_.end();) {
+    Transfer& t = *it->second;
+    ++it;
+    if (!t.failedAtStart) continue;
+    HttpTransferSink* sink = t.sink;
+    std::string detail = std::move(t.startFailure);
+    Remove(t);
+    sink->OnFinished(TransferFailure::Unknown, 0, std::move(detail));
+  }
+  if (transfers_.empty()) return;
+
+  auto* multi = static_cast<CURLM*>(multi_);
+  int running = 0;
+  curl_multi_perform(multi, &running);
+
+  int queued = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    // The message dies with its handle: copy what we need first.
+    CURL* easy = msg->easy_handle;
+    const CURLcode code = msg->data.result;
+    Transfer* t = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+    if (!t) continue;
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    std::string detail;
+    if (code != CURLE_OK) detail = t->errorBuffer[0] ? std::string(t->errorBuffer) : curl_easy_strerror(code);
+    HttpTransferSink* sink = t->sink;
+    Remove(*t);
+    sink->OnFinished(MapCurlCode(code), status, std::move(detail));
+  }
+}
+
+}  // namespace engine

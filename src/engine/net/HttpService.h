@@ -1,0 +1,81 @@
+#pragma once
+// The engine's HTTP service: owns the transport, keeps every sent request
+// alive until it has reported, and advances them once per frame from a system
+// at FramePhase::EarlyUpdate. That poll is the only place requests finish and
+// completion callbacks run, so game code always sees replies on the main
+// thread at the start of a frame.
+//
+//   auto& http = engine::HttpService::Install(engine);   // once per engine
+//   http.UseCurlTransport();                             // or UseFakeTransport() in tests
+//
+// With nothing in flight a poll is a single emptiness check.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/net/HttpTransport.h"
+#include "engine/net/WebRequest.h"
+
+namespace engine {
+
+class Engine;
+class CurlHttpTransport;
+class FakeHttpTransport;
+
+class HttpService {
+ public:
+  // libcurl has no time-out of its own; ours ends a request after this long
+  // without progress. Seconds.
+  static constexpr double kDefaultTimeoutSeconds = 30.0;
+
+  // The service of `engine`; made, registered and hooked into the frame on
+  // the first call. It starts without a transport: requests then fail with a
+  // ConnectionError.
+  static HttpService& Install(Engine& engine);
+  // The current engine's service, or null.
+  static HttpService* Find();
+
+  HttpService() = default;
+  ~HttpService();
+  HttpService(const HttpService&) = delete;
+  HttpService& operator=(const HttpService&) = delete;
+
+  // Requests still in flight on the previous transport end as aborted.
+  void SetTransport(std::shared_ptr<HttpTransport> transport);
+  HttpTransport* transport() const { return transport_.get(); }
+  // Installs a fresh libcurl transport and returns it.
+  CurlHttpTransport& UseCurlTransport();
+  // Installs a fresh scripted transport and returns it.
+  FakeHttpTransport& UseFakeTransport();
+
+  // Used by requests whose own timeout is 0. Seconds; 0 or less restores the default.
+  double defaultTimeoutSeconds() const { return defaultTimeout_; }
+  void set_defaultTimeoutSeconds(double seconds);
+
+  // Advances the transport and reports the requests that ended: all of them
+  // are concluded first, then their completion callbacks run (an exception
+  // from one is logged and the others still run).
+  void Poll();
+  std::size_t inFlightCount() const { return inFlight_.size(); }
+  // Stops every request in flight without running callbacks; download files
+  // are cleaned up. Runs when the engine shuts down.
+  void Shutdown();
+
+ private:
+  friend class WebRequest;
+  struct Entry {
+    std::shared_ptr<WebRequest> request;
+    std::shared_ptr<WebRequestAsyncOperation> op;
+  };
+
+  void Begin(std::shared_ptr<WebRequest> request, std::shared_ptr<WebRequestAsyncOperation> op);
+  void CancelTransfer(WebRequest& request);
+  void AbortAllInFlight(const char* detail);
+
+  std::vector<Entry> inFlight_;
+  std::shared_ptr<HttpTransport> transport_;
+  double defaultTimeout_ = kDefaultTimeoutSeconds;
+};
+
+}  // namespace engine
