@@ -1,0 +1,665 @@
+#include "engine/json/JsonNode.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/json/JsonText.h"
+
+namespace engine {
+
+using jsontext::EqualsIgnoreCase;
+using jsontext::ParseJsonDouble;
+using jsontext::ParseJsonFloat;
+using jsontext::ParseJsonInt64;
+using jsontext::Trim;
+
+namespace {
+
+// Deeper documents are refused: dumping and destroying the tree recurse.
+constexpr int kMaxDepth = 512;
+
+template <class F>
+std::string FormatShortest(F v) {
+  if (v == 0) return std::signbit(v) ? "-0.0" : "0.0";
+  char buf[64];
+  const F a = std::fabs(v);
+  const auto fmt = (a >= F(1e-5) && a < F(1e15)) ? std::chars_format::fixed : std::chars_format::scientific;
+  auto r = std::to_chars(buf, buf + sizeof buf, v, fmt);
+  std::string s(buf, r.ptr);
+  if (s.find_first_of(".e") == std::string::npos) s += ".0";
+  return s;
+}
+
+bool IsJsonNumberText(std::string_view t) {
+  size_t i = 0, n = t.size();
+  auto digit = [&](size_t k) { return k < n && t[k] >= '0' && t[k] <= '9'; };
+  if (i < n && t[i] == '-') ++i;
+  if (!digit(i)) return false;
+  if (t[i] == '0') {
+    ++i;
+  } else {
+    while (digit(i)) ++i;
+  }
+  if (i < n && t[i] == '.') {
+    ++i;
+    if (!digit(i)) return false;
+    while (digit(i)) ++i;
+  }
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    if (!digit(i)) return false;
+    while (digit(i)) ++i;
+  }
+  return i == n;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Length of the valid UTF-8 sequence starting at s[i], or 0.
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  size_t len;
+  uint32_t cp;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + len > s.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;  // overlong
+  if (cp >= 0xD800 && cp <= 0xDFFF) return 0;                                               // surrogate
+  return len;
+}
+
+}  // namespace
+
+// Builds trees for both readers; a friend of JsonNode.
+class JsonNodeBuilder {
+ public:
+  // Places a finished value under the innermost open container and returns it.
+  JsonNode* Insert(JsonNode v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      hasRoot_ = true;
+      return &root_;
+    }
+    JsonNode& parent = *stack_.back();
+    if (parent.kind_ == JsonNode::Kind::Array) {
+      parent.items_.push_back(std::move(v));
+      return &parent.items_.back();
+    }
+    return &parent.Set(key_, std::move(v));
+  }
+  bool Open(JsonNode::Kind k) {
+    if (static_cast<int>(stack_.size()) >= kMaxDepth) {
+      error_ = "JSON nesting is too deep";
+      return false;
+    }
+    stack_.push_back(Insert(JsonNode(k)));
+    return true;
+  }
+  void Close() { stack_.pop_back(); }
+  static JsonNode Number(std::string text) {
+    JsonNode n(JsonNode::Kind::Number);
+    n.text_ = std::move(text);
+    return n;
+  }
+
+  // --- nlohmann SAX interface, for the strict reader ---
+  bool null() {
+    Insert(JsonNode());
+    return true;
+  }
+  bool boolean(bool b) {
+    Insert(JsonNode(b));
+    return true;
+  }
+  bool number_integer(int64_t v) {
+    Insert(Number(std::to_string(v)));
+    return true;
+  }
+  bool number_unsigned(uint64_t v) {
+    Insert(Number(std::to_string(v)));
+    return true;
+  }
+  bool number_float(double, const std::string& text) {
+    Insert(Number(text));
+    return true;
+  }
+  bool string(std::string& s) {
+    Insert(JsonNode(std::move(s)));
+    return true;
+  }
+  bool binary(nlohmann::json::binary_t&) { return false; }
+  bool start_object(size_t) { return Open(JsonNode::Kind::Object); }
+  bool key(std::string& k) {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    Close();
+    return true;
+  }
+  bool start_array(size_t) { return Open(JsonNode::Kind::Array); }
+  bool end_array() {
+    Close();
+    return true;
+  }
+  bool parse_error(size_t, const std::string&, const nlohmann::json::exception& ex) {
+    error_ = ex.what();
+    return false;
+  }
+
+  // --- the forgiving reader ---
+  bool ParseLenient(std::string_view text) {
+    text_ = text;
+    pos_ = 0;
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+    SkipSpace();
+    if (pos_ >= text_.size()) return Fail("JSON text is empty");
+    if (!Value()) return false;
+    SkipSpace();
+    if (pos_ < text_.size()) return Fail("unexpected text after the JSON value");
+    return true;
+  }
+
+  JsonNode TakeRoot() { return std::move(root_); }
+  bool hasRoot() const { return hasRoot_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool Fail(std::string what) {
+    if (error_.empty()) error_ = what + " at offset " + std::to_string(pos_);
+    return false;
+  }
+  void SkipSpace() {
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
+      ++pos_;
+  }
+  bool Value() {
+    if (pos_ >= text_.size()) return Fail("unexpected end of JSON text");
+    const char c = text_[pos_];
+    if (c == '{') return Container(JsonNode::Kind::Object, '}');
+    if (c == '[') return Container(JsonNode::Kind::Array, ']');
+    if (c == '"' || c == '\'') {
+      std::string s;
+      if (!String(s)) return false;
+      Insert(JsonNode(std::move(s)));
+      return true;
+    }
+    return Token();
+  }
+  bool Container(JsonNode::Kind kind, char close) {
+    if (!Open(kind)) return Fail(error_);
+    ++pos_;
+    SkipSpace();
+    bool first = true;
+    for (;;) {
+      if (pos_ < text_.size() && text_[pos_] == close) {
+        ++pos_;
+        Close();
+        return true;
+      }
+      if (!first) {
+        if (pos_ >= text_.size() || text_[pos_] != ',') return Fail(std::string("expected ',' or '") + close + "'");
+        ++pos_;
+        SkipSpace();
+        if (pos_ < text_.size() && text_[pos_] == close) continue;  // trailing comma
+      }
+      first = false;
+      if (kind == JsonNode::Kind::Object) {
+        if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\'')) return Fail("expected a member name");
+        std::string k;
+        if (!String(k)) return false;
+        SkipSpace();
+        if (pos_ >= text_.size() || text_[pos_] != ':') return Fail("expected ':'");
+        ++pos_;
+        SkipSpace();
+        key_ = std::move(k);
+      }
+      if (!Value()) return false;
+      SkipSpace();
+    }
+  }
+  bool Hex4(uint32_t& out) {
+    if (pos_ + 4 > text_.size()) return false;
+    out = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char h = text_[pos_++];
+      out <<= 4;
+      if (h >= '0' && h <= '9')
+        out |= static_cast<uint32_t>(h - '0');
+      else if (h >= 'a' && h <= 'f')
+        out |= static_cast<uint32_t>(h - 'a' + 10);
+      else if (h >= 'A' && h <= 'F')
+        out |= static_cast<uint32_t>(h - 'A' + 10);
+      else
+        return false;
+    }
+    return true;
+  }
+  bool String(std::string& out) {
+    const char quote = text_[pos_++];
+    for (;;) {
+      if (pos_ >= text_.size()) return Fail("unterminated string");
+      const char c = text_[pos_++];
+      if (c == quote) return true;
+      if (c != '\\') {
+        out += c;
+        continue;
+      }
+      if (pos_ >= text_.size()) return Fail("unterminated string");
+      const char e = text_[pos_++];
+      switch (e) {
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'u': {
+          uint32_t cp;
+          if (!Hex4(cp)) return Fail("bad \\u escape");
+          if (cp >= 0xD800 && cp <= 0xDBFF && text_.substr(pos_, 2) == "\\u") {
+            const size_t save = pos_;
+            pos_ += 2;
+            uint32_t low;
+            if (Hex4(low) && low >= 0xDC00 && low <= 0xDFFF) {
+              cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            } else {
+              pos_ = save;
+            }
+          }
+          if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // unpaired surrogate
+          AppendUtf8(out, cp);
+          break;
+        }
+        default:
+          out += e;
+          break;  // \" \' \\ \/ and unknown escapes stand for the character
+      }
+    }
+  }
+  bool Token() {
+    const size_t start = pos_;
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == ',' || c == ':' || c == ']' || c == '}' || c == ' ' || c == '\t' || c == '\n' || c == '\r') break;
+      ++pos_;
+    }
+    const std::string_view tok = text_.substr(start, pos_ - start);
+    if (tok.empty()) {
+      pos_ = start;
+      return Fail("unexpected character");
+    }
+    if (EqualsIgnoreCase(tok, "true") || EqualsIgnoreCase(tok, "false")) {
+      Insert(JsonNode(EqualsIgnoreCase(tok, "true")));
+      return true;
+    }
+    if (EqualsIgnoreCase(tok, "null")) {
+      Insert(JsonNode());
+      return true;
+    }
+    if (IsJsonNumberText(tok)) {
+      Insert(Number(std::string(tok)));
+      return true;
+    }
+    pos_ = start;
+    return Fail("unexpected token '" + std::string(tok.substr(0, 20)) + "'");
+  }
+
+  std::vector<JsonNode*> stack_;
+  JsonNode root_;
+  bool hasRoot_ = false;
+  std::string key_;
+  std::string error_;
+  std::string_view text_;
+  size_t pos_ = 0;
+};
+
+JsonNode::JsonNode(int v) : JsonNode(static_cast<long long>(v)) {}
+JsonNode::JsonNode(unsigned v) : JsonNode(static_cast<unsigned long long>(v)) {}
+JsonNode::JsonNode(long v) : JsonNode(static_cast<long long>(v)) {}
+JsonNode::JsonNode(unsigned long v) : JsonNode(static_cast<unsigned long long>(v)) {}
+JsonNode::JsonNode(long long v) : kind_(Kind::Number), text_(std::to_string(v)) {}
+JsonNode::JsonNode(unsigned long long v) : kind_(Kind::Number), text_(std::to_string(v)) {}
+JsonNode::JsonNode(float v) {
+  if (std::isfinite(v)) {
+    kind_ = Kind::Number;
+    text_ = FormatShortest(v);
+  }
+}
+JsonNode::JsonNode(double v) {
+  if (std::isfinite(v)) {
+    kind_ = Kind::Number;
+    text_ = FormatShortest(v);
+  }
+}
+
+JsonNode JsonNode::NumberText(std::string_view text) {
+  if (!IsJsonNumberText(text)) throw JsonParseError("not a JSON number: " + std::string(text));
+  return JsonNodeBuilder::Number(std::string(text));
+}
+
+JsonNode JsonNode::Parse(std::string_view text) {
+  JsonNode out;
+  std::string error;
+  if (!TryParse(text, out, &error)) throw JsonParseError(error);
+  return out;
+}
+
+bool JsonNode::TryParse(std::string_view text, JsonNode& out, std::string* error) {
+  JsonNodeBuilder b;
+  if (!b.ParseLenient(text)) {
+    if (error) *error = b.error();
+    return false;
+  }
+  out = b.TakeRoot();
+  return true;
+}
+
+bool JsonNode::ParseStrict(std::string_view text, JsonNode& out, std::string* error) {
+  JsonNodeBuilder b;
+  const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &b);
+  if (!ok || !b.hasRoot()) {
+    if (error) *error = b.error().empty() ? "invalid JSON text" : b.error();
+    return false;
+  }
+  out = b.TakeRoot();
+  return true;
+}
+
+const JsonNode& JsonNode::Absent() {
+  static const JsonNode absent = [] {
+    JsonNode n;
+    n.missing_ = true;
+    return n;
+  }();
+  return absent;
+}
+
+const JsonNode& JsonNode::operator[](size_t index) const { return index < items_.size() ? items_[index] : Absent(); }
+
+JsonNode& JsonNode::operator[](size_t index) {
+  if (index >= items_.size()) throw std::out_of_range("JSON index " + std::to_string(index) + " out of range");
+  return items_[index];
+}
+
+const JsonNode* JsonNode::Find(std::string_view key) const {
+  if (kind_ != Kind::Object) return nullptr;
+  for (size_t i = 0; i < keys_.size(); ++i)
+    if (keys_[i] == key) return &items_[i];
+  return nullptr;
+}
+
+JsonNode* JsonNode::Find(std::string_view key) {
+  return const_cast<JsonNode*>(static_cast<const JsonNode&>(*this).Find(key));
+}
+
+bool JsonNode::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+const JsonNode& JsonNode::operator[](std::string_view key) const {
+  const JsonNode* n = Find(key);
+  return n ? *n : Absent();
+}
+
+JsonNode& JsonNode::operator[](std::string_view key) {
+  if (JsonNode* n = Find(key)) return *n;
+  return Append(key, JsonNode());
+}
+
+const std::string& JsonNode::KeyAt(size_t index) const {
+  static const std::string empty;
+  return index < keys_.size() ? keys_[index] : empty;
+}
+
+void JsonNode::Become(Kind k) {
+  if (kind_ == Kind::Null) {
+    kind_ = k;
+    missing_ = false;
+  }
+  if (kind_ != k)
+    throw std::logic_error(k == Kind::Object ? "JSON value is not an object" : "JSON value is not an array");
+}
+
+JsonNode& JsonNode::Add(JsonNode value) {
+  Become(Kind::Array);
+  items_.push_back(std::move(value));
+  return items_.back();
+}
+
+JsonNode& JsonNode::Append(std::string_view key, JsonNode value) {
+  Become(Kind::Object);
+  keys_.emplace_back(key);
+  items_.push_back(std::move(value));
+  return items_.back();
+}
+
+JsonNode& JsonNode::Set(std::string_view key, JsonNode value) {
+  Become(Kind::Object);
+  if (JsonNode* n = Find(key)) return *n = std::move(value);
+  return Append(key, std::move(value));
+}
+
+bool JsonNode::Remove(std::string_view key) {
+  for (size_t i = 0; i < keys_.size(); ++i)
+    if (keys_[i] == key) return RemoveAt(i);
+  return false;
+}
+
+bool JsonNode::RemoveAt(size_t index) {
+  if (index >= items_.size()) return false;
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (kind_ == Kind::Object) keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
+  return true;
+}
+
+std::string JsonNode::Value() const {
+  switch (kind_) {
+    case Kind::String:
+    case Kind::Number:
+      return text_;
+    case Kind::Bool:
+      return bool_ ? "true" : "false";
+    case Kind::Null:
+      return missing_ ? "" : "null";
+    default:
+      return "";
+  }
+}
+
+double JsonNode::AsDouble() const {
+  if (kind_ == Kind::Bool) return bool_ ? 1.0 : 0.0;
+  double d = 0;
+  return ParseJsonDouble(Trim(text_), d) ? d : 0.0;
+}
+
+float JsonNode::AsFloat() const {
+  if (kind_ == Kind::Bool) return bool_ ? 1.0f : 0.0f;
+  float f = 0;
+  return ParseJsonFloat(Trim(text_), f) ? f : 0.0f;
+}
+
+int64_t JsonNode::AsLong() const {
+  if (kind_ == Kind::Bool) return bool_ ? 1 : 0;
+  if (kind_ != Kind::Number && kind_ != Kind::String) return 0;
+  const std::string_view t = Trim(text_);
+  int64_t v = 0;
+  if (ParseJsonInt64(t, v)) return v;
+  double d = 0;
+  if (!ParseJsonDouble(t, d)) return 0;
+  if (d >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
+  if (d <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(d);
+}
+
+int JsonNode::AsInt() const {
+  const int64_t v = AsLong();
+  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+
+bool JsonNode::AsBool() const {
+  switch (kind_) {
+    case Kind::Bool:
+      return bool_;
+    case Kind::Number:
+      return AsDouble() != 0.0;
+    case Kind::String:
+      return EqualsIgnoreCase(Trim(text_), "true");
+    default:
+      return false;
+  }
+}
+
+void JsonNode::DumpTo(std::string& out, int indent, int depth) const {
+  switch (kind_) {
+    case Kind::Null:
+      out += "null";
+      return;
+    case Kind::Bool:
+      out += bool_ ? "true" : "false";
+      return;
+    case Kind::Number:
+      out += text_;
+      return;
+    case Kind::String:
+      AppendJsonString(out, text_);
+      return;
+    case Kind::Array:
+    case Kind::Object:
+      break;
+  }
+  const bool object = kind_ == Kind::Object;
+  out += object ? '{' : '[';
+  if (items_.empty()) {
+    out += object ? '}' : ']';
+    return;
+  }
+  const auto newline = [&](int d) {
+    if (indent < 0) return;
+    out += '\n';
+    out.append(static_cast<size_t>(indent) * static_cast<size_t>(d), ' ');
+  };
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (i) out += ',';
+    newline(depth + 1);
+    if (object) {
+      AppendJsonString(out, keys_[i]);
+      out += indent < 0 ? ":" : ": ";
+    }
+    items_[i].DumpTo(out, indent, depth + 1);
+  }
+  newline(depth);
+  out += object ? '}' : ']';
+}
+
+std::string JsonNode::Dump(int indent) const {
+  std::string out;
+  DumpTo(out, indent, 0);
+  return out;
+}
+
+bool JsonNode::operator==(const JsonNode& o) const {
+  return kind_ == o.kind_ && bool_ == o.bool_ && text_ == o.text_ && keys_ == o.keys_ && items_ == o.items_;
+}
+
+void AppendJsonString(std::string& out, std::string_view s) {
+  static const char* const kHex = "0123456789abcdef";
+  out += '"';
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      const size_t len = Utf8SequenceLength(s, i);
+      if (len == 0) {
+        out += "\xEF\xBF\xBD";
+        ++i;
+      } else {
+        out.append(s.substr(i, len));
+        i += len;
+      }
+      continue;
+    }
+    ++i;
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+}
+
+std::string FormatJsonFloat(float v) { return FormatShortest(v); }
+std::string FormatJsonDouble(double v) { return FormatShortest(v); }
+
+}  // namespace engine

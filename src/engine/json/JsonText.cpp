@@ -1,0 +1,69 @@
+#include "engine/json/JsonText.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace engine::jsontext {
+
+namespace {
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+template <class T>
+bool FromCharsWhole(std::string_view t, T& out) {
+  if (t.empty()) return false;
+  T v{};
+  auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+std::string_view Trim(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool ParseJsonDouble(std::string_view text, double& out) {
+  double v;
+  if (!FromCharsWhole(text, v) || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+bool ParseJsonFloat(std::string_view text, float& out) {
+  float v;
+  if (!FromCharsWhole(text, v) || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+bool ParseJsonInt64(std::string_view text, int64_t& out) {
+  if (FromCharsWhole(text, out)) return true;
+  double d;
+  if (!ParseJsonDouble(text, d) || d != std::trunc(d)) return false;
+  if (d < -9223372036854775808.0 || d >= 9223372036854775808.0) return false;
+  out = static_cast<int64_t>(d);
+  return true;
+}
+
+bool ParseJsonUInt64(std::string_view text, uint64_t& out) {
+  if (!text.empty() && text.front() != '-' && FromCharsWhole(text, out)) return true;
+  double d;
+  if (!ParseJsonDouble(text, d) || d != std::trunc(d)) return false;
+  if (d < 0 || d >= 18446744073709551616.0) return false;
+  out = static_cast<uint64_t>(d);
+  return true;
+}
+
+}  // namespace engine::jsontext

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/json/Csv.h"
+
+namespace {
+
+using Table = std::vector<engine::CsvRecord>;
+
+TEST(CsvTest, SplitsRecordsAndFieldsByTheQuotingRules) {
+  struct Case {
+    const char* text;
+    Table expected;
+  };
+  const Case cases[] = {
+      {"KEY,English,French\nhello,Hello,Bonjour\n", {{"KEY", "English", "French"}, {"hello", "Hello", "Bonjour"}}},
+      {"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+      {"a\rb", {{"a"}, {"b"}}},
+      {"k,\"one, two\",\"say \"\"hi\"\"\"", {{"k", "one, two", "say \"hi\""}}},
+      {"k,\"line1\r\nline2\",z", {{"k", "line1\r\nline2", "z"}}},
+      {"k,,\n,x", {{"k", "", ""}, {"", "x"}}},
+      {"a\n\n\nb", {{"a"}, {"b"}}},          // blank lines skipped
+      {"\"\"\n", {{""}}},                    // an empty quoted field is a record
+      {" a , b ", {{" a ", " b "}}},         // no trimming
+      {"k,ab\"c", {{"k", "ab\"c"}}},         // a quote inside a field is kept
+      {"k,\"ab\"c,d", {{"k", "abc", "d"}}},  // text after the closing quote is kept
+      {"k,\"open", {{"k", "open"}}},         // unterminated quote runs to the end
+      {"\xEF\xBB\xBFKEY,English", {{"KEY", "English"}}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::ParseCsv(c.text), c.expected) << c.text;
+  EXPECT_EQ(engine::ParseCsv("a;b,c", ';'), (Table{{"a", "b,c"}}));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/json/JsonNode.h"
+
+namespace {
+
+using engine::JsonNode;
+
+TEST(JsonNodeTest, KeepsMemberOrderAndReachesMembersByKeyAndPosition) {
+  JsonNode root = JsonNode::Parse(R"({"zeta": 1, "alpha": {"x": "a"}, "mid": [10, 20]})");
+  ASSERT_TRUE(root.IsObject());
+  ASSERT_EQ(root.Count(), 3u);
+  EXPECT_EQ(root.KeyAt(0), "zeta");
+  EXPECT_EQ(root.KeyAt(2), "mid");
+  EXPECT_EQ(root[1]["x"].Value(), "a");  // second member by position
+  EXPECT_EQ(root["mid"][1].AsInt(), 20);
+  EXPECT_EQ(root.Dump(), R"({"zeta":1,"alpha":{"x":"a"},"mid":[10,20]})");
+}
+
+TEST(JsonNodeTest, RepeatedMemberReplacesEarlierValueInPlace) {
+  for (bool strict : {false, true}) {
+    JsonNode root;
+    const char* text = R"({"a": 1, "b": 2, "a": 3})";
+    ASSERT_TRUE(strict ? JsonNode::ParseStrict(text, root) : JsonNode::TryParse(text, root));
+    EXPECT_EQ(root.Dump(), R"({"a":3,"b":2})") << "strict=" << strict;
+  }
+}
+
+TEST(JsonNodeTest, NumbersKeepTheirTextThroughARedump) {
+  const std::string text = R"([1.50,1e3,-0.0,123456789012345678901234567890,2.1666667])";
+  EXPECT_EQ(JsonNode::Parse(text).Dump(), text);
+  JsonNode strict;
+  ASSERT_TRUE(JsonNode::ParseStrict(text, strict));
+  EXPECT_EQ(strict.Dump(), text);
+}
+
+TEST(JsonNodeTest, ForgivingReaderAcceptsAnyCaseLiteralsSingleQuotesAndTrailingCommas) {
+  JsonNode root = JsonNode::Parse("{'a': True, \"b\": FALSE, \"c\": Null, \"d\": [1, 2,],}");
+  EXPECT_TRUE(root["a"].IsBool());
+  EXPECT_TRUE(root["a"].AsBool());
+  EXPECT_FALSE(root["b"].AsBool());
+  EXPECT_TRUE(root["c"].IsNull());
+  EXPECT_TRUE(root["c"].Exists());
+  EXPECT_EQ(root["d"].Count(), 2u);
+  EXPECT_EQ(root.Dump(), R"({"a":true,"b":false,"c":null,"d":[1,2]})");
+
+  JsonNode strict;
+  EXPECT_FALSE(JsonNode::ParseStrict(R"({"a": True})", strict));
+  EXPECT_FALSE(JsonNode::ParseStrict(R"([1,])", strict));
+}
+
+TEST(JsonNodeTest, SubtreeRedumpKeepsStringQuotesWhileValueDoesNot) {
+  JsonNode root = JsonNode::Parse(R"({"experimentData": "{\"k\":1}", "obj": {"s": "x"}})");
+  EXPECT_EQ(root["experimentData"].Value(), R"({"k":1})");
+  EXPECT_EQ(root["experimentData"].Dump(), R"("{\"k\":1}")");
+  EXPECT_EQ(root["obj"].Dump(), R"({"s":"x"})");
+  EXPECT_EQ(root["obj"].Value(), "");
+}
+
+TEST(JsonNodeTest, IndentedDumpWithThreeSpaces) {
+  JsonNode root = JsonNode::Parse(R"({"Payer": {"ids": [1, "two"], "empty": {}, "none": []}})");
+  EXPECT_EQ(root["Payer"].Dump(3),
+            "{\n"
+            "   \"ids\": [\n"
+            "      1,\n"
+            "      \"two\"\n"
+            "   ],\n"
+            "   \"empty\": {},\n"
+            "   \"none\": []\n"
+            "}");
+}
+
+TEST(JsonNodeTest, AbsentLookupsChainWithoutChangingTheTree) {
+  const JsonNode root = JsonNode::Parse(R"({"a": {"b": [1]}})");
+  const JsonNode& missing = root["x"]["y"][3];
+  EXPECT_FALSE(missing.Exists());
+  EXPECT_TRUE(missing.IsNull());
+  EXPECT_EQ(missing.Value(), "");
+  EXPECT_EQ(missing.AsInt(), 0);
+  EXPECT_FALSE(root["a"]["b"][1].Exists());
+  EXPECT_EQ(root.Dump(), R"({"a":{"b":[1]}})");
+  EXPECT_EQ(JsonNode::Parse("null").Value(), "null");  // an explicit null reads as text "null"
+}
+
+TEST(JsonNodeTest, MutationBuildsPathsAndReplacesMembersInPlace) {
+  JsonNode root;
+  root["offer"]["title"] = "Hi";
+  root["offer"]["count"] = 3;
+  root["list"].Add(1.5f);
+  root["list"].Add(JsonNode::Object()).Set("k", true);
+  root["offer"]["title"] = "Hello";  // stays first
+  EXPECT_EQ(root.Dump(), R"({"offer":{"title":"Hello","count":3},"list":[1.5,{"k":true}]})");
+  EXPECT_TRUE(root.Remove("offer"));
+  EXPECT_FALSE(root.HasKey("offer"));
+  EXPECT_THROW(root["list"]["k"], std::logic_error);  // an array has no members
+  EXPECT_THROW(root["list"][size_t{5}], std::out_of_range);
+}
+
+TEST(JsonNodeTest, ConversionsOfValueText) {
+  struct Case {
+    const char* json;
+    int asInt;
+    int64_t asLong;
+    double asDouble;
+    bool asBool;
+  };
+  const Case cases[] = {
+      {"12", 12, 12, 12.0, true},
+      {"\"12\"", 12, 12, 12.0, false},
+      {"1.9", 1, 1, 1.9, true},
+      {"-1.9", -1, -1, -1.9, true},
+      {"\"abc\"", 0, 0, 0.0, false},
+      {"\" TRUE \"", 0, 0, 0.0, true},
+      {"\"False\"", 0, 0, 0.0, false},
+      {"true", 1, 1, 1.0, true},
+      {"0", 0, 0, 0.0, false},
+      {"9007199254740993", 2147483647, 9007199254740993LL, 9007199254740992.0, true},
+      {"-3000000000", -2147483647 - 1, -3000000000LL, -3e9, true},
+      {"null", 0, 0, 0.0, false},
+      {"[1]", 0, 0, 0.0, false},
+  };
+  for (const Case& c : cases) {
+    const JsonNode n = JsonNode::Parse(c.json);
+    EXPECT_EQ(n.AsInt(), c.asInt) << c.json;
+    EXPECT_EQ(n.AsLong(), c.asLong) << c.json;
+    EXPECT_DOUBLE_EQ(n.AsDouble(), c.asDouble) << c.json;
+    EXPECT_EQ(n.AsBool(), c.asBool) << c.json;
+  }
+  EXPECT_EQ(JsonNode::Parse("2.1666667").AsFloat(), 2.1666667f);
+}
+
+TEST(JsonNodeTest, StringEscapesReadAndWrite) {
+  const JsonNode n = JsonNode::Parse(R"(["caf\u00e9", "\ud83c\udf55", "\ud800x", "a\"b\\c\n\t\u0001"])");
+  EXPECT_EQ(n[0].Value(), "caf\xC3\xA9");
+  EXPECT_EQ(n[1].Value(), "\xF0\x9F\x8D\x95");  // surrogate pair joined
+  EXPECT_EQ(n[2].Value(), "\xEF\xBF\xBDx");     // lone surrogate replaced
+  EXPECT_EQ(n.Dump(), "[\"caf\xC3\xA9\",\"\xF0\x9F\x8D\x95\",\"\xEF\xBF\xBDx\",\"a\\\"b\\\\c\\n\\t\\u0001\"]");
+  // Bytes that are not UTF-8 never reach the output.
+  EXPECT_EQ(JsonNode(std::string("ok\xFF\xC0")).Dump(), "\"ok\xEF\xBF\xBD\xEF\xBF\xBD\"");
+}
+
+TEST(JsonNodeTest, BadTextIsReportedNotCrashed) {
+  const char* bad[] = {"", "   ", "{", R"({"a" 1})", R"({"a": 1} x)", "[1 2]", "\"open", "{a: 1}", "nope", "01x"};
+  for (const char* text : bad) {
+    JsonNode out = JsonNode::Parse("7");
+    std::string error;
+    EXPECT_FALSE(JsonNode::TryParse(text, out, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_EQ(out.Dump(), "7") << "output untouched for " << text;
+    EXPECT_THROW(JsonNode::Parse(text), engine::JsonParseError) << text;
+    EXPECT_FALSE(JsonNode::ParseStrict(text, out)) << text;
+  }
+  // Deep nesting is refused by both readers instead of exhausting the stack.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  JsonNode out;
+  EXPECT_FALSE(JsonNode::TryParse(deep, out));
+  EXPECT_FALSE(JsonNode::ParseStrict(deep, out));
+}
+
+TEST(JsonNodeTest, ByteOrderMarkIsSkipped) {
+  JsonNode out;
+  ASSERT_TRUE(JsonNode::ParseStrict("\xEF\xBB\xBF{\"a\":1}", out));
+  EXPECT_EQ(out["a"].AsInt(), 1);
+  EXPECT_EQ(JsonNode::Parse("\xEF\xBB\xBF[true]")[0].AsBool(), true);
+}
+
+}  // namespace
