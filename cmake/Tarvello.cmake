@@ -39,3 +39,15 @@ function(tarvello_tests name)
     PROPERTIES ENVIRONMENT "TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Adds every immediate subfolder that has a CMakeLists.txt, in name order.
+# Game layers use it so a new folder becomes a library without touching a list.
+function(tarvello_add_subdirs)
+  file(GLOB _children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT _children)
+  foreach(child ${_children})
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Errors.h"
+
 namespace engine::crypto {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -29,11 +31,8 @@ class CryptographicException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Malformed Base64 text, as the platform's Base64 decoder reports it.
-class FormatException : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// Malformed Base64 text throws the engine's one FormatException.
+using engine::FormatException;
 
 // Loads OpenSSL's default and legacy providers into the process-wide library
 // context, once. DES lives only in the legacy provider; without it every
