@@ -1,0 +1,70 @@
+#include "engine/render/Screen.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+namespace {
+
+// The screen's facts belong to the engine that runs the frame, so every new
+// Engine (every test) starts from the defaults without a reset call.
+struct ScreenState {
+  int width = 1280;
+  int height = 720;
+  float dpi = 160.0f;
+  Rect safeArea{};  // empty: the whole screen
+  Event<> resized;
+};
+
+ScreenState& State() {
+  static ScreenState fallback;  // before any engine exists (tools, early start-up)
+  Engine* e = Engine::TryCurrent();
+  if (!e) return fallback;
+  if (auto* s = e->FindService<ScreenState>()) return *s;
+  auto s = std::make_shared<ScreenState>();
+  ScreenState* raw = s.get();
+  e->SetService<ScreenState>(std::move(s));
+  return *raw;
+}
+
+bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+float Screen::dpi() { return State().dpi; }
+
+Rect Screen::safeArea() {
+  const ScreenState& s = State();
+  if (IsEmpty(s.safeArea)) return {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+  return s.safeArea;
+}
+
+void Screen::SetSize(int width, int height) {
+  ScreenState& s = State();
+  // A zero or negative size (a minimised window) would divide by zero in every
+  // camera; keep at least one pixel.
+  width = width < 1 ? 1 : width;
+  height = height < 1 ? 1 : height;
+  if (width == s.width && height == s.height) return;
+  s.width = width;
+  s.height = height;
+  s.resized.Invoke();
+}
+
+void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+void Screen::SetSafeArea(Rect r) { State().safeArea = r; }
+Event<>& Screen::resized() { return State().resized; }
+
+void Screen::ResetForTests() {
+  ScreenState& s = State();
+  s.width = 1280;
+  s.height = 720;
+  s.dpi = 160.0f;
+  s.safeArea = {};
+  s.resized.Clear();
+}
+
+}  // namespace engine
