@@ -1,0 +1,161 @@
+#include "engine/audio/AudioService.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+
+namespace {
+constexpr std::string_view kAudioFolder = "audio";
+constexpr std::string_view kTableFile = "clips.json";
+constexpr std::string_view kExtensions[] = {".ogg", ".wav", ".mp3"};
+
+std::string AudioRoot() { return Paths::assetsPath() + "/" + std::string(kAudioFolder); }
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Service
+
+AudioService::AudioService(std::shared_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
+  if (!backend_) backend_ = std::make_shared<NullAudioBackend>();
+}
+
+AudioService::~AudioService() = default;
+
+AudioService& AudioService::Install(Engine& engine, std::shared_ptr<AudioBackend> backend) {
+  if (AudioService* old = engine.FindService<AudioService>()) {
+    if (old->systemId_ >= 0) engine.RemoveSystem(old->systemId_);
+  }
+  auto service = std::make_shared<AudioService>(std::move(backend));
+  service->engine_ = &engine;
+  std::weak_ptr<AudioService> weak = service;
+  // The service can be replaced or torn down with the engine; the system then
+  // finds nothing to advance.
+  service->systemId_ = engine.AddSystem(FramePhase::EarlyUpdate, [weak, &engine] {
+    if (auto s = weak.lock()) s->Update(engine.time().unscaledDeltaTime);
+  });
+  engine.SetService<AudioService>(service);
+  return *service;
+}
+
+AudioService& AudioService::Of(Engine& engine) {
+  if (AudioService* s = engine.FindService<AudioService>()) return *s;
+  return Install(engine, std::make_shared<NullAudioBackend>());
+}
+
+AudioService* AudioService::Current() {
+  Engine* e = Engine::TryCurrent();
+  return e ? &Of(*e) : nullptr;
+}
+
+void AudioService::Unregister(AudioSource* s) { std::erase(sources_, s); }
+
+void AudioService::Update(double dt) {
+  // Advancing runs no game code, so the list cannot change underneath.
+  for (AudioSource* s : sources_) s->Advance(dt);
+  for (AudioSource* s : sources_) s->SyncVolumes();
+  backend_->Update();
+}
+
+void AudioService::set_paused(bool p) {
+  if (p == paused_) return;
+  paused_ = p;
+  for (AudioSource* s : sources_) s->OnListenerPauseChanged(p);
+}
+
+void AudioService::set_volume(float v) {
+  volume_ = std::clamp(v, 0.0f, 1.0f);
+  for (AudioSource* s : sources_) s->SyncVolumes();
+}
+
+// ---------------------------------------------------------------------------
+// Clips
+
+void AudioService::LoadTable() {
+  tableLoaded_ = true;
+  std::string path = AudioRoot() + "/" + std::string(kTableFile);
+  auto text = File::TryReadAllText(path);
+  if (!text) return;
+  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!doc.is_object()) {
+    Log::Warning("Clip table " + path + " is not a JSON object of clip lengths; every clip uses its own length");
+    return;
+  }
+  for (auto& [name, value] : doc.items()) {
+    if (value.is_number() && value.get<double>() >= 0) {
+      table_[name] = value.get<float>();
+    } else {
+      Log::Warning("Clip table " + path + ": the length of \"" + name + "\" is not a number of seconds");
+    }
+  }
+}
+
+AudioClipPtr AudioService::GetClip(std::string_view name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  if (!tableLoaded_) LoadTable();
+
+  std::string key(name);
+  float length = -1;
+  if (auto t = table_.find(name); t != table_.end()) length = t->second;
+
+  AudioHandle handle = 0;
+  if (auto file = AudioClips::Locate(name)) {
+    if (auto loaded = backend_->Load(key, *file)) {
+      handle = loaded->handle;
+      if (length < 0 && loaded->lengthSeconds >= 0) length = static_cast<float>(loaded->lengthSeconds);
+    } else {
+      Log::Warning("Could not decode the sound " + *file + "; the clip \"" + key + "\" stays silent");
+    }
+  }
+  if (length < 0) length = AudioClip::kDefaultLength;
+  auto clip = std::make_shared<AudioClip>(key, length, handle);
+  clips_.emplace(std::move(key), clip);
+  return clip;
+}
+
+AudioClipPtr AudioClips::Get(std::string_view name) {
+  if (!Resources::IsValidName(name)) {
+    Log::Warning("Rejected clip name \"" + std::string(name.substr(0, 200)) + "\"");
+    return std::make_shared<AudioClip>(std::string(name.substr(0, 200)), AudioClip::kDefaultLength);
+  }
+  AudioService* s = AudioService::Current();
+  if (!s) return std::make_shared<AudioClip>(std::string(name), AudioClip::kDefaultLength);
+  return s->GetClip(name);
+}
+
+std::optional<std::string> AudioClips::Locate(std::string_view name) {
+  if (!Resources::IsValidName(name)) return std::nullopt;
+  std::string base = AudioRoot() + "/" + std::string(name);
+  for (std::string_view ext : kExtensions) {
+    std::string candidate = base + std::string(ext);
+    if (File::Exists(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// Listener
+
+bool AudioListener::pause() {
+  AudioService* s = AudioService::Current();
+  return s && s->paused();
+}
+void AudioListener::set_pause(bool p) {
+  if (AudioService* s = AudioService::Current()) s->set_paused(p);
+}
+float AudioListener::volume() {
+  AudioService* s = AudioService::Current();
+  return s ? s->volume() : 1.0f;
+}
+void AudioListener::set_volume(float v) {
+  if (AudioService* s = AudioService::Current()) s->set_volume(v);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/i18n/DevanagariText.h"
+
+#include <unicode/utf8.h>
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+constexpr char32_t kShortI = 0x093F;
+constexpr char32_t kNukta = 0x093C;
+constexpr char32_t kVirama = 0x094D;
+constexpr char32_t kZwj = 0x200D;
+constexpr char32_t kZwnj = 0x200C;
+
+bool IsConsonant(char32_t c) {
+  return (c >= 0x0915 && c <= 0x0939) || (c >= 0x0958 && c <= 0x095F) || (c >= 0x0978 && c <= 0x097F);
+}
+
+// Where the consonant cluster ending just before `end` starts, or `end` when
+// there is none: C (nukta) [virama (ZWJ|ZWNJ) C (nukta)]...
+size_t ClusterStart(const std::vector<char32_t>& cp, size_t end) {
+  size_t k = end;
+  if (k > 0 && cp[k - 1] == kNukta) --k;
+  if (k == 0 || !IsConsonant(cp[k - 1])) return end;
+  --k;
+  while (true) {
+    size_t j = k;
+    if (j > 0 && (cp[j - 1] == kZwj || cp[j - 1] == kZwnj)) --j;
+    if (j == 0 || cp[j - 1] != kVirama) break;
+    --j;
+    if (j > 0 && cp[j - 1] == kNukta) --j;
+    if (j == 0 || !IsConsonant(cp[j - 1])) break;
+    k = j - 1;
+  }
+  return k;
+}
+}  // namespace
+
+std::string DevanagariText::Fix(std::string_view utf8) {
+  std::vector<char32_t> cp;
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+  int32_t i = 0;
+  const auto n = static_cast<int32_t>(utf8.size());
+  while (i < n) {
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    cp.push_back(c < 0 ? 0xFFFD : static_cast<char32_t>(c));
+  }
+  for (size_t k = 0; k < cp.size(); ++k) {
+    if (cp[k] != kShortI) continue;
+    size_t start = ClusterStart(cp, k);
+    for (size_t m = k; m > start; --m) cp[m] = cp[m - 1];
+    cp[start] = kShortI;
+  }
+  std::string out;
+  for (char32_t c : cp) {
+    uint8_t buf[4];
+    int32_t len = 0;
+    UBool error = false;
+    U8_APPEND(buf, len, 4, static_cast<UChar32>(c), error);
+    if (!error) out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(len));
+  }
+  return out;
+}
+
+}  // namespace engine
