@@ -1,0 +1,354 @@
+// The per-engine physics world: who takes part, the Box2D world behind the 2D
+// bodies, and the fixed-step trigger and collision messages.
+
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+
+namespace {
+
+// Box2D's recommended solver passes; more buy nothing without contacts.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+float ZAngleRadians(const Transform& t) {
+  Vector3 r = t.rotation() * Vector3::right();
+  return std::atan2(r.y, r.x);
+}
+
+b2BodyType ToBox2D(RigidbodyType2D t) {
+  switch (t) {
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+  }
+  return b2_dynamicBody;
+}
+
+template <class T>
+void Prune(std::vector<Ref<T>>& list) {
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
+}
+
+template <class T>
+std::vector<T*> Live(std::vector<Ref<T>>& list) {
+  Prune(list);
+  std::vector<T*> out;
+  for (auto& r : list) {
+    T* c = r.get();
+    if (c->isActiveAndEnabled()) out.push_back(c);
+  }
+  // Instance ids grow with creation: the order ties are broken in.
+  std::sort(out.begin(), out.end(), [](T* a, T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+bool IsDynamicBody(const Rigidbody2D* b) {
+  return b && b->simulated() && b->bodyType() == RigidbodyType2D::Dynamic && b->isActiveAndEnabled();
+}
+
+}  // namespace
+
+struct PhysicsWorld::Box2DWorld {
+  struct Body {
+    Ref<Rigidbody2D> owner;
+    b2Body* body = nullptr;
+    uint32_t poseVersion = 0;   // the transform's version when we last agreed with it
+    uint32_t stateVersion = 0;  // the component's settings last passed on
+    bool fresh = true;
+  };
+  b2World world{b2Vec2(0, -9.81f)};
+  std::unordered_map<int, Body> bodies;  // by the component's instance id
+
+  Box2DWorld() { world.SetAllowSleeping(false); }
+};
+
+PhysicsWorld::PhysicsWorld() : box2d_(std::make_unique<Box2DWorld>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Find() {
+  Engine* e = Engine::TryCurrent();
+  return e ? e->FindService<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  Engine& e = Engine::Current();
+  if (auto* w = e.FindService<PhysicsWorld>()) return *w;
+  auto w = std::make_shared<PhysicsWorld>();
+  PhysicsWorld* raw = w.get();
+  e.SetService<PhysicsWorld>(std::move(w));
+  // Bodies and triggers advance with the physics step, as in the original:
+  // no fixed step (time scale 0), no trigger messages.
+  e.AddSystem(FramePhase::FixedUpdate, [] {
+    if (auto* world = Find()) world->FixedStep();
+  });
+  return *raw;
+}
+
+void PhysicsWorld::Add(Collider* c) { colliders_.emplace_back(c); }
+void PhysicsWorld::Add(Collider2D* c) { colliders2D_.emplace_back(c); }
+void PhysicsWorld::Add(Rigidbody2D* b) { bodies_.emplace_back(b); }
+
+std::vector<Collider*> PhysicsWorld::LiveColliders() { return Live(colliders_); }
+
+std::vector<Collider2D*> PhysicsWorld::LiveColliders2D() {
+  std::vector<Collider2D*> out = Live(colliders2D_);
+  // A body taken out of the simulation takes its colliders along.
+  std::erase_if(out, [](Collider2D* c) {
+    Rigidbody2D* b = c->attachedRigidbody();
+    return b && !b->simulated();
+  });
+  return out;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
+  auto it = box2d_->bodies.find(b->GetInstanceID());
+  if (it == box2d_->bodies.end()) return;
+  box2d_->world.DestroyBody(it->second.body);
+  box2d_->bodies.erase(it);
+}
+
+void PhysicsWorld::FixedStep() {
+  StepBodies();
+  ScanTriggers3D();
+  ScanTriggers2D();
+}
+
+// --- 2D bodies ----------------------------------------------------------------
+
+void PhysicsWorld::StepBodies() {
+  Prune(bodies_);
+  auto& w = *box2d_;
+  // Drop the bodies of components that are gone (OnDestroy normally does it).
+  for (auto it = w.bodies.begin(); it != w.bodies.end();) {
+    if (!it->second.owner) {
+      w.world.DestroyBody(it->second.body);
+      it = w.bodies.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (bodies_.empty()) return;
+  w.world.SetGravity(b2Vec2(gravity.x, gravity.y));
+
+  struct Active {
+    Rigidbody2D* rb;
+    Box2DWorld::Body* rec;
+    b2Vec2 pushedPosition;
+    float pushedAngle;
+  };
+  std::vector<Active> active;
+  for (auto& ref : bodies_) {
+    Rigidbody2D* rb = ref.get();
+    Transform* t = rb->transform();
+    if (!t) continue;
+    auto [it, inserted] = w.bodies.try_emplace(rb->GetInstanceID());
+    Box2DWorld::Body& rec = it->second;
+    if (inserted) {
+      b2BodyDef def;
+      def.type = ToBox2D(rb->bodyType());
+      rec.body = w.world.CreateBody(&def);
+      rec.owner = rb;
+    }
+    b2Body* body = rec.body;
+    const bool on = rb->isActiveAndEnabled() && rb->simulated();
+    if (body->IsEnabled() != on) body->SetEnabled(on);
+    if (!on) continue;
+
+    if (body->GetType() != ToBox2D(rb->bodyType())) body->SetType(ToBox2D(rb->bodyType()));
+    body->SetGravityScale(rb->gravityScale());
+    body->SetLinearDamping(rb->drag());
+    body->SetAngularDamping(rb->angularDrag());
+    if (body->GetType() == b2_dynamicBody) {
+      // The original's bodies weigh their set mass whatever their colliders.
+      b2MassData md;
+      md.mass = rb->mass();
+      md.center.SetZero();
+      md.I = 0;
+      body->SetMassData(&md);
+    }
+    if (rec.fresh || rec.stateVersion != rb->stateVersion()) {
+      body->SetLinearVelocity(b2Vec2(rb->velocity().x, rb->velocity().y));
+      body->SetAngularVelocity(rb->angularVelocity() * Mathf::Deg2Rad);
+      rec.stateVersion = rb->stateVersion();
+    }
+    // Code moved the transform since the last step: the body follows.
+    if (rec.fresh || rec.poseVersion != t->poseVersion()) {
+      Vector3 p = t->position();
+      body->SetTransform(b2Vec2(p.x, p.y), ZAngleRadians(*t));
+      rec.poseVersion = t->poseVersion();
+    }
+    rec.fresh = false;
+    if (body->GetType() == b2_dynamicBody) {
+      Vector2 f = rb->pendingForce();
+      if (f != Vector2::zero()) body->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
+    }
+    rb->ClearPendingForce();
+    active.push_back({rb, &rec, body->GetPosition(), body->GetAngle()});
+  }
+
+  float dt = Time::fixedDeltaTime();
+  if (dt > 0) w.world.Step(dt, kVelocityIterations, kPositionIterations);
+
+  for (Active& a : active) {
+    if (!a.rec->owner) continue;
+    b2Body* body = a.rec->body;
+    b2Vec2 v = body->GetLinearVelocity();
+    a.rb->SyncFromWorld({v.x, v.y}, body->GetAngularVelocity() * Mathf::Rad2Deg);
+    Transform* t = a.rb->transform();
+    if (!t || body->GetType() == b2_staticBody) continue;
+    b2Vec2 p = body->GetPosition();
+    float angle = body->GetAngle();
+    if (p.x != a.pushedPosition.x || p.y != a.pushedPosition.y) {
+      Vector3 old = t->position();
+      t->set_position({p.x, p.y, old.z});
+    }
+    // A body turns only about z, so it writes a pure z rotation back.
+    if (angle != a.pushedAngle) t->set_rotation(Quaternion::Euler(0, 0, angle * Mathf::Rad2Deg));
+    a.rec->poseVersion = t->poseVersion();
+  }
+}
+
+// --- trigger and collision messages -------------------------------------------
+
+namespace {
+PhysicsWorld::Key MakeKey(const Object* a, const Object* b) {
+  int ia = a->GetInstanceID(), ib = b->GetInstanceID();
+  return ia < ib ? std::make_pair(ia, ib) : std::make_pair(ib, ia);
+}
+}  // namespace
+
+void PhysicsWorld::ScanTriggers3D() {
+  std::vector<Collider*> live = LiveColliders();
+  // Without a trigger there is nothing to test: skip the shapes.
+  if (std::none_of(live.begin(), live.end(), [](Collider* c) { return c->isTrigger(); })) live.clear();
+  std::vector<Shape3D> shapes;
+  std::vector<Bounds> boxes;
+  shapes.reserve(live.size());
+  for (Collider* c : live) {
+    shapes.push_back(c->worldShape());
+    boxes.push_back(ShapeBounds(shapes.back()));
+  }
+  std::map<Key, Pair> now;
+  for (size_t i = 0; i < live.size(); ++i)
+    for (size_t j = i + 1; j < live.size(); ++j) {
+      if (!live[i]->isTrigger() && !live[j]->isTrigger()) continue;
+      if (live[i]->gameObject() == live[j]->gameObject()) continue;
+      if (!boxes[i].Intersects(boxes[j]) || !Overlap(shapes[i], shapes[j])) continue;
+      now[MakeKey(live[i], live[j])] = Pair{Ref<Object>(live[i]), Ref<Object>(live[j]), false, true};
+    }
+  ApplyScan(std::move(now), false);
+}
+
+void PhysicsWorld::ScanTriggers2D() {
+  std::vector<Collider2D*> live = LiveColliders2D();
+  std::vector<Shape2D> shapes;
+  std::vector<Rigidbody2D*> owners;
+  for (Collider2D* c : live) {
+    shapes.push_back(c->worldShape());
+    owners.push_back(c->attachedRigidbody());
+  }
+  std::map<Key, Pair> now;
+  for (size_t i = 0; i < live.size(); ++i)
+    for (size_t j = i + 1; j < live.size(); ++j) {
+      const bool trigger = live[i]->isTrigger() || live[j]->isTrigger();
+      // Solid against solid makes a collision only with a dynamic body in it.
+      if (!trigger && !IsDynamicBody(owners[i]) && !IsDynamicBody(owners[j])) continue;
+      if (live[i]->gameObject() == live[j]->gameObject()) continue;
+      if (owners[i] && owners[i] == owners[j]) continue;
+      if (!Overlap(shapes[i], shapes[j])) continue;
+      now[MakeKey(live[i], live[j])] = Pair{Ref<Object>(live[i]), Ref<Object>(live[j]), true, trigger};
+    }
+  ApplyScan(std::move(now), true);
+}
+
+void PhysicsWorld::ApplyScan(std::map<Key, Pair> now, bool is2D) {
+  std::vector<Pair> exits;
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    auto found = now.find(it->first);
+    if (it->second.is2D == is2D && (found == now.end() || found->second.trigger != it->second.trigger)) {
+      exits.push_back(it->second);
+      it = pairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::vector<Key> enters;
+  for (auto& [key, pair] : now)
+    if (pairs_.emplace(key, pair).second) enters.push_back(key);
+  // Pairs are recorded before any message goes out, so a callback that
+  // disables a collider sees its exits delivered once.
+  for (const Pair& p : exits)
+    if (p.trigger && p.a && p.b) Deliver(p, false);
+  for (const Key& key : enters) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) continue;  // an earlier callback already ended it
+    Pair p = it->second;
+    Deliver(p, true);
+  }
+}
+
+void PhysicsWorld::DropPairsOf(const Object* collider) {
+  std::vector<Pair> dropped;
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->second.a.get() == collider || it->second.b.get() == collider) {
+      dropped.push_back(it->second);
+      it = pairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const Pair& p : dropped)
+    if (p.trigger && p.a && p.b) Deliver(p, false);
+}
+
+void PhysicsWorld::Deliver(const Pair& p, bool enter) {
+  Object* a = p.a.get();
+  Object* b = p.b.get();
+  if (!a || !b) return;
+  if (p.is2D) {
+    auto* ca = static_cast<Collider2D*>(a);
+    auto* cb = static_cast<Collider2D*>(b);
+    auto send = [&](Collider2D* self, Collider2D* other) {
+      SendToBehaviours(self->gameObject(), [&](Behaviour* beh) {
+        if (!p.trigger)
+          beh->OnCollisionEnter2D(other);
+        else if (enter)
+          beh->OnTriggerEnter2D(other);
+        else
+          beh->OnTriggerExit2D(other);
+      });
+    };
+    send(ca, cb);
+    if (p.b) send(cb, ca);
+    return;
+  }
+  auto* ca = static_cast<Collider*>(a);
+  auto* cb = static_cast<Collider*>(b);
+  auto send = [&](Collider* self, Collider* other) {
+    SendToBehaviours(self->gameObject(), [&](Behaviour* beh) {
+      if (enter)
+        beh->OnTriggerEnter(other);
+      else
+        beh->OnTriggerExit(other);
+    });
+  };
+  send(ca, cb);
+  if (p.b && p.a) send(cb, ca);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,191 @@
+// The latched pointer, touch and key state as the game polls it each frame.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "support/EngineTest.h"
+
+namespace input_tests {
+namespace {
+
+using namespace engine;
+
+// Writes what Update saw of the Escape key, one entry a frame.
+class BackKeyWatcher : public Behaviour {
+  TRV_COMPONENT(BackKeyWatcher, "Tests.BackKeyWatcher")
+ public:
+  std::vector<std::string> seen;
+  void Update() override {
+    if (Input::GetKeyDown(KeyCode::Escape))
+      seen.push_back("down");
+    else if (Input::GetKeyUp(KeyCode::Escape))
+      seen.push_back("up");
+    else if (Input::GetKey(KeyCode::Escape))
+      seen.push_back("held");
+    else
+      seen.push_back("-");
+  }
+};
+
+class InputTest : public testing_support::EngineTest {};
+
+struct PointerSnapshot {
+  bool held, down, up;
+  int touches;
+  TouchPhase phase;  // read only when touches > 0
+  Vector2 position;
+};
+
+void ExpectState(const PointerSnapshot& e, const char* what) {
+  EXPECT_EQ(Input::GetMouseButton(0), e.held) << what;
+  EXPECT_EQ(Input::GetMouseButtonDown(0), e.down) << what;
+  EXPECT_EQ(Input::GetMouseButtonUp(0), e.up) << what;
+  EXPECT_EQ(Input::touchCount(), e.touches) << what;
+  EXPECT_EQ(Vector2(Input::mousePosition()), e.position) << what;
+  if (e.touches > 0) {
+    EXPECT_EQ(Input::GetTouch(0).phase, e.phase) << what;
+    EXPECT_EQ(Input::GetTouch(0).position, e.position) << what;
+  } else {
+    EXPECT_THROW(Input::GetTouch(0), std::out_of_range) << what;
+  }
+}
+
+TEST_F(InputTest, PointerIsLatchedOncePerFrameAndShowsAsTouchZeroWhileHeld) {
+  using P = TouchPhase;
+  struct Row {
+    const char* what;
+    std::function<void()> feed;
+    PointerSnapshot expect;
+  } rows[] = {
+      {"pointer moved, not pressed",
+       [] {
+         InputFeed::PointerMove({10, 10});
+       },
+       {false, false, false, 0, P::Began, {10, 10}}},
+      {"pressed",
+       [] {
+         InputFeed::PointerDown({100, 50});
+       },
+       {true, true, false, 1, P::Began, {100, 50}}},
+      {"held still", [] {}, {true, false, false, 1, P::Stationary, {100, 50}}},
+      {"moved twice in one frame",
+       [] {
+         InputFeed::PointerMove({110, 50}), InputFeed::PointerMove({120, 60});
+       },
+       {true, false, false, 1, P::Moved, {120, 60}}},
+      {"released elsewhere",
+       [] {
+         InputFeed::PointerUp({300, 200});
+       },
+       {false, false, true, 1, P::Ended, {300, 200}}},
+      {"after release", [] {}, {false, false, false, 0, P::Began, {300, 200}}},
+  };
+  for (Row& row : rows) {
+    row.feed();
+    Step();
+    ExpectState(row.expect, row.what);
+  }
+}
+
+TEST_F(InputTest, TouchDeltaIsTheMovementSinceTheLastFrame) {
+  InputFeed::PointerDown({100, 100});
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2::zero());
+  InputFeed::PointerMove({130, 90});
+  Step(1, 0.125f);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(30, -10));
+  EXPECT_EQ(Input::GetTouch(0).deltaTime, 0.125f);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+}
+
+TEST_F(InputTest, PressAndReleaseWithinOneFrameAreSeenOverTwoFrames) {
+  // A quick tap on a slow frame: the game still sees the press, then the release.
+  InputFeed::PointerDown({5, 5});
+  InputFeed::PointerUp({5, 5});
+  InputFeed::PointerDown({8, 8});
+  InputFeed::KeyDown(KeyCode::Escape);
+  InputFeed::KeyUp(KeyCode::Escape);
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Vector2(Input::mousePosition()), Vector2(8, 8));
+  Step();
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+}
+
+TEST_F(InputTest, EscapeIsDownThisFrameForExactlyOneFrame) {
+  auto* watcher = GameObject::Create("Map")->AddComponent<BackKeyWatcher>();
+  Step();
+  InputFeed::KeyDown(KeyCode::Escape);
+  Step(3);
+  InputFeed::KeyUp(KeyCode::Escape);
+  Step(2);
+  EXPECT_EQ(watcher->seen, (std::vector<std::string>{"-", "down", "held", "held", "up", "-"}));
+}
+
+TEST_F(InputTest, KeysTextAndTheOtherSwitches) {
+  InputFeed::Text("ab");
+  InputFeed::Text("\xC3\xA9");  // é
+  InputFeed::KeyDown(KeyCode::Return);
+  Step();
+  EXPECT_EQ(Input::inputString(), "ab\xC3\xA9");
+  EXPECT_TRUE(Input::anyKeyDown());
+  EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+  Step();
+  EXPECT_EQ(Input::inputString(), "") << "text lasts one frame";
+  EXPECT_FALSE(Input::anyKeyDown());
+
+  InputFeed::PointerDown({1, 1});
+  Step();
+  EXPECT_TRUE(Input::anyKeyDown()) << "a press counts as a key";
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Mouse0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(1)) << "there is one button";
+
+  EXPECT_TRUE(Input::multiTouchEnabled());
+  Input::set_multiTouchEnabled(false);
+  EXPECT_FALSE(Input::multiTouchEnabled());
+  EXPECT_TRUE(Input::touchSupported());
+  InputFeed::SetTouchSupported(false);
+  EXPECT_FALSE(Input::touchSupported());
+}
+
+TEST_F(InputTest, ANewEngineStartsWithNoInput) {
+  InputFeed::PointerDown({1, 1});
+  InputFeed::KeyDown(KeyCode::Escape);
+  Step();
+  Input::set_multiTouchEnabled(false);
+  InputFeed::PointerUp({1, 1});  // queued, never latched
+  engine_.reset();
+  engine_ = std::make_unique<Engine>(EngineOptions{clock_});
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+  EXPECT_TRUE(Input::multiTouchEnabled());
+  Step();
+  EXPECT_FALSE(Input::GetMouseButtonUp(0)) << "the old engine's queue is gone";
+  EXPECT_EQ(Input::touchCount(), 0);
+
+  // ResetForTests drops what the current engine holds, and the latch keeps working.
+  InputFeed::PointerDown({2, 2});
+  Step();
+  InputFeed::ResetForTests();
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  InputFeed::PointerDown({3, 3});
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  Step();
+  EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "latched once a frame, not twice";
+}
+
+}  // namespace
+}  // namespace input_tests

@@ -1,0 +1,154 @@
+// Trigger enter and exit for colliders moved by their transforms (the dust
+// bin's area and the items dragged over it).
+
+#include "PhysicsTest.h"
+
+namespace physics_tests {
+namespace {
+
+using namespace engine;
+
+using TriggerTest = PhysicsTest;
+
+TEST_F(TriggerTest, EnterAndExitFollowTheOverlapAndTheCollidersLife) {
+  BoxCollider* bin = Box("Bin", {0, 0, 0}, {2, 2, 2});
+  bin->set_isTrigger(true);
+  bin->gameObject()->AddComponent<Listener>();
+  BoxCollider* sauce = Box("Sauce", {5, 0, 0});
+  sauce->gameObject()->AddComponent<Listener>();
+  Transform* t = sauce->transform();
+  const Journal both_in{"Bin<Sauce", "Sauce<Bin"}, both_out{"Bin>Sauce", "Sauce>Bin"};
+
+  struct Row {
+    const char* what;
+    std::function<void()> act;
+    Journal expected;
+  } rows[] = {
+      {"apart", [] {}, {}},
+      {"dragged into the area",
+       [&] {
+         t->set_position({1.2f, 0, 0});
+       },
+       both_in},
+      {"held there", [] {}, {}},
+      {"moved inside it",
+       [&] {
+         t->set_position({0.3f, 0.2f, 0});
+       },
+       {}},
+      {"dragged out",
+       [&] {
+         t->set_position({1.6f, 0, 0});
+       },
+       both_out},
+      {"back in",
+       [&] {
+         t->set_position({0.5f, 0, 0});
+       },
+       both_in},
+      {"its collider disabled", [&] { sauce->set_enabled(false); }, both_out},
+      {"enabled again", [&] { sauce->set_enabled(true); }, both_in},
+      {"the item hidden: only the bin hears it", [&] { sauce->gameObject()->SetActive(false); }, {"Bin>Sauce"}},
+      {"shown again", [&] { sauce->gameObject()->SetActive(true); }, both_in},
+      {"the bin's area disabled", [&] { bin->set_enabled(false); }, both_out},
+      {"re-enabled", [&] { bin->set_enabled(true); }, both_in},
+      {"the item destroyed: the bin hears the exit", [&] { Destroy(sauce->gameObject()); }, {"Bin>Sauce"}},
+      {"nothing left", [] {}, {}},
+  };
+  for (Row& row : rows) {
+    row.act();
+    Tick();
+    EXPECT_EQ(take(), row.expected) << row.what;
+  }
+}
+
+TEST_F(TriggerTest, OnlyPairsWithATriggerAndOnlyOnPhysicsSteps) {
+  Box("SolidA", {0, 0, 0})->gameObject()->AddComponent<Listener>();
+  Box("SolidB", {0.5f, 0, 0})->gameObject()->AddComponent<Listener>();
+  GameObject* both = Object("TwoOnOne", {10, 0, 0});
+  both->AddComponent<BoxCollider>()->set_isTrigger(true);
+  both->AddComponent<SphereCollider>();
+  both->AddComponent<Listener>();
+  Tick();
+  EXPECT_TRUE(take().empty()) << "solid against solid, and colliders of one object, make no trigger";
+
+  BoxCollider* area = Box("Area", {20, 0, 0});
+  area->set_isTrigger(true);
+  area->gameObject()->AddComponent<Listener>();
+  // With the game paused (time scale 0) no physics step runs, so nothing enters.
+  engine().time().timeScale = 0;
+  Box("Item", {20, 0, 0})->gameObject()->AddComponent<Listener>();
+  Tick(3);
+  EXPECT_TRUE(take().empty());
+  engine().time().timeScale = 1;
+  Tick();
+  EXPECT_EQ(take(), (Journal{"Area<Item", "Item<Area"}));
+}
+
+TEST_F(TriggerTest, ShapesOverlapOnlyWhereTheyReallyTouch) {
+  // Every case keeps the world boxes overlapping, so only the exact shape
+  // test can tell them apart.
+  struct Case {
+    const char* what;
+    std::function<void(Vector3 at)> make;  // the second collider, near a unit trigger box at `at`
+    bool touches;
+  } cases[] = {
+      {"sphere near a box corner, apart",
+       [](Vector3 at) {
+         Object("Other", at + Vector3{0.9f, 0.9f, 0})->AddComponent<SphereCollider>();
+       },
+       false},
+      {"sphere over a box corner",
+       [](Vector3 at) {
+         Object("Other", at + Vector3{0.8f, 0.8f, 0})->AddComponent<SphereCollider>();
+       },
+       true},
+      {"turned box by a corner, apart",
+       [](Vector3 at) {
+         Box("Other", at + Vector3{0.9f, 0.9f, 0})->transform()->set_eulerAngles({0, 0, 45});
+       },
+       false},
+      {"turned box over a corner",
+       [](Vector3 at) {
+         Box("Other", at + Vector3{0.8f, 0.8f, 0})->transform()->set_eulerAngles({0, 0, 45});
+       },
+       true},
+      {"capsule across a corner, apart",
+       [](Vector3 at) {
+         GameObject* go = Object("Other", at + Vector3{0.9f, 0.9f, 0});
+         go->transform()->set_eulerAngles({0, 0, 45});
+         go->AddComponent<CapsuleCollider>()->set_height(3);
+       },
+       false},
+      {"capsule across a corner, touching",
+       [](Vector3 at) {
+         GameObject* go = Object("Other", at + Vector3{0.8f, 0.8f, 0});
+         go->transform()->set_eulerAngles({0, 0, 45});
+         go->AddComponent<CapsuleCollider>()->set_height(3);
+       },
+       true},
+      {"flat boxes side by side in the plane",
+       [](Vector3 at) {
+         Box("Other", at + Vector3{0.9f, 0, 0}, {1, 1, 0});
+       },
+       true},
+      {"same x and y, far apart in depth",
+       [](Vector3 at) {
+         Box("Other", at + Vector3{0, 0, 1.2f});
+       },
+       false},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    x += 20;
+    BoxCollider* trigger = Box("Trigger", {x, 0, 0}, {1, 1, c.what[0] == 'f' ? 0.0f : 1.0f});
+    trigger->set_isTrigger(true);
+    trigger->gameObject()->AddComponent<Listener>();
+    c.make({x, 0, 0});
+    Tick();
+    EXPECT_EQ(!take().empty(), c.touches) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace physics_tests
