@@ -1,43 +1,74 @@
 #include "program/Program.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/system/Random.h"
+#include "engine/render/Screenshot.h"
+#include "program/Backends.h"
+#include "program/Scenes.h"
 
 namespace program {
 
-namespace {
-// The first scene until the game's start-up scenes exist: an empty stage with
-// a camera-less root, enough to prove the loop runs.
-void RegisterScenes() {
-  engine::SceneManager::RegisterScene("Boot", [] { engine::GameObject::Create("Boot"); });
+int Main(const std::vector<std::string>& args) {
+  std::string error;
+  auto options = ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "tarvello: %s\n%s", error.c_str(), Usage().c_str());
+    return kExitUsage;
+  }
+  if (options->help) {
+    std::printf("%s", Usage().c_str());
+    return kExitOk;
+  }
+  return Run(*options);
 }
-}  // namespace
 
 int Run(const ProgramOptions& options) {
+  // Saved data is enciphered with DES, which OpenSSL keeps in its legacy
+  // provider. Without it nothing could be stored safely: stop here rather
+  // than ever write progress in the clear.
+  try {
+    engine::crypto::EnsureProviders();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tarvello: %s\n", e.what());
+    return kExitUnavailable;
+  }
+
+  // Declared before the engine so it outlives it: the engine's services may
+  // still use the back ends while they shut down.
+  std::unique_ptr<Backends> backends;
   engine::EngineOptions eo;
   eo.clock = std::make_shared<engine::SystemClock>();
   engine::Engine engine(eo);
-  RegisterScenes();
+  // The one place randomness is seeded from the clock.
+  engine::Random::SeedFromClock(engine.clock());
 
-  std::string first = options.scene.empty() ? "Boot" : options.scene;
+  RegisterScenes();
+  const std::string first = options.scene.empty() ? "Boot" : options.scene;
   if (!engine::SceneManager::HasScene(first)) {
     std::fprintf(stderr, "tarvello: no scene named '%s'\n", first.c_str());
-    return 2;
+    return kExitUsage;
   }
+
+  backends = Backends::Choose(options);
+  backends->Install(engine);
+  if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
   engine::SceneManager::LoadScene(first);
 
-  // Headless: a fixed frame delta, as fast as the machine allows.
-  const float delta = 1.0f / 60.0f;
   int frame = 0;
-  while (!engine.quitRequested() && (options.frames < 0 || frame < options.frames)) {
+  float delta = 0;
+  while (!engine.quitRequested() && (options.frames < 0 || frame < options.frames) && backends->BeginFrame(delta)) {
     engine.Step(delta);
+    backends->EndFrame();
     ++frame;
   }
   engine.Quit();
-  engine::Log::Info("tarvello: ran " + std::to_string(frame) + " frames");
-  return 0;
+  engine::Log::Info("tarvello: ran " + std::to_string(frame) + " frames (" + backends->name() + ")");
+  return kExitOk;
 }
 
 }  // namespace program

@@ -4,49 +4,115 @@
 
 namespace program {
 
-static bool parseInt(const std::string& s, int& out) {
+namespace {
+
+bool ParseInt(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
+
+// "1280x720" (or "1280X720"), both sides 1..kMaxScreenSide.
+bool ParseSize(const std::string& s, int& w, int& h) {
+  size_t x = s.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w >= 1 && h >= 1 && w <= kMaxScreenSide &&
+         h <= kMaxScreenSide;
+}
+
+}  // namespace
 
 std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   ProgramOptions o;
+  bool outGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    std::string flag = args[i];
+    std::optional<std::string> inlineValue;
+    if (flag.rfind("--", 0) == 0) {
+      if (size_t eq = flag.find('='); eq != std::string::npos) {
+        inlineValue = flag.substr(eq + 1);
+        flag.resize(eq);
+      }
+    }
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
+      if (inlineValue) {
+        out = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        out = args[++i];
+      } else {
+        error = flag + " needs a value";
         return false;
       }
-      out = args[++i];
       return true;
     };
-    if (a == "--headless") {
+    auto noValue = [&] {
+      if (!inlineValue) return true;
+      error = flag + " takes no value";
+      return false;
+    };
+    std::string v;
+    if (flag == "--headless") {
+      if (!noValue()) return std::nullopt;
       o.headless = true;
-    } else if (a == "--frames") {
-      std::string v;
+    } else if (flag == "--frames") {
       if (!value(v)) return std::nullopt;
-      if (!parseInt(v, o.frames) || o.frames < 0) {
+      if (!ParseInt(v, o.frames) || o.frames < 0) {
         error = "--frames takes a whole number of frames, not '" + v + "'";
         return std::nullopt;
       }
-    } else if (a == "--scene") {
+    } else if (flag == "--screenshot-every") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, o.screenshotEvery) || o.screenshotEvery < 1) {
+        error = "--screenshot-every takes a number of frames of at least 1, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (flag == "--out") {
+      if (!value(o.outDir)) return std::nullopt;
+      if (o.outDir.empty()) {
+        error = "--out needs a folder";
+        return std::nullopt;
+      }
+      outGiven = true;
+    } else if (flag == "--scene") {
       if (!value(o.scene)) return std::nullopt;
-    } else if (a == "--help" || a == "-h") {
+      if (o.scene.empty()) {
+        error = "--scene needs a scene name";
+        return std::nullopt;
+      }
+    } else if (flag == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, o.width, o.height)) {
+        error =
+            "--size takes WIDTHxHEIGHT in pixels (each 1 to " + std::to_string(kMaxScreenSide) + "), not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (flag == "--help" || flag == "-h") {
+      if (!noValue()) return std::nullopt;
       o.help = true;
     } else {
-      error = "unknown option '" + a + "'";
+      error = "unknown option '" + args[i] + "'";
       return std::nullopt;
     }
+  }
+  if (o.screenshotEvery > 0 && !outGiven) {
+    error = "--screenshot-every needs --out DIR to say where the pictures go";
+    return std::nullopt;
+  }
+  if (outGiven && o.screenshotEvery == 0) {
+    error = "--out is only used with --screenshot-every N";
+    return std::nullopt;
   }
   return o;
 }
 
 std::string Usage() {
-  return "usage: tarvello [--headless] [--frames N] [--scene NAME]\n"
-         "  --headless    run without a window\n"
-         "  --frames N    stop after N frames\n"
-         "  --scene NAME  start in the named scene\n";
+  return "usage: tarvello [--headless] [--frames N] [--screenshot-every N --out DIR] [--scene NAME] [--size WxH]\n"
+         "  --headless              run without a window (also when no display is found)\n"
+         "  --frames N              stop after N frames\n"
+         "  --screenshot-every N    write every N-th frame as a PNG file ...\n"
+         "  --out DIR               ... into this folder (made if missing)\n"
+         "  --scene NAME            start in the named scene instead of Boot\n"
+         "  --size WxH              window or screen size in pixels (default 1280x720)\n"
+         "  --help                  show this text\n";
 }
 
 }  // namespace program

@@ -1,5 +1,6 @@
 #pragma once
-// Command-line options of the tarvello program.
+// Command-line options of the tarvello program. Values may follow their flag
+// as the next argument or after '=' ("--frames 30", "--frames=30").
 
 #include <optional>
 #include <string>
@@ -8,13 +9,21 @@
 namespace program {
 
 struct ProgramOptions {
-  bool headless = false;   // --headless: no window even where a display exists
-  int frames = -1;         // --frames N: stop after N frames (-1: until quit)
-  std::string scene;       // --scene NAME: first scene to load
+  bool headless = false;    // --headless: no window even where a display exists
+  int frames = -1;          // --frames N: stop after N frames (-1: until quit)
+  int screenshotEvery = 0;  // --screenshot-every N: a PNG every N frames (0: none)
+  std::string outDir{};     // --out DIR: where the screenshots go
+  std::string scene{};      // --scene NAME: first scene to load
+  int width = 1280;         // --size WxH: window (or headless screen) size in pixels
+  int height = 720;
   bool help = false;
 };
 
-// Parses argv; on bad input returns nothing and fills error.
+// The largest side --size accepts, in pixels.
+constexpr int kMaxScreenSide = 16384;
+
+// Parses the arguments after the program name; on bad input returns nothing
+// and fills error with a sentence naming the flag.
 std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string Usage();
 

@@ -1,0 +1,116 @@
+#include "program/Backends.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/net/HttpService.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/SqlitePreferenceStore.h"
+#include "engine/system/Application.h"
+#include "engine/system/SystemServices.h"
+
+#if TARVELLO_HAVE_SDL
+#include "engine/backends/sdl/DesktopServices.h"
+#include "engine/backends/sdl/SdlFontRasterizer.h"
+#include "engine/backends/sdl/SdlWindow.h"
+#endif
+#if TARVELLO_HAVE_SDL_AUDIO
+#include "engine/backends/sdl_audio/SdlAudioBackend.h"
+#endif
+
+namespace program {
+
+namespace {
+
+class HeadlessBackends final : public Backends {
+ public:
+  explicit HeadlessBackends(const ProgramOptions& o) : Backends(o) {}
+  ~HeadlessBackends() override { UninstallGlobals(); }
+
+  const char* name() const override { return "headless"; }
+  void Install(engine::Engine& engine) override {
+    InstallCommon(engine);
+    engine::Screen::SetSize(options_.width, options_.height);
+    // Audio: nothing to install; the first sound installs the recording
+    // null back end by itself.
+  }
+  bool BeginFrame(float& delta) override {
+    delta = 1.0f / 60.0f;
+    return true;
+  }
+  void EndFrame() override {}
+};
+
+#if TARVELLO_HAVE_SDL
+class WindowBackends final : public Backends {
+ public:
+  WindowBackends(const ProgramOptions& o, std::unique_ptr<engine::SdlWindow> window)
+      : Backends(o), window_(std::move(window)) {}
+  ~WindowBackends() override {
+    // The clipboard talks to SDL video, which closes with the window.
+    UninstallGlobals();
+    window_.reset();
+  }
+
+  const char* name() const override { return "window"; }
+  void Install(engine::Engine& engine) override {
+    InstallCommon(engine);
+    window_->Attach(engine);
+    engine::GUIUtility::SetClipboardProvider(std::make_shared<engine::SdlClipboard>());
+    engine::Application::SetUrlOpener(std::make_shared<engine::XdgUrlOpener>());
+#if TARVELLO_HAVE_SDL_AUDIO
+    engine::SdlAudioBackend::Install(engine);
+#endif
+  }
+  bool BeginFrame(float& delta) override {
+    if (!window_->PumpEvents()) return false;
+    delta = window_->NextDelta();
+    return true;
+  }
+  void EndFrame() override { window_->Present(); }
+
+ private:
+  std::unique_ptr<engine::SdlWindow> window_;
+};
+#endif
+
+}  // namespace
+
+std::unique_ptr<Backends> Backends::Choose(const ProgramOptions& options) {
+#if TARVELLO_HAVE_SDL
+  if (!options.headless && engine::SdlWindow::DisplayAvailable()) {
+    std::string error;
+    engine::WindowOptions wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    if (auto window = engine::SdlWindow::Open(wo, error))
+      return std::make_unique<WindowBackends>(options, std::move(window));
+    engine::Log::Warning("tarvello: no window (" + error + "); running headless");
+  }
+#endif
+  return std::make_unique<HeadlessBackends>(options);
+}
+
+Backends::~Backends() = default;
+
+void Backends::InstallCommon(engine::Engine& engine) {
+  engine::Application::set_productName("Tarvello");
+  engine::InstallSystemServices(engine);
+  engine.SetService<engine::PreferenceStore>(engine::SqlitePreferenceStore::OpenDefault());
+  engine::HttpService::Install(engine).UseCurlTransport();
+  engine::InputFeed::Install();
+#if TARVELLO_HAVE_SDL
+  engine::Painter::SetFontRasterizer(std::make_shared<engine::SdlFontRasterizer>());
+#endif
+}
+
+void Backends::UninstallGlobals() {
+  engine::Painter::SetFontRasterizer(nullptr);
+  engine::GUIUtility::SetClipboardProvider(nullptr);
+  engine::Application::SetUrlOpener(nullptr);
+}
+
+}  // namespace program

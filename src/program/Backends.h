@@ -1,0 +1,53 @@
+#pragma once
+// The program's back ends, chosen once at start: the SDL window where a
+// display exists, headless otherwise. Everything that differs between the
+// two lives behind this interface, so the frame loop has no "if headless".
+//
+//                 window                         headless
+//   frame delta   real time, at most 0.1 s       1/60 s, as fast as it goes
+//   pacing        vsync, else sleeping to 60 fps none
+//   screen        the window's drawable pixels   --size (1280x720)
+//   clipboard     the system's (SDL)             in memory
+//   links         xdg-open (http, https, mailto) refused and logged
+//   audio         SDL_mixer                      the recording null back end
+// Both: the SQLite preference store, HTTP over libcurl, input, the system
+// services, and text through SDL_ttf (which needs no display).
+
+#include <memory>
+
+#include "program/ProgramOptions.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace program {
+
+class Backends {
+ public:
+  // The window unless --headless was given or no display is found; when the
+  // window cannot be opened the run goes on headless (and says why in the log).
+  static std::unique_ptr<Backends> Choose(const ProgramOptions& options);
+  virtual ~Backends();
+
+  virtual const char* name() const = 0;
+  // Installs the services into a freshly made engine.
+  virtual void Install(engine::Engine& engine) = 0;
+  // Before each frame: false once the player has closed the window; else
+  // `delta` is the coming frame's unscaled delta in seconds.
+  virtual bool BeginFrame(float& delta) = 0;
+  // After each frame: show it and wait for the next one's turn.
+  virtual void EndFrame() = 0;
+
+ protected:
+  explicit Backends(const ProgramOptions& options) : options_(options) {}
+  // What both kinds install.
+  void InstallCommon(engine::Engine& engine);
+  // Takes the process-wide services (font, clipboard, link opener) down
+  // again, before whatever they use is closed.
+  static void UninstallGlobals();
+
+  ProgramOptions options_;
+};
+
+}  // namespace program

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/storage/Paths.h"
+#include "program/Program.h"
+#include "program/ProgramOptions.h"
+
+namespace {
+
+using program::ParseOptions;
+using program::ProgramOptions;
+using Args = std::vector<std::string>;
+
+TEST(ProgramOptions, GoodFlags) {
+  struct Case {
+    Args args;
+    ProgramOptions expect;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, {}},
+           {{"--headless", "--frames", "30"}, {.headless = true, .frames = 30}},
+           {{"--frames=0"}, {.frames = 0}},
+           {{"--frames", "5", "--frames", "7"}, {.frames = 7}},
+           {{"--screenshot-every", "5", "--out", "/tmp/shots"}, {.screenshotEvery = 5, .outDir = "/tmp/shots"}},
+           {{"--out=shots", "--screenshot-every=1"}, {.screenshotEvery = 1, .outDir = "shots"}},
+           {{"--scene", "Kitchen"}, {.scene = "Kitchen"}},
+           {{"--size", "800x600"}, {.width = 800, .height = 600}},
+           {{"--size=1X1"}, {.width = 1, .height = 1}},
+           {{"--size", "16384x16384"}, {.width = 16384, .height = 16384}},
+           {{"-h"}, {.help = true}},
+       }) {
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    std::string error;
+    std::optional<ProgramOptions> o = ParseOptions(c.args, error);
+    ASSERT_TRUE(o.has_value()) << error;
+    EXPECT_EQ(o->headless, c.expect.headless);
+    EXPECT_EQ(o->frames, c.expect.frames);
+    EXPECT_EQ(o->screenshotEvery, c.expect.screenshotEvery);
+    EXPECT_EQ(o->outDir, c.expect.outDir);
+    EXPECT_EQ(o->scene, c.expect.scene);
+    EXPECT_EQ(o->width, c.expect.width);
+    EXPECT_EQ(o->height, c.expect.height);
+    EXPECT_EQ(o->help, c.expect.help);
+  }
+}
+
+TEST(ProgramOptions, BadFlagsNameTheProblem) {
+  struct Case {
+    Args args;
+    std::string error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--bogus"}, "unknown option '--bogus'"},
+           {{"headless"}, "unknown option 'headless'"},
+           {{"--frames"}, "--frames needs a value"},
+           {{"--frames", "-1"}, "--frames takes a whole number of frames, not '-1'"},
+           {{"--frames", "3x"}, "not '3x'"},
+           {{"--frames="}, "not ''"},
+           {{"--frames", "99999999999"}, "not '99999999999'"},
+           {{"--headless=yes"}, "--headless takes no value"},
+           {{"--size", "800"}, "--size takes WIDTHxHEIGHT"},
+           {{"--size", "0x600"}, "not '0x600'"},
+           {{"--size", "800x"}, "not '800x'"},
+           {{"--size", "-5x5"}, "not '-5x5'"},
+           {{"--size", "16385x100"}, "not '16385x100'"},
+           {{"--screenshot-every", "0", "--out", "d"}, "--screenshot-every takes a number of frames of at least 1"},
+           {{"--screenshot-every", "5"}, "--screenshot-every needs --out DIR"},
+           {{"--out", "d"}, "--out is only used with --screenshot-every"},
+           {{"--out="}, "--out needs a folder"},
+           {{"--scene", ""}, "--scene needs a scene name"},
+       }) {
+    SCOPED_TRACE(c.error);
+    std::string error;
+    EXPECT_FALSE(ParseOptions(c.args, error).has_value());
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+TEST(ProgramMain, UsageErrorsExitWithTwoAndSayWhy) {
+  for (const Args& args : std::vector<Args>{{"--bogus"}, {"--frames", "x"}, {"--screenshot-every", "2"}}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(program::Main(args), program::kExitUsage);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("tarvello: "), std::string::npos);
+    EXPECT_NE(err.find("usage: tarvello"), std::string::npos);
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(program::Main({"--help"}), program::kExitOk);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("--screenshot-every"), std::string::npos);
+}
+
+class ProgramRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    dir_ = std::filesystem::temp_directory_path() / ("tarvello-program-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    engine::Paths::set_persistentDataPath((dir_ / "data").string());
+  }
+  void TearDown() override {
+    engine::Paths::ResetForTests();
+    engine::Log::ResetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ProgramRun, UnknownSceneExitsWithTwo) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(program::Main({"--headless", "--frames", "1", "--scene", "NoSuchScene"}), program::kExitUsage);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("no scene named 'NoSuchScene'"), std::string::npos);
+}
+
+TEST_F(ProgramRun, HeadlessScreenshotsAreTheRequestedSize) {
+  const std::string out = (dir_ / "shots").string();
+  ASSERT_EQ(program::Main({"--headless", "--frames", "4", "--screenshot-every", "2", "--out", out, "--size", "96x64"}),
+            program::kExitOk);
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(out)) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"frame_000002.png", "frame_000004.png"}));
+  engine::Image shot;
+  ASSERT_TRUE(engine::Image::LoadPng(out + "/frame_000004.png", shot));
+  EXPECT_EQ(shot.width(), 96);
+  EXPECT_EQ(shot.height(), 64);
+}
+
+}  // namespace
