@@ -1,0 +1,186 @@
+// Data files in the persistent folder (read with packaged fallback, enciphered
+// writes, refused names), the version decision, and the three small helpers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/storage/BasicUtilities.h"
+#include "core/storage/StorageFixture.h"
+#include "core/storage/Utility.h"
+#include "core/storage/VersioningTools.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/system/Random.h"
+
+namespace {
+
+using storage_tests::StorageFixture;
+using Utilities::BasicUtilities;
+using Utilities::VersioningTools;
+using AssetCacheType = Utilities::VersioningTools::AssetCacheType;
+
+const std::string kJson = R"({"coins":250,"chef":"Zoë"})";
+// kJson's stored form, made by openssl (make_vectors.sh).
+const std::string kStoredJson = "UHE4c0t3NDdSekRcv0nIC+p2iJ0nq7afrmJQozg/PPntCYkFk0NZh7U2";
+
+class DataFilesTest : public StorageFixture {
+ protected:
+  void SetUp() override {
+    StorageFixture::SetUp();
+    // Packaged resources of this test, next to the shipped cipher settings.
+    assets_ = root_ / "assets";
+    std::filesystem::create_directories(assets_ / "resources");
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/resources/CipherSettings.json",
+                               assets_ / "resources" / "CipherSettings.json");
+    engine::Paths::set_assetsPath(assets_.string());
+  }
+  void Package(const std::string& name, const std::string& text) {
+    WriteRaw((assets_ / "resources" / name).string(), text);
+  }
+  std::filesystem::path assets_;
+};
+
+TEST_F(DataFilesTest, PlainStoredFileReadsUnchangedThroughTheDecipher) {
+  WriteRaw(DataFile("Carnival/CarnivalConfig"), kJson);
+  EXPECT_EQ(BasicUtilities::ReadTextFile("Carnival/CarnivalConfig", true), kJson);
+  EXPECT_EQ(BasicUtilities::ReadTextFile("Carnival/CarnivalConfig", false), kJson);
+}
+
+TEST_F(DataFilesTest, EncipheredWriteCreatesTheFoldersAndReadsBack) {
+  BasicUtilities::WriteFile("Leaderboard/Season/LeagueData", kJson, true);
+  EXPECT_EQ(ReadRaw(DataFile("Leaderboard/Season/LeagueData")), kStoredJson);
+  EXPECT_TRUE(BasicUtilities::CheckIfFileExist("Leaderboard/Season/LeagueData"));
+  EXPECT_EQ(BasicUtilities::ReadTextFile("Leaderboard/Season/LeagueData", true), kJson);
+  EXPECT_EQ(BasicUtilities::ReadTextFile("Leaderboard/Season/LeagueData", false), kStoredJson);
+}
+
+TEST_F(DataFilesTest, PlainWriteKeepsTheBytesAndReplacesTheFile) {
+  const std::vector<uint8_t> bytes = {'a', 0, 0xFF, '\n'};
+  BasicUtilities::WriteFile("IAP/NewIAPConfig", std::span<const uint8_t>(bytes), false);
+  BasicUtilities::WriteFile("IAP/NewIAPConfig", std::span<const uint8_t>(bytes).first(2), false);
+  EXPECT_EQ(ReadRaw(DataFile("IAP/NewIAPConfig")), std::string("a\0", 2));
+}
+
+TEST_F(DataFilesTest, MissingFileFallsBackToThePackagedCopyThenToNothing) {
+  Package("IAP/NewIAPConfig.json", kJson);
+  EXPECT_EQ(BasicUtilities::ReadTextFile("IAP/NewIAPConfig", true), kJson);
+  EXPECT_FALSE(BasicUtilities::CheckIfFileExist("IAP/NewIAPConfig"));  // packaged copies do not count
+  EXPECT_EQ(BasicUtilities::ReadTextFile("Nowhere/Config", true), "");
+  EXPECT_EQ(BasicUtilities::ReadTextFile("Nowhere/Config", false), "");
+  // The stored copy wins over the packaged one.
+  WriteRaw(DataFile("IAP/NewIAPConfig"), "{}");
+  EXPECT_EQ(BasicUtilities::ReadTextFile("IAP/NewIAPConfig", true), "{}");
+}
+
+TEST_F(DataFilesTest, NamesThatWouldLeaveTheDataFolderAreRefused) {
+  WriteRaw((root_ / "outside").string(), "secret");
+  for (const std::string name :
+       {"../outside", "/etc/hostname", "IAP/../../outside", "IAP\\Config", "", "IAP//x", "./outside"}) {
+    SCOPED_TRACE(name);
+    engine::LogCapture log;
+    EXPECT_EQ(BasicUtilities::ReadTextFile(name, false), "");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Data file name refused"));
+    EXPECT_FALSE(BasicUtilities::CheckIfFileExist(name));
+    EXPECT_THROW(BasicUtilities::WriteFile(name, "x", false), engine::IOException);
+  }
+  EXPECT_EQ(ReadRaw((root_ / "outside").string()), "secret");
+}
+
+TEST_F(DataFilesTest, EncipheredWriteThatCannotEncipherWritesNothing) {
+  std::filesystem::remove(assets_ / "resources" / "CipherSettings.json");
+  Corvane::Framework::Cryptography::CipherSettings::ResetForTests();
+  EXPECT_THROW(BasicUtilities::WriteFile("IAP/NewIAPConfig", kJson, true), engine::IOException);
+  EXPECT_FALSE(std::filesystem::exists(DataFile("IAP/NewIAPConfig")));
+}
+
+TEST_F(DataFilesTest, NewerPackagedCopyIsCopiedAsAsciiAndReportedLocal) {
+  Package("Config/Menu.json", R"({"title":"Crème 🍰"})");
+  EXPECT_EQ(VersioningTools::GetAssetCacheType("Config/Menu", "V_1.1", "V_1.0", "V_1.0"), AssetCacheType::Local);
+  // One "?" per UTF-16 unit: two for the character beyond the first plane.
+  EXPECT_EQ(ReadRaw(DataFile("Config/Menu")), R"({"title":"Cr?me ??"})");
+}
+
+TEST_F(DataFilesTest, CurrentCopyIsKeptOnlyWhileItsFileExists) {
+  WriteRaw(DataFile("Config/Menu"), "{}");
+  EXPECT_EQ(VersioningTools::GetAssetCacheType("Config/Menu", "V_1.0", "V_1.0", "V_1.0"), AssetCacheType::Old);
+  std::filesystem::remove(DataFile("Config/Menu"));
+  EXPECT_EQ(VersioningTools::GetAssetCacheType("Config/Menu", "V_1.0", "V_1.0", "V_1.0"), AssetCacheType::New);
+  WriteRaw(DataFile("Config/Menu"), "{}");
+  EXPECT_EQ(VersioningTools::GetAssetCacheType("Config/Menu", "V_1.0", "V_1.2", "V_1.0"), AssetCacheType::New);
+}
+
+TEST_F(DataFilesTest, ShorterVersionRanksBelowTheSameWithMoreParts) {
+  Package("Config/Menu.json", "{}");
+  // Built-in 1.0 is below current 1.0.0: no copy; remote 1.0 is not 1.0.0: fetch.
+  EXPECT_EQ(VersioningTools::GetAssetCacheType("Config/Menu", "V_1.0", "V_1.0", "V_1.0.0"), AssetCacheType::New);
+  EXPECT_FALSE(std::filesystem::exists(DataFile("Config/Menu")));
+}
+
+TEST_F(DataFilesTest, FailedCopyIsLoggedAndStillReportedLocal) {
+  engine::LogCapture log;
+  EXPECT_EQ(VersioningTools::GetAssetCacheType("Config/Missing", "V_2.0", "V_1.0", "V_1.0"), AssetCacheType::Local);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Writing from resources to persistentData failed: "));
+}
+
+TEST_F(DataFilesTest, VersionTextsParseAndCompareAsThePlatformDoes) {
+  using V = VersioningTools::Version;
+  EXPECT_EQ(VersioningTools::GetVersionNo("V_1.0"), (V{1, 0, -1, -1}));
+  EXPECT_EQ(VersioningTools::GetVersionNo("Config_2.3.4.5_beta"), (V{2, 3, 4, 5}));
+  EXPECT_LT(VersioningTools::GetVersionNo("V_1.0"), VersioningTools::GetVersionNo("V_1.0.0"));
+  EXPECT_LT(VersioningTools::GetVersionNo("V_1.9"), VersioningTools::GetVersionNo("V_1.10"));
+  EXPECT_GT(VersioningTools::GetVersionNo("V_2.0"), VersioningTools::GetVersionNo("V_1.99.99"));
+
+  EXPECT_THROW(VersioningTools::GetVersionNo("V1.0"), std::out_of_range);
+  EXPECT_THROW(VersioningTools::GetVersionNo("V_1"), std::invalid_argument);
+  EXPECT_THROW(VersioningTools::GetVersionNo("V_1.2.3.4.5"), std::invalid_argument);
+  EXPECT_THROW(VersioningTools::GetVersionNo("V_1.x"), engine::FormatException);
+  EXPECT_THROW(VersioningTools::GetVersionNo("V_1.-2"), engine::FormatException);
+  // A bad text reaches the caller before anything is decided.
+  EXPECT_THROW(VersioningTools::GetAssetCacheType("Config/Menu", "V_1.0", "V1.0", "V_1.0"), std::out_of_range);
+}
+
+TEST_F(DataFilesTest, CountdownTextsPickTheirUnitsByLength) {
+  using engine::TimeSpan;
+  using Vessik::Core::Utilities::Utility;
+  struct Case {
+    TimeSpan span;
+    const char* text;
+  };
+  const Case cases[] = {
+      {TimeSpan(0, 0, 0), "00m:00s"}, {TimeSpan(0, 3, 7), "03m:07s"},     {TimeSpan(0, 59, 59), "59m:59s"},
+      {TimeSpan(1, 0, 0), "01h:00m"}, {TimeSpan(23, 59, 59), "23h:59m"},  {TimeSpan(24, 0, 0), "1d:00h"},
+      {TimeSpan(50, 0, 0), "2d:02h"}, {TimeSpan(12, 5, 0, 0), "12d:05h"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utility::ConvertTickingTime(c.span), c.text) << c.text;
+}
+
+TEST_F(DataFilesTest, RandomTextHasTheAskedSizeInLettersAToY) {
+  using Vessik::Core::Utilities::Utility;
+  const std::string text = Utility::GetRandomString(0.5f);
+  ASSERT_EQ(text.size(), 512u);
+  for (char c : text) ASSERT_TRUE(c >= 'A' && c <= 'Y') << c;
+  EXPECT_EQ(Utility::GetRandomString(0.0f), "");
+  EXPECT_EQ(Utility::GetRandomString(0.0009f), "");  // 0.92 characters truncate to none
+  // Seeded from the engine's source, so a seeded run repeats.
+  engine::Random::InitState(42);
+  const std::string first = Utility::GetRandomString(0.25f);
+  engine::Random::InitState(42);
+  EXPECT_EQ(Utility::GetRandomString(0.25f), first);
+}
+
+TEST_F(DataFilesTest, AgeTakesOneDayOffForEveryFourFullYears) {
+  using Vessik::Core::Utilities::Utility;
+  const engine::DateTime today = engine::DateTime::Today();
+  EXPECT_DOUBLE_EQ(Utility::PlayerCurrentAge(today.AddDays(-365)), 1.0);
+  EXPECT_DOUBLE_EQ(Utility::PlayerCurrentAge(today.AddDays(-(20 * 365 + 5))), 20.0);
+  EXPECT_DOUBLE_EQ(Utility::PlayerCurrentAge(today.AddDays(-1460.5)), 1459.5 / 365);
+  // Measured to the start of today, not to now (the clock starts at noon).
+  clock().Advance(11 * 3600);
+  EXPECT_DOUBLE_EQ(Utility::PlayerCurrentAge(today.AddDays(-365)), 1.0);
+  clock().Advance(3600);  // past midnight: one more day
+  EXPECT_DOUBLE_EQ(Utility::PlayerCurrentAge(today.AddDays(-365)), 366.0 / 365);
+}
+
+}  // namespace
