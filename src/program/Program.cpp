@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/crypto/Crypto.h"
+#include "core/storage/EncryptDecryptData.h"
 #include "engine/system/Random.h"
 #include "engine/render/Screenshot.h"
 #include "program/Backends.h"
@@ -29,10 +29,11 @@ int Main(const std::vector<std::string>& args) {
 
 int Run(const ProgramOptions& options) {
   // Saved data is enciphered with DES, which OpenSSL keeps in its legacy
-  // provider. Without it nothing could be stored safely: stop here rather
-  // than ever write progress in the clear.
+  // provider, with the key from the cipher settings. Without either nothing
+  // could be stored safely: stop here rather than ever write progress in the
+  // clear.
   try {
-    engine::crypto::EnsureProviders();
+    EncryptDecryptData::EnsureReady();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tarvello: %s\n", e.what());
     return kExitUnavailable;
