@@ -1,0 +1,13 @@
+#include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
+
+#include "core/registry/VessikDependencyResolver.h"
+
+using Vessik::Core::Dependency::DependencyResolver;
+
+CVLoginFirebaseDataHandler::CVLoginFirebaseDataHandler() {
+  DependencyResolver::Register<CVLoginFirebaseDataHandler>(this);
+}
+
+// A handler made outside the registry registered itself without being owned
+// by it; the registry must not hand it out once it is gone.
+CVLoginFirebaseDataHandler::~CVLoginFirebaseDataHandler() { DependencyResolver::Release(this); }

@@ -1,0 +1,105 @@
+#include "core/remoteconfig/DataDependencies.h"
+
+#include <memory>
+
+#include "core/registry/VessikDependencyResolver.h"
+#include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
+
+namespace Corvane::Tarvello::Dependepncy {
+
+void DataDependencies::Initialize() {
+  using R = ::DependencyResolver;
+  R::Register<::LeaderboardDataDownloader>();
+  R::Register<::DataVersionHandler>();
+  R::Register<::LeaderboardFirebaseDataHandler>();
+  R::Register<::PlayfabDataHandler>();
+  R::Register<::XpRewardDataHandler>();
+  R::Register<::XpRewardDataDownloader>();
+  R::Register<::XpRewardFirebaseDataHandler>();
+  R::Register<::SpecialItemRefillCostDataHandler>();
+  R::Register<::SpecialItemFirebaseDataHandler>();
+  R::Register<::SpecialItemRefillDataDownloader>();
+  R::Register<::LeaderboardCarnivalFirebaseDataHandler>();
+  R::Register<::SuperChefFirebaseDataHandler>();
+  R::Register<::CustomizedInterstitialManager>();
+  R::Register<::CustomizedInterstitialFirebaseDataHandler>();
+  R::Register<::RvfFirebaseDataHandler>();
+  R::Register<::RvfDataDownloader>();
+  R::Register<::EtbFirebaseDataHandler>();
+  R::Register<::LevelReplayabilityFirebaseDataHandler>();
+  R::Register<::LevelReplayabilityDataDownloader>();
+  R::Register<::LRLevelDataDownloadHandler>();
+  R::Register<::RvfLevelDataDownloadHandler>();
+  R::Register<::GooglePlayPointsFirebaseDataHandler>();
+  R::Register<::ZadudUvAruziraFirebaseDataHandler>();
+  R::Register<::RewardGroupDataDownloader>();
+  R::Register<::RewardFirebaseDataHandler>();
+  R::Register<::RewardDataDownloadHandler>();
+  R::Register<::Corvane::Tarvello::CityUnlock::Manager::CityUnlockFirebaseDataHandler>();
+  R::Register<::Corvane::Tarvello::PiggyBankFirebase::Manager::PiggyBankFirebaseDataHandler>();
+  R::Register<::Corvane::Tarvello::IAPFirebase::Manager::IAPFirebaseDataHandler>();
+  R::Register<::DynamicDataFirebaseHandler>();
+  R::Register<::IAPCallBackManager>();
+  R::Register<::PartyBusFirebaseDataHandler>();
+  R::Register<::CarnivalFirebaseDataHandler>();
+  R::Register<::IAPDataDownloader>();
+  R::Register<::CarnivalDataDownloader>();
+  R::Register<::CarnivalLevelDataDownloader>();
+  R::Register<::DebugToolFirebaseDataHandler>();
+  R::Register<::PlatformVariablesFirebaseDataHandler>();
+  R::Register<::WelcomeBackFirebaseDataHandler>();
+  R::Register<::DailyRewardsFirebaseDataHandler>();
+  R::Register<::LTDFirebaseDataHandler>();
+  R::Register<::StarterPackFirebaseDataHandler>();
+  R::Register<::RateUsFirebaseDataHandler>();
+  R::Register<::RateUsNativeFirebaseDataHandler>();
+  R::Register<::StarHaulFirebaseDataHandler>();
+  R::Register<::StreakEventFirebaseDataHandler>();
+  R::Register<::RaceEventFirebaseDataHandler>();
+  R::Register<::DataConflictManager>();
+  R::Register<::MergeEventLiveOpsHandler>();
+  R::Register<::ZuzePopupFirebaseDataHandler>();
+  R::Register<::TestColorFirebaseDataHandler>();
+  R::Register<::TapMechanicsFirebaseDataHandler>();
+  R::Register<::ZuzePopupManager>();
+  R::Register<::DiscordPopupFirebaseDataHandler>();
+  R::Register<::DiscordPopupManager>();
+  R::Register<::VoredEventFirebaseDataHandler>();
+  R::Register<::IAPStreetDataHandler>();
+  R::Register<::ResturantUnlockFirebaseDataHandler>();
+  R::Register<::SuperChefDataHandler>();
+  R::Register<::SuperChefLevelDataDownloadHandler>();
+  R::Register<::SuperChefEventDataDownloadHandler>();
+  R::Register<::BalancyFirebaseDataHandler>();
+  R::Register<::PlaneFirebaseDataHandler>();
+  R::Register<::AnnouncementFirebaseDataHandler>();
+  R::Register<::AnnouncementManager>();
+  R::Register<::AnnouncementBundleHandler>();
+  R::Register<::InterstitialAdsFirebaseDataHandler>();
+  // Registers itself in the in-house registry when made; the registry keeps it
+  // for the run.
+  Vessik::Core::Dependency::DependencyResolver::Register<::CVLoginFirebaseDataHandler>(
+      std::make_shared<::CVLoginFirebaseDataHandler>());
+  R::Register<::XsollaFirebaseDataHandler>();
+  R::Register<::Corvane::Xsolla::Manager::XsollaManager>();
+  R::Register<::XsollaBundleHandler>();
+  R::Register<::CrossPromotionFirebaseHandler>();
+  R::Register<::CrossPromotionProgressHandler>();
+  R::Register<::Corvane::Tarvello::KinoaClient::Controller::KinoaDataHandler>();
+  R::Register<::SkuIDMapperFirebaseHandler>();
+  R::Register<::SkuIDMapperDataHandler>();
+  R::Register<::SkuIDMapperDataDownloader>();
+  R::Register<::SkuIDMapperManager>();
+  R::Register<::TropheeFirebaseDataHandler>();
+  R::Register<::KinoaFirebaseHandler>();
+  R::Register<::KinoaUserProgressionHandler>();
+  R::Register<::KinoaPopupConditionChecker>();
+  R::Register<::KinoaAdmonTimerManager>();
+  R::Register<::ThemesABLiveOpsManager>();
+  R::Register<::ThemesABBundleHandler>();
+  R::Register<::ForcedWinLiveOpsHandler>();
+  R::Register<::PocketsFullLiveOpsHandler>();
+  R::Register<::MiniStoreLiveOpsDataHandler>();
+}
+
+}  // namespace Corvane::Tarvello::Dependepncy

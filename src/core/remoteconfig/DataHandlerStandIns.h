@@ -1,0 +1,129 @@
+#pragma once
+// Stand-ins for the objects of the remote-configuration registry whose
+// features are built later. Each is the registry's key for its feature's
+// object and keeps the base's defaults (it ignores remote texts) until the
+// feature replaces its line here with the real class, declared with the same
+// name and namespace and derived from RemoteConfigDataHandler (usually through
+// RemoteConfigRecordHandler).
+//
+// Namespaces are the game's where it gives one; the others are the global
+// namespace, as for the game's older code.
+
+#include <string_view>
+
+#include "core/remoteconfig/RemoteConfigDataHandler.h"
+
+// StaticTypeName is the full dotted name, HandlerName the class's own name.
+#define TRV_DATA_HANDLER_STAND_IN(Class, DottedName)                               \
+  class Class : public ::Corvane::Tarvello::Dependepncy::RemoteConfigDataHandler { \
+   public:                                                                         \
+    static constexpr std::string_view StaticTypeName = DottedName;                 \
+    std::string_view HandlerName() const override { return #Class; }               \
+  };
+
+TRV_DATA_HANDLER_STAND_IN(LeaderboardDataDownloader, "LeaderboardDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(DataVersionHandler, "DataVersionHandler")
+TRV_DATA_HANDLER_STAND_IN(LeaderboardFirebaseDataHandler, "LeaderboardFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(PlayfabDataHandler, "PlayfabDataHandler")
+TRV_DATA_HANDLER_STAND_IN(XpRewardDataHandler, "XpRewardDataHandler")
+TRV_DATA_HANDLER_STAND_IN(XpRewardDataDownloader, "XpRewardDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(XpRewardFirebaseDataHandler, "XpRewardFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(SpecialItemRefillCostDataHandler, "SpecialItemRefillCostDataHandler")
+TRV_DATA_HANDLER_STAND_IN(SpecialItemFirebaseDataHandler, "SpecialItemFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(SpecialItemRefillDataDownloader, "SpecialItemRefillDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(LeaderboardCarnivalFirebaseDataHandler, "LeaderboardCarnivalFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(SuperChefFirebaseDataHandler, "SuperChefFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(CustomizedInterstitialManager, "CustomizedInterstitialManager")
+TRV_DATA_HANDLER_STAND_IN(CustomizedInterstitialFirebaseDataHandler, "CustomizedInterstitialFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(RvfFirebaseDataHandler, "RvfFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(RvfDataDownloader, "RvfDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(EtbFirebaseDataHandler, "EtbFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(LevelReplayabilityFirebaseDataHandler, "LevelReplayabilityFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(LevelReplayabilityDataDownloader, "LevelReplayabilityDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(LRLevelDataDownloadHandler, "LRLevelDataDownloadHandler")
+TRV_DATA_HANDLER_STAND_IN(RvfLevelDataDownloadHandler, "RvfLevelDataDownloadHandler")
+TRV_DATA_HANDLER_STAND_IN(GooglePlayPointsFirebaseDataHandler, "GooglePlayPointsFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(ZadudUvAruziraFirebaseDataHandler, "ZadudUvAruziraFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(RewardGroupDataDownloader, "RewardGroupDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(RewardFirebaseDataHandler, "RewardFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(RewardDataDownloadHandler, "RewardDataDownloadHandler")
+TRV_DATA_HANDLER_STAND_IN(DynamicDataFirebaseHandler, "DynamicDataFirebaseHandler")
+TRV_DATA_HANDLER_STAND_IN(IAPCallBackManager, "IAPCallBackManager")
+TRV_DATA_HANDLER_STAND_IN(PartyBusFirebaseDataHandler, "PartyBusFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(CarnivalFirebaseDataHandler, "CarnivalFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(IAPDataDownloader, "IAPDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(CarnivalDataDownloader, "CarnivalDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(CarnivalLevelDataDownloader, "CarnivalLevelDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(DebugToolFirebaseDataHandler, "DebugToolFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(PlatformVariablesFirebaseDataHandler, "PlatformVariablesFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(WelcomeBackFirebaseDataHandler, "WelcomeBackFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(DailyRewardsFirebaseDataHandler, "DailyRewardsFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(LTDFirebaseDataHandler, "LTDFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(StarterPackFirebaseDataHandler, "StarterPackFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(RateUsFirebaseDataHandler, "RateUsFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(RateUsNativeFirebaseDataHandler, "RateUsNativeFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(StarHaulFirebaseDataHandler, "StarHaulFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(StreakEventFirebaseDataHandler, "StreakEventFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(RaceEventFirebaseDataHandler, "RaceEventFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(DataConflictManager, "DataConflictManager")
+TRV_DATA_HANDLER_STAND_IN(MergeEventLiveOpsHandler, "MergeEventLiveOpsHandler")
+TRV_DATA_HANDLER_STAND_IN(ZuzePopupFirebaseDataHandler, "ZuzePopupFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(TestColorFirebaseDataHandler, "TestColorFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(TapMechanicsFirebaseDataHandler, "TapMechanicsFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(ZuzePopupManager, "ZuzePopupManager")
+TRV_DATA_HANDLER_STAND_IN(DiscordPopupFirebaseDataHandler, "DiscordPopupFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(DiscordPopupManager, "DiscordPopupManager")
+TRV_DATA_HANDLER_STAND_IN(VoredEventFirebaseDataHandler, "VoredEventFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(IAPStreetDataHandler, "IAPStreetDataHandler")
+TRV_DATA_HANDLER_STAND_IN(ResturantUnlockFirebaseDataHandler, "ResturantUnlockFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(SuperChefDataHandler, "SuperChefDataHandler")
+TRV_DATA_HANDLER_STAND_IN(SuperChefLevelDataDownloadHandler, "SuperChefLevelDataDownloadHandler")
+TRV_DATA_HANDLER_STAND_IN(SuperChefEventDataDownloadHandler, "SuperChefEventDataDownloadHandler")
+TRV_DATA_HANDLER_STAND_IN(BalancyFirebaseDataHandler, "BalancyFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(PlaneFirebaseDataHandler, "PlaneFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(AnnouncementFirebaseDataHandler, "AnnouncementFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(AnnouncementManager, "AnnouncementManager")
+TRV_DATA_HANDLER_STAND_IN(AnnouncementBundleHandler, "AnnouncementBundleHandler")
+TRV_DATA_HANDLER_STAND_IN(InterstitialAdsFirebaseDataHandler, "InterstitialAdsFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(XsollaFirebaseDataHandler, "XsollaFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(XsollaBundleHandler, "XsollaBundleHandler")
+TRV_DATA_HANDLER_STAND_IN(CrossPromotionFirebaseHandler, "CrossPromotionFirebaseHandler")
+TRV_DATA_HANDLER_STAND_IN(CrossPromotionProgressHandler, "CrossPromotionProgressHandler")
+TRV_DATA_HANDLER_STAND_IN(SkuIDMapperFirebaseHandler, "SkuIDMapperFirebaseHandler")
+TRV_DATA_HANDLER_STAND_IN(SkuIDMapperDataHandler, "SkuIDMapperDataHandler")
+TRV_DATA_HANDLER_STAND_IN(SkuIDMapperDataDownloader, "SkuIDMapperDataDownloader")
+TRV_DATA_HANDLER_STAND_IN(SkuIDMapperManager, "SkuIDMapperManager")
+TRV_DATA_HANDLER_STAND_IN(TropheeFirebaseDataHandler, "TropheeFirebaseDataHandler")
+TRV_DATA_HANDLER_STAND_IN(KinoaFirebaseHandler, "KinoaFirebaseHandler")
+TRV_DATA_HANDLER_STAND_IN(KinoaUserProgressionHandler, "KinoaUserProgressionHandler")
+TRV_DATA_HANDLER_STAND_IN(KinoaPopupConditionChecker, "KinoaPopupConditionChecker")
+TRV_DATA_HANDLER_STAND_IN(KinoaAdmonTimerManager, "KinoaAdmonTimerManager")
+TRV_DATA_HANDLER_STAND_IN(ThemesABLiveOpsManager, "ThemesABLiveOpsManager")
+TRV_DATA_HANDLER_STAND_IN(ThemesABBundleHandler, "ThemesABBundleHandler")
+TRV_DATA_HANDLER_STAND_IN(ForcedWinLiveOpsHandler, "ForcedWinLiveOpsHandler")
+TRV_DATA_HANDLER_STAND_IN(PocketsFullLiveOpsHandler, "PocketsFullLiveOpsHandler")
+TRV_DATA_HANDLER_STAND_IN(MiniStoreLiveOpsDataHandler, "MiniStoreLiveOpsDataHandler")
+
+namespace Corvane::Tarvello::CityUnlock::Manager {
+TRV_DATA_HANDLER_STAND_IN(CityUnlockFirebaseDataHandler,
+                          "Corvane.Tarvello.CityUnlock.Manager.CityUnlockFirebaseDataHandler")
+}  // namespace Corvane::Tarvello::CityUnlock::Manager
+
+namespace Corvane::Tarvello::PiggyBankFirebase::Manager {
+TRV_DATA_HANDLER_STAND_IN(PiggyBankFirebaseDataHandler,
+                          "Corvane.Tarvello.PiggyBankFirebase.Manager.PiggyBankFirebaseDataHandler")
+}  // namespace Corvane::Tarvello::PiggyBankFirebase::Manager
+
+namespace Corvane::Tarvello::IAPFirebase::Manager {
+TRV_DATA_HANDLER_STAND_IN(IAPFirebaseDataHandler, "Corvane.Tarvello.IAPFirebase.Manager.IAPFirebaseDataHandler")
+}  // namespace Corvane::Tarvello::IAPFirebase::Manager
+
+namespace Corvane::Xsolla::Manager {
+TRV_DATA_HANDLER_STAND_IN(XsollaManager, "Corvane.Xsolla.Manager.XsollaManager")
+}  // namespace Corvane::Xsolla::Manager
+
+namespace Corvane::Tarvello::KinoaClient::Controller {
+TRV_DATA_HANDLER_STAND_IN(KinoaDataHandler, "Corvane.Tarvello.KinoaClient.Controller.KinoaDataHandler")
+}  // namespace Corvane::Tarvello::KinoaClient::Controller
+
+#undef TRV_DATA_HANDLER_STAND_IN

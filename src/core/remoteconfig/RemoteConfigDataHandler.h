@@ -1,0 +1,86 @@
+#pragma once
+// The common base of the objects the remote-configuration registry keeps, and
+// the pattern most remote-configuration handlers follow.
+//
+// A handler of the pattern caches its key's last remote JSON text in the
+// preference store, parses it into a plain record and hands that record to its
+// feature. The dispatcher stores each new text and asks the handler to apply
+// it; the constructor applies whatever was cached before, so a feature has a
+// usable record from its first use, online or not:
+//
+//   struct PlaneFirebaseData {
+//     TRV_JSON_FIELDS(PlaneFirebaseData, killSwitch)
+//     bool killSwitch = false;
+//   };
+//   class PlaneFirebaseDataHandler : public RemoteConfigRecordHandler<PlaneFirebaseData> {
+//    public:
+//     PlaneFirebaseDataHandler() : RemoteConfigRecordHandler("planeFeatureFirebaseData") {}
+//   };
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/json/JsonRecord.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace Corvane::Tarvello::Dependepncy {
+
+class RemoteConfigDataHandler {
+ public:
+  virtual ~RemoteConfigDataHandler() = default;
+
+  // The class's name as the game writes it ("CarnivalFirebaseDataHandler").
+  virtual std::string_view HandlerName() const = 0;
+
+  // The dispatcher hands its key's newest JSON text here. A handler whose
+  // feature has not taken it over keeps its defaults and ignores the text.
+  virtual void ReceiveRemoteData(std::string_view rawJson) {}
+};
+
+template <class TRecord>
+class RemoteConfigRecordHandler : public RemoteConfigDataHandler {
+ public:
+  const std::string& preferenceKey() const { return preferenceKey_; }
+  // The JSON of a record of default values.
+  const std::string& defaultText() const { return defaultText_; }
+
+  // The cached remote text: the saved value of the key, or the default text
+  // while nothing is saved.
+  std::string firebaseData() const { return engine::PlayerPrefs::GetString(preferenceKey_, defaultText_); }
+  void set_firebaseData(std::string_view text) { engine::PlayerPrefs::SetString(preferenceKey_, text); }
+
+  // Parses the cached text into the record. Members the text lacks keep their
+  // defaults; a text that gives no record (empty, not JSON, not an object)
+  // leaves a record of default values.
+  void ApplyData() {
+    std::optional<TRecord> parsed = engine::FromJson<TRecord>(firebaseData(), readOptions_);
+    record_ = parsed ? std::move(*parsed) : TRecord{};
+  }
+
+  const TRecord& record() const { return record_; }
+
+  void ReceiveRemoteData(std::string_view rawJson) override {
+    set_firebaseData(rawJson);
+    ApplyData();
+  }
+
+ protected:
+  // Most handlers read with the engine's exact reader; the few that use the
+  // general JSON library pass JsonReadOptions::Lenient().
+  explicit RemoteConfigRecordHandler(std::string preferenceKey,
+                                     engine::JsonReadOptions readOptions = engine::JsonReadOptions::Exact())
+      : preferenceKey_(std::move(preferenceKey)), defaultText_(engine::ToJson(TRecord{})), readOptions_(readOptions) {
+    ApplyData();
+  }
+
+  TRecord& mutableRecord() { return record_; }
+
+ private:
+  std::string preferenceKey_;
+  std::string defaultText_;
+  engine::JsonReadOptions readOptions_;
+  TRecord record_{};
+};
+
+}  // namespace Corvane::Tarvello::Dependepncy
