@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -92,24 +93,6 @@ ReadResult ReadFile(std::string_view path, std::vector<uint8_t>& out, std::strin
   return ReadResult::Ok;
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::string DecodeUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
   constexpr uint32_t kReplacement = 0xFFFD;
   std::string out;
@@ -124,19 +107,19 @@ std::string DecodeUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
       if (i + 3 < bytes.size()) {
         uint32_t low = unit(i + 2);
         if (low >= 0xDC00 && low < 0xE000) {
-          AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+          engine::utf8::Append(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
           i += 2;
           continue;
         }
       }
-      AppendUtf8(out, kReplacement);
+      engine::utf8::Append(out, kReplacement);
     } else if (u >= 0xDC00 && u < 0xE000) {
-      AppendUtf8(out, kReplacement);
+      engine::utf8::Append(out, kReplacement);
     } else {
-      AppendUtf8(out, u);
+      engine::utf8::Append(out, u);
     }
   }
-  if (i < bytes.size()) AppendUtf8(out, kReplacement);  // an odd trailing byte
+  if (i < bytes.size()) engine::utf8::Append(out, kReplacement);  // an odd trailing byte
   return out;
 }
 

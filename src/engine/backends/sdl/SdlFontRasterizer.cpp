@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -21,56 +22,6 @@ constexpr int kMaxPixelSize = 512;
 // Lines worth keeping: a label or a sentence at UI sizes (pixels of the mask).
 constexpr size_t kMaxCachedLinePixels = 64 * 1024;
 constexpr size_t kLineCacheCapacity = 512;
-
-// Decodes one codepoint at `i` and advances it; malformed input gives U+FFFD
-// and skips one byte.
-char32_t NextCodepoint(const std::string& s, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char b0 = byte(i);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int length = b0 >= 0xF0 && b0 <= 0xF4 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 && b0 <= 0xDF ? 2 : 0;
-  if (length == 0 || i + length > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = b0 & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    unsigned char b = byte(i + k);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += length;
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
@@ -259,7 +210,7 @@ std::vector<SdlFontRasterizer::Run> SdlFontRasterizer::SplitRuns(const std::stri
     return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0;
   };
   for (size_t i = 0; i < utf8.size();) {
-    char32_t cp = NextCodepoint(utf8, i);
+    char32_t cp = engine::utf8::Next(utf8, i);
     if (IsControl(cp)) continue;
     int chosen = -1;
     if (!runs.empty() && IsSticky(cp) && (IsFormatMark(cp) || provides(runs.back().face, cp))) {
@@ -271,7 +222,7 @@ std::vector<SdlFontRasterizer::Run> SdlFontRasterizer::SplitRuns(const std::stri
     // Nobody has it: the current face draws its missing-glyph box.
     if (chosen < 0) chosen = runs.empty() ? 0 : runs.back().face;
     if (runs.empty() || runs.back().face != chosen) runs.push_back({chosen, {}});
-    AppendUtf8(runs.back().utf8, cp);
+    engine::utf8::Append(runs.back().utf8, cp);
   }
   return runs;
 }
@@ -313,7 +264,7 @@ TextBitmap SdlFontRasterizer::Render(const std::string& utf8, int pixelSize, int
     // SDL_ttf moves the baseline down by however far the tallest glyph rises
     // above the font's ascent, so that glyph is not cut off.
     for (size_t i = 0; i < run.utf8.size();) {
-      char32_t cp = NextCodepoint(run.utf8, i);
+      char32_t cp = engine::utf8::Next(run.utf8, i);
       int minx, maxx, miny, maxy, advance;
       if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
         p.baseline = std::max(p.baseline, maxy);
