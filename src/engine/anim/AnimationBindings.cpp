@@ -1,0 +1,82 @@
+#include "engine/anim/AnimationBindings.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+std::vector<GraphicBinding>& bindings() {
+  static std::vector<GraphicBinding> b;
+  return b;
+}
+
+}  // namespace
+
+void AnimationBindings::AddGraphic(GraphicBinding binding) { bindings().push_back(std::move(binding)); }
+
+bool AnimationBindings::GetColor(GameObject& go, Color& out) {
+  if (auto* sr = go.GetComponent<SpriteRenderer>()) {
+    out = sr->color();
+    return true;
+  }
+  if (auto* g = go.GetComponent<ui::Graphic>()) {
+    out = g->color();
+    return true;
+  }
+  for (auto& b : bindings())
+    if (b.getColor && b.getColor(go, out)) return true;
+  return false;
+}
+
+bool AnimationBindings::SetColor(GameObject& go, Color c) {
+  if (auto* sr = go.GetComponent<SpriteRenderer>()) {
+    sr->set_color(c);
+    return true;
+  }
+  if (auto* g = go.GetComponent<ui::Graphic>()) {
+    g->set_color(c);
+    return true;
+  }
+  for (auto& b : bindings())
+    if (b.setColor && b.setColor(go, c)) return true;
+  return false;
+}
+
+bool AnimationBindings::GetSprite(GameObject& go, std::string& out) {
+  if (auto* sr = go.GetComponent<SpriteRenderer>()) {
+    out = sr->sprite() ? sr->sprite()->name() : std::string();
+    return true;
+  }
+  if (auto* img = go.GetComponent<ui::Image>()) {
+    out = img->sprite() ? img->sprite()->name() : std::string();
+    return true;
+  }
+  for (auto& b : bindings())
+    if (b.getSprite && b.getSprite(go, out)) return true;
+  return false;
+}
+
+bool AnimationBindings::SetSprite(GameObject& go, const std::string& spriteName) {
+  SpritePtr sprite = spriteName.empty() ? nullptr : Sprites::Get(spriteName);
+  if (auto* sr = go.GetComponent<SpriteRenderer>()) {
+    sr->set_sprite(sprite);
+    return true;
+  }
+  if (auto* img = go.GetComponent<ui::Image>()) {
+    img->set_sprite(sprite);
+    return true;
+  }
+  for (auto& b : bindings())
+    if (b.setSprite && b.setSprite(go, spriteName)) return true;
+  return false;
+}
+
+void AnimationBindings::ResetForTests() { bindings().clear(); }
+
+}  // namespace engine

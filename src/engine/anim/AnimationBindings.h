@@ -1,0 +1,36 @@
+#pragma once
+// How animation tracks reach the colour and sprite of an object. Built in, in
+// this order: sprite renderers, then UI graphics (colour of images and texts,
+// sprite of images). Other kinds of graphic are added here from their
+// library's init function.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+struct GraphicBinding {
+  // Each returns false when the object has no graphic of this kind.
+  std::function<bool(GameObject&, Color&)> getColor;
+  std::function<bool(GameObject&, Color)> setColor;
+  std::function<bool(GameObject&, std::string&)> getSprite;  // the sprite's name, empty for none
+  std::function<bool(GameObject&, const std::string&)> setSprite;
+};
+
+class AnimationBindings {
+ public:
+  // Tried in the order added, after the built-in ones.
+  static void AddGraphic(GraphicBinding binding);
+
+  static bool GetColor(GameObject& go, Color& out);
+  static bool SetColor(GameObject& go, Color c);
+  static bool GetSprite(GameObject& go, std::string& out);
+  static bool SetSprite(GameObject& go, const std::string& spriteName);
+  static void ResetForTests();
+};
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine::ui {
+
+namespace {
+Canvas* EnabledCanvasOn(const GameObject* go) {
+  for (auto* c : go->GetComponents<Canvas>())
+    if (c->enabled()) return c;
+  return nullptr;
+}
+}  // namespace
+
+Canvas* Canvas::parentCanvas() const {
+  const GameObject* go = gameObject();
+  for (const GameObject* p = go ? go->parentObject() : nullptr; p; p = p->parentObject())
+    if (Canvas* c = EnabledCanvasOn(p)) return c;
+  return nullptr;
+}
+
+bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
+
+Canvas* Canvas::rootCanvas() const {
+  const Canvas* c = this;
+  while (Canvas* p = c->parentCanvas()) c = p;
+  return const_cast<Canvas*>(c);
+}
+
+int Canvas::effectiveSortingOrder() const {
+  if (overrideSorting_) return sortingOrder_;
+  Canvas* p = parentCanvas();
+  return p ? p->effectiveSortingOrder() : sortingOrder_;
+}
+
+const std::string& Canvas::effectiveSortingLayerName() const {
+  if (overrideSorting_) return sortingLayerName_;
+  Canvas* p = parentCanvas();
+  return p ? p->effectiveSortingLayerName() : sortingLayerName_;
+}
+
+Camera* Canvas::eventCamera() const {
+  const Canvas* root = rootCanvas();
+  switch (root->renderMode_) {
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return root->worldCamera_.get();
+    case RenderMode::WorldSpace:
+      return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+  }
+  return nullptr;
+}
+
+float Canvas::textPixelsPerUnit() const {
+  const Canvas* root = rootCanvas();
+  if (root->renderMode_ == RenderMode::WorldSpace) {
+    CanvasScaler* s = root->GetComponent<CanvasScaler>();
+    return s && s->dynamicPixelsPerUnit > 0 ? s->dynamicPixelsPerUnit : 1.0f;
+  }
+  return root->scaleFactor_;
+}
+
+void Canvas::ForceUpdateCanvases() { UiModule::UpdateLayout(); }
+
+void Canvas::Awake() {
+  RectTransform::Ensure(gameObject());
+  UiModule::RegisterCanvas(this);
+}
+
+void Canvas::OnEnable() {
+  if (isRootCanvas()) UpdateRootRect();
+}
+
+void Canvas::OnDestroy() { UiModule::UnregisterCanvas(this); }
+
+void Canvas::UpdateRootRect() {
+  if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+  if (CanvasScaler* s = GetComponent<CanvasScaler>(); s && s->enabled()) s->Handle();
+  RectTransform* rt = RectTransform::Ensure(gameObject());
+  Transform* t = transform();
+  const float k = scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
+  Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
+
+  Vector2 pixels;
+  Vector3 position;
+  Quaternion rotation = Quaternion::identity();
+  float worldPerUnit = k;
+  if (cam) {
+    Rect pr = cam->pixelRect();
+    pixels = {pr.width, pr.height};
+    Transform* ct = cam->transform();
+    rotation = ct ? ct->rotation() : Quaternion::identity();
+    position = (ct ? ct->position() : Vector3::zero()) + rotation * Vector3::forward() * planeDistance_;
+    // The canvas covers the camera's view at the plane.
+    worldPerUnit = pr.height > 0 ? 2.0f * cam->orthographicSize * k / pr.height : k;
+  } else {
+    pixels = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    position = {pixels.x * 0.5f, pixels.y * 0.5f, 0.0f};
+  }
+  // The original drives these; set them only when they differ so a still
+  // screen leaves every pose untouched.
+  if (rt->anchorMin() != Vector2::zero()) rt->set_anchorMin(Vector2::zero());
+  if (rt->anchorMax() != Vector2::zero()) rt->set_anchorMax(Vector2::zero());
+  if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->set_pivot({0.5f, 0.5f});
+  Vector2 size{pixels.x / k, pixels.y / k};
+  Vector2 sd = rt->sizeDelta();
+  if (sd.x != size.x || sd.y != size.y) rt->set_sizeDelta(size);
+  Vector3 scale{worldPerUnit, worldPerUnit, worldPerUnit};
+  Vector3 ls = t->localScale();
+  if (ls.x != scale.x || ls.y != scale.y || ls.z != scale.z) t->set_localScale(scale);
+  if (t->rotation() != rotation) t->set_rotation(rotation);
+  Vector3 p = t->position();
+  if (p.x != position.x || p.y != position.y || p.z != position.z) t->set_position(position);
+  rt->Sync();
+}
+
+// ---------------------------------------------------------------------------
+
+float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
+  switch (uiScaleMode) {
+    case ScaleMode::ConstantPixelSize:
+      return scaleFactor > 0 ? scaleFactor : 1.0f;
+    case ScaleMode::ScaleWithScreenSize: {
+      if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0) || !(screen.x > 0) || !(screen.y > 0))
+        return 1.0f;
+      const float wRatio = screen.x / referenceResolution.x, hRatio = screen.y / referenceResolution.y;
+      switch (screenMatchMode) {
+        case ScreenMatchMode::MatchWidthOrHeight: {
+          // A weighted average on a log scale, so 0.5 between a screen twice as
+          // wide and one half as tall gives 1, as the original computes it.
+          float logWidth = std::log2(wRatio), logHeight = std::log2(hRatio);
+          float logAverage = logWidth + (logHeight - logWidth) * Mathf::Clamp01(matchWidthOrHeight);
+          return std::pow(2.0f, logAverage);
+        }
+        case ScreenMatchMode::Expand:
+          return std::min(wRatio, hRatio);
+        case ScreenMatchMode::Shrink:
+          return std::max(wRatio, hRatio);
+      }
+      return 1.0f;
+    }
+    case ScaleMode::ConstantPhysicalSize: {
+      float dpi = Screen::dpi() > 0 ? Screen::dpi() : fallbackScreenDPI;
+      float target = 1;
+      switch (physicalUnit) {
+        case Unit::Centimeters:
+          target = 2.54f;
+          break;
+        case Unit::Millimeters:
+          target = 25.4f;
+          break;
+        case Unit::Inches:
+          target = 1;
+          break;
+        case Unit::Points:
+          target = 72;
+          break;
+        case Unit::Picas:
+          target = 6;
+          break;
+      }
+      return dpi > 0 ? dpi / target : 1.0f;
+    }
+  }
+  return 1.0f;
+}
+
+void CanvasScaler::Handle() {
+  Canvas* c = GetComponent<Canvas>();
+  if (!c || !c->isRootCanvas() || c->renderMode() == RenderMode::WorldSpace) return;
+  c->set_scaleFactor(ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
+  c->set_referencePixelsPerUnit(referencePixelsPerUnit);
+}
+
+// ---------------------------------------------------------------------------
+
+bool CanvasGroup::AllowsInteraction(const GameObject* go) {
+  for (const GameObject* g = go; g; g = g->parentObject()) {
+    bool stop = false;
+    for (auto* group : g->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (!group->interactable()) return false;
+      if (group->ignoreParentGroups()) stop = true;
+    }
+    if (stop) break;
+  }
+  return true;
+}
+
+Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+
+}  // namespace engine::ui

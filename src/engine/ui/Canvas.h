@@ -1,0 +1,161 @@
+#pragma once
+// Canvases: the roots UI is drawn from. A root canvas in screen space sizes
+// and places its own RectTransform to cover the screen (overlay) or its
+// camera's view (camera); a world-space canvas is placed like any object.
+// A nested canvas draws with its parent canvas unless it overrides sorting,
+// in which case it is drawn (and hit-tested) as a batch of its own with its
+// own sorting layer and order, the game's way of lifting a tutorial hand or a
+// highlighted button above a dimmed screen.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiTypes.h"
+
+namespace engine::ui {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas : public Behaviour {
+  TRV_COMPONENT(Canvas, "Canvas")
+ public:
+  RenderMode renderMode() const { return renderMode_; }
+  void set_renderMode(RenderMode m) { renderMode_ = m; }
+  // For ScreenSpaceCamera (and the event camera of WorldSpace). A camera
+  // canvas without a camera draws as an overlay, as in the original.
+  Camera* worldCamera() const { return worldCamera_.get(); }
+  void set_worldCamera(Camera* c) { worldCamera_ = c; }
+  // World units in front of the camera for ScreenSpaceCamera.
+  float planeDistance() const { return planeDistance_; }
+  void set_planeDistance(float d) { planeDistance_ = d; }
+
+  int sortingOrder() const { return sortingOrder_; }
+  void set_sortingOrder(int o) { sortingOrder_ = o; }
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void set_sortingLayerName(std::string n) { sortingLayerName_ = std::move(n); }
+  bool overrideSorting() const { return overrideSorting_; }
+  void set_overrideSorting(bool on) { overrideSorting_ = on; }
+  bool pixelPerfect() const { return pixelPerfect_; }
+  void set_pixelPerfect(bool on) { pixelPerfect_ = on; }
+
+  // Canvas units to screen pixels; a canvas scaler on the object sets it.
+  float scaleFactor() const { return scaleFactor_; }
+  void set_scaleFactor(float s) { scaleFactor_ = s > 0 ? s : 1.0f; }
+  float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+  void set_referencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v > 0 ? v : 100.0f; }
+
+  // No enabled canvas above it.
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  // The nearest enabled canvas above this one (null for a root).
+  Canvas* parentCanvas() const;
+  // Sorting as drawn: a nested canvas that does not override takes its parent's.
+  int effectiveSortingOrder() const;
+  const std::string& effectiveSortingLayerName() const;
+  RenderMode effectiveRenderMode() const { return rootCanvas()->renderMode_; }
+  // The camera events on this canvas are seen through: null for overlays.
+  Camera* eventCamera() const;
+  // Pixels per canvas unit that text is rasterised at.
+  float textPixelsPerUnit() const;
+  // Position of this canvas's batch in the last drawn frame (higher draws later).
+  int renderOrder() const { return renderOrder_; }
+
+  // Runs the layout and rect pass of every canvas now (layout that is due,
+  // rect sync, size-change callbacks), as the original's ForceUpdateCanvases.
+  static void ForceUpdateCanvases();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+  // --- for the UI system ---
+  // Sizes and places a root screen-space canvas for the current screen.
+  void UpdateRootRect();
+  void set_renderOrder(int o) { renderOrder_ = o; }
+
+ private:
+  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera_;
+  float planeDistance_ = 100.0f;
+  int sortingOrder_ = 0;
+  std::string sortingLayerName_ = "Default";
+  bool overrideSorting_ = false;
+  bool pixelPerfect_ = false;
+  float scaleFactor_ = 1.0f;
+  float referencePixelsPerUnit_ = 100.0f;
+  int renderOrder_ = 0;
+};
+
+// Sets the canvas's scale factor from the screen. The game's canvases scale
+// with the screen size against a reference resolution, matching width or
+// height by a weight (0.35 on wide screens).
+class CanvasScaler : public Behaviour {
+  TRV_COMPONENT(CanvasScaler, "CanvasScaler")
+ public:
+  enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
+  enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+  enum class Unit { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };
+
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  float scaleFactor = 1.0f;  // ConstantPixelSize
+  Vector2 referenceResolution{800, 600};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  // 0 matches the width, 1 the height; values between mix them on a log scale.
+  float matchWidthOrHeight = 0.0f;
+  float referencePixelsPerUnit = 100.0f;
+  Unit physicalUnit = Unit::Points;
+  float fallbackScreenDPI = 96.0f;
+  float defaultSpriteDPI = 96.0f;
+  // Text raster density on world-space canvases.
+  float dynamicPixelsPerUnit = 1.0f;
+
+  // The factor for a screen of that size (pixels); 1 for nonsense input.
+  float ComputeScaleFactor(Vector2 screenSize) const;
+  // Writes the factor (and reference pixels per unit) to the canvas.
+  void Handle();
+
+  void OnEnable() override { Handle(); }
+  void Update() override { Handle(); }
+};
+
+// Alpha, interactivity and raycast blocking for a subtree. Alpha multiplies
+// down through nested groups unless a group ignores its parents.
+class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
+  TRV_COMPONENT(CanvasGroup, "CanvasGroup")
+ public:
+  bool IsRaycastLocationValid(Vector2, const Camera*) const override { return blocksRaycasts_; }
+  float alpha() const { return alpha_; }
+  void set_alpha(float a) { alpha_ = Mathf::Clamp01(a); }
+  bool interactable() const { return interactable_; }
+  void set_interactable(bool on) { interactable_ = on; }
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void set_blocksRaycasts(bool on) { blocksRaycasts_ = on; }
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void set_ignoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+
+  // Whether the groups above `go` (and on it) let its selectables be used.
+  static bool AllowsInteraction(const GameObject* go);
+
+ private:
+  float alpha_ = 1.0f;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
+};
+
+// Makes the graphics of its canvas hit-testable by the event system. A
+// nested canvas needs its own: without one, its graphics take no touches.
+class GraphicRaycaster : public Behaviour {
+  TRV_COMPONENT(GraphicRaycaster, "GraphicRaycaster")
+ public:
+  // Skip graphics turned away from the camera.
+  bool ignoreReversedGraphics = true;
+  Canvas* canvas() const;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,294 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine::ui {
+
+namespace detail {
+void LogHandlerException(std::exception_ptr e, const GameObject* go) {
+  Log::Exception(e, go && go->alive() ? std::string_view(go->name()) : std::string_view{});
+}
+
+bool ComponentCanHandle(const Component* c) {
+  if (!c || !c->alive()) return false;
+  if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
+  return true;
+}
+}  // namespace detail
+
+GameObject* BaseEventData::selectedObject() const {
+  EventSystem* es = EventSystem::current();
+  return es ? es->currentSelectedGameObject() : nullptr;
+}
+
+namespace {
+Camera* ModuleCamera(const RaycastResult& r) {
+  if (!r.module) return nullptr;
+  Canvas* c = r.module->canvas();
+  return c ? c->eventCamera() : nullptr;
+}
+
+GraphicRaycaster* EnabledRaycaster(const Canvas* c) {
+  if (!c) return nullptr;
+  for (auto* r : c->GetComponents<GraphicRaycaster>())
+    if (r->isActiveAndEnabled()) return r;
+  return nullptr;
+}
+
+GameObject* CommonRoot(GameObject* a, GameObject* b) {
+  for (GameObject* x = a; x; x = x->parentObject())
+    for (GameObject* y = b; y; y = y->parentObject())
+      if (x == y) return x;
+  return nullptr;
+}
+}  // namespace
+
+Camera* PointerEventData::enterEventCamera() const { return ModuleCamera(pointerCurrentRaycast); }
+Camera* PointerEventData::pressEventCamera() const { return ModuleCamera(pointerPressRaycast); }
+
+EventSystem* EventSystem::current() { return UiModule::CurrentEventSystem(); }
+
+void EventSystem::OnEnable() { UiModule::RegisterEventSystem(this); }
+
+void EventSystem::OnDisable() {
+  UiModule::UnregisterEventSystem(this);
+  pointer_ = PointerEventData{};
+  overObject_ = nullptr;
+  hasPosition_ = false;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+  if (selecting_) {
+    Log::Error("Attempting to select " + (go ? go->name() : std::string("nothing")) +
+               " while already selecting an object.");
+    return;
+  }
+  selecting_ = true;
+  struct Guard {
+    bool& flag;
+    ~Guard() { flag = false; }
+  } guard{selecting_};
+  if (go == selected_.get()) return;
+  BaseEventData data;
+  if (GameObject* old = selected_.get())
+    ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(data); });
+  selected_ = go;
+  if (go) ExecuteEvents::Execute<ISelectHandler>(go, [&](ISelectHandler& h) { h.OnSelect(data); });
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 position) const {
+  struct Hit {
+    RaycastResult result;
+    bool overlay = false;
+    bool hasCamera = false;
+    float cameraDepth = 0;
+    int batch = 0;
+  };
+  std::vector<Hit> hits;
+  for (const auto& batch : UiModule::Batches()) {
+    Camera* cam = batch.root->eventCamera();
+    const bool overlay = cam == nullptr;
+    const int layer = SortingLayers::Order(batch.canvas->effectiveSortingLayerName());
+    const int order = batch.canvas->effectiveSortingOrder();
+    UiModule::WalkBatch(batch, [&](const UiModule::WalkItem& item) {
+      Graphic* g = item.graphic;
+      g->set_depth(item.depth);
+      if (!g->raycastTarget()) return;
+      GraphicRaycaster* raycaster = EnabledRaycaster(item.canvas);
+      if (!raycaster) return;
+      RectTransform* rt = g->rectTransform();
+      if (raycaster->ignoreReversedGraphics) {
+        Vector3 facing = g->transform()->rotation() * Vector3::forward();
+        Vector3 view = cam && cam->transform() ? cam->transform()->rotation() * Vector3::forward() : Vector3::forward();
+        if (Vector3::Dot(facing, view) <= 0) return;
+      }
+      if (!RectTransformUtility::RectangleContainsScreenPoint(rt, position, cam)) return;
+      if (!g->Raycast(position, cam)) return;
+      Hit h;
+      h.result.gameObject = g->gameObject();
+      h.result.module = raycaster;
+      h.result.depth = item.depth;
+      h.result.sortingLayer = layer;
+      h.result.sortingOrder = order;
+      h.result.screenPosition = position;
+      RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, position, cam, h.result.worldPosition);
+      if (cam && cam->transform())
+        h.result.distance = Vector3::Dot(h.result.worldPosition - cam->transform()->position(),
+                                         cam->transform()->rotation() * Vector3::forward());
+      h.overlay = overlay;
+      h.hasCamera = cam != nullptr;
+      h.cameraDepth = cam ? cam->depth : 0;
+      h.batch = batch.sequence;
+      hits.push_back(h);
+    });
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    if (a.overlay != b.overlay) return a.overlay;  // overlays lie above every camera's picture
+    if (a.hasCamera && b.hasCamera && a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
+    // Overlays draw by order alone; camera and world canvases by layer, then order.
+    if (!a.overlay && a.result.sortingLayer != b.result.sortingLayer)
+      return a.result.sortingLayer > b.result.sortingLayer;
+    if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
+    if (a.batch != b.batch) return a.batch > b.batch;  // drawn later, on top
+    if (a.result.depth != b.result.depth) return a.result.depth > b.result.depth;
+    return a.result.distance < b.result.distance;
+  });
+  std::vector<RaycastResult> out;
+  out.reserve(hits.size());
+  for (auto& h : hits) out.push_back(h.result);
+  return out;
+}
+
+void EventSystem::ProcessFrame() {
+  if (GameObject* sel = selected_.get()) {
+    BaseEventData data;
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+  }
+  PointerSample s;
+  s.position = Vector2(Input::mousePosition());
+  s.pressedThisFrame = Input::GetMouseButtonDown(0);
+  s.releasedThisFrame = Input::GetMouseButtonUp(0);
+  s.held = Input::GetMouseButton(0);
+  ProcessPointer(s);
+}
+
+void EventSystem::ProcessPointer(const PointerSample& s) {
+  // Hits are tested against last frame's layout, unless something asked for a new one.
+  if (UiModule::layoutDirty()) UiModule::UpdateLayout();
+  pointer_.delta = hasPosition_ ? s.position - pointer_.position : Vector2::zero();
+  pointer_.position = s.position;
+  hasPosition_ = true;
+  std::vector<RaycastResult> hits = RaycastAll(s.position);
+  pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  overObject_ = pointer_.pointerCurrentRaycast.gameObject;
+  GameObject* over = overObject_.get();
+  if (s.pressedThisFrame) ProcessPress(over);
+  if (s.releasedThisFrame) {
+    ProcessRelease(over);
+  } else if (s.held || s.pressedThisFrame) {
+    ProcessMove(over);
+    ProcessDrag();
+  }
+}
+
+void EventSystem::ProcessPress(GameObject* over) {
+  PointerEventData& p = pointer_;
+  p.Reset();
+  p.eligibleForClick = true;
+  p.delta = Vector2::zero();
+  p.dragging = false;
+  p.useDragThreshold = true;
+  p.pressPosition = p.position;
+  p.pointerPressRaycast = p.pointerCurrentRaycast;
+
+  // Pressing anything but the selected object (or its selectable parent) drops the selection.
+  if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != selected_.get()) SetSelectedGameObject(nullptr);
+  if (p.pointerEnter.get() != over) HandlePointerExitAndEnter(over);
+
+  GameObject* pressed =
+      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+  GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+  if (!pressed) pressed = click;
+  const float now = Engine::TryCurrent() ? Time::unscaledTime() : 0.0f;
+  if (pressed && pressed == p.lastPress.get()) {
+    p.clickCount = now - p.clickTime < 0.3f ? p.clickCount + 1 : 1;
+  } else {
+    p.clickCount = 1;
+  }
+  p.pointerPress = pressed;
+  p.rawPointerPress = over;
+  p.pointerClick = click;
+  p.clickTime = now;
+  p.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+  if (GameObject* drag = p.pointerDrag.get())
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+}
+
+void EventSystem::ProcessRelease(GameObject* over) {
+  PointerEventData& p = pointer_;
+  if (GameObject* pressed = p.pointerPress.get())
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+  GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+  if (GameObject* click = p.pointerClick.get(); click && click == clickHandler && p.eligibleForClick)
+    ExecuteEvents::Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
+  if (p.pointerDrag && p.dragging)
+    ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(p); });
+  p.eligibleForClick = false;
+  if (p.pointerPress) p.lastPress = p.pointerPress;
+  p.pointerPress = nullptr;
+  p.rawPointerPress = nullptr;
+  p.pointerClick = nullptr;
+  if (GameObject* drag = p.pointerDrag.get(); drag && p.dragging)
+    ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(p); });
+  p.dragging = false;
+  p.pointerDrag = nullptr;
+  // A lifted finger leaves whatever it was over.
+  HandlePointerExitAndEnter(nullptr);
+}
+
+void EventSystem::ProcessMove(GameObject* over) {
+  if (pointer_.pointerEnter.get() != over) HandlePointerExitAndEnter(over);
+}
+
+void EventSystem::ProcessDrag() {
+  PointerEventData& p = pointer_;
+  if (!p.IsPointerMoving() || !p.pointerDrag) return;
+  if (!p.dragging) {
+    const float threshold = static_cast<float>(pixelDragThreshold);
+    if (!p.useDragThreshold || (p.pressPosition - p.position).sqrMagnitude() >= threshold * threshold) {
+      ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
+      p.dragging = true;
+    }
+  }
+  if (!p.dragging) return;
+  if (p.pointerPress.get() != p.pointerDrag.get()) {
+    if (GameObject* pressed = p.pointerPress.get())
+      ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    p.eligibleForClick = false;
+    if (p.pointerPress) p.lastPress = p.pointerPress;
+    p.pointerPress = nullptr;
+    p.rawPointerPress = nullptr;
+  }
+  if (GameObject* drag = p.pointerDrag.get())
+    ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(p); });
+}
+
+void EventSystem::HandlePointerExitAndEnter(GameObject* target) {
+  PointerEventData& p = pointer_;
+  if (!target || !p.pointerEnter) {
+    auto hovered = p.hovered;
+    for (auto& h : hovered)
+      if (GameObject* g = h.get())
+        ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(p); });
+    p.hovered.clear();
+    if (!target) {
+      p.pointerEnter = nullptr;
+      return;
+    }
+  }
+  if (p.pointerEnter.get() == target) return;
+  GameObject* common = CommonRoot(p.pointerEnter.get(), target);
+  for (GameObject* t = p.pointerEnter.get(); t && t != common; t = t->parentObject()) {
+    ExecuteEvents::Execute<IPointerExitHandler>(t, [&](IPointerExitHandler& x) { x.OnPointerExit(p); });
+    std::erase_if(p.hovered, [t](const Ref<GameObject>& r) { return !r || r.get() == t; });
+  }
+  p.pointerEnter = target;
+  for (GameObject* t = target; t && t != common; t = t->parentObject()) {
+    ExecuteEvents::Execute<IPointerEnterHandler>(t, [&](IPointerEnterHandler& x) { x.OnPointerEnter(p); });
+    p.hovered.emplace_back(t);
+  }
+}
+
+}  // namespace engine::ui

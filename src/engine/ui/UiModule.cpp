@@ -1,0 +1,409 @@
+#include "engine/ui/UiModule.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+namespace {
+
+struct UiRuntime {
+  std::vector<Ref<Canvas>> canvases;
+  std::vector<Ref<EventSystem>> eventSystems;
+  std::vector<Ref<RectTransform>> dirty;
+  std::vector<int> sources;
+  bool inPass = false;
+  bool rebuilding = false;
+  int passFrame = -1;
+};
+
+UiRuntime* Runtime() {
+  Engine* e = Engine::TryCurrent();
+  if (!e) return nullptr;
+  if (auto* r = e->FindService<UiRuntime>()) return r;
+  UiModule::Install();
+  return e->FindService<UiRuntime>();
+}
+
+template <class Fn>
+void Guarded(Fn&& fn) {
+  try {
+    fn();
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
+Canvas* EnabledCanvasOn(const GameObject* go) {
+  for (auto* c : go->GetComponents<Canvas>())
+    if (c->enabled()) return c;
+  return nullptr;
+}
+
+// A disabled canvas hides what it holds.
+bool HiddenByCanvas(const GameObject* go) { return !go->GetComponents<Canvas>().empty() && !EnabledCanvasOn(go); }
+
+// Sibling indices from the scene root down, with the scene first.
+std::vector<int> HierarchyPath(const GameObject* go) {
+  std::vector<int> path;
+  for (const GameObject* g = go; g; g = g->parentObject()) path.push_back(g->transform()->GetSiblingIndex());
+  int sceneIndex = 0;
+  if (Engine* e = Engine::TryCurrent()) {
+    auto scenes = e->loadedScenes();
+    for (size_t i = 0; i < scenes.size(); ++i)
+      if (scenes[i] == go->scene()) sceneIndex = static_cast<int>(i);
+  }
+  path.push_back(sceneIndex);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+Affine2 OverlayToPixels() { return {1, 0, 0, -1, 0, static_cast<float>(Screen::height())}; }
+
+void SyncAndCollect(GameObject* go, std::vector<Ref<GameObject>>& sizeChanged) {
+  if (!go->alive() || !go->activeInHierarchy()) return;
+  if (RectTransform* rt = RectTransform::Of(go)) {
+    rt->Sync();
+    if (rt->TakeSizeChange()) sizeChanged.emplace_back(go);
+    for (auto* g : go->GetComponents<LayoutGroup>()) {
+      if (!g->isActiveAndEnabled()) continue;
+      uint64_t sig = g->ComputeSignature();
+      if (sig != g->signature) {
+        g->signature = sig;
+        LayoutRebuilder::MarkLayoutForRebuild(rt);
+      }
+    }
+  }
+  // Nothing here changes the hierarchy (the callbacks run after the walk).
+  for (auto& child : go->transform()->childObjects()) SyncAndCollect(child.get(), sizeChanged);
+}
+
+int Depth(const GameObject* go) {
+  int d = 0;
+  for (const GameObject* g = go->parentObject(); g; g = g->parentObject()) ++d;
+  return d;
+}
+
+struct Clip {
+  bool any = false;
+  Rect r;
+};
+
+bool Intersect(Clip& clip, Rect r) {
+  if (!clip.any) {
+    clip = {true, r};
+  } else {
+    float x0 = std::max(clip.r.xMin(), r.xMin()), y0 = std::max(clip.r.yMin(), r.yMin());
+    float x1 = std::min(clip.r.xMax(), r.xMax()), y1 = std::min(clip.r.yMax(), r.yMax());
+    clip.r = {x0, y0, x1 - x0, y1 - y0};
+  }
+  return clip.r.width > 0 && clip.r.height > 0;
+}
+
+Rect PixelBounds(const RectTransform* rt, const Affine2& toPixels) {
+  auto corners = rt->GetWorldCorners();
+  Vector2 lo = toPixels.Apply(Vector2(corners[0])), hi = lo;
+  for (auto& c : corners) {
+    Vector2 p = toPixels.Apply(Vector2(c));
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+struct DrawBatchRef {
+  Ref<Canvas> canvas;
+  Ref<Canvas> root;
+  int sequence;
+  UiModule::Batch Get() const { return {canvas.get(), root.get(), sequence}; }
+  bool alive() const { return canvas && root; }
+};
+
+void OverlaySource(std::vector<OverlayItem>& out) {
+  if (!Engine::TryCurrent()) return;
+  UiModule::UpdateLayoutIfDue();
+  for (const auto& b : UiModule::Batches()) {
+    const RenderMode mode = b.root->renderMode();
+    if (mode == RenderMode::WorldSpace || (mode == RenderMode::ScreenSpaceCamera && b.root->worldCamera())) continue;
+    DrawBatchRef ref{b.canvas, b.root, b.sequence};
+    out.push_back({b.canvas->effectiveSortingOrder(), b.sequence, [ref](Painter& p) {
+                     if (ref.alive()) UiModule::DrawBatch(ref.Get(), p, OverlayToPixels(), {});
+                   }});
+  }
+}
+
+void WorldSource(const Camera& camera, std::vector<DrawItem>& out) {
+  if (!Engine::TryCurrent()) return;
+  UiModule::UpdateLayoutIfDue();
+  for (const auto& b : UiModule::Batches()) {
+    const RenderMode mode = b.root->renderMode();
+    if (mode == RenderMode::ScreenSpaceOverlay) continue;
+    if (mode == RenderMode::ScreenSpaceCamera && b.root->worldCamera() != &camera) continue;
+    if (mode == RenderMode::WorldSpace && (camera.cullingMask & (1 << (b.canvas->gameObject()->layer() & 31))) == 0)
+      continue;
+    DrawBatchRef ref{b.canvas, b.root, b.sequence};
+    // Canvases sit behind sprites of the same layer and order (their plane is
+    // further from the camera), so they sort first on ties.
+    out.push_back({SortingLayers::Order(b.canvas->effectiveSortingLayerName()), b.canvas->effectiveSortingOrder(),
+                   b.sequence - 1000000, [ref](Painter& p, const Camera&) {
+                     if (ref.alive()) UiModule::DrawBatch(ref.Get(), p, p.transform(), p.clip());
+                   }});
+  }
+}
+
+void ProcessEvents() {
+  if (EventSystem* es = UiModule::CurrentEventSystem()) es->ProcessFrame();
+}
+
+}  // namespace
+
+void UiModule::Install() {
+  Engine* e = Engine::TryCurrent();
+  if (!e || e->FindService<UiRuntime>()) return;
+  auto runtime = std::make_shared<UiRuntime>();
+  UiRuntime* raw = runtime.get();
+  e->SetService<UiRuntime>(std::move(runtime));
+  e->AddSystem(FramePhase::Input, [] { Guarded(ProcessEvents); });
+  e->AddSystem(FramePhase::PostLateUpdate, [] { Guarded(UiModule::UpdateLayout); });
+  raw->sources.push_back(RenderPipeline::AddOverlaySource(OverlaySource));
+  raw->sources.push_back(RenderPipeline::AddWorldSource(WorldSource));
+  // The pipeline's sources outlive an engine; take ours out with it.
+  std::vector<int> ids = raw->sources;
+  e->shuttingDown().Add([ids] {
+    for (int id : ids) RenderPipeline::RemoveSource(id);
+  });
+}
+
+Canvas* UiModule::NearestCanvas(const GameObject* go) {
+  for (const GameObject* g = go; g; g = g->parentObject())
+    if (Canvas* c = EnabledCanvasOn(g)) return c;
+  return nullptr;
+}
+
+void UiModule::RegisterCanvas(Canvas* c) {
+  UiRuntime* rt = Runtime();
+  if (!rt) return;
+  std::erase_if(rt->canvases, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
+  rt->canvases.emplace_back(c);
+}
+
+void UiModule::UnregisterCanvas(Canvas* c) {
+  if (Engine* e = Engine::TryCurrent())
+    if (auto* rt = e->FindService<UiRuntime>())
+      std::erase_if(rt->canvases, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
+}
+
+void UiModule::RegisterEventSystem(EventSystem* es) {
+  UiRuntime* rt = Runtime();
+  if (!rt) return;
+  std::erase_if(rt->eventSystems, [es](const Ref<EventSystem>& r) { return !r || r.get() == es; });
+  rt->eventSystems.emplace_back(es);
+}
+
+void UiModule::UnregisterEventSystem(EventSystem* es) {
+  if (Engine* e = Engine::TryCurrent())
+    if (auto* rt = e->FindService<UiRuntime>())
+      std::erase_if(rt->eventSystems, [es](const Ref<EventSystem>& r) { return !r || r.get() == es; });
+}
+
+// The most recently enabled one, as the original's "current".
+EventSystem* UiModule::CurrentEventSystem() {
+  Engine* e = Engine::TryCurrent();
+  auto* rt = e ? e->FindService<UiRuntime>() : nullptr;
+  if (!rt) return nullptr;
+  for (auto it = rt->eventSystems.rbegin(); it != rt->eventSystems.rend(); ++it)
+    if (EventSystem* es = it->get(); es && es->isActiveAndEnabled()) return es;
+  return nullptr;
+}
+
+void UiModule::MarkLayoutRoot(RectTransform* root) {
+  UiRuntime* rt = Runtime();
+  if (!rt || !root) return;
+  for (auto& r : rt->dirty)
+    if (r.get() == root) return;
+  rt->dirty.emplace_back(root);
+}
+
+bool UiModule::rebuildingLayout() {
+  Engine* e = Engine::TryCurrent();
+  auto* rt = e ? e->FindService<UiRuntime>() : nullptr;
+  return rt && rt->rebuilding;
+}
+
+std::vector<UiModule::Batch> UiModule::Batches() {
+  std::vector<Batch> out;
+  Engine* e = Engine::TryCurrent();
+  auto* rt = e ? e->FindService<UiRuntime>() : nullptr;
+  if (!rt) return out;
+  std::erase_if(rt->canvases, [](const Ref<Canvas>& r) { return !r; });
+  std::vector<std::pair<std::vector<int>, Batch>> found;
+  for (auto& ref : rt->canvases) {
+    Canvas* c = ref.get();
+    GameObject* go = c->gameObject();
+    if (!c->enabled() || !go || !go->activeInHierarchy() || c->pendingDestroy()) continue;
+    bool hidden = false;
+    for (const GameObject* g = go->parentObject(); g && !hidden; g = g->parentObject()) hidden = HiddenByCanvas(g);
+    if (hidden) continue;
+    Canvas* root = c->rootCanvas();
+    if (root != c && !c->overrideSorting()) continue;
+    found.push_back({HierarchyPath(go), Batch{c, root, 0}});
+  }
+  std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < found.size(); ++i) {
+    found[i].second.sequence = static_cast<int>(i);
+    found[i].second.canvas->set_renderOrder(static_cast<int>(i));
+    out.push_back(found[i].second);
+  }
+  return out;
+}
+
+void UiModule::WalkBatch(const Batch& batch, const std::function<void(const WalkItem&)>& visit) {
+  if (!batch.canvas || !batch.canvas->gameObject()) return;
+  GameObject* start = batch.canvas->gameObject();
+  // Groups above the batch still fade it.
+  float alpha = 1.0f;
+  for (const GameObject* g = start->parentObject(); g; g = g->parentObject()) {
+    bool stop = false;
+    for (auto* group : g->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      alpha *= group->alpha();
+      if (group->ignoreParentGroups()) stop = true;
+    }
+    if (stop) break;
+  }
+  std::vector<RectTransform*> masks;
+  int depth = 0;
+  std::function<void(GameObject*, float, Canvas*, bool)> walk = [&](GameObject* go, float a, Canvas* nearest,
+                                                                    bool isStart) {
+    if (!go->alive() || !go->activeInHierarchy()) return;
+    if (!isStart) {
+      if (Canvas* c = EnabledCanvasOn(go)) {
+        if (c->overrideSorting()) return;  // a batch of its own
+        nearest = c;
+      } else if (HiddenByCanvas(go)) {
+        return;
+      }
+    }
+    for (auto* group : go->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      a = (group->ignoreParentGroups() ? 1.0f : a) * group->alpha();
+    }
+    Mask* mask = nullptr;
+    for (auto* m : go->GetComponents<Mask>())
+      if (m->MaskEnabled()) mask = m;
+    bool clips = mask != nullptr;
+    for (auto* m : go->GetComponents<RectMask2D>())
+      if (m->isActiveAndEnabled()) clips = true;
+    for (auto* g : go->GetComponents<Graphic>()) {
+      if (!g->isActiveAndEnabled()) continue;
+      WalkItem item;
+      item.graphic = g;
+      item.canvas = nearest;
+      item.alpha = a;
+      item.visible = !(mask && mask->graphic() == g && !mask->showMaskGraphic());
+      item.depth = depth++;
+      item.masks = &masks;
+      visit(item);
+    }
+    if (clips) masks.push_back(RectTransform::Of(go));
+    // Visitors draw or hit-test; none changes the hierarchy.
+    for (auto& child : go->transform()->childObjects()) walk(child.get(), a, nearest, false);
+    if (clips) masks.pop_back();
+  };
+  walk(start, alpha, batch.canvas, true);
+}
+
+void UiModule::DrawBatch(const Batch& batch, Painter& painter, const Affine2& toPixels, Rect baseClip) {
+  const Affine2 pixels = toPixels;                            // the painter's transform is reset per graphic
+  std::unordered_map<const RectTransform*, Rect> maskBounds;  // a list's rows share their mask
+  WalkBatch(batch, [&](const WalkItem& item) {
+    item.graphic->set_depth(item.depth);
+    if (!item.visible) return;
+    Clip clip;
+    if (baseClip.width > 0 && baseClip.height > 0) clip = {true, baseClip};
+    for (RectTransform* m : *item.masks) {
+      if (!m) continue;
+      auto it = maskBounds.find(m);
+      if (it == maskBounds.end()) it = maskBounds.emplace(m, PixelBounds(m, pixels)).first;
+      if (!Intersect(clip, it->second)) return;
+    }
+    UiDrawContext ctx{painter, pixels, clip.any ? clip.r : Rect{}, item.alpha};
+    painter.SetTransform({});
+    painter.SetClip(ctx.clip);
+    Guarded([&] { item.graphic->Draw(ctx); });
+  });
+  painter.SetTransform(pixels);
+  painter.SetClip(baseClip);
+}
+
+void UiModule::UpdateLayout() {
+  UiRuntime* rt = Runtime();
+  if (!rt || rt->inPass) return;
+  rt->inPass = true;
+  struct Reset {
+    UiRuntime* rt;
+    ~Reset() { rt->inPass = false; }
+  } reset{rt};
+
+  for (int iteration = 0; iteration < 4; ++iteration) {
+    std::erase_if(rt->canvases, [](const Ref<Canvas>& r) { return !r; });
+    std::vector<Ref<Canvas>> roots;
+    for (auto& c : rt->canvases)
+      if (c->enabled() && c->gameObject()->activeInHierarchy() && c->isRootCanvas()) roots.push_back(c);
+    for (auto& c : roots)
+      if (c) Guarded([&] { c->UpdateRootRect(); });
+
+    std::vector<Ref<GameObject>> sizeChanged;
+    for (auto& c : roots)
+      if (c) SyncAndCollect(c->gameObject(), sizeChanged);
+    for (auto& go : sizeChanged) {
+      if (!go) continue;
+      for (auto* b : go->GetComponents<Behaviour>()) {
+        Ref<Behaviour> ref(b);
+        if (ref && b->isActiveAndEnabled()) Guarded([&] { b->OnRectTransformDimensionsChange(); });
+      }
+    }
+
+    std::vector<Ref<RectTransform>> dirty = std::move(rt->dirty);
+    rt->dirty.clear();
+    std::erase_if(dirty, [](const Ref<RectTransform>& r) { return !r || !r->gameObject()->activeInHierarchy(); });
+    if (dirty.empty()) break;
+    std::stable_sort(dirty.begin(), dirty.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+      return Depth(a->gameObject()) < Depth(b->gameObject());
+    });
+    rt->rebuilding = true;
+    for (auto& r : dirty)
+      if (r) Guarded([&] { LayoutRebuilder::ForceRebuildLayoutImmediate(r.get()); });
+    rt->rebuilding = false;
+  }
+  if (Engine* e = Engine::TryCurrent()) rt->passFrame = e->frameCount();
+}
+
+bool UiModule::layoutDirty() {
+  Engine* e = Engine::TryCurrent();
+  auto* rt = e ? e->FindService<UiRuntime>() : nullptr;
+  return rt && !rt->dirty.empty();
+}
+
+void UiModule::UpdateLayoutIfDue() {
+  Engine* e = Engine::TryCurrent();
+  auto* rt = e ? e->FindService<UiRuntime>() : nullptr;
+  if (!rt) return;
+  if (rt->passFrame != e->frameCount() || !rt->dirty.empty()) UpdateLayout();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,346 @@
+// The animator: parameters and transitions, exit times, Play, Rebind,
+// animation events, update modes, property tracks, and what activation does.
+
+#include <stdexcept>
+
+#include "AnimTest.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+
+namespace anim_tests {
+namespace {
+
+using engine::Animator;
+using engine::AnimatorController;
+using engine::AnimatorControllerPtr;
+using engine::GameObject;
+
+// A customer-like controller: moods are triggers, a HUD pulse is a bool.
+constexpr const char* kController = R"json({
+  "parameters": [
+    {"name": "Walk", "type": "Trigger"},
+    {"name": "Normal", "type": "Trigger"},
+    {"name": "CoinAnim", "type": "Bool"},
+    {"name": "Level", "type": "Int", "default": 0}
+  ],
+  "layers": [{
+    "name": "Base Layer",
+    "defaultState": "Idle",
+    "states": [
+      {"name": "Idle", "length": 1, "loop": true},
+      {"name": "Walk", "length": 0.5, "loop": true},
+      {"name": "Normal", "length": 1,
+       "events": [{"time": 0.5, "function": "OnHalf"}, {"time": 1.0, "function": "PlaySound", "int": 3}]},
+      {"name": "Pulse", "length": 0.5, "loop": true,
+       "tracks": [{"path": "Icon", "property": "localScale.x", "keys": [[0, 1], [0.25, 2], [0.5, 1]]},
+                  {"path": "Icon", "property": "sprite", "keys": [[0, "Coin_0"], [0.25, "Coin_1"]]}]},
+      {"name": "Big", "length": 1},
+      {"name": "Ticking", "length": 0.25, "loop": true, "events": [{"time": 0.125, "function": "Tick"}]}
+    ],
+    "transitions": [
+      {"from": "Any", "to": "Walk", "canTransitionToSelf": false,
+       "conditions": [{"parameter": "Walk", "mode": "If"}]},
+      {"from": "Idle", "to": "Normal", "conditions": [{"parameter": "Normal", "mode": "If"}]},
+      {"from": "Normal", "to": "Idle", "hasExitTime": true, "exitTime": 1},
+      {"from": "Idle", "to": "Pulse", "conditions": [{"parameter": "CoinAnim", "mode": "If"}]},
+      {"from": "Pulse", "to": "Idle", "conditions": [{"parameter": "CoinAnim", "mode": "IfNot"}]},
+      {"from": "Idle", "to": "Big", "conditions": [{"parameter": "Level", "mode": "Greater", "threshold": 2}]}
+    ]
+  }]
+})json";
+
+class AnimatorTest : public AnimTest {
+ protected:
+  void SetUp() override {
+    AnimTest::SetUp();
+    controller = AnimatorController::FromJson(kController, "Customer");
+  }
+  Animator* MakeAnimator(const char* name = "Customer") {
+    GameObject* go = GameObject::Create(name);
+    auto* a = go->AddComponent<Animator>();
+    a->set_runtimeAnimatorController(controller);
+    return a;
+  }
+  static std::string State(const Animator* a) { return a->GetCurrentAnimatorStateInfo(0).name; }
+
+  AnimatorControllerPtr controller;
+};
+
+TEST_F(AnimatorTest, ATriggerWaitsUntilATransitionConsumesItOnce) {
+  Animator* a = MakeAnimator();
+  EXPECT_EQ(State(a), "Idle") << "the entry state shows before the first evaluation";
+  a->SetTrigger("Walk");
+  EXPECT_EQ(State(a), "Idle") << "nothing changes before the animator runs";
+  Step(1, kDt);
+  EXPECT_EQ(State(a), "Walk");
+  EXPECT_FALSE(a->GetBool("Walk")) << "consumed by the transition";
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+
+  // No transition takes "Normal" from Walk: it stays set, and fires once
+  // the animator is back where a transition tests it.
+  a->SetTrigger("Normal");
+  a->SetTrigger("Walk");  // Any State -> Walk may not restart Walk
+  Step(2, kDt);
+  EXPECT_EQ(State(a), "Walk");
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
+  EXPECT_TRUE(a->GetBool("Normal"));
+  EXPECT_TRUE(a->GetBool("Walk"));
+  a->ResetTrigger("Walk");
+  a->Play("Idle", 0, 0.0f);
+  Step(1, kDt);
+  EXPECT_EQ(State(a), "Normal");
+  EXPECT_FALSE(a->GetBool("Normal"));
+}
+
+TEST_F(AnimatorTest, BoolAndIntConditions) {
+  Animator* a = MakeAnimator();
+  struct Row {
+    const char* what;
+    std::function<void()> act;
+    const char* state;
+  } rows[] = {
+      {"bool on", [&] { a->SetBool("CoinAnim", true); }, "Pulse"},
+      {"bool still on", [] {}, "Pulse"},
+      {"bool off", [&] { a->SetBool("CoinAnim", false); }, "Idle"},
+      {"int at the threshold", [&] { a->SetInteger("Level", 2); }, "Idle"},
+      {"int above it", [&] { a->SetInteger("Level", 3); }, "Big"},
+  };
+  for (const Row& r : rows) {
+    r.act();
+    Step(1, kDt);
+    EXPECT_EQ(State(a), r.state) << r.what;
+  }
+  EXPECT_EQ(a->GetInteger("Level"), 3);
+}
+
+TEST_F(AnimatorTest, ExitTimeEndsAOneShotStateAfterItsLength) {
+  Animator* a = MakeAnimator();
+  a->SetTrigger("Normal");
+  Step(1, kDt);
+  ASSERT_EQ(State(a), "Normal");
+  // The game's popups wait frame by frame while normalised time is below 1.
+  std::vector<float> seen;
+  while (State(a) == "Normal" && seen.size() < 20) {
+    seen.push_back(a->GetCurrentAnimatorStateInfo(0).normalizedTime);
+    Step(1, kDt);
+  }
+  EXPECT_EQ(seen, (std::vector<float>{0, 0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f}));
+  EXPECT_EQ(State(a), "Idle");
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).loop);
+}
+
+TEST_F(AnimatorTest, EventsCallEveryReceiverOnTheObjectAtTheirTimes) {
+  Animator* a = MakeAnimator();
+  auto* r1 = a->gameObject()->AddComponent<Receiver>();
+  auto* r2 = a->gameObject()->AddComponent<Receiver>();
+  a->SetTrigger("Normal");
+  Step(1, kDt);  // frame 1: enters Normal at 0
+  Step(8, kDt);  // frames 2..9: 0.125 .. 1.0
+  const std::vector<std::string> expected{"OnHalf@5", "PlaySound(3)@9"};
+  EXPECT_EQ(r1->calls, expected);
+  EXPECT_EQ(r2->calls, expected);
+}
+
+TEST_F(AnimatorTest, AnEventWithoutReceiverWarnsAsTheOriginalDoes) {
+  engine::LogCapture logs;
+  Animator* a = MakeAnimator("Popup");
+  a->SetTrigger("Normal");
+  Step(5, kDt);
+  EXPECT_TRUE(logs.Contains(engine::LogType::Warning, "AnimationEvent 'OnHalf' has no receiver"));
+  EXPECT_EQ(logs.Count(engine::LogType::Warning), 1u);
+}
+
+TEST_F(AnimatorTest, PlayStartsAStateAtANormalisedTimeOnTheNextEvaluation) {
+  Animator* a = MakeAnimator();
+  auto* r = a->gameObject()->AddComponent<Receiver>();
+  a->Play("Normal", 0, 0.75f);
+  EXPECT_EQ(State(a), "Idle");
+  Step(1, kDt);
+  EXPECT_EQ(State(a), "Normal");
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.875f);
+  Step(1, kDt);
+  EXPECT_EQ(r->calls, (std::vector<std::string>{"PlaySound(3)@2"})) << "the event before the start time is skipped";
+
+  // Without a time, playing the state that plays goes on; with one, it restarts.
+  a->Play("Idle", 0, 0.0f);
+  Step(3, kDt);
+  a->Play("Idle");
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+  a->Play("Idle", -1, 0.0f);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.125f);
+}
+
+TEST_F(AnimatorTest, ZeroSpeedHoldsThePoseAtAnExplicitTime) {
+  Animator* a = MakeAnimator();
+  GameObject* icon = GameObject::Create("Icon", a->transform());
+  icon->AddComponent<engine::SpriteRenderer>();
+  a->SetBool("CoinAnim", true);  // else Pulse hands back to Idle at once
+  a->set_speed(0);
+  a->Play("Pulse", 0, 0.5f);  // 0.25 s into the clip: the peak
+  Step(3, kDt);
+  EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 2.0f);
+  EXPECT_EQ(icon->GetComponent<engine::SpriteRenderer>()->sprite()->name(), "Coin_1");
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+}
+
+TEST_F(AnimatorTest, TracksInterpolateAndRebindRestoresThePoseAndEntryState) {
+  Animator* a = MakeAnimator();
+  GameObject* icon = GameObject::Create("Icon", a->transform());
+  icon->transform()->set_localScale({1.5f, 1.5f, 1});
+  auto* sr = icon->AddComponent<engine::SpriteRenderer>();
+  sr->set_sprite(engine::Sprites::Get("Coin_Idle"));
+  a->SetBool("CoinAnim", true);
+  Step(1, kDt);  // enters Pulse at 0
+  EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.0f);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.5f);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 2.0f);
+  EXPECT_EQ(sr->sprite()->name(), "Coin_1");
+  Step(2, kDt);  // a whole loop: back to the first key
+  EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.0f);
+
+  a->Rebind();
+  EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.5f) << "back to the value before the animator wrote it";
+  EXPECT_EQ(sr->sprite()->name(), "Coin_Idle");
+  EXPECT_FALSE(a->GetBool("CoinAnim"));
+  a->Update(0);
+  EXPECT_EQ(State(a), "Idle");
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+}
+
+TEST_F(AnimatorTest, TracksReachUiImagesToo) {
+  auto c = AnimatorController::FromJson(R"({"layers": [{"states": [{"name": "Blink", "length": 1,
+    "tracks": [{"property": "sprite", "keys": [[0, "Eyes_Open"], [0.5, "Eyes_Shut"]]},
+               {"property": "color.a", "keys": [[0, 1], [1, 0]]},
+               {"path": "Badge", "property": "active", "keys": [[0, 1], [0.5, 0]]}]}]}]})");
+  GameObject* go = GameObject::Create("Face");
+  auto* image = go->AddComponent<engine::ui::Image>();
+  GameObject* badge = GameObject::Create("Badge", go->transform());
+  go->AddComponent<Animator>()->set_runtimeAnimatorController(c);
+  Step(1, kDt);
+  EXPECT_EQ(image->sprite()->name(), "Eyes_Open");
+  EXPECT_NEAR(image->color().a, 0.875f, 1e-6f);
+  EXPECT_TRUE(badge->activeSelf());
+  Step(3, kDt);
+  EXPECT_EQ(image->sprite()->name(), "Eyes_Shut");
+  EXPECT_NEAR(image->color().a, 0.5f, 1e-6f);
+  EXPECT_FALSE(badge->activeSelf());
+}
+
+TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTheTimeScaleIsZero) {
+  Animator* scaled = MakeAnimator("Scaled");
+  Animator* unscaled = MakeAnimator("Unscaled");
+  unscaled->set_updateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  engine::Time::set_timeScale(0);
+  Step(2, kDt);
+  EXPECT_FLOAT_EQ(scaled->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+  EXPECT_FLOAT_EQ(unscaled->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+  // A frozen animator still evaluates: time stands still, but a trigger set
+  // meanwhile switches the state at once.
+  scaled->SetTrigger("Walk");
+  Step(1, kDt);
+  EXPECT_EQ(State(scaled), "Walk");
+}
+
+TEST_F(AnimatorTest, ReactivationStartsOverAtTheEntryStateWithDefaultParameters) {
+  Animator* a = MakeAnimator();
+  a->SetTrigger("Walk");
+  a->SetInteger("Level", 1);
+  Step(2, kDt);
+  ASSERT_EQ(State(a), "Walk");
+  a->gameObject()->SetActive(false);
+  Step(1, kDt);
+  a->gameObject()->SetActive(true);
+  EXPECT_EQ(State(a), "Idle");
+  EXPECT_EQ(a->GetInteger("Level"), 0);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.125f);
+
+  // Disabling the component alone does the same; keeping state is the option.
+  a->SetTrigger("Walk");
+  Step(1, kDt);
+  a->set_keepAnimatorControllerStateOnDisable(true);
+  a->set_enabled(false);
+  Step(2, kDt);
+  a->set_enabled(true);
+  EXPECT_EQ(State(a), "Walk");
+}
+
+TEST_F(AnimatorTest, DisablingTheAnimatorFromAnEventStopsIt) {
+  Animator* a = MakeAnimator();
+  auto* r = a->gameObject()->AddComponent<Receiver>();
+  r->disableAfter = 3;
+  a->Play("Ticking");
+  Step(1, kDt);  // enters Ticking
+  Step(20, kDt);
+  EXPECT_EQ(r->calls.size(), 3u);
+  EXPECT_FALSE(a->enabled());
+}
+
+TEST_F(AnimatorTest, SwappingTheControllerStartsTheNewOneAtItsEntry) {
+  Animator* a = MakeAnimator();
+  a->SetTrigger("Walk");
+  Step(1, kDt);
+  auto special = AnimatorController::FromJson(R"({"parameters": [{"name": "Go", "type": "Trigger"}],
+    "layers": [{"defaultState": "Wait", "states": [{"name": "Wait"}, {"name": "Go"}],
+                "transitions": [{"from": "Wait", "to": "Go", "conditions": [{"parameter": "Go"}]}]}]})");
+  a->set_runtimeAnimatorController(special);
+  EXPECT_EQ(State(a), "Wait");
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Wait"));
+  a->SetTrigger("Go");
+  Step(1, kDt);
+  EXPECT_EQ(State(a), "Go");
+  a->set_runtimeAnimatorController(controller);
+  EXPECT_EQ(State(a), "Idle");
+  ASSERT_EQ(a->GetCurrentAnimatorClipInfo(0).size(), 1u);
+  EXPECT_EQ(a->GetCurrentAnimatorClipInfo(0)[0].clip->name, "Idle");
+}
+
+TEST_F(AnimatorTest, UnknownNamesWarnAndChangeNothing) {
+  engine::LogCapture logs;
+  Animator* a = MakeAnimator();
+  a->SetTrigger("Happy");
+  EXPECT_TRUE(logs.Contains(engine::LogType::Warning, "Parameter 'Happy' does not exist."));
+  a->Play("Dance");
+  EXPECT_TRUE(logs.Contains(engine::LogType::Warning, "State could not be found"));
+  Step(1, kDt);
+  EXPECT_EQ(State(a), "Idle");
+  // By hash, as the game keeps some state names.
+  a->Play(Animator::StringToHash("Big"), 0, 0.0f);
+  Step(1, kDt);
+  EXPECT_EQ(State(a), "Big");
+}
+
+TEST(AnimatorControllerTest, MalformedDataIsRejectedWithTheReason) {
+  struct Case {
+    const char* json;
+    const char* reason;
+  } cases[] = {
+      {"[]", "not a JSON object"},
+      {R"({"layers": []})", "no layers"},
+      {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]}]})",
+       "unknown state \"B\""},
+      {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
+          "conditions": [{"parameter": "X"}]}]}]})",
+       "unknown parameter \"X\""},
+      {R"({"layers": [{"states": [{"name": "A", "tracks": [{"property": "size", "keys": []}]}]}]})",
+       "unknown property \"size\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      AnimatorController::FromJson(c.json);
+      ADD_FAILURE() << c.json;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace anim_tests

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+using engine::ui::Image;
+
+using CanvasTest = ui_test::UiTest;
+
+struct ScalerCase {
+  Vector2 screen, reference;
+  float match;
+  float expected;
+};
+
+TEST(CanvasScalerTest, MatchWidthOrHeightAveragesOnALogScale) {
+  const ScalerCase cases[] = {
+      {{2340, 1080}, {1920, 1080}, 0.35f, 1.13722005f},  // the game's wide-screen weight
+      {{2340, 1080}, {1920, 1080}, 0.0f, 1.21875f},      // width only
+      {{2340, 1080}, {1920, 1080}, 1.0f, 1.0f},          // height only
+      {{1080, 2340}, {1080, 1920}, 0.35f, 1.07169232f}, {{1280, 720}, {1920, 1080}, 0.5f, 0.66666667f},
+      {{800, 600}, {1600, 600}, 0.5f, 0.70710678f},  // sqrt(1/2), not the plain mean 0.75
+  };
+  CanvasScaler scaler;
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  for (const auto& c : cases) {
+    scaler.referenceResolution = c.reference;
+    scaler.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen), c.expected, 1e-5f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
+  }
+  scaler.referenceResolution = {1920, 1080};
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({2340, 1080}), 1.0f);
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({2340, 1080}), 1.21875f);
+  // A zero reference or screen never divides by zero.
+  scaler.referenceResolution = {0, 0};
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({2340, 1080}), 1.0f);
+  scaler.referenceResolution = {1920, 1080};
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({0, 0}), 1.0f);
+}
+
+TEST_F(CanvasTest, OverlayRootCoversTheScreenAndFollowsItsSize) {
+  Screen::SetSize(2340, 1080);
+  GameObject* go = GameObject::Create("Canvas");
+  go->AddComponent<Canvas>();
+  auto* scaler = go->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1920, 1080};
+  scaler->matchWidthOrHeight = 0.35f;
+  Step();
+  RectTransform* rt = RectTransform::Of(go);
+  const float k = 1.13722005f;
+  EXPECT_NEAR(rt->rect().width, 2340 / k, 1e-2);
+  EXPECT_NEAR(rt->rect().height, 1080 / k, 1e-2);
+  EXPECT_NEAR(go->transform()->localScale().x, k, 1e-5);
+  EXPECT_FLOAT_EQ(go->transform()->position().x, 1170);
+  EXPECT_FLOAT_EQ(go->transform()->position().y, 540);
+
+  Screen::SetSize(1280, 720);
+  Step();
+  EXPECT_NEAR(rt->rect().height, 720 / go->transform()->localScale().y, 1e-2);
+  EXPECT_FLOAT_EQ(go->transform()->position().x, 640);
+}
+
+class CanvasDrawTest : public ui_test::UiTest {
+ protected:
+  Image* Square(const std::string& name, Component* parent, Vector2 at, Color c, float size = 40) {
+    RectTransform* rt = MakeRect(name, parent, {size, size}, at);
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->set_color(c);
+    return img;
+  }
+  // The frame's pixel at a screen point (origin bottom-left).
+  Rgba PixelAt(float x, float y) {
+    Step();
+    engine::Image frame;
+    RenderPipeline::Render(frame);
+    return frame.at(static_cast<int>(x), Screen::height() - 1 - static_cast<int>(y));
+  }
+};
+
+TEST_F(CanvasDrawTest, CanvasGroupAlphaMultipliesDownTheTree) {
+  Canvas* canvas = MakeCanvas();
+  RectTransform* outer = MakeRect("Outer", canvas, {400, 300});
+  outer->gameObject()->AddComponent<CanvasGroup>()->set_alpha(0.5f);
+  Square("Half", outer, {-100, 0}, Color::white());
+  RectTransform* inner = MakeRect("Inner", outer, {400, 300});
+  inner->gameObject()->AddComponent<CanvasGroup>()->set_alpha(0.5f);
+  Square("Quarter", inner, {0, 0}, Color::white());
+  RectTransform* own = MakeRect("Own", outer, {400, 300});
+  auto* ignoring = own->gameObject()->AddComponent<CanvasGroup>();
+  ignoring->set_alpha(0.8f);
+  ignoring->set_ignoreParentGroups(true);
+  Square("Ignoring", own, {100, 0}, Color::white());
+
+  EXPECT_EQ(PixelAt(100, 150).r, 128);
+  EXPECT_EQ(PixelAt(200, 150).r, 64);
+  EXPECT_EQ(PixelAt(300, 150).r, 204);
+}
+
+TEST_F(CanvasDrawTest, OverridingNestedCanvasDrawsAboveLaterSiblings) {
+  Canvas* canvas = MakeCanvas();
+  Image* lifted = Square("Lifted", canvas, {0, 0}, Color::red());
+  auto* nested = lifted->gameObject()->AddComponent<Canvas>();
+  nested->set_overrideSorting(true);
+  nested->set_sortingOrder(5);
+  Square("Later", canvas, {0, 0}, Color::blue());
+  EXPECT_EQ(PixelAt(200, 150), (Rgba{255, 0, 0, 255}));
+
+  nested->set_overrideSorting(false);  // back in hierarchy order: the later sibling covers it
+  EXPECT_EQ(PixelAt(200, 150), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(CanvasDrawTest, MasksClipAndDisabledCanvasesHide) {
+  Canvas* canvas = MakeCanvas();
+  Image* window = Square("Window", canvas, {0, 0}, Color::white(), 20);
+  window->gameObject()->AddComponent<Mask>()->set_showMaskGraphic(false);
+  Square("Big", window, {0, 0}, Color::green(), 100);
+  EXPECT_EQ(PixelAt(200, 150), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(PixelAt(230, 150), (Rgba{0, 0, 0, 255}));  // outside the mask: nothing drawn
+
+  canvas->set_enabled(false);
+  EXPECT_EQ(PixelAt(200, 150), (Rgba{0, 0, 0, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+class RectTransformTest : public ui_test::UiTest {
+ protected:
+  // A 200 x 100 parent rect centred on its own origin.
+  RectTransform* MakeParent(const std::string& name = "Parent") { return MakeRect(name, nullptr, {200, 100}); }
+};
+
+void ExpectRect(const Rect& r, float x, float y, float w, float h) {
+  EXPECT_FLOAT_EQ(r.x, x);
+  EXPECT_FLOAT_EQ(r.y, y);
+  EXPECT_FLOAT_EQ(r.width, w);
+  EXPECT_FLOAT_EQ(r.height, h);
+}
+
+void ExpectVec(Vector2 v, float x, float y) {
+  EXPECT_FLOAT_EQ(v.x, x);
+  EXPECT_FLOAT_EQ(v.y, y);
+}
+
+struct AnchorCase {
+  const char* name;
+  Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+  Rect rect;
+  Vector2 localPosition, offsetMin, offsetMax;
+};
+
+TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveRectAndLocalPosition) {
+  const AnchorCase cases[] = {
+      {"centre",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {40, 20},
+       {10, 5},
+       {-20, -10, 40, 20},
+       {10, 5},
+       {-10, -5},
+       {30, 15}},
+      {"stretched with a margin",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {-20, -10},
+       {0, 0},
+       {-90, -45, 180, 90},
+       {0, 0},
+       {10, 5},
+       {-10, -5}},
+      {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {50, 30}, {10, -5}, {0, -30, 50, 30}, {-90, 45}, {10, -35}, {60, -5}},
+      {"stretched across",
+       {0, 0.5f},
+       {1, 0.5f},
+       {0.5f, 0},
+       {-40, 20},
+       {0, 3},
+       {-80, 0, 160, 20},
+       {0, 3},
+       {20, 3},
+       {-20, 23}},
+      {"bottom-right corner",
+       {1, 0},
+       {1, 0},
+       {1, 0},
+       {30, 10},
+       {-5, 5},
+       {-30, 0, 30, 10},
+       {95, -45},
+       {-35, 5},
+       {-5, 15}},
+  };
+  RectTransform* parent = MakeParent();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RectTransform* rt = MakeRect(c.name, parent, {0, 0});
+    rt->set_anchorMin(c.anchorMin);
+    rt->set_anchorMax(c.anchorMax);
+    rt->set_pivot(c.pivot);
+    rt->set_sizeDelta(c.sizeDelta);
+    rt->set_anchoredPosition(c.anchoredPosition);
+    ExpectRect(rt->rect(), c.rect.x, c.rect.y, c.rect.width, c.rect.height);
+    ExpectVec(Vector2(rt->transform()->localPosition()), c.localPosition.x, c.localPosition.y);
+    ExpectVec(rt->offsetMin(), c.offsetMin.x, c.offsetMin.y);
+    ExpectVec(rt->offsetMax(), c.offsetMax.x, c.offsetMax.y);
+
+    // Setting the offsets back reproduces the same rect.
+    RectTransform* copy = MakeRect(std::string(c.name) + " by offsets", parent, {0, 0});
+    copy->set_anchorMin(c.anchorMin);
+    copy->set_anchorMax(c.anchorMax);
+    copy->set_pivot(c.pivot);
+    copy->set_offsetMin(c.offsetMin);
+    copy->set_offsetMax(c.offsetMax);
+    ExpectVec(copy->sizeDelta(), c.sizeDelta.x, c.sizeDelta.y);
+    ExpectVec(copy->anchoredPosition(), c.anchoredPosition.x, c.anchoredPosition.y);
+  }
+}
+
+TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionAndMovesTheObject) {
+  RectTransform* parent = MakeParent();
+  RectTransform* corner = MakeRect("Corner", parent, {50, 30});
+  corner->set_anchorMin({0, 1});
+  corner->set_anchorMax({0, 1});
+  corner->set_pivot({0, 1});
+  corner->set_anchoredPosition({10, -5});
+  RectTransform* fill = MakeRect("Fill", parent, {-20, -20});
+  fill->set_anchorMin({0, 0});
+  fill->set_anchorMax({1, 1});
+
+  parent->set_sizeDelta({300, 200});
+
+  ExpectVec(corner->anchoredPosition(), 10, -5);
+  ExpectVec(Vector2(corner->transform()->localPosition()), -140, 95);
+  ExpectRect(fill->rect(), -140, -90, 280, 180);
+}
+
+TEST_F(RectTransformTest, LocalPositionWrittenDirectlyIsAdopted) {
+  RectTransform* parent = MakeParent();
+  RectTransform* corner = MakeRect("Corner", parent, {50, 30});
+  corner->set_anchorMin({0, 1});
+  corner->set_anchorMax({0, 1});
+  corner->set_pivot({0, 1});
+  corner->set_anchoredPosition({10, -5});
+
+  // A tween or the game's own code moving the transform.
+  corner->transform()->set_localPosition({-80, 40, 0});
+  ExpectVec(corner->anchoredPosition(), 20, -10);
+
+  parent->set_sizeDelta({300, 200});
+  ExpectVec(Vector2(corner->transform()->localPosition()), -130, 90);
+}
+
+TEST_F(RectTransformTest, ReparentingKeepsLocalValuesOrWorldPositionAsAsked) {
+  RectTransform* a = MakeParent("A");
+  RectTransform* b = MakeRect("B", nullptr, {100, 100});
+  b->transform()->set_position({500, 0, 0});
+  auto makeCorner = [&](const char* name) {
+    RectTransform* r = MakeRect(name, a, {50, 30});
+    r->set_anchorMin({0, 1});
+    r->set_anchorMax({0, 1});
+    r->set_pivot({0, 1});
+    r->set_anchoredPosition({10, -5});
+    return r;
+  };
+  RectTransform* keepLocal = makeCorner("KeepLocal");
+  RectTransform* keepWorld = makeCorner("KeepWorld");
+
+  keepLocal->transform()->SetParent(b->transform(), false);
+  keepWorld->transform()->SetParent(b->transform(), true);
+
+  ExpectVec(keepLocal->anchoredPosition(), 10, -5);
+  ExpectVec(Vector2(keepLocal->transform()->localPosition()), -40, 45);
+  ExpectVec(Vector2(keepWorld->transform()->position()), -90, 45);
+  ExpectVec(keepWorld->anchoredPosition(), -540, -5);
+}
+
+TEST_F(RectTransformTest, SizeHelpersFollowTheAnchors) {
+  RectTransform* parent = MakeParent();
+  RectTransform* stretched = MakeRect("Stretched", parent, {0, 0});
+  stretched->set_anchorMin({0, 0});
+  stretched->set_anchorMax({1, 1});
+  stretched->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 50);
+  EXPECT_FLOAT_EQ(stretched->sizeDelta().x, -150);
+  EXPECT_FLOAT_EQ(stretched->rect().width, 50);
+
+  RectTransform* top = MakeRect("Top", parent, {20, 20});
+  top->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 30);
+  ExpectVec(top->anchorMin(), 0.5f, 1);
+  EXPECT_FLOAT_EQ(top->sizeDelta().y, 30);
+  EXPECT_FLOAT_EQ(top->anchoredPosition().y, -25);
+  // Its top edge sits 10 below the parent's.
+  EXPECT_FLOAT_EQ(top->transform()->localPosition().y + top->rect().yMax(), 40);
+}
+
+TEST_F(RectTransformTest, WorldCornersAndScreenPointsOnAnOverlay) {
+  RectTransform* parent = MakeParent();
+  parent->transform()->set_localScale({2, 2, 1});
+  parent->transform()->set_position({100, 100, 0});
+  RectTransform* child = MakeRect("Child", parent, {40, 20}, {10, 5});
+
+  auto corners = child->GetWorldCorners();
+  const Vector2 expected[4] = {{80, 90}, {80, 130}, {160, 130}, {160, 90}};
+  for (int i = 0; i < 4; ++i) ExpectVec(Vector2(corners[i]), expected[i].x, expected[i].y);
+
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(child, {81, 91}, nullptr));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(child, {79, 100}, nullptr));
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(child, {120, 110}, nullptr, local));
+  ExpectVec(local, 0, 0);
+}
+
+TEST_F(RectTransformTest, CameraCanvasMapsScreenPointsThroughItsCamera) {
+  GameObject* camGo = GameObject::Create("Main Camera");
+  camGo->transform()->set_position({0, 0, -10});
+  auto* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 1.5f;  // 0.01 world units per pixel on the 300-pixel-high screen
+
+  GameObject* canvasGo = GameObject::Create("CameraCanvas");
+  auto* canvas = canvasGo->AddComponent<Canvas>();
+  canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
+  canvas->set_worldCamera(cam);
+  Step();
+
+  RectTransform* rt = RectTransform::Of(canvasGo);
+  ExpectRect(rt->rect(), -200, -150, 400, 300);
+  EXPECT_FLOAT_EQ(canvasGo->transform()->localScale().x, 0.01f);
+  EXPECT_FLOAT_EQ(canvasGo->transform()->position().z, 90);
+
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {300, 150}, cam, local));
+  EXPECT_NEAR(local.x, 100, 1e-3);
+  EXPECT_NEAR(local.y, 0, 1e-3);
+  RectTransform* button = MakeRect("Button", canvas, {40, 40}, {-100, 50});
+  Vector2 screen = RectTransformUtility::WorldToScreenPoint(cam, button->transform()->position());
+  EXPECT_NEAR(screen.x, 100, 1e-3);
+  EXPECT_NEAR(screen.y, 200, 1e-3);
+}
+
+}  // namespace
