@@ -49,7 +49,7 @@ int Run(const ProgramOptions& options) {
   engine::Random::SeedFromClock(engine.clock());
 
   RegisterScenes();
-  const std::string first = options.scene.empty() ? "Boot" : options.scene;
+  const std::string first = options.scene.empty() ? kFirstScene : options.scene;
   if (!engine::SceneManager::HasScene(first)) {
     std::fprintf(stderr, "tarvello: no scene named '%s'\n", first.c_str());
     return kExitUsage;

@@ -3,6 +3,7 @@
 #include "core/app/FoundationStartup.h"
 #include "core/app/GameEntryPoint.h"
 #include "engine/core/Engine.h"
+#include "scenes/demo/DemoScene.h"
 
 namespace program {
 
@@ -10,11 +11,11 @@ void RegisterScenes() {
   Corvane::Tarvello::Utilities::RegisterFoundationScenes();
   Corvane::Tarvello::Utilities::BootstrapAfterFirstSceneLoad();
 
-  // The first scene until the game's start-up scenes exist: the entry point
-  // wakes the foundation services, nothing else is on stage.
+  // An empty stage where only the entry point wakes the foundation services.
   engine::SceneManager::RegisterScene("Boot", [] {
     engine::GameObject::Create("GameEntryPoint")->AddComponent<Corvane::Games::ZQ::GameEntryPoint>();
   });
+  demo::RegisterDemoScene();
 }
 
 }  // namespace program
