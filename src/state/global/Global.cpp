@@ -1,0 +1,493 @@
+// Saved-value encodings, the saved properties generated from the catalogue,
+// the catalogue table and the properties whose accessors do more.
+
+#include "state/global/Global.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "engine/text/Format.h"
+#include "state/global/GlobalLinks.h"
+#include "state/global/GlobalPrefs.h"
+
+using engine::PlayerPrefs;
+using engine::PreferenceValue;
+
+// --- The scramble ----------------------------------------------------------------
+namespace {
+
+// Bit k (k < 31) moves to bit (7k + 3) mod 31; 7 is prime to 31, so this is a
+// permutation of bits 0 to 30. Bit 31, the sign, stays put.
+constexpr std::array<int, 32> MakePermutation() {
+  std::array<int, 32> p{};
+  for (int k = 0; k < 31; ++k) p[k] = (7 * k + 3) % 31;
+  p[31] = 31;
+  return p;
+}
+constexpr std::array<int, 32> MakeInverse(const std::array<int, 32>& p) {
+  std::array<int, 32> inv{};
+  for (int k = 0; k < 32; ++k) inv[p[k]] = k;
+  return inv;
+}
+constexpr std::array<int, 32> kPermutation = MakePermutation();
+constexpr std::array<int, 32> kInverse = MakeInverse(kPermutation);
+// Sign bit clear, so scrambling never flips a value's sign.
+constexpr uint32_t kMask = 0x5A3C96E1u;
+static_assert((kMask & 0x80000000u) == 0);
+
+uint32_t Permute(uint32_t bits, const std::array<int, 32>& to) {
+  uint32_t out = 0;
+  for (int k = 0; k < 32; ++k) {
+    if (bits & (1u << k)) out |= 1u << to[k];
+  }
+  return out;
+}
+
+}  // namespace
+
+int32_t Global::Shuffle(int32_t value) {
+  return static_cast<int32_t>(Permute(static_cast<uint32_t>(value), kPermutation) ^ kMask);
+}
+
+int32_t Global::Unshuffle(int32_t value) {
+  return static_cast<int32_t>(Permute(static_cast<uint32_t>(value) ^ kMask, kInverse));
+}
+
+int32_t Global::GetSecureInt(std::string_view key, int32_t defaultValue) {
+  std::optional<PreferenceValue> stored = PlayerPrefs::store().Get(key);
+  if (!stored || !std::holds_alternative<int32_t>(*stored)) return defaultValue;
+  return Unshuffle(std::get<int32_t>(*stored));
+}
+
+int32_t Global::GetSecureInt2(std::string_view key, int32_t defaultValue) { return GetSecureInt(key, defaultValue); }
+
+std::string Global::IndexedKey(std::string_view base, int index) {
+  std::string key(base);
+  key += std::to_string(index);
+  return key;
+}
+
+// --- The five encodings ------------------------------------------------------------
+namespace global_detail {
+
+bool ReadFlag(std::string_view key, bool defaultValue) {
+  std::optional<PreferenceValue> stored = PlayerPrefs::store().Get(key);
+  if (!stored) return defaultValue;
+  const int32_t* i = std::get_if<int32_t>(&*stored);
+  return i && *i == 1;
+}
+
+bool ReadFlagWithoutDefault(std::string_view key) { return PlayerPrefs::GetInt(key, 0) == 1; }
+
+void WriteFlag(std::string_view key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
+
+int32_t ReadInt(std::string_view key, int32_t defaultValue) { return PlayerPrefs::GetInt(key, defaultValue); }
+
+void WriteInt(std::string_view key, int32_t value) { PlayerPrefs::SetInt(key, value); }
+
+void WriteScrambled(std::string_view key, int32_t value) { PlayerPrefs::SetInt(key, Global::Shuffle(value)); }
+
+float ReadFloat(std::string_view key, float defaultValue) { return PlayerPrefs::GetFloat(key, defaultValue); }
+
+void WriteFloat(std::string_view key, float value) { PlayerPrefs::SetFloat(key, value); }
+
+std::string ReadText(std::string_view key, std::string_view defaultValue) {
+  return PlayerPrefs::GetString(key, defaultValue);
+}
+
+void WriteText(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
+
+std::optional<std::string> ReadNullText(std::string_view key) {
+  std::optional<PreferenceValue> stored = PlayerPrefs::store().Get(key);
+  if (!stored) return std::nullopt;
+  if (const std::string* s = std::get_if<std::string>(&*stored)) return *s;
+  return std::nullopt;
+}
+
+void WriteNullText(std::string_view key, const std::optional<std::string>& value) {
+  if (value) {
+    PlayerPrefs::SetString(key, *value);
+  } else {
+    PlayerPrefs::DeleteKey(key);
+  }
+}
+
+engine::DateTime SessionServerNow() {
+  if (auto* session = FindLink<GlobalSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
+  return engine::DateTime::Now();
+}
+
+engine::DateTime LeaguesServerNow() {
+  if (auto* leagues = FindLink<GlobalLeaguesClockLink>()) return leagues->ServerDateTimeNow();
+  return engine::DateTime::Now();
+}
+
+}  // namespace global_detail
+
+namespace {
+
+using namespace global_detail;
+
+template <GlobalEncoding E, GlobalAccess A, class D>
+GlobalValueType<E, A> ReadProperty(std::string_view key, const D& def) {
+  if constexpr (E == GlobalEncoding::Flag) {
+    if constexpr (A == GlobalAccess::FlagWithoutDefault) {
+      return ReadFlagWithoutDefault(key);
+    } else {
+      return ReadFlag(key, def);
+    }
+  } else if constexpr (E == GlobalEncoding::PlainInt) {
+    return ReadInt(key, def);
+  } else if constexpr (E == GlobalEncoding::ScrambledInt) {
+    if constexpr (A == GlobalAccess::SecureInt2) {
+      return Global::GetSecureInt2(key, def);
+    } else {
+      return Global::GetSecureInt(key, def);
+    }
+  } else if constexpr (E == GlobalEncoding::Float) {
+    return ReadFloat(key, def);
+  } else if constexpr (A == GlobalAccess::NullText) {
+    return ReadNullText(key);
+  } else if constexpr (A == GlobalAccess::ZeroDateDefault) {
+    return ReadText(key, engine::DateTime::MinValue.ToString());
+  } else if constexpr (A == GlobalAccess::ServerTimeDefault) {
+    return ReadText(key, SessionServerNow().ToString());
+  } else if constexpr (A == GlobalAccess::LeaguesTimeDefault) {
+    return ReadText(key, LeaguesServerNow().ToString());
+  } else {
+    return ReadText(key, def);
+  }
+}
+
+template <GlobalEncoding E, GlobalAccess A>
+void WriteProperty(std::string_view key, const GlobalValueType<E, A>& value) {
+  if constexpr (E == GlobalEncoding::Flag) {
+    WriteFlag(key, value);
+    if constexpr (A == GlobalAccess::MirroredToDailyQuest) {
+      if (auto* dailyQuests = FindLink<GlobalDailyQuestLink>()) {
+        dailyQuests->SetPlayerPrefInDictionary(std::string(key), e_DailyQuest_PlayerPrefType::BoolVal);
+      }
+    }
+  } else if constexpr (E == GlobalEncoding::PlainInt) {
+    WriteInt(key, value);
+  } else if constexpr (E == GlobalEncoding::ScrambledInt) {
+    WriteScrambled(key, value);
+  } else if constexpr (E == GlobalEncoding::Float) {
+    WriteFloat(key, value);
+  } else if constexpr (A == GlobalAccess::NullText) {
+    WriteNullText(key, value);
+  } else {
+    WriteText(key, value);
+  }
+}
+
+GlobalDefault MakeDefault(GlobalNone) { return GlobalNone{}; }
+GlobalDefault MakeDefault(bool value) { return value; }
+GlobalDefault MakeDefault(int value) { return static_cast<int32_t>(value); }
+GlobalDefault MakeDefault(float value) { return value; }
+GlobalDefault MakeDefault(const char* value) { return std::string_view(value); }
+
+}  // namespace
+
+// --- Generated accessors -------------------------------------------------------------
+#define GLOBAL_PROPERTY(group, name, key, encoding, access, def)                                          \
+  GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access> Global::name() {                        \
+    return ReadProperty<GlobalEncoding::encoding, GlobalAccess::access>(key, def);                        \
+  }                                                                                                       \
+  void Global::set_##name(const GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access>& value) { \
+    WriteProperty<GlobalEncoding::encoding, GlobalAccess::access>(key, value);                            \
+  }
+#define GLOBAL_CUSTOM_PROPERTY(group, name, key, encoding, access, def)
+#include "state/global/GlobalCatalogue.def"
+#undef GLOBAL_CUSTOM_PROPERTY
+#undef GLOBAL_PROPERTY
+
+// --- The catalogue table ----------------------------------------------------------------
+#define GLOBAL_CATALOGUE_ROW(group, name, key, encoding, access, def, custom)                                   \
+  GlobalCatalogueEntry{                                                                                         \
+      #name,                                                                                                    \
+      key,                                                                                                      \
+      GlobalGroup::group,                                                                                       \
+      GlobalEncoding::encoding,                                                                                 \
+      GlobalAccess::access,                                                                                     \
+      MakeDefault(def),                                                                                         \
+      custom,                                                                                                   \
+      +[]() -> GlobalValue {                                                                                    \
+        return GlobalValue(std::in_place_type<GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access>>, \
+                           Global::name());                                                                     \
+      },                                                                                                        \
+      +[](const GlobalValue& value) {                                                                           \
+        Global::set_##name(std::get<GlobalValueType<GlobalEncoding::encoding, GlobalAccess::access>>(value));   \
+      }},
+
+std::span<const GlobalCatalogueEntry> Global::Catalogue() {
+  static const GlobalCatalogueEntry table[] = {
+#define GLOBAL_PROPERTY(group, name, key, encoding, access, def) \
+  GLOBAL_CATALOGUE_ROW(group, name, key, encoding, access, def, false)
+#define GLOBAL_CUSTOM_PROPERTY(group, name, key, encoding, access, def) \
+  GLOBAL_CATALOGUE_ROW(group, name, key, encoding, access, def, true)
+#include "state/global/GlobalCatalogue.def"
+#undef GLOBAL_CUSTOM_PROPERTY
+#undef GLOBAL_PROPERTY
+  };
+  return table;
+}
+#undef GLOBAL_CATALOGUE_ROW
+
+const GlobalCatalogueEntry* Global::FindProperty(std::string_view name) {
+  for (const GlobalCatalogueEntry& entry : Catalogue()) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+// --- Properties with accessors of their own ----------------------------------------------
+
+// A player whose drink counter is still 0 starts it from the pasta street's
+// coffee counter; a counter that reads 0 is re-seeded on every read until
+// something else is written.
+int32_t Global::totalNoOfDrinksServed() {
+  constexpr std::string_view key = "totalNoOfDrinksServed";
+  if (GetSecureInt2(key, 0) == 0) WriteScrambled(key, totalNoOfCoffeeServed());
+  return GetSecureInt2(key, 0);
+}
+
+void Global::set_totalNoOfDrinksServed(const int32_t& value) { WriteScrambled("totalNoOfDrinksServed", value); }
+
+float Global::totalUsdSpentOnIap() {
+  float value = ReadFloat("totalUsdSpentOnIap", 0.0f);
+  engine::Log::Info(engine::Format("[Data Sync] Total Usd Spent - Getter - {0}", value));
+  return value;
+}
+
+void Global::set_totalUsdSpentOnIap(const float& value) {
+  engine::Log::Info(engine::Format("[Data Sync] Total Usd Spent - Setter - {0}", value));
+  WriteFloat("totalUsdSpentOnIap", value);
+}
+
+int32_t Global::noOfPurchasesDone() { return ReadInt("noOfPurchasesDone", 0); }
+
+// A purchase count change may turn the player into a payer; the store's server
+// configuration has separate sections for payers and non-payers, so it is
+// created or restarted to match, and analytics learns the new count.
+void Global::set_noOfPurchasesDone(const int32_t& value) {
+  GlobalPayerLink* payer = FindLink<GlobalPayerLink>();
+  GlobalServerIAPLink* serverIap = FindLink<GlobalServerIAPLink>();
+  const std::optional<TypeOfPayer> payerBefore = payer ? std::optional(payer->typeOfPayer()) : std::nullopt;
+
+  const int32_t oldCount = ReadInt("noOfPurchasesDone", 0);
+  WriteInt("noOfPurchasesDone", value);
+  const bool updateAvailable = IsUpdateAvailable();
+  if (value != 0 && payer) payer->set_typeOfPayer(TypeOfPayer::Payer);
+
+  const bool handlerExists = serverIap && serverIap->HandlerExists();
+  if (!handlerExists && !updateAvailable) {
+    if (serverIap) serverIap->CreateHandler();
+  } else if (value != 0 && oldCount == 0 && updateAvailable) {
+    // The update prompt comes first; the configuration is left as it is.
+  } else if (payer && payer->typeOfPayer() != *payerBefore && handlerExists) {
+    serverIap->RestartFromLocal();
+  }
+
+  if (auto* properties = FindLink<GlobalPlayerPropertiesLink>()) properties->SetPlayerTotalConversions(value);
+}
+
+int32_t Global::LatestUnlockedCityID() { return ReadInt("LatestUnlockedCityID", 0); }
+
+// The street id is stored first, so it is in place whatever the refresh does.
+void Global::set_LatestUnlockedCityID(const int32_t& value) {
+  WriteInt("LatestUnlockedCityID", value);
+  if (auto* properties = FindLink<GlobalPlayerPropertiesLink>()) properties->SetHighestCityUnlocked();
+}
+
+// The master pack is switched on for everyone: the stored value is kept for
+// the record but never read.
+std::string Global::F_RMC_AB_Value_TRV_MLPack_Master() { return "1"; }
+
+void Global::set_F_RMC_AB_Value_TRV_MLPack_Master(const std::string& value) {
+  WriteText("F_RMC_AB_Value_TRV_MLPack_Master", value);
+}
+
+std::vector<std::string>& Global::UserFBAgeRange() {
+  if (userFBAgeRange.empty()) {
+    userFBAgeRange.push_back(ReadText("UFBAR0", "null"));
+    userFBAgeRange.push_back(ReadText("UFBAR1", "null"));
+  }
+  return userFBAgeRange;
+}
+
+void Global::set_UserFBAgeRange(const std::vector<std::string>& list) {
+  std::vector<std::string> copy = list;  // list may be userFBAgeRange itself
+  userFBAgeRange = std::move(copy);
+  for (size_t i = 0; i < userFBAgeRange.size(); ++i) {
+    WriteText(IndexedKey("UFBAR", static_cast<int>(i)), userFBAgeRange[i]);
+  }
+}
+
+std::string Global::DefalutUserModeForPB() { return "guest"; }
+
+// --- Computed properties ---------------------------------------------------------------
+
+bool Global::isCarnivalChallengeOn() {
+  GlobalCarnivalLink* carnival = FindLink<GlobalCarnivalLink>();
+  if (!carnival) return false;
+  std::optional<CarnivalSwitchRecord> record = carnival->carnivalFirebaseData();
+  if (!record) return false;
+  // The player level is kept scrambled under "PL", level 1 for a new player.
+  const int32_t playerLevel = GetSecureInt("PL", 1);
+  return record->enableFeature && playerLevel >= record->unlockAtXp;
+}
+
+int Global::GetPlayerAge() {
+  try {
+    const int32_t firstLaunch = FirstLaunchTimestamp();
+    if (firstLaunch == 0) return 0;
+    const engine::DateTime now = SessionServerNow();
+    const engine::DateTime first = ConvertTimestampToDateTimeUTC(firstLaunch);
+    const int days = static_cast<int>((now - first).TotalDays());
+    engine::Log::Info(engine::Format("---->>>> Player Age In Days: {0}", days));
+    return days;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int Global::GetPlayerAgeInMinutes() {
+  const int32_t tutorialStart = PastaKitchenFTUETimestamp();
+  if (tutorialStart == 0) return 100;
+  try {
+    return static_cast<int>((engine::DateTime::Now() - ConvertTimestampToDateTimeLocal(tutorialStart)).TotalMinutes());
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string Global::NetworkType() {
+  switch (engine::Application::internetReachability()) {
+    case engine::NetworkReachability::ReachableViaCarrierDataNetwork:
+      return "mobiledata";
+    case engine::NetworkReachability::ReachableViaLocalAreaNetwork:
+      return "wifi";
+    default:
+      return "nonetwork";
+  }
+}
+
+// --- Enumeration names ----------------------------------------------------------------
+
+std::string_view Global::ToString(FriendReferShareLocation value) {
+  switch (value) {
+    case FriendReferShareLocation::auto_pop:
+      return "auto_pop";
+    case FriendReferShareLocation::city_map:
+      return "city_map";
+    case FriendReferShareLocation::level_map:
+      return "level_map";
+    case FriendReferShareLocation::free_gems:
+      return "free_gems";
+  }
+  return {};
+}
+
+std::string_view Global::ToString(FriendReferRewardFrom value) {
+  switch (value) {
+    case FriendReferRewardFrom::claim_reward:
+      return "claim_reward";
+    case FriendReferRewardFrom::share:
+      return "share";
+  }
+  return {};
+}
+
+std::string_view Global::ToString(LevelResultValue value) {
+  switch (value) {
+    case LevelResultValue::Win:
+      return "Win";
+    case LevelResultValue::Lost:
+      return "Lost";
+    case LevelResultValue::Abandon:
+      return "Abandon";
+  }
+  return {};
+}
+
+std::string_view Global::ToString(LimitedTypeEventName value) {
+  switch (value) {
+    case LimitedTypeEventName::Carnival:
+      return "Carnival";
+    case LimitedTypeEventName::StarHaul:
+      return "StarHaul";
+    case LimitedTypeEventName::SuperChef:
+      return "SuperChef";
+  }
+  return {};
+}
+
+std::string_view Global::ToString(CitymapEventCashType value) {
+  switch (value) {
+    case CitymapEventCashType::Coins:
+      return "Coins";
+    case CitymapEventCashType::Free:
+      return "Free";
+    case CitymapEventCashType::Ad:
+      return "Ad";
+    case CitymapEventCashType::Null:
+      return "Null";
+  }
+  return {};
+}
+
+std::string_view Global::ToString(ItemPurchaseType value) {
+  switch (value) {
+    case ItemPurchaseType::Ingredient:
+      return "Ingredient";
+    case ItemPurchaseType::Appliances:
+      return "Appliances";
+    case ItemPurchaseType::Exterior:
+      return "Exterior";
+    case ItemPurchaseType::Location:
+      return "Location";
+    case ItemPurchaseType::Tickets:
+      return "Tickets";
+    case ItemPurchaseType::Booster:
+      return "Booster";
+    case ItemPurchaseType::Speedup:
+      return "Speedup";
+    case ItemPurchaseType::ETBooster:
+      return "ETBooster";
+  }
+  return {};
+}
+
+std::string_view Global::ToString(IAP_PercentageValue value) {
+  switch (value) {
+    case IAP_PercentageValue::Zero:
+      return "Zero";
+    case IAP_PercentageValue::Positive25:
+      return "Positive25";
+    case IAP_PercentageValue::Negetive25:
+      return "Negetive25";
+  }
+  return {};
+}
+
+// --- Session fields -------------------------------------------------------------------
+
+void Global::ResetForTests() {
+#define GLOBAL_FIELD(type, name, ...) name = __VA_ARGS__;
+#include "state/global/GlobalSession.def"
+#undef GLOBAL_FIELD
+  CheckHUDItems.Clear();
+}
+
+void Global::ResetLevelCounters() {
+#define GLOBAL_FIELD(type, name, ...)
+#define GLOBAL_LEVEL_FIELD(type, name, ...) name = __VA_ARGS__;
+#include "state/global/GlobalSession.def"
+#undef GLOBAL_LEVEL_FIELD
+#undef GLOBAL_FIELD
+}

@@ -1,0 +1,427 @@
+// The per-street and per-level records, the challenge, bonus and notification
+// records, and the quest data records: session arrays copied to and from
+// families of indexed keys ("curLN0", "curLN1", ...).
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
+#include "state/global/GlobalPrefs.h"
+
+using namespace global_detail;
+
+namespace {
+
+// A career street has room for this many level slots.
+constexpr int kLevelSlotsPerStreet = 40;
+
+// Streets 0, 1 and 6 ship inside the app: never downloadable, always downloaded.
+bool IsBuiltInStreet(int street) { return street == 0 || street == 1 || street == 6; }
+
+int Count(size_t size) { return static_cast<int>(size); }
+
+void SaveScrambled(std::string_view base, const std::vector<int>& values) {
+  for (int i = 0; i < Count(values.size()); ++i) WriteScrambled(Global::IndexedKey(base, i), values[i]);
+}
+
+void LoadScrambled(std::string_view base, std::vector<int>& values, int defaultValue) {
+  for (int i = 0; i < Count(values.size()); ++i)
+    values[i] = Global::GetSecureInt(Global::IndexedKey(base, i), defaultValue);
+}
+
+void SavePlain(std::string_view base, const std::vector<int>& values) {
+  for (int i = 0; i < Count(values.size()); ++i) WriteInt(Global::IndexedKey(base, i), values[i]);
+}
+
+void LoadPlain(std::string_view base, std::vector<int>& values, int defaultValue) {
+  for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadInt(Global::IndexedKey(base, i), defaultValue);
+}
+
+void SaveFlags(std::string_view base, const std::vector<bool>& values) {
+  for (int i = 0; i < Count(values.size()); ++i) WriteFlag(Global::IndexedKey(base, i), values[i]);
+}
+
+void LoadFlags(std::string_view base, std::vector<bool>& values, bool defaultValue) {
+  for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadFlag(Global::IndexedKey(base, i), defaultValue);
+}
+
+void LoadFlagsWithoutDefault(std::string_view base, std::vector<bool>& values) {
+  for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadFlagWithoutDefault(Global::IndexedKey(base, i));
+}
+
+// Two arrays saved side by side, first before second for each index.
+void SaveScrambledPair(std::string_view firstBase, const std::vector<int>& first, std::string_view secondBase,
+                       const std::vector<int>& second) {
+  for (int i = 0; i < Count(first.size()); ++i) {
+    WriteScrambled(Global::IndexedKey(firstBase, i), first[i]);
+    if (i < Count(second.size())) WriteScrambled(Global::IndexedKey(secondBase, i), second[i]);
+  }
+}
+
+void LoadScrambledPair(std::string_view firstBase, std::vector<int>& first, std::string_view secondBase,
+                       std::vector<int>& second) {
+  for (int i = 0; i < Count(first.size()); ++i) {
+    first[i] = Global::GetSecureInt(Global::IndexedKey(firstBase, i), 0);
+    if (i < Count(second.size())) second[i] = Global::GetSecureInt(Global::IndexedKey(secondBase, i), 0);
+  }
+}
+
+std::string StreetListKey(int street, std::string_view family, int entry) {
+  std::string key = "CITY";
+  key += std::to_string(street);
+  key += family;
+  key += std::to_string(entry);
+  return key;
+}
+
+}  // namespace
+
+// --- Current and next level of every row --------------------------------------------
+
+void Global::SaveCurrentLevelOfCities() { SaveScrambledPair("curLN", currentLevelNo, "nLN", nextLevelNo); }
+void Global::LoadCurrentLevelOfCities() { LoadScrambledPair("curLN", currentLevelNo, "nLN", nextLevelNo); }
+
+void Global::SaveCurrentRVFLevel() { SaveScrambledPair("curRVFLN", currentRVFLevelNo, "nRVFLN", nextRVFLevelNo); }
+void Global::LoadCurrentRVFLevel() { LoadScrambledPair("curRVFLN", currentRVFLevelNo, "nRVFLN", nextRVFLevelNo); }
+
+void Global::SaveChallangeCurrentLevelOfCities() {
+  SaveScrambledPair("ccurLN", challangeCurrentLevelNo, "cnLN", challangeNextLevelNo);
+}
+void Global::LoadChallangeCurrentLevelOfCities() {
+  LoadScrambledPair("ccurLN", challangeCurrentLevelNo, "cnLN", challangeNextLevelNo);
+}
+
+void Global::SaveEventCurrentLevelOfCities() {
+  WriteScrambled("securLN", seasonalEventCurrentLevelNo);
+  WriteScrambled("secnLN", seasonalEventNextLevelNo);
+}
+void Global::LoadEventCurrentLevelOfCities() {
+  seasonalEventCurrentLevelNo = GetSecureInt("securLN", 0);
+  seasonalEventNextLevelNo = GetSecureInt("secnLN", 0);
+}
+
+// --- Stars and attempts of the level slots ----------------------------------------------
+
+void Global::SaveStarsAchievedPerLevel() {
+  for (int slot = 0; slot < Count(starsAchievedPerLevel.size()); ++slot) SaveStarsAchievedForLevel(slot);
+}
+
+void Global::LoadStarsAchievedPerLevel() {
+  for (int slot = 0; slot < Count(starsAchievedPerLevel.size()); ++slot) LoadStarsAchievedForLevel(slot);
+}
+
+void Global::SaveStarsAchievedForLevel(int level) {
+  WriteScrambled(IndexedKey("starsAchievedPerLevel", level), starsAchievedPerLevel.at(level));
+  WriteScrambled(IndexedKey("attempts_before_level_win", level), attempts_before_level_win.at(level));
+  WriteScrambled(IndexedKey("attempts_after_level_win", level), attempts_after_level_win.at(level));
+}
+
+void Global::LoadStarsAchievedForLevel(int level) {
+  starsAchievedPerLevel.at(level) = GetSecureInt(IndexedKey("starsAchievedPerLevel", level), 0);
+  attempts_before_level_win.at(level) = GetSecureInt(IndexedKey("attempts_before_level_win", level), 0);
+  attempts_after_level_win.at(level) = GetSecureInt(IndexedKey("attempts_after_level_win", level), 0);
+}
+
+void Global::SaveChallangeStarsAchievedPerLevel() {
+  SaveScrambled("starsChallangeAchievedPerLevel", starsAchievedPerChallangeLevel);
+}
+void Global::LoadChallangeStarsAchievedPerLevel() {
+  LoadScrambled("starsChallangeAchievedPerLevel", starsAchievedPerChallangeLevel, 0);
+}
+
+void Global::SaveEventStarsAchievedPerLevel() {
+  SaveScrambled("starsAchievedPerSeasonalEventLevel", starsAchievedPerSeasonalEvent);
+}
+void Global::LoadEventStarsAchievedPerLevel() {
+  LoadScrambled("starsAchievedPerSeasonalEventLevel", starsAchievedPerSeasonalEvent, 0);
+}
+
+void Global::SaveIsCityDataLoadedFromCloud() { SaveFlags("isCityDataLoadedFromCloud", isCityDataLoadedFromCloud); }
+void Global::LoadIsCityDataLoadedFromCloud() {
+  LoadFlags("isCityDataLoadedFromCloud", isCityDataLoadedFromCloud, false);
+}
+
+// --- Street details ---------------------------------------------------------------------
+
+void Global::SaveCityDetails() {
+  for (int i = 0; i < Count(citiesUnlocked.size()); ++i) {
+    WriteFlag(IndexedKey("CUL", i), citiesUnlocked[i]);
+    WriteFlag(IndexedKey("citiesDownloadable", i), citiesDownloadable.at(i));
+    WriteFlag(IndexedKey("citiesDownloaded", i), citiesDownloaded.at(i));
+    WriteFlag(IndexedKey("lastLevelPopUpShowedPerCity", i), lastLevelPopUpShowedPerCity.at(i));
+    WriteFlag(IndexedKey("lastLevelPopUpShowedPerCityWithAll3StarComplete", i),
+              lastLevelPopUpShowedPerCityWithAll3StarComplete.at(i));
+    WriteScrambled(IndexedKey("allStarLevelsCountPerCity", i), allStarLevelsCountPerCity.at(i));
+    WriteScrambled(IndexedKey("latestLevelUnlocked", i), latestLevelUnlocked.at(i));
+    WriteScrambled(IndexedKey("latestChallangeLevelUnlocked", i), latestChallangeLevelUnlocked.at(i));
+  }
+  // Every street that has a list is written. (Walking the street numbers
+  // 0..count-1 and looking each up would fail on the first street without one.)
+  for (const auto& [street, levels] : levelAllStars) {
+    for (int k = 0; k < Count(levels.size()); ++k) WriteText(StreetListKey(street, "LAS", k), levels[k]);
+  }
+  for (const auto& [street, attempts] : levelAttemptCountPerCity) {
+    for (int n = 0; n < Count(attempts.size()); ++n) WriteInt(StreetListKey(street, "LACPC", n), attempts[n]);
+  }
+  SaveFlags("seg_container", seg_container);
+}
+
+void Global::LoadCityDetails() {
+  for (int i = 0; i < Count(citiesUnlocked.size()); ++i) {
+    // The first street is always open, whatever is stored for it.
+    citiesUnlocked[i] = i == 0 ? true : ReadFlag(IndexedKey("CUL", i), false);
+    if (IsBuiltInStreet(i)) {
+      citiesDownloadable.at(i) = false;
+      citiesDownloaded.at(i) = true;
+    } else {
+      citiesDownloadable.at(i) = ReadFlag(IndexedKey("citiesDownloadable", i), true);
+      citiesDownloaded.at(i) = ReadFlag(IndexedKey("citiesDownloaded", i), false);
+    }
+    lastLevelPopUpShowedPerCity.at(i) = ReadFlag(IndexedKey("lastLevelPopUpShowedPerCity", i), false);
+    lastLevelPopUpShowedPerCityWithAll3StarComplete.at(i) =
+        ReadFlag(IndexedKey("lastLevelPopUpShowedPerCityWithAll3StarComplete", i), false);
+    allStarLevelsCountPerCity.at(i) = GetSecureInt(IndexedKey("allStarLevelsCountPerCity", i), 0);
+    latestLevelUnlocked.at(i) = GetSecureInt(IndexedKey("latestLevelUnlocked", i), 1);
+  }
+  // A list already in memory is kept: the lists are filled once per run and
+  // then grown by the result screen.
+  const int streets = Count(citiesUnlocked.size());
+  for (int s = 0; s < streets; ++s) {
+    std::vector<std::string> levels;
+    const int count = s < Count(allStarLevelsCountPerCity.size()) ? allStarLevelsCountPerCity[s] : 0;
+    for (int k = 0; k < count; ++k) {
+      std::string level = ReadText(StreetListKey(s, "LAS", k), "");
+      if (std::find(levels.begin(), levels.end(), level) == levels.end()) levels.push_back(std::move(level));
+    }
+    levelAllStars.try_emplace(s, std::move(levels));
+  }
+  for (int s = 0; s < streets; ++s) {
+    std::vector<int> attempts(kLevelSlotsPerStreet);
+    for (int n = 0; n < kLevelSlotsPerStreet; ++n) attempts[n] = ReadInt(StreetListKey(s, "LACPC", n), 0);
+    levelAttemptCountPerCity.try_emplace(s, std::move(attempts));
+  }
+  LoadFlags("seg_container", seg_container, false);
+}
+
+// --- Challenge details --------------------------------------------------------------------
+
+void Global::SaveChallengeCityDetails() {
+  // "latestChallangeLevelUnlocked" belongs to SaveCityDetails.
+  SaveFlags("isChallengeEnabled", isChallengeEnabled);
+  SaveFlags("isChallangeUnlocked", isChallangeUnlocked);
+  SaveFlags("isChallangeCompleted", isChallangeCompleted);
+  SaveFlags("isChallangeRewardClaimed", isChallangeRewardClaimed);
+  SaveFlags("isChallengeShownForNewCity", isChallengeShownForNewCity);
+  SavePlain("randomCitiesChallengeArray", randomCitiesChallengeArray);
+}
+
+void Global::LoadChallengeCityDetails() {
+  LoadScrambled("latestChallangeLevelUnlocked", latestChallangeLevelUnlocked, 1);
+  LoadFlags("isChallengeEnabled", isChallengeEnabled, false);
+  LoadFlags("isChallangeUnlocked", isChallangeUnlocked, false);
+  LoadFlags("isChallangeCompleted", isChallangeCompleted, false);
+  LoadFlags("isChallangeRewardClaimed", isChallangeRewardClaimed, false);
+  LoadFlags("isChallengeShownForNewCity", isChallengeShownForNewCity, false);
+  LoadPlain("randomCitiesChallengeArray", randomCitiesChallengeArray, -1);
+}
+
+// --- The cloud waiting list ----------------------------------------------------------------
+
+void Global::SaveCloudSaveList() { SavePlain("listOfKeysToBePushedtoCloud", listOfKeysToBePushedtoCloud); }
+
+void Global::LoadCloudSaveList() { LoadPlain("listOfKeysToBePushedtoCloud", listOfKeysToBePushedtoCloud, 0); }
+
+void Global::AddToCloudSaveList(int entry) {
+  auto& list = listOfKeysToBePushedtoCloud;
+  if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+}
+
+// --- Challenge, bonus and notification records ---------------------------------------------
+
+void Global::SavechalRemTimeForNotiInSec() {
+  SaveScrambled("challangeRemaingTimeForNotifiInSec", challangeRemaingTimeForNotifiInSec);
+}
+void Global::SavechalRemTimeForNotiInSec(int i) {
+  WriteScrambled(IndexedKey("challangeRemaingTimeForNotifiInSec", i), challangeRemaingTimeForNotifiInSec.at(i));
+}
+void Global::LoadchalRemTimeForNotiInSec() {
+  LoadScrambled("challangeRemaingTimeForNotifiInSec", challangeRemaingTimeForNotifiInSec, 0);
+}
+
+void Global::SavenotificationDateForChallenge() {
+  for (int i = 0; i < Count(notificationDateForChallenge.size()); ++i) SavenotificationDateForChallenge(i);
+}
+void Global::SavenotificationDateForChallenge(int i) {
+  WriteText(IndexedKey("notificationDateForChallenge", i), notificationDateForChallenge.at(i));
+}
+void Global::LoadnotificationDateForChallenge() {
+  for (int i = 0; i < Count(notificationDateForChallenge.size()); ++i) {
+    notificationDateForChallenge[i] = ReadText(IndexedKey("notificationDateForChallenge", i), "");
+  }
+}
+
+void Global::SaveChallangedtimerEnd() { SaveFlags("isChallangedtimerEnd", isChallangedtimerEnd); }
+void Global::SaveChallangedtimerEnd(int i) {
+  WriteFlag(IndexedKey("isChallangedtimerEnd", i), isChallangedtimerEnd.at(i));
+}
+void Global::LoadChallangedtimerEnd() { LoadFlags("isChallangedtimerEnd", isChallangedtimerEnd, false); }
+
+void Global::SaveLFiredUnlock() { SaveFlags("Lfirebase_Unlocked", Lfirebase_Unlocked); }
+void Global::SaveLFiredUnlock(int i) { WriteFlag(IndexedKey("Lfirebase_Unlocked", i), Lfirebase_Unlocked.at(i)); }
+void Global::LoadLFiredUnlock() { LoadFlagsWithoutDefault("Lfirebase_Unlocked", Lfirebase_Unlocked); }
+
+void Global::SaveLFiredEnable() { SaveFlags("Lfirebase_Enabled", Lfirebase_Enabled); }
+void Global::SaveLFiredEnable(int i) { WriteFlag(IndexedKey("Lfirebase_Enabled", i), Lfirebase_Enabled.at(i)); }
+void Global::LoadLFiredEnable() { LoadFlagsWithoutDefault("Lfirebase_Enabled", Lfirebase_Enabled); }
+
+void Global::SaveLFiredCompleted() { SaveFlags("Lfirebase_Completed", Lfirebase_Completed); }
+void Global::SaveLFiredCompleted(int i) { WriteFlag(IndexedKey("Lfirebase_Completed", i), Lfirebase_Completed.at(i)); }
+void Global::LoadLFiredCompleted() { LoadFlagsWithoutDefault("Lfirebase_Completed", Lfirebase_Completed); }
+
+void Global::SaveChallTotCoins() {
+  SaveScrambled("totalCoinsEarnedPerChallengeLocation", totalCoinsEarnedPerChallengeLocation);
+}
+void Global::SaveChallTotCoins(int i) {
+  WriteScrambled(IndexedKey("totalCoinsEarnedPerChallengeLocation", i), totalCoinsEarnedPerChallengeLocation.at(i));
+}
+void Global::LoadChallTotCoins() {
+  LoadScrambled("totalCoinsEarnedPerChallengeLocation", totalCoinsEarnedPerChallengeLocation, 0);
+}
+
+void Global::SaveChallTotGems() {
+  SaveScrambled("totalGemsEarnedPerChallengeLocation", totalGemsEarnedPerChallengeLocation);
+}
+void Global::SaveChallTotGems(int i) {
+  WriteScrambled(IndexedKey("totalGemsEarnedPerChallengeLocation", i), totalGemsEarnedPerChallengeLocation.at(i));
+}
+void Global::LoadChallTotGems() {
+  LoadScrambled("totalGemsEarnedPerChallengeLocation", totalGemsEarnedPerChallengeLocation, 0);
+}
+
+// The daily-bonus table's length bounds the daily-bonus dates; a date array
+// shorter than that table is not read or written past its end.
+void Global::SaveDailyBonus() {
+  const int count = Count(std::min(dailyBonusAmount.size(), dailyBonusTimer.size()));
+  for (int i = 0; i < count; ++i) SaveDailyBonus(i);
+}
+void Global::SaveDailyBonus(int i) { WriteText(IndexedKey("dailyBonusTimer", i), dailyBonusTimer.at(i)); }
+void Global::LoadDailyBonus() {
+  const int count = Count(std::min(dailyBonusAmount.size(), dailyBonusTimer.size()));
+  for (int i = 0; i < count; ++i) dailyBonusTimer[i] = ReadText(IndexedKey("dailyBonusTimer", i), "");
+}
+
+// The key is spelt "challangerTimer".
+void Global::SaveChallangeTimer() { SavePlain("challangerTimer", challangeTimer); }
+void Global::SaveChallangeTimer(int i) { WriteInt(IndexedKey("challangerTimer", i), challangeTimer.at(i)); }
+void Global::LoadChallangeTimer() { LoadPlain("challangerTimer", challangeTimer, 0); }
+
+void Global::SaveDate() { WriteScrambled("Date", challangeStartDate); }
+void Global::LoadDate() { challangeStartDate = GetSecureInt("Date", 0); }
+void Global::SaveMonth() { WriteScrambled("Month", challangeStartMonth); }
+void Global::LoadMonth() { challangeStartMonth = GetSecureInt("Month", 0); }
+void Global::SaveYear() { WriteScrambled("Year", challangeStartYear); }
+void Global::LoadYear() { challangeStartYear = GetSecureInt("Year", 0); }
+void Global::SaveTime() { WriteText("challangeStartTime", challangeStartTime); }
+void Global::LoadTime() { challangeStartTime = ReadText("challangeStartTime", ""); }
+
+void Global::LoadLevelBonusIndex() {}
+void Global::SaveLevelBonusIndex() {}
+
+// --- Quest data records ---------------------------------------------------------------------
+
+namespace {
+
+// The quest manager, when quests are switched on for this player.
+GlobalQuestManagerLink* ActiveQuestManager() {
+  if (!Global::shouldActivateQuestForPlayer()) return nullptr;
+  GlobalQuestManagerLink* quests = FindLink<GlobalQuestManagerLink>();
+  return quests && quests->isEligibleForQuest() ? quests : nullptr;
+}
+
+int StreetsWithQuests() { return Global::totalCitiesImplemented + 1; }
+
+}  // namespace
+
+void Global::SaveQuestData() {
+  GlobalQuestManagerLink* quests = ActiveQuestManager();
+  if (!quests) return;
+  SaveScrambled("currentRunningQuests", quests->currentRunningQuests());
+  SaveScrambled("currentRunningQuestType", quests->currentRunningQuestType());
+  SavePlain("levelUnlocked", quests->levelUnlocked());
+  SaveFlags("locationUnlockedForQuest", quests->locationUnlockedForQuest());
+  SavePlain("specificQuestLocation", quests->specificQuestLocation());
+  SaveScrambled("completedClearCommonQuestID", quests->completedClearCommonQuestID());
+  SaveScrambled("completedClearSpecificQuestID", quests->completedClearSpecificQuestID());
+  SaveScrambled("completedCollectCommonQuestID", quests->completedCollectCommonQuestID());
+  SaveScrambled("completedCollectSpecificQuestID", quests->completedCollectSpecificQuestID());
+  SaveScrambled("completedServeCommonQuestID", quests->completedServeCommonQuestID());
+  SaveScrambled("completedServeSpecificQuestID", quests->completedServeSpecificQuestID());
+  engine::PlayerPrefs::Save();
+}
+
+void Global::LoadQuestData() {
+  GlobalQuestManagerLink* quests = ActiveQuestManager();
+  if (!quests) return;
+  LoadScrambled("currentRunningQuests", quests->currentRunningQuests(), -1);
+  LoadScrambled("currentRunningQuestType", quests->currentRunningQuestType(), -1);
+  const int streets = StreetsWithQuests();
+  quests->levelUnlocked() = GlobalFilled(streets, 0);
+  LoadPlain("levelUnlocked", quests->levelUnlocked(), -1);
+  quests->locationUnlockedForQuest() = GlobalFilled(streets, false);
+  LoadFlags("locationUnlockedForQuest", quests->locationUnlockedForQuest(), false);
+  quests->specificQuestLocation() = GlobalFilled(streets, 0);
+  LoadPlain("specificQuestLocation", quests->specificQuestLocation(), -1);
+  const int running =
+      std::min({quests->currentQuestCount(), Count(isQuestClaimed.size()), Count(isQuestUnlocked.size())});
+  for (int i = 0; i < running; ++i) {
+    isQuestClaimed[i] = ReadFlag(IndexedKey("isQuestClaimed", i), false);
+    isQuestUnlocked[i] = ReadFlag(IndexedKey("isQuestUnlocked", i), false);
+  }
+  specificQuestLocationIndex = ReadInt("specificQuestLocationIndex", 0);
+  LoadScrambled("completedClearCommonQuestID", quests->completedClearCommonQuestID(), -1);
+  LoadScrambled("completedClearSpecificQuestID", quests->completedClearSpecificQuestID(), -1);
+  LoadScrambled("completedCollectCommonQuestID", quests->completedCollectCommonQuestID(), -1);
+  LoadScrambled("completedCollectSpecificQuestID", quests->completedCollectSpecificQuestID(), -1);
+  LoadScrambled("completedServeCommonQuestID", quests->completedServeCommonQuestID(), -1);
+  LoadScrambled("completedServeSpecificQuestID", quests->completedServeSpecificQuestID(), -1);
+  if (auto* achievements = FindLink<GlobalAchievementsLink>()) achievements->set_waitForInitialization(true);
+}
+
+// A fresh quest cycle. The new running quests live in memory only until the
+// next SaveQuestData; the location flags and the claimed and unlocked flags are
+// cleared in the store at once.
+void Global::ResetQuestData() {
+  GlobalQuestManagerLink* quests = ActiveQuestManager();
+  if (!quests) return;
+  if (auto* cityMap = FindLink<GlobalCityMapLink>()) cityMap->ShowQuestCallout();
+
+  constexpr int kRunningQuests = 3;
+  constexpr int kCompletedIds = 10;
+  quests->ResetCurrentQuest(kRunningQuests);
+  quests->currentRunningQuests() = GlobalFilled(kRunningQuests, 0);
+  quests->currentRunningQuestType() = GlobalFilled(kRunningQuests, 0);
+  quests->levelUnlocked() = GlobalFilled(StreetsWithQuests(), 0);
+  quests->completedClearCommonQuestID() = GlobalFilled(kCompletedIds, 0);
+  quests->completedClearSpecificQuestID() = GlobalFilled(kCompletedIds, 0);
+  quests->completedCollectCommonQuestID() = GlobalFilled(kCompletedIds, 0);
+  quests->completedCollectSpecificQuestID() = GlobalFilled(kCompletedIds, 0);
+  quests->completedServeCommonQuestID() = GlobalFilled(kCompletedIds, 0);
+  quests->completedServeSpecificQuestID() = GlobalFilled(kCompletedIds, 0);
+
+  std::vector<bool>& locations = quests->locationUnlockedForQuest();
+  for (int i = 0; i < Count(locations.size()); ++i) {
+    WriteFlag(IndexedKey("locationUnlockedForQuest", i), false);
+    locations[i] = false;
+  }
+  quests->ResetSavedCounters();
+  set_isGiftBoxClaimed(false);
+  for (int i = 0; i < kRunningQuests; ++i) {
+    if (i < Count(isQuestClaimed.size())) isQuestClaimed[i] = false;
+    WriteFlag(IndexedKey("isQuestClaimed", i), false);
+    if (i < Count(isQuestUnlocked.size())) isQuestUnlocked[i] = false;
+    WriteFlag(IndexedKey("isQuestUnlocked", i), false);
+  }
+}
