@@ -1,0 +1,195 @@
+#include "platform/contentserver/ContentServer.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Big enough for any bundle the reader accepts.
+constexpr std::uintmax_t kMaxServedBytes = 512ull << 20;
+
+std::string ContentTypeOf(const std::string& path) {
+  const std::string ext = fs::path(path).extension().string();
+  if (ext == ".txt") return "text/plain; charset=utf-8";
+  if (ext == ".json") return "application/json";
+  if (ext == ".png") return "image/png";
+  return "application/octet-stream";
+}
+
+bool IsInside(const fs::path& root, const fs::path& file) {
+  const std::string r = root.generic_string();
+  const std::string f = file.generic_string();
+  return f.size() > r.size() && f.compare(0, r.size(), r) == 0 && (r.back() == '/' || f[r.size()] == '/');
+}
+
+}  // namespace
+
+struct ContentServer::Impl {
+  httplib::Server server;
+  std::thread thread;
+  std::map<std::pair<std::string, std::string>, ContentRoute> routes;
+  std::function<void(const std::string&)> logger;
+  std::mutex loggerMutex;
+  std::atomic<bool> listenEnded{false};
+};
+
+ContentServer::ContentServer(std::string root) : root_(std::move(root)), impl_(std::make_unique<Impl>()) {}
+
+ContentServer::~ContentServer() { Stop(); }
+
+void ContentServer::AddRoute(std::string method, std::string path, ContentRoute route) {
+  impl_->routes[{std::move(method), std::move(path)}] = std::move(route);
+}
+
+void ContentServer::SetLogger(std::function<void(const std::string& line)> logger) {
+  impl_->logger = std::move(logger);
+}
+
+std::optional<std::string> ContentServer::ResolvePath(const std::string& root, std::string_view requestPath,
+                                                      bool* refused) {
+  if (refused) *refused = false;
+  auto refuse = [&]() -> std::optional<std::string> {
+    if (refused) *refused = true;
+    return std::nullopt;
+  };
+  if (requestPath.empty() || requestPath.front() != '/') return refuse();
+  const std::string_view relative = requestPath.substr(1);
+  if (relative.empty()) return std::nullopt;  // the folder itself: no listings
+  if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos) return refuse();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = relative.find('/', start);
+    const std::string_view segment =
+        relative.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (segment.empty() || segment == "." || segment == "..") return refuse();
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+
+  // The path is plain now; links inside the folder may still lead out of it.
+  std::error_code ec;
+  const fs::path base = fs::canonical(root, ec);
+  if (ec) return std::nullopt;
+  const fs::path file = fs::canonical(base / fs::path(std::string(relative)), ec);
+  if (ec || !IsInside(base, file) || !fs::is_regular_file(file, ec)) return std::nullopt;
+  return file.string();
+}
+
+int ContentServer::Start(int port) {
+  if (running()) return port_;
+  lastError_.clear();
+  std::error_code ec;
+  if (!fs::is_directory(root_, ec)) {
+    lastError_ = "not a folder: " + root_;
+    return 0;
+  }
+  // A fresh server each time: httplib's cannot listen again after stop().
+  auto routes = std::move(impl_->routes);
+  auto logger = std::move(impl_->logger);
+  impl_ = std::make_unique<Impl>();
+  impl_->routes = std::move(routes);
+  impl_->logger = std::move(logger);
+  Impl& impl = *impl_;
+  httplib::Server& server = impl.server;
+  // Short, so Stop never waits long on a client that keeps its connection open.
+  server.set_keep_alive_timeout(1);
+  server.set_read_timeout(5);
+  server.set_payload_max_length(1 << 20);
+  // httplib's default also sets SO_REUSEPORT, which would let a second server
+  // share a port that is already serving: a given port must be ours alone.
+  server.set_socket_options([](int sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+
+  const std::string root = root_;
+  auto handle = [&impl, root](const httplib::Request& req, httplib::Response& res) {
+    auto route = impl.routes.find({req.method == "HEAD" ? "GET" : req.method, req.path});
+    if (route != impl.routes.end()) {
+      ContentRequest request{req.method, req.path, {req.params.begin(), req.params.end()}, req.body};
+      ContentResponse answer = route->second(request);
+      res.status = answer.status;
+      for (auto& [name, value] : answer.headers) res.set_header(name, value);
+      res.set_content(answer.body, answer.contentType.c_str());
+      return;
+    }
+    if (req.method != "GET" && req.method != "HEAD") {
+      res.status = 405;
+      res.set_content("Method Not Allowed", "text/plain");
+      return;
+    }
+    bool refused = false;
+    const std::optional<std::string> file = ResolvePath(root, req.path, &refused);
+    if (refused) {
+      res.status = 400;
+      res.set_content("Bad Request", "text/plain");
+      return;
+    }
+    std::error_code sizeError;
+    if (!file || fs::file_size(*file, sizeError) > kMaxServedBytes || sizeError) {
+      res.status = 404;
+      res.set_content("Not Found", "text/plain");
+      return;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+      res.status = 500;
+      res.set_content("Internal Server Error", "text/plain");
+      return;
+    }
+    res.status = 200;
+    res.set_content(std::move(body), ContentTypeOf(*file).c_str());
+  };
+  server.Get(".*", handle);
+  server.Post(".*", handle);
+  server.Put(".*", handle);
+  server.Delete(".*", handle);
+  server.set_logger([&impl](const httplib::Request& req, const httplib::Response& res) {
+    std::lock_guard lock(impl.loggerMutex);
+    if (impl.logger) impl.logger(req.method + " " + req.path + " " + std::to_string(res.status));
+  });
+
+  const int bound = port == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, port) ? port : -1);
+  if (bound <= 0) {
+    lastError_ = "cannot listen on " + std::string(kHost) + ":" + std::to_string(port);
+    return 0;
+  }
+  port_ = bound;
+  impl.thread = std::thread([&impl] {
+    impl.server.listen_after_bind();
+    impl.listenEnded = true;
+  });
+  // httplib's stop() does nothing until the listening loop has begun, so a
+  // Stop right after Start would otherwise leave the thread serving forever.
+  while (!server.is_running() && !impl.listenEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return port_;
+}
+
+void ContentServer::Stop() {
+  if (!impl_) return;
+  if (impl_->thread.joinable()) {
+    impl_->server.stop();
+    impl_->thread.join();
+  }
+  port_ = 0;
+}
+
+bool ContentServer::running() const { return impl_ && impl_->thread.joinable(); }
+
+std::string ContentServer::baseUrl() const {
+  return running() ? "http://" + std::string(kHost) + ":" + std::to_string(port_) + "/" : std::string();
+}
+
+}  // namespace platform
