@@ -1,0 +1,144 @@
+#pragma once
+// What the player experience asks of the screens and services built on top of
+// it. Each is installed as an engine service by the feature that owns it (see
+// ProgressionLinks.h for the pattern) and skipped while it is absent, as the
+// game skips a manager or screen that does not exist.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// The widgets of the main-menu state that the experience writes: the HUD's
+// level, progress text and bar (on the menu HUD and on the in-level HUD), and
+// the level-up screen. MainMenuState holds them under these names (it may keep
+// this record as a base or a member). A widget that is not set is skipped.
+struct MainMenuStateXpWidgets {
+  engine::Ref<engine::ui::Text> playerLevelText;
+  engine::Ref<engine::ui::Text> menuHudPlayerXpLevel;
+  engine::Ref<engine::ui::Text> inGameHudPlayerXpLevel;
+  engine::Ref<engine::ui::Text> menuHudPlayerXpCurrentProgress;
+  engine::Ref<engine::ui::Text> inGameHudPlayerXpCurrentProgress;
+  engine::Ref<engine::ui::Image> menuHudPlayerXpProgressBar;
+  engine::Ref<engine::ui::Image> inGameHudPlayerXpProgressBar;
+  engine::Ref<engine::ui::Text> levelUpCoinRewardText;
+  engine::Ref<engine::ui::Text> levelUpGoldRewardText;
+  engine::Ref<engine::ui::Text> levelUpCoinRewardTextCityUnlock;
+  engine::Ref<engine::ui::Text> levelUpGoldRewardTextCityUnlock;
+  engine::Ref<engine::ui::Text> playerLevelTextCityUnlock;
+  engine::Ref<engine::ui::Image> unlockScreenImage;
+  // One picture per street id.
+  std::vector<engine::SpritePtr> unlockScreenSprite;
+  // Second pictures for two streets announced together: streets 1 and 7,
+  // 2 and 14, 19 and 20.
+  engine::Ref<engine::GameObject> unlockScreenImage2;
+  engine::Ref<engine::GameObject> unlockScreenImage3;
+  engine::Ref<engine::GameObject> unlockScreenDonutStreet;
+  engine::SpritePtr unlockPartyBusImage;
+  engine::SpritePtr unlockCasinoImage;
+  engine::Ref<engine::GameObject> cruiseRoyalObject;
+  engine::Ref<engine::ui::Text> cruiseRoyalTextText;
+  engine::Ref<engine::ui::Text> nextLevelRewardCoinAmount;
+  engine::Ref<engine::ui::Text> nextLevelRewardGemAmount;
+};
+
+// MainMenuState.instance; installed while the main-menu state exists.
+class MainMenuStateLink {
+ public:
+  virtual ~MainMenuStateLink() = default;
+  virtual MainMenuStateXpWidgets& xpWidgets() = 0;
+  // Refreshes the coin and gem display.
+  virtual void UpdateTreasury() = 0;
+  // OnDisableCustom and OnEnableCustom of the city banner widget
+  // (enablecityBanner, an EnableCityBanner).
+  virtual void EnableCityBannerOnDisableCustom() = 0;
+  virtual void EnableCityBannerOnEnableCustom() = 0;
+};
+
+// The city banner's static street index (EnableCityBanner.index).
+class EnableCityBannerLink {
+ public:
+  virtual ~EnableCityBannerLink() = default;
+  virtual void set_index(int cityId) = 0;
+};
+
+// The screen state machine (MenuSystem.instance.currentStateID), as the
+// number of its StateID.
+class MenuSystemLink {
+ public:
+  virtual ~MenuSystemLink() = default;
+  virtual int currentStateID() = 0;
+};
+
+// The analytics front (AnalyticsManager.instance.SendAnalyticsEvent), taking
+// the number of an AnalyticsManager.AnalyticsEventName; the event's parameters
+// come from Global's analytics fields, which the caller writes first.
+class AnalyticsManagerLink {
+ public:
+  virtual ~AnalyticsManagerLink() = default;
+  virtual void SendAnalyticsEvent(int eventName) = 0;
+};
+
+// The server-controlled store configuration (ServerIAPHandler.Instance);
+// installed while the handler exists.
+class ServerIAPHandlerLink {
+ public:
+  virtual ~ServerIAPHandlerLink() = default;
+  // The static once-per-run guard ServerIAPHandler.isRunning.
+  virtual void set_isRunning(bool running) = 0;
+  virtual void LocalizeData() = 0;
+};
+
+// The store's controller (InAppPurchaseScript.instance); installed while it
+// exists.
+class InAppPurchaseScriptLink {
+ public:
+  virtual ~InAppPurchaseScriptLink() = default;
+  // iAPMenuUIElements is set.
+  virtual bool hasIAPMenuUIElements() = 0;
+  // IAPMenuUIElements.SetGrid and ReArrangeIAPStack(IAP_type, as its number).
+  virtual void SetGrid() = 0;
+  virtual void ReArrangeIAPStack(int iapType) = 0;
+};
+
+// The remote variants and switches (SwrveManager.GetInstance()).
+class SwrveManagerLink {
+ public:
+  virtual ~SwrveManagerLink() = default;
+  virtual bool ramenEnabled() = 0;
+  virtual bool tacoEnabled() = 0;
+  // iAP_Type, the number of its IAP_type.
+  virtual int iAP_Type() = 0;
+};
+
+// The game-services achievements (GPAchievementManager.CheckGPAchievement).
+class GPAchievementManagerLink {
+ public:
+  virtual ~GPAchievementManagerLink() = default;
+  virtual void CheckGPAchievement(int id) = 0;
+};
+
+// The cloud-save manager (CloudDataManager.Instance); installed while it exists.
+class CloudDataManagerLink {
+ public:
+  virtual ~CloudDataManagerLink() = default;
+  virtual void SaveAllDataToCloud() = 0;
+};
+
+// The text table (Localization.Get).
+class LocalizationLink {
+ public:
+  virtual ~LocalizationLink() = default;
+  virtual std::string Get(const std::string& key) = 0;
+};
+
+// The city map (CitySelectionState.instance); installed while it exists.
+class CitySelectionStateLink {
+ public:
+  virtual ~CitySelectionStateLink() = default;
+  virtual void CheckEarlyUnlockCondition(bool enableIcon) = 0;
+};

@@ -1,0 +1,299 @@
+#include "state/snapshot/GameData.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/text/DateTime.h"
+#include "state/experience/ProgressionLinks.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
+#include "state/snapshot/SnapshotLinks.h"
+
+using state_links::Find;
+
+namespace {
+
+int Count(size_t size) { return static_cast<int>(size); }
+
+template <class T>
+PBSlots<T> Slots(std::optional<int> count) {
+  return std::vector<std::optional<T>>(static_cast<size_t>(count.value_or(0) > 0 ? *count : 0));
+}
+
+std::optional<std::vector<PBText>> TextSlots(std::optional<int> count) {
+  return std::vector<PBText>(static_cast<size_t>(count.value_or(0) > 0 ? *count : 0));
+}
+
+// The catalogue counts; 0 each while the catalogue is not there.
+struct UpgradeCounts {
+  UpgradeManagerLink* link = Find<UpgradeManagerLink>();
+  int street0(int (UpgradeManagerLink::*count)()) const { return link ? (link->*count)() : 0; }
+  std::optional<int> perStreet(std::optional<int> (UpgradeManagerLink::*count)(int), int street) const {
+    return link ? (link->*count)(street) : std::nullopt;
+  }
+};
+
+std::optional<int> MissionCount(int street) {
+  NewMissionManagerLink* missions = Find<NewMissionManagerLink>();
+  return missions ? missions->missionCount(street) : std::nullopt;
+}
+
+// Street 0's lists come from its own tables; streets 1 to 20 share the item
+// count of the newer streets' tables and have their own exterior and mission
+// lists. The upgrade-detail lists exist for streets 0 to 19 only.
+void SizeStreetRecord(SaveCityForPB& record, int street) {
+  const UpgradeCounts c;
+  if (street == 0) {
+    record.appliances = Slots<SaveKitchenAppliances>(c.street0(&UpgradeManagerLink::applianceUpgradeLevelCount));
+    record.products = Slots<SaveKitchenProducts>(c.street0(&UpgradeManagerLink::productUpgradeLevelCount));
+    record.ingredients = Slots<SaveKitchenIngredients>(c.street0(&UpgradeManagerLink::ingredientUpgradeLevelCount));
+    record.interiorUpgrade = TextSlots(c.street0(&UpgradeManagerLink::interiorUpgradeLevelCount));
+    record.cityMissions = Slots<SaveCityMissions>(MissionCount(0));
+    record.ingredientUpgradeDetails = TextSlots(c.street0(&UpgradeManagerLink::ingredientUpgradeStartimeCount));
+    record.productUpgradeDetails = TextSlots(c.street0(&UpgradeManagerLink::productUpgradeStartimeCount));
+    record.kitchenUpgradeDetails = TextSlots(c.street0(&UpgradeManagerLink::applianceUpgradeStartimeCount));
+    return;
+  }
+  record.appliances = Slots<SaveKitchenAppliances>(c.street0(&UpgradeManagerLink::newCitiesApplianceItemCount));
+  record.products = Slots<SaveKitchenProducts>(c.street0(&UpgradeManagerLink::newCitiesProductItemCount));
+  record.ingredients = Slots<SaveKitchenIngredients>(c.street0(&UpgradeManagerLink::newCitiesIngredientItemCount));
+  record.interiorUpgrade = TextSlots(c.perStreet(&UpgradeManagerLink::exteriorUpgradeCount, street));
+  record.cityMissions = Slots<SaveCityMissions>(MissionCount(street));
+  if (street <= 19) {
+    record.ingredientUpgradeDetails = TextSlots(c.perStreet(&UpgradeManagerLink::ingredientUpgradeCount, street));
+    record.productUpgradeDetails = TextSlots(c.perStreet(&UpgradeManagerLink::productUpgradeCount, street));
+    record.kitchenUpgradeDetails = TextSlots(c.perStreet(&UpgradeManagerLink::applianceUpgradeCount, street));
+  }
+}
+
+}  // namespace
+
+// --- The holder ---------------------------------------------------------------------
+
+void GameData::Awake() {
+  if (instance && instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  engine::DontDestroyOnLoad(gameObject());
+}
+
+void GameData::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+void GameData::OnApplicationQuit() { instance = nullptr; }
+
+void GameData::ResetForTests() {
+  instance = nullptr;
+  isAllGameDataInit = false;
+}
+
+// --- Sizing ----------------------------------------------------------------------------
+
+void GameData::DefineSize() {
+  PBGameData& d = pBGameData;
+  d.starsInEachLevel = std::vector<int>(Global::starsAchievedPerLevel.size(), 0);
+  d.before_LevelAttempt = std::vector<int>(Global::starsAchievedPerLevel.size(), 0);
+  d.after_LevelAttempt = std::vector<int>(Global::starsAchievedPerLevel.size(), 0);
+  d.latestLevelUnlockedPerCity = std::vector<int>(Global::latestLevelUnlocked.size(), 0);
+  d.citiesUnlocked = std::vector<bool>(Global::citiesUnlocked.size(), false);
+  CustomAchievementsLink* achievements = Find<CustomAchievementsLink>();
+  d.saveCityAchievements =
+      std::vector<SaveCityAchievements>(achievements ? achievements->achIDs().size() : 0, SaveCityAchievements{});
+  d.isChallangeTimerEnd = std::vector<bool>(PBGameData::kStreets, false);
+  isAllGameDataInit = true;
+}
+
+void GameData::InitializeCity(int cityIndex) {
+  city = SaveCityForPB{};
+  saveCityAfterBubbleTeaForPB = SaveCityAfterBubbleTeaForPB{};
+  if (cityIndex >= 0 && cityIndex <= 11) {
+    SizeStreetRecord(city, cityIndex);
+  } else if (cityIndex >= 12 && cityIndex <= 20) {
+    SizeStreetRecord(saveCityAfterBubbleTeaForPB, cityIndex);
+  }
+}
+
+// --- The mirrored values ----------------------------------------------------------------
+
+void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
+  d.isCollectAllCoinsOnBoardingDone = Global::isCollectAllCoinsOnBoardingDone();
+  d.isAutoCookerUnlockedForPasta = Global::isAutoCookerUnlockedForPasta();
+  d.isAutoCookerUnlockedForMaxicon = Global::isAutoCookerUnlockedForMaxicon();
+  d.isAutoCookerEnabledForPasta = Global::isAutoCookerEnabledForPasta();
+  d.isAutoCookerEnabledForMaxicon = Global::isAutoCookerEnabledForMaxicon();
+  d.isAutoCookerPurchased = Global::isAutoCookerPurchased();
+  d.isAutoCookerPurchasedForMaxicon = Global::isAutoCookerPurchasedForMaxicon();
+  d.IsSpecialItem_1_Unlocked = Global::IsSpecialItem_1_Unlocked();
+  d.IsSpecialItem_2_Unlocked = Global::IsSpecialItem_2_Unlocked();
+  d.ChocolateTruffleUnlocked = Global::ChocolateTruffleUnlocked();
+  d.ChurrosUnlocked = Global::ChurrosUnlocked();
+  d.BBQKeyLimePieUnlock = Global::BBQKeyLimePieUnlock();
+  d.DonutUnlocked = Global::DonutUnlocked();
+  d.asianPuddingUnlocked = Global::AsianPuddingUnlocked();
+  d.isAutoCookerUnlockedForAsian = Global::isAutoCookerUnlockedForAsian();
+  d.isAutoCookerEnabledForAsian = Global::isAutoCookerEnabledForAsian();
+  d.isAutoCookerPurchasedForAsian = Global::isAutoCookerPurchasedForAsian();
+  d.BreakfastDanishPastryUnlock = Global::BreakfastDanishPastryUnlock();
+  d.isAutoCookerEnabledForBreakfast = Global::isAutoCookerEnabledForBreakfast();
+  d.isAutoCookerPurchasedForBreakFast = Global::isAutoCookerPurchasedForBreakFast();
+  d.isAutoCookerUnlockedForBreakFast = Global::isAutoCookerUnlockedForBreakFast();
+  d.CakePopUnlocked = Global::CakePopUnlock();
+  d.isAutoCookerEnabledForIceCream = Global::isAutoCookerEnabledForIceCream();
+  d.isAutoCookerPurchasedForIceCream = Global::isAutoCookerPurchasedForIceCream();
+  d.isAutoCookerUnlockedForIceCream = Global::isAutoCookerUnlockedForIceCream();
+  d.CupCakeUnlocked = Global::CupCakeUnlocked();
+  d.cherryTartUnlocked = Global::FishAndChipsCherryTratUnlock();
+  d.isAutoCookerEnabledForBubbleTea = Global::isAutoCookerEnabledForBubbleTea();
+  d.isAutoCookerPurchasedForBubbleTea = Global::isAutoCookerPurchasedForBubbleTea();
+  d.isAutoCookerUnlockedForBubbleTea = Global::isAutoCookerUnlockedForBubbleTea();
+  d.FortuneCookiesUnlocked = Global::BubbleTeaFortuneCookiesUnlock();
+  d.IsCityUnlockOnboardingDone = Global::IsCityUnlockOnBoardingDone();
+  d.roundRobinIndexForChallenge = Global::RoundRobinIndexForChallenge();
+
+  if (!freshPlayer) {
+    d.isChallengeEnabled = Global::isChallengeEnabled;
+    d.isChallangeUnlocked = Global::isChallangeUnlocked;
+    d.isChallangeCompleted = Global::isChallangeCompleted;
+    d.isChallangeRewardClaimed = Global::isChallangeRewardClaimed;
+    d.latestChallangeLevelUnlocked = Global::latestChallangeLevelUnlocked;
+    d.isChallangeTimerEnd = Global::isChallangedtimerEnd;
+    d.challangeTimer = Global::challangeTimer;
+    d.starsAchievedPerChallangeLevel = Global::starsAchievedPerChallangeLevel;
+    d.challangeElapsedTime = Global::challangeElapsedTime;
+  }
+  d.CookiesUnlocked = Global::CookiesUnlocked();
+  if (!freshPlayer) {
+    d.challangeStartDate = Global::challangeStartDate;
+    d.challangeStartMonth = Global::challangeStartMonth;
+    d.challangeStartYear = Global::challangeStartYear;
+    d.challangeStartTime = Global::challangeStartTime;
+    d.challengeFirstTime = Global::ChallengeFirstTime();
+  }
+  d.isPitchingSystemVariableSet = Global::isPitchingSystemVariableSet();
+  if (!freshPlayer) d.canShowPitchingSystem = Global::canShowPitchingSystem();
+
+  if (PitchSystemLink* pitch = Find<PitchSystemLink>()) {
+    d.IsStarterPackShown = pitch->IsStarterPackShown();
+    d.IsPurchasedHigherThanStarterPack = pitch->IsPurchasedHigherThanStarterPack();
+    if (!freshPlayer) d.PurchasedIAP_ID = pitch->PurchasedIAP_ID();
+    d.IsPurchasedStarterPack = pitch->IsPurchasedStarterPack();
+    d.CityIDStr = pitch->CityIDStr();
+    d.IsStarterPackTimerEnded = pitch->IsStarterPackTimerEnded();
+    d.IsStarterPackTimerStarted = pitch->IsStarterPackTimerStarted();
+  }
+  if (StoreMenuStateLink* store = Find<StoreMenuStateLink>()) {
+    d.isFBLikedOnce = store->isFBPageLiked();
+    d.fbLikePopShown = store->fbLikePopShown();
+    d.isTwitterFollowed = store->isTwitterFollowed();
+    d.twitterFollowedPopShown = store->twitterFollowedPopShown();
+  }
+  d.isAutoOvenEnabledForBBQ = Global::isAutoOvenEnabledForBBQ();
+  d.isAutoOvenPurchasedForBBQ = Global::isAutoOvenPurchasedForBBQ();
+  d.isAutoOvenUnlockedForBBQ = Global::isAutoOvenUnlockedForBBQ();
+  d.isExteriorUpgradeOnBoardingDone = Global::isExteriorUpgradeOnBoardingDone();
+  if (FacebookManagerLink* facebook = Find<FacebookManagerLink>()) d.isFBLaunchedOnce = facebook->launchedOnce();
+
+  using engine::PlayerPrefs;
+  d.startDateAutoCookerAvailableForPasta = PlayerPrefs::GetString(kPastaAutoCookerTimerKey, "");
+  d.startDateAutoCookerAvailableForTexMex = PlayerPrefs::GetString(kTexMexAutoCookerTimerKey, "");
+  d.startDateAutoCookerAvailableForAsian = PlayerPrefs::GetString(kAsianAutoCookerTimerKey, "");
+  d.startDateAutoOvenAvailableForBBQ = PlayerPrefs::GetString(kBBQAutoOvenTimerKey, "");
+  d.startDateAutoCookerAvailableForIceCream = PlayerPrefs::GetString(kIceCreamAutoCookerTimerKey, "");
+  d.startDateAutoCookerAvailableForBubbleTea = PlayerPrefs::GetString(kBubbleTeaAutoCookerTimerKey, "");
+
+  d.statPastaLevel = Global::statPastaLevel();
+  d.totalPartiesStarted = Global::totalPartiesStarted();
+  d.totalAdRevenue = Global::totalAdsRevenue();
+  d.lastAdEventTrackedForSingular = Global::lastAdEventTrackedForSingular();
+  d.lastAdEventTrackedForFacebook = Global::lastAdEventTrackedForFacebook();
+  Global::LoadDailyBonus();
+  d.dailyBonusTimer = Global::dailyBonusTimer;
+  d.isRewardGivenForDataLoss = Global::isRewardGivenForDataLoss();
+  if (ChineseNewYearEventLink* chinese = Find<ChineseNewYearEventLink>()) {
+    d.offerBuyCounterDuringChineseEventPB = chinese->OfferBuyCounterDuringChineseEvent();
+  }
+  if (GlobalPayerLink* payer = Find<GlobalPayerLink>()) d.playerTypePB = payer->typeOfPayer();
+  d.noOfPurchasesDonePB = Global::noOfPurchasesDone();
+  if (!freshPlayer) {
+    d.after_LevelAttempt = Global::attempts_after_level_win;
+    d.before_LevelAttempt = Global::attempts_before_level_win;
+  }
+  if (PromotionLink* promotion = Find<PromotionLink>()) d.IsVLPromoDownloaded = promotion->IsDownloaded();
+}
+
+// --- A fresh player -----------------------------------------------------------------------
+
+void GameData::ResetAndSavePBGameDataToCloud() {
+  DefineSize();
+  PBGameData& d = pBGameData;
+
+  d.playerLevel = 1;
+  d.coins = 0;
+  d.gems = 0;
+  d.playerExperience = 0;
+  // The XP target of a new player's first level.
+  d.playerExperienceTarget = 50;
+
+  for (int& v : *d.starsInEachLevel) v = 0;
+  for (int& v : d.before_LevelAttempt) v = 0;
+  for (int& v : d.after_LevelAttempt) v = 0;
+  CustomAchievementsLink* achievements = Find<CustomAchievementsLink>();
+  if (achievements) {
+    const std::vector<int> ids = achievements->achIDs();
+    for (int i = 0; i < Count(d.saveCityAchievements.size()) && i < Count(ids.size()); ++i) {
+      d.saveCityAchievements[i] = SaveCityAchievements{achievements->title(ids[i]), false, false};
+    }
+    achievements->LoadCustomAchievements();
+  }
+  for (int& v : *d.latestLevelUnlockedPerCity) v = 1;
+  for (size_t i = 0; i < d.citiesUnlocked->size(); ++i) (*d.citiesUnlocked)[i] = i == 0;
+
+  for (int& v : d.starsAchievedPerChallangeLevel) v = 0;
+  for (int& v : d.challangeTimer) v = 0;
+  for (auto* flags : {&d.isChallengeEnabled, &d.isChallangeUnlocked, &d.isChallangeCompleted,
+                      &d.isChallangeRewardClaimed, &d.isChallangeTimerEnd}) {
+    flags->assign(flags->size(), false);
+  }
+  for (int& v : d.latestChallangeLevelUnlocked) v = 1;
+  d.challangeElapsedTime = Global::challangeElapsedTime;
+  d.challangeStartTime = std::string();
+  d.challangeStartDate = 0;
+  d.challangeStartMonth = 0;
+  d.challangeStartYear = 0;
+  d.challengeFirstTime = true;
+
+  d.canShowPitchingSystem = true;
+  d.PurchasedIAP_ID = -1;
+
+  CopyMirroredValues(d, /*freshPlayer=*/true);
+  d.sessionCount = Global::SessionCount();
+  d.challengeCountForAnalytics = Global::challengeCountForAnalytics();
+  d.totalOffersCompleted = Global::totalOffersCompleted();
+  PurchaserLink* purchaser = Find<PurchaserLink>();
+  d.iapData = purchaser ? purchaser->iapData() : IapData{};
+  d.totalUsdSpentOnIap = Global::totalUsdSpentOnIap();
+}
+
+// --- Records -------------------------------------------------------------------------------
+
+PBGameData::PBGameData()
+    : saveCityAchievements(kAchievementSlots),
+      totalChallengeLevelsPerCity(kStreets, 15),
+      isChallengeEnabled(kStreets, false),
+      isChallangeUnlocked(kStreets, false),
+      isChallangeCompleted(kStreets, false),
+      isChallangeRewardClaimed(kStreets, false),
+      latestChallangeLevelUnlocked(kStreets, 1),
+      isChallangeTimerEnd(kStreets, false),
+      challangeTimer(kStreets, 0),
+      starsAchievedPerChallangeLevel(kLevelSlots, 0),
+      firstLaunchDate(engine::DateTime::Today().ToString()),
+      dailyBonusTimer(kStreets),
+      after_LevelAttempt(kLevelSlots, 0),
+      before_LevelAttempt(kLevelSlots, 0) {}

@@ -1,0 +1,160 @@
+#pragma once
+// A main-menu state with real widgets, and recording stand-ins for the screens
+// and services the experience calls.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/experience/ProgressionFakes.h"
+
+namespace state_test {
+
+// The main-menu state: every widget on its own scene object; the second
+// pictures each have one child, hidden at first. `events` records the banner
+// and treasury calls in order.
+struct FakeMainMenu : MainMenuStateLink {
+  using Interface = MainMenuStateLink;
+  MainMenuStateXpWidgets w;
+  std::vector<std::string> events;
+
+  FakeMainMenu() {
+    w.playerLevelText = MakeText("playerLevelText");
+    w.menuHudPlayerXpLevel = MakeText("menuHudPlayerXpLevel");
+    w.inGameHudPlayerXpLevel = MakeText("inGameHudPlayerXpLevel");
+    w.menuHudPlayerXpCurrentProgress = MakeText("menuHudPlayerXpCurrentProgress");
+    w.inGameHudPlayerXpCurrentProgress = MakeText("inGameHudPlayerXpCurrentProgress");
+    w.menuHudPlayerXpProgressBar = MakeImage("menuHudPlayerXpProgressBar");
+    w.inGameHudPlayerXpProgressBar = MakeImage("inGameHudPlayerXpProgressBar");
+    w.levelUpCoinRewardText = MakeText("levelUpCoinRewardText");
+    w.levelUpGoldRewardText = MakeText("levelUpGoldRewardText");
+    w.levelUpCoinRewardTextCityUnlock = MakeText("levelUpCoinRewardTextCityUnlock");
+    w.levelUpGoldRewardTextCityUnlock = MakeText("levelUpGoldRewardTextCityUnlock");
+    w.playerLevelTextCityUnlock = MakeText("playerLevelTextCityUnlock");
+    w.playerLevelTextCityUnlock->set_alignment(engine::ui::TextAnchor::MiddleLeft);
+    w.unlockScreenImage = MakeImage("unlockScreenImage");
+    w.unlockScreenImage->transform()->set_localPosition({35.0f, 12.0f, 3.0f});
+    for (int street = 0; street < 24; ++street) {
+      w.unlockScreenSprite.push_back(engine::Sprite::Placeholder("street" + std::to_string(street)));
+    }
+    w.unlockScreenImage2 = MakePicture("unlockScreenImage2");
+    w.unlockScreenImage3 = MakePicture("unlockScreenImage3");
+    w.unlockScreenDonutStreet = MakePicture("unlockScreenDonutStreet");
+    w.unlockPartyBusImage = engine::Sprite::Placeholder("partyBus");
+    w.unlockCasinoImage = engine::Sprite::Placeholder("casino");
+    w.cruiseRoyalObject = engine::GameObject::Create("cruiseRoyalObject");
+    w.cruiseRoyalTextText = MakeText("cruiseRoyalTextText");
+    w.nextLevelRewardCoinAmount = MakeText("nextLevelRewardCoinAmount");
+    w.nextLevelRewardGemAmount = MakeText("nextLevelRewardGemAmount");
+  }
+
+  MainMenuStateXpWidgets& xpWidgets() override { return w; }
+  void UpdateTreasury() override { events.push_back("treasury"); }
+  void EnableCityBannerOnDisableCustom() override { events.push_back("banner off"); }
+  void EnableCityBannerOnEnableCustom() override { events.push_back("banner on"); }
+
+  static engine::ui::Text* MakeText(const std::string& name) {
+    return engine::GameObject::Create(name)->AddComponent<engine::ui::Text>();
+  }
+  static engine::ui::Image* MakeImage(const std::string& name) {
+    return engine::GameObject::Create(name)->AddComponent<engine::ui::Image>();
+  }
+  static engine::GameObject* MakePicture(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetActive(false);
+    engine::GameObject::Create(name + " child", go->transform())->SetActive(false);
+    return go;
+  }
+  static bool FirstChildActive(const engine::Ref<engine::GameObject>& go) {
+    return go->transform()->GetChild(0)->gameObject()->activeSelf();
+  }
+};
+
+struct RecordingCityBanner : EnableCityBannerLink {
+  using Interface = EnableCityBannerLink;
+  std::vector<int> indices;
+  void set_index(int cityId) override { indices.push_back(cityId); }
+};
+
+struct FixedMenuSystem : MenuSystemLink {
+  using Interface = MenuSystemLink;
+  int state = 0;
+  int currentStateID() override { return state; }
+};
+
+struct RecordingAnalytics : AnalyticsManagerLink {
+  using Interface = AnalyticsManagerLink;
+  struct Sent {
+    int eventName;
+    int levelAtSend;
+    GlobalNullableText sourceType, sourceName;
+    std::string gcSourced, pcSourced;
+    double gcSourcedDouble, pcSourcedDouble;
+    std::string offerID, pitchResult, pitchID;
+  };
+  std::vector<Sent> sent;
+  void SendAnalyticsEvent(int eventName) override {
+    sent.push_back({eventName, PlayerExperience::PL(), Global::sourceType, Global::sourceName, Global::gcSourced,
+                    Global::pcSourced, Global::gcSourcedDouble, Global::pcSourcedDouble, Global::offerID,
+                    Global::pitchResult, Global::pitchID});
+  }
+};
+
+struct RecordingServerIAP : ServerIAPHandlerLink {
+  using Interface = ServerIAPHandlerLink;
+  std::vector<std::string> calls;
+  void set_isRunning(bool running) override { calls.push_back(running ? "isRunning=true" : "isRunning=false"); }
+  void LocalizeData() override { calls.push_back("LocalizeData"); }
+};
+
+struct RecordingStore : InAppPurchaseScriptLink {
+  using Interface = InAppPurchaseScriptLink;
+  bool elements = true;
+  std::vector<std::string> calls;
+  bool hasIAPMenuUIElements() override { return elements; }
+  void SetGrid() override { calls.push_back("SetGrid"); }
+  void ReArrangeIAPStack(int type) override { calls.push_back("ReArrangeIAPStack " + std::to_string(type)); }
+};
+
+struct FixedRemoteVariants : SwrveManagerLink {
+  using Interface = SwrveManagerLink;
+  bool ramen = false, taco = false;
+  int iapType = 0;
+  bool ramenEnabled() override { return ramen; }
+  bool tacoEnabled() override { return taco; }
+  int iAP_Type() override { return iapType; }
+};
+
+struct RecordingGPAchievements : GPAchievementManagerLink {
+  using Interface = GPAchievementManagerLink;
+  std::vector<int> checked;
+  void CheckGPAchievement(int id) override { checked.push_back(id); }
+};
+
+struct RecordingCloud : CloudDataManagerLink {
+  using Interface = CloudDataManagerLink;
+  std::vector<int> levelAtSave;
+  void SaveAllDataToCloud() override { levelAtSave.push_back(PlayerExperience::PL()); }
+};
+
+// Texts read back as "[key]", so a test sees which key was looked up.
+struct BracketLocalization : LocalizationLink {
+  using Interface = LocalizationLink;
+  std::map<std::string, std::string> texts;
+  std::string Get(const std::string& key) override {
+    auto it = texts.find(key);
+    return it != texts.end() ? it->second : "[" + key + "]";
+  }
+};
+
+struct RecordingCityMap : CitySelectionStateLink {
+  using Interface = CitySelectionStateLink;
+  std::vector<bool> calls;
+  void CheckEarlyUnlockCondition(bool enableIcon) override { calls.push_back(enableIcon); }
+};
+
+}  // namespace state_test
