@@ -11,12 +11,6 @@ using Vessik::Core::Abstraction::IMasterLogger;
 using Vessik::Core::Abstraction::LogLevels;
 using Vessik::Core::Dependency::DependencyResolver;
 
-namespace {
-bool FrontPasses(const MasterLogger& front, LogLevels level) {
-  return front.IsLoggingEnabled() && static_cast<uint32_t>(front.LogLevel()) <= static_cast<uint32_t>(level);
-}
-}  // namespace
-
 MasterLogger::MasterLogger() {
   set_IsLoggingEnabled(true);
   DependencyResolver::Register<IMasterLogger>(static_cast<IMasterLogger*>(this));
@@ -56,7 +50,7 @@ std::vector<std::string> MasterLogger::GetRegisteredLoogerTypes() const {
 // logs cannot break the iteration.
 bool MasterLogger::LogDebug(std::string_view feature, int maskValue, std::string_view args,
                             const engine::Object* context) {
-  if (!FrontPasses(*this, LogLevels::Log)) return false;
+  if (!IsLoggingOnAndValidLogLevel(LogLevels::Log)) return false;
   auto sinks = _registeredLoggers;
   for (auto& [name, logger] : sinks) {
     if (!logger || !logger->IsLoggingEnabled()) continue;
@@ -67,7 +61,7 @@ bool MasterLogger::LogDebug(std::string_view feature, int maskValue, std::string
 
 bool MasterLogger::LogWarning(std::string_view feature, int maskValue, std::string_view args,
                               const engine::Object* context) {
-  if (!FrontPasses(*this, LogLevels::Warning)) return false;
+  if (!IsLoggingOnAndValidLogLevel(LogLevels::Warning)) return false;
   auto sinks = _registeredLoggers;
   for (auto& [name, logger] : sinks)
     if (logger) logger->LogWarning(feature, maskValue, args, context);
@@ -76,7 +70,7 @@ bool MasterLogger::LogWarning(std::string_view feature, int maskValue, std::stri
 
 bool MasterLogger::LogError(std::string_view feature, int maskValue, std::string_view args,
                             const engine::Object* context) {
-  if (!FrontPasses(*this, LogLevels::Error)) return false;
+  if (!IsLoggingOnAndValidLogLevel(LogLevels::Error)) return false;
   auto sinks = _registeredLoggers;
   for (auto& [name, logger] : sinks)
     if (logger) logger->LogError(feature, maskValue, args, context);
@@ -85,7 +79,7 @@ bool MasterLogger::LogError(std::string_view feature, int maskValue, std::string
 
 bool MasterLogger::LogException(std::string_view feature, int maskValue, const std::exception& ex,
                                 const engine::Object* context) {
-  if (!FrontPasses(*this, LogLevels::Exception)) return false;
+  if (!IsLoggingOnAndValidLogLevel(LogLevels::Exception)) return false;
   auto sinks = _registeredLoggers;
   for (auto& [name, logger] : sinks)
     if (logger) logger->LogException(feature, maskValue, ex, context);

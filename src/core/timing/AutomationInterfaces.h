@@ -41,9 +41,4 @@ class IScheduler {
   virtual void Set(int id, float value) = 0;
 };
 
-namespace detail {
-// Mask value the services pass to the logging front with callback failures.
-inline constexpr int kCallbackFailureMask = 10;
-}  // namespace detail
-
 }  // namespace Corvane::Core::Automation::Scheduling

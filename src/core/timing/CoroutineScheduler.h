@@ -20,23 +20,19 @@ class CoroutineScheduler : public Singleton<CoroutineScheduler>,
                            public timingdetail::CoroutineSchedulerCore<CoroutineScheduler> {
   TRV_COMPONENT(CoroutineScheduler, "CoroutineScheduler")
  public:
-  // Starts the routine on the scheduler; its first step runs before this returns.
-  static engine::Coroutine Schedule(engine::Routine routine);
-  // Runs action after `time` seconds (scaled, or real with isRealTime), and with
-  // isLoop every `time` seconds until stopped; time 0 means the next frame (every
-  // frame when looping). A throwing action is logged as a warning and the
-  // schedule carries on. Scaled schedules stand still while the time scale is 0.
-  static engine::Coroutine Schedule(std::function<void()> action, float time, bool isRealTime = false,
-                                    bool isLoop = false);
-  // Schedule(action, 0): one frame later, never in the calling frame.
-  static engine::Coroutine RunInNextFrame(std::function<void()> action);
-  static engine::Coroutine RunAfterEndOfFrame(std::function<void()> action);
-  static engine::Coroutine WaitUntil(std::function<void()> action, std::function<bool()> predicate);
+  // The starting calls (Schedule, RunInNextFrame, RunAfterEndOfFrame,
+  // WaitUntil) come from the core; they find or make the instance.
+
   // An empty or finished handle does nothing.
   static void Stop(const engine::Coroutine& handle);
 
   // Becomes the instance and survives scene loads.
   void Awake() override;
 
+  // A throwing scheduled action is logged as a warning.
   static void ReportScheduledActionFailure(std::exception_ptr error);
+
+ private:
+  friend class timingdetail::CoroutineSchedulerCore<CoroutineScheduler>;
+  static CoroutineScheduler& Required() { return *Instance(); }
 };

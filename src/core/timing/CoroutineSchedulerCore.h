@@ -1,8 +1,10 @@
 #pragma once
-// What the game's CoroutineScheduler and the in-house one share: the caches of
-// reusable waits and the routines behind the scheduling calls. Self supplies
-// ReportScheduledActionFailure(std::exception_ptr), the one point where the
-// twins differ in how a failing scheduled action reaches the log.
+// What the game's CoroutineScheduler and the in-house one share: the starting
+// calls, the caches of reusable waits and the routines behind the scheduling
+// calls. Self supplies the two points where the twins differ:
+//   static Self& Required(): the instance the starting calls run on;
+//   static void ReportScheduledActionFailure(std::exception_ptr): how a failing
+//   scheduled action reaches the log.
 
 #include <exception>
 #include <functional>
@@ -15,6 +17,32 @@ namespace timingdetail {
 template <class Self>
 class CoroutineSchedulerCore {
  public:
+  // Starts the routine on the scheduler; its first step runs before this returns.
+  static engine::Coroutine Schedule(engine::Routine routine) {
+    return Self::Required().StartCoroutine(std::move(routine));
+  }
+  // Runs action after `time` seconds (scaled, or real with isRealTime), and with
+  // isLoop every `time` seconds until stopped; time 0 means the next frame (every
+  // frame when looping). A throwing action is reported and the schedule carries
+  // on. Scaled schedules stand still while the time scale is 0.
+  static engine::Coroutine Schedule(std::function<void()> action, float time, bool isRealTime = false,
+                                    bool isLoop = false) {
+    Self& self = Self::Required();
+    return self.StartCoroutine(self.ScheduleRoutine(std::move(action), time, isRealTime, isLoop));
+  }
+  // Schedule(action, 0): one frame later, never in the calling frame.
+  static engine::Coroutine RunInNextFrame(std::function<void()> action) {
+    return Schedule(std::move(action), 0.0f, false, false);
+  }
+  static engine::Coroutine RunAfterEndOfFrame(std::function<void()> action) {
+    Self& self = Self::Required();
+    return self.StartCoroutine(self.WaitTillEndOfFrame(std::move(action)));
+  }
+  static engine::Coroutine WaitUntil(std::function<void()> action, std::function<bool()> predicate) {
+    Self& self = Self::Required();
+    return self.StartCoroutine(self.WaitUntilRoutine(std::move(predicate), std::move(action)));
+  }
+
   // The cached wait of that delay (compared exactly), made on first use. The
   // deadline of a wait is fixed when a routine yields it, so one value serves
   // every routine that waits the same delay.

@@ -24,18 +24,16 @@ class CoroutineScheduler : public Vessik::Engine::Singleton::SingletonAuto<Corou
       "Corvane.Engine.CoroutineSystem.CoroutineScheduler has no instance once the application is quitting; the "
       "routine was not started.";
 
-  static engine::Coroutine Schedule(engine::Routine routine);
-  static engine::Coroutine Schedule(std::function<void()> action, float time, bool isRealTime = false,
-                                    bool isLoop = false);
-  static engine::Coroutine RunInNextFrame(std::function<void()> action);
-  static engine::Coroutine RunAfterEndOfFrame(std::function<void()> action);
-  static engine::Coroutine WaitUntil(std::function<void()> action, std::function<bool()> predicate);
+  // The starting calls come from the core.
+
   // Only when the handle is set and the instance exists.
   static void Stop(const engine::Coroutine& handle);
 
   static void ReportScheduledActionFailure(std::exception_ptr error);
 
  private:
+  friend class timingdetail::CoroutineSchedulerCore<CoroutineScheduler>;
+  // The instance, or std::logic_error with kNoInstanceError.
   static CoroutineScheduler& Required();
 };
 

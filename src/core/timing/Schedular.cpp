@@ -1,9 +1,9 @@
 #include "core/timing/Schedular.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/registry/VessikDependencyResolver.h"
+#include "core/timing/AutomationDetail.h"
 #include "engine/core/Time.h"
 
 namespace Corvane::Core::Automation::Scheduling {
@@ -13,20 +13,6 @@ namespace {
 using Vessik::Core::Abstraction::IMasterLogger;
 
 constexpr const char* kFeature = "Schedular";
-
-void ReportFailure(const std::shared_ptr<IMasterLogger>& log, std::exception_ptr error) {
-  if (!log) return;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    log->LogError(kFeature, detail::kCallbackFailureMask, std::string("Error: ") + e.what());
-    log->LogException(kFeature, detail::kCallbackFailureMask, e);
-  } catch (...) {
-    const std::runtime_error unknown("Unknown exception");
-    log->LogError(kFeature, detail::kCallbackFailureMask, std::string("Error: ") + unknown.what());
-    log->LogException(kFeature, detail::kCallbackFailureMask, unknown);
-  }
-}
 
 // 1 - clamp01(gone / length); an entry without length has nothing left.
 float ShareLeft(float gone, float length) {
@@ -55,23 +41,11 @@ SchedularItem::SchedularItem(const SchedularParameter& option)
 void SchedularItem::Tick() {
   const float frame = isRealTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
   _timeGone += frame * speed;
-  if (tickEvent) {
-    try {
-      tickEvent(ShareLeft(_timeGone, seconds));
-    } catch (...) {
-      ReportFailure(log, std::current_exception());
-    }
-  }
+  if (tickEvent) detail::RunGuarded(log, kFeature, [&] { tickEvent(ShareLeft(_timeGone, seconds)); });
   if (_timeGone >= seconds) {
     // Caught like the tick callback, so a throwing completion cannot fire again
     // every frame from an entry that never gets marked complete.
-    if (completeEvent) {
-      try {
-        completeEvent();
-      } catch (...) {
-        ReportFailure(log, std::current_exception());
-      }
-    }
+    if (completeEvent) detail::RunGuarded(log, kFeature, [&] { completeEvent(); });
     if (isLooping) {
       _timeGone = 0;
     } else {
@@ -111,16 +85,10 @@ void Schedular::Update() {
     std::shared_ptr<SchedularItem> item = schedularItems[i];
     if (item && item->isRunning && !item->isRemoved) item->Tick();
   }
-  const size_t before = schedularItems.size();
-  std::erase_if(schedularItems, [](const auto& item) { return !item || item->isCompleted || item->isRemoved; });
-  if (schedularItems.size() != before) schedularItems.shrink_to_fit();
+  detail::DropFinished(schedularItems);
 }
 
-std::shared_ptr<SchedularItem> Schedular::Find(int id) const {
-  for (const auto& item : schedularItems)
-    if (item && item->id == id) return item;
-  return nullptr;
-}
+std::shared_ptr<SchedularItem> Schedular::Find(int id) const { return detail::FindById(schedularItems, id); }
 
 void Schedular::Pause(int id) {
   if (auto item = Find(id)) item->PauseTimer();

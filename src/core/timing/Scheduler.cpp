@@ -7,14 +7,8 @@ namespace Utilities {
 std::shared_ptr<Scheduler::TimerInstance> Scheduler::Schedule(float length, std::function<void(float)> progress,
                                                               std::function<void()> onDone, bool canPause,
                                                               bool deleteOnSceneChange) {
-  CreateInstance();
-  auto timer = std::make_shared<TimerInstance>();
-  timer->Length = length;
-  timer->Progress = std::move(progress);
-  timer->OnDone = std::move(onDone);
-  timer->CanPause = canPause;
+  auto timer = AddTimer(length, std::move(progress), std::move(onDone), canPause);
   timer->DeleteOnSceneLoad = deleteOnSceneChange;
-  TimersList.push_back(timer);
   return timer;
 }
 
@@ -23,16 +17,8 @@ std::shared_ptr<Scheduler::AlarmInstance> Scheduler::Schedule(engine::DateTime s
                                                               std::function<void(float)> progress,
                                                               std::function<void()> onDone, float frequency,
                                                               bool deleteOnSceneChange) {
-  CreateInstance();
-  auto alarm = std::make_shared<AlarmInstance>();
-  alarm->StartTime = startTime;
-  alarm->EndTime = endTime;
-  alarm->Difference = std::move(difference);
-  alarm->Progress = std::move(progress);
-  alarm->OnDone = std::move(onDone);
-  alarm->Frequency = frequency;
+  auto alarm = AddAlarm(startTime, endTime, std::move(difference), std::move(progress), std::move(onDone), frequency);
   alarm->DeleteOnSceneLoad = deleteOnSceneChange;
-  AlarmsList.push_back(alarm);
   return alarm;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The machinery Scheduler and SchedulerLocal share: the timer, alarm and chain
-// types (each twin adds its own fields), the three passes of a frame, and the
-// service object's life cycle. Self, the concrete service, supplies:
+// types (each twin adds its own fields), the making of timers and alarms, the
+// three passes of a frame, and the service object's life cycle. Self, the
+// concrete service, supplies:
 //   kObjectName, kShrinkAfterCompletion,
 //   TimerInstance, AlarmInstance, ChainScheduler (deriving from the bases here),
 //   static lists TimersList, AlarmsList, ChainSchedulers,
@@ -280,6 +281,34 @@ class SchedulerService : public engine::Behaviour {
     Self::TimersList.clear();
     Self::AlarmsList.clear();
     Self::ChainSchedulers.clear();
+  }
+
+ protected:
+  // Makes the service when none is registered, then the timer (or alarm) at
+  // the end of its list; the twins' Schedule calls add their own fields.
+  static auto AddTimer(float length, std::function<void(float)> progress, std::function<void()> onDone, bool canPause) {
+    CreateInstance();
+    auto timer = std::make_shared<typename Self::TimerInstance>();
+    timer->Length = length;
+    timer->Progress = std::move(progress);
+    timer->OnDone = std::move(onDone);
+    timer->CanPause = canPause;
+    Self::TimersList.push_back(timer);
+    return timer;
+  }
+  static auto AddAlarm(engine::DateTime startTime, engine::DateTime endTime,
+                       std::function<void(engine::TimeSpan)> difference, std::function<void(float)> progress,
+                       std::function<void()> onDone, float frequency) {
+    CreateInstance();
+    auto alarm = std::make_shared<typename Self::AlarmInstance>();
+    alarm->StartTime = startTime;
+    alarm->EndTime = endTime;
+    alarm->Difference = std::move(difference);
+    alarm->Progress = std::move(progress);
+    alarm->OnDone = std::move(onDone);
+    alarm->Frequency = frequency;
+    Self::AlarmsList.push_back(alarm);
+    return alarm;
   }
 
  private:

@@ -1,10 +1,10 @@
 #include "core/timing/Ticker.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/net/ServerTime.h"
 #include "core/registry/VessikDependencyResolver.h"
+#include "core/timing/AutomationDetail.h"
 
 namespace Corvane::Core::Automation::Scheduling {
 
@@ -13,20 +13,6 @@ namespace {
 using Vessik::Core::Abstraction::IMasterLogger;
 
 constexpr const char* kFeature = "Timer";
-
-void ReportFailure(const std::shared_ptr<IMasterLogger>& log, std::exception_ptr error) {
-  if (!log) return;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    log->LogError(kFeature, detail::kCallbackFailureMask, std::string("Error: ") + e.what());
-    log->LogException(kFeature, detail::kCallbackFailureMask, e);
-  } catch (...) {
-    const std::runtime_error unknown("Unknown exception");
-    log->LogError(kFeature, detail::kCallbackFailureMask, std::string("Error: ") + unknown.what());
-    log->LogException(kFeature, detail::kCallbackFailureMask, unknown);
-  }
-}
 
 // The share elapsed: 1 - clamp01(remain / total). An entry whose span has no
 // length (or runs backwards, as one scheduled with its end already passed) is
@@ -65,24 +51,12 @@ engine::DateTime TickerItem::serverTime() const {
 void TickerItem::Tick() {
   remainTime = endTime - serverTime();
   progress = ElapsedShare(remainTime, totalTime);
-  if (tickEvent) {
-    try {
-      tickEvent(remainTime, progress);
-    } catch (...) {
-      ReportFailure(log, std::current_exception());
-    }
-  }
+  if (tickEvent) detail::RunGuarded(log, kFeature, [&] { tickEvent(remainTime, progress); });
   if (serverTime() >= endTime) {
     isRunning = false;
     // Caught like the tick callback: a throwing completion must not end the
     // service's routine and with it every other countdown of the run.
-    if (completeEvent) {
-      try {
-        completeEvent();
-      } catch (...) {
-        ReportFailure(log, std::current_exception());
-      }
-    }
+    if (completeEvent) detail::RunGuarded(log, kFeature, [&] { completeEvent(); });
     isCompleted = true;
   }
 }
@@ -103,11 +77,7 @@ void Timer::Awake() {
   tickerItems.clear();
 }
 
-std::shared_ptr<TickerItem> Timer::Find(int id) const {
-  for (const auto& item : tickerItems)
-    if (item && item->id == id) return item;
-  return nullptr;
-}
+std::shared_ptr<TickerItem> Timer::Find(int id) const { return detail::FindById(tickerItems, id); }
 
 bool Timer::IncreaseProgress(int id, float seconds) {
   std::shared_ptr<TickerItem> item = Find(id);
@@ -166,9 +136,7 @@ engine::Routine Timer::TickRoutine() {
       std::shared_ptr<TickerItem> item = tickerItems[i];
       if (item && item->isRunning && !item->isRemoved) item->Tick();
     }
-    const size_t before = tickerItems.size();
-    std::erase_if(tickerItems, [](const auto& item) { return !item || item->isCompleted || item->isRemoved; });
-    if (tickerItems.size() != before) tickerItems.shrink_to_fit();
+    detail::DropFinished(tickerItems);
     co_yield engine::WaitForSecondsRealtime(0.5f);
   }
 }

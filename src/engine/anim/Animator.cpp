@@ -193,28 +193,24 @@ bool TypeFits(AnimatorControllerParameterType have, AnimatorControllerParameterT
 }
 }  // namespace
 
-int Animator::ParamIndex(std::string_view name, AnimatorControllerParameterType type, bool warn) const {
-  if (WarnNoController()) return -1;
-  int i = controller_->FindParameter(name);
-  if (i < 0 || !TypeFits(controller_->parameters[i].type, type)) {
+int Animator::FittingParam(int index, AnimatorControllerParameterType type, bool warn, std::string_view label) const {
+  if (index < 0 || !TypeFits(controller_->parameters[index].type, type)) {
     if (warn)
-      Log::Warning("Parameter '" + std::string(name) + "' does not exist.",
+      Log::Warning("Parameter '" + std::string(label) + "' does not exist.",
                    gameObject() ? gameObject()->name() : std::string());
     return -1;
   }
-  return i;
+  return index;
+}
+
+int Animator::ParamIndex(std::string_view name, AnimatorControllerParameterType type, bool warn) const {
+  if (WarnNoController()) return -1;
+  return FittingParam(controller_->FindParameter(name), type, warn, name);
 }
 
 int Animator::ParamIndexById(int id, AnimatorControllerParameterType type, bool warn) const {
   if (WarnNoController()) return -1;
-  int i = controller_->FindParameterByHash(id);
-  if (i < 0 || !TypeFits(controller_->parameters[i].type, type)) {
-    if (warn)
-      Log::Warning("Parameter '" + std::to_string(id) + "' does not exist.",
-                   gameObject() ? gameObject()->name() : std::string());
-    return -1;
-  }
-  return i;
+  return FittingParam(controller_->FindParameterByHash(id), type, warn, std::to_string(id));
 }
 
 void Animator::SetParam(int index, float f, int i, bool b) {
@@ -288,7 +284,8 @@ void Animator::RequestPlay(int layer, int state, float normalizedTime) {
   ls.pendingTime = normalizedTime;
 }
 
-void Animator::PlayByName(std::string_view stateName, int layer, float normalizedTime) {
+void Animator::PlayFound(int layer, float normalizedTime,
+                         const std::function<int(const AnimatorControllerLayer&)>& findState) {
   if (WarnNoController()) return;
   const std::string who = gameObject() ? gameObject()->name() : std::string();
   if (layer >= layerCount()) {
@@ -296,7 +293,7 @@ void Animator::PlayByName(std::string_view stateName, int layer, float normalize
     return;
   }
   for (int li = layer < 0 ? 0 : layer; li < layerCount(); ++li) {
-    int s = controller_->layers[li].FindState(stateName);
+    int s = findState(controller_->layers[li]);
     if (s >= 0) {
       RequestPlay(li, s, normalizedTime);
       return;
@@ -306,22 +303,12 @@ void Animator::PlayByName(std::string_view stateName, int layer, float normalize
   Log::Warning("Animator.GotoState: State could not be found", who);
 }
 
+void Animator::PlayByName(std::string_view stateName, int layer, float normalizedTime) {
+  PlayFound(layer, normalizedTime, [&](const AnimatorControllerLayer& l) { return l.FindState(stateName); });
+}
+
 void Animator::PlayByHash(int hash, int layer, float normalizedTime) {
-  if (WarnNoController()) return;
-  const std::string who = gameObject() ? gameObject()->name() : std::string();
-  if (layer >= layerCount()) {
-    Log::Warning("Invalid Layer Index '" + std::to_string(layer) + "'", who);
-    return;
-  }
-  for (int li = layer < 0 ? 0 : layer; li < layerCount(); ++li) {
-    int s = controller_->layers[li].FindStateByHash(hash);
-    if (s >= 0) {
-      RequestPlay(li, s, normalizedTime);
-      return;
-    }
-    if (layer >= 0) break;
-  }
-  Log::Warning("Animator.GotoState: State could not be found", who);
+  PlayFound(layer, normalizedTime, [&](const AnimatorControllerLayer& l) { return l.FindStateByHash(hash); });
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {

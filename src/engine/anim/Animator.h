@@ -25,6 +25,7 @@
 // state and parameters (unless keepAnimatorControllerStateOnDisable): enabled
 // again it starts over at the entry state.
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -167,11 +168,17 @@ class Animator : public Behaviour {
   void ResetRuntime();
   int ParamIndex(std::string_view name, AnimatorControllerParameterType type, bool warn) const;
   int ParamIndexById(int id, AnimatorControllerParameterType type, bool warn) const;
+  // The index when it names a parameter of a fitting type, else -1 (with a
+  // warning that names the parameter by label when warn is set).
+  int FittingParam(int index, AnimatorControllerParameterType type, bool warn, std::string_view label) const;
   void SetParam(int index, float f, int i, bool b);
   bool WarnNoController() const;
   void RequestPlay(int layer, int state, float normalizedTime);
   void PlayByName(std::string_view stateName, int layer, float normalizedTime);
   void PlayByHash(int hash, int layer, float normalizedTime);
+  // Plays the state that findState picks (its index, or -1) in the given layer,
+  // or with layer -1 in the first layer that has one.
+  void PlayFound(int layer, float normalizedTime, const std::function<int(const AnimatorControllerLayer&)>& findState);
   bool ConditionsMet(const AnimatorTransition& t) const;
   void FireEvents(const AnimatorState& st, float n0, float n1, bool fresh, bool fromSystem);
   bool StillRunning(uint32_t generation, bool fromSystem) const;

@@ -306,15 +306,6 @@ void SkeletonAnimation::Awake() {
 
 // --- drawing ---
 
-namespace {
-Affine2 WorldAffine(const Transform& t) {
-  Vector3 o = t.TransformPoint(Vector3::zero());
-  Vector3 ex = t.TransformPoint(Vector3::right()) - o;
-  Vector3 ey = t.TransformPoint(Vector3::up()) - o;
-  return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
-}
-}  // namespace
-
 Vector2 MeshRenderer::Size(const SkeletonAnimationBase*& skel) const {
   skel = GetComponent<SkeletonAnimationBase>();
   if (!skel || !skel->skeletonDataAsset) return {1.0f, 2.0f};
@@ -345,13 +336,7 @@ Rect MeshRenderer::WorldBounds() const {
   const SkeletonAnimationBase* skel = nullptr;
   Vector2 size = Size(skel);
   Affine2 m = WorldAffine(*transform()) * Affine2::Translate(-size.x / 2, 0) * Affine2::Scale(size.x, size.y);
-  Vector2 c[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1}), m.Apply({1, 1})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (auto& p : c) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return m.UnitSquareBounds();
 }
 
 }  // namespace engine

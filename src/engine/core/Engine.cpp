@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 
@@ -89,17 +90,6 @@ struct Engine::Impl {
 
 namespace {
 Engine* g_current = nullptr;
-
-template <class F>
-void guarded(const Object* context, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Exception(e, context ? context->name() : std::string_view{});
-  } catch (...) {
-    Log::Write(LogType::Exception, "unknown exception", context ? context->name() : std::string_view{});
-  }
-}
 }  // namespace
 
 Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()), options_(std::move(options)) {
@@ -114,7 +104,7 @@ Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()), options
 }
 
 Engine::~Engine() {
-  guarded(nullptr, [&] { shuttingDown_.Invoke(); });
+  Guarded(nullptr, [&] { shuttingDown_.Invoke(); });
   TearDownAll();
   impl_->routines.clear();
   impl_->graveyard.clear();
@@ -200,7 +190,7 @@ void Engine::RunSystems(FramePhase phase) {
     if (s.phase == phase) snapshot.push_back(s);
   for (auto& s : snapshot) {
     bool stillThere = std::any_of(impl_->systems.begin(), impl_->systems.end(), [&](auto& e) { return e.id == s.id; });
-    if (stillThere) guarded(nullptr, s.fn);
+    if (stillThere) Guarded(nullptr, s.fn);
   }
 }
 
@@ -213,7 +203,7 @@ void Engine::RunStarts() {
     b->startQueued_ = false;
     if (b->started_ || b->pendingDestroy() || !b->enableState_) continue;
     b->started_ = true;
-    guarded(b, [&] { b->Start(); });
+    Guarded(b, [&] { b->Start(); });
   }
 }
 
@@ -224,7 +214,7 @@ void Engine::RunBehaviours(int which) {
     Behaviour* b = impl_->behaviours[i].get();
     // Objects queued for destruction still update in this frame, as in the original.
     if (!b || !b->started_ || !b->enableState_) continue;
-    guarded(b, [&] {
+    Guarded(b, [&] {
       if (which == 0)
         b->Update();
       else if (which == 1)
@@ -250,11 +240,11 @@ void Engine::OnComponentAdded(Component& c) {
   }
   // Awake, then OnEnable, inside AddComponent.
   b->awoken_ = true;
-  guarded(b, [&] { b->Awake(); });
+  Guarded(b, [&] { b->Awake(); });
   if (b->alive() && b->enabled_ && !b->pendingDestroy() && go->activeInHierarchy() && !go->pendingDestroy() &&
       !b->enableState_) {
     b->enableState_ = true;
-    guarded(b, [&] { b->OnEnable(); });
+    Guarded(b, [&] { b->OnEnable(); });
     if (!b->started_ && !b->startQueued_) {
       b->startQueued_ = true;
       impl_->startQueue.emplace_back(b);
@@ -275,12 +265,12 @@ void Engine::OnActivated(GameObject& go) {
     if (!b || !go.activeInHierarchy() || go.pendingDestroy()) continue;
     if (!b->awoken_) {
       b->awoken_ = true;
-      guarded(b, [&] { b->Awake(); });
+      Guarded(b, [&] { b->Awake(); });
     }
     if (!b->alive() || b->pendingDestroy() || go.pendingDestroy() || !go.activeInHierarchy()) continue;
     if (b->enabled_ && !b->enableState_) {
       b->enableState_ = true;
-      guarded(b, [&] { b->OnEnable(); });
+      Guarded(b, [&] { b->OnEnable(); });
       if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
         impl_->startQueue.emplace_back(b);
@@ -298,7 +288,7 @@ void Engine::OnDeactivated(GameObject& go) {
     if (!b) continue;
     if (b->enableState_) {
       b->enableState_ = false;
-      guarded(b, [&] { b->OnDisable(); });
+      Guarded(b, [&] { b->OnDisable(); });
     }
     // Deactivating the host ends its routines for good.
     StopAllRoutines(b);
@@ -310,14 +300,14 @@ void Engine::OnBehaviourEnabledChanged(Behaviour& b) {
   if (!go || !b.awoken_ || !go->activeInHierarchy() || b.pendingDestroy()) return;
   if (b.enabled_ && !b.enableState_) {
     b.enableState_ = true;
-    guarded(&b, [&] { b.OnEnable(); });
+    Guarded(&b, [&] { b.OnEnable(); });
     if (!b.started_ && !b.startQueued_) {
       b.startQueued_ = true;
       impl_->startQueue.emplace_back(&b);
     }
   } else if (!b.enabled_ && b.enableState_) {
     b.enableState_ = false;
-    guarded(&b, [&] { b.OnDisable(); });
+    Guarded(&b, [&] { b.OnDisable(); });
   }
 }
 
@@ -421,15 +411,15 @@ void Engine::ProcessSceneSwitch() {
   for (auto& root : std::vector<std::shared_ptr<GameObject>>(old->roots_)) DestroyNow(root.get());
   ProcessDestroys();
   old->loaded_ = false;
-  guarded(nullptr, [&] { sceneUnloaded.Invoke(*old); });
+  Guarded(nullptr, [&] { sceneUnloaded.Invoke(*old); });
 
   BeginConstruction();
-  guarded(nullptr, [&] {
+  Guarded(nullptr, [&] {
     if (builder) builder();
   });
   EndConstruction();
-  guarded(nullptr, [&] { activeSceneChanged.Invoke(*old, *activeScene_); });
-  guarded(nullptr, [&] { sceneLoaded.Invoke(*activeScene_, LoadSceneMode::Single); });
+  Guarded(nullptr, [&] { activeSceneChanged.Invoke(*old, *activeScene_); });
+  Guarded(nullptr, [&] { sceneLoaded.Invoke(*activeScene_, LoadSceneMode::Single); });
   op->Complete();
   // Objects destroyed during the load must not outlive this frame's graveyard.
   ProcessDestroys();
@@ -451,7 +441,7 @@ GameObject* Engine::PrefabTemplate(std::string_view name) {
   if (!it->built) {
     ++assetDepth_;
     GameObject* g = nullptr;
-    guarded(nullptr, [&] { g = it->builder ? it->builder() : nullptr; });
+    Guarded(nullptr, [&] { g = it->builder ? it->builder() : nullptr; });
     --assetDepth_;
     it->built = g;
   }
@@ -532,14 +522,14 @@ void Engine::DestroyNow(Object* o) {
       for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableState_) {
           b->enableState_ = false;
-          guarded(b, [&] { b->OnDisable(); });
+          Guarded(b, [&] { b->OnDisable(); });
         }
     for (GameObject* g : subtree)
       for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
           StopAllRoutines(b);
           CancelInvokes(b, {}, true);
-          if (b->awoken_ && c->alive()) guarded(b, [&] { b->OnDestroy(); });
+          if (b->awoken_ && c->alive()) Guarded(b, [&] { b->OnDestroy(); });
         }
     for (GameObject* g : subtree) {
       g->destroyed_ = true;
@@ -575,11 +565,11 @@ void Engine::DestroyNow(Object* o) {
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     if (b->enableState_) {
       b->enableState_ = false;
-      guarded(b, [&] { b->OnDisable(); });
+      Guarded(b, [&] { b->OnDisable(); });
     }
     StopAllRoutines(b);
     CancelInvokes(b, {}, true);
-    if (b->awoken_) guarded(b, [&] { b->OnDestroy(); });
+    if (b->awoken_) Guarded(b, [&] { b->OnDestroy(); });
   }
   c->destroyed_ = true;
   if (GameObject* go = c->gameObject_) {
@@ -616,14 +606,14 @@ static std::vector<Behaviour*> activeBehaviours(Engine& e) {
 void Engine::SetFocus(bool focused) {
   for (Behaviour* b : activeBehaviours(*this)) {
     Ref<Behaviour> r(b);
-    if (r) guarded(b, [&] { b->OnApplicationFocus(focused); });
+    if (r) Guarded(b, [&] { b->OnApplicationFocus(focused); });
   }
 }
 
 void Engine::SetPaused(bool paused) {
   for (Behaviour* b : activeBehaviours(*this)) {
     Ref<Behaviour> r(b);
-    if (r) guarded(b, [&] { b->OnApplicationPause(paused); });
+    if (r) Guarded(b, [&] { b->OnApplicationPause(paused); });
   }
 }
 
@@ -631,7 +621,7 @@ void Engine::Quit() {
   quitRequested_ = true;
   for (Behaviour* b : activeBehaviours(*this)) {
     Ref<Behaviour> r(b);
-    if (r) guarded(b, [&] { b->OnApplicationQuit(); });
+    if (r) Guarded(b, [&] { b->OnApplicationQuit(); });
   }
   TearDownAll();
 }
@@ -831,7 +821,7 @@ void Engine::RunInvokes() {
       r.cancelled = true;
     }
     std::string name = r.name;  // the record may move if the call adds invokes
-    guarded(host, [&] {
+    Guarded(host, [&] {
       if (!MethodRegistry::Call(host, name))
         Log::Warning("Trying to Invoke method: " + std::string(host->TypeName()) + "." + name +
                      " couldn't be called.");

@@ -1,8 +1,8 @@
 #include "engine/i18n/DevanagariText.h"
 
-#include <unicode/utf8.h>
-
 #include <vector>
+
+#include "engine/i18n/IcuUtf8.h"
 
 namespace engine {
 
@@ -39,14 +39,8 @@ size_t ClusterStart(const std::vector<char32_t>& cp, size_t end) {
 
 std::string DevanagariText::Fix(std::string_view utf8) {
   std::vector<char32_t> cp;
-  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
-  int32_t i = 0;
-  const auto n = static_cast<int32_t>(utf8.size());
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(p, i, n, c);
-    cp.push_back(c < 0 ? 0xFFFD : static_cast<char32_t>(c));
-  }
+  i18n_internal::Utf8Reader reader(utf8);
+  for (UChar32 c; reader.Next(c);) cp.push_back(static_cast<char32_t>(c));
   for (size_t k = 0; k < cp.size(); ++k) {
     if (cp[k] != kShortI) continue;
     size_t start = ClusterStart(cp, k);
@@ -54,13 +48,7 @@ std::string DevanagariText::Fix(std::string_view utf8) {
     cp[start] = kShortI;
   }
   std::string out;
-  for (char32_t c : cp) {
-    uint8_t buf[4];
-    int32_t len = 0;
-    UBool error = false;
-    U8_APPEND(buf, len, 4, static_cast<UChar32>(c), error);
-    if (!error) out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(len));
-  }
+  for (char32_t c : cp) i18n_internal::AppendUtf8(out, static_cast<UChar32>(c));
   return out;
 }
 

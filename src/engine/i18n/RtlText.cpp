@@ -4,7 +4,6 @@
 #include <unicode/uchar.h>
 #include <unicode/ushape.h>
 #include <unicode/utf16.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -12,22 +11,21 @@
 #include <memory>
 #include <vector>
 
+#include "engine/i18n/IcuUtf8.h"
+
 namespace engine {
 
 namespace {
+
+using i18n_internal::AppendUtf8;
 
 // --- UTF-8 / UTF-16 -------------------------------------------------------
 
 std::u16string ToUtf16(std::string_view s) {
   std::u16string out;
   out.reserve(s.size());
-  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-  int32_t i = 0;
-  const auto n = static_cast<int32_t>(s.size());
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(p, i, n, c);
-    if (c < 0) c = 0xFFFD;
+  i18n_internal::Utf8Reader reader(s);
+  for (UChar32 c; reader.Next(c);) {
     if (c <= 0xFFFF) {
       out.push_back(static_cast<char16_t>(c));
     } else {
@@ -36,14 +34,6 @@ std::u16string ToUtf16(std::string_view s) {
     }
   }
   return out;
-}
-
-void AppendUtf8(std::string& out, UChar32 c) {
-  uint8_t buf[4];
-  int32_t len = 0;
-  UBool error = false;
-  U8_APPEND(buf, len, 4, c, error);
-  if (!error) out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(len));
 }
 
 // --- Character classes ----------------------------------------------------
@@ -385,14 +375,10 @@ std::string RtlText::Fix(std::string_view utf8, const RtlOptions& options) {
 }
 
 bool RtlText::IsRtl(std::string_view utf8) {
-  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
-  int32_t i = 0;
-  const auto n = static_cast<int32_t>(utf8.size());
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(p, i, n, c);
-    if (c >= 0 && IsRtlLetter(c)) return true;
-  }
+  // A malformed sequence reads as U+FFFD, which is no letter.
+  i18n_internal::Utf8Reader reader(utf8);
+  for (UChar32 c; reader.Next(c);)
+    if (IsRtlLetter(c)) return true;
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Physics.h"
@@ -58,13 +59,7 @@ void Send(const Ref<GameObject>& target, F&& call) {
     if (!go->activeInHierarchy()) return;
     Behaviour* b = ref.get();
     if (!b) continue;
-    try {
-      call(b);
-    } catch (const std::exception& e) {
-      Log::Exception(e, go->name());
-    } catch (...) {
-      Log::Write(LogType::Exception, "unknown exception", go->name());
-    }
+    Guarded(go, [&] { call(b); });
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -56,18 +57,6 @@ bool PointInShape(const Shape2D& s, Vector2 p);
 // normal against the direction.
 bool RayShape(const Shape2D& s, Vector2 origin, Vector2 dir, float& t, Vector2& normal);
 bool Overlap(const Shape2D& a, const Shape2D& b);
-
-// Runs a callback on a behaviour, logging what it throws so the frame goes on.
-template <class F>
-void Guarded(const Object* context, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Exception(e, context ? context->name() : std::string_view{});
-  } catch (...) {
-    Log::Write(LogType::Exception, "unknown exception", context ? context->name() : std::string_view{});
-  }
-}
 
 // Calls f(behaviour) on every behaviour of an active object, enabled or not:
 // physics messages reach disabled behaviours too, so they can enable

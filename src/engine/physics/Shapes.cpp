@@ -24,6 +24,36 @@ Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.
 Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 float Cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
+// The slab test: the box is where |rows[k] . (p - c)| <= 1 for every row (the
+// rows of its inverse map, which are also its face normals); rel is the ray's
+// origin less c. False for a miss, or for a ray that starts inside.
+template <class V, int N>
+bool RaySlabs(const V (&rows)[N], V rel, V d, float& t, V& normal) {
+  float tEnter = -Mathf::Infinity, tExit = Mathf::Infinity;
+  int face = -1;
+  float faceSign = 0;
+  for (int k = 0; k < N; ++k) {
+    float lo = V::Dot(rows[k], rel), ld = V::Dot(rows[k], d);
+    if (std::fabs(ld) < kTiny) {
+      if (lo < -1.0f || lo > 1.0f) return false;
+      continue;
+    }
+    float t1 = (-1.0f - lo) / ld, t2 = (1.0f - lo) / ld;
+    float sign = ld > 0 ? -1.0f : 1.0f;  // the face the ray enters through
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > tEnter) {
+      tEnter = t1;
+      face = k;
+      faceSign = sign;
+    }
+    tExit = std::min(tExit, t2);
+  }
+  if (face < 0 || tEnter > tExit || tEnter < 0) return false;
+  t = tEnter;
+  normal = (rows[face] * faceSign).normalized();
+  return true;
+}
+
 // Entry of a ray into a sphere; false when it starts inside or misses.
 bool RaySphere(Vector3 c, float r, Vector3 o, Vector3 d, float& t, Vector3& normal) {
   Vector3 m = o - c;
@@ -207,30 +237,7 @@ bool RayShape(const Shape3D& s, Vector3 o, Vector3 d, float& t, Vector3& normal)
       if (std::fabs(det) < kTiny) return false;
       // Rows of the inverse map; they are also the face normals in world space.
       Vector3 rows[3] = {Vector3::Cross(a1, a2) / det, Vector3::Cross(a2, a0) / det, Vector3::Cross(a0, a1) / det};
-      Vector3 rel = o - s.c;
-      float tEnter = -Mathf::Infinity, tExit = Mathf::Infinity;
-      int face = -1;
-      float faceSign = 0;
-      for (int k = 0; k < 3; ++k) {
-        float lo = Vector3::Dot(rows[k], rel), ld = Vector3::Dot(rows[k], d);
-        if (std::fabs(ld) < kTiny) {
-          if (lo < -1.0f || lo > 1.0f) return false;
-          continue;
-        }
-        float t1 = (-1.0f - lo) / ld, t2 = (1.0f - lo) / ld;
-        float sign = ld > 0 ? -1.0f : 1.0f;  // the face the ray enters through
-        if (t1 > t2) std::swap(t1, t2);
-        if (t1 > tEnter) {
-          tEnter = t1;
-          face = k;
-          faceSign = sign;
-        }
-        tExit = std::min(tExit, t2);
-      }
-      if (face < 0 || tEnter > tExit || tEnter < 0) return false;  // a miss, or the ray starts inside
-      t = tEnter;
-      normal = (rows[face] * faceSign).normalized();
-      return true;
+      return RaySlabs(rows, o - s.c, d, t, normal);
     }
     case Shape3D::Kind::Sphere:
       return RaySphere(s.c, s.r, o, d, t, normal);
@@ -324,30 +331,7 @@ bool RayShape(const Shape2D& s, Vector2 o, Vector2 d, float& t, Vector2& normal)
   float det = Cross2(s.ax, s.ay);
   if (std::fabs(det) < kTiny) return false;
   Vector2 rows[2] = {Vector2{s.ay.y, -s.ay.x} / det, Vector2{-s.ax.y, s.ax.x} / det};
-  Vector2 rel = o - s.c;
-  float tEnter = -Mathf::Infinity, tExit = Mathf::Infinity;
-  int face = -1;
-  float faceSign = 0;
-  for (int k = 0; k < 2; ++k) {
-    float lo = Vector2::Dot(rows[k], rel), ld = Vector2::Dot(rows[k], d);
-    if (std::fabs(ld) < kTiny) {
-      if (lo < -1.0f || lo > 1.0f) return false;
-      continue;
-    }
-    float t1 = (-1.0f - lo) / ld, t2 = (1.0f - lo) / ld;
-    float sign = ld > 0 ? -1.0f : 1.0f;
-    if (t1 > t2) std::swap(t1, t2);
-    if (t1 > tEnter) {
-      tEnter = t1;
-      face = k;
-      faceSign = sign;
-    }
-    tExit = std::min(tExit, t2);
-  }
-  if (face < 0 || tEnter > tExit || tEnter < 0) return false;
-  t = tEnter;
-  normal = (rows[face] * faceSign).normalized();
-  return true;
+  return RaySlabs(rows, o - s.c, d, t, normal);
 }
 
 bool Overlap(const Shape2D& a, const Shape2D& b) {

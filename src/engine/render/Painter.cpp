@@ -262,6 +262,16 @@ bool Affine2::Invert(Affine2& out) const {
   return true;
 }
 
+Rect Affine2::UnitSquareBounds() const {
+  Vector2 c[4] = {Apply({0, 0}), Apply({1, 0}), Apply({0, 1}), Apply({1, 1})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Painter::Painter(Image& target) : target_(target) {}
 
 void Painter::SetFontRasterizer(std::shared_ptr<FontRasterizer> f) {

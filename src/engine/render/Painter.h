@@ -32,6 +32,9 @@ struct Affine2 {
   static Affine2 Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
   static Affine2 Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
   bool Invert(Affine2& out) const;
+  // The axis-aligned box around the image of the unit square (a renderer's
+  // quad), whatever the map's rotation or mirroring.
+  Rect UnitSquareBounds() const;
 };
 
 // A rendered line of text: an alpha mask plus where its baseline sits.

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -89,16 +90,6 @@ void GatherRenderers(const Camera& cam, std::vector<DrawItem>& out) {
              if (ref) ref->Draw(p, c);
            }});
     }
-  }
-}
-
-template <class Fn>
-void Guarded(Fn&& fn) {
-  try {
-    fn();
-  } catch (...) {
-    // One broken item must not take the whole frame down with it.
-    Log::Exception(std::current_exception());
   }
 }
 

@@ -40,20 +40,17 @@ const std::vector<std::string>& SortingLayers::Names() { return LayerNames(); }
 
 void SortingLayers::ResetForTests() { LayerNames() = {"Default"}; }
 
-// ---------------------------------------------------------------------------
-// Sprite renderer
-
-namespace {
-
-// The object's world pose projected on the xy plane (the cameras look along
-// +z): the whole parent chain, so rotated or mirrored parents draw as they
-// should.
 Affine2 WorldAffine(const Transform& t) {
   Vector3 o = t.TransformPoint(Vector3::zero());
   Vector3 ex = t.TransformPoint(Vector3::right()) - o;
   Vector3 ey = t.TransformPoint(Vector3::up()) - o;
   return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
 }
+
+// ---------------------------------------------------------------------------
+// Sprite renderer
+
+namespace {
 
 // The largest number of tiles drawn for one renderer: a runaway size must
 // not stall the frame.
@@ -154,13 +151,7 @@ Rect SpriteRenderer::WorldBounds() const {
   }
   Vector2 size = DrawSize(*this);
   Affine2 m = SpriteSpace(*this, size, sprite_->pivot()) * Affine2::Scale(size.x, size.y);
-  Vector2 c[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1}), m.Apply({1, 1})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (auto& p : c) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return m.UnitSquareBounds();
 }
 
 }  // namespace engine

@@ -12,6 +12,13 @@ namespace engine {
 
 class Painter;
 class Camera;
+class Transform;
+struct Affine2;
+
+// The object's world pose projected on the xy plane (the cameras look along
+// +z): the whole parent chain, so rotated or mirrored parents draw as they
+// should. Unit x and y of the object map to its world axes.
+Affine2 WorldAffine(const Transform& t);
 
 // Sorting layers in drawing order; "Default" always exists (put first when
 // Define leaves it out). Process-wide, like the original's project setting.

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/text/DateTime.h"
-#include "engine/core/Errors.h"
 #include "engine/text/TextInternal.h"
 
 namespace engine {
@@ -11,14 +10,8 @@ namespace engine {
 namespace {
 
 using text_internal::AppendPadded;
-
-[[noreturn]] void BadFormat() { throw FormatException("Input string was not in a correct format."); }
-
-int RepeatCount(std::string_view f, size_t pos) {
-  size_t end = pos;
-  while (end < f.size() && f[end] == f[pos]) ++end;
-  return static_cast<int>(end - pos);
-}
+using text_internal::BadFormat;
+using text_internal::RepeatCount;
 
 // Offset written for 'z': the local zone's, except zero for a UTC value.
 int64_t ZoneOffsetTicks(const DateTime& dt) {
@@ -95,21 +88,9 @@ void FormatCustom(std::string& out, const DateTime& dt, std::string_view f) {
         len = RepeatCount(f, i);
         if (len > 7) BadFormat();
         int64_t fraction = dt.Ticks() % TimeSpan::TicksPerSecond;
-        for (int k = len; k < 7; ++k) fraction /= 10;  // digits are cut, never rounded
-        if (ch == 'f') {
-          AppendPadded(out, fraction, len);
-        } else {
-          int digits = len;
-          while (digits > 0 && fraction % 10 == 0) {
-            fraction /= 10;
-            --digits;
-          }
-          if (digits > 0) {
-            AppendPadded(out, fraction, digits);
-          } else if (!out.empty() && out.back() == '.') {
-            // "ss.FFF" of a whole second drops the point too.
-            out.pop_back();
-          }
+        if (text_internal::AppendFraction(out, fraction, len, ch == 'F') == 0 && !out.empty() && out.back() == '.') {
+          // "ss.FFF" of a whole second drops the point too.
+          out.pop_back();
         }
         break;
       }
@@ -187,8 +168,11 @@ void FormatCustom(std::string& out, const DateTime& dt, std::string_view f) {
   }
 }
 
-// Invariant culture patterns of the one-letter standard formats.
-std::string_view StandardPattern(char f) {
+}  // namespace
+
+namespace text_internal {
+
+std::string_view StandardDatePattern(char f) {
   switch (f) {
     case 'd':
       return "MM/dd/yyyy";
@@ -228,7 +212,7 @@ std::string_view StandardPattern(char f) {
   }
 }
 
-}  // namespace
+}  // namespace text_internal
 
 std::string DateTime::ToString() const { return ToString("G"); }
 
@@ -236,7 +220,7 @@ std::string DateTime::ToString(std::string_view format) const {
   std::string out;
   if (format.empty()) format = "G";
   if (format.size() == 1) {
-    std::string_view pattern = StandardPattern(format[0]);
+    std::string_view pattern = text_internal::StandardDatePattern(format[0]);
     if (pattern.empty()) BadFormat();
     // "U" is the only one that converts: the universal full date and time.
     DateTime value = format[0] == 'U' ? ToUniversalTime() : *this;

@@ -1,7 +1,6 @@
 // Reading dates back from text: the lenient general parse of the invariant
 // culture and the exact parse of a given pattern.
 
-#include <cctype>
 #include <vector>
 
 #include "engine/text/DateTime.h"
@@ -12,18 +11,12 @@ namespace engine {
 
 namespace {
 
+using text_internal::EqualsIgnoreCase;
 using text_internal::IsWhite;
+using text_internal::RepeatCount;
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 // 1..12, or 0.
 int MonthFromName(std::string_view word) {
@@ -62,6 +55,22 @@ struct Fields {
   bool hour12 = false;  // exact parse: 'h' was used
   int dayName = -1;
   int64_t offsetTicks = 0;
+
+  // "Z", "GMT", "UTC", or a pattern that spells out a UTC time.
+  void SetUtcWord() {
+    hasZone = true;
+    zoneIsUtcWord = true;
+    offsetTicks = 0;
+  }
+
+  // A numeric offset; the platform accepts up to fourteen hours either way.
+  bool SetOffset(bool negative, int hours, int minutes) {
+    if (hours > 14 || minutes > 59) return false;
+    hasZone = true;
+    zoneIsUtcWord = false;
+    offsetTicks = (static_cast<int64_t>(hours) * 60 + minutes) * TimeSpan::TicksPerMinute * (negative ? -1 : 1);
+    return true;
+  }
 };
 
 bool Build(Fields f, DateTimeStyles styles, DateTime& out) {
@@ -201,6 +210,17 @@ class GeneralParser {
     return true;
   }
 
+  // The year that may end a date with a month name; without one, this year.
+  bool OptionalYear(Fields& f) {
+    if (IsNum(p_) && !StartsTime(p_)) {
+      if (!SetYear(f, t_[p_])) return false;
+      ++p_;
+    } else {
+      f.year = DateTime::Today().Year();
+    }
+    return true;
+  }
+
   bool Number(Fields& f) {
     if (StartsTime(p_)) return Time(f);
     if (IsSep(p_ + 1, '/') || IsSep(p_ + 1, '-') || IsSep(p_ + 1, '.')) {
@@ -263,12 +283,7 @@ class GeneralParser {
     f.day = t_[p_].value;
     f.month = MonthFromName(t_[p_ + 1].text);
     p_ += 2;
-    if (IsNum(p_) && !StartsTime(p_)) {
-      if (!SetYear(f, t_[p_])) return false;
-      ++p_;
-    } else {
-      f.year = DateTime::Today().Year();
-    }
+    if (!OptionalYear(f)) return false;
     f.hasDate = true;
     return true;
   }
@@ -287,12 +302,7 @@ class GeneralParser {
       f.day = t_[p_].value;
       ++p_;
       if (IsSep(p_, ',')) ++p_;
-      if (IsNum(p_) && !StartsTime(p_)) {
-        if (!SetYear(f, t_[p_])) return false;
-        ++p_;
-      } else {
-        f.year = DateTime::Today().Year();
-      }
+      if (!OptionalYear(f)) return false;
     }
     f.hasDate = true;
     return true;
@@ -327,9 +337,7 @@ class GeneralParser {
     }
     if (EqualsIgnoreCase(w, "Z") || EqualsIgnoreCase(w, "GMT") || EqualsIgnoreCase(w, "UTC")) {
       if (f.hasZone) return false;
-      f.hasZone = true;
-      f.zoneIsUtcWord = true;
-      f.offsetTicks = 0;
+      f.SetUtcWord();
       ++p_;
       return true;
     }
@@ -376,10 +384,7 @@ class GeneralParser {
     } else {
       return false;
     }
-    if (hours > 14 || minutes > 59) return false;
-    f.hasZone = true;
-    f.offsetTicks = (static_cast<int64_t>(hours) * 60 + minutes) * TimeSpan::TicksPerMinute * (negative ? -1 : 1);
-    return true;
+    return f.SetOffset(negative, hours, minutes);
   }
 
   std::vector<Token> t_;
@@ -396,12 +401,6 @@ bool ParseGeneral(std::string_view text, DateTimeStyles styles, DateTime& out) {
 }
 
 // ---- exact parse ----
-
-int RepeatCount(std::string_view f, size_t pos) {
-  size_t end = pos;
-  while (end < f.size() && f[end] == f[pos]) ++end;
-  return static_cast<int>(end - pos);
-}
 
 class ExactParser {
  public:
@@ -485,7 +484,7 @@ class ExactParser {
           step = 1;
           if (pos_ < s_.size() && (s_[pos_] == 'Z' || s_[pos_] == 'z')) {
             ++pos_;
-            SetUtc();
+            f_.SetUtcWord();
           } else if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) {
             if (!Offset(3)) return false;
           }
@@ -576,12 +575,6 @@ class ExactParser {
     return false;
   }
 
-  void SetUtc() {
-    f_.hasZone = true;
-    f_.zoneIsUtcWord = true;
-    f_.offsetTicks = 0;
-  }
-
   // z: +h or +hh; zz: +hh; zzz: +hh:mm (or +hhmm).
   bool Offset(int len) {
     if (pos_ >= s_.size() || (s_[pos_] != '+' && s_[pos_] != '-')) return false;
@@ -593,56 +586,13 @@ class ExactParser {
       if (pos_ < s_.size() && s_[pos_] == ':') ++pos_;
       if (!Digits(2, 2, minutes, count)) return false;
     }
-    if (hours > 14 || minutes > 59) return false;
-    f_.hasZone = true;
-    f_.zoneIsUtcWord = false;
-    f_.offsetTicks = (static_cast<int64_t>(hours) * 60 + minutes) * TimeSpan::TicksPerMinute * (negative ? -1 : 1);
-    return true;
+    return f_.SetOffset(negative, hours, minutes);
   }
 
   std::string_view s_;
   size_t pos_ = 0;
   Fields& f_;
 };
-
-std::string_view StandardParsePattern(char f) {
-  switch (f) {
-    case 'd':
-      return "MM/dd/yyyy";
-    case 'D':
-      return "dddd, dd MMMM yyyy";
-    case 'f':
-      return "dddd, dd MMMM yyyy HH:mm";
-    case 'F':
-      return "dddd, dd MMMM yyyy HH:mm:ss";
-    case 'g':
-      return "MM/dd/yyyy HH:mm";
-    case 'G':
-      return "MM/dd/yyyy HH:mm:ss";
-    case 'm':
-    case 'M':
-      return "MMMM dd";
-    case 'o':
-    case 'O':
-      return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-    case 'r':
-    case 'R':
-      return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-    case 's':
-      return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-    case 't':
-      return "HH:mm";
-    case 'T':
-      return "HH:mm:ss";
-    case 'u':
-      return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-    case 'y':
-    case 'Y':
-      return "yyyy MMMM";
-    default:
-      return {};
-  }
-}
 
 bool ParseExactImpl(std::string_view text, std::string_view format, DateTimeStyles styles, DateTime& out) {
   if (format.empty()) return false;
@@ -651,16 +601,14 @@ bool ParseExactImpl(std::string_view text, std::string_view format, DateTimeStyl
   if (format.size() == 1) {
     char c = format[0];
     utcPattern = c == 'r' || c == 'R' || c == 'u';  // these spell out a UTC time
-    format = StandardParsePattern(c);
+    // "U" is a format only: it converts the value to universal time as it writes.
+    if (c == 'U') return false;
+    format = text_internal::StandardDatePattern(c);
     if (format.empty()) return false;
   }
   ExactParser parser(text, f);
   if (!parser.Run(format) || !parser.AtEnd()) return false;
-  if (utcPattern) {
-    f.hasZone = true;
-    f.zoneIsUtcWord = true;
-    f.offsetTicks = 0;
-  }
+  if (utcPattern) f.SetUtcWord();
   return Build(f, styles, out);
 }
 

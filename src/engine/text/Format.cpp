@@ -1,12 +1,13 @@
 #include "engine/text/Format.h"
 
 #include "engine/core/Errors.h"
+#include "engine/text/TextInternal.h"
 
 namespace engine {
 
 namespace {
 
-[[noreturn]] void BadPattern() { throw FormatException("Input string was not in a correct format."); }
+using text_internal::BadFormat;
 
 // Width in characters, not bytes, so accented names line up as on the platform.
 size_t CodePoints(std::string_view s) {
@@ -55,7 +56,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
         ++pos;
         continue;
       }
-      BadPattern();
+      BadFormat();
     }
     if (ch != '{') {
       out += ch;
@@ -67,11 +68,11 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
       continue;
     }
     // {index[,alignment][:format]}
-    if (pos == len || pattern[pos] < '0' || pattern[pos] > '9') BadPattern();
+    if (pos == len || pattern[pos] < '0' || pattern[pos] > '9') BadFormat();
     int index = 0;
     while (pos < len && pattern[pos] >= '0' && pattern[pos] <= '9') {
       index = index * 10 + (pattern[pos++] - '0');
-      if (index >= kLimit) BadPattern();
+      if (index >= kLimit) BadFormat();
     }
     if (static_cast<size_t>(index) >= args.size())
       throw FormatException(
@@ -86,10 +87,10 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
         leftAlign = true;
         ++pos;
       }
-      if (pos == len || pattern[pos] < '0' || pattern[pos] > '9') BadPattern();
+      if (pos == len || pattern[pos] < '0' || pattern[pos] > '9') BadFormat();
       while (pos < len && pattern[pos] >= '0' && pattern[pos] <= '9') {
         width = width * 10 + (pattern[pos++] - '0');
-        if (width >= kLimit) BadPattern();
+        if (width >= kLimit) BadFormat();
       }
     }
     while (pos < len && pattern[pos] == ' ') ++pos;
@@ -97,7 +98,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
     if (pos < len && pattern[pos] == ':') {
       ++pos;
       while (true) {
-        if (pos == len) BadPattern();
+        if (pos == len) BadFormat();
         char c = pattern[pos++];
         if (c == '{') {
           if (pos < len && pattern[pos] == '{') {
@@ -105,7 +106,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
             ++pos;
             continue;
           }
-          BadPattern();
+          BadFormat();
         }
         if (c == '}') {
           if (pos < len && pattern[pos] == '}') {
@@ -119,7 +120,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
         itemFormat += c;
       }
     }
-    if (pos == len || pattern[pos] != '}') BadPattern();
+    if (pos == len || pattern[pos] != '}') BadFormat();
     ++pos;
     std::string text = args[static_cast<size_t>(index)].Render(itemFormat);
     size_t shown = CodePoints(text);

@@ -15,7 +15,9 @@ namespace engine {
 
 namespace {
 
+using text_internal::EqualsIgnoreCase;
 using text_internal::IsWhite;
+using text_internal::Trim;
 
 constexpr std::string_view kCurrencySymbol = "\xC2\xA4";  // ¤, the invariant culture's
 constexpr std::string_view kPerMille = "\xE2\x80\xB0";    // ‰
@@ -619,13 +621,6 @@ std::string FormatFloating(F value, std::string_view format) {
 
 // ---- parsing ----
 
-std::string_view Trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsWhite(s[b])) ++b;
-  while (e > b && IsWhite(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
-
 enum class IntParse { Ok, Format, Overflow };
 
 // Sign and magnitude of an integer text; the magnitude saturates past 2^64.
@@ -668,17 +663,6 @@ IntParse ParseInteger(std::string_view text, T& out) {
     out = static_cast<T>(magnitude);
   }
   return IntParse::Ok;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 template <class F>
@@ -771,6 +755,13 @@ T ParseIntegerOrThrow(std::string_view text, const char* typeName) {
   NotANumber();
 }
 
+template <class F>
+F ParseFloatingOrThrow(std::string_view text) {
+  F value = 0;
+  if (!ParseFloating(text, value)) NotANumber();
+  return value;
+}
+
 }  // namespace
 
 double Round(double value, int digits, MidpointRounding mode) {
@@ -861,15 +852,11 @@ uint64_t Parse<uint64_t>(std::string_view text) {
 }
 template <>
 float Parse<float>(std::string_view text) {
-  float v = 0;
-  if (!ParseFloating(text, v)) NotANumber();
-  return v;
+  return ParseFloatingOrThrow<float>(text);
 }
 template <>
 double Parse<double>(std::string_view text) {
-  double v = 0;
-  if (!ParseFloating(text, v)) NotANumber();
-  return v;
+  return ParseFloatingOrThrow<double>(text);
 }
 template <>
 bool Parse<bool>(std::string_view text) {

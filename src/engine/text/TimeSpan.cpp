@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 using text_internal::AppendPadded;
-using text_internal::IsWhite;
+using text_internal::BadFormat;
+using text_internal::RepeatCount;
 
 constexpr int64_t kMaxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
 constexpr int64_t kMinMilliseconds = INT64_MIN / TimeSpan::TicksPerMillisecond;
@@ -53,14 +54,6 @@ Parts Split(int64_t ticks) {
   return p;
 }
 
-[[noreturn]] void BadFormat() { throw FormatException("Input string was not in a correct format."); }
-
-int RepeatCount(std::string_view f, size_t pos) {
-  size_t end = pos;
-  while (end < f.size() && f[end] == f[pos]) ++end;
-  return static_cast<int>(end - pos);
-}
-
 std::string FormatCustom(int64_t ticks, std::string_view f) {
   Parts p = Split(ticks);
   std::string out;
@@ -84,27 +77,12 @@ std::string FormatCustom(int64_t ticks, std::string_view f) {
         if (len > 2) BadFormat();
         AppendPadded(out, p.seconds, len);
         break;
-      case 'f': {
+      case 'f':
+      case 'F':
         len = RepeatCount(f, i);
         if (len > 7) BadFormat();
-        int64_t frac = p.fraction;
-        for (int k = len; k < 7; ++k) frac /= 10;
-        AppendPadded(out, frac, len);
+        text_internal::AppendFraction(out, p.fraction, len, ch == 'F');
         break;
-      }
-      case 'F': {
-        len = RepeatCount(f, i);
-        if (len > 7) BadFormat();
-        int64_t frac = p.fraction;
-        for (int k = len; k < 7; ++k) frac /= 10;
-        int digits = len;
-        while (digits > 0 && frac % 10 == 0) {
-          frac /= 10;
-          --digits;
-        }
-        if (digits > 0) AppendPadded(out, frac, digits);
-        break;
-      }
       case 'd':
         len = RepeatCount(f, i);
         if (len > 8) BadFormat();
@@ -177,14 +155,8 @@ std::string FormatGeneral(int64_t ticks, bool longForm) {
     out += '.';
     AppendPadded(out, p.fraction, 7);
   } else if (p.fraction != 0) {
-    int64_t frac = p.fraction;
-    int digits = 7;
-    while (frac % 10 == 0) {
-      frac /= 10;
-      --digits;
-    }
     out += '.';
-    AppendPadded(out, frac, digits);
+    text_internal::AppendFraction(out, p.fraction, 7, true);
   }
   return out;
 }
@@ -205,10 +177,7 @@ bool ReadNumber(std::string_view s, size_t& pos, int64_t& value, int& digits) {
 }
 
 ParseResult ParseSpan(std::string_view s, int64_t& ticksOut) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsWhite(s[b])) ++b;
-  while (e > b && IsWhite(s[e - 1])) --e;
-  s = s.substr(b, e - b);
+  s = text_internal::Trim(s);
   if (s.empty()) return ParseResult::Format;
   size_t pos = 0;
   bool negative = false;

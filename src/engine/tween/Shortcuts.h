@@ -160,6 +160,21 @@ Tween PropertyTween(T* target, Get get, Set set, V endValue, float duration) {
   return handle;
 }
 
+// One axis of the anchored position (&Vector2::x or &Vector2::y): the other is
+// read fresh on every step, so a tween of the other axis is not undone.
+template <class T>
+Tween AnchorPosAxisTween(T* target, float Vector2::*axis, float endValue, float duration, bool snapping) {
+  return PropertyTween<float>(
+             target, [axis](T& x) { return Vector2(x.anchoredPosition()).*axis; },
+             [axis](T& x, float v) {
+               Vector2 p = x.anchoredPosition();
+               p.*axis = v;
+               x.set_anchoredPosition(p);
+             },
+             endValue, duration)
+      .SetOptions(snapping);
+}
+
 }  // namespace tween_detail
 
 template <tween_detail::HasColor T>
@@ -208,28 +223,12 @@ Tween DOAnchorPos(T* target, Vector2 endValue, float duration, bool snapping = f
 
 template <tween_detail::HasAnchoredPosition T>
 Tween DOAnchorPosX(T* target, float endValue, float duration, bool snapping = false) {
-  return tween_detail::PropertyTween<float>(
-             target, [](T& x) { return Vector2(x.anchoredPosition()).x; },
-             [](T& x, float v) {
-               Vector2 p = x.anchoredPosition();
-               p.x = v;
-               x.set_anchoredPosition(p);
-             },
-             endValue, duration)
-      .SetOptions(snapping);
+  return tween_detail::AnchorPosAxisTween(target, &Vector2::x, endValue, duration, snapping);
 }
 
 template <tween_detail::HasAnchoredPosition T>
 Tween DOAnchorPosY(T* target, float endValue, float duration, bool snapping = false) {
-  return tween_detail::PropertyTween<float>(
-             target, [](T& x) { return Vector2(x.anchoredPosition()).y; },
-             [](T& x, float v) {
-               Vector2 p = x.anchoredPosition();
-               p.y = v;
-               x.set_anchoredPosition(p);
-             },
-             endValue, duration)
-      .SetOptions(snapping);
+  return tween_detail::AnchorPosAxisTween(target, &Vector2::y, endValue, duration, snapping);
 }
 
 template <tween_detail::HasNormalizedPosition T>

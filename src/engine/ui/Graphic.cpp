@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -57,11 +58,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
 }
 
 Affine2 Graphic::RectToPixels(const UiDrawContext& ctx, Rect r) const {
-  Transform* t = transform();
-  Vector3 o = t->TransformPoint(Vector3::zero());
-  Vector3 ex = t->TransformPoint(Vector3::right()) - o;
-  Vector3 ey = t->TransformPoint(Vector3::up()) - o;
-  Affine2 world{ex.x, ex.y, ey.x, ey.y, o.x, o.y};
+  Affine2 world = WorldAffine(*transform());
   // Unit square, v down, onto the rect (local space has y up).
   Affine2 rect{r.width, 0, 0, -r.height, r.x, r.y + r.height};
   return ctx.toPixels * world * rect;

@@ -31,9 +31,7 @@ bool InSweep(float angle, float start, float sweep, bool clockwise) {
 }  // namespace
 
 void Image::set_sprite(SpritePtr s) {
-  if (s == sprite_) return;
-  sprite_ = std::move(s);
-  SetLayoutDirty();
+  if (SetIfChanged(sprite_, std::move(s))) SetLayoutDirty();
 }
 
 float Image::pixelsPerUnit() const {

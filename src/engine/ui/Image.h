@@ -8,7 +8,7 @@
 
 namespace engine::ui {
 
-class Image : public Graphic, public ILayoutElement, public ICanvasRaycastFilter {
+class Image : public Graphic, public ContentSizedLayoutElement, public ICanvasRaycastFilter {
   TRV_COMPONENT(Image, "Image")
  public:
   // Tiled draws like Simple here: no screen of the game tiles a UI sprite.
@@ -53,15 +53,8 @@ class Image : public Graphic, public ILayoutElement, public ICanvasRaycastFilter
   bool FillContains(float u, float v) const;
 
   // Layout: the sprite's size.
-  void CalculateLayoutInputHorizontal() override {}
-  void CalculateLayoutInputVertical() override {}
-  float minWidth() const override { return 0; }
   float preferredWidth() const override;
-  float flexibleWidth() const override { return -1; }
-  float minHeight() const override { return 0; }
   float preferredHeight() const override;
-  float flexibleHeight() const override { return -1; }
-  int layoutPriority() const override { return 0; }
 
   bool IsRaycastLocationValid(Vector2, const Camera*) const override { return true; }
 

@@ -152,22 +152,33 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
 
 // ---------------------------------------------------------------------------
 
-#define TRV_LAYOUT_SET(field, value) \
-  if (field == value) return;        \
-  field = value;                     \
-  SetDirty();
-
 void LayoutElement::SetDirty() {
   if (gameObject()) LayoutRebuilder::MarkLayoutForRebuild(RectTransform::Ensure(gameObject()));
 }
-void LayoutElement::set_ignoreLayout(bool on) { TRV_LAYOUT_SET(ignoreLayout_, on) }
-void LayoutElement::set_minWidth(float v) { TRV_LAYOUT_SET(minWidth_, v) }
-void LayoutElement::set_minHeight(float v) { TRV_LAYOUT_SET(minHeight_, v) }
-void LayoutElement::set_preferredWidth(float v) { TRV_LAYOUT_SET(preferredWidth_, v) }
-void LayoutElement::set_preferredHeight(float v) { TRV_LAYOUT_SET(preferredHeight_, v) }
-void LayoutElement::set_flexibleWidth(float v) { TRV_LAYOUT_SET(flexibleWidth_, v) }
-void LayoutElement::set_flexibleHeight(float v) { TRV_LAYOUT_SET(flexibleHeight_, v) }
-void LayoutElement::set_layoutPriority(int p){TRV_LAYOUT_SET(layoutPriority_, p)}
+void LayoutElement::set_ignoreLayout(bool on) {
+  if (SetIfChanged(ignoreLayout_, on)) SetDirty();
+}
+void LayoutElement::set_minWidth(float v) {
+  if (SetIfChanged(minWidth_, v)) SetDirty();
+}
+void LayoutElement::set_minHeight(float v) {
+  if (SetIfChanged(minHeight_, v)) SetDirty();
+}
+void LayoutElement::set_preferredWidth(float v) {
+  if (SetIfChanged(preferredWidth_, v)) SetDirty();
+}
+void LayoutElement::set_preferredHeight(float v) {
+  if (SetIfChanged(preferredHeight_, v)) SetDirty();
+}
+void LayoutElement::set_flexibleWidth(float v) {
+  if (SetIfChanged(flexibleWidth_, v)) SetDirty();
+}
+void LayoutElement::set_flexibleHeight(float v) {
+  if (SetIfChanged(flexibleHeight_, v)) SetDirty();
+}
+void LayoutElement::set_layoutPriority(int p) {
+  if (SetIfChanged(layoutPriority_, p)) SetDirty();
+}
 
 // ---------------------------------------------------------------------------
 
@@ -184,8 +195,12 @@ void LayoutGroup::OnDisable() {
   if (gameObject()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-void LayoutGroup::set_padding(RectOffset p) { TRV_LAYOUT_SET(padding_, p) }
-void LayoutGroup::set_childAlignment(TextAnchor a) { TRV_LAYOUT_SET(childAlignment_, a) }
+void LayoutGroup::set_padding(RectOffset p) {
+  if (SetIfChanged(padding_, p)) SetDirty();
+}
+void LayoutGroup::set_childAlignment(TextAnchor a) {
+  if (SetIfChanged(childAlignment_, a)) SetDirty();
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
@@ -268,16 +283,30 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, floa
 
 // ---------------------------------------------------------------------------
 
-void HorizontalOrVerticalLayoutGroup::set_spacing(float s) { TRV_LAYOUT_SET(spacing_, s) }
-void HorizontalOrVerticalLayoutGroup::set_childForceExpandWidth(bool on) { TRV_LAYOUT_SET(childForceExpandWidth_, on) }
-void HorizontalOrVerticalLayoutGroup::set_childForceExpandHeight(bool on) {
-  TRV_LAYOUT_SET(childForceExpandHeight_, on)
+void HorizontalOrVerticalLayoutGroup::set_spacing(float s) {
+  if (SetIfChanged(spacing_, s)) SetDirty();
 }
-void HorizontalOrVerticalLayoutGroup::set_childControlWidth(bool on) { TRV_LAYOUT_SET(childControlWidth_, on) }
-void HorizontalOrVerticalLayoutGroup::set_childControlHeight(bool on) { TRV_LAYOUT_SET(childControlHeight_, on) }
-void HorizontalOrVerticalLayoutGroup::set_childScaleWidth(bool on) { TRV_LAYOUT_SET(childScaleWidth_, on) }
-void HorizontalOrVerticalLayoutGroup::set_childScaleHeight(bool on) { TRV_LAYOUT_SET(childScaleHeight_, on) }
-void HorizontalOrVerticalLayoutGroup::set_reverseArrangement(bool on) { TRV_LAYOUT_SET(reverseArrangement_, on) }
+void HorizontalOrVerticalLayoutGroup::set_childForceExpandWidth(bool on) {
+  if (SetIfChanged(childForceExpandWidth_, on)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::set_childForceExpandHeight(bool on) {
+  if (SetIfChanged(childForceExpandHeight_, on)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::set_childControlWidth(bool on) {
+  if (SetIfChanged(childControlWidth_, on)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::set_childControlHeight(bool on) {
+  if (SetIfChanged(childControlHeight_, on)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::set_childScaleWidth(bool on) {
+  if (SetIfChanged(childScaleWidth_, on)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::set_childScaleHeight(bool on) {
+  if (SetIfChanged(childScaleHeight_, on)) SetDirty();
+}
+void HorizontalOrVerticalLayoutGroup::set_reverseArrangement(bool on) {
+  if (SetIfChanged(reverseArrangement_, on)) SetDirty();
+}
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
                                                     bool childForceExpand, float& min, float& preferred,
@@ -410,8 +439,12 @@ void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
 
 // ---------------------------------------------------------------------------
 
-void GridLayoutGroup::set_startCorner(Corner c) { TRV_LAYOUT_SET(startCorner_, c) }
-void GridLayoutGroup::set_startAxis(Axis a) { TRV_LAYOUT_SET(startAxis_, a) }
+void GridLayoutGroup::set_startCorner(Corner c) {
+  if (SetIfChanged(startCorner_, c)) SetDirty();
+}
+void GridLayoutGroup::set_startAxis(Axis a) {
+  if (SetIfChanged(startAxis_, a)) SetDirty();
+}
 void GridLayoutGroup::set_cellSize(Vector2 s) {
   if (s.x == cellSize_.x && s.y == cellSize_.y) return;
   cellSize_ = s;
@@ -422,8 +455,12 @@ void GridLayoutGroup::set_spacing(Vector2 s) {
   spacing_ = s;
   SetDirty();
 }
-void GridLayoutGroup::set_constraint(Constraint c) { TRV_LAYOUT_SET(constraint_, c) }
-void GridLayoutGroup::set_constraintCount(int n) { TRV_LAYOUT_SET(constraintCount_, std::max(1, n)) }
+void GridLayoutGroup::set_constraint(Constraint c) {
+  if (SetIfChanged(constraint_, c)) SetDirty();
+}
+void GridLayoutGroup::set_constraintCount(int n) {
+  if (SetIfChanged(constraintCount_, std::max(1, n))) SetDirty();
+}
 
 static int CeilCount(int n, int per) {
   // The original's CeilToInt(n / (float)per - 0.001f), for per >= 1.
@@ -544,8 +581,12 @@ void ContentSizeFitter::SetDirty() {
 void ContentSizeFitter::OnDisable() {
   if (gameObject()) LayoutRebuilder::MarkLayoutForRebuild(RectTransform::Ensure(gameObject()));
 }
-void ContentSizeFitter::set_horizontalFit(FitMode m) { TRV_LAYOUT_SET(horizontalFit_, m) }
-void ContentSizeFitter::set_verticalFit(FitMode m) { TRV_LAYOUT_SET(verticalFit_, m) }
+void ContentSizeFitter::set_horizontalFit(FitMode m) {
+  if (SetIfChanged(horizontalFit_, m)) SetDirty();
+}
+void ContentSizeFitter::set_verticalFit(FitMode m) {
+  if (SetIfChanged(verticalFit_, m)) SetDirty();
+}
 
 void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
   FitMode fit = axis == 0 ? horizontalFit_ : verticalFit_;
@@ -555,7 +596,5 @@ void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
       fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
   rt->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
-
-#undef TRV_LAYOUT_SET
 
 }  // namespace engine::ui

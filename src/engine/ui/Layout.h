@@ -17,6 +17,7 @@
 // changed size. LayoutRebuilder::ForceRebuildLayoutImmediate does it at once.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,6 +42,28 @@ class ILayoutElement {
   virtual float flexibleHeight() const = 0;
   virtual int layoutPriority() const = 0;
 };
+
+// A graphic that asks only for its content's size (Image, Text): no minimum,
+// no share of the spare room, priority 0, and nothing to work out first.
+class ContentSizedLayoutElement : public ILayoutElement {
+ public:
+  void CalculateLayoutInputHorizontal() override {}
+  void CalculateLayoutInputVertical() override {}
+  float minWidth() const override { return 0; }
+  float flexibleWidth() const override { return -1; }
+  float minHeight() const override { return 0; }
+  float flexibleHeight() const override { return -1; }
+  int layoutPriority() const override { return 0; }
+};
+
+// What the layout inputs' setters share: stores the value and says whether it
+// changed, so that only a change marks the layout for a rebuild.
+template <class T, class U>
+bool SetIfChanged(T& field, U&& value) {
+  if (field == value) return false;
+  field = std::forward<U>(value);
+  return true;
+}
 
 class ILayoutController {
  public:

@@ -264,25 +264,33 @@ Text::Text(const Text& o)
       verticalOverflow_(o.verticalOverflow_),
       upperCase_(o.upperCase_) {}
 
-#define TRV_TEXT_SETTER(field, value) \
-  if (field == value) return;         \
-  field = value;                      \
-  SetLayoutDirty();
-
 void Text::set_text(std::string t) {
-  if (text_ == t) return;
-  text_ = std::move(t);
-  SetLayoutDirty();
+  if (SetIfChanged(text_, std::move(t))) SetLayoutDirty();
 }
-void Text::set_fontSize(int s) { TRV_TEXT_SETTER(fontSize_, s) }
-void Text::set_fontStyle(FontStyle s) { TRV_TEXT_SETTER(fontStyle_, s) }
-void Text::set_lineSpacing(float s) { TRV_TEXT_SETTER(lineSpacing_, s) }
-void Text::set_supportRichText(bool on) { TRV_TEXT_SETTER(supportRichText_, on) }
-void Text::set_alignment(TextAnchor a) { TRV_TEXT_SETTER(alignment_, a) }
-void Text::set_horizontalOverflow(HorizontalWrapMode m) { TRV_TEXT_SETTER(horizontalOverflow_, m) }
-void Text::set_verticalOverflow(VerticalWrapMode m) { TRV_TEXT_SETTER(verticalOverflow_, m) }
-void Text::set_upperCase(bool on) { TRV_TEXT_SETTER(upperCase_, on) }
-#undef TRV_TEXT_SETTER
+void Text::set_fontSize(int s) {
+  if (SetIfChanged(fontSize_, s)) SetLayoutDirty();
+}
+void Text::set_fontStyle(FontStyle s) {
+  if (SetIfChanged(fontStyle_, s)) SetLayoutDirty();
+}
+void Text::set_lineSpacing(float s) {
+  if (SetIfChanged(lineSpacing_, s)) SetLayoutDirty();
+}
+void Text::set_supportRichText(bool on) {
+  if (SetIfChanged(supportRichText_, on)) SetLayoutDirty();
+}
+void Text::set_alignment(TextAnchor a) {
+  if (SetIfChanged(alignment_, a)) SetLayoutDirty();
+}
+void Text::set_horizontalOverflow(HorizontalWrapMode m) {
+  if (SetIfChanged(horizontalOverflow_, m)) SetLayoutDirty();
+}
+void Text::set_verticalOverflow(VerticalWrapMode m) {
+  if (SetIfChanged(verticalOverflow_, m)) SetLayoutDirty();
+}
+void Text::set_upperCase(bool on) {
+  if (SetIfChanged(upperCase_, on)) SetLayoutDirty();
+}
 
 float Text::pixelsPerUnit() const {
   Canvas* c = canvas();

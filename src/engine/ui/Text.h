@@ -70,7 +70,7 @@ struct TextLayout {
   float pixelsPerUnit = 1;      // render pixels per canvas unit
 };
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic, public ContentSizedLayoutElement {
   TRV_COMPONENT(Text, "Text")
  public:
   Text();
@@ -104,15 +104,8 @@ class Text : public Graphic, public ILayoutElement {
   TextLayout ComputeLayout() const;
 
   // Layout: the unwrapped width and the height wrapped to the current width.
-  void CalculateLayoutInputHorizontal() override {}
-  void CalculateLayoutInputVertical() override {}
-  float minWidth() const override { return 0; }
   float preferredWidth() const override;
-  float flexibleWidth() const override { return -1; }
-  float minHeight() const override { return 0; }
   float preferredHeight() const override;
-  float flexibleHeight() const override { return -1; }
-  int layoutPriority() const override { return 0; }
 
   void OnRectTransformDimensionsChange() override { SetLayoutDirty(); }
   void Draw(UiDrawContext& ctx) const override;

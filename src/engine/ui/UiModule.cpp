@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -37,15 +38,6 @@ UiRuntime* Runtime() {
   if (auto* r = e->FindService<UiRuntime>()) return r;
   UiModule::Install();
   return e->FindService<UiRuntime>();
-}
-
-template <class Fn>
-void Guarded(Fn&& fn) {
-  try {
-    fn();
-  } catch (...) {
-    Log::Exception(std::current_exception());
-  }
 }
 
 Canvas* EnabledCanvasOn(const GameObject* go) {
