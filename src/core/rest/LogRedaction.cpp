@@ -1,0 +1,156 @@
+#include "core/rest/LogRedaction.h"
+
+#include <array>
+#include <cctype>
+
+namespace Vessik::Core::Api {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> kSecretWords = {"password",  "passwd",        "otp",       "token",
+                                                           "secret",    "authorization", "cookie",    "apikey",
+                                                           "accesskey", "sessionid",     "privatekey"};
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+bool IsSeparator(char c) { return c == '_' || c == '-' || c == '.' || c == ' '; }
+bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Length of the secret word that starts at `at`, with separators inside it
+// allowed ("api_key", "Session-Id"); 0 when none does.
+size_t SecretWordAt(std::string_view text, size_t at) {
+  for (std::string_view word : kSecretWords) {
+    size_t t = at, w = 0;
+    while (t < text.size() && w < word.size()) {
+      const char c = Lower(text[t]);
+      if (c == word[w]) {
+        ++t;
+        ++w;
+      } else if (w > 0 && IsSeparator(c)) {
+        ++t;
+      } else {
+        break;
+      }
+    }
+    if (w == word.size()) return t - at;
+  }
+  return 0;
+}
+
+bool StartsWithIgnoreCase(std::string_view text, size_t at, std::string_view prefix) {
+  if (text.size() - at < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (Lower(text[at + i]) != prefix[i]) return false;
+  return true;
+}
+
+// A quote, or a backslash and a quote (JSON inside a JSON string).
+size_t SkipQuote(std::string_view text, size_t at) {
+  if (at < text.size() && (text[at] == '"' || text[at] == '\'')) return at + 1;
+  if (at + 1 < text.size() && text[at] == '\\' && (text[at + 1] == '"' || text[at + 1] == '\'')) return at + 2;
+  return at;
+}
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
+}
+
+bool EndsValue(char c, bool quoted) {
+  if (c == '"' || c == '\'' || c == '\\') return true;
+  if (quoted) return false;
+  return std::isspace(static_cast<unsigned char>(c)) || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' ||
+         c == ')';
+}
+
+// An authorisation scheme word before the credential itself.
+size_t SkipScheme(std::string_view text, size_t at) {
+  for (std::string_view scheme : {std::string_view("bearer "), std::string_view("basic ")})
+    if (StartsWithIgnoreCase(text, at, scheme)) return SkipBlanks(text, at + scheme.size());
+  return at;
+}
+
+}  // namespace
+
+bool IsSecretKey(std::string_view key) {
+  std::string folded;
+  folded.reserve(key.size());
+  for (char c : key)
+    if (!IsSeparator(c)) folded.push_back(Lower(c));
+  for (std::string_view word : kSecretWords)
+    if (folded.find(word) != std::string::npos) return true;
+  return false;
+}
+
+std::string RedactText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    if (const size_t wordLength = SecretWordAt(text, i)) {
+      size_t keyEnd = i + wordLength;
+      while (keyEnd < text.size() && IsKeyChar(text[keyEnd])) ++keyEnd;
+      size_t s = SkipBlanks(text, SkipQuote(text, keyEnd));
+      if (s < text.size() && (text[s] == ':' || text[s] == '=')) {
+        s = SkipBlanks(text, s + 1);
+        const size_t afterQuote = SkipQuote(text, s);
+        const bool quoted = afterQuote != s;
+        const size_t valueStart = SkipScheme(text, afterQuote);
+        size_t valueEnd = valueStart;
+        while (valueEnd < text.size() && !EndsValue(text[valueEnd], quoted)) ++valueEnd;
+        if (valueEnd > valueStart) {
+          out.append(text.substr(i, valueStart - i));
+          out.append(kRedacted);
+          i = valueEnd;
+          continue;
+        }
+      }
+      out.append(text.substr(i, keyEnd - i));
+      i = keyEnd;
+      continue;
+    }
+    if (StartsWithIgnoreCase(text, i, "bearer ")) {
+      const size_t valueStart = SkipBlanks(text, i + 7);
+      size_t valueEnd = valueStart;
+      while (valueEnd < text.size() && !EndsValue(text[valueEnd], false)) ++valueEnd;
+      out.append(text.substr(i, valueStart - i));
+      if (valueEnd > valueStart) out.append(kRedacted);
+      i = valueEnd;
+      continue;
+    }
+    out.push_back(text[i]);
+    ++i;
+  }
+  return out;
+}
+
+engine::JsonNode RedactJson(const engine::JsonNode& node) {
+  engine::JsonNode copy = node;
+  if (copy.IsObject()) {
+    for (size_t i = 0; i < copy.Count(); ++i) {
+      engine::JsonNode& member = copy[i];
+      if (IsSecretKey(copy.KeyAt(i))) {
+        if (!member.IsNull()) member = engine::JsonNode(kRedacted);
+      } else {
+        member = RedactJson(member);
+      }
+    }
+  } else if (copy.IsArray()) {
+    for (size_t i = 0; i < copy.Count(); ++i) copy[i] = RedactJson(copy[i]);
+  } else if (copy.IsString()) {
+    engine::JsonNode inner;
+    if (engine::JsonNode::ParseStrict(copy.text(), inner) && (inner.IsObject() || inner.IsArray()))
+      return engine::JsonNode(RedactJson(inner).Dump());
+    return engine::JsonNode(RedactText(copy.text()));
+  }
+  return copy;
+}
+
+std::string RedactBody(std::string_view text) {
+  engine::JsonNode parsed;
+  if (engine::JsonNode::ParseStrict(text, parsed) && (parsed.IsObject() || parsed.IsArray()))
+    return RedactJson(parsed).Dump();
+  return RedactText(text);
+}
+
+}  // namespace Vessik::Core::Api
