@@ -1,0 +1,68 @@
+#pragma once
+// The version decision every remote data file of the game makes, written once
+// for the features' data downloaders:
+//
+//   built-in  the file's version in AssetVersioning (packaged with the app)
+//   remote    the version remote configuration names (the one its AwsUrl gets)
+//   current   the version of the copy the device holds (the feature's own
+//             preference, e.g. "LevelDataVersion", default "V_1.0")
+//
+// Utilities::VersioningTools::GetAssetCacheType answers:
+//   Local  built-in above current: the packaged file is copied into the
+//          persistent folder and the built-in version becomes current;
+//   Old    remote equals current and the copy exists: nothing to do;
+//   New    otherwise: the file is fetched from its AwsUrl address through the
+//          download queue (Utilities::DownloadHandler, kept enciphered) and,
+//          once it is in place, the remote version becomes current.
+//
+//   VersionedDataFile::Sync("LevelData/CityLevelData", Corvane::Tarvello::AWS::LevelDataURL(),
+//       {versions.LevelDataVersion(), remote.levelDataVersion, saved},
+//       [](const std::string& v) { /* save v as "LevelDataVersion" */ },
+//       [](bool ok, auto source) { /* read the file */ });
+//
+// Where this differs from the game's first version, on purpose:
+//  - done runs exactly once for every call, failures included; the current
+//    version is saved only when the copy really is in place (a failed copy of
+//    the packaged file, or a failed fetch, keeps the old one, so the next call
+//    tries again);
+//  - the remote version comes from remote configuration and becomes part of an
+//    address, so only a plain version text is used ("V_1.0": letters, digits,
+//    "_", "." and "-", no ".."); anything else fails the call before a request
+//    is made;
+//  - a version text that cannot be parsed fails the call instead of throwing
+//    to the caller.
+// Main thread only.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "content/paths/AwsUrl.h"
+#include "core/storage/VersioningTools.h"
+
+namespace Corvane::Tarvello::DataVersioning {
+
+struct DataFileVersions {
+  std::string builtIn;
+  std::string remote;
+  std::string current;
+};
+
+class VersionedDataFile {
+ public:
+  using AssetCacheType = Utilities::VersioningTools::AssetCacheType;
+  // success: the file's copy in the persistent folder is the one `source` names.
+  using Done = std::function<void(bool success, AssetCacheType source)>;
+  using SaveCurrentVersion = std::function<void(const std::string& version)>;
+
+  // `name`: the packaged resource, also the copy's name in the persistent
+  // folder. Old and Local, and failures found before any request, call done
+  // before Sync returns; New calls it when the download has ended.
+  static void Sync(std::string name, const Corvane::Tarvello::AWS::AwsUrl& address, DataFileVersions versions,
+                   SaveCurrentVersion saveCurrentVersion, Done done);
+
+  // A version text safe to put into an address.
+  static bool IsPlainVersion(std::string_view version);
+};
+
+}  // namespace Corvane::Tarvello::DataVersioning
