@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "content/analytics/AnalyticsManagerLink.h"
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/system/Random.h"
 #include "engine/render/Screenshot.h"
@@ -47,6 +48,9 @@ int Run(const ProgramOptions& options) {
   engine::Engine engine(eo);
   // The one place randomness is seeded from the clock.
   engine::Random::SeedFromClock(engine.clock());
+  // Until the analytics services exist, content reports are kept in memory.
+  engine.SetService<AnalyticsManagerAmazonLink>(
+      std::make_shared<AnalyticsEventRecorder>());
 
   RegisterScenes();
   const std::string first = options.scene.empty() ? kFirstScene : options.scene;
