@@ -1,0 +1,172 @@
+#pragma once
+// What the bridge asks of the phone. On a device these are the calls into the
+// app's Android-side classes ("com.corvane.android.AndroidNative":
+// hasDeviceGoogleAccount; "com.corvane.android.ReferrerListner":
+// getReferrerData), the advertising-id client and the local-notification
+// service. The desktop has none of them: DesktopAndroidPlatform answers as a
+// phone without referrer, advertising id or Google account would, and keeps
+// scheduled notifications in memory. ScriptedAndroidPlatform lets a test set
+// every answer and records every call.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/system/Application.h"
+
+namespace platform {
+
+// The platform's permission to post notifications, as it reports it.
+enum class NotificationPermissionStatus {
+  NotRequested = 0,
+  Allowed = 1,
+  Denied = 2,
+  DeniedDontAskAgain = 3,
+  RequestPending = 4,
+  NotificationsBlockedForApp = 5,
+};
+
+// The state of one notification id.
+enum class NotificationStatus {
+  Unavailable = -1,
+  Unknown = 0,
+  Scheduled = 1,
+  Delivered = 2,
+};
+
+enum class NotificationImportance { None = 0, Low = 2, Default = 3, High = 4 };
+
+struct NotificationChannel {
+  std::string id;
+  std::string name;
+  std::string description;
+  NotificationImportance importance = NotificationImportance::Default;
+  bool operator==(const NotificationChannel&) const = default;
+};
+
+struct LocalNotification {
+  int id = 0;
+  std::string channelId;
+  std::string title;
+  std::string text;
+  std::string smallIcon;
+  int64_t fireTimeUnixMs = 0;  // engine clock
+  bool operator==(const LocalNotification&) const = default;
+};
+
+class AndroidPlatform {
+ public:
+  virtual ~AndroidPlatform() = default;
+
+  // The app's Android-side classes.
+  virtual bool hasDeviceGoogleAccount() = 0;
+  // Empty when the store gave no referrer.
+  virtual std::string getReferrerData() = 0;
+
+  // The advertising-id client's id; throws std::exception when the client is
+  // missing or refuses (no Play services, limited tracking).
+  virtual std::string getAdvertisingId() = 0;
+
+  // Local notifications.
+  virtual void RegisterNotificationChannel(const NotificationChannel& channel) = 0;
+  virtual NotificationPermissionStatus notificationPermission() = 0;
+  virtual NotificationStatus CheckNotificationStatus(int id) = 0;
+  // Schedules with the notification's own id.
+  virtual void SendNotification(const LocalNotification& n) = 0;
+  // Replaces the scheduled notification of n.id.
+  virtual void UpdateScheduledNotification(const LocalNotification& n) = 0;
+  // Cancels the id whether scheduled or shown.
+  virtual void CancelNotification(int id) = 0;
+  virtual void CancelAllScheduledNotifications() = 0;
+  virtual void CancelAllDisplayedNotifications() = 0;
+  virtual void OpenNotificationSettings() = 0;
+
+  virtual engine::NetworkReachability internetReachability() = 0;
+};
+
+// The desktop: no referrer, no advertising id (empty text), no Google
+// account, notifications allowed; notifications are kept in memory with
+// their status so the game's replace and cancel paths behave as on a phone,
+// but nothing is ever shown. Reachability is the engine's.
+class DesktopAndroidPlatform : public AndroidPlatform {
+ public:
+  bool hasDeviceGoogleAccount() override { return false; }
+  std::string getReferrerData() override { return {}; }
+  std::string getAdvertisingId() override { return {}; }
+  void RegisterNotificationChannel(const NotificationChannel& channel) override;
+  NotificationPermissionStatus notificationPermission() override { return NotificationPermissionStatus::Allowed; }
+  NotificationStatus CheckNotificationStatus(int id) override;
+  void SendNotification(const LocalNotification& n) override;
+  void UpdateScheduledNotification(const LocalNotification& n) override;
+  void CancelNotification(int id) override;
+  void CancelAllScheduledNotifications() override;
+  void CancelAllDisplayedNotifications() override;
+  void OpenNotificationSettings() override {}
+  engine::NetworkReachability internetReachability() override { return engine::Application::internetReachability(); }
+
+  const std::vector<NotificationChannel>& channels() const { return channels_; }
+  // Scheduled notifications by id.
+  const std::map<int, LocalNotification>& scheduled() const { return scheduled_; }
+
+ private:
+  std::vector<NotificationChannel> channels_;
+  std::map<int, LocalNotification> scheduled_;
+};
+
+// For tests: every answer is a field, every call is recorded.
+class ScriptedAndroidPlatform : public AndroidPlatform {
+ public:
+  bool googleAccount = false;
+  std::string referrer;
+  // Nothing: getAdvertisingId throws.
+  std::optional<std::string> advertisingId;
+  NotificationPermissionStatus permission = NotificationPermissionStatus::Allowed;
+  // Status per id; ids not listed are Unknown.
+  std::map<int, NotificationStatus> statusById;
+  engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+
+  int advertisingIdCalls = 0;
+  int googleAccountCalls = 0;
+  int referrerCalls = 0;
+  int permissionCalls = 0;
+  std::vector<NotificationChannel> channels;
+  std::vector<int> statusQueries;
+  std::vector<LocalNotification> sent;
+  std::vector<LocalNotification> updated;
+  std::vector<int> cancelled;
+  int cancelAllScheduledCalls = 0;
+  int cancelAllDisplayedCalls = 0;
+  int settingsOpened = 0;
+  // Nothing but the channel was touched.
+  bool NoNotificationCalls() const {
+    return statusQueries.empty() && sent.empty() && updated.empty() && cancelled.empty() &&
+           cancelAllScheduledCalls == 0 && cancelAllDisplayedCalls == 0;
+  }
+
+  bool hasDeviceGoogleAccount() override {
+    ++googleAccountCalls;
+    return googleAccount;
+  }
+  std::string getReferrerData() override {
+    ++referrerCalls;
+    return referrer;
+  }
+  std::string getAdvertisingId() override;
+  void RegisterNotificationChannel(const NotificationChannel& c) override { channels.push_back(c); }
+  NotificationPermissionStatus notificationPermission() override {
+    ++permissionCalls;
+    return permission;
+  }
+  NotificationStatus CheckNotificationStatus(int id) override;
+  void SendNotification(const LocalNotification& n) override { sent.push_back(n); }
+  void UpdateScheduledNotification(const LocalNotification& n) override { updated.push_back(n); }
+  void CancelNotification(int id) override { cancelled.push_back(id); }
+  void CancelAllScheduledNotifications() override { ++cancelAllScheduledCalls; }
+  void CancelAllDisplayedNotifications() override { ++cancelAllDisplayedCalls; }
+  void OpenNotificationSettings() override { ++settingsOpened; }
+  engine::NetworkReachability internetReachability() override { return reachability; }
+};
+
+}  // namespace platform

@@ -1,0 +1,372 @@
+// The text table: lookup and its fallbacks, the saved language choice, the
+// game's replace helpers, Arabic shaping and the Devanagari fix, the label
+// components, and the shipped table itself.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/localisation/Languages.h"
+#include "app/localisation/LocaliseToUpperCase.h"
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/i18n/DevanagariText.h"
+#include "engine/i18n/RtlText.h"
+#include "engine/json/Csv.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Text.h"
+#include "state/global/Global.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::ui::Text;
+using engine::ui::TextAnchor;
+
+// Header plus rows that show each fallback: a full row, an empty German cell,
+// a row that stops before the German column, digits for the Arabic checks.
+constexpr const char* kTable =
+    "KEY,English,Chinese,German,Spanish,French,Indonesian,Italian,Japanese,Korean,Portuguese,Russian,Arabic,Hindi\n"
+    "hello,Hello,你好,Hallo,Hola,Bonjour,Halo,Ciao,こんにちは,안녕하세요,Olá,Привет,مرحبا,नमस्ते\n"
+    "onlyEnglish,Only English,,,,,,,,,,,,\n"
+    "short,Short row,短\n"
+    "coins,You have 25 coins,,Du hast 25 Münzen,,,,,,,,,لديك 25 عملة,\n"
+    "hindiSign,Kit,,,,,,,,,,,,किताब\n"
+    "level,Level X of EXTRA,,,,,,,,,,,,\n";
+
+class LocalizationTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::PlayerPrefs::ResetForTests();
+    Global::ResetForTests();
+    Localization::ResetForTests();
+  }
+  void TearDown() override {
+    Localization::ResetForTests();
+    Global::ResetForTests();
+    engine::PlayerPrefs::ResetForTests();
+    EngineTest::TearDown();
+  }
+  // Saves the choice the way the settings do, then loads the fixture table.
+  void UseFixture(const std::string& saved = "English") {
+    Global::set_oldLanguageSelected(saved);
+    ASSERT_TRUE(Localization::LoadCsv(kTable));
+  }
+};
+
+TEST_F(LocalizationTest, LookupFallsBackToEnglishThenToTheKey) {
+  UseFixture("German");
+  struct Case {
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"hello", "Hallo"},               // own cell
+      {"onlyEnglish", "Only English"},  // empty cell
+      {"short", "Short row"},           // row ends before the column
+      {"not a key", "not a key"},       // plain text passes through
+      {"", ""},                         // empty key
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(Localization::Get(c.key), c.expected);
+  }
+  EXPECT_TRUE(Localization::Exists("short"));
+  EXPECT_FALSE(Localization::Exists("not a key"));
+}
+
+TEST_F(LocalizationTest, FirstUseSelectsTheSavedLanguageFromThePackagedTable) {
+  engine::PlayerPrefs::SetString("Language", "German");
+  EXPECT_EQ(Localization::language(), "German");
+  EXPECT_EQ(Localization::Get("settings"), "Einstellungen");
+  // An unknown saved name reads the first column without rewriting the choice.
+  Localization::ResetForTests();
+  engine::PlayerPrefs::SetString("Language", "Klingon");
+  EXPECT_EQ(Localization::Get("settings"), "Settings");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Language"), "Klingon");
+}
+
+TEST_F(LocalizationTest, SelectingALanguageStoresItAndNotifiesOncePerChange) {
+  UseFixture();
+  int notified = 0;
+  Localization::onLocalize.Add([&] { ++notified; });
+
+  Localization::set_language("French");
+  EXPECT_EQ(Global::oldLanguageSelected(), "French");  // one preference for both
+  EXPECT_EQ(Localization::Get("hello"), "Bonjour");
+  EXPECT_EQ(notified, 1);
+
+  Localization::set_language("French");
+  EXPECT_EQ(notified, 1);
+
+  // The test widget's name is no column: nothing changes, nothing is stored,
+  // and a real name afterwards selects as usual.
+  engine::LogCapture log;
+  Localization::set_language("Français");
+  EXPECT_EQ(Localization::language(), "French");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Language"), "French");
+  EXPECT_EQ(notified, 1);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Français"));
+
+  Localization::set_language("Spanish");
+  EXPECT_EQ(Localization::Get("hello"), "Hola");
+  EXPECT_EQ(notified, 2);
+}
+
+TEST_F(LocalizationTest, ReplaceLocalizeReplacesEveryExactOccurrence) {
+  UseFixture();
+  // The capital X inside "EXTRA" goes too; the lower-case x nowhere.
+  EXPECT_EQ(Localization::ReplaceLocalize("level", "X", "7"), "Level 7 of E7TRA");
+  EXPECT_EQ(Localization::ReplaceLocalize("level", "x", "7"), "Level X of EXTRA");
+  // An empty placeholder replaces nothing instead of looping for ever.
+  EXPECT_EQ(Localization::ReplaceLocalize("level", "", "7"), "Level X of EXTRA");
+  EXPECT_EQ(Localization::ReplaceLocalize("", "X", "7"), "");
+  // The replacement may contain the placeholder without being replaced again.
+  EXPECT_EQ(Localization::ReplaceLocalize("level", "X", "XX"), "Level XX of EXXTRA");
+}
+
+TEST_F(LocalizationTest, LocalizeAndReplaceValTable) {
+  UseFixture("German");
+  struct Case {
+    const char* value;
+    const char* expected;
+  } cases[] = {
+      {"3 x+hello,+5", "3 x+5 Hallo"},              // lead, whole second piece, blank, localised key
+      {"10#hello#extra,#2,ignored", "10#2 Hallo"},  // pieces past the second ignored
+      {",+hello", ",+hello"},                       // empty first piece: unchanged
+      {"no comma", "no comma"},                     // no second piece: unchanged
+      {"abc,", "abc,"},                             // empty second piece: no separator
+      {"abc,+1", "abc,+1"},                         // first piece lacks the separator
+      {"+missing,+", "+ missing"},                  // unknown key comes back as itself
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(Localization::LocalizeAndReplaceVal(c.value), c.expected);
+  }
+}
+
+TEST_F(LocalizationTest, ArabicIsShapedWithEasternDigitsOnlyByTheFixHelpers) {
+  UseFixture("Arabic");
+  const std::string raw = "لديك 25 عملة";
+  const std::string eastern = engine::ArabicFixer::Fix(raw, false, true);
+  ASSERT_NE(eastern, raw);
+  EXPECT_NE(eastern.find("\xD9\xA2\xD9\xA5"), std::string::npos);  // ٢٥
+
+  EXPECT_EQ(Localization::Get("coins"), raw);  // Get itself never shapes
+  EXPECT_EQ(Localization::GetWithArabicFix("coins"), eastern);
+  // The inserted value is not shaped.
+  EXPECT_EQ(Localization::ReplaceLocalizeWithArabicFix("coins", "X", "Y"), eastern);
+  std::string withName =
+      Localization::ReplaceLocalizeWithArabicFix("hello", engine::ArabicFixer::Fix("مرحبا", false, true), "Sam");
+  EXPECT_EQ(withName, "Sam");
+
+  // Other languages pass through the helpers untouched.
+  Localization::set_language("German");
+  EXPECT_EQ(Localization::GetWithArabicFix("coins"), "Du hast 25 Münzen");
+}
+
+TEST_F(LocalizationTest, HindiTextsGetTheDevanagariFix) {
+  UseFixture("Hindi");
+  const std::string cell = "किताब";
+  ASSERT_NE(engine::DevanagariText::Fix(cell), cell);  // the fixture really needs the fix
+  EXPECT_EQ(Localization::Get("hindiSign"), engine::DevanagariText::Fix(cell));
+}
+
+class LocalizedLabelTest : public LocalizationTest {
+ protected:
+  Text* MakeLabel(engine::GameObject* go, TextAnchor alignment = TextAnchor::MiddleLeft) {
+    auto* label = go->AddComponent<Text>();
+    label->set_text("placeholder");
+    label->set_alignment(alignment);
+    return label;
+  }
+};
+
+TEST_F(LocalizedLabelTest, UiLocalizeShowsWesternDigitsAndTheChangeStepEastern) {
+  UseFixture("English");
+  auto* go = engine::GameObject::Create("Label");
+  go->SetActive(false);
+  auto* label = MakeLabel(go);
+  auto* loc = go->AddComponent<UiLocalize>();
+  loc->key = "coins";
+  loc->LocalizeOnChangeLang = true;
+  go->SetActive(true);
+  Step();
+  EXPECT_EQ(label->text(), "You have 25 coins");
+  EXPECT_EQ(loc->prevLang, "English");
+
+  // Enabled again with Arabic saved: shaped, Western digits, right-aligned.
+  Global::set_oldLanguageSelected("Arabic");
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_EQ(label->text(), engine::ArabicFixer::Fix("لديك 25 عملة"));
+  EXPECT_EQ(label->alignment(), TextAnchor::MiddleRight);
+
+  // A change seen by the per-frame step gives Eastern digits. The settings
+  // select the language in the table, which also saves it.
+  Localization::set_language("German");
+  Step();
+  EXPECT_EQ(label->text(), "Du hast 25 Münzen");
+  Localization::set_language("Arabic");
+  Step();
+  EXPECT_EQ(label->text(), engine::ArabicFixer::Fix("لديك 25 عملة", false, true));
+  EXPECT_EQ(loc->prevLang, "Arabic");
+}
+
+TEST_F(LocalizedLabelTest, UiLocalizeFormatsCompositeKeysAndLeavesEmptyKeysAlone) {
+  UseFixture("German");
+  auto* go = engine::GameObject::Create("Label");
+  go->SetActive(false);
+  auto* label = MakeLabel(go, TextAnchor::UpperLeft);
+  auto* loc = go->AddComponent<UiLocalize>();
+  loc->key = "3 x+hello,+5";
+  loc->formatNLocalize = true;
+  go->SetActive(true);
+  EXPECT_EQ(label->text(), "3 x+5 Hallo");
+
+  loc->key.clear();
+  loc->CheckLocalization();
+  EXPECT_EQ(label->text(), "3 x+5 Hallo");
+
+  // Only middle-left turns for Arabic.
+  loc->key = "hello";
+  loc->formatNLocalize = false;
+  Global::set_oldLanguageSelected("Arabic");
+  loc->CheckLocalization();
+  EXPECT_EQ(label->alignment(), TextAnchor::UpperLeft);
+}
+
+TEST_F(LocalizedLabelTest, CheckLocalizationWaitsForTheParentsOwnFlag) {
+  UseFixture("English");
+  auto* grand = engine::GameObject::Create("Grand");
+  auto* parent = engine::GameObject::Create("Parent", grand->transform());
+  auto* go = engine::GameObject::Create("Label", parent->transform());
+  go->SetActive(false);
+  auto* label = MakeLabel(go);
+  auto* loc = go->AddComponent<UiLocalize>();
+  loc->key = "hello";
+  go->SetActive(true);
+  EXPECT_EQ(label->text(), "Hello");
+
+  Global::set_oldLanguageSelected("French");
+  parent->SetActive(false);
+  loc->CheckLocalization();
+  EXPECT_EQ(label->text(), "Hello");
+
+  // Parent switched on itself, grandparent off: still shown again.
+  parent->SetActive(true);
+  grand->SetActive(false);
+  loc->CheckLocalization();
+  EXPECT_EQ(label->text(), "Bonjour");
+}
+
+TEST_F(LocalizedLabelTest, LocaliseToUpperCaseShowsCapitals) {
+  UseFixture("Russian");
+  auto* go = engine::GameObject::Create("Label");
+  go->SetActive(false);
+  auto* label = MakeLabel(go);
+  go->AddComponent<LocaliseToUpperCase>()->key = "hello";
+  go->SetActive(true);
+  EXPECT_EQ(label->text(), "ПРИВЕТ");
+  EXPECT_EQ(label->alignment(), TextAnchor::MiddleLeft);
+
+  Localization::set_language("Arabic");
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_EQ(label->text(), engine::ArabicFixer::Fix("مرحبا", false, true));
+  EXPECT_EQ(label->alignment(), TextAnchor::MiddleRight);
+}
+
+// --- The shipped table -----------------------------------------------------------
+
+TEST(ShippedLocalizationTable, HasTheThirteenColumnsInOrderAndTranslatesTheScreenKeys) {
+  auto text = engine::Resources::LoadText("Localization");
+  ASSERT_TRUE(text);
+  auto records = engine::ParseCsv(*text);
+  ASSERT_FALSE(records.empty());
+  ASSERT_EQ(records[0].size(), 14u);
+  EXPECT_EQ(records[0][0], "KEY");
+  for (Languages l : kAllLanguages) EXPECT_EQ(records[0][1 + static_cast<int>(l)], SavedName(l));
+
+  // Texts of the start-up, menu, settings and in-level screens exist in every
+  // language; the language names and the rest may lean on the English column.
+  const std::vector<std::string> translated = {"settings",
+                                               "login",
+                                               "logout",
+                                               "oops",
+                                               "loading",
+                                               "checkInternetConnection1",
+                                               "checkInternetConnection2",
+                                               "noInternetConnection",
+                                               "serverConnectionFailed",
+                                               "notEnoughCoins",
+                                               "notEnoughGems",
+                                               "updateAvailable",
+                                               "updateGame",
+                                               "trvNeedToLoadResources",
+                                               "maintenanceTime",
+                                               "freeGems1",
+                                               "tip1",
+                                               "tip2",
+                                               "tip3"};
+  std::map<std::string, engine::CsvRecord> byKey;
+  for (size_t i = 1; i < records.size(); ++i) {
+    ASSERT_FALSE(records[i].empty());
+    EXPECT_TRUE(byKey.emplace(records[i][0], records[i]).second) << "duplicate key " << records[i][0];
+    EXPECT_FALSE(records[i].size() < 2 || records[i][1].empty()) << "no English for " << records[i][0];
+  }
+  for (const auto& key : translated) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(byKey.count(key));
+    const auto& row = byKey[key];
+    ASSERT_EQ(row.size(), 14u);
+    for (size_t c = 1; c < row.size(); ++c) EXPECT_FALSE(row[c].empty()) << records[0][c];
+  }
+  for (Languages l : kAllLanguages) EXPECT_TRUE(byKey.count(std::string(PickerLabelKey(l)))) << PickerLabelKey(l);
+}
+
+// --- Languages ---------------------------------------------------------------------
+
+TEST(Languages, DeviceLanguageMapsToTheTableLanguage) {
+  using engine::SystemLanguage;
+  struct Case {
+    SystemLanguage device;
+    std::optional<Languages> expected;
+  } cases[] = {
+      {SystemLanguage::ChineseSimplified, Languages::CHINESE},
+      {SystemLanguage::ChineseTraditional, Languages::CHINESE},
+      {SystemLanguage::Chinese, Languages::CHINESE},
+      {SystemLanguage::English, Languages::ENGLISH},
+      {SystemLanguage::Portuguese, Languages::PORTUGUESE},
+      {SystemLanguage::Arabic, Languages::ARABIC},
+      {SystemLanguage::Hindi, Languages::HINDI},
+      {SystemLanguage::Indonesian, Languages::INDONESIAN},
+      {SystemLanguage::Dutch, std::nullopt},
+      {SystemLanguage::Unknown, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(engine::ToString(c.device));
+    EXPECT_EQ(TableLanguageForDevice(c.device), c.expected);
+  }
+}
+
+TEST(Languages, NamesRoundTripAndHindiHasNoFlag) {
+  for (Languages l : kAllLanguages) {
+    EXPECT_EQ(ParseLanguages(ToString(l)), l);
+    EXPECT_EQ(LanguageFromSavedName(SavedName(l)), l);
+    // The saved name is the member name with only its first letter in capitals.
+    std::string lower(ToString(l));
+    for (size_t i = 1; i < lower.size(); ++i) lower[i] = static_cast<char>(std::tolower(lower[i]));
+    EXPECT_EQ(SavedName(l), lower);
+  }
+  EXPECT_EQ(FlagPictureIndex(Languages::ARABIC), 11);
+  EXPECT_EQ(FlagPictureIndex(Languages::HINDI), std::nullopt);
+  EXPECT_EQ(LanguageFromSavedName("Français"), std::nullopt);
+}
+
+}  // namespace
