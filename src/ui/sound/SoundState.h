@@ -1,0 +1,55 @@
+#pragma once
+// Every named sound of the game: music tracks, ambience and effects, with the
+// clip slot each one plays. SoundManager::PlaySFX dispatches on it; the
+// numbers are fixed (screens and kitchens store and pass them).
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+enum class SoundState {
+#define SOUND_STATE(name, value, kind, slot, volume) name = value,
+#include "ui/sound/SoundCatalogue.def"
+#undef SOUND_STATE
+};
+
+// How PlaySFX treats a member.
+enum class SoundKind {
+  Music,       // PlayBGSound only; PlaySFX ignores it
+  None,        // nothing at all
+  OneShot,     // a new listed source, removed after the clip's length
+  Unlisted,    // the same, but kept out of the effect list
+  Button,      // played once on the shared sfxSource
+  AutoCooker,  // played once on the shared autoCooker source
+  Special,     // its own rule in PlaySFX
+  Loop,        // a looping listed source, removed after the station's cooking time
+};
+
+struct SoundStateInfo {
+  SoundState state;
+  std::string_view name;
+  SoundKind kind;
+  int slot;  // -1: no clip slot
+  float volume;
+};
+
+constexpr int kSoundStateCount = 0
+#define SOUND_STATE(name, value, kind, slot, volume) +1
+#include "ui/sound/SoundCatalogue.def"
+#undef SOUND_STATE
+    ;
+
+// Clip slots 0..170 of the manager's clip list.
+constexpr int kSoundClipSlotCount = 171;
+
+// The catalogue row of a member; the whole table in value order.
+const SoundStateInfo& SoundStateInfoOf(SoundState state);
+const std::array<SoundStateInfo, kSoundStateCount>& SoundStateTable();
+
+std::string_view ToString(SoundState state);
+std::optional<SoundState> ParseSoundState(std::string_view name);
+
+// The clip name (for engine::AudioClips::Get) of a slot: "Sound/<name of the
+// first member that plays it>", or a name of its own for the slots only a
+// street variant plays. Empty for a slot no sound uses.
+std::string_view SoundClipName(int slot);

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "ui/sound/SoundState.h"
+
+namespace {
+
+TEST(SoundStateCatalogue, NumbersAreFixed) {
+  struct Row {
+    SoundState state;
+    int value;
+  };
+  const Row rows[] = {
+      {SoundState::BG_MUSIC_MAIN, 0},
+      {SoundState::BG_MUSIC_GAMEPLAY, 1},
+      {SoundState::SFX_CUP_FILLING, 6},
+      {SoundState::SFX_ITEM_PURCHASE_SUCCESS, 16},
+      {SoundState::SFX_STAR_ACHIEVED_1, 32},
+      {SoundState::SFX_CROWD_CHEER, 38},
+      {SoundState::SFX_PICK_FROM_WOOD, 50},
+      {SoundState::SFX_BUTTON_TAP, 58},
+      {SoundState::SFX_BUTTON_TAP_DISABLE, 59},
+      {SoundState::SFX_AUTOCOOKER_FOOD_DROP, 72},
+      {SoundState::SFX_BBQ_BG, 103},
+      {SoundState::SFX_SMOOTGHI_TAP, 124},
+      {SoundState::PARTY_BUS_SEA_AMBIENCE, 136},
+      {SoundState::SFX_Claim_Grand_Reward, 137},
+      {SoundState::SFX_BROTHPOT_HEATING, 142},
+      {SoundState::SFX_EMPANANDA_OVEN__TACO_COOKING, 180},
+      {SoundState::SFX_NEGATIVECOOKER_TACO, 194},
+      {SoundState::SFX_WRONG_DELIVERY, 197},
+      {SoundState::BG_MUSIC_RACEEVENT, 199},
+      {SoundState::BG_MUSIC_RACEEVENT_REWARD, 200},
+      {SoundState::SFX_RACE_CROWRD_CHEER, 202},
+      {SoundState::SFX_STRAWBERRY_SMOOTHIE_FILLING, 205},
+  };
+  for (const auto& row : rows) EXPECT_EQ(static_cast<int>(row.state), row.value) << ToString(row.state);
+  EXPECT_EQ(kSoundStateCount, 206);
+}
+
+TEST(SoundStateCatalogue, TableIsInValueOrderAndNamesRoundTrip) {
+  std::set<std::string_view> names;
+  for (int i = 0; i < kSoundStateCount; ++i) {
+    const SoundStateInfo& row = SoundStateTable()[i];
+    ASSERT_EQ(static_cast<int>(row.state), i);
+    EXPECT_TRUE(names.insert(row.name).second) << "duplicate " << row.name;
+    EXPECT_EQ(ParseSoundState(row.name), row.state);
+    EXPECT_LT(row.slot, kSoundClipSlotCount);
+    // Everything but the silent members and the wrong-delivery clip plays a slot.
+    bool slotless = row.kind == SoundKind::None || row.state == SoundState::SFX_WRONG_DELIVERY;
+    EXPECT_EQ(row.slot < 0, slotless) << row.name;
+  }
+  EXPECT_FALSE(ParseSoundState("SFX_NOT_A_SOUND"));
+}
+
+TEST(SoundStateCatalogue, SlotsKindsAndVolumesOfSampleMembers) {
+  struct Row {
+    SoundState state;
+    SoundKind kind;
+    int slot;
+    float volume;
+  };
+  const Row rows[] = {
+      {SoundState::SFX_PLATE_PICK_UP, SoundKind::OneShot, 30, 1.0f},
+      {SoundState::SFX_ITEM_PREPARED, SoundKind::OneShot, 17, 0.7f},
+      {SoundState::SFX_STAR_ACHIEVED_3, SoundKind::Unlisted, 104, 1.0f},
+      {SoundState::SFX_CROWD_CHEER, SoundKind::Unlisted, 35, 1.0f},
+      {SoundState::SFX_BUTTON_TAP, SoundKind::Button, 12, 1.0f},
+      {SoundState::SFX_AUTOCOOKER_FOOD_SERVE, SoundKind::AutoCooker, 65, 1.0f},
+      {SoundState::SFX_CLOUD_WOOSH, SoundKind::OneShot, 40, 0.6f},
+      {SoundState::SFX_ICECREAM_POURING, SoundKind::Loop, 127, 1.0f},
+      {SoundState::SFX_BBQ_BG, SoundKind::Music, 96, 0.5f},
+      {SoundState::SFX_MILKSHAKE_SERVED, SoundKind::None, -1, 1.0f},
+      {SoundState::SFX_CHEESE_TACO_PICK, SoundKind::OneShot, 14, 1.0f},
+      {SoundState::SFX_RACE_CROWRD_CHEER, SoundKind::OneShot, 169, 1.0f},
+      {SoundState::SFX_STRAWBERRY_SMOOTHIE_FILLING, SoundKind::Loop, 170, 1.0f},
+  };
+  for (const auto& row : rows) {
+    const auto& info = SoundStateInfoOf(row.state);
+    EXPECT_EQ(info.kind, row.kind) << info.name;
+    EXPECT_EQ(info.slot, row.slot) << info.name;
+    EXPECT_FLOAT_EQ(info.volume, row.volume) << info.name;
+  }
+}
+
+// Every slot a sound plays needs a clip name, a file and a length in the
+// committed clip table; the table holds nothing else.
+TEST(SoundClipTable, CoversEveryCatalogueSlot) {
+  const char* assets = std::getenv("TARVELLO_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  std::filesystem::path audio = std::filesystem::path(assets) / "audio";
+  std::ifstream in(audio / "clips.json");
+  ASSERT_TRUE(in) << "assets/audio/clips.json is missing";
+  nlohmann::json table = nlohmann::json::parse(in);
+
+  std::set<int> slots = {81, 160, 127};  // street variants and the pourers
+  for (const auto& row : SoundStateTable())
+    if (row.slot >= 0) slots.insert(row.slot);
+
+  std::set<std::string> expected;
+  for (int slot : slots) {
+    std::string name(SoundClipName(slot));
+    ASSERT_FALSE(name.empty()) << "slot " << slot;
+    expected.insert(name);
+    ASSERT_TRUE(table.contains(name)) << name;
+    EXPECT_GT(table[name].get<double>(), 0.0) << name;
+    EXPECT_TRUE(std::filesystem::exists(audio / (name + ".ogg"))) << name;
+  }
+  for (auto& [name, length] : table.items()) EXPECT_TRUE(expected.count(name)) << "unused clip " << name;
+  EXPECT_EQ(SoundClipName(25), "");  // no sound plays slot 25
+  EXPECT_EQ(SoundClipName(12), "Sound/SFX_BUTTON_TAP");
+  EXPECT_EQ(SoundClipName(-1), "");
+  EXPECT_EQ(SoundClipName(kSoundClipSlotCount), "");
+}
+
+}  // namespace
