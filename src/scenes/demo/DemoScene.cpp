@@ -26,11 +26,11 @@ void DemoKitchen::Serve() {
   ++served;
   if (scoreText) scoreText->set_text("<color=#ffd54a>Served: " + std::to_string(served) + "</color>");
   if (customer) customer->SetTrigger("Served");
-  if (sounds) sounds->PlayOneShot(AudioClips::Get("SFX_Serve"));
+  if (sounds) sounds->PlayOneShot(AudioClips::Get("Sound/SFX_AUTOCOOKER_FOOD_SERVE"));
 }
 
 void DemoKitchen::OnHappy() {
-  if (sounds) sounds->PlayOneShot(AudioClips::Get("SFX_Coin"));
+  if (sounds) sounds->PlayOneShot(AudioClips::Get("Sound/SFX_COIN_PICK"));
 }
 
 void DemoDraggable::Start() { home_ = transform()->position(); }
@@ -110,6 +110,12 @@ void BuildDemo() {
   auto* sounds = kitchenGo->AddComponent<AudioSource>();
   sounds->set_playOnAwake(false);
   kitchen->sounds = sounds;
+  // Street music under everything, looping.
+  auto* music = kitchenGo->AddComponent<AudioSource>();
+  music->set_clip(AudioClips::Get("Sound/BG_MUSIC_GAMEPLAY"));
+  music->set_loop(true);
+  music->set_volume(0.5f);
+  music->Play();
 
   GameObject* plate = SpriteObject("Plate", "Plate_Empty", {2.5f, -2.6f, 1}, {2.2f, 1.2f}, 5);
   plate->AddComponent<BoxCollider>()->set_size({1, 1, 1});
