@@ -1,0 +1,173 @@
+#include "content/islands/AssetBundleUnit.h"
+
+#include <exception>
+
+#include "content/bundles/BundleFetch.h"
+#include "content/islands/BundleStates.h"
+#include "core/timing/CoroutineScheduler.h"
+#include "engine/core/Log.h"
+
+namespace Corvane::Tarvello::NewMapExpansion::AssetBundles {
+
+using content_bundles::IsOnline;
+
+// --- AssetBundleUnit ---------------------------------------------------------------------------
+
+AssetBundleUnit::~AssetBundleUnit() {
+  if (bundleDownloadHandler) bundleDownloadHandler->StopCoroutine();
+}
+
+void AssetBundleUnit::ExecuteBundleStates() {
+  // Once more at most: a damaged file is deleted and the walk repeated.
+  if (executing_ > 1) return;
+  ++executing_;
+  for (const auto& state : bundleStates) {
+    if (state && state->IsStateValid()) {
+      try {
+        state->ExecuteState(*this);
+      } catch (...) {
+        --executing_;
+        throw;
+      }
+      break;
+    }
+  }
+  --executing_;
+}
+
+void AssetBundleUnit::BuildBundleStates(const std::string& bundleUrl, const std::string& localBundlePath,
+                                        std::shared_ptr<IBundleVersionRecord> versions) {
+  bundleStates.clear();
+  bundleStates.push_back(std::make_shared<State::BundleNoFileExistState>(bundleUrl, localBundlePath, versions));
+  bundleStates.push_back(std::make_shared<State::BundleFileVersionMismatchState>(bundleUrl, localBundlePath, versions));
+  bundleStates.push_back(std::make_shared<State::BundleFileExistState>(bundleUrl, localBundlePath));
+}
+
+// --- AssetBundleDownloadHandler -----------------------------------------------------------------
+
+AssetBundleDownloadHandler::AssetBundleDownloadHandler(std::string bundleUrl, std::string localBundlePath,
+                                                       std::string bundleName)
+    : bundleUrl(std::move(bundleUrl)), localBundlePath(std::move(localBundlePath)), bundleName(std::move(bundleName)) {}
+
+AssetBundleDownloadHandler::~AssetBundleDownloadHandler() {
+  if (request_) request_->Abort();
+}
+
+void AssetBundleDownloadHandler::FetchAssetBundle(const std::shared_ptr<AssetBundleUnit>& assetBundleUnit,
+                                                  std::function<void()> OnDone) {
+  if (!assetBundleUnit) return;
+  assetBundlesUnit = assetBundleUnit;
+  if (!IsOnline()) {
+    assetBundleUnit->OnFetchWithoutInternet();
+    assetBundleUnit->ShowNoInternetPopup();
+    return;
+  }
+  assetBundleUnit->ShowDownloadProgress();
+  if (IsFetching()) return;
+  coroutine = CoroutineScheduler::Schedule(GetAssetBundle(shared_from_this(), std::move(OnDone)));
+}
+
+void AssetBundleDownloadHandler::StopCoroutine() {
+  if (request_) {
+    request_->Abort();
+    request_ = nullptr;
+  }
+  if (coroutine.IsRunning()) {
+    // The scheduler's object may already be gone at shutdown; then so is the routine.
+    if (engine::Engine::TryCurrent()) CoroutineScheduler::Stop(coroutine);
+    if (bundleStatus == BundleStatus::InProgress) bundleStatus = BundleStatus::None;
+  }
+  coroutine = {};
+}
+
+void AssetBundleDownloadHandler::Fail(AssetBundleUnit* unit, const std::string& error) {
+  bundleStatus = BundleStatus::Failed;
+  coroutine = {};  // finished: a retry started from the failure may fetch again
+  engine::Log::Error("The content bundle " + bundleName + " could not be fetched: " + error);
+  content_bundles::ReportBundleStatus(bundleName, false, error);
+  if (unit) {
+    ++unit->failedFetches;
+    unit->bundleFailedEvent.Invoke();
+  }
+}
+
+engine::Routine AssetBundleDownloadHandler::GetAssetBundle(std::shared_ptr<AssetBundleDownloadHandler> self,
+                                                           std::function<void()> OnDone) {
+  using namespace content_bundles;
+  {
+    auto unit = self->assetBundlesUnit.lock();
+    if (!unit) co_return;
+    if (unit->bundleData) {
+      unit->bundleData->Unload(false);
+      unit->bundleData = nullptr;
+    }
+  }
+  self->bundleStatus = BundleStatus::InProgress;
+
+  std::string error;
+  std::string why;
+  if (self->localBundlePath.empty()) {
+    error = "The bundle file is refused";
+  } else if (!IsAllowedBundleAddress(self->bundleUrl, &why)) {
+    error = "The bundle address \"" + self->bundleUrl + "\" is refused: " + why;
+  } else {
+    self->request_ = engine::WebRequest::Get(self->bundleUrl);
+    try {
+      self->request_->SendWebRequest();
+    } catch (const std::exception& e) {
+      error = e.what();
+      self->request_ = nullptr;
+    }
+  }
+  std::shared_ptr<engine::WebRequest> request = self->request_;
+  if (request) {
+    while (!request->isDone()) {
+      {
+        auto unit = self->assetBundlesUnit.lock();
+        if (!unit) co_return;
+        unit->progress.Invoke(request->downloadProgress());
+        unit->OnFetchFrame(IsOnline());
+      }
+      co_yield nullptr;
+    }
+    co_yield engine::WaitForEndOfFrame{};
+    self->request_ = nullptr;
+  }
+
+  FetchedBundle fetched;
+  if (error.empty()) {
+    fetched = CheckFetchedBundle(*request);
+    error = fetched.error;
+  }
+  if (error.empty()) {
+    engine::Task<bool> write = WriteBundleFile(self->localBundlePath, std::move(fetched.bytes));
+    while (!write.IsCompleted()) co_yield nullptr;
+    bool written = false;
+    try {
+      written = write.Result();
+    } catch (const std::exception& e) {
+      engine::Log::Warning(e.what());
+    }
+    if (!written) error = "The bundle could not be written to " + self->localBundlePath;
+  }
+
+  auto unit = self->assetBundlesUnit.lock();
+  if (!error.empty()) {
+    if (unit && !IsOnline()) unit->OnFetchFrame(false);
+    self->Fail(unit.get(), error);
+    co_return;
+  }
+  if (!unit) {
+    self->coroutine = {};
+    co_return;
+  }
+  unit->bundleData = fetched.bundle;
+  unit->failedFetches = 0;
+  self->bundleStatus = BundleStatus::Completed;
+  self->coroutine = {};
+  if (OnDone) OnDone();
+  unit->DisableDownloadProgress();
+  ReportBundleStatus(self->bundleName, true, "");
+}
+
+}  // namespace Corvane::Tarvello::NewMapExpansion::AssetBundles

@@ -1,0 +1,127 @@
+#pragma once
+// The three-state pattern of every downloadable content bundle (the new
+// map's and the events'): a unit holds three states built with the same
+// address and file, and loading it runs the first state whose condition
+// holds, in this order:
+//   no file at the path                      fetch; on success save the remote version
+//   saved version differs from the remote    delete the file, fetch, save on success
+//   a file at the path                       load it from disk
+// So the versions are compared only when the file exists, and a file is used
+// only when its saved version is the remote one. A failed fetch leaves the
+// saved version as it was, so the next load fetches again.
+//
+// A fetch (AssetBundleDownloadHandler) is one GET with its progress reported
+// each frame. Its body is kept only when it opens as a sound bundle and was
+// written to the unit's file; everything else (an error status, no body, a
+// body that is no bundle, a failed write) ends the fetch as Failed, raises
+// bundleFailedEvent and reports the failure to analytics. (The game's first
+// version stored any body and reported a reply without body as success, so
+// an error page could become the stored bundle and the unit waited for ever.)
+// A stored file that does not open is deleted and fetched again.
+//
+// Units are shared objects (std::make_shared); a unit that is dropped stops
+// its fetch.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bundle/AssetBundle.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/net/WebRequest.h"
+
+namespace Corvane::Tarvello::NewMapExpansion::AssetBundles {
+
+namespace State {
+class BundleState;
+}
+
+enum class BundleStatus { None = 0, InProgress = 1, Completed = 2, Failed = 3 };
+
+// The saved version of a unit's file and the version on the endpoint; each
+// unit keeps its own (the new map under "NewMapExpansionAssetBundleVersion"
+// against a constant, event bundles under their own key against their
+// remote-configuration record).
+class IBundleVersionRecord {
+ public:
+  virtual ~IBundleVersionRecord() = default;
+  virtual std::string GetLocalVersion() = 0;
+  virtual void SetLocalVersion(const std::string& version) = 0;
+  virtual std::string GetRemoteVersion() = 0;
+};
+
+class AssetBundleDownloadHandler;
+
+class AssetBundleUnit : public std::enable_shared_from_this<AssetBundleUnit> {
+ public:
+  virtual ~AssetBundleUnit();
+
+  engine::AssetBundlePtr bundleData;
+  engine::Event<float> progress;
+  engine::Event<> bundleFailedEvent;
+  float progressVal = 0.0f;
+  std::vector<std::shared_ptr<State::BundleState>> bundleStates;
+  std::shared_ptr<AssetBundleDownloadHandler> bundleDownloadHandler;
+  // Works silently: no pop-ups.
+  bool downloadInBg = false;
+  // Failed fetches in a row; the retry after a failure waits longer with each.
+  int failedFetches = 0;
+
+  // The pop-ups of a foreground unit; the base shows nothing.
+  virtual void ShowNoInternetPopup() {}
+  virtual void ShowDownloadProgress() {}
+  virtual void DisableDownloadProgress() {}
+  bool GetDownloadInBg() const { return downloadInBg; }
+
+  // Each frame of a fetch (and once when it fails offline), with whether the
+  // device is online; the base does nothing.
+  virtual void OnFetchFrame(bool online) {}
+  // A fetch was asked for while the device is offline (before the pop-up).
+  virtual void OnFetchWithoutInternet() {}
+
+  // A bundle is there and loaded.
+  bool IsBundleLoaded() const { return bundleData && bundleData->isLoaded(); }
+  // Runs the first state whose condition holds.
+  void ExecuteBundleStates();
+
+  // The three states in their order, all on the same address and file.
+  void BuildBundleStates(const std::string& bundleUrl, const std::string& localBundlePath,
+                         std::shared_ptr<IBundleVersionRecord> versions);
+
+ private:
+  int executing_ = 0;  // a damaged file makes the walk run once more
+};
+
+class AssetBundleDownloadHandler : public std::enable_shared_from_this<AssetBundleDownloadHandler> {
+ public:
+  // The path is the full path of the unit's file ("" refuses every fetch).
+  AssetBundleDownloadHandler(std::string bundleUrl, std::string localBundlePath, std::string bundleName);
+  ~AssetBundleDownloadHandler();
+
+  std::string bundleUrl;
+  std::string localBundlePath;
+  // The name analytics reports the outcome under.
+  std::string bundleName;
+  std::weak_ptr<AssetBundleUnit> assetBundlesUnit;
+  BundleStatus bundleStatus = BundleStatus::None;
+  // The running fetch on the coroutine scheduler, or empty.
+  engine::Coroutine coroutine;
+
+  // Offline: the unit's no-internet pop-up, nothing fetched. Online: the
+  // unit's progress pop-up and, unless one runs, a fetch; OnDone runs when
+  // its bundle is in place.
+  void FetchAssetBundle(const std::shared_ptr<AssetBundleUnit>& assetBundleUnit, std::function<void()> OnDone);
+  // Stops the running fetch, if any.
+  void StopCoroutine();
+  bool IsFetching() const { return coroutine.IsRunning(); }
+
+ private:
+  static engine::Routine GetAssetBundle(std::shared_ptr<AssetBundleDownloadHandler> self, std::function<void()> OnDone);
+  void Fail(AssetBundleUnit* unit, const std::string& error);
+
+  std::shared_ptr<engine::WebRequest> request_;
+};
+
+}  // namespace Corvane::Tarvello::NewMapExpansion::AssetBundles

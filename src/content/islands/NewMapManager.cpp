@@ -1,0 +1,68 @@
+#include "content/islands/NewMapManager.h"
+
+#include "content/bundles/BundleFetch.h"
+#include "content/bundles/ContentLinks.h"
+#include "content/islands/NewMapConstants.h"
+#include "content/islands/NewMapDependency.h"
+#include "content/islands/NewMapExpansionAssetBundle.h"
+#include "content/islands/NewMapLinks.h"
+#include "core/timing/CoroutineScheduler.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace Corvane::Tarvello::NewMapExpansion::Manager {
+
+using content_bundles::Find;
+
+int NewMapManager::CurrentMapState() const { return engine::PlayerPrefs::GetInt(NewMapConstants::CurrentMapPP, 0); }
+
+void NewMapManager::set_CurrentMapState(int value) {
+  engine::PlayerPrefs::SetInt(NewMapConstants::CurrentMapPP, value);
+}
+
+bool NewMapManager::IsAssetDownloadingDoneOnce() const {
+  return engine::PlayerPrefs::GetInt(NewMapConstants::IsAssetDownloadingDoneOncePP, 0) == 1;
+}
+
+void NewMapManager::set_IsAssetDownloadingDoneOnce(bool value) {
+  engine::PlayerPrefs::SetInt(NewMapConstants::IsAssetDownloadingDoneOncePP, value ? 1 : 0);
+}
+
+std::string NewMapManager::GetLocalNewMapExpansionABVersion() const {
+  return engine::PlayerPrefs::GetString(NewMapConstants::NewMapExpansionAssetBundleVersionPP,
+                                        NewMapConstants::DefaultLocalAssetBundleVersion);
+}
+
+void NewMapManager::SetLocalNewMapExpansionABVersion(const std::string& val) {
+  engine::PlayerPrefs::SetString(NewMapConstants::NewMapExpansionAssetBundleVersionPP, val);
+}
+
+void NewMapManager::MoveToSelectedMap(int mapNum) {
+  set_CurrentMapState(mapNum);
+  CoroutineScheduler::Schedule(SwitchMapRoutine(weak_from_this()));
+}
+
+engine::Routine NewMapManager::SwitchMapRoutine(std::weak_ptr<NewMapManager> self) {
+  if (auto* menu = Find<MenuSystemMapLink>()) {
+    menu->set_switchingMaps(true);
+    menu->CloudStateTransition(0);
+  }
+  co_yield engine::WaitForSeconds(1.0f);
+  if (auto manager = self.lock()) manager->TriggerAssetLoading();
+  co_yield engine::WaitForSeconds(3.0f);
+  if (auto* map = Find<CitySelectionStateDownloadLink>()) map->SwitchMaps();
+  auto* menu = Find<MenuSystemMapLink>();
+  if (menu) menu->CloudStateTransition(2);
+  if (auto* sound = Find<SoundManagerLink>()) sound->PlayBGSound(SoundManagerLink::BG_MUSIC_MAIN);
+  if (auto manager = self.lock()) manager->canTapOnArrow = true;
+  if (menu) menu->set_switchingMaps(false);
+  if (auto* map = Find<CitySelectionStateDownloadLink>()) map->ShowMapArrivalTutorial();
+}
+
+void NewMapManager::StopAssetDownloadCoroutine() {
+  auto data = NewMapDependency::NewMapAssetBundleDataHandler();
+  if (!data) return;
+  if (auto bundle = data->GetNewMapAssets(); bundle && bundle->bundleDownloadHandler)
+    bundle->bundleDownloadHandler->StopCoroutine();
+}
+
+}  // namespace Corvane::Tarvello::NewMapExpansion::Manager
