@@ -12,6 +12,13 @@
 // and started with host->StartCoroutine(Blink()). Its first step runs inside
 // StartCoroutine. Locals are destroyed when the routine ends, is stopped, fails,
 // or its host dies, so RAII (see Finally) is the clean-up path.
+//
+// g++ 12 destroys a temporary lambda inside a co_yield expression twice. A
+// lambda that captures anything with a destructor (a shared_ptr, a string, a
+// Ref) must be named before the yield:
+//   auto ready = [op] { return op->isDone(); };
+//   co_yield WaitUntil(ready);
+// Captures of references, pointers and numbers are safe inline.
 
 #include <coroutine>
 #include <exception>
