@@ -33,7 +33,7 @@
 #include "engine/system/SystemServices.h"
 #include "engine/system/ThreadPool.h"
 #include "platform/contentserver/ContentServer.h"
-#include "support/EngineTest.h"
+#include "support/HttpEngineTest.h"
 
 namespace assets_tests {
 
@@ -41,7 +41,7 @@ namespace AH = Vessik::Engine::AssetHandler;
 
 inline const std::string kFolder = "https://cdn.example/EventAssets/MergeEvent/Android/V_1.0/";
 
-inline void ResetStatics() {
+inline void ResetAllStatics() {
   AsyncDownloader::ResetForTests();
   CoroutineScheduler::ResetForTests();
   Corvane::Engine::CoroutineSystem::CoroutineScheduler::ResetForTests();
@@ -59,33 +59,15 @@ struct Completion {
   engine::BundleAsset asset;
 };
 
-class AssetsTest : public testing_support::EngineTest {
+class AssetsTest : public testing_support::HttpEngineTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("tarvello-assets-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "data");
-    engine::Paths::ResetForTests();
-    engine::Paths::set_persistentDataPath((root_ / "data").string());
-    ResetStatics();
-    EngineTest::SetUp();
-    capture_ = std::make_unique<engine::LogCapture>();
-    engine::InstallSystemServices(engine());
-    http_ = &engine::HttpService::Install(engine());
-    fake = &http_->UseFakeTransport();
-  }
-  void TearDown() override {
+  AssetsTest() : HttpEngineTest("assets") {}
+  void ResetStatics() override { ResetAllStatics(); }
+  void BeforeEngineStops() override {
     handler_.reset();
-    ResetStatics();
-    capture_.reset();
-    EngineTest::TearDown();
-    server_.reset();
-    engine::ThreadPool::ShutdownShared();
-    engine::Paths::ResetForTests();
-    std::filesystem::remove_all(root_);
+    ResetAllStatics();
   }
+  void AfterEngineStops() override { server_.reset(); }
 
   AH::AssetBundleHandler& handler() {
     if (!handler_) handler_ = std::make_unique<AH::AssetBundleHandler>();
@@ -94,7 +76,7 @@ class AssetsTest : public testing_support::EngineTest {
   // A new handler over the same preferences and disk, as after a restart.
   void Restart() {
     handler_.reset();
-    ResetStatics();
+    ResetAllStatics();
   }
 
   // Frames of 0.25 s (exact in binary); against a real server frames of
@@ -102,13 +84,7 @@ class AssetsTest : public testing_support::EngineTest {
   // local request takes.
   void Frames(int n) { Step(n, frameDelta_); }
   bool FramesUntil(const std::function<bool()>& done, int maxFrames = 4000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Step(1, frameDelta_);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    ADD_FAILURE() << "condition not reached after " << maxFrames << " frames";
-    return false;
+    return StepUntil(done, maxFrames, frameDelta_, std::chrono::microseconds(300));
   }
 
   // The sample picture the shipped bundle is built from.
@@ -203,21 +179,10 @@ class AssetsTest : public testing_support::EngineTest {
     return "http://127.0.0.1:" + std::to_string(port) + "/";
   }
 
-  engine::LogCapture& log() { return *capture_; }
-  std::string DataFile(const std::string& relative) const { return (root_ / "data" / relative).string(); }
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  std::filesystem::path root_;
-  engine::HttpService* http_ = nullptr;
-  engine::FakeHttpTransport* fake = nullptr;
   std::unique_ptr<platform::ContentServer> server_;
   std::shared_ptr<std::atomic<int>> served_;
   float frameDelta_ = 0.25f;
   std::unique_ptr<AH::AssetBundleHandler> handler_;
-  std::unique_ptr<engine::LogCapture> capture_;
 };
 
 }  // namespace assets_tests

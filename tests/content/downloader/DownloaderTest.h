@@ -27,44 +27,25 @@
 #include "engine/system/MainThreadQueue.h"
 #include "engine/system/SystemServices.h"
 #include "engine/system/ThreadPool.h"
-#include "support/EngineTest.h"
+#include "support/HttpEngineTest.h"
 
 namespace downloader_tests {
 
 using Journal = std::vector<std::string>;
 
-inline void ResetStatics() {
+inline void ResetAllStatics() {
   AsyncDownloader::ResetForTests();
   CoroutineScheduler::ResetForTests();
   Corvane::Engine::CoroutineSystem::CoroutineScheduler::ResetForTests();
   engine::MainThreadQueue::ResetForTests();
 }
 
-class DownloaderTest : public testing_support::EngineTest {
+class DownloaderTest : public testing_support::HttpEngineTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("tarvello-downloader-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "data");
-    engine::Paths::ResetForTests();
-    engine::Paths::set_persistentDataPath((root_ / "data").string());
-    ResetStatics();
-    EngineTest::SetUp();
-    capture_ = std::make_unique<engine::LogCapture>();  // after the log was reset
-    engine::InstallSystemServices(engine());
-    http_ = &engine::HttpService::Install(engine());
-    fake = &http_->UseFakeTransport();
-  }
-  void TearDown() override {
-    ResetStatics();  // while the engine lives: the scene triggers unsubscribe
-    capture_.reset();
-    EngineTest::TearDown();
-    engine::ThreadPool::ShutdownShared();
-    engine::Paths::ResetForTests();
-    std::filesystem::remove_all(root_);
-  }
+  DownloaderTest() : HttpEngineTest("downloader") {}
+  void ResetStatics() override { ResetAllStatics(); }
+  // While the engine lives: the scene triggers unsubscribe.
+  void BeforeEngineStops() override { ResetAllStatics(); }
 
   // Disk copies are read through "file://" requests, which only the real
   // transport serves; no network is involved.
@@ -77,13 +58,7 @@ class DownloaderTest : public testing_support::EngineTest {
   // Steps frames until done() holds; real work (workers, files) gets a moment
   // between frames. Fails the test instead of hanging.
   bool FramesUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Step(1, 0.25f);
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    ADD_FAILURE() << "condition not reached after " << maxFrames << " frames";
-    return false;
+    return StepUntil(done, maxFrames, 0.25f, std::chrono::microseconds(500));
   }
 
   // Every delivery of op, written to the journal as "<name>:<what>".
@@ -105,16 +80,6 @@ class DownloaderTest : public testing_support::EngineTest {
   }
 
   size_t Requests() const { return fake->requests().size(); }
-  std::string DataFile(const std::string& relative) const { return (root_ / "data" / relative).string(); }
-  bool DataFileExists(const std::string& relative) const { return std::filesystem::exists(root_ / "data" / relative); }
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void WriteFile(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
 
   // A small sound bundle and its hash.
   static std::vector<uint8_t> MakeBundle(const std::string& text = "hello") {
@@ -124,12 +89,7 @@ class DownloaderTest : public testing_support::EngineTest {
   }
   static std::string BundleBody(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-  std::filesystem::path root_;
-  engine::HttpService* http_ = nullptr;
-  engine::FakeHttpTransport* fake = nullptr;
   Journal journal;
-  std::unique_ptr<engine::LogCapture> capture_;
-  engine::LogCapture& log() { return *capture_; }
 };
 
 }  // namespace downloader_tests

@@ -34,11 +34,11 @@
 #include "engine/system/SystemServices.h"
 #include "engine/system/ThreadPool.h"
 #include "platform/contentserver/ContentServer.h"
-#include "support/EngineTest.h"
+#include "support/HttpEngineTest.h"
 
 namespace versions_tests {
 
-inline void ResetStatics() {
+inline void ResetAllStatics() {
   Utilities::DownloadHandler::ResetForTests();
   Utilities::BasicUtilities::ResetForTests();
   EncryptDecryptData::ResetForTests();
@@ -49,36 +49,18 @@ inline void ResetStatics() {
   engine::MainThreadQueue::ResetForTests();
 }
 
-class VersionsTest : public testing_support::EngineTest {
+class VersionsTest : public testing_support::HttpEngineTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("tarvello-versions-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "data");
-    engine::Paths::ResetForTests();
-    engine::Paths::set_persistentDataPath((root_ / "data").string());
-    ResetStatics();
-    EngineTest::SetUp();
-    capture_ = std::make_unique<engine::LogCapture>();
-    engine::InstallSystemServices(engine());
-    http_ = &engine::HttpService::Install(engine());
-    fake = &http_->UseFakeTransport();
-  }
-  void TearDown() override {
-    release_ = true;
-    capture_.reset();
-    EngineTest::TearDown();
+  VersionsTest() : HttpEngineTest("versions") {}
+  void ResetStatics() override { ResetAllStatics(); }
+  void BeforeEngineStops() override { release_ = true; }
+  void AfterEngineStops() override {
     // After the engine: its transport closes kept-alive connections first.
     server_.reset();
     truncating_.stop();
     if (truncatingThread_.joinable()) truncatingThread_.join();
-    engine::ThreadPool::ShutdownShared();
-    ResetStatics();
-    engine::Paths::ResetForTests();
-    std::filesystem::remove_all(root_);
   }
+  void AfterWorkersStop() override { ResetAllStatics(); }
 
   // The content server over `folder` (the shipped sample content by default)
   // with the fault routes below, fetched through libcurl; the endpoint's root
@@ -136,38 +118,17 @@ class VersionsTest : public testing_support::EngineTest {
   // Steps frames until done() holds; the server and workers run on real
   // time, so each frame leaves them a moment. Fails instead of hanging.
   bool FramesUntil(const std::function<bool()>& done, int maxFrames = 6000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    ADD_FAILURE() << "condition not reached after " << maxFrames << " frames";
-    return false;
+    return StepUntil(done, maxFrames, 1.0f / 60.0f, std::chrono::microseconds(300));
   }
 
-  engine::LogCapture& log() { return *capture_; }
-  std::string DataFile(const std::string& relative) const { return (root_ / "data" / relative).string(); }
-  bool DataFileExists(const std::string& relative) const { return std::filesystem::exists(root_ / "data" / relative); }
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void WriteFile(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
   std::string ServerUrl(const std::string& path) const { return server_->baseUrl() + path; }
 
-  std::filesystem::path root_;
-  engine::HttpService* http_ = nullptr;
-  engine::FakeHttpTransport* fake = nullptr;
   std::unique_ptr<platform::ContentServer> server_;
   std::atomic<bool> release_{false};
   // A body of 4096 bytes promised, 11 sent.
   std::string truncatingUrl_;
   httplib::Server truncating_;
   std::thread truncatingThread_;
-  std::unique_ptr<engine::LogCapture> capture_;
 };
 
 }  // namespace versions_tests

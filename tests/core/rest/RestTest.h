@@ -30,7 +30,7 @@
 #include "engine/system/MainThreadQueue.h"
 #include "engine/system/SystemServices.h"
 #include "engine/system/ThreadPool.h"
-#include "support/EngineTest.h"
+#include "support/HttpEngineTest.h"
 
 namespace rest_tests {
 
@@ -39,7 +39,7 @@ class Host : public engine::Behaviour {
   TRV_COMPONENT(Host, "Tests.RestHost")
 };
 
-inline void ResetStatics() {
+inline void ResetAllStatics() {
   Vessik::Core::Api::RestApiExecutor::ResetForTests();
   Utilities::DownloadHandler::ResetForTests();
   WebRequestHandler::ResetForTests();
@@ -49,58 +49,24 @@ inline void ResetStatics() {
   engine::MainThreadQueue::ResetForTests();
 }
 
-class RestTest : public testing_support::EngineTest {
+class RestTest : public testing_support::HttpEngineTest {
  protected:
+  RestTest() : HttpEngineTest("rest") {}
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("tarvello-rest-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "data");
-    engine::Paths::ResetForTests();
-    engine::Paths::set_persistentDataPath((root_ / "data").string());
-    ResetStatics();
-    EngineTest::SetUp();
-    capture_ = std::make_unique<engine::LogCapture>();
-    engine::InstallSystemServices(engine());
-    http_ = &engine::HttpService::Install(engine());
-    fake = &http_->UseFakeTransport();
+    HttpEngineTest::SetUp();
     hostObject = engine::GameObject::Create("Screen");
     host = hostObject->AddComponent<Host>();
   }
-  void TearDown() override {
-    capture_.reset();
-    EngineTest::TearDown();
-    engine::ThreadPool::ShutdownShared();
-    ResetStatics();
-    engine::Paths::ResetForTests();
-    std::filesystem::remove_all(root_);
-  }
+  void ResetStatics() override { ResetAllStatics(); }
+  void AfterWorkersStop() override { ResetAllStatics(); }
 
   void Frames(int n, float dt = 1.0f / 60.0f) { Step(n, dt); }
   bool FramesUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ADD_FAILURE() << "condition not reached after " << maxFrames << " frames";
-    return false;
+    return StepUntil(done, maxFrames, 1.0f / 60.0f, std::chrono::microseconds(200));
   }
 
-  engine::LogCapture& log() { return *capture_; }
-  std::string DataFile(const std::string& relative) const { return (root_ / "data" / relative).string(); }
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  std::filesystem::path root_;
-  engine::HttpService* http_ = nullptr;
-  engine::FakeHttpTransport* fake = nullptr;
   engine::GameObject* hostObject = nullptr;
   Host* host = nullptr;
-  std::unique_ptr<engine::LogCapture> capture_;
 };
 
 }  // namespace rest_tests
