@@ -41,7 +41,9 @@ class DiskCopyTest : public DownloaderTest {
 };
 
 TEST_F(DiskCopyTest, GameSetCopyIsNamedAfterTheUrlAndServesALaterLookup) {
-  const std::string url = "https://cdn.example/data/items.json";
+  // Loopback with a closed port: should the copy ever be missed, the real
+  // transport's request is refused at once and never leaves the machine.
+  const std::string url = "http://127.0.0.1:9/data/items.json";
   fake->AddReply(url, {.status = 200, .body = "[1,2]"});
   Run(AD::DownloadTextAsync::Get(url)->CacheToDisk(""), true);
   EXPECT_EQ(ReadFile(DataFile("items.txt")), "[1,2]");
