@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "MenuSystemTestSupport.h"
+
+using menusystem_test::MenuSystemTest;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+struct Counter {
+  std::vector<std::string>* journal;
+  std::string name;
+  void Tick() { journal->push_back(name); }
+};
+
+}  // namespace
+
+TEST_F(MenuSystemTest, OnUpdateRunsOncePerFrameInAttachOrder) {
+  Counter a{&journal, "a"}, b{&journal, "b"};
+  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(&a, &Counter::Tick);
+  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(&b, &Counter::Tick);
+  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(&a, &Counter::Tick);  // attached twice
+  Step();
+  EXPECT_EQ(journal, (Journal{"a", "b", "a"}));
+
+  // Detaching drops the last attached copy.
+  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(&a, &Counter::Tick);
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (Journal{"a", "b"}));
+
+  // Detaching what is not attached does nothing.
+  Counter c{&journal, "c"};
+  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(&c, &Counter::Tick);
+  journal.clear();
+  Step(2);
+  EXPECT_EQ(journal, (Journal{"a", "b", "a", "b"}));
+}
+
+TEST_F(MenuSystemTest, OnUpdateChangesDuringAFrameTakeEffectNextFrame) {
+  Counter late{&journal, "late"}, victim{&journal, "victim"};
+  const auto lateHandler = MenuSystem::UpdateHandler::Bind(&late, &Counter::Tick);
+  const auto victimHandler = MenuSystem::UpdateHandler::Bind(&victim, &Counter::Tick);
+  bool first = true;
+  MenuSystem::OnUpdate += [&] {
+    journal.push_back("changer");
+    if (!first) return;
+    first = false;
+    MenuSystem::OnUpdate += lateHandler;
+    MenuSystem::OnUpdate -= victimHandler;
+  };
+  MenuSystem::OnUpdate += victimHandler;
+
+  Step();
+  EXPECT_EQ(journal, (Journal{"changer", "victim"}));  // snapshot of the frame's start
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (Journal{"changer", "late"}));
+}
+
+TEST_F(MenuSystemTest, SecondHostIsDestroyedAndDoesNotFireTheFrame) {
+  int ticks = 0;
+  MenuSystem::OnUpdate += [&ticks] { ++ticks; };
+  auto* otherObject = engine::GameObject::Create("MenuSystem2");
+  auto* other = otherObject->AddComponent<MenuSystem>();
+  (void)other;
+  EXPECT_EQ(MenuSystem::instance(), host);
+  Step();
+  EXPECT_EQ(ticks, 1);
+  Step();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(engine::GameObject::Find("MenuSystem2"), nullptr);
+
+  // Once the scene's host goes, the next lookup finds none.
+  engine::Destroy(hostObject);
+  Step();
+  EXPECT_EQ(MenuSystem::instance(), nullptr);
+}
