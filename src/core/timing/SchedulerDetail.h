@@ -22,20 +22,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Guarded.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
 namespace Utilities::schedulerdetail {
 
 // Callback failures are logged and the pass goes on.
-template <class F>
-void Guarded(F&& f) {
-  try {
-    f();
-  } catch (...) {
-    engine::Log::Exception(std::current_exception());
-  }
-}
+using engine::Guarded;
 
 template <class T, class B>
 bool RemoveFirst(std::vector<std::shared_ptr<T>>& list, const B* item) {
