@@ -12,11 +12,6 @@
 
 namespace {
 
-template <class T>
-T* Link() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  return e ? e->FindService<T>() : nullptr;
-}
 
 // Analytics screen name of a switch target; null where the last one stays.
 const char* AnalyticsScreenName(StateID id) {
@@ -83,9 +78,9 @@ void MenuSystem::changeState(StateID id, bool fromback) {
     if (currentState) {
       currentState->OnExit();
       if (currentState->ID() != StateID::MainMenuState) set_PreviousStateID(currentState->ID());
-      if (auto* pack = Link<MenuStarterPackLink>(); pack && pack->IsStarterPackShown()) pack->DisableStarterPack();
+      if (auto* pack = engine::FindCurrentService<MenuStarterPackLink>(); pack && pack->IsStarterPackShown()) pack->DisableStarterPack();
       if (id == StateID::StoreMenuState) {
-        if (auto* ltd = Link<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) ltd->DisablePopup();
+        if (auto* ltd = engine::FindCurrentService<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) ltd->DisablePopup();
       }
       if (!Global::skipSaveWhenReset) {
         Global::AddToCloudSaveList(-1);
@@ -95,14 +90,14 @@ void MenuSystem::changeState(StateID id, bool fromback) {
     }
     currentState = target;
     currentStateID = target->ID();
-    if (auto* stars = Link<MenuStarCollectLink>()) stars->CheckStateForButtonDisplay();
+    if (auto* stars = engine::FindCurrentService<MenuStarCollectLink>()) stars->CheckStateForButtonDisplay();
     target->OnEnter();
   }
 
-  if (auto* ads = Link<MenuAdLink>()) ads->RefreshCappedTVAdState();
+  if (auto* ads = engine::FindCurrentService<MenuAdLink>()) ads->RefreshCappedTVAdState();
   PlaceRewardPreview();
   OnStateChanged.Invoke(currentStateID);
-  if (auto* popups = Link<MenuPopUpLink>()) {
+  if (auto* popups = engine::FindCurrentService<MenuPopUpLink>()) {
     popups->UpdatePopupState();
     engine::Log::Info(">>>>> PopUpManager.PreviousState  : " + popups->PreviousStateName() + " <<<<<");
     engine::Log::Info(">>>>> PopUpManager.CurrentState  : " + popups->CurrentStateName() + " <<<<<");

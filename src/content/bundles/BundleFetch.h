@@ -23,13 +23,6 @@
 
 namespace content_bundles {
 
-// The engine service T of the current engine, or null (also without an engine).
-template <class T>
-T* Find() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  return e ? e->FindService<T>() : nullptr;
-}
-
 // The common online test (device reachability).
 bool IsOnline();
 

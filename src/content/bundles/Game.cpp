@@ -19,7 +19,6 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
-using content_bundles::Find;
 using content_bundles::IsOnline;
 
 namespace {
@@ -58,15 +57,15 @@ bool IsPackagedStreet(int index) { return index == 0 || index == 1 || index == 6
 // The festival street asks for its art with a city id above the career streets.
 constexpr int kLastCareerCityID = 23;
 
-CitySelectionStateDownloadLink* CityMap() { return Find<CitySelectionStateDownloadLink>(); }
+CitySelectionStateDownloadLink* CityMap() { return engine::FindCurrentService<CitySelectionStateDownloadLink>(); }
 
 int CurrentStateID() {
-  MenuSystemLink* menu = Find<MenuSystemLink>();
+  MenuSystemLink* menu = engine::FindCurrentService<MenuSystemLink>();
   return menu ? menu->currentStateID() : 0;
 }
 
 std::string Localize(const std::string& key) {
-  LocalizationLink* texts = Find<LocalizationLink>();
+  LocalizationLink* texts = engine::FindCurrentService<LocalizationLink>();
   return texts ? texts->Get(key) : key;
 }
 
@@ -97,7 +96,7 @@ bool CityDownloaded(int index) {
 }
 
 void DisableFestivalStore() {
-  if (RvfManagerLink* festival = Find<RvfManagerLink>()) festival->set_DisableStore(true);
+  if (RvfManagerLink* festival = engine::FindCurrentService<RvfManagerLink>()) festival->set_DisableStore(true);
 }
 
 std::string Trimmed(std::string_view text) {
@@ -410,7 +409,7 @@ std::string Game::GetBundleToBeUpdated() {
 
 engine::Routine Game::DisableLoadingBG() {
   co_yield engine::WaitUntil([] { return downloadCounter < 1; });
-  MainMenuStateDownloadLink* menu = Find<MainMenuStateDownloadLink>();
+  MainMenuStateDownloadLink* menu = engine::FindCurrentService<MainMenuStateDownloadLink>();
   if (menu) SetActive(menu->assetDownloadingScreen(), false);
   if (auto* map = CityMap()) map->SetCurrentCityMapScreen(true, false);
   engine::AudioListener::set_pause(false);
@@ -483,7 +482,7 @@ void Game::ShowOfflineLook(int index, bool withHeader) {
     ShowNoInternetLook(withHeader);
     return;
   }
-  if (auto* menu = Find<MainMenuStateDownloadLink>()) {
+  if (auto* menu = engine::FindCurrentService<MainMenuStateDownloadLink>()) {
     SetActive(menu->assetDownloadingScreen(), true);
     SetActive(menu->assetDownloadingScreenWithInternet(), false);
     SetActive(menu->assetDownloadingScreenNoInternet(), true);

@@ -10,7 +10,6 @@
 
 namespace Corvane::Tarvello::NewMapExpansion::AssetBundles {
 
-using content_bundles::Find;
 using content_bundles::IsOnline;
 
 namespace {
@@ -30,7 +29,7 @@ class NewMapBundleVersions final : public IBundleVersionRecord {
   std::shared_ptr<Manager::NewMapManager> manager_;
 };
 
-CitySelectionStateDownloadLink* CityMap() { return Find<CitySelectionStateDownloadLink>(); }
+CitySelectionStateDownloadLink* CityMap() { return engine::FindCurrentService<CitySelectionStateDownloadLink>(); }
 
 // The pop-up's panel is the pop-up's parent.
 bool PopupPanelShows() {

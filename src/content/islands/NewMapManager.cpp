@@ -11,7 +11,6 @@
 
 namespace Corvane::Tarvello::NewMapExpansion::Manager {
 
-using content_bundles::Find;
 
 int NewMapManager::CurrentMapState() const { return engine::PlayerPrefs::GetInt(NewMapConstants::CurrentMapPP, 0); }
 
@@ -42,20 +41,20 @@ void NewMapManager::MoveToSelectedMap(int mapNum) {
 }
 
 engine::Routine NewMapManager::SwitchMapRoutine(std::weak_ptr<NewMapManager> self) {
-  if (auto* menu = Find<MenuSystemMapLink>()) {
+  if (auto* menu = engine::FindCurrentService<MenuSystemMapLink>()) {
     menu->set_switchingMaps(true);
     menu->CloudStateTransition(0);
   }
   co_yield engine::WaitForSeconds(1.0f);
   if (auto manager = self.lock()) manager->TriggerAssetLoading();
   co_yield engine::WaitForSeconds(3.0f);
-  if (auto* map = Find<CitySelectionStateDownloadLink>()) map->SwitchMaps();
-  auto* menu = Find<MenuSystemMapLink>();
+  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) map->SwitchMaps();
+  auto* menu = engine::FindCurrentService<MenuSystemMapLink>();
   if (menu) menu->CloudStateTransition(2);
-  if (auto* sound = Find<SoundManagerLink>()) sound->PlayBGSound(SoundManagerLink::BG_MUSIC_MAIN);
+  if (auto* sound = engine::FindCurrentService<SoundManagerLink>()) sound->PlayBGSound(SoundManagerLink::BG_MUSIC_MAIN);
   if (auto manager = self.lock()) manager->canTapOnArrow = true;
   if (menu) menu->set_switchingMaps(false);
-  if (auto* map = Find<CitySelectionStateDownloadLink>()) map->ShowMapArrivalTutorial();
+  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) map->ShowMapArrivalTutorial();
 }
 
 void NewMapManager::StopAssetDownloadCoroutine() {

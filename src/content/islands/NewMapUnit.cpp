@@ -8,7 +8,6 @@
 
 namespace Corvane::Tarvello::NewMapExpansion::Ui {
 
-using content_bundles::Find;
 
 namespace {
 
@@ -18,7 +17,7 @@ bool Shows(const engine::GameObject* go) { return go && go->activeInHierarchy();
 
 void NewMapUnit::OnClickMoveToMap(int mapNum) {
   tappedOnMapArrow = true;
-  auto* map = Find<CitySelectionStateDownloadLink>();
+  auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>();
   if (map) map->set_canTapOnCityButton(false);
   auto manager = NewMapDependency::NewMapManager();
   auto data = NewMapDependency::NewMapAssetBundleDataHandler();
@@ -44,8 +43,8 @@ engine::Routine NewMapUnit::CheckNewMapAsset(int mapNum) {
     engine::Log::Error("The new map's dependencies are not set up");
     co_return;
   }
-  if (auto* sound = Find<SoundManagerLink>()) sound->PlaySFX(SoundManagerLink::SFX_BUTTON_TAP, false);
-  if (auto* map = Find<CitySelectionStateDownloadLink>()) {
+  if (auto* sound = engine::FindCurrentService<SoundManagerLink>()) sound->PlaySFX(SoundManagerLink::SFX_BUTTON_TAP, false);
+  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) {
     map->set_canTapOnCityButton(false);
     map->set_tappedOnCityButton(false);
     map->set_isInteractedWithCity(false);
@@ -81,7 +80,7 @@ engine::Routine NewMapUnit::CheckNewMapAsset(int mapNum) {
   if (ObstructCanvas) ObstructCanvas->SetActive(false);
   if (truckAnim) truckAnim->Rebind();
   tappedOnMapArrow = false;
-  if (auto* map = Find<CitySelectionStateDownloadLink>()) {
+  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) {
     map->set_tappedOnCityButton(false);
     map->set_canTapOnCityButton(true);
     map->set_isInteractedWithCity(false);

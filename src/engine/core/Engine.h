@@ -224,6 +224,14 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   return out;
 }
 
+// The service T of the current engine; null when it is not installed or there
+// is no engine. Game code reaches features of other layers this way.
+template <class T>
+T* FindCurrentService() {
+  Engine* e = Engine::TryCurrent();
+  return e ? e->FindService<T>() : nullptr;
+}
+
 // Opens a construction scope for the life of the value.
 class ConstructionScope {
  public:

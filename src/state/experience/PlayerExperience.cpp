@@ -20,7 +20,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::ui::Image;
 using engine::ui::Text;
-using state_links::Find;
 
 namespace {
 
@@ -48,13 +47,13 @@ int Entry(const std::vector<int>& list, int index, const char* listName) {
 
 // Without a main-menu state every widget reads as unset and is skipped.
 MainMenuStateXpWidgets& Widgets() {
-  if (MainMenuStateLink* menu = Find<MainMenuStateLink>()) return menu->xpWidgets();
+  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>()) return menu->xpWidgets();
   static MainMenuStateXpWidgets none;
   return none;
 }
 
 int CurrentStateID() {
-  MenuSystemLink* menu = Find<MenuSystemLink>();
+  MenuSystemLink* menu = engine::FindCurrentService<MenuSystemLink>();
   return menu ? menu->currentStateID() : 0;
 }
 
@@ -63,7 +62,7 @@ bool InLevelScreen() { return CurrentStateID() == PlayerExperience::kInGameState
 bool IsArabic() { return Global::oldLanguageSelected() == "Arabic"; }
 
 std::string Localize(const std::string& key) {
-  LocalizationLink* texts = Find<LocalizationLink>();
+  LocalizationLink* texts = engine::FindCurrentService<LocalizationLink>();
   return texts ? texts->Get(key) : key;
 }
 
@@ -128,15 +127,15 @@ void SetMainPictureToStreet(const MainMenuStateXpWidgets& w, int street) {
 }
 
 void SetBannerIndex(int cityId) {
-  if (EnableCityBannerLink* banner = Find<EnableCityBannerLink>()) banner->set_index(cityId);
+  if (EnableCityBannerLink* banner = engine::FindCurrentService<EnableCityBannerLink>()) banner->set_index(cityId);
 }
 
 void BannerOff() {
-  if (MainMenuStateLink* menu = Find<MainMenuStateLink>()) menu->EnableCityBannerOnDisableCustom();
+  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>()) menu->EnableCityBannerOnDisableCustom();
 }
 
 void BannerOn() {
-  if (MainMenuStateLink* menu = Find<MainMenuStateLink>()) menu->EnableCityBannerOnEnableCustom();
+  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>()) menu->EnableCityBannerOnEnableCustom();
 }
 
 void CasinoLabelOff(const MainMenuStateXpWidgets& w) {
@@ -203,7 +202,7 @@ void AnnounceLevel(int level) {
   MainMenuStateXpWidgets& w = Widgets();
   switch (level) {
     case 3: {
-      PitchSystemLink* pitch = Find<PitchSystemLink>();
+      PitchSystemLink* pitch = engine::FindCurrentService<PitchSystemLink>();
       const bool offerRunning = pitch && (pitch->IsStarterPackTimerEnded() || pitch->IsOfferAvailable());
       if (!offerRunning) Global::set_OfferTriggerTime(engine::DateTime::Now().ToString());
       break;
@@ -320,7 +319,7 @@ void AnnounceLevel(int level) {
       if (StreetLocked(13)) StandardAnnouncement(13, "city14Available");
       break;
     case 36: {
-      SwrveManagerLink* remote = Find<SwrveManagerLink>();
+      SwrveManagerLink* remote = engine::FindCurrentService<SwrveManagerLink>();
       if (remote && remote->ramenEnabled()) {
         CasinoLabelOff(w);
         if (StreetLocked(15)) StandardAnnouncement(15, "xplocationtext");
@@ -328,7 +327,7 @@ void AnnounceLevel(int level) {
       break;
     }
     case 38: {
-      SwrveManagerLink* remote = Find<SwrveManagerLink>();
+      SwrveManagerLink* remote = engine::FindCurrentService<SwrveManagerLink>();
       if (remote && remote->tacoEnabled()) {
         CasinoLabelOff(w);
         if (StreetLocked(16)) StandardAnnouncement(16, "xpTacoLocationText");
@@ -347,7 +346,7 @@ void AnnounceLevel(int level) {
           engine::Log::Error("UNLOCK TEXT : " + AnnouncementText(UnlockLevel(18), Localize("xpBrazilLocationText")));
         }
         if (Global::earlyUnlockOffer()) {
-          if (CitySelectionStateLink* map = Find<CitySelectionStateLink>()) map->CheckEarlyUnlockCondition(true);
+          if (CitySelectionStateLink* map = engine::FindCurrentService<CitySelectionStateLink>()) map->CheckEarlyUnlockCondition(true);
         }
       }
       break;
@@ -424,7 +423,7 @@ void LevelUp(const PlayerXP& table) {
   Global::pitchID = "null";
 
   PlayerExperience::set_PL(oldLevel + 1);
-  if (AnalyticsManagerLink* analytics = Find<AnalyticsManagerLink>()) {
+  if (AnalyticsManagerLink* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) {
     analytics->SendAnalyticsEvent(PlayerExperience::kCurrencySourcedEvent);
   }
   PlayerExperience::playerLeveledUp.Invoke();
@@ -436,12 +435,12 @@ void LevelUp(const PlayerXP& table) {
   // Level 21 opens the store's late-progression offers: its server texts are
   // localised again and the store lays out its tabs for the remote layout.
   if (newLevel == Global::LateProgressionPlayerLevel) {
-    if (ServerIAPHandlerLink* serverIap = Find<ServerIAPHandlerLink>()) {
+    if (ServerIAPHandlerLink* serverIap = engine::FindCurrentService<ServerIAPHandlerLink>()) {
       serverIap->set_isRunning(false);
       serverIap->LocalizeData();
-      InAppPurchaseScriptLink* store = Find<InAppPurchaseScriptLink>();
+      InAppPurchaseScriptLink* store = engine::FindCurrentService<InAppPurchaseScriptLink>();
       if (store && store->hasIAPMenuUIElements()) {
-        SwrveManagerLink* remote = Find<SwrveManagerLink>();
+        SwrveManagerLink* remote = engine::FindCurrentService<SwrveManagerLink>();
         store->SetGrid();
         store->ReArrangeIAPStack(remote ? remote->iAP_Type() : 0);
       }
@@ -470,7 +469,7 @@ void NoteCasinoUnlock(int level) {
   if (!Global::seg_container.at(kPartyBusSegment)) {
     Global::seg_container.at(kPartyBusSegment) = true;
     Global::seg_temp_container.at(kPartyBusSegment) = true;
-    if (AnalyticsManagerLink* analytics = Find<AnalyticsManagerLink>()) {
+    if (AnalyticsManagerLink* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) {
       analytics->SendAnalyticsEvent(PlayerExperience::kSegPartyBusUnlockedEvent);
     }
   }
@@ -479,7 +478,7 @@ void NoteCasinoUnlock(int level) {
 void CheckLevelAchievements() {
   const int state = CurrentStateID();
   if (state == PlayerExperience::kMainMenuState || state == PlayerExperience::kCitySelectionState) return;
-  if (CustomAchievementsLink* achievements = Find<CustomAchievementsLink>()) {
+  if (CustomAchievementsLink* achievements = engine::FindCurrentService<CustomAchievementsLink>()) {
     achievements->LoadCustomAchievements();
     achievements->CheckAchievements(PlayerExperience::kReachExperienceLevel10);
     achievements->CheckAchievements(PlayerExperience::kReachExperienceLevel20);
@@ -517,7 +516,7 @@ void ShowNextLevelReward(const PlayerXP* table) {
 }
 
 const PlayerXP* XpTable() {
-  UpgradeManagerLink* upgrades = Find<UpgradeManagerLink>();
+  UpgradeManagerLink* upgrades = engine::FindCurrentService<UpgradeManagerLink>();
   return upgrades ? upgrades->playerXP() : nullptr;
 }
 
@@ -552,13 +551,13 @@ void PlayerExperience::IncreaseXPForSourceAndSync() {
   set_PX(PX() + 1);
   Global::set_totalXPEarned(Global::totalXPEarned() + 1);
   CalculatePlayerExperience();
-  if (CloudDataManagerLink* cloud = Find<CloudDataManagerLink>()) cloud->SaveAllDataToCloud();
+  if (CloudDataManagerLink* cloud = engine::FindCurrentService<CloudDataManagerLink>()) cloud->SaveAllDataToCloud();
 }
 
 // --- HUD ---------------------------------------------------------------------------------
 
 void PlayerExperience::SetHUDValue() {
-  if (!Find<MainMenuStateLink>()) return;
+  if (!engine::FindCurrentService<MainMenuStateLink>()) return;
   const MainMenuStateXpWidgets& w = Widgets();
   const float fill = FillFraction(PX(), target);
   SetFill(w.menuHudPlayerXpProgressBar, fill);
@@ -573,7 +572,7 @@ engine::Routine PlayerExperience::PlayerXPProgressBar() {
   co_yield engine::WaitForSeconds(0.5f);
   for (;;) {
     // The menu may go away with its scene while the bar animates.
-    if (!Find<MainMenuStateLink>()) co_return;
+    if (!engine::FindCurrentService<MainMenuStateLink>()) co_return;
     MainMenuStateXpWidgets& w = Widgets();
     if (!w.menuHudPlayerXpProgressBar) co_return;
     if (w.menuHudPlayerXpProgressBar->fillAmount() >= progress) break;
@@ -584,12 +583,12 @@ engine::Routine PlayerExperience::PlayerXPProgressBar() {
     }
     co_yield engine::WaitForEndOfFrame{};
   }
-  MainMenuStateLink* menu = Find<MainMenuStateLink>();
+  MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>();
   MainMenuStateXpWidgets& w = menu->xpWidgets();
   SetFill(w.menuHudPlayerXpProgressBar, progress);
   if (InLevelScreen()) SetFill(w.inGameHudPlayerXpProgressBar, progress);
   menu->UpdateTreasury();
-  if (GPAchievementManagerLink* gp = Find<GPAchievementManagerLink>()) {
+  if (GPAchievementManagerLink* gp = engine::FindCurrentService<GPAchievementManagerLink>()) {
     gp->CheckGPAchievement(kGPReachExperienceLevel10);
     gp->CheckGPAchievement(kGPReachExperienceLevel20);
     gp->CheckGPAchievement(kGPReachExperienceLevel30);

@@ -6,7 +6,7 @@
 // As with GlobalLinks.h, each feature installs its link as an engine service
 // when it comes up (Engine::Current().SetService<UpgradeManagerLink>(...)) and
 // removes it when it goes; callers look the link up at the moment of the call
-// (state_links::Find<T>()) and behave as the game does when the feature is not
+// (engine::FindCurrentService<T>()) and behave as the game does when the feature is not
 // there.
 
 #include <optional>
@@ -87,14 +87,3 @@ class PitchSystemLink {
   virtual std::optional<std::string> CityIDStr() = 0;
   virtual bool IsStarterPackTimerStarted() = 0;
 };
-
-namespace state_links {
-
-// The link of type T installed on the current engine, or null.
-template <class T>
-T* Find() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  return e ? e->FindService<T>() : nullptr;
-}
-
-}  // namespace state_links

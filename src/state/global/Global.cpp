@@ -117,12 +117,12 @@ void WriteNullText(std::string_view key, const std::optional<std::string>& value
 }
 
 engine::DateTime SessionServerNow() {
-  if (auto* session = FindLink<GlobalSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
+  if (auto* session = engine::FindCurrentService<GlobalSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
   return engine::DateTime::Now();
 }
 
 engine::DateTime LeaguesServerNow() {
-  if (auto* leagues = FindLink<GlobalLeaguesClockLink>()) return leagues->ServerDateTimeNow();
+  if (auto* leagues = engine::FindCurrentService<GlobalLeaguesClockLink>()) return leagues->ServerDateTimeNow();
   return engine::DateTime::Now();
 }
 
@@ -168,7 +168,7 @@ void WriteProperty(std::string_view key, const GlobalValueType<E, A>& value) {
   if constexpr (E == GlobalEncoding::Flag) {
     WriteFlag(key, value);
     if constexpr (A == GlobalAccess::MirroredToDailyQuest) {
-      if (auto* dailyQuests = FindLink<GlobalDailyQuestLink>()) {
+      if (auto* dailyQuests = engine::FindCurrentService<GlobalDailyQuestLink>()) {
         dailyQuests->SetPlayerPrefInDictionary(std::string(key), e_DailyQuest_PlayerPrefType::BoolVal);
       }
     }
@@ -275,8 +275,8 @@ int32_t Global::noOfPurchasesDone() { return ReadInt("noOfPurchasesDone", 0); }
 // configuration has separate sections for payers and non-payers, so it is
 // created or restarted to match, and analytics learns the new count.
 void Global::set_noOfPurchasesDone(const int32_t& value) {
-  GlobalPayerLink* payer = FindLink<GlobalPayerLink>();
-  GlobalServerIAPLink* serverIap = FindLink<GlobalServerIAPLink>();
+  GlobalPayerLink* payer = engine::FindCurrentService<GlobalPayerLink>();
+  GlobalServerIAPLink* serverIap = engine::FindCurrentService<GlobalServerIAPLink>();
   const std::optional<TypeOfPayer> payerBefore = payer ? std::optional(payer->typeOfPayer()) : std::nullopt;
 
   const int32_t oldCount = ReadInt("noOfPurchasesDone", 0);
@@ -293,7 +293,7 @@ void Global::set_noOfPurchasesDone(const int32_t& value) {
     serverIap->RestartFromLocal();
   }
 
-  if (auto* properties = FindLink<GlobalPlayerPropertiesLink>()) properties->SetPlayerTotalConversions(value);
+  if (auto* properties = engine::FindCurrentService<GlobalPlayerPropertiesLink>()) properties->SetPlayerTotalConversions(value);
 }
 
 int32_t Global::LatestUnlockedCityID() { return ReadInt("LatestUnlockedCityID", 0); }
@@ -301,7 +301,7 @@ int32_t Global::LatestUnlockedCityID() { return ReadInt("LatestUnlockedCityID", 
 // The street id is stored first, so it is in place whatever the refresh does.
 void Global::set_LatestUnlockedCityID(const int32_t& value) {
   WriteInt("LatestUnlockedCityID", value);
-  if (auto* properties = FindLink<GlobalPlayerPropertiesLink>()) properties->SetHighestCityUnlocked();
+  if (auto* properties = engine::FindCurrentService<GlobalPlayerPropertiesLink>()) properties->SetHighestCityUnlocked();
 }
 
 // The master pack is switched on for everyone: the stored value is kept for
@@ -333,7 +333,7 @@ std::string Global::DefalutUserModeForPB() { return "guest"; }
 // --- Computed properties ---------------------------------------------------------------
 
 bool Global::isCarnivalChallengeOn() {
-  GlobalCarnivalLink* carnival = FindLink<GlobalCarnivalLink>();
+  GlobalCarnivalLink* carnival = engine::FindCurrentService<GlobalCarnivalLink>();
   if (!carnival) return false;
   std::optional<CarnivalSwitchRecord> record = carnival->carnivalFirebaseData();
   if (!record) return false;

@@ -31,13 +31,6 @@ void WriteText(std::string_view key, std::string_view value);
 std::optional<std::string> ReadNullText(std::string_view key);
 void WriteNullText(std::string_view key, const std::optional<std::string>& value);
 
-// The link of type T installed on the current engine, or null.
-template <class T>
-T* FindLink() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  return e ? e->FindService<T>() : nullptr;
-}
-
 // "Now" of the session handler's server clock and of the leagues module's
 // server clock; the device's local time when that clock is not there.
 engine::DateTime SessionServerNow();

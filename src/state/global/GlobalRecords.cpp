@@ -337,7 +337,7 @@ namespace {
 // The quest manager, when quests are switched on for this player.
 GlobalQuestManagerLink* ActiveQuestManager() {
   if (!Global::shouldActivateQuestForPlayer()) return nullptr;
-  GlobalQuestManagerLink* quests = FindLink<GlobalQuestManagerLink>();
+  GlobalQuestManagerLink* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
   return quests && quests->isEligibleForQuest() ? quests : nullptr;
 }
 
@@ -387,7 +387,7 @@ void Global::LoadQuestData() {
   LoadScrambled("completedCollectSpecificQuestID", quests->completedCollectSpecificQuestID(), -1);
   LoadScrambled("completedServeCommonQuestID", quests->completedServeCommonQuestID(), -1);
   LoadScrambled("completedServeSpecificQuestID", quests->completedServeSpecificQuestID(), -1);
-  if (auto* achievements = FindLink<GlobalAchievementsLink>()) achievements->set_waitForInitialization(true);
+  if (auto* achievements = engine::FindCurrentService<GlobalAchievementsLink>()) achievements->set_waitForInitialization(true);
 }
 
 // A fresh quest cycle. The new running quests live in memory only until the
@@ -396,7 +396,7 @@ void Global::LoadQuestData() {
 void Global::ResetQuestData() {
   GlobalQuestManagerLink* quests = ActiveQuestManager();
   if (!quests) return;
-  if (auto* cityMap = FindLink<GlobalCityMapLink>()) cityMap->ShowQuestCallout();
+  if (auto* cityMap = engine::FindCurrentService<GlobalCityMapLink>()) cityMap->ShowQuestCallout();
 
   constexpr int kRunningQuests = 3;
   constexpr int kCompletedIds = 10;

@@ -12,7 +12,6 @@
 #include "state/reset/ResetLinks.h"
 
 using engine::PlayerPrefs;
-using state_links::Find;
 
 namespace {
 
@@ -71,7 +70,7 @@ std::string StreetListKey(int street, std::string_view family, int entry) {
 }
 
 int UpgradeCount(int (UpgradeManagerLink::*count)()) {
-  UpgradeManagerLink* upgrades = Find<UpgradeManagerLink>();
+  UpgradeManagerLink* upgrades = engine::FindCurrentService<UpgradeManagerLink>();
   return upgrades ? (upgrades->*count)() : 0;
 }
 
@@ -261,7 +260,7 @@ void UnloadGlobal::ResetFlurryData() {
 void UnloadGlobal::DeleteBundleVersionAfterReset() {
   // Without the content-bundle controller the saved versions are still one per
   // street bundle.
-  GameBundleVersionLink* bundles = Find<GameBundleVersionLink>();
+  GameBundleVersionLink* bundles = engine::FindCurrentService<GameBundleVersionLink>();
   const size_t count = bundles ? static_cast<size_t>(std::max(0, bundles->bundleVersionCount()))
                                : static_cast<size_t>(Global::totalNumberOfCities);
   DeleteFamily("bundleVersion", count);
@@ -269,12 +268,12 @@ void UnloadGlobal::DeleteBundleVersionAfterReset() {
 }
 
 void UnloadGlobal::DeleteMissions() {
-  if (MissionSystemManagerLink* missions = Find<MissionSystemManagerLink>()) missions->ResetMissions();
+  if (MissionSystemManagerLink* missions = engine::FindCurrentService<MissionSystemManagerLink>()) missions->ResetMissions();
   DeleteAchievements();
 }
 
 void UnloadGlobal::DeleteAchievements() {
-  CustomAchievementsLink* achievements = Find<CustomAchievementsLink>();
+  CustomAchievementsLink* achievements = engine::FindCurrentService<CustomAchievementsLink>();
   const int count = achievements ? achievements->noOfAchievements() : 0;
   for (int i = 0; i < count; ++i) {
     Delete(Global::IndexedKey("isUnlocked", i));
@@ -297,7 +296,7 @@ void UnloadGlobal::DeleteUpgradeLevel() {
 void UnloadGlobal::DeleteObject() {
   constexpr int kLastStreet = 23;
   constexpr int kLastOldStreet = 10;
-  UpgradeManagerLink* upgrades = Find<UpgradeManagerLink>();
+  UpgradeManagerLink* upgrades = engine::FindCurrentService<UpgradeManagerLink>();
   const int lastStreet = std::min(Global::totalCitiesImplemented, kLastStreet);
   for (int street = 0; upgrades && street <= lastStreet; ++street) {
     const std::optional<int> entries = upgrades->exteriorUpgradeCount(street);

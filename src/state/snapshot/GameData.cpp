@@ -12,7 +12,6 @@
 #include "state/global/GlobalLinks.h"
 #include "state/snapshot/SnapshotLinks.h"
 
-using state_links::Find;
 
 namespace {
 
@@ -29,7 +28,7 @@ std::optional<std::vector<PBText>> TextSlots(std::optional<int> count) {
 
 // The catalogue counts; 0 each while the catalogue is not there.
 struct UpgradeCounts {
-  UpgradeManagerLink* link = Find<UpgradeManagerLink>();
+  UpgradeManagerLink* link = engine::FindCurrentService<UpgradeManagerLink>();
   int street0(int (UpgradeManagerLink::*count)()) const { return link ? (link->*count)() : 0; }
   std::optional<int> perStreet(std::optional<int> (UpgradeManagerLink::*count)(int), int street) const {
     return link ? (link->*count)(street) : std::nullopt;
@@ -37,7 +36,7 @@ struct UpgradeCounts {
 };
 
 std::optional<int> MissionCount(int street) {
-  NewMissionManagerLink* missions = Find<NewMissionManagerLink>();
+  NewMissionManagerLink* missions = engine::FindCurrentService<NewMissionManagerLink>();
   return missions ? missions->missionCount(street) : std::nullopt;
 }
 
@@ -102,7 +101,7 @@ void GameData::DefineSize() {
   d.after_LevelAttempt = std::vector<int>(Global::starsAchievedPerLevel.size(), 0);
   d.latestLevelUnlockedPerCity = std::vector<int>(Global::latestLevelUnlocked.size(), 0);
   d.citiesUnlocked = std::vector<bool>(Global::citiesUnlocked.size(), false);
-  CustomAchievementsLink* achievements = Find<CustomAchievementsLink>();
+  CustomAchievementsLink* achievements = engine::FindCurrentService<CustomAchievementsLink>();
   d.saveCityAchievements =
       std::vector<SaveCityAchievements>(achievements ? achievements->achIDs().size() : 0, SaveCityAchievements{});
   d.isChallangeTimerEnd = std::vector<bool>(PBGameData::kStreets, false);
@@ -178,7 +177,7 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   d.isPitchingSystemVariableSet = Global::isPitchingSystemVariableSet();
   if (!freshPlayer) d.canShowPitchingSystem = Global::canShowPitchingSystem();
 
-  if (PitchSystemLink* pitch = Find<PitchSystemLink>()) {
+  if (PitchSystemLink* pitch = engine::FindCurrentService<PitchSystemLink>()) {
     d.IsStarterPackShown = pitch->IsStarterPackShown();
     d.IsPurchasedHigherThanStarterPack = pitch->IsPurchasedHigherThanStarterPack();
     if (!freshPlayer) d.PurchasedIAP_ID = pitch->PurchasedIAP_ID();
@@ -187,7 +186,7 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
     d.IsStarterPackTimerEnded = pitch->IsStarterPackTimerEnded();
     d.IsStarterPackTimerStarted = pitch->IsStarterPackTimerStarted();
   }
-  if (StoreMenuStateLink* store = Find<StoreMenuStateLink>()) {
+  if (StoreMenuStateLink* store = engine::FindCurrentService<StoreMenuStateLink>()) {
     d.isFBLikedOnce = store->isFBPageLiked();
     d.fbLikePopShown = store->fbLikePopShown();
     d.isTwitterFollowed = store->isTwitterFollowed();
@@ -197,7 +196,7 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   d.isAutoOvenPurchasedForBBQ = Global::isAutoOvenPurchasedForBBQ();
   d.isAutoOvenUnlockedForBBQ = Global::isAutoOvenUnlockedForBBQ();
   d.isExteriorUpgradeOnBoardingDone = Global::isExteriorUpgradeOnBoardingDone();
-  if (FacebookManagerLink* facebook = Find<FacebookManagerLink>()) d.isFBLaunchedOnce = facebook->launchedOnce();
+  if (FacebookManagerLink* facebook = engine::FindCurrentService<FacebookManagerLink>()) d.isFBLaunchedOnce = facebook->launchedOnce();
 
   using engine::PlayerPrefs;
   d.startDateAutoCookerAvailableForPasta = PlayerPrefs::GetString(kPastaAutoCookerTimerKey, "");
@@ -215,16 +214,16 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   Global::LoadDailyBonus();
   d.dailyBonusTimer = Global::dailyBonusTimer;
   d.isRewardGivenForDataLoss = Global::isRewardGivenForDataLoss();
-  if (ChineseNewYearEventLink* chinese = Find<ChineseNewYearEventLink>()) {
+  if (ChineseNewYearEventLink* chinese = engine::FindCurrentService<ChineseNewYearEventLink>()) {
     d.offerBuyCounterDuringChineseEventPB = chinese->OfferBuyCounterDuringChineseEvent();
   }
-  if (GlobalPayerLink* payer = Find<GlobalPayerLink>()) d.playerTypePB = payer->typeOfPayer();
+  if (GlobalPayerLink* payer = engine::FindCurrentService<GlobalPayerLink>()) d.playerTypePB = payer->typeOfPayer();
   d.noOfPurchasesDonePB = Global::noOfPurchasesDone();
   if (!freshPlayer) {
     d.after_LevelAttempt = Global::attempts_after_level_win;
     d.before_LevelAttempt = Global::attempts_before_level_win;
   }
-  if (PromotionLink* promotion = Find<PromotionLink>()) d.IsVLPromoDownloaded = promotion->IsDownloaded();
+  if (PromotionLink* promotion = engine::FindCurrentService<PromotionLink>()) d.IsVLPromoDownloaded = promotion->IsDownloaded();
 }
 
 // --- A fresh player -----------------------------------------------------------------------
@@ -243,7 +242,7 @@ void GameData::ResetAndSavePBGameDataToCloud() {
   for (int& v : *d.starsInEachLevel) v = 0;
   for (int& v : d.before_LevelAttempt) v = 0;
   for (int& v : d.after_LevelAttempt) v = 0;
-  CustomAchievementsLink* achievements = Find<CustomAchievementsLink>();
+  CustomAchievementsLink* achievements = engine::FindCurrentService<CustomAchievementsLink>();
   if (achievements) {
     const std::vector<int> ids = achievements->achIDs();
     for (int i = 0; i < Count(d.saveCityAchievements.size()) && i < Count(ids.size()); ++i) {
@@ -275,7 +274,7 @@ void GameData::ResetAndSavePBGameDataToCloud() {
   d.sessionCount = Global::SessionCount();
   d.challengeCountForAnalytics = Global::challengeCountForAnalytics();
   d.totalOffersCompleted = Global::totalOffersCompleted();
-  PurchaserLink* purchaser = Find<PurchaserLink>();
+  PurchaserLink* purchaser = engine::FindCurrentService<PurchaserLink>();
   d.iapData = purchaser ? purchaser->iapData() : IapData{};
   d.totalUsdSpentOnIap = Global::totalUsdSpentOnIap();
 }

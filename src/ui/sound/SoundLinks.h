@@ -47,11 +47,3 @@ class SoundSessionLink {
   virtual bool OpenDemoLevel() = 0;
   virtual bool isBackDisabled() = 0;
 };
-
-namespace sound_links {
-template <class T>
-T* Find() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  return e ? e->FindService<T>() : nullptr;
-}
-}  // namespace sound_links

@@ -89,7 +89,7 @@ void SoundManager::PlayBGSound(SoundState state) {
       break;
     case SoundState::BG_MUSIC_GAMEPLAY:
       if (bgMusicSource) {
-        auto* session = sound_links::Find<SoundSessionLink>();
+        auto* session = engine::FindCurrentService<SoundSessionLink>();
         bool busy = session && session->isBackDisabled();
         // Behind the closed curtain the track rises from silence.
         PlayMusic(bgMusicSource.get(), busy ? 0.0f : inGameBGVol, 1);
@@ -375,8 +375,8 @@ void SoundManager::PlayLoop(const SoundStateInfo& info, bool useCustomFtueTime) 
 
 std::optional<float> SoundManager::LoopLifetime(SoundState state, bool useCustomFtueTime) {
   const int city = Global::cityID;
-  auto* times = sound_links::Find<KitchenSoundTimesLink>();
-  auto* session = sound_links::Find<SoundSessionLink>();
+  auto* times = engine::FindCurrentService<KitchenSoundTimesLink>();
+  auto* session = engine::FindCurrentService<SoundSessionLink>();
   const bool demo = session && session->OpenDemoLevel();
 
   auto A = [&](int k) { return times ? times->AppliancePreparationTime(city, k) : 0; };
@@ -580,7 +580,7 @@ std::optional<float> SoundManager::LoopLifetime(SoundState state, bool useCustom
   if (seconds) lifetime = static_cast<float>(*seconds);
   if (useCustomFtueTime) lifetime = static_cast<float>(static_cast<int>(Global::ftueCookingTime));
   if (state == S_::SFX_MEXICAN_RICEMAKER_TACO_COOKING) {
-    auto* tutorial = sound_links::Find<TutorialSoundLink>();
+    auto* tutorial = engine::FindCurrentService<TutorialSoundLink>();
     if (tutorial && tutorial->currentBoardingID() == kTapOnRiceCookerToStartCooking && tutorial->onBoardingPlaying())
       lifetime = 0.5f;
   }
