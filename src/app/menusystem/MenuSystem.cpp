@@ -3,42 +3,147 @@
 #include <algorithm>
 #include <string>
 
+#include "app/announcement/AnnouncementLinks.h"
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/ConnectionCheck.h"
+#include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/wipe/WipeLinks.h"
+#include "content/islands/NewMapLinks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
 #include "engine/core/Transform.h"
+#include "services/session/SessionLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
+#include "ui/animevents/AnimEventsLinks.h"
+#include "ui/sound/SoundLinks.h"
+
+using menusystem_detail::Find;
+using menusystem_detail::Shown;
+
+// What other layers ask of the host, served while it is the registered one.
+// Those features sit above the host and declared these links themselves; only
+// their headers are used here.
+class MenuSystemHostLinks final : public MenuSystemLink,
+                                  public MenuSystemMapLink,
+                                  public SoundSessionLink,
+                                  public AnimEventsHostLink,
+                                  public MainMenuHostLink,
+                                  public MenuSystemHudLink,
+                                  public MenuSystemTimerLink,
+                                  public SessionMenuSystemLink {
+ public:
+  explicit MenuSystemHostLinks(MenuSystem* host) : host_(host) {}
+
+  // MenuSystemLink
+  int currentStateID() override { return host_ ? static_cast<int>(host_->currentStateID) : 0; }
+  // MenuSystemMapLink
+  void CloudStateTransition(int stateIndex) override {
+    if (host_) host_->CloudStateTransition(stateIndex);
+  }
+  void set_switchingMaps(bool value) override {
+    if (host_) host_->switchingMaps = value;
+  }
+  // SoundSessionLink
+  bool OpenDemoLevel() override { return menusystem_detail::OpenDemoLevel(); }
+  bool isBackDisabled() override { return MenuSystem::isBackDisabled; }
+  // AnimEventsHostLink and MainMenuHostLink
+  void StartStateTransition() override {
+    if (host_) host_->StartStateTransition();
+  }
+  void HideCloud() override {
+    if (host_) menusystem_detail::SetShownWithParent(host_->cloudObject.get(), false);
+  }
+  void SetCloudTrigger(const std::string& trigger) override {
+    if (host_ && host_->cloudAnimator) host_->cloudAnimator->SetTrigger(trigger);
+  }
+  // MenuSystemHudLink
+  void EnableMainMenuHud(bool enable) override {
+    if (host_) host_->EnableMainMenuHud(enable);
+  }
+  // MenuSystemTimerLink
+  void set_gameTimer(float seconds) override { MenuSystem::gameTimer = seconds; }
+  // SessionMenuSystemLink
+  bool CheckInternetConnection() override { return MenuSystem::CheckInternetConnection(); }
+  bool isOnlinePlayer() override { return MenuSystem::isOnlinePlayer; }
+
+ private:
+  engine::Ref<MenuSystem> host_;
+};
 
 namespace {
-
 
 // Analytics screen name of a switch target; null where the last one stays.
 const char* AnalyticsScreenName(StateID id) {
   switch (id) {
-    case StateID::CitySelectionState: return "CitySelectionScreen";
-    case StateID::LevelSelectionState: return "LevelSelectionScreen";
-    case StateID::InGameState: return "GamePlayScreen";
-    case StateID::PauseMenuState: return "PauseMenuScreen";
-    case StateID::LevelResultState: return "GameOverScreen";
-    case StateID::UpgradeMenuState: return "KitchenUpgradeScreen";
-    case StateID::AchievementState: return "AchievementScreen";
-    case StateID::ExteriorUpgradeState: return "ExteriorUpgradeScreen";
-    case StateID::SlotMachineState: return "SlotMachineScreen";
-    case StateID::CareerState: return "CareerScreen";
-    default: return nullptr;
+    case StateID::CitySelectionState:
+      return "CitySelectionScreen";
+    case StateID::LevelSelectionState:
+      return "LevelSelectionScreen";
+    case StateID::InGameState:
+      return "GamePlayScreen";
+    case StateID::PauseMenuState:
+      return "PauseMenuScreen";
+    case StateID::LevelResultState:
+      return "GameOverScreen";
+    case StateID::UpgradeMenuState:
+      return "KitchenUpgradeScreen";
+    case StateID::AchievementState:
+      return "AchievementScreen";
+    case StateID::ExteriorUpgradeState:
+      return "ExteriorUpgradeScreen";
+    case StateID::SlotMachineState:
+      return "SlotMachineScreen";
+    case StateID::CareerState:
+      return "CareerScreen";
+    default:
+      return nullptr;
   }
 }
 
 void Place(engine::GameObject* go, float x, float y) {
-  if (go) go->transform()->set_localPosition(engine::Vector3(x, y, 0.0f));
+  if (engine::IsAlive(go)) go->transform()->set_localPosition(engine::Vector3(x, y, 0.0f));
+}
+
+// A link that someone else already serves (a stand-in installed before the
+// host) keeps its place; the previous scene's host removed its own before
+// this one woke.
+template <class T>
+void InstallIfAbsent(engine::Engine& e, const std::shared_ptr<MenuSystemHostLinks>& links) {
+  if (!e.FindService<T>()) e.SetService<T>(links);
+}
+
+// Removes the service T when it is still the one this adapter installed.
+template <class T>
+void RemoveIfOurs(engine::Engine& e, MenuSystemHostLinks* links) {
+  if (e.FindService<T>() == static_cast<T*>(links)) e.RemoveService<T>();
 }
 
 }  // namespace
 
 MenuSystem* MenuSystem::instance() {
   if (!_instance) _instance = engine::FindObjectOfType<MenuSystem>();
-  return _instance;
+  return _instance.get();
+}
+
+void MenuSystem::ResetForTests() {
+  OnUpdate.Clear();
+  OnStateChanged.Clear();
+  OnGameFocus.Clear();
+  isBackDisabled = false;
+  isOnlinePlayer = true;
+  firstRun = true;
+  isAppLaunchCalled = false;
+  isRandomNoSetForQuest = false;
+  isLevelClicked = false;
+  gameTimer = 0.0f;
+  previousStateID = StateID::NullStateID;
+  _instance = nullptr;
+  ConnectionCheck::ResetForTests();
 }
 
 void MenuSystem::set_PreviousStateID(StateID id) {
@@ -46,41 +151,108 @@ void MenuSystem::set_PreviousStateID(StateID id) {
   previousStateID = id;
 }
 
+// --- Life cycle ------------------------------------------------------------------------------
+
 void MenuSystem::Awake() {
-  if (_instance && _instance != this) {
+  if (_instance && _instance.get() != this) {
     // A second host in the scene: it goes at once and does nothing else.
     engine::Destroy(gameObject());
     return;
   }
   _instance = this;
+  RegisterMenuSystemMethods();
+  InstallLinks();
+  RunCreationSteps();
 }
 
-void MenuSystem::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
-
-void MenuSystem::OnApplicationQuit() {
-  if (_instance == this) _instance = nullptr;
+void MenuSystem::Start() {
+  Global::set_canShowPitchingSystem(true);
+  if (firstRun) CountSession();
+  ReportFirstLaunch();
+  ChooseFirstState();
+  SoundCheck();
+  PlayerExperience::CalculatePlayerExperience();
+  PlayerExperience::SetHUDValue();
+  if (!isAppLaunchCalled) SendLaunchAnalytics();
+  if (!isRandomNoSetForQuest) {
+    isRandomNoSetForQuest = true;
+    Global::set_experimentID("quest_system_exp_1");
+    if (Global::shouldActivateQuestForPlayer() && Global::isLowPayoutQuestBucket())
+      Global::set_bucketID(std::string("variant_g"));
+    else if (Global::shouldActivateQuestForPlayer())
+      Global::set_bucketID(std::string("variant_d"));
+    else
+      Global::set_bucketID(std::string("control_group"));
+  }
 }
 
 void MenuSystem::Update() {
   // A newcomer waiting for its destruction must not fire the frame a second time.
-  if (_instance != this) return;
+  if (_instance.get() != this) return;
   OnUpdate.Invoke();
+
+  if (PlayerExperience::doUpdate && !menusystem_detail::InMergeScene()) {
+    PlayerExperience::doUpdate = false;
+    StartCoroutine(PlayerExperience::PlayerXPProgressBar());
+  }
+
+  // A level-up that waits while the level is paused draws above the pause screen.
+  if (currentStateID == StateID::PauseMenuState && Global::isPlayerLevelUp()) {
+    levelUpPopUp = engine::GameObject::Find("Canvas_LevelUp");
+    if (levelUpPopUp) {
+      if (auto* canvas = levelUpPopUp->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(76);
+    }
+  }
 }
+
+void MenuSystem::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+  RemoveLinks();
+}
+
+void MenuSystem::InstallLinks() {
+  links_.links = std::make_shared<MenuSystemHostLinks>(this);
+  engine::Engine& e = engine::Engine::Current();
+  InstallIfAbsent<MenuSystemLink>(e, links_.links);
+  InstallIfAbsent<MenuSystemMapLink>(e, links_.links);
+  InstallIfAbsent<SoundSessionLink>(e, links_.links);
+  InstallIfAbsent<AnimEventsHostLink>(e, links_.links);
+  InstallIfAbsent<MainMenuHostLink>(e, links_.links);
+  InstallIfAbsent<MenuSystemHudLink>(e, links_.links);
+  InstallIfAbsent<MenuSystemTimerLink>(e, links_.links);
+  InstallIfAbsent<SessionMenuSystemLink>(e, links_.links);
+}
+
+void MenuSystem::RemoveLinks() {
+  if (!links_.links) return;
+  if (engine::Engine* e = engine::Engine::TryCurrent()) {
+    RemoveIfOurs<MenuSystemLink>(*e, links_.links.get());
+    RemoveIfOurs<MenuSystemMapLink>(*e, links_.links.get());
+    RemoveIfOurs<SoundSessionLink>(*e, links_.links.get());
+    RemoveIfOurs<AnimEventsHostLink>(*e, links_.links.get());
+    RemoveIfOurs<MainMenuHostLink>(*e, links_.links.get());
+    RemoveIfOurs<MenuSystemHudLink>(*e, links_.links.get());
+    RemoveIfOurs<MenuSystemTimerLink>(*e, links_.links.get());
+    RemoveIfOurs<SessionMenuSystemLink>(*e, links_.links.get());
+  }
+  links_.links.reset();
+}
+
+// --- Screen switching -------------------------------------------------------------------
 
 void MenuSystem::changeState(StateID id, bool fromback) {
   if (const char* screen = AnalyticsScreenName(id)) Global::invokedFromState = screen;
 
-  auto found = std::find_if(states.begin(), states.end(), [id](const engine::Ref<MenuState>& s) { return s && s->ID() == id; });
+  auto found =
+      std::find_if(states.begin(), states.end(), [id](const engine::Ref<MenuState>& s) { return s && s->ID() == id; });
   if (found != states.end()) {
     MenuState* target = found->get();
     if (currentState) {
       currentState->OnExit();
       if (currentState->ID() != StateID::MainMenuState) set_PreviousStateID(currentState->ID());
-      if (auto* pack = engine::FindCurrentService<MenuStarterPackLink>(); pack && pack->IsStarterPackShown()) pack->DisableStarterPack();
+      if (Shown(starterPack.get())) DisableStarterPack();
       if (id == StateID::StoreMenuState) {
-        if (auto* ltd = engine::FindCurrentService<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) ltd->DisablePopup();
+        if (auto* ltd = Find<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) ltd->DisablePopup();
       }
       if (!Global::skipSaveWhenReset) {
         Global::AddToCloudSaveList(-1);
@@ -90,14 +262,14 @@ void MenuSystem::changeState(StateID id, bool fromback) {
     }
     currentState = target;
     currentStateID = target->ID();
-    if (auto* stars = engine::FindCurrentService<MenuStarCollectLink>()) stars->CheckStateForButtonDisplay();
+    if (auto* stars = Find<MenuStarCollectLink>()) stars->CheckStateForButtonDisplay();
     target->OnEnter();
   }
 
-  if (auto* ads = engine::FindCurrentService<MenuAdLink>()) ads->RefreshCappedTVAdState();
+  if (auto* ads = Find<MenuAdLink>()) ads->RefreshCappedTVAdState();
   PlaceRewardPreview();
   OnStateChanged.Invoke(currentStateID);
-  if (auto* popups = engine::FindCurrentService<MenuPopUpLink>()) {
+  if (auto* popups = Find<MenuPopUpLink>()) {
     popups->UpdatePopupState();
     engine::Log::Info(">>>>> PopUpManager.PreviousState  : " + popups->PreviousStateName() + " <<<<<");
     engine::Log::Info(">>>>> PopUpManager.CurrentState  : " + popups->CurrentStateName() + " <<<<<");
@@ -106,11 +278,11 @@ void MenuSystem::changeState(StateID id, bool fromback) {
 
 void MenuSystem::PlaceRewardPreview() {
   const bool arabic = Global::oldLanguageSelected() == "Arabic";
-  Place(nextRewardTextPosition, arabic ? 45.7f : -11.4f, -17.2f);
-  Place(nextRewardCoinTextPosition, arabic ? 13.0f : 51.0f, -17.2f);
-  Place(nextRewardGemTextPosition, arabic ? -14.4f : 81.7f, -17.2f);
-  Place(nextRewardGemPosition, arabic ? -6.2f : 69.0f, -16.5f);
-  Place(nextRewardCoinPosition, 32.2f, -16.5f);
+  Place(nextRewardTextPosition.get(), arabic ? nextRewardTextPosArabic : nextRewardTextPos, -17.2f);
+  Place(nextRewardCoinTextPosition.get(), arabic ? nextRewardCoinTextPosArabic : nextRewardCoinTextPos, -17.2f);
+  Place(nextRewardGemTextPosition.get(), arabic ? nextRewardGemTextPosArabic : nextRewardGemTextPos, -17.2f);
+  Place(nextRewardGemPosition.get(), arabic ? nextRewardGemPosArabic : nextRewardGemPos, -16.5f);
+  Place(nextRewardCoinPosition.get(), arabic ? nextRewardCoinPosArabic : nextRewardCoinPos, -16.5f);
 }
 
 void MenuSystem::onBackClicked() {
@@ -132,11 +304,34 @@ void MenuSystem::AddState(MenuState* s) {
 
 void MenuSystem::DeleteState(StateID id) {
   if (id == StateID::NullStateID) return;
-  auto it = std::find_if(states.begin(), states.end(), [id](const engine::Ref<MenuState>& s) { return s && s->ID() == id; });
+  auto it =
+      std::find_if(states.begin(), states.end(), [id](const engine::Ref<MenuState>& s) { return s && s->ID() == id; });
   if (it == states.end()) {
     engine::Log::Error("FSM ERROR: Impossible to delete state " + StateIDName(id) +
                        ". It was not on the list of states");
     return;
   }
   states.erase(it);
+}
+
+void RegisterMenuSystemMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<MenuSystem>("OpenCloud", &MenuSystem::OpenCloud);
+  MethodRegistry::Register<MenuSystem>("StartStateTransition", &MenuSystem::StartStateTransition);
+  MethodRegistry::Register<MenuSystem>("onBackClicked", &MenuSystem::onBackClicked);
+  MethodRegistry::Register<MenuSystem>("SoundCheck", &MenuSystem::SoundCheck);
+  MethodRegistry::Register<MenuSystem>("DisplayMenuHUDAndDisableInGameHUD",
+                                       &MenuSystem::DisplayMenuHUDAndDisableInGameHUD);
+  MethodRegistry::Register<MenuSystem>("DisplayInGameHUDAndDisableMenuHUD",
+                                       &MenuSystem::DisplayInGameHUDAndDisableMenuHUD);
+  MethodRegistry::Register<MenuSystem>("EnableStarterPack", &MenuSystem::EnableStarterPack);
+  MethodRegistry::Register<MenuSystem>("DisableStarterPack", &MenuSystem::DisableStarterPack);
+  MethodRegistry::Register<MenuSystem>("CheckOfferButton", &MenuSystem::CheckOfferButton);
+  MethodRegistry::Register<MenuSystem>("showConnectionLostPopUP", &MenuSystem::showConnectionLostPopUP);
+  MethodRegistry::Register<MenuSystem>("closeConnectionLostPopUp", &MenuSystem::closeConnectionLostPopUp);
+  MethodRegistry::Register<MenuSystem>("retryConnectionLostPopUp", &MenuSystem::retryConnectionLostPopUp);
+  MethodRegistry::Register<MenuSystem>("ResetCloudDataSyncButton", &MenuSystem::ResetCloudDataSyncButton);
+  MethodRegistry::Register<MenuSystem>("OnClickConfirm", &MenuSystem::OnClickConfirm);
+  MethodRegistry::Register<MenuSystem>("OnClickApply", &MenuSystem::OnClickApply);
+  MethodRegistry::Register<MenuSystem>("OnClickCancel", &MenuSystem::OnClickCancel);
 }

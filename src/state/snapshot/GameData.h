@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "state/snapshot/PBGameData.h"
+#include "state/snapshot/ResetData.h"
 
 class GameData : public engine::Behaviour {
   TRV_COMPONENT(GameData, "GameData")
@@ -63,20 +64,4 @@ class GameData : public engine::Behaviour {
   static void CopyMirroredValues(PBGameData& data, bool freshPlayer = false);
 
   static void ResetForTests();
-};
-
-// The widgets that show one copy, local or cloud, when the player chooses
-// between them; the cloud-sync popups hold one for each side.
-struct ResetData {
-  engine::Ref<engine::ui::Text> xp;
-  engine::Ref<engine::ui::Text> coins;
-  engine::Ref<engine::ui::Text> gems;
-  engine::Ref<engine::ui::Text> time;
-  engine::Ref<engine::ui::Image> xpProgressBar;
-  engine::Ref<engine::ui::Image> coinsProgressBar;
-  engine::Ref<engine::ui::Image> gemsProgressBar;
-  engine::Ref<engine::ui::Image> parentBg;
-  engine::Ref<engine::ui::Image> xpImage;
-  engine::Ref<engine::ui::Image> coinsImage;
-  engine::Ref<engine::ui::Image> gemsImage;
 };

@@ -3,14 +3,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "MenuSystemTestSupport.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "engine/core/Log.h"
-#include "MenuSystemTestSupport.h"
 
+using menusystem_test::Journal;
 using menusystem_test::MenuSystemTest;
 using menusystem_test::RecordingScreen;
 using S = StateID;
-using Journal = std::vector<std::string>;
 
 namespace {
 
@@ -28,20 +28,49 @@ struct Transition {
 
 TEST_F(MenuSystemTest, ChangeStateRunsExitThenEnterAndKeepsPreviousAndBack) {
   const Transition table[] = {
-      {"first switch exits nothing", S::NullStateID, S::MainMenuState, false, {"enter 1"}, S::NullStateID,
+      {"first switch exits nothing",
+       S::NullStateID,
+       S::MainMenuState,
+       false,
+       {"enter 1"},
+       S::NullStateID,
        S::NullStateID},
-      {"leaving the main menu keeps previous", S::MainMenuState, S::CitySelectionState, false, {"exit 1", "enter 2"},
-       S::NullStateID, S::NullStateID},
-      {"leaving another screen sets previous", S::CitySelectionState, S::LevelSelectionState, false,
-       {"exit 2", "enter 3"}, S::CitySelectionState, S::NullStateID},
-      {"fromback records the left screen", S::CitySelectionState, S::StoreMenuState, true, {"exit 2", "enter 8"},
-       S::CitySelectionState, S::CitySelectionState},
-      {"fromback from the main menu", S::MainMenuState, S::StoreMenuState, true, {"exit 1", "enter 8"},
-       S::NullStateID, S::MainMenuState},
-      {"same screen exits and enters again", S::InGameState, S::InGameState, false, {"exit 4", "enter 4"},
-       S::InGameState, S::NullStateID},
-      {"unknown id changes nothing", S::CitySelectionState, S::CasinoState, false, {}, S::NullStateID,
+      {"leaving the main menu keeps previous",
+       S::MainMenuState,
+       S::CitySelectionState,
+       false,
+       {"exit 1", "enter 2"},
+       S::NullStateID,
        S::NullStateID},
+      {"leaving another screen sets previous",
+       S::CitySelectionState,
+       S::LevelSelectionState,
+       false,
+       {"exit 2", "enter 3"},
+       S::CitySelectionState,
+       S::NullStateID},
+      {"fromback records the left screen",
+       S::CitySelectionState,
+       S::StoreMenuState,
+       true,
+       {"exit 2", "enter 8"},
+       S::CitySelectionState,
+       S::CitySelectionState},
+      {"fromback from the main menu",
+       S::MainMenuState,
+       S::StoreMenuState,
+       true,
+       {"exit 1", "enter 8"},
+       S::NullStateID,
+       S::MainMenuState},
+      {"same screen exits and enters again",
+       S::InGameState,
+       S::InGameState,
+       false,
+       {"exit 4", "enter 4"},
+       S::InGameState,
+       S::NullStateID},
+      {"unknown id changes nothing", S::CitySelectionState, S::CasinoState, false, {}, S::NullStateID, S::NullStateID},
   };
   for (const Transition& t : table) {
     SCOPED_TRACE(t.name);
@@ -191,19 +220,21 @@ TEST_F(MenuSystemTest, AnalyticsScreenNameOnlyForNamedScreens) {
 
 namespace {
 
-struct RecordingLinks : MenuStarterPackLink, MenuLTDPopupLink, MenuStarCollectLink, MenuAdLink, MenuPopUpLink {
+struct RecordingLinks : MenuLTDPopupLink, MenuStarCollectLink, MenuAdLink, MenuPopUpLink {
   Journal* journal = nullptr;
-  bool packShown = true;
   bool ltdShown = true;
   MenuSystem* host = nullptr;
-  bool IsStarterPackShown() override { return packShown; }
-  void DisableStarterPack() override { journal->push_back("pack off"); }
   bool IsPopupShown() override { return ltdShown; }
   void DisablePopup() override { journal->push_back("ltd off"); }
   void CheckStateForButtonDisplay() override {
     journal->push_back("stars " + std::to_string(static_cast<int>(host->CurrentStateID())));
   }
   void RefreshCappedTVAdState() override { journal->push_back("ads"); }
+  void CheckAdStatus(int) override {}
+  bool isAdShownOnResultScreen() override { return false; }
+  int itemSelectedForExterior() override { return -1; }
+  engine::GameObject* adEnabledButtton() override { return nullptr; }
+  bool IsAdOrOfferWallInFlight() override { return false; }
   void UpdatePopupState() override { journal->push_back("popups"); }
   std::string PreviousStateName() override { return "Splash"; }
   std::string CurrentStateName() override { return "CitySelection"; }
@@ -216,25 +247,59 @@ TEST_F(MenuSystemTest, FeatureLinksAreCalledInSwitchOrder) {
   auto links = std::make_shared<RecordingLinks>();
   links->journal = &journal;
   links->host = host;
-  engine().SetService<MenuStarterPackLink>(links);
-  engine().SetService<MenuLTDPopupLink>(links);
-  engine().SetService<MenuStarCollectLink>(links);
-  engine().SetService<MenuAdLink>(links);
-  engine().SetService<MenuPopUpLink>(links);
+  Provide<MenuLTDPopupLink, MenuStarCollectLink, MenuAdLink, MenuPopUpLink>(links);
   MenuSystem::OnStateChanged += [this](S) { journal.push_back("changed"); };
 
   host->changeState(S::CitySelectionState, false);
   journal.clear();
   engine::LogCapture log;
   host->changeState(S::StoreMenuState, false);
-  EXPECT_EQ(journal, (Journal{"exit 2", "pack off", "ltd off", "stars 8", "enter 8", "ads", "changed", "popups"}));
+  EXPECT_EQ(journal, (Journal{"exit 2", "ltd off", "stars 8", "enter 8", "ads", "changed", "popups"}));
   EXPECT_TRUE(log.Contains(">>>>> PopUpManager.PreviousState  : Splash <<<<<"));
   EXPECT_TRUE(log.Contains(">>>>> PopUpManager.CurrentState  : CitySelection <<<<<"));
 
   // The deal popup is closed only on the way into the store.
   journal.clear();
   host->changeState(S::LevelSelectionState, false);
-  EXPECT_EQ(journal, (Journal{"exit 8", "pack off", "stars 3", "enter 3", "ads", "changed", "popups"}));
+  EXPECT_EQ(journal, (Journal{"exit 8", "stars 3", "enter 3", "ads", "changed", "popups"}));
+}
+
+TEST_F(MenuSystemTest, LeavingAScreenHidesAShownStarterPack) {
+  Screens({S::CitySelectionState, S::LevelSelectionState});
+  auto* packParent = Object("StarterPackRoot");
+  host->starterPack = Object("StarterPack", packParent);
+  host->changeState(S::CitySelectionState, false);
+  host->EnableStarterPack();
+  EXPECT_EQ(engine().runningRoutineCount(), 1u);
+
+  host->changeState(S::LevelSelectionState, false);
+  EXPECT_FALSE(host->starterPack->activeSelf());
+  EXPECT_FALSE(packParent->activeSelf());
+  EXPECT_EQ(engine().runningRoutineCount(), 0u);  // the countdown stopped with it
+}
+
+TEST_F(MenuSystemTest, RewardPreviewTakesTheArabicColumnExceptTheCoinIcon) {
+  Screens({S::CitySelectionState});
+  const char* names[] = {"text", "coinText", "gemText", "gem", "coin"};
+  engine::GameObject* objects[5];
+  for (int i = 0; i < 5; ++i) objects[i] = Object(names[i]);
+  host->nextRewardTextPosition = objects[0];
+  host->nextRewardCoinTextPosition = objects[1];
+  host->nextRewardGemTextPosition = objects[2];
+  host->nextRewardGemPosition = objects[3];
+  host->nextRewardCoinPosition = objects[4];
+
+  const float latin[] = {-11.4f, 51.0f, 81.7f, 69.0f, 32.2f};
+  const float arabic[] = {45.7f, 13.0f, -14.4f, -6.2f, 32.2f};
+  for (bool isArabic : {false, true}) {
+    SCOPED_TRACE(isArabic ? "Arabic" : "English");
+    Global::set_oldLanguageSelected(isArabic ? "Arabic" : "English");
+    host->changeState(S::CitySelectionState, false);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_FLOAT_EQ(objects[i]->transform()->localPosition().x, isArabic ? arabic[i] : latin[i]) << names[i];
+      EXPECT_FLOAT_EQ(objects[i]->transform()->localPosition().y, i < 3 ? -17.2f : -16.5f) << names[i];
+    }
+  }
 }
 
 TEST_F(MenuSystemTest, AddAndDeleteStates) {

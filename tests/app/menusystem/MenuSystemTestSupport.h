@@ -1,18 +1,38 @@
 #pragma once
-// A host object with recording screens, and the static state of the host put
-// back between tests (it outlives scene loads by design).
+// A host object with recording screens, recording stand-ins for the features
+// the host calls, and the static state of the host put back between tests (it
+// outlives scene loads by design).
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/localisation/Localization.h"
+#include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "content/bundles/Game.h"
+#include "content/paths/AwsConstants.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "platform/android/AndroidNative.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
 #include "support/EngineTest.h"
+#include "ui/sound/SoundManager.h"
 
 namespace menusystem_test {
+
+using Journal = std::vector<std::string>;
 
 // A screen that writes "enter N", "exit N", "back N" to a shared journal.
 class RecordingScreen : public MenuState {
@@ -37,27 +57,247 @@ class RecordingScreen : public MenuState {
   }
 };
 
+// --- Recording stand-ins of later features ----------------------------------------------
+
+struct FakeAnalytics : AnalyticsManagerLink, MenuAnalyticsLink {
+  struct Tracked {
+    std::string name;
+    std::optional<CustomData> data;
+    bool crm = false;
+  };
+  std::vector<int> events;
+  std::vector<Tracked> tracked;
+  std::vector<std::string> facebook;
+  // Firebase events with the analytics fields they were sent with.
+  struct Firebase {
+    int event = 0;
+    Global::LimitedTypeEventName limitedTypeEventName{};
+    int mileStone_cleared = 0;
+    int level = 0;
+  };
+  std::vector<Firebase> firebase;
+
+  void SendAnalyticsEvent(int eventName) override { events.push_back(eventName); }
+  void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData, bool crm) override {
+    tracked.push_back({eventName, customData, crm});
+  }
+  void SendFacebookEvents(const std::string& eventName) override { facebook.push_back(eventName); }
+  void SendFirebaseEvent(int eventName) override {
+    firebase.push_back(
+        {eventName, Global::limitedTypeEventName, Global::mileStone_cleared, Global::firebase_analytics_level});
+  }
+  std::vector<std::string> TrackedNames() const {
+    std::vector<std::string> names;
+    for (const Tracked& t : tracked) names.push_back(t.name);
+    return names;
+  }
+};
+
+struct FakeSession : MenuSessionLink {
+  engine::DateTime now = engine::DateTime::Now();
+  bool running = false;
+  bool offer = false;
+  int serverTimeRequests = 0;
+  engine::Routine GetServerTime() override {
+    ++serverTimeRequests;
+    co_return;
+  }
+  bool isRunning() override { return running; }
+  bool IsOfferAvailable() override { return offer; }
+  engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
+};
+
+struct FakeCityMap : MenuCitySelectionLink {
+  Journal* journal = nullptr;
+  engine::GameObject* hud = nullptr;
+  engine::GameObject* allLevelsCompleted = nullptr;
+  void LoadNextScene(int cityIndex) override { journal->push_back("city LoadNextScene " + std::to_string(cityIndex)); }
+  void EnableOfferButton() override { journal->push_back("city EnableOfferButton"); }
+  void CheckChallengeTrigger() override { journal->push_back("city CheckChallengeTrigger"); }
+  void settingChallengeUI() override { journal->push_back("city settingChallengeUI"); }
+  engine::GameObject* menuHUD() override { return hud; }
+  engine::GameObject* allLevelsCompletedPopUp() override { return allLevelsCompleted; }
+};
+
+struct FakeCityStatics : MenuCityMapStaticsLink {
+  bool playButtonClicked = false;
+  bool isPlayButtonClicked() override { return playButtonClicked; }
+  void set_isPlayButtonClicked(bool value) override { playButtonClicked = value; }
+};
+
+struct FakeLevelMap : MenuLevelSelectionLink {
+  Journal* journal = nullptr;
+  engine::GameObject* hud = nullptr;
+  engine::GameObject* selectScreen = nullptr;
+  engine::GameObject* challengeScreen = nullptr;
+  bool fromLevelResult = false;
+  void SelectLevel(int levelNo) override { journal->push_back("level SelectLevel " + std::to_string(levelNo)); }
+  void EnableOfferButton() override { journal->push_back("level EnableOfferButton"); }
+  engine::GameObject* menuHUD() override { return hud; }
+  engine::GameObject* levelSelectScreen() override { return selectScreen; }
+  engine::GameObject* levelSelectChallangeScreen() override { return challengeScreen; }
+  void set_fromLevelResultState(bool value) override { fromLevelResult = value; }
+};
+
+struct FakeInGame : MenuInGameLink {
+  engine::GameObject* hud = nullptr;
+  engine::GameObject* overlay = nullptr;
+  int pauseClicks = 0;
+  engine::GameObject* inGameHUD() override { return hud; }
+  engine::GameObject* bgOverlay() override { return overlay; }
+  void OnClickPauseButton() override { ++pauseClicks; }
+};
+
+struct FakeGameManager : MenuGameManagerLink {
+  bool interruptable = true;
+  int coins = 0;
+  int challengeLevel = 0;
+  bool isInterruptable() override { return interruptable; }
+  int coinsCollected() override { return coins; }
+  int challangeLevelNumber() override { return challengeLevel; }
+};
+
+struct FakeTutorial : MenuOnBoardingLink {
+  bool playing = false;
+  bool onBoardingPlaying() override { return playing; }
+  void set_onBoardingPlaying(bool value) override { playing = value; }
+};
+
+struct FakeSwrve : MenuSwrveLink {
+  std::optional<bool> starHaul;
+  int adBooster = -1;
+  int starterPack = -1;
+  int skuSet = -1;
+  void SetStarHaul(bool enabled) override { starHaul = enabled; }
+  void set_levelCompleteAdBoosterType(int value) override { adBooster = value; }
+  int starterPackType() override { return starterPack; }
+  void set_starterPackType(int value) override { starterPack = value; }
+  void set_starterPackSkuSet(int value) override { skuSet = value; }
+};
+
+struct FakeDailyReward : MenuDailyRewardLink {
+  engine::DateTime date = engine::DateTime::Now();
+  engine::DateTime firstLaunchDate() override { return date; }
+  void set_firstLaunchDate(engine::DateTime d) override { date = d; }
+};
+
+struct FakeSeasonal : MenuSeasonalEventLink {
+  bool participated = false;
+  bool running = false;
+  int clicked = 0;
+  int startChecks = 0;
+  bool EventParticipated() override { return participated; }
+  bool isSeasonalEventRunning() override { return running; }
+  int IsSeasonalEventClicked() override { return clicked; }
+  void RunStartCheck() override { ++startChecks; }
+};
+
+struct FakeAds : MenuAdLink {
+  Journal* journal = nullptr;
+  bool shownOnResult = false;
+  int itemForExterior = -1;
+  engine::GameObject* button = nullptr;
+  bool inFlight = false;
+  void RefreshCappedTVAdState() override { journal->push_back("ads capped"); }
+  void CheckAdStatus(int placement) override { journal->push_back("ads status " + std::to_string(placement)); }
+  bool isAdShownOnResultScreen() override { return shownOnResult; }
+  int itemSelectedForExterior() override { return itemForExterior; }
+  engine::GameObject* adEnabledButtton() override { return button; }
+  bool IsAdOrOfferWallInFlight() override { return inFlight; }
+};
+
+struct FakeStarCollect : MenuStarCollectStatusLink {
+  bool timer = false;
+  int highestMilestone = 0;
+  bool IsStarCollectEventTimerStarted() override { return timer; }
+  bool MilestoneRewardCollected(int milestone) override { return milestone <= highestMilestone; }
+};
+
+// Each popup or booster that decides whether a lost focus may pause the level.
+struct FakeLevelPopups : MenuExtraTimeBoosterLink,
+                         MenuLeaderboardBoosterLink,
+                         MenuDailyChallengeLink,
+                         MenuSuperChefLink,
+                         MenuPelbinEventLink {
+  engine::GameObject* boosterPopup = nullptr;
+  engine::GameObject* leagueBoosterPopup = nullptr;
+  engine::GameObject* leagueQuitPopup = nullptr;
+  engine::GameObject* extraLifePopup = nullptr;
+  bool dailyChallengePopup = false;
+  bool tapped = true;
+  engine::GameObject* boosterMainPopUp() override { return boosterPopup; }
+  engine::GameObject* ExtraTimeboosterPopup() override { return leagueBoosterPopup; }
+  engine::GameObject* QuitPopup() override { return leagueQuitPopup; }
+  bool IsAnyPopupActive() override { return dailyChallengePopup; }
+  void set_tapped(bool value) override { tapped = value; }
+  engine::GameObject* superChef_ExtraLifePurchasePopUp() override { return extraLifePopup; }
+  engine::GameObject* pelbinEvent_ExtraLifePurchasePopUp() override { return extraLifePopup; }
+};
+
+// Members are public so that table cases (lambdas taking the fixture) can arrange them.
 class MenuSystemTest : public testing_support::EngineTest {
+ public:
+  using EngineTest::engine;
+
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::PlayerPrefs::ResetForTests();
-    Global::ResetForTests();
-    ResetStatics();
+    ResetAll();
+    audio_ = std::make_shared<engine::NullAudioBackend>();
+    engine::AudioService::Install(engine(), audio_);
     hostObject = engine::GameObject::Create("MenuSystem");
     host = hostObject->AddComponent<MenuSystem>();
   }
   void TearDown() override {
-    ResetStatics();
-    Global::ResetForTests();
-    engine::PlayerPrefs::ResetForTests();
+    engine_.reset();
+    ResetAll();
     EngineTest::TearDown();
   }
-  static void ResetStatics() {
-    MenuSystem::OnUpdate.Clear();
-    MenuSystem::OnStateChanged.Clear();
-    MenuSystem::isBackDisabled = false;
-    MenuSystem::set_PreviousStateID(StateID::NullStateID);
+
+ public:
+  static void ResetAll() {
+    engine::PlayerPrefs::ResetForTests();
+    Global::ResetForTests();
+    MenuSystem::ResetForTests();
+    SoundManager::ResetForTests();
+    PlayerExperience::ResetForTests();
+    AndroidNative::ResetForTests();
+    Localization::ResetForTests();
+    Game::ResetForTests();
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    engine::Application::ResetForTests();
+    engine::Screen::ResetForTests();
+  }
+
+  // Replaces the host by one whose fields are set by configure before it wakes,
+  // as a scene builder sets them.
+  MenuSystem* RebuildHost(const std::function<void(MenuSystem*)>& configure) {
+    engine::DestroyImmediate(hostObject);
+    {
+      engine::ConstructionScope scope;
+      hostObject = engine::GameObject::Create("MenuSystem");
+      host = hostObject->AddComponent<MenuSystem>();
+      if (configure) configure(host);
+    }
+    return host;
+  }
+
+  // Installs impl as the engine service of every listed link.
+  template <class... Links, class T>
+  std::shared_ptr<T> Provide(std::shared_ptr<T> impl) {
+    (engine().template SetService<Links>(impl), ...);
+    return impl;
+  }
+
+  SoundManager* AddSoundManager() {
+    auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    sound->SetUpDefaults();
+    return sound;
+  }
+
+  // A child named name under parent (or at the root), active.
+  static engine::GameObject* Object(const std::string& name, engine::GameObject* parent = nullptr) {
+    return engine::GameObject::Create(name, parent ? parent->transform() : nullptr);
   }
 
   // Adds screens with these ids to the host's list, in this order.
@@ -75,6 +315,7 @@ class MenuSystemTest : public testing_support::EngineTest {
     return nullptr;
   }
 
+  std::shared_ptr<engine::NullAudioBackend> audio_;
   engine::GameObject* hostObject = nullptr;
   MenuSystem* host = nullptr;
   std::vector<std::string> journal;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "MenuSystemTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 
+using menusystem_test::Journal;
 using menusystem_test::MenuSystemTest;
-using Journal = std::vector<std::string>;
 
 namespace {
 
@@ -76,4 +78,57 @@ TEST_F(MenuSystemTest, SecondHostIsDestroyedAndDoesNotFireTheFrame) {
   engine::Destroy(hostObject);
   Step();
   EXPECT_EQ(MenuSystem::instance(), nullptr);
+}
+
+TEST_F(MenuSystemTest, AHandlerThatDetachesItselfIsNotCalledNextFrame) {
+  Counter other{&journal, "other"};
+  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(&other, &Counter::Tick);
+  struct SelfRemover {
+    Journal* journal;
+    void Tick() {
+      journal->push_back("self");
+      MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(this, &SelfRemover::Tick);
+    }
+  } self{&journal};
+  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(&self, &SelfRemover::Tick);
+
+  Step();
+  EXPECT_EQ(journal, (Journal{"other", "self"}));
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (Journal{"other"}));
+}
+
+TEST_F(MenuSystemTest, PendingXpBarAnimationStartsOnceOutsideTheMergeScene) {
+  Step();  // the host's start
+  const size_t before = engine().runningRoutineCount();
+  PlayerExperience::doUpdate = true;
+  Step();
+  EXPECT_FALSE(PlayerExperience::doUpdate);
+  EXPECT_EQ(engine().runningRoutineCount(), before + 1);
+
+  // In the merge scene the request waits.
+  engine::SceneManager::RegisterScene("MergeEvent",
+                                      [] { engine::GameObject::Create("MenuSystem")->AddComponent<MenuSystem>(); });
+  engine::SceneManager::LoadScene("MergeEvent");
+  Step(2);
+  PlayerExperience::doUpdate = true;
+  Step(3);
+  EXPECT_TRUE(PlayerExperience::doUpdate);
+}
+
+TEST_F(MenuSystemTest, PendingLevelUpDrawsAboveThePauseScreen) {
+  Screens({StateID::InGameState, StateID::PauseMenuState});
+  auto* levelUp = Object("Canvas_LevelUp")->AddComponent<engine::ui::Canvas>();
+  levelUp->set_sortingOrder(10);
+  Global::set_isPlayerLevelUp(true);
+  Step();  // the host starts; this scene has no main menu to enter
+  host->changeState(StateID::InGameState, false);
+  Step();
+  EXPECT_EQ(levelUp->sortingOrder(), 10);  // only over the pause screen
+
+  host->changeState(StateID::PauseMenuState, false);
+  Step();
+  EXPECT_EQ(levelUp->sortingOrder(), 76);
+  EXPECT_EQ(host->levelUpPopUp.get(), levelUp->gameObject());
 }

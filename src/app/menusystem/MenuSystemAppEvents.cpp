@@ -1,0 +1,328 @@
+// The host's answers to the app's life cycle (focus, pause, quit) and to the
+// connection questions the rest of the game asks.
+
+#include <cctype>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/menusystem/ConnectionCheck.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemDetail.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "content/bundles/Game.h"
+#include "content/paths/AwsConstants.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
+#include "engine/system/Application.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/experience/ProgressionLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+using menusystem_detail::Find;
+using menusystem_detail::SetShown;
+using menusystem_detail::Shown;
+
+namespace {
+
+// Text that is not empty and not only white space.
+bool HasValue(const std::string& text) {
+  for (unsigned char c : text)
+    if (!std::isspace(c)) return true;
+  return false;
+}
+
+bool RaceMainScreenShown() {
+  auto* race = Find<MenuRaceEventLink>();
+  return race && Shown(race->mainScreen());
+}
+
+void PlayMusic(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(state);
+}
+
+bool OfferAvailable() {
+  auto* session = Find<MenuSessionLink>();
+  return session && session->IsOfferAvailable();
+}
+
+bool OldStarterPackVariant() {
+  auto* swrve = Find<MenuSwrveLink>();
+  return swrve && swrve->starterPackType() == MenuSwrveLink::var_old_starter_pack;
+}
+
+void SendEvent(int eventName) {
+  if (auto* analytics = Find<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+}
+
+void SendFirebaseEvent(int eventName) {
+  if (auto* analytics = Find<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
+}
+
+bool StreetFlag(const std::vector<bool>& flags, int city) {
+  return city >= 0 && city < static_cast<int>(flags.size()) && flags[city];
+}
+
+}  // namespace
+
+// --- Connection ------------------------------------------------------------------------------
+
+bool MenuSystem::CheckInternetConnection() {
+  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+bool MenuSystem::HasConnection() { return CheckInternetConnection(); }
+
+std::string MenuSystem::TimeServiceUrl() {
+  std::string root;
+  if (const char* configured = std::getenv(kTimeServiceUrlVariable); configured && *configured) {
+    std::string why;
+    if (auto usable = Corvane::Tarvello::AWS::AwsConstants::NormalizeBaseUrl(configured, &why))
+      root = *usable;
+    else
+      engine::Log::Error(std::string(kTimeServiceUrlVariable) + " is not a usable address (" + why +
+                         "); the content address serves the time service.");
+  }
+  if (root.empty()) root = Corvane::Tarvello::AWS::AwsConstants::BaseUrl();
+  return root + kTimeServicePath;
+}
+
+engine::Routine MenuSystem::CheckInternetSpeed() {
+  ConnectionCheck::isInternetConnectionChecked = false;
+  std::shared_ptr<engine::WebRequest> request;
+  std::shared_ptr<engine::WebRequestAsyncOperation> sent;
+  try {
+    request = engine::WebRequest::Get(TimeServiceUrl());
+    request->set_timeout(kTimeServiceTimeoutSeconds);
+    sent = request->SendWebRequest();
+  } catch (const std::exception& e) {
+    // No HTTP service (or an address it refuses): the check still ends, as a failure.
+    engine::Log::Warning(std::string("Time service request not sent: ") + e.what());
+  }
+  // The reply is not read: only whether the request got through matters.
+  if (sent) co_yield sent;
+
+  ConnectionCheck::isInternetConnectionChecked = true;
+  const bool failed = !sent || HasValue(request->error());
+  isOnlinePlayer = !(request && CheckInternetConnection() && failed);
+  request.reset();
+}
+
+engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
+  co_yield engine::WaitForSeconds(1.0f);
+  co_yield engine::WaitUntil([] { return ConnectionCheck::isInternetConnectionChecked; });
+
+  switch (currentStateID) {
+    case StateID::PauseMenuState:
+      PlayMusic(SoundState::BG_MUSIC_GAMEPLAY);
+      break;
+    case StateID::SlotMachineState:
+      PlayMusic(menusystem_detail::SavedFlag("IsCoolDownPeriodOn") ? SoundState::PARTY_BUS_SEA_AMBIENCE
+                                                                   : SoundState::BG_PARTY_SOUND);
+      break;
+    case StateID::CasinoState:
+      break;
+    default:
+      if (!menusystem_detail::InMergeScene())
+        PlayMusic(RaceMainScreenShown() ? SoundState::BG_MUSIC_RACEEVENT : SoundState::BG_MUSIC_MAIN);
+      break;
+  }
+
+  const bool online = CheckInternetConnection() && isOnlinePlayer;
+  if (online) {
+    if (auto* session = Find<MenuSessionLink>(); session && !session->isRunning())
+      StartCoroutine(session->GetServerTime());
+    if (auto* seasonal = Find<MenuSeasonalEventLink>()) seasonal->RunStartCheck();
+    if (OldStarterPackVariant() && OfferAvailable()) CheckOfferButton();
+    if (currentStateID == StateID::CitySelectionState) {
+      auto* pitch = Find<PitchSystemLink>();
+      if (!(pitch && pitch->IsOfferAvailable())) {
+        if (auto* pitchSystem = Find<MenuPitchSystemLink>()) pitchSystem->CheckOfferPackTriggerCondition();
+      }
+    }
+    const int challengeCity = Global::cityIDForEnableChallenge();
+    if (challengeCity != -1 && currentStateID == StateID::CitySelectionState &&
+        !StreetFlag(Global::isChallengeEnabled, challengeCity)) {
+      if (auto* cityMap = Find<MenuCitySelectionLink>()) {
+        cityMap->CheckChallengeTrigger();
+        cityMap->settingChallengeUI();
+      }
+    }
+  } else {
+    if (OldStarterPackVariant() && OfferAvailable()) {
+      if (auto* store = Find<MenuInAppPurchaseLink>()) {
+        std::vector<engine::Ref<engine::GameObject>>& offers = store->offerStackList();
+        for (const engine::Ref<engine::GameObject>& offer : offers)
+          if (offer) engine::Destroy(offer.get());
+        offers.clear();
+      }
+      CheckOfferButton();
+    }
+    if (auto* ads = Find<MenuAdLink>()) {
+      if (engine::GameObject* button = ads->adEnabledButtton(); engine::IsAlive(button))
+        SetShown(menusystem_detail::ParentOf(button), false);
+    }
+    if (auto* store = Find<MenuInAppPurchaseLink>()) {
+      if (engine::GameObject* cover = store->thanksGivingLoadingScreen(); Shown(cover)) {
+        store->set_isOperationTimerStart(false);
+        SetShown(cover, false);
+      }
+    }
+  }
+
+  if (auto* plugins = Find<MenuInitPluginsLink>(); plugins && plugins->initFB()) {
+    if (auto* facebook = Find<MenuFacebookLink>()) {
+      if (facebook->IsSdkInitialized()) {
+        facebook->ActivateApp();
+        facebook->CheckFacebookLikedPopup();
+      } else {
+        facebook->InitSdk();
+      }
+    }
+  }
+  if (auto* store = Find<MenuStoreLink>()) store->CheckTwitterFollowed();
+  if (Game::downloadCounter < 1) engine::AudioListener::set_pause(false);
+
+  if (!online) co_return;
+  if (auto* ads = Find<MenuAdLink>()) {
+    ads->RefreshCappedTVAdState();
+    if (currentStateID == StateID::LevelResultState && ads->isAdShownOnResultScreen())
+      ads->CheckAdStatus(MenuAdPlacement::Level_Earning_Booster);
+    else if (currentStateID == StateID::StoreMenuState)
+      ads->CheckAdStatus(MenuAdPlacement::Free_Coins);
+    else if (currentStateID == StateID::ExteriorUpgradeState && ads->itemSelectedForExterior() != -1) {
+      auto* upgrades = Find<MenuUpgradeLink>();
+      if (upgrades && upgrades->isExteriorUpgradeStarted(Global::cityID, ads->itemSelectedForExterior()))
+        ads->CheckAdStatus(MenuAdPlacement::Exterior_Upgrade_Speedup);
+    }
+  }
+}
+
+// --- Focus, pause, quit ------------------------------------------------------------------------
+
+void MenuSystem::OnApplicationFocus(bool isFocused) {
+  if (_instance.get() != this) return;
+  OnGameFocus.Invoke(isFocused);
+  if (isFocused) {
+    engine::AudioListener::set_pause(false);
+    if (SpeedCheckCoroutine) StopCoroutine(SpeedCheckCoroutine);
+    ConnectionCheck::isInternetConnectionChecked = false;
+    SpeedCheckCoroutine = StartCoroutine(CheckInternetSpeed());
+    engine::Log::Info("[Ads][ServerTimeFetched]");
+    if (OnlineCheckCoroutine) StopCoroutine(OnlineCheckCoroutine);
+    OnlineCheckCoroutine = StartCoroutine(startOnlineCheckAfterDataFetch());
+    return;
+  }
+  PauseLevelOnFocusLost();
+  engine::AudioListener::set_pause(true);
+}
+
+void MenuSystem::PauseLevelOnFocusLost() {
+  if (currentStateID != StateID::InGameState) return;
+  auto* level = Find<MenuInGameLink>();
+  if (!level || Shown(level->bgOverlay())) return;
+  auto* session = Find<MenuGameManagerLink>();
+  if (!session || !session->isInterruptable()) return;
+  if (menusystem_detail::OpenDemoLevel() || Global::isSuperChefGameMode || Global::isPelbinEventGameMode) return;
+  auto* booster = Find<MenuExtraTimeBoosterLink>();
+  if (!booster || Shown(booster->boosterMainPopUp())) return;
+  if (Shown(miniStoreOuterBG.get())) return;
+  auto* dailyChallenge = Find<MenuDailyChallengeLink>();
+  if (!dailyChallenge || dailyChallenge->IsAnyPopupActive()) return;
+  auto* superChef = Find<MenuSuperChefLink>();
+  auto* pelbin = Find<MenuPelbinEventLink>();
+  const bool extraLifeHidden = (superChef && !Shown(superChef->superChef_ExtraLifePurchasePopUp())) ||
+                               (pelbin && !Shown(pelbin->pelbinEvent_ExtraLifePurchasePopUp()));
+  if (!extraLifeHidden) return;
+  auto* leagueBooster = Find<MenuLeaderboardBoosterLink>();
+  if (!leagueBooster || Shown(leagueBooster->ExtraTimeboosterPopup()) || Shown(leagueBooster->QuitPopup())) return;
+  level->OnClickPauseButton();
+}
+
+void MenuSystem::OnApplicationPause(bool isPaused) {
+  if (_instance.get() != this) return;
+  SoundManager* sound = SoundManager::instance();
+  if (isPaused) {
+    engine::AudioListener::set_pause(true);
+    if (sound && sound->bgMusicSource) sound->StopBGSound();
+    return;
+  }
+  if (Game::downloadCounter > 0) return;
+  if (currentStateID == StateID::CasinoState || currentStateID == StateID::SlotMachineState) return;
+  if (auto* ads = Find<MenuAdLink>(); ads && ads->IsAdOrOfferWallInFlight()) return;
+  if (menusystem_detail::InMergeScene()) return;
+  engine::AudioListener::set_pause(false);
+  PlayMusic(RaceMainScreenShown() ? SoundState::BG_MUSIC_RACEEVENT : SoundState::BG_MUSIC_MAIN);
+}
+
+void MenuSystem::OnApplicationQuit() {
+  if (_instance.get() != this) return;
+  Global::gcSourced = "0";
+  Global::pcSourced = "0";
+  Global::gcSourcedDouble = 0.0;
+  Global::pcSourcedDouble = 0.0;
+  Global::earnedXP = Global::totalXPEarned() - Global::earnedXP;
+  Global::earnedStars = 0;
+  Global::set_CurrentSessionTime(engine::Time::realtimeSinceStartup());
+
+  if (currentStateID == StateID::InGameState && Global::cityID <= 23) ReportAbandonedLevel();
+
+  // The festival street is no place to start the next run in.
+  if (Global::cityID > 23) Global::cityID = Global::LatestPlayedCityID();
+  _instance = nullptr;
+}
+
+void MenuSystem::ReportAbandonedLevel() {
+  const int city = Global::cityID;
+  auto* cityMap = Find<MenuCityMapStaticsLink>();
+  const bool playButtonClicked = cityMap && cityMap->isPlayButtonClicked();
+  const bool challengeOn = StreetFlag(Global::isChallengeEnabled, city) &&
+                           StreetFlag(Global::isChallangeUnlocked, city) && !playButtonClicked;
+  auto* seasonal = Find<MenuSeasonalEventLink>();
+  const bool seasonalLevel = seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+
+  SendEvent(challengeOn || seasonalLevel ? MenuAnalyticsEvent::challenge_level_attempt
+                                         : MenuAnalyticsEvent::level_attempt);
+  SendEvent(MenuAnalyticsEvent::swrve_Level_Abandoned);
+  engine::Log::Info("<color=cyan> [VIZ] Level Abandoned 1");
+
+  auto* stars = Find<MenuStarCollectStatusLink>();
+  const bool starTimer = stars && stars->IsStarCollectEventTimerStarted();
+  auto* session = Find<MenuGameManagerLink>();
+
+  if (challengeOn || Global::isSuperChefGameMode || starTimer) {
+    auto abandon = [](Global::LimitedTypeEventName event, int milestone, int level) {
+      Global::limitedTypeEventName = event;
+      Global::event_status = std::string("Playing_Level_Abandon");
+      Global::mileStone_cleared = milestone;
+      Global::event_result = "null";
+      Global::firebase_analytics_level = level;
+      SendFirebaseEvent(MenuAnalyticsEvent::n_limited_time_event);
+    };
+    if (challengeOn) {
+      abandon(Global::LimitedTypeEventName::Carnival, 0, (session ? session->challangeLevelNumber() : 0) + 1);
+    } else if (starTimer) {
+      const int milestone = stars->MilestoneRewardCollected(3)   ? 3
+                            : stars->MilestoneRewardCollected(2) ? 2
+                            : stars->MilestoneRewardCollected(1) ? 1
+                                                                 : 0;
+      abandon(Global::LimitedTypeEventName::StarHaul, milestone, Global::levelNoForAnalytics());
+    }
+    if (Global::isSuperChefGameMode) {
+      const int milestone = Global::SuperChefMilestone3Collected()   ? 3
+                            : Global::SuperChefMilestone2Collected() ? 2
+                            : Global::SuperChefMilestone1Collected() ? 1
+                                                                     : 0;
+      abandon(Global::LimitedTypeEventName::SuperChef, milestone, Global::superChefLevelNo());
+    }
+    return;
+  }
+  Global::levelResultValue = Global::LevelResultValue::Abandon;
+  Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
+  SendFirebaseEvent(MenuAnalyticsEvent::n_level);
+  if (auto* viz = Find<MenuVIZLink>()) viz->Track_LevelComplete_Event();
+}

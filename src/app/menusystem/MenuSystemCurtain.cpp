@@ -1,0 +1,126 @@
+// The cloud curtain that covers every scene change, and the transition that
+// loads the next scene once the curtain is closed.
+
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemDetail.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+using menusystem_detail::Find;
+using menusystem_detail::ParentOf;
+using menusystem_detail::SetShown;
+using menusystem_detail::SetShownWithParent;
+
+namespace {
+
+// "City1" .. "City24" for the streets, "RVF1" and up for the festival.
+std::string StreetSceneName(int cityId) {
+  return cityId > 23 ? "RVF" + std::to_string(cityId - 23) : "City" + std::to_string(cityId + 1);
+}
+
+void FireCurtain(engine::Animator* animator, const char* trigger) {
+  if (engine::IsAlive(animator)) animator->SetTrigger(trigger);
+}
+
+}  // namespace
+
+void MenuSystem::CloudStateTransition(int stateIndex) {
+  // The game forced a full memory collection here, hidden by the curtain. Our
+  // memory is released deterministically, so there is nothing to collect.
+  switch (stateIndex) {
+    case 2:
+      SetShown(closedCloudObject.get(), false);
+      FireCurtain(cloudAnimator.get(), "CloudOpen");
+      menusystem_detail::PlaySfx(SoundState::SFX_CLOUD_WOOSH);
+      break;
+    case 1:
+      SetShown(closedCloudObject.get(), false);
+      FireCurtain(cloudAnimator.get(), "CloudZoomOpen");
+      menusystem_detail::PlaySfx(SoundState::SFX_CLOUD_WOOSH);
+      break;
+    case 0:
+      if (cloudAnimator) cloudAnimator->Rebind();
+      SetShown(ParentOf(cloudObject.get()), true);
+      SetShown(cloudObject.get(), true);
+      FireCurtain(cloudAnimator.get(), "CloudClose");
+      menusystem_detail::PlaySfx(SoundState::SFX_CLOUD_WOOSH);
+      break;
+    default:
+      break;
+  }
+  if (!(Global::isSuperChefGameMode && Global::isPelbinEventGameMode)) isBackDisabled = true;
+}
+
+void MenuSystem::OpenCloud() { CloudStateTransition(2); }
+
+void MenuSystem::StartStateTransition() { StartCoroutine("StateTransitionInProgress", StateTransitionInProgress()); }
+
+engine::Routine MenuSystem::StateTransitionInProgress() {
+  if (SoundManager* sound = SoundManager::instance()) {
+    sound->RemoveAllSFXFromList();
+    if (sound->bgMusicSource) sound->StopBGSound();
+  }
+  co_yield engine::WaitForSeconds(1.0f);
+
+  switch (currentStateID) {
+    case StateID::PauseMenuState:
+    case StateID::LevelResultState:
+    case StateID::UpgradeMenuState:
+    case StateID::ExteriorUpgradeState:
+    case StateID::SuperChefUIState:
+    case StateID::PelbinEventUIState:
+      Global::loadCitySelectionState = true;
+      if (currentStateID == StateID::LevelResultState) {
+        Global::previousSceneName = "City" + std::to_string(Global::cityID + 1);
+        Global::loadTime = engine::Time::realtimeSinceStartup();
+        if (auto* levelMap = Find<MenuLevelSelectionLink>()) levelMap->set_fromLevelResultState(true);
+      } else {
+        Global::previousSceneName = "";
+      }
+      engine::SceneManager::LoadScene("MainMenu");
+      break;
+
+    case StateID::CitySelectionState:
+      if (!switchingMaps) {
+        if (auto* cityMap = Find<MenuCitySelectionLink>()) cityMap->LoadNextScene(Global::cityID);
+      }
+      break;
+
+    case StateID::LevelSelectionState:
+      if (!Global::isGamePlayState) {
+        // Leaving the street for the city map.
+        Global::loadCitySelectionState = true;
+        Global::loadInteriorUpgradeScreen = false;
+        Global::loadExteriorUpgradeScreen = false;
+        Global::loadLevelSelectionScreen = false;
+        Global::previousSceneName = "";
+        engine::SceneManager::LoadScene("MainMenu");
+        break;
+      }
+      if (Global::isBGMusicOn()) {
+        // The level map started the music's fade-out when the level was chosen.
+        auto faded = [] {
+          SoundManager* sound = SoundManager::instance();
+          return !sound || !sound->bgMusicSource || sound->bgMusicSource->volume() <= 0.0f;
+        };
+        co_yield engine::WaitUntil(faded);
+      }
+      if (auto* levelMap = Find<MenuLevelSelectionLink>()) {
+        SetShownWithParent(levelMap->menuHUD(), false);
+        SetShownWithParent(levelMap->levelSelectScreen(), false);
+        SetShownWithParent(levelMap->levelSelectChallangeScreen(), false);
+      }
+      Global::previousSceneName = "";
+      engine::SceneManager::LoadScene(StreetSceneName(Global::cityID));
+      break;
+
+    default:
+      // The other screens have no scene to go to.
+      break;
+  }
+}

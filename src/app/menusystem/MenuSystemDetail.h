@@ -1,0 +1,65 @@
+#pragma once
+// Small helpers shared by the host's source files; not part of its interface.
+
+#include <string>
+#include <string_view>
+
+#include "app/menusystem/MenuSystemLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/text/DateTime.h"
+#include "ui/sound/SoundManager.h"
+
+namespace menusystem_detail {
+
+// The link T when its feature has installed it, else null.
+template <class T>
+T* Find() {
+  return engine::FindCurrentService<T>();
+}
+
+inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+
+inline void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+inline engine::GameObject* ParentOf(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return nullptr;
+  engine::Transform* parent = go->transform()->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+
+// An object and the object it sits under, shown or hidden together.
+inline void SetShownWithParent(engine::GameObject* go, bool on) {
+  SetShown(go, on);
+  SetShown(ParentOf(go), on);
+}
+
+inline std::string ActiveSceneName() { return engine::SceneManager::GetActiveScene().name(); }
+
+// The merge event module runs in scenes whose name holds "Merge".
+inline bool InMergeScene() { return ActiveSceneName().find("Merge") != std::string::npos; }
+
+// A saved flag of a feature that is read by its key: set only when it holds 1.
+inline bool SavedFlag(std::string_view key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
+
+// ServerDataHandler.OpenDemoLevel: a brand-new player's demo level is being played.
+inline bool OpenDemoLevel() { return SavedFlag("OpenDemoLevel"); }
+
+// The session handler's server time; the device's local time without one.
+inline engine::DateTime ServerNow() {
+  if (auto* session = Find<MenuSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
+  return engine::DateTime::Now();
+}
+
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+inline void PlayTap() { PlaySfx(SoundState::SFX_BUTTON_TAP); }
+
+}  // namespace menusystem_detail
