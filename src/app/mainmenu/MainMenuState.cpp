@@ -1,0 +1,802 @@
+#include "app/mainmenu/MainMenuState.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/MenuSystem.h"
+#include "content/bundles/BundleFetch.h"
+#include "content/bundles/ContentLinks.h"
+#include "content/bundles/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/system/Application.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::ui::Text;
+
+// The two services other layers reach the main menu through, while this
+// state is the registered instance. Weak: a destroyed state answers with
+// nothing instead of dangling.
+class MainMenuStateServices final : public MainMenuStateLink, public MainMenuStateDownloadLink {
+ public:
+  explicit MainMenuStateServices(MainMenuState* state) : state_(state) {}
+
+  MainMenuStateXpWidgets& xpWidgets() override {
+    if (MainMenuState* s = state_.get()) return *s;
+    return none_;
+  }
+  void UpdateTreasury() override {
+    if (MainMenuState* s = state_.get()) s->UpdateTreasury();
+  }
+  void EnableCityBannerOnDisableCustom() override {
+    if (MainMenuCityBanner* banner = Banner()) banner->OnDisableCustom();
+  }
+  void EnableCityBannerOnEnableCustom() override {
+    if (MainMenuCityBanner* banner = Banner()) banner->OnEnableCustom();
+  }
+
+  GameObject* assetDownloadingScreen() override { return state_ ? state_->assetDownloadingScreen.get() : nullptr; }
+  GameObject* assetDownloadingScreenWithInternet() override {
+    return state_ ? state_->assetDownloadingScreenWithInternet.get() : nullptr;
+  }
+  GameObject* assetDownloadingScreenNoInternet() override {
+    return state_ ? state_->assetDownloadingScreenNoInternet.get() : nullptr;
+  }
+  // The content controller passes a flag where the routine takes seconds.
+  void OnClickPlayButton(bool flag) override {
+    if (MainMenuState* s = state_.get()) s->StartCoroutine(s->OnClickPlayButton(flag ? 1.0f : 0.0f));
+  }
+
+ private:
+  MainMenuCityBanner* Banner() const {
+    MainMenuState* s = state_.get();
+    return s ? dynamic_cast<MainMenuCityBanner*>(s->enablecityBanner.get()) : nullptr;
+  }
+
+  Ref<MainMenuState> state_;
+  MainMenuStateXpWidgets none_;
+};
+
+namespace {
+
+template <class T>
+T* Link() {
+  return engine::FindCurrentService<T>();
+}
+
+// The original engine's null test on a weak field, then the call.
+void SetActive(GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+bool Shows(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+
+GameObject* ParentOf(const GameObject* go) { return engine::IsAlive(go) ? go->parentObject() : nullptr; }
+
+GameObject* RootOf(const GameObject* go) {
+  if (!engine::IsAlive(go)) return nullptr;
+  engine::Transform* root = go->transform()->root();
+  return root ? root->gameObject() : nullptr;
+}
+
+// A screen shown under a parent object: both together.
+void SetActiveWithParent(GameObject* go, bool on) {
+  if (!engine::IsAlive(go)) return;
+  SetActive(ParentOf(go), on);
+  go->SetActive(on);
+}
+
+void SetText(Text* label, const std::string& text) {
+  if (engine::IsAlive(label)) label->set_text(text);
+}
+
+StateID CurrentStateID() {
+  MenuSystem* host = MenuSystem::instance();
+  return host ? host->currentStateID : StateID::NullStateID;
+}
+
+// What MenuSystem.CheckInternetConnection asks: the device's reachability,
+// without a request.
+bool IsOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
+
+void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// Shows or hides the canvas of the current city map with its parent.
+void SetCityMapScreen(bool on) {
+  if (auto* map = Link<CitySelectionStateDownloadLink>()) map->SetCurrentCityMapScreen(on, false);
+}
+
+// Street ids up to 23 are streets; 24 and above the festival truck.
+bool OnNormalStreet() { return Global::cityID <= 23; }
+
+bool TutorialRuns() {
+  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  return tutorial && tutorial->onBoardingPlaying();
+}
+
+bool IsRunningStep(int id) {
+  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  return tutorial && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == id;
+}
+
+void ShowTutorialStep(int id) {
+  if (auto* tutorial = Link<MainMenuOnBoardingLink>()) {
+    tutorial->set_onBoardingPlaying(true);
+    tutorial->DisplayInGameOnBoarding(id);
+  }
+}
+
+void HideTutorialStep(int id) {
+  if (auto* tutorial = Link<MainMenuOnBoardingLink>()) tutorial->HideInGameOnBoarding(id);
+}
+
+void SetResultOverlay(bool on) {
+  if (auto* result = Link<MainMenuLevelResultLink>()) SetActive(result->bgOverlay(), on);
+}
+
+// The left-to-right look of a label, turned for Arabic.
+void SetShapedText(Text* label, const std::string& text) {
+  if (!engine::IsAlive(label)) return;
+  if (Localization::IsArabicSelected()) {
+    label->set_text(Localization::ArabicFix(text, false));
+    if (label->alignment() == engine::ui::TextAnchor::MiddleLeft)
+      label->set_alignment(engine::ui::TextAnchor::MiddleRight);
+    return;
+  }
+  label->set_text(text);
+}
+
+// The text as shown and its two right-to-left shaped forms.
+bool IsFormOf(const std::string& shown, const std::string& text) {
+  if (text.empty()) return false;
+  return shown == text || shown == Localization::ArabicFix(text, false) || shown == Localization::ArabicFix(text, true);
+}
+
+bool ContainsFormOf(const std::string& shown, const std::string& text) {
+  if (text.empty()) return false;
+  return shown.find(text) != std::string::npos || shown.find(Localization::ArabicFix(text, false)) != std::string::npos;
+}
+
+const char* Bool(bool b) { return b ? "True" : "False"; }
+
+}  // namespace
+
+// --- Statics ------------------------------------------------------------------------------------
+
+MainMenuState* MainMenuState::instance() { return instance_.get(); }
+
+void MainMenuState::ResetForTests() {
+  instance_ = nullptr;
+  dontUpdateHUD = false;
+  shouldrateuspopupShown = false;
+}
+
+// --- Life cycle -----------------------------------------------------------------------------------
+
+void RegisterMainMenuStateMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<MainMenuState>("UpdateTreasury", &MainMenuState::UpdateTreasury);
+  MethodRegistry::Register<MainMenuState>("DisableTextPopUp", &MainMenuState::DisableTextPopUp);
+  MethodRegistry::Register<MainMenuState>("DisableNotificationPopUp", &MainMenuState::DisableNotificationPopUp);
+  MethodRegistry::Register<MainMenuState>("ShowNoInternetPopup", &MainMenuState::ShowNoInternetPopup);
+  MethodRegistry::Register<MainMenuState>("ShowNoInternetPopupGplay", &MainMenuState::ShowNoInternetPopupGplay);
+  MethodRegistry::Register<MainMenuState>("ShowServerIssuePopUp", &MainMenuState::ShowServerIssuePopUp);
+  MethodRegistry::Register<MainMenuState>("ShowIAPServerIssuePopUp", &MainMenuState::ShowIAPServerIssuePopUp);
+  MethodRegistry::Register<MainMenuState>("OnClickRefresh", &MainMenuState::OnClickRefresh);
+  MethodRegistry::Register<MainMenuState>("SettingTiptxt", &MainMenuState::SettingTiptxt);
+  MethodRegistry::Register<MainMenuState>("OnTapOnBoarding", &MainMenuState::OnTapOnBoarding);
+  MethodRegistry::Register<MainMenuState>("DisableLevelUpButton", &MainMenuState::DisableLevelUpButton);
+  MethodRegistry::Register<MainMenuState>("DisableLevelUpScreen", &MainMenuState::DisableLevelUpScreen);
+  MethodRegistry::Register<MainMenuState>("CheckForRateUsPopUp", &MainMenuState::CheckForRateUsPopUp);
+}
+
+void MainMenuState::Awake() {
+  RegisterMainMenuStateMethods();
+  if (cruiseRoyalObject) {
+    if (Text* label = cruiseRoyalObject->GetComponent<Text>()) cruiseRoyalTextText = label;
+  }
+  instance_ = this;
+  set_enabled(true);
+  stateID = StateID::MainMenuState;
+  backID = StateID::NullStateID;
+  if (GameObject* parent = ParentOf(notificationPopUp.get()))
+    notificationPopUpCanvas = parent->GetComponent<engine::ui::Canvas>();
+
+  own_.services = std::make_shared<MainMenuStateServices>(this);
+  engine::Engine& engine = engine::Engine::Current();
+  engine.SetService<MainMenuStateLink>(std::static_pointer_cast<MainMenuStateLink>(own_.services));
+  engine.SetService<MainMenuStateDownloadLink>(std::static_pointer_cast<MainMenuStateDownloadLink>(own_.services));
+}
+
+void MainMenuState::OnDestroy() {
+  engine::Engine* engine = engine::Engine::TryCurrent();
+  MainMenuStateServices* mine = own_.services.get();
+  if (!engine || !mine) return;
+  // A newer main menu may have taken the services over already.
+  if (engine->FindService<MainMenuStateLink>() == static_cast<MainMenuStateLink*>(mine))
+    engine->RemoveService<MainMenuStateLink>();
+  if (engine->FindService<MainMenuStateDownloadLink>() == static_cast<MainMenuStateDownloadLink*>(mine))
+    engine->RemoveService<MainMenuStateDownloadLink>();
+  own_.services.reset();
+}
+
+void MainMenuState::OnEnable() {
+  if (PlayerExperience::PL() > 1) {
+    Global::set_canEnableDailyQuestIcon(true);
+    Global::set_isAchievementOnBoardingDone(true);
+  }
+}
+
+void MainMenuState::Start() {
+  if (Global::googleAutoLogin()) {
+    if (auto* play = Link<MainMenuGooglePlayLink>()) play->LogIn();
+    engine::Log::Info("GPLogin 2");
+  }
+  if (!Global::isGamePlayState && engine::SceneManager::GetActiveScene().name() == "MainMenu")
+    StartCoroutine(FillObject(0.2f));
+}
+
+// --- Screen state ---------------------------------------------------------------------------------
+
+void MainMenuState::OnEnter() {
+  set_enabled(true);
+  if (own_.tipRotation) StopCoroutine(own_.tipRotation);
+  own_.tipRotation = StartCoroutine(RandomTiptxt());
+
+  auto* settings = Link<MainMenuSettingsLink>();
+  const bool afterReset = settings && settings->isReset();
+  if (afterReset) {
+    SetActiveWithParent(mainMenuScreen.get(), false);
+    SetCityMapScreen(true);
+    SetActive(settings->closedClouds(), false);
+  } else {
+    SetActiveWithParent(mainMenuScreen.get(), true);
+    SetCityMapScreen(false);
+  }
+
+  Global::set_gameStartTime(engine::Time::time());
+
+  if (auto* host = Link<MainMenuHostLink>()) {
+    host->SetCloudTrigger("CloudClose");
+    if (!afterReset) host->HideCloud();
+  }
+  if (settings) settings->set_isReset(false);
+}
+
+void MainMenuState::OnExit() {
+  set_enabled(false);
+  if (mainMenuScreen) {
+    SetActiveWithParent(mainMenuScreen.get(), false);
+    SetCityMapScreen(true);
+  }
+}
+
+// --- Tips -------------------------------------------------------------------------------------------
+
+engine::Routine MainMenuState::RandomTiptxt() {
+  while (enabled()) {
+    SettingTiptxt();
+    co_yield engine::WaitForSeconds(kTipSeconds);
+  }
+}
+
+void MainMenuState::SettingTiptxt() {
+  const int count = static_cast<int>(loadingTextData.Tips.size());
+  const int n = GetRandomNo(0, count);
+  // Without tips the authored text stays.
+  if (n < 0) return;
+  SetText(tiptxt.get(), TipPicker::TipText(n));
+}
+
+int MainMenuState::GetRandomNo(int min, int max) {
+  const int count = static_cast<int>(loadingTextData.Tips.size());
+  return tipPicker.GetRandomNo(min, max, count);
+}
+
+// --- Start-up ----------------------------------------------------------------------------------------
+
+engine::Routine MainMenuState::FillObject(float time, float start, float target) {
+  Global::LoadCityDetails();
+  const int outdated = Game::GetNumberOfBundlesToBeUpdated();
+  Global::noOfAssetBundleNeedsToBeUpdated = outdated;
+  Game::downloadCounter = outdated;
+
+  Game* game = Game::instance();
+  const int streets =
+      std::min({static_cast<int>(Game::bundleVersion.size()), Global::totalCitiesImplemented + 1,
+                static_cast<int>(Global::bundleVersion.size()), static_cast<int>(Global::citiesDownloaded.size())});
+  for (int i = 0; i < streets; ++i) {
+    if (Game::bundleVersion[i] == Global::bundleVersion[i] || !Global::citiesDownloaded[i]) continue;
+    const std::string name = game ? game->bundleFileName[i] : Game::BundleFileNameOf(i);
+    // PersistentFile refuses names that would leave the data folder.
+    const std::string path = content_bundles::PersistentFile(name);
+    if (path.empty() || !engine::File::Exists(path)) continue;
+    engine::File::Delete(path);
+    SetActiveWithParent(assetDownloadingScreen.get(), true);
+    const bool online = IsOnline();
+    SetActive(assetDownloadingScreenWithInternet.get(), online);
+    SetActive(assetDownloadingScreenNoInternet.get(), !online);
+    SetCityMapScreen(false);
+  }
+
+  if (game) game->CheckDownloading();
+  co_yield engine::WaitForSecondsRealtime(time);
+  if (Game* controller = Game::instance()) StartCoroutine(controller->DisableLoadingBG());
+}
+
+engine::Routine MainMenuState::OnClickPlayButton(float time) {
+  PlayerExperience::CalculatePlayerExperience();
+  PlayerExperience::SetHUDValue();
+  co_yield engine::WaitForSecondsRealtime(time);
+
+  StateID next = StateID::CitySelectionState;
+  if (Global::loadInteriorUpgradeScreen)
+    next = StateID::UpgradeMenuState;
+  else if (Global::loadExteriorUpgradeScreen)
+    next = StateID::ExteriorUpgradeState;
+  else if (Global::loadLevelSelectionScreen)
+    next = StateID::LevelSelectionState;
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(next, false);
+}
+
+// --- Treasury -----------------------------------------------------------------------------------------
+
+void MainMenuState::UpdateTreasury() {
+  const std::string coins = std::to_string(GameManagerWallet::TC());
+  const std::string gems = std::to_string(GameManagerWallet::TG());
+  const StateID current = CurrentStateID();
+
+  if (!dontUpdateHUD) {
+    SetText(menuHudTotalCoins.get(), coins);
+    SetText(menuHudTotalGolds.get(), gems);
+    if (MenuSystem::instance() && current == StateID::InGameState) SetText(refillPopupTotalGolds.get(), gems);
+  }
+  if (current == StateID::SlotMachineState) {
+    SetText(slotMachineState.coinText.get(), coins);
+    SetText(slotMachineState.gemText.get(), gems);
+  }
+  if (current == StateID::CasinoState) {
+    SetText(casinoState.coinText.get(), coins);
+    SetText(casinoState.gemText.get(), gems);
+  }
+}
+
+// --- Text popup -----------------------------------------------------------------------------------------
+
+bool MainMenuState::IsNotEnoughCurrencyText(const std::string& text) const {
+  if (text.empty()) return false;
+  return IsFormOf(text, Localization::Get("notEnoughCoins")) || IsFormOf(text, Localization::Get("notEnoughGems"));
+}
+
+void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay, bool placeButton, int okButtonIndex) {
+  if (IsNotEnoughCurrencyText(textToDisplay)) {
+    auto* session = Link<MainMenuSessionLink>();
+    if (session && session->isMiniStoreEnabled()) {
+      // The mini store variant sells instead of telling.
+      auto* mini = Link<MainMenuMiniStoreLink>();
+      if (mini && mini->IsMiniStoreEnabled()) {
+        mini->DisplayMiniStore();
+      } else {
+        if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
+        if (auto* store = Link<MainMenuStoreLink>()) store->OnClickChooseInApp(1);
+      }
+      return;
+    }
+    if (!IsOnline() && !xForLooping) {
+      // Offline the player must see why the purchase failed, once, whatever was asked.
+      xForLooping = true;
+      show = true;
+      placeButton = true;
+      okButtonIndex = 0;
+    }
+  }
+
+  if (show) SetText(popupText.get(), textToDisplay);
+  for (const Ref<GameObject>& button : textPopUpOkButtons) SetActive(button.get(), false);
+  if (placeButton) {
+    if (okButtonIndex >= 0 && okButtonIndex < static_cast<int>(textPopUpOkButtons.size())) {
+      SetActive(textPopUpOkButtons[static_cast<size_t>(okButtonIndex)].get(), true);
+    } else {
+      engine::Log::Error("DisplayTextPopUp: no OK button " + std::to_string(okButtonIndex) + " of " +
+                         std::to_string(textPopUpOkButtons.size()));
+    }
+  }
+  SetActive(textPopUp.get(), show);
+  Global::ctaSource = "";
+}
+
+void MainMenuState::OfferSeasonalDeal(const std::string& closedText) {
+  isNotEnoughCurrencyPitch = false;
+  if (!IsNotEnoughCurrencyText(closedText)) return;
+  // Set before the popup opens: the offer popup reads it to record how it was reached.
+  isNotEnoughCurrencyPitch = true;
+  auto* thanksGiving = Link<MainMenuThanksGivingLink>();
+  if (thanksGiving && thanksGiving->IsTriggerConditionReachedForThanksGivingEvent() &&
+      !Global::IsThanksGivingOfferCooldownPeriodOn()) {
+    thanksGiving->DisplayThanksGivingPopUp();
+    return;
+  }
+  if (thanksGiving && thanksGiving->IsTriggerConditionReachedForCyberMondayEvent()) {
+    thanksGiving->DisplayCyberMondayPopUp();
+    return;
+  }
+  auto* christmas = Link<MainMenuChristmasOfferLink>();
+  if (christmas && christmas->GetOfferDay() != -1) {
+    christmas->DisplayChristmasOfferPopUp();
+    return;
+  }
+  auto* chineseNewYear = Link<MainMenuChineseNewYearLink>();
+  if (chineseNewYear && chineseNewYear->GetOfferDay() != -1) {
+    chineseNewYear->DisplayChineseOfferPopUp();
+    return;
+  }
+  isNotEnoughCurrencyPitch = false;
+}
+
+void MainMenuState::DisableTextPopUp() {
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  OfferSeasonalDeal(popupText ? popupText->text() : std::string());
+
+  (instance() ? instance() : this)->xForLooping = false;
+  DisplayTextPopUp(false, "", false, 0);
+
+  const StateID current = CurrentStateID();
+  if (current == StateID::CitySelectionState) {
+    auto* pitch = Link<MainMenuPitchLink>();
+    if (pitch && pitch->isOfferTimerEnded()) {
+      if (auto* map = Link<MainMenuCitySelectionLink>()) map->ShowAllLevelsCompletePopUp();
+      pitch->CheckOfferPackTriggerCondition();
+    }
+  } else {
+    if (auto* exterior = Link<MainMenuExteriorUpgradeLink>()) SetActive(exterior->storeOkButton(), false);
+    if (auto* kitchen = Link<MainMenuUpgradeMenuLink>()) SetActive(kitchen->storeOkButton(), false);
+  }
+  if (current == StateID::InGameState) {
+    engine::Time::set_timeScale(1.0f);
+    if (Global::isSfxOn()) {
+      if (SoundManager* sound = SoundManager::instance()) sound->MuteAllSFXFromList(false);
+    }
+  }
+}
+
+// --- Notification popup -----------------------------------------------------------------------------------
+
+void MainMenuState::DisplayNotificationPopUp(bool show, const std::string& notifyTitle, const std::string& notifyText) {
+  if (!notificationPopUpCanvas) {
+    if (GameObject* parent = ParentOf(notificationPopUp.get()))
+      notificationPopUpCanvas = parent->GetComponent<engine::ui::Canvas>();
+  }
+  if (engine::ui::Canvas* canvas = notificationPopUpCanvas.get()) {
+    // Over the converter's wheel, which draws on a layer of its own.
+    if (CurrentStateID() == StateID::SlotMachineState) {
+      canvas->set_sortingLayerName("Fortune Wheel");
+      canvas->set_sortingOrder(7);
+    } else {
+      canvas->set_sortingLayerName("CanvasLayer");
+      canvas->set_sortingOrder(103);
+    }
+  }
+  if (show) {
+    SetShapedText(notificationTitleText.get(), notifyTitle);
+    SetShapedText(notificationText.get(), notifyText);
+  }
+  SetActive(notificationPopUp.get(), show);
+}
+
+void MainMenuState::DisableNotificationPopUp() {
+  const std::string title = notificationTitleText ? notificationTitleText->text() : std::string();
+  if (ContainsFormOf(title, Localization::Get("maintenanceTime"))) {
+    Global::m_bIsRefreshFromSettings = true;
+    Global::previousSceneName = "";
+    engine::SceneManager::LoadScene("Splash");
+    return;
+  }
+
+  auto* map = Link<MainMenuCitySelectionLink>();
+  if (!IsOnline() && CurrentStateID() == StateID::LevelSelectionState && map && map->challengeOfflinePopupActive()) {
+    if (auto* levels = Link<MainMenuLevelSelectionLink>()) levels->OnClickLevelSelectionEvents(3);
+    return;
+  }
+
+  if (map) {
+    map->set_challengeOfflinePopupActive(false);
+    GameObject* loading = map->loadingScreen();
+    if (Shows(loading)) {
+      loading->SetActive(false);
+      if (auto* play = Link<MainMenuGooglePlayLink>()) play->set_clickNoInternet(true);
+    }
+  }
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  DisplayNotificationPopUp(false, "", "");
+  UpdateTreasury();
+}
+
+void MainMenuState::ShowNoInternetPopup() {
+  DisplayNotificationPopUp(true, Localization::Get("oops"), Localization::Get("checkInternetConnection2"));
+}
+
+void MainMenuState::ShowNoInternetPopupGplay() {
+  DisplayNotificationPopUp(true, Localization::Get("oops"), Localization::Get("checkInternetConnection1"));
+}
+
+void MainMenuState::ShowServerIssuePopUp() {
+  DisplayNotificationPopUp(true, Localization::Get("oops"), Localization::Get("serverConnectionFailed"));
+}
+
+void MainMenuState::OnClickRefresh() {
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  Global::m_bIsRefreshFromSettings = true;
+  Global::previousSceneName = "";
+  engine::SceneManager::LoadScene("Splash");
+}
+
+// --- Level-up screens -------------------------------------------------------------------------------------
+
+engine::Routine MainMenuState::ShowPlayerLevelUp() {
+  auto* dailyReward = Link<MainMenuDailyRewardLink>();
+  const bool dailyRewardShown =
+      CurrentStateID() == StateID::CitySelectionState && dailyReward && Shows(dailyReward->dailyRewardPopUp());
+  if (dailyRewardShown || IsRunningStep(kPurchaseExteriorItem) || Shows(playerLevelUpScreen.get()) ||
+      Shows(newCityUnlockLevelUpScreen.get()))
+    co_return;
+
+  xForLooping = false;
+  SetActive(textPopUp.get(), false);
+  SetActive(notificationPopUp.get(), false);
+  SetResultOverlay(false);
+
+  ChooseLevelUpScreen();
+  PlaySfx(SoundState::SFX_FIREWORK);
+
+  if (!Global::isLevelUpOnBoardingDone()) {
+    if (menuHudPlayerXpCurrentProgress && onBoardingPlayerXpCurrentProgress)
+      onBoardingPlayerXpCurrentProgress->set_text(menuHudPlayerXpCurrentProgress->text());
+    if (menuHudPlayerXpLevel && onBoardingPlayerXpLevel)
+      onBoardingPlayerXpLevel->set_text(menuHudPlayerXpLevel->text());
+    if (menuHudPlayerXpProgressBar && onBoardingPlayerXpProgressBar)
+      onBoardingPlayerXpProgressBar->set_fillAmount(menuHudPlayerXpProgressBar->fillAmount());
+    if (auto* tutorial = Link<MainMenuOnBoardingLink>()) {
+      tutorial->set_onBoardingPlaying(true);
+      StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(kLevelUpMsg1, 1.5f));
+    }
+  }
+
+  Global::SavePlayerLevelUpDay();
+  UpdateTreasury();
+  PlaySfx(SoundState::SFX_LEVEL_UP);
+  co_yield engine::WaitForSeconds(0.0f);
+}
+
+void MainMenuState::ChooseLevelUpScreen() {
+  const int level = PlayerExperience::PL();
+  const std::vector<int>& unlockLevels = Global::unlockCityExperienceLevel;
+  for (size_t i = 0; i < unlockLevels.size(); ++i) {
+    const bool unlocked = i < Global::citiesUnlocked.size() && Global::citiesUnlocked[i];
+    const bool opensStreet = level == unlockLevels[i] && !unlocked;
+    const bool opensCasino = !Global::isCruiseRoyaleOnBoardingDone() && level == Global::unlockCasinoExperienceLevel;
+    if (opensStreet || opensCasino) {
+      SetActiveWithParent(newCityUnlockLevelUpScreen.get(), true);
+      const StateID current = CurrentStateID();
+      const bool outsideStreetScreens = current != StateID::InGameState && current != StateID::LevelResultState &&
+                                        current != StateID::UpgradeMenuState &&
+                                        current != StateID::ExteriorUpgradeState;
+      if (Global::earlyUnlockOffer() && level == 13 && outsideStreetScreens) {
+        if (auto* map = Link<CitySelectionStateLink>()) map->CheckEarlyUnlockCondition(true);
+      }
+      SetActive(playerLevelUpScreen.get(), false);
+      SetCityMapScreen(true);
+      return;
+    }
+    SetActiveWithParent(playerLevelUpScreen.get(), true);
+    SetCityMapScreen(false);
+  }
+}
+
+void MainMenuState::OnTapOnBoarding() {
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  Global::isTapped = true;
+  if (IsRunningStep(kInstantExteriorItemDelivery) && Global::isPlayerLevelUp()) StartCoroutine(ShowPlayerLevelUp());
+}
+
+void MainMenuState::DisableLevelUpButton() {
+  if (Global::isLevelUpOnBoardingDone()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP);
+    DisableLevelUpScreen();
+  } else {
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+  }
+}
+
+void MainMenuState::ReEnterCityMap() {
+  if (CurrentStateID() != StateID::CitySelectionState) return;
+  if (GameObject* canvas = GameObject::Find("Canvas_ResturantOffer")) {
+    if (auto* offer = canvas->GetComponent<MainMenuRestaurantOffer>()) offer->RunStartCheck();
+  }
+  if (auto* map = Link<MainMenuCitySelectionLink>()) map->OnEnter();
+}
+
+void MainMenuState::RestoreResultScreen() {
+  if (!OnNormalStreet() || CurrentStateID() != StateID::LevelResultState) return;
+  auto* result = Link<MainMenuLevelResultLink>();
+  if (!result) return;
+  GameObject* screen = result->resultScreen();
+  if (engine::IsAlive(screen) && !Shows(screen)) SetActiveWithParent(screen, true);
+}
+
+void MainMenuState::ContinueFirstStreetTutorial() {
+  const StateID current = CurrentStateID();
+  auto* achievements = Link<MainMenuAchievementsLink>();
+  if (!Global::isAchievementOnBoardingDone() && achievements && achievements->isUnlocked(0) &&
+      current != StateID::CitySelectionState) {
+    ShowTutorialStep(kAchievementTapOnMissionBtn);
+    return;
+  }
+  if (!(Global::isMissionOnBoardingDone() || !Global::showOnBoardingForMissions() ||
+        current == StateID::CitySelectionState))
+    return;
+
+  bool upgradeHint = false;
+  if (current == StateID::LevelSelectionState && !Global::isUpgradeScreenOnBoardingDone()) {
+    const int city = Global::cityID;
+    const bool playedOn = city >= 0 && city < static_cast<int>(Global::latestLevelUnlocked.size()) &&
+                          Global::latestLevelUnlocked[static_cast<size_t>(city)] > 1;
+    // The second price of the street's third appliance: what the hint asks the player to buy.
+    auto* prices = Link<MainMenuUpgradeCostLink>();
+    const int cost = prices ? prices->applianceUpgradeCostCoins(city, 2, 1) : -1;
+    upgradeHint = playedOn && cost >= 0 && GameManagerWallet::TC() >= cost;
+  }
+  if (upgradeHint) {
+    ShowTutorialStep(kTapHereForUpgrade);
+  } else if (IsRunningStep(kLevelUpMsg1)) {
+    HideTutorialStep(kLevelUpMsg1);
+  }
+}
+
+void MainMenuState::CloseOrdinaryLevelUpScreen() {
+  ReEnterCityMap();
+  Global::set_isPlayerLevelUp(false);
+  SetActiveWithParent(playerLevelUpScreen.get(), false);
+  SetCityMapScreen(true);
+  const bool onResult = OnNormalStreet() && CurrentStateID() == StateID::LevelResultState;
+  if (onResult) SetResultOverlay(true);
+  if (!Global::IsFTUENonLinear_FTUELevelUp()) {
+    Global::set_IsFTUENonLinear_FTUELevelUp(true);
+    if (auto* analytics = Link<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(kFtueNonLinearLevelUpEvent);
+  }
+  if (Global::cityID == 0) ContinueFirstStreetTutorial();
+  RestoreResultScreen();
+  if (OnNormalStreet()) HideTutorialStep(kLevelUpMsg2);
+  if (CurrentStateID() == StateID::CitySelectionState) {
+    if (auto* facebook = Link<MainMenuFacebookLink>()) facebook->CheckFacebookLikedPopup();
+  }
+}
+
+void MainMenuState::CloseNewCityLevelUpScreen() {
+  ReEnterCityMap();
+  Global::set_isPlayerLevelUp(false);
+  SetActiveWithParent(newCityUnlockLevelUpScreen.get(), false);
+  SetCityMapScreen(true);
+  if (auto* banner = dynamic_cast<MainMenuCityBanner*>(enablecityBanner.get())) banner->OnDisableCustom();
+  if (OnNormalStreet() && CurrentStateID() == StateID::LevelResultState) SetResultOverlay(true);
+  RestoreResultScreen();
+}
+
+void MainMenuState::DisableLevelUpScreen() {
+  const bool closable = !TutorialRuns() || (IsRunningStep(kLevelUpMsg2) && !Global::isLevelUpOnBoardingDone()) ||
+                        IsRunningStep(kLevelUpMsg1);
+  if (closable) {
+    if (Shows(playerLevelUpScreen.get())) CloseOrdinaryLevelUpScreen();
+    if (Shows(newCityUnlockLevelUpScreen.get())) CloseNewCityLevelUpScreen();
+    if (OnNormalStreet() && CurrentStateID() == StateID::LevelResultState) {
+      if (auto* result = Link<MainMenuLevelResultLink>()) result->ShowQuestOnboarding();
+    }
+  }
+  engine::Log::Info("[Rate Us] In Main Menu state - Level Up screen disabling");
+  ReEnterCityMap();
+  engine::Log::Info("[Rate Us] In Main Menu state - Enable Rate us");
+  CheckForRateUsPopUp();
+}
+
+// --- Rate-us ------------------------------------------------------------------------------------------------
+
+void MainMenuState::CheckForRateUsPopUp() {
+  auto checkpoint = [](int n) { engine::Log::Info("[Rate Us] Checking state " + std::to_string(n)); };
+  engine::Log::Info("[Rate Us] Checking state");
+  checkpoint(1);
+
+  auto* swrve = Link<MainMenuSwrveLink>();
+  auto* rateUs = Link<MainMenuRateUsDataLink>();
+  const bool oldFlow = !swrve || swrve->rateUsVariant() == 0;
+  if (oldFlow && !Global::IsNewRatingPopUpShown() && rateUs && rateUs->rateUsFirebaseData().enableFeature) {
+    checkpoint(2);
+    const RateUsFirebaseData config = rateUs->rateUsFirebaseData();
+    const int level = PlayerExperience::PL();
+    const bool tracking = rateUs->CanTrackLevelsPlayed();
+    engine::Log::Info("[Rate Us] Checking state 2.1 - Current PL - " + std::to_string(level) + " and required xp - " +
+                      std::to_string(config.requiredXP) + " and can track levels - " + Bool(tracking));
+    engine::Log::Info("[Rate Us] Checking state 2.2 - Levels Played - " +
+                      std::to_string(rateUs->LevelsPlayedDynamicData()) + " and required levels - " +
+                      std::to_string(config.levelsPlayed));
+    if (level >= config.requiredXP && !tracking) {
+      checkpoint(3);
+      rateUs->EnableLevelFrequencyTracking();
+      shouldrateuspopupShown = true;
+      checkpoint(4);
+    } else if (tracking && rateUs->LevelsPlayedDynamicData() >= config.levelsPlayed) {
+      checkpoint(5);
+      engine::Log::Info("<color=green>Rate Us Triggered on Level Result");
+      shouldrateuspopupShown = true;
+      checkpoint(6);
+    }
+  }
+  checkpoint(7);
+
+  if (shouldrateuspopupShown && !TutorialRuns()) {
+    checkpoint(8);
+    // Without a popup to show, the HUD stays: it would otherwise be gone for good.
+    if (rateUspopup) {
+      SetActive(menuHUD.get(), false);
+      SetActive(ParentOf(menuHUD.get()), false);
+      checkpoint(9);
+      SetActive(RootOf(rateUspopup.get()), true);
+      rateUspopup->SetActive(true);
+      shouldrateuspopupShown = false;
+      if (rateUs) rateUs->ResetLevelsPlayed();
+      checkpoint(10);
+    }
+  }
+  checkpoint(11);
+
+  if (!TutorialRuns()) {
+    checkpoint(12);
+    if (auto* review = Link<MainMenuRateUsNativeLink>()) review->CoTryShow(this);
+    checkpoint(13);
+  }
+  engine::Log::Info("[Rate Us] End of checking states");
+}
+
+void MainMenuState::ShowMenuHud() {
+  GameObject* hud = menuHUD.get();
+  if (!hud) return;
+  SetActive(RootOf(hud), true);
+  SetActive(ParentOf(hud), true);
+  hud->SetActive(true);
+}
+
+bool MainMenuState::DisableRateUsPopup() {
+  if (!Shows(rateUspopup.get())) return false;
+  rateUspopup->SetActive(false);
+  SetActive(RootOf(rateUspopup.get()), false);
+  ShowMenuHud();
+  return true;
+}
+
+bool MainMenuState::DisableRateUsParentCanvas() {
+  if (!rateUspopup) return false;
+  rateUspopup->SetActive(false);
+  SetActive(RootOf(rateUspopup.get()), false);
+  ShowMenuHud();
+  return true;
+}
+
+bool MainMenuState::DisableRateUsPopupAlone() {
+  if (!Shows(rateUspopup.get())) return false;
+  rateUspopup->SetActive(false);
+  return true;
+}
