@@ -1,0 +1,55 @@
+#include "app/connectivity/InitPlugins.h"
+
+#include <memory>
+
+#include "app/menusystem/MenuSystemLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "state/global/Global.h"
+
+namespace {
+
+// What the screen host reads of the starter: asked at each call, so it follows
+// whichever starter is registered (none: the SDK is not wanted).
+class InitPluginsMenuLink final : public MenuInitPluginsLink {
+ public:
+  bool initFB() override {
+    InitPlugins* starter = InitPlugins::instance();
+    return starter && starter->initFB;
+  }
+};
+
+}  // namespace
+
+InitPlugins* InitPlugins::instance() {
+  if (!_instance) _instance = engine::FindObjectOfType<InitPlugins>();
+  return _instance.get();
+}
+
+void InitPlugins::Awake() {
+  if (_instance && _instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  _instance = this;
+  auto& e = engine::Engine::Current();
+  if (!e.FindService<MenuInitPluginsLink>()) e.SetService<MenuInitPluginsLink>(std::make_shared<InitPluginsMenuLink>());
+}
+
+void InitPlugins::Start() {
+  if (Global::pluginsInitialized) return;
+  Global::pluginsInitialized = true;
+  if (!initFB) return;
+  auto* social = engine::FindCurrentService<MenuFacebookLink>();
+  if (!social) return;
+  if (social->IsSdkInitialized())
+    social->ActivateApp();
+  else
+    social->InitSdk();
+}
+
+void InitPlugins::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void InitPlugins::OnApplicationQuit() { _instance = nullptr; }

@@ -1,0 +1,46 @@
+#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
+
+#include <optional>
+#include <utility>
+
+#include "core/registry/DependencyResolver.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace Corvane::Tarvello::InterstitialAds {
+
+InterstitialAdsFirebaseDataHandler::InterstitialAdsFirebaseDataHandler()
+    : rawDefaultData(engine::ToJson(InterstitialAdsFirebaseData{})) {
+  SetInterstitialData();
+}
+
+std::string InterstitialAdsFirebaseDataHandler::FirebaseInterstitialEventData() const {
+  return engine::PlayerPrefs::GetString(INTERSTITIAL_ADS_FIREBASE_DATA_PP, rawDefaultData);
+}
+
+void InterstitialAdsFirebaseDataHandler::set_FirebaseInterstitialEventData(std::string_view json) {
+  engine::PlayerPrefs::SetString(INTERSTITIAL_ADS_FIREBASE_DATA_PP, json);
+}
+
+void InterstitialAdsFirebaseDataHandler::SetInterstitialData() {
+  std::optional<InterstitialAdsFirebaseData> parsed =
+      engine::FromJson<InterstitialAdsFirebaseData>(FirebaseInterstitialEventData());
+  interstitialEventFirebaseData_ = parsed ? std::move(*parsed) : InterstitialAdsFirebaseData{};
+}
+
+void InterstitialAdsFirebaseDataHandler::ReceiveRemoteData(std::string_view rawJson) {
+  set_FirebaseInterstitialEventData(rawJson);
+  SetInterstitialData();
+}
+
+void InterstitialAdsDependencies::Initialize() {
+  ::DependencyResolver::Register<::InterstitialAdsFirebaseDataHandler,
+                                 ::Corvane::Tarvello::InterstitialAds::InterstitialAdsFirebaseDataHandler>();
+}
+
+std::shared_ptr<::Corvane::Tarvello::InterstitialAds::InterstitialAdsFirebaseDataHandler>
+InterstitialAdsDependencies::InterstitialAdsFirebaseDataHandler() {
+  return std::dynamic_pointer_cast<::Corvane::Tarvello::InterstitialAds::InterstitialAdsFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::InterstitialAdsFirebaseDataHandler>());
+}
+
+}  // namespace Corvane::Tarvello::InterstitialAds

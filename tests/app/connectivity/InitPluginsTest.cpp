@@ -1,0 +1,128 @@
+// The one-time social SDK start: once per run whichever scene holds the
+// starter first, one registered starter at a time.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/connectivity/InitPlugins.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "state/global/Global.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class FakeSdk : public MenuFacebookLink {
+ public:
+  bool initialized = false;
+  int activations = 0;
+  int inits = 0;
+  bool IsSdkInitialized() override { return initialized; }
+  void ActivateApp() override { ++activations; }
+  void InitSdk() override { ++inits; }
+  void CheckFacebookLikedPopup() override {}
+  void OnClickConfirmFBLogout() override {}
+};
+
+class InitPluginsTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Global::ResetForTests();
+    InitPlugins::ResetForTests();
+    sdk = std::make_shared<FakeSdk>();
+    engine().SetService<MenuFacebookLink>(sdk);
+  }
+  void TearDown() override {
+    InitPlugins::ResetForTests();
+    Global::ResetForTests();
+    EngineTest::TearDown();
+  }
+
+  static InitPlugins* MakeStarter(bool initFB = true, const char* name = "InitPlugins") {
+    engine::ConstructionScope scope;
+    auto* starter = engine::GameObject::Create(name)->AddComponent<InitPlugins>();
+    starter->initFB = initFB;
+    return starter;
+  }
+
+  std::shared_ptr<FakeSdk> sdk;
+};
+
+TEST_F(InitPluginsTest, TheFirstSceneStartsTheSdkAndALaterSceneDoesNothing) {
+  engine::SceneManager::RegisterScene("Splash", [] { MakeStarter(); });
+  engine::SceneManager::RegisterScene("MainMenu", [] { MakeStarter(); });
+  engine::SceneManager::LoadScene("Splash");
+  Step(2);
+  EXPECT_TRUE(Global::pluginsInitialized);
+  EXPECT_EQ(sdk->inits, 1);
+  EXPECT_EQ(sdk->activations, 0);
+
+  sdk->initialized = true;
+  engine::SceneManager::LoadScene("MainMenu");
+  Step(2);
+  ASSERT_NE(InitPlugins::instance(), nullptr) << "the new scene's starter took over the registration";
+  EXPECT_EQ(sdk->inits, 1);
+  EXPECT_EQ(sdk->activations, 0);
+}
+
+TEST_F(InitPluginsTest, AnInitialisedSdkIsToldOfTheActivation) {
+  sdk->initialized = true;
+  MakeStarter();
+  Step();
+  EXPECT_EQ(sdk->activations, 1);
+  EXPECT_EQ(sdk->inits, 0);
+}
+
+TEST_F(InitPluginsTest, WithoutTheSwitchOrTheSdkTheRunStillCountsAsStarted) {
+  MakeStarter(false);
+  Step();
+  EXPECT_TRUE(Global::pluginsInitialized);
+  EXPECT_EQ(sdk->inits + sdk->activations, 0);
+
+  Global::pluginsInitialized = false;
+  engine().RemoveService<MenuFacebookLink>();
+  engine::Destroy(InitPlugins::instance()->gameObject());
+  Step();
+  MakeStarter();
+  EXPECT_NO_THROW(Step());
+  EXPECT_TRUE(Global::pluginsInitialized);
+}
+
+TEST_F(InitPluginsTest, TheScreenHostReadsTheRegisteredStartersSwitch) {
+  EXPECT_EQ(engine().FindService<MenuInitPluginsLink>(), nullptr);
+  InitPlugins* starter = MakeStarter(false);
+  auto* link = engine().FindService<MenuInitPluginsLink>();
+  ASSERT_NE(link, nullptr);
+  EXPECT_FALSE(link->initFB());
+  starter->initFB = true;
+  EXPECT_TRUE(link->initFB());
+  engine::Destroy(starter->gameObject());
+  Step();
+  EXPECT_FALSE(link->initFB()) << "no starter: the SDK is not wanted";
+}
+
+TEST_F(InitPluginsTest, ASecondStarterRemovesItselfAndTheRegistrationFollowsTheObject) {
+  EXPECT_EQ(InitPlugins::instance(), nullptr);
+  InitPlugins* first = MakeStarter();
+  engine::Ref<engine::GameObject> second = MakeStarter(true, "Second")->gameObject();
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(InitPlugins::instance(), first);
+  EXPECT_EQ(sdk->inits, 1);
+
+  InitPlugins::_instance = nullptr;
+  EXPECT_EQ(InitPlugins::instance(), first) << "found among the scene objects";
+  engine::Destroy(first->gameObject());
+  Step();
+  EXPECT_FALSE(InitPlugins::_instance);
+
+  MakeStarter();
+  engine().Quit();
+  EXPECT_FALSE(InitPlugins::_instance) << "cleared when the app quits";
+}
+
+}  // namespace
