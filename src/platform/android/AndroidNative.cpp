@@ -30,8 +30,11 @@ std::string ValueOf(std::string_view piece) {
 }  // namespace
 
 platform::AndroidPlatform& AndroidNative::Layer() {
-  if (auto* e = engine::Engine::TryCurrent())
+  if (auto* e = engine::Engine::TryCurrent()) {
     if (auto* layer = e->FindService<platform::AndroidPlatform>()) return *layer;
+    // Installed, so that its notifications are delivered from the frame.
+    return *platform::InstallDesktopAndroidPlatform(*e);
+  }
   return *desktopLayer();
 }
 

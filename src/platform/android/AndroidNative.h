@@ -1,8 +1,10 @@
 #pragma once
 // The one component through which the game reaches the phone. Every call goes
-// to the platform layer installed as an engine service (AndroidPlatform); a
-// desktop layer serves when none is installed. In the editor the calls that
-// need the phone answer fixed defaults without asking the layer.
+// to the platform layer installed as an engine service (AndroidPlatform); when
+// none is installed, a desktop layer is installed on first use (it shows due
+// notifications as desktop notices from the frame), and one kept in memory
+// serves while there is no engine. In the editor the calls that need the phone
+// answer fixed defaults without asking the layer.
 
 #include <optional>
 #include <string>

@@ -4,17 +4,23 @@
 // hasDeviceGoogleAccount; "com.corvane.android.ReferrerListner":
 // getReferrerData), the advertising-id client and the local-notification
 // service. The desktop has none of them: DesktopAndroidPlatform answers as a
-// phone without referrer, advertising id or Google account would, and keeps
-// scheduled notifications in memory. ScriptedAndroidPlatform lets a test set
-// every answer and records every call.
+// phone without referrer, advertising id or Google account would, keeps
+// scheduled notifications in memory and shows each one as a desktop notice
+// once its time has come. ScriptedAndroidPlatform lets a test set every answer
+// and records every call.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/system/Application.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace platform {
 
@@ -87,33 +93,66 @@ class AndroidPlatform {
 };
 
 // The desktop: no referrer, no advertising id (empty text), no Google
-// account, notifications allowed; notifications are kept in memory with
-// their status so the game's replace and cancel paths behave as on a phone,
-// but nothing is ever shown. Reachability is the engine's.
+// account, notifications allowed. Notifications are kept in memory with their
+// status so the game's replace and cancel paths behave as on a phone: a
+// scheduled one whose fire time (engine clock) has come is delivered, that is
+// its status becomes Delivered and it is shown as a desktop notice, the log
+// line "[Notice] <title>: <text>". Delivery happens in DeliverDue, which the
+// frame runs once the layer is installed with InstallDesktopAndroidPlatform,
+// and before every status query, so the status always follows the clock.
+// Reachability is the engine's.
 class DesktopAndroidPlatform : public AndroidPlatform {
  public:
   bool hasDeviceGoogleAccount() override { return false; }
   std::string getReferrerData() override { return {}; }
   std::string getAdvertisingId() override { return {}; }
   void RegisterNotificationChannel(const NotificationChannel& channel) override;
-  NotificationPermissionStatus notificationPermission() override { return NotificationPermissionStatus::Allowed; }
+  NotificationPermissionStatus notificationPermission() override { return permission_; }
+  // Scheduled while one of that id is pending, else Delivered while one is in
+  // the tray, else Unknown; Unavailable while status queries are switched off.
   NotificationStatus CheckNotificationStatus(int id) override;
+  // A new one of an id in the tray is scheduled; the tray keeps the old one
+  // until the new one replaces it.
   void SendNotification(const LocalNotification& n) override;
   void UpdateScheduledNotification(const LocalNotification& n) override;
+  // Takes the id away, pending or in the tray.
   void CancelNotification(int id) override;
   void CancelAllScheduledNotifications() override;
   void CancelAllDisplayedNotifications() override;
   void OpenNotificationSettings() override {}
   engine::NetworkReachability internetReachability() override { return engine::Application::internetReachability(); }
 
+  // Delivers every pending notification whose fire time is at or before
+  // nowUnixMs, earliest first (ids in order on a tie), and returns how many
+  // were shown. One that comes due while notifications are not allowed is
+  // dropped unseen, as the phone drops it.
+  int DeliverDue(int64_t nowUnixMs);
+  // DeliverDue at the engine clock's time; nothing without an engine.
+  int Poll();
+
+  // The answers a desktop player or a test may change.
+  void set_notificationPermission(NotificationPermissionStatus status) { permission_ = status; }
+  // Off: every status query answers Unavailable, as a system that cannot tell.
+  void set_statusQueriesAvailable(bool available) { statusQueriesAvailable_ = available; }
+
   const std::vector<NotificationChannel>& channels() const { return channels_; }
-  // Scheduled notifications by id.
+  // Pending notifications by id.
   const std::map<int, LocalNotification>& scheduled() const { return scheduled_; }
+  // Shown notifications (the tray) by id.
+  const std::map<int, LocalNotification>& delivered() const { return delivered_; }
 
  private:
   std::vector<NotificationChannel> channels_;
   std::map<int, LocalNotification> scheduled_;
+  std::map<int, LocalNotification> delivered_;
+  NotificationPermissionStatus permission_ = NotificationPermissionStatus::Allowed;
+  bool statusQueriesAvailable_ = true;
 };
+
+// Installs a new desktop layer as the engine's AndroidPlatform service and
+// delivers its due notifications at the start of every frame (EarlyUpdate)
+// for as long as the layer is installed.
+std::shared_ptr<DesktopAndroidPlatform> InstallDesktopAndroidPlatform(engine::Engine& engine);
 
 // For tests: every answer is a field, every call is recorded.
 class ScriptedAndroidPlatform : public AndroidPlatform {

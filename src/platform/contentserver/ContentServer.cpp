@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -40,6 +42,7 @@ struct ContentServer::Impl {
   std::thread thread;
   std::map<std::pair<std::string, std::string>, ContentRoute> routes;
   std::function<void(const std::string&)> logger;
+  std::function<std::int64_t()> unixClock;
   std::mutex loggerMutex;
   std::atomic<bool> listenEnded{false};
 };
@@ -50,6 +53,18 @@ ContentServer::~ContentServer() { Stop(); }
 
 void ContentServer::AddRoute(std::string method, std::string path, ContentRoute route) {
   impl_->routes[{std::move(method), std::move(path)}] = std::move(route);
+}
+
+void ContentServer::SetUnixClock(std::function<std::int64_t()> nowUnixSeconds) {
+  impl_->unixClock = std::move(nowUnixSeconds);
+}
+
+std::string ContentServer::TimeServiceReply(std::int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm utc{};
+  char date[32] = "";
+  if (gmtime_r(&t, &utc)) std::strftime(date, sizeof date, "%m/%d/%Y %H:%M:%S", &utc);
+  return std::string("{\"date\":\"") + date + "\",\"timestamp\":" + std::to_string(unixSeconds) + "}";
 }
 
 void ContentServer::SetLogger(std::function<void(const std::string& line)> logger) {
@@ -97,9 +112,11 @@ int ContentServer::Start(int port) {
   // A fresh server each time: httplib's cannot listen again after stop().
   auto routes = std::move(impl_->routes);
   auto logger = std::move(impl_->logger);
+  auto unixClock = std::move(impl_->unixClock);
   impl_ = std::make_unique<Impl>();
-  impl_->routes = std::move(routes);
   impl_->logger = std::move(logger);
+  impl_->unixClock = std::move(unixClock);
+  impl_->routes = std::move(routes);
   Impl& impl = *impl_;
   httplib::Server& server = impl.server;
   // Short, so Stop never waits long on a client that keeps its connection open.
@@ -113,12 +130,29 @@ int ContentServer::Start(int port) {
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
 
+  std::function<std::int64_t()> now = impl.unixClock;
+  if (!now)
+    now = [] {
+      return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+    };
+  const ContentRoute timeService = [now](const ContentRequest&) {
+    ContentResponse r;
+    r.contentType = "application/json";
+    r.body = TimeServiceReply(now());
+    return r;
+  };
+
   const std::string root = root_;
-  auto handle = [&impl, root](const httplib::Request& req, httplib::Response& res) {
-    auto route = impl.routes.find({req.method == "HEAD" ? "GET" : req.method, req.path});
-    if (route != impl.routes.end()) {
+  auto handle = [&impl, root, timeService](const httplib::Request& req, httplib::Response& res) {
+    const std::string method = req.method == "HEAD" ? "GET" : req.method;
+    auto route = impl.routes.find({method, req.path});
+    const ContentRoute* answerWith = route != impl.routes.end()                          ? &route->second
+                                     : (method == "GET" && req.path == kTimeServicePath) ? &timeService
+                                                                                         : nullptr;
+    if (answerWith) {
       ContentRequest request{req.method, req.path, {req.params.begin(), req.params.end()}, req.body};
-      ContentResponse answer = route->second(request);
+      ContentResponse answer = (*answerWith)(request);
       res.status = answer.status;
       for (auto& [name, value] : answer.headers) res.set_header(name, value);
       res.set_content(answer.body, answer.contentType.c_str());

@@ -16,12 +16,17 @@
 // the file system is asked, and a file reached through a link that leads out
 // of the folder is not served (404): nothing outside the folder is ever read.
 //
-// Other services the game talks to (the time service and the account
-// endpoints, as they are built) join through AddRoute; a route answers its
-// method and exact path before the folder is looked at.
+// The time service is built in: GET (and HEAD) of "/services/index.php"
+// answers 200 with the JSON object {"date":"MM/dd/yyyy HH:mm:ss","timestamp":N},
+// the server's current time as a UTC date and in Unix seconds, which is what
+// the session service reads from the real one. Other services the game talks
+// to (the account endpoints, as they are built) join through AddRoute; a
+// route answers its method and exact path before the folder is looked at, and
+// one added for the time service's path replaces the built-in answer.
 //
 // The server runs its own threads; Start and Stop are for the owning thread.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +57,7 @@ using ContentRoute = std::function<ContentResponse(const ContentRequest&)>;
 class ContentServer {
  public:
   static constexpr const char* kHost = "127.0.0.1";
+  static constexpr const char* kTimeServicePath = "/services/index.php";
 
   explicit ContentServer(std::string root);
   ~ContentServer();
@@ -60,6 +66,10 @@ class ContentServer {
 
   // Before Start. method is upper-case ("GET", "POST"); path exact ("/time").
   void AddRoute(std::string method, std::string path, ContentRoute route);
+  // Before Start. Where the time service takes its current Unix time in
+  // seconds from; called on the server's threads. The default is the
+  // machine's clock.
+  void SetUnixClock(std::function<std::int64_t()> nowUnixSeconds);
   // One line per answered request ("GET /a/b 200"), from the server's threads.
   void SetLogger(std::function<void(const std::string& line)> logger);
 
@@ -76,6 +86,9 @@ class ContentServer {
   std::string baseUrl() const;
   const std::string& root() const { return root_; }
   const std::string& lastError() const { return lastError_; }
+
+  // The time service's reply body for that instant.
+  static std::string TimeServiceReply(std::int64_t unixSeconds);
 
   // The file a decoded request path names below root, or nothing: refused
   // (*refused set) when the path itself is not allowed, otherwise because no

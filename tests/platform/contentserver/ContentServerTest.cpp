@@ -17,9 +17,11 @@
 #include <thread>
 
 #include "engine/bundle/BundleDownload.h"
+#include "engine/json/JsonNode.h"
 #include "engine/net/HttpService.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Paths.h"
+#include "engine/text/DateTime.h"
 #include "platform/contentserver/ContentServer.h"
 #include "support/EngineTest.h"
 
@@ -187,6 +189,66 @@ TEST_F(ContentServerTest, RoutesAnswerBeforeTheFolderAndOtherMethodsAreNotAllowe
 
   auto post = Fetch(kDataPath, "POST");
   EXPECT_EQ(post->responseCode(), 405);
+}
+
+TEST_F(ContentServerTest, TheTimeServiceAnswersTheServersTimeAsTheSessionReadsIt) {
+  platform::ContentServer timed(root_.string());
+  timed.SetUnixClock([] { return std::int64_t{1767268800}; });
+  ASSERT_GT(timed.Start(0), 0);
+  auto r = WebRequest::Create(timed.baseUrl() + "services/index.php", "GET");
+  r->SendWebRequest();
+  for (int i = 0; i < 10000 && !r->isDone(); ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(r->isDone());
+  EXPECT_EQ(r->result(), WebRequestResult::Success) << r->error();
+  EXPECT_EQ(r->responseCode(), 200);
+  EXPECT_EQ(r->GetResponseHeader("Content-Type"), "application/json");
+  EXPECT_EQ(r->downloadHandler()->text(), R"({"date":"01/01/2026 12:00:00","timestamp":1767268800})");
+
+  // The machine's clock by default: the date and the timestamp name one instant.
+  auto live = Fetch("services/index.php");
+  EXPECT_EQ(live->responseCode(), 200);
+  JsonNode reply;
+  ASSERT_TRUE(JsonNode::ParseStrict(live->downloadHandler()->text(), reply)) << live->downloadHandler()->text();
+  ASSERT_TRUE(reply["timestamp"].IsNumber());
+  const DateTime date = DateTime::Parse(reply["date"].Value());
+  EXPECT_EQ(date, DateTime::FromUnixTimeSeconds(std::stoll(reply["timestamp"].Value())));
+
+  EXPECT_EQ(Fetch("services/index.php", "POST")->responseCode(), 405) << "a GET service";
+}
+
+TEST_F(ContentServerTest, ARouteOfItsOwnReplacesTheBuiltInTimeService) {
+  platform::ContentServer custom(root_.string());
+  custom.AddRoute("GET", platform::ContentServer::kTimeServicePath, [](const platform::ContentRequest&) {
+    platform::ContentResponse r;
+    r.status = 503;
+    r.body = "down";
+    return r;
+  });
+  ASSERT_GT(custom.Start(0), 0);
+  auto r = WebRequest::Create(custom.baseUrl() + "services/index.php", "GET");
+  r->SendWebRequest();
+  for (int i = 0; i < 10000 && !r->isDone(); ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(r->responseCode(), 503);
+  EXPECT_EQ(r->downloadHandler()->text(), "down");
+}
+
+TEST(ContentServerTimeReplyTest, DatesAreUtcInMonthFirstOrder) {
+  struct Case {
+    std::int64_t seconds;
+    const char* date;
+  } cases[] = {{0, "01/01/1970 00:00:00"},
+               {951782400, "02/29/2000 00:00:00"},
+               {1767268800, "01/01/2026 12:00:00"},
+               {1767311999, "01/01/2026 23:59:59"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::ContentServer::TimeServiceReply(c.seconds),
+              std::string(R"({"date":")") + c.date + R"(","timestamp":)" + std::to_string(c.seconds) + "}");
 }
 
 TEST_F(ContentServerTest, PortsAreFreeOnesOrTheGivenOneAndStopFreesThem) {

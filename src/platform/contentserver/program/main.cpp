@@ -3,7 +3,9 @@
 //   tarvello_content_server [--root <folder>] [--port <n>] [--quiet]
 //
 // --root defaults to the assets folder's "content"; --port 0 (the default)
-// takes a free port. Once serving it prints one line to standard output,
+// takes a free port. Besides the folder it answers the time service (GET
+// /services/index.php) with this machine's current time, so the session's
+// server clock works against it too. Once serving it prints one line to standard output,
 //   listening on http://127.0.0.1:<port>
 // which scripts read to learn the address (point the game at it with
 // TARVELLO_CONTENT_URL). Requests are logged to standard error unless --quiet.
