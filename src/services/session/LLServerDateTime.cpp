@@ -1,0 +1,43 @@
+#include "services/session/LLServerDateTime.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace LLUtilities {
+
+void ServerDateTime::EnsureStarted() {
+  if (started_) return;
+  started_ = true;
+  kept_ = engine::DateTime::Now();
+  keptAtRealtime_ = engine::Time::realtimeSinceStartupAsDouble();
+}
+
+void ServerDateTime::SetServerTime(engine::DateTime date) {
+  EnsureStarted();
+  if (isSet_) return;
+  isSet_ = true;
+  engine::Log::Warning("Updating Server Time to: " + date.ToString());
+  kept_ = date;
+  keptAtRealtime_ = engine::Time::realtimeSinceStartupAsDouble();
+}
+
+engine::DateTime ServerDateTime::Now() {
+  EnsureStarted();
+  const double elapsed = engine::Time::realtimeSinceStartupAsDouble() - keptAtRealtime_;
+  return kept_.AddSeconds(std::floor(elapsed));
+}
+
+void ServerDateTime::ResetForTests() {
+  started_ = false;
+  isSet_ = false;
+  kept_ = engine::DateTime();
+  keptAtRealtime_ = 0;
+}
+
+engine::DateTime DateTimeUtilities::GetDateFromUnixStyleValue(int64_t milliseconds) {
+  return engine::DateTime(1970, 1, 1).AddMilliseconds(static_cast<double>(milliseconds));
+}
+
+}  // namespace LLUtilities

@@ -1,0 +1,45 @@
+#pragma once
+// The second server clock, which the newer event code and the leagues read
+// (LLUtilities.ServerDateTime.Now). The session service sets it once per run
+// from the first time-service reply; from then on it is that time advanced by
+// the whole seconds of real time since, so changes the player makes to the
+// device clock are not followed. Before the first set it runs from the
+// device's local time at its first use. Main thread.
+
+#include <cstdint>
+
+#include "engine/text/DateTime.h"
+
+namespace LLUtilities {
+
+class ServerDateTime {
+ public:
+  ServerDateTime() = delete;  // a static class
+
+  // Only the first call of a run is taken (logged as a warning, "Updating
+  // Server Time to: ..."); later calls change nothing.
+  static void SetServerTime(engine::DateTime date);
+  static engine::DateTime Now();
+  // Whether SetServerTime has been taken in this run.
+  static bool IsServerTimeSet() { return isSet_; }
+
+  static void ResetForTests();
+
+ private:
+  static void EnsureStarted();
+
+  static inline bool started_ = false;
+  static inline bool isSet_ = false;
+  static inline engine::DateTime kept_;
+  // Real seconds since start-up when kept_ was taken.
+  static inline double keptAtRealtime_ = 0;
+};
+
+class DateTimeUtilities {
+ public:
+  DateTimeUtilities() = delete;
+  // 1970-01-01 00:00:00 (kind unspecified) plus the milliseconds.
+  static engine::DateTime GetDateFromUnixStyleValue(int64_t milliseconds);
+};
+
+}  // namespace LLUtilities

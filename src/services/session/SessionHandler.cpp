@@ -1,0 +1,469 @@
+#include "services/session/SessionHandler.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "content/analytics/AssetBundleAnalyticsHandler.h"
+#include "content/islands/NewMapDependency.h"
+#include "content/paths/AwsConstants.h"
+#include "content/versions/DataVersionHandler.h"
+#include "core/app/AppDependencies.h"
+#include "core/app/BuildInfo.h"
+#include "core/net/NetworkUtility.h"
+#include "core/remoteconfig/DataDependencies.h"
+#include "core/signals/SignalManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/json/JsonNode.h"
+#include "engine/net/WebRequest.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "services/session/SessionLinks.h"
+#include "services/session/SessionReplyError.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
+
+using engine::DateTime;
+using engine::PlayerPrefs;
+
+namespace {
+
+using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+
+template <class Link>
+Link* Find() {
+  return engine::FindCurrentService<Link>();
+}
+
+// Serves Global's reading of the session clock for as long as a session
+// object is instance.
+class SessionClockLink final : public GlobalSessionLink {
+ public:
+  DateTime CurrentTimeFromServerViaTimestamp() override {
+    SessionHandler* session = SessionHandler::instance();
+    return session ? session->CurrentTimeFromServerViaTimestamp() : DateTime::Now();
+  }
+};
+
+void InitializeLater(SessionDependencySet set) {
+  if (auto* link = Find<SessionDependenciesLink>()) link->Initialize(set);
+}
+
+void LoadLater(SessionDataLoad load) {
+  if (auto* link = Find<SessionDependenciesLink>()) link->LoadData(load);
+}
+
+// Replaces record by the one saved under key, unless nothing is saved there.
+void ReadSavedSession(const char* key, std::shared_ptr<SessionData>& record) {
+  const std::string text = PlayerPrefs::GetString(key, "");
+  if (text.empty()) return;
+  record = std::make_shared<SessionData>();
+  // A damaged record must not stop the start: the session starts from an
+  // empty one and the next save writes a sound text.
+  if (!engine::FromJsonOverwrite(text, *record)) {
+    engine::Log::Warning(std::string("Saved session record could not be read: ") + key);
+  }
+}
+
+}  // namespace
+
+SessionHandler::SessionHandler()
+    : currentSession(std::make_shared<SessionData>()),
+      previousWeekDaySessionData(std::make_shared<SessionData>()),
+      previousWeekEndSessionData(std::make_shared<SessionData>()) {}
+
+SessionHandler::SessionHandler(const SessionHandler& other)
+    : engine::Behaviour(other),
+      currentSession(std::make_shared<SessionData>()),
+      previousWeekDaySessionData(std::make_shared<SessionData>()),
+      previousWeekEndSessionData(std::make_shared<SessionData>()),
+      weekDayTime(other.weekDayTime),
+      weekendTime(other.weekendTime) {}
+
+SessionHandler::~SessionHandler() = default;
+
+SessionHandler* SessionHandler::instance() {
+  if (!instance_) instance_ = engine::FindObjectOfType<SessionHandler>();
+  return instance_.get();
+}
+
+// --- Saved values -----------------------------------------------------------------
+
+int SessionHandler::previousSessionInTimeStamp() { return PlayerPrefs::GetInt(kPreviousSessionInTimeStampKey, 0); }
+
+void SessionHandler::set_previousSessionInTimeStamp(int value) {
+  PlayerPrefs::SetInt(kPreviousSessionInTimeStampKey, value);
+}
+
+bool SessionHandler::IsChallengeExpiredWithoutInternet() {
+  return PlayerPrefs::GetInt(kChallengeExpiredWithoutInternetKey, 0) == 1;
+}
+
+void SessionHandler::set_IsChallengeExpiredWithoutInternet(bool value) {
+  PlayerPrefs::SetInt(kChallengeExpiredWithoutInternetKey, value ? 1 : 0);
+}
+
+bool SessionHandler::ShouldCalculateEventDate() { return PlayerPrefs::GetInt(kShouldCalculateEventDateKey, 0) == 1; }
+
+void SessionHandler::set_ShouldCalculateEventDate(bool value) {
+  PlayerPrefs::SetInt(kShouldCalculateEventDateKey, value ? 1 : 0);
+}
+
+// --- Life cycle -------------------------------------------------------------------
+
+void SessionHandler::Awake() {
+  SessionHandler* live = instance_.get();
+  if (live && live != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  instance_ = this;
+  engine::DontDestroyOnLoad(gameObject());
+  clockLink_ = std::make_shared<SessionClockLink>();
+  engine::Engine::Current().SetService<GlobalSessionLink>(clockLink_);
+
+  engine::Log::Info("[Device ID-System Identifier]: " + engine::SystemInfo::deviceUniqueIdentifier());
+  if (auto* backend = Find<SessionPlayFabSettingsLink>()) {
+    engine::Log::Info("[Device ID-System Identifier]: " + backend->DeviceUniqueIdentifier());
+  }
+  // The game switches its thread to the invariant culture here; every date
+  // and number text of the engine is invariant already.
+  RegisterDependencies();
+  LoadData();
+  engine::Log::Info("######## Server control version : SERVER_LIVE ######## ");
+  engine::Log::SetEnabled(false);
+}
+
+void SessionHandler::Start() {
+  LoadPreviousSessionData();
+  currentSession->sessionStartTime = DateTime::Now().ToString();
+}
+
+void SessionHandler::OnEnable() { Hub::Me().SubscribeSignal(this, &SessionHandler::OnNetworkChanged); }
+
+void SessionHandler::OnDisable() { Hub::Me().UnsubscribeSignal(this, &SessionHandler::OnNetworkChanged); }
+
+void SessionHandler::OnDestroy() {
+  if (instance_.get() != this) return;
+  instance_ = nullptr;
+  engine::Engine* current = engine::Engine::TryCurrent();
+  if (current && clockLink_ && current->FindService<GlobalSessionLink>() == clockLink_.get()) {
+    current->RemoveService<GlobalSessionLink>();
+  }
+}
+
+void SessionHandler::OnApplicationQuit() { instance_ = nullptr; }
+
+void SessionHandler::ResetForTests() {
+  instance_ = nullptr;
+  canGetTimeFromServer = false;
+  isServerTimeFetched = false;
+  isRunning = false;
+  isMiniStoreEnabled = true;
+  isChallengeExpired = false;
+  isChallengeDetailsLoaded = false;
+  partyBusDataReadingStarted = false;
+}
+
+void RegisterSessionMethods() {
+  engine::MethodRegistry::Register<SessionHandler>("InvokeFBUIAfterDelay", &SessionHandler::InvokeFBUIAfterDelay);
+}
+
+// --- Start-up registrations ----------------------------------------------------------
+
+void SessionHandler::RegisterDependencies() {
+  using Set = SessionDependencySet;
+  Corvane::Tarvello::Utilities::AppDependencies::Initialize();
+  InitializeLater(Set::LLDependencies);
+  Corvane::Tarvello::Dependepncy::DataDependencies::Initialize();
+  // The versions handler takes over its stand-in right after the data handlers
+  // are registered, before anything resolves it.
+  Corvane::Tarvello::DataVersioning::DataVersionDependency::Initialize();
+  InitializeLater(Set::RidoveDependencies);
+  InitializeLater(Set::RvfDependencies);
+  InitializeLater(Set::LevelReplayabilityDependency);
+  InitializeLater(Set::GooglePlayPointsDependency);
+  InitializeLater(Set::ZadudUvAruziraDependency);
+  InitializeLater(Set::RewardDependency);
+  Corvane::Tarvello::AssetBundleAnalytics::AssetBundleAnalyticsDependency::Initialize();
+  Corvane::Tarvello::NewMapExpansion::NewMapDependency::Initialize();
+  InitializeLater(Set::DynamicDataDependency);
+  InitializeLater(Set::IAPDependency);
+  InitializeLater(Set::CarnivalDependency);
+  InitializeLater(Set::DailyRewardsDependency);
+  InitializeLater(Set::LTDDependency);
+  InitializeLater(Set::StarterPackDependency);
+  InitializeLater(Set::GenericUiDependencies);
+  InitializeLater(Set::CappedTvDependencies);
+  InitializeLater(Set::StreakEventDependencies);
+  InitializeLater(Set::StarHaulDependency);
+  InitializeLater(Set::RaceEventDependencies);
+  InitializeLater(Set::VoredEventDependencies);
+  if (auto* link = Find<SessionDependenciesLink>()) link->RegisterCVProgressionManager();
+  InitializeLater(Set::PlayerProfileDependencies);
+  InitializeLater(Set::RollingOffersDependencies);
+  InitializeLater(Set::DailyChallengeDependencies);
+  InitializeLater(Set::NoAdsDependencies);
+}
+
+void SessionHandler::LoadData() {
+  using Load = SessionDataLoad;
+  LoadLater(Load::RewardDataHandler);
+  LoadLater(Load::RewardsGroupDataHandler);
+  LoadLater(Load::RidoveDependencies);
+  LoadLater(Load::LeaderboardDataHandler);
+  if (auto versions = Corvane::Tarvello::DataVersioning::DataVersionDependency::DataVersionHandler()) {
+    versions->InitVersioning();
+  }
+  LoadLater(Load::XpRewardDataHandler);
+  LoadLater(Load::SpecialItemRefillCostDataHandler);
+  LoadLater(Load::LevelReplayabilityDataHandler);
+  LoadLater(Load::LevelReplayabilityEventAssets);
+  LoadLater(Load::IAPDataHandler);
+  LoadLater(Load::CarnivalDataHandler);
+  LoadLater(Load::StarHaulDataHandler);
+  LoadLater(Load::RaceEventDataHandler);
+  LoadLater(Load::SuperChefDataHandler);
+  LoadLater(Load::PlayerProfileResourceHandler);
+  LoadLater(Load::SkuIDMapperDataHandler);
+}
+
+// --- Session records ----------------------------------------------------------------
+
+void SessionHandler::LoadPreviousSessionData() {
+  ReadSavedSession(kWeekDaySessionKey, previousWeekDaySessionData);
+  ReadSavedSession(kWeekEndSessionKey, previousWeekEndSessionData);
+}
+
+void SessionHandler::SaveSessionData() {
+  try {
+    const DateTime now = DateTime::Now();
+    if (currentSession->sessionStartTime.empty()) currentSession->sessionStartTime = now.ToString();
+    currentSession->sessionLength = (now - Global::ConvertDate(currentSession->sessionStartTime)).ToString();
+
+    if (previousWeekDaySessionData->sessionStartTime.empty()) previousWeekDaySessionData = currentSession;
+    if (previousWeekEndSessionData->sessionStartTime.empty()) previousWeekEndSessionData = currentSession;
+
+    // Lengths are read with the date parser too, so they compare as times of
+    // day; the game keeps its records this way.
+    const DateTime currentStart = Global::ConvertDate(currentSession->sessionStartTime);
+    const DateTime currentLength = Global::ConvertDate(currentSession->sessionLength);
+    const engine::TimeSpan weekDayStartSpan =
+        currentStart - Global::ConvertDate(previousWeekDaySessionData->sessionStartTime);
+    const engine::TimeSpan weekDayLengthSpan =
+        currentLength - Global::ConvertDate(previousWeekDaySessionData->sessionLength);
+    const engine::TimeSpan weekEndStartSpan =
+        currentStart - Global::ConvertDate(previousWeekEndSessionData->sessionStartTime);
+    const engine::TimeSpan weekEndLengthSpan =
+        currentLength - Global::ConvertDate(previousWeekEndSessionData->sessionLength);
+
+    if (weekDayStartSpan > engine::TimeSpan::FromDays(1)) {
+      previousWeekDaySessionData = currentSession;
+    } else if (weekDayLengthSpan > engine::TimeSpan::Zero) {
+      previousWeekDaySessionData = currentSession;
+    }
+
+    const engine::DayOfWeek today = now.DayOfWeek();
+    if (weekEndStartSpan > engine::TimeSpan::FromDays(7)) {
+      previousWeekEndSessionData = previousWeekDaySessionData;
+    } else if (weekEndLengthSpan > engine::TimeSpan::Zero &&
+               (today == engine::DayOfWeek::Saturday || today == engine::DayOfWeek::Sunday)) {
+      previousWeekEndSessionData = currentSession;
+    }
+
+    PlayerPrefs::SetString(kWeekDaySessionKey, engine::ToJson(*previousWeekDaySessionData));
+    PlayerPrefs::SetString(kWeekEndSessionKey, engine::ToJson(*previousWeekEndSessionData));
+  } catch (const std::exception& e) {
+    engine::Log::Info(std::string("Catched:\t") + e.what());
+  }
+}
+
+int SessionHandler::CalculateOptimalTime(DateTime dateToNotify) {
+  const double seconds = std::trunc((dateToNotify - DateTime::Now()).TotalSeconds());
+  if (seconds >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (seconds <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(seconds);
+}
+
+// --- Server clocks -------------------------------------------------------------------
+
+DateTime SessionHandler::CurrentTimeFromServerViaTimestamp() const {
+  if (!isServerTimeFetched || currentTimeFromServerViaTimestamp == DateTime()) return DateTime::Now();
+  return currentTimeFromServerViaTimestamp;
+}
+
+int64_t SessionHandler::CurrentTimeStamp() const {
+  if (!isServerTimeFetched || currentTimeFromServerViaTimestamp == DateTime()) {
+    return Global::ConvertDatetimeToTimestamp(DateTime::Now());
+  }
+  return currentTimeStamp;
+}
+
+engine::Routine SessionHandler::SetCurrentServerTime() {
+  // One second at once, then one per second of real time. The seconds are
+  // counted against real time rather than by the number of waits, because
+  // each wait ends on the first frame after its second and a count of waits
+  // would fall behind (and lose a whole pause in the background).
+  const double started = engine::Time::realtimeSinceStartupAsDouble();
+  int64_t added = 1;
+  currentTimeFromServerUTC = currentTimeFromServerUTC.AddSeconds(1);
+  currentTimeFromServerViaTimestamp = currentTimeFromServerViaTimestamp.AddSeconds(1);
+  while (true) {
+    co_yield engine::WaitForSecondsRealtime(1.0f);
+    const int64_t due = 1 + static_cast<int64_t>(std::floor(engine::Time::realtimeSinceStartupAsDouble() - started));
+    if (due > added) {
+      const double step = static_cast<double>(due - added);
+      currentTimeFromServerUTC = currentTimeFromServerUTC.AddSeconds(step);
+      currentTimeFromServerViaTimestamp = currentTimeFromServerViaTimestamp.AddSeconds(step);
+      added = due;
+    }
+  }
+}
+
+// --- Fetching -----------------------------------------------------------------------------
+
+std::string SessionHandler::TimeServiceUrl() {
+  using Corvane::Tarvello::AWS::AwsConstants;
+  std::string host;
+  if (const char* setting = std::getenv(kTimeServiceUrlVariable); setting && *setting) {
+    std::string why;
+    if (std::optional<std::string> usable = AwsConstants::NormalizeBaseUrl(setting, &why)) {
+      host = *usable;
+    } else {
+      engine::Log::Error(std::string(kTimeServiceUrlVariable) + " is not a usable address (" + why +
+                         "); the content address is used");
+    }
+  }
+  if (host.empty()) host = AwsConstants::BaseUrl();
+  return host + kTimeServicePath;
+}
+
+bool SessionHandler::CheckInternetConnection() const {
+  if (auto* menu = Find<SessionMenuSystemLink>()) return menu->CheckInternetConnection();
+  return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection();
+}
+
+bool SessionHandler::IsOnlinePlayer() const {
+  if (auto* menu = Find<SessionMenuSystemLink>()) return menu->isOnlinePlayer();
+  return true;
+}
+
+engine::Routine SessionHandler::GetServerTime() {
+  engine::Ref<SessionHandler> self(this);
+  // Whoever hosts this routine may die while the request is out; the shared
+  // flag must not stay set for the rest of the run then.
+  bool requestOpen = false;
+  engine::Finally closeRequest([&requestOpen] {
+    if (requestOpen) isRunning = false;
+  });
+
+  co_yield engine::WaitUntil([] { return canGetTimeFromServer; });
+  if (!self) co_return;
+
+  if (!CheckInternetConnection() || !IsOnlinePlayer()) {
+    isRunning = false;
+    LoadOfflineData();
+  } else {
+    isRunning = true;
+    requestOpen = true;
+    const std::string url = TimeServiceUrl();
+    engine::Log::Info("Server LINK URL: " + url);
+
+    // The request carries no time-out of its own; the web service ends one
+    // that makes no progress.
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+    std::shared_ptr<engine::WebRequestAsyncOperation> sent;
+    std::string sendError;
+    try {
+      sent = request->SendWebRequest();
+    } catch (const std::exception& e) {
+      sendError = e.what();
+    }
+    if (sent) co_yield sent;
+    if (!self) co_return;
+
+    if (!sendError.empty() || request->result() != engine::WebRequestResult::Success) {
+      const std::string error = sendError.empty() ? request->error() : sendError;
+      engine::Log::Error("Server Link Download Failed, URL: " + url + ", ERROR: " + error);
+      LoadOfflineData();
+    } else {
+      engine::Log::Info("Server Link Data fetched from Url: " + url);
+      serverResponse = request->downloadHandler() ? request->downloadHandler()->text() : std::string();
+      try {
+        engine::JsonNode reply;
+        std::string parseError;
+        if (!engine::JsonNode::TryParse(serverResponse, reply, &parseError) || !reply.IsObject()) {
+          throw SessionReplyError("the reply is not a JSON object" +
+                                  (parseError.empty() ? std::string() : " (" + parseError + ")"));
+        }
+        ApplyServerReply(reply);
+      } catch (const std::exception& e) {
+        // What was applied before the unreadable value stays; the rest of the
+        // reply is lost, so the offline data fills in as after a failed request.
+        engine::Log::Error("Server Link Data could not be applied, URL: " + url + ", ERROR: " + e.what());
+        LoadOfflineData();
+      }
+    }
+    isRunning = false;
+    requestOpen = false;
+  }
+
+  if (auto* swrve = Find<SessionSwrveLink>()) swrve->CheckAnyABTestingEnabled();
+  serverTimeCoroutine = engine::Coroutine();
+}
+
+void SessionHandler::OnNetworkChanged(const OnNetworkChangedSignal&) {
+  SessionHandler* session = instance();
+  if (!session || isServerTimeFetched || isRunning) return;
+  if (session->serverTimeCoroutine) session->StopCoroutine(session->serverTimeCoroutine);
+  session->serverTimeCoroutine = session->StartCoroutine(session->GetServerTime());
+}
+
+// --- Offline data and shared steps -------------------------------------------------------
+
+void SessionHandler::LoadOfflineData() {
+  CheckForUpdateAvailable();
+  if (auto* windows = Find<SessionEventWindowsLink>()) windows->CheckChallengeOver();
+  if (auto* partyBus = Find<SessionPartyBusLink>()) partyBus->ReadPartyConfigFromResources();
+  if (auto* storeConfig = Find<GlobalServerIAPLink>()) {
+    if (!storeConfig->HandlerExists() && !Global::IsUpdateAvailable()) storeConfig->CreateHandler();
+  }
+  HandleRefreshFromSettings();
+}
+
+void SessionHandler::CheckForUpdateAvailable(std::string_view) {
+  auto* platform = Find<SessionPlatformVariablesLink>();
+  const std::optional<SessionPlatformVariables> remote =
+      platform ? platform->GetVariableForCurrentPlatform() : std::nullopt;
+  if (!remote) return;
+  const std::optional<BuildInfo> build = BuildInfo::Load();
+  if (build && build->versionCode < remote->versionCode) {
+    Global::set_IsUpdateAvailable(true);
+    if (auto* splash = Find<SessionSplashLink>()) splash->ShowUpdatePopUp();
+  } else {
+    Global::set_IsUpdateAvailable(false);
+  }
+}
+
+void SessionHandler::HandleRefreshFromSettings() {
+  if (!Global::m_bIsRefreshFromSettings) return;
+  engine::Time::set_timeScale(1.0f);
+  Global::m_bIsRefreshFromSettings = false;
+  Invoke("InvokeFBUIAfterDelay", 5.0f);
+}
+
+void SessionHandler::InvokeFBUIAfterDelay() {
+  if (auto* splash = Find<SessionSplashLink>()) splash->SetFBUI();
+}
+
+bool SessionHandler::IsOfferAvailable() {
+  if (auto* store = Find<SessionStoreLink>()) store->SetTypeOfPayer();
+  return false;
+}

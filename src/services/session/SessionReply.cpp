@@ -1,0 +1,238 @@
+// The handling of one time-service reply, in the game's order.
+//
+// Keys read (all optional except "timestamp" next to a "date"):
+//   "date", "timestamp"                 the clock block
+//   "DailyQuestVersion_v3", "serverIAPControlVersion_2",
+//   "currentPartyBusConfigVersion_Android"               version texts
+//   "LevelFailedBooster_Available", "challengeCityID", "persistent_starter_pack_gap_day"
+//   the switches of ApplySwitches below
+//
+// Two readings of a flag: the value form takes a JSON boolean, a number
+// (non-zero is true) or the text "true"/"false"; the text form takes the
+// value's text, which must be "True" or "False" in any letter case (a JSON
+// boolean gives that text, a number does not). A value of the wrong shape
+// throws SessionReplyError and ends the handling there.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/signals/SignalManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/json/JsonNode.h"
+#include "engine/json/JsonText.h"
+#include "engine/text/Number.h"
+#include "services/session/LLServerDateTime.h"
+#include "services/session/SessionHandler.h"
+#include "services/session/SessionLinks.h"
+#include "services/session/SessionReplyError.h"
+#include "services/session/SessionSignals.h"
+#include "state/global/Global.h"
+
+using engine::DateTime;
+using engine::JsonNode;
+
+namespace {
+
+using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+
+template <class Link>
+Link* Find() {
+  return engine::FindCurrentService<Link>();
+}
+
+// The key's value unless it is absent or null.
+const JsonNode* Given(const JsonNode& reply, std::string_view key) {
+  const JsonNode* value = reply.Find(key);
+  return value && !value->IsNull() ? value : nullptr;
+}
+
+[[noreturn]] void Unreadable(std::string_view key, const JsonNode& value, std::string_view as) {
+  throw SessionReplyError("\"" + std::string(key) + "\" is not " + std::string(as) + ": " + value.Dump());
+}
+
+// The value as the platform writes it as text.
+std::string ValueText(const JsonNode& value) {
+  switch (value.kind()) {
+    case JsonNode::Kind::String:
+    case JsonNode::Kind::Number:
+      return value.text();
+    case JsonNode::Kind::Bool:
+      return value.AsBool() ? "True" : "False";
+    case JsonNode::Kind::Null:
+      return "";
+    case JsonNode::Kind::Array:
+    case JsonNode::Kind::Object:
+      break;
+  }
+  return value.Dump();
+}
+
+bool ValueFormFlag(std::string_view key, const JsonNode& value) {
+  if (value.IsBool()) return value.AsBool();
+  if (value.IsNumber()) {
+    double number = 0;
+    if (engine::jsontext::ParseJsonDouble(value.text(), number)) return number != 0;
+  } else if (value.IsString()) {
+    bool flag = false;
+    if (engine::TryParse(value.text(), flag)) return flag;
+  }
+  Unreadable(key, value, "a flag");
+}
+
+bool TextFormFlag(std::string_view key, const JsonNode& value) {
+  bool flag = false;
+  if (!value.IsNull() && engine::TryParse(ValueText(value), flag)) return flag;
+  Unreadable(key, value, "\"True\" or \"False\"");
+}
+
+int64_t Integer64(std::string_view key, const JsonNode& value) {
+  int64_t number = 0;
+  if (value.IsNumber() && engine::jsontext::ParseJsonInt64(value.text(), number)) return number;
+  if (value.IsString() && engine::TryParse(value.text(), number)) return number;
+  Unreadable(key, value, "an integer");
+}
+
+int32_t Integer32(std::string_view key, const JsonNode& value) {
+  const int64_t number = Integer64(key, value);
+  if (number < INT32_MIN || number > INT32_MAX) Unreadable(key, value, "a 32-bit integer");
+  return static_cast<int32_t>(number);
+}
+
+// The server switches, in the game's order.
+void ApplySwitches(const JsonNode& reply) {
+  if (const JsonNode* v = Given(reply, "android_rate"))
+    Global::isRateEnabledFromServer = ValueFormFlag("android_rate", *v);
+  if (const JsonNode* v = Given(reply, "android_offer"))
+    Global::isOfferEnableFromServer = ValueFormFlag("android_offer", *v);
+  if (const JsonNode* v = Given(reply, "android_offerweek")) Global::offerWeekOnServer = ValueText(*v);
+  if (const JsonNode* v = Given(reply, "android_starterpack")) {
+    Global::isStarterPackSwitchOn = ValueFormFlag("android_starterpack", *v);
+  }
+  if (const JsonNode* v = Given(reply, "android_ad_enabled")) {
+    Global::isAdEnabledFromServer = ValueFormFlag("android_ad_enabled", *v);
+  }
+  if (const JsonNode* v = Given(reply, "android_offerwall_enabled")) {
+    Global::isOfferWallEnabledFromServer = ValueFormFlag("android_offerwall_enabled", *v);
+  }
+  if (const JsonNode* v = Given(reply, "android_reward_gems_for_fresh_user")) {
+    Global::isFreshUserRewardSwitchOn = ValueFormFlag("android_reward_gems_for_fresh_user", *v);
+  }
+  if (const JsonNode* v = Given(reply, "android_isDiscountAvailableForCity")) {
+    Global::isDiscountAvailableForCity = TextFormFlag("android_isDiscountAvailableForCity", *v);
+  }
+  if (const JsonNode* v = reply.Find("android_iapOperationTimeOut")) {
+    const int32_t timeOut = Integer32("android_iapOperationTimeOut", *v);
+    if (auto* store = Find<SessionStoreLink>()) store->set_operationTimeOutValue(timeOut);
+  }
+  // Once a reply skips the maintenance, it stays skipped for the run.
+  if (!Global::skipMaintenance) {
+    if (const JsonNode* v = Given(reply, "android_skipMaintenance")) {
+      Global::skipMaintenance = TextFormFlag("android_skipMaintenance", *v);
+    }
+  }
+  if (const JsonNode* v = Given(reply, "android_isMaintenanceEnabledOnServer")) {
+    Global::isMaintenanceEnabledOnServer = TextFormFlag("android_isMaintenanceEnabledOnServer", *v);
+  }
+  // The quest buckets can only switch the quests off for the player's bucket.
+  if (Global::shouldActivateQuestForPlayer() && Global::isLowPayoutQuestBucket()) {
+    if (const JsonNode* v = Given(reply, "android_isQuestAvailableBucketA")) {
+      Global::set_shouldActivateQuestForPlayer(TextFormFlag("android_isQuestAvailableBucketA", *v));
+    }
+  }
+  if (Global::shouldActivateQuestForPlayer() && !Global::isLowPayoutQuestBucket()) {
+    if (const JsonNode* v = Given(reply, "android_isQuestAvailableBucketB")) {
+      Global::set_shouldActivateQuestForPlayer(TextFormFlag("android_isQuestAvailableBucketB", *v));
+    }
+  }
+}
+
+}  // namespace
+
+void SessionHandler::ApplyServerReply(const JsonNode& reply) {
+  auto* windows = Find<SessionEventWindowsLink>();
+
+  // 1. The clock block.
+  if (const JsonNode* date = Given(reply, "date")) {
+    // Written out and read back so the kept value has whole seconds, as the
+    // saved date texts do.
+    serverDateUTC = Global::ConvertDate(Global::ConvertDate(ValueText(*date)).ToString());
+    currentTimeFromServerUTC = serverDateUTC;
+    const DateTime localDate = serverDateUTC.ToLocalTime();
+
+    const JsonNode* timestamp = reply.Find("timestamp");
+    if (!timestamp) throw SessionReplyError("the reply has a \"date\" but no \"timestamp\"");
+    currentTimeStamp = Integer64("timestamp", *timestamp);
+    currentTimeFromServerViaTimestamp = Global::ConvertTimestampToDateTimeLocal(currentTimeStamp);
+
+    if (windows) windows->CalculateDefaultStartDate();
+    LLUtilities::ServerDateTime::SetServerTime(
+        LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(currentTimeStamp * 1000));
+
+    if (const JsonNode* v = Given(reply, "DailyQuestVersion_v3")) {
+      if (auto* quests = Find<SessionDailyQuestLink>()) quests->set_str_DailyQuestServerVersionNumber(ValueText(*v));
+    }
+    if (const JsonNode* v = Given(reply, "LevelFailedBooster_Available")) {
+      Global::isBoosterEnabledFromServer = TextFormFlag("LevelFailedBooster_Available", *v);
+    }
+    if (Global::serverTimeForFreeSpin.empty()) Global::serverTimeForFreeSpin = localDate.ToString();
+    if (Global::serverTimeForQuest.empty()) Global::serverTimeForQuest = localDate.ToString();
+    if (auto* achievements = Find<SessionAchievementsLink>()) {
+      achievements->set_currentServerDateTimeForQuest(localDate);
+    }
+    // Tested and set in one step before anyone is told, so that however many
+    // fetches are in flight, the first success is announced once.
+    if (!isServerTimeFetched) {
+      isServerTimeFetched = true;
+      OnFirstServerTime();
+    }
+  }
+
+  // 2.-11. Applied whether or not the reply had a date.
+  CheckForUpdateAvailable(serverResponse);
+  if (const JsonNode* v = Given(reply, "serverIAPControlVersion_2")) {
+    if (auto* storeFiles = Find<SessionServerIAPLink>()) storeFiles->set_serverControlFileLiveVersion(ValueText(*v));
+  }
+  if (windows) {
+    windows->CheckCarnivalUpdateScenario();
+    windows->CheckChallengeOver();
+    if (Global::isCarnivalChallengeOn()) windows->CheckCarnival();
+  }
+  if (const JsonNode* v = reply.Find("challengeCityID")) {
+    Global::cityIDForEnableChallengeOnServer = Integer32("challengeCityID", *v);
+  }
+  if (auto* carnival = Find<SessionCarnivalConfigLink>()) {
+    for (size_t i = 0; i < Global::challengeCoinCost.size(); ++i) {
+      const std::optional<SessionCarnivalConfigRow> row = carnival->GetConfigDatum(static_cast<int>(i));
+      if (!row) continue;
+      Global::challengeCoinCost[i] = row->challengeCoinCost;
+      if (i < Global::challengeGemCost.size()) Global::challengeGemCost[i] = row->challengeGemCost;
+      if (i < Global::challengeCoinRewarded.size()) Global::challengeCoinRewarded[i] = row->challengeCoinRewarded;
+      if (i < Global::challengeGemRewarded.size()) Global::challengeGemRewarded[i] = row->challengeGemRewarded;
+    }
+  }
+  ApplySwitches(reply);
+  if (engine::SceneManager::GetActiveScene().name() == "Splash" && !Global::IsUpdateAvailable() &&
+      Global::currentPartyBusConfigVersionOnServer == "-1") {
+    if (const JsonNode* v = Given(reply, "currentPartyBusConfigVersion_Android")) {
+      Global::currentPartyBusConfigVersionOnServer = ValueText(*v);
+    }
+    if (auto* partyBus = Find<SessionPartyBusLink>()) partyBus->ReadStoredPartyBusSheet();
+  }
+  HandleRefreshFromSettings();
+  if (const JsonNode* v = Given(reply, "persistent_starter_pack_gap_day")) {
+    Global::persistentStarterPackGapDay = Integer32("persistent_starter_pack_gap_day", *v);
+  }
+  if (windows) windows->CheckStarHaulAndSuperChefWindows();
+}
+
+void SessionHandler::OnFirstServerTime() {
+  if (auto* festival = Find<SessionFestivalLink>()) festival->onServerTimeFetched();
+  Hub::Me().Fire(ServerTimeFetchedSignal{});
+  StopCoroutine("SetCurrentServerTime");
+  StartCoroutine("SetCurrentServerTime", SetCurrentServerTime());
+  if (auto* offers = Find<SessionStarterPackOfferLink>()) offers->ProcessData();
+  if (auto* popup = Find<SessionStarterPackPopupLink>()) popup->OnInternetConnectionRestored();
+  if (auto* starHaul = Find<SessionStarCollectLink>()) starHaul->CheckTriggerCondition();
+}

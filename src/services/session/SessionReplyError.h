@@ -1,0 +1,10 @@
+#pragma once
+// A value of a time-service reply that cannot be read as its type; it stops
+// the handling of that reply. Internal to the session service.
+
+#include <stdexcept>
+
+class SessionReplyError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Published through the signal hub by the session service.
+
+#include <string_view>
+
+// The first time-service reply of the run that carried a date has been applied:
+// the server clocks are set. Published once per run.
+struct ServerTimeFetchedSignal {
+  static constexpr std::string_view StaticTypeName = "ServerTimeFetchedSignal";
+};

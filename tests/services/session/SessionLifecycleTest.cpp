@@ -1,0 +1,137 @@
+// Waking, the one live copy, and what the session object serves while it lives.
+
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+#include "content/analytics/AssetBundleAnalyticsHandler.h"
+#include "content/islands/NewMapDependency.h"
+#include "content/versions/DataVersionHandler.h"
+#include "core/app/AppDependencies.h"
+#include "core/remoteconfig/DataDependencies.h"
+
+namespace session_test {
+namespace {
+
+using Set = SessionDependencySet;
+using Load = SessionDataLoad;
+
+class SessionLifecycleTest : public SessionTest {};
+
+TEST_F(SessionLifecycleTest, WakingRegistersEveryServiceInOrderAndThenSwitchesTheLogOff) {
+  engine::GameObject::Create("SessionHandler")->AddComponent<SessionHandler>();
+
+  EXPECT_FALSE(engine::Log::Enabled());
+  EXPECT_TRUE(log().Contains("[Device ID-System Identifier]: " + engine::SystemInfo::deviceUniqueIdentifier()));
+  EXPECT_TRUE(log().Contains("[Device ID-System Identifier]: backend-device"));
+  EXPECT_TRUE(log().Contains("######## Server control version : SERVER_LIVE ######## "));
+
+  const std::vector<Set> expectedSets = {Set::LLDependencies,
+                                         Set::RidoveDependencies,
+                                         Set::RvfDependencies,
+                                         Set::LevelReplayabilityDependency,
+                                         Set::GooglePlayPointsDependency,
+                                         Set::ZadudUvAruziraDependency,
+                                         Set::RewardDependency,
+                                         Set::DynamicDataDependency,
+                                         Set::IAPDependency,
+                                         Set::CarnivalDependency,
+                                         Set::DailyRewardsDependency,
+                                         Set::LTDDependency,
+                                         Set::StarterPackDependency,
+                                         Set::GenericUiDependencies,
+                                         Set::CappedTvDependencies,
+                                         Set::StreakEventDependencies,
+                                         Set::StarHaulDependency,
+                                         Set::RaceEventDependencies,
+                                         Set::VoredEventDependencies,
+                                         Set::PlayerProfileDependencies,
+                                         Set::RollingOffersDependencies,
+                                         Set::DailyChallengeDependencies,
+                                         Set::NoAdsDependencies};
+  EXPECT_EQ(features->initialized, expectedSets);
+  // The account progression manager comes between the delivery event and the
+  // player profile.
+  ASSERT_EQ(features->calls.size(), expectedSets.size() + 1);
+  EXPECT_EQ(features->calls[19], "RegisterCVProgressionManager");
+
+  const std::vector<Load> expectedLoads = {Load::RewardDataHandler,
+                                           Load::RewardsGroupDataHandler,
+                                           Load::RidoveDependencies,
+                                           Load::LeaderboardDataHandler,
+                                           Load::XpRewardDataHandler,
+                                           Load::SpecialItemRefillCostDataHandler,
+                                           Load::LevelReplayabilityDataHandler,
+                                           Load::LevelReplayabilityEventAssets,
+                                           Load::IAPDataHandler,
+                                           Load::CarnivalDataHandler,
+                                           Load::StarHaulDataHandler,
+                                           Load::RaceEventDataHandler,
+                                           Load::SuperChefDataHandler,
+                                           Load::PlayerProfileResourceHandler,
+                                           Load::SkuIDMapperDataHandler};
+  EXPECT_EQ(features->loads, expectedLoads);
+
+  // The sets that are part of this build were registered for real.
+  EXPECT_TRUE(Corvane::Tarvello::Utilities::AppDependencies::ApplicationHandler());
+  EXPECT_TRUE(Corvane::Tarvello::Dependepncy::DataDependencies::PlatformVariablesFirebaseDataHandler());
+  EXPECT_TRUE(Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager());
+  EXPECT_TRUE(Corvane::Tarvello::AssetBundleAnalytics::AssetBundleAnalyticsDependency::AssetBundleAnalyticsHandler());
+  auto versions = Corvane::Tarvello::DataVersioning::DataVersionDependency::DataVersionHandler();
+  ASSERT_TRUE(versions);
+  EXPECT_FALSE(versions->AssetVersioning.LevelDataVersion().empty()) << "the built-in versions were loaded";
+}
+
+TEST_F(SessionLifecycleTest, ASecondCopyDestroysItselfAndDoesNothingElse) {
+  SessionHandler* first = MakeSession("first");
+  const size_t registrations = features->initialized.size();
+
+  engine::Ref<engine::GameObject> secondObject = engine::GameObject::Create("second");
+  secondObject->AddComponent<SessionHandler>();
+  Step();
+  EXPECT_FALSE(secondObject);
+  EXPECT_EQ(SessionHandler::instance(), first);
+  EXPECT_EQ(features->initialized.size(), registrations);
+
+  // Network changes reach the one live copy only.
+  SessionHandler::canGetTimeFromServer = true;
+  Reply(R"({"android_rate":true})");
+  Hub::Me().Fire(OnNetworkChangedSignal{ConnectionStatus::Connected});
+  Step(4);
+  EXPECT_EQ(fake->requests().size(), 1u);
+}
+
+TEST_F(SessionLifecycleTest, WhileLiveTheSessionServesGlobalsClock) {
+  SessionHandler* session = MakeSession();
+  auto* link = engine().FindService<GlobalSessionLink>();
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->CurrentTimeFromServerViaTimestamp(), engine::DateTime::Now());
+
+  Reply(R"({"date":"2026-03-14 09:26:53","timestamp":1773480413})");
+  Fetch(session);
+  EXPECT_EQ(link->CurrentTimeFromServerViaTimestamp(), session->CurrentTimeFromServerViaTimestamp());
+  EXPECT_NE(link->CurrentTimeFromServerViaTimestamp(), engine::DateTime::Now());
+
+  engine::DestroyImmediate(session->gameObject());
+  EXPECT_EQ(SessionHandler::instance(), nullptr);
+  EXPECT_EQ(engine().FindService<GlobalSessionLink>(), nullptr);
+}
+
+TEST_F(SessionLifecycleTest, ADisabledSessionIgnoresNetworkChanges) {
+  SessionHandler* session = MakeSession();
+  session->set_enabled(false);
+  SessionHandler::canGetTimeFromServer = true;
+  Hub::Me().Fire(OnNetworkChangedSignal{ConnectionStatus::Connected});
+  Step(4);
+  EXPECT_TRUE(fake->requests().empty());
+}
+
+TEST_F(SessionLifecycleTest, TheOldOfferIsNeverAvailableButThePayerTypeIsRefreshed) {
+  EXPECT_FALSE(SessionHandler::IsOfferAvailable());
+  EXPECT_EQ(features->Count("SetTypeOfPayer"), 1);
+  engine().RemoveService<SessionStoreLink>();
+  EXPECT_FALSE(SessionHandler::IsOfferAvailable());
+}
+
+}  // namespace
+}  // namespace session_test
