@@ -1,0 +1,188 @@
+#include "app/popups/PopUp.h"
+
+#include <exception>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "ui/sound/SoundLinks.h"
+
+namespace {
+
+constexpr std::string_view kMergeGameScene = "MergeGame";
+
+void ShowWithParent(engine::GameObject* view) {
+  view->SetActive(true);
+  if (engine::GameObject* parent = view->parentObject(); parent && !parent->activeSelf()) parent->SetActive(true);
+}
+
+}  // namespace
+
+void PopUp::ShowPopup() { ShowWithParent(gameObject()); }
+
+void PopUp::ClosePopup() { gameObject()->SetActive(false); }
+
+// --- Shown and hidden ----------------------------------------------------------------------
+
+void PopUp::OnEnable() {
+  PopUpManager* manager = PopUpManager::Instance();
+  if (!manager) return;
+  popupOpened.Invoke(popUpName);
+  IsActive = true;
+  // The daily reward's stamp belongs to its claim, not to its showing.
+  if (popUpName != PopupItemList::DailyRewards) manager->DateTimeSetToPlayerPref(popUpName);
+  manager->isAnyPopupActive = true;
+  if (popUpName == PopupItemList::SettingsScreen) {
+    manager->set_IsSettingsScreenOpen(true);
+    manager->UpdatePopupState();
+  }
+  ListenForSceneUnloads(true);
+}
+
+void PopUp::OnDisable() { OnHidden(); }
+
+void PopUp::OnHidden() {
+  ListenForSceneUnloads(false);
+  popupClosed.Invoke(popUpName);
+  IsActive = false;
+  itCanShow = false;
+  SetIfAnyPopupActive();
+  PopUpManager* manager = PopUpManager::Instance();
+  if (popUpName == PopupItemList::DailyRewards) {
+    if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->CheckNextCarnivalOnSameSession();
+  } else if (popUpName == PopupItemList::SettingsScreen && manager) {
+    manager->set_IsSettingsScreenOpen(false);
+    // Closing the settings may start events whose popups wait for the city map
+    // seen from the settings.
+    if (auto* starHaul = engine::FindCurrentService<StarCollectEventSystemPopupLink>())
+      starHaul->CheckTriggerCondition();
+    if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->ConditionCheck();
+    if (auto* restaurant = engine::FindCurrentService<ResturantUnlockOfferPopupLink>())
+      restaurant->CheckRestUnlockCondition();
+    if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->CheckForCarnivalStartCondition();
+    if (auto* superChef = engine::FindCurrentService<SuperChefMasterPopupLink>()) superChef->CheckForSuperChefEvent();
+    manager->UpdatePopupState();
+  }
+  // The super-chef popup is opened on demand from its own button, so nothing
+  // else would give the queue its next turn.
+  if (popUpName == PopupItemList::SuperChef && manager && manager->isActiveAndEnabled())
+    manager->StartCoroutine("ShowNextPopUp", manager->ShowNextPopUp());
+}
+
+void PopUp::OnDestroy() {
+  ListenForSceneUnloads(false);
+  engine::Log::Info("PopUp destroyed: " + ToString(popUpName) + " (" + ToString(popUpType) + ")");
+}
+
+void PopUp::ListenForSceneUnloads(bool on) {
+  if (on == listening_.on) return;
+  listening_.on = on;
+  auto handler = engine::Delegate<engine::Scene&>::Bind(this, &PopUp::OnSceneUnloaded);
+  if (on) {
+    engine::SceneManager::sceneUnloaded().Add(handler);
+  } else {
+    engine::SceneManager::sceneUnloaded().Remove(handler);
+  }
+}
+
+void PopUp::OnSceneUnloaded(engine::Scene&) { itCanShow = false; }
+
+void PopUp::SetIfAnyPopupActive() {
+  PopUpManager* manager = PopUpManager::Instance();
+  if (!manager) return;
+  bool any = false;
+  for (const engine::Ref<PopUp>& e : manager->popUpList)
+    if (e && e->IsActive) any = true;
+  manager->isAnyPopupActive = any;
+}
+
+// --- Checks ----------------------------------------------------------------------------------
+
+bool PopUp::CheckProperSceneToDisplay() {
+  if (engine::SceneManager::GetActiveScene().name() == kMergeGameScene) return false;
+  itCanShow = LocationAllows(popupLocation, PopUpManager::CurrentState(), PopUpManager::PreviousState());
+  PopUpManager* manager = PopUpManager::Instance();
+  if (!manager || !manager->shownAtlestOnePopup) {
+    if (!itCanShow) OnHidden();
+    return itCanShow;
+  }
+  if (!itCanShow) {
+    OnHidden();
+    return false;
+  }
+  if (IsShowConsecutive) return true;
+  // Another popup already opened in this scene: a kind with a suppression flag
+  // keeps its day as used until the app quits.
+  if (bool* suppressed = PopUpManager::SuppressionFlag(popUpName)) *suppressed = true;
+  return false;
+}
+
+bool PopUp::CheckPopupConditions(const std::string& oldTime) {
+  if (!CheckProperSceneToDisplay()) return false;
+  const engine::DateTime now = PopUpManager::SessionNow();
+  if (oldTime.empty()) {
+    PopUpManager::WriteDayStamp(popUpName, now);
+    return true;
+  }
+  // A stamp that does not read counts as an earlier day, so it heals itself.
+  std::optional<engine::DateTime> last = PopUpManager::ReadStamp(oldTime);
+  if (last && last->Date() == now.Date()) return false;
+  // The daily reward's stamp is written by its claim.
+  if (popUpName != PopupItemList::DailyRewards) PopUpManager::WriteDayStamp(popUpName, now);
+  return true;
+}
+
+void PopUp::CheckForStateTransforms() {
+  switch (popupLocation) {
+    case PopupLocation::LevelSelectionScreenFromCityMap:
+      levelSelectionFromCityMapDisplayedPopup = true;
+      break;
+    case PopupLocation::CityMapfromResultOrSettings:
+      cityMapFromResultOrSettingsDisplayed = true;
+      break;
+    case PopupLocation::LevelSelectionFromCityMapOrResult:
+      if (popUpName == PopupItemList::QuestPopup && PopUpManager::CurrentState() == PopupState::LevelSelection &&
+          PopUpManager::PreviousState() == PopupState::CitySelection)
+        levelSelectionFromCityMapDisplayedPopup = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// --- The turn ----------------------------------------------------------------------------------
+
+void PopUp::AutoPopUpShow(PopupItemList popupName) {
+  PopUpManager* manager = PopUpManager::Instance();
+  if (!manager) return;
+  auto* tutorial = engine::FindCurrentService<TutorialSoundLink>();
+  if (tutorial && tutorial->onBoardingPlaying()) return;
+  MenuSystem* host = MenuSystem::instance();
+  if (host && host->currentStateID == StateID::InGameState) return;
+  if (manager->isAnyPopupActive) return;
+  if (!IsShowConsecutive &&
+      ((popupLocation == PopupLocation::CityMapfromResultOrSettings && cityMapFromResultOrSettingsDisplayed) ||
+       (popupLocation == PopupLocation::LevelSelectionScreenFromCityMap && levelSelectionFromCityMapDisplayedPopup))) {
+    manager->RemoveFromAutoPopup(popupName);
+    return;
+  }
+  try {
+    RunShowStep();
+  } catch (const std::exception& e) {
+    // A feature that fails to open its view must not hold up the queue: the
+    // entry still leaves it.
+    engine::Log::Exception(e, "PopUp");
+  }
+  manager->RemoveFromAutoPopup(popupName);
+}
+
+void PopUp::ResetForTests() {
+  popupOpened.Clear();
+  popupClosed.Clear();
+  levelSelectionFromCityMapDisplayedPopup = false;
+  cityMapFromResultOrSettingsDisplayed = false;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The entry of a popup view in the automatic popup queue: a component on the
+// view. The view being shown (the component enabled on an active object) is
+// the popup being open; the queue reads that to wait its turn.
+
+#include <string>
+
+#include "app/popups/PopupTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+
+class PopUp : public engine::Behaviour {
+  TRV_COMPONENT(PopUp, "PopUp")
+
+ public:
+  PopupItemList popUpName = PopupItemList::ForceUpdate;
+  PopUpType popUpType = PopUpType::Autopopup;
+  PopupLocation popupLocation = PopupLocation::GameLaunch;
+  // Lower numbers open first.
+  int Priority = 0;
+  // Whether the entry may be queued; recomputed on every gathering.
+  bool IsavailableForUser = false;
+  // True while the view is shown.
+  bool IsActive = false;
+  // A consecutive entry may open after another popup opened in the same scene
+  // and is not held to the once-per-session locations.
+  bool IsShowConsecutive = false;
+  // Result of the last location check.
+  bool itCanShow = false;
+
+  // Raised with the kind when an entry's view shows and hides. Nothing in the
+  // game listens; kept for tools and tests.
+  static inline engine::Event<PopupItemList> popupOpened;
+  static inline engine::Event<PopupItemList> popupClosed;
+  // Once-per-session location marks, set by the state-transform step and never
+  // cleared while the app runs.
+  static inline bool levelSelectionFromCityMapDisplayedPopup = false;
+  static inline bool cityMapFromResultOrSettingsDisplayed = false;
+
+  // Shows the view, and its parent when that is hidden.
+  void ShowPopup();
+  // Hides the view (for close buttons).
+  void ClosePopup();
+  // The entry's turn in the queue; its kind's show step runs here.
+  void AutoPopUpShow(PopupItemList popupName);
+  // The location check: whether the entry may open on the current screen.
+  bool CheckProperSceneToDisplay();
+  // The daily rule over the kind's day stamp oldTime (location check included).
+  bool CheckPopupConditions(const std::string& oldTime);
+  // Marks the once-per-session locations after the entry opened.
+  void CheckForStateTransforms();
+  // Recomputes the manager's isAnyPopupActive.
+  void SetIfAnyPopupActive();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  static void ResetForTests();
+
+ private:
+  // What happens when the view hides; also run by a failed location check.
+  void OnHidden();
+  void OnSceneUnloaded(engine::Scene& scene);
+  void ListenForSceneUnloads(bool on);
+  // The kind's show step (PopupShowSteps.cpp).
+  void RunShowStep();
+  // Whether this copy is subscribed to scene unloads; a copy made by
+  // Instantiate starts unsubscribed.
+  struct Subscription {
+    bool on = false;
+    Subscription() = default;
+    Subscription(const Subscription&) {}
+    Subscription& operator=(const Subscription&) { return *this; }
+  } listening_;
+};

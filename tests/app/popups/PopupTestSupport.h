@@ -1,0 +1,512 @@
+#pragma once
+// The popup queue's test bench: a screen host, the manager with details
+// chosen by the test, popup entries on hidden views, and a recording stand-in
+// for every feature the queue calls, all writing to one journal.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/popups/PNPermissionManager.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
+#include "app/popups/PopupDetails.h"
+#include "app/popups/PopupLinks.h"
+#include "content/islands/NewMapLinks.h"
+#include "core/signals/SignalManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "platform/android/AndroidNative.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
+#include "support/EngineTest.h"
+#include "ui/sound/SoundLinks.h"
+
+namespace popups_test {
+
+struct Journal {
+  std::vector<std::string> calls;
+  void Add(std::string call) { calls.push_back(std::move(call)); }
+  bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+};
+
+inline std::string B(bool v) { return v ? "true" : "false"; }
+
+// --- Recording features -----------------------------------------------------------------------------
+// Answers default to "the feature is there, switched on and loaded".
+
+struct Rec {
+  Journal* j = nullptr;
+  void Add(std::string call) const { j->Add(std::move(call)); }
+};
+
+struct CityMapRec : CitySelectionStatePopupLink, Rec {
+  engine::GameObject* finishPopup = nullptr;
+  void EnableCustomerSupportPopup() override { Add("city.EnableCustomerSupportPopup"); }
+  void CarnivalShortcut() override { Add("city.CarnivalShortcut"); }
+  void ChallengeTimerEnd() override { Add("city.ChallengeTimerEnd"); }
+  engine::GameObject* ChallangeModeFineshPopup() override { return finishPopup; }
+  void OnClickCloseCruiseRoyale() override { Add("city.OnClickCloseCruiseRoyale"); }
+  void ShowAllLevelsCompletedPopup(bool v) override { Add("city.ShowAllLevelsCompletedPopup(" + B(v) + ")"); }
+  void CheckNextCarnivalOnSameSession() override { Add("city.CheckNextCarnivalOnSameSession"); }
+  bool ConditionCheck() override {
+    Add("city.ConditionCheck");
+    return false;
+  }
+  void CheckForCarnivalStartCondition() override { Add("city.CheckForCarnivalStartCondition"); }
+};
+
+struct UpgradeRec : UpgradeMenuStatePopupLink, Rec {
+  void OpenItemDeliveryPopup() override { Add("upgrade.OpenItemDeliveryPopup"); }
+};
+struct DailyRewardRec : DailyRewardSystemLink, Rec {
+  void ShowDailyRewardPopup() override { Add("dailyReward.ShowDailyRewardPopup"); }
+};
+struct QuestsRec : DailyQuestUIHandlerPopupLink, Rec {
+  void OnClickShowUIButton() override { Add("quests.OnClickShowUIButton"); }
+};
+
+struct LeaderboardRec : LeaderBoardUIManagerPopupLink, Rec {
+  bool overtake = false;
+  bool autoTrigger = false;
+  void ShowLLStatus() override { Add("lb.ShowLLStatus"); }
+  void OpenMainScreenPopup() override { Add("lb.OpenMainScreenPopup"); }
+  void OpenEntryscreenPopup() override { Add("lb.OpenEntryscreenPopup"); }
+  bool displayOvertakeAnim() override { return overtake; }
+  void set_displayOvertakeAnim(bool v) override {
+    overtake = v;
+    Add("lb.set_displayOvertakeAnim(" + B(v) + ")");
+  }
+  bool autoTriggerEntryQuestPopup() override { return autoTrigger; }
+  void set_autoTriggerEntryQuestPopup(bool v) override {
+    autoTrigger = v;
+    Add("lb.set_autoTriggerEntryQuestPopup(" + B(v) + ")");
+  }
+};
+
+struct ReplayRec : LevelReplayabilityPopupLink, Rec {
+  bool enabled = true;
+  bool eventAssets = true;
+  bool postcardAssets = true;
+  bool unclaimedHere = true;
+  std::optional<int> unclaimedStreet = 5;
+  std::vector<PopUp*> screens;
+  bool IsEventEnabled() override { return enabled; }
+  bool IsEventAssetLoaded() override { return eventAssets; }
+  bool IsPostCardAssetLoaded(int) override { return postcardAssets; }
+  bool HasUnclaimedPostCard(int) override { return unclaimedHere; }
+  std::optional<int> GetUnclaimedPostCardInAllCities() override { return unclaimedStreet; }
+  std::vector<PopUp*> LoadLevelReplayabilityAutoPopPrefabsToScene() override {
+    Add("replay.LoadLevelReplayabilityAutoPopPrefabsToScene");
+    return screens;
+  }
+  void OpenComingSoonAnnouncementScreen() override { Add("replay.OpenComingSoonAnnouncementScreen"); }
+  void OpenStarLevelAnnouncementScreen() override { Add("replay.OpenStarLevelAnnouncementScreen"); }
+  void OpenPostCardEarnScreen(int city) override { Add("replay.OpenPostCardEarnScreen(" + std::to_string(city) + ")"); }
+};
+
+struct StarHaulConfigRec : StarHaulFirebaseDataLink {
+  bool enabled = true;
+  bool enableFeature() override { return enabled; }
+};
+struct StarCollectRec : StarCollectEventSystemPopupLink, Rec {
+  void AssignValuesAsPerDataDownloaded() override { Add("starCollect.AssignValuesAsPerDataDownloaded"); }
+  void OpenEventEndPopup() override { Add("starCollect.OpenEventEndPopup"); }
+  void CheckTriggerCondition() override { Add("starCollect.CheckTriggerCondition"); }
+};
+struct SuperChefUIRec : SuperChefUIHandlerPopupLink, Rec {
+  void TapOnGetStart() override { Add("superChefUI.TapOnGetStart"); }
+};
+struct SuperChefRec : SuperChefMasterPopupLink, Rec {
+  void ShowSuperChefEventEndPopUp() override { Add("superChef.ShowSuperChefEventEndPopUp"); }
+  void CheckForSuperChefEvent() override { Add("superChef.CheckForSuperChefEvent"); }
+};
+
+struct StarterPackSystemRec : PersistentStarterPackPopupLink, Rec {
+  bool lostTwice = false;
+  int played = 0;
+  bool IsLevelLostTwoTimes() override { return lostTwice; }
+  void set_IsLevelLostTwoTimes(bool v) override {
+    lostTwice = v;
+    Add("pack.set_IsLevelLostTwoTimes(" + B(v) + ")");
+  }
+  int TotalLevelsPlayed() override { return played; }
+  void set_LastLostLevel(int v) override { Add("pack.set_LastLostLevel(" + std::to_string(v) + ")"); }
+};
+struct StarterPackPopupsRec : StarterPackPopupHandlerLink, Rec {
+  std::vector<PopUp*> entries;
+  bool eligibleAtStart = false;
+  std::vector<PopUp*> eligible;
+  std::vector<PopUp*> GetPopUpsForAutoPopup() override { return entries; }
+  bool HasEligibleOffersForGameStart() override { return eligibleAtStart; }
+  bool IsPopUpEligibleForGameStart(PopUp* p) override {
+    return std::find(eligible.begin(), eligible.end(), p) != eligible.end();
+  }
+};
+struct PiggyRec : PiggyBankMasterPopupLink, Rec {
+  void ShowPiggyBankAutoPopUp() override { Add("piggy.ShowPiggyBankAutoPopUp"); }
+};
+struct LtdOfferRec : LTDOfferHandlerLink {
+  bool data = true;
+  bool active = true;
+  bool hasFirebaseData() override { return data; }
+  bool IsOfferActive() override { return active; }
+};
+struct LtdPopupRec : LTDPopupHandlerPopupLink, Rec {
+  void OpenOfferPopup() override { Add("ltd.OpenOfferPopup"); }
+};
+struct RestaurantRec : ResturantUnlockOfferPopupLink, Rec {
+  void CheckRestUnlockCondition() override { Add("restaurant.CheckRestUnlockCondition"); }
+};
+struct GppRec : GooglePlayPointsUiManagerLink, Rec {
+  void LoadGooglePlayPointsAutoPopPrefabsToScene() override { Add("gpp.Load"); }
+  void OpenGooglePlayPointsAnnouncementScreen() override { Add("gpp.OpenGooglePlayPointsAnnouncementScreen"); }
+};
+struct RollingRec : RollingOffersPopupLink, Rec {
+  std::vector<PopUp*> entries;
+  std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
+  void ShowPopup(int p) override { Add("rolling.ShowPopup(" + std::to_string(p) + ")"); }
+  void MarkAutoPopupShownOnEventStart() override { Add("rolling.MarkAutoPopupShownOnEventStart"); }
+};
+struct XsollaRec : XsollaUIManagerLink, Rec {
+  std::vector<PopUp*> entries;
+  void PreLoadAutoPopup() override { Add("xsolla.PreLoadAutoPopup"); }
+  std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
+  void ShowPopup(int p) override { Add("xsolla.ShowPopup(" + std::to_string(p) + ")"); }
+};
+struct NoAdsRec : NoAdsPopupLink, Rec {
+  engine::GameObject* view = nullptr;
+  engine::GameObject* noAdsAutoPopupObj() override { return view; }
+  void ShowPopup(int p, std::function<void()>) override { Add("noAds.ShowPopup(" + std::to_string(p) + ")"); }
+  void set_isAutoPopupShownForSession(bool v) override { Add("noAds.set_isAutoPopupShownForSession(" + B(v) + ")"); }
+};
+struct AnnouncementRec : AnnouncementUiManagerLink, Rec {
+  engine::GameObject* view = nullptr;
+  engine::GameObject* announcementObj() override { return view; }
+  void EnablePopup() override { Add("announcement.EnablePopup"); }
+};
+struct NotificationsRec : LocalNotificationManagerLink, Rec {
+  int finalStatus = 1;
+  engine::Routine CheckForLocalPushPermissions(std::function<void(int)> callback) override {
+    Add("notifications.CheckForLocalPushPermissions");
+    co_yield nullptr;
+    callback(finalStatus);
+  }
+};
+struct CvRec : CVUIManagerPopupLink, Rec {
+  void ShowPopup(int p, std::function<void()>) override { Add("cv.ShowPopup(" + std::to_string(p) + ")"); }
+};
+
+struct RvfRec : RvfPopupLink, Rec {
+  int state = Running;
+  int phase = 2;
+  std::function<void()> lastCompletion;
+  void LoadRVFAutoPopPrefabsToScene() override { Add("rvf.Load"); }
+  void DisplayRewardScreen() override { Add("rvf.DisplayRewardScreen"); }
+  void DisplayUnclaimedRewardScreen() override { Add("rvf.DisplayUnclaimedRewardScreen"); }
+  void OpenMainScreen() override { Add("rvf.OpenMainScreen"); }
+  void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) override {
+    Add("rvf.OpenGoldenFridgeRewardScreen");
+    lastCompletion = std::move(onCollect);
+  }
+  void OpenEventCompletedScreen(std::function<void()> onClose) override {
+    Add("rvf.OpenEventCompletedScreen");
+    lastCompletion = std::move(onClose);
+  }
+  void OpenEventEndScreenPopup(std::function<void()> onClose) override {
+    Add("rvf.OpenEventEndScreenPopup");
+    lastCompletion = std::move(onClose);
+  }
+  void OpenEventOverScreen(int id, std::function<void()> onClose) override {
+    Add("rvf.OpenEventOverScreen(" + std::to_string(id) + ")");
+    lastCompletion = std::move(onClose);
+  }
+  void CheckEventTimings() override { Add("rvf.CheckEventTimings"); }
+  int GetCurrentActivePhase() override { return phase; }
+  int eventState() override { return state; }
+  void MarkPhaseCompletedShown() override { Add("rvf.MarkPhaseCompletedShown"); }
+  void MarkEventEndedShown() override { Add("rvf.MarkEventEndedShown"); }
+};
+
+struct TowerRec : ZadudUvAruziraUiManagerLink, Rec {
+  std::vector<PopUp*> entries;
+  void LoadTOFAutoPopupToScene() override { Add("tower.Load"); }
+  std::vector<PopUp*> GetPopupsForTOF() override { return entries; }
+  void OpenAnnouncmentPopupScreen() override { Add("tower.OpenAnnouncmentPopupScreen"); }
+  void OpenEntryPopupScreen() override { Add("tower.OpenEntryPopupScreen"); }
+};
+struct StreakRec : StreakEventPopupLink, Rec {
+  bool loaded = true;
+  int state = Running;
+  bool IsBundleLoaded() override { return loaded; }
+  int currentState() override { return state; }
+  void ShowPopup(int p, std::function<void()>) override { Add("streak.ShowPopup(" + std::to_string(p) + ")"); }
+};
+struct RaceRec : RaceEventPopupLink, Rec {
+  bool started = true;
+  bool activeLoaded = true;
+  bool loaded = true;
+  std::vector<PopUp*> entries;
+  void PreLoadAutoPopups() override { Add("race.PreLoadAutoPopups"); }
+  std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
+  void ShowPopup(int p, std::function<void()>) override { Add("race.ShowPopup(" + std::to_string(p) + ")"); }
+  bool IsActiveAndBundleLoadedAndStarted() override { return started; }
+  bool IsActiveAndBundleLoaded() override { return activeLoaded; }
+  bool IsBundleLoaded() override { return loaded; }
+};
+struct VoredRec : VoredEventUiManagerLink, Rec {
+  std::vector<PopUp*> entries;
+  std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
+  void ShowPopup(int p, std::function<void()>) override { Add("vored.ShowPopup(" + std::to_string(p) + ")"); }
+};
+struct MergeRec : MergeEventAutoPopupHandlerLink, Rec {
+  void ShowPopup() override { Add("merge.ShowPopup"); }
+};
+struct ZuzeRec : ZuzePopupUiManagerLink, Rec {
+  void EnableZuzePopup() override { Add("zuze.EnableZuzePopup"); }
+};
+struct DiscordRec : DiscordPopupManagerLink, Rec {
+  bool canShow = true;
+  bool CanShowAutoPopup() override { return canShow; }
+  void SetLastShownPopup() override { Add("discord.SetLastShownPopup"); }
+};
+struct DiscordViewRec : DiscordPopupUIHandlerLink, Rec {
+  void EnableDiscordPopup() override { Add("discordView.EnableDiscordPopup"); }
+  void EnableRewardPopup() override { Add("discordView.EnableRewardPopup"); }
+};
+struct FriendShareRec : FriendRefSharePopupLink, Rec {
+  void OpenPopUp() override { Add("friendShare.OpenPopUp"); }
+};
+struct FriendReferRec : FriendReferFeaturePopupLink, Rec {
+  bool forReceiver = false;
+  bool DisplayRewardPopupForReceiver() override { return forReceiver; }
+  void OpenFriendReferReceiverRewardPopup() override { Add("friendRefer.OpenFriendReferReceiverRewardPopup"); }
+  void DisplayRewardPopup() override { Add("friendRefer.DisplayRewardPopup"); }
+};
+struct ProfileRec : PlayerProfilePopupLink, Rec {
+  std::vector<PopUp*> entries;
+  std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
+  void ShowPopup(int p) override { Add("profile.ShowPopup(" + std::to_string(p) + ")"); }
+  void SetAutoPopupShown(bool v) override { Add("profile.SetAutoPopupShown(" + B(v) + ")"); }
+};
+struct ChallengeRec : DailyChallengePopupLink, Rec {
+  engine::GameObject* view = nullptr;
+  engine::GameObject* dailyChallengeAutoPopupObj() override { return view; }
+  void ShowPopup(int p, std::function<void()>) override { Add("challenge.ShowPopup(" + std::to_string(p) + ")"); }
+  void MarkMonthlyAnnouncementShown() override { Add("challenge.MarkMonthlyAnnouncementShown"); }
+};
+struct GenericRec : GenericUiPopupLink, Rec {
+  void PreloadUiPopup() override { Add("generic.PreloadUiPopup"); }
+  void PreloadRewardPopup() override { Add("generic.PreloadRewardPopup"); }
+  void DisplayRewardPopup() override { Add("generic.DisplayRewardPopup"); }
+};
+
+// Reused links of other layers.
+struct TutorialRec : TutorialSoundLink {
+  bool playing = false;
+  bool onBoardingPlaying() override { return playing; }
+  int currentBoardingID() override { return 0; }
+};
+struct SessionClockRec : GlobalSessionLink {
+  engine::DateTime now{2026, 3, 10, 18, 0, 0};
+  engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
+};
+struct CarnivalRec : GlobalCarnivalLink {
+  std::optional<CarnivalSwitchRecord> record = CarnivalSwitchRecord{true, 0};
+  std::optional<CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
+};
+struct CurtainRec : MenuSystemMapLink, Rec {
+  void CloudStateTransition(int i) override { Add("curtain.CloudStateTransition(" + std::to_string(i) + ")"); }
+  void set_switchingMaps(bool) override {}
+};
+
+// --- The fixture ----------------------------------------------------------------------------------
+
+// Members are public so that case tables can set up the bench.
+class PopupTest : public testing_support::EngineTest {
+ public:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ResetStatics();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    hostObject = engine::GameObject::Create("MenuSystem");
+    host = hostObject->AddComponent<MenuSystem>();
+    Step();  // the host's own start-up runs before the test sets its screen
+    managerObject = engine::GameObject::Create("PopUpManager");
+    manager = managerObject->AddComponent<PopUpManager>();
+    manager->detailsHandler = std::make_shared<PopupDetailsHandler>();
+    // After the host, which serves some of these links itself.
+    InstallFeatures();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    ResetStatics();
+  }
+  static void ResetStatics() {
+    engine::PlayerPrefs::ResetForTests();
+    Global::ResetForTests();
+    PopUpManager::ResetForTests();
+    PopUp::ResetForTests();
+    PNPermissionManager::ResetForTests();
+    AndroidNative::ResetForTests();
+    engine::Application::ResetForTests();
+    Vessik::Core::SignalSystem::SignalManager::ResetForTests();
+    MenuSystem::ResetForTests();
+  }
+
+  template <class Link, class R>
+  void Install(std::shared_ptr<R>& r) {
+    r = std::make_shared<R>();
+    if constexpr (std::is_base_of_v<Rec, R>) r->j = &journal;
+    engine().SetService<Link>(std::shared_ptr<Link>(r, static_cast<Link*>(r.get())));
+  }
+  template <class Link>
+  void Remove() {
+    engine().RemoveService<Link>();
+  }
+
+  void InstallFeatures() {
+    Install<CitySelectionStatePopupLink>(city);
+    Install<UpgradeMenuStatePopupLink>(upgrade);
+    Install<DailyRewardSystemLink>(dailyReward);
+    Install<DailyQuestUIHandlerPopupLink>(quests);
+    Install<LeaderBoardUIManagerPopupLink>(leaderboard);
+    Install<LevelReplayabilityPopupLink>(replay);
+    Install<StarHaulFirebaseDataLink>(starHaulConfig);
+    Install<StarCollectEventSystemPopupLink>(starCollect);
+    Install<SuperChefUIHandlerPopupLink>(superChefUI);
+    Install<SuperChefMasterPopupLink>(superChef);
+    Install<PersistentStarterPackPopupLink>(starterPack);
+    Install<StarterPackPopupHandlerLink>(starterPackPopups);
+    Install<PiggyBankMasterPopupLink>(piggy);
+    Install<LTDOfferHandlerLink>(ltdOffer);
+    Install<LTDPopupHandlerPopupLink>(ltdPopup);
+    Install<ResturantUnlockOfferPopupLink>(restaurant);
+    Install<GooglePlayPointsUiManagerLink>(gpp);
+    Install<RollingOffersPopupLink>(rolling);
+    Install<XsollaUIManagerLink>(xsolla);
+    Install<NoAdsPopupLink>(noAds);
+    Install<AnnouncementUiManagerLink>(announcement);
+    Install<LocalNotificationManagerLink>(notifications);
+    Install<CVUIManagerPopupLink>(cv);
+    Install<RvfPopupLink>(rvf);
+    Install<ZadudUvAruziraUiManagerLink>(tower);
+    Install<StreakEventPopupLink>(streak);
+    Install<RaceEventPopupLink>(race);
+    Install<VoredEventUiManagerLink>(vored);
+    Install<MergeEventAutoPopupHandlerLink>(merge);
+    Install<ZuzePopupUiManagerLink>(zuze);
+    Install<DiscordPopupManagerLink>(discord);
+    Install<DiscordPopupUIHandlerLink>(discordView);
+    Install<FriendRefSharePopupLink>(friendShare);
+    Install<FriendReferFeaturePopupLink>(friendRefer);
+    Install<PlayerProfilePopupLink>(profile);
+    Install<DailyChallengePopupLink>(challenge);
+    Install<GenericUiPopupLink>(generic);
+    Install<TutorialSoundLink>(tutorial);
+    Install<GlobalSessionLink>(sessionClock);
+    Install<GlobalCarnivalLink>(carnival);
+    Install<MenuSystemMapLink>(curtain);
+  }
+
+  // Details for the kinds a test uses.
+  void Details(PopupItemList kind, PopupLocation location, int priority, bool consecutive) {
+    manager->detailsHandler->popup.push_back(Popup{kind, location, priority, consecutive});
+  }
+  // A hidden popup view carrying an entry of that kind, under a shown panel.
+  PopUp* Entry(PopupItemList kind, PopUpType type = PopUpType::Autopopup, bool available = true) {
+    auto* panel = engine::GameObject::Create("Panel " + ToString(kind));
+    auto* view = engine::GameObject::Create(ToString(kind), panel->transform());
+    view->SetActive(false);
+    auto* e = view->AddComponent<PopUp>();
+    e->popUpName = kind;
+    e->popUpType = type;
+    e->IsavailableForUser = available;
+    return e;
+  }
+  // The queue's scene set-up; the journal then forgets the set-up's own
+  // preload calls, so tests see only the turns.
+  void Init() {
+    manager->Init();
+    journal.calls.clear();
+  }
+  // The set-up and its timed gathering and turns.
+  void InitAndSettle() {
+    Init();
+    Settle();
+  }
+  // Lets the timed calls and routines run (1 s of frames of 1/8 s).
+  void Settle(int frames = 8) { Step(frames, 0.125f); }
+  // The screen host switches to id and tells the queue.
+  void GoTo(StateID id) {
+    host->currentStateID = id;
+    manager->UpdatePopupState();
+  }
+  std::vector<PopupItemList> Queue() const {
+    std::vector<PopupItemList> kinds;
+    for (const auto& e : manager->autoPopupList)
+      if (e) kinds.push_back(e->popUpName);
+    return kinds;
+  }
+
+  Journal journal;
+  engine::GameObject* hostObject = nullptr;
+  MenuSystem* host = nullptr;
+  engine::GameObject* managerObject = nullptr;
+  PopUpManager* manager = nullptr;
+
+  std::shared_ptr<CityMapRec> city;
+  std::shared_ptr<UpgradeRec> upgrade;
+  std::shared_ptr<DailyRewardRec> dailyReward;
+  std::shared_ptr<QuestsRec> quests;
+  std::shared_ptr<LeaderboardRec> leaderboard;
+  std::shared_ptr<ReplayRec> replay;
+  std::shared_ptr<StarHaulConfigRec> starHaulConfig;
+  std::shared_ptr<StarCollectRec> starCollect;
+  std::shared_ptr<SuperChefUIRec> superChefUI;
+  std::shared_ptr<SuperChefRec> superChef;
+  std::shared_ptr<StarterPackSystemRec> starterPack;
+  std::shared_ptr<StarterPackPopupsRec> starterPackPopups;
+  std::shared_ptr<PiggyRec> piggy;
+  std::shared_ptr<LtdOfferRec> ltdOffer;
+  std::shared_ptr<LtdPopupRec> ltdPopup;
+  std::shared_ptr<RestaurantRec> restaurant;
+  std::shared_ptr<GppRec> gpp;
+  std::shared_ptr<RollingRec> rolling;
+  std::shared_ptr<XsollaRec> xsolla;
+  std::shared_ptr<NoAdsRec> noAds;
+  std::shared_ptr<AnnouncementRec> announcement;
+  std::shared_ptr<NotificationsRec> notifications;
+  std::shared_ptr<CvRec> cv;
+  std::shared_ptr<RvfRec> rvf;
+  std::shared_ptr<TowerRec> tower;
+  std::shared_ptr<StreakRec> streak;
+  std::shared_ptr<RaceRec> race;
+  std::shared_ptr<VoredRec> vored;
+  std::shared_ptr<MergeRec> merge;
+  std::shared_ptr<ZuzeRec> zuze;
+  std::shared_ptr<DiscordRec> discord;
+  std::shared_ptr<DiscordViewRec> discordView;
+  std::shared_ptr<FriendShareRec> friendShare;
+  std::shared_ptr<FriendReferRec> friendRefer;
+  std::shared_ptr<ProfileRec> profile;
+  std::shared_ptr<ChallengeRec> challenge;
+  std::shared_ptr<GenericRec> generic;
+  std::shared_ptr<TutorialRec> tutorial;
+  std::shared_ptr<SessionClockRec> sessionClock;
+  std::shared_ptr<CarnivalRec> carnival;
+  std::shared_ptr<CurtainRec> curtain;
+};
+
+}  // namespace popups_test
