@@ -1,0 +1,101 @@
+#include "app/announcement/ZuzePopupManager.h"
+
+#include <optional>
+
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "ui/genericui/GenericUiLinks.h"
+
+namespace Corvane::Tarvello::ZuzePopup {
+
+using engine::PlayerPrefs;
+
+ZuzePopupFirebaseDataHandler::ZuzePopupFirebaseDataHandler()
+    : rawDefaultDataZuzePopup(engine::ToJson(::Corvane::Tarvello::ZuzePopup::ZuzePopupFirebaseData{})) {
+  SetZuzePopupData();
+}
+
+std::string ZuzePopupFirebaseDataHandler::FirebaseZuzePopupData() const {
+  return PlayerPrefs::GetString(ZuzePopupFirebaseDataPP, rawDefaultDataZuzePopup);
+}
+
+void ZuzePopupFirebaseDataHandler::set_FirebaseZuzePopupData(std::string_view json) {
+  PlayerPrefs::SetString(ZuzePopupFirebaseDataPP, json);
+}
+
+void ZuzePopupFirebaseDataHandler::SetZuzePopupData() {
+  std::optional<::Corvane::Tarvello::ZuzePopup::ZuzePopupFirebaseData> parsed =
+      engine::FromJson<::Corvane::Tarvello::ZuzePopup::ZuzePopupFirebaseData>(FirebaseZuzePopupData());
+  ZuzePopupFirebaseData = parsed.value_or(::Corvane::Tarvello::ZuzePopup::ZuzePopupFirebaseData{});
+}
+
+void ZuzePopupFirebaseDataHandler::ReceiveRemoteData(std::string_view rawJson) {
+  set_FirebaseZuzePopupData(rawJson);
+  SetZuzePopupData();
+}
+
+ZuzePopupManager::ZuzePopupManager(std::shared_ptr<::ZuzePopupFirebaseDataHandler> handler)
+    : handler_(std::dynamic_pointer_cast<ZuzePopupFirebaseDataHandler>(std::move(handler))) {}
+
+const ZuzePopupFirebaseData* ZuzePopupManager::ZuzePopupFirebaseData() const {
+  return handler_ ? &handler_->ZuzePopupFirebaseData : nullptr;
+}
+
+ZuzePopupProgress ZuzePopupManager::ZuzePopupProgress() const {
+  const std::string text = PlayerPrefs::GetString(ZuzePopupProgressPP, "");
+  if (text.empty()) return {};
+  return engine::FromJson<::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress>(text).value_or(
+      ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress{});
+}
+
+void ZuzePopupManager::set_ZuzePopupProgress(const ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress& progress) {
+  PlayerPrefs::SetString(ZuzePopupProgressPP, engine::ToJson(progress));
+  if (auto* cloud = engine::FindCurrentService<CloudDataManagerLink>()) cloud->SaveAllDataToCloud();
+}
+
+void ZuzePopupManager::CheckAndEnableZuzePopup() {
+  if (!CanShowZuzePopup()) return;
+  if (auto* queue = engine::FindCurrentService<PopUpManagerLink>()) {
+    queue->set_IsZuzePopupEnableForUser(true);
+    queue->ReadDetailsForcefully();
+  }
+}
+
+bool ZuzePopupManager::CanShowZuzePopup() const {
+  const auto* remote = ZuzePopupFirebaseData();
+  if (!remote || !remote->enableFeature) return false;
+  const auto progress = ZuzePopupProgress();
+  return !progress.isNewUser && !progress.hasShownPopup;
+}
+
+void ZuzePopupManager::SetNewUser() {
+  auto progress = ZuzePopupProgress();
+  progress.isNewUser = true;
+  set_ZuzePopupProgress(progress);
+}
+
+void ZuzePopupManager::SetZuzePopupShown() {
+  auto progress = ZuzePopupProgress();
+  progress.hasShownPopup = true;
+  set_ZuzePopupProgress(progress);
+}
+
+void ZuzePopupDependencies::Initialize() {
+  ::DependencyResolver::Register<::ZuzePopupFirebaseDataHandler,
+                                 ::Corvane::Tarvello::ZuzePopup::ZuzePopupFirebaseDataHandler>();
+  ::DependencyResolver::Register<::ZuzePopupManager, ::Corvane::Tarvello::ZuzePopup::ZuzePopupManager>();
+}
+
+std::shared_ptr<ZuzePopupFirebaseDataHandler> ZuzePopupDependencies::ZuzePopupFirebaseDataHandler() {
+  return std::dynamic_pointer_cast<::Corvane::Tarvello::ZuzePopup::ZuzePopupFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::ZuzePopupFirebaseDataHandler>());
+}
+
+std::shared_ptr<ZuzePopupManager> ZuzePopupDependencies::ZuzePopupManager() {
+  return std::dynamic_pointer_cast<::Corvane::Tarvello::ZuzePopup::ZuzePopupManager>(
+      ::DependencyResolver::Resolve<::ZuzePopupManager>());
+}
+
+}  // namespace Corvane::Tarvello::ZuzePopup

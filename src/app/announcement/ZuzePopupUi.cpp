@@ -1,0 +1,86 @@
+#include "app/announcement/ZuzePopupUi.h"
+
+#include "app/announcement/AnnouncementLinks.h"
+#include "app/announcement/ZuzePopupManager.h"
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+void EnableMainMenuHud(bool enable) {
+  if (!MenuSystem::instance()) return;
+  if (auto* hud = engine::FindCurrentService<MenuSystemHudLink>()) hud->EnableMainMenuHud(enable);
+}
+
+void PlayTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+}  // namespace
+
+void ZuzePopupView::ShowPopup() {
+  gameObject()->SetActive(true);
+  if (auto manager = Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::ZuzePopupManager()) {
+    manager->SetZuzePopupShown();
+  }
+  EnableMainMenuHud(false);
+}
+
+void ZuzePopupView::ClosePopup() {
+  if (MenuSystem::isBackDisabled) return;
+  PlayTap();
+  if (animator) {
+    StartCoroutine(ExitRoutine());
+  } else {
+    DisablePopup();
+  }
+}
+
+bool ZuzePopupView::OnBack() {
+  if (!IsShown()) return false;
+  if (animator) {
+    if (MenuSystem::isBackDisabled) return false;
+    StartCoroutine(ExitRoutine());
+    return true;
+  }
+  DisablePopup();
+  return true;
+}
+
+void ZuzePopupView::DisablePopup() {
+  gameObject()->SetActive(false);
+  EnableMainMenuHud(true);
+}
+
+engine::Routine ZuzePopupView::ExitRoutine() {
+  MenuSystem::isBackDisabled = true;
+  // Hiding the view from elsewhere stops this routine; the key must not stay
+  // switched off for the rest of the run.
+  engine::Finally restoreBack([] { MenuSystem::isBackDisabled = false; });
+  // An animator without a controller, or switched off, never reaches the end
+  // of its state: it counts as missing.
+  auto playing = [this] {
+    engine::Animator* a = animator.get();
+    return a && a->isActiveAndEnabled() && a->isInitialized();
+  };
+  if (playing()) {
+    animator->SetTrigger(ExitTrigger);
+    co_yield engine::WaitForEndOfFrame{};
+    while (playing() && animator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1.0f) co_yield nullptr;
+    co_yield engine::WaitForEndOfFrame{};
+  }
+  DisablePopup();
+  MenuSystem::isBackDisabled = false;
+}
+
+bool ZuzePopupView::IsShown() const { return gameObject()->activeInHierarchy(); }
+
+void ZuzePopupUiManager::EnableZuzePopup() {
+  if (ZuzePopupView* view = SarapopupObj.get()) view->ShowPopup();
+}
+
+bool ZuzePopupUiManager::OnBack() {
+  ZuzePopupView* view = SarapopupObj.get();
+  return view ? view->OnBack() : false;
+}

@@ -1,0 +1,600 @@
+#include "app/wipe/ProgressWipe.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/announcement/ZuzePopupManager.h"
+#include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/wipe/MailLink.h"
+#include "app/wipe/WipeLinks.h"
+#include "content/bundles/Game.h"
+#include "core/net/NetworkUtility.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
+#include "engine/system/Application.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/Number.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/ProgressionLinks.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
+#include "state/reset/ResetLinks.h"
+#include "state/reset/UnloadGlobal.h"
+#include "state/snapshot/GameData.h"
+#include "ui/genericui/GenericUiLinks.h"
+#include "ui/sound/SoundManager.h"
+
+using Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies;
+using Corvane::Tarvello::ZuzePopup::ZuzePopupProgress;
+using engine::PlayerPrefs;
+using Vessik::Engine::Utilities::NetworkUtility;
+
+// The saved lifetime statistics the wipe sets to 0 or false.
+// clang-format off
+#define WIPE_SAVED_STATISTICS(X)                                                                                     \
+  X(totalNoOfRedPastaServed) X(totalNumberOfRedPastaSauceBurnt) X(noOfLevelCompletedInADay) X(noOfHappyCustomer)     \
+  X(isEarnedFromStoreFreeSection) X(noOfLevelsClearedWithoutLosingCustomerConsecutively)                             \
+  X(noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ) X(noOfCustomerServedWearingGlasses)                      \
+  X(totalNoOfCoffeeServed) X(totalNoCustomersLost) X(totalNoOfDishesBurned) X(totalCoinsEarnedThroughoutTheGame)     \
+  X(totalTipsEarned) X(noOfDaysPlayerPlayed) X(totalCoinsSpent) X(totalGemsSpent) X(totalNoOfTimesLevelFailed)       \
+  X(totalCoinsCollectedFromDailyReward) X(totalGemsCollectedFromDailReward) X(totalNoOfDrinksServed)                 \
+  X(totalNoOfChickenWingsServed) X(totalNoOfCustomersServed) X(noOfLevelClearedWithoutBurningDishInARow)             \
+  X(totalCoinsCollectedByCompletingTask) X(noOfAnyLevelClearedWithoutLosingCustomer) X(TotalNoOfPeachIcedTeaServed) \
+  X(totalNoOfChocolateTruffleServed) X(totalNoOfWaffleServed) X(totalNoOfCakeBaked)                                  \
+  X(RepetALevelRightAfterPlayingIt) X(noOfCakeServedWithCherry) X(NoOfSandwichWithCheesServedInSandwichStreet)       \
+  X(noOfCookiesServed) X(NoOfMainDishesServedInSandwichStreet) X(noOfKidsServedInSandwichStreet)                     \
+  X(totalNoOfColaServedInSandwichStreet) X(totalNoOfDrinksServedInSandwichStreet) X(NoOfBBQPorkChopServed)           \
+  X(NoOfBreakfastPanCakeServed) X(NoOfBreakfastIngredientsServed) X(BreakfastDanishPastryUnlock) X(PancakeUnlocked)  \
+  X(BaconUnlocked) X(SausageUnlocked) X(BakedBeanUnlocked) X(NoOfCornPancakeServed)                                  \
+  X(NoOfCustomersServedInBreakfast) X(isAutoCookerEnabledForBreakfast) X(isAutoCookerPurchasedForBreakFast)          \
+  X(isAutoCookerUnlockedForBreakFast) X(isAutoCookerPurchasedTimerEndBreakFast) X(isAutoCookerEnabledForIceCream)    \
+  X(isAutoCookerPurchasedForIceCream) X(isAutoCookerUnlockedForIceCream) X(isAutoCookerPurchasedTimerEndIceCream)    \
+  X(NoOfCodServed) X(NoOfCrumpetServed) X(NoOfCherryTartServed) X(NoOfCustomerServedInSpaceStreet) X(NoOfRamenServed) \
+  X(noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet) X(noOfCustomerServerdInRamenStreetIn8Secs)       \
+  X(NoOfBowlTacoserved) X(NoOfCustomersServedIn7SecondsTaco)                                                         \
+  X(noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet)
+// clang-format on
+
+// The in-memory per-level mission tallies the wipe sets to 0 or false.
+// clang-format off
+#define WIPE_LEVEL_TALLIES(X)                                                                                         \
+  X(isGamePlayState) X(noOfCustomersLostInALevel) X(upgradeCostForMission) X(allLevelComplete) X(isCustomerLost)     \
+  X(noOfPastaServedInALevel) X(noOfCustomerWhoPayedTipInALevel) X(noOfChocolateTruffleOrderedInALevel)               \
+  X(noOfCheeseCakeServedInALevel) X(noOfChocolateTruffleServedInALevel) X(totalTipRecievedInALevel)                  \
+  X(noOfCoffeeServedIn3Seconds) X(isEarningDifferenceFromTargetIs200) X(discardDishesIntoDustbinInALevel)            \
+  X(noOfPizzaServedIn10Seconds) X(noOfPizzaServedIn5Seconds) X(noOfLemonIcedTeaServedIn7Seconds)                     \
+  X(noOfChickenWingsServedIn8Seconds) X(isDishBurned) X(isPastasInAllPlates) X(isMainDishMadeInKitchen)              \
+  X(isDishDumpInDustbinWhileEarningZero) X(isdifferentPizzaOnTableTop) X(noOfQuesadillaServedIn4Seconds)             \
+  X(noOfSmoothiesServedIn7Seconds) X(noOfNeutronZingServedIn7Seconds) X(noOfQuesadillaServedIn10Seconds)             \
+  X(noOfStartSteakServedIn4Seconds) X(noOfStartSteakServedIn10Seconds) X(noOfChimichangaServedIn6Seconds)            \
+  X(noOfAstroBurritoServedIn6Seconds) X(isCollectMoneyOf4PeopleFromLeftToRight)                                      \
+  X(isCollectMoneyOf4PeopleFromLeftToRightSpaceStreet) X(isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel)            \
+  X(isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4)                                                          \
+  X(isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet) X(isFillTheTabletopWithDifferentDishes)            \
+  X(isCollectTipFromEveryCustomer) X(isCollectTipFromEveryCustomerInBBQ) X(isCollectTipFromEveryCustomerInSpaceStreet) \
+  X(leaveBurntMealMoreThanAMinute) X(noOfCustomersGaveTipInALevel) X(isCollectTipFromEveryCustomerInRamenStreet)     \
+  X(isEveryBakeryAppUpgrdToLv1) X(noOfCakeServedIn5Seconds) X(noOfHotCholteServedIn5sec)                             \
+  X(TotalNoOfCoinsCollectedFromRTtoLT) X(TotalNoOfCakesServedIn8Sec) X(isdifferentCakeOnTableTop)                    \
+  X(isCustomerWentSad) X(waffleKeepOnTableTimeInSec) X(noOfKidServedInALevel) X(isSandwichMadewithAllIngredients)    \
+  X(isGrillEmptyFor5Sec) X(is4CoinsPickedInASec) X(TotalNoOfSandWichServedIn3Sec) X(noOfGreenTeaServedIn8Seconds)    \
+  X(noOfTofuServedIn7Seconds) X(noOfPuddingServedIn2Seconds) X(customersComingOrederInAsianStreat)                   \
+  X(noOfBBQPork_N_ZucchiniServedIn10Seconds) X(noOfBBQRootBeersServe3In6Seconds) X(noOfBBQCornDogsServe3In6Seconds)  \
+  X(noOfBBQMac_N_CheeseServe3In6Seconds) X(noOframenGyozaServe3In6Seconds) X(noOfBreakfastCustomerServeIn1Seconds)   \
+  X(noOfBreakfast2EggsServeIn3Seconds) X(noOfBreakfast2PancakeServeIn7Seconds) X(noOfBreakfast2JuiceServeIn2Seconds) \
+  X(noOfBreakfast4SausageServeIn6Seconds) X(noOfBreakfastCoinsCollectFrom5CustomerIn5Seconds)                        \
+  X(noOfWomenServedInALevelBreakFast) X(isFillTheTabletopWithDifferentDishesInBreakfastCity)                         \
+  X(isBreakfastEggPanEmptyFor6Sec) X(sausageKeepOnTableTimeInSec) X(isLevelCompleteUsingOneTableTop)                 \
+  X(noOfWaffleStreetWaffleServe3In3Seconds) X(noOfRedVelvetHotChocolateServe3In3Seconds)                             \
+  X(noOfWaffleMade3In7Seconds) X(noOfServe3BubbleTeasIn5Seconds)                                                     \
+  X(isMake3PortionsOfBobaPearlsWithoutReleasingYourFinger) X(isCollectTipFromEveryCustomerInTacoStreet)
+// clang-format on
+
+namespace {
+
+template <class T>
+T* Link() {
+  return engine::FindCurrentService<T>();
+}
+
+void PlayTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* go = object.get()) go->SetActive(shown);
+}
+
+void HideWithParent(const engine::Ref<engine::GameObject>& object) {
+  engine::GameObject* go = object.get();
+  if (!go) return;
+  go->SetActive(false);
+  if (engine::GameObject* parent = go->parentObject()) parent->SetActive(false);
+}
+
+// Everything the wipe keeps, read before anything is deleted.
+struct KeptValues {
+  bool isFreshUserAwardedWithGems = false;
+  bool IsFirstLaunch = false;
+  std::optional<bool> launchedOnce;
+  std::optional<AdManagerTimers> adTimers;
+  std::optional<int> TotalAdsViewedCount;
+  bool isFirstSpinDoneThenResetForAd = false;
+  std::optional<bool> OpenDemoLevel;
+  bool ow_engagement_1 = false;
+  bool ow_engagement_2 = false;
+  bool ow_engagement_3 = false;
+  decltype(Global::noOfPurchasesDone()) noOfPurchasesDone{};
+  decltype(Global::SessionCount()) SessionCount{};
+  decltype(Global::challengeCountForAnalytics()) challengeCountForAnalytics{};
+  decltype(Global::totalOffersCompleted()) totalOffersCompleted{};
+  std::optional<IapData> iapData;
+  decltype(Global::totalUsdSpentOnIap()) totalUsdSpentOnIap{};
+  decltype(Global::FirstLaunchDate()) FirstLaunchDate{};
+  decltype(Global::statPastaLevel()) statPastaLevel{};
+  decltype(Global::totalPartiesStarted()) totalPartiesStarted{};
+  bool googleAutoLogin = false;
+  std::optional<std::string> PlayfabID;
+  std::optional<bool> promotionIsDownloaded;
+  std::optional<bool> PlayerJoinedThroughInvite;
+  bool isUpgradeTimerEnabled = false;
+  bool earlyUnlockOffer = false;
+  // Reset only.
+  bool IsAgreementPopUpShown = false;
+  decltype(Global::oldLanguageSelected()) oldLanguageSelected{};
+  std::optional<PersistentStarterPackValues> starterPack;
+  // Delete only.
+  bool isGoogleplayLoggedinOnce = false;
+  // Level replay.
+  std::optional<std::string> eventABVersion;
+  std::vector<std::pair<CityStateID, std::string>> bundleVersions;
+  // Popup queue and announcement.
+  std::optional<bool> IsGPPAnnouncementEnabledForUser;
+  std::optional<ZuzePopupProgress> zuzePopupProgress;
+};
+
+KeptValues ReadKeptValues(WipeForm form) {
+  const bool reset = form == WipeForm::Reset;
+  KeptValues kept;
+  kept.isFreshUserAwardedWithGems = Global::isFreshUserAwardedWithGems();
+  kept.IsFirstLaunch = Global::IsFirstLaunch();
+  if (auto* facebook = Link<FacebookManagerWipeLink>()) kept.launchedOnce = facebook->launchedOnce();
+  if (auto* ads = Link<AdManagerWipeLink>()) {
+    kept.adTimers = ads->adTimers();
+    kept.TotalAdsViewedCount = ads->TotalAdsViewedCount();
+  }
+  kept.isFirstSpinDoneThenResetForAd = Global::isFirstSpinDoneThenResetForAd();
+  if (auto* server = Link<ServerDataHandlerDemoLink>()) kept.OpenDemoLevel = server->OpenDemoLevel();
+  kept.ow_engagement_1 = Global::ow_engagement_1();
+  kept.ow_engagement_2 = Global::ow_engagement_2();
+  kept.ow_engagement_3 = Global::ow_engagement_3();
+  kept.noOfPurchasesDone = Global::noOfPurchasesDone();
+  kept.SessionCount = Global::SessionCount();
+  kept.challengeCountForAnalytics = Global::challengeCountForAnalytics();
+  kept.totalOffersCompleted = Global::totalOffersCompleted();
+  if (auto* swrve = Link<SwrvePurchaseRecordLink>()) kept.iapData = swrve->iapData();
+  kept.totalUsdSpentOnIap = Global::totalUsdSpentOnIap();
+  kept.FirstLaunchDate = Global::FirstLaunchDate();
+  kept.statPastaLevel = Global::statPastaLevel();
+  kept.totalPartiesStarted = Global::totalPartiesStarted();
+  kept.googleAutoLogin = Global::googleAutoLogin();
+  if (auto* playfab = Link<PlayfabLoginHandlerLink>()) kept.PlayfabID = playfab->PlayfabID();
+  if (auto* promotion = Link<PromotionDownloadLink>()) kept.promotionIsDownloaded = promotion->IsDownloaded();
+  if (auto* refer = Link<FriendReferFeatureLink>()) kept.PlayerJoinedThroughInvite = refer->PlayerJoinedThroughInvite();
+  kept.isUpgradeTimerEnabled = Global::isUpgradeTimerEnabled();
+  kept.earlyUnlockOffer = Global::earlyUnlockOffer();
+  if (reset) {
+    kept.IsAgreementPopUpShown = Global::IsAgreementPopUpShown();
+    kept.oldLanguageSelected = Global::oldLanguageSelected();
+    // Read here, with the rest, so that the reset keeps them: read after the
+    // deletion they could only come back as their defaults.
+    if (auto* starterPack = Link<PersistentStarterPackLink>()) kept.starterPack = starterPack->savedValues();
+  } else {
+    kept.isGoogleplayLoggedinOnce = Global::isGoogleplayLoggedinOnce();
+  }
+  return kept;
+}
+
+void LeaveEventModes() {
+  Global::isSuperChefGameMode = false;
+  Global::isPelbinEventGameMode = false;
+  Global::set_PelbinEventMilestone1Collected(false);
+  Global::set_PelbinEventMilestone2Collected(false);
+  Global::set_PelbinEventMilestone3Collected(false);
+  Global::set_PelbinEventMilestone4Collected(false);
+  Global::set_PelbinEventMilestone5Collected(false);
+  Global::set_PelbinEventMilestone6Collected(false);
+  Global::set_PelbinEventMilestone7Collected(false);
+  Global::set_PelbinEventMilestone8Collected(false);
+  Global::set_PelbinEventMilestone9Collected(false);
+  Global::set_PelbinEventMilestone10Collected(false);
+  Global::set_PelbinEventRecipeUnlockNo("000");
+  if (auto* pelbin = Link<PelbinEventMasterLink>()) pelbin->set_e_pelbinEvent_MilestoneRunning(0);
+  Global::set_PelbinEventLikesCollected(0);
+  Global::set_PelbinEventTicketsCollected(50);
+  Global::set_PelbinEventTastyPastryCount(3);
+  Global::set_Piggy_Bank_Status("");
+}
+
+void KeepLevelReplayAndAnnouncements(WipeForm form, KeptValues& kept) {
+  if (auto* replay = Link<LevelReplayabilityVersionsLink>()) {
+    kept.eventABVersion = replay->GetLocalEventABVersion();
+    for (int id = static_cast<int>(CityStateID::CITY0); id <= static_cast<int>(CityStateID::NOWHERE); ++id) {
+      const auto street = static_cast<CityStateID>(id);
+      if (form == WipeForm::DeleteProfile && !replay->HasLocalBundleVersion(street)) continue;
+      kept.bundleVersions.emplace_back(street, replay->GetLocalBundleVersion(street));
+    }
+  }
+  if (auto* queue = Link<PopUpManagerLink>()) {
+    kept.IsGPPAnnouncementEnabledForUser = queue->IsGPPAnnouncementEnabledForUser();
+  }
+  if (auto zuze = ZuzePopupDependencies::ZuzePopupManager()) kept.zuzePopupProgress = zuze->ZuzePopupProgress();
+}
+
+void WriteBackFirstGroup(WipeForm form, const KeptValues& kept) {
+  if (kept.zuzePopupProgress) {
+    if (auto zuze = ZuzePopupDependencies::ZuzePopupManager()) zuze->set_ZuzePopupProgress(*kept.zuzePopupProgress);
+  }
+  if (kept.IsGPPAnnouncementEnabledForUser) {
+    if (auto* queue = Link<PopUpManagerLink>()) {
+      queue->set_IsGPPAnnouncementEnabledForUser(*kept.IsGPPAnnouncementEnabledForUser);
+    }
+  }
+  if (auto* replay = Link<LevelReplayabilityVersionsLink>()) {
+    if (kept.eventABVersion) replay->SetLocalEventABVersion(*kept.eventABVersion);
+    for (const auto& [street, version] : kept.bundleVersions) replay->SetLocalBundleVersion(street, version);
+  }
+  Global::set_isUpgradeTimerEnabled(kept.isUpgradeTimerEnabled);
+  Global::set_earlyUnlockOffer(kept.earlyUnlockOffer);
+  if (kept.PlayerJoinedThroughInvite) {
+    if (auto* refer = Link<FriendReferFeatureLink>())
+      refer->set_PlayerJoinedThroughInvite(*kept.PlayerJoinedThroughInvite);
+  }
+  if (kept.promotionIsDownloaded) {
+    if (auto* promotion = Link<PromotionDownloadLink>()) promotion->set_IsDownloaded(*kept.promotionIsDownloaded);
+  }
+  if (kept.PlayfabID) {
+    if (auto* playfab = Link<PlayfabLoginHandlerLink>()) playfab->set_PlayfabID(*kept.PlayfabID);
+  }
+  Global::set_googleAutoLogin(kept.googleAutoLogin);
+  if (form == WipeForm::DeleteProfile) Global::set_isGoogleplayLoggedinOnce(kept.isGoogleplayLoggedinOnce);
+  Global::set_FirstLaunchDate(kept.FirstLaunchDate);
+  Global::set_statPastaLevel(kept.statPastaLevel);
+  Global::set_totalPartiesStarted(kept.totalPartiesStarted);
+  if (form == WipeForm::Reset) Global::set_oldLanguageSelected(kept.oldLanguageSelected);
+}
+
+void WriteBackPurchasesAndAds(WipeForm form, const KeptValues& kept) {
+  auto* ads = Link<AdManagerWipeLink>();
+  if (ads && kept.TotalAdsViewedCount) ads->set_TotalAdsViewedCount(*kept.TotalAdsViewedCount);
+  Global::set_SessionCount(kept.SessionCount);
+  Global::set_challengeCountForAnalytics(kept.challengeCountForAnalytics);
+  Global::set_totalOffersCompleted(kept.totalOffersCompleted);
+  if (kept.iapData) {
+    if (auto* swrve = Link<SwrvePurchaseRecordLink>()) swrve->set_iapData(*kept.iapData);
+  }
+  Global::set_totalUsdSpentOnIap(kept.totalUsdSpentOnIap);
+  Global::set_noOfPurchasesDone(kept.noOfPurchasesDone);
+  if (form == WipeForm::Reset) Global::set_IsAgreementPopUpShown(kept.IsAgreementPopUpShown);
+  Global::set_isFirstSpinDoneThenResetForAd(kept.isFirstSpinDoneThenResetForAd);
+  if (ads && kept.adTimers) ads->set_adTimers(*kept.adTimers);
+}
+
+void WriteBackLaunchFlags(const KeptValues& kept) {
+  if (kept.launchedOnce) {
+    if (auto* facebook = Link<FacebookManagerWipeLink>()) facebook->set_launchedOnce(*kept.launchedOnce);
+  }
+  Global::set_ow_engagement_1(kept.ow_engagement_1);
+  Global::set_ow_engagement_2(kept.ow_engagement_2);
+  Global::set_ow_engagement_3(kept.ow_engagement_3);
+  Global::set_IsFirstLaunch(kept.IsFirstLaunch);
+  Global::set_isFreshUserAwardedWithGems(kept.isFreshUserAwardedWithGems);
+}
+
+void RestoreDownloadedStreets(const std::vector<bool>& downloaded) {
+  for (size_t i = 0; i < downloaded.size(); ++i) {
+    const std::string key = Global::IndexedKey("citiesDownloaded", static_cast<int>(i));
+    PlayerPrefs::SetInt(key, downloaded[i] ? 1 : 0);
+    if (i < Global::citiesDownloaded.size()) Global::citiesDownloaded[i] = PlayerPrefs::GetInt(key, 0) == 1;
+  }
+  Game::SaveBundleVersionAfterReset();
+}
+
+void ResetAchievementsAndMissions(WipeForm form) {
+  Global::allLevelComplete = false;
+  if (auto* missions = Link<MissionListLoadedLink>()) {
+    if (form == WipeForm::Reset) {
+      missions->set_MissionSystemManagerIsMissionLoaded(false);
+    } else {
+      missions->set_NewMissionManagerIsMissionLoaded(false);
+    }
+  }
+  if (auto* achievements = Link<CustomAchievementsWipeLink>()) {
+    achievements->set_isAchievementsLoaded(false);
+    achievements->ClearAchievementProgress();
+  }
+  if (auto* achievements = Link<CustomAchievementsLink>()) achievements->LoadCustomAchievements();
+  if (auto* notifications = Link<NotificationManagerLink>()) notifications->set_firedChallengeNotification1(false);
+  for (auto& stars : Global::starsAchievedPerLevel) stars = 0;
+}
+
+// Only the local cloud copy, directly in the persistent data folder: the name
+// is fixed, and a link of that name is removed itself, never followed.
+void DeleteLocalCloudCopy() {
+  const std::string path = ProgressWipe::LocalCloudCopyPath();
+  if (path.empty()) return;
+  engine::File::Delete(path);
+}
+
+void ResetCloud() {
+  auto* services = Link<GooglePlayServicesLink>();
+  if (NetworkUtility::IsInternetConnection()) {
+    DeleteLocalCloudCopy();
+    auto* cloud = Link<CloudDataManagerWipeLink>();
+    if (cloud && services && services->isLoadCalled()) cloud->DeleteSavedGame();
+  } else if (services) {
+    services->set_isLoadCalled(false);
+  }
+}
+
+void ResetExperience() {
+  PlayerExperience::set_PL(1);
+  PlayerExperience::set_PX(0);
+  if (auto* upgrades = Link<UpgradeManagerLink>()) {
+    if (const PlayerXP* table = upgrades->playerXP()) PlayerExperience::set_lastTarget(table->initialTarget);
+  }
+  if (auto* services = Link<GooglePlayServicesLink>()) services->set_isResetDone(true);
+}
+
+void ZeroStatistics(WipeForm form) {
+#define WIPE_ZERO_SAVED(name) Global::set_##name({});
+  WIPE_SAVED_STATISTICS(WIPE_ZERO_SAVED)
+#undef WIPE_ZERO_SAVED
+  if (form == WipeForm::DeleteProfile) {
+    Global::set_isAutoCookerEnabledForPasta(false);
+    Global::set_IsSpecialItem_2_Unlocked(0);
+  }
+#define WIPE_ZERO_FIELD(name) Global::name = {};
+  WIPE_LEVEL_TALLIES(WIPE_ZERO_FIELD)
+#undef WIPE_ZERO_FIELD
+  if (auto* upgrades = Link<UpgradeManagerWipeLink>()) upgrades->set_extraTipAmount(0);
+  if (auto* support = Link<CustSupportLink>()) support->set_isCityUnlockedUsingCustomerSupport(false);
+  for (size_t i = 1; i < Global::citiesUnlocked.size(); ++i) Global::citiesUnlocked[i] = false;
+  Global::levelAllStars.clear();
+  Global::ResetFlurryData();
+}
+
+void SetGamePause(bool paused) {
+  if (auto* pause = Link<PauseMenuStateLink>()) pause->set_isGamePause(paused);
+}
+
+void ChangeToMainMenu() {
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::MainMenuState, false);
+}
+
+void RestartFromSplash() {
+  ChangeToMainMenu();
+  Global::m_bIsRefreshFromSettings = true;
+  Global::previousSceneName = "";
+  engine::SceneManager::LoadScene("Splash");
+}
+
+void Leave(WipeForm form) {
+  if (form == WipeForm::DeleteProfile) {
+    Global::m_bIsRefreshFromSettings = true;
+    ChangeToMainMenu();
+    Global::previousSceneName = "";
+    engine::SceneManager::LoadScene("Splash");
+    return;
+  }
+  Global::loadCitySelectionStateFromIngame = false;
+  Global::loadCitySelectionState = false;
+  Global::loadInteriorUpgradeScreen = false;
+  Global::loadExteriorUpgradeScreen = false;
+  Global::loadLevelSelectionScreen = false;
+  Global::loadLevelResetScreen = false;
+  auto* server = Link<ServerDataHandlerDemoLink>();
+  if (!Global::isDemoLevelEnabled) {
+    Global::set_IsDemoLevelCompleted(true);
+    if (server) server->set_OpenDemoLevel(false);
+    RestartFromSplash();
+    return;
+  }
+  if (server && server->OpenDemoLevel()) {
+    // The player wiped over the open demo level: straight to the first street.
+    Global::loadLevelSelectionScreen = true;
+    Global::loadInteriorUpgradeScreen = false;
+    Global::loadExteriorUpgradeScreen = false;
+    Global::isGamePlayState = false;
+    server->set_OpenDemoLevel(false);
+    Global::set_isPastaOnBoardingDone(true);
+    Global::set_isCoffeeOnBoardingDone(true);
+    Global::set_IsDemoLevelCompleted(true);
+    Global::previousSceneName = "MainMenu";
+    Global::loadTime = engine::Time::realtimeSinceStartup();
+    engine::SceneManager::LoadScene("City1");
+    return;
+  }
+  RestartFromSplash();
+}
+
+}  // namespace
+
+std::string ProgressWipe::LocalCloudCopyPath() {
+  const std::string folder = engine::Paths::persistentDataPath();
+  // Never a name relative to the working folder.
+  if (!engine::Path::IsPathRooted(folder)) return {};
+  return engine::Path::Combine(folder, LocalCloudCopyFileName);
+}
+
+void ProgressWipe::OnClickReset() { Wipe(WipeForm::Reset); }
+
+void ProgressWipe::ShowErrorPopUpForNoInternet() {
+  SetShown(errorPopUpForNoInternet, true);
+  PlayTap();
+}
+
+std::string ProgressWipe::DeleteMailBody() {
+  std::optional<std::string> text = engine::Resources::LoadText(MailForDelete);
+  if (!text) {
+    engine::Log::Warning("The delete mail's text \"MailForDelete\" is missing; the mail goes without a body");
+    return {};
+  }
+  std::string body = ReplaceAll(*text, "ReplaceTime", engine::DateTime::UtcNow().ToString());
+  if (auto* analytics = Link<AnalyticsTrackerIdLink>()) analytics->CalculateTrackerID();
+  const std::string trackerId =
+      engine::ToString(Global::udidForAmazonaPart1) + engine::ToString(Global::udidForAmazonaPart2) +
+      engine::ToString(Global::udidForAmazonaPart3) + engine::ToString(Global::udidForAmazonaPart4);
+  body = ReplaceAll(std::move(body), "ReplaceUIID", trackerId);
+  auto* messaging = Link<FirebaseMessagingTokenLink>();
+  body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID", messaging ? messaging->pushMessageToken() : "");
+  auto* playfab = Link<PlayfabLoginHandlerLink>();
+  return ReplaceAll(std::move(body), "ReplaceUserID", playfab ? playfab->PlayfabID() : "");
+}
+
+void ProgressWipe::OnClickConfirmDeleteProfile() {
+  if (!NetworkUtility::IsInternetConnection()) {
+    ShowErrorPopUpForNoInternet();
+    return;
+  }
+  isConfirmDeletePressed = true;
+  PlayTap();
+  mailSubject = std::string(DeleteMailSubject);
+  if (sendMailForGDPR.empty()) {
+    engine::Log::Warning("No privacy address is set; the delete mail is not opened");
+  } else {
+    engine::Application::OpenURL(MailLink::Build(sendMailForGDPR, mailSubject, DeleteMailBody()));
+  }
+  Wipe(WipeForm::DeleteProfile);
+}
+
+void ProgressWipe::Wipe(WipeForm form) {
+  const bool reset = form == WipeForm::Reset;
+  const bool online = NetworkUtility::IsInternetConnection();
+
+  // 1. Session flags.
+  if (reset && !online) Global::isDataFetchedFromCloud = false;
+  Global::skipSaveWhenReset = true;
+  if (!reset) {
+    Global::m_bIsRefreshFromSettings = true;
+    engine::Time::set_timeScale(1.0f);
+  }
+  if (auto* timer = Link<MenuSystemTimerLink>()) timer->set_gameTimer(0.0f);
+
+  // 2. The downloaded streets survive the wipe.
+  const std::vector<bool> downloaded = Global::citiesDownloaded;
+  GameData::isAllGameDataInit = false;
+  if (auto* offer = Link<ResturantUnlockOfferLink>()) offer->ClearOfferShownForCities();
+
+  // 3. Everything kept is read now, before anything is deleted.
+  KeptValues kept = ReadKeptValues(form);
+  if (reset) {
+    Global::set_isAutoCookerEnabledForPasta(false);
+    Global::set_IsSpecialItem_2_Unlocked(0);
+  }
+
+  // 4, 5. Out of the event modes.
+  LeaveEventModes();
+  Global::earlyUnlockAutoOpenPerSession = 1;
+  if (auto* leaderboard = Link<LeaderboardManagerLink>()) leaderboard->ResetLeaderboard();
+
+  // 6, 7.
+  KeepLevelReplayAndAnnouncements(form, kept);
+
+  // 8. This player's saved game data, and nothing else of the store.
+  UnloadGlobal::ResetAllPlayerPrefData();
+
+  // 9 to 17. The kept values go back.
+  WriteBackFirstGroup(form, kept);
+  if (auto* dailyQuests = Link<DailyQuestServerHandlerLink>()) dailyQuests->DeleteDatasOnResetGame();
+  if (reset && kept.starterPack) {
+    if (auto* starterPack = Link<PersistentStarterPackLink>()) starterPack->set_savedValues(*kept.starterPack);
+  }
+  if (!reset) {
+    auto* facebook = Link<FacebookManagerWipeLink>();
+    if (facebook && facebook->IsLoggedIn()) {
+      facebook->set_isPBFBLoginDone(false);
+      facebook->LogOut();
+    }
+  }
+  bool openDemoLevel = kept.OpenDemoLevel.value_or(false);
+  if (!Global::isDemoLevelEnabled) {
+    Global::set_IsDemoLevelCompleted(true);
+    openDemoLevel = false;
+  }
+  if (auto* server = Link<ServerDataHandlerDemoLink>()) server->set_OpenDemoLevel(openDemoLevel);
+  WriteBackPurchasesAndAds(form, kept);
+  if (auto* upgrades = Link<UpgradeManagerWipeLink>()) {
+    upgrades->ResetUpgradeLevel();
+    upgrades->ResetInteriorUpgradeTimer();
+    upgrades->ResetObject();
+  }
+  if (auto* missions = Link<MissionSystemManagerLink>()) missions->ResetMissions();
+  if (auto* piggyBank = Link<PiggyBankMasterLink>()) piggyBank->ResetPiggyBank();
+  WriteBackLaunchFlags(kept);
+  RestoreDownloadedStreets(downloaded);
+
+  // 18 to 23. The features start afresh.
+  ResetAchievementsAndMissions(form);
+  ResetCloud();
+  ResetExperience();
+  ZeroStatistics(form);
+  Global::set_isSfxOn(true);
+  Global::set_isBGMusicOn(true);
+  if (auto* pitch = Link<PitchSystemWipeLink>()) pitch->ClearPitchSwitches();
+  SetGamePause(false);
+  if (auto* cityMap = Link<CitySelectionStateWipeLink>()) cityMap->set_isChallengeTimerEnd(false);
+  auto* seasonal = Link<SeasonalEventManagerLink>();
+  if (seasonal) {
+    seasonal->set_isSeasonalEventRunning(false);
+    seasonal->set_IsSeasonalEventClicked(0);
+  }
+  if (SoundManager* sound = SoundManager::instance()) sound->StopBGSound();
+  SetShown(closedClouds, true);
+  for (int& level : Global::latestLevelUnlocked) level = 1;
+  if (seasonal) seasonal->ResetSeasonalVariable();
+  if (auto* upgrades = Link<UpgradeManagerWipeLink>()) {
+    upgrades->SaveUpgradeLevel();
+    upgrades->SaveObject();
+  }
+
+  // 24. The settings screen closes.
+  SetShown(resetConfirmScreen, false);
+  HideWithParent(settingScreen);
+
+  // 25. The level numbers of the street being left.
+  if (Global::cityID > 23) {
+    Global::LoadCurrentRVFLevel();
+  } else {
+    Global::LoadCurrentLevelOfCities();
+  }
+  SetGamePause(false);
+
+  // 26. The first level's tutorial steps recorded at start-up.
+  if (Global::ftue_temp_container.size() > 3) {
+    Global::set_IsFTUE028_WhiteSaucePastaFTUEDone(Global::ftue_temp_container[1]);
+    Global::set_IsFTUE029_L2_FTUETapOnPizzaBase_Done(Global::ftue_temp_container[2]);
+    Global::set_IsFTUE055_L2_FTUEPizzaServeToCustomer3_Done(Global::ftue_temp_container[3]);
+  }
+
+  // 27.
+  if (auto* dailyReward = Link<DailyRewardSystemLink>()) {
+    auto* session = Link<GlobalSessionLink>();
+    dailyReward->set_firstLaunchDate(reset && session ? session->CurrentTimeFromServerViaTimestamp()
+                                                      : engine::DateTime::Now());
+  }
+  for (size_t i = 0; i < Global::seg_container.size() && i < Global::seg_temp_container.size(); ++i) {
+    Global::seg_container[i] = Global::seg_temp_container[i];
+  }
+  if (auto* settings = Link<SettingScriptLanguageLink>()) settings->SetLanguage();
+
+  // 28.
+  Leave(form);
+}
