@@ -1,0 +1,300 @@
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "scenes/startup/StartupViews.h"
+#include "scenes/startup/ViewKit.h"
+
+namespace startup {
+
+using namespace kit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+std::string Numbered(const char* stem, int n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%s%02d", stem, n);
+  return buf;
+}
+
+// The experience widget: level star, bar with its fill, progress text. The
+// HUD has one and the level-up tutorial a copy at the same spot.
+struct XpWidget {
+  ui::RectTransform* group = nullptr;
+  ui::Image* track = nullptr;
+  ui::Image* bar = nullptr;
+  ui::Text* level = nullptr;
+  ui::Text* progress = nullptr;
+};
+
+XpWidget MakeXpWidget(const std::string& name, Transform* parent) {
+  XpWidget w;
+  w.group = Node(name, parent, {360, 90}, {24, -16}, {0, 1});
+  Transform* g = T(w.group);
+  w.track = Panel("Track", g, {250, 30}, {45, 8}, palette::kTrack);
+  w.bar = Panel("Fill", T(w.track), {250, 30}, {}, palette::kGreen);
+  w.bar->set_type(ui::Image::Type::Filled);
+  w.bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  w.bar->set_fillAmount(0);
+  LabelStyle progress;
+  progress.fontSize = 18;
+  progress.style = ui::FontStyle::Bold;
+  w.progress = Label("CurrentProgress", T(w.track), {240, 30}, {}, progress);
+  ui::Image* star = Picture("LevelStar", g, "Icon_XP", {72, 72}, {-140, 8});
+  LabelStyle level;
+  level.fontSize = 26;
+  level.style = ui::FontStyle::Bold;
+  w.level = Label("Level", T(Badge("Badge", T(star), {46, 34})), {46, 34}, {}, level);
+  return w;
+}
+
+void BuildMainMenuScreen(MainMenuView& v, Transform* root) {
+  v.mainMenuScreenParent = Fill("MainMenuScreenParent", root)->gameObject();
+  ui::RectTransform* screen = Fill("MainMenuScreen", T(v.mainMenuScreenParent));
+  v.mainMenuScreen = screen->gameObject();
+  screen->gameObject()->AddComponent<ui::Image>()->set_color({0.42f, 0.66f, 0.86f, 1});
+  v.logo = Picture("Logo", T(screen), "Logo", {520, 190}, {0, 150});
+  v.playButton = TextButton("PlayButton", T(screen), "play", {360, 100}, {0, -70}, palette::kGreen, 44);
+  ui::Image* tips = Panel("TipsPanel", T(screen), {940, 64}, {0, -300}, palette::kTrack);
+  v.tipsPanel = tips->gameObject();
+  LabelStyle tip;
+  tip.fontSize = 24;
+  v.tiptxt = Label("TipText", T(tips), {900, 56}, {}, tip);
+}
+
+ui::Text* Counter(const std::string& name, Transform* hud, const std::string& icon, float rightInset) {
+  ui::Image* box = Panel(name, hud, {230, 56}, {-rightInset, -20}, palette::kTrack, {1, 1});
+  Picture("Icon", T(box), icon, {60, 60}, {-92, 0});
+  LabelStyle count;
+  count.fontSize = 30;
+  count.style = ui::FontStyle::Bold;
+  return Label("Total", T(box), {150, 50}, {22, 0}, count);
+}
+
+void BuildMenuHud(MainMenuView& v, Transform* root) {
+  ui::RectTransform* hud = Fill("MenuHUD", root);
+  v.menuHUD = hud->gameObject();
+  XpWidget xp = MakeXpWidget("XPBar", T(hud));
+  v.menuHudPlayerXpProgressBar = xp.bar;
+  v.menuHudPlayerXpLevel = xp.level;
+  v.menuHudPlayerXpCurrentProgress = xp.progress;
+
+  // The next-level reward under the bar. The host places these objects per
+  // language (a few units apart, hence the small print); their authored
+  // places are its left-to-right ones.
+  ui::RectTransform* preview = Node("NextReward", T(xp.track), {250, 30}, {-20, -4});
+  Transform* p = T(preview);
+  Badge("Backing", p, {190, 22}, {24, -17});
+  LabelStyle small;
+  small.fontSize = 14;
+  small.align = ui::TextAnchor::MiddleRight;
+  v.nextRewardText = LocalisedLabel("NextRewardText", p, "nextReward", {80, 20}, {-11.4f, -17.2f}, small);
+  small.align = ui::TextAnchor::MiddleCenter;
+  small.style = ui::FontStyle::Bold;
+  v.nextLevelRewardCoinAmount = Label("CoinAmount", p, {24, 20}, {51, -17.2f}, small);
+  v.nextLevelRewardGemAmount = Label("GemAmount", p, {16, 20}, {81.7f, -17.2f}, small);
+  v.nextRewardCoinPosition = Picture("CoinIcon", p, "Icon_Coin", {16, 16}, {32.2f, -16.5f})->gameObject();
+  v.nextRewardGemPosition = Picture("GemIcon", p, "Icon_Gem", {16, 16}, {69, -16.5f})->gameObject();
+  v.nextRewardTextPosition = v.nextRewardText->gameObject();
+  v.nextRewardCoinTextPosition = v.nextLevelRewardCoinAmount->gameObject();
+  v.nextRewardGemTextPosition = v.nextLevelRewardGemAmount->gameObject();
+
+  v.menuHudTotalCoins = Counter("CoinCounter", T(hud), "Icon_Coin", 300);
+  v.menuHudTotalGolds = Counter("GemCounter", T(hud), "Icon_Gem", 40);
+}
+
+ui::Text* Title(Transform* panel, const std::string& key, float y, int size) {
+  LabelStyle title;
+  title.fontSize = size;
+  title.style = ui::FontStyle::Bold;
+  return LocalisedLabel("Title", panel, key, {880, 64}, {0, y}, title);
+}
+
+void BuildPopups(MainMenuView& v, Transform* root) {
+  ui::RectTransform* downloadParent = Fill("AssetDownloadingScreenParent", root);
+  v.assetDownloadingScreenParent = downloadParent->gameObject();
+  ui::RectTransform* download = Fill("AssetDownloadingScreen", T(downloadParent));
+  v.assetDownloadingScreen = download->gameObject();
+  download->gameObject()->AddComponent<ui::Image>()->set_color({0.10f, 0.12f, 0.18f, 1});
+  LabelStyle big;
+  big.fontSize = 32;
+  ui::RectTransform* online = Fill("WithInternet", T(download));
+  Picture("Picture", T(online), "Download", {150, 150}, {0, 70});
+  LocalisedLabel("Text", T(online), "downloadingContent", {900, 60}, {0, -60}, big);
+  v.assetDownloadingScreenWithInternet = online->gameObject();
+  v.assetDownloadingScreenWithInternet->SetActive(false);
+  ui::RectTransform* offline = Fill("NoInternet", T(download));
+  Picture("Picture", T(offline), "No_Net", {150, 150}, {0, 70});
+  LocalisedLabel("Text", T(offline), "downloadNeedsInternet", {900, 90}, {0, -70}, big);
+  v.assetDownloadingScreenNoInternet = offline->gameObject();
+  v.assetDownloadingScreenNoInternet->SetActive(false);
+  v.assetDownloadingScreenParent->SetActive(false);
+
+  Popup text = MakePopup("TextPopUp", root, {700, 400});
+  v.textPopUp = text.root;
+  v.popupText = Label("Text", T(text.panel), {620, 200}, {0, 45}, {28});
+  const engine::Color okColours[] = {palette::kGreen, palette::kOrange, palette::kBlue};
+  for (int i = 0; i < MainMenuView::kTextPopUpOkButtonCount; ++i) {
+    ui::Button* ok =
+        TextButton("OkButton_" + std::to_string(i), T(text.panel), "ok", {260, 72}, {0, -130}, okColours[i % 3]);
+    ok->gameObject()->SetActive(false);
+    v.textPopUpOkButtons.push_back(ok->gameObject());
+  }
+  v.textPopUpCloseButton = CloseCross(text.panel);
+}
+
+void BuildNotification(MainMenuView& v) {
+  ui::CanvasScaler* scaler = nullptr;
+  v.notificationPopUpCanvas = RootCanvas("Canvas_NotificationPopUp", 103, &scaler);
+  v.notificationPopUpCanvas->set_sortingLayerName("CanvasLayer");
+  v.canvasScalers.push_back(scaler);
+  Popup popup = MakePopup("NotificationPopUp", T(v.notificationPopUpCanvas), {720, 420});
+  v.notificationPopUp = popup.root;
+  LabelStyle title;
+  title.fontSize = 36;
+  title.style = ui::FontStyle::Bold;
+  v.notificationTitleText = Label("Title", T(popup.panel), {640, 56}, {0, 150}, title);
+  v.notificationText = Label("Text", T(popup.panel), {640, 170}, {0, 30});
+  v.notificationPopUpOkButton = TextButton("OkButton", T(popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
+  v.notificationPopUpCloseButton = CloseCross(popup.panel);
+}
+
+// Coin and gem amounts of a level-up reward, in one row at y.
+void RewardRow(Transform* panel, float y, ui::Text** coins, ui::Text** gems) {
+  LabelStyle amount;
+  amount.fontSize = 32;
+  amount.style = ui::FontStyle::Bold;
+  amount.align = ui::TextAnchor::MiddleLeft;
+  Picture("CoinIcon", panel, "Icon_Coin", {52, 52}, {-150, y});
+  *coins = Label("CoinReward", panel, {130, 50}, {-50, y}, amount);
+  Picture("GemIcon", panel, "Icon_Gem", {52, 52}, {60, y});
+  *gems = Label("GemReward", panel, {130, 50}, {160, y}, amount);
+}
+
+void BuildPlayerLevelUp(MainMenuView& v, Transform* root) {
+  v.playerLevelUpScreenParent = Fill("PlayerLevelUpParent", root)->gameObject();
+  ui::Image* screen = Dimmer("PlayerLevelUpScreen", T(v.playerLevelUpScreenParent));
+  v.playerLevelUpScreen = screen->gameObject();
+  ui::Image* panel = Panel("Panel", T(screen), {760, 520}, {}, palette::kPanel);
+  Transform* p = T(panel);
+  Title(p, "levelUp", 200, 48);
+  ui::Image* star = Picture("Star", p, "Star_Big", {170, 170}, {0, 70});
+  LabelStyle level;
+  level.fontSize = 64;
+  level.style = ui::FontStyle::Bold;
+  v.playerLevelText = Label("PlayerLevel", T(Badge("Badge", T(star), {110, 80})), {110, 80}, {}, level);
+  LocalisedLabel("RewardsLabel", p, "rewards", {600, 36}, {0, -40}, {24});
+  RewardRow(p, -95, &v.levelUpCoinRewardText, &v.levelUpGoldRewardText);
+  v.playerLevelUpCloseButton = TextButton("CollectButton", p, "collect", {300, 80}, {0, -195}, palette::kGreen, 32);
+
+  // Shown over the dimmed screen where the HUD's own widget sits.
+  XpWidget copy = MakeXpWidget("OnBoardingXPBar", T(screen));
+  v.onBoardingPlayerXpProgressBar = copy.bar;
+  v.onBoardingPlayerXpLevel = copy.level;
+  v.onBoardingPlayerXpCurrentProgress = copy.progress;
+  v.playerLevelUpScreenParent->SetActive(false);
+}
+
+// A second street picture with its badge as first child, both hidden.
+GameObject* SecondPicture(const std::string& name, Transform* panel, const std::string& sprite) {
+  ui::Image* picture = Picture(name, panel, sprite, {380, 210}, {100, 110});
+  Picture("Badge", T(picture), "Badge_New", {90, 44}, {140, 80})->gameObject()->SetActive(false);
+  picture->gameObject()->SetActive(false);
+  return picture->gameObject();
+}
+
+void BuildNewCityLevelUp(MainMenuView& v, Transform* root) {
+  v.newCityUnlockLevelUpScreenParent = Fill("NewCityUnlockParent", root)->gameObject();
+  ui::Image* screen = Dimmer("NewCityUnlockLevelUpScreen", T(v.newCityUnlockLevelUpScreenParent));
+  v.newCityUnlockLevelUpScreen = screen->gameObject();
+  ui::Image* panel = Panel("Panel", T(screen), {960, 620}, {}, palette::kPanel);
+  Transform* p = T(panel);
+  Title(p, "newStreetUnlocked", 255, 44);
+
+  for (int street = 1; street <= MainMenuView::kStreetCount; ++street)
+    v.unlockScreenSprite.push_back(engine::Sprites::Get(Numbered("Street_", street)));
+  v.unlockPartyBusImage = engine::Sprites::Get("Party_Bus");
+  v.unlockCasinoImage = engine::Sprites::Get("Casino");
+  v.unlockScreenImage = Picture("UnlockScreenImage", p, v.unlockScreenSprite[0]->name(), {380, 210}, {0, 110});
+  v.unlockScreenImage2 = SecondPicture("UnlockScreenImage2", p, "Street_B");
+  v.unlockScreenImage3 = SecondPicture("UnlockScreenImage3", p, "Street_C");
+  v.unlockScreenDonutStreet = SecondPicture("UnlockScreenDonutStreet", p, "Donut_St");
+
+  // The street banner sits over the picture: ribbon, food and name.
+  ui::RectTransform* banners = Node("CityBanner", p, {600, 220}, {0, 110});
+  v.enablecityBanner = banners->gameObject();
+  for (int i = 0; i < MainMenuView::kBannerCount; ++i) {
+    CityBannerView b;
+    b.bannerObject =
+        Picture(Numbered("Banner_", i + 1), T(banners), Numbered("Banner_", i + 1), {420, 56}, {0, -80})->gameObject();
+    b.foodImage =
+        Picture(Numbered("Food_", i + 1), T(banners), Numbered("Food_", i + 1), {96, 96}, {-250, 0})->gameObject();
+    b.nameObject =
+        Picture(Numbered("Name_", i + 1), T(banners), Numbered("Name_", i + 1), {300, 40}, {0, -80})->gameObject();
+    for (GameObject* go : {b.bannerObject, b.foodImage, b.nameObject}) go->SetActive(false);
+    v.cityBanner.push_back(b);
+  }
+
+  LabelStyle casino;
+  casino.fontSize = 28;
+  casino.color = palette::kLink;
+  v.cruiseRoyalTextText = Label("CruiseRoyal", p, {700, 36}, {0, -10}, casino);
+  v.cruiseRoyalObject = v.cruiseRoyalTextText->gameObject();
+  v.cruiseRoyalObject->SetActive(false);
+  v.playerLevelTextCityUnlock = Label("Announcement", p, {880, 80}, {0, -72});
+  RewardRow(p, -150, &v.levelUpCoinRewardTextCityUnlock, &v.levelUpGoldRewardTextCityUnlock);
+  v.newCityUnlockCloseButton = TextButton("CollectButton", p, "collect", {300, 80}, {0, -240}, palette::kGreen, 32);
+  v.newCityUnlockLevelUpScreenParent->SetActive(false);
+}
+
+void BuildRateUs(MainMenuView& v) {
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas("Canvas_RateUs", 70, &scaler);
+  v.canvasScalers.push_back(scaler);
+  v.rateUspopupRoot = canvas->gameObject();
+  Popup popup = MakePopup("RateUsPopUp", T(canvas), {700, 420});
+  v.rateUspopup = popup.root;
+  Transform* p = T(popup.panel);
+  LabelStyle title;
+  title.fontSize = 36;
+  title.style = ui::FontStyle::Bold;
+  LocalisedLabel("Title", p, "rateUsTitle", {640, 56}, {0, 155}, title);
+  LocalisedLabel("Text", p, "rateUsText", {620, 90}, {0, 75});
+  for (int i = 0; i < 5; ++i) Picture("Star" + std::to_string(i + 1), p, "Star", {60, 60}, {-140.0f + 70 * i, -20});
+  v.rateUsRateButton = TextButton("RateButton", p, "rateNow", {240, 72}, {-135, -140}, palette::kGreen);
+  v.rateUsLaterButton = TextButton("LaterButton", p, "later", {240, 72}, {135, -140}, palette::kGrey);
+  v.rateUsCloseButton = CloseCross(popup.panel);
+  v.rateUspopupRoot->SetActive(false);
+}
+
+}  // namespace
+
+MainMenuView BuildMainMenuView() {
+  engine::ConstructionScope scope;
+  MainMenuView v;
+  v.eventSystem = GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+  ui::CanvasScaler* scaler = nullptr;
+
+  BuildMainMenuScreen(v, T(RootCanvas("Canvas_MainMenu", 0, &scaler)));
+  v.canvasScalers.push_back(scaler);
+  BuildMenuHud(v, T(RootCanvas("Canvas_MenuHUD", 10, &scaler)));
+  v.canvasScalers.push_back(scaler);
+  BuildPopups(v, T(RootCanvas("Canvas_Popups", 50, &scaler)));
+  v.canvasScalers.push_back(scaler);
+
+  ui::Canvas* levelUp = RootCanvas(kLevelUpCanvasName, 60, &scaler);
+  v.levelUpCanvas = levelUp;
+  v.canvasScalers.push_back(scaler);
+  BuildPlayerLevelUp(v, T(levelUp));
+  BuildNewCityLevelUp(v, T(levelUp));
+
+  BuildRateUs(v);
+  BuildNotification(v);
+  return v;
+}
+
+}  // namespace startup

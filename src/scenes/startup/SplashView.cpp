@@ -1,0 +1,242 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Layout.h"
+#include "scenes/startup/Curtain.h"
+#include "scenes/startup/StartupViews.h"
+#include "scenes/startup/ViewKit.h"
+#include "ui/animevents/AnimationEvents.h"
+#include "ui/sound/SoundManager.h"
+
+namespace startup {
+
+using namespace kit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+SoundManagerForSplash* MakeSplashSound() {
+  GameObject* go = GameObject::Create("SoundManagerForSplash");
+  auto* sound = go->AddComponent<SoundManagerForSplash>();
+  auto* music = go->AddComponent<engine::AudioSource>();
+  music->set_playOnAwake(false);
+  music->set_loop(true);
+  music->set_clip(engine::AudioClips::Get("Sound/BG_MUSIC_MAIN"));
+  auto* sfx = go->AddComponent<engine::AudioSource>();
+  sfx->set_playOnAwake(false);
+  sound->bgMusicSource = music;
+  sound->sfxSource = sfx;
+  sound->tapSound = engine::AudioClips::Get("Sound/SFX_BUTTON_TAP");
+  return sound;
+}
+
+// A link of the terms line: a label box pivoted at its left edge whose first
+// child is the tap area (the layout routine widens that child by 10).
+ui::Button* TermsLink(const std::string& name, Transform* parent, const std::string& key, float x, float width,
+                      bool fitText, ui::RectTransform** rectOut) {
+  LabelStyle style;
+  style.fontSize = 22;
+  style.color = palette::kLink;
+  ui::Text* label = LocalisedLabel(name, parent, key, {width, 32}, {x, -16}, style);
+  ui::RectTransform* rect = label->rectTransform();
+  rect->set_pivot({0, 0.5f});
+  rect->set_anchoredPosition({x, -16});
+  if (fitText) {
+    label->set_horizontalOverflow(ui::HorizontalWrapMode::Overflow);
+    label->gameObject()->AddComponent<ui::ContentSizeFitter>()->set_horizontalFit(
+        ui::ContentSizeFitter::FitMode::PreferredSize);
+  }
+  Panel("TapArea", T(label), {width, 44}, {}, palette::kClear);
+  auto* button = label->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(label);
+  if (rectOut) *rectOut = rect;
+  return button;
+}
+
+ui::Text* JoinWord(const std::string& name, Transform* parent, float x, float width, ui::RectTransform** rectOut) {
+  LabelStyle style;
+  style.fontSize = 22;
+  ui::Text* label = LocalisedLabel(name, parent, "and", {width, 32}, {x, -16}, style);
+  ui::RectTransform* rect = label->rectTransform();
+  rect->set_pivot({0, 0.5f});
+  rect->set_anchoredPosition({x, -16});
+  if (rectOut) *rectOut = rect;
+  return label;
+}
+
+void BuildTermsLine(SplashView& v, Transform* root) {
+  // A dark strip under the line so it reads on the splash art; it moves and
+  // scales with the line.
+  ui::Image* strip = Panel("TermsOfUse", root, {760, 76}, {0, -300}, palette::kTrack);
+  ui::RectTransform* line = strip->rectTransform();
+  v._TermsOfuse = line->gameObject();
+  LabelStyle prefix;
+  prefix.fontSize = 20;
+
+  v._TermsOfuse_English = Fill("TermsOfUse_English", T(line))->gameObject();
+  Transform* english = T(v._TermsOfuse_English);
+  LocalisedLabel("Prefix", english, "termsPrefix", {740, 30}, {0, 18}, prefix);
+  // Authored for the English widths, centred once the line takes its English
+  // offset (-34); the layout routine re-places the "and" and privacy boxes
+  // after the measured terms box in every language.
+  v.termsOfUseButton = TermsLink("TermsOfUseText", english, "termsOfUse", -142, 140, true, &v.termsOfUseRect);
+  JoinWord("AndText", english, 8, 60, &v.andTextRect);
+  v.privacyPolicyButton = TermsLink("PrivacyPolicyText", english, "privacyPolicy", 68, 150, true, &v.privacyPolicyRect);
+
+  // Right to left: terms on the right, privacy on the left; never moved.
+  v._TermsOfuse_Arabic = Fill("TermsOfUse_Arabic", T(line))->gameObject();
+  Transform* arabic = T(v._TermsOfuse_Arabic);
+  LocalisedLabel("Prefix", arabic, "termsPrefix", {740, 30}, {0, 18}, prefix);
+  v.termsOfUseButtonArabic = TermsLink("TermsOfUseText", arabic, "termsOfUse", 30, 190, false, nullptr);
+  JoinWord("AndText", arabic, -30, 60, nullptr);
+  v.privacyPolicyButtonArabic = TermsLink("PrivacyPolicyText", arabic, "privacyPolicy", -220, 190, false, nullptr);
+  v._TermsOfuse_Arabic->SetActive(false);
+
+  v._TermsOfuse->SetActive(false);
+}
+
+void BuildLoginChoice(SplashView& v, Transform* root) {
+  ui::RectTransform* parent = Node("FacebookButtonParent", root, {900, 240}, {0, -120});
+  v.facebookButtonParent = parent->gameObject();
+  v.facebookLoginButton =
+      TextButton("FacebookButton", T(parent), "loginWithFacebook", {480, 84}, {0, 50}, palette::kBlue, 26);
+  v.facebookButton = v.facebookLoginButton->gameObject();
+  ui::Text* fbLabel = T(v.facebookButton)->GetChild(0)->gameObject()->GetComponent<ui::Text>();
+  fbLabel->rectTransform()->set_sizeDelta({392, 84});
+  fbLabel->rectTransform()->set_anchoredPosition({36, 0});
+  Picture("Icon", T(v.facebookButton), "Icon_FB", {56, 56}, {-200, 0});
+
+  ui::RectTransform* gift = Node("GiftBox", T(parent), {170, 150}, {350, 50});
+  v.giftBox = gift->gameObject();
+  Picture("Gift", T(gift), "Gift_Box", {96, 96}, {0, 22});
+  LabelStyle amount;
+  amount.fontSize = 22;
+  amount.align = ui::TextAnchor::MiddleLeft;
+  Picture("CoinIcon", T(gift), "Icon_Coin", {28, 28}, {-66, -50});
+  v.fbLoginCoinText = Label("CoinText", T(gift), {48, 30}, {-26, -50}, amount);
+  Picture("GemIcon", T(gift), "Icon_Gem", {28, 28}, {18, -50});
+  v.fbLoginGemText = Label("GemText", T(gift), {48, 30}, {58, -50}, amount);
+  v.giftBox->SetActive(false);
+
+  v.guestButton = TextButton("GuestButton", T(parent), "playAsGuest", {480, 84}, {0, -55}, palette::kOrange, 30);
+  v.facebookButtonParent->SetActive(false);
+}
+
+struct MessagePopup {
+  Popup popup;
+  ui::Text* title = nullptr;
+  ui::Text* text = nullptr;
+};
+
+// Title and message, either localised (keys given) or set by code (empty keys).
+MessagePopup Message(const std::string& name, Transform* parent, const std::string& titleKey,
+                     const std::string& textKey) {
+  MessagePopup m;
+  m.popup = MakePopup(name, parent, {720, 420});
+  Transform* panel = T(m.popup.panel);
+  LabelStyle title;
+  title.fontSize = 36;
+  title.style = ui::FontStyle::Bold;
+  const Vector2 titleSize{640, 56}, titleAt{0, 150}, textSize{640, 170}, textAt{0, 30};
+  m.title = titleKey.empty() ? Label("Title", panel, titleSize, titleAt, title)
+                             : LocalisedLabel("Title", panel, titleKey, titleSize, titleAt, title);
+  m.text = textKey.empty() ? Label("Text", panel, textSize, textAt)
+                           : LocalisedLabel("Text", panel, textKey, textSize, textAt);
+  return m;
+}
+
+void BuildPopups(SplashView& v, Transform* root) {
+  MessagePopup notice = Message("NotificationPopUp", root, "", "");
+  v.notificationPopUp = notice.popup.root;
+  v.notificationTitleText = notice.title;
+  v.notificationText = notice.text;
+  v.notificationPopUpOkButton =
+      TextButton("OkButton", T(notice.popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
+  v.notificationPopUpCloseButton = CloseCross(notice.popup.panel);
+
+  MessagePopup offline = Message("InternetConnectionPopup", root, "noInternetConnection", "checkInternetConnection1");
+  v.internetConnectionPopup = offline.popup.root;
+  v.internetConnectionRetryButton =
+      TextButton("RetryButton", T(offline.popup.panel), "retry", {240, 72}, {-140, -140}, palette::kGreen);
+  v.refreshButton = TextButton("QuitButton", T(offline.popup.panel), "quit", {240, 72}, {140, -140}, palette::kGrey);
+
+  MessagePopup permission =
+      Message("PermissionPopup", root, "notificationPermissionTitle", "notificationPermissionText");
+  v.permissionPopup = permission.popup.root;
+  v.permissionPopupCloseButton =
+      TextButton("OkButton", T(permission.popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
+
+  MessagePopup error = Message("ErrorPopUp", root, "oops", "");
+  v.errorPopUp = error.popup.root;
+  v.errorPopUpText = error.text;
+  v.errorPopUpButton = TextButton("RetryButton", T(error.popup.panel), "retry", {260, 72}, {0, -140}, palette::kGreen);
+
+  MessagePopup devices = Message("MultipleDeviceOnlinePopUp", root, "oops", "multipleDeviceOnline");
+  v.multipleDeviceOnlinePopUp = devices.popup.root;
+  v.multipleDeviceOnlineOkButton =
+      TextButton("OkButton", T(devices.popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
+
+  ui::Image* hint = Panel("PressAgainToExit", root, {560, 60}, {0, -220}, palette::kTrack);
+  LabelStyle small;
+  small.fontSize = 24;
+  LocalisedLabel("Text", T(hint), "pressAgainToExit", {540, 56}, {}, small);
+  v.pressAgainToExit = hint->gameObject();
+  v.pressAgainToExit->SetActive(false);
+}
+
+}  // namespace
+
+SplashView BuildSplashView() {
+  engine::ConstructionScope scope;
+  SplashView v;
+  v.eventSystem = GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+  v.soundManagerForSplash = MakeSplashSound();
+
+  v.rootCanvas = RootCanvas("Canvas_Splash", 0, &v.canvas);
+  v.canvasScalers.push_back(v.canvas);
+  Transform* root = T(v.rootCanvas);
+  v.background = Fill("Background", root)->gameObject()->AddComponent<ui::Image>();
+  v.background->set_color({0.98f, 0.73f, 0.36f, 1});
+  v.logo = Picture("Logo", root, "Logo", {520, 190}, {0, 170});
+
+  ui::RectTransform* loading = Node("LoadingAnimation", root, {600, 170}, {0, -110});
+  v.loadingAnimatorObject = loading->gameObject();
+  Picture("Truck", T(loading), "Truck", {180, 110}, {0, 25});
+  LabelStyle loadingStyle;
+  loadingStyle.fontSize = 30;
+  loadingStyle.style = ui::FontStyle::Bold;
+  v.loadingText = Label("LoadingText", T(loading), {560, 44}, {0, -58}, loadingStyle);
+
+  ui::Image* tips = Panel("LoadingTips", root, {940, 64}, {0, -300}, palette::kTrack);
+  v.loadingTipsObject = tips->gameObject();
+  LabelStyle tipStyle;
+  tipStyle.fontSize = 24;
+  v.tiptxt = Label("TipText", T(tips), {900, 56}, {}, tipStyle);
+
+  BuildLoginChoice(v, root);
+  BuildTermsLine(v, root);
+
+  ui::CanvasScaler* popupScaler = nullptr;
+  BuildPopups(v, T(RootCanvas("Canvas_SplashPopups", 50, &popupScaler)));
+  v.canvasScalers.push_back(popupScaler);
+
+  ui::CanvasScaler* cloudScaler = nullptr;
+  Curtain curtain =
+      MakeCurtain("SplashCloud", T(RootCanvas("Canvas_SplashCloud", 100, &cloudScaler)), kSplashCloudController);
+  v.canvasScalers.push_back(cloudScaler);
+  v.cloudAnimator = curtain.animator;
+  v.cloudAnimationEvents = curtain.events;
+  curtain.events->soundManagerForSplashObj = v.soundManagerForSplash;
+  curtain.events->cloudWoosh = engine::AudioClips::Get("Sound/SFX_CLOUD_WOOSH");
+  curtain.events->loadingObject = v.loadingAnimatorObject;
+  curtain.events->tipsObject = v.loadingTipsObject;
+  v.cloudObj.push_back(curtain.object);
+  for (GameObject* piece : curtain.pieces) v.cloudObj.push_back(piece);
+  curtain.object->SetActive(false);
+  return v;
+}
+
+}  // namespace startup

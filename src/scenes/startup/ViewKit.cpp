@@ -1,0 +1,135 @@
+#include "scenes/startup/ViewKit.h"
+
+#include "app/localisation/UiLocalize.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+
+namespace startup::kit {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+Transform* T(engine::Component* c) { return c->transform(); }
+Transform* T(GameObject* go) { return go->transform(); }
+
+ui::Canvas* RootCanvas(const std::string& name, int sortingOrder, ui::CanvasScaler** scaler) {
+  GameObject* go = GameObject::Create(name);
+  auto* canvas = go->AddComponent<ui::Canvas>();
+  canvas->set_sortingOrder(sortingOrder);
+  auto* s = go->AddComponent<ui::CanvasScaler>();
+  s->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  s->referenceResolution = {1280, 720};
+  // Authored between width and height; the host turns it to 0.35 on very wide screens.
+  s->matchWidthOrHeight = 0.5f;
+  go->AddComponent<ui::GraphicRaycaster>();
+  if (scaler) *scaler = s;
+  return canvas;
+}
+
+ui::RectTransform* Node(const std::string& name, Transform* parent, Vector2 size, Vector2 at, Vector2 anchor) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<ui::RectTransform>();
+  rt->set_anchorMin(anchor);
+  rt->set_anchorMax(anchor);
+  rt->set_pivot(anchor);
+  rt->set_sizeDelta(size);
+  rt->set_anchoredPosition(at);
+  return rt;
+}
+
+ui::RectTransform* Fill(const std::string& name, Transform* parent) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<ui::RectTransform>();
+  rt->set_anchorMin({0, 0});
+  rt->set_anchorMax({1, 1});
+  rt->set_sizeDelta({0, 0});
+  rt->set_anchoredPosition({0, 0});
+  return rt;
+}
+
+ui::Image* Panel(const std::string& name, Transform* parent, Vector2 size, Vector2 at, engine::Color color,
+                 Vector2 anchor) {
+  auto* img = Node(name, parent, size, at, anchor)->gameObject()->AddComponent<ui::Image>();
+  img->set_color(color);
+  return img;
+}
+
+ui::Image* Dimmer(const std::string& name, Transform* parent) {
+  auto* img = Fill(name, parent)->gameObject()->AddComponent<ui::Image>();
+  img->set_color(palette::kDim);
+  return img;
+}
+
+ui::Image* Picture(const std::string& name, Transform* parent, const std::string& sprite, Vector2 size, Vector2 at,
+                   Vector2 anchor) {
+  auto* img = Node(name, parent, size, at, anchor)->gameObject()->AddComponent<ui::Image>();
+  img->set_sprite(engine::Sprites::Get(sprite));
+  img->set_preserveAspect(false);
+  return img;
+}
+
+ui::Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 at, const LabelStyle& style,
+                const std::string& text) {
+  auto* t = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Text>();
+  t->set_fontSize(style.fontSize);
+  t->set_fontStyle(style.style);
+  t->set_alignment(style.align);
+  t->set_color(style.color);
+  t->set_horizontalOverflow(ui::HorizontalWrapMode::Wrap);
+  // A translation longer than the English one spills over rather than vanishing.
+  t->set_verticalOverflow(ui::VerticalWrapMode::Overflow);
+  t->set_raycastTarget(false);
+  t->set_text(text);
+  return t;
+}
+
+ui::Text* LocalisedLabel(const std::string& name, Transform* parent, const std::string& key, Vector2 size, Vector2 at,
+                         const LabelStyle& style) {
+  ui::Text* t = Label(name, parent, size, at, style);
+  auto* localize = t->gameObject()->AddComponent<UiLocalize>();
+  localize->key = key;
+  localize->LocalizeOnChangeLang = true;
+  return t;
+}
+
+ui::Image* Badge(const std::string& name, Transform* parent, Vector2 size, Vector2 at) {
+  return Panel(name, parent, size, at, {0.07f, 0.08f, 0.12f, 0.85f});
+}
+
+ui::Button* TextButton(const std::string& name, Transform* parent, const std::string& labelKey, Vector2 size,
+                       Vector2 at, engine::Color color, int fontSize) {
+  ui::Image* face = Panel(name, parent, size, at, color);
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  LabelStyle style;
+  style.fontSize = fontSize;
+  style.style = engine::ui::FontStyle::Bold;
+  LocalisedLabel("Label", T(face), labelKey, {size.x - 16, size.y}, {}, style);
+  return button;
+}
+
+ui::Button* PictureButton(const std::string& name, Transform* parent, const std::string& sprite, Vector2 size,
+                          Vector2 at, Vector2 anchor) {
+  ui::Image* face = Picture(name, parent, sprite, size, at, anchor);
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  return button;
+}
+
+Popup MakePopup(const std::string& name, Transform* parent, Vector2 panelSize) {
+  Popup p;
+  ui::Image* dim = Dimmer(name, parent);
+  p.root = dim->gameObject();
+  p.panel = Panel("Panel", T(dim), panelSize, {}, palette::kPanel);
+  p.root->SetActive(false);
+  return p;
+}
+
+ui::Button* CloseCross(ui::Image* panel) {
+  const Vector2 size = panel->rectTransform()->sizeDelta();
+  return PictureButton("CloseButton", T(panel), "Close_X", {64, 64}, {size.x / 2 - 18, size.y / 2 - 18});
+}
+
+}  // namespace startup::kit

@@ -1,0 +1,94 @@
+#pragma once
+// Small builders shared by the start-up views: canvases at the game's
+// reference resolution, rect nodes, flat panels, placeholder pictures,
+// localised labels and buttons. Not part of the views' interface.
+//
+// Positions are canvas units from the parent's centre (y up) unless an anchor
+// says otherwise; the reference screen is 1280 x 720 landscape.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace startup::kit {
+
+// Colours of the placeholder look: flat panels, so the labels on them read.
+namespace palette {
+inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
+inline constexpr engine::Color kPanel{0.13f, 0.16f, 0.24f, 1.0f};
+inline constexpr engine::Color kPanelLight{0.22f, 0.27f, 0.38f, 1.0f};
+inline constexpr engine::Color kTrack{0.07f, 0.08f, 0.12f, 0.9f};
+inline constexpr engine::Color kGreen{0.30f, 0.69f, 0.31f, 1.0f};
+inline constexpr engine::Color kOrange{0.96f, 0.58f, 0.18f, 1.0f};
+inline constexpr engine::Color kBlue{0.23f, 0.35f, 0.60f, 1.0f};
+inline constexpr engine::Color kGrey{0.50f, 0.52f, 0.56f, 1.0f};
+inline constexpr engine::Color kLink{1.0f, 0.84f, 0.30f, 1.0f};
+inline constexpr engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+}  // namespace palette
+
+// A root overlay canvas that scales with the screen against 1280 x 720, with
+// a raycaster. The scaler is written to *scaler when asked for.
+engine::ui::Canvas* RootCanvas(const std::string& name, int sortingOrder, engine::ui::CanvasScaler** scaler = nullptr);
+
+// A rect of `size` at `at`, anchored and pivoted at `anchor` of the parent.
+engine::ui::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                engine::Vector2 at = {}, engine::Vector2 anchor = {0.5f, 0.5f});
+// A rect that fills its parent.
+engine::ui::RectTransform* Fill(const std::string& name, engine::Transform* parent);
+
+// A flat colour panel (an Image without a sprite).
+engine::ui::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at,
+                         engine::Color color, engine::Vector2 anchor = {0.5f, 0.5f});
+// A full-screen dimmer that also swallows taps behind a popup.
+engine::ui::Image* Dimmer(const std::string& name, engine::Transform* parent);
+// A picture: the sprite of that name, a labelled placeholder until its art exists.
+engine::ui::Image* Picture(const std::string& name, engine::Transform* parent, const std::string& sprite,
+                           engine::Vector2 size, engine::Vector2 at = {}, engine::Vector2 anchor = {0.5f, 0.5f});
+
+struct LabelStyle {
+  int fontSize = 26;
+  engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter;
+  engine::Color color = palette::kText;
+  engine::ui::FontStyle style = engine::ui::FontStyle::Normal;
+};
+// A label whose text the code sets.
+engine::ui::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at,
+                        const LabelStyle& style = {}, const std::string& text = {});
+// A label showing the localised text of `key` (UiLocalize: shaped and
+// right-aligned for Arabic, refreshed when the language changes).
+engine::ui::Text* LocalisedLabel(const std::string& name, engine::Transform* parent, const std::string& key,
+                                 engine::Vector2 size, engine::Vector2 at, const LabelStyle& style = {});
+
+// A dark plate for a number shown on a picture, so the number reads over the
+// picture's placeholder name.
+engine::ui::Image* Badge(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                         engine::Vector2 at = {});
+
+// A flat button with a localised label on it.
+engine::ui::Button* TextButton(const std::string& name, engine::Transform* parent, const std::string& labelKey,
+                               engine::Vector2 size, engine::Vector2 at, engine::Color color, int fontSize = 28);
+// A button drawn by a picture (close crosses, icons).
+engine::ui::Button* PictureButton(const std::string& name, engine::Transform* parent, const std::string& sprite,
+                                  engine::Vector2 size, engine::Vector2 at, engine::Vector2 anchor = {0.5f, 0.5f});
+
+// A popup: a dimmer root named `name` (hidden) holding a centred panel;
+// returns the panel. The root is the popup object the screens show and hide.
+struct Popup {
+  engine::GameObject* root = nullptr;
+  engine::ui::Image* panel = nullptr;
+};
+Popup MakePopup(const std::string& name, engine::Transform* parent, engine::Vector2 panelSize);
+// The close cross at the panel's top-right corner.
+engine::ui::Button* CloseCross(engine::ui::Image* panel);
+
+engine::Transform* T(engine::Component* c);
+engine::Transform* T(engine::GameObject* go);
+
+}  // namespace startup::kit

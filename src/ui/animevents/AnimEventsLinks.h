@@ -1,0 +1,84 @@
+#pragma once
+// What the animation-event receivers ask of the screens and managers built on
+// top of them. Each feature installs its link as an engine service
+// (engine::Engine::Current().SetService<AnimEventsHostLink>(...)) while it
+// exists; a receiver looks the link up at the moment of the event and skips
+// the call when there is none, as the game skips a manager that is not in the
+// scene. A missing link answers as noted on it.
+//
+// Links declared elsewhere that the receivers also use:
+//   AnalyticsManagerLink, MenuSystemLink (the current screen; missing link:
+//     no screen) (state/experience/PlayerExperienceLinks.h)
+//   MainMenuSwrveLink (app/mainmenu/MainMenuLinks.h): the rate-us variant;
+//     missing link: 0, the old flow.
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+// The scene's screen host (MenuSystem.instance): the ends of the cloud
+// curtain's animations.
+class AnimEventsHostLink {
+ public:
+  virtual ~AnimEventsHostLink() = default;
+  // Starts the transition routine that loads the next scene.
+  virtual void StartStateTransition() = 0;
+  // Hides cloudObject and its parent.
+  virtual void HideCloud() = 0;
+};
+
+// The main menu (MainMenuState.instance).
+class AnimEventsMainMenuLink {
+ public:
+  virtual ~AnimEventsMainMenuLink() = default;
+  // Starts the level-up presentation routine on the main menu.
+  virtual void ShowPlayerLevelUp() = 0;
+  // The rate-us popup; null when the menu has none.
+  virtual engine::GameObject* rateUspopup() = 0;
+};
+
+// The city map (CitySelectionState.instance).
+class AnimEventsCitySelectionLink {
+ public:
+  virtual ~AnimEventsCitySelectionLink() = default;
+  // The map's menu HUD; null when it has none.
+  virtual engine::GameObject* menuHUD() = 0;
+};
+
+// The level map of the street (the receiver's levelselection).
+class AnimEventsLevelSelectionLink {
+ public:
+  virtual ~AnimEventsLevelSelectionLink() = default;
+  // The space-street tooltip, whose first child carries the animation; null when absent.
+  virtual engine::GameObject* spaceStreetToolTip() = 0;
+  virtual engine::GameObject* gems30() = 0;
+};
+
+// The level-result screen (LevelResultState); installed while it exists.
+class AnimEventsLevelResultLink {
+ public:
+  virtual ~AnimEventsLevelResultLink() = default;
+  // Null when the screen has none.
+  virtual engine::ui::Button* resultScreenNextButton() = 0;
+  virtual engine::ui::Button* missionButton() = 0;
+};
+
+// The rate-us feature's manager (RateusManager.Instance). Missing link: no
+// manager, so nothing of it is in the way.
+class AnimEventsRateusManagerLink {
+ public:
+  virtual ~AnimEventsRateusManagerLink() = default;
+  // Its rateUsPopup or its rateUsRewardPopup exists and is shown.
+  virtual bool IsAnyPopupShown() = 0;
+};
+
+// The in-game tutorial (OnBoarding.instance).
+class AnimEventsOnBoardingLink {
+ public:
+  virtual ~AnimEventsOnBoardingLink() = default;
+  // Null when the tutorial has none.
+  virtual engine::GameObject* hourGlassObject() = 0;
+};

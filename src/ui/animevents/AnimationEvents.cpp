@@ -1,0 +1,201 @@
+#include "ui/animevents/AnimationEvents.h"
+
+#include <string>
+
+#include "app/localisation/Languages.h"
+#include "app/localisation/ScriptLocalize.h"
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/MenuSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Selectable.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "ui/animevents/AnimEventsLinks.h"
+
+namespace {
+
+template <class T>
+T* Find() {
+  return engine::FindCurrentService<T>();
+}
+
+bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+
+void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool on) { SetShown(go.get(), on); }
+
+engine::GameObject* ParentOf(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return nullptr;
+  engine::Transform* parent = go->transform()->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+
+// The current screen is the city map; without a host no screen shows.
+bool OnCityMap() {
+  MenuSystemLink* host = Find<MenuSystemLink>();
+  return host && host->currentStateID() == static_cast<int>(StateID::CitySelectionState);
+}
+
+void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// ServerDataHandler.OpenDemoLevel, read by its saved key: the loading scene
+// owns the flag and this layer sits below it.
+bool OpenDemoLevel() { return engine::PlayerPrefs::GetInt("OpenDemoLevel", 0) == 1; }
+
+// The settings screen's picked language; the saved name's when the settings
+// screen has not said.
+Languages LanguageSelected() {
+  if (ScriptLocalize::languageSelected) return ScriptLocalize::languageSelected();
+  return LanguageFromSavedName(Global::oldLanguageSelected()).value_or(Languages::ENGLISH);
+}
+
+// Whether the level result may bring the city map's menu HUD back without
+// covering a rate-us popup.
+bool RateUsLetsMenuHudShow() {
+  MainMenuSwrveLink* swrve = Find<MainMenuSwrveLink>();
+  const int variant = swrve ? swrve->rateUsVariant() : 0;
+  if (variant == 0) {
+    if (Global::cityID != 0) return true;
+    AnimEventsMainMenuLink* menu = Find<AnimEventsMainMenuLink>();
+    // Without a main menu there is no rate-us popup of it in the way.
+    return !menu || !Shown(menu->rateUspopup());
+  }
+  AnimEventsRateusManagerLink* rateUs = Find<AnimEventsRateusManagerLink>();
+  return !rateUs || !rateUs->IsAnyPopupShown();
+}
+
+}  // namespace
+
+void AnimationEvents::DisableToolTipAnimator() {
+  AnimEventsLevelSelectionLink* levels = Find<AnimEventsLevelSelectionLink>();
+  engine::GameObject* toolTip = levels ? levels->spaceStreetToolTip() : nullptr;
+  if (!engine::IsAlive(toolTip) || toolTip->transform()->childCount() == 0) return;
+  if (auto* animator = toolTip->transform()->GetChild(0)->gameObject()->GetComponent<engine::Animator>())
+    animator->set_enabled(false);
+}
+
+void AnimationEvents::LevelResultAnimationEnd() {
+  MenuSystem::isBackDisabled = false;
+  if (OnCityMap()) return;
+  AnimEventsCitySelectionLink* cityMap = Find<AnimEventsCitySelectionLink>();
+  engine::GameObject* hud = cityMap ? cityMap->menuHUD() : nullptr;
+  if (!engine::IsAlive(hud) || !RateUsLetsMenuHudShow()) return;
+  SetShown(hud, true);
+  SetShown(ParentOf(hud), true);
+}
+
+void AnimationEvents::Disable30Gems() {
+  if (AnimEventsLevelSelectionLink* levels = Find<AnimEventsLevelSelectionLink>()) SetShown(levels->gems30(), false);
+}
+
+void AnimationEvents::ShowPlayerLevelUp() {
+  if (OnCityMap() || !Global::isPlayerLevelUp()) return;
+  if (AnimEventsMainMenuLink* menu = Find<AnimEventsMainMenuLink>()) menu->ShowPlayerLevelUp();
+}
+
+void AnimationEvents::ShowMissionOrAchievementOnBoarding() {
+  if (OnCityMap()) return;
+  AnimEventsLevelResultLink* result = Find<AnimEventsLevelResultLink>();
+  if (!result) return;
+  if (engine::ui::Button* next = result->resultScreenNextButton(); engine::IsAlive(next)) next->set_enabled(true);
+  if (!OpenDemoLevel())
+    if (engine::ui::Button* mission = result->missionButton(); engine::IsAlive(mission))
+      mission->set_interactable(true);
+}
+
+void AnimationEvents::PlayHUDCoinAddSound() { PlaySfx(SoundState::SFX_COIN_ADD_HUD); }
+void AnimationEvents::PlayHUDGemAddSound() { PlaySfx(SoundState::SFX_GEM_ADD_HUD); }
+void AnimationEvents::PlayHUDXPAddSound() { PlaySfx(SoundState::SFX_XP_ADD_HUD); }
+
+void AnimationEvents::StartStateTransition() {
+  if (AnimEventsHostLink* host = Find<AnimEventsHostLink>()) host->StartStateTransition();
+}
+
+void AnimationEvents::DisableCloudObject() {
+  MenuSystem::isBackDisabled = false;
+  if (AnimEventsHostLink* host = Find<AnimEventsHostLink>()) host->HideCloud();
+}
+
+void AnimationEvents::EnableLoading() {
+  SetShown(loadingObject, true);
+  if (LanguageSelected() == Languages::ENGLISH && Global::oldLanguageSelected() == "English")
+    SetShown(tipsObject, true);
+}
+
+void AnimationEvents::DisableLoading() {
+  SetShown(tipsObject, false);
+  SetShown(loadingObject, false);
+}
+
+void AnimationEvents::HideHourGlass() {
+  if (AnimEventsOnBoardingLink* tutorial = Find<AnimEventsOnBoardingLink>())
+    SetShown(tutorial->hourGlassObject(), false);
+}
+
+void AnimationEvents::QuestAnimationOver() { Global::dailyQuestAnimationOver = true; }
+
+void AnimationEvents::DisableBackDisabledFlag() { MenuSystem::isBackDisabled = false; }
+
+// The open animation lets taps through a moment before the curtain goes.
+void AnimationEvents::FewSecondsBeforeDisableCloud() { MenuSystem::isBackDisabled = false; }
+
+void AnimationEvents::LoadCityForDemoLevel() {
+  Global::isGamePlayState = true;
+  MenuSystem::isBackDisabled = true;
+  if (!Global::IsFTUEGoaLShownEventRegistered()) {
+    Global::set_IsFTUEGoaLShownEventRegistered(true);
+    if (AnalyticsManagerLink* analytics = Find<AnalyticsManagerLink>())
+      analytics->SendAnalyticsEvent(kFtueLevelStartEvent);
+  }
+  Global::previousSceneName = "MainMenu";
+  Global::loadTime = engine::Time::realtimeSinceStartup();
+  engine::SceneManager::LoadScene(kDemoLevelSceneName);
+}
+
+void AnimationEvents::PlayCloudSound() {
+  if (!soundManagerForSplashObj || !cloudWoosh) return;
+  if (soundManagerForSplashObj->sfxSource) soundManagerForSplashObj->sfxSource->PlayOneShot(cloudWoosh);
+}
+
+void AnimationEvents::DisableAnimation() {
+  if (++count < kDisableAnimationPasses) return;
+  count = 0;
+  if (auto* animator = GetComponent<engine::Animator>()) animator->set_enabled(false);
+}
+
+void RegisterAnimationEventsMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<AnimationEvents>("DisableToolTipAnimator", &AnimationEvents::DisableToolTipAnimator);
+  MethodRegistry::Register<AnimationEvents>("LevelResultAnimationEnd", &AnimationEvents::LevelResultAnimationEnd);
+  MethodRegistry::Register<AnimationEvents>("Disable30Gems", &AnimationEvents::Disable30Gems);
+  MethodRegistry::Register<AnimationEvents>("ShowOnBoardingOfHand", &AnimationEvents::ShowOnBoardingOfHand);
+  MethodRegistry::Register<AnimationEvents>("ShowPlayerLevelUp", &AnimationEvents::ShowPlayerLevelUp);
+  MethodRegistry::Register<AnimationEvents>("ShowMissionOrAchievementOnBoarding",
+                                            &AnimationEvents::ShowMissionOrAchievementOnBoarding);
+  MethodRegistry::Register<AnimationEvents>("PlayHUDCoinAddSound", &AnimationEvents::PlayHUDCoinAddSound);
+  MethodRegistry::Register<AnimationEvents>("PlayHUDGemAddSound", &AnimationEvents::PlayHUDGemAddSound);
+  MethodRegistry::Register<AnimationEvents>("PlayHUDXPAddSound", &AnimationEvents::PlayHUDXPAddSound);
+  MethodRegistry::Register<AnimationEvents>("StartStateTransition", &AnimationEvents::StartStateTransition);
+  MethodRegistry::Register<AnimationEvents>("DisableCloudObject", &AnimationEvents::DisableCloudObject);
+  MethodRegistry::Register<AnimationEvents>("EnableLoading", &AnimationEvents::EnableLoading);
+  MethodRegistry::Register<AnimationEvents>("DisableLoading", &AnimationEvents::DisableLoading);
+  MethodRegistry::Register<AnimationEvents>("HideHourGlass", &AnimationEvents::HideHourGlass);
+  MethodRegistry::Register<AnimationEvents>("QuestAnimationOver", &AnimationEvents::QuestAnimationOver);
+  MethodRegistry::Register<AnimationEvents>("DisableBackDisabledFlag", &AnimationEvents::DisableBackDisabledFlag);
+  MethodRegistry::Register<AnimationEvents>("FewSecondsBeforeDisableCloud",
+                                            &AnimationEvents::FewSecondsBeforeDisableCloud);
+  MethodRegistry::Register<AnimationEvents>("LoadCityForDemoLevel", &AnimationEvents::LoadCityForDemoLevel);
+  MethodRegistry::Register<AnimationEvents>("PlayCloudSound", &AnimationEvents::PlayCloudSound);
+  MethodRegistry::Register<AnimationEvents>("DisableAnimation", &AnimationEvents::DisableAnimation);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// A 1280 x 720 screen with the UI, the text table, the animation receivers
+// and (where the back end is built) the real font rasteriser, in a chosen
+// language; helpers to collect the labels' keys and to look at painted pixels.
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
+#include "app/menusystem/MenuSystem.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
+#include "state/global/Global.h"
+#include "support/EngineTest.h"
+#include "ui/animevents/AnimationEvents.h"
+#include "ui/sound/SoundManager.h"
+
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+#include "engine/backends/sdl/SdlFontRasterizer.h"
+#endif
+
+namespace viewtest {
+
+class ViewTest : public testing_support::EngineTest {
+ protected:
+  void SetUpIn(const std::string& language) {
+    EngineTest::SetUp();
+    Global::ResetForTests();
+    Localization::ResetForTests();
+    SoundManager::ResetForTests();
+    engine::MethodRegistry::ResetForTests();
+    engine::AnimatorControllers::ResetForTests();
+    engine::RenderPipeline::ResetForTests();
+    engine::Sprites::ResetForTests();
+    MenuSystem::isBackDisabled = false;
+    engine::Screen::SetSize(1280, 720);
+    engine::AudioService::Install(engine(), std::make_shared<engine::NullAudioBackend>());
+    engine::ui::UiModule::Install();
+    RegisterAnimationEventsMethods();
+    Global::set_oldLanguageSelected(language);
+    Localization::set_language(language);
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+    auto sdl = std::make_shared<engine::SdlFontRasterizer>();
+    if (!sdl->faces().empty()) font_ = sdl;
+#endif
+    engine::Painter::SetFontRasterizer(font_);
+  }
+  void SetUp() override { SetUpIn("English"); }
+  void TearDown() override {
+    engine_.reset();
+    engine::Painter::SetFontRasterizer(nullptr);
+    engine::RenderPipeline::ResetForTests();
+    engine::MethodRegistry::ResetForTests();
+    engine::AnimatorControllers::ResetForTests();
+    SoundManager::ResetForTests();
+    Localization::ResetForTests();
+    Global::ResetForTests();
+    MenuSystem::isBackDisabled = false;
+    EngineTest::TearDown();
+  }
+
+  bool hasFont() const { return font_ != nullptr; }
+
+  // Every UiLocalize key below the loaded scenes' roots, active or not.
+  static std::vector<std::string> LocalisedKeys() {
+    std::vector<std::string> keys;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      for (UiLocalize* l : root->GetComponentsInChildren<UiLocalize>(true)) keys.push_back(l->key);
+    return keys;
+  }
+
+  std::shared_ptr<engine::FontRasterizer> font_;
+};
+
+// The object's rect on the screen in image rows (top-left origin).
+inline engine::Rect ImageRect(const engine::ui::RectTransform* rect) {
+  engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr);
+  return {r.x, static_cast<float>(engine::Screen::height()) - r.y - r.height, r.width, r.height};
+}
+
+// Pixels inside r that are far from `background`: what was drawn on it.
+inline int InkIn(const engine::Image& image, engine::Rect r, engine::Color background) {
+  auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
+  const int br = channel(background.r), bg = channel(background.g), bb = channel(background.b);
+  int ink = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+      if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+      engine::Rgba p = image.at(x, y);
+      if (std::abs(p.r - br) + std::abs(p.g - bg) + std::abs(p.b - bb) > 120) ++ink;
+    }
+  return ink;
+}
+
+}  // namespace viewtest
