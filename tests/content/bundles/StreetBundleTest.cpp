@@ -323,7 +323,10 @@ TEST_F(StreetAlwaysFailingTest, RetriesWaitLongerEachTimeAndLeavingThePopupStops
     ASSERT_LT(engine::Time::realtimeSinceStartupAsDouble(), 120.0) << "no fourth request";
   }
   EXPECT_GE(engine::Time::realtimeSinceStartupAsDouble() - firstFailureAt, 7.0);
-  EXPECT_EQ(Reports().size(), 3u);
+  // The fourth answer may already have been polled in the frame that saw its
+  // request arrive, so its report can be there too.
+  EXPECT_GE(Reports().size(), 3u);
+  EXPECT_LE(Reports().size(), 4u);
 
   game->StopLoadingBundle(9);
   EXPECT_FALSE(Game::isCoroutineRunning[9]);
