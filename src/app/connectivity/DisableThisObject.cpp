@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/connectivity/ConnectivityLinks.h"
-#include "app/connectivity/ConnectivitySignals.h"
+#include "core/signals/SharedSignals.h"
 #include "app/localisation/Localization.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/connectivity/ConnectivityLinks.h"
-#include "app/connectivity/IVarWrapper.h"
+#include "core/remoteconfig/IVarWrapper.h"
 #include "app/menusystem/MenuSystem.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"

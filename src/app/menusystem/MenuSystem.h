@@ -200,12 +200,8 @@ class MenuSystem : public engine::Behaviour {
   // request has ended, and sets isOnlinePlayer. Started by its callers as a
   // routine (the agreement scene, the loading scene, the host on focus).
   static engine::Routine CheckInternetSpeed();
-  // The time service's request address: $TARVELLO_TIME_SERVICE_URL when it
-  // holds a usable root (https, or http to this machine), else the content
-  // root, followed by "services/index.php".
+  // The time service's request address (AwsConstants::TimeServiceUrl).
   static std::string TimeServiceUrl();
-  static constexpr const char* kTimeServiceUrlVariable = "TARVELLO_TIME_SERVICE_URL";
-  static constexpr const char* kTimeServicePath = "services/index.php";
   static constexpr float kTimeServiceTimeoutSeconds = 5.0f;
 
   // --- Curtain and scene changes --------------------------------------------------------

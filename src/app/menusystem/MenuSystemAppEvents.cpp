@@ -77,19 +77,7 @@ bool MenuSystem::CheckInternetConnection() {
 
 bool MenuSystem::HasConnection() { return CheckInternetConnection(); }
 
-std::string MenuSystem::TimeServiceUrl() {
-  std::string root;
-  if (const char* configured = std::getenv(kTimeServiceUrlVariable); configured && *configured) {
-    std::string why;
-    if (auto usable = Corvane::Tarvello::AWS::AwsConstants::NormalizeBaseUrl(configured, &why))
-      root = *usable;
-    else
-      engine::Log::Error(std::string(kTimeServiceUrlVariable) + " is not a usable address (" + why +
-                         "); the content address serves the time service.");
-  }
-  if (root.empty()) root = Corvane::Tarvello::AWS::AwsConstants::BaseUrl();
-  return root + kTimeServicePath;
-}
+std::string MenuSystem::TimeServiceUrl() { return Corvane::Tarvello::AWS::AwsConstants::TimeServiceUrl(); }
 
 engine::Routine MenuSystem::CheckInternetSpeed() {
   ConnectionCheck::isInternetConnectionChecked = false;

@@ -98,6 +98,20 @@ std::optional<std::string> AwsConstants::NormalizeBaseUrl(std::string_view url, 
   return out;
 }
 
+std::string AwsConstants::TimeServiceUrl() {
+  std::string root;
+  if (const char* configured = std::getenv(kTimeServiceUrlVariable); configured && *configured) {
+    std::string why;
+    if (std::optional<std::string> usable = NormalizeBaseUrl(configured, &why))
+      root = *usable;
+    else
+      engine::Log::Error(std::string(kTimeServiceUrlVariable) + " is not a usable address (" + why +
+                         "); the content address serves the time service");
+  }
+  if (root.empty()) root = BaseUrl();
+  return root + kTimeServicePath;
+}
+
 std::string AwsConstants::BaseUrl() {
   std::lock_guard lock(g_mutex);
   if (!g_baseUrl) g_baseUrl = Resolve();

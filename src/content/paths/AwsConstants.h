@@ -40,6 +40,14 @@ class AwsConstants {
   static void SetBaseUrlForTests(std::string_view url);
   static void ResetForTests();
 
+  // The time service of the connection check and the session service: its
+  // host is a deployment setting, $TARVELLO_TIME_SERVICE_URL when that holds a
+  // usable root (https, or http to this machine), else the content root.
+  static constexpr const char* kTimeServiceUrlVariable = "TARVELLO_TIME_SERVICE_URL";
+  // Below the time host's root, which ends in "/".
+  static constexpr const char* kTimeServicePath = "services/index.php";
+  static std::string TimeServiceUrl();
+
   // shared
   static constexpr const char* URLSubFolderSheets = "Game+Config+Sheets/";
   static constexpr const char* URLSubFolderAssetBundle = "EventAssets/";

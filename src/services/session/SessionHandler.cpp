@@ -138,7 +138,14 @@ void SessionHandler::Awake() {
   RegisterDependencies();
   LoadData();
   engine::Log::Info("######## Server control version : SERVER_LIVE ######## ");
-  engine::Log::SetEnabled(false);
+  // A live build runs silent from here on; development runs, tests and
+  // scripts/play keep their log.
+  if (IsLiveBuild()) engine::Log::SetEnabled(false);
+}
+
+bool SessionHandler::IsLiveBuild() {
+  const char* setting = std::getenv(kLiveBuildVariable);
+  return setting && std::string_view(setting) == "1";
 }
 
 void SessionHandler::Start() {
@@ -329,21 +336,7 @@ engine::Routine SessionHandler::SetCurrentServerTime() {
 
 // --- Fetching -----------------------------------------------------------------------------
 
-std::string SessionHandler::TimeServiceUrl() {
-  using Corvane::Tarvello::AWS::AwsConstants;
-  std::string host;
-  if (const char* setting = std::getenv(kTimeServiceUrlVariable); setting && *setting) {
-    std::string why;
-    if (std::optional<std::string> usable = AwsConstants::NormalizeBaseUrl(setting, &why)) {
-      host = *usable;
-    } else {
-      engine::Log::Error(std::string(kTimeServiceUrlVariable) + " is not a usable address (" + why +
-                         "); the content address is used");
-    }
-  }
-  if (host.empty()) host = AwsConstants::BaseUrl();
-  return host + kTimeServicePath;
-}
+std::string SessionHandler::TimeServiceUrl() { return Corvane::Tarvello::AWS::AwsConstants::TimeServiceUrl(); }
 
 bool SessionHandler::CheckInternetConnection() const {
   if (auto* menu = Find<SessionMenuSystemLink>()) return menu->CheckInternetConnection();

@@ -47,9 +47,10 @@ class SessionHandler : public engine::Behaviour {
   TRV_COMPONENT(SessionHandler, "SessionHandler")
 
  public:
-  static constexpr const char* kTimeServiceUrlVariable = "TARVELLO_TIME_SERVICE_URL";
-  // Below the time host's address, which ends in "/".
-  static constexpr const char* kTimeServicePath = "services/index.php";
+  // "1" in a live (store) build: the engine's log is switched off once the
+  // session service has woken.
+  static constexpr const char* kLiveBuildVariable = "TARVELLO_LIVE_BUILD";
+  static bool IsLiveBuild();
 
   static constexpr const char* kWeekDaySessionKey = "previousWeekDaySessionData";
   static constexpr const char* kWeekEndSessionKey = "previousWeekEndSessionData";

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/connectivity/ConnectivityLinks.h"
-#include "app/connectivity/ConnectivitySignals.h"
+#include "core/signals/SharedSignals.h"
 #include "app/connectivity/DisableThisObject.h"
 #include "app/localisation/Localization.h"
 #include "core/signals/SignalManager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/connectivity/ConnectivityLinks.h"
-#include "app/connectivity/IVarWrapper.h"
+#include "core/remoteconfig/IVarWrapper.h"
 #include "app/connectivity/InternetChecker.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"

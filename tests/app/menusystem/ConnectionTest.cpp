@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "content/paths/AwsConstants.h"
 #include "MenuSystemTestSupport.h"
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpService.h"
@@ -16,12 +17,12 @@ namespace {
 class ConnectionTest : public MenuSystemTest {
  protected:
   void SetUp() override {
-    unsetenv(MenuSystem::kTimeServiceUrlVariable);
+    unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
     MenuSystemTest::SetUp();
     Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests("https://content.example/root/");
   }
   void TearDown() override {
-    unsetenv(MenuSystem::kTimeServiceUrlVariable);
+    unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
     MenuSystemTest::TearDown();
   }
   engine::FakeHttpTransport& Fake() { return engine::HttpService::Install(engine()).UseFakeTransport(); }
@@ -96,12 +97,12 @@ TEST_F(ConnectionTest, WithoutAnHttpServiceTheCheckStillEnds) {
 TEST_F(ConnectionTest, TimeServiceAddressIsADeploymentSetting) {
   EXPECT_EQ(MenuSystem::TimeServiceUrl(), kTimeService);
 
-  setenv(MenuSystem::kTimeServiceUrlVariable, "http://127.0.0.1:4000", 1);
+  setenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable, "http://127.0.0.1:4000", 1);
   EXPECT_EQ(MenuSystem::TimeServiceUrl(), "http://127.0.0.1:4000/services/index.php");
 
   // Plain http to another machine is refused: the answer decides who is online.
-  setenv(MenuSystem::kTimeServiceUrlVariable, "http://time.example/", 1);
+  setenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable, "http://time.example/", 1);
   engine::LogCapture log;
   EXPECT_EQ(MenuSystem::TimeServiceUrl(), kTimeService);
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, MenuSystem::kTimeServiceUrlVariable));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable));
 }

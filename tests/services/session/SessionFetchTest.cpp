@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/paths/AwsConstants.h"
 #include "SessionTestSupport.h"
 #include "engine/core/Time.h"
 #include "services/session/SessionSignals.h"
@@ -430,9 +431,9 @@ TEST_F(SessionFetchTest, TheTimeHostIsADeploymentSetting) {
   };
   for (const Case& c : cases) {
     if (c.setting) {
-      setenv(SessionHandler::kTimeServiceUrlVariable, c.setting, 1);
+      setenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable, c.setting, 1);
     } else {
-      unsetenv(SessionHandler::kTimeServiceUrlVariable);
+      unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
     }
     EXPECT_EQ(SessionHandler::TimeServiceUrl(), c.expected) << (c.setting ? c.setting : "unset");
   }

@@ -18,8 +18,17 @@ using Load = SessionDataLoad;
 
 class SessionLifecycleTest : public SessionTest {};
 
-TEST_F(SessionLifecycleTest, WakingRegistersEveryServiceInOrderAndThenSwitchesTheLogOff) {
+TEST_F(SessionLifecycleTest, OutsideALiveBuildTheLogStaysOn) {
+  unsetenv(SessionHandler::kLiveBuildVariable);
   engine::GameObject::Create("SessionHandler")->AddComponent<SessionHandler>();
+  EXPECT_TRUE(engine::Log::Enabled());
+  EXPECT_TRUE(log().Contains("######## Server control version : SERVER_LIVE ######## "));
+}
+
+TEST_F(SessionLifecycleTest, WakingRegistersEveryServiceInOrderAndInALiveBuildSwitchesTheLogOff) {
+  setenv(SessionHandler::kLiveBuildVariable, "1", 1);
+  engine::GameObject::Create("SessionHandler")->AddComponent<SessionHandler>();
+  unsetenv(SessionHandler::kLiveBuildVariable);
 
   EXPECT_FALSE(engine::Log::Enabled());
   EXPECT_TRUE(log().Contains("[Device ID-System Identifier]: " + engine::SystemInfo::deviceUniqueIdentifier()));

@@ -135,7 +135,7 @@ class SessionTest : public testing_support::HttpEngineTest {
     Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
     engine::Application::ResetForTests();
     engine::MethodRegistry::ResetForTests();
-    unsetenv(SessionHandler::kTimeServiceUrlVariable);
+    unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
   }
   void SetUp() override {
     HttpEngineTest::SetUp();

@@ -1,6 +1,7 @@
 #pragma once
-// Signals the self-hiding element listens for. Both are published by the
-// store and no-ads features, which use these very types.
+// Signals published by one feature and heard by features of other layers,
+// declared once here so publisher and listeners share the type. The store and
+// no-ads features publish these two; the self-hiding HUD elements listen.
 
 #include <string>
 #include <string_view>
