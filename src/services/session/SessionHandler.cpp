@@ -10,6 +10,9 @@
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsConstants.h"
+#include "app/announcement/ZuzePopupManager.h"
+#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
+#include "ui/genericui/GenericUi.h"
 #include "content/versions/DataVersionHandler.h"
 #include "core/app/AppDependencies.h"
 #include "core/app/BuildInfo.h"
@@ -193,6 +196,10 @@ void SessionHandler::RegisterDependencies() {
   // The versions handler takes over its stand-in right after the data handlers
   // are registered, before anything resolves it.
   Corvane::Tarvello::DataVersioning::DataVersionDependency::Initialize();
+  // Features whose remote-configuration handler replaces a stand-in take it
+  // over here too, before anything resolves it.
+  Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::Initialize();
+  Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::Initialize();
   InitializeLater(Set::RidoveDependencies);
   InitializeLater(Set::RvfDependencies);
   InitializeLater(Set::LevelReplayabilityDependency);
@@ -207,7 +214,7 @@ void SessionHandler::RegisterDependencies() {
   InitializeLater(Set::DailyRewardsDependency);
   InitializeLater(Set::LTDDependency);
   InitializeLater(Set::StarterPackDependency);
-  InitializeLater(Set::GenericUiDependencies);
+  Corvane::Tarvello::Generi::Ui::GenericUiDependencies::Initialize();
   InitializeLater(Set::CappedTvDependencies);
   InitializeLater(Set::StreakEventDependencies);
   InitializeLater(Set::StarHaulDependency);

@@ -54,7 +54,7 @@ enum class SessionDependencySet {
   DailyRewardsDependency = 10,
   LTDDependency = 11,
   StarterPackDependency = 12,
-  GenericUiDependencies = 13,
+  GenericUiDependencies = 13,  // built: the session calls it itself
   CappedTvDependencies = 14,
   StreakEventDependencies = 15,
   StarHaulDependency = 16,

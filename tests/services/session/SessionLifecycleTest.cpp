@@ -8,7 +8,10 @@
 #include "content/islands/NewMapDependency.h"
 #include "content/versions/DataVersionHandler.h"
 #include "core/app/AppDependencies.h"
+#include "app/announcement/ZuzePopupManager.h"
+#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
 #include "core/remoteconfig/DataDependencies.h"
+#include "ui/genericui/GenericUi.h"
 
 namespace session_test {
 namespace {
@@ -48,7 +51,6 @@ TEST_F(SessionLifecycleTest, WakingRegistersEveryServiceInOrderAndInALiveBuildSw
                                          Set::DailyRewardsDependency,
                                          Set::LTDDependency,
                                          Set::StarterPackDependency,
-                                         Set::GenericUiDependencies,
                                          Set::CappedTvDependencies,
                                          Set::StreakEventDependencies,
                                          Set::StarHaulDependency,
@@ -62,7 +64,12 @@ TEST_F(SessionLifecycleTest, WakingRegistersEveryServiceInOrderAndInALiveBuildSw
   // The account progression manager comes between the delivery event and the
   // player profile.
   ASSERT_EQ(features->calls.size(), expectedSets.size() + 1);
-  EXPECT_EQ(features->calls[19], "RegisterCVProgressionManager");
+  EXPECT_EQ(features->calls[18], "RegisterCVProgressionManager");
+  // The features that exist register themselves for real.
+  EXPECT_NE(Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi(), nullptr);
+  EXPECT_NE(Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::ZuzePopupManager(), nullptr);
+  EXPECT_NE(Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::InterstitialAdsFirebaseDataHandler(),
+            nullptr);
 
   const std::vector<Load> expectedLoads = {Load::RewardDataHandler,
                                            Load::RewardsGroupDataHandler,
