@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "core/storage/EncryptDecryptData.h"
-#include "engine/system/Random.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screenshot.h"
+#include "engine/system/Random.h"
+#include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
 #include "program/Scenes.h"
 
@@ -49,8 +50,7 @@ int Run(const ProgramOptions& options) {
   // The one place randomness is seeded from the clock.
   engine::Random::SeedFromClock(engine.clock());
   // Until the analytics services exist, content reports are kept in memory.
-  engine.SetService<AnalyticsManagerAmazonLink>(
-      std::make_shared<AnalyticsEventRecorder>());
+  engine.SetService<AnalyticsManagerAmazonLink>(std::make_shared<AnalyticsEventRecorder>());
 
   RegisterScenes();
   const std::string first = options.scene.empty() ? kFirstScene : options.scene;
@@ -61,6 +61,9 @@ int Run(const ProgramOptions& options) {
 
   backends = Backends::Choose(options);
   backends->Install(engine);
+  // The phone's side of the Android bridge, as the desktop stands in for it
+  // (notifications become desktop notices, the referrer stays empty).
+  platform::InstallDesktopAndroidPlatform(engine);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
   engine::SceneManager::LoadScene(first);
 

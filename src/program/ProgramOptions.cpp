@@ -110,7 +110,7 @@ std::string Usage() {
          "  --frames N              stop after N frames\n"
          "  --screenshot-every N    write every N-th frame as a PNG file ...\n"
          "  --out DIR               ... into this folder (made if missing)\n"
-         "  --scene NAME            start in the named scene instead of Boot\n"
+         "  --scene NAME            start in the named scene instead of AgreementScene\n"
          "  --size WxH              window or screen size in pixels (default 1280x720)\n"
          "  --help                  show this text\n";
 }

@@ -4,6 +4,8 @@
 #include "core/app/GameEntryPoint.h"
 #include "engine/core/Engine.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/startup/StartupScenes.h"
+#include "state/global/Global.h"
 
 namespace program {
 
@@ -11,11 +13,18 @@ void RegisterScenes() {
   Corvane::Tarvello::Utilities::RegisterFoundationScenes();
   Corvane::Tarvello::Utilities::BootstrapAfterFirstSceneLoad();
 
+  startup::RegisterStartupMethods();
+  startup::RegisterStartupScenes();
+
   // An empty stage where only the entry point wakes the foundation services.
-  engine::SceneManager::RegisterScene("Boot", [] {
-    engine::GameObject::Create("GameEntryPoint")->AddComponent<Corvane::Games::ZQ::GameEntryPoint>();
-  });
+  engine::SceneManager::RegisterScene(
+      "Boot", [] { engine::GameObject::Create("GameEntryPoint")->AddComponent<Corvane::Games::ZQ::GameEntryPoint>(); });
   demo::RegisterDemoScene();
+
+  // A brand-new player's first level is played on the first street. A build
+  // without that street has no demo level: the loading scene then marks the
+  // demo as done and every player goes to the main menu.
+  Global::isDemoLevelEnabled = engine::SceneManager::HasScene(kDemoLevelScene);
 }
 
 }  // namespace program

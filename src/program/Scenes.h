@@ -1,14 +1,26 @@
 #pragma once
 // Every scene the program can load, registered by name with the engine.
+//
+//   AgreementScene  the first scene of a run: agreement, language, the
+//                   connection check, then "Splash"
+//   Splash          the loading scene and the login choice, then "MainMenu"
+//                   (or, for a brand-new player, the demo level on "City1"
+//                   when the build has that street)
+//   MainMenu        the main menu under the screen host
+//   Demo            the show-case kitchen corner (--scene Demo)
+//   Boot            an empty stage where only the in-house entry point wakes
+//   AppQuit         the scene whose arrival ends the game
 
 namespace program {
 
-// The scene a run starts in without --scene: the show-case kitchen corner,
-// until the game's own start-up scenes arrive.
-constexpr const char* kFirstScene = "Demo";
+// The scene a run starts in without --scene.
+constexpr const char* kFirstScene = "AgreementScene";
+// The first street, where a brand-new player's demo level is played.
+constexpr const char* kDemoLevelScene = "City1";
 
-// The game's scenes are added here, one call each, as their folders arrive.
-// Called once per engine, before the first scene loads.
+// Registers the scenes and the methods their objects reach by name, and
+// installs the adapters the start-up scenes' components talk through. Called
+// once per engine, before the first scene loads.
 void RegisterScenes();
 
 }  // namespace program

@@ -1,0 +1,322 @@
+#include "scenes/startup/StartupScenes.h"
+
+#include <string>
+#include <vector>
+
+#include "app/agreement/AgreementChecker.h"
+#include "app/connectivity/InitPlugins.h"
+#include "app/connectivity/InternetChecker.h"
+#include "app/localisation/Localization.h"
+#include "app/localisation/ScriptLocalize.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PNPermissionManager.h"
+#include "app/popups/PopUpManager.h"
+#include "app/splash/ServerDataHandler.h"
+#include "core/app/GameEntryPoint.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "platform/android/AndroidNative.h"
+#include "scenes/startup/StartupServices.h"
+#include "scenes/startup/StartupViews.h"
+#include "services/session/SessionHandler.h"
+#include "state/global/Global.h"
+#include "ui/animevents/AnimationEvents.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+namespace startup {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Button;
+
+// A button wired in the scene to a method of a component.
+template <class T>
+void Bind(Button* button, T* target, void (T::*method)()) {
+  if (button && target) button->onClick.AddPersistentListener(target, method);
+}
+template <class T>
+void Bind(GameObject* buttonObject, T* target, void (T::*method)()) {
+  if (buttonObject) Bind(buttonObject->GetComponent<Button>(), target, method);
+}
+
+template <class T>
+std::vector<engine::Ref<T>> Refs(const std::vector<T*>& objects) {
+  return std::vector<engine::Ref<T>>(objects.begin(), objects.end());
+}
+
+std::vector<std::string> TipEntries() {
+  std::vector<std::string> tips;
+  for (int n = 1; n <= kTipCount; ++n) tips.push_back("tip" + std::to_string(n));
+  return tips;
+}
+
+// ------------------------------------------------------------------ AgreementScene
+
+void BuildAgreementScene() {
+  // The first objects to wake, in this order; each keeps itself alive across
+  // scene loads and removes a later copy of itself.
+  GameObject::Create("GameEntryPoint")->AddComponent<Corvane::Games::ZQ::GameEntryPoint>();
+  GameObject::Create("SessionHandler")->AddComponent<SessionHandler>();
+  // Every scene reaches the phone through the one bridge, so it lives as long
+  // as the session does.
+  GameObject* bridge = GameObject::Create("AndroidNative");
+  bridge->AddComponent<AndroidNative>();
+  engine::DontDestroyOnLoad(bridge);
+  GameObject::Create("InitPlugins")->AddComponent<InitPlugins>()->initFB = true;
+
+  AgreementView v = BuildAgreementView();
+  auto* checker = GameObject::Create("AgreementChecker")->AddComponent<AgreementChecker>();
+  checker->agreementPopUp = v.agreementPopUp;
+  Bind(v.acceptButton, checker, &AgreementChecker::DisableAgreementPopup);
+  Bind(v.termsOfUseButton, checker, &AgreementChecker::GoToTermsOfUse);
+  Bind(v.privacyPolicyButton, checker, &AgreementChecker::GoToPrivacyPolicy);
+}
+
+// ------------------------------------------------------------------ Splash
+
+void BuildSplashScene() {
+  SplashView v = BuildSplashView();
+
+  GameObject* go = GameObject::Create("ServerDataHandler");
+  auto* h = go->AddComponent<ServerDataHandler>();
+  // The controller's own source: the no-connection popup's retry sound.
+  auto* own = go->AddComponent<engine::AudioSource>();
+  own->set_playOnAwake(false);
+  own->set_clip(engine::AudioClips::Get("Sound/SFX_BUTTON_TAP"));
+
+  h->canvas = v.canvas;
+  h->soundManagerForSplash = v.soundManagerForSplash;
+  h->loadingAnimatorObject = v.loadingAnimatorObject;
+  h->loadingTipsObject = v.loadingTipsObject;
+  h->loadingText = v.loadingText;
+  h->tiptxt = v.tiptxt;
+  h->loadingTextData.Tips = TipEntries();
+  // The loading label reads "loading" from the first frames on.
+  h->isShowLoadingText = true;
+  // The language was settled by the agreement scene before this one is built.
+  h->noInternetConnectionText = Localization::GetWithArabicFix("noInternetConnection");
+
+  h->facebookButtonParent = v.facebookButtonParent;
+  h->facebookButton = v.facebookButton;
+  h->giftBox = v.giftBox;
+  h->fbLoginCoinText = v.fbLoginCoinText;
+  h->fbLoginGemText = v.fbLoginGemText;
+  h->fbLoginCoinReward = kFirstSocialLoginCoins;
+  h->fbLoginGemReward = kFirstSocialLoginGems;
+
+  h->_TermsOfuse = v._TermsOfuse;
+  h->_TermsOfuse_English = v._TermsOfuse_English;
+  h->_TermsOfuse_Arabic = v._TermsOfuse_Arabic;
+  h->termsOfUseRect = v.termsOfUseRect;
+  h->andTextRect = v.andTextRect;
+  h->privacyPolicyRect = v.privacyPolicyRect;
+
+  h->notificationPopUp = v.notificationPopUp;
+  h->notificationTitleText = v.notificationTitleText;
+  h->notificationText = v.notificationText;
+  h->internetConnectionPopup = v.internetConnectionPopup;
+  h->permissionPopup = v.permissionPopup;
+  h->errorPopUp = v.errorPopUp;
+  h->errorPopUpText = v.errorPopUpText;
+  h->multipleDeviceOnlinePopUp = v.multipleDeviceOnlinePopUp;
+  h->pressAgainToExit = v.pressAgainToExit;
+  h->cloudObj = Refs(v.cloudObj);
+
+  Bind(v.guestButton, h, &ServerDataHandler::GuestLogin);
+  Bind(v.termsOfUseButton, h, &ServerDataHandler::GoToTermsOfUse);
+  Bind(v.privacyPolicyButton, h, &ServerDataHandler::GoToPrivacyPolicy);
+  Bind(v.termsOfUseButtonArabic, h, &ServerDataHandler::GoToTermsOfUse);
+  Bind(v.privacyPolicyButtonArabic, h, &ServerDataHandler::GoToPrivacyPolicy);
+  Bind(v.notificationPopUpOkButton, h, &ServerDataHandler::NavigateToPlayStore);
+  Bind(v.notificationPopUpCloseButton, h, &ServerDataHandler::DisableNotificationPopUp);
+  Bind(v.internetConnectionRetryButton, h, &ServerDataHandler::OnClickNoInternetPopup);
+  Bind(v.refreshButton, h, &ServerDataHandler::OnClickRefresh);
+  Bind(v.permissionPopupCloseButton, h, &ServerDataHandler::OnClickPermissionPopupClose);
+}
+
+// ------------------------------------------------------------------ MainMenu
+
+void WireResetData(ResetData& data, const ResetDataView& v) {
+  data.xp = v.xp;
+  data.coins = v.coins;
+  data.gems = v.gems;
+  data.time = v.time;
+  data.xpProgressBar = v.xpProgressBar;
+  data.coinsProgressBar = v.coinsProgressBar;
+  data.gemsProgressBar = v.gemsProgressBar;
+  data.parentBg = v.parentBg;
+  data.xpImage = v.xpImage;
+  data.coinsImage = v.coinsImage;
+  data.gemsImage = v.gemsImage;
+}
+
+void WireHost(MenuSystem* host, const HostView& h, const MainMenuView& m) {
+  host->nextRewardTextPosition = m.nextRewardTextPosition;
+  host->nextRewardCoinTextPosition = m.nextRewardCoinTextPosition;
+  host->nextRewardGemTextPosition = m.nextRewardGemTextPosition;
+  host->nextRewardGemPosition = m.nextRewardGemPosition;
+  host->nextRewardCoinPosition = m.nextRewardCoinPosition;
+
+  host->cloudAnimator = h.cloudAnimator;
+  host->cloudObject = h.cloudObject;
+  host->closedCloudObject = h.closedCloudObject;
+  host->loadingTruckImage = h.loadingTruckImage;
+  host->truckImages = h.truckImages;
+  host->SeasonaltruckImages = h.SeasonaltruckImages;
+  host->canvasScalerArray = Refs(h.canvasScalerArray);
+  for (engine::ui::CanvasScaler* scaler : m.canvasScalers) host->canvasScalerArray.emplace_back(scaler);
+
+  host->starterPack = h.starterPack;
+  host->starterPackTimer = h.starterPackTimer;
+  host->starterPackTimerText = h.starterPackTimerText;
+  host->connectionLostPopUp = h.connectionLostPopUp;
+  host->connectionLostRetryText = h.connectionLostRetryText;
+  host->obj_RetryGray = h.obj_RetryGray;
+  host->obj_RetryGreen = h.obj_RetryGreen;
+  host->loadingScreen = h.loadingScreen;
+
+  host->resetSyncPopUp = h.resetSyncPopUp;
+  host->cloudConfirmationPopUp = h.cloudConfirmationPopUp;
+  host->cloudConfirmationPopUpText = h.cloudConfirmationPopUpText;
+  host->resetSyncRadioButton = Refs(h.resetSyncRadioButton);
+  host->resetSyncConfirmButton = Refs(h.resetSyncConfirmButton);
+  WireResetData(host->cloudData, h.cloudData);
+  WireResetData(host->mobileData, h.mobileData);
+  host->cloudPopUpGreyImages = h.cloudPopUpGreyImages;
+  host->cloudPopUpBlueImages = h.cloudPopUpBlueImages;
+  host->greenProgressBar = h.greenProgressBar;
+  host->greyProgressBar = h.greyProgressBar;
+
+  Bind(h.retryButton, host, &MenuSystem::retryConnectionLostPopUp);
+  Bind(h.connectionLostCloseButton, host, &MenuSystem::closeConnectionLostPopUp);
+  Bind(h.cloudConfirmationYesButton, host, &MenuSystem::OnClickApply);
+  Bind(h.cloudConfirmationNoButton, host, &MenuSystem::OnClickCancel);
+  if (h.resetSyncConfirmButton.size() > 1) Bind(h.resetSyncConfirmButton[1], host, &MenuSystem::OnClickConfirm);
+  if (h.cloudData.selectButton)
+    h.cloudData.selectButton->onClick.AddPersistentListener(host, &MenuSystem::OnClickSelectSyncOption, 1);
+  if (h.mobileData.selectButton)
+    h.mobileData.selectButton->onClick.AddPersistentListener(host, &MenuSystem::OnClickSelectSyncOption, 2);
+}
+
+void WireMainMenu(MainMenuState* menu, const MainMenuView& m) {
+  menu->mainMenuScreen = m.mainMenuScreen;
+  menu->menuHUD = m.menuHUD;
+  menu->menuHudTotalCoins = m.menuHudTotalCoins;
+  menu->menuHudTotalGolds = m.menuHudTotalGolds;
+
+  menu->textPopUp = m.textPopUp;
+  menu->popupText = m.popupText;
+  menu->textPopUpOkButtons = Refs(m.textPopUpOkButtons);
+  menu->notificationPopUp = m.notificationPopUp;
+  menu->notificationTitleText = m.notificationTitleText;
+  menu->notificationText = m.notificationText;
+  menu->notificationPopUpCanvas = m.notificationPopUpCanvas;
+
+  menu->tiptxt = m.tiptxt;
+  menu->loadingTextData.Tips = TipEntries();
+
+  menu->assetDownloadingScreen = m.assetDownloadingScreen;
+  menu->assetDownloadingScreenWithInternet = m.assetDownloadingScreenWithInternet;
+  menu->assetDownloadingScreenNoInternet = m.assetDownloadingScreenNoInternet;
+
+  menu->nextRewardText = m.nextRewardText;
+  menu->playerLevelUpScreen = m.playerLevelUpScreen;
+  menu->newCityUnlockLevelUpScreen = m.newCityUnlockLevelUpScreen;
+  menu->onBoardingPlayerXpProgressBar = m.onBoardingPlayerXpProgressBar;
+  menu->onBoardingPlayerXpLevel = m.onBoardingPlayerXpLevel;
+  menu->onBoardingPlayerXpCurrentProgress = m.onBoardingPlayerXpCurrentProgress;
+  menu->rateUspopup = m.rateUspopup;
+
+  // The experience widgets.
+  menu->playerLevelText = m.playerLevelText;
+  menu->menuHudPlayerXpLevel = m.menuHudPlayerXpLevel;
+  menu->menuHudPlayerXpCurrentProgress = m.menuHudPlayerXpCurrentProgress;
+  menu->menuHudPlayerXpProgressBar = m.menuHudPlayerXpProgressBar;
+  menu->levelUpCoinRewardText = m.levelUpCoinRewardText;
+  menu->levelUpGoldRewardText = m.levelUpGoldRewardText;
+  menu->levelUpCoinRewardTextCityUnlock = m.levelUpCoinRewardTextCityUnlock;
+  menu->levelUpGoldRewardTextCityUnlock = m.levelUpGoldRewardTextCityUnlock;
+  menu->playerLevelTextCityUnlock = m.playerLevelTextCityUnlock;
+  menu->unlockScreenImage = m.unlockScreenImage;
+  menu->unlockScreenSprite = m.unlockScreenSprite;
+  menu->unlockScreenImage2 = m.unlockScreenImage2;
+  menu->unlockScreenImage3 = m.unlockScreenImage3;
+  menu->unlockScreenDonutStreet = m.unlockScreenDonutStreet;
+  menu->unlockPartyBusImage = m.unlockPartyBusImage;
+  menu->unlockCasinoImage = m.unlockCasinoImage;
+  menu->cruiseRoyalObject = m.cruiseRoyalObject;
+  menu->cruiseRoyalTextText = m.cruiseRoyalTextText;
+  menu->nextLevelRewardCoinAmount = m.nextLevelRewardCoinAmount;
+  menu->nextLevelRewardGemAmount = m.nextLevelRewardGemAmount;
+
+  Bind(m.textPopUpCloseButton, menu, &MainMenuState::DisableTextPopUp);
+  for (GameObject* ok : m.textPopUpOkButtons) Bind(ok, menu, &MainMenuState::DisableTextPopUp);
+  Bind(m.notificationPopUpOkButton, menu, &MainMenuState::DisableNotificationPopUp);
+  Bind(m.notificationPopUpCloseButton, menu, &MainMenuState::DisableNotificationPopUp);
+  Bind(m.playerLevelUpCloseButton, menu, &MainMenuState::DisableLevelUpButton);
+  Bind(m.newCityUnlockCloseButton, menu, &MainMenuState::DisableLevelUpButton);
+}
+
+// The scene's sound manager. Its music source comes authored with the
+// main-menu track and plays as the scene wakes (muted while music is off);
+// the host's later music calls ask for the same track and leave it playing.
+void MakeSoundManager() {
+  auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  sound->SetUpDefaults();
+  engine::AudioSource* music = sound->bgMusicSource.get();
+  music->set_clip(sound->ClipAt(SoundStateInfoOf(SoundState::BG_MUSIC_MAIN).slot));
+  music->set_loop(true);
+  music->set_mute(!Global::isBGMusicOn());
+  music->set_playOnAwake(true);
+}
+
+void BuildMainMenuScene() {
+  MainMenuView m = BuildMainMenuView();
+  HostView h = BuildHostView();
+
+  // The screen host and its screens share one object.
+  GameObject* hostObject = GameObject::Create("MenuSystem");
+  auto* host = hostObject->AddComponent<MenuSystem>();
+  auto* menu = hostObject->AddComponent<MainMenuState>();
+  host->states = {engine::Ref<MenuState>(menu)};
+  WireHost(host, h, m);
+  WireMainMenu(menu, m);
+  // The counters show the saved balances from the first frame, as the
+  // authored scene does; the experience bar's animation refreshes them later.
+  menu->UpdateTreasury();
+
+  MakeSoundManager();
+  GameObject* popups = GameObject::Create("PopUpManager");
+  popups->AddComponent<PopUpManager>();
+  popups->AddComponent<PNPermissionManager>();
+  GameObject::Create("InternetChecker")->AddComponent<InternetChecker>();
+  GameObject::Create("InitPlugins")->AddComponent<InitPlugins>()->initFB = true;
+}
+
+}  // namespace
+
+void RegisterStartupMethods() {
+  RegisterAgreementMethods();
+  RegisterSplashMethods();
+  RegisterMenuSystemMethods();
+  RegisterMainMenuStateMethods();
+  RegisterPopupMethods();
+  RegisterSessionMethods();
+  RegisterAnimationEventsMethods();
+  RegisterLocalisationMethods();
+}
+
+void RegisterStartupScenes() {
+  InstallStartupServices(engine::Engine::Current());
+  engine::SceneManager::RegisterScene(kAgreementSceneName, BuildAgreementScene);
+  engine::SceneManager::RegisterScene(kSplashSceneName, BuildSplashScene);
+  engine::SceneManager::RegisterScene(kMainMenuSceneName, BuildMainMenuScene);
+}
+
+}  // namespace startup

@@ -1,0 +1,153 @@
+#include "scenes/startup/StartupServices.h"
+
+#include <memory>
+#include <string>
+
+#include "app/connectivity/ConnectivityLinks.h"
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/popups/PopUpManager.h"
+#include "app/splash/ServerDataHandler.h"
+#include "app/splash/SplashLinks.h"
+#include "app/wipe/WipeLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
+#include "engine/text/DateTime.h"
+#include "services/session/SessionHandler.h"
+#include "services/session/SessionLinks.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "ui/animevents/AnimEventsLinks.h"
+#include "ui/genericui/GenericUi.h"
+#include "ui/genericui/GenericUiLinks.h"
+
+namespace startup {
+
+namespace {
+
+engine::Routine Nothing() { co_return; }
+
+// The session service, for the screen host, the loading scene and the
+// connectivity watch. Its statics answer even while no session object lives.
+class SessionServices final : public MenuSessionLink, public SplashSessionLink, public ConnectivitySessionLink {
+ public:
+  engine::Routine GetServerTime() override {
+    SessionHandler* session = SessionHandler::instance();
+    return session ? session->GetServerTime() : Nothing();
+  }
+  bool isRunning() override { return SessionHandler::isRunning; }
+  bool IsOfferAvailable() override { return SessionHandler::IsOfferAvailable(); }
+  engine::DateTime CurrentTimeFromServerViaTimestamp() override {
+    SessionHandler* session = SessionHandler::instance();
+    return session ? session->CurrentTimeFromServerViaTimestamp() : engine::DateTime::Now();
+  }
+  bool HasInstance() override { return SessionHandler::instance() != nullptr; }
+  void set_canGetTimeFromServer(bool value) override { SessionHandler::canGetTimeFromServer = value; }
+  void SaveSessionData() override {
+    if (SessionHandler* session = SessionHandler::instance()) session->SaveSessionData();
+  }
+  bool isServerTimeFetched() override { return SessionHandler::isServerTimeFetched; }
+};
+
+// The loading scene's controller, for the session service and the wipe.
+class SplashServices final : public SessionSplashLink, public ServerDataHandlerDemoLink {
+ public:
+  void SetFBUI() override {
+    if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
+  }
+  void ShowUpdatePopUp() override {
+    if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->ShowUpdatePopUp();
+  }
+  bool OpenDemoLevel() override { return ServerDataHandler::OpenDemoLevel(); }
+  void set_OpenDemoLevel(bool value) override { ServerDataHandler::set_OpenDemoLevel(value); }
+};
+
+// Stands in for the party-bus sheet handler until it exists: both reads end,
+// as the handler's do, by asking the loading scene for its login choice
+// (which does nothing outside "Splash").
+class PartyBusSheetStandIn final : public SessionPartyBusLink {
+ public:
+  void ReadPartyConfigFromResources() override { MoveOnToLogin(); }
+  void ReadStoredPartyBusSheet() override { MoveOnToLogin(); }
+
+ private:
+  static void MoveOnToLogin() {
+    if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
+  }
+};
+
+// The main menu, for the animation receivers and the generic popups.
+class MainMenuServices final : public AnimEventsMainMenuLink, public MainMenuHudFlagLink {
+ public:
+  void ShowPlayerLevelUp() override {
+    if (MainMenuState* menu = MainMenuState::instance()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
+  }
+  engine::GameObject* rateUspopup() override {
+    MainMenuState* menu = MainMenuState::instance();
+    return menu ? menu->rateUspopup.get() : nullptr;
+  }
+  void set_dontUpdateHUD(bool value) override { MainMenuState::dontUpdateHUD = value; }
+};
+
+class TextTable final : public LocalizationLink {
+ public:
+  std::string Get(const std::string& key) override { return Localization::Get(key); }
+};
+
+// The generic popups' back key; before the registry holds them, nothing is open.
+class GenericUiBack final : public SplashGenericUiLink {
+ public:
+  bool OnBack() override {
+    auto popups = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
+    return popups && popups->OnBack();
+  }
+};
+
+// The automatic popup queue. Its saved flags are statics and answer without a
+// manager; the queue's own operations wait for one.
+class PopupQueue final : public PopUpManagerLink {
+ public:
+  void ReadDetailsForcefully() override {
+    if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
+  }
+  void DisplayPopup(int popupItemList) override {
+    if (PopUpManager* queue = PopUpManager::Instance()) queue->DisplayPopup(static_cast<PopupItemList>(popupItemList));
+  }
+  void set_IsGenericRewardPopupEnableForUser(bool value) override {
+    PopUpManager::set_IsGenericRewardPopupEnableForUser(value);
+  }
+  void set_IsZuzePopupEnableForUser(bool value) override { PopUpManager::set_IsZuzePopupEnableForUser(value); }
+  bool IsGPPAnnouncementEnabledForUser() override { return PopUpManager::IsGPPAnnouncementEnabledForUser(); }
+  void set_IsGPPAnnouncementEnabledForUser(bool value) override {
+    PopUpManager::set_IsGPPAnnouncementEnabledForUser(value);
+  }
+};
+
+template <class Link, class Impl>
+void InstallIfAbsent(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
+  if (!engine.FindService<Link>()) engine.SetService<Link>(std::static_pointer_cast<Link>(impl));
+}
+
+}  // namespace
+
+void InstallStartupServices(engine::Engine& engine) {
+  auto session = std::make_shared<SessionServices>();
+  InstallIfAbsent<MenuSessionLink>(engine, session);
+  InstallIfAbsent<SplashSessionLink>(engine, session);
+  InstallIfAbsent<ConnectivitySessionLink>(engine, session);
+
+  auto splash = std::make_shared<SplashServices>();
+  InstallIfAbsent<SessionSplashLink>(engine, splash);
+  InstallIfAbsent<ServerDataHandlerDemoLink>(engine, splash);
+  InstallIfAbsent<SessionPartyBusLink>(engine, std::make_shared<PartyBusSheetStandIn>());
+
+  auto menu = std::make_shared<MainMenuServices>();
+  InstallIfAbsent<AnimEventsMainMenuLink>(engine, menu);
+  InstallIfAbsent<MainMenuHudFlagLink>(engine, menu);
+
+  InstallIfAbsent<LocalizationLink>(engine, std::make_shared<TextTable>());
+  InstallIfAbsent<SplashGenericUiLink>(engine, std::make_shared<GenericUiBack>());
+  InstallIfAbsent<PopUpManagerLink>(engine, std::make_shared<PopupQueue>());
+}
+
+}  // namespace startup

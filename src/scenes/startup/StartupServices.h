@@ -1,0 +1,35 @@
+#pragma once
+// The composition root of the start-up scenes: small adapters that let one
+// component answer the link another declared for it, so neither has to know
+// the other. Each adapter is one engine service for the whole run; at every
+// call it forwards to the live object of the moment (SessionHandler::instance(),
+// ServerDataHandler::instance(), MainMenuState::instance(), PopUpManager::
+// Instance()) and, while there is none, answers as the link says a missing
+// feature does: a routine that ends at once, false, nothing.
+//
+//   SessionHandler     -> MenuSessionLink, SplashSessionLink, ConnectivitySessionLink
+//   ServerDataHandler  -> SessionSplashLink, ServerDataHandlerDemoLink
+//   MainMenuState      -> AnimEventsMainMenuLink, MainMenuHudFlagLink
+//   Localization       -> LocalizationLink
+//   GenericUi          -> SplashGenericUiLink
+//   PopUpManager       -> PopUpManagerLink
+//
+// One stand-in for a feature that is not built yet: the party-bus sheet
+// handler (SessionPartyBusLink). Every read of the sheet ends with the
+// loading scene moving on to its login choice; without the handler the
+// loading scene would wait for ever, so the stand-in does that last step
+// alone. The real handler replaces it by installing its own link first.
+//
+// A link that is already installed (a feature, or a test's recording
+// implementation) keeps its place.
+
+namespace engine {
+class Engine;
+}
+
+namespace startup {
+
+// Installs the adapters into the engine; once per engine, again is harmless.
+void InstallStartupServices(engine::Engine& engine);
+
+}  // namespace startup
