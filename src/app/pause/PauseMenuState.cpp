@@ -1,0 +1,566 @@
+#include "app/pause/PauseMenuState.h"
+
+#include <string>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
+#include "app/splash/ServerDataHandler.h"
+#include "core/net/NetworkSignals.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+using engine::GameObject;
+
+namespace {
+
+using Hub = Vessik::Core::SignalSystem::SignalManager;
+
+template <class T>
+T* Link() {
+  return engine::FindCurrentService<T>();
+}
+
+bool Shown(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+
+void SetShown(GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+GameObject* ParentOf(const GameObject* go) { return engine::IsAlive(go) ? go->parentObject() : nullptr; }
+
+// A view shown and hidden together with its parent.
+void SetShownWithParent(GameObject* go, bool on) {
+  if (!engine::IsAlive(go)) return;
+  SetShown(ParentOf(go), on);
+  go->SetActive(on);
+}
+
+void SetSortingOrder(GameObject* go, int order) {
+  if (!engine::IsAlive(go)) return;
+  if (auto* canvas = go->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(order);
+}
+
+SoundManager* Sound() { return SoundManager::instance(); }
+
+void PlaySfx(SoundState state) {
+  if (SoundManager* sound = Sound()) sound->PlaySFX(state, false);
+}
+void PlayTap() { PlaySfx(SoundState::SFX_BUTTON_TAP); }
+void PlayRefusal() { PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE); }
+
+GameObject* QuestPanel() {
+  auto* levelMap = Link<PauseLevelSelectionLink>();
+  return levelMap ? levelMap->dailyQuestSystemScreen() : nullptr;
+}
+
+bool ChefMode() { return Global::isSuperChefGameMode || Global::isPelbinEventGameMode; }
+
+bool TutorialPlaying() {
+  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  return tutorial && tutorial->onBoardingPlaying();
+}
+
+bool StreetFlag(const std::vector<bool>& flags, int city) {
+  return city >= 0 && city < static_cast<int>(flags.size()) && flags[static_cast<size_t>(city)];
+}
+
+// The street's challenge track is on and the level was not started from the
+// city map's play button: a challenge level.
+bool ChallengeLevel(int city) {
+  auto* cityMap = Link<MenuCityMapStaticsLink>();
+  const bool playButton = cityMap && cityMap->isPlayButtonClicked();
+  return StreetFlag(Global::isChallengeEnabled, city) && StreetFlag(Global::isChallangeUnlocked, city) && !playButton;
+}
+
+void SendEvent(int eventName) {
+  if (auto* analytics = Link<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+}
+
+void SendFirebaseEvent(int eventName) {
+  if (auto* analytics = Link<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
+}
+
+}  // namespace
+
+void RegisterPauseMenuStateMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<PauseMenuState>("RVFExitOption", &PauseMenuState::RVFExitOption);
+  MethodRegistry::Register<PauseMenuState>("RVFRestartOption", &PauseMenuState::RVFRestartOption);
+  MethodRegistry::Register<PauseMenuState>("ShowQuestUIOnRefresh", &PauseMenuState::ShowQuestUIOnRefresh);
+  MethodRegistry::Register<PauseMenuState>("OnBack", &PauseMenuState::OnBack);
+}
+
+void PauseMenuState::ResetForTests() { isGamePause = false; }
+
+PauseMenuState::PauseMenuState() { stateID = StateID::PauseMenuState; }
+
+// --- Life cycle -----------------------------------------------------------------------------------------
+
+void PauseMenuState::Awake() {
+  RegisterPauseMenuStateMethods();
+  InstallPauseMenuStateLink();
+  set_enabled(false);
+  stateID = StateID::PauseMenuState;
+}
+
+void PauseMenuState::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
+}
+
+void PauseMenuState::OnDestroy() { UnsubscribeQuestRefresh(); }
+
+void PauseMenuState::SubscribeQuestRefresh() {
+  if (auto* quests = Link<PauseDailyQuestManagerLink>())
+    quests->showQuestUIOnRefresh().Add(engine::Delegate<>::Bind(this, &PauseMenuState::ShowQuestUIOnRefresh));
+}
+
+void PauseMenuState::UnsubscribeQuestRefresh() {
+  if (auto* quests = Link<PauseDailyQuestManagerLink>())
+    quests->showQuestUIOnRefresh().Remove(engine::Delegate<>::Bind(this, &PauseMenuState::ShowQuestUIOnRefresh));
+}
+
+void PauseMenuState::StopQuestRoutine() {
+  if (dailyQuestCoroutine) StopCoroutine(dailyQuestCoroutine);
+  dailyQuestCoroutine = {};
+}
+
+// --- Screen state -----------------------------------------------------------------------------------------
+
+void PauseMenuState::OnEnter() {
+  Hub::Me().Fire(OnPauseNetworkCheckSignal{true});
+  if (auto* leaderboard = Link<PauseLeaderboardLink>()) leaderboard->EnableIcon();
+
+  if (!ChefMode()) {
+    SubscribeQuestRefresh();
+    auto* quests = Link<PauseDailyQuestManagerLink>();
+    if (quests && quests->isShowDailyQuestUIOnRefresh() && MenuSystem::CheckInternetConnection()) {
+      StopQuestRoutine();
+      dailyQuestCoroutine = StartCoroutine(ShowQuestUIAfterDelay());
+    }
+  }
+
+  set_enabled(true);
+  Global::isGamePlayState = true;
+  engine::Time::set_timeScale(0.0f);
+
+  SetShownWithParent(pauseMenu.get(), true);
+  if (GameObject* view = pauseMenu.get()) {
+    engine::ui::Canvas* canvas = view->GetComponent<engine::ui::Canvas>();
+    if (!canvas || canvas->pendingDestroy()) {
+      canvas = view->AddComponent<engine::ui::Canvas>();
+      addedCanvas_ = canvas;
+    }
+    auto* raycaster = view->GetComponent<engine::ui::GraphicRaycaster>();
+    if (!raycaster || raycaster->pendingDestroy()) addedRaycaster_ = view->AddComponent<engine::ui::GraphicRaycaster>();
+    canvas->set_overrideSorting(true);
+    canvas->set_sortingLayerName(kCanvasLayer);
+    canvas->set_sortingOrder(kPauseMenuSortingOrder);
+  }
+
+  isGamePause = true;
+  if (SoundManager* sound = Sound()) sound->MuteAllSFXFromList(true);
+
+  if (auto* cityMap = Link<MenuCitySelectionLink>()) SetShownWithParent(cityMap->menuHUD(), true);
+
+  // Rewards in flight vanish while the level is paused.
+  if (auto* collectables = Link<PauseCollectablesLink>()) {
+    GameObject* flights = collectables->parentObj();
+    if (engine::IsAlive(flights) && flights->transform()->childCount() > 0) flights->SetActive(false);
+  }
+
+  const bool achievementDone = Global::isAchievementOnBoardingDone();
+  const bool missionDone = Global::isMissionOnBoardingDone();
+  if (MenuSystem::instance() && (achievementDone || missionDone) && !ChefMode()) {
+    GameObject* panel = QuestPanel();
+    SetShown(panel, true);
+    SetSortingOrder(panel, kQuestPanelOverPauseOrder);
+
+    auto* tutorial = Link<MainMenuOnBoardingLink>();
+    auto* achievements = Link<MainMenuAchievementsLink>();
+    if (!achievementDone && achievements && achievements->isUnlocked(kServeACustomers)) {
+      if (tutorial) {
+        tutorial->set_onBoardingPlaying(true);
+        tutorial->DisplayInGameOnBoarding(kAchievementTapOnMissionBtn);
+      }
+    } else if (!missionDone && Global::showOnBoardingForMissions() && Global::isLetsStartCookingOnBoardingDone()) {
+      if (tutorial) {
+        tutorial->set_onBoardingPlaying(true);
+        tutorial->DisplayInGameOnBoarding(kMissionTapHereMsg1);
+      }
+    } else if (auto* questScreen = Link<PauseDailyQuestUILink>()) {
+      questScreen->ShowOnBoardingForDailyQuest();
+    }
+  }
+
+  if (MainMenuState* menu = MainMenuState::instance()) {
+    MainMenuState::dontUpdateHUD = false;
+    menu->UpdateTreasury();
+  }
+}
+
+void PauseMenuState::OnExit() {
+  UnsubscribeQuestRefresh();
+  set_enabled(false);
+  Global::isGamePlayState = false;
+
+  SetShownWithParent(pauseMenu.get(), false);
+  if (addedRaycaster_) engine::Destroy(addedRaycaster_);
+  if (addedCanvas_) engine::Destroy(addedCanvas_);
+  addedRaycaster_ = nullptr;
+  addedCanvas_ = nullptr;
+  if (GameObject* view = pauseMenu.get())
+    if (auto* animator = view->GetComponent<engine::Animator>()) animator->Rebind();
+
+  if (Global::isSfxOn() && !isGamePause)
+    if (SoundManager* sound = Sound()) sound->MuteAllSFXFromList(false);
+
+  if (MenuSystem::instance()) {
+    GameObject* panel = QuestPanel();
+    SetShown(panel, false);
+    SetSortingOrder(panel, kQuestPanelOrder);
+  }
+}
+
+// --- Quests refresh -----------------------------------------------------------------------------------------
+
+engine::Routine PauseMenuState::ShowQuestUIAfterDelay() {
+  // Real time: the game clock stands still while paused.
+  co_yield engine::WaitForSecondsRealtime(kQuestRefreshDelay);
+  ShowQuestUIOnRefresh();
+}
+
+void PauseMenuState::ShowQuestUIOnRefresh() {
+  StopQuestRoutine();
+  if (auto* quests = Link<PauseDailyQuestManagerLink>()) quests->set_isShowDailyQuestUIOnRefresh(false);
+  auto* questScreen = Link<PauseDailyQuestUILink>();
+  if (questScreen && !questScreen->isUIActive() && Global::isDailyQuestGeneralOnBoardingDone())
+    if (auto* opener = Link<DailyQuestUIHandlerPopupLink>()) opener->OnClickShowUIButton();
+}
+
+// --- Back key ---------------------------------------------------------------------------------------------
+
+void PauseMenuState::OnBack() {
+  canPlayTapSound = false;
+  if (MenuSystem::isBackDisabled) return;
+
+  if (auto* partner = Link<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return;
+  if (auto* discord = Link<PauseDiscordLink>(); discord && discord->OnBack()) return;
+  if (auto* streak = Link<PauseStreakEventLink>(); streak && streak->OnBack()) return;
+  if (auto* festival = Link<PauseRvfUiLink>(); festival && festival->IsPauseMenuRVFPopUpActive()) {
+    festival->OnBack();
+    return;
+  }
+  if (isMenuButtonClicked) return;
+
+  auto* questScreen = Link<PauseDailyQuestUILink>();
+  if (questScreen && (!questScreen->isInputEnabled() || questScreen->isDailyQuestAnimationPlaying())) return;
+  if (TutorialPlaying()) {
+    auto* names = Link<PauseOnBoardingLink>();
+    if (names && names->currentBoardingIDName().find("dailyQuest") != std::string::npos) return;
+  }
+
+  MainMenuState* menu = MainMenuState::instance();
+  if (menu && Shown(menu->notificationPopUp.get())) {
+    menu->DisableNotificationPopUp();
+    return;
+  }
+  if (auto* settings = Link<PauseSettingsLink>(); settings && settings->enabled()) {
+    settings->OnSettingsBack();
+    return;
+  }
+  GameObject* panel = QuestPanel();
+  if (questScreen && Shown(panel)) {
+    if (Shown(questScreen->go_UnClaimedQuestUI())) {
+      questScreen->CloseUnlockedQuestUI();
+      return;
+    }
+    if (questScreen->isUIActive()) {
+      questScreen->OnBack();
+      return;
+    }
+  }
+
+  // A chef event keeps the pause for a moment after some of its popups close.
+  auto* superChef = Link<PauseSuperChefLink>();
+  auto* pelbin = Link<PausePelbinEventLink>();
+  const bool allowed = !superChef || superChef->shoudShowPause() || !pelbin || pelbin->shoudShowPause();
+  if (allowed) {
+    Resume();
+    if (canPlayTapSound) PlayTap();
+  } else if (TutorialPlaying()) {
+    Resume();
+  }
+}
+
+void PauseMenuState::Resume() {
+  engine::Time::set_timeScale(1.0f);
+  isGamePause = false;
+  canPlayTapSound = true;
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::InGameState, false);
+}
+
+// --- Buttons ----------------------------------------------------------------------------------------------
+
+void PauseMenuState::OnClickPauseScreenEvents(int buttonIndex) {
+  if (isMenuButtonClicked) return;
+  switch (buttonIndex) {
+    case kResume:
+      OnBack();
+      if (isGamePause) break;  // the level did not resume: no ambient loop yet
+      if (Global::cityID == kBarbecueStreet) {
+        if (SoundManager* sound = Sound()) sound->PlayBGSound(SoundState::SFX_BBQ_BG);
+      } else if (Global::cityID == kRamenStreet) {
+        PlaySfx(SoundState::SFX_BROTHPOT_HEATING);
+      }
+      break;
+    case kRestart:
+      Restart();
+      break;
+    case kSettings:
+      OpenSettings();
+      break;
+    case kQuit:
+      Quit();
+      break;
+    case kBack:
+      OnBack();
+      break;
+    case kLeaveStreet:
+      LeaveStreet();
+      break;
+    default:
+      break;
+  }
+}
+
+void PauseMenuState::OpenSettings() {
+  if (ServerDataHandler::OpenDemoLevel()) {
+    PlayRefusal();
+    return;
+  }
+  SetShownWithParent(pauseMenu.get(), false);
+  PlayTap();
+  if (auto* settings = Link<PauseSettingsLink>()) settings->set_enabled(true);
+  if (MenuSystem::instance()) {
+    GameObject* panel = QuestPanel();
+    SetShown(panel, false);
+    SetSortingOrder(panel, kQuestPanelOrder);
+  }
+}
+
+bool PauseMenuState::AskPartnerConfirmation(bool restart) {
+  if (!dailyChallengeManager) dailyChallengeManager = ::DependencyResolver::Resolve<DailyChallengeManagerPauseLink>();
+  DailyChallengeManagerPauseLink* partner = dailyChallengeManager.get();
+  if (!partner || !partner->IsUnlockConditionMet() || !partner->IsBonusKcashWithdrawn()) return false;
+  // Once asked, the partner's views call again with the same index: the flag lets that call through.
+  if (restart ? partner->isRestartCalledFromPause() : partner->isQuitCalledFromPause()) return false;
+  if (restart)
+    partner->set_isRestartCalledFromPause(true);
+  else
+    partner->set_isQuitCalledFromPause(true);
+  if (auto* views = Link<DailyChallengePopupLink>()) views->ShowPopup(kDailyChallengeConfirmationScreen, nullptr);
+  return true;
+}
+
+void PauseMenuState::HideTutorialStep() {
+  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  if (!tutorial || !tutorial->onBoardingPlaying()) return;
+  tutorial->HideInGameOnBoarding(tutorial->currentBoardingID());
+  tutorial->set_onBoardingPlaying(false);
+}
+
+bool PauseMenuState::ChefModeConfirmation(bool restart) {
+  PauseChefEventLink* mode = nullptr;
+  if (Global::isSuperChefGameMode)
+    mode = Link<PauseSuperChefLink>();
+  else if (Global::isPelbinEventGameMode)
+    mode = Link<PausePelbinEventLink>();
+  else
+    return false;
+  PlayTap();
+  if (mode) {
+    if (restart)
+      mode->SetLevelRestartPopUp();
+    else
+      mode->SetGotoMainMenuPopUp();
+  }
+  return true;
+}
+
+void PauseMenuState::Restart() {
+  if (AskPartnerConfirmation(true)) return;
+
+  auto* streak = Link<StreakEventPopupLink>();
+  auto* streakProgress = Link<PauseStreakEventLink>();
+  if (streak && streakProgress && streak->currentState() == StreakEventPopupLink::Running &&
+      streakProgress->streakStatus() == PauseStreakEventLink::Lost) {
+    PopUpManager::set_IsStreakEventPopupEnableForUser(false);
+    engine::Ref<PauseMenuState> self(this);
+    streak->ShowPopup(StreakEventPopupLink::mainScreen, [self] {
+      if (PauseMenuState* pause = self.get()) pause->OnClickPauseScreenEvents(kRestart);
+    });
+    return;
+  }
+
+  HideTutorialStep();
+  if (ChefModeConfirmation(true)) return;
+
+  isGamePause = false;
+  SetShownWithParent(pauseMenu.get(), false);
+  isMenuButtonClicked = true;
+  if (auto* result = Link<PauseLevelResultLink>()) result->Retry();
+  SendAbandonReport("<color=cyan> [VIZ] Level Abandoned 2", false);
+  SendTowerReport(1);
+}
+
+void PauseMenuState::Quit() {
+  if (AskPartnerConfirmation(false)) return;
+  if (auto* questScreen = Link<PauseDailyQuestUILink>()) questScreen->SetNotificationVisibility(false);
+  if (ServerDataHandler::OpenDemoLevel()) {
+    PlayRefusal();
+    return;
+  }
+  HideTutorialStep();
+  if (ChefModeConfirmation(false)) return;
+
+  ResetLevelAnalytics();
+  if (auto* level = Link<PauseGameManagerLink>()) {
+    level->ClearCurrentCustomerDetails();
+    level->ResetCoinLabel();
+  }
+  if (SoundManager* sound = Sound()) sound->RemoveAllSFXFromList();
+  PlayTap();
+  Global::previousSceneName = "City" + std::to_string(Global::cityID + 1);
+  LeaveLevelView();
+  Global::loadLevelSelectionScreen = true;
+  SendAttemptEvent();
+  SendAbandonReport("<color=cyan> [VIZ] Level Abandoned 4", true);
+  SendTowerReport(1);
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::LevelSelectionState, false);
+}
+
+void PauseMenuState::LeaveStreet() {
+  if (ServerDataHandler::OpenDemoLevel()) {
+    PlayRefusal();
+    return;
+  }
+  HideTutorialStep();
+  if (ChefModeConfirmation(false)) return;
+
+  PlayTap();
+  isMenuButtonClicked = true;
+  ResetLevelAnalytics();
+  SendAttemptEvent();
+  SendAbandonReport("<color=cyan> [VIZ] Level Abandoned 3", true);
+  LeaveLevelView();
+  Global::loadCitySelectionStateFromIngame = true;
+  Global::isGamePlayState = false;
+  if (Global::cityID == kTacoStreet) {
+    if (auto* kitchen = Link<PauseTacoKitchenLink>()) kitchen->ResetProgress();
+  } else if (Global::cityID == kFestivalStreet) {
+    if (auto* kitchen = Link<PauseRvfKitchenLink>()) kitchen->ResetProgress();
+  }
+  SendTowerReport(0);
+  if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
+}
+
+void PauseMenuState::RVFExitOption() {
+  if (auto* festival = Link<PauseRvfUiLink>()) festival->OpenLevelExitScreenPopup(false);
+  PlayTap();
+}
+
+void PauseMenuState::RVFRestartOption() {
+  if (auto* festival = Link<PauseRvfUiLink>()) festival->OpenRestartLevelScreenPopup();
+  PlayTap();
+}
+
+// --- Shared steps of quit, leave and restart ----------------------------------------------------------------
+
+void PauseMenuState::ResetLevelAnalytics() {
+  Global::gcSourced = "0";
+  Global::pcSourced = "0";
+  Global::gcSourcedDouble = 0.0;
+  Global::pcSourcedDouble = 0.0;
+  // Kept as the game computes it: the lifetime total less what the field held.
+  Global::earnedXP = Global::totalXPEarned() - Global::earnedXP;
+  Global::earnedStars = 0;
+}
+
+void PauseMenuState::LeaveLevelView() {
+  engine::Time::set_timeScale(1.0f);
+  isGamePause = false;
+  if (auto* level = Link<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
+  if (auto* level = Link<PauseInGameLink>()) SetShownWithParent(level->gamePlay(), false);
+}
+
+void PauseMenuState::SendAttemptEvent() {
+  const int city = Global::cityID;
+  if (city > kLastCareerStreet) return;
+  auto* seasonal = Link<MenuSeasonalEventLink>();
+  const bool seasonalLevel = seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+  SendEvent(ChallengeLevel(city) || seasonalLevel ? MenuAnalyticsEvent::challenge_level_attempt
+                                                  : MenuAnalyticsEvent::level_attempt);
+}
+
+void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComplete) {
+  SendEvent(MenuAnalyticsEvent::swrve_Level_Abandoned);
+  engine::Log::Info(logLine);
+
+  const int city = Global::cityID;
+  auto* stars = Link<MenuStarCollectStatusLink>();
+  const bool starTimer = stars && stars->IsStarCollectEventTimerStarted();
+  const bool challenge = city <= kLastCareerStreet && ChallengeLevel(city);
+  const bool limited = city <= kLastCareerStreet && (challenge || Global::isSuperChefGameMode || starTimer);
+  auto* session = Link<MenuGameManagerLink>();
+
+  if (limited) {
+    auto limitedEvent = [](Global::LimitedTypeEventName event, int milestone, int level) {
+      Global::limitedTypeEventName = event;
+      Global::event_status = std::string("Playing_Level_Abandon");
+      Global::mileStone_cleared = milestone;
+      Global::event_result = "null";
+      Global::firebase_analytics_level = level;
+      SendFirebaseEvent(MenuAnalyticsEvent::n_limited_time_event);
+    };
+    if (challenge) {
+      limitedEvent(Global::LimitedTypeEventName::Carnival, 0, (session ? session->challangeLevelNumber() : 0) + 1);
+    } else if (starTimer) {
+      const int milestone = stars->MilestoneRewardCollected(3)   ? 3
+                            : stars->MilestoneRewardCollected(2) ? 2
+                            : stars->MilestoneRewardCollected(1) ? 1
+                                                                 : 0;
+      limitedEvent(Global::LimitedTypeEventName::StarHaul, milestone, Global::levelNoForAnalytics());
+    }
+    // A super-chef level alone reports nothing here.
+    return;
+  }
+
+  Global::levelResultValue = Global::LevelResultValue::Abandon;
+  Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
+  SendFirebaseEvent(MenuAnalyticsEvent::n_level);
+  if (withLevelComplete)
+    if (auto* viz = Link<MenuVIZLink>()) viz->Track_LevelComplete_Event();
+}
+
+void PauseMenuState::SendTowerReport(int isReplayed) {
+  auto* tower = Link<PauseTowerLink>();
+  if (!tower || !tower->CanTrackTOFAnalytics()) return;
+  tower->TrackTOFLevelAttempt(0, 0, 0, PauseTowerLink::LevelAbandoned, tower->tofID(), isReplayed,
+                              tower->CurrentStageIndex() + 1);
+}

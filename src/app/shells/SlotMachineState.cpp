@@ -1,0 +1,247 @@
+#include "app/shells/SlotMachineState.h"
+
+#include <string>
+
+#include "app/connectivity/ConnectivityLinks.h"
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/shells/ShellsLinks.h"
+#include "content/bundles/ContentLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/input/Input.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+using engine::GameObject;
+
+namespace {
+
+template <class T>
+T* Link() {
+  return engine::FindCurrentService<T>();
+}
+
+bool Shown(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+
+void SetShown(GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+void SetText(engine::ui::Text* label, const std::string& text) {
+  if (engine::IsAlive(label)) label->set_text(text);
+}
+
+void SetSorting(engine::ui::Canvas* canvas, int order) {
+  if (!engine::IsAlive(canvas)) return;
+  canvas->set_sortingLayerName(SlotMachineState::kCanvasLayer);
+  canvas->set_sortingOrder(order);
+}
+
+void PlayTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+void ShowCityMapScreen(bool show) {
+  if (auto* map = Link<CitySelectionStateDownloadLink>()) map->SetCurrentCityMapScreen(show, false);
+}
+
+bool TutorialPlaying() {
+  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  return tutorial && tutorial->onBoardingPlaying();
+}
+
+// The bar's fill as the HUD's own experience bar computes it.
+float XpFill(int xp, int target) {
+  if (target <= 0) return xp > 0 ? 1.0f : 0.0f;
+  return static_cast<float>(xp) / static_cast<float>(target);
+}
+
+void SetNotEnoughCurrencyPitch(bool value) {
+  if (MainMenuState* menu = MainMenuState::instance()) menu->isNotEnoughCurrencyPitch = value;
+}
+
+}  // namespace
+
+void RegisterSlotMachineStateMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<SlotMachineState>("CloseErrorPopUp", &SlotMachineState::CloseErrorPopUp);
+  MethodRegistry::Register<SlotMachineState>("OnCloseTextPopUp", &SlotMachineState::OnCloseTextPopUp);
+  MethodRegistry::Register<SlotMachineState>("OnClickStoreState", &SlotMachineState::OnClickStoreState);
+  MethodRegistry::Register<SlotMachineState>("UpdateHUD", &SlotMachineState::UpdateHUD);
+  MethodRegistry::Register<SlotMachineState>("OnBack", &SlotMachineState::OnBack);
+}
+
+SlotMachineState::SlotMachineState() { stateID = StateID::SlotMachineState; }
+
+void SlotMachineState::Awake() {
+  RegisterSlotMachineStateMethods();
+  set_enabled(false);
+  stateID = StateID::SlotMachineState;
+}
+
+void SlotMachineState::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
+}
+
+SlotMachineConverter* SlotMachineState::Converter() const {
+  return dynamic_cast<SlotMachineConverter*>(coinToGemConverter.get());
+}
+
+SlotMachineThanksGivingEvent* SlotMachineState::ThanksGiving() const {
+  return dynamic_cast<SlotMachineThanksGivingEvent*>(thanksGivingEvent.get());
+}
+
+// --- Screen state -------------------------------------------------------------------------------------------
+
+void SlotMachineState::OnEnter() {
+  if (SoundManager* sound = SoundManager::instance()) {
+    sound->StopBGSound();
+    auto* converter = Link<ConnectivityConverterLink>();
+    const bool coolDown = converter && converter->IsCoolDownPeriodOn();
+    sound->PlayBGSound(coolDown ? SoundState::PARTY_BUS_SEA_AMBIENCE : SoundState::BG_PARTY_SOUND);
+  }
+
+  // The triggers also retire the views of an offer that has ended.
+  if (auto* offers = Link<MainMenuThanksGivingLink>()) {
+    SlotMachineThanksGivingEvent* event = ThanksGiving();
+    const bool thanksGivingPitched = offers->IsTriggerConditionReachedForThanksGivingEvent() &&
+                                     !Global::IsThanksGivingOfferCooldownPeriodOn() && event &&
+                                     event->IsThanksgivingPopUpAutoShownOnce();
+    if (!thanksGivingPitched) offers->IsTriggerConditionReachedForCyberMondayEvent();
+  }
+
+  ShowCityMapScreen(false);
+  set_enabled(true);
+
+  SetShown(slotMachineUI.get(), true);
+  SetShown(hUD.get(), true);
+  if (Global::IsPartyBusOnBoardingDone()) SetShown(backButton.get(), true);
+
+  UpdateHUD();
+  SetShown(mainHUD.get(), false);
+  if (SlotMachineConverter* converter = Converter()) converter->OnEnableCustom();
+}
+
+void SlotMachineState::OnExit() {
+  SetSorting(thanksGivingEventBlackBGCanvas.get(), kSeasonalBackgroundOrder);
+  SetSorting(christmasOfferEventBlackBGCanvas.get(), kSeasonalBackgroundOrder);
+  SetSorting(chineseOfferEventBlackBGCanvas.get(), kSeasonalBackgroundOrder);
+  if (SlotMachineThanksGivingEvent* event = ThanksGiving())
+    if (GameObject* cover = event->loadingScreen(); engine::IsAlive(cover))
+      SetSorting(cover->GetComponent<engine::ui::Canvas>(), kLoadingCoverOrder);
+
+  ShowCityMapScreen(true);
+  set_enabled(false);
+
+  if (SoundManager* sound = SoundManager::instance()) {
+    sound->StopPartyBusBG();
+    sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  }
+
+  SetShown(slotMachineUI.get(), false);
+  SetShown(hUD.get(), false);
+  if (Global::IsPartyBusOnBoardingDone()) SetShown(backButton.get(), false);
+  SetShown(mainHUD.get(), true);
+  if (Shown(textPopUp.get())) textPopUp->SetActive(false);
+
+  if (SlotMachineConverter* converter = Converter()) converter->CancelCheckAdsBtnStatus();
+}
+
+void SlotMachineState::OnBack() {
+  if (auto* miniStore = Link<ShellsMiniStoreLink>()) {
+    MainMenuState* menu = MainMenuState::instance();
+    if (menu && Shown(menu->notificationPopUp.get())) {
+      menu->DisableNotificationPopUp();
+      return;
+    }
+    if (miniStore->IsShown()) {
+      miniStore->DisableMiniStore(false);
+      return;
+    }
+  }
+  if (TutorialPlaying()) return;
+  SlotMachineConverter* converter = Converter();
+  if (converter && Shown(converter->errorPopUp())) {
+    CloseErrorPopUp();
+    return;
+  }
+  if (Shown(textPopUp.get())) {
+    OnCloseTextPopUp();
+    return;
+  }
+  PlayTap();
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::CitySelectionState, true);
+  // The converter's truck on the city map.
+  if (converter) converter->OnEnableCustom();
+}
+
+// --- Operations ---------------------------------------------------------------------------------------------
+
+void SlotMachineState::UpdateHUD() {
+  const int xp = PlayerExperience::PX();
+  const int target = PlayerExperience::target;
+  if (auto* bar = hUDPlayerXpProgressBar.get()) bar->set_fillAmount(XpFill(xp, target));
+  SetText(hUDPlayerXpLevel.get(), std::to_string(PlayerExperience::PL()));
+  SetText(hUDPlayerXpCurrentProgress.get(), std::to_string(xp) + " / " + std::to_string(target));
+  SetText(coinText.get(), std::to_string(GameManagerWallet::TC()));
+  SetText(gemText.get(), std::to_string(GameManagerWallet::TG()));
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+}
+
+void SlotMachineState::CloseErrorPopUp() {
+  SlotMachineConverter* converter = Converter();
+  GameObject* popup = converter ? converter->errorPopUp() : nullptr;
+  if (!Shown(popup)) return;
+  popup->SetActive(false);
+  if (auto* canvas = popup->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(kErrorPopUpOrder);
+  PlayTap();
+}
+
+void SlotMachineState::OnCloseTextPopUp() {
+  if (!Shown(textPopUp.get())) return;
+  PlayTap();
+  textPopUp->SetActive(false);
+
+  // A running seasonal deal is offered in place of the missing currency.
+  auto* thanksGiving = Link<MainMenuThanksGivingLink>();
+  auto* christmas = Link<MainMenuChristmasOfferLink>();
+  auto* chineseNewYear = Link<MainMenuChineseNewYearLink>();
+  if (thanksGiving && thanksGiving->IsTriggerConditionReachedForThanksGivingEvent() &&
+      !Global::IsThanksGivingOfferCooldownPeriodOn()) {
+    SetNotEnoughCurrencyPitch(true);
+    thanksGiving->DisplayThanksGivingPopUp();
+  } else if (thanksGiving && thanksGiving->IsTriggerConditionReachedForCyberMondayEvent()) {
+    SetNotEnoughCurrencyPitch(true);
+    thanksGiving->DisplayCyberMondayPopUp();
+  } else if (christmas && christmas->GetOfferDay() != -1) {
+    SetNotEnoughCurrencyPitch(true);
+    christmas->DisplayChristmasOfferPopUp();
+  } else if (chineseNewYear && chineseNewYear->GetOfferDay() != -1) {
+    SetNotEnoughCurrencyPitch(true);
+    chineseNewYear->DisplayChineseOfferPopUp();
+  } else {
+    SetNotEnoughCurrencyPitch(false);
+  }
+}
+
+bool SlotMachineState::AnySeasonalDealRuns() const {
+  auto* thanksGiving = Link<MainMenuThanksGivingLink>();
+  auto* christmas = Link<MainMenuChristmasOfferLink>();
+  auto* chineseNewYear = Link<MainMenuChineseNewYearLink>();
+  return (thanksGiving && (thanksGiving->IsTriggerConditionReachedForThanksGivingEvent() ||
+                           thanksGiving->IsTriggerConditionReachedForCyberMondayEvent())) ||
+         (christmas && christmas->GetOfferDay() != -1) || (chineseNewYear && chineseNewYear->GetOfferDay() != -1);
+}
+
+void SlotMachineState::OnClickStoreState() {
+  if (TutorialPlaying()) return;
+  if (Shown(textPopUp.get()))
+    if (auto* store = Link<MainMenuStoreLink>()) store->OnClickChooseInApp(kInAppTab);
+  SetNotEnoughCurrencyPitch(true);
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
+  SetNotEnoughCurrencyPitch(AnySeasonalDealRuns());
+}

@@ -1,0 +1,41 @@
+#include "app/shells/SuperChefUIState.h"
+
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+// Shown together with its parent, as the HUD and the level view are laid out.
+void ShowWithParent(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return;
+  if (engine::GameObject* parent = go->parentObject()) parent->SetActive(true);
+  go->SetActive(true);
+}
+
+}  // namespace
+
+SuperChefUIState::SuperChefUIState() { stateID = StateID::SuperChefUIState; }
+
+SuperChefUIState* SuperChefUIState::instance() {
+  // The state is disabled except while current, so the search takes disabled ones too.
+  if (!_instance) _instance = engine::FindObjectOfType<SuperChefUIState>(true);
+  return _instance.get();
+}
+
+void SuperChefUIState::ResetForTests() { _instance = nullptr; }
+
+void SuperChefUIState::Awake() {
+  if (!_instance) _instance = this;
+  set_enabled(false);
+  stateID = StateID::SuperChefUIState;
+}
+
+void SuperChefUIState::OnEnter() {
+  set_enabled(true);
+  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) ShowWithParent(cityMap->menuHUD());
+  if (auto* level = engine::FindCurrentService<PauseInGameLink>()) ShowWithParent(level->gamePlay());
+}
+
+void SuperChefUIState::OnExit() { set_enabled(false); }

@@ -1,0 +1,178 @@
+// The back key on the pause screen: another feature's popup over the pause
+// takes it first and only that popup reacts; the pause's own steps follow;
+// the level resumes only when nothing else took the key.
+
+#include "PauseTestSupport.h"
+
+namespace pause_test {
+namespace {
+
+struct BackRow {
+  const char* name;
+  std::function<void(PauseTest&)> arrange;
+  Journal expected;  // what reacted (stand-in calls)
+  bool resumes;
+  int taps;
+};
+
+void PrintTo(const BackRow& row, std::ostream* os) { *os << row.name; }
+
+class PauseBackKeyTest : public PauseTest, public ::testing::WithParamInterface<BackRow> {};
+
+TEST_P(PauseBackKeyTest, TheFirstMatchingRuleTakesTheKey) {
+  const BackRow& row = GetParam();
+  EnterPause();
+  row.arrange(*this);
+  journal.clear();
+
+  pause->OnBack();
+
+  // The level screen's entry is the one journal line a resume adds.
+  Journal reacted;
+  for (const std::string& e : journal)
+    if (e != "enter InGameState") reacted.push_back(e);
+  EXPECT_EQ(reacted, row.expected);
+  EXPECT_EQ(Current(), row.resumes ? StateID::InGameState : StateID::PauseMenuState);
+  EXPECT_EQ(PauseMenuState::isGamePause, !row.resumes);
+  EXPECT_EQ(engine::Time::timeScale(), row.resumes ? 1.0f : 0.0f);
+  EXPECT_EQ(Taps(), row.taps);
+}
+
+const BackRow kBackRows[] = {
+    {"back disabled: nothing at all", [](PauseTest&) { MenuSystem::isBackDisabled = true; }, {}, false, 0},
+    {"back disabled even over a partner popup",
+     [](PauseTest& t) {
+       MenuSystem::isBackDisabled = true;
+       t.partner->takesBack = true;
+     },
+     {},
+     false,
+     0},
+    {"partner popup", [](PauseTest& t) { t.partner->takesBack = true; }, {"partner back"}, false, 0},
+    {"partner popup before the community popup",
+     [](PauseTest& t) {
+       t.partner->takesBack = true;
+       t.discord->takesBack = true;
+     },
+     {"partner back"},
+     false,
+     0},
+    {"community popup", [](PauseTest& t) { t.discord->takesBack = true; }, {"discord back"}, false, 0},
+    {"streak popup", [](PauseTest& t) { t.streak->takesBack = true; }, {"streak back"}, false, 0},
+    {"festival popup", [](PauseTest& t) { t.festival->popupShown = true; }, {"festival back"}, false, 0},
+    {"festival popup after restart was chosen",
+     [](PauseTest& t) {
+       t.pause->isMenuButtonClicked = true;
+       t.festival->popupShown = true;
+     },
+     {"festival back"},
+     false,
+     0},
+    {"restart or leave already chosen", [](PauseTest& t) { t.pause->isMenuButtonClicked = true; }, {}, false, 0},
+    {"quests screen takes no input", [](PauseTest& t) { t.questScreen->inputEnabled = false; }, {}, false, 0},
+    {"quests screen animating", [](PauseTest& t) { t.questScreen->animationPlaying = true; }, {}, false, 0},
+    {"a quests tutorial step",
+     [](PauseTest& t) {
+       t.tutorial->playing = true;
+       t.tutorial->name = "dailyQuestTapOnClaim";
+     },
+     {},
+     false,
+     0},
+    {"notification popup",
+     [](PauseTest& t) { t.menu->notificationPopUp->SetActive(true); },
+     {},  // closed by the main menu itself (checked below)
+     false,
+     1},
+    {"settings open", [](PauseTest& t) { t.settings->open = true; }, {"settings back"}, false, 0},
+    {"quests panel with the unclaimed-quest popup",
+     [](PauseTest& t) {
+       t.questPanel->SetActive(true);
+       t.questScreen->unclaimed = PauseTest::Child("Unclaimed", t.questPanel);
+       t.questScreen->uiActive = true;
+     },
+     {"close unclaimed"},
+     false,
+     0},
+    {"quests panel with the quests screen open",
+     [](PauseTest& t) {
+       t.questPanel->SetActive(true);
+       t.questScreen->uiActive = true;
+     },
+     {"quests back"},
+     false,
+     0},
+    {"quests screen open but its panel hidden: resume",
+     [](PauseTest& t) { t.questScreen->uiActive = true; },
+     {},
+     true,
+     1},
+    {"nothing over the pause: resume once with one tap", [](PauseTest&) {}, {}, true, 1},
+    {"one chef event allows leaving", [](PauseTest& t) { t.superChef->allowsLeaving = false; }, {}, true, 1},
+    {"neither chef event allows leaving",
+     [](PauseTest& t) {
+       t.superChef->allowsLeaving = false;
+       t.pelbin->allowsLeaving = false;
+     },
+     {},
+     false,
+     0},
+    {"neither allows leaving but a tutorial step plays: resume without the tap",
+     [](PauseTest& t) {
+       t.superChef->allowsLeaving = false;
+       t.pelbin->allowsLeaving = false;
+       t.tutorial->playing = true;
+       t.tutorial->name = "tapOnPizzaBase";
+     },
+     {},
+     true,
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, PauseBackKeyTest, ::testing::ValuesIn(kBackRows),
+                         [](const ::testing::TestParamInfo<BackRow>& param) {
+                           std::string name;
+                           for (const char* c = param.param.name; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
+
+TEST_F(PauseTest, BackOverTheNotificationPopupClosesOnlyThatPopup) {
+  EnterPause();
+  menu->notificationPopUp->SetActive(true);
+  pause->OnBack();
+  EXPECT_FALSE(menu->notificationPopUp->activeSelf());
+  EXPECT_EQ(Current(), StateID::PauseMenuState);
+}
+
+TEST_F(PauseTest, TheEscapeKeyIsReadOncePerFrameOnlyWhileThePauseIsCurrent) {
+  partner->takesBack = true;
+  PressBack();
+  EXPECT_FALSE(Journaled("partner back"));  // not current: the component is off
+
+  EnterPause();
+  PressBack();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "partner back"), 1);
+
+  partner->takesBack = false;
+  PressBack();
+  EXPECT_EQ(Current(), StateID::InGameState);
+  EXPECT_EQ(Taps(), 1);
+}
+
+TEST_F(PauseTest, WithoutAnyOtherFeatureInTheSceneBackResumes) {
+  for (auto remove :
+       {&engine::Engine::RemoveService<PauseDailyChallengeUILink>, &engine::Engine::RemoveService<PauseDiscordLink>,
+        &engine::Engine::RemoveService<PauseStreakEventLink>, &engine::Engine::RemoveService<PauseRvfUiLink>,
+        &engine::Engine::RemoveService<PauseDailyQuestUILink>, &engine::Engine::RemoveService<PauseSettingsLink>,
+        &engine::Engine::RemoveService<PauseSuperChefLink>, &engine::Engine::RemoveService<PausePelbinEventLink>,
+        &engine::Engine::RemoveService<MainMenuOnBoardingLink>})
+    (engine().*remove)();
+  EnterPause();
+  pause->OnBack();
+  EXPECT_EQ(Current(), StateID::InGameState);
+  EXPECT_EQ(Taps(), 1);
+}
+
+}  // namespace
+}  // namespace pause_test

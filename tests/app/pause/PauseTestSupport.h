@@ -1,0 +1,543 @@
+#pragma once
+// A street scene in miniature around the pause screen: the screen host with
+// recording level and level-map screens, the pause state on the host's
+// object, the main menu's notification popup and counters, a sound manager
+// over a recording audio back end, and a recording stand-in for every later
+// feature the pause screen calls. The stand-ins write their calls to one
+// journal, in order.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/pause/PauseMenuState.h"
+#include "app/popups/PopupLinks.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
+#include "core/singletons/PlainSingleton.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/EngineTest.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+namespace pause_test {
+
+using engine::GameObject;
+using Journal = std::vector<std::string>;
+
+// A screen of the host that records its OnEnter and OnExit.
+class RecordingScreen : public MenuState {
+  TRV_COMPONENT(RecordingScreen, "RecordingScreen")
+  Journal* journal = nullptr;
+  void OnEnter() override { Write("enter"); }
+  void OnExit() override { Write("exit"); }
+
+ private:
+  void Write(const char* what) {
+    if (journal) journal->push_back(std::string(what) + " " + StateIDName(stateID));
+  }
+};
+
+struct Recorder {
+  Journal* journal = nullptr;
+  void Write(std::string s) const { journal->push_back(std::move(s)); }
+};
+
+inline std::string Flag(bool on) { return on ? "true" : "false"; }
+
+// --- Level session and its screens ---------------------------------------------------------
+
+struct FakeLevel : PauseGameManagerLink, MenuGameManagerLink, MenuInGameLink, PauseInGameLink, Recorder {
+  engine::Ref<GameObject> hud;
+  engine::Ref<GameObject> view;
+  int coins = 120;
+  int challengeLevel = 4;
+  void ClearCurrentCustomerDetails() override { Write("clear customers"); }
+  void ResetCoinLabel() override { Write("reset coin label"); }
+  bool isInterruptable() override { return true; }
+  int coinsCollected() override { return coins; }
+  int challangeLevelNumber() override { return challengeLevel; }
+  GameObject* inGameHUD() override { return hud.get(); }
+  GameObject* bgOverlay() override { return nullptr; }
+  void OnClickPauseButton() override {}
+  GameObject* gamePlay() override { return view.get(); }
+};
+
+struct FakeLevelResult : PauseLevelResultLink, Recorder {
+  void Retry() override { Write("retry"); }
+};
+
+struct FakeLevelMap : PauseLevelSelectionLink {
+  engine::Ref<GameObject> panel;
+  GameObject* dailyQuestSystemScreen() override { return panel.get(); }
+};
+
+struct FakeCollectables : PauseCollectablesLink {
+  engine::Ref<GameObject> parent;
+  GameObject* parentObj() override { return parent.get(); }
+};
+
+struct FakeCityMap : MenuCitySelectionLink, MenuCityMapStaticsLink {
+  engine::Ref<GameObject> hud;
+  bool playButton = false;
+  void LoadNextScene(int) override {}
+  void EnableOfferButton() override {}
+  void CheckChallengeTrigger() override {}
+  void settingChallengeUI() override {}
+  GameObject* menuHUD() override { return hud.get(); }
+  GameObject* allLevelsCompletedPopUp() override { return nullptr; }
+  bool isPlayButtonClicked() override { return playButton; }
+  void set_isPlayButtonClicked(bool value) override { playButton = value; }
+};
+
+// --- Tutorial and achievements ---------------------------------------------------------------
+
+struct FakeTutorial : MainMenuOnBoardingLink, PauseOnBoardingLink, Recorder {
+  bool playing = false;
+  int current = 0;
+  std::string name;
+  bool onBoardingPlaying() override { return playing; }
+  void set_onBoardingPlaying(bool value) override { playing = value; }
+  int currentBoardingID() override { return current; }
+  void DisplayInGameOnBoarding(int id) override {
+    current = id;
+    Write("show step " + std::to_string(id));
+  }
+  void HideInGameOnBoarding(int id) override { Write("hide step " + std::to_string(id)); }
+  engine::Routine DisplayOnBoardingAfterDelay(int id, float delay) override { co_return; }
+  std::string currentBoardingIDName() override { return name; }
+};
+
+struct FakeAchievements : MainMenuAchievementsLink {
+  bool firstUnlocked = false;
+  bool isUnlocked(int id) override { return id == 0 && firstUnlocked; }
+};
+
+// --- Daily quests ---------------------------------------------------------------------------
+
+struct FakeQuestManager : PauseDailyQuestManagerLink {
+  engine::Event<> refresh;
+  bool pending = false;
+  engine::Event<>& showQuestUIOnRefresh() override { return refresh; }
+  bool isShowDailyQuestUIOnRefresh() override { return pending; }
+  void set_isShowDailyQuestUIOnRefresh(bool value) override { pending = value; }
+};
+
+struct FakeQuestScreen : PauseDailyQuestUILink, DailyQuestUIHandlerPopupLink, Recorder {
+  bool uiActive = false;
+  bool inputEnabled = true;
+  bool animationPlaying = false;
+  engine::Ref<GameObject> unclaimed;
+  bool isUIActive() override { return uiActive; }
+  bool isInputEnabled() override { return inputEnabled; }
+  bool isDailyQuestAnimationPlaying() override { return animationPlaying; }
+  GameObject* go_UnClaimedQuestUI() override { return unclaimed.get(); }
+  void OnBack() override { Write("quests back"); }
+  void CloseUnlockedQuestUI() override { Write("close unclaimed"); }
+  void SetNotificationVisibility(bool visible) override { Write("quest notification " + Flag(visible)); }
+  bool ShowOnBoardingForDailyQuest() override {
+    Write("quest onboarding");
+    return true;
+  }
+  void OnClickShowUIButton() override { Write("open quests"); }
+};
+
+struct FakeLeaderboard : PauseLeaderboardLink, Recorder {
+  void EnableIcon() override { Write("leaderboard icon"); }
+};
+
+// --- Popups that take the back key first ------------------------------------------------------
+
+struct FakePartnerViews : PauseDailyChallengeUILink, DailyChallengePopupLink, Recorder {
+  bool takesBack = false;
+  bool OnBack() override { return Took("partner back"); }
+  GameObject* dailyChallengeAutoPopupObj() override { return nullptr; }
+  void ShowPopup(int popup, std::function<void()>) override { Write("partner popup " + std::to_string(popup)); }
+  void MarkMonthlyAnnouncementShown() override {}
+
+ private:
+  bool Took(const char* what) {
+    if (takesBack) Write(what);
+    return takesBack;
+  }
+};
+
+struct FakePartnerManager : DailyChallengeManagerPauseLink {
+  bool unlocked = false;
+  bool withdrawn = false;
+  bool restartAsked = false;
+  bool quitAsked = false;
+  bool IsUnlockConditionMet() override { return unlocked; }
+  bool IsBonusKcashWithdrawn() override { return withdrawn; }
+  bool isRestartCalledFromPause() override { return restartAsked; }
+  void set_isRestartCalledFromPause(bool value) override { restartAsked = value; }
+  bool isQuitCalledFromPause() override { return quitAsked; }
+  void set_isQuitCalledFromPause(bool value) override { quitAsked = value; }
+};
+
+struct FakeDiscord : PauseDiscordLink, Recorder {
+  bool takesBack = false;
+  bool OnBack() override {
+    if (takesBack) Write("discord back");
+    return takesBack;
+  }
+};
+
+struct FakeStreak : PauseStreakEventLink, StreakEventPopupLink, Recorder {
+  bool takesBack = false;
+  int state = 0;
+  int status = 0;
+  std::function<void()> done;
+  bool OnBack() override {
+    if (takesBack) Write("streak back");
+    return takesBack;
+  }
+  int streakStatus() override { return status; }
+  bool IsBundleLoaded() override { return true; }
+  int currentState() override { return state; }
+  void ShowPopup(int popup, std::function<void()> onDone) override {
+    Write("streak popup " + std::to_string(popup));
+    done = std::move(onDone);
+  }
+};
+
+struct FakeFestival : PauseRvfUiLink, Recorder {
+  bool popupShown = false;
+  bool IsPauseMenuRVFPopUpActive() override { return popupShown; }
+  bool OnBack() override {
+    Write("festival back");
+    return true;
+  }
+  void OpenLevelExitScreenPopup(bool fromETBooster) override { Write("festival exit popup " + Flag(fromETBooster)); }
+  void OpenRestartLevelScreenPopup() override { Write("festival restart popup"); }
+};
+
+struct FakeSettings : PauseSettingsLink, Recorder {
+  bool open = false;
+  bool enabled() override { return open; }
+  void set_enabled(bool value) override {
+    open = value;
+    Write("settings " + std::string(value ? "open" : "closed"));
+  }
+  void OnSettingsBack() override { Write("settings back"); }
+};
+
+// --- Chef events, kitchens, tower ---------------------------------------------------------------
+
+template <class LinkT>
+struct FakeChef : LinkT, Recorder {
+  std::string label;
+  bool allowsLeaving = true;
+  bool shoudShowPause() override { return allowsLeaving; }
+  void SetLevelRestartPopUp() override { Write(label + " restart popup"); }
+  void SetGotoMainMenuPopUp() override { Write(label + " quit popup"); }
+};
+
+template <class LinkT>
+struct FakeKitchen : LinkT, Recorder {
+  std::string label;
+  void ResetProgress() override { Write(label + " kitchen reset"); }
+};
+
+struct FakeTower : PauseTowerLink, Recorder {
+  bool canTrack = true;
+  bool CanTrackTOFAnalytics() override { return canTrack; }
+  int tofID() override { return 7; }
+  int CurrentStageIndex() override { return 2; }
+  void TrackTOFLevelAttempt(int booster, int coins, int gems, int result, int tof, int replayed, int stage) override {
+    Write("tower " + std::to_string(booster) + " " + std::to_string(coins) + " " + std::to_string(gems) + " result " +
+          std::to_string(result) + " run " + std::to_string(tof) + " replayed " + std::to_string(replayed) + " stage " +
+          std::to_string(stage));
+  }
+};
+
+// --- Analytics and events ----------------------------------------------------------------------
+
+struct FakeAnalytics : AnalyticsManagerLink, MenuAnalyticsLink, MenuVIZLink, Recorder {
+  void SendAnalyticsEvent(int eventName) override { Write("analytics " + std::to_string(eventName)); }
+  void TrackEvent(const std::string&, const std::optional<CustomData>&, bool) override {}
+  void SendFacebookEvents(const std::string&) override {}
+  void SendFirebaseEvent(int eventName) override { Write("firebase " + std::to_string(eventName)); }
+  void Track_LevelComplete_Event() override { Write("level complete report"); }
+};
+
+struct FakeSeasonal : MenuSeasonalEventLink {
+  bool running = false;
+  int clicked = 0;
+  bool EventParticipated() override { return false; }
+  bool isSeasonalEventRunning() override { return running; }
+  int IsSeasonalEventClicked() override { return clicked; }
+  void RunStartCheck() override {}
+};
+
+struct FakeStars : MenuStarCollectStatusLink {
+  bool timer = false;
+  int milestonesCollected = 0;
+  bool IsStarCollectEventTimerStarted() override { return timer; }
+  bool MilestoneRewardCollected(int milestone) override { return milestone <= milestonesCollected; }
+};
+
+// --- The fixture ---------------------------------------------------------------------------------
+
+// Public: the table-driven suites arrange their rows through the fixture.
+class PauseTest : public testing_support::EngineTest {
+ public:
+  using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    ResetStatics();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    audio = std::make_shared<engine::NullAudioBackend>();
+    engine::AudioService::Install(engine(), audio);
+    GameObject::Create("SoundManager")->AddComponent<SoundManager>()->SetUpDefaults();
+
+    BuildScene();
+    InstallLinks();
+    Global::cityID = 3;
+  }
+
+  void TearDown() override {
+    engine_.reset();
+    ResetStatics();
+    EngineTest::TearDown();
+  }
+
+  static void ResetStatics() {
+    engine::PlayerPrefs::ResetForTests();
+    Global::ResetForTests();
+    PlayerExperience::ResetForTests();
+    MenuSystem::ResetForTests();
+    MainMenuState::ResetForTests();
+    PauseMenuState::ResetForTests();
+    SoundManager::ResetForTests();
+    ::DependencyResolver::ResetForTests();
+    Hub::ResetForTests();
+    engine::Application::ResetForTests();
+    engine::Time::set_timeScale(1.0f);
+  }
+
+  static GameObject* Child(const std::string& name, GameObject* parent) {
+    return GameObject::Create(name, parent->transform());
+  }
+
+  void BuildScene() {
+    engine::ConstructionScope scope;
+    hostObject = GameObject::Create("MenuSystem");
+    host = hostObject->AddComponent<MenuSystem>();
+    // The host's own start-up (first screen, sessions, analytics) is not under test.
+    host->set_enabled(false);
+    host->cloudObject = Child("Cloud", Child("CloudParent", hostObject));
+    host->cloudObject->transform()->parent()->gameObject()->SetActive(false);
+
+    ui = GameObject::Create("Canvas");
+    ui->AddComponent<engine::ui::Canvas>();
+    pauseParent = Child("PauseMenuParent", ui);
+    pauseView = Child("PauseMenu", pauseParent);
+    pauseParent->SetActive(false);
+
+    pause = hostObject->AddComponent<PauseMenuState>();
+    pause->pauseMenu = pauseView;
+
+    for (StateID id : {StateID::InGameState, StateID::LevelSelectionState}) {
+      auto* screen = hostObject->AddComponent<RecordingScreen>();
+      screen->stateID = id;
+      screen->journal = &journal;
+      host->states.push_back(screen);
+    }
+    host->states.push_back(pause);
+
+    GameObject* menuObject = GameObject::Create("MainMenu");
+    menu = menuObject->AddComponent<MainMenuState>();
+    menu->menuHudTotalCoins = Child("Coins", menuObject)->AddComponent<engine::ui::Text>();
+    menu->menuHudTotalGolds = Child("Gems", menuObject)->AddComponent<engine::ui::Text>();
+    menu->notificationPopUp = Child("NotificationPopUp", menuObject);
+    menu->notificationPopUp->SetActive(false);
+
+    menuHud = Child("MenuHUD", Child("MenuHUDParent", ui));
+    menuHud->transform()->parent()->gameObject()->SetActive(false);
+    menuHud->SetActive(false);
+    questPanel = Child("DailyQuestSystemScreen", ui);
+    questPanel->AddComponent<engine::ui::Canvas>()->set_sortingOrder(PauseMenuState::kQuestPanelOrder);
+    questPanel->SetActive(false);
+    levelHud = Child("InGameHUD", Child("InGameHUDParent", ui));
+    levelView = Child("GamePlay", Child("GamePlayParent", ui));
+    flights = Child("Collectables", ui);
+  }
+
+  template <class T>
+  std::shared_ptr<T> Add() {
+    auto link = std::make_shared<T>();
+    if constexpr (std::is_base_of_v<Recorder, T>) link->journal = &journal;
+    return link;
+  }
+  template <class... Interfaces, class T>
+  void Serve(const std::shared_ptr<T>& link) {
+    (engine().SetService<Interfaces>(std::static_pointer_cast<Interfaces>(link)), ...);
+  }
+
+  void InstallLinks() {
+    level = Add<FakeLevel>();
+    level->hud = levelHud;
+    level->view = levelView;
+    Serve<PauseGameManagerLink, MenuGameManagerLink, MenuInGameLink, PauseInGameLink>(level);
+    result = Add<FakeLevelResult>();
+    Serve<PauseLevelResultLink>(result);
+    levelMap = Add<FakeLevelMap>();
+    levelMap->panel = questPanel;
+    Serve<PauseLevelSelectionLink>(levelMap);
+    collectables = Add<FakeCollectables>();
+    collectables->parent = flights;
+    Serve<PauseCollectablesLink>(collectables);
+    cityMap = Add<FakeCityMap>();
+    cityMap->hud = menuHud;
+    Serve<MenuCitySelectionLink, MenuCityMapStaticsLink>(cityMap);
+    tutorial = Add<FakeTutorial>();
+    Serve<MainMenuOnBoardingLink, PauseOnBoardingLink>(tutorial);
+    achievements = Add<FakeAchievements>();
+    Serve<MainMenuAchievementsLink>(achievements);
+    quests = Add<FakeQuestManager>();
+    Serve<PauseDailyQuestManagerLink>(quests);
+    questScreen = Add<FakeQuestScreen>();
+    Serve<PauseDailyQuestUILink, DailyQuestUIHandlerPopupLink>(questScreen);
+    leaderboard = Add<FakeLeaderboard>();
+    Serve<PauseLeaderboardLink>(leaderboard);
+    partner = Add<FakePartnerViews>();
+    Serve<PauseDailyChallengeUILink, DailyChallengePopupLink>(partner);
+    partnerManager = std::make_shared<FakePartnerManager>();
+    ::DependencyResolver::Register<DailyChallengeManagerPauseLink>(
+        std::static_pointer_cast<DailyChallengeManagerPauseLink>(partnerManager));
+    discord = Add<FakeDiscord>();
+    Serve<PauseDiscordLink>(discord);
+    streak = Add<FakeStreak>();
+    Serve<PauseStreakEventLink, StreakEventPopupLink>(streak);
+    festival = Add<FakeFestival>();
+    Serve<PauseRvfUiLink>(festival);
+    settings = Add<FakeSettings>();
+    Serve<PauseSettingsLink>(settings);
+    superChef = Add<FakeChef<PauseSuperChefLink>>();
+    superChef->label = "super-chef";
+    Serve<PauseSuperChefLink>(superChef);
+    pelbin = Add<FakeChef<PausePelbinEventLink>>();
+    pelbin->label = "pelbin";
+    Serve<PausePelbinEventLink>(pelbin);
+    taco = Add<FakeKitchen<PauseTacoKitchenLink>>();
+    taco->label = "taco";
+    Serve<PauseTacoKitchenLink>(taco);
+    festivalKitchen = Add<FakeKitchen<PauseRvfKitchenLink>>();
+    festivalKitchen->label = "festival";
+    Serve<PauseRvfKitchenLink>(festivalKitchen);
+    tower = Add<FakeTower>();
+    Serve<PauseTowerLink>(tower);
+    analytics = Add<FakeAnalytics>();
+    Serve<AnalyticsManagerLink, MenuAnalyticsLink, MenuVIZLink>(analytics);
+    seasonal = Add<FakeSeasonal>();
+    Serve<MenuSeasonalEventLink>(seasonal);
+    stars = Add<FakeStars>();
+    Serve<MenuStarCollectStatusLink>(stars);
+  }
+
+  // The level is playing; then the pause button switches to the pause screen.
+  void EnterPause() {
+    host->currentState = host->states[0];
+    host->currentStateID = StateID::InGameState;
+    host->changeState(StateID::PauseMenuState, false);
+    journal.clear();
+    ClearSounds();
+  }
+
+  StateID Current() const { return host->currentStateID; }
+  static bool Shown(const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
+  static bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+  bool Journaled(const std::string& entry) const {
+    return std::find(journal.begin(), journal.end(), entry) != journal.end();
+  }
+  // How often the effect's clip was started since the last ClearSounds.
+  int Plays(SoundState state) const {
+    const std::string clip(SoundClipName(SoundStateInfoOf(state).slot));
+    int n = 0;
+    for (const auto& call : audio->calls())
+      if (call.op == engine::NullAudioBackend::Op::Play && call.clip == clip) ++n;
+    return n;
+  }
+  int Taps() const { return Plays(SoundState::SFX_BUTTON_TAP); }
+  int Refusals() const { return Plays(SoundState::SFX_BUTTON_TAP_DISABLE); }
+  void ClearSounds() { audio->ClearCalls(); }
+  // An effect source in the sound manager's list, as a kitchen loop leaves one.
+  engine::AudioSource* ListedEffect() {
+    auto* source = GameObject::Create("Effect")->AddComponent<engine::AudioSource>();
+    SoundManager::sfxSourceList.emplace_back(source);
+    return source;
+  }
+  void PressBack() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Step();
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Step();
+  }
+
+  Journal journal;
+  std::shared_ptr<engine::NullAudioBackend> audio;
+  GameObject* hostObject = nullptr;
+  MenuSystem* host = nullptr;
+  PauseMenuState* pause = nullptr;
+  MainMenuState* menu = nullptr;
+  GameObject* ui = nullptr;
+  GameObject* pauseParent = nullptr;
+  GameObject* pauseView = nullptr;
+  GameObject* menuHud = nullptr;
+  GameObject* questPanel = nullptr;
+  GameObject* levelHud = nullptr;
+  GameObject* levelView = nullptr;
+  GameObject* flights = nullptr;
+
+  std::shared_ptr<FakeLevel> level;
+  std::shared_ptr<FakeLevelResult> result;
+  std::shared_ptr<FakeLevelMap> levelMap;
+  std::shared_ptr<FakeCollectables> collectables;
+  std::shared_ptr<FakeCityMap> cityMap;
+  std::shared_ptr<FakeTutorial> tutorial;
+  std::shared_ptr<FakeAchievements> achievements;
+  std::shared_ptr<FakeQuestManager> quests;
+  std::shared_ptr<FakeQuestScreen> questScreen;
+  std::shared_ptr<FakeLeaderboard> leaderboard;
+  std::shared_ptr<FakePartnerViews> partner;
+  std::shared_ptr<FakePartnerManager> partnerManager;
+  std::shared_ptr<FakeDiscord> discord;
+  std::shared_ptr<FakeStreak> streak;
+  std::shared_ptr<FakeFestival> festival;
+  std::shared_ptr<FakeSettings> settings;
+  std::shared_ptr<FakeChef<PauseSuperChefLink>> superChef;
+  std::shared_ptr<FakeChef<PausePelbinEventLink>> pelbin;
+  std::shared_ptr<FakeKitchen<PauseTacoKitchenLink>> taco;
+  std::shared_ptr<FakeKitchen<PauseRvfKitchenLink>> festivalKitchen;
+  std::shared_ptr<FakeTower> tower;
+  std::shared_ptr<FakeAnalytics> analytics;
+  std::shared_ptr<FakeSeasonal> seasonal;
+  std::shared_ptr<FakeStars> stars;
+};
+
+}  // namespace pause_test

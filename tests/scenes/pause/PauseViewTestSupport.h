@@ -1,0 +1,212 @@
+#pragma once
+// A 1280 x 720 screen with the UI, the text table and (where the back end is
+// built) the real font rasteriser, in a chosen language, and a street scene's
+// host around the pause view: the screen host with a recording level screen,
+// the pause state wired to the view, the main menu's counters on the view's
+// menu HUD, and the few links the pause screen reads to show itself.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/pause/PauseMenuState.h"
+#include "core/signals/SignalManager.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
+#include "scenes/pause/PauseView.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/EngineTest.h"
+#include "ui/sound/SoundManager.h"
+
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+#include "engine/backends/sdl/SdlFontRasterizer.h"
+#endif
+
+namespace pauseview {
+
+using engine::GameObject;
+
+class LevelScreen : public MenuState {
+  TRV_COMPONENT(LevelScreen, "LevelScreen")
+};
+
+// The city map's menu HUD (here the view's) and the level screen's views.
+struct ViewLinks : MenuCitySelectionLink, MenuInGameLink, PauseInGameLink {
+  engine::Ref<GameObject> hud;
+  engine::Ref<GameObject> levelHud;
+  engine::Ref<GameObject> levelView;
+  void LoadNextScene(int) override {}
+  void EnableOfferButton() override {}
+  void CheckChallengeTrigger() override {}
+  void settingChallengeUI() override {}
+  GameObject* menuHUD() override { return hud.get(); }
+  GameObject* allLevelsCompletedPopUp() override { return nullptr; }
+  GameObject* inGameHUD() override { return levelHud.get(); }
+  GameObject* bgOverlay() override { return nullptr; }
+  void OnClickPauseButton() override {}
+  GameObject* gamePlay() override { return levelView.get(); }
+};
+
+struct Recorded : PauseSettingsLink, PauseRvfUiLink {
+  std::vector<std::string> calls;
+  bool enabled() override { return false; }
+  void set_enabled(bool value) override { calls.push_back(value ? "settings open" : "settings closed"); }
+  void OnSettingsBack() override {}
+  bool IsPauseMenuRVFPopUpActive() override { return false; }
+  bool OnBack() override { return false; }
+  void OpenLevelExitScreenPopup(bool) override { calls.push_back("festival exit"); }
+  void OpenRestartLevelScreenPopup() override { calls.push_back("festival restart"); }
+};
+
+// Public: the table-driven suites check their rows through the fixture.
+class PauseViewTest : public testing_support::EngineTest {
+ public:
+  void SetUpIn(const std::string& language) {
+    EngineTest::SetUp();
+    ResetStatics();
+    engine::Screen::SetSize(1280, 720);
+    engine::AudioService::Install(engine(), std::make_shared<engine::NullAudioBackend>());
+    engine::ui::UiModule::Install();
+    Global::set_oldLanguageSelected(language);
+    Localization::set_language(language);
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+    auto sdl = std::make_shared<engine::SdlFontRasterizer>();
+    if (!sdl->faces().empty()) font_ = sdl;
+#endif
+    engine::Painter::SetFontRasterizer(font_);
+  }
+  void SetUp() override { SetUpIn("English"); }
+  void TearDown() override {
+    engine_.reset();
+    engine::Painter::SetFontRasterizer(nullptr);
+    ResetStatics();
+    EngineTest::TearDown();
+  }
+  static void ResetStatics() {
+    engine::PlayerPrefs::ResetForTests();
+    Global::ResetForTests();
+    Localization::ResetForTests();
+    SoundManager::ResetForTests();
+    MenuSystem::ResetForTests();
+    MainMenuState::ResetForTests();
+    PauseMenuState::ResetForTests();
+    Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::ResetForTests();
+    engine::MethodRegistry::ResetForTests();
+    engine::RenderPipeline::ResetForTests();
+    engine::Sprites::ResetForTests();
+    engine::Time::set_timeScale(1.0f);
+  }
+
+  // The view in a street scene's host, the level playing; festivalStreet
+  // shows the festival's two buttons.
+  void BuildScene(bool festivalStreet = false) {
+    view = pausescene::BuildPauseView();
+    {
+      engine::ConstructionScope scope;
+      GameObject* hostObject = GameObject::Create("MenuSystem");
+      host = hostObject->AddComponent<MenuSystem>();
+      host->set_enabled(false);  // its own start-up is not under test
+      level = hostObject->AddComponent<LevelScreen>();
+      level->stateID = StateID::InGameState;
+      pause = hostObject->AddComponent<PauseMenuState>();
+      host->states = {level, pause};
+      menu = GameObject::Create("MainMenu")->AddComponent<MainMenuState>();
+      menu->menuHUD = view.menuHUD;
+      menu->menuHudTotalCoins = view.menuHudTotalCoins;
+      menu->menuHudTotalGolds = view.menuHudTotalGolds;
+    }
+    pausescene::WirePauseMenuState(view, *pause, festivalStreet);
+    links = std::make_shared<ViewLinks>();
+    links->hud = view.menuHUD;
+    links->levelHud = view.inGameHUD;
+    links->levelView = view.gamePlay;
+    engine().SetService<MenuCitySelectionLink>(std::static_pointer_cast<MenuCitySelectionLink>(links));
+    engine().SetService<MenuInGameLink>(std::static_pointer_cast<MenuInGameLink>(links));
+    engine().SetService<PauseInGameLink>(std::static_pointer_cast<PauseInGameLink>(links));
+    recorded = std::make_shared<Recorded>();
+    engine().SetService<PauseSettingsLink>(std::static_pointer_cast<PauseSettingsLink>(recorded));
+    engine().SetService<PauseRvfUiLink>(std::static_pointer_cast<PauseRvfUiLink>(recorded));
+    host->currentState = level;
+    host->currentStateID = StateID::InGameState;
+  }
+
+  // The level's pause button.
+  void Pause() {
+    host->changeState(StateID::PauseMenuState, false);
+    Step();
+  }
+
+  bool hasFont() const { return font_ != nullptr; }
+
+  // Every UiLocalize key below the loaded scenes' roots, active or not.
+  static std::vector<std::string> LocalisedKeys() {
+    std::vector<std::string> keys;
+    for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      for (UiLocalize* l : root->GetComponentsInChildren<UiLocalize>(true)) keys.push_back(l->key);
+    return keys;
+  }
+
+  std::shared_ptr<engine::FontRasterizer> font_;
+  pausescene::PauseView view;
+  MenuSystem* host = nullptr;
+  LevelScreen* level = nullptr;
+  PauseMenuState* pause = nullptr;
+  MainMenuState* menu = nullptr;
+  std::shared_ptr<ViewLinks> links;
+  std::shared_ptr<Recorded> recorded;
+};
+
+// The object's rect on the screen in image rows (top-left origin).
+inline engine::Rect ImageRect(const engine::ui::RectTransform* rect) {
+  engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr);
+  return {r.x, static_cast<float>(engine::Screen::height()) - r.y - r.height, r.width, r.height};
+}
+
+inline int Channel(float c) { return static_cast<int>(c * 255.0f + 0.5f); }
+
+// Pixels inside r that are far from `background`: what was drawn on it.
+inline int InkIn(const engine::Image& image, engine::Rect r, engine::Color background) {
+  const int br = Channel(background.r), bg = Channel(background.g), bb = Channel(background.b);
+  int ink = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+      if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+      engine::Rgba p = image.at(x, y);
+      if (std::abs(p.r - br) + std::abs(p.g - bg) + std::abs(p.b - bb) > 120) ++ink;
+    }
+  return ink;
+}
+
+// Pixels inside r close to `color`: where that colour was painted.
+inline int PaintedIn(const engine::Image& image, engine::Rect r, engine::Color color) {
+  const int cr = Channel(color.r), cg = Channel(color.g), cb = Channel(color.b);
+  int n = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+      if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+      engine::Rgba p = image.at(x, y);
+      if (std::abs(p.r - cr) + std::abs(p.g - cg) + std::abs(p.b - cb) < 24) ++n;
+    }
+  return n;
+}
+
+}  // namespace pauseview
