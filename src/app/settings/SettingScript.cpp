@@ -1,0 +1,478 @@
+#include "app/settings/SettingScript.h"
+
+#include <string>
+
+#include "app/agreement/AgreementLinks.h"
+#include "app/localisation/ScriptLocalize.h"
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/settings/SettingScriptDetail.h"
+#include "app/wipe/WipeLinks.h"
+#include "content/bundles/ContentLinks.h"
+#include "core/app/BuildInfo.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Utf8.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+
+using engine::GameObject;
+using engine::Ref;
+using namespace settings_detail;
+
+// The links served while this screen lives. Weak: a destroyed screen answers
+// with nothing instead of dangling.
+class SettingScriptServices final : public MenuSettingScriptLink {
+ public:
+  explicit SettingScriptServices(SettingScript* screen) : screen_(screen) {}
+
+  GameObject* bgMusicOn() override { return screen_ ? screen_->bgMusicOn.get() : nullptr; }
+  GameObject* bgMusicOff() override { return screen_ ? screen_->bgMusicOff.get() : nullptr; }
+  GameObject* sfxOn() override { return screen_ ? screen_->sfxOn.get() : nullptr; }
+  GameObject* sfxOff() override { return screen_ ? screen_->sfxOff.get() : nullptr; }
+
+ private:
+  Ref<SettingScript> screen_;
+};
+
+namespace {
+
+// The links served for the whole run: they answer from the statics, so a
+// reset's flags survive the scene loads between the settings and their
+// readers (the agreement scene, the next main menu).
+class SettingScriptRunLinks final : public AgreementSettingsLink,
+                                    public MainMenuSettingsLink,
+                                    public SettingScriptLanguageLink {
+ public:
+  bool isLanguagereset() override { return SettingScript::isLanguagereset; }
+  void set_isLanguagereset(bool value) override { SettingScript::isLanguagereset = value; }
+  bool isReset() override { return SettingScript::isReset; }
+  void set_isReset(bool value) override { SettingScript::isReset = value; }
+  GameObject* closedClouds() override {
+    SettingScript* screen = SettingScript::instance();
+    return screen ? screen->closedClouds.get() : nullptr;
+  }
+  void SetLanguage() override { SettingScript::SetLanguage(); }
+};
+
+// A link that someone else already serves (a stand-in installed first) keeps
+// its place.
+template <class T>
+void InstallIfFree(engine::Engine& e, const std::shared_ptr<SettingScriptRunLinks>& links) {
+  if (!e.FindService<T>()) e.SetService<T>(std::static_pointer_cast<T>(links));
+}
+
+// Black texts on the greyed Facebook button over a paused level, white otherwise.
+constexpr engine::Color kBlackText{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kWhiteText{1.0f, 1.0f, 1.0f, 1.0f};
+
+void SetTextColour(const Ref<GameObject>& label, engine::Color colour) {
+  if (!label) return;
+  if (auto* text = label->GetComponent<engine::ui::Text>()) text->set_color(colour);
+}
+
+engine::ui::Image* LookOf(engine::Component* widget) {
+  return engine::IsAlive(widget) ? widget->GetComponent<engine::ui::Image>() : nullptr;
+}
+
+// The store screen (a screen state of the host) is the one enabled.
+bool IsStoreEnabled() {
+  MenuSystem* host = MenuSystem::instance();
+  if (!host) return false;
+  for (const Ref<MenuState>& state : host->states)
+    if (state && state->stateID == StateID::StoreMenuState) return state->enabled();
+  return false;
+}
+
+}  // namespace
+
+// --- Statics -----------------------------------------------------------------------------
+
+SettingScript* SettingScript::instance() { return instance_.get(); }
+
+void SettingScript::InstallRunLinks() {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  if (!e) return;
+  auto links = std::make_shared<SettingScriptRunLinks>();
+  InstallIfFree<AgreementSettingsLink>(*e, links);
+  InstallIfFree<MainMenuSettingsLink>(*e, links);
+  InstallIfFree<SettingScriptLanguageLink>(*e, links);
+  if (!ScriptLocalize::languageSelected) ScriptLocalize::languageSelected = [] { return languageSelected; };
+}
+
+void SettingScript::ResetForTests() {
+  languageSelected = Languages::ENGLISH;
+  isReset = false;
+  isLanguagereset = false;
+  supportMailAddress.clear();
+  privacyMailAddress.clear();
+  instance_ = nullptr;
+}
+
+void RegisterSettingScriptMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<SettingScript>("OnClickReset", &SettingScript::OnClickReset);
+  MethodRegistry::Register<SettingScript>("OnClickConfirmDeleteProfile", &SettingScript::OnClickConfirmDeleteProfile);
+  MethodRegistry::Register<SettingScript>("DisableDeleteProfilePopUp", &SettingScript::DisableDeleteProfilePopUp);
+  MethodRegistry::Register<SettingScript>("CallFbLogOutConfirm", &SettingScript::CallFbLogOutConfirm);
+  MethodRegistry::Register<SettingScript>("CallFbLogoutCancel", &SettingScript::CallFbLogoutCancel);
+  MethodRegistry::Register<SettingScript>("ConfirmGplaySignOut", &SettingScript::ConfirmGplaySignOut);
+  MethodRegistry::Register<SettingScript>("DisableGplayWarningPopup", &SettingScript::DisableGplayWarningPopup);
+  MethodRegistry::Register<SettingScript>("OnClickLanguageChange", &SettingScript::OnClickLanguageChange);
+  MethodRegistry::Register<SettingScript>("OnCloseLanguageSelectionPopUp",
+                                          &SettingScript::OnCloseLanguageSelectionPopUp);
+  MethodRegistry::Register<SettingScript>("CloseErrorPopUpForNoInternet", &SettingScript::CloseErrorPopUpForNoInternet);
+  MethodRegistry::Register<SettingScript>("OnSettingsBack", &SettingScript::OnSettingsBack);
+  MethodRegistry::Register<SettingScript>("CheckForFBLogin", &SettingScript::CheckForFBLogin);
+  MethodRegistry::Register<SettingScript>("DisableFBRewardObjects", &SettingScript::DisableFBRewardObjects);
+  MethodRegistry::Register<SettingScript>("DisableLoadingScreen", &SettingScript::DisableLoadingScreen);
+}
+
+// --- Life cycle -------------------------------------------------------------------------
+
+SettingScript::SettingScript() { mailSubject = std::string(kDefaultSupportMailSubject); }
+
+void SettingScript::Awake() {
+  RegisterSettingScriptMethods();
+  instance_ = this;
+  InstallRunLinks();
+  if (sendMailTo.empty()) sendMailTo = supportMailAddress;
+  if (sendMailForGDPR.empty()) sendMailForGDPR = privacyMailAddress;
+
+  own_.services = std::make_shared<SettingScriptServices>(this);
+  engine::Engine::Current().SetService<MenuSettingScriptLink>(
+      std::static_pointer_cast<MenuSettingScriptLink>(own_.services));
+  // The screen starts closed; enabling the component opens it.
+  set_enabled(false);
+}
+
+void SettingScript::OnDestroy() {
+  if (instance_.get() == this) instance_ = nullptr;
+  engine::Engine* e = engine::Engine::TryCurrent();
+  MenuSettingScriptLink* mine = own_.services.get();
+  // A newer settings screen may have taken the service over already.
+  if (e && mine && e->FindService<MenuSettingScriptLink>() == mine) e->RemoveService<MenuSettingScriptLink>();
+  own_.services.reset();
+}
+
+void SettingScript::OnEnable() { OpenScreen(); }
+
+void SettingScript::OnDisable() {
+  if (auto* cityMap = Link<CitySelectionStateDownloadLink>()) cityMap->SetCurrentCityMapScreen(true, false);
+}
+
+void SettingScript::Update() { SyncSocialLabels(); }
+
+// --- Opening ----------------------------------------------------------------------------
+
+void SettingScript::OpenScreen() {
+  // Over a paused level the Facebook flow cannot run.
+  const bool paused = IsGamePause();
+  GameObject* facebookButton = fbLogIn ? fbLogIn->parentObject() : nullptr;
+  if (engine::IsAlive(facebookButton)) {
+    if (auto* button = facebookButton->GetComponent<engine::ui::Button>()) button->set_interactable(!paused);
+    if (auto* look = facebookButton->GetComponent<engine::ui::Image>())
+      look->set_sprite(paused ? greyButtonSprite : fbBlueButtonSprite);
+  }
+  SetTextColour(fbLogIn, paused ? kBlackText : kWhiteText);
+  SetTextColour(fbLogOut, paused ? kBlackText : kWhiteText);
+
+  CheckForFBLogin();
+  SetShown(languageSelectionPopUp, false);
+  SetShownWithParent(settingScreen.get(), true);
+
+  if (bundleVersionCodeText) {
+    if (std::optional<BuildInfo> build = BuildInfo::Load())
+      bundleVersionCodeText->set_text(std::to_string(build->versionCode));
+  }
+
+  const StateID current = CurrentStateID();
+  if (current == StateID::CitySelectionState) {
+    Global::invokedFromState = "CitySelectionScreen";
+  } else if (current == StateID::PauseMenuState) {
+    Global::invokedFromState = "PauseMenuScreen";
+  } else {
+    Global::invokedFromState = StateIDName(current);
+  }
+
+  if (!isSettingShownFired) {
+    if (auto* analytics = Link<AnalyticsManagerLink>()) {
+      analytics->SendAnalyticsEvent(kSettingsScreenShownEvent);
+      isSettingShownFired = true;
+    }
+  }
+
+  if (ScriptLocalize* localize = ScriptLocalize::info.get()) localize->OnLocalize();
+
+  if (std::optional<Languages> saved = ParseLanguages(engine::ui::utf8::ToUpper(Global::oldLanguageSelected())))
+    languageSelected = *saved;
+  ApplyLanguageButtons();
+  PlaceLanguageList();
+
+  if (auto* cityMap = Link<CitySelectionStateDownloadLink>()) cityMap->SetCurrentCityMapScreen(false, false);
+
+  // Neither the language nor the display name changes over a paused level.
+  const bool onPauseScreen = current == StateID::PauseMenuState;
+  if (engine::ui::Button* dropDown = dropDownButton.get()) {
+    engine::ui::Image* look = LookOf(dropDown);
+    if (!dropDownLookTaken_) {
+      dropDownEnabledSprite_ = look ? look->sprite() : nullptr;
+      dropDownLookTaken_ = true;
+    }
+    dropDown->set_interactable(!onPauseScreen);
+    if (look) look->set_sprite(onPauseScreen ? dropDownDiableSprite : dropDownEnabledSprite_);
+  }
+
+  if (engine::ui::Button* edit = leaderBoardEditButton.get()) {
+    auto* leagues = Link<SettingsLeaderboardLink>();
+    auto* profile = Link<SettingsPlayerProfileLink>();
+    const bool offered = leagues && leagues->IsRunning() && profile && profile->killSwitch();
+    SetShownWithParent(edit->gameObject(), offered);
+    edit->set_interactable(!onPauseScreen);
+    if (engine::ui::Image* look = LookOf(edit)) look->set_sprite(onPauseScreen ? greyButtonSprite : blueButtonSprite);
+  }
+}
+
+void SettingScript::ApplyLanguageButtons() {
+  const size_t selected = static_cast<size_t>(languageSelected);
+  for (size_t i = 0; i < languageSelectionSprites.size(); ++i) {
+    if (engine::ui::Image* button = languageSelectionSprites[i].get())
+      button->set_sprite(i == selected ? blueButtonSprite : greyButtonSprite);
+  }
+}
+
+void SettingScript::PlaceLanguageList() {
+  if (!languageSelectScrollBarGrid) return;
+  const bool firstRows = static_cast<int>(languageSelected) < 5;
+  languageSelectScrollBarGrid->set_anchoredPosition({0.0f, firstRows ? kLanguageListTopY : kLanguageListBottomY});
+}
+
+// --- Each frame --------------------------------------------------------------------------
+
+void SettingScript::SyncSocialLabels() {
+  auto* facebook = Link<SettingsFacebookLink>();
+  const bool loggedIn = facebook && facebook->IsLoggedIn();
+  const bool facebookChanged =
+      (fbLogIn && fbLogIn->activeSelf() == loggedIn) || (fbLogOut && fbLogOut->activeSelf() != loggedIn);
+  SetShown(fbLogIn, !loggedIn);
+  SetShown(fbLogOut, loggedIn);
+  if (facebookChanged) CorrectFacebookIcon();
+
+  auto* games = Link<SettingsGooglePlayLink>();
+  const bool signedIn = games && games->IsSignedIn();
+  const bool signOutAppears = signedIn && gpsLogOut && !gpsLogOut->activeSelf();
+  SetShown(gpsLogIn, !signedIn);
+  SetShown(gpsLogOut, signedIn);
+  if (signOutAppears) CorrectFacebookIcon();
+}
+
+// --- Buttons ------------------------------------------------------------------------------
+
+void SettingScript::OnClickSettingEvents(int buttonIndex) {
+  switch (buttonIndex) {
+    case 0:
+      PlayTap();
+      SetShown(resetConfirmScreen, true);
+      break;
+    case 1:
+      SwitchMusic();
+      break;
+    case 2:
+      SwitchSounds();
+      break;
+    case 3:
+      // The store's HUD button closes the settings as it opens: its own tap is enough.
+      CloseScreen(!IsStoreEnabled());
+      break;
+    case 4:
+      PlayTap();
+      SetShown(deleteProfilePopUp, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void SettingScript::SwitchMusic() {
+  PlayTap();
+  const bool mute = Global::isBGMusicOn();
+  Global::set_isBGMusicOn(!mute);
+  if (SoundManager* sound = SoundManager::instance()) {
+    for (const Ref<engine::AudioSource>* source :
+         {&sound->bgMusicSource, &sound->raceBgScore, &sound->raceRewardBgScore, &sound->partyBusBgSource}) {
+      if (*source) (*source)->set_mute(mute);
+    }
+  }
+  SetShown(bgMusicOff, mute);
+  SetShown(bgMusicOn, !mute);
+  if (auto* merge = Link<MenuMergeSoundLink>()) merge->SetMuteValue(MenuMergeSoundLink::BG, mute);
+}
+
+void SettingScript::SwitchSounds() {
+  PlayTap();
+  const bool mute = Global::isSfxOn();
+  Global::set_isSfxOn(!mute);
+  SoundManager* sound = SoundManager::instance();
+  if (sound && sound->sfxSource) sound->sfxSource->set_mute(mute);
+  // The level's own effects stay muted while it is paused; the level
+  // unmutes them when it resumes.
+  if (sound && (mute || !IsPauseScreenCurrent())) sound->MuteAllSFXFromList(mute);
+  SetShown(sfxOff, mute);
+  SetShown(sfxOn, !mute);
+  if (auto* merge = Link<MenuMergeSoundLink>()) merge->SetMuteValue(MenuMergeSoundLink::OneShot, mute);
+}
+
+void SettingScript::CloseScreen(bool withTapSound) {
+  SetShown(resetConfirmScreen, false);
+  SetShown(gPlayWarningPopup, false);
+  if (withTapSound) PlayTap();
+  if (auto* nameInput = Link<SettingsNameInputLink>()) nameInput->DisableNameboardPopup();
+  if (GameObject* screen = settingScreen.get()) {
+    SetShownWithParent(screen, false);
+    if (auto* animator = screen->GetComponent<engine::Animator>()) animator->Rebind();
+  }
+  if (Global::isGamePlayState) {
+    if (auto* pause = Link<SettingsPauseLink>()) SetShownWithParent(pause->pauseMenu(), true);
+    const bool questsAllowed = MenuSystem::instance() && Global::isAchievementOnBoardingDone() &&
+                               Global::isMissionOnBoardingDone() && !Global::isSuperChefGameMode &&
+                               !Global::isPelbinEventGameMode;
+    auto* levels = Link<SettingsLevelSelectionLink>();
+    GameObject* quests = questsAllowed && levels ? levels->dailyQuestSystemScreen() : nullptr;
+    if (engine::IsAlive(quests)) {
+      quests->SetActive(true);
+      if (auto* canvas = quests->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(kQuestsPanelSortingOrder);
+    }
+  }
+  set_enabled(false);
+}
+
+void SettingScript::OnClickResetConfirmEvent(int buttonIndex) {
+  if (buttonIndex == 0) {
+    ConfirmReset();
+  } else if (buttonIndex == 1) {
+    PlayTap();
+    SetShown(resetConfirmScreen, false);
+  }
+}
+
+void SettingScript::ConfirmReset() {
+  PlayTap();
+  isReset = true;
+  isLanguagereset = true;
+  if (IsGamePause()) {
+    if (auto* level = Link<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
+    if (auto* level = Link<SettingsInGameLink>()) {
+      const bool chefMode = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
+      SetShownWithParent(chefMode ? level->superChefInGameHUD() : level->inGameGameplayHUD(), false);
+      SetShownWithParent(level->gamePlay(), false);
+    }
+  }
+  if (auto* cityMap = Link<MenuCitySelectionLink>()) SetShown(cityMap->menuHUD(), false);
+  if (MenuSystem* host = MenuSystem::instance()) {
+    SetShownWithParent(host->cloudObject.get(), true);
+    host->CloudStateTransition(0);
+  }
+  Global::loadLevelResetScreen = true;
+  Global::loadCitySelectionState = false;
+  Global::loadInteriorUpgradeScreen = false;
+  Global::loadExteriorUpgradeScreen = false;
+  Global::loadLevelSelectionScreen = false;
+  // The agreement is asked again after a reset from the settings.
+  Global::set_IsAgreementPopUpShown(false);
+  engine::Time::set_timeScale(1.0f);
+  // From the festival street the level numbers of the last street played come back.
+  if (Global::cityID > 23) Global::cityID = Global::LatestPlayedCityID();
+  Invoke("OnClickReset", kResetDelaySeconds);
+}
+
+void SettingScript::DisableDeleteProfilePopUp() {
+  PlayTap();
+  SetShown(deleteProfilePopUp, false);
+}
+
+void SettingScript::CallFbLogOutConfirm() {
+  if (auto* facebook = Link<SettingsFacebookLink>()) facebook->OnClickConfirmFBLogout();
+}
+
+void SettingScript::CallFbLogoutCancel() {
+  if (auto* facebook = Link<SettingsFacebookLink>()) facebook->OnClickCancelFBLogout();
+}
+
+void SettingScript::ConfirmGplaySignOut() {
+  PlayTap();
+  if (auto* games = Link<SettingsGooglePlayLink>()) games->SignOut();
+  DisableGplayWarningPopup();
+}
+
+void SettingScript::DisableGplayWarningPopup() {
+  PlayTap();
+  SetShown(gPlayWarningPopup, false);
+}
+
+void SettingScript::OnClickLanguageChange() {
+  PlayTap();
+  PlaceLanguageList();
+  SetShown(languageSelectionPopUp, true);
+}
+
+void SettingScript::OnCloseLanguageSelectionPopUp() {
+  PlayTap();
+  SetShown(languageSelectionPopUp, false);
+}
+
+void SettingScript::CloseErrorPopUpForNoInternet() {
+  SetShown(errorPopUpForNoInternet, false);
+  PlayTap();
+}
+
+// --- Called by other features ----------------------------------------------------------
+
+void SettingScript::OnSettingsBack() {
+  MainMenuState* menu = MainMenuState::instance();
+  if (menu && Shows(menu->notificationPopUp)) {
+    menu->DisableNotificationPopUp();
+    return;
+  }
+  auto* nameInput = Link<SettingsNameInputLink>();
+  if (nameInput && nameInput->IsNameInputPopupShown()) {
+    nameInput->DisableNameboardPopup();
+    return;
+  }
+  if (Shows(errorPopUpForNoInternet)) {
+    CloseErrorPopUpForNoInternet();
+    return;
+  }
+  if (Shows(deleteProfilePopUp)) {
+    DisableDeleteProfilePopUp();
+    return;
+  }
+  if (Shows(gPlayWarningPopup)) {
+    DisableGplayWarningPopup();
+    return;
+  }
+  if (Shows(languageSelectionPopUp)) {
+    OnCloseLanguageSelectionPopUp();
+    return;
+  }
+  if (Shows(resetConfirmScreen)) {
+    PlayTap();
+    SetShown(resetConfirmScreen, false);
+    return;
+  }
+  OnClickSettingEvents(3);
+}
+
+void SettingScript::CheckForFBLogin() {
+  auto* facebook = Link<SettingsFacebookLink>();
+  if (facebook && facebook->launchedOnce()) DisableFBRewardObjects();
+}
+
+void SettingScript::DisableFBRewardObjects() {
+  SetShown(fbCoinRewardObj, false);
+  SetShown(fbGemRewardObj, false);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Small helpers shared by the settings screen's source files. Internal.
+
+#include "app/localisation/ScriptLocalize.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/settings/SettingsLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+namespace settings_detail {
+
+template <class T>
+T* Link() {
+  return engine::FindCurrentService<T>();
+}
+
+inline void PlayTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+// The original engine's null test on a weak field, then the call.
+inline void SetShown(engine::GameObject* go, bool shown) {
+  if (engine::IsAlive(go)) go->SetActive(shown);
+}
+inline void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) { SetShown(go.get(), shown); }
+
+// Shown in the hierarchy.
+inline bool Shows(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+inline bool Shows(const engine::Ref<engine::GameObject>& go) { return Shows(go.get()); }
+
+// An object shown under a parent: both together.
+inline void SetShownWithParent(engine::GameObject* go, bool shown) {
+  if (!engine::IsAlive(go)) return;
+  if (engine::GameObject* parent = go->parentObject()) parent->SetActive(shown);
+  go->SetActive(shown);
+}
+
+inline StateID CurrentStateID() {
+  MenuSystem* host = MenuSystem::instance();
+  return host ? host->currentStateID : StateID::NullStateID;
+}
+
+inline bool IsPauseScreenCurrent() { return CurrentStateID() == StateID::PauseMenuState; }
+
+// PauseMenuState.isGamePause; no pause screen, no paused level.
+inline bool IsGamePause() {
+  auto* pause = Link<SettingsPauseLink>();
+  return pause && pause->isGamePause();
+}
+
+// Places the Facebook icon beside the log-in label shown.
+inline void CorrectFacebookIcon() {
+  if (ScriptLocalize* localize = ScriptLocalize::info.get()) localize->CorrectImagePositions();
+}
+
+}  // namespace settings_detail

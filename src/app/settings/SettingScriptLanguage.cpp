@@ -1,0 +1,185 @@
+// The settings screen's language list and the device-language rule.
+
+#include <string>
+
+#include "app/localisation/Localization.h"
+#include "app/localisation/ScriptLocalize.h"
+#include "app/localisation/UiLocalize.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/settings/SettingScript.h"
+#include "app/settings/SettingScriptDetail.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+
+using engine::GameObject;
+using namespace settings_detail;
+
+namespace {
+
+constexpr std::string_view kArabic = "Arabic";
+// The Arabic language's name as some devices report it.
+constexpr std::string_view kArabicReversed = "cibarA";
+constexpr std::string_view kArabicNative = "عربى";
+
+void LocalizeServerOffers() {
+  if (auto* offers = Link<ServerIAPHandlerLink>()) {
+    offers->set_isRunning(false);
+    offers->LocalizeData();
+  }
+}
+
+void Select(std::string_view name) {
+  Global::set_oldLanguageSelected(std::string(name));
+  Localization::set_language(name);
+}
+
+void Place(GameObject* go, float x, float y) {
+  if (engine::IsAlive(go)) go->transform()->set_localPosition(engine::Vector3(x, y, 0.0f));
+}
+
+// The main menu's next-reward preview, placed for the new language.
+void PlaceRewardPreview(bool arabic) {
+  MenuSystem* host = MenuSystem::instance();
+  if (!host) return;
+  constexpr float kTextY = -17.2f;
+  constexpr float kIconY = -16.5f;
+  Place(host->nextRewardTextPosition.get(),
+        arabic ? MenuSystem::nextRewardTextPosArabic : MenuSystem::nextRewardTextPos, kTextY);
+  Place(host->nextRewardCoinTextPosition.get(),
+        arabic ? MenuSystem::nextRewardCoinTextPosArabic : MenuSystem::nextRewardCoinTextPos, kTextY);
+  Place(host->nextRewardGemTextPosition.get(),
+        arabic ? MenuSystem::nextRewardGemTextPosArabic : MenuSystem::nextRewardGemTextPos, kTextY);
+  Place(host->nextRewardGemPosition.get(), arabic ? MenuSystem::nextRewardGemPosArabic : MenuSystem::nextRewardGemPos,
+        kIconY);
+  Place(host->nextRewardCoinPosition.get(),
+        arabic ? MenuSystem::nextRewardCoinPosArabic : MenuSystem::nextRewardCoinPos, kIconY);
+}
+
+// The free-gem label of the ad manager's capped-video button.
+void RelabelFreeGemButton(bool arabic) {
+  auto* ads = Link<MenuAdLink>();
+  GameObject* button = ads ? ads->adEnabledButtton() : nullptr;
+  if (!engine::IsAlive(button)) return;
+  engine::Transform* labelNode = button->transform()->Find("Bg/Free Gem");
+  auto* label = labelNode ? labelNode->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+  if (!label) return;
+  std::string text = Localization::Get("freeGems1");
+  if (arabic) {
+    text = Localization::ArabicFix(text, false);
+    AlignForArabic(*label);
+  }
+  label->set_text(std::move(text));
+}
+
+// Hiding and showing a label makes its localiser apply the new text.
+void Reshow(const engine::Ref<GameObject>& label) {
+  if (!label || !label->activeSelf()) return;
+  label->SetActive(false);
+  label->SetActive(true);
+}
+
+}  // namespace
+
+void SettingScript::SetLanguage() { SetLanguage(engine::ToString(engine::Application::systemLanguage())); }
+
+void SettingScript::SetLanguage(std::string_view device) {
+  bool isOneOfTheThirteen = false;
+  for (std::string_view name : totalLanguages) isOneOfTheThirteen = isOneOfTheThirteen || name == device;
+
+  if (isOneOfTheThirteen) {
+    if (Global::oldLanguageSelected() == device) Select(device);
+  } else if (device == "ChineseTraditional" || device == "ChineseSimplified") {
+    Select("Chinese");
+  } else if (device == kArabic || device == kArabicReversed || device.find(kArabicNative) != std::string_view::npos) {
+    languageSelected = Languages::ARABIC;
+    Localization::set_language(kArabic);
+  } else {
+    Select("English");
+  }
+
+  if (std::optional<Languages> saved = LanguageFromSavedName(Global::oldLanguageSelected())) languageSelected = *saved;
+  Global::set_SystemOldlanguage(std::string(device));
+  LocalizeServerOffers();
+}
+
+void SettingScript::OnClickLocalizationOption(int index) {
+  if (index < 0 || index >= static_cast<int>(totalLanguages.size())) {
+    // Storing a name that is no language would lose the player's choice.
+    engine::Log::Warning("The language list has no entry " + std::to_string(index) + "; the language stays \"" +
+                         Global::oldLanguageSelected() + "\"");
+    return;
+  }
+  const std::string languageBefore = Global::oldLanguageSelected();
+
+  auto* store = Link<MenuInAppPurchaseLink>();
+  if (GameObject* cover = store ? store->thanksGivingLoadingScreen() : nullptr; engine::IsAlive(cover)) {
+    cover->SetActive(true);
+    if (auto* canvas = cover->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(kLoadingCoverSortingOrder);
+  }
+  PlayTap();
+
+  languageSelected = static_cast<Languages>(index);
+  Global::set_oldLanguageSelected(std::string(totalLanguages[static_cast<size_t>(index)]));
+  ApplyLanguageButtons();
+  RelocaliseAfterLanguageChange(languageBefore);
+}
+
+void SettingScript::RelocaliseAfterLanguageChange(const std::string& languageBefore) {
+  // ScriptLocalize selects the saved language in the text table.
+  if (ScriptLocalize* localize = ScriptLocalize::info.get()) localize->OnLocalize();
+  if (MainMenuState* menu = MainMenuState::instance(); menu && menu->nextRewardText) {
+    if (auto* label = menu->nextRewardText->GetComponent<UiLocalize>()) label->CheckLocalization();
+  }
+
+  const bool arabic = Global::oldLanguageSelected() == kArabic;
+  PlaceRewardPreview(arabic);
+
+  if (CurrentStateID() == StateID::CitySelectionState) {
+    if (auto* cityMap = Link<SettingsCitySelectionLink>()) {
+      cityMap->ReLocalizeCityNames();
+      cityMap->LocalLizeForSaletext();
+      cityMap->LocalizeChallangeText(Global::cityIDForEnableChallenge());
+      cityMap->CheckCities();
+      cityMap->CheckRamenStreetAbTest();
+      cityMap->CheckTacoStreetAbTest();
+    }
+  }
+
+  RelabelFreeGemButton(arabic);
+
+  if (IsPauseScreenCurrent()) {
+    if (auto* tutorial = Link<SettingsOnBoardingLink>()) tutorial->LocalizeAgainOnboarding();
+  }
+
+  if (fbLoginSaveDataText) fbLoginSaveDataText->CheckLocalization();
+  if (own_.loadingCover) StopCoroutine(own_.loadingCover);
+  own_.loadingCover = StartCoroutine(HideLoadingCoverAfter(kLoadingCoverSeconds));
+
+  // Arabic screens are laid out mirrored: leaving Arabic builds the menu anew.
+  if (languageBefore == kArabic) {
+    Global::previousSceneName = "";
+    engine::SceneManager::LoadScene("MainMenu");
+  }
+
+  LocalizeServerOffers();
+  if (auto* starterPack = Link<SettingsStarterPackLink>()) starterPack->LocalizeBestDealOfferLabel();
+  Reshow(gpsLogIn);
+  Reshow(gpsLogOut);
+}
+
+engine::Routine SettingScript::HideLoadingCoverAfter(float seconds) {
+  co_yield engine::WaitForSecondsRealtime(seconds);
+  DisableLoadingScreen();
+}
+
+void SettingScript::DisableLoadingScreen() {
+  auto* store = Link<MenuInAppPurchaseLink>();
+  SetShown(store ? store->thanksGivingLoadingScreen() : nullptr, false);
+  SetShown(languageSelectionPopUp, false);
+}

@@ -1,0 +1,158 @@
+// The settings screen's social buttons and the contact-support mail.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/localisation/ScriptLocalize.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/settings/SettingScript.h"
+#include "app/settings/SettingScriptDetail.h"
+#include "app/wipe/MailLink.h"
+#include "app/wipe/WipeLinks.h"
+#include "core/app/BuildInfo.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Resources.h"
+#include "engine/system/Application.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/Number.h"
+#include "services/session/SessionHandler.h"
+#include "state/global/Global.h"
+
+using namespace settings_detail;
+
+namespace {
+
+struct Placeholder {
+  std::string_view name;
+  std::string value;
+};
+
+// Every placeholder of the text replaced by its value in one pass: a value
+// that happens to hold a placeholder's name (a device model, a user id) is
+// put in as it is. Where names overlap, the longest wins.
+std::string Fill(std::string_view text, const std::vector<Placeholder>& placeholders) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const Placeholder* match = nullptr;
+    for (const Placeholder& p : placeholders) {
+      if (text.compare(i, p.name.size(), p.name) == 0 && (!match || p.name.size() > match->name.size())) match = &p;
+    }
+    if (match) {
+      out += match->value;
+      i += match->name.size();
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+// The analytics tracker id: its four parts as decimal numbers, one after another.
+std::string TrackerId() {
+  if (auto* analytics = Link<AnalyticsTrackerIdLink>()) analytics->CalculateTrackerID();
+  return engine::ToString(Global::udidForAmazonaPart1) + engine::ToString(Global::udidForAmazonaPart2) +
+         engine::ToString(Global::udidForAmazonaPart3) + engine::ToString(Global::udidForAmazonaPart4);
+}
+
+}  // namespace
+
+void SettingScript::SocialButtonClick(int index) {
+  PlayTap();
+  StartCoroutine(SocialButtonAfterDelay(index));
+}
+
+engine::Routine SettingScript::SocialButtonAfterDelay(int index) {
+  co_yield engine::WaitForSecondsRealtime(kSocialButtonDelaySeconds);
+  Global::invokedFromState = "SettingsScreen";
+  switch (index) {
+    case 0: {
+      auto* games = Link<SettingsGooglePlayLink>();
+      if (games && games->IsSignedIn()) {
+        SetShown(gPlayWarningPopup, true);
+      } else if (MenuSystem::CheckInternetConnection()) {
+        if (games) games->LogIn();
+        engine::Log::Info("GPLogin 4");
+        Global::set_googleAutoLogin(true);
+      } else if (MainMenuState* menu = MainMenuState::instance()) {
+        menu->ShowNoInternetPopup();
+      }
+      break;
+    }
+    case 1: {
+      auto* facebook = Link<SettingsFacebookLink>();
+      if (facebook && facebook->IsLoggedIn()) {
+        facebook->Logout();
+        break;
+      }
+      if (facebook) facebook->set_fetchDataCalledFromFBLogout(false);
+      engine::Log::Warning("OnEnter -> FACEBOOK--");
+      if (facebook) facebook->CallFBLogin(0);
+      CorrectFacebookIcon();
+      // The log-in page takes over the screen; offline the menu keeps its music.
+      if (SoundManager* sound = SoundManager::instance()) {
+        if (MenuSystem::CheckInternetConnection()) {
+          sound->StopBGSound();
+        } else {
+          sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+        }
+      }
+      break;
+    }
+    case 2:
+      SendSupportMail();
+      break;
+    default:
+      break;
+  }
+  CorrectFacebookIcon();
+}
+
+std::string SettingScript::SupportMailBody() {
+  std::optional<std::string> text = engine::Resources::LoadText(MailText);
+  if (!text) {
+    engine::Log::Warning("The support mail's text \"MailText\" is missing; the mail goes without a body");
+    return {};
+  }
+  const engine::DateTime now = engine::DateTime::Now();
+  std::string gameVersion;
+  if (std::optional<BuildInfo> build = BuildInfo::Load())
+    gameVersion = build->appVersion + "(" + std::to_string(build->versionCode) + ")";
+  auto* facebook = Link<SettingsFacebookLink>();
+  auto* games = Link<SettingsGooglePlayLink>();
+  auto* messaging = Link<FirebaseMessagingTokenLink>();
+  auto* playfab = Link<PlayfabLoginHandlerLink>();
+
+  std::vector<Placeholder> placeholders = {
+      {"ReplaceTime", now.ToString()},
+      {"ReplaceGameVersion", gameVersion},
+      {"ReplacePlatform", engine::SystemInfo::operatingSystem()},
+      {"ReplaceDevice", engine::SystemInfo::deviceModel()},
+      {"ReplaceUIID", TrackerId()},
+      {"ReplaceFBID", facebook ? facebook->userId() : std::string()},
+      {"ReplaceGoogleID", games ? games->localUserId() : std::string()},
+      {"ReplaceFCMRegisterationID", messaging ? messaging->pushMessageToken() : std::string()},
+      {"ReplaceUserID", playfab ? playfab->PlayfabID() : std::string()},
+  };
+  // The best contact times count from the session records saved just now.
+  std::string weekDay;
+  std::string weekend;
+  if (SessionHandler* session = SessionHandler::instance()) {
+    session->SaveSessionData();
+    weekDay = now.AddSeconds(session->weekDayTime).ToString();
+    weekend = now.AddSeconds(session->weekendTime).ToString();
+  }
+  placeholders.push_back({"ReplaceOptimalTime", std::move(weekDay)});
+  placeholders.push_back({"ReplaceOptimalWTime", std::move(weekend)});
+  return Fill(*text, placeholders);
+}
+
+void SettingScript::SendSupportMail() {
+  const std::string body = SupportMailBody();
+  if (sendMailTo.empty()) {
+    engine::Log::Warning("No support address is set; the support mail is not opened");
+    return;
+  }
+  engine::Application::OpenURL(MailLink::Build(sendMailTo, mailSubject, body));
+}

@@ -1,0 +1,193 @@
+// The settings screen's view wired to its component: headless screenshots in
+// English and in Arabic (PNG files in the test's temporary folder, or in
+// $TARVELLO_SCREENSHOT_DIR, kept for a person to look at), the buttons
+// reaching the component, and the texts the screen shows in the table.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/localisation/ScriptLocalize.h"
+#include "app/settings/SettingScript.h"
+#include "engine/json/Csv.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screenshot.h"
+#include "engine/storage/Resources.h"
+#include "scenes/settings/SettingsView.h"
+#include "scenes/startup/ViewKit.h"
+#include "scenes/startup/ViewTestSupport.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::GameObject;
+using settingscene::SettingsView;
+using startup::kit::palette::kBlue;
+using startup::kit::palette::kOrange;
+using startup::kit::palette::kPanel;
+using viewtest::ImageRect;
+using viewtest::InkIn;
+
+class SettingsViewTest : public viewtest::ViewTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    SetUpIn(GetParam());
+    SettingScript::ResetForTests();
+    ScriptLocalize::ResetForTests();
+    temp_ = std::make_unique<testing_support::TempFolder>("scenes-settings");
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : temp_->path();
+    std::filesystem::create_directories(folder_);
+
+    view = settingscene::BuildSettingsView();
+    screen = GameObject::Create("MenuSystem")->AddComponent<SettingScript>();
+    settingscene::WireSettingScript(view, *screen);
+  }
+  void TearDown() override {
+    ViewTest::TearDown();
+    SettingScript::ResetForTests();
+    ScriptLocalize::ResetForTests();
+    temp_.reset();
+  }
+
+  bool arabic() const { return GetParam() == "Arabic"; }
+
+  // Paints the frame into <folder>/<name>_<language>.png and reads it back.
+  engine::Image Shoot(const std::string& name) {
+    Step();
+    const std::string path = folder_ + "/" + name + "_" + GetParam() + ".png";
+    engine::Image image;
+    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
+    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
+    EXPECT_EQ(image.width(), 1280);
+    EXPECT_EQ(image.height(), 720);
+    return image;
+  }
+
+  // Something other than the plain colour was painted in the object's rect.
+  static void ExpectPainted(const engine::Image& shot, const engine::ui::RectTransform* rect, engine::Color plain,
+                            int atLeast, const std::string& what) {
+    EXPECT_GT(InkIn(shot, ImageRect(rect), plain), atLeast) << what;
+  }
+  // The label of a button is painted on its face (only with real fonts).
+  void ExpectLabelDrawn(const engine::Image& shot, const engine::ui::Button* button, engine::Color face,
+                        const std::string& shotName) {
+    if (!hasFont()) return;
+    const auto* label = button->GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(InkIn(shot, ImageRect(label->rectTransform()), face), 40)
+        << shotName << ": '" << label->text() << "' on " << button->gameObject()->name();
+  }
+  void ExpectTextDrawn(const engine::Image& shot, const engine::ui::Text* label, engine::Color under,
+                       const std::string& shotName) {
+    if (!hasFont()) return;
+    EXPECT_GT(InkIn(shot, ImageRect(label->rectTransform()), under), 40)
+        << shotName << ": '" << label->text() << "' at " << label->gameObject()->name();
+  }
+
+  SettingsView view;
+  SettingScript* screen = nullptr;
+  std::unique_ptr<testing_support::TempFolder> temp_;
+  std::string folder_;
+};
+
+TEST_P(SettingsViewTest, TheOpenedScreenIsPaintedInItsLanguage) {
+  EXPECT_FALSE(view.settingScreen->activeInHierarchy()) << "built closed";
+  screen->set_enabled(true);
+  ASSERT_TRUE(view.settingScreen->activeInHierarchy());
+
+  const std::string title = Localization::Get("settings");
+  EXPECT_EQ(view.title->text(), arabic() ? Localization::ArabicFix(title, false) : title);
+  EXPECT_EQ(view.bundleVersionCodeText->text(), "1");
+  const auto* musicLabel = view.panel->transform()->Find("MusicLabel")->gameObject()->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(musicLabel->alignment(),
+            arabic() ? engine::ui::TextAnchor::MiddleRight : engine::ui::TextAnchor::MiddleLeft);
+
+  engine::Image shot = Shoot("settings");
+  ExpectPainted(shot, view.panel->rectTransform(), kPanel, 20000, "the panel's buttons and switches");
+  ExpectPainted(shot, view.musicButton->GetComponent<engine::ui::RectTransform>(), kPanel, 2000, "the music switch");
+  ExpectTextDrawn(shot, view.title, kPanel, "settings");
+  ExpectLabelDrawn(shot, view.resetButton, kOrange, "settings");
+  ExpectLabelDrawn(shot, view.supportButton, kBlue, "settings");
+  ExpectTextDrawn(shot, view.fbLogInText, {0.26f, 0.40f, 0.70f, 1}, "settings");
+
+  // The language list, scrolled to the chosen language.
+  screen->OnClickLanguageChange();
+  const int chosen = static_cast<int>(SettingScript::languageSelected);
+  EXPECT_EQ(chosen, arabic() ? 11 : 0);
+  EXPECT_EQ(view.languages[static_cast<size_t>(chosen)].face->sprite(), view.blueButtonSprite);
+  engine::Image list = Shoot("settings_languages");
+  ExpectPainted(list, view.languages[static_cast<size_t>(chosen)].face->rectTransform(), kPanel, 5000,
+                "the chosen language's entry");
+  ExpectTextDrawn(list, view.languages[static_cast<size_t>(chosen)].name, {0.23f, 0.35f, 0.60f, 1},
+                  "settings_languages");
+  screen->OnCloseLanguageSelectionPopUp();
+
+  // The reset confirmation over the screen.
+  screen->OnClickSettingEvents(0);
+  engine::Image reset = Shoot("settings_reset");
+  ExpectLabelDrawn(reset, view.resetConfirmYesButton, kOrange, "settings_reset");
+}
+
+TEST_P(SettingsViewTest, TheWiredButtonsReachTheScreen) {
+  screen->set_enabled(true);
+  view.musicButton->onClick.Invoke();
+  EXPECT_FALSE(Global::isBGMusicOn());
+  EXPECT_TRUE(view.bgMusicOff->activeSelf());
+  EXPECT_FALSE(view.bgMusicOn->activeSelf());
+
+  view.dropDownButton->onClick.Invoke();
+  EXPECT_TRUE(view.languageSelectionPopUp->activeSelf());
+  view.languages[2].button->onClick.Invoke();
+  EXPECT_EQ(Global::oldLanguageSelected(), "German");
+  EXPECT_EQ(view.title->text(), Localization::Get("settings"));
+  EXPECT_EQ(view.title->text(), "Einstellungen");
+
+  view.closeButton->onClick.Invoke();
+  EXPECT_FALSE(screen->enabled());
+  EXPECT_FALSE(view.settingScreenParent->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsViewTest, ::testing::Values("English", "Arabic"),
+                         [](const ::testing::TestParamInfo<std::string>& language) { return language.param; });
+
+// --- The texts -----------------------------------------------------------------------------------
+
+class SettingsTextsTest : public viewtest::ViewTest {};
+
+TEST_F(SettingsTextsTest, EveryTextTheScreenShowsIsInTheTableInAllThirteenLanguages) {
+  settingscene::BuildSettingsView();
+  // The languages' own names are written once, in their own language.
+  const std::set<std::string> ownNames = {"english",    "chinese", "german",   "spanish", "french",
+                                          "indonesian", "italian", "japanese", "korean",  "portuguese",
+                                          "russian",    "arabic",  "hindi"};
+  std::optional<std::string> csv = engine::Resources::LoadText("Localization");
+  ASSERT_TRUE(csv);
+  const auto records = engine::ParseCsv(*csv);
+  ASSERT_FALSE(records.empty());
+  ASSERT_EQ(records.front().size(), 14u);
+  std::set<std::string> keys;
+  for (const std::string& key : LocalisedKeys()) keys.insert(key);
+  // Texts the screen writes from code.
+  for (const char* key : {"login", "logout", "freeGems1"}) keys.insert(key);
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    const engine::CsvRecord* row = nullptr;
+    for (const auto& record : records)
+      if (!record.empty() && record.front() == key) {
+        row = &record;
+        break;
+      }
+    ASSERT_NE(row, nullptr) << "missing from the table";
+    if (ownNames.count(key)) continue;
+    ASSERT_EQ(row->size(), 14u);
+    for (size_t column = 1; column < row->size(); ++column)
+      EXPECT_FALSE((*row)[column].empty()) << records.front()[column];
+  }
+}
+
+}  // namespace
