@@ -585,7 +585,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   }
 
   // 27.
-  if (auto* dailyReward = Link<DailyRewardSystemLink>()) {
+  if (auto* dailyReward = Link<DailyRewardSystemWipeLink>()) {
     auto* session = Link<GlobalSessionLink>();
     dailyReward->set_firstLaunchDate(reset && session ? session->CurrentTimeFromServerViaTimestamp()
                                                       : engine::DateTime::Now());

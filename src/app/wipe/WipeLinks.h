@@ -273,9 +273,9 @@ class SeasonalEventManagerLink {
 };
 
 // DailyRewardSystem.firstLaunchDate.
-class DailyRewardSystemLink {
+class DailyRewardSystemWipeLink {
  public:
-  virtual ~DailyRewardSystemLink() = default;
+  virtual ~DailyRewardSystemWipeLink() = default;
   virtual void set_firstLaunchDate(engine::DateTime date) = 0;
 };
 
