@@ -834,7 +834,24 @@ void Engine::RunInvokes() {
 // ---------------------------------------------------------------------------
 // Free object functions
 
-static void cloneInto(const GameObject& src, GameObject& dst, std::vector<std::pair<Object*, Object*>>& map) {
+// Only the component copies themselves are recorded: references the engine
+// moves while it adds the copies (its own lists growing) must not be taken
+// for references into the copied tree.
+static std::shared_ptr<Component> cloneRecorded(const Component& c, detail::CloneContext& ctx) {
+  detail::CloneContext* previous = detail::CloneContext::current();
+  detail::CloneContext::current() = &ctx;
+  try {
+    auto copy = c.Clone();
+    detail::CloneContext::current() = previous;
+    return copy;
+  } catch (...) {
+    detail::CloneContext::current() = previous;
+    throw;
+  }
+}
+
+static void cloneInto(const GameObject& src, GameObject& dst, std::vector<std::pair<Object*, Object*>>& map,
+                      detail::CloneContext& ctx) {
   map.emplace_back(const_cast<GameObject*>(&src), &dst);
   // The transform is made by Create; copy its pose.
   Transform* st = src.transform();
@@ -847,7 +864,7 @@ static void cloneInto(const GameObject& src, GameObject& dst, std::vector<std::p
   dst.set_layer(src.layer());
   for (auto& c : src.components()) {
     if (c.get() == st || !c->alive()) continue;
-    auto copy = c->Clone();
+    auto copy = cloneRecorded(*c, ctx);
     map.emplace_back(c.get(), copy.get());
     Engine::Current().OnComponentCloned(dst, std::move(copy));
   }
@@ -855,7 +872,7 @@ static void cloneInto(const GameObject& src, GameObject& dst, std::vector<std::p
     if (!child->alive()) continue;
     GameObject* cc = GameObject::Create(child->name(), dt);
     cc->SetActive(child->activeSelf());
-    cloneInto(*child, *cc, map);
+    cloneInto(*child, *cc, map, ctx);
   }
 }
 
@@ -873,19 +890,10 @@ static GameObject* instantiateImpl(const GameObject* original, Transform* parent
 
   ConstructionScope scope;
   detail::CloneContext ctx;
-  detail::CloneContext* previous = detail::CloneContext::current();
-  detail::CloneContext::current() = &ctx;
   std::vector<std::pair<Object*, Object*>> map;
-  GameObject* copy = nullptr;
-  try {
-    copy = GameObject::Create(original->name() + "(Clone)", parent);
-    copy->SetActive(original->activeSelf());
-    cloneInto(*original, *copy, map);
-  } catch (...) {
-    detail::CloneContext::current() = previous;
-    throw;
-  }
-  detail::CloneContext::current() = previous;
+  GameObject* copy = GameObject::Create(original->name() + "(Clone)", parent);
+  copy->SetActive(original->activeSelf());
+  cloneInto(*original, *copy, map, ctx);
   // Point references into the source tree at the copies.
   for (detail::RefBase* ref : ctx.refs) {
     Object* target = ref->object();

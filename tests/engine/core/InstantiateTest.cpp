@@ -108,3 +108,31 @@ TEST_F(InstantiateTest, PrefabTemplatesNeverWakeAndCopiesDo) {
   EXPECT_EQ(Instantiate("Nobody"), nullptr);
   EXPECT_TRUE(log.Contains(LogType::Error, "Nobody"));
 }
+
+namespace {
+class FrameCounter : public Behaviour {
+  TRV_COMPONENT(FrameCounter, "Tests.FrameCounter")
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+}  // namespace
+
+// The engine's own lists may grow while copies are added; the references it
+// moves then must stay with their behaviours, or the copy would update twice
+// a frame and the original never. Copies are made at every list size so that
+// some of them land on a growth.
+TEST_F(InstantiateTest, EveryCopyAndItsOriginalUpdateOnceAFrame) {
+  std::vector<GameObject*> originals;
+  std::vector<GameObject*> copies;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* original = GameObject::Create("Original");
+    original->AddComponent<FrameCounter>();
+    originals.push_back(original);
+    copies.push_back(Instantiate(original));
+  }
+  Step(1, 0.25f);
+  for (size_t i = 0; i < originals.size(); ++i) {
+    EXPECT_EQ(originals[i]->GetComponent<FrameCounter>()->updates, 1) << "original " << i;
+    EXPECT_EQ(copies[i]->GetComponent<FrameCounter>()->updates, 1) << "copy " << i;
+  }
+}
