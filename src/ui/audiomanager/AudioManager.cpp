@@ -1,0 +1,156 @@
+#include "ui/audiomanager/AudioManager.h"
+
+#include <algorithm>
+
+#include "app/menusystem/MenuSystemLinks.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace Vessik::Engine::Sounds {
+
+namespace {
+
+// The screen host's sound switches (music = BG, effects = OneShot), passed on
+// to the live manager's mute flags.
+class AudioManagerMergeSoundLink final : public MenuMergeSoundLink {
+ public:
+  explicit AudioManagerMergeSoundLink(AudioManager* manager) : manager_(manager) {}
+  void SetMuteValue(int soundType, bool isMute) override {
+    if (soundType < 0 || soundType > 255) return;  // not an audio type of the module
+    if (AudioManager* manager = manager_.get()) manager->SetAudioMuteOption(static_cast<uint8_t>(soundType), isMute);
+  }
+
+ private:
+  engine::Ref<AudioManager> manager_;
+};
+
+}  // namespace
+
+void AudioManager::Awake() {
+  Singleton::Awake();
+  if (Me() != this) return;  // a second manager removes itself
+  mergeLink_.link = std::make_shared<AudioManagerMergeSoundLink>(this);
+  engine::Engine::Current().SetService<MenuMergeSoundLink>(mergeLink_.link);
+}
+
+void AudioManager::OnDestroy() {
+  Singleton::OnDestroy();
+  engine::Engine* engine = engine::Engine::TryCurrent();
+  if (engine && mergeLink_.link && engine->FindService<MenuMergeSoundLink>() == mergeLink_.link.get())
+    engine->RemoveService<MenuMergeSoundLink>();
+  mergeLink_.link.reset();
+}
+
+int64_t AudioManager::Play(std::shared_ptr<Modals::SoundInfo> info, uint8_t audioType) {
+  RefreshList();
+  if (!info) return kNoSound;
+  ++id;
+  AudioPlayer* player = MakePlayer();
+  audiosCreated.emplace_back(player);
+  player->Setup(id, std::move(info), audioType, this);
+  CheckAndPlayNewAudio(player, audioType);
+  player->Play();
+  return id;
+}
+
+AudioPlayer* AudioManager::MakePlayer() {
+  if (AudioPlayer* source = audioPlayerPrefab.get()) {
+    engine::GameObject* copy = engine::Instantiate(source->gameObject());
+    // A template kept switched off in the scene still gives a player that sounds.
+    if (!copy->activeSelf()) copy->SetActive(true);
+    if (AudioPlayer* player = copy->GetComponent<AudioPlayer>()) return player;
+  }
+  engine::GameObject* go = engine::GameObject::Create("AudioPlayer");
+  auto* source = go->AddComponent<engine::AudioSource>();
+  source->set_playOnAwake(false);
+  auto* player = go->AddComponent<AudioPlayer>();
+  player->audioSource = source;
+  return player;
+}
+
+void AudioManager::SetAudioMuteOption(uint8_t audioType, bool isMute) {
+  audioMuteOption[audioType] = isMute;
+  for (AudioPlayer* player : LivePlayers()) {
+    if (player->AudioType() != audioType) continue;
+    if (isMute)
+      player->Mute();
+    else
+      player->Unmute();
+  }
+}
+
+bool AudioManager::IsAudioMuteForAudioType(uint8_t audioType) const {
+  auto it = audioMuteOption.find(audioType);
+  return it != audioMuteOption.end() && it->second;
+}
+
+void AudioManager::CheckAndPlayNewAudio(AudioPlayer* player, uint8_t audioType) {
+  if (!engine::IsAlive(player)) return;
+  if (IsAudioMuteForAudioType(audioType))
+    player->Mute();
+  else
+    player->Unmute();
+}
+
+AudioPlayer* AudioManager::GetPlayerById(int64_t playerId) {
+  RefreshList();
+  for (auto& ref : audiosCreated)
+    if (AudioPlayer* player = ref.get(); player && player->Id() == playerId) return player;
+  return nullptr;
+}
+
+void AudioManager::PauseSound(int64_t playerId) {
+  if (AudioPlayer* player = GetPlayerById(playerId)) player->Pause();
+}
+
+void AudioManager::ResumeSound(int64_t playerId) {
+  if (AudioPlayer* player = GetPlayerById(playerId)) player->Resume();
+}
+
+void AudioManager::StopSound(int64_t playerId) {
+  if (AudioPlayer* player = GetPlayerById(playerId)) player->Stop();
+}
+
+void AudioManager::DestroySound(int64_t playerId) {
+  AudioPlayer* player = GetPlayerById(playerId);
+  if (!player) return;
+  Remove(player);
+  engine::Destroy(player->gameObject());
+}
+
+void AudioManager::PauseAll() {
+  RefreshList();
+  for (AudioPlayer* player : LivePlayers()) player->Pause();
+}
+
+void AudioManager::ResumeAll() {
+  RefreshList();
+  for (AudioPlayer* player : LivePlayers()) player->Resume();
+}
+
+void AudioManager::StopAll() {
+  RefreshList();
+  for (AudioPlayer* player : LivePlayers()) player->Stop();
+}
+
+void AudioManager::Remove(AudioPlayer* player) {
+  RefreshList();
+  if (!player) return;
+  auto it = std::find_if(audiosCreated.begin(), audiosCreated.end(),
+                         [player](const engine::Ref<AudioPlayer>& ref) { return ref.get() == player; });
+  if (it != audiosCreated.end()) audiosCreated.erase(it);
+}
+
+void AudioManager::RefreshList() {
+  std::erase_if(audiosCreated, [](const engine::Ref<AudioPlayer>& ref) { return !ref; });
+}
+
+std::vector<AudioPlayer*> AudioManager::LivePlayers() const {
+  std::vector<AudioPlayer*> out;
+  for (auto& ref : audiosCreated)
+    if (AudioPlayer* player = ref.get(); player && player->State() != AudioState::Destroying) out.push_back(player);
+  return out;
+}
+
+}  // namespace Vessik::Engine::Sounds
