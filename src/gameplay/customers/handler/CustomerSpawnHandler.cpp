@@ -1,0 +1,148 @@
+#include "gameplay/customers/handler/CustomerSpawnHandler.h"
+
+#include <algorithm>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/system/Random.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace {
+
+bool TutorialPlaying() {
+  auto* onBoarding = engine::FindCurrentService<MenuOnBoardingLink>();
+  return onBoarding && onBoarding->onBoardingPlaying();
+}
+
+// The place a tutorial step always uses: place 1 on these streets, else place 0.
+int TutorialPlace(int street) {
+  switch (street) {
+    case 1:
+    case 3:
+    case 8:
+    case 9:
+    case 11:
+    case 14:
+    case 17:
+    case 19:
+    case 20:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+CustomerSpawnHandler* CustomerSpawnHandler::instance() {
+  if (!_instance) _instance = engine::FindObjectOfType<CustomerSpawnHandler>();
+  return _instance.get();
+}
+
+void CustomerSpawnHandler::ResetForTests() { _instance = nullptr; }
+
+void CustomerSpawnHandler::Awake() {
+  if (_instance && _instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  _instance = this;
+  placeDetails.clear();
+  for (size_t i = 0; i < place.size(); ++i)
+    placeDetails.emplace_back(static_cast<int>(i), static_cast<int>(i), place[i].get(), false);
+}
+
+void CustomerSpawnHandler::OnEnable() {
+  // A second handler is on its way out; it must not collect coins meanwhile.
+  if (_instance && _instance.get() != this) return;
+  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(this, &CustomerSpawnHandler::CheckEmpty);
+}
+
+void CustomerSpawnHandler::OnDisable() {
+  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(this, &CustomerSpawnHandler::CheckEmpty);
+}
+
+void CustomerSpawnHandler::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void CustomerSpawnHandler::OnApplicationQuit() { _instance = nullptr; }
+
+int CustomerSpawnHandler::GetEmptySpawnPlace() {
+  const int count = static_cast<int>(placeDetails.size());
+  if (TutorialPlaying()) {
+    const int fixed = TutorialPlace(Global::cityID);
+    if (fixed >= count || placeDetails[static_cast<size_t>(fixed)].isBusy) return -1;
+    return placeDetails[static_cast<size_t>(fixed)].ID;
+  }
+  if (count == 0) return -1;
+  // Only the places from the drawn one on are looked at: a free place before
+  // it waits for a later frame's draw, as in the game.
+  const int start = engine::Random::Range(0, count);
+  for (int i = start; i < count; ++i)
+    if (!placeDetails[static_cast<size_t>(i)].isBusy) return placeDetails[static_cast<size_t>(i)].ID;
+  return -1;
+}
+
+void CustomerSpawnHandler::SetBusyCopy(int d, bool value) {
+  if (d >= 0 && d < kMaxPlaces) busy[static_cast<size_t>(d)] = value;
+}
+
+void CustomerSpawnHandler::CheckEmpty() {
+  const bool autoCollect = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
+  for (CustomerSpawnDetail& spot : placeDetails) {
+    const int d = spot.ID;
+    if (!autoCollect) {
+      SetBusyCopy(d, spot.isBusy);
+      continue;
+    }
+    if (!spot.isBusy) {
+      SetBusyCopy(d, false);
+      continue;
+    }
+    engine::GameObject* coins =
+        d >= 0 && d < static_cast<int>(coinObj.size()) ? coinObj[static_cast<size_t>(d)].get() : nullptr;
+    if (coins && coins->activeSelf()) {
+      CollectCoinsAt(spot, d);
+    } else {
+      SetBusyCopy(d, true);
+    }
+  }
+}
+
+// The chef event modes book a customer's coins the moment they appear.
+void CustomerSpawnHandler::CollectCoinsAt(CustomerSpawnDetail& spot, int d) {
+  engine::GameObject* coins = coinObj[static_cast<size_t>(d)].get();
+  if (auto* collectables = engine::FindCurrentService<CustomersCollectablesLink>()) collectables->set_isMenuHUD(false);
+  auto* value = coins->GetComponent<CoinValue>();
+  if (value) {
+    GameManager::coinsCollected += value->amount;
+    PlayerExperience::set_PX(PlayerExperience::PX() + value->XP);
+    Global::set_totalXPEarned(Global::totalXPEarned() + value->XP);
+    PlayerExperience::CalculatePlayerExperience();
+  }
+  spot.isBusy = false;
+  SetBusyCopy(d, false);
+  if (auto* handler = CustomerHandler::instance()) {
+    const int id = spot.customerID;
+    if (id >= 0 && id < static_cast<int>(handler->customerDetails.size()) &&
+        handler->customerDetails[static_cast<size_t>(id)])
+      handler->customerDetails[static_cast<size_t>(id)]->isCoinCollected = true;
+  }
+  if (value) {
+    value->amount = 0;
+    value->placeID = -1;
+  }
+  coins->SetActive(false);
+  if (coins->transform()->childCount() > 0) {
+    engine::GameObject* pile = coins->transform()->GetChild(0)->gameObject();
+    if (pile->activeSelf()) pile->SetActive(false);
+  }
+  spot.customerID = -1;
+}

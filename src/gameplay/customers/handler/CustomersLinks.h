@@ -1,0 +1,154 @@
+#pragma once
+// What the customer table asks of the features built around it.
+//
+// Component links are base classes that a later feature's component derives
+// from; the table finds them on a scene object with GetComponent<...>() and
+// reads or writes the fields named here, under the game's names. A scene
+// object without one counts as not having that component.
+//
+// Service links are installed as engine services
+// (engine::Engine::Current().SetService<...>(...)) by their owner while it
+// exists, looked up at the moment of the call and skipped when absent, as the
+// game skips a manager that is not in the scene. What a missing one counts as
+// is noted on each.
+//
+// The table also uses links that other layers declared for the same features:
+// MenuOnBoardingLink (app/menusystem: onBoardingPlaying), LevelFestivalLink
+// (gameplay/level/data: the festival level being played),
+// GlobalQuestManagerLink (state/global: isEligibleForQuest and
+// specificQuestLocation) and GPAchievementManagerLink (state/experience).
+
+#include <optional>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
+
+// --- Component links -----------------------------------------------------------------
+
+// The customer character (MoveCustomer): the fields the table, spawning, the
+// bookkeeping and tap-serve read and write. The character's component derives
+// from this and keeps these fields; the walk, the patience and the moods are
+// its own.
+class MoveCustomerLink : public engine::Behaviour {
+ public:
+  // The character's animator; its object's name tells which named regular
+  // the character is (CustomerID).
+  engine::Ref<engine::Animator> customerAnimator;
+  int customerID = -1;                    // id of the served record; -1 while free
+  int placeID = -1;                       // the counter place; -1 while free
+  int customerNumber = 0;                 // index of the character in CustomerHandler::Customers
+  int customerDataIndex = -1;             // index of the record in both tables
+  engine::Ref<engine::Transform> target;  // where the character walks
+  // The exits; a leaving customer takes entry 0 or 1.
+  std::vector<engine::Ref<engine::Transform>> customerGoingTarget;
+  // The patience bar: its local y scale is the patience left, 0 to 1.
+  engine::Ref<engine::Transform> waitingBar;
+  bool isComing = false;  // walking in to its place
+  bool isGoing = false;   // walking out
+  // Exactly one entry while serving: the live record (the same object).
+  std::vector<CustomerDetailPtr> customerDetail;
+  // The dessert order, absent when the customer has none; entry 0 is it.
+  std::optional<std::vector<SpecialItemDetail>> customerOrderedSpecialItem;
+};
+
+// The product marker of an item object and of every order-callout item
+// (ProductDetails): ID is the item's product id.
+class ProductDetailsLink : public engine::Behaviour {
+ public:
+  int ID = 0;
+};
+
+// The festival's special-customer picker (SpecialCustomerHandler), set on the
+// customer handler in the scene.
+class SpecialCustomerHandlerLink : public engine::Behaviour {
+ public:
+  // The draw for one customer being placed: remainingCustomerNo customers of
+  // the table come after it; customerIndex is its character.
+  virtual void controlledRandom(int remainingCustomerNo, int customerIndex) = 0;
+};
+
+// --- Service links -------------------------------------------------------------------
+
+// Order building (CustomerHandler.GetOrder, built with the order callouts).
+// Missing: the placed customer's record is marked ordered without a callout,
+// so it is never placed twice.
+class CustomerOrderLink {
+ public:
+  virtual ~CustomerOrderLink() = default;
+  // Builds the callout of live record customerToCome on character
+  // availableCustomer (standing at place placeID) and marks the record ordered.
+  virtual void GetOrder(int customerToCome, int availableCustomer, int placeID) = 0;
+};
+
+// The tutorial's clock flags (OnBoarding.instance), beyond MenuOnBoardingLink.
+// Missing: both false.
+class CustomersOnBoardingLink {
+ public:
+  virtual ~CustomersOnBoardingLink() = default;
+  // A step holds the level clock.
+  virtual bool disableTimer() = 0;
+  // The tutorial lets the second customer come.
+  virtual bool spawnSecondCustomerForOnBoarding() = 0;
+};
+
+// What one interior upgrade of a street gives at its current level.
+struct InteriorUpgradeBonus {
+  int tipValue = 0;               // extra tip coins
+  int extraCustomer = 0;          // extra customers
+  float tipTime = 0.0f;           // seconds of patience, also booked as tip time
+  float customerWaitTime = 0.0f;  // seconds of patience
+};
+
+// The upgrade catalogue (UpgradeManager). Missing: no bonuses, an extra tip of
+// 0, and no unlock level known (a tutorial rule that needs one does not apply).
+class CustomersUpgradeLink {
+ public:
+  virtual ~CustomersUpgradeLink() = default;
+  // The static UpgradeManager.extraTipAmount.
+  virtual int extraTipAmount() = 0;
+  virtual void set_extraTipAmount(int value) = 0;
+  // exteriorUpgradePerCity[street].interiorUpgrade, each read at its upgradeLevel.
+  virtual std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int street) = 0;
+  // ingredientUpgardePerCity[street].ingredientUpgrade[index].unlockLevel;
+  // nothing for an entry that does not exist.
+  virtual std::optional<int> ingredientUnlockLevel(int street, int index) = 0;
+};
+
+// The collectable flights (GenerateCollectableCoins.instance). Missing: skipped.
+class CustomersCollectablesLink {
+ public:
+  virtual ~CustomersCollectablesLink() = default;
+  virtual void set_isMenuHUD(bool value) = 0;
+};
+
+// The custom quests' tip counters (CustomQuestManager), saved ints. Missing:
+// not counted.
+class CustomersCustomQuestLink {
+ public:
+  virtual ~CustomersCustomQuestLink() = default;
+  virtual int noOfCustGaveTips() = 0;
+  virtual void set_noOfCustGaveTips(int value) = 0;
+  virtual int noOfCustGaveTipsInLoc() = 0;
+  virtual void set_noOfCustGaveTipsInLoc(int value) = 0;
+};
+
+// The daily quests (DailyQuestManager.OnEventForQuest), with the numbers of
+// e_QUEST_TYPE and e_QUEST_SUB_TYPE. Missing: not reported.
+class CustomersDailyQuestLink {
+ public:
+  static constexpr int TipsCollect = 7;  // e_QUEST_TYPE
+  static constexpr int None = 0;         // e_QUEST_SUB_TYPE
+
+  virtual ~CustomersDailyQuestLink() = default;
+  virtual void OnEventForQuest(int type, int subType, int value, int stars) = 0;
+};
+
+// GPAchievementID numbers checked when a tip is booked.
+struct CustomersAchievement {
+  static constexpr int earn1000CoinsInTips = 3;
+  static constexpr int earn3000CoinsInTips = 10;
+  static constexpr int Earn20000Coins = 27;
+};

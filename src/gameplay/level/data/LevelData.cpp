@@ -1,0 +1,238 @@
+#include "gameplay/level/data/LevelData.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/splash/ServerDataHandler.h"
+#include "core/storage/BasicUtilities.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/Resources.h"
+#include "gameplay/level/data/LevelDataLinks.h"
+#include "state/global/Global.h"
+
+namespace {
+
+constexpr const char* kCityLevelData = "LevelData/CityLevelData";
+constexpr const char* kFestivalLevelData = "RVFCityLevelData";
+constexpr const char* kSuperChefFile = "SuperChef";
+constexpr const char* kSuperChefText = "SuperChef/SuperChefLevelData";
+constexpr const char* kPelbinFile = "PelbinEvent";
+constexpr const char* kSeasonalFile = "SeasonalEventData";
+constexpr const char* kChallengeFile = "Carnival/ChallengeModeData";
+constexpr const char* kStarLevelFile = "LevelReplayability/StarLevelData/StartLevelDataCity";
+
+// Streets 0 to 23 have normal levels; 24 and above is the festival street.
+constexpr int kLastNormalStreet = 23;
+
+int Street() { return Global::cityID; }
+
+// Per-street tables have one entry per normal street; a street outside them
+// reads as unset.
+bool StreetFlag(const std::vector<bool>& flags, int street) {
+  return street >= 0 && street < static_cast<int>(flags.size()) && flags[street];
+}
+int StreetCount(const std::vector<int>& counts, int street) {
+  return street >= 0 && street < static_cast<int>(counts.size()) ? counts[street] : 0;
+}
+
+bool IsPlayButtonClicked() {
+  auto* link = engine::FindCurrentService<MenuCityMapStaticsLink>();
+  return link && link->isPlayButtonClicked();
+}
+
+std::string Trim(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(kBlanks);
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// The row's JSON text with its quotes blanked out, trimmed and split at every
+// comma, empty cells included.
+std::vector<std::string> SplitRow(const engine::JsonNode& value) {
+  std::string text = value.Dump();
+  std::replace(text.begin(), text.end(), '"', ' ');
+  const std::string trimmed = Trim(text);
+  std::vector<std::string> cells;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = trimmed.find(',', start);
+    if (comma == std::string::npos) {
+      cells.push_back(trimmed.substr(start));
+      return cells;
+    }
+    cells.push_back(trimmed.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
+// Element 0 of the array under key, when it is an object.
+const engine::JsonNode* FirstObjectUnder(const engine::JsonNode& parent, const std::string& key) {
+  const engine::JsonNode* value = parent.Find(key);
+  if (!value || !value->IsArray() || value->Count() == 0) return nullptr;
+  const engine::JsonNode& first = (*value)[size_t{0}];
+  return first.IsObject() ? &first : nullptr;
+}
+
+}  // namespace
+
+bool LevelData::Fail(const std::string& message) {
+  engine::Log::Error("[LevelData] " + message + "; the level cannot start");
+  levelReady_ = false;
+  maxCustomer = 0;
+  level.clear();
+  // A later read must look at the file again rather than keep a text that
+  // gave no level.
+  Global::levelGamedata.clear();
+  return false;
+}
+
+bool LevelData::IsSeasonalEventRunning() {
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
+  return seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+}
+
+bool LevelData::IsSuperChefGameMode() { return Global::isSuperChefGameMode; }
+bool LevelData::IsPelbinEventGameMode() { return Global::isPelbinEventGameMode; }
+
+bool LevelData::ShouldLoadLevelDataLocally() {
+  return IsSuperChefGameMode() || IsPelbinEventGameMode() || IsSeasonalEventRunning();
+}
+
+bool LevelData::IsChallengeEnabled() {
+  const int street = Street();
+  return street <= kLastNormalStreet && StreetFlag(Global::isChallengeEnabled, street) &&
+         StreetFlag(Global::isChallangeUnlocked, street) && !IsPlayButtonClicked();
+}
+
+bool LevelData::ReadFromFile() {
+  Global::levelGamedata.clear();
+  const int street = Street();
+  if (IsSuperChefGameMode()) return ReadGameData(kSuperChefFile, Global::superChefLevelNo());
+  if (IsPelbinEventGameMode()) return ReadGameData(kPelbinFile, Global::PelbinEventLevelNo());
+  if (IsSeasonalEventRunning()) return ReadGameData(kSeasonalFile, Global::seasonalEventLevelNo);
+  if (IsChallengeEnabled()) {
+    return ReadGameData(kChallengeFile, Global::challangeLevelNumber +
+                                            street * StreetCount(Global::totalChallengeLevelsPerCity, street));
+  }
+
+  const bool festival = street > kLastNormalStreet;
+  const std::string file = festival ? kFestivalLevelData : kCityLevelData;
+  if (ServerDataHandler::OpenDemoLevel()) return ReadGameData(file, 0);
+  if (!festival) {
+    auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
+    if (replay && replay->IsStarLevel(street, Global::levelNumber)) {
+      return ReadGameData(kStarLevelFile + std::to_string(street),
+                          replay->GetStarLevelNumber(street, Global::levelNumber));
+    }
+  }
+  if (festival) {
+    auto* rvf = engine::FindCurrentService<LevelFestivalLink>();
+    return ReadGameData(file, rvf ? rvf->currentLevelNumber() : 0);
+  }
+  return ReadGameData(file, Global::levelNumber + street * StreetCount(Global::totalLevelsPerCity, street));
+}
+
+bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
+  if (fileName.empty()) return ReadFromFile();
+  if (!Global::levelGamedata.empty()) return levelReady_;
+
+  const int street = Street();
+  const bool chefEvent = IsSuperChefGameMode() || IsPelbinEventGameMode();
+  std::string text;
+  if (ShouldLoadLevelDataLocally()) {
+    text = engine::Resources::LoadText(fileName).value_or(std::string());
+    if (IsSuperChefGameMode()) text = Utilities::BasicUtilities::ReadTextFile(kSuperChefText, true);
+  } else {
+    engine::Log::Info("Trying to load Level Data from persistentDataPath. File Name " + fileName);
+    text = Utilities::BasicUtilities::ReadTextFile(fileName, true);
+  }
+
+  // Chosen before the file is looked at, so every message names file and key.
+  std::string prefix = "Level";
+  if (chefEvent) {
+    // The street's block holds "Level" keys.
+  } else if (IsSeasonalEventRunning()) {
+    prefix = "SeasonalEventLevel";
+  } else if (street <= kLastNormalStreet && StreetFlag(Global::isChallengeEnabled, street) &&
+             !StreetFlag(Global::isChallangeCompleted, street) && StreetFlag(Global::isChallangeUnlocked, street) &&
+             !IsPlayButtonClicked()) {
+    // One condition more than the file choice: a completed challenge that is
+    // still enabled reads its file with the normal prefix.
+    prefix = "ChallengeLevel";
+  }
+  const std::string cityKey = "City" + std::to_string(street);
+  lastFileName_ = fileName;
+  lastLevelKey_ = (chefEvent ? cityKey + "/" : std::string()) + prefix + std::to_string(levelNo);
+
+  // Super-chef text comes from its own file, so messages name that one.
+  const std::string source = IsSuperChefGameMode() ? std::string(kSuperChefText) : fileName;
+  if (text.empty()) return Fail("Level data file \"" + source + "\" is missing or empty");
+  Global::levelGamedata = text;
+
+  engine::JsonNode root;
+  std::string error;
+  if (!engine::JsonNode::TryParse(text, root, &error) || !root.IsObject()) {
+    return Fail("Level data file \"" + source + "\" is not a JSON object" + (error.empty() ? "" : " (" + error + ")"));
+  }
+  const engine::JsonNode* levels = &root;
+  if (chefEvent) {
+    levels = FirstObjectUnder(root, cityKey);
+    if (!levels) return Fail("Street key \"" + cityKey + "\" not found in \"" + source + "\"");
+  }
+  const engine::JsonNode* record = FirstObjectUnder(*levels, prefix + std::to_string(levelNo));
+  if (!record) return Fail("Level key \"" + lastLevelKey_ + "\" not found in \"" + source + "\"");
+  return ParseRecord(record->Dump(), "\"" + lastLevelKey_ + "\" of \"" + source + "\"");
+}
+
+bool LevelData::ParseLevelDataLite(const std::string& jsonData) { return ParseRecord(jsonData, "the level record"); }
+
+bool LevelData::ParseRecord(const std::string& jsonData, const std::string& described) {
+  engine::JsonNode object;
+  if (!engine::JsonNode::TryParse(jsonData, object) || !object.IsObject()) {
+    return Fail(described + " is not a JSON object");
+  }
+  LevelFromJson record;
+  engine::FromJsonNode(object, record);
+  if (record.SIZE < 0) return Fail(described + " has a negative SIZE (" + std::to_string(record.SIZE) + ")");
+
+  // Every row is checked before anything is kept, so a bad record never
+  // leaves half a level behind.
+  std::vector<Row> rows(static_cast<size_t>(record.SIZE));
+  for (int i = 1; i <= record.SIZE; ++i) {
+    const std::string key = "C" + std::to_string(i);
+    const engine::JsonNode* value = object.Find(key);
+    if (!value || value->IsNull()) return Fail(described + " has no customer row \"" + key + "\"");
+    std::vector<std::string> cells = SplitRow(*value);
+    if (cells.size() > static_cast<size_t>(kCellsPerRow)) {
+      return Fail("Customer row \"" + key + "\" of " + described + " has " + std::to_string(cells.size()) +
+                  " cells, more than " + std::to_string(kCellsPerRow));
+    }
+    for (size_t j = 0; j < cells.size(); ++j) rows[static_cast<size_t>(i - 1)][j] = std::move(cells[j]);
+  }
+
+  Global::referenceLevelForSuperChef = record.ReferenceLevel;
+  Global::referenceLevelForPelbinEvent = record.ReferenceLevel;
+  maxCustomer = record.SIZE;
+  maxEntry = kCellsPerRow;
+  level = std::move(rows);
+  levelTarget[0] = record.TARGET;
+  levelTimer = static_cast<float>(record.TIME);
+  levelReady_ = true;
+  return true;
+}
+
+void LevelData::ResetForTests() {
+  maxCustomer = 0;
+  maxEntry = kCellsPerRow;
+  level.clear();
+  levelTimer = 0.0f;
+  levelTarget = {95, 1, 1};
+  levelReady_ = false;
+  lastFileName_.clear();
+  lastLevelKey_.clear();
+}

@@ -1,0 +1,527 @@
+#include "gameplay/level/session/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/splash/ServerDataHandler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/system/Random.h"
+#include "engine/text/Format.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/data/LevelDataLinks.h"
+#include "gameplay/level/session/GameManagerLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+// What the screen host asks of the session, served while this manager is the
+// registered one.
+class GameManagerHostLinks final : public MenuGameManagerLink {
+ public:
+  explicit GameManagerHostLinks(GameManager* manager) : manager_(manager) {}
+  bool isInterruptable() override { return manager_ && manager_->isInterruptable; }
+  int coinsCollected() override { return GameManager::coinsCollected; }
+  int challangeLevelNumber() override { return GameManager::challangeLevelNumber; }
+
+ private:
+  engine::Ref<GameManager> manager_;
+};
+
+namespace {
+
+template <class T>
+T* Find() {
+  return engine::FindCurrentService<T>();
+}
+
+int Street() { return Global::cityID; }
+bool IsFestivalStreet() { return Street() > GameManager::kLastNormalStreet; }
+bool IsDemoLevel() { return ServerDataHandler::OpenDemoLevel(); }
+
+int CurrentStateID() {
+  auto* host = Find<MenuSystemLink>();
+  return host ? host->currentStateID() : 0;
+}
+
+int HeartsCollected() {
+  auto* festival = Find<LevelFestivalLink>();
+  return festival ? festival->heartsCollected() : 0;
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+  if (label) label->set_text(text);
+}
+
+bool IsShown(engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+
+void SetShown(engine::GameObject* go, bool shown) {
+  if (engine::IsAlive(go)) go->SetActive(shown);
+}
+
+engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& objects, int i) {
+  return i >= 0 && i < static_cast<int>(objects.size()) ? objects[static_cast<size_t>(i)].get() : nullptr;
+}
+
+// A lit star or ticket bursts the particle effect that is its first child.
+void Burst(engine::GameObject* mark) {
+  if (!engine::IsAlive(mark) || mark->transform()->childCount() == 0) return;
+  engine::Transform* child = mark->transform()->GetChild(0);
+  auto* particles = child ? child->gameObject()->GetComponent<engine::ParticleSystem>() : nullptr;
+  if (!particles) return;
+  particles->Stop(true);
+  particles->Play(true);
+}
+
+void PlaySFX(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+engine::GameObject* InGameTicket() {
+  auto* inGame = Find<GameManagerInGameLink>();
+  return inGame ? inGame->goldTicketEnable() : nullptr;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ registration
+
+GameManager* GameManager::instance() {
+  if (!_instance) _instance = engine::FindObjectOfType<GameManager>();
+  return _instance.get();
+}
+
+void GameManager::ResetForTests() {
+  coinsCollected = 0;
+  bonus = 0;
+  levelNumber = 0;
+  challangeLevelNumber = 0;
+  seasonalEventLevelNumber = 0;
+  coinsLost = 0;
+  canGoInside = true;
+  isChangeDone = false;
+  _instance = nullptr;
+}
+
+void GameManager::Awake() {
+  if (_instance && _instance.get() != this) {
+    engine::Destroy(this);
+    return;
+  }
+  _instance = this;
+  InstallLinks();
+}
+
+void GameManager::OnEnable() {
+  if (_instance && _instance.get() != this) return;
+  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(this, &GameManager::GameManagerUpdate);
+}
+
+void GameManager::OnDisable() {
+  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(this, &GameManager::GameManagerUpdate);
+}
+
+void GameManager::OnDestroy() {
+  RemoveLinks();
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void GameManager::OnApplicationQuit() { _instance = nullptr; }
+
+void GameManager::InstallLinks() {
+  links_.links = std::make_shared<GameManagerHostLinks>(this);
+  engine::Engine::Current().SetService<MenuGameManagerLink>(links_.links);
+}
+
+void GameManager::RemoveLinks() {
+  if (!links_.links) return;
+  if (engine::Engine* e = engine::Engine::TryCurrent()) {
+    if (e->FindService<MenuGameManagerLink>() == links_.links.get()) e->RemoveService<MenuGameManagerLink>();
+  }
+  links_.links.reset();
+}
+
+// ------------------------------------------------------------------ level start
+
+void GameManager::Start() {
+  inGameCoinHitAnimation = engine::FindObjectOfType<InGameCoinHitAnimation>();
+  ResetCoinLabel();
+
+  isInterruptable = true;
+  coinsCollected = 0;
+  canGoInside = LevelData::IsLevelReady();
+  if (!canGoInside) engine::Log::Error("[GameManager] The level has no level data; play stays off");
+  currentCustomerDetails.clear();
+  demoLevelEnded_ = false;
+
+  if (customerSpriteHandler.size() < customersObj.size()) customerSpriteHandler.resize(customersObj.size());
+  for (size_t i = 0; i < customersObj.size(); ++i) {
+    customerSpriteHandler[i].sprites.clear();
+    if (!customersObj[i]) continue;
+    for (engine::SpriteRenderer* r : customersObj[i]->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+      customerSpriteHandler[i].sprites.emplace_back(r);
+    }
+  }
+
+  isStarSoundPlayed.fill(false);
+  SetBoosterStatusOnStart();
+
+  if (IsFestivalStreet()) {
+    for (const auto& star : goldStar) {
+      if (star && star->transform()->parent()) SetShown(star->transform()->parent()->gameObject(), false);
+    }
+  }
+}
+
+void GameManager::SetBoosterStatusOnStart() { Global::set_isBoosterEnabledForUser(false); }
+
+void GameManager::UpdateTextOnLevelLoad() {
+  if (GameManager* manager = instance())
+    SetText(manager->totalCustomerRemainingLabel, std::to_string(LevelData::maxCustomer));
+}
+
+bool GameManager::RandomBoolean() { return engine::Random::value() >= 0.5f; }
+
+// ------------------------------------------------------------------ the frame
+
+void GameManager::GameManagerUpdate() {
+  const int state = CurrentStateID();
+  if (state != kLevelResultStateID) levelTimeCounter += engine::Time::unscaledDeltaTime();
+  if (state != kInGameStateID) return;
+
+  auto* customers = Find<GameManagerCustomersLink>();
+  if (canGoInside) RunClock();
+
+  if (IsDemoLevel() && timeRemaining < 0.0f && allCustDone) {
+    auto* tutorial = Find<MainMenuOnBoardingLink>();
+    if (tutorial && !tutorial->onBoardingPlaying()) {
+      tutorial->DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
+      tutorial->set_onBoardingPlaying(true);
+    }
+  }
+
+  if (canGoInside && customers) {
+    if (std::optional<std::vector<int>> placed = customers->GetCustomerToBeCome()) {
+      currentCustomerDetails = std::move(*placed);
+    }
+  }
+
+  const int went = CountCustomersGone();
+  totalCustomerRemaining = std::max(totalCustomerRemaining, 0);
+  SetText(totalCustomerRemainingLabel, std::to_string(totalCustomerRemaining));
+
+  if (coinsLost > 0) {
+    Global::tipEarnedInCurrentLevel = std::max(Global::tipEarnedInCurrentLevel - coinsLost, 0);
+    coinsCollected = std::max(coinsCollected - coinsLost, 0);
+    coinsLost = 0;
+  }
+
+  if (preCoinsCollected != coinsCollected) {
+    if (IsChallengeLevel() || LevelData::IsSeasonalEventRunning()) {
+      UpdateChallengeCoins(coinsCollected);
+    } else if (!IsFestivalStreet()) {
+      UpdateCoins(coinsCollected);
+    }
+  }
+  if (IsFestivalStreet()) {
+    const int hearts = HeartsCollected();
+    if (preHeartCollected != hearts) UpdateHearts(hearts);
+  }
+  SetText(currentEarnLabel, std::to_string(IsFestivalStreet() ? HeartsCollected() : coinsCollected));
+  customersWentForShowResult = went;
+
+  const bool allGone = customers && went == customers->customerDetailsCount();
+  const bool ended = canEndLevel || allGone || timeRemaining < 0.0f;
+  // The demo level's result keeps play on for its tutorial; it ends once.
+  if (canGoInside && ended && !(IsDemoLevel() && demoLevelEnded_)) EndLevel(went);
+}
+
+void GameManager::RunClock() {
+  auto* customers = Find<GameManagerCustomersLink>();
+  timeRemaining = LevelData::levelTimer - (customers ? customers->time() : 0.0f);
+  if (timeRemaining < 0.0f) return;
+
+  const int secs = static_cast<int>(timeRemaining);
+  const int minutes = secs / 60;
+  const int seconds = secs % 60;
+  // 0 doubles as "nothing captured", so mm:00 -> (mm-1):59 counts no tick.
+  if (preSec == 0) preSec = seconds;
+  if (preSec != seconds) {
+    if (customers) customers->set_timeCount(customers->timeCount() + 1);
+    preSec = 0;
+  }
+
+  const std::string clock = engine::Format("{0:00}:{1:00}", minutes, seconds);
+  SetText(remainingTimeLabel, clock);
+  if (Global::isSuperChefGameMode) {
+    if (auto* hud = Find<GameManagerSuperChefHudLink>()) hud->UpdateTimeInHUD(clock);
+  }
+  if (Global::isPelbinEventGameMode) {
+    if (auto* hud = Find<GameManagerPelbinEventHudLink>()) hud->UpdateTimeInHUD(clock);
+  }
+  // Once per arrival at 00:10, again only after the clock left it (bought time).
+  if (minutes == 0 && seconds == 10 && lastClockText_ != clock) {
+    if (auto* notice = Find<TimeRemainingNotificationLink>()) notice->ShowNotification();
+  }
+  lastClockText_ = clock;
+}
+
+int GameManager::CountCustomersGone() {
+  auto* customers = Find<GameManagerCustomersLink>();
+  if (!customers) {
+    totalCustomerRemaining = 0;
+    return 0;
+  }
+  const int live = customers->customerDetailsCount();
+  const int totals = customers->customerDetailsForTotalCount();
+  totalCustomerRemaining = live;
+  int went = 0;
+  for (int i = 0; i < totals; ++i) {
+    if (i >= live) {
+      engine::Log::Error(
+          "[Customer_Debug] customerDetailsForTotal/customerDetails count mismatch in GameManagerUpdate. i=" +
+          std::to_string(i) + ", customerDetailsForTotal.Count=" + std::to_string(totals) +
+          ", customerDetails.Count=" + std::to_string(live));
+      break;
+    }
+    if (customers->isSpawned(i)) --totalCustomerRemaining;
+    if (customers->CountsAsCustomerWent(i)) ++went;
+  }
+  return went;
+}
+
+bool GameManager::IsChallengeLevel() const { return LevelData::IsChallengeEnabled(); }
+
+// ------------------------------------------------------------------ the end
+
+void GameManager::EndLevel(int customersWent) {
+  if (IsDemoLevel()) demoLevelEnded_ = true;
+  auto* customers = Find<GameManagerCustomersLink>();
+  const int collected = IsFestivalStreet()
+                            ? HeartsCollected()
+                            : (customers ? customers->CoinAmountForServedCustomerWhoDidNotPaid() : 0) + coinsCollected;
+  const int firstTarget = LevelData::levelTarget[0];
+  const bool belowTarget = collected < firstTarget;
+
+  auto* etb = Find<GameManagerEtbSettingsLink>();
+  const bool offerEnabled = etb && etb->enableFeature();
+  auto* pause = Find<GameManagerPauseMenuLink>();
+  const bool abandoned = pause && pause->isMenuButtonClicked();
+  if (!abandoned) {
+    if (auto* partner = Find<GameManagerDailyChallengeLink>()) partner->SetLevelWinStatus(belowTarget ? "LOST" : "WON");
+  }
+
+  const bool demo = IsDemoLevel();
+  if (Global::isBoosterEnabledForUser() && timeRemaining <= 0.0f && belowTarget && !demo) {
+    if (auto* boost = Find<GameManagerBoostLink>()) {
+      canGoInside = false;
+      boost->EnableBoostPopUp();
+      return;
+    }
+  }
+  if (offerEnabled && !abandoned && belowTarget && !demo) {
+    if (auto* offer = Find<GameManagerExtraTimeBoosterLink>()) {
+      if (auto* icon = Find<GameManagerLeagueIconLink>()) icon->EnableIcon();
+      canGoInside = false;
+      offer->OpenExtraTimeBoosterPopUp();
+      return;
+    }
+  }
+  auto* leagues = Find<GameManagerLeaderboardLink>();
+  if (leagues && (leagues->IsPlayingLeaderboardLevel() || leagues->IsPlayingRandomLeaderboardLevel()) && !demo) {
+    CollectCoinForETbooster();
+    // collected already counted the coins just booked.
+    if (noOfGoldAchieved >= 1 && collected < LevelData::levelTarget[2]) {
+      if (auto* leagueOffer = Find<GameManagerLeagueBoosterLink>()) {
+        if (auto* icon = Find<GameManagerLeagueIconLink>()) icon->EnableIcon();
+        canGoInside = false;
+        leagueOffer->EnableExtratimeBooster(noOfGoldAchieved);
+        return;
+      }
+    }
+  }
+  ShowResultSreen(customersWent);
+}
+
+void GameManager::ShowResultSreen(int customersWent) {
+  // The session's part of the hand-over; the sequences belong to the result screen.
+  if (IsDemoLevel()) {
+    allCustDone = true;
+  } else {
+    canGoInside = false;
+  }
+  if (auto* handOver = Find<LevelResultHandOverLink>()) handOver->ShowResultSreen(customersWent);
+}
+
+void GameManager::CheckLevelEndScenario() {
+  canEndLevel = false;
+  auto* remote = Find<GameManagerForcedWinLink>();
+  const ForcedWinData data = remote ? remote->LiveOpsData() : ForcedWinData{};
+  if (!data.featureEnabled) return;
+  engine::Log::Info(
+      engine::Format("[Forced Win] Current City - {0} and current level number - {1}", Street(), Global::levelNumber));
+  if (Street() == 0 && data.levelCount >= Global::levelNumber) canEndLevel = true;
+}
+
+void GameManager::CollectCoinForETbooster() {
+  auto* customers = Find<GameManagerCustomersLink>();
+  for (int i = 0; i < static_cast<int>(coins.size()); ++i) {
+    engine::GameObject* coin = At(coins, i);
+    if (!IsShown(coin)) continue;
+    if (auto* value = coin->GetComponent<CoinValue>()) {
+      coinsCollected += value->amount;
+      PlayerExperience::set_PX(PlayerExperience::PX() + value->XP);
+      Global::set_totalXPEarned(Global::totalXPEarned() + value->XP);
+      UpdateCoins(coinsCollected);
+      value->amount = 0;
+      value->XP = 0;
+      value->placeID = -1;
+    }
+    coin->SetActive(false);
+    if (customers) customers->FreePlaceAfterCoinsCollected(i);
+  }
+}
+
+// ------------------------------------------------------------------ coins, stars and hearts
+
+void GameManager::ResetCoinLabel() {
+  SetText(currentEarnLabel, "0");
+  if (progressBar) progressBar->set_fillAmount(0.0f);
+  for (int i = 0; i < 3; ++i) SetShown(At(goldStar, i), false);
+  SetShown(goldTicketEnable.get(), false);
+  SetShown(InGameTicket(), false);
+  if (IsFestivalStreet() && greyHeart && redHeart) SetHeartIcon(true);
+  SetText(totalCustomerRemainingLabel, "");
+  SetText(remainingTimeLabel, "");
+}
+
+void GameManager::CommonCoinSteps(int coinsAmount) {
+  const int earned = coinsAmount - Global::tipEarnedInCurrentLevel;
+  if (auto* score = Find<LevelResultScoreLink>())
+    score->set_scoreLabel(coinsAmount >= 1 ? std::to_string(earned) : "0");
+  if (auto* ads = Find<GameManagerAdLink>()) ads->GetRewardAmountForLevelEarningBooster(earned);
+}
+
+bool GameManager::StepBar(int amount, int divisor) {
+  float target;
+  if (divisor > 0) {
+    target = std::min(static_cast<float>(amount) * 100.0f / static_cast<float>(divisor), 100.0f) / 100.0f;
+  } else {
+    target = amount > 0 ? 1.0f : 0.0f;  // no target to fill toward
+  }
+  if (!progressBar) return true;
+  if (progressBar->fillAmount() < target) {
+    progressBar->set_fillAmount(progressBar->fillAmount() + kBarStep);
+    return false;
+  }
+  progressBar->set_fillAmount(target);
+  return true;
+}
+
+void GameManager::UpdateCoins(int coinsAmount) {
+  const int n = coinsAmount;
+  CommonCoinSteps(n);
+  const auto& target = LevelData::levelTarget;
+  const int divisor = IsDemoLevel() && Street() != kDemoBarExceptionStreet ? kDemoBarTarget : target[2];
+  if (StepBar(n, divisor)) preCoinsCollected = coinsCollected;
+
+  // Light the stars reached, the highest target first; only the top star of
+  // the level reached bursts.
+  auto light = [this](int upTo) {
+    const bool wasHidden = !IsShown(At(goldStar, upTo));
+    for (int i = 0; i <= upTo; ++i) SetShown(At(goldStar, i), true);
+    if (wasHidden) Burst(At(goldStar, upTo));
+    noOfGoldAchieved = upTo + 1;
+  };
+  if (n >= target[2]) {
+    light(2);
+    CheckLevelEndScenario();
+  } else if (n >= target[1]) {
+    light(1);
+  } else if (n >= target[0]) {
+    light(0);
+  }
+
+  // Settle the stars above the level reached; only its own sound plays.
+  if (n < target[0]) {
+    for (int i = 0; i < 3; ++i) SetShown(At(goldStar, i), false);
+    noOfGoldAchieved = 0;
+    isStarSoundPlayed.fill(false);
+  } else if (n < target[1]) {
+    SetShown(At(goldStar, 1), false);
+    SetShown(At(goldStar, 2), false);
+    noOfGoldAchieved = 1;
+    isStarSoundPlayed[1] = isStarSoundPlayed[2] = false;
+    if (!isStarSoundPlayed[0]) {
+      PlaySFX(SoundState::SFX_STAR_IN_GAME_1);
+      isStarSoundPlayed[0] = true;
+    }
+  } else if (n < target[2]) {
+    SetShown(At(goldStar, 2), false);
+    noOfGoldAchieved = 2;
+    isStarSoundPlayed[2] = false;
+    if (!isStarSoundPlayed[1]) {
+      PlaySFX(SoundState::SFX_STAR_IN_GAME_2);
+      isStarSoundPlayed[1] = true;
+    }
+  } else if (!isStarSoundPlayed[2]) {
+    PlaySFX(SoundState::SFX_STAR_IN_GAME_3);
+    isStarSoundPlayed[2] = true;
+  }
+}
+
+void GameManager::UpdateChallengeCoins(int coinsAmount) {
+  const int n = coinsAmount;
+  CommonCoinSteps(n);
+  const int target = LevelData::levelTarget[0];
+  if (StepBar(n, target)) preCoinsCollected = coinsCollected;
+
+  if (n >= target) {
+    const bool wasHidden = !IsShown(goldTicketEnable.get());
+    SetShown(goldTicketEnable.get(), true);
+    SetShown(InGameTicket(), true);
+    if (wasHidden) Burst(goldTicketEnable.get());
+    noOfGoldAchieved = 1;
+  }
+  if (n < target) {
+    SetShown(goldTicketEnable.get(), false);
+    SetShown(InGameTicket(), false);
+    noOfGoldAchieved = 0;
+    isStarSoundPlayed[2] = false;
+  } else if (noOfGoldAchieved == 1 && !isStarSoundPlayed[2]) {
+    PlaySFX(SoundState::SFX_STAR_IN_GAME_3);
+    isStarSoundPlayed[2] = true;
+  }
+}
+
+void GameManager::UpdateHearts(int heartAmount) {
+  if (!IsFestivalStreet()) return;
+  heartsProgress = static_cast<float>(std::max(heartAmount, 0));
+  const int target = LevelData::levelTarget[0];
+  if (StepBar(heartAmount, target)) preHeartCollected = HeartsCollected();
+  if (greyHeart && redHeart) SetHeartIcon(HeartsCollected() < target);
+}
+
+void GameManager::SetHeartIcon(bool isGreyHeart) {
+  SetShown(greyHeart.get(), isGreyHeart);
+  SetShown(redHeart.get(), !isGreyHeart);
+}
+
+// ------------------------------------------------------------------ the play timer
+
+void GamePlayTimer::Start() { StartTimer(); }
+
+void GamePlayTimer::StartTimer() { StartCoroutine(Tick()); }
+
+engine::Routine GamePlayTimer::Tick() {
+  while (true) {
+    co_yield engine::WaitForSeconds(1.0f);  // scaled: stands still while paused
+    if (!scaledTimerEvent.empty()) scaledTimerEvent.Invoke();
+  }
+}

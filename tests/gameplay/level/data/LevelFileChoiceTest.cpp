@@ -1,0 +1,180 @@
+// Which file and which level key each mode reads, and where the text comes
+// from: the downloaded copy in the persistent folder or the shipped file.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LevelDataTestSupport.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+using leveldata_test::FakeFestival;
+using leveldata_test::FakeReplay;
+using leveldata_test::Flat;
+using leveldata_test::LevelDataTest;
+using leveldata_test::LevelObject;
+using leveldata_test::PerStreet;
+
+struct ModeCase {
+  const char* name;
+  std::function<void(LevelDataTest&)> arrange;
+  std::string file;    // where the fixture lives
+  std::string text;    // its content, holding the expected key
+  std::string readAs;  // LevelData::lastFileName()
+  std::string key;     // LevelData::lastLevelKey()
+};
+
+class LevelModeTest : public LevelDataTest {
+ protected:
+  void SetUp() override {
+    LevelDataTest::SetUp();
+    engine().SetService<LevelReplayabilityLink>(replay);
+    festival->level = 3;
+    engine().SetService<LevelFestivalLink>(festival);
+  }
+  std::shared_ptr<FakeReplay> replay = std::make_shared<FakeReplay>();
+  std::shared_ptr<FakeFestival> festival = std::make_shared<FakeFestival>();
+};
+
+void Challenge(int street, bool completed) {
+  Global::cityID = street;
+  Global::isChallengeEnabled[street] = true;
+  Global::isChallangeUnlocked[street] = true;
+  Global::isChallangeCompleted[street] = completed;
+  Global::challangeLevelNumber = 2;
+  Global::levelNumber = 5;
+}
+
+TEST_F(LevelModeTest, EachModeReadsItsOwnFileAndKey) {
+  const std::string city = "LevelData/CityLevelData";
+  const std::vector<ModeCase> cases = {
+      {"normal street: level + street x 40",
+       [](LevelDataTest&) {
+         Global::cityID = 2;
+         Global::levelNumber = 5;
+       },
+       city, Flat("Level85", LevelObject(11)), city, "Level85"},
+      {"demo level: Level0 whatever the level number",
+       [](LevelDataTest& t) {
+         Global::levelNumber = 7;
+         t.Demo(true);
+       },
+       city, Flat("Level0", LevelObject(12)), city, "Level0"},
+      {"star level of level replay",
+       [](LevelDataTest&) {
+         Global::cityID = 2;
+         Global::levelNumber = 45;
+       },
+       "LevelReplayability/StarLevelData/StartLevelDataCity2", Flat("Level5", LevelObject(13)),
+       "LevelReplayability/StarLevelData/StartLevelDataCity2", "Level5"},
+      {"festival street: the festival's level", [](LevelDataTest&) { Global::cityID = 24; }, "RVFCityLevelData",
+       Flat("Level3", LevelObject(14)), "RVFCityLevelData", "Level3"},
+      {"challenge: level + street x challenge levels", [](LevelDataTest&) { Challenge(3, false); },
+       "Carnival/ChallengeModeData", Flat("ChallengeLevel47", LevelObject(15)), "Carnival/ChallengeModeData",
+       "ChallengeLevel47"},
+      {"completed challenge still enabled: challenge file, normal prefix", [](LevelDataTest&) { Challenge(3, true); },
+       "Carnival/ChallengeModeData", Flat("Level47", LevelObject(16)), "Carnival/ChallengeModeData", "Level47"},
+      {"challenge entered from the play button: the normal levels",
+       [](LevelDataTest& t) {
+         Challenge(3, false);
+         t.cityMap->playButton = true;
+       },
+       city, Flat("Level125", LevelObject(17)), city, "Level125"},
+      {"seasonal event running and clicked",
+       [](LevelDataTest& t) {
+         t.seasonal->running = true;
+         t.seasonal->clicked = 1;
+         Global::seasonalEventLevelNo = 4;
+       },
+       "SeasonalEventData", Flat("SeasonalEventLevel4", LevelObject(18)), "SeasonalEventData", "SeasonalEventLevel4"},
+      {"seasonal event running but not clicked: the normal levels",
+       [](LevelDataTest& t) {
+         t.seasonal->running = true;
+         Global::levelNumber = 2;
+       },
+       city, Flat("Level2", LevelObject(19)), city, "Level2"},
+      {"super-chef: the street's block of the super-chef text",
+       [](LevelDataTest&) {
+         Global::cityID = 5;
+         Global::isSuperChefGameMode = true;
+         Global::set_superChefLevelNo(6);
+         Challenge(5, false);  // the chef mode wins over everything
+       },
+       "SuperChef/SuperChefLevelData", PerStreet(5, "Level6", LevelObject(20)), "SuperChef", "City5/Level6"},
+      {"Pelbin event: the street's block",
+       [](LevelDataTest&) {
+         Global::cityID = 3;
+         Global::isPelbinEventGameMode = true;
+         Global::set_PelbinEventLevelNo(2);
+       },
+       "PelbinEvent", PerStreet(3, "Level2", LevelObject(21)), "PelbinEvent", "City3/Level2"},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Global::ResetForTests();
+    LevelData::ResetForTests();
+    Demo(false);
+    seasonal->running = false;
+    seasonal->clicked = 0;
+    cityMap->playButton = false;
+    Packaged(c.file, c.text);
+    c.arrange(*this);
+
+    ASSERT_TRUE(LevelData::ReadFromFile());
+    EXPECT_EQ(LevelData::lastFileName(), c.readAs);
+    EXPECT_EQ(LevelData::lastLevelKey(), c.key);
+    EXPECT_EQ(LevelData::levelTarget[0], std::stoi(c.text.substr(c.text.find("TARGET\":") + 8)));
+  }
+}
+
+TEST_F(LevelDataTest, TheDownloadedCopyWinsOverTheShippedFile) {
+  Global::levelNumber = 1;
+  Packaged("LevelData/CityLevelData", Flat("Level1", LevelObject(100)));
+  Downloaded("LevelData/CityLevelData", Flat("Level1", LevelObject(200)));
+  ASSERT_TRUE(LevelData::ReadFromFile());
+  EXPECT_EQ(LevelData::levelTarget[0], 200);
+}
+
+TEST_F(LevelDataTest, AShippedFileInPlainJsonIsReadAsIs) {
+  Global::levelNumber = 1;
+  Packaged("LevelData/CityLevelData", Flat("Level1", LevelObject(100)));
+  ASSERT_TRUE(LevelData::ReadFromFile());
+  EXPECT_EQ(LevelData::levelTarget[0], 100);
+  EXPECT_EQ(Global::levelGamedata, Flat("Level1", LevelObject(100)));
+}
+
+TEST_F(LevelDataTest, TheSeasonalEventNeverReadsTheDownloadedCopy) {
+  seasonal->running = true;
+  seasonal->clicked = 1;
+  Global::seasonalEventLevelNo = 1;
+  Packaged("SeasonalEventData", Flat("SeasonalEventLevel1", LevelObject(100)));
+  Downloaded("SeasonalEventData", Flat("SeasonalEventLevel1", LevelObject(200)));
+  ASSERT_TRUE(LevelData::ReadFromFile());
+  EXPECT_EQ(LevelData::levelTarget[0], 100);
+}
+
+TEST_F(LevelDataTest, SuperChefPrefersTheDownloadedSuperChefText) {
+  Global::isSuperChefGameMode = true;
+  Global::set_superChefLevelNo(1);
+  Packaged("SuperChef/SuperChefLevelData", PerStreet(0, "Level1", LevelObject(100)));
+  Downloaded("SuperChef/SuperChefLevelData", PerStreet(0, "Level1", LevelObject(200)));
+  ASSERT_TRUE(LevelData::ReadFromFile());
+  EXPECT_EQ(LevelData::levelTarget[0], 200);
+}
+
+TEST_F(LevelDataTest, ASecondReadKeepsTheLevelUntilTheCacheIsCleared) {
+  Packaged("LevelData/CityLevelData", Flat("Level1", LevelObject(100)));
+  Global::levelNumber = 1;
+  ASSERT_TRUE(LevelData::ReadFromFile());
+
+  Packaged("LevelData/CityLevelData", Flat("Level1", LevelObject(300)));
+  EXPECT_TRUE(LevelData::ReadGameData("LevelData/CityLevelData", 1));
+  EXPECT_EQ(LevelData::levelTarget[0], 100) << "the text read first is still cached";
+
+  EXPECT_TRUE(LevelData::ReadFromFile());
+  EXPECT_EQ(LevelData::levelTarget[0], 300);
+}
+
+}  // namespace
