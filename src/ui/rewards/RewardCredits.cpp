@@ -1,0 +1,222 @@
+#include "ui/rewards/RewardCredits.h"
+
+#include <optional>
+#include <string>
+
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/rewards/RewardsLinks.h"
+
+namespace rewards {
+namespace {
+
+template <class T>
+T* Link() {
+  return engine::FindCurrentService<T>();
+}
+
+// The currency fields of the currency_sourced report; A the amount.
+void SetCoinFields(int amount) {
+  Global::gcSourced = std::to_string(amount);
+  Global::pcSourced = "0";
+  Global::gcSourcedDouble = amount;
+  Global::pcSourcedDouble = 0;
+  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + amount);
+}
+
+void SetGemFields(int amount) {
+  Global::gcSourced = "0";
+  Global::pcSourced = std::to_string(amount);
+  Global::gcSourcedDouble = 0;
+  Global::pcSourcedDouble = amount;
+  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + amount);
+}
+
+void SendCurrencySourced() {
+  Global::offerID = "null";
+  Global::pitchResult = "null";
+  Global::pitchID = "null";
+  if (auto* analytics = Link<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(kCurrencySourcedEvent);
+}
+
+void AddCoins(int amount) { GameManagerWallet::set_TC(GameManagerWallet::TC() + amount); }
+void AddGems(int amount) { GameManagerWallet::set_TG(GameManagerWallet::TG() + amount); }
+
+void AddExperience(int xp) {
+  PlayerExperience::set_PX(PlayerExperience::PX() + xp);
+  Global::set_totalXPEarned(Global::totalXPEarned() + xp);
+  PlayerExperience::CalculatePlayerExperience();
+}
+
+std::optional<RewardsGrant> Achievement(int id) {
+  auto* link = Link<RewardsAchievementsLink>();
+  if (!link) return std::nullopt;
+  std::optional<RewardsGrant> grant = link->achievement(id);
+  if (!grant) engine::Log::Warning("Reward flight: no achievement " + std::to_string(id));
+  return grant;
+}
+
+std::optional<RewardsGrant> Mission(int missionId) {
+  auto* link = Link<RewardsMissionsLink>();
+  if (!link) return std::nullopt;
+  std::optional<RewardsGrant> grant = link->mission(Global::cityID, missionId);
+  if (!grant)
+    engine::Log::Warning("Reward flight: no mission " + std::to_string(missionId) + " in street " +
+                         std::to_string(Global::cityID));
+  return grant;
+}
+
+bool CarriesMission(const CarriedReward& r) { return r.missionID >= 0 && r.missionSetID >= 0; }
+
+// The experience a star carries; true when some was added.
+bool CreditExperience(const CarriedReward& r) {
+  bool credited = false;
+  if (r.achievementId >= 0) {
+    if (auto grant = Achievement(r.achievementId)) {
+      AddExperience(grant->xp);
+      credited = true;
+    }
+  }
+  if (CarriesMission(r)) {
+    if (auto grant = Mission(r.missionID)) {
+      AddExperience(grant->xp);
+      credited = true;
+    }
+  }
+  return credited;
+}
+
+void CreditGrantCoins(const RewardsGrant& grant, const char* sourceType) {
+  AddCoins(grant.coins);
+  Global::sourceType = sourceType;
+  Global::sourceName = grant.title.value_or("");
+  Global::xpSourced = grant.xp;
+  SetCoinFields(grant.coins);
+}
+
+// The safety net of the physics path: a quest the object carries that was not
+// credited yet and is still unclaimed.
+void CreditQuestOnArrival(int questId) {
+  auto* link = Link<RewardsDailyQuestLink>();
+  if (!link) return;
+  const int n = link->questCount();
+  if (questId < 1 || questId > n) return;
+  std::optional<RewardsDailyQuest> quest = link->quest(questId - 1);
+  if (!quest || quest->m_bIsClaimed) return;
+  if (quest->m_iGemRewards > 0) AddGems(quest->m_iGemRewards);
+  if (quest->m_iCoinRewards > 0) AddCoins(quest->m_iCoinRewards);
+  link->OnClaimAfterAddingCoins(questId - 1);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  RefreshTreasury();
+  Global::sourceType = "Daily Quest Reward";
+  Global::gcSourced = std::to_string(quest->m_iCoinRewards);
+  Global::pcSourced = std::to_string(quest->m_iGemRewards);
+  Global::gcSourcedDouble = quest->m_iCoinRewards;
+  Global::pcSourcedDouble = quest->m_iGemRewards;
+  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + quest->m_iCoinRewards);
+  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + quest->m_iGemRewards);
+  Global::xpSourced = quest->m_iXPRewards;
+  Global::sourceName = quest->m_strEnglishTitleForAnalytics.value_or("");
+  SendCurrencySourced();
+}
+
+}  // namespace
+
+void RefreshTreasury() {
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+}
+
+bool TutorialPlaying() {
+  auto* tutorial = Link<MenuOnBoardingLink>();
+  return tutorial && tutorial->onBoardingPlaying();
+}
+
+void CreditDailyQuestAtLaunch(int questId, bool gems) {
+  auto* link = Link<RewardsDailyQuestLink>();
+  if (!link) return;
+  const int n = link->questCount();
+  int amount = 0;
+  if (questId > n) {
+    const int repeat = link->iDailyQuestMilestoneRepeatCount();
+    std::optional<int> reward = gems ? link->milestoneGemRewards(repeat) : link->milestoneCoinRewards(repeat);
+    if (!reward) {
+      engine::Log::Warning("Daily quest milestone reward " + std::to_string(repeat) + " is missing");
+      return;
+    }
+    amount = *reward;
+    gems ? AddGems(amount) : AddCoins(amount);
+    PlayerExperience::IncreaseXPForSourceAndSync();
+    Global::sourceType = "Daily Quest Milestone Reward";
+    Global::xpSourced = 0;
+    Global::sourceName = "null";
+  } else {
+    std::optional<RewardsDailyQuest> quest = questId >= 1 ? link->quest(questId - 1) : std::nullopt;
+    if (!quest) {
+      engine::Log::Warning("Daily quest " + std::to_string(questId) + " is missing");
+      return;
+    }
+    amount = gems ? quest->m_iGemRewards : quest->m_iCoinRewards;
+    gems ? AddGems(amount) : AddCoins(amount);
+    PlayerExperience::IncreaseXPForSourceAndSync();
+    link->OnClaimAfterAddingCoins(questId - 1);
+    Global::sourceType = "Daily Quest Reward";
+    Global::xpSourced = quest->m_iXPRewards;
+    Global::sourceName = quest->m_strEnglishTitleForAnalytics.value_or("");
+  }
+  gems ? SetGemFields(amount) : SetCoinFields(amount);
+  SendCurrencySourced();
+  RefreshTreasury();
+}
+
+void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool physicsPath) {
+  if (r.isXP) {
+    const bool credited = CreditExperience(r);
+    if (presentOnMenuHUD) {
+      if (Global::isPlayerLevelUp() && !TutorialPlaying()) {
+        if (MainMenuState* menu = MainMenuState::instance()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
+      }
+      RefreshTreasury();
+    } else if (credited) {
+      // In a level or on the way out of a scene: the main menu shows the
+      // level-up (Global::isPlayerLevelUp) the next time it can.
+      RefreshTreasury();
+    }
+    return;
+  }
+
+  auto* store = Link<RewardsInAppPurchaseLink>();
+  const bool packWaits = store && store->isInApp();
+  if (packWaits) store->UpdateCoinsAndGoldAfterAnim();
+
+  if (r.achievementId >= 0) {
+    if (auto grant = Achievement(r.achievementId)) {
+      CreditGrantCoins(*grant, "Achievement Reward");
+      RefreshTreasury();
+      SendCurrencySourced();
+    }
+  }
+  if (CarriesMission(r)) {
+    if (auto grant = Mission(r.missionID)) {
+      CreditGrantCoins(*grant, "Mission Reward");
+      SendCurrencySourced();
+      RefreshTreasury();
+    }
+  }
+  if (physicsPath && !r.questCreditedAtLaunch && r.questId >= 1) CreditQuestOnArrival(r.questId);
+
+  if (!packWaits) {
+    auto* daily = Link<RewardsDailyRewardLink>();
+    if (daily && daily->rewardRecieved()) {
+      daily->UpdateDailyRewardRecieved();
+      daily->DisablePopup();
+    }
+  }
+}
+
+}  // namespace rewards

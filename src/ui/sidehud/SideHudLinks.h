@@ -1,0 +1,31 @@
+#pragma once
+// What the HUD columns ask of the events built on top of them. Each feature
+// installs its link as an engine service
+// (engine::Engine::Current().SetService<SideHudStreakEventLink>(...)) while it
+// exists; a column looks the link up when it is enabled and disabled and skips
+// it when there is none.
+//
+// Links declared elsewhere that the columns also use:
+//   MenuOnBoardingLink::onBoardingPlaying (app/menusystem/MenuSystemLinks.h);
+//     missing link: no tutorial step plays.
+// The sound manager (SoundManager::instance), the screen host's
+// MenuSystem::OnStateChanged and Global are used directly.
+
+#include "engine/core/Event.h"
+
+// The streak event's manager (StreakEventDependencies.StreakEventManager):
+// the events raised around its HUD-icon tutorial.
+class SideHudStreakEventLink {
+ public:
+  virtual ~SideHudStreakEventLink() = default;
+  virtual engine::Event<>& onStreakFTUE() = 0;
+  virtual engine::Event<>& onStreakFTUEEnded() = 0;
+};
+
+// The race event's manager (RaceEventDependencies.RaceEventManager).
+class SideHudRaceEventLink {
+ public:
+  virtual ~SideHudRaceEventLink() = default;
+  virtual engine::Event<>& onRaceFTUE() = 0;
+  virtual engine::Event<>& onRaceFTUEEnded() = 0;
+};
