@@ -4,11 +4,11 @@
 
 #include "app/pause/PauseMenuState.h"
 #include "engine/core/Engine.h"
-#include "scenes/startup/ViewKit.h"
+#include "scenes/viewkit/ViewKit.h"
 
 namespace pausescene {
 
-using namespace startup::kit;
+using namespace viewkit;
 using engine::GameObject;
 using engine::Transform;
 namespace ui = engine::ui;

@@ -8,11 +8,11 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
-#include "scenes/startup/ViewKit.h"
+#include "scenes/viewkit/ViewKit.h"
 
 namespace settingscene {
 
-using namespace startup::kit;
+using namespace viewkit;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;

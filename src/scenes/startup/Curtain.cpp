@@ -1,10 +1,12 @@
 #include "scenes/startup/Curtain.h"
 
 #include "engine/anim/AnimatorController.h"
-#include "scenes/startup/ViewKit.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "ui/animevents/AnimationEvents.h"
 
-namespace startup::kit {
+namespace startup {
+
+using namespace viewkit;
 
 // Half a screen plus some overlap each, wide enough for 20:9 screens at the
 // reference height.
@@ -22,4 +24,4 @@ Curtain MakeCurtain(const std::string& name, engine::Transform* parent, const st
   return c;
 }
 
-}  // namespace startup::kit
+}  // namespace startup

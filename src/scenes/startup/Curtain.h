@@ -11,7 +11,7 @@
 
 class AnimationEvents;
 
-namespace startup::kit {
+namespace startup {
 
 struct Curtain {
   engine::GameObject* object = nullptr;  // fills its parent; carries the animator
@@ -23,4 +23,4 @@ struct Curtain {
 // The halves are authored closed (they meet in the middle of the screen).
 Curtain MakeCurtain(const std::string& name, engine::Transform* parent, const std::string& controller);
 
-}  // namespace startup::kit
+}  // namespace startup

@@ -1,11 +1,11 @@
 #include "engine/core/Engine.h"
 #include "scenes/startup/Curtain.h"
 #include "scenes/startup/StartupViews.h"
-#include "scenes/startup/ViewKit.h"
+#include "scenes/viewkit/ViewKit.h"
 
 namespace startup {
 
-using namespace kit;
+using namespace viewkit;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;

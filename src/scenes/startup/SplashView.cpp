@@ -4,13 +4,13 @@
 #include "engine/ui/Layout.h"
 #include "scenes/startup/Curtain.h"
 #include "scenes/startup/StartupViews.h"
-#include "scenes/startup/ViewKit.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "ui/animevents/AnimationEvents.h"
 #include "ui/sound/SoundManager.h"
 
 namespace startup {
 
-using namespace kit;
+using namespace viewkit;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;

@@ -1,5 +1,15 @@
 #include "scenes/startup/StartupScenes.h"
 
+#include "app/pause/PauseMenuState.h"
+#include "app/shells/SlotMachineState.h"
+#include "ui/hud/HudBehaviours.h"
+#include "ui/hud/HudLinks.h"
+#include "ui/rewards/CollectablePrefabs.h"
+#include "ui/rewards/MoveCollectable.h"
+#include "ui/sidehud/HUDScrollContent.h"
+#include "ui/sidehud/XpInfoHandler.h"
+#include "ui/views/ViewsModule.h"
+
 #include <string>
 #include <vector>
 
@@ -12,6 +22,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
+#include "app/settings/SettingScript.h"
 #include "app/splash/ServerDataHandler.h"
 #include "core/app/GameEntryPoint.h"
 #include "engine/audio/AudioClip.h"
@@ -20,8 +31,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "platform/android/AndroidNative.h"
+#include "scenes/settings/SettingsView.h"
 #include "scenes/startup/StartupServices.h"
 #include "scenes/startup/StartupViews.h"
+#include "scenes/startup/SupportSettings.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimationEvents.h"
@@ -290,6 +303,11 @@ void BuildMainMenuScene() {
   // The counters show the saved balances from the first frame, as the
   // authored scene does; the experience bar's animation refreshes them later.
   menu->UpdateTreasury();
+  // The settings screen is no screen state: it sits on the host's object and
+  // opens over whatever is shown when the component is enabled (it starts
+  // closed).
+  settingscene::SettingsView settings = settingscene::BuildSettingsView();
+  settingscene::WireSettingScript(settings, *hostObject->AddComponent<SettingScript>());
 
   MakeSoundManager();
   GameObject* popups = GameObject::Create("PopUpManager");
@@ -310,10 +328,26 @@ void RegisterStartupMethods() {
   RegisterSessionMethods();
   RegisterAnimationEventsMethods();
   RegisterLocalisationMethods();
+  RegisterSettingScriptMethods();
+  RegisterPauseMenuStateMethods();
+  RegisterSlotMachineStateMethods();
+  RegisterHudMethods();
+  RegisterViewsMethods();
+  RegisterMoveCollectableMethods();
+  RegisterHUDScrollContentMethods();
+  RegisterXpInfoMethods();
 }
 
 void RegisterStartupScenes() {
   InstallStartupServices(engine::Engine::Current());
+  InstallHudLinks(engine::Engine::Current());
+  // The reward flights' default coin, gem, ticket and star templates.
+  RegisterCollectablePrefabs();
+  // The settings' flags and language answer the agreement scene and the main
+  // menu for the whole run, also while no settings screen exists.
+  SettingScript::InstallRunLinks();
+  // Before any settings screen is created: each takes the addresses then.
+  LoadSupportSettings();
   engine::SceneManager::RegisterScene(kAgreementSceneName, BuildAgreementScene);
   engine::SceneManager::RegisterScene(kSplashSceneName, BuildSplashScene);
   engine::SceneManager::RegisterScene(kMainMenuSceneName, BuildMainMenuScene);

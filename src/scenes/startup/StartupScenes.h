@@ -9,10 +9,11 @@
 //   "Splash"          the loading controller with its tips, login choice,
 //                     popups and the demo-level curtain.
 //   "MainMenu"        the screen host with its curtain and shared widgets,
-//                     the main menu as its one screen so far, the sound
-//                     manager (main-menu music), the popup queue with the
-//                     notification permission question, the connectivity
-//                     watch and the plug-in starter.
+//                     the main menu as its one screen so far and the
+//                     settings screen (closed) on the host's object, the
+//                     sound manager (main-menu music), the popup queue with
+//                     the notification permission question, the
+//                     connectivity watch and the plug-in starter.
 //
 // A second visit to a scene brings its long-lived objects again; their own
 // singleton rules remove the newcomers.
@@ -30,7 +31,9 @@ inline constexpr const char* kFirstSocialLoginGems = "10";
 void RegisterStartupMethods();
 
 // Registers the three scenes with the current engine and installs the
-// adapters of StartupServices.h into it. Once per engine.
+// adapters of StartupServices.h and the settings screen's run-wide links
+// into it; hands the settings screen the contact addresses of
+// SupportSettings.h. Once per engine.
 void RegisterStartupScenes();
 
 }  // namespace startup

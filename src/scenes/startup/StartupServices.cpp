@@ -6,12 +6,18 @@
 #include "app/connectivity/ConnectivityLinks.h"
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
+#include "app/settings/SettingScript.h"
+#include "app/settings/SettingsLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
 #include "services/session/SessionHandler.h"
@@ -123,6 +129,42 @@ class PopupQueue final : public PopUpManagerLink {
   }
 };
 
+// The component T on the screen host's object: the settings screen and the
+// pause screen sit there beside the screen states. Null while there is no
+// host, or its object carries none.
+template <class T>
+T* OnHost() {
+  MenuSystem* host = MenuSystem::instance();
+  return engine::IsAlive(host) ? host->gameObject()->GetComponent<T>() : nullptr;
+}
+
+// The settings screen, for the pause screen. Without one the settings are
+// closed and cannot open.
+class SettingsForPause final : public PauseSettingsLink {
+ public:
+  bool enabled() override {
+    SettingScript* settings = OnHost<SettingScript>();
+    return settings && settings->enabled();
+  }
+  void set_enabled(bool value) override {
+    if (SettingScript* settings = OnHost<SettingScript>()) settings->set_enabled(value);
+  }
+  void OnSettingsBack() override {
+    if (SettingScript* settings = OnHost<SettingScript>()) settings->OnSettingsBack();
+  }
+};
+
+// The pause screen, for the settings. Without one no level is paused and
+// there is no pause panel to bring back.
+class PauseForSettings final : public SettingsPauseLink {
+ public:
+  bool isGamePause() override { return OnHost<PauseMenuState>() && PauseMenuState::isGamePause; }
+  engine::GameObject* pauseMenu() override {
+    PauseMenuState* pause = OnHost<PauseMenuState>();
+    return pause ? pause->pauseMenu.get() : nullptr;
+  }
+};
+
 template <class Link, class Impl>
 void InstallIfAbsent(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
   if (!engine.FindService<Link>()) engine.SetService<Link>(std::static_pointer_cast<Link>(impl));
@@ -148,6 +190,9 @@ void InstallStartupServices(engine::Engine& engine) {
   InstallIfAbsent<LocalizationLink>(engine, std::make_shared<TextTable>());
   InstallIfAbsent<SplashGenericUiLink>(engine, std::make_shared<GenericUiBack>());
   InstallIfAbsent<PopUpManagerLink>(engine, std::make_shared<PopupQueue>());
+
+  InstallIfAbsent<PauseSettingsLink>(engine, std::make_shared<SettingsForPause>());
+  InstallIfAbsent<SettingsPauseLink>(engine, std::make_shared<PauseForSettings>());
 }
 
 }  // namespace startup

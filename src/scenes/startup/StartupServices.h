@@ -4,8 +4,9 @@
 // the other. Each adapter is one engine service for the whole run; at every
 // call it forwards to the live object of the moment (SessionHandler::instance(),
 // ServerDataHandler::instance(), MainMenuState::instance(), PopUpManager::
-// Instance()) and, while there is none, answers as the link says a missing
-// feature does: a routine that ends at once, false, nothing.
+// Instance(), the component on the screen host's object MenuSystem::
+// instance()->gameObject()) and, while there is none, answers as the link
+// says a missing feature does: a routine that ends at once, false, nothing.
 //
 //   SessionHandler     -> MenuSessionLink, SplashSessionLink, ConnectivitySessionLink
 //   ServerDataHandler  -> SessionSplashLink, ServerDataHandlerDemoLink
@@ -13,6 +14,8 @@
 //   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink
 //   PopUpManager       -> PopUpManagerLink
+//   SettingScript      -> PauseSettingsLink     (on the host's object)
+//   PauseMenuState     -> SettingsPauseLink     (on the host's object)
 //
 // One stand-in for a feature that is not built yet: the party-bus sheet
 // handler (SessionPartyBusLink). Every read of the sheet ends with the

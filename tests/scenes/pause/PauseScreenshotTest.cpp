@@ -14,13 +14,13 @@
 #include "PauseViewTestSupport.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
-#include "scenes/startup/ViewKit.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "support/TempFolder.h"
 
 namespace pauseview {
 namespace {
 
-namespace palette = startup::kit::palette;
+namespace palette = viewkit::palette;
 
 class PauseScreenshotTest : public PauseViewTest, public ::testing::WithParamInterface<std::string> {
  protected:

@@ -1,6 +1,5 @@
 #pragma once
-// A 1280 x 720 screen with the UI, the text table and (where the back end is
-// built) the real font rasteriser, in a chosen language, and a street scene's
+// The view tests' screen (support/ViewTestSupport.h) with a street scene's
 // host around the pause view: the screen host with a recording level screen,
 // the pause state wired to the view, the main menu's counters on the view's
 // menu HUD, and the few links the pause screen reads to show itself.
@@ -12,34 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "app/localisation/Localization.h"
-#include "app/localisation/UiLocalize.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "core/signals/SignalManager.h"
-#include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MethodRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/render/Painter.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Image.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
 #include "scenes/pause/PauseView.h"
-#include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "support/EngineTest.h"
-#include "ui/sound/SoundManager.h"
-
-#if defined(TARVELLO_HAVE_SDL_FONTS)
-#include "engine/backends/sdl/SdlFontRasterizer.h"
-#endif
+#include "support/ViewTestSupport.h"
 
 namespace pauseview {
 
@@ -77,45 +61,13 @@ struct Recorded : PauseSettingsLink, PauseRvfUiLink {
   void OpenRestartLevelScreenPopup() override { calls.push_back("festival restart"); }
 };
 
-// Public: the table-driven suites check their rows through the fixture.
-class PauseViewTest : public testing_support::EngineTest {
- public:
-  void SetUpIn(const std::string& language) {
-    EngineTest::SetUp();
-    ResetStatics();
-    engine::Screen::SetSize(1280, 720);
-    engine::AudioService::Install(engine(), std::make_shared<engine::NullAudioBackend>());
-    engine::ui::UiModule::Install();
-    Global::set_oldLanguageSelected(language);
-    Localization::set_language(language);
-#if defined(TARVELLO_HAVE_SDL_FONTS)
-    auto sdl = std::make_shared<engine::SdlFontRasterizer>();
-    if (!sdl->faces().empty()) font_ = sdl;
-#endif
-    engine::Painter::SetFontRasterizer(font_);
-  }
-  void SetUp() override { SetUpIn("English"); }
-  void TearDown() override {
-    engine_.reset();
-    engine::Painter::SetFontRasterizer(nullptr);
-    ResetStatics();
-    EngineTest::TearDown();
-  }
-  static void ResetStatics() {
-    engine::PlayerPrefs::ResetForTests();
-    Global::ResetForTests();
-    Localization::ResetForTests();
-    SoundManager::ResetForTests();
-    MenuSystem::ResetForTests();
-    MainMenuState::ResetForTests();
-    PauseMenuState::ResetForTests();
-    Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::ResetForTests();
-    engine::MethodRegistry::ResetForTests();
-    engine::RenderPipeline::ResetForTests();
-    engine::Sprites::ResetForTests();
-    engine::Time::set_timeScale(1.0f);
-  }
+using viewtest::Channel;
+using viewtest::ImageRect;
+using viewtest::InkIn;
 
+// Public: the table-driven suites check their rows through the fixture.
+class PauseViewTest : public viewtest::ViewTest {
+ public:
   // The view in a street scene's host, the level playing; festivalStreet
   // shows the festival's two buttons.
   void BuildScene(bool festivalStreet = false) {
@@ -155,17 +107,6 @@ class PauseViewTest : public testing_support::EngineTest {
     Step();
   }
 
-  bool hasFont() const { return font_ != nullptr; }
-
-  // Every UiLocalize key below the loaded scenes' roots, active or not.
-  static std::vector<std::string> LocalisedKeys() {
-    std::vector<std::string> keys;
-    for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-      for (UiLocalize* l : root->GetComponentsInChildren<UiLocalize>(true)) keys.push_back(l->key);
-    return keys;
-  }
-
-  std::shared_ptr<engine::FontRasterizer> font_;
   pausescene::PauseView view;
   MenuSystem* host = nullptr;
   LevelScreen* level = nullptr;
@@ -173,28 +114,20 @@ class PauseViewTest : public testing_support::EngineTest {
   MainMenuState* menu = nullptr;
   std::shared_ptr<ViewLinks> links;
   std::shared_ptr<Recorded> recorded;
+
+ protected:
+  // Beyond the view's statics: the saved preferences, the screen host and the
+  // screens, the signal hub and the game clock's scale the pause changes.
+  void ResetStatics() override {
+    engine::PlayerPrefs::ResetForTests();
+    ViewTest::ResetStatics();
+    MenuSystem::ResetForTests();
+    MainMenuState::ResetForTests();
+    PauseMenuState::ResetForTests();
+    Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::ResetForTests();
+    engine::Time::set_timeScale(1.0f);
+  }
 };
-
-// The object's rect on the screen in image rows (top-left origin).
-inline engine::Rect ImageRect(const engine::ui::RectTransform* rect) {
-  engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr);
-  return {r.x, static_cast<float>(engine::Screen::height()) - r.y - r.height, r.width, r.height};
-}
-
-inline int Channel(float c) { return static_cast<int>(c * 255.0f + 0.5f); }
-
-// Pixels inside r that are far from `background`: what was drawn on it.
-inline int InkIn(const engine::Image& image, engine::Rect r, engine::Color background) {
-  const int br = Channel(background.r), bg = Channel(background.g), bb = Channel(background.b);
-  int ink = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-      if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
-      engine::Rgba p = image.at(x, y);
-      if (std::abs(p.r - br) + std::abs(p.g - bg) + std::abs(p.b - bb) > 120) ++ink;
-    }
-  return ink;
-}
 
 // Pixels inside r close to `color`: where that colour was painted.
 inline int PaintedIn(const engine::Image& image, engine::Rect r, engine::Color color) {

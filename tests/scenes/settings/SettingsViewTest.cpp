@@ -18,17 +18,17 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Resources.h"
 #include "scenes/settings/SettingsView.h"
-#include "scenes/startup/ViewKit.h"
-#include "scenes/startup/ViewTestSupport.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "support/TempFolder.h"
+#include "support/ViewTestSupport.h"
 
 namespace {
 
 using engine::GameObject;
 using settingscene::SettingsView;
-using startup::kit::palette::kBlue;
-using startup::kit::palette::kOrange;
-using startup::kit::palette::kPanel;
+using viewkit::palette::kBlue;
+using viewkit::palette::kOrange;
+using viewkit::palette::kPanel;
 using viewtest::ImageRect;
 using viewtest::InkIn;
 

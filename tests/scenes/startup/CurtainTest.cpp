@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "ViewTestSupport.h"
 #include "engine/core/Scene.h"
 #include "scenes/startup/StartupViews.h"
+#include "support/ViewTestSupport.h"
 #include "ui/animevents/AnimEventsLinks.h"
 
 namespace viewtest {

@@ -11,21 +11,21 @@
 #include <memory>
 #include <string>
 
-#include "ViewTestSupport.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "scenes/startup/StartupViews.h"
-#include "scenes/startup/ViewKit.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "support/TempFolder.h"
+#include "support/ViewTestSupport.h"
 
 namespace viewtest {
 namespace {
 
 using engine::GameObject;
-using startup::kit::palette::kGreen;
-using startup::kit::palette::kGrey;
-using startup::kit::palette::kOrange;
-using startup::kit::palette::kPanel;
+using viewkit::palette::kGreen;
+using viewkit::palette::kGrey;
+using viewkit::palette::kOrange;
+using viewkit::palette::kPanel;
 
 class ScreenshotTest : public ViewTest, public ::testing::WithParamInterface<std::string> {
  protected:
@@ -114,7 +114,7 @@ TEST_P(ScreenshotTest, SplashScene) {
   v._TermsOfuse_Arabic->SetActive(arabic());
   engine::Image login = Shoot("splash_login");
   ExpectLabelDrawn(login, v.guestButton, kOrange, "splash_login");
-  ExpectLabelDrawn(login, v.facebookLoginButton, startup::kit::palette::kBlue, "splash_login");
+  ExpectLabelDrawn(login, v.facebookLoginButton, viewkit::palette::kBlue, "splash_login");
 
   v.notificationPopUp->SetActive(true);
   Say(v.notificationTitleText, "updateAvailable");

@@ -19,8 +19,10 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/pause/PauseMenuState.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
+#include "app/settings/SettingScript.h"
 #include "app/splash/ServerDataHandler.h"
 #include "content/paths/AwsConstants.h"
 #include "core/app/FoundationStartup.h"
@@ -37,6 +39,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderPipeline.h"
@@ -95,6 +98,8 @@ class StartupFlowTest : public testing_support::HttpEngineTest {
     SoundManager::ResetForTests();
     MenuSystem::ResetForTests();
     MainMenuState::ResetForTests();
+    SettingScript::ResetForTests();
+    PauseMenuState::ResetForTests();
     ServerDataHandler::ResetForTests();
     SessionHandler::ResetForTests();
     LLUtilities::ServerDateTime::ResetForTests();
@@ -117,6 +122,7 @@ class StartupFlowTest : public testing_support::HttpEngineTest {
     engine::Sprites::ResetForTests();
     engine::Application::ResetForTests();
     engine::InputFeed::ResetForTests();
+    engine::Time::set_timeScale(1.0f);
   }
   void AfterEngineStops() override {
     engine::Painter::SetFontRasterizer(nullptr);

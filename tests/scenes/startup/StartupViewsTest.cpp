@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "ViewTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiDriver.h"
 #include "scenes/startup/StartupViews.h"
+#include "support/ViewTestSupport.h"
 
 namespace viewtest {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
-// Small builders shared by the start-up views: canvases at the game's
-// reference resolution, rect nodes, flat panels, placeholder pictures,
-// localised labels and buttons. Not part of the views' interface.
+// Small builders shared by the views of the scenes (start-up, settings,
+// pause): canvases at the game's reference resolution, rect nodes, flat
+// panels, placeholder pictures, localised labels and buttons. Not part of
+// the views' interface.
 //
 // Positions are canvas units from the parent's centre (y up) unless an anchor
 // says otherwise; the reference screen is 1280 x 720 landscape.
@@ -16,7 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
-namespace startup::kit {
+namespace viewkit {
 
 // Colours of the placeholder look: flat panels, so the labels on them read.
 namespace palette {
@@ -91,4 +92,4 @@ engine::ui::Button* CloseCross(engine::ui::Image* panel);
 engine::Transform* T(engine::Component* c);
 engine::Transform* T(engine::GameObject* go);
 
-}  // namespace startup::kit
+}  // namespace viewkit

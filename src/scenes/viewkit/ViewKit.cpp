@@ -1,10 +1,10 @@
-#include "scenes/startup/ViewKit.h"
+#include "scenes/viewkit/ViewKit.h"
 
 #include "app/localisation/UiLocalize.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 
-namespace startup::kit {
+namespace viewkit {
 
 using engine::GameObject;
 using engine::Transform;
@@ -132,4 +132,4 @@ ui::Button* CloseCross(ui::Image* panel) {
   return PictureButton("CloseButton", T(panel), "Close_X", {64, 64}, {size.x / 2 - 18, size.y / 2 - 18});
 }
 
-}  // namespace startup::kit
+}  // namespace viewkit

@@ -1,7 +1,15 @@
 #pragma once
-// A 1280 x 720 screen with the UI, the text table, the animation receivers
-// and (where the back end is built) the real font rasteriser, in a chosen
-// language; helpers to collect the labels' keys and to look at painted pixels.
+// The screen the scenes' view tests draw on: a 1280 x 720 screen with the UI,
+// the text table, the animation receivers and (where the back end is built)
+// the real font rasteriser, in a chosen language; helpers to collect the
+// labels' keys and to look at painted pixels.
+//
+// Header only. A binary that includes it links the libraries named below
+// (UI, render, animation, audio, localisation, screen host, sound, animation
+// events, saved state) and defines TARVELLO_HAVE_SDL_FONTS when it links the
+// SDL back end.
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -15,7 +23,9 @@
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -34,17 +44,21 @@
 namespace viewtest {
 
 class ViewTest : public testing_support::EngineTest {
+ public:
+  bool hasFont() const { return font_ != nullptr; }
+
+  // Every UiLocalize key below the loaded scenes' roots, active or not.
+  static std::vector<std::string> LocalisedKeys() {
+    std::vector<std::string> keys;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      for (UiLocalize* l : root->GetComponentsInChildren<UiLocalize>(true)) keys.push_back(l->key);
+    return keys;
+  }
+
  protected:
   void SetUpIn(const std::string& language) {
     EngineTest::SetUp();
-    Global::ResetForTests();
-    Localization::ResetForTests();
-    SoundManager::ResetForTests();
-    engine::MethodRegistry::ResetForTests();
-    engine::AnimatorControllers::ResetForTests();
-    engine::RenderPipeline::ResetForTests();
-    engine::Sprites::ResetForTests();
-    MenuSystem::isBackDisabled = false;
+    ResetStatics();
     engine::Screen::SetSize(1280, 720);
     engine::AudioService::Install(engine(), std::make_shared<engine::NullAudioBackend>());
     engine::ui::UiModule::Install();
@@ -61,24 +75,22 @@ class ViewTest : public testing_support::EngineTest {
   void TearDown() override {
     engine_.reset();
     engine::Painter::SetFontRasterizer(nullptr);
-    engine::RenderPipeline::ResetForTests();
-    engine::MethodRegistry::ResetForTests();
-    engine::AnimatorControllers::ResetForTests();
-    SoundManager::ResetForTests();
-    Localization::ResetForTests();
-    Global::ResetForTests();
-    MenuSystem::isBackDisabled = false;
+    ResetStatics();
     EngineTest::TearDown();
   }
 
-  bool hasFont() const { return font_ != nullptr; }
-
-  // Every UiLocalize key below the loaded scenes' roots, active or not.
-  static std::vector<std::string> LocalisedKeys() {
-    std::vector<std::string> keys;
-    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-      for (UiLocalize* l : root->GetComponentsInChildren<UiLocalize>(true)) keys.push_back(l->key);
-    return keys;
+  // The statics a view and its labels touch, put back before and after each
+  // test (the second time with the engine gone). A fixture whose scene
+  // touches more extends it.
+  virtual void ResetStatics() {
+    Global::ResetForTests();
+    Localization::ResetForTests();
+    SoundManager::ResetForTests();
+    engine::MethodRegistry::ResetForTests();
+    engine::AnimatorControllers::ResetForTests();
+    engine::RenderPipeline::ResetForTests();
+    engine::Sprites::ResetForTests();
+    MenuSystem::isBackDisabled = false;
   }
 
   std::shared_ptr<engine::FontRasterizer> font_;
@@ -90,10 +102,11 @@ inline engine::Rect ImageRect(const engine::ui::RectTransform* rect) {
   return {r.x, static_cast<float>(engine::Screen::height()) - r.y - r.height, r.width, r.height};
 }
 
+inline int Channel(float c) { return static_cast<int>(c * 255.0f + 0.5f); }
+
 // Pixels inside r that are far from `background`: what was drawn on it.
 inline int InkIn(const engine::Image& image, engine::Rect r, engine::Color background) {
-  auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
-  const int br = channel(background.r), bg = channel(background.g), bb = channel(background.b);
+  const int br = Channel(background.r), bg = Channel(background.g), bb = Channel(background.b);
   int ink = 0;
   for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
     for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
