@@ -1,0 +1,185 @@
+#pragma once
+// What the customer character asks of the features around it.
+//
+// Each link is installed as an engine service
+// (engine::Engine::Current().SetService<...>(...)) by its owner while the owner
+// exists, looked up at the moment of the call and skipped when absent, as the
+// game skips a manager that is not in the scene. What a missing link counts as
+// is noted on each.
+//
+// The character also uses links other folders declared for the same features:
+// MenuOnBoardingLink (app/menusystem: onBoardingPlaying, read and written),
+// CustomersOnBoardingLink (gameplay/customers/handler: disableTimer, read),
+// CustomersUpgradeLink (the upgrade tip bonus), CustomersDailyQuestLink (the
+// daily quests) and GPAchievementManagerLink (state/experience).
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+class MoveCustomer;
+
+// --- The tutorial ------------------------------------------------------------------------
+
+// The tutorial's per-order flags: which first order started a step.
+enum class OnBoardingOrderFlag {
+  orderedPastaFirstTime,
+  orderedCoffeeFirstTime,
+  orderedGarlicBreadFirstTime,
+  pizzaOrderedFirstTime,
+  pizzaBakeWithOliveTutorial,
+  orderedMashPotatoFirstTime,
+  orderedPorkChopsFirstTime,
+  orderedMacCheeseFirstTime,
+  orderedCornDogFirstTime,
+  orderedSquareCake,
+  orderedGlazedSquareCake,
+};
+
+// The in-game tutorial (OnBoarding.instance), beyond MenuOnBoardingLink and
+// CustomersOnBoardingLink. Steps are named by their InGameBoardingIDs member
+// names ("firstCustomerCameMsg", "superChefLikeGainFtue1" ...). Missing: no
+// step is shown, nothing is held, the previous step has no name.
+class CustomerCharacterOnBoardingLink {
+ public:
+  virtual ~CustomerCharacterOnBoardingLink() = default;
+  // OnBoarding.disableTimer: a step holds the level clock and every customer's
+  // patience clock.
+  virtual void set_disableTimer(bool value) = 0;
+  // OnBoarding.timeBeforeOnBoarding: the game-clock time at which the step began.
+  virtual void set_timeBeforeOnBoarding(float value) = 0;
+  // Sets one of the per-order flags to true.
+  virtual void SetOrderFlag(OnBoardingOrderFlag flag) = 0;
+  // The InGameBoardingIDs member name of OnBoarding.previousBoardingID.
+  virtual std::string previousBoardingIDName() = 0;
+  // OnBoarding.DisplayInGameOnBoarding for the step of that member name.
+  virtual void DisplayInGameOnBoarding(std::string_view stepName) = 0;
+};
+
+// --- The street kitchens ---------------------------------------------------------------------
+
+// The street kitchens, each the singleton of its street's scene.
+enum class StreetKitchen {
+  KitchenManager,
+  PizzaKitchenManager,
+  MaxiconKitchenManager,
+  BakeryKitchenManager,
+  SandwichKitchenManager,
+  AsianKitchenManager,
+  BBQKitchenManager,
+  BreakfastKitchenManager,
+  WaffleKitchenManager,
+  IcecreamKitchenManager,
+  BubbleTeaKitchenManager,
+  FishAndChipsKitchenManager,
+  AlpineKitchenManager,
+  TapasKitchenManager,
+  SpaceStreetKitchenManager,
+  RamenStreetKitchenManager,
+  TacoKitchenManager,
+  TandoorKitchenManager,
+  BrazilKitchenManager,
+  PopcornKitchenManager,
+  DonutStreetKitchenManager,
+  RVFCaribbeanKitchenManager,
+};
+
+// The street kitchens as the customer character reaches them
+// (<Kitchen>.instance). Missing, or a kitchen that is not in the scene: no
+// scale reset and no dust bin.
+class CustomerKitchensLink {
+ public:
+  // customerNumber for the taco kitchen's form that resets every customer.
+  static constexpr int kAllCustomers = -1;
+
+  virtual ~CustomerKitchensLink() = default;
+  // <kitchen>.ResetCustomerOrderScale(customerNumber); kAllCustomers calls the
+  // form without a number.
+  virtual void ResetCustomerOrderScale(StreetKitchen kitchen, int customerNumber) = 0;
+  // <kitchen>.dustbin, whose box collider receives thrown-away items; null when
+  // the kitchen or its dust bin is not there.
+  virtual engine::GameObject* dustbin(StreetKitchen kitchen) = 0;
+};
+
+// The main-beverage dispensers (BeverageManager.instance). Missing: no drink starts.
+class CustomerBeverageLink {
+ public:
+  virtual ~CustomerBeverageLink() = default;
+  virtual void StartNow(int index) = 0;
+};
+
+// --- Level features --------------------------------------------------------------------------
+
+// The in-level booster offer (BoostUIHandler.instance). Missing: no popup, so
+// nothing holds the customers.
+class CustomerBoostPopupLink {
+ public:
+  virtual ~CustomerBoostPopupLink() = default;
+  // The offer's popup object (BoostPopUp); null when the handler has none.
+  virtual engine::GameObject* BoostPopUp() = 0;
+};
+
+// The mission checks (MissionSystemManager.instance). Missing: not checked.
+class CustomerMissionsLink {
+ public:
+  virtual ~CustomerMissionsLink() = default;
+  virtual void CheckMissions() = 0;
+};
+
+// The festival manager (RvfDependencies.RvfManager), beyond LevelFestivalLink.
+// Missing: no juke-box booster, hearts not counted, no kitchen tutorial done.
+class CustomerFestivalLink {
+ public:
+  virtual ~CustomerFestivalLink() = default;
+  // RvfManager.jukeBoxBooster: the juke-box booster runs in this level.
+  virtual bool jukeBoxBooster() = 0;
+  // RvfManager.heartsCollected grows by hearts.
+  virtual void AddHeartsCollected(int hearts) = 0;
+  // RvfManager.RVFUserData.CompletedKitchenOnboarding.
+  virtual int CompletedKitchenOnboarding() = 0;
+};
+
+// A ticketed chef event's controller (SuperChefMaster.Instance,
+// PelbinEventMaster.Instance) with its HUD handler, installed while the
+// controller exists. Missing: no likes are given and no booster animation plays.
+class CustomerChefEventLink {
+ public:
+  virtual ~CustomerChefEventLink() = default;
+  // e_superChefModeType / e_pelbinEventModeType: 0, 1 or 2 for 1x, 2x, 3x.
+  virtual int modeType() = 0;
+  // IncreaseLikeForFoodItemsServed / IncreaseLikeForFoodItemsServedPelbin.
+  virtual void IncreaseLikeForFoodItemsServed(int count) = 0;
+  // superChefUIHandler / pelbinEventUIHandler.PlayVedazaPastryAnimation.
+  virtual void PlayVedazaPastryAnimation(bool play) = 0;
+};
+// The super-chef challenge (SuperChefMaster.Instance).
+class CustomerSuperChefLink : public CustomerChefEventLink {};
+// The Pelbin challenge (PelbinEventMaster.Instance).
+class CustomerPelbinEventLink : public CustomerChefEventLink {};
+
+// --- Special items and special customers --------------------------------------------------
+
+// The character's dessert orders and the festival's special customers and the
+// chef events' strikes: operations of the customer character that the special
+// features provide. Missing: no dessert is shown or drained, no special
+// customer reacts and no strike is taken.
+class CustomerSpecialLink {
+ public:
+  virtual ~CustomerSpecialLink() = default;
+  // Puts the dessert of entry 0 of customer.customerOrderedSpecialItem on show
+  // (the InstantiateBruschetta family, chosen by the entry's itemId).
+  virtual void InstantiateSpecialItem(MoveCustomer& customer) = 0;
+  // The special-item bar's drain; the customer starts it on itself.
+  virtual engine::Routine FillObject(MoveCustomer& customer, float time, float start, float target) = 0;
+  // Removes the customer's dessert order; harmless when there is none.
+  virtual void DestroySpecialItem(MoveCustomer& customer) = 0;
+  // The festival's special-customer tutorial trigger; started on the customer.
+  virtual engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer& customer) = 0;
+  // The indecisive customer's reveal of its held-back order; started on the customer.
+  virtual engine::Routine DoEveryXSeconds(MoveCustomer& customer) = 0;
+  // The chef events' strike for a customer leaving without a like.
+  virtual void PelbinEventStrikeSystem(MoveCustomer& customer) = 0;
+  virtual void SuperChefStrikeSystem(MoveCustomer& customer) = 0;
+};

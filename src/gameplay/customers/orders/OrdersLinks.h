@@ -1,0 +1,66 @@
+#pragma once
+// What order building and the callout art ask of the features built around
+// them.
+//
+// IngredientDetailsLink is a component link: the appliances' IngredientDetails
+// component derives from it, and the callout art finds it on the parts of an
+// item template with GetComponent<...>(). A part without one counts as a part
+// that carries no ingredient.
+//
+// The other links are engine services installed by their owner while it
+// exists, looked up at the moment of the call and skipped when absent; what a
+// missing one counts as is noted on each.
+//
+// Also used, declared by other layers for the same features:
+//  - CustomerOrderLink (gameplay/customers/handler), which order building
+//    answers;
+//  - MoveCustomerLink and ProductDetailsLink (gameplay/customers/handler): the
+//    character's dessert order and the product id of an item template;
+//  - UpgradeManagerLink (state/experience): the number of the street's
+//    ingredient records, for one diagnostic line of the taco street;
+//  - Game::spriteDict (content/bundles): the street bundles' sprites by name.
+
+#include <optional>
+
+#include "engine/core/Component.h"
+
+// The part of a kitchen item that names its ingredient (IngredientDetails): ID
+// is an Ingredients constant, -1 for a plate, tray or pot part, -2 for the
+// oriental street's chopsticks; on the festival street its own ids 0 to 6.
+class IngredientDetailsLink : public engine::Behaviour {
+ public:
+  int ID = 0;
+};
+
+// The player's upgrade levels (UpgradeManager.ingredientUpgardePerCity,
+// applianceUpgradePerCity and productUpgradePerCity), each record's
+// upgradeLevel as saved, with no game mode applied; nothing when the street
+// has no such record. Missing link or record: level 0, and a product's
+// highest level counts as 3.
+class CalloutUpgradeLink {
+ public:
+  virtual ~CalloutUpgradeLink() = default;
+  virtual std::optional<int> ingredientUpgradeLevel(int street, int index) = 0;
+  virtual std::optional<int> applianceUpgradeLevel(int street, int index) = 0;
+  virtual std::optional<int> productUpgradeLevel(int street, int index) = 0;
+  // productUpgradePerCity[street].productUpgrade[index].maxUpgradeLevel.
+  virtual std::optional<int> productMaxUpgradeLevel(int street, int index) = 0;
+};
+
+// The festival manager (RvfDependencies.RvfManager), beyond LevelFestivalLink.
+// Missing: phase 0.
+class CalloutFestivalLink {
+ public:
+  virtual ~CalloutFestivalLink() = default;
+  // The festival phase being played (0 to 3), which picks the festival
+  // truck's art.
+  virtual int CurrentSeletedPhase() = 0;
+};
+
+// The Brazil street's kitchen (BrazilKitchenManager.instance). Missing: level 0.
+class CalloutBrazilKitchenLink {
+ public:
+  virtual ~CalloutBrazilKitchenLink() = default;
+  // The kitchen's current feijoada level, the index of porkDishSprite.fejioadaServing.
+  virtual int fejioadaLevel() = 0;
+};
