@@ -3,6 +3,8 @@
 #include "core/app/FoundationStartup.h"
 #include "core/app/GameEntryPoint.h"
 #include "engine/core/Engine.h"
+#include "gameplay/customers/character/CustomerCharacterPrefab.h"
+#include "gameplay/customers/special/CustomerSpecials.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/startup/StartupScenes.h"
 #include "state/global/Global.h"
@@ -20,6 +22,11 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene(
       "Boot", [] { engine::GameObject::Create("GameEntryPoint")->AddComponent<Corvane::Games::ZQ::GameEntryPoint>(); });
   demo::RegisterDemoScene();
+
+  // What every street scene's level uses: the customer characters and their
+  // special orders.
+  RegisterCustomerCharacterPrefabs();
+  CustomerSpecials::Install();
 
   // A brand-new player's first level is played on the first street. A build
   // without that street has no demo level: the loading scene then marks the
