@@ -1,0 +1,64 @@
+#pragma once
+// What the plate record asks of the features built around it. Each owner
+// installs its link as an engine service
+// (engine::Engine::Current().SetService<...>(...)) while it exists; the plate
+// looks it up at the moment of the call and skips it when absent. What a
+// missing one counts as is noted on each.
+//
+// Also used, declared by other layers: IngredientDetailsLink
+// (gameplay/customers/orders), the ingredient id of a plate piece; the
+// customer handler's item templates (gameplay/customers/handler); the sound
+// manager (ui/sound).
+
+#include <vector>
+
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The upgrade catalogues (UpgradeManager.ingredientUpgardePerCity and
+// applianceUpgradePerCity by street id; RVFUpgradeManager's festival truck
+// tables). Each record as stored, its upgradeLevel the level bought, with no
+// game mode applied. Missing link or record: null, and the plate counts the
+// price, capacity or time it would have read as 0.
+class PlateUpgradeLink {
+ public:
+  virtual ~PlateUpgradeLink() = default;
+  // ingredientUpgardePerCity[street].ingredientUpgrade[entry].
+  virtual const IngredientUpgrade* ingredientUpgrade(int street, int entry) = 0;
+  // applianceUpgradePerCity[street].applianceUpgrade[entry].
+  virtual const ApplianceUpgrade* applianceUpgrade(int street, int entry) = 0;
+  // rvfApplianceUpgradePerCity[0].rvfApplianceUpgrade[entry], the festival
+  // truck's appliances (the same fields as a street's).
+  virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) = 0;
+};
+
+// The barbecue street's kitchen (BBQKitchenManager). Missing: not told.
+class PlateBBQKitchenLink {
+ public:
+  virtual ~PlateBBQKitchenLink() = default;
+  // A macaroni-and-cheese or corn-dog plate was emptied: the kitchen looks
+  // at its appetizer plates again.
+  virtual void set_dontCheckForAppetizer(bool value) = 0;
+};
+
+// The ramen street's kitchen (RamenStreetKitchenManager). Missing: not told,
+// and no tray pictures are restored.
+class PlateRamenKitchenLink {
+ public:
+  virtual ~PlateRamenKitchenLink() = default;
+  // A gyoza or takoyaki plate was emptied.
+  virtual void set_dontCheckForAppetizer(bool value) = 0;
+  // The kitchen's side trays (tray); the plates restore the first two.
+  virtual std::vector<engine::GameObject*> tray() = 0;
+};
+
+// The festival truck's kitchen (RVFCaribbeanKitchenManager). Missing: not told.
+class PlateFestivalKitchenLink {
+ public:
+  virtual ~PlateFestivalKitchenLink() = default;
+  // An appetizer plate was emptied.
+  virtual void set_dontCheckForAppetizer(bool value) = 0;
+};
