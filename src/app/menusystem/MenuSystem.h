@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "app/menusystem/MenuState.h"
-#include "state/snapshot/ResetData.h"
 #include "app/menusystem/StateID.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -36,9 +35,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "state/global/Global.h"
 #include "state/snapshot/PBGameData.h"
+#include "state/snapshot/ResetData.h"
 
 class MenuSystemHostLinks;
+
+class MenuStarCollectStatusLink;
 
 class MenuSystem : public engine::Behaviour {
   TRV_COMPONENT(MenuSystem, "MenuSystem")
@@ -195,6 +198,13 @@ class MenuSystem : public engine::Behaviour {
   // The device reports some network. Asked at each call; no request is made.
   static bool CheckInternetConnection();
   static bool HasConnection();
+
+  // The limited-time-event report of a level left unfinished (the app quits,
+  // or the player leaves from the pause screen): Global's event fields, then
+  // the Firebase event n_limited_time_event.
+  static void SendLimitedEventAbandon(Global::LimitedTypeEventName event, int milestone, int level);
+  // The highest star-collect milestone collected (3, 2 or 1), 0 for none.
+  static int StarCollectMilestone(MenuStarCollectStatusLink& stars);
   // The timed request to the time service (GET "/services/index.php", 5 s):
   // clears ConnectionCheck::isInternetConnectionChecked, sets it again when the
   // request has ended, and sets isOnlinePlayer. Started by its callers as a

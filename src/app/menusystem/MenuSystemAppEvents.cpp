@@ -283,29 +283,19 @@ void MenuSystem::ReportAbandonedLevel() {
   auto* session = Find<MenuGameManagerLink>();
 
   if (challengeOn || Global::isSuperChefGameMode || starTimer) {
-    auto abandon = [](Global::LimitedTypeEventName event, int milestone, int level) {
-      Global::limitedTypeEventName = event;
-      Global::event_status = std::string("Playing_Level_Abandon");
-      Global::mileStone_cleared = milestone;
-      Global::event_result = "null";
-      Global::firebase_analytics_level = level;
-      SendFirebaseEvent(MenuAnalyticsEvent::n_limited_time_event);
-    };
     if (challengeOn) {
-      abandon(Global::LimitedTypeEventName::Carnival, 0, (session ? session->challangeLevelNumber() : 0) + 1);
+      SendLimitedEventAbandon(Global::LimitedTypeEventName::Carnival, 0,
+                              (session ? session->challangeLevelNumber() : 0) + 1);
     } else if (starTimer) {
-      const int milestone = stars->MilestoneRewardCollected(3)   ? 3
-                            : stars->MilestoneRewardCollected(2) ? 2
-                            : stars->MilestoneRewardCollected(1) ? 1
-                                                                 : 0;
-      abandon(Global::LimitedTypeEventName::StarHaul, milestone, Global::levelNoForAnalytics());
+      SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul, StarCollectMilestone(*stars),
+                              Global::levelNoForAnalytics());
     }
     if (Global::isSuperChefGameMode) {
       const int milestone = Global::SuperChefMilestone3Collected()   ? 3
                             : Global::SuperChefMilestone2Collected() ? 2
                             : Global::SuperChefMilestone1Collected() ? 1
                                                                      : 0;
-      abandon(Global::LimitedTypeEventName::SuperChef, milestone, Global::superChefLevelNo());
+      SendLimitedEventAbandon(Global::LimitedTypeEventName::SuperChef, milestone, Global::superChefLevelNo());
     }
     return;
   }
@@ -313,4 +303,20 @@ void MenuSystem::ReportAbandonedLevel() {
   Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
   if (auto* viz = Find<MenuVIZLink>()) viz->Track_LevelComplete_Event();
+}
+
+void MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName event, int milestone, int level) {
+  Global::limitedTypeEventName = event;
+  Global::event_status = std::string("Playing_Level_Abandon");
+  Global::mileStone_cleared = milestone;
+  Global::event_result = "null";
+  Global::firebase_analytics_level = level;
+  SendFirebaseEvent(MenuAnalyticsEvent::n_limited_time_event);
+}
+
+int MenuSystem::StarCollectMilestone(MenuStarCollectStatusLink& stars) {
+  if (stars.MilestoneRewardCollected(3)) return 3;
+  if (stars.MilestoneRewardCollected(2)) return 2;
+  if (stars.MilestoneRewardCollected(1)) return 1;
+  return 0;
 }

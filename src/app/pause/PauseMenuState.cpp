@@ -530,22 +530,12 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   auto* session = Link<MenuGameManagerLink>();
 
   if (limited) {
-    auto limitedEvent = [](Global::LimitedTypeEventName event, int milestone, int level) {
-      Global::limitedTypeEventName = event;
-      Global::event_status = std::string("Playing_Level_Abandon");
-      Global::mileStone_cleared = milestone;
-      Global::event_result = "null";
-      Global::firebase_analytics_level = level;
-      SendFirebaseEvent(MenuAnalyticsEvent::n_limited_time_event);
-    };
     if (challenge) {
-      limitedEvent(Global::LimitedTypeEventName::Carnival, 0, (session ? session->challangeLevelNumber() : 0) + 1);
+      MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::Carnival, 0,
+                                          (session ? session->challangeLevelNumber() : 0) + 1);
     } else if (starTimer) {
-      const int milestone = stars->MilestoneRewardCollected(3)   ? 3
-                            : stars->MilestoneRewardCollected(2) ? 2
-                            : stars->MilestoneRewardCollected(1) ? 1
-                                                                 : 0;
-      limitedEvent(Global::LimitedTypeEventName::StarHaul, milestone, Global::levelNoForAnalytics());
+      MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul, MenuSystem::StarCollectMilestone(*stars),
+                                          Global::levelNoForAnalytics());
     }
     // A super-chef level alone reports nothing here.
     return;
