@@ -1,0 +1,289 @@
+#include "gameplay/level/boosters/BoostUIHandler.h"
+
+#include <string>
+
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/text/Format.h"
+#include "gameplay/level/boosters/BoostersCommon.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameLinks.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/GameManagerLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
+
+// What the level session and the level screen ask of the offer, served while
+// the handler is registered.
+class BoostUIHandlerService final : public GameManagerBoostLink, public InGameBoostLink {
+ public:
+  explicit BoostUIHandlerService(BoostUIHandler* owner) : owner_(owner) {}
+  void EnableBoostPopUp() override {
+    if (owner_) owner_->EnableBoostPopUp();
+  }
+  engine::GameObject* BoostPopUp() override { return owner_ ? owner_->BoostPopUp.get() : nullptr; }
+  void DisableBoostPopUp() override {
+    if (owner_) owner_->DisableBoostPopUp();
+  }
+
+ private:
+  engine::Ref<BoostUIHandler> owner_;
+};
+
+namespace {
+
+template <class T>
+T* Find() {
+  return engine::FindCurrentService<T>();
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+  if (label) label->set_text(text);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+bool IsPlayButtonClicked() {
+  auto* statics = Find<MenuCityMapStaticsLink>();
+  return statics && statics->isPlayButtonClicked();
+}
+
+void FlyGems(const engine::Ref<engine::GameObject>& from, const engine::Ref<engine::GameObject>& to) {
+  GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
+  if (!flights || !from || !to) return;
+  flights->GenerateGolds(BoostUIHandler::kGemFlightSize, from->transform()->position(), to->transform()->position());
+}
+
+void RefreshTreasury() {
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ registration
+
+BoostUIHandler* BoostUIHandler::instance() {
+  if (!_instance) _instance = engine::FindObjectOfType<BoostUIHandler>();
+  return _instance.get();
+}
+
+void BoostUIHandler::ResetForTests() { _instance = nullptr; }
+
+bool BoostUIHandler::isBoosterInfoTextShown() { return engine::PlayerPrefs::GetInt(kInfoTextShownKey, 0) == 1; }
+
+void BoostUIHandler::set_isBoosterInfoTextShown(bool value) {
+  engine::PlayerPrefs::SetInt(kInfoTextShownKey, value ? 1 : 0);
+}
+
+void BoostUIHandler::Awake() {
+  if (_instance && _instance.get() != this) {
+    engine::Destroy(this);
+    return;
+  }
+  _instance = this;
+  service_.service = std::make_shared<BoostUIHandlerService>(this);
+  engine::Engine& e = engine::Engine::Current();
+  e.SetService<GameManagerBoostLink>(std::shared_ptr<GameManagerBoostLink>(service_.service, service_.service.get()));
+  e.SetService<InGameBoostLink>(std::shared_ptr<InGameBoostLink>(service_.service, service_.service.get()));
+}
+
+void BoostUIHandler::OnDestroy() {
+  if (service_.service) {
+    if (engine::Engine* e = engine::Engine::TryCurrent()) {
+      BoostUIHandlerService* mine = service_.service.get();
+      if (e->FindService<GameManagerBoostLink>() == mine) e->RemoveService<GameManagerBoostLink>();
+      if (e->FindService<InGameBoostLink>() == mine) e->RemoveService<InGameBoostLink>();
+    }
+    service_.service.reset();
+  }
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void BoostUIHandler::OnApplicationQuit() { _instance = nullptr; }
+
+// ------------------------------------------------------------------ the offer
+
+void BoostUIHandler::EnableBoostPopUp() {
+  if (!isBoosterInfoTextShown()) {
+    SetShown(BoostInfoText, true);
+    set_isBoosterInfoTextShown(true);
+  }
+  engine::Time::set_timeScale(0.0f);
+  boosters::SetSoundEffectsEnabled(false);
+  SetShown(BoostPopUp, true);
+}
+
+void BoostUIHandler::UpdateBoostUI() {
+  SetText(comboPriceText, std::to_string(comboTimeBoostprice));
+  SetText(BoostCCountTxt, Localization::ReplaceLocalize("getBoosts", "[]", std::to_string(comboTimeBoostCount)));
+  SetText(BoostOCountTxt, Localization::Get("youHave") + std::to_string(GameManager::TB()));
+  if (!BoostOBuyButton) return;
+  BoostOBuyButton->onClick.RemoveAllListeners();
+  if (GameManager::TB() < 1) {
+    SetText(boostPriceText, std::to_string(oneTimeBoostPrice));
+    SetText(BoostOBuyButtonTxt, Localization::Get("get"));
+    SetShown(BoostOCost, true);
+    BoostOBuyButton->onClick.AddListener(engine::Delegate<>::Bind(this, &BoostUIHandler::BuyOneTimeBooster));
+  } else {
+    SetText(BoostOBuyButtonTxt, Localization::Get("use"));
+    SetShown(BoostOCost, false);
+    BoostOBuyButton->onClick.AddListener(engine::Delegate<>::Bind(this, &BoostUIHandler::UseOneTimeBooster));
+  }
+}
+
+void BoostUIHandler::UseOneTimeBooster() {
+  boosters::PlayButtonTap();
+  if (GameManager::TB() < 1) return;
+  StartClosing(Payment::Booster);
+}
+
+void BoostUIHandler::BuyOneTimeBooster() {
+  if (GameManager::TG() < oneTimeBoostPrice) {
+    boosters::OpenGemStore(oneTimeBoostPrice, true);
+  } else if (!closing()) {
+    FlyGems(gemHUD, useButton);
+    StartClosing(Payment::Gems);
+  }
+  boosters::PlayButtonTap();
+}
+
+void BoostUIHandler::BuyComboTimeBooster() {
+  if (GameManager::TG() < comboTimeBoostprice) {
+    boosters::OpenGemStore(comboTimeBoostprice, false);
+  } else {
+    GameManager::set_TG(GameManager::TG() - comboTimeBoostprice);
+    GameManager::set_TB(GameManager::TB() + comboTimeBoostCount);
+    PlayerExperience::IncreaseXPForSourceAndSync();
+    RecordSink("booster.combo_time.", comboTimeBoostprice);
+    RefreshTreasury();
+    UpdateBoostUI();
+    FlyGems(gemHUD, getButton);
+  }
+  boosters::PlayButtonTap();
+}
+
+void BoostUIHandler::UseBooster() { StartClosing(Payment::None); }
+
+void BoostUIHandler::OnClickInfoText() {
+  boosters::PlayButtonTap();
+  if (BoostInfoText) BoostInfoText->SetActive(!BoostInfoText->activeSelf());
+}
+
+void BoostUIHandler::DisableBoostPopUp() {
+  boosters::PlayButtonTap();
+  // A booster still waiting to be applied is not: the player chose to end the level.
+  if (closing()) StopCoroutine(closing_);
+  engine::Time::set_timeScale(1.0f);
+  SetShown(BoostPopUp, false);
+  if (GameManager* manager = GameManager::instance()) manager->ShowResultSreen(manager->customersWentForShowResult);
+}
+
+engine::Routine BoostUIHandler::closeBoosterPopUp() { return Close(Payment::None); }
+
+void BoostUIHandler::StartClosing(Payment payment) {
+  if (closing()) {
+    engine::Log::Info("[Booster] a booster is already being applied; the tap is ignored");
+    return;
+  }
+  closing_ = StartCoroutine(Close(payment));
+}
+
+engine::Routine BoostUIHandler::Close(Payment payment) {
+  engine::Time::set_timeScale(1.0f);
+  const int boostersLeft = GameManager::TB() - (payment == Payment::Booster ? 1 : 0);
+  co_yield engine::WaitForSeconds(boostersLeft < 1 ? kCloseWaitLastBooster : kCloseWait);
+  GameManager* manager = GameManager::instance();
+  if (!manager || manager->timeRemaining >= 0.0f || manager->allCustDone) {
+    engine::Log::Info("[Booster] the level is no longer out of time; no booster is applied and nothing is taken");
+    co_return;
+  }
+  if (!Charge(payment)) co_return;
+  LevelData::levelTimer += boostTime;
+  GameManager::canGoInside = true;
+  SetShown(BoostPopUp, false);
+}
+
+bool BoostUIHandler::Charge(Payment payment) {
+  switch (payment) {
+    case Payment::None:
+      return true;
+    case Payment::Booster:
+      if (GameManager::TB() < 1) {
+        engine::Log::Warning("[Booster] no booster is left to apply");
+        return false;
+      }
+      GameManager::set_TB(GameManager::TB() - 1);
+      return true;
+    case Payment::Gems:
+      if (GameManager::TG() < oneTimeBoostPrice) {
+        engine::Log::Warning("[Booster] the gems for the booster are no longer there");
+        return false;
+      }
+      GameManager::set_TG(GameManager::TG() - oneTimeBoostPrice);
+      PlayerExperience::IncreaseXPForSourceAndSync();
+      RecordSink("booster.one_time.", oneTimeBoostPrice);
+      RefreshTreasury();
+      return true;
+  }
+  return false;
+}
+
+void BoostUIHandler::RecordSink(const char* kind, int price) {
+  const int street = Global::cityID;
+  Global::sinkType = "Booster Purchase";
+  Global::pcSunk = std::to_string(price);
+  Global::gcSunk = "0";
+  Global::gcSunkDouble = 0;
+  Global::pcSunkDouble = price;
+  Global::itemCurrentUpgradeLevel = 0;
+  auto* names = Find<LevelCityNamesLink>();
+  const std::string cityName = (names ? names->cityNamesForAnalytics(street) : std::nullopt).value_or("");
+  Global::upgradeName = cityName + " Lev" + std::to_string(Global::levelNumber);
+  const bool challenge = street >= 0 && street < static_cast<int>(Global::isChallangeUnlocked.size()) &&
+                         street < static_cast<int>(Global::isChallengeEnabled.size()) &&
+                         Global::isChallangeUnlocked[static_cast<size_t>(street)] &&
+                         Global::isChallengeEnabled[static_cast<size_t>(street)] && !IsPlayButtonClicked();
+  const int level = challenge ? Global::challangeLevelNumber : Global::levelNumber;
+  auto* analytics = Find<LevelAnalyticsLink>();
+  Global::currencySunkNameForSwrve = std::string(kind) + (analytics ? analytics->GetCityNameBasedOnID(street) : "") +
+                                     ".level_" + engine::Format("{0:00}", level);
+  if (auto* events = Find<AnalyticsManagerLink>()) events->SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
+}
+
+// ------------------------------------------------------------------ the popup's own component
+
+void BoostPopupEvent::OnEnable() {
+  BoostUIHandler* handler = BoostUIHandler::instance();
+  if (!handler) return;
+  if (handler->BoostCBuyButton) {
+    handler->BoostCBuyButton->onClick.AddListener([] {
+      if (BoostUIHandler* h = BoostUIHandler::instance()) h->BuyComboTimeBooster();
+    });
+  }
+  handler->UpdateBoostUI();
+  if (auto* inGame = Find<MenuInGameLink>()) boosters::SetShownWithParent(inGame->inGameHUD(), false);
+  if (auto* cityMap = Find<MenuCitySelectionLink>()) boosters::SetShownWithParent(cityMap->menuHUD(), true);
+}
+
+void BoostPopupEvent::OnDisable() {
+  boosters::SetSoundEffectsEnabled(true);
+  BoostUIHandler* handler = BoostUIHandler::instance();
+  if (handler) {
+    SetShown(handler->BoostInfoText, false);
+    if (handler->BoostCBuyButton) handler->BoostCBuyButton->onClick.RemoveAllListeners();
+    if (handler->BoostOBuyButton) handler->BoostOBuyButton->onClick.RemoveAllListeners();
+  }
+  if (auto* inGame = Find<MenuInGameLink>()) boosters::SetShownWithParent(inGame->inGameHUD(), true);
+  if (auto* cityMap = Find<MenuCitySelectionLink>()) boosters::SetShownWithParent(cityMap->menuHUD(), false);
+}

@@ -1,0 +1,62 @@
+#include "gameplay/level/boosters/BoostersCommon.h"
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/sound/SoundManager.h"
+
+namespace boosters {
+
+void SetSoundEffectsEnabled(bool enabled) {
+  if (!Global::isSfxOn()) return;
+  SoundManager* sound = SoundManager::instance();
+  if (!sound) return;
+  for (engine::AudioSource* source : sound->GetSFXAudioSources()) source->set_enabled(enabled);
+}
+
+void SetShownWithParent(engine::GameObject* go, bool shown) {
+  if (!engine::IsAlive(go)) return;
+  go->SetActive(shown);
+  if (engine::Transform* parent = go->transform()->parent()) parent->gameObject()->SetActive(shown);
+}
+
+void SetLevelMapHudShown(bool shown) {
+  auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();
+  engine::GameObject* hud = levelMap ? levelMap->menuHUD() : nullptr;
+  if (!engine::IsAlive(hud)) return;
+  SetShownWithParent(hud, shown);
+  if (hud->transform()->childCount() > 0) hud->transform()->GetChild(0)->gameObject()->SetActive(shown);
+}
+
+bool IsFestivalStreet() { return Global::cityID > GameManager::kLastNormalStreet; }
+
+bool InGameScreenIsCurrent() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::InGameState;
+}
+
+void OpenGemStore(int price, bool allowMiniStore) {
+  if (allowMiniStore) {
+    Global::packType = PackType::GemsPack;
+    Global::amountNeeded = price - GameManagerWallet::TG();
+    auto* mini = engine::FindCurrentService<MainMenuMiniStoreLink>();
+    if (mini && mini->IsMiniStoreEnabled()) {
+      mini->DisplayMiniStore();
+      return;
+    }
+  }
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
+  if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(1);
+}
+
+void PlayButtonTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+}  // namespace boosters

@@ -1,0 +1,25 @@
+#pragma once
+// Steps both level-end offers share. Internal to the boosters library.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace boosters {
+
+// Sound effects stay silent while an offer holds the level (the sound manager's
+// own sources are switched off and on); nothing while effects are switched off.
+void SetSoundEffectsEnabled(bool enabled);
+// Shows or hides an object together with its parent.
+void SetShownWithParent(engine::GameObject* go, bool shown);
+// The level map's menu HUD (with its parent and first child), shown over the
+// festival street's level while an offer is open.
+void SetLevelMapHudShown(bool shown);
+bool IsFestivalStreet();
+bool InGameScreenIsCurrent();
+// Not enough gems: the missing amount is noted for the store's pack choice and
+// the in-level mini store (or, switched off, the store) opens.
+void OpenGemStore(int price, bool allowMiniStore);
+void PlayButtonTap();
+
+}  // namespace boosters

@@ -1,0 +1,238 @@
+#include "gameplay/level/boosters/ExtraTimeBooster.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/text/Format.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/boosters/BoostersCommon.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameLinks.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/GameManagerLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+
+// What the level session, the level screen and the screen host ask of the
+// booster, served while it is the scene's booster.
+class ExtraTimeBoosterService final : public GameManagerExtraTimeBoosterLink,
+                                      public GameManagerEtbSettingsLink,
+                                      public MenuExtraTimeBoosterLink,
+                                      public InGameExtraTimeBoosterLink {
+ public:
+  explicit ExtraTimeBoosterService(ExtraTimeBooster* owner) : owner_(owner) {}
+  void OpenExtraTimeBoosterPopUp() override {
+    ExtraTimeBoosterUI* ui = owner_ ? owner_->extraTimeBoosterUI.get() : nullptr;
+    if (ui) {
+      ui->OpenExtraTimeBoosterPopUp();
+    } else if (GameManager* manager = GameManager::instance()) {
+      // No popup to show: the level ends as if the offer had been refused.
+      manager->ShowResultSreen(manager->customersWentForShowResult);
+    }
+  }
+  bool enableFeature() override { return EtbFirebaseData::Saved().enableFeature; }
+  engine::GameObject* boosterMainPopUp() override {
+    ExtraTimeBoosterUI* ui = owner_ ? owner_->extraTimeBoosterUI.get() : nullptr;
+    return ui ? ui->boosterMainPopUp.get() : nullptr;
+  }
+  void CloseExtraTimeBoosterPopUp() override {
+    if (ExtraTimeBoosterUI* ui = owner_ ? owner_->extraTimeBoosterUI.get() : nullptr) ui->CloseExtraTimeBoosterPopUp();
+  }
+
+ private:
+  engine::Ref<ExtraTimeBooster> owner_;
+};
+
+namespace {
+
+template <class T>
+T* Find() {
+  return engine::FindCurrentService<T>();
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+void ShowInGameHud() {
+  if (MenuSystem* host = MenuSystem::instance()) host->DisplayInGameHUDAndDisableMenuHUD();
+}
+
+void HandToResult() {
+  if (GameManager* manager = GameManager::instance()) manager->ShowResultSreen(manager->customersWentForShowResult);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the remote record
+
+EtbFirebaseData EtbFirebaseData::Saved() {
+  const std::string text = engine::PlayerPrefs::GetString(kPreferenceKey);
+  if (text.empty()) return {};
+  return engine::FromJsonOrDefault<EtbFirebaseData>(text);
+}
+
+// ------------------------------------------------------------------ the popup
+
+void ExtraTimeBoosterUI::OpenExtraTimeBoosterPopUp() {
+  if (canIncreaseSeenValueETBooster) {
+    shouldOpenPopUp = shouldOpenBoosterPopUp();
+    ++boosterSeenValue;
+  } else {
+    shouldOpenPopUp = true;
+  }
+  const EtbFirebaseData record = EtbFirebaseData::Saved();
+  gemCost = record.gemCost;
+  if (!shouldOpenPopUp) {
+    HandToResult();
+    return;
+  }
+  if (boosters::IsFestivalStreet() && boosters::InGameScreenIsCurrent()) boosters::SetLevelMapHudShown(true);
+  engine::Time::set_timeScale(0.0f);
+  boosters::SetSoundEffectsEnabled(false);
+  if (boosterPopUpGemCostText) boosterPopUpGemCostText->set_text(std::to_string(gemCost));
+  SetShown(boosterMainPopUp, true);
+  if (MenuSystem* host = MenuSystem::instance()) host->DisplayMenuHUDAndDisableInGameHUD();
+}
+
+bool ExtraTimeBoosterUI::shouldOpenBoosterPopUp() {
+  try {
+    const EtbFirebaseData data = EtbFirebaseData::Saved();
+    engine::Log::Warning(
+        engine::Format("CETB:: Global.cityID  : {0} >> etbFirebaseData  : {1}", Global::cityID, engine::ToJson(data)));
+    if (!data.enableFeature) return boosterSeenValue < kDefaultOffers;
+    engine::Log::Warning("CETB:: Going to check forAllCities");
+    if (!data.forAllCities) {
+      engine::Log::Warning("CETB:: Going to check enableForCities");
+      const auto& cities = data.enableForCities;
+      if (std::find(cities.begin(), cities.end(), Global::cityID) == cities.end())
+        return boosterSeenValue < kDefaultOffers;
+    }
+    return boosterSeenValue < data.usePerLevel;
+  } catch (const std::exception& e) {
+    engine::Log::Warning(engine::Format("Exception checking customized ETB  : {0}", e.what()));
+    return boosterSeenValue < kDefaultOffers;
+  }
+}
+
+void ExtraTimeBoosterUI::UseExtraTimeBooster() {
+  boosters::PlayButtonTap();
+  if (GameManager::TG() < gemCost) {
+    boosters::OpenGemStore(gemCost, true);
+    return;
+  }
+  ExtraTimeBooster* booster = ExtraTimeBooster::Instance.get();
+  if (!booster) {
+    engine::Log::Error("[ExtraTimeBooster] the level has no extra-time booster; nothing is bought");
+    return;
+  }
+  if (boosters::IsFestivalStreet() && boosters::InGameScreenIsCurrent()) boosters::SetLevelMapHudShown(false);
+  GameManager::set_TG(GameManager::TG() - gemCost);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  booster->AddCustomerAndTime();
+  GameManager::canGoInside = true;
+
+  Global::gcSunkDouble = 0;
+  Global::pcSunkDouble = gemCost;
+  Global::sinkType = "Booster Purchase";
+  Global::upgradeName = "Extra_Time_Booster";
+  auto* statics = Find<MenuCityMapStaticsLink>();
+  Global::playing_level_type = statics && statics->isPlayButtonClicked() ? "Normal Level" : "Carnival Challenge Level";
+  if (auto* events = Find<AnalyticsManagerLink>()) events->SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
+  Global::item_cost_coin = 0;
+  Global::item_cost_gem = gemCost;
+  if (auto* analytics = Find<LevelAnalyticsLink>()) analytics->CheckSunktypeforItemPurchase();
+  Global::itemPurchaseType = Global::ItemPurchaseType::ETBooster;
+  Global::item_name = "ExtraTime Booster";
+  Global::item_upgrade_level = 0;
+  if (auto* firebase = Find<MenuAnalyticsLink>()) firebase->SendFirebaseEvent(LevelAnalyticsEvent::n_item_purchase);
+}
+
+void ExtraTimeBoosterUI::CloseExtraTimeBoosterPopUp() {
+  boosters::PlayButtonTap();
+  SetShown(boosterMainPopUp, false);
+  ShowInGameHud();
+  if (!dailyChallengeManager) dailyChallengeManager = ::DependencyResolver::Resolve<DailyChallengeManagerLevelLink>();
+  if (dailyChallengeManager && dailyChallengeManager->IsUnlockConditionMet() &&
+      dailyChallengeManager->IsBonusKcashWithdrawn()) {
+    // Its go-back button opens the offer again.
+    if (auto* views = Find<DailyChallengeLevelUILink>()) views->ShowConfirmationScreen();
+    return;
+  }
+  if (!boosters::IsFestivalStreet()) {
+    engine::Time::set_timeScale(1.0f);
+    boosters::SetSoundEffectsEnabled(true);
+    HandToResult();
+    return;
+  }
+  // The festival's level-exit popup keeps the level held; its no and close
+  // buttons open this offer again.
+  if (boosters::InGameScreenIsCurrent()) boosters::SetLevelMapHudShown(false);
+  if (auto* festival = Find<LevelRvfUiLink>()) festival->OpenLevelExitScreenPopup(true);
+}
+
+// ------------------------------------------------------------------ the booster
+
+bool ExtraTimeBooster::IsExtraTimeBoosterUsed() { return Instance && Instance->isExtraTimeBoosterUsed; }
+
+void ExtraTimeBooster::set_IsExtraTimeBoosterUsed(bool value) {
+  if (Instance) Instance->isExtraTimeBoosterUsed = value;
+}
+
+void ExtraTimeBooster::AddCustomerAndTime() {
+  engine::Log::Info("AddCustomerAndTime");
+  engine::Time::set_timeScale(1.0f);
+  boosters::SetSoundEffectsEnabled(true);
+  LevelData::levelTimer += kExtraSeconds;
+  GameManager::canGoInside = true;
+  if (extraTimeBoosterUI) SetShown(extraTimeBoosterUI->boosterMainPopUp, false);
+  ShowInGameHud();
+  engine::Log::Info("AddCustomerAndTime Pt 2");
+  if (CustomerHandler* customers = CustomerHandler::instance()) customers->AddCustomerForExtraTimeBooster();
+  set_IsExtraTimeBoosterUsed(true);
+}
+
+void ExtraTimeBooster::Awake() {
+  if (Instance && Instance.get() != this) {
+    engine::Destroy(this);
+    return;
+  }
+  Instance = this;
+  service_.service = std::make_shared<ExtraTimeBoosterService>(this);
+  engine::Engine& e = engine::Engine::Current();
+  e.SetService<GameManagerExtraTimeBoosterLink>(
+      std::shared_ptr<GameManagerExtraTimeBoosterLink>(service_.service, service_.service.get()));
+  e.SetService<GameManagerEtbSettingsLink>(
+      std::shared_ptr<GameManagerEtbSettingsLink>(service_.service, service_.service.get()));
+  e.SetService<MenuExtraTimeBoosterLink>(
+      std::shared_ptr<MenuExtraTimeBoosterLink>(service_.service, service_.service.get()));
+  e.SetService<InGameExtraTimeBoosterLink>(
+      std::shared_ptr<InGameExtraTimeBoosterLink>(service_.service, service_.service.get()));
+}
+
+void ExtraTimeBooster::OnDestroy() {
+  if (service_.service) {
+    if (engine::Engine* e = engine::Engine::TryCurrent()) {
+      ExtraTimeBoosterService* mine = service_.service.get();
+      if (e->FindService<GameManagerExtraTimeBoosterLink>() == mine)
+        e->RemoveService<GameManagerExtraTimeBoosterLink>();
+      if (e->FindService<GameManagerEtbSettingsLink>() == mine) e->RemoveService<GameManagerEtbSettingsLink>();
+      if (e->FindService<MenuExtraTimeBoosterLink>() == mine) e->RemoveService<MenuExtraTimeBoosterLink>();
+      if (e->FindService<InGameExtraTimeBoosterLink>() == mine) e->RemoveService<InGameExtraTimeBoosterLink>();
+    }
+    service_.service.reset();
+  }
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void ExtraTimeBooster::OnApplicationQuit() { Instance = nullptr; }

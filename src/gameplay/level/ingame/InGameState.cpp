@@ -1,0 +1,599 @@
+#include "gameplay/level/ingame/InGameState.h"
+
+#include <string>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/settings/SettingsLinks.h"
+#include "app/shells/ShellsLinks.h"
+#include "app/splash/ServerDataHandler.h"
+#include "core/net/NetworkSignals.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameStateDetail.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/GameManagerLinks.h"
+#include "gameplay/level/sprites/StreetSpriteBinder.h"
+
+using engine::GameObject;
+using namespace ingame_detail;
+
+// What other layers ask of the level screen, served while it is the scene's one.
+class InGameHostLinks final : public MenuInGameLink,
+                              public PauseInGameLink,
+                              public SettingsInGameLink,
+                              public GameManagerInGameLink,
+                              public LevelResultHandOverInGameLink {
+ public:
+  explicit InGameHostLinks(InGameState* screen) : screen_(screen) {}
+  GameObject* inGameHUD() override { return screen_ ? screen_->inGameHUD.get() : nullptr; }
+  GameObject* bgOverlay() override { return screen_ ? screen_->bgOverlay.get() : nullptr; }
+  void OnClickPauseButton() override {
+    if (screen_) screen_->OnClickPauseButton();
+  }
+  GameObject* gamePlay() override { return screen_ ? screen_->gamePlay.get() : nullptr; }
+  GameObject* superChefInGameHUD() override { return screen_ ? screen_->superChefInGameHUD.get() : nullptr; }
+  GameObject* inGameGameplayHUD() override { return screen_ ? screen_->inGameGameplayHUD.get() : nullptr; }
+  GameObject* goldTicketEnable() override { return screen_ ? screen_->goldTicketEnable.get() : nullptr; }
+  engine::ui::Selectable* pauseButton() override {
+    GameObject* button = screen_ ? screen_->pauseBtn.get() : nullptr;
+    return engine::IsAlive(button) ? button->GetComponent<engine::ui::Button>() : nullptr;
+  }
+  GameObject* missionButton() override { return screen_ ? screen_->missionButton.get() : nullptr; }
+
+ private:
+  engine::Ref<InGameState> screen_;
+};
+
+namespace ingame_detail {
+
+bool TutorialPlaying() {
+  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  return tutorial && tutorial->onBoardingPlaying();
+}
+
+void MarkTutorialPlaying() {
+  if (auto* tutorial = Link<MainMenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
+}
+
+void ShowTutorialStep(int id) {
+  if (auto* tutorial = Link<MainMenuOnBoardingLink>()) tutorial->DisplayInGameOnBoarding(id);
+}
+
+bool SeasonalMode() {
+  auto* seasonal = Link<MenuSeasonalEventLink>();
+  return seasonal && seasonal->IsSeasonalEventClicked() == 1;
+}
+
+bool IsSeasonalEventRunning() {
+  auto* seasonal = Link<MenuSeasonalEventLink>();
+  return seasonal && seasonal->isSeasonalEventRunning();
+}
+
+bool IsDemoLevel() { return ServerDataHandler::OpenDemoLevel(); }
+
+}  // namespace ingame_detail
+
+namespace {
+
+using Hub = Vessik::Core::SignalSystem::SignalManager;
+
+constexpr int kPastaStreet = 0;
+constexpr int kBarbecueStreet = 6;
+constexpr int kWaffleStreet = 8;
+constexpr int kRamenStreet = 15;
+// Streets whose kitchen has a dust bin that the refill popup switches back on.
+constexpr int kLastStreetWithDustBin = 19;
+
+GameObject* ExtraTimePopup() {
+  auto* booster = Link<MenuExtraTimeBoosterLink>();
+  return booster ? booster->boosterMainPopUp() : nullptr;
+}
+bool ExtraTimePopupShown() { return IsShown(ExtraTimePopup()); }
+
+GameObject* BoostPopup() {
+  auto* boost = Link<InGameBoostLink>();
+  return boost ? boost->BoostPopUp() : nullptr;
+}
+bool BoostPopupShown() { return IsShown(BoostPopup()); }
+
+bool LeagueExtraTimePopupShown() {
+  auto* league = Link<MenuLeaderboardBoosterLink>();
+  return league && IsShown(league->ExtraTimeboosterPopup());
+}
+bool LeagueQuitPopupShown() {
+  auto* league = Link<MenuLeaderboardBoosterLink>();
+  return league && IsShown(league->QuitPopup());
+}
+
+// The chef events refuse the pause while one of their popups has just closed.
+// Only the masters present take part; without any the pause is allowed.
+bool ChefEventsRefusePause() {
+  auto* superChef = Link<PauseSuperChefLink>();
+  auto* pelbin = Link<PausePelbinEventLink>();
+  if (!superChef && !pelbin) return false;
+  const bool allowed = (superChef && superChef->shoudShowPause()) || (pelbin && pelbin->shoudShowPause());
+  return !allowed;
+}
+
+// A dessert stock that has run out: the unlock condition of the street holds
+// and its count is below 1. Nothing for a street without a refillable dessert.
+bool DessertRunOut(int street) {
+  switch (street) {
+    case 0:
+      return Global::SI_2_Count() < 1;
+    case 1:
+      return Global::ChocolateTruffleCount() < 1;
+    case 2:
+      return Global::ChurrosCount() < 1;
+    case 3:
+      return Global::DonutCount() < 1;
+    case 4:
+      return Global::CookiesCount() < 1;
+    case 5:
+      return Global::AsianPuddingCount() < 1;
+    case 6:
+      return Global::BBQKeyLimePieCount() < 1;
+    case 7:
+      return Global::BreakfastDanishPastryUnlock() == 1 && Global::BreakfastDanishPastryCount() < 1;
+    case 9:
+      return Global::CakePopUnlock() != 0 && Global::CakePopCount() < 1;
+    case 10:
+      return Global::BubbleTeaFortuneCookiesUnlock() != 0 && Global::BubbleTeaFortuneCookiesCount() < 1;
+    case 11:
+      return Global::FishAndChipsCherryTratUnlock() != 0 && Global::FishAndChipsCherryTratCount() < 1;
+    case 12:
+      return Global::AlpineBlackForestCakeUnlocked() != 0 && Global::AlpineBlackForestCakeCount() < 1;
+    case 13:
+      return Global::IsTapasTresLechesCakeUnlock() != 0 && Global::TapasTresLechesCakeCount() < 1;
+    case 14:
+      return Global::TessaractChurrosUnlocked() != 0 && Global::TessaractChurrosCount() < 1;
+    case 15:
+      return Global::RamenMochiUnlock() != 0 && Global::RamenMochiCount() < 1;
+    case 16:
+      return Global::TacoFlanCount() < 1;
+    case 17:
+      return Global::TandoorHalwaCount() < 1;
+    case 20:
+      return Global::DonutStCheesecakeBarsUnlock() != 0 && Global::DonutStCheesecakeBarsCount() < 1;
+    default:
+      return false;
+  }
+}
+
+void UnmuteEffectsWhenOn() {
+  if (!Global::isSfxOn()) return;
+  if (SoundManager* sound = SoundManager::instance()) sound->MuteAllSFXFromList(false);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ registration
+
+void RegisterInGameStateMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<InGameState>("SceneDisplay", &InGameState::SceneDisplay);
+  MethodRegistry::Register<InGameState>("OnClickPauseButton", &InGameState::OnClickPauseButton);
+  MethodRegistry::Register<InGameState>("OnClickMissionButton", &InGameState::OnClickMissionButton);
+  MethodRegistry::Register<InGameState>("EnableRefillPlusButton", &InGameState::EnableRefillPlusButton);
+  MethodRegistry::Register<InGameState>("DisableRefillPopupNotPurchased", &InGameState::DisableRefillPopupNotPurchased);
+  MethodRegistry::Register<InGameState>("ChangeCanvasPosition", &InGameState::ChangeCanvasPosition);
+  MethodRegistry::Register<InGameState>("ComputeSize", &InGameState::ComputeSize);
+  MethodRegistry::Register<InGameState>("CopyToClipboard", &InGameState::CopyToClipboard);
+  MethodRegistry::Register<InGameState>("OnBack", &InGameState::OnBack);
+}
+
+InGameState* InGameState::instance() {
+  if (!_instance) _instance = engine::FindObjectOfType<InGameState>(true);
+  return _instance.get();
+}
+
+void InGameState::ResetForTests() {
+  isPlayerPlaying = false;
+  isFromGamePlay = false;
+  _instance = nullptr;
+}
+
+InGameState::InGameState() { stateID = StateID::InGameState; }
+
+// ------------------------------------------------------------------ life cycle
+
+void InGameState::Awake() {
+  if (_instance && _instance.get() != this) {
+    engine::Destroy(this);
+    return;
+  }
+  _instance = this;
+  RegisterInGameStateMethods();
+  // Its back-key check and the level preparation wait for OnEnter.
+  set_enabled(false);
+  stateID = StateID::InGameState;
+  SetShown(customerHandler.get(), false);
+  SetShown(gameManager.get(), false);
+  dailyChallengeLiveOpsManager = ::DependencyResolver::Resolve<DailyChallengeLiveOpsInGameLink>();
+  if (dailyChallengeLiveOpsManager) dailyChallengeLiveOpsData = dailyChallengeLiveOpsManager->LiveOpsData();
+  InstallLinks();
+}
+
+void InGameState::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
+}
+
+void InGameState::OnDestroy() {
+  RemoveLinks();
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void InGameState::OnApplicationQuit() { _instance = nullptr; }
+
+void InGameState::InstallLinks() {
+  links_.links = std::make_shared<InGameHostLinks>(this);
+  engine::Engine& e = engine::Engine::Current();
+  e.SetService<MenuInGameLink>(links_.links);
+  e.SetService<PauseInGameLink>(links_.links);
+  e.SetService<SettingsInGameLink>(links_.links);
+  e.SetService<GameManagerInGameLink>(links_.links);
+  e.SetService<LevelResultHandOverInGameLink>(links_.links);
+}
+
+void InGameState::RemoveLinks() {
+  if (!links_.links) return;
+  if (engine::Engine* e = engine::Engine::TryCurrent()) {
+    InGameHostLinks* mine = links_.links.get();
+    if (e->FindService<MenuInGameLink>() == mine) e->RemoveService<MenuInGameLink>();
+    if (e->FindService<PauseInGameLink>() == mine) e->RemoveService<PauseInGameLink>();
+    if (e->FindService<SettingsInGameLink>() == mine) e->RemoveService<SettingsInGameLink>();
+    if (e->FindService<GameManagerInGameLink>() == mine) e->RemoveService<GameManagerInGameLink>();
+    if (e->FindService<LevelResultHandOverInGameLink>() == mine) e->RemoveService<LevelResultHandOverInGameLink>();
+  }
+  links_.links.reset();
+}
+
+// ------------------------------------------------------------------ entry
+
+void InGameState::OnEnter() {
+  if (GameManager* session = GameManager::instance()) session->canEndLevel = false;
+  Hub::Me().Fire(OnPauseNetworkCheckSignal{true});
+  engine::Input::set_multiTouchEnabled(false);
+
+  const int street = Street();
+  Global::dishBurnTime = Global::isSuperChefGameMode ? Global::superChefModeBurnTime : Global::normalModeBurnTime;
+  if (street < kFestivalStreet) {
+    if (auto* cityMap = Link<InGameCityMapLink>()) cityMap->set_LastPlayedCityID(street);
+  }
+  if (Global::isPelbinEventGameMode) Global::dishBurnTime = Global::pelbinEventModeBurnTime;
+
+  isPlayerPlaying = true;
+  MenuSystem::isLevelClicked = false;
+
+  EnableRefillPlusButton();
+  ComputeSize();
+  Global::isGrillEmptyFor5Sec = false;
+
+  ShowTicketDisplay();
+
+  if (ChefMode() || !Global::isMissionOnBoardingDone() || !Global::isAchievementOnBoardingDone()) {
+    SetShown(missionButton.get(), false);
+    if (street == kWaffleStreet && SuperChefNoBurnIndicatorIMG) SuperChefNoBurnIndicatorIMG->set_enabled(false);
+  }
+
+  set_enabled(true);
+  Global::isGamePlayState = true;
+  SetShown(gamePlay.get(), true);
+
+  HandleDailyChallengeAPICall();
+  PrepareHud();
+
+  if (auto* collectables = Link<PauseCollectablesLink>()) {
+    GameObject* flights = collectables->parentObj();
+    if (engine::IsAlive(flights) && flights->transform()->childCount() > 0 && !flights->activeSelf())
+      flights->SetActive(true);
+  }
+  UnmuteEffectsWhenOn();
+
+  if (!ChefMode()) {
+    if (!Global::isPastaOnBoardingDone() && !Global::isCoffeeOnBoardingDone()) MarkTutorialPlaying();
+    DecideStreetTutorial();
+    if (street < kFestivalStreet) {
+      if (auto* missions = Link<InGameAchievementsLink>()) {
+        missions->UpdateUI();
+        missions->SetQuestUI();
+      }
+    }
+    Global::earnedXP = Global::totalXPEarned();
+    if (IsDemoLevel()) {
+      SetShown(pauseBtn.get(), false);
+      SetShown(missionButton.get(), false);
+    }
+  }
+
+  if (Global::isPelbinEventGameMode && street == 3) {
+    if (!Global::PelbinEventHeartLossBoardingDone()) MarkTutorialPlaying();
+    if (Global::PelbinEventLevelNo() == 2 && !Global::isPelbinSecondOrderOnBoardingDone()) MarkTutorialPlaying();
+  }
+
+  HandleExtraTimePopupsOnEntry();
+}
+
+void InGameState::ShowTicketDisplay() {
+  GameObject* ticket = engine::IsAlive(TicketHUD.get()) && TicketHUD->transform()->childCount() > 0
+                           ? TicketHUD->transform()->GetChild(0)->gameObject()
+                           : nullptr;
+  auto swapToTicket = [&] {
+    if (engine::IsAlive(StarHUD.get())) {
+      for (int i = 0; i < StarHUD->transform()->childCount(); ++i)
+        StarHUD->transform()->GetChild(i)->gameObject()->SetActive(false);
+    }
+    SetShown(ticket, true);
+  };
+
+  if (LevelData::IsChallengeEnabled()) {
+    swapToTicket();
+  } else if (IsShown(ticket)) {
+    ticket->SetActive(false);
+  }
+
+  if (SeasonalMode()) {
+    swapToTicket();
+    auto* sprites = Link<InGameEventSpritesLink>();
+    auto setTicket = [&](const engine::Ref<GameObject>& target, const std::string& name) {
+      if (!engine::IsAlive(target.get())) return;
+      if (auto* image = target->GetComponent<engine::ui::Image>())
+        image->set_sprite(sprites ? sprites->spriteDictForEvent(name) : nullptr);
+    };
+    setTicket(goldTicketDisable, SeasonalEventTicketGreyName);
+    setTicket(goldTicketEnable, SeasonalEventTicketName);
+  }
+}
+
+void InGameState::PrepareHud() {
+  auto* cityMap = Link<MenuCitySelectionLink>();
+  if (!BoostPopupShown()) {
+    SetShownWithParent(inGameHUD.get(), true);
+    if (ChefMode()) {
+      SetShownWithParent(superChefInGameHUD.get(), true);
+      if (SuperChefNoBurnIndicatorIMG) {
+        const bool on = Global::isNoBurnBoosterOn || Global::isNoBurnBoosterOnForPelbin;
+        SuperChefNoBurnIndicatorIMG->set_sprite(on ? SuperChefNoBurnOnIndicator : SuperChefNoBurnOffIndicator);
+      }
+    } else {
+      SetShownWithParent(inGameGameplayHUD.get(), true);
+    }
+    if (cityMap) SetShownWithParent(cityMap->menuHUD(), false);
+  } else if (cityMap) {
+    SetShownWithParent(cityMap->menuHUD(), true);
+  }
+}
+
+void InGameState::HandleExtraTimePopupsOnEntry() {
+  if (!ExtraTimePopupShown() && !LeagueExtraTimePopupShown()) return;
+  MenuSystem* host = MenuSystem::instance();
+  if (Street() >= kFestivalStreet && host && host->currentStateID == StateID::InGameState) {
+    if (auto* levelMap = Link<MenuLevelSelectionLink>()) {
+      GameObject* hud = levelMap->menuHUD();
+      SetShownWithParent(hud, true);
+      if (engine::IsAlive(hud) && hud->transform()->childCount() > 0)
+        hud->transform()->GetChild(0)->gameObject()->SetActive(true);
+    }
+  }
+  if (host) host->DisplayMenuHUDAndDisableInGameHUD();
+  engine::Time::set_timeScale(0.0f);
+}
+
+// ------------------------------------------------------------------ exit
+
+void InGameState::OnExit() {
+  engine::Input::set_multiTouchEnabled(true);
+  set_enabled(false);
+  Global::isGamePlayState = false;
+  SetShownWithParent(inGameHUD.get(), false);
+  SetShownWithParent(ChefMode() ? superChefInGameHUD.get() : inGameGameplayHUD.get(), false);
+}
+
+// ------------------------------------------------------------------ back key
+
+void InGameState::OnBack() {
+  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  const bool playing = tutorial && tutorial->onBoardingPlaying();
+  if (playing && tutorial->currentBoardingID() == kLevelResultHandOnBoarding) {
+    if (auto* result = Link<InGameLevelResultLink>()) result->ExitInGame();
+  }
+  if (MenuSystem::isBackDisabled) return;
+
+  if (playing) {
+    auto* steps = Link<InGameOnBoardingLink>();
+    if (steps && steps->onBoardingIsSkippable()) {
+      Global::isTapped = true;
+      return;
+    }
+  }
+
+  if (MainMenuState* menu = MainMenuState::instance()) {
+    if (IsShown(menu->notificationPopUp.get())) {
+      menu->DisableNotificationPopUp();
+      return;
+    }
+    if (IsShownInHierarchy(menu->textPopUp.get())) {
+      menu->textPopUp->SetActive(false);
+      if (menu->popupText) menu->popupText->set_text("");
+      if (!BoostPopupShown()) engine::Time::set_timeScale(1.0f);
+      UnmuteEffectsWhenOn();
+      return;
+    }
+  }
+
+  if (auto* miniStore = Link<ShellsMiniStoreLink>()) {
+    if (Link<MenuExtraTimeBoosterLink>()) {
+      if (ExtraTimePopupShown() && miniStore->IsShown()) {
+        PlayTap();
+        miniStore->DisableMiniStore(true);
+        return;
+      }
+    } else if (miniStore->IsShown()) {
+      PlayTap();
+      miniStore->DisableMiniStore(true);
+      engine::Time::set_timeScale(1.0f);
+      return;
+    }
+  }
+
+  if (auto* ltd = Link<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) {
+    ltd->DisablePopup();
+    return;
+  }
+  if (BoostPopupShown()) {
+    PlayTap();
+    if (auto* boost = Link<InGameBoostLink>()) boost->DisableBoostPopUp();
+    return;
+  }
+  if (ExtraTimePopupShown()) {
+    PlayTap();
+    if (auto* booster = Link<InGameExtraTimeBoosterLink>()) booster->CloseExtraTimeBoosterPopUp();
+    return;
+  }
+  if (LeagueExtraTimePopupShown()) {
+    PlayTap();
+    if (auto* league = Link<InGameLeagueBoosterLink>()) league->DisableExtratimeBooster();
+    return;
+  }
+  if (LeagueQuitPopupShown()) {
+    PlayTap();
+    if (auto* league = Link<InGameLeagueBoosterLink>()) league->DisableQuitePopup();
+    return;
+  }
+  if (IsShown(refillPopup.get())) {
+    DisableRefillPopupNotPurchased();
+    return;
+  }
+
+  if (PauseRefused()) return;
+  OnClickPauseButton();
+}
+
+// The last step of the back key: the reasons not to pause, in the game's
+// order (the partner's and the festival's popups take the key when they can).
+bool InGameState::PauseRefused() {
+  if (IsDemoLevel()) return true;
+  if (auto* partner = Link<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return true;
+  if (IsShownInHierarchy(bgOverlay.get())) return true;
+  if (GameManager* session = GameManager::instance(); session && !session->isInterruptable) return true;
+  if (ChefEventsRefusePause()) return true;
+  if (auto* festival = Link<PauseRvfUiLink>(); festival && festival->OnBack()) return true;
+  return false;
+}
+
+// ------------------------------------------------------------------ buttons
+
+void InGameState::OnClickPauseButton() {
+  if (auto* superChef = Link<MenuSuperChefLink>(); superChef && IsShown(superChef->superChef_ExtraLifePurchasePopUp()))
+    return;
+  if (ExtraTimePopupShown() || TutorialPlaying()) return;
+
+  const int street = Street();
+  if (street == kBarbecueStreet || street == kRamenStreet) {
+    if (SoundManager* sound = SoundManager::instance()) sound->StopBBQBG();
+  }
+  PlayTap();
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::PauseMenuState, true);
+}
+
+void InGameState::OnClickMissionButton() {
+  if (TutorialPlaying()) {
+    auto* steps = Link<PauseOnBoardingLink>();
+    const std::string step = steps ? steps->currentBoardingIDName() : std::string();
+    const bool missionStep = step.find("achievement") != std::string::npos && step.find("mission") != std::string::npos;
+    if (!missionStep) {
+      PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+      return;
+    }
+  }
+  PlayTap();
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::AchievementState, true);
+  if (Global::shouldActivateQuestForPlayer()) {
+    Global::questSourceScreen = "InGame";
+    Global::questFTUE = false;
+    Global::questNotification = false;
+  }
+}
+
+void InGameState::EnableRefillPlusButton() {
+  const int street = Street();
+  if (DessertRunOut(street) && engine::IsAlive(refillSpecialItem2.get()) && !refillSpecialItem2->activeSelf())
+    refillSpecialItem2->SetActive(true);
+  // The pasta street's layout depends on the plus button's place.
+  if (street == kPastaStreet) ComputeSize();
+}
+
+void InGameState::DisableRefillPopupNotPurchased() {
+  SetShown(refillPopup.get(), false);
+  EnableRefillPlusButton();
+  const int street = Street();
+  if (street >= 0 && street <= kLastStreetWithDustBin) {
+    if (auto* kitchen = Link<InGameKitchenLink>()) kitchen->EnableDustBinCollider();
+  }
+}
+
+// ------------------------------------------------------------------ partner daily challenge
+
+void InGameState::HandleDailyChallengeAPICall() {
+  if (!dailyChallengeLiveOpsData) return;
+  if (!dailyChallengeLiveOpsData->isActive) {
+    engine::Log::Info("[Daily Challenge] Kill Switch is enabled for Daily Challenge");
+    return;
+  }
+  std::shared_ptr<DailyChallengeManagerInGameLink> manager =
+      ::DependencyResolver::Resolve<DailyChallengeManagerInGameLink>();
+  if (!manager) return;
+  const bool inProgress = manager->isTransactionInProgress();
+  const bool started = manager->isKGenAPIInitiated();
+  if (!inProgress && !started && manager->IsLevelRewardable()) {
+    // Set before the call: it is the only guard against a second one.
+    manager->set_isKGenAPIInitiated(true);
+    manager->SaveProgression(true);
+    if (auto* api = Link<InGamePartnerApiLink>()) api->PerformChallenge();
+    return;
+  }
+  engine::Log::Info(std::string("[Daily Challenge] isKGenAPIInitiated - ") + TrueFalse(started) +
+                    "\n isAnyTransactionInProgress - " + TrueFalse(inProgress) + "\n IsLevelRewardable - " +
+                    TrueFalse(manager->IsLevelRewardable()));
+}
+
+// ------------------------------------------------------------------ small helpers
+
+engine::Routine InGameState::ShowInfoCollectHeartOnboarding() {
+  co_yield engine::WaitForSeconds(kHeartTipWait);
+  engine::Time::set_timeScale(0.0f);
+  ShowTutorialStep(kCaribbeanCollectHearts);
+}
+
+void InGameState::ChangeCanvasPosition() {
+  if (!go_ChristmasDecoration) return;
+  engine::Vector3 p = go_ChristmasDecoration->localPosition();
+  p.y = 6.0f;
+  go_ChristmasDecoration->set_localPosition(p);
+}
+
+void InGameState::SceneDisplay() {
+  if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(1);
+}
+
+// ------------------------------------------------------------------ street art
+
+engine::Routine InGameState::AssignSprites() { return StreetSpriteBinder::AssignSprites(this, &missingSprites); }
+
+engine::SpritePtr InGameState::GetSpriteFromBundle(int cityId, const std::string& key) {
+  if (cityId < 0 || cityId > kLastNormalStreet) {
+    missingSprites.push_back(StreetSpriteBinder::MissingKeyLine(key));
+    return nullptr;
+  }
+  return StreetSpriteBinder::GetSpriteFromBundle(cityId, key, missingSprites);
+}

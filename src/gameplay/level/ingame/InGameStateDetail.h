@@ -1,0 +1,66 @@
+#pragma once
+// Small helpers shared by the level screen's source files. Not part of its
+// interface.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+namespace ingame_detail {
+
+template <class T>
+T* Link() {
+  return engine::FindCurrentService<T>();
+}
+
+inline bool IsShown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+inline bool IsShownInHierarchy(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+
+inline void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+inline engine::GameObject* ParentOf(const engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->parentObject() : nullptr;
+}
+
+// A view shown and hidden together with its parent.
+inline void SetShownWithParent(engine::GameObject* go, bool on) {
+  if (!engine::IsAlive(go)) return;
+  SetShown(ParentOf(go), on);
+  go->SetActive(on);
+}
+
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+inline void PlayTap() { PlaySfx(SoundState::SFX_BUTTON_TAP); }
+
+inline int Street() { return Global::cityID; }
+inline bool ChefMode() { return Global::isSuperChefGameMode || Global::isPelbinEventGameMode; }
+
+// Per-street tables have one entry per street 0 to 23; a street outside them
+// reads as unset.
+inline int StreetCount(const std::vector<int>& counts, int street) {
+  return street >= 0 && street < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(street)] : 0;
+}
+
+inline const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+// The tutorial's shared flags (MainMenuOnBoardingLink).
+bool TutorialPlaying();
+void MarkTutorialPlaying();
+void ShowTutorialStep(int id);
+
+// Seasonal mode: a seasonal-event level is being played.
+bool SeasonalMode();
+bool IsSeasonalEventRunning();
+bool IsDemoLevel();
+
+}  // namespace ingame_detail

@@ -1,0 +1,259 @@
+// Fitting a street to the screen: the main camera's orthographic size from a
+// table keyed by the screen's ratio and the street, and the tapping hands of a
+// few tutorial steps of the first two streets.
+//
+// The ratio key is compared as exact text, so "1.6" (exactly 16:10) and
+// "1.60" (a little wider) are different keys; the table grew one device at a
+// time and is kept as the game has it.
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/ingame/InGameStateDetail.h"
+
+using engine::GameObject;
+using namespace ingame_detail;
+
+namespace ingame_layout {
+
+std::string RatioKey(float width, float height) {
+  if (!(width > 0.0f) || !(height > 0.0f)) return {};
+  const float ratio = width / height;
+  char buffer[32];
+  // Shortest text that reads back as the same float, with a decimal point.
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), ratio, std::chars_format::fixed);
+  if (error != std::errc()) return {};
+  std::string text(buffer, end);
+  return text.size() >= 4 ? text.substr(0, 4) : text;
+}
+
+namespace {
+
+bool In(int street, std::initializer_list<int> streets) {
+  for (int s : streets)
+    if (s == street) return true;
+  return false;
+}
+
+// Street 20 has a table of its own; a key it lacks gives 5.
+float Street20Size(const std::string& key) {
+  static const std::map<std::string, float> table = {{"1.5", 7.0f},  {"1.60", 6.5f},  {"1.33", 7.9f}, {"1.70", 6.2f},
+                                                     {"1.66", 6.4f}, {"1.6", 6.5f},   {"1.77", 5.9f}, {"2.05", 5.2f},
+                                                     {"1.52", 7.0f}, {"1.19", 8.8f},  {"1.24", 8.4f}, {"1.20", 8.6f},
+                                                     {"2", 5.4f},    {"2.45", 4.64f}, {"1.16", 8.25f}};
+  auto found = table.find(key);
+  return found != table.end() ? found->second : 5.0f;
+}
+
+struct Fit {
+  std::optional<float> size;
+  bool lift = false;
+};
+
+// The rules in the game's order; each later one overrides an earlier one.
+Fit Rules(const std::string& k, int street) {
+  Fit fit;
+  auto set = [&fit](float v) { fit.size = v; };
+
+  // 1. The space street's own sizes.
+  if (street == 14) {
+    static const std::map<std::string, float> space = {{"1.5", 6.5f},  {"1.60", 6.3f}, {"1.77", 6.0f}, {"1.33", 7.5f},
+                                                       {"1.70", 5.8f}, {"1.66", 6.0f}, {"1.6", 6.2f},  {"1.42", 6.9f},
+                                                       {"2.05", 5.5f}, {"2.16", 5.2f}, {"2.22", 5.1f}};
+    auto found = space.find(k);
+    set(found != space.end() ? found->second : 5.6f);
+  }
+
+  // 2. The first key group that matches; the space street only where named.
+  const bool space = street == 14;
+  if (k == "1.5" || k == "1.50") {
+    if (!space) set(street == 12 ? 6.3f : 5.9f);
+  } else if (k == "1.60" || k == "1.59") {
+    if (!space) set(street == 12 ? 6.0f : 5.6f);
+  } else if (k == "1.77") {
+    if (!space) set(5.3f);
+  } else if (k == "1.33") {
+    if (!space) set(6.65f);
+  } else if (k == "1.70") {
+    if (!space) set(5.2f);
+  } else if (k == "1.66") {
+    if (!space) set(street == 12 ? 5.6f : 5.3f);
+  } else if (k == "1.6") {
+    if (!space) set(In(street, {12, 16}) ? 6.0f : 5.6f);
+  } else if (k == "1.42") {
+    if (!space) set(6.5f);
+  } else if (k == "2.05") {
+    if (street == 5) set(5.5f);
+    if (street == 12) set(5.55f);
+  } else if (k == "2.16") {
+    if (street == 5) set(5.0f);
+    if (street == 12) set(5.1f);
+    if (space) {
+      set(5.22f);
+      fit.lift = true;
+    }
+  } else if (k == "2.22") {
+    if (In(street, {5, 12})) set(5.1f);
+  } else if (k == "2.09") {
+    if (street == 12) set(5.4f);
+  }
+
+  // 3. Rules for every street.
+  if (k == "2.09") {
+    if (space) {
+      set(5.22f);
+      fit.lift = true;
+    }
+    if (street == 5) set(5.2f);
+  }
+  if (k == "1.52") set(6.1f);
+  if (k == "1.66" && street == 19) set(6.5f);
+  if (k == "1.19" || k == "1.24") set(In(street, {11, 12, 14, 19}) ? 7.3f : 6.8f);
+  if (k == "2.45") {
+    set(4.64f);
+  } else if (k == "1.16") {
+    set(street == 5 ? 7.5f : In(street, {14, 11, 12, 16}) ? 7.8f : 7.22f);
+  }
+
+  // 4. The donut street's own table decides.
+  if (street == 20) set(Street20Size(k));
+
+  // 5. Last, one key of the oriental street.
+  if (k == "2.14" && street == 5) set(5.0f);
+  return fit;
+}
+
+}  // namespace
+
+std::optional<float> CameraSize(const std::string& key, int street) { return Rules(key, street).size; }
+bool LiftsPlayField(const std::string& key, int street) { return Rules(key, street).lift; }
+
+}  // namespace ingame_layout
+
+namespace {
+
+// InGameBoardingIDs of the steps whose tapping hands are placed here.
+constexpr int kYouCanServeCheeseCake = 32;
+constexpr int kServingCheeseCakeIsOptional = 33;
+constexpr int kYouGotCheeseCakeFree = 34;
+constexpr int kRanOutOfCheeseCakes = 35;
+constexpr int kTapOnWhiteSauce = 70;
+constexpr int kTapOnWhiteSauceAgain = 78;
+constexpr int kRoundPizzatapOnTheBaseMsg = 92;
+constexpr int kChickenWingsCookingMsg = 101;
+constexpr int kPizzaInAdvanceBakeMsg = 103;
+constexpr int kTomatoSaucePizzaBaseSelectMsg = 112;
+
+constexpr const char* kRightHand = "Tapping_Hand_Right";
+constexpr const char* kLeftHand = "Tapping_Hand_Left";
+
+// The play field's parent is lifted this far on the space street's widest screens.
+constexpr engine::Vector3 kPlayFieldLift{0.0f, 0.3f, 0.0f};
+
+GameObject* ShownStep(int id) {
+  auto* steps = Link<InGameOnBoardingLink>();
+  GameObject* step = steps ? steps->inGameOnBoardingObj(id) : nullptr;
+  return engine::IsAlive(step) && step->activeSelf() ? step : nullptr;
+}
+
+// The first shown step of ids, or null.
+GameObject* FirstShown(const std::vector<int>& ids) {
+  for (int id : ids)
+    if (GameObject* step = ShownStep(id)) return step;
+  return nullptr;
+}
+
+void PlaceHand(GameObject* step, const char* hand, engine::Vector2 at) {
+  if (!step) return;
+  engine::Transform* child = step->transform()->Find(hand);
+  if (!child) return;
+  if (auto* rect = child->gameObject()->GetComponent<engine::ui::RectTransform>()) rect->set_anchoredPosition(at);
+}
+
+struct PastaHands {
+  std::vector<int> whiteSauce;  // steps for the right hand, first shown wins
+  engine::Vector2 right;
+  std::vector<int> cheeseCake;  // then these for the left hand
+  engine::Vector2 left;
+};
+
+std::optional<PastaHands> PastaHandsFor(const std::string& k) {
+  const std::vector<int> kAllCakes = {kYouCanServeCheeseCake, kServingCheeseCakeIsOptional, kYouGotCheeseCakeFree,
+                                      kRanOutOfCheeseCakes};
+  const std::vector<int> kBothSauces = {kTapOnWhiteSauce, kTapOnWhiteSauceAgain};
+  if (k == "1.5" || k == "1.50") return PastaHands{kBothSauces, {350, -70}, kAllCakes, {57, 45}};
+  if (k == "1.60" || k == "1.59") return PastaHands{kBothSauces, {350, -70}, kAllCakes, {62, 34}};
+  if (k == "1.77")
+    return PastaHands{kBothSauces,
+                      {335, -70},
+                      {kYouCanServeCheeseCake, kServingCheeseCakeIsOptional, kYouGotCheeseCakeFree},
+                      {74, 20}};
+  // On 4:3 the second white-sauce step keeps its hand.
+  if (k == "1.33") return PastaHands{{kTapOnWhiteSauce}, {360, -70}, kAllCakes, {56, 81}};
+  if (k == "1.70") return PastaHands{kBothSauces, {350, -70}, kAllCakes, {55, 14}};
+  if (k == "1.66") return PastaHands{kBothSauces, {350, -70}, kAllCakes, {56, 23.2f}};
+  if (k == "1.6") return PastaHands{kBothSauces, {360, -70}, kAllCakes, {56, 23.2f}};
+  if (k == "1.42") return PastaHands{kBothSauces, {56, 81}, kAllCakes, {56, 81}};
+  return std::nullopt;
+}
+
+}  // namespace
+
+void InGameState::ComputeSize() {
+  targetHeight = static_cast<float>(engine::Screen::height());
+  targetWidth = static_cast<float>(engine::Screen::width());
+  const std::string key = ingame_layout::RatioKey(targetWidth, targetHeight);
+  if (key.empty()) {
+    engine::Log::Warning("[InGameState] The screen has no size; the layout is left as it is");
+    return;
+  }
+
+  const int street = Street();
+  if (engine::Camera* camera = engine::Camera::main()) {
+    if (std::optional<float> size = ingame_layout::CameraSize(key, street)) camera->orthographicSize = *size;
+  }
+  if (ingame_layout::LiftsPlayField(key, street) && engine::IsAlive(gamePlay.get())) {
+    if (engine::Transform* field = gamePlay->transform()->parent()) field->set_localPosition(kPlayFieldLift);
+  }
+  PlaceTutorialHands(key);
+}
+
+void InGameState::PlaceTutorialHands(const std::string& k) {
+  const int street = Street();
+  if (street == 0) {
+    if (k == "1.77") {
+      // Both white-sauce hands, each on its own.
+      PlaceHand(ShownStep(kTapOnWhiteSauce), kRightHand, {335, -70});
+      PlaceHand(ShownStep(kTapOnWhiteSauceAgain), kRightHand, {335, -70});
+    }
+    if (std::optional<PastaHands> hands = PastaHandsFor(k)) {
+      if (GameObject* step = FirstShown(hands->whiteSauce)) {
+        PlaceHand(step, kRightHand, hands->right);
+      } else {
+        PlaceHand(FirstShown(hands->cheeseCake), kLeftHand, hands->left);
+      }
+    }
+  } else if (street == 1) {
+    if (k == "1.77") {
+      PlaceHand(FirstShown({kRoundPizzatapOnTheBaseMsg, kChickenWingsCookingMsg, kPizzaInAdvanceBakeMsg,
+                            kTomatoSaucePizzaBaseSelectMsg}),
+                kRightHand, {-185, -133});
+    } else if (GameObject* step =
+                   FirstShown({kRoundPizzatapOnTheBaseMsg, kChickenWingsCookingMsg, kPizzaInAdvanceBakeMsg})) {
+      PlaceHand(step, kRightHand, {-202, -137});
+    } else {
+      const engine::Vector2 at =
+          (k == "1.6" || k == "1.66") ? engine::Vector2{-196, -140} : engine::Vector2{-202, -137};
+      PlaceHand(ShownStep(kTomatoSaucePizzaBaseSelectMsg), kRightHand, at);
+    }
+  }
+}
