@@ -70,7 +70,7 @@ TEST(DishTemplatesTest, DishesFollowTheirNames) {
       {Products::Taco_BwltMrRb, {128, 130, 133}},
       {Products::Tandoor_NBiRaBc, {134, 136, 137, 138}},
       {Products::Brazil_PbOsVtSlCh, {139, 145, 146, 147, 148}},
-      {Products::Popcorn_REUSWG, {151, 153, 154, 155, 156, 159}},
+      {Products::Popcorn_REUSWG, {151, 153, 154, 155, 156, 158}},
       {Products::Donut_DbHcMm, {161, 162, 164}},
   };
   for (const auto& [dish, ids] : dishes) EXPECT_EQ(Of(dish), ids) << Products::NameOf(dish);
