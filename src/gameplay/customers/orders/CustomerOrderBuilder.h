@@ -40,7 +40,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "gameplay/customers/orders/DonutStreetCalloutScaleSO.h"
+#include "ui/views/DisplayViews.h"
 
 class CustomerOrderBuilder : public engine::Behaviour {
   TRV_COMPONENT(CustomerOrderBuilder, "CustomerOrderBuilder")
