@@ -4,7 +4,7 @@
 #include "core/app/GameEntryPoint.h"
 #include "engine/core/Engine.h"
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
-#include "gameplay/customers/special/CustomerSpecials.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/startup/StartupScenes.h"
 #include "state/global/Global.h"
@@ -26,7 +26,7 @@ void RegisterScenes() {
   // What every street scene's level uses: the customer characters and their
   // special orders.
   RegisterCustomerCharacterPrefabs();
-  CustomerSpecials::Install();
+  CustomerExtras::Install();
 
   // A brand-new player's first level is played on the first street. A build
   // without that street has no demo level: the loading scene then marks the

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "gameplay/customers/special/SpecialTestSupport.h"
+#include "gameplay/customers/extras/SpecialTestSupport.h"
 
 namespace special_test {
 namespace {
@@ -25,28 +25,28 @@ struct DessertCase {
 };
 
 const DessertCase kDesserts[] = {
-    {&CustomerSpecials::InstantiateBruschetta, 10, 0, 10, 0.0f, -1, "SpecialItem1"},
-    {&CustomerSpecials::InstantiateCheeseCake, 11, 0, 11, -0.1f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateChocolateTruffle, 25, 1, 13, -0.1f, -1, "SpecialItem2"},
-    {&CustomerSpecials::Instantiatechurros, 65, 2, 26, -0.05f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateDonut, 132, 3, 66, 0.0f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateCookies, 188, 4, 55, 0.0f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiatePudding, 215, 5, 26, 0.0f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateKeyLimePie, 240, 6, 24, 0.0f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateDanishPastry, 271, 7, 26, -0.05f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateCupCake, 371, 8, 99, -0.05f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateCakepop, 475, 9, 103, -0.05f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateFortuneCookies, 530, 10, 54, 0.0f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateCherryTart, 549, 11, 18, 0.0f, 549, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateBlackForest, 592, 12, 42, 0.0f, 592, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateTresLechesCake, 647, 13, 54, 0.0f, 647, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateTessaractChurros, 674, 14, 26, 0.0f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateMochi, 699, 15, 24, 0.0f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateFlan, 728, 16, 24, 0.0f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateHalwa, 746, 17, 17, -0.1f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiatePapayaCream, 769, 18, 18, -0.1f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateCaramelPopcornBrownie, 845, 19, 75, -0.05f, -1, "SpecialItem2"},
-    {&CustomerSpecials::InstantiateCheeseCakeBar, 991, 20, 18, 0.0f, 991, "SpecialItem2"},
+    {&CustomerExtras::InstantiateBruschetta, 10, 0, 10, 0.0f, -1, "SpecialItem1"},
+    {&CustomerExtras::InstantiateCheeseCake, 11, 0, 11, -0.1f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateChocolateTruffle, 25, 1, 13, -0.1f, -1, "SpecialItem2"},
+    {&CustomerExtras::Instantiatechurros, 65, 2, 26, -0.05f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateDonut, 132, 3, 66, 0.0f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateCookies, 188, 4, 55, 0.0f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiatePudding, 215, 5, 26, 0.0f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateKeyLimePie, 240, 6, 24, 0.0f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateDanishPastry, 271, 7, 26, -0.05f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateCupCake, 371, 8, 99, -0.05f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateCakepop, 475, 9, 103, -0.05f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateFortuneCookies, 530, 10, 54, 0.0f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateCherryTart, 549, 11, 18, 0.0f, 549, "SpecialItem2"},
+    {&CustomerExtras::InstantiateBlackForest, 592, 12, 42, 0.0f, 592, "SpecialItem2"},
+    {&CustomerExtras::InstantiateTresLechesCake, 647, 13, 54, 0.0f, 647, "SpecialItem2"},
+    {&CustomerExtras::InstantiateTessaractChurros, 674, 14, 26, 0.0f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateMochi, 699, 15, 24, 0.0f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateFlan, 728, 16, 24, 0.0f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateHalwa, 746, 17, 17, -0.1f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiatePapayaCream, 769, 18, 18, -0.1f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateCaramelPopcornBrownie, 845, 19, 75, -0.05f, -1, "SpecialItem2"},
+    {&CustomerExtras::InstantiateCheeseCakeBar, 991, 20, 18, 0.0f, 991, "SpecialItem2"},
 };
 
 TEST_F(SpecialTest, EachDessertIsCopiedFromItsTemplateBesideTheCustomer) {

@@ -1,4 +1,4 @@
-#include "gameplay/customers/special/SpecialItemTable.h"
+#include "gameplay/customers/extras/SpecialItemTable.h"
 
 #include <array>
 

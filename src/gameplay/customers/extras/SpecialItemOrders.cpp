@@ -12,7 +12,7 @@
 #include "engine/system/Random.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/CalloutArt.h"
-#include "gameplay/customers/special/CustomerSpecials.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 
@@ -135,7 +135,7 @@ void TimeOut(MoveCustomer& customer) {
       if (InRange(*table, customer.customerID) && (*table)[static_cast<size_t>(customer.customerID)])
         (*table)[static_cast<size_t>(customer.customerID)]->isWaitingTimeOverForSpecialItem = true;
   }
-  CustomerSpecials::RemoveSpecialItem(customer);
+  CustomerExtras::RemoveSpecialItem(customer);
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void TimeOut(MoveCustomer& customer) {
 // --- Placements ------------------------------------------------------------------------------
 
 #define TRV_SPECIAL_ITEM_PLACEMENT(Method, id) \
-  void CustomerSpecials::Method(MoveCustomer& customer) { PlaceById(customer, id); }
+  void CustomerExtras::Method(MoveCustomer& customer) { PlaceById(customer, id); }
 
 TRV_SPECIAL_ITEM_PLACEMENT(InstantiateBruschetta, 10)
 TRV_SPECIAL_ITEM_PLACEMENT(InstantiateCheeseCake, 11)
@@ -170,7 +170,7 @@ TRV_SPECIAL_ITEM_PLACEMENT(InstantiateCheeseCakeBar, 991)
 
 #undef TRV_SPECIAL_ITEM_PLACEMENT
 
-bool CustomerSpecials::PlaceSpecialItem(MoveCustomer& customer) {
+bool CustomerExtras::PlaceSpecialItem(MoveCustomer& customer) {
   if (!customer.customerOrderedSpecialItem || customer.customerOrderedSpecialItem->empty()) return false;
   const SpecialItemPlacement* placement =
       special_items::FindPlacement(customer.customerOrderedSpecialItem->front().itemId);
@@ -181,7 +181,7 @@ bool CustomerSpecials::PlaceSpecialItem(MoveCustomer& customer) {
 
 // --- The drain ---------------------------------------------------------------------------------
 
-engine::Routine CustomerSpecials::FillSpecialItemBar(MoveCustomer& customer, float time, float start, float target) {
+engine::Routine CustomerExtras::FillSpecialItemBar(MoveCustomer& customer, float time, float start, float target) {
   const float speed = time > 0.0f ? std::fabs(start - target) / time : std::numeric_limits<float>::infinity();
   // Follows the bar, so a refill by someone else counts; without a bar the
   // drain still keeps time.
@@ -204,7 +204,7 @@ engine::Routine CustomerSpecials::FillSpecialItemBar(MoveCustomer& customer, flo
 
 // --- Removal ---------------------------------------------------------------------------------
 
-void CustomerSpecials::RemoveSpecialItem(MoveCustomer& customer) {
+void CustomerExtras::RemoveSpecialItem(MoveCustomer& customer) {
   if (!customer.customerOrderedSpecialItem) return;
 
   // Looked up under this customer's own character only, so a removal never

@@ -1,7 +1,7 @@
 // The chef challenges' strikes: a customer who leaves without a like costs a
 // life, once per visit.
 
-#include "gameplay/customers/special/SpecialTestSupport.h"
+#include "gameplay/customers/extras/SpecialTestSupport.h"
 
 namespace special_test {
 namespace {

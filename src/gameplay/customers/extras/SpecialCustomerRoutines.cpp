@@ -8,8 +8,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "gameplay/customers/special/CustomerSpecials.h"
-#include "gameplay/customers/special/SpecialLinks.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
+#include "gameplay/customers/extras/SpecialLinks.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -35,7 +35,7 @@ void Strike(MoveCustomer& customer, bool modeOn, bool& callbackEnabled) {
   Link* controller = engine::FindCurrentService<Link>();
   if (!modeOn || !customer.isGoing || !controller || !callbackEnabled) return;
   engine::Transform* bar = customer.waitingBar.get();
-  if (!bar || !(bar->localScale().y < CustomerSpecials::kStrikeBarLimit)) return;
+  if (!bar || !(bar->localScale().y < CustomerExtras::kStrikeBarLimit)) return;
   if (customer.customerDetail.empty() || !customer.customerDetail.front()) return;
   const CustomerDetail& record = *customer.customerDetail.front();
   // Leaving early with items still owed is no strike.
@@ -50,7 +50,7 @@ void Strike(MoveCustomer& customer, bool modeOn, bool& callbackEnabled) {
 
 // --- The indecisive reveal -------------------------------------------------------------------
 
-engine::Routine CustomerSpecials::RevealIndecisiveOrder(MoveCustomer& customer) {
+engine::Routine CustomerExtras::RevealIndecisiveOrder(MoveCustomer& customer) {
   customer.setIndecisiveCustomer = false;
   auto& held = customer.indecisiveCustomerOrderArray;
   // The order display has just filled the list, so anything already gone was
@@ -83,7 +83,7 @@ engine::Routine CustomerSpecials::RevealIndecisiveOrder(MoveCustomer& customer) 
 
 // --- The tutorial trigger --------------------------------------------------------------------
 
-engine::Routine CustomerSpecials::ShowOwedOnboarding(MoveCustomer& customer) {
+engine::Routine CustomerExtras::ShowOwedOnboarding(MoveCustomer& customer) {
   co_yield engine::WaitForEndOfFrame{};
   if (customer.ImpatientCustomerOnboarding) {
     ShowHoldingStep(caribbeanInpatientCustomer);
@@ -97,34 +97,34 @@ engine::Routine CustomerSpecials::ShowOwedOnboarding(MoveCustomer& customer) {
 
 // --- Strikes -----------------------------------------------------------------------------------
 
-void CustomerSpecials::PelbinEventStrike(MoveCustomer& customer) {
+void CustomerExtras::PelbinEventStrike(MoveCustomer& customer) {
   Strike<PelbinEventStrikeLink>(customer, Global::isPelbinEventGameMode, customer.isPelbinEventRelatedCallbackEnabled);
 }
 
-void CustomerSpecials::SuperChefStrike(MoveCustomer& customer) {
+void CustomerExtras::SuperChefStrike(MoveCustomer& customer) {
   Strike<SuperChefStrikeLink>(customer, Global::isSuperChefGameMode, customer.isSuperChefRelatedCallbackEnabled);
 }
 
 // --- The service ---------------------------------------------------------------------------------
 
-void CustomerSpecials::Install() {
-  engine::Engine::Current().SetService<CustomerSpecialLink>(std::make_shared<CustomerSpecials>());
+void CustomerExtras::Install() {
+  engine::Engine::Current().SetService<CustomerSpecialLink>(std::make_shared<CustomerExtras>());
 }
 
-void CustomerSpecials::InstantiateSpecialItem(MoveCustomer& customer) { PlaceSpecialItem(customer); }
+void CustomerExtras::InstantiateSpecialItem(MoveCustomer& customer) { PlaceSpecialItem(customer); }
 
-engine::Routine CustomerSpecials::FillObject(MoveCustomer& customer, float time, float start, float target) {
+engine::Routine CustomerExtras::FillObject(MoveCustomer& customer, float time, float start, float target) {
   return FillSpecialItemBar(customer, time, start, target);
 }
 
-void CustomerSpecials::DestroySpecialItem(MoveCustomer& customer) { RemoveSpecialItem(customer); }
+void CustomerExtras::DestroySpecialItem(MoveCustomer& customer) { RemoveSpecialItem(customer); }
 
-engine::Routine CustomerSpecials::ShowSpecialCustomerOnboarding(MoveCustomer& customer) {
+engine::Routine CustomerExtras::ShowSpecialCustomerOnboarding(MoveCustomer& customer) {
   return ShowOwedOnboarding(customer);
 }
 
-engine::Routine CustomerSpecials::DoEveryXSeconds(MoveCustomer& customer) { return RevealIndecisiveOrder(customer); }
+engine::Routine CustomerExtras::DoEveryXSeconds(MoveCustomer& customer) { return RevealIndecisiveOrder(customer); }
 
-void CustomerSpecials::PelbinEventStrikeSystem(MoveCustomer& customer) { PelbinEventStrike(customer); }
+void CustomerExtras::PelbinEventStrikeSystem(MoveCustomer& customer) { PelbinEventStrike(customer); }
 
-void CustomerSpecials::SuperChefStrikeSystem(MoveCustomer& customer) { SuperChefStrike(customer); }
+void CustomerExtras::SuperChefStrikeSystem(MoveCustomer& customer) { SuperChefStrike(customer); }

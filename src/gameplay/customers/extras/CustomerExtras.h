@@ -1,7 +1,7 @@
 #pragma once
 // The customer character's dessert orders, the festival's special-customer
 // routines and the chef challenges' strikes: operations of MoveCustomer that
-// live with these features. CustomerSpecials serves them to the character as
+// live with these features. CustomerExtras serves them to the character as
 // the engine service CustomerSpecialLink; the operations are also callable
 // directly on a character.
 //
@@ -34,9 +34,9 @@
 #include "engine/core/Routine.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
-#include "gameplay/customers/special/SpecialItemTable.h"
+#include "gameplay/customers/extras/SpecialItemTable.h"
 
-class CustomerSpecials : public CustomerSpecialLink {
+class CustomerExtras : public CustomerSpecialLink {
  public:
   // The dessert's bar empties in this many seconds of game time.
   static constexpr float kSpecialItemBarSeconds = 8.0f;

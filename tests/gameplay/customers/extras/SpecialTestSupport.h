@@ -31,9 +31,9 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
-#include "gameplay/customers/special/CustomerSpecials.h"
-#include "gameplay/customers/special/SpecialCustomer.h"
-#include "gameplay/customers/special/SpecialLinks.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
+#include "gameplay/customers/extras/SpecialLinks.h"
 #include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -107,7 +107,7 @@ class SpecialTest : public testing_support::EngineTest {
     KitchenArt::ResetForTests();
     Game::ResetForTests();
     engine::Random::InitState(20240611);
-    CustomerSpecials::Install();
+    CustomerExtras::Install();
   }
   void TearDown() override {
     engine_.reset();

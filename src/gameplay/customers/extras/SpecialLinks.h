@@ -7,7 +7,7 @@
 // is noted on each.
 //
 // Also used, declared by other folders for the same features:
-//  - CustomerSpecialLink (gameplay/customers/character), which CustomerSpecials
+//  - CustomerSpecialLink (gameplay/customers/character), which CustomerExtras
 //    serves to the customer character;
 //  - MenuOnBoardingLink (app/menusystem: onBoardingPlaying, read and set) and
 //    CustomerCharacterOnBoardingLink (gameplay/customers/character:

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "gameplay/customers/special/SpecialTestSupport.h"
+#include "gameplay/customers/extras/SpecialTestSupport.h"
 
 namespace special_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "gameplay/customers/special/SpecialCustomer.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/special/SpecialLinks.h"
+#include "gameplay/customers/extras/SpecialLinks.h"
 #include "gameplay/level/data/LevelDataLinks.h"
 #include "state/global/Global.h"
 
