@@ -73,11 +73,6 @@ class MainMenuStateServices final : public MainMenuStateLink, public MainMenuSta
 
 namespace {
 
-template <class T>
-T* Link() {
-  return engine::FindCurrentService<T>();
-}
-
 // The original engine's null test on a weak field, then the call.
 void SetActive(GameObject* go, bool on) {
   if (engine::IsAlive(go)) go->SetActive(on);
@@ -119,35 +114,35 @@ void PlaySfx(SoundState state) {
 
 // Shows or hides the canvas of the current city map with its parent.
 void SetCityMapScreen(bool on) {
-  if (auto* map = Link<CitySelectionStateDownloadLink>()) map->SetCurrentCityMapScreen(on, false);
+  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) map->SetCurrentCityMapScreen(on, false);
 }
 
 // Street ids up to 23 are streets; 24 and above the festival truck.
 bool OnNormalStreet() { return Global::cityID <= 23; }
 
 bool TutorialRuns() {
-  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
   return tutorial && tutorial->onBoardingPlaying();
 }
 
 bool IsRunningStep(int id) {
-  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
   return tutorial && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == id;
 }
 
 void ShowTutorialStep(int id) {
-  if (auto* tutorial = Link<MainMenuOnBoardingLink>()) {
+  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) {
     tutorial->set_onBoardingPlaying(true);
     tutorial->DisplayInGameOnBoarding(id);
   }
 }
 
 void HideTutorialStep(int id) {
-  if (auto* tutorial = Link<MainMenuOnBoardingLink>()) tutorial->HideInGameOnBoarding(id);
+  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->HideInGameOnBoarding(id);
 }
 
 void SetResultOverlay(bool on) {
-  if (auto* result = Link<MainMenuLevelResultLink>()) SetActive(result->bgOverlay(), on);
+  if (auto* result = engine::FindCurrentService<MainMenuLevelResultLink>()) SetActive(result->bgOverlay(), on);
 }
 
 // The left-to-right look of a label, turned for Arabic.
@@ -245,7 +240,7 @@ void MainMenuState::OnEnable() {
 
 void MainMenuState::Start() {
   if (Global::googleAutoLogin()) {
-    if (auto* play = Link<MainMenuGooglePlayLink>()) play->LogIn();
+    if (auto* play = engine::FindCurrentService<MainMenuGooglePlayLink>()) play->LogIn();
     engine::Log::Info("GPLogin 2");
   }
   if (!Global::isGamePlayState && engine::SceneManager::GetActiveScene().name() == "MainMenu")
@@ -259,7 +254,7 @@ void MainMenuState::OnEnter() {
   if (own_.tipRotation) StopCoroutine(own_.tipRotation);
   own_.tipRotation = StartCoroutine(RandomTiptxt());
 
-  auto* settings = Link<MainMenuSettingsLink>();
+  auto* settings = engine::FindCurrentService<MainMenuSettingsLink>();
   const bool afterReset = settings && settings->isReset();
   if (afterReset) {
     SetActiveWithParent(mainMenuScreen.get(), false);
@@ -272,7 +267,7 @@ void MainMenuState::OnEnter() {
 
   Global::set_gameStartTime(engine::Time::time());
 
-  if (auto* host = Link<MainMenuHostLink>()) {
+  if (auto* host = engine::FindCurrentService<MainMenuHostLink>()) {
     host->SetCloudTrigger("CloudClose");
     if (!afterReset) host->HideCloud();
   }
@@ -386,15 +381,15 @@ bool MainMenuState::IsNotEnoughCurrencyText(const std::string& text) const {
 
 void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay, bool placeButton, int okButtonIndex) {
   if (IsNotEnoughCurrencyText(textToDisplay)) {
-    auto* session = Link<MainMenuSessionLink>();
+    auto* session = engine::FindCurrentService<MainMenuSessionLink>();
     if (session && session->isMiniStoreEnabled()) {
       // The mini store variant sells instead of telling.
-      auto* mini = Link<MainMenuMiniStoreLink>();
+      auto* mini = engine::FindCurrentService<MainMenuMiniStoreLink>();
       if (mini && mini->IsMiniStoreEnabled()) {
         mini->DisplayMiniStore();
       } else {
         if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
-        if (auto* store = Link<MainMenuStoreLink>()) store->OnClickChooseInApp(1);
+        if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(1);
       }
       return;
     }
@@ -426,7 +421,7 @@ void MainMenuState::OfferSeasonalDeal(const std::string& closedText) {
   if (!IsNotEnoughCurrencyText(closedText)) return;
   // Set before the popup opens: the offer popup reads it to record how it was reached.
   isNotEnoughCurrencyPitch = true;
-  auto* thanksGiving = Link<MainMenuThanksGivingLink>();
+  auto* thanksGiving = engine::FindCurrentService<MainMenuThanksGivingLink>();
   if (thanksGiving && thanksGiving->IsTriggerConditionReachedForThanksGivingEvent() &&
       !Global::IsThanksGivingOfferCooldownPeriodOn()) {
     thanksGiving->DisplayThanksGivingPopUp();
@@ -436,12 +431,12 @@ void MainMenuState::OfferSeasonalDeal(const std::string& closedText) {
     thanksGiving->DisplayCyberMondayPopUp();
     return;
   }
-  auto* christmas = Link<MainMenuChristmasOfferLink>();
+  auto* christmas = engine::FindCurrentService<MainMenuChristmasOfferLink>();
   if (christmas && christmas->GetOfferDay() != -1) {
     christmas->DisplayChristmasOfferPopUp();
     return;
   }
-  auto* chineseNewYear = Link<MainMenuChineseNewYearLink>();
+  auto* chineseNewYear = engine::FindCurrentService<MainMenuChineseNewYearLink>();
   if (chineseNewYear && chineseNewYear->GetOfferDay() != -1) {
     chineseNewYear->DisplayChineseOfferPopUp();
     return;
@@ -458,14 +453,14 @@ void MainMenuState::DisableTextPopUp() {
 
   const StateID current = CurrentStateID();
   if (current == StateID::CitySelectionState) {
-    auto* pitch = Link<MainMenuPitchLink>();
+    auto* pitch = engine::FindCurrentService<MainMenuPitchLink>();
     if (pitch && pitch->isOfferTimerEnded()) {
-      if (auto* map = Link<MainMenuCitySelectionLink>()) map->ShowAllLevelsCompletePopUp();
+      if (auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>()) map->ShowAllLevelsCompletePopUp();
       pitch->CheckOfferPackTriggerCondition();
     }
   } else {
-    if (auto* exterior = Link<MainMenuExteriorUpgradeLink>()) SetActive(exterior->storeOkButton(), false);
-    if (auto* kitchen = Link<MainMenuUpgradeMenuLink>()) SetActive(kitchen->storeOkButton(), false);
+    if (auto* exterior = engine::FindCurrentService<MainMenuExteriorUpgradeLink>()) SetActive(exterior->storeOkButton(), false);
+    if (auto* kitchen = engine::FindCurrentService<MainMenuUpgradeMenuLink>()) SetActive(kitchen->storeOkButton(), false);
   }
   if (current == StateID::InGameState) {
     engine::Time::set_timeScale(1.0f);
@@ -508,9 +503,9 @@ void MainMenuState::DisableNotificationPopUp() {
     return;
   }
 
-  auto* map = Link<MainMenuCitySelectionLink>();
+  auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>();
   if (!IsOnline() && CurrentStateID() == StateID::LevelSelectionState && map && map->challengeOfflinePopupActive()) {
-    if (auto* levels = Link<MainMenuLevelSelectionLink>()) levels->OnClickLevelSelectionEvents(3);
+    if (auto* levels = engine::FindCurrentService<MainMenuLevelSelectionLink>()) levels->OnClickLevelSelectionEvents(3);
     return;
   }
 
@@ -519,7 +514,7 @@ void MainMenuState::DisableNotificationPopUp() {
     GameObject* loading = map->loadingScreen();
     if (Shows(loading)) {
       loading->SetActive(false);
-      if (auto* play = Link<MainMenuGooglePlayLink>()) play->set_clickNoInternet(true);
+      if (auto* play = engine::FindCurrentService<MainMenuGooglePlayLink>()) play->set_clickNoInternet(true);
     }
   }
   PlaySfx(SoundState::SFX_BUTTON_TAP);
@@ -549,7 +544,7 @@ void MainMenuState::OnClickRefresh() {
 // --- Level-up screens -------------------------------------------------------------------------------------
 
 engine::Routine MainMenuState::ShowPlayerLevelUp() {
-  auto* dailyReward = Link<MainMenuDailyRewardLink>();
+  auto* dailyReward = engine::FindCurrentService<MainMenuDailyRewardLink>();
   const bool dailyRewardShown =
       CurrentStateID() == StateID::CitySelectionState && dailyReward && Shows(dailyReward->dailyRewardPopUp());
   if (dailyRewardShown || IsRunningStep(kPurchaseExteriorItem) || Shows(playerLevelUpScreen.get()) ||
@@ -571,7 +566,7 @@ engine::Routine MainMenuState::ShowPlayerLevelUp() {
       onBoardingPlayerXpLevel->set_text(menuHudPlayerXpLevel->text());
     if (menuHudPlayerXpProgressBar && onBoardingPlayerXpProgressBar)
       onBoardingPlayerXpProgressBar->set_fillAmount(menuHudPlayerXpProgressBar->fillAmount());
-    if (auto* tutorial = Link<MainMenuOnBoardingLink>()) {
+    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) {
       tutorial->set_onBoardingPlaying(true);
       StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(kLevelUpMsg1, 1.5f));
     }
@@ -597,7 +592,7 @@ void MainMenuState::ChooseLevelUpScreen() {
                                         current != StateID::UpgradeMenuState &&
                                         current != StateID::ExteriorUpgradeState;
       if (Global::earlyUnlockOffer() && level == 13 && outsideStreetScreens) {
-        if (auto* map = Link<CitySelectionStateLink>()) map->CheckEarlyUnlockCondition(true);
+        if (auto* map = engine::FindCurrentService<CitySelectionStateLink>()) map->CheckEarlyUnlockCondition(true);
       }
       SetActive(playerLevelUpScreen.get(), false);
       SetCityMapScreen(true);
@@ -628,12 +623,12 @@ void MainMenuState::ReEnterCityMap() {
   if (GameObject* canvas = GameObject::Find("Canvas_ResturantOffer")) {
     if (auto* offer = canvas->GetComponent<MainMenuRestaurantOffer>()) offer->RunStartCheck();
   }
-  if (auto* map = Link<MainMenuCitySelectionLink>()) map->OnEnter();
+  if (auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>()) map->OnEnter();
 }
 
 void MainMenuState::RestoreResultScreen() {
   if (!OnNormalStreet() || CurrentStateID() != StateID::LevelResultState) return;
-  auto* result = Link<MainMenuLevelResultLink>();
+  auto* result = engine::FindCurrentService<MainMenuLevelResultLink>();
   if (!result) return;
   GameObject* screen = result->resultScreen();
   if (engine::IsAlive(screen) && !Shows(screen)) SetActiveWithParent(screen, true);
@@ -641,7 +636,7 @@ void MainMenuState::RestoreResultScreen() {
 
 void MainMenuState::ContinueFirstStreetTutorial() {
   const StateID current = CurrentStateID();
-  auto* achievements = Link<MainMenuAchievementsLink>();
+  auto* achievements = engine::FindCurrentService<MainMenuAchievementsLink>();
   if (!Global::isAchievementOnBoardingDone() && achievements && achievements->isUnlocked(0) &&
       current != StateID::CitySelectionState) {
     ShowTutorialStep(kAchievementTapOnMissionBtn);
@@ -657,7 +652,7 @@ void MainMenuState::ContinueFirstStreetTutorial() {
     const bool playedOn = city >= 0 && city < static_cast<int>(Global::latestLevelUnlocked.size()) &&
                           Global::latestLevelUnlocked[static_cast<size_t>(city)] > 1;
     // The second price of the street's third appliance: what the hint asks the player to buy.
-    auto* prices = Link<MainMenuUpgradeCostLink>();
+    auto* prices = engine::FindCurrentService<MainMenuUpgradeCostLink>();
     const int cost = prices ? prices->applianceUpgradeCostCoins(city, 2, 1) : -1;
     upgradeHint = playedOn && cost >= 0 && GameManagerWallet::TC() >= cost;
   }
@@ -677,13 +672,13 @@ void MainMenuState::CloseOrdinaryLevelUpScreen() {
   if (onResult) SetResultOverlay(true);
   if (!Global::IsFTUENonLinear_FTUELevelUp()) {
     Global::set_IsFTUENonLinear_FTUELevelUp(true);
-    if (auto* analytics = Link<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(kFtueNonLinearLevelUpEvent);
+    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(kFtueNonLinearLevelUpEvent);
   }
   if (Global::cityID == 0) ContinueFirstStreetTutorial();
   RestoreResultScreen();
   if (OnNormalStreet()) HideTutorialStep(kLevelUpMsg2);
   if (CurrentStateID() == StateID::CitySelectionState) {
-    if (auto* facebook = Link<MainMenuFacebookLink>()) facebook->CheckFacebookLikedPopup();
+    if (auto* facebook = engine::FindCurrentService<MainMenuFacebookLink>()) facebook->CheckFacebookLikedPopup();
   }
 }
 
@@ -704,7 +699,7 @@ void MainMenuState::DisableLevelUpScreen() {
     if (Shows(playerLevelUpScreen.get())) CloseOrdinaryLevelUpScreen();
     if (Shows(newCityUnlockLevelUpScreen.get())) CloseNewCityLevelUpScreen();
     if (OnNormalStreet() && CurrentStateID() == StateID::LevelResultState) {
-      if (auto* result = Link<MainMenuLevelResultLink>()) result->ShowQuestOnboarding();
+      if (auto* result = engine::FindCurrentService<MainMenuLevelResultLink>()) result->ShowQuestOnboarding();
     }
   }
   engine::Log::Info("[Rate Us] In Main Menu state - Level Up screen disabling");
@@ -720,8 +715,8 @@ void MainMenuState::CheckForRateUsPopUp() {
   engine::Log::Info("[Rate Us] Checking state");
   checkpoint(1);
 
-  auto* swrve = Link<MainMenuSwrveLink>();
-  auto* rateUs = Link<MainMenuRateUsDataLink>();
+  auto* swrve = engine::FindCurrentService<MainMenuSwrveLink>();
+  auto* rateUs = engine::FindCurrentService<MainMenuRateUsDataLink>();
   const bool oldFlow = !swrve || swrve->rateUsVariant() == 0;
   if (oldFlow && !Global::IsNewRatingPopUpShown() && rateUs && rateUs->rateUsFirebaseData().enableFeature) {
     checkpoint(2);
@@ -765,7 +760,7 @@ void MainMenuState::CheckForRateUsPopUp() {
 
   if (!TutorialRuns()) {
     checkpoint(12);
-    if (auto* review = Link<MainMenuRateUsNativeLink>()) review->CoTryShow(this);
+    if (auto* review = engine::FindCurrentService<MainMenuRateUsNativeLink>()) review->CoTryShow(this);
     checkpoint(13);
   }
   engine::Log::Info("[Rate Us] End of checking states");

@@ -22,7 +22,6 @@
 #include "ui/animevents/AnimEventsLinks.h"
 #include "ui/sound/SoundLinks.h"
 
-using menusystem_detail::Find;
 using menusystem_detail::Shown;
 
 // What other layers ask of the host, served while it is the registered one.
@@ -252,7 +251,7 @@ void MenuSystem::changeState(StateID id, bool fromback) {
       if (currentState->ID() != StateID::MainMenuState) set_PreviousStateID(currentState->ID());
       if (Shown(starterPack.get())) DisableStarterPack();
       if (id == StateID::StoreMenuState) {
-        if (auto* ltd = Find<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) ltd->DisablePopup();
+        if (auto* ltd = engine::FindCurrentService<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) ltd->DisablePopup();
       }
       if (!Global::skipSaveWhenReset) {
         Global::AddToCloudSaveList(-1);
@@ -262,14 +261,14 @@ void MenuSystem::changeState(StateID id, bool fromback) {
     }
     currentState = target;
     currentStateID = target->ID();
-    if (auto* stars = Find<MenuStarCollectLink>()) stars->CheckStateForButtonDisplay();
+    if (auto* stars = engine::FindCurrentService<MenuStarCollectLink>()) stars->CheckStateForButtonDisplay();
     target->OnEnter();
   }
 
-  if (auto* ads = Find<MenuAdLink>()) ads->RefreshCappedTVAdState();
+  if (auto* ads = engine::FindCurrentService<MenuAdLink>()) ads->RefreshCappedTVAdState();
   PlaceRewardPreview();
   OnStateChanged.Invoke(currentStateID);
-  if (auto* popups = Find<MenuPopUpLink>()) {
+  if (auto* popups = engine::FindCurrentService<MenuPopUpLink>()) {
     popups->UpdatePopupState();
     engine::Log::Info(">>>>> PopUpManager.PreviousState  : " + popups->PreviousStateName() + " <<<<<");
     engine::Log::Info(">>>>> PopUpManager.CurrentState  : " + popups->CurrentStateName() + " <<<<<");

@@ -23,7 +23,6 @@
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
-using menusystem_detail::Find;
 using menusystem_detail::SetShown;
 using menusystem_detail::Shown;
 
@@ -37,7 +36,7 @@ bool HasValue(const std::string& text) {
 }
 
 bool RaceMainScreenShown() {
-  auto* race = Find<MenuRaceEventLink>();
+  auto* race = engine::FindCurrentService<MenuRaceEventLink>();
   return race && Shown(race->mainScreen());
 }
 
@@ -46,21 +45,21 @@ void PlayMusic(SoundState state) {
 }
 
 bool OfferAvailable() {
-  auto* session = Find<MenuSessionLink>();
+  auto* session = engine::FindCurrentService<MenuSessionLink>();
   return session && session->IsOfferAvailable();
 }
 
 bool OldStarterPackVariant() {
-  auto* swrve = Find<MenuSwrveLink>();
+  auto* swrve = engine::FindCurrentService<MenuSwrveLink>();
   return swrve && swrve->starterPackType() == MenuSwrveLink::var_old_starter_pack;
 }
 
 void SendEvent(int eventName) {
-  if (auto* analytics = Find<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
 }
 
 void SendFirebaseEvent(int eventName) {
-  if (auto* analytics = Find<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
+  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
 }
 
 bool StreetFlag(const std::vector<bool>& flags, int city) {
@@ -122,27 +121,27 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
 
   const bool online = CheckInternetConnection() && isOnlinePlayer;
   if (online) {
-    if (auto* session = Find<MenuSessionLink>(); session && !session->isRunning())
+    if (auto* session = engine::FindCurrentService<MenuSessionLink>(); session && !session->isRunning())
       StartCoroutine(session->GetServerTime());
-    if (auto* seasonal = Find<MenuSeasonalEventLink>()) seasonal->RunStartCheck();
+    if (auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>()) seasonal->RunStartCheck();
     if (OldStarterPackVariant() && OfferAvailable()) CheckOfferButton();
     if (currentStateID == StateID::CitySelectionState) {
-      auto* pitch = Find<PitchSystemLink>();
+      auto* pitch = engine::FindCurrentService<PitchSystemLink>();
       if (!(pitch && pitch->IsOfferAvailable())) {
-        if (auto* pitchSystem = Find<MenuPitchSystemLink>()) pitchSystem->CheckOfferPackTriggerCondition();
+        if (auto* pitchSystem = engine::FindCurrentService<MenuPitchSystemLink>()) pitchSystem->CheckOfferPackTriggerCondition();
       }
     }
     const int challengeCity = Global::cityIDForEnableChallenge();
     if (challengeCity != -1 && currentStateID == StateID::CitySelectionState &&
         !StreetFlag(Global::isChallengeEnabled, challengeCity)) {
-      if (auto* cityMap = Find<MenuCitySelectionLink>()) {
+      if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) {
         cityMap->CheckChallengeTrigger();
         cityMap->settingChallengeUI();
       }
     }
   } else {
     if (OldStarterPackVariant() && OfferAvailable()) {
-      if (auto* store = Find<MenuInAppPurchaseLink>()) {
+      if (auto* store = engine::FindCurrentService<MenuInAppPurchaseLink>()) {
         std::vector<engine::Ref<engine::GameObject>>& offers = store->offerStackList();
         for (const engine::Ref<engine::GameObject>& offer : offers)
           if (offer) engine::Destroy(offer.get());
@@ -150,11 +149,11 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
       }
       CheckOfferButton();
     }
-    if (auto* ads = Find<MenuAdLink>()) {
+    if (auto* ads = engine::FindCurrentService<MenuAdLink>()) {
       if (engine::GameObject* button = ads->adEnabledButtton(); engine::IsAlive(button))
         SetShown(menusystem_detail::ParentOf(button), false);
     }
-    if (auto* store = Find<MenuInAppPurchaseLink>()) {
+    if (auto* store = engine::FindCurrentService<MenuInAppPurchaseLink>()) {
       if (engine::GameObject* cover = store->thanksGivingLoadingScreen(); Shown(cover)) {
         store->set_isOperationTimerStart(false);
         SetShown(cover, false);
@@ -162,8 +161,8 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
     }
   }
 
-  if (auto* plugins = Find<MenuInitPluginsLink>(); plugins && plugins->initFB()) {
-    if (auto* facebook = Find<MenuFacebookLink>()) {
+  if (auto* plugins = engine::FindCurrentService<MenuInitPluginsLink>(); plugins && plugins->initFB()) {
+    if (auto* facebook = engine::FindCurrentService<MenuFacebookLink>()) {
       if (facebook->IsSdkInitialized()) {
         facebook->ActivateApp();
         facebook->CheckFacebookLikedPopup();
@@ -172,18 +171,18 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
       }
     }
   }
-  if (auto* store = Find<MenuStoreLink>()) store->CheckTwitterFollowed();
+  if (auto* store = engine::FindCurrentService<MenuStoreLink>()) store->CheckTwitterFollowed();
   if (Game::downloadCounter < 1) engine::AudioListener::set_pause(false);
 
   if (!online) co_return;
-  if (auto* ads = Find<MenuAdLink>()) {
+  if (auto* ads = engine::FindCurrentService<MenuAdLink>()) {
     ads->RefreshCappedTVAdState();
     if (currentStateID == StateID::LevelResultState && ads->isAdShownOnResultScreen())
       ads->CheckAdStatus(MenuAdPlacement::Level_Earning_Booster);
     else if (currentStateID == StateID::StoreMenuState)
       ads->CheckAdStatus(MenuAdPlacement::Free_Coins);
     else if (currentStateID == StateID::ExteriorUpgradeState && ads->itemSelectedForExterior() != -1) {
-      auto* upgrades = Find<MenuUpgradeLink>();
+      auto* upgrades = engine::FindCurrentService<MenuUpgradeLink>();
       if (upgrades && upgrades->isExteriorUpgradeStarted(Global::cityID, ads->itemSelectedForExterior()))
         ads->CheckAdStatus(MenuAdPlacement::Exterior_Upgrade_Speedup);
     }
@@ -211,22 +210,22 @@ void MenuSystem::OnApplicationFocus(bool isFocused) {
 
 void MenuSystem::PauseLevelOnFocusLost() {
   if (currentStateID != StateID::InGameState) return;
-  auto* level = Find<MenuInGameLink>();
+  auto* level = engine::FindCurrentService<MenuInGameLink>();
   if (!level || Shown(level->bgOverlay())) return;
-  auto* session = Find<MenuGameManagerLink>();
+  auto* session = engine::FindCurrentService<MenuGameManagerLink>();
   if (!session || !session->isInterruptable()) return;
   if (menusystem_detail::OpenDemoLevel() || Global::isSuperChefGameMode || Global::isPelbinEventGameMode) return;
-  auto* booster = Find<MenuExtraTimeBoosterLink>();
+  auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();
   if (!booster || Shown(booster->boosterMainPopUp())) return;
   if (Shown(miniStoreOuterBG.get())) return;
-  auto* dailyChallenge = Find<MenuDailyChallengeLink>();
+  auto* dailyChallenge = engine::FindCurrentService<MenuDailyChallengeLink>();
   if (!dailyChallenge || dailyChallenge->IsAnyPopupActive()) return;
-  auto* superChef = Find<MenuSuperChefLink>();
-  auto* pelbin = Find<MenuPelbinEventLink>();
+  auto* superChef = engine::FindCurrentService<MenuSuperChefLink>();
+  auto* pelbin = engine::FindCurrentService<MenuPelbinEventLink>();
   const bool extraLifeHidden = (superChef && !Shown(superChef->superChef_ExtraLifePurchasePopUp())) ||
                                (pelbin && !Shown(pelbin->pelbinEvent_ExtraLifePurchasePopUp()));
   if (!extraLifeHidden) return;
-  auto* leagueBooster = Find<MenuLeaderboardBoosterLink>();
+  auto* leagueBooster = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
   if (!leagueBooster || Shown(leagueBooster->ExtraTimeboosterPopup()) || Shown(leagueBooster->QuitPopup())) return;
   level->OnClickPauseButton();
 }
@@ -241,7 +240,7 @@ void MenuSystem::OnApplicationPause(bool isPaused) {
   }
   if (Game::downloadCounter > 0) return;
   if (currentStateID == StateID::CasinoState || currentStateID == StateID::SlotMachineState) return;
-  if (auto* ads = Find<MenuAdLink>(); ads && ads->IsAdOrOfferWallInFlight()) return;
+  if (auto* ads = engine::FindCurrentService<MenuAdLink>(); ads && ads->IsAdOrOfferWallInFlight()) return;
   if (menusystem_detail::InMergeScene()) return;
   engine::AudioListener::set_pause(false);
   PlayMusic(RaceMainScreenShown() ? SoundState::BG_MUSIC_RACEEVENT : SoundState::BG_MUSIC_MAIN);
@@ -266,11 +265,11 @@ void MenuSystem::OnApplicationQuit() {
 
 void MenuSystem::ReportAbandonedLevel() {
   const int city = Global::cityID;
-  auto* cityMap = Find<MenuCityMapStaticsLink>();
+  auto* cityMap = engine::FindCurrentService<MenuCityMapStaticsLink>();
   const bool playButtonClicked = cityMap && cityMap->isPlayButtonClicked();
   const bool challengeOn = StreetFlag(Global::isChallengeEnabled, city) &&
                            StreetFlag(Global::isChallangeUnlocked, city) && !playButtonClicked;
-  auto* seasonal = Find<MenuSeasonalEventLink>();
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
   const bool seasonalLevel = seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
 
   SendEvent(challengeOn || seasonalLevel ? MenuAnalyticsEvent::challenge_level_attempt
@@ -278,9 +277,9 @@ void MenuSystem::ReportAbandonedLevel() {
   SendEvent(MenuAnalyticsEvent::swrve_Level_Abandoned);
   engine::Log::Info("<color=cyan> [VIZ] Level Abandoned 1");
 
-  auto* stars = Find<MenuStarCollectStatusLink>();
+  auto* stars = engine::FindCurrentService<MenuStarCollectStatusLink>();
   const bool starTimer = stars && stars->IsStarCollectEventTimerStarted();
-  auto* session = Find<MenuGameManagerLink>();
+  auto* session = engine::FindCurrentService<MenuGameManagerLink>();
 
   if (challengeOn || Global::isSuperChefGameMode || starTimer) {
     if (challengeOn) {
@@ -302,7 +301,7 @@ void MenuSystem::ReportAbandonedLevel() {
   Global::levelResultValue = Global::LevelResultValue::Abandon;
   Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
-  if (auto* viz = Find<MenuVIZLink>()) viz->Track_LevelComplete_Event();
+  if (auto* viz = engine::FindCurrentService<MenuVIZLink>()) viz->Track_LevelComplete_Event();
 }
 
 void MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName event, int milestone, int level) {

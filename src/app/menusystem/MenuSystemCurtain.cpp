@@ -11,7 +11,6 @@
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
-using menusystem_detail::Find;
 using menusystem_detail::ParentOf;
 using menusystem_detail::SetShown;
 using menusystem_detail::SetShownWithParent;
@@ -78,7 +77,7 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
       if (currentStateID == StateID::LevelResultState) {
         Global::previousSceneName = "City" + std::to_string(Global::cityID + 1);
         Global::loadTime = engine::Time::realtimeSinceStartup();
-        if (auto* levelMap = Find<MenuLevelSelectionLink>()) levelMap->set_fromLevelResultState(true);
+        if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) levelMap->set_fromLevelResultState(true);
       } else {
         Global::previousSceneName = "";
       }
@@ -87,7 +86,7 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
 
     case StateID::CitySelectionState:
       if (!switchingMaps) {
-        if (auto* cityMap = Find<MenuCitySelectionLink>()) cityMap->LoadNextScene(Global::cityID);
+        if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) cityMap->LoadNextScene(Global::cityID);
       }
       break;
 
@@ -110,7 +109,7 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
         };
         co_yield engine::WaitUntil(faded);
       }
-      if (auto* levelMap = Find<MenuLevelSelectionLink>()) {
+      if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) {
         SetShownWithParent(levelMap->menuHUD(), false);
         SetShownWithParent(levelMap->levelSelectScreen(), false);
         SetShownWithParent(levelMap->levelSelectChallangeScreen(), false);

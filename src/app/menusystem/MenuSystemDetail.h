@@ -15,12 +15,6 @@
 
 namespace menusystem_detail {
 
-// The link T when its feature has installed it, else null.
-template <class T>
-T* Find() {
-  return engine::FindCurrentService<T>();
-}
-
 inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
 
 inline void SetShown(engine::GameObject* go, bool on) {
@@ -52,7 +46,7 @@ inline bool OpenDemoLevel() { return SavedFlag("OpenDemoLevel"); }
 
 // The session handler's server time; the device's local time without one.
 inline engine::DateTime ServerNow() {
-  if (auto* session = Find<MenuSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
+  if (auto* session = engine::FindCurrentService<MenuSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
   return engine::DateTime::Now();
 }
 

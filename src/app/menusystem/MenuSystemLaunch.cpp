@@ -26,7 +26,6 @@
 #include "state/global/GlobalLinks.h"
 #include "state/wallet/GameManagerWallet.h"
 
-using menusystem_detail::Find;
 using menusystem_detail::ServerNow;
 using menusystem_detail::SetShown;
 
@@ -89,15 +88,15 @@ std::string RetentionEventName(int eventName) {
 }
 
 void SendEvent(int eventName) {
-  if (auto* analytics = Find<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
 }
 
 void TrackEvent(const std::string& name, const std::optional<MenuAnalyticsLink::CustomData>& data, bool crm) {
-  if (auto* analytics = Find<MenuAnalyticsLink>()) analytics->TrackEvent(name, data, crm);
+  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->TrackEvent(name, data, crm);
 }
 
 void SendFacebookEvent(const std::string& name) {
-  if (auto* analytics = Find<MenuAnalyticsLink>()) analytics->SendFacebookEvents(name);
+  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->SendFacebookEvents(name);
 }
 
 // A segment flag is reported once per installation.
@@ -112,12 +111,12 @@ void ReportSegment(int flag, int eventName) {
 }
 
 engine::DateTime LeaguesNow() {
-  if (auto* leagues = Find<GlobalLeaguesClockLink>()) return leagues->ServerDateTimeNow();
+  if (auto* leagues = engine::FindCurrentService<GlobalLeaguesClockLink>()) return leagues->ServerDateTimeNow();
   return engine::DateTime::Now();
 }
 
 engine::DateTime LeaguesParse(const std::string& text) {
-  if (auto* leagues = Find<MenuLeaguesClockLink>()) return leagues->ConvertDateTime(text);
+  if (auto* leagues = engine::FindCurrentService<MenuLeaguesClockLink>()) return leagues->ConvertDateTime(text);
   engine::DateTime parsed;
   if (engine::DateTime::TryParse(text, parsed)) return parsed;
   return LeaguesNow().AddDays(-100);
@@ -133,13 +132,13 @@ void MenuSystem::RunCreationSteps() {
 
   Global::LoadPlayerLevelUpDay();
 
-  auto* dailyReward = Find<MenuDailyRewardLink>();
+  auto* dailyReward = engine::FindCurrentService<MenuDailyRewardLink>();
   if (dailyReward && Global::IsFirstLaunch()) dailyReward->set_firstLaunchDate(ServerNow());
   if (dailyReward && Global::FirstLaunchTimestamp() == 0)
     Global::set_FirstLaunchTimestamp(
         static_cast<int32_t>(Global::ConvertDatetimeToTimestamp(dailyReward->firstLaunchDate())));
 
-  auto* swrve = Find<MenuSwrveLink>();
+  auto* swrve = engine::FindCurrentService<MenuSwrveLink>();
   if (Global::GetPlayerAge() >= 8) {
     if (swrve) {
       swrve->SetStarHaul(true);
@@ -204,16 +203,16 @@ void MenuSystem::CountSession() {
     if (maxAge < 2) maxAge = 1;
     int lastActive = static_cast<int>((LeaguesNow() - LeaguesParse(Global::LastLaunchTime())).TotalDays());
     if (lastActive < 0) lastActive = 0;
-    if (auto* properties = Find<MenuPlayerPropertiesLink>()) {
+    if (auto* properties = engine::FindCurrentService<MenuPlayerPropertiesLink>()) {
       properties->SetPlayerTotalSessions(sessions);
       properties->SetPlayerMaxAge(maxAge);
       properties->SetPlayerSessionFrequency(static_cast<float>(sessions) / static_cast<float>(maxAge));
       properties->Settotalcallenderdays(maxAge);
       properties->SetplayerLastactiveday(lastActive);
     }
-    if (auto* highest = Find<GlobalPlayerPropertiesLink>()) highest->SetHighestCityUnlocked();
+    if (auto* highest = engine::FindCurrentService<GlobalPlayerPropertiesLink>()) highest->SetHighestCityUnlocked();
   }
-  if (auto* cloud = Find<MenuCloudDataLink>()) cloud->SavePropertiesData();
+  if (auto* cloud = engine::FindCurrentService<MenuCloudDataLink>()) cloud->SavePropertiesData();
   Global::set_LastLaunchTime(LeaguesNow().ToString());
 }
 
@@ -253,30 +252,30 @@ void MenuSystem::ChooseFirstState() {
   if (Global::isGamePlayState) {
     if (isBackDisabled) {
       // Reached through the curtain: it stays closed over the level's start.
-      auto* seasonal = Find<MenuSeasonalEventLink>();
+      auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
       if (loadingTruckImage)
         loadingTruckImage->set_sprite(
             seasonal && seasonal->EventParticipated() && Global::cityID == 1 ? SeasonaltruckImages : truckImages);
       ShowClosedCurtain();
     }
-    auto* levelMap = Find<MenuLevelSelectionLink>();
+    auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();
     if (menusystem_detail::OpenDemoLevel()) {
       GameManagerWallet::set_TC(0);
       GameManagerWallet::set_TG(0);
       PlayerExperience::set_PX(0);
       PlayerExperience::set_PL(1);
       ShowClosedCurtain();
-      if (auto* cityMap = Find<MenuCityMapStaticsLink>()) cityMap->set_isPlayButtonClicked(true);
+      if (auto* cityMap = engine::FindCurrentService<MenuCityMapStaticsLink>()) cityMap->set_isPlayButtonClicked(true);
       Global::set_isPastaOnBoardingDone(false);
       Global::set_isCoffeeOnBoardingDone(false);
       Global::cityID = 0;
       if (levelMap) levelMap->SelectLevel(0);
-      if (auto* tutorial = Find<MenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
+      if (auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
     } else if (Global::isSuperChefGameMode) {
-      if (auto* superChef = Find<MenuSuperChefLink>()) superChef->set_tapped(false);
+      if (auto* superChef = engine::FindCurrentService<MenuSuperChefLink>()) superChef->set_tapped(false);
       if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo());
     } else if (Global::isPelbinEventGameMode) {
-      if (auto* pelbin = Find<MenuPelbinEventLink>()) pelbin->set_tapped(false);
+      if (auto* pelbin = engine::FindCurrentService<MenuPelbinEventLink>()) pelbin->set_tapped(false);
       if (levelMap) levelMap->SelectLevel(Global::PelbinEventLevelNo());
     }
     changeState(StateID::InGameState, false);
@@ -317,7 +316,7 @@ void MenuSystem::ChooseFirstState() {
 
 void MenuSystem::SoundCheck() {
   SoundManager* sound = SoundManager::instance();
-  auto* settings = Find<MenuSettingScriptLink>();
+  auto* settings = engine::FindCurrentService<MenuSettingScriptLink>();
 
   const bool music = Global::isBGMusicOn();
   if (music) engine::AudioListener::set_pause(false);
@@ -335,7 +334,7 @@ void MenuSystem::SoundCheck() {
     SetShown(settings->sfxOff(), !effects);
   }
 
-  if (auto* merge = Find<MenuMergeSoundLink>()) {
+  if (auto* merge = engine::FindCurrentService<MenuMergeSoundLink>()) {
     merge->SetMuteValue(MenuMergeSoundLink::BG, !music);
     merge->SetMuteValue(MenuMergeSoundLink::OneShot, !effects);
   }

@@ -20,7 +20,6 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
-using menusystem_detail::Find;
 using menusystem_detail::PlayTap;
 using menusystem_detail::SetShown;
 using menusystem_detail::SetShownWithParent;
@@ -73,8 +72,8 @@ void MenuSystem::EnableMainMenuHud(bool enable) {
   try {
     engine::GameObject* hud = nullptr;
     if (menusystem_detail::ActiveSceneName() == "MainMenu") {
-      if (auto* cityMap = Find<MenuCitySelectionLink>()) hud = cityMap->menuHUD();
-    } else if (auto* levelMap = Find<MenuLevelSelectionLink>()) {
+      if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) hud = cityMap->menuHUD();
+    } else if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) {
       hud = levelMap->menuHUD();
     }
     if (!engine::IsAlive(hud)) return;
@@ -86,8 +85,8 @@ void MenuSystem::EnableMainMenuHud(bool enable) {
 }
 
 void MenuSystem::DisplayMenuHUDAndDisableInGameHUD() {
-  auto* levelMap = Find<MenuLevelSelectionLink>();
-  auto* level = Find<MenuInGameLink>();
+  auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();
+  auto* level = engine::FindCurrentService<MenuInGameLink>();
   engine::GameObject* menuHUD = levelMap ? levelMap->menuHUD() : nullptr;
   engine::GameObject* inGameHUD = level ? level->inGameHUD() : nullptr;
   if (!engine::IsAlive(menuHUD) || !engine::IsAlive(inGameHUD)) return;
@@ -96,8 +95,8 @@ void MenuSystem::DisplayMenuHUDAndDisableInGameHUD() {
 }
 
 void MenuSystem::DisplayInGameHUDAndDisableMenuHUD() {
-  auto* levelMap = Find<MenuLevelSelectionLink>();
-  auto* level = Find<MenuInGameLink>();
+  auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();
+  auto* level = engine::FindCurrentService<MenuInGameLink>();
   engine::GameObject* menuHUD = levelMap ? levelMap->menuHUD() : nullptr;
   engine::GameObject* inGameHUD = level ? level->inGameHUD() : nullptr;
   engine::Log::Info("DisplayInGameHUDAndDisableMenuHUD");
@@ -112,7 +111,7 @@ void MenuSystem::DisplayInGameHUDAndDisableMenuHUD() {
 
 void MenuSystem::EnableStarterPack() {
   const bool cityMap = currentStateID == StateID::CitySelectionState;
-  auto* tutorial = Find<MenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
   const bool levelMapFree =
       currentStateID == StateID::LevelSelectionState && !(tutorial && tutorial->onBoardingPlaying());
   if (!cityMap && !levelMapFree) return;
@@ -124,7 +123,7 @@ void MenuSystem::EnableStarterPack() {
 
 engine::Routine MenuSystem::RunStarterPackTimer() {
   for (;;) {
-    if (auto* config = Find<MenuServerDataConfigLink>()) {
+    if (auto* config = engine::FindCurrentService<MenuServerDataConfigLink>()) {
       const engine::DateTime end =
           Global::ConvertDate(config->NewStarterPackStartTime()).AddDays(kStarterPackWindowDays);
       const engine::TimeSpan left = end - menusystem_detail::ServerNow();
@@ -138,17 +137,17 @@ engine::Routine MenuSystem::RunStarterPackTimer() {
 void MenuSystem::DisableStarterPack() {
   StopCoroutine(kStarterPackTimerRoutine);
   SetShownWithParent(starterPack.get(), false);
-  auto* cityMap = Find<MenuCitySelectionLink>();
+  auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>();
   if (cityMap && Shown(cityMap->allLevelsCompletedPopUp())) {
-    if (auto* screens = Find<CitySelectionStateDownloadLink>()) screens->SetCurrentCityMapScreen(true, true);
+    if (auto* screens = engine::FindCurrentService<CitySelectionStateDownloadLink>()) screens->SetCurrentCityMapScreen(true, true);
   }
 }
 
 void MenuSystem::CheckOfferButton() {
   if (currentStateID == StateID::CitySelectionState) {
-    if (auto* cityMap = Find<MenuCitySelectionLink>()) cityMap->EnableOfferButton();
+    if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) cityMap->EnableOfferButton();
   } else if (currentStateID == StateID::LevelSelectionState) {
-    if (auto* levelMap = Find<MenuLevelSelectionLink>()) levelMap->EnableOfferButton();
+    if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) levelMap->EnableOfferButton();
   }
 }
 
@@ -191,7 +190,7 @@ void MenuSystem::retryConnectionLostPopUp() {
   PlayTap();
   StopRetryCountdown();
   SetShown(connectionLostPopUp.get(), false);
-  if (auto* facebook = Find<MenuFacebookLink>()) facebook->OnClickConfirmFBLogout();
+  if (auto* facebook = engine::FindCurrentService<MenuFacebookLink>()) facebook->OnClickConfirmFBLogout();
 }
 
 // --- Cloud-data choice popup ------------------------------------------------------------------
@@ -216,7 +215,7 @@ void MenuSystem::SetCloudSyncPopUpUIInCitySelection(const PBGameData& cloudGameD
 
   const int level = PlayerExperience::PL();
   const int xp = PlayerExperience::PX();
-  if (auto* upgrades = Find<UpgradeManagerLink>()) {
+  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerLink>()) {
     if (const PlayerXP* table = upgrades->playerXP(); table && !table->target.empty()) {
       const size_t row = static_cast<size_t>(std::max(level - 1, 0));
       PlayerExperience::set_Target(row < table->target.size() ? table->target[row] : table->target.back());
@@ -327,17 +326,17 @@ void MenuSystem::OnClickApply() {
   // GooglePlayServices.isResetDone, a saved flag read by its key.
   engine::PlayerPrefs::SetInt("isResetDone", 0);
   if (menusystem_detail::ActiveSceneName() == "Splash") {
-    if (auto* cloudSave = Find<MenuGoogleCloudSaveLink>()) SetShown(cloudSave->resetSyncPopUp(), false);
+    if (auto* cloudSave = engine::FindCurrentService<MenuGoogleCloudSaveLink>()) SetShown(cloudSave->resetSyncPopUp(), false);
   } else {
     SetShownWithParent(resetSyncPopUp.get(), false);
   }
   OnClickApplyCalled = true;
   if (syncOptionChosen == 2) {
-    if (auto* dailyQuests = Find<MenuDailyQuestServerLink>()) dailyQuests->set_isWriteToPB(true);
+    if (auto* dailyQuests = engine::FindCurrentService<MenuDailyQuestServerLink>()) dailyQuests->set_isWriteToPB(true);
     OnClickCancel();
   } else if (syncOptionChosen == 1) {
     PlayTap();
-    if (auto* cloudSave = Find<MenuGoogleCloudSaveLink>()) cloudSave->WriteCloudPBGameDataToLocal(dataFromCloud);
+    if (auto* cloudSave = engine::FindCurrentService<MenuGoogleCloudSaveLink>()) cloudSave->WriteCloudPBGameDataToLocal(dataFromCloud);
     engine::SceneManager::LoadScene("MainMenu");
   }
   // The whole state goes to the cloud again.

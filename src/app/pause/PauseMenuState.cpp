@@ -31,11 +31,6 @@ namespace {
 
 using Hub = Vessik::Core::SignalSystem::SignalManager;
 
-template <class T>
-T* Link() {
-  return engine::FindCurrentService<T>();
-}
-
 bool Shown(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
 
 void SetShown(GameObject* go, bool on) {
@@ -65,14 +60,14 @@ void PlayTap() { PlaySfx(SoundState::SFX_BUTTON_TAP); }
 void PlayRefusal() { PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE); }
 
 GameObject* QuestPanel() {
-  auto* levelMap = Link<PauseLevelSelectionLink>();
+  auto* levelMap = engine::FindCurrentService<PauseLevelSelectionLink>();
   return levelMap ? levelMap->dailyQuestSystemScreen() : nullptr;
 }
 
 bool ChefMode() { return Global::isSuperChefGameMode || Global::isPelbinEventGameMode; }
 
 bool TutorialPlaying() {
-  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
   return tutorial && tutorial->onBoardingPlaying();
 }
 
@@ -83,17 +78,17 @@ bool StreetFlag(const std::vector<bool>& flags, int city) {
 // The street's challenge track is on and the level was not started from the
 // city map's play button: a challenge level.
 bool ChallengeLevel(int city) {
-  auto* cityMap = Link<MenuCityMapStaticsLink>();
+  auto* cityMap = engine::FindCurrentService<MenuCityMapStaticsLink>();
   const bool playButton = cityMap && cityMap->isPlayButtonClicked();
   return StreetFlag(Global::isChallengeEnabled, city) && StreetFlag(Global::isChallangeUnlocked, city) && !playButton;
 }
 
 void SendEvent(int eventName) {
-  if (auto* analytics = Link<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
 }
 
 void SendFirebaseEvent(int eventName) {
-  if (auto* analytics = Link<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
+  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
 }
 
 }  // namespace
@@ -126,12 +121,12 @@ void PauseMenuState::Update() {
 void PauseMenuState::OnDestroy() { UnsubscribeQuestRefresh(); }
 
 void PauseMenuState::SubscribeQuestRefresh() {
-  if (auto* quests = Link<PauseDailyQuestManagerLink>())
+  if (auto* quests = engine::FindCurrentService<PauseDailyQuestManagerLink>())
     quests->showQuestUIOnRefresh().Add(engine::Delegate<>::Bind(this, &PauseMenuState::ShowQuestUIOnRefresh));
 }
 
 void PauseMenuState::UnsubscribeQuestRefresh() {
-  if (auto* quests = Link<PauseDailyQuestManagerLink>())
+  if (auto* quests = engine::FindCurrentService<PauseDailyQuestManagerLink>())
     quests->showQuestUIOnRefresh().Remove(engine::Delegate<>::Bind(this, &PauseMenuState::ShowQuestUIOnRefresh));
 }
 
@@ -144,11 +139,11 @@ void PauseMenuState::StopQuestRoutine() {
 
 void PauseMenuState::OnEnter() {
   Hub::Me().Fire(OnPauseNetworkCheckSignal{true});
-  if (auto* leaderboard = Link<PauseLeaderboardLink>()) leaderboard->EnableIcon();
+  if (auto* leaderboard = engine::FindCurrentService<PauseLeaderboardLink>()) leaderboard->EnableIcon();
 
   if (!ChefMode()) {
     SubscribeQuestRefresh();
-    auto* quests = Link<PauseDailyQuestManagerLink>();
+    auto* quests = engine::FindCurrentService<PauseDailyQuestManagerLink>();
     if (quests && quests->isShowDailyQuestUIOnRefresh() && MenuSystem::CheckInternetConnection()) {
       StopQuestRoutine();
       dailyQuestCoroutine = StartCoroutine(ShowQuestUIAfterDelay());
@@ -176,10 +171,10 @@ void PauseMenuState::OnEnter() {
   isGamePause = true;
   if (SoundManager* sound = Sound()) sound->MuteAllSFXFromList(true);
 
-  if (auto* cityMap = Link<MenuCitySelectionLink>()) SetShownWithParent(cityMap->menuHUD(), true);
+  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) SetShownWithParent(cityMap->menuHUD(), true);
 
   // Rewards in flight vanish while the level is paused.
-  if (auto* collectables = Link<PauseCollectablesLink>()) {
+  if (auto* collectables = engine::FindCurrentService<PauseCollectablesLink>()) {
     GameObject* flights = collectables->parentObj();
     if (engine::IsAlive(flights) && flights->transform()->childCount() > 0) flights->SetActive(false);
   }
@@ -191,8 +186,8 @@ void PauseMenuState::OnEnter() {
     SetShown(panel, true);
     SetSortingOrder(panel, kQuestPanelOverPauseOrder);
 
-    auto* tutorial = Link<MainMenuOnBoardingLink>();
-    auto* achievements = Link<MainMenuAchievementsLink>();
+    auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
+    auto* achievements = engine::FindCurrentService<MainMenuAchievementsLink>();
     if (!achievementDone && achievements && achievements->isUnlocked(kServeACustomers)) {
       if (tutorial) {
         tutorial->set_onBoardingPlaying(true);
@@ -203,7 +198,7 @@ void PauseMenuState::OnEnter() {
         tutorial->set_onBoardingPlaying(true);
         tutorial->DisplayInGameOnBoarding(kMissionTapHereMsg1);
       }
-    } else if (auto* questScreen = Link<PauseDailyQuestUILink>()) {
+    } else if (auto* questScreen = engine::FindCurrentService<PauseDailyQuestUILink>()) {
       questScreen->ShowOnBoardingForDailyQuest();
     }
   }
@@ -247,10 +242,10 @@ engine::Routine PauseMenuState::ShowQuestUIAfterDelay() {
 
 void PauseMenuState::ShowQuestUIOnRefresh() {
   StopQuestRoutine();
-  if (auto* quests = Link<PauseDailyQuestManagerLink>()) quests->set_isShowDailyQuestUIOnRefresh(false);
-  auto* questScreen = Link<PauseDailyQuestUILink>();
+  if (auto* quests = engine::FindCurrentService<PauseDailyQuestManagerLink>()) quests->set_isShowDailyQuestUIOnRefresh(false);
+  auto* questScreen = engine::FindCurrentService<PauseDailyQuestUILink>();
   if (questScreen && !questScreen->isUIActive() && Global::isDailyQuestGeneralOnBoardingDone())
-    if (auto* opener = Link<DailyQuestUIHandlerPopupLink>()) opener->OnClickShowUIButton();
+    if (auto* opener = engine::FindCurrentService<DailyQuestUIHandlerPopupLink>()) opener->OnClickShowUIButton();
 }
 
 // --- Back key ---------------------------------------------------------------------------------------------
@@ -259,19 +254,19 @@ void PauseMenuState::OnBack() {
   canPlayTapSound = false;
   if (MenuSystem::isBackDisabled) return;
 
-  if (auto* partner = Link<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return;
-  if (auto* discord = Link<PauseDiscordLink>(); discord && discord->OnBack()) return;
-  if (auto* streak = Link<PauseStreakEventLink>(); streak && streak->OnBack()) return;
-  if (auto* festival = Link<PauseRvfUiLink>(); festival && festival->IsPauseMenuRVFPopUpActive()) {
+  if (auto* partner = engine::FindCurrentService<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return;
+  if (auto* discord = engine::FindCurrentService<PauseDiscordLink>(); discord && discord->OnBack()) return;
+  if (auto* streak = engine::FindCurrentService<PauseStreakEventLink>(); streak && streak->OnBack()) return;
+  if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>(); festival && festival->IsPauseMenuRVFPopUpActive()) {
     festival->OnBack();
     return;
   }
   if (isMenuButtonClicked) return;
 
-  auto* questScreen = Link<PauseDailyQuestUILink>();
+  auto* questScreen = engine::FindCurrentService<PauseDailyQuestUILink>();
   if (questScreen && (!questScreen->isInputEnabled() || questScreen->isDailyQuestAnimationPlaying())) return;
   if (TutorialPlaying()) {
-    auto* names = Link<PauseOnBoardingLink>();
+    auto* names = engine::FindCurrentService<PauseOnBoardingLink>();
     if (names && names->currentBoardingIDName().find("dailyQuest") != std::string::npos) return;
   }
 
@@ -280,7 +275,7 @@ void PauseMenuState::OnBack() {
     menu->DisableNotificationPopUp();
     return;
   }
-  if (auto* settings = Link<PauseSettingsLink>(); settings && settings->enabled()) {
+  if (auto* settings = engine::FindCurrentService<PauseSettingsLink>(); settings && settings->enabled()) {
     settings->OnSettingsBack();
     return;
   }
@@ -297,8 +292,8 @@ void PauseMenuState::OnBack() {
   }
 
   // A chef event keeps the pause for a moment after some of its popups close.
-  auto* superChef = Link<PauseSuperChefLink>();
-  auto* pelbin = Link<PausePelbinEventLink>();
+  auto* superChef = engine::FindCurrentService<PauseSuperChefLink>();
+  auto* pelbin = engine::FindCurrentService<PausePelbinEventLink>();
   const bool allowed = !superChef || superChef->shoudShowPause() || !pelbin || pelbin->shoudShowPause();
   if (allowed) {
     Resume();
@@ -356,7 +351,7 @@ void PauseMenuState::OpenSettings() {
   }
   SetShownWithParent(pauseMenu.get(), false);
   PlayTap();
-  if (auto* settings = Link<PauseSettingsLink>()) settings->set_enabled(true);
+  if (auto* settings = engine::FindCurrentService<PauseSettingsLink>()) settings->set_enabled(true);
   if (MenuSystem::instance()) {
     GameObject* panel = QuestPanel();
     SetShown(panel, false);
@@ -374,12 +369,12 @@ bool PauseMenuState::AskPartnerConfirmation(bool restart) {
     partner->set_isRestartCalledFromPause(true);
   else
     partner->set_isQuitCalledFromPause(true);
-  if (auto* views = Link<DailyChallengePopupLink>()) views->ShowPopup(kDailyChallengeConfirmationScreen, nullptr);
+  if (auto* views = engine::FindCurrentService<DailyChallengePopupLink>()) views->ShowPopup(kDailyChallengeConfirmationScreen, nullptr);
   return true;
 }
 
 void PauseMenuState::HideTutorialStep() {
-  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
   if (!tutorial || !tutorial->onBoardingPlaying()) return;
   tutorial->HideInGameOnBoarding(tutorial->currentBoardingID());
   tutorial->set_onBoardingPlaying(false);
@@ -388,9 +383,9 @@ void PauseMenuState::HideTutorialStep() {
 bool PauseMenuState::ChefModeConfirmation(bool restart) {
   PauseChefEventLink* mode = nullptr;
   if (Global::isSuperChefGameMode)
-    mode = Link<PauseSuperChefLink>();
+    mode = engine::FindCurrentService<PauseSuperChefLink>();
   else if (Global::isPelbinEventGameMode)
-    mode = Link<PausePelbinEventLink>();
+    mode = engine::FindCurrentService<PausePelbinEventLink>();
   else
     return false;
   PlayTap();
@@ -406,8 +401,8 @@ bool PauseMenuState::ChefModeConfirmation(bool restart) {
 void PauseMenuState::Restart() {
   if (AskPartnerConfirmation(true)) return;
 
-  auto* streak = Link<StreakEventPopupLink>();
-  auto* streakProgress = Link<PauseStreakEventLink>();
+  auto* streak = engine::FindCurrentService<StreakEventPopupLink>();
+  auto* streakProgress = engine::FindCurrentService<PauseStreakEventLink>();
   if (streak && streakProgress && streak->currentState() == StreakEventPopupLink::Running &&
       streakProgress->streakStatus() == PauseStreakEventLink::Lost) {
     PopUpManager::set_IsStreakEventPopupEnableForUser(false);
@@ -424,14 +419,14 @@ void PauseMenuState::Restart() {
   isGamePause = false;
   SetShownWithParent(pauseMenu.get(), false);
   isMenuButtonClicked = true;
-  if (auto* result = Link<PauseLevelResultLink>()) result->Retry();
+  if (auto* result = engine::FindCurrentService<PauseLevelResultLink>()) result->Retry();
   SendAbandonReport("<color=cyan> [VIZ] Level Abandoned 2", false);
   SendTowerReport(1);
 }
 
 void PauseMenuState::Quit() {
   if (AskPartnerConfirmation(false)) return;
-  if (auto* questScreen = Link<PauseDailyQuestUILink>()) questScreen->SetNotificationVisibility(false);
+  if (auto* questScreen = engine::FindCurrentService<PauseDailyQuestUILink>()) questScreen->SetNotificationVisibility(false);
   if (ServerDataHandler::OpenDemoLevel()) {
     PlayRefusal();
     return;
@@ -440,7 +435,7 @@ void PauseMenuState::Quit() {
   if (ChefModeConfirmation(false)) return;
 
   ResetLevelAnalytics();
-  if (auto* level = Link<PauseGameManagerLink>()) {
+  if (auto* level = engine::FindCurrentService<PauseGameManagerLink>()) {
     level->ClearCurrentCustomerDetails();
     level->ResetCoinLabel();
   }
@@ -472,21 +467,21 @@ void PauseMenuState::LeaveStreet() {
   Global::loadCitySelectionStateFromIngame = true;
   Global::isGamePlayState = false;
   if (Global::cityID == kTacoStreet) {
-    if (auto* kitchen = Link<PauseTacoKitchenLink>()) kitchen->ResetProgress();
+    if (auto* kitchen = engine::FindCurrentService<PauseTacoKitchenLink>()) kitchen->ResetProgress();
   } else if (Global::cityID == kFestivalStreet) {
-    if (auto* kitchen = Link<PauseRvfKitchenLink>()) kitchen->ResetProgress();
+    if (auto* kitchen = engine::FindCurrentService<PauseRvfKitchenLink>()) kitchen->ResetProgress();
   }
   SendTowerReport(0);
   if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
 }
 
 void PauseMenuState::RVFExitOption() {
-  if (auto* festival = Link<PauseRvfUiLink>()) festival->OpenLevelExitScreenPopup(false);
+  if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>()) festival->OpenLevelExitScreenPopup(false);
   PlayTap();
 }
 
 void PauseMenuState::RVFRestartOption() {
-  if (auto* festival = Link<PauseRvfUiLink>()) festival->OpenRestartLevelScreenPopup();
+  if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>()) festival->OpenRestartLevelScreenPopup();
   PlayTap();
 }
 
@@ -505,14 +500,14 @@ void PauseMenuState::ResetLevelAnalytics() {
 void PauseMenuState::LeaveLevelView() {
   engine::Time::set_timeScale(1.0f);
   isGamePause = false;
-  if (auto* level = Link<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
-  if (auto* level = Link<PauseInGameLink>()) SetShownWithParent(level->gamePlay(), false);
+  if (auto* level = engine::FindCurrentService<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
+  if (auto* level = engine::FindCurrentService<PauseInGameLink>()) SetShownWithParent(level->gamePlay(), false);
 }
 
 void PauseMenuState::SendAttemptEvent() {
   const int city = Global::cityID;
   if (city > kLastCareerStreet) return;
-  auto* seasonal = Link<MenuSeasonalEventLink>();
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
   const bool seasonalLevel = seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
   SendEvent(ChallengeLevel(city) || seasonalLevel ? MenuAnalyticsEvent::challenge_level_attempt
                                                   : MenuAnalyticsEvent::level_attempt);
@@ -523,11 +518,11 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   engine::Log::Info(logLine);
 
   const int city = Global::cityID;
-  auto* stars = Link<MenuStarCollectStatusLink>();
+  auto* stars = engine::FindCurrentService<MenuStarCollectStatusLink>();
   const bool starTimer = stars && stars->IsStarCollectEventTimerStarted();
   const bool challenge = city <= kLastCareerStreet && ChallengeLevel(city);
   const bool limited = city <= kLastCareerStreet && (challenge || Global::isSuperChefGameMode || starTimer);
-  auto* session = Link<MenuGameManagerLink>();
+  auto* session = engine::FindCurrentService<MenuGameManagerLink>();
 
   if (limited) {
     if (challenge) {
@@ -545,11 +540,11 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
   if (withLevelComplete)
-    if (auto* viz = Link<MenuVIZLink>()) viz->Track_LevelComplete_Event();
+    if (auto* viz = engine::FindCurrentService<MenuVIZLink>()) viz->Track_LevelComplete_Event();
 }
 
 void PauseMenuState::SendTowerReport(int isReplayed) {
-  auto* tower = Link<PauseTowerLink>();
+  auto* tower = engine::FindCurrentService<PauseTowerLink>();
   if (!tower || !tower->CanTrackTOFAnalytics()) return;
   tower->TrackTOFLevelAttempt(0, 0, 0, PauseTowerLink::LevelAbandoned, tower->tofID(), isReplayed,
                               tower->CurrentStageIndex() + 1);

@@ -25,11 +25,6 @@ using K = PopupItemList;
 // Streets above this id are the festival truck's.
 constexpr int kLastStreetId = 23;
 
-template <class Link>
-Link* Find() {
-  return engine::FindCurrentService<Link>();
-}
-
 bool Online() { return MenuSystem::CheckInternetConnection(); }
 
 void ShowWithParent(engine::GameObject* view) {
@@ -39,19 +34,19 @@ void ShowWithParent(engine::GameObject* view) {
 }
 
 bool CarnivalEnabled() {
-  auto* carnival = Find<GlobalCarnivalLink>();
+  auto* carnival = engine::FindCurrentService<GlobalCarnivalLink>();
   if (!carnival) return false;
   std::optional<CarnivalSwitchRecord> data = carnival->carnivalFirebaseData();
   return data && data->enableFeature;
 }
 
 bool StarHaulEnabled() {
-  auto* starHaul = Find<StarHaulFirebaseDataLink>();
+  auto* starHaul = engine::FindCurrentService<StarHaulFirebaseDataLink>();
   return starHaul && starHaul->enableFeature();
 }
 
 bool LevelReplayEnabled() {
-  auto* replay = Find<LevelReplayabilityPopupLink>();
+  auto* replay = engine::FindCurrentService<LevelReplayabilityPopupLink>();
   return replay && replay->IsEventEnabled();
 }
 
@@ -66,11 +61,11 @@ void FestivalReturn(bool forceMainScreen) {
   if (forceMainScreen) PopUpManager::IsRvfMainMenuEnabledForcefully = true;
   PopUpManager::set_IsRvfMainMenuEnabledForUser(true);
   Global::loadCitySelectionState = true;
-  if (auto* curtain = Find<MenuSystemMapLink>()) curtain->CloudStateTransition(0);
+  if (auto* curtain = engine::FindCurrentService<MenuSystemMapLink>()) curtain->CloudStateTransition(0);
 }
 
 void CheckFestivalTimings() {
-  if (auto* rvf = Find<RvfPopupLink>()) rvf->CheckEventTimings();
+  if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) rvf->CheckEventTimings();
 }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
@@ -108,24 +103,24 @@ void RunStep(Step& s) {
   switch (s.kind_) {
     case K::CustomerService:
       if (!s.Location()) return;
-      if (auto* city = Find<CitySelectionStatePopupLink>()) city->EnableCustomerSupportPopup();
+      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->EnableCustomerSupportPopup();
       s.Mark();
       return;
 
     case K::DailyRewards:
       if (!(s.Daily() && Online())) return;
-      if (auto* reward = Find<DailyRewardSystemLink>()) reward->ShowDailyRewardPopup();
+      if (auto* reward = engine::FindCurrentService<DailyRewardSystemLink>()) reward->ShowDailyRewardPopup();
       s.Mark();
       return;
 
     case K::LeaderboardRewardPopup:
       if (!s.Location()) return;
-      if (auto* lb = Find<LeaderBoardUIManagerPopupLink>()) lb->ShowLLStatus();
+      if (auto* lb = engine::FindCurrentService<LeaderBoardUIManagerPopupLink>()) lb->ShowLLStatus();
       s.Mark();
       return;
 
     case K::LeaderboardStartPopup: {
-      auto* lb = Find<LeaderBoardUIManagerPopupLink>();
+      auto* lb = engine::FindCurrentService<LeaderBoardUIManagerPopupLink>();
       const PopupState c = PopUpManager::CurrentState();
       const bool due = s.Daily() || (lb && lb->displayOvertakeAnim() &&
                                      (c == PopupState::CitySelection || c == PopupState::LevelSelection) &&
@@ -139,7 +134,7 @@ void RunStep(Step& s) {
     }
 
     case K::LeaderboardEntryPopup: {
-      auto* lb = Find<LeaderBoardUIManagerPopupLink>();
+      auto* lb = engine::FindCurrentService<LeaderBoardUIManagerPopupLink>();
       if (s.Daily() || (lb && lb->autoTriggerEntryQuestPopup())) {
         if (lb) lb->OpenEntryscreenPopup();
         s.MarkAndStamp();
@@ -150,13 +145,13 @@ void RunStep(Step& s) {
 
     case K::CarnivalChallenge:
       if (!(s.Daily() && CarnivalEnabled())) return;
-      if (auto* city = Find<CitySelectionStatePopupLink>()) city->CarnivalShortcut();
+      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->CarnivalShortcut();
       s.MarkAndStamp();
       return;
 
     case K::CarnivalChallengeEnd:
       if (!(s.Daily() && CarnivalEnabled())) return;
-      if (auto* city = Find<CitySelectionStatePopupLink>()) {
+      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) {
         city->ChallengeTimerEnd();
         ShowWithParent(city->ChallangeModeFineshPopup());
       }
@@ -165,7 +160,7 @@ void RunStep(Step& s) {
 
     case K::StarHaul:
       if (!(s.Daily() && StarHaulEnabled())) return;
-      if (auto* starHaul = Find<StarCollectEventSystemPopupLink>()) starHaul->AssignValuesAsPerDataDownloaded();
+      if (auto* starHaul = engine::FindCurrentService<StarCollectEventSystemPopupLink>()) starHaul->AssignValuesAsPerDataDownloaded();
       s.OwnView();
       s.MarkAndStamp();
       return;
@@ -178,19 +173,19 @@ void RunStep(Step& s) {
 
     case K::StarHaulEnd:
       if (PopUpManager::StarHaulEndTimePps || !s.Location() || !StarHaulEnabled()) return;
-      if (auto* starHaul = Find<StarCollectEventSystemPopupLink>()) starHaul->OpenEventEndPopup();
+      if (auto* starHaul = engine::FindCurrentService<StarCollectEventSystemPopupLink>()) starHaul->OpenEventEndPopup();
       s.Mark();
       return;
 
     case K::SuperChef:
       if (!s.Daily()) return;
-      if (auto* handler = Find<SuperChefUIHandlerPopupLink>()) handler->TapOnGetStart();
+      if (auto* handler = engine::FindCurrentService<SuperChefUIHandlerPopupLink>()) handler->TapOnGetStart();
       s.MarkAndStamp();
       return;
 
     case K::SuperChefEnd:
       if (!s.Daily()) return;
-      if (auto* master = Find<SuperChefMasterPopupLink>()) master->ShowSuperChefEventEndPopUp();
+      if (auto* master = engine::FindCurrentService<SuperChefMasterPopupLink>()) master->ShowSuperChefEventEndPopUp();
       s.MarkAndStamp();
       return;
 
@@ -200,7 +195,7 @@ void RunStep(Step& s) {
         s.MarkAndStamp();
         return;
       }
-      auto* pack = Find<PersistentStarterPackPopupLink>();
+      auto* pack = engine::FindCurrentService<PersistentStarterPackPopupLink>();
       if (!pack) return;
       const int played = pack->TotalLevelsPlayed();
       const bool due = pack->IsLevelLostTwoTimes() || (played > 0 && played % 10 == 0);
@@ -215,25 +210,25 @@ void RunStep(Step& s) {
 
     case K::PiggyBank:
       if (!s.Daily()) return;
-      if (auto* piggy = Find<PiggyBankMasterPopupLink>()) piggy->ShowPiggyBankAutoPopUp();
+      if (auto* piggy = engine::FindCurrentService<PiggyBankMasterPopupLink>()) piggy->ShowPiggyBankAutoPopUp();
       s.MarkAndStamp();
       return;
 
     case K::QuestPopup:
       if (!(s.Daily() && Global::cityID <= kLastStreetId)) return;
-      if (auto* quests = Find<DailyQuestUIHandlerPopupLink>()) quests->OnClickShowUIButton();
+      if (auto* quests = engine::FindCurrentService<DailyQuestUIHandlerPopupLink>()) quests->OnClickShowUIButton();
       s.MarkAndStamp();
       return;
 
     case K::FriendRefer:
       if (!s.Daily()) return;
-      if (auto* share = Find<FriendRefSharePopupLink>()) share->OpenPopUp();
+      if (auto* share = engine::FindCurrentService<FriendRefSharePopupLink>()) share->OpenPopUp();
       s.MarkAndStamp();
       return;
 
     case K::PartyBus:
       if (!s.Daily()) return;
-      if (auto* city = Find<CitySelectionStatePopupLink>()) city->OnClickCloseCruiseRoyale();
+      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->OnClickCloseCruiseRoyale();
       s.MarkAndStamp();
       return;
 
@@ -251,12 +246,12 @@ void RunStep(Step& s) {
 
     case K::LocationComplete:
       // Opens wherever the turn comes; no location check.
-      if (auto* city = Find<CitySelectionStatePopupLink>()) city->ShowAllLevelsCompletedPopup(true);
+      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->ShowAllLevelsCompletedPopup(true);
       return;
 
     case K::ItemDelivery: {
       if (!s.Location()) return;
-      auto* upgrades = Find<UpgradeMenuStatePopupLink>();
+      auto* upgrades = engine::FindCurrentService<UpgradeMenuStatePopupLink>();
       if (!upgrades) return;
       upgrades->OpenItemDeliveryPopup();
       s.Mark();
@@ -271,7 +266,7 @@ void RunStep(Step& s) {
 
     case K::FriendReferReward:
       if (!s.Location()) return;
-      if (auto* refer = Find<FriendReferFeaturePopupLink>()) {
+      if (auto* refer = engine::FindCurrentService<FriendReferFeaturePopupLink>()) {
         if (refer->DisplayRewardPopupForReceiver()) {
           refer->OpenFriendReferReceiverRewardPopup();
         } else {
@@ -283,8 +278,8 @@ void RunStep(Step& s) {
 
     case K::IapOffer: {
       if (!s.Location()) return;
-      auto* offer = Find<LTDOfferHandlerLink>();
-      auto* popup = Find<LTDPopupHandlerPopupLink>();
+      auto* offer = engine::FindCurrentService<LTDOfferHandlerLink>();
+      auto* popup = engine::FindCurrentService<LTDPopupHandlerPopupLink>();
       if (!(offer && offer->hasFirebaseData() && offer->IsOfferActive() && popup && Online())) return;
       engine::Log::Error("<color=green>LTD Auto popup Triggered</color>");
       popup->OpenOfferPopup();
@@ -294,18 +289,18 @@ void RunStep(Step& s) {
 
     case K::RVFRewards:
       if (!s.Location()) return;
-      if (auto* rvf = Find<RvfPopupLink>()) rvf->DisplayRewardScreen();
+      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) rvf->DisplayRewardScreen();
       return;
 
     case K::RVFGoldenFridgeRewards:
       if (!s.Location()) return;
-      if (auto* rvf = Find<RvfPopupLink>()) rvf->OpenGoldenFridgeRewardScreen(CheckFestivalTimings);
+      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) rvf->OpenGoldenFridgeRewardScreen(CheckFestivalTimings);
       return;
 
     case K::RVFEventCompleted:
       if (!(s.Location() && Global::cityID > kLastStreetId)) return;
       s.Clear();
-      if (auto* rvf = Find<RvfPopupLink>()) {
+      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) {
         rvf->MarkPhaseCompletedShown();
         rvf->OpenEventCompletedScreen([] { FestivalReturn(true); });
       }
@@ -314,14 +309,14 @@ void RunStep(Step& s) {
     case K::RVFEventEnded:
       if (!s.Location()) return;
       s.Clear();
-      if (auto* rvf = Find<RvfPopupLink>()) {
+      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) {
         rvf->MarkEventEndedShown();
         rvf->OpenEventEndScreenPopup(CheckFestivalTimings);
       }
       return;
 
     case K::RVFMainMenu: {
-      auto* rvf = Find<RvfPopupLink>();
+      auto* rvf = engine::FindCurrentService<RvfPopupLink>();
       const bool due =
           s.Daily() || (PopUpManager::IsRvfMainMenuEnabledForcefully && s.Location() && rvf &&
                         rvf->eventState() == RvfPopupLink::Running && OnScreen(StateID::CitySelectionState));
@@ -335,24 +330,24 @@ void RunStep(Step& s) {
 
     case K::RVFUnclaimedRewards:
       if (!s.Location()) return;
-      if (auto* rvf = Find<RvfPopupLink>()) rvf->DisplayUnclaimedRewardScreen();
+      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) rvf->DisplayUnclaimedRewardScreen();
       return;
 
     case K::RVFPhaseOver:
       if (!(s.Location() && Global::cityID > kLastStreetId)) return;
-      if (auto* rvf = Find<RvfPopupLink>())
+      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>())
         rvf->OpenEventOverScreen(rvf->GetCurrentActivePhase(), [] { FestivalReturn(false); });
       return;
 
     case K::LevelReplayComingSoon:
       if (!(s.Location() && LevelReplayEnabled())) return;
-      Find<LevelReplayabilityPopupLink>()->OpenComingSoonAnnouncementScreen();
+      engine::FindCurrentService<LevelReplayabilityPopupLink>()->OpenComingSoonAnnouncementScreen();
       s.Clear();
       return;
 
     case K::LevelReplayAnnouncement: {
       if (!(s.Location() && LevelReplayEnabled())) return;
-      auto* replay = Find<LevelReplayabilityPopupLink>();
+      auto* replay = engine::FindCurrentService<LevelReplayabilityPopupLink>();
       if (PopUpManager::CurrentState() == PopupState::CitySelection || replay->IsPostCardAssetLoaded(Global::cityID)) {
         replay->OpenStarLevelAnnouncementScreen();
         s.Clear();
@@ -361,7 +356,7 @@ void RunStep(Step& s) {
     }
 
     case K::PostCardPieceEarn: {
-      auto* replay = Find<LevelReplayabilityPopupLink>();
+      auto* replay = engine::FindCurrentService<LevelReplayabilityPopupLink>();
       if (!(s.Location() && replay && replay->IsEventAssetLoaded() && replay->IsEventEnabled())) return;
       const PopupState c = PopUpManager::CurrentState();
       if (c == PopupState::LevelSelection) {
@@ -381,32 +376,32 @@ void RunStep(Step& s) {
 
     case K::GPPAnnouncement:
       if (!s.Location()) return;
-      if (auto* gpp = Find<GooglePlayPointsUiManagerLink>()) gpp->OpenGooglePlayPointsAnnouncementScreen();
+      if (auto* gpp = engine::FindCurrentService<GooglePlayPointsUiManagerLink>()) gpp->OpenGooglePlayPointsAnnouncementScreen();
       if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_GREAT_WIN, false);
       s.Clear();
       return;
 
     case K::ZadudUvAruziraAnnouncement:
       if (!s.Location()) return;
-      if (auto* tower = Find<ZadudUvAruziraUiManagerLink>()) tower->OpenAnnouncmentPopupScreen();
+      if (auto* tower = engine::FindCurrentService<ZadudUvAruziraUiManagerLink>()) tower->OpenAnnouncmentPopupScreen();
       s.Clear();
       return;
 
     case K::ZadudUvAruziraEntry:
       if (!s.Location()) return;
-      if (auto* tower = Find<ZadudUvAruziraUiManagerLink>()) tower->OpenEntryPopupScreen();
+      if (auto* tower = engine::FindCurrentService<ZadudUvAruziraUiManagerLink>()) tower->OpenEntryPopupScreen();
       s.Clear();
       return;
 
     case K::GenericRewardPopup:
       if (!s.Location()) return;
-      if (auto* generic = Find<GenericUiPopupLink>()) generic->DisplayRewardPopup();
+      if (auto* generic = engine::FindCurrentService<GenericUiPopupLink>()) generic->DisplayRewardPopup();
       s.Clear();
       return;
 
     case K::StreakEventMainMenu: {
       if (!s.Location()) return;
-      auto* streak = Find<StreakEventPopupLink>();
+      auto* streak = engine::FindCurrentService<StreakEventPopupLink>();
       if (!(streak && streak->IsBundleLoaded() && streak->currentState() == StreakEventPopupLink::Running)) return;
       if (!(OnScreen(StateID::CitySelectionState) || OnScreen(StateID::LevelSelectionState))) return;
       streak->ShowPopup(StreakEventPopupLink::mainScreen, nullptr);
@@ -416,7 +411,7 @@ void RunStep(Step& s) {
 
     case K::RaceEventMainScreen: {
       if (!s.Location()) return;
-      auto* race = Find<RaceEventPopupLink>();
+      auto* race = engine::FindCurrentService<RaceEventPopupLink>();
       if (!(race && race->IsActiveAndBundleLoadedAndStarted())) return;
       race->ShowPopup(RaceEventPopupLink::mainScreen, nullptr);
       s.Clear();
@@ -425,7 +420,7 @@ void RunStep(Step& s) {
 
     case K::RaceEventAnnouncement: {
       if (!s.Location()) return;
-      auto* race = Find<RaceEventPopupLink>();
+      auto* race = engine::FindCurrentService<RaceEventPopupLink>();
       if (race && race->IsActiveAndBundleLoaded()) {
         engine::Log::Error(std::string("RACEEVENT: PopupItemList.RaceEventAnnouncement ") +
                            TrueFalse(PopUpManager::IsRaceEventAnnouncementEnableForUser()));
@@ -437,7 +432,7 @@ void RunStep(Step& s) {
 
     case K::RaceEventLost: {
       if (!s.Location()) return;
-      auto* race = Find<RaceEventPopupLink>();
+      auto* race = engine::FindCurrentService<RaceEventPopupLink>();
       if (!(race && race->IsActiveAndBundleLoaded())) return;
       race->ShowPopup(RaceEventPopupLink::lostScreen, nullptr);
       s.Clear();
@@ -446,7 +441,7 @@ void RunStep(Step& s) {
 
     case K::RaceEventOver: {
       if (!s.Location()) return;
-      auto* race = Find<RaceEventPopupLink>();
+      auto* race = engine::FindCurrentService<RaceEventPopupLink>();
       if (!(race && race->IsBundleLoaded())) return;
       race->ShowPopup(RaceEventPopupLink::eventOverScreen, nullptr);
       s.Clear();
@@ -456,19 +451,19 @@ void RunStep(Step& s) {
     case K::MergeEventExpireFlow:
       if (!s.Location()) return;
       s.Clear();
-      if (auto* merge = Find<MergeEventAutoPopupHandlerLink>()) merge->ShowPopup();
+      if (auto* merge = engine::FindCurrentService<MergeEventAutoPopupHandlerLink>()) merge->ShowPopup();
       return;
 
     case K::ZuzePopupIntro:
       if (!s.Location()) return;
-      if (auto* zuze = Find<ZuzePopupUiManagerLink>()) zuze->EnableZuzePopup();
+      if (auto* zuze = engine::FindCurrentService<ZuzePopupUiManagerLink>()) zuze->EnableZuzePopup();
       s.Clear();
       return;
 
     case K::DiscordPopupIntro:
       if (!s.Location()) return;
-      if (auto* discord = Find<DiscordPopupManagerLink>(); discord && discord->CanShowAutoPopup()) {
-        if (auto* view = Find<DiscordPopupUIHandlerLink>()) view->EnableDiscordPopup();
+      if (auto* discord = engine::FindCurrentService<DiscordPopupManagerLink>(); discord && discord->CanShowAutoPopup()) {
+        if (auto* view = engine::FindCurrentService<DiscordPopupUIHandlerLink>()) view->EnableDiscordPopup();
         discord->SetLastShownPopup();
       }
       s.Clear();
@@ -476,63 +471,63 @@ void RunStep(Step& s) {
 
     case K::DiscordRewardIntro:
       if (!s.Location()) return;
-      if (auto* view = Find<DiscordPopupUIHandlerLink>()) view->EnableRewardPopup();
+      if (auto* view = engine::FindCurrentService<DiscordPopupUIHandlerLink>()) view->EnableRewardPopup();
       s.Clear();
       return;
 
     case K::VoredEventAnnouncement:
       if (!s.Location()) return;
-      if (auto* vored = Find<VoredEventUiManagerLink>())
+      if (auto* vored = engine::FindCurrentService<VoredEventUiManagerLink>())
         vored->ShowPopup(VoredEventUiManagerLink::announcementScreen, nullptr);
       s.Clear();
       return;
 
     case K::CvLoginReward:
       if (!s.Location()) return;
-      if (auto* cv = Find<CVUIManagerPopupLink>()) cv->ShowPopup(CVUIManagerPopupLink::RewardScreen, nullptr);
+      if (auto* cv = engine::FindCurrentService<CVUIManagerPopupLink>()) cv->ShowPopup(CVUIManagerPopupLink::RewardScreen, nullptr);
       s.Clear();
       return;
 
     case K::StreetAnnouncementPopup:
       if (!s.Location()) return;
-      if (auto* announcement = Find<AnnouncementUiManagerLink>()) announcement->EnablePopup();
+      if (auto* announcement = engine::FindCurrentService<AnnouncementUiManagerLink>()) announcement->EnablePopup();
       s.Clear();
       return;
 
     case K::PlayerProfileSelection:
       if (!s.Location()) return;
-      if (auto* profile = Find<PlayerProfilePopupLink>())
+      if (auto* profile = engine::FindCurrentService<PlayerProfilePopupLink>())
         profile->ShowPopup(PlayerProfilePopupLink::ProfileSelectionScreen);
       s.Clear();
-      if (auto* profile = Find<PlayerProfilePopupLink>()) profile->SetAutoPopupShown(true);
+      if (auto* profile = engine::FindCurrentService<PlayerProfilePopupLink>()) profile->SetAutoPopupShown(true);
       return;
 
     case K::RollingOffersEventPopup:
       if (!s.Location()) return;
-      if (auto* rolling = Find<RollingOffersPopupLink>()) rolling->ShowPopup(RollingOffersPopupLink::MainScreen);
+      if (auto* rolling = engine::FindCurrentService<RollingOffersPopupLink>()) rolling->ShowPopup(RollingOffersPopupLink::MainScreen);
       s.Clear();
-      if (auto* rolling = Find<RollingOffersPopupLink>()) rolling->MarkAutoPopupShownOnEventStart();
+      if (auto* rolling = engine::FindCurrentService<RollingOffersPopupLink>()) rolling->MarkAutoPopupShownOnEventStart();
       return;
 
     case K::XsollaRewardScreen:
       // The reward view clears the flag itself.
       if (!s.Location()) return;
-      if (auto* xsolla = Find<XsollaUIManagerLink>()) xsolla->ShowPopup(XsollaUIManagerLink::RewardScreen);
+      if (auto* xsolla = engine::FindCurrentService<XsollaUIManagerLink>()) xsolla->ShowPopup(XsollaUIManagerLink::RewardScreen);
       return;
 
     case K::DailyChallengeAnnouncementPopup:
       if (!s.Location()) return;
-      if (auto* challenge = Find<DailyChallengePopupLink>())
+      if (auto* challenge = engine::FindCurrentService<DailyChallengePopupLink>())
         challenge->ShowPopup(DailyChallengePopupLink::AnnouncementScreen, nullptr);
       s.Clear();
-      if (auto* challenge = Find<DailyChallengePopupLink>()) challenge->MarkMonthlyAnnouncementShown();
+      if (auto* challenge = engine::FindCurrentService<DailyChallengePopupLink>()) challenge->MarkMonthlyAnnouncementShown();
       return;
 
     case K::NoAdsPopup:
       if (!s.Location()) return;
-      if (auto* noAds = Find<NoAdsPopupLink>()) noAds->ShowPopup(NoAdsPopupLink::MainPopup, nullptr);
+      if (auto* noAds = engine::FindCurrentService<NoAdsPopupLink>()) noAds->ShowPopup(NoAdsPopupLink::MainPopup, nullptr);
       s.Clear();
-      if (auto* noAds = Find<NoAdsPopupLink>()) noAds->set_isAutoPopupShownForSession(true);
+      if (auto* noAds = engine::FindCurrentService<NoAdsPopupLink>()) noAds->set_isAutoPopupShownForSession(true);
       return;
 
     case K::KinoaOneCTA:

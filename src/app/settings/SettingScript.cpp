@@ -163,7 +163,7 @@ void SettingScript::OnDestroy() {
 void SettingScript::OnEnable() { OpenScreen(); }
 
 void SettingScript::OnDisable() {
-  if (auto* cityMap = Link<CitySelectionStateDownloadLink>()) cityMap->SetCurrentCityMapScreen(true, false);
+  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateDownloadLink>()) cityMap->SetCurrentCityMapScreen(true, false);
 }
 
 void SettingScript::Update() { SyncSocialLabels(); }
@@ -201,7 +201,7 @@ void SettingScript::OpenScreen() {
   }
 
   if (!isSettingShownFired) {
-    if (auto* analytics = Link<AnalyticsManagerLink>()) {
+    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) {
       analytics->SendAnalyticsEvent(kSettingsScreenShownEvent);
       isSettingShownFired = true;
     }
@@ -214,7 +214,7 @@ void SettingScript::OpenScreen() {
   ApplyLanguageButtons();
   PlaceLanguageList();
 
-  if (auto* cityMap = Link<CitySelectionStateDownloadLink>()) cityMap->SetCurrentCityMapScreen(false, false);
+  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateDownloadLink>()) cityMap->SetCurrentCityMapScreen(false, false);
 
   // Neither the language nor the display name changes over a paused level.
   const bool onPauseScreen = current == StateID::PauseMenuState;
@@ -229,8 +229,8 @@ void SettingScript::OpenScreen() {
   }
 
   if (engine::ui::Button* edit = leaderBoardEditButton.get()) {
-    auto* leagues = Link<SettingsLeaderboardLink>();
-    auto* profile = Link<SettingsPlayerProfileLink>();
+    auto* leagues = engine::FindCurrentService<SettingsLeaderboardLink>();
+    auto* profile = engine::FindCurrentService<SettingsPlayerProfileLink>();
     const bool offered = leagues && leagues->IsRunning() && profile && profile->killSwitch();
     SetShownWithParent(edit->gameObject(), offered);
     edit->set_interactable(!onPauseScreen);
@@ -255,7 +255,7 @@ void SettingScript::PlaceLanguageList() {
 // --- Each frame --------------------------------------------------------------------------
 
 void SettingScript::SyncSocialLabels() {
-  auto* facebook = Link<SettingsFacebookLink>();
+  auto* facebook = engine::FindCurrentService<SettingsFacebookLink>();
   const bool loggedIn = facebook && facebook->IsLoggedIn();
   const bool facebookChanged =
       (fbLogIn && fbLogIn->activeSelf() == loggedIn) || (fbLogOut && fbLogOut->activeSelf() != loggedIn);
@@ -263,7 +263,7 @@ void SettingScript::SyncSocialLabels() {
   SetShown(fbLogOut, loggedIn);
   if (facebookChanged) CorrectFacebookIcon();
 
-  auto* games = Link<SettingsGooglePlayLink>();
+  auto* games = engine::FindCurrentService<SettingsGooglePlayLink>();
   const bool signedIn = games && games->IsSignedIn();
   const bool signOutAppears = signedIn && gpsLogOut && !gpsLogOut->activeSelf();
   SetShown(gpsLogIn, !signedIn);
@@ -310,7 +310,7 @@ void SettingScript::SwitchMusic() {
   }
   SetShown(bgMusicOff, mute);
   SetShown(bgMusicOn, !mute);
-  if (auto* merge = Link<MenuMergeSoundLink>()) merge->SetMuteValue(MenuMergeSoundLink::BG, mute);
+  if (auto* merge = engine::FindCurrentService<MenuMergeSoundLink>()) merge->SetMuteValue(MenuMergeSoundLink::BG, mute);
 }
 
 void SettingScript::SwitchSounds() {
@@ -324,24 +324,24 @@ void SettingScript::SwitchSounds() {
   if (sound && (mute || !IsPauseScreenCurrent())) sound->MuteAllSFXFromList(mute);
   SetShown(sfxOff, mute);
   SetShown(sfxOn, !mute);
-  if (auto* merge = Link<MenuMergeSoundLink>()) merge->SetMuteValue(MenuMergeSoundLink::OneShot, mute);
+  if (auto* merge = engine::FindCurrentService<MenuMergeSoundLink>()) merge->SetMuteValue(MenuMergeSoundLink::OneShot, mute);
 }
 
 void SettingScript::CloseScreen(bool withTapSound) {
   SetShown(resetConfirmScreen, false);
   SetShown(gPlayWarningPopup, false);
   if (withTapSound) PlayTap();
-  if (auto* nameInput = Link<SettingsNameInputLink>()) nameInput->DisableNameboardPopup();
+  if (auto* nameInput = engine::FindCurrentService<SettingsNameInputLink>()) nameInput->DisableNameboardPopup();
   if (GameObject* screen = settingScreen.get()) {
     SetShownWithParent(screen, false);
     if (auto* animator = screen->GetComponent<engine::Animator>()) animator->Rebind();
   }
   if (Global::isGamePlayState) {
-    if (auto* pause = Link<SettingsPauseLink>()) SetShownWithParent(pause->pauseMenu(), true);
+    if (auto* pause = engine::FindCurrentService<SettingsPauseLink>()) SetShownWithParent(pause->pauseMenu(), true);
     const bool questsAllowed = MenuSystem::instance() && Global::isAchievementOnBoardingDone() &&
                                Global::isMissionOnBoardingDone() && !Global::isSuperChefGameMode &&
                                !Global::isPelbinEventGameMode;
-    auto* levels = Link<SettingsLevelSelectionLink>();
+    auto* levels = engine::FindCurrentService<SettingsLevelSelectionLink>();
     GameObject* quests = questsAllowed && levels ? levels->dailyQuestSystemScreen() : nullptr;
     if (engine::IsAlive(quests)) {
       quests->SetActive(true);
@@ -365,14 +365,14 @@ void SettingScript::ConfirmReset() {
   isReset = true;
   isLanguagereset = true;
   if (IsGamePause()) {
-    if (auto* level = Link<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
-    if (auto* level = Link<SettingsInGameLink>()) {
+    if (auto* level = engine::FindCurrentService<MenuInGameLink>()) SetShownWithParent(level->inGameHUD(), false);
+    if (auto* level = engine::FindCurrentService<SettingsInGameLink>()) {
       const bool chefMode = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
       SetShownWithParent(chefMode ? level->superChefInGameHUD() : level->inGameGameplayHUD(), false);
       SetShownWithParent(level->gamePlay(), false);
     }
   }
-  if (auto* cityMap = Link<MenuCitySelectionLink>()) SetShown(cityMap->menuHUD(), false);
+  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) SetShown(cityMap->menuHUD(), false);
   if (MenuSystem* host = MenuSystem::instance()) {
     SetShownWithParent(host->cloudObject.get(), true);
     host->CloudStateTransition(0);
@@ -396,16 +396,16 @@ void SettingScript::DisableDeleteProfilePopUp() {
 }
 
 void SettingScript::CallFbLogOutConfirm() {
-  if (auto* facebook = Link<SettingsFacebookLink>()) facebook->OnClickConfirmFBLogout();
+  if (auto* facebook = engine::FindCurrentService<SettingsFacebookLink>()) facebook->OnClickConfirmFBLogout();
 }
 
 void SettingScript::CallFbLogoutCancel() {
-  if (auto* facebook = Link<SettingsFacebookLink>()) facebook->OnClickCancelFBLogout();
+  if (auto* facebook = engine::FindCurrentService<SettingsFacebookLink>()) facebook->OnClickCancelFBLogout();
 }
 
 void SettingScript::ConfirmGplaySignOut() {
   PlayTap();
-  if (auto* games = Link<SettingsGooglePlayLink>()) games->SignOut();
+  if (auto* games = engine::FindCurrentService<SettingsGooglePlayLink>()) games->SignOut();
   DisableGplayWarningPopup();
 }
 
@@ -438,7 +438,7 @@ void SettingScript::OnSettingsBack() {
     menu->DisableNotificationPopUp();
     return;
   }
-  auto* nameInput = Link<SettingsNameInputLink>();
+  auto* nameInput = engine::FindCurrentService<SettingsNameInputLink>();
   if (nameInput && nameInput->IsNameInputPopupShown()) {
     nameInput->DisableNameboardPopup();
     return;
@@ -468,7 +468,7 @@ void SettingScript::OnSettingsBack() {
 }
 
 void SettingScript::CheckForFBLogin() {
-  auto* facebook = Link<SettingsFacebookLink>();
+  auto* facebook = engine::FindCurrentService<SettingsFacebookLink>();
   if (facebook && facebook->launchedOnce()) DisableFBRewardObjects();
 }
 

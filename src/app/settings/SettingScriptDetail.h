@@ -12,11 +12,6 @@
 
 namespace settings_detail {
 
-template <class T>
-T* Link() {
-  return engine::FindCurrentService<T>();
-}
-
 inline void PlayTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
@@ -47,7 +42,7 @@ inline bool IsPauseScreenCurrent() { return CurrentStateID() == StateID::PauseMe
 
 // PauseMenuState.isGamePause; no pause screen, no paused level.
 inline bool IsGamePause() {
-  auto* pause = Link<SettingsPauseLink>();
+  auto* pause = engine::FindCurrentService<SettingsPauseLink>();
   return pause && pause->isGamePause();
 }
 

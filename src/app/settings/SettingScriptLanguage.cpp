@@ -28,7 +28,7 @@ constexpr std::string_view kArabicReversed = "cibarA";
 constexpr std::string_view kArabicNative = "عربى";
 
 void LocalizeServerOffers() {
-  if (auto* offers = Link<ServerIAPHandlerLink>()) {
+  if (auto* offers = engine::FindCurrentService<ServerIAPHandlerLink>()) {
     offers->set_isRunning(false);
     offers->LocalizeData();
   }
@@ -63,7 +63,7 @@ void PlaceRewardPreview(bool arabic) {
 
 // The free-gem label of the ad manager's capped-video button.
 void RelabelFreeGemButton(bool arabic) {
-  auto* ads = Link<MenuAdLink>();
+  auto* ads = engine::FindCurrentService<MenuAdLink>();
   GameObject* button = ads ? ads->adEnabledButtton() : nullptr;
   if (!engine::IsAlive(button)) return;
   engine::Transform* labelNode = button->transform()->Find("Bg/Free Gem");
@@ -117,7 +117,7 @@ void SettingScript::OnClickLocalizationOption(int index) {
   }
   const std::string languageBefore = Global::oldLanguageSelected();
 
-  auto* store = Link<MenuInAppPurchaseLink>();
+  auto* store = engine::FindCurrentService<MenuInAppPurchaseLink>();
   if (GameObject* cover = store ? store->thanksGivingLoadingScreen() : nullptr; engine::IsAlive(cover)) {
     cover->SetActive(true);
     if (auto* canvas = cover->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(kLoadingCoverSortingOrder);
@@ -141,7 +141,7 @@ void SettingScript::RelocaliseAfterLanguageChange(const std::string& languageBef
   PlaceRewardPreview(arabic);
 
   if (CurrentStateID() == StateID::CitySelectionState) {
-    if (auto* cityMap = Link<SettingsCitySelectionLink>()) {
+    if (auto* cityMap = engine::FindCurrentService<SettingsCitySelectionLink>()) {
       cityMap->ReLocalizeCityNames();
       cityMap->LocalLizeForSaletext();
       cityMap->LocalizeChallangeText(Global::cityIDForEnableChallenge());
@@ -154,7 +154,7 @@ void SettingScript::RelocaliseAfterLanguageChange(const std::string& languageBef
   RelabelFreeGemButton(arabic);
 
   if (IsPauseScreenCurrent()) {
-    if (auto* tutorial = Link<SettingsOnBoardingLink>()) tutorial->LocalizeAgainOnboarding();
+    if (auto* tutorial = engine::FindCurrentService<SettingsOnBoardingLink>()) tutorial->LocalizeAgainOnboarding();
   }
 
   if (fbLoginSaveDataText) fbLoginSaveDataText->CheckLocalization();
@@ -168,7 +168,7 @@ void SettingScript::RelocaliseAfterLanguageChange(const std::string& languageBef
   }
 
   LocalizeServerOffers();
-  if (auto* starterPack = Link<SettingsStarterPackLink>()) starterPack->LocalizeBestDealOfferLabel();
+  if (auto* starterPack = engine::FindCurrentService<SettingsStarterPackLink>()) starterPack->LocalizeBestDealOfferLabel();
   Reshow(gpsLogIn);
   Reshow(gpsLogOut);
 }
@@ -179,7 +179,7 @@ engine::Routine SettingScript::HideLoadingCoverAfter(float seconds) {
 }
 
 void SettingScript::DisableLoadingScreen() {
-  auto* store = Link<MenuInAppPurchaseLink>();
+  auto* store = engine::FindCurrentService<MenuInAppPurchaseLink>();
   SetShown(store ? store->thanksGivingLoadingScreen() : nullptr, false);
   SetShown(languageSelectionPopUp, false);
 }

@@ -51,7 +51,7 @@ std::string Fill(std::string_view text, const std::vector<Placeholder>& placehol
 
 // The analytics tracker id: its four parts as decimal numbers, one after another.
 std::string TrackerId() {
-  if (auto* analytics = Link<AnalyticsTrackerIdLink>()) analytics->CalculateTrackerID();
+  if (auto* analytics = engine::FindCurrentService<AnalyticsTrackerIdLink>()) analytics->CalculateTrackerID();
   return engine::ToString(Global::udidForAmazonaPart1) + engine::ToString(Global::udidForAmazonaPart2) +
          engine::ToString(Global::udidForAmazonaPart3) + engine::ToString(Global::udidForAmazonaPart4);
 }
@@ -68,7 +68,7 @@ engine::Routine SettingScript::SocialButtonAfterDelay(int index) {
   Global::invokedFromState = "SettingsScreen";
   switch (index) {
     case 0: {
-      auto* games = Link<SettingsGooglePlayLink>();
+      auto* games = engine::FindCurrentService<SettingsGooglePlayLink>();
       if (games && games->IsSignedIn()) {
         SetShown(gPlayWarningPopup, true);
       } else if (MenuSystem::CheckInternetConnection()) {
@@ -81,7 +81,7 @@ engine::Routine SettingScript::SocialButtonAfterDelay(int index) {
       break;
     }
     case 1: {
-      auto* facebook = Link<SettingsFacebookLink>();
+      auto* facebook = engine::FindCurrentService<SettingsFacebookLink>();
       if (facebook && facebook->IsLoggedIn()) {
         facebook->Logout();
         break;
@@ -119,10 +119,10 @@ std::string SettingScript::SupportMailBody() {
   std::string gameVersion;
   if (std::optional<BuildInfo> build = BuildInfo::Load())
     gameVersion = build->appVersion + "(" + std::to_string(build->versionCode) + ")";
-  auto* facebook = Link<SettingsFacebookLink>();
-  auto* games = Link<SettingsGooglePlayLink>();
-  auto* messaging = Link<FirebaseMessagingTokenLink>();
-  auto* playfab = Link<PlayfabLoginHandlerLink>();
+  auto* facebook = engine::FindCurrentService<SettingsFacebookLink>();
+  auto* games = engine::FindCurrentService<SettingsGooglePlayLink>();
+  auto* messaging = engine::FindCurrentService<FirebaseMessagingTokenLink>();
+  auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>();
 
   std::vector<Placeholder> placeholders = {
       {"ReplaceTime", now.ToString()},

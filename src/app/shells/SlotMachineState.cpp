@@ -20,11 +20,6 @@ using engine::GameObject;
 
 namespace {
 
-template <class T>
-T* Link() {
-  return engine::FindCurrentService<T>();
-}
-
 bool Shown(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
 
 void SetShown(GameObject* go, bool on) {
@@ -46,11 +41,11 @@ void PlayTap() {
 }
 
 void ShowCityMapScreen(bool show) {
-  if (auto* map = Link<CitySelectionStateDownloadLink>()) map->SetCurrentCityMapScreen(show, false);
+  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) map->SetCurrentCityMapScreen(show, false);
 }
 
 bool TutorialPlaying() {
-  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
   return tutorial && tutorial->onBoardingPlaying();
 }
 
@@ -100,13 +95,13 @@ SlotMachineThanksGivingEvent* SlotMachineState::ThanksGiving() const {
 void SlotMachineState::OnEnter() {
   if (SoundManager* sound = SoundManager::instance()) {
     sound->StopBGSound();
-    auto* converter = Link<ConnectivityConverterLink>();
+    auto* converter = engine::FindCurrentService<ConnectivityConverterLink>();
     const bool coolDown = converter && converter->IsCoolDownPeriodOn();
     sound->PlayBGSound(coolDown ? SoundState::PARTY_BUS_SEA_AMBIENCE : SoundState::BG_PARTY_SOUND);
   }
 
   // The triggers also retire the views of an offer that has ended.
-  if (auto* offers = Link<MainMenuThanksGivingLink>()) {
+  if (auto* offers = engine::FindCurrentService<MainMenuThanksGivingLink>()) {
     SlotMachineThanksGivingEvent* event = ThanksGiving();
     const bool thanksGivingPitched = offers->IsTriggerConditionReachedForThanksGivingEvent() &&
                                      !Global::IsThanksGivingOfferCooldownPeriodOn() && event &&
@@ -152,7 +147,7 @@ void SlotMachineState::OnExit() {
 }
 
 void SlotMachineState::OnBack() {
-  if (auto* miniStore = Link<ShellsMiniStoreLink>()) {
+  if (auto* miniStore = engine::FindCurrentService<ShellsMiniStoreLink>()) {
     MainMenuState* menu = MainMenuState::instance();
     if (menu && Shown(menu->notificationPopUp.get())) {
       menu->DisableNotificationPopUp();
@@ -207,9 +202,9 @@ void SlotMachineState::OnCloseTextPopUp() {
   textPopUp->SetActive(false);
 
   // A running seasonal deal is offered in place of the missing currency.
-  auto* thanksGiving = Link<MainMenuThanksGivingLink>();
-  auto* christmas = Link<MainMenuChristmasOfferLink>();
-  auto* chineseNewYear = Link<MainMenuChineseNewYearLink>();
+  auto* thanksGiving = engine::FindCurrentService<MainMenuThanksGivingLink>();
+  auto* christmas = engine::FindCurrentService<MainMenuChristmasOfferLink>();
+  auto* chineseNewYear = engine::FindCurrentService<MainMenuChineseNewYearLink>();
   if (thanksGiving && thanksGiving->IsTriggerConditionReachedForThanksGivingEvent() &&
       !Global::IsThanksGivingOfferCooldownPeriodOn()) {
     SetNotEnoughCurrencyPitch(true);
@@ -229,9 +224,9 @@ void SlotMachineState::OnCloseTextPopUp() {
 }
 
 bool SlotMachineState::AnySeasonalDealRuns() const {
-  auto* thanksGiving = Link<MainMenuThanksGivingLink>();
-  auto* christmas = Link<MainMenuChristmasOfferLink>();
-  auto* chineseNewYear = Link<MainMenuChineseNewYearLink>();
+  auto* thanksGiving = engine::FindCurrentService<MainMenuThanksGivingLink>();
+  auto* christmas = engine::FindCurrentService<MainMenuChristmasOfferLink>();
+  auto* chineseNewYear = engine::FindCurrentService<MainMenuChineseNewYearLink>();
   return (thanksGiving && (thanksGiving->IsTriggerConditionReachedForThanksGivingEvent() ||
                            thanksGiving->IsTriggerConditionReachedForCyberMondayEvent())) ||
          (christmas && christmas->GetOfferDay() != -1) || (chineseNewYear && chineseNewYear->GetOfferDay() != -1);
@@ -240,7 +235,7 @@ bool SlotMachineState::AnySeasonalDealRuns() const {
 void SlotMachineState::OnClickStoreState() {
   if (TutorialPlaying()) return;
   if (Shown(textPopUp.get()))
-    if (auto* store = Link<MainMenuStoreLink>()) store->OnClickChooseInApp(kInAppTab);
+    if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(kInAppTab);
   SetNotEnoughCurrencyPitch(true);
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
   SetNotEnoughCurrencyPitch(AnySeasonalDealRuns());

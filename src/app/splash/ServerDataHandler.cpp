@@ -33,11 +33,6 @@
 
 namespace {
 
-template <class Link>
-Link* Find() {
-  return engine::FindCurrentService<Link>();
-}
-
 bool IsShown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
 void SetShown(const engine::Ref<engine::GameObject>& go, bool show) {
@@ -170,7 +165,7 @@ void ServerDataHandler::ShowNotification() {
 
 engine::Routine ServerDataHandler::RequestNotificationPermission() {
   co_yield nullptr;
-  if (auto* dialog = Find<SplashNotificationPermissionLink>()) dialog->RequestNotificationPermission();
+  if (auto* dialog = engine::FindCurrentService<SplashNotificationPermissionLink>()) dialog->RequestNotificationPermission();
   co_yield engine::WaitWhile(
       [] { return PermissionStatus() == platform::NotificationPermissionStatus::RequestPending; });
   const auto status = PermissionStatus();
@@ -190,7 +185,7 @@ void ServerDataHandler::Start() {
   // Scheduled as repeating, but the first run cancels it: the load runs once.
   if (Global::gameData.empty()) InvokeRepeating("LoadData", kGameLoadDelaySeconds, kGameLoadRepeatSeconds);
   if (AndroidNative* bridge = AndroidNative::instance()) bridge->SendReferrerData();
-  if (auto* payer = Find<SplashPayerLink>()) payer->SetTypeOfPayer();
+  if (auto* payer = engine::FindCurrentService<SplashPayerLink>()) payer->SetTypeOfPayer();
 
   set_OpenDemoLevel(IsBrandNewPlayer() && !Global::IsDemoLevelCompleted());
   // The welcome onboarding decides alone while it is not done, whatever the
@@ -202,10 +197,10 @@ void ServerDataHandler::Update() {
   const bool back = engine::Input::GetKeyDown(engine::KeyCode::Escape);
   if (back) {
     if (MenuSystem::isBackDisabled) return;
-    if (auto* account = Find<SplashAccountPopupLink>(); account && account->OnBack()) return;
-    if (auto* generic = Find<SplashGenericUiLink>(); generic && generic->OnBack()) return;
+    if (auto* account = engine::FindCurrentService<SplashAccountPopupLink>(); account && account->OnBack()) return;
+    if (auto* generic = engine::FindCurrentService<SplashGenericUiLink>(); generic && generic->OnBack()) return;
 
-    auto* messages = Find<SplashInAppMessageLink>();
+    auto* messages = engine::FindCurrentService<SplashInAppMessageLink>();
     const bool inAppMessage = messages && messages->IsIamEnabled();
     if (IsShown(notificationPopUp)) {
       if (!inAppMessage) NavigateToPlayStore();
@@ -214,7 +209,7 @@ void ServerDataHandler::Update() {
     if (IsShown(facebookButtonParent) && !inAppMessage) {
       if (exitValue == 0) {
         exitValue = 1;
-        if (auto* session = Find<SplashSessionLink>()) session->SaveSessionData();
+        if (auto* session = engine::FindCurrentService<SplashSessionLink>()) session->SaveSessionData();
         Invoke("ResetExitValue", kExitResetSeconds);
         SetShown(pressAgainToExit, true);
       } else {
@@ -256,13 +251,13 @@ void ServerDataHandler::SceneChangeStep() {
   if (IsFileExists(kAdConfigFileName)) set_IsAdDataLoaded(true);
   isSceneLoaded = true;
   isLoadAdFromServer = false;
-  auto* session = Find<SplashSessionLink>();
+  auto* session = engine::FindCurrentService<SplashSessionLink>();
   if (session) {
     session->set_canGetTimeFromServer(true);
     if (session->HasInstance()) StartCoroutine(session->GetServerTime());
   }
   if (!MenuSystem::CheckInternetConnection()) return;
-  auto* services = Find<SplashGameServicesLink>();
+  auto* services = engine::FindCurrentService<SplashGameServicesLink>();
   if (services && (Global::googleAutoLogin() || services->IsSignedIn())) {
     services->LogIn();
     Global::set_googleAutoLogin(false);
@@ -284,7 +279,7 @@ engine::Routine ServerDataHandler::OnlineCheck() {
 }
 
 void ServerDataHandler::StartServerTime() {
-  auto* session = Find<SplashSessionLink>();
+  auto* session = engine::FindCurrentService<SplashSessionLink>();
   if (session && session->HasInstance()) StartCoroutine(session->GetServerTime());
 }
 
@@ -304,7 +299,7 @@ void ServerDataHandler::LoadData() {
 void ServerDataHandler::CallLoadOfflineGameData() { StartCoroutine(LoadOfflineData()); }
 
 engine::Routine ServerDataHandler::LoadOfflineData() {
-  if (auto* config = Find<SplashConfigResponseLink>())
+  if (auto* config = engine::FindCurrentService<SplashConfigResponseLink>())
     config->ReadDataFromText();
   else
     ReadBuiltInGameData();
@@ -335,7 +330,7 @@ void ServerDataHandler::SetFBUI() {
   SetShown(_TermsOfuse, true);
   Global::isDataFetchedFromCloud = false;
 
-  auto* social = Find<SplashSocialLink>();
+  auto* social = engine::FindCurrentService<SplashSocialLink>();
   const std::string userId = social && social->IsLoggedIn() ? social->AccessTokenUserId() : std::string();
   if (userId.empty()) {
     if (!(social && social->launchedOnce())) SetShown(giftBox, true);
@@ -361,15 +356,15 @@ void ServerDataHandler::GuestLogin() {
     Global::LoadChallengeCityDetails();
     Global::LoadStarsAchievedPerLevel();
     Global::LoadChallangeStarsAchievedPerLevel();
-    if (auto* leagues = Find<SplashLeaderboardLink>()) leagues->LoadCitiesUnlocked();
+    if (auto* leagues = engine::FindCurrentService<SplashLeaderboardLink>()) leagues->LoadCitiesUnlocked();
 
-    auto* cloud = Find<SplashCloudLink>();
+    auto* cloud = engine::FindCurrentService<SplashCloudLink>();
     if (MenuSystem::CheckInternetConnection() && cloud && cloud->IsAuthenticated()) {
       PlayTapSound();
       cloud->LoadFromCloud();  // ends in LoadNextScene
       return;
     }
-    auto* offers = Find<GlobalServerIAPLink>();
+    auto* offers = engine::FindCurrentService<GlobalServerIAPLink>();
     if (offers && !offers->HandlerExists() && !Global::IsUpdateAvailable()) offers->CreateHandler();
     PlayTapSound();
     LoadNextScene();
@@ -488,14 +483,14 @@ void ServerDataHandler::DisableUpdatePopUp() { SetShown(notificationPopUp, false
 
 void ServerDataHandler::NavigateToPlayStore() {
   PlayTapSound();
-  auto* social = Find<SplashSocialLink>();
+  auto* social = engine::FindCurrentService<SplashSocialLink>();
   if (social && social->isFBError()) {
     StartServerTime();
     SetShown(notificationPopUp, false);
     SetFBUI();
     return;
   }
-  auto* variables = Find<SplashPlatformVariablesLink>();
+  auto* variables = engine::FindCurrentService<SplashPlatformVariablesLink>();
   if (!variables) return;
   if (std::optional<std::string> link = variables->appLink(); link && !link->empty())
     engine::Application::OpenURL(*link);
@@ -578,7 +573,7 @@ void ServerDataHandler::CheckForAdLoadFromServer() {
 
 void ServerDataHandler::checkToDownloadAdConfig() {
   CheckForAdLoadFromServer();
-  auto* ads = Find<SplashAdConfigLink>();
+  auto* ads = engine::FindCurrentService<SplashAdConfigLink>();
   if (isLoadAdFromServer) {
     if (!MenuSystem::CheckInternetConnection() && ads) ads->ReadDataFromText();
     return;
@@ -598,9 +593,9 @@ engine::Routine ServerDataHandler::LoadOfflineAdConfig() {
     savedDate = engine::DateTime::Now();
     SaveDay();
     co_yield engine::WaitForSeconds(2.0f);
-    if (auto* ads = Find<SplashAdConfigLink>()) ads->WriteAdDataIntoText(text);
+    if (auto* ads = engine::FindCurrentService<SplashAdConfigLink>()) ads->WriteAdDataIntoText(text);
     if (IsFileExists(kAdConfigFileName)) set_IsAdDataLoaded(true);
-  } else if (auto* ads = Find<SplashAdConfigLink>()) {
+  } else if (auto* ads = engine::FindCurrentService<SplashAdConfigLink>()) {
     ads->ReadDataFromText();
   }
 }

@@ -99,11 +99,6 @@ using Vessik::Engine::Utilities::NetworkUtility;
 
 namespace {
 
-template <class T>
-T* Link() {
-  return engine::FindCurrentService<T>();
-}
-
 void PlayTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
@@ -165,13 +160,13 @@ KeptValues ReadKeptValues(WipeForm form) {
   KeptValues kept;
   kept.isFreshUserAwardedWithGems = Global::isFreshUserAwardedWithGems();
   kept.IsFirstLaunch = Global::IsFirstLaunch();
-  if (auto* facebook = Link<FacebookManagerWipeLink>()) kept.launchedOnce = facebook->launchedOnce();
-  if (auto* ads = Link<AdManagerWipeLink>()) {
+  if (auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>()) kept.launchedOnce = facebook->launchedOnce();
+  if (auto* ads = engine::FindCurrentService<AdManagerWipeLink>()) {
     kept.adTimers = ads->adTimers();
     kept.TotalAdsViewedCount = ads->TotalAdsViewedCount();
   }
   kept.isFirstSpinDoneThenResetForAd = Global::isFirstSpinDoneThenResetForAd();
-  if (auto* server = Link<ServerDataHandlerDemoLink>()) kept.OpenDemoLevel = server->OpenDemoLevel();
+  if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>()) kept.OpenDemoLevel = server->OpenDemoLevel();
   kept.ow_engagement_1 = Global::ow_engagement_1();
   kept.ow_engagement_2 = Global::ow_engagement_2();
   kept.ow_engagement_3 = Global::ow_engagement_3();
@@ -179,15 +174,15 @@ KeptValues ReadKeptValues(WipeForm form) {
   kept.SessionCount = Global::SessionCount();
   kept.challengeCountForAnalytics = Global::challengeCountForAnalytics();
   kept.totalOffersCompleted = Global::totalOffersCompleted();
-  if (auto* swrve = Link<SwrvePurchaseRecordLink>()) kept.iapData = swrve->iapData();
+  if (auto* swrve = engine::FindCurrentService<SwrvePurchaseRecordLink>()) kept.iapData = swrve->iapData();
   kept.totalUsdSpentOnIap = Global::totalUsdSpentOnIap();
   kept.FirstLaunchDate = Global::FirstLaunchDate();
   kept.statPastaLevel = Global::statPastaLevel();
   kept.totalPartiesStarted = Global::totalPartiesStarted();
   kept.googleAutoLogin = Global::googleAutoLogin();
-  if (auto* playfab = Link<PlayfabLoginHandlerLink>()) kept.PlayfabID = playfab->PlayfabID();
-  if (auto* promotion = Link<PromotionDownloadLink>()) kept.promotionIsDownloaded = promotion->IsDownloaded();
-  if (auto* refer = Link<FriendReferFeatureLink>()) kept.PlayerJoinedThroughInvite = refer->PlayerJoinedThroughInvite();
+  if (auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>()) kept.PlayfabID = playfab->PlayfabID();
+  if (auto* promotion = engine::FindCurrentService<PromotionDownloadLink>()) kept.promotionIsDownloaded = promotion->IsDownloaded();
+  if (auto* refer = engine::FindCurrentService<FriendReferFeatureLink>()) kept.PlayerJoinedThroughInvite = refer->PlayerJoinedThroughInvite();
   kept.isUpgradeTimerEnabled = Global::isUpgradeTimerEnabled();
   kept.earlyUnlockOffer = Global::earlyUnlockOffer();
   if (reset) {
@@ -195,7 +190,7 @@ KeptValues ReadKeptValues(WipeForm form) {
     kept.oldLanguageSelected = Global::oldLanguageSelected();
     // Read here, with the rest, so that the reset keeps them: read after the
     // deletion they could only come back as their defaults.
-    if (auto* starterPack = Link<PersistentStarterPackLink>()) kept.starterPack = starterPack->savedValues();
+    if (auto* starterPack = engine::FindCurrentService<PersistentStarterPackLink>()) kept.starterPack = starterPack->savedValues();
   } else {
     kept.isGoogleplayLoggedinOnce = Global::isGoogleplayLoggedinOnce();
   }
@@ -216,7 +211,7 @@ void LeaveEventModes() {
   Global::set_PelbinEventMilestone9Collected(false);
   Global::set_PelbinEventMilestone10Collected(false);
   Global::set_PelbinEventRecipeUnlockNo("000");
-  if (auto* pelbin = Link<PelbinEventMasterLink>()) pelbin->set_e_pelbinEvent_MilestoneRunning(0);
+  if (auto* pelbin = engine::FindCurrentService<PelbinEventMasterLink>()) pelbin->set_e_pelbinEvent_MilestoneRunning(0);
   Global::set_PelbinEventLikesCollected(0);
   Global::set_PelbinEventTicketsCollected(50);
   Global::set_PelbinEventTastyPastryCount(3);
@@ -224,7 +219,7 @@ void LeaveEventModes() {
 }
 
 void KeepLevelReplayAndAnnouncements(WipeForm form, KeptValues& kept) {
-  if (auto* replay = Link<LevelReplayabilityVersionsLink>()) {
+  if (auto* replay = engine::FindCurrentService<LevelReplayabilityVersionsLink>()) {
     kept.eventABVersion = replay->GetLocalEventABVersion();
     for (int id = static_cast<int>(CityStateID::CITY0); id <= static_cast<int>(CityStateID::NOWHERE); ++id) {
       const auto street = static_cast<CityStateID>(id);
@@ -232,7 +227,7 @@ void KeepLevelReplayAndAnnouncements(WipeForm form, KeptValues& kept) {
       kept.bundleVersions.emplace_back(street, replay->GetLocalBundleVersion(street));
     }
   }
-  if (auto* queue = Link<PopUpManagerLink>()) {
+  if (auto* queue = engine::FindCurrentService<PopUpManagerLink>()) {
     kept.IsGPPAnnouncementEnabledForUser = queue->IsGPPAnnouncementEnabledForUser();
   }
   if (auto zuze = ZuzePopupDependencies::ZuzePopupManager()) kept.zuzePopupProgress = zuze->ZuzePopupProgress();
@@ -243,25 +238,25 @@ void WriteBackFirstGroup(WipeForm form, const KeptValues& kept) {
     if (auto zuze = ZuzePopupDependencies::ZuzePopupManager()) zuze->set_ZuzePopupProgress(*kept.zuzePopupProgress);
   }
   if (kept.IsGPPAnnouncementEnabledForUser) {
-    if (auto* queue = Link<PopUpManagerLink>()) {
+    if (auto* queue = engine::FindCurrentService<PopUpManagerLink>()) {
       queue->set_IsGPPAnnouncementEnabledForUser(*kept.IsGPPAnnouncementEnabledForUser);
     }
   }
-  if (auto* replay = Link<LevelReplayabilityVersionsLink>()) {
+  if (auto* replay = engine::FindCurrentService<LevelReplayabilityVersionsLink>()) {
     if (kept.eventABVersion) replay->SetLocalEventABVersion(*kept.eventABVersion);
     for (const auto& [street, version] : kept.bundleVersions) replay->SetLocalBundleVersion(street, version);
   }
   Global::set_isUpgradeTimerEnabled(kept.isUpgradeTimerEnabled);
   Global::set_earlyUnlockOffer(kept.earlyUnlockOffer);
   if (kept.PlayerJoinedThroughInvite) {
-    if (auto* refer = Link<FriendReferFeatureLink>())
+    if (auto* refer = engine::FindCurrentService<FriendReferFeatureLink>())
       refer->set_PlayerJoinedThroughInvite(*kept.PlayerJoinedThroughInvite);
   }
   if (kept.promotionIsDownloaded) {
-    if (auto* promotion = Link<PromotionDownloadLink>()) promotion->set_IsDownloaded(*kept.promotionIsDownloaded);
+    if (auto* promotion = engine::FindCurrentService<PromotionDownloadLink>()) promotion->set_IsDownloaded(*kept.promotionIsDownloaded);
   }
   if (kept.PlayfabID) {
-    if (auto* playfab = Link<PlayfabLoginHandlerLink>()) playfab->set_PlayfabID(*kept.PlayfabID);
+    if (auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>()) playfab->set_PlayfabID(*kept.PlayfabID);
   }
   Global::set_googleAutoLogin(kept.googleAutoLogin);
   if (form == WipeForm::DeleteProfile) Global::set_isGoogleplayLoggedinOnce(kept.isGoogleplayLoggedinOnce);
@@ -272,13 +267,13 @@ void WriteBackFirstGroup(WipeForm form, const KeptValues& kept) {
 }
 
 void WriteBackPurchasesAndAds(WipeForm form, const KeptValues& kept) {
-  auto* ads = Link<AdManagerWipeLink>();
+  auto* ads = engine::FindCurrentService<AdManagerWipeLink>();
   if (ads && kept.TotalAdsViewedCount) ads->set_TotalAdsViewedCount(*kept.TotalAdsViewedCount);
   Global::set_SessionCount(kept.SessionCount);
   Global::set_challengeCountForAnalytics(kept.challengeCountForAnalytics);
   Global::set_totalOffersCompleted(kept.totalOffersCompleted);
   if (kept.iapData) {
-    if (auto* swrve = Link<SwrvePurchaseRecordLink>()) swrve->set_iapData(*kept.iapData);
+    if (auto* swrve = engine::FindCurrentService<SwrvePurchaseRecordLink>()) swrve->set_iapData(*kept.iapData);
   }
   Global::set_totalUsdSpentOnIap(kept.totalUsdSpentOnIap);
   Global::set_noOfPurchasesDone(kept.noOfPurchasesDone);
@@ -289,7 +284,7 @@ void WriteBackPurchasesAndAds(WipeForm form, const KeptValues& kept) {
 
 void WriteBackLaunchFlags(const KeptValues& kept) {
   if (kept.launchedOnce) {
-    if (auto* facebook = Link<FacebookManagerWipeLink>()) facebook->set_launchedOnce(*kept.launchedOnce);
+    if (auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>()) facebook->set_launchedOnce(*kept.launchedOnce);
   }
   Global::set_ow_engagement_1(kept.ow_engagement_1);
   Global::set_ow_engagement_2(kept.ow_engagement_2);
@@ -309,19 +304,19 @@ void RestoreDownloadedStreets(const std::vector<bool>& downloaded) {
 
 void ResetAchievementsAndMissions(WipeForm form) {
   Global::allLevelComplete = false;
-  if (auto* missions = Link<MissionListLoadedLink>()) {
+  if (auto* missions = engine::FindCurrentService<MissionListLoadedLink>()) {
     if (form == WipeForm::Reset) {
       missions->set_MissionSystemManagerIsMissionLoaded(false);
     } else {
       missions->set_NewMissionManagerIsMissionLoaded(false);
     }
   }
-  if (auto* achievements = Link<CustomAchievementsWipeLink>()) {
+  if (auto* achievements = engine::FindCurrentService<CustomAchievementsWipeLink>()) {
     achievements->set_isAchievementsLoaded(false);
     achievements->ClearAchievementProgress();
   }
-  if (auto* achievements = Link<CustomAchievementsLink>()) achievements->LoadCustomAchievements();
-  if (auto* notifications = Link<NotificationManagerLink>()) notifications->set_firedChallengeNotification1(false);
+  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>()) achievements->LoadCustomAchievements();
+  if (auto* notifications = engine::FindCurrentService<NotificationManagerLink>()) notifications->set_firedChallengeNotification1(false);
   for (auto& stars : Global::starsAchievedPerLevel) stars = 0;
 }
 
@@ -334,10 +329,10 @@ void DeleteLocalCloudCopy() {
 }
 
 void ResetCloud() {
-  auto* services = Link<GooglePlayServicesLink>();
+  auto* services = engine::FindCurrentService<GooglePlayServicesLink>();
   if (NetworkUtility::IsInternetConnection()) {
     DeleteLocalCloudCopy();
-    auto* cloud = Link<CloudDataManagerWipeLink>();
+    auto* cloud = engine::FindCurrentService<CloudDataManagerWipeLink>();
     if (cloud && services && services->isLoadCalled()) cloud->DeleteSavedGame();
   } else if (services) {
     services->set_isLoadCalled(false);
@@ -347,10 +342,10 @@ void ResetCloud() {
 void ResetExperience() {
   PlayerExperience::set_PL(1);
   PlayerExperience::set_PX(0);
-  if (auto* upgrades = Link<UpgradeManagerLink>()) {
+  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerLink>()) {
     if (const PlayerXP* table = upgrades->playerXP()) PlayerExperience::set_lastTarget(table->initialTarget);
   }
-  if (auto* services = Link<GooglePlayServicesLink>()) services->set_isResetDone(true);
+  if (auto* services = engine::FindCurrentService<GooglePlayServicesLink>()) services->set_isResetDone(true);
 }
 
 void ZeroStatistics(WipeForm form) {
@@ -364,15 +359,15 @@ void ZeroStatistics(WipeForm form) {
 #define WIPE_ZERO_FIELD(name) Global::name = {};
   WIPE_LEVEL_TALLIES(WIPE_ZERO_FIELD)
 #undef WIPE_ZERO_FIELD
-  if (auto* upgrades = Link<UpgradeManagerWipeLink>()) upgrades->set_extraTipAmount(0);
-  if (auto* support = Link<CustSupportLink>()) support->set_isCityUnlockedUsingCustomerSupport(false);
+  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) upgrades->set_extraTipAmount(0);
+  if (auto* support = engine::FindCurrentService<CustSupportLink>()) support->set_isCityUnlockedUsingCustomerSupport(false);
   for (size_t i = 1; i < Global::citiesUnlocked.size(); ++i) Global::citiesUnlocked[i] = false;
   Global::levelAllStars.clear();
   Global::ResetFlurryData();
 }
 
 void SetGamePause(bool paused) {
-  if (auto* pause = Link<PauseMenuStateLink>()) pause->set_isGamePause(paused);
+  if (auto* pause = engine::FindCurrentService<PauseMenuStateLink>()) pause->set_isGamePause(paused);
 }
 
 void ChangeToMainMenu() {
@@ -400,7 +395,7 @@ void Leave(WipeForm form) {
   Global::loadExteriorUpgradeScreen = false;
   Global::loadLevelSelectionScreen = false;
   Global::loadLevelResetScreen = false;
-  auto* server = Link<ServerDataHandlerDemoLink>();
+  auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>();
   if (!Global::isDemoLevelEnabled) {
     Global::set_IsDemoLevelCompleted(true);
     if (server) server->set_OpenDemoLevel(false);
@@ -448,14 +443,14 @@ std::string ProgressWipe::DeleteMailBody() {
     return {};
   }
   std::string body = ReplaceAll(*text, "ReplaceTime", engine::DateTime::UtcNow().ToString());
-  if (auto* analytics = Link<AnalyticsTrackerIdLink>()) analytics->CalculateTrackerID();
+  if (auto* analytics = engine::FindCurrentService<AnalyticsTrackerIdLink>()) analytics->CalculateTrackerID();
   const std::string trackerId =
       engine::ToString(Global::udidForAmazonaPart1) + engine::ToString(Global::udidForAmazonaPart2) +
       engine::ToString(Global::udidForAmazonaPart3) + engine::ToString(Global::udidForAmazonaPart4);
   body = ReplaceAll(std::move(body), "ReplaceUIID", trackerId);
-  auto* messaging = Link<FirebaseMessagingTokenLink>();
+  auto* messaging = engine::FindCurrentService<FirebaseMessagingTokenLink>();
   body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID", messaging ? messaging->pushMessageToken() : "");
-  auto* playfab = Link<PlayfabLoginHandlerLink>();
+  auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>();
   return ReplaceAll(std::move(body), "ReplaceUserID", playfab ? playfab->PlayfabID() : "");
 }
 
@@ -486,12 +481,12 @@ void ProgressWipe::Wipe(WipeForm form) {
     Global::m_bIsRefreshFromSettings = true;
     engine::Time::set_timeScale(1.0f);
   }
-  if (auto* timer = Link<MenuSystemTimerLink>()) timer->set_gameTimer(0.0f);
+  if (auto* timer = engine::FindCurrentService<MenuSystemTimerLink>()) timer->set_gameTimer(0.0f);
 
   // 2. The downloaded streets survive the wipe.
   const std::vector<bool> downloaded = Global::citiesDownloaded;
   GameData::isAllGameDataInit = false;
-  if (auto* offer = Link<ResturantUnlockOfferLink>()) offer->ClearOfferShownForCities();
+  if (auto* offer = engine::FindCurrentService<ResturantUnlockOfferLink>()) offer->ClearOfferShownForCities();
 
   // 3. Everything kept is read now, before anything is deleted.
   KeptValues kept = ReadKeptValues(form);
@@ -503,7 +498,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   // 4, 5. Out of the event modes.
   LeaveEventModes();
   Global::earlyUnlockAutoOpenPerSession = 1;
-  if (auto* leaderboard = Link<LeaderboardManagerLink>()) leaderboard->ResetLeaderboard();
+  if (auto* leaderboard = engine::FindCurrentService<LeaderboardManagerLink>()) leaderboard->ResetLeaderboard();
 
   // 6, 7.
   KeepLevelReplayAndAnnouncements(form, kept);
@@ -513,12 +508,12 @@ void ProgressWipe::Wipe(WipeForm form) {
 
   // 9 to 17. The kept values go back.
   WriteBackFirstGroup(form, kept);
-  if (auto* dailyQuests = Link<DailyQuestServerHandlerLink>()) dailyQuests->DeleteDatasOnResetGame();
+  if (auto* dailyQuests = engine::FindCurrentService<DailyQuestServerHandlerLink>()) dailyQuests->DeleteDatasOnResetGame();
   if (reset && kept.starterPack) {
-    if (auto* starterPack = Link<PersistentStarterPackLink>()) starterPack->set_savedValues(*kept.starterPack);
+    if (auto* starterPack = engine::FindCurrentService<PersistentStarterPackLink>()) starterPack->set_savedValues(*kept.starterPack);
   }
   if (!reset) {
-    auto* facebook = Link<FacebookManagerWipeLink>();
+    auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>();
     if (facebook && facebook->IsLoggedIn()) {
       facebook->set_isPBFBLoginDone(false);
       facebook->LogOut();
@@ -529,15 +524,15 @@ void ProgressWipe::Wipe(WipeForm form) {
     Global::set_IsDemoLevelCompleted(true);
     openDemoLevel = false;
   }
-  if (auto* server = Link<ServerDataHandlerDemoLink>()) server->set_OpenDemoLevel(openDemoLevel);
+  if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>()) server->set_OpenDemoLevel(openDemoLevel);
   WriteBackPurchasesAndAds(form, kept);
-  if (auto* upgrades = Link<UpgradeManagerWipeLink>()) {
+  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) {
     upgrades->ResetUpgradeLevel();
     upgrades->ResetInteriorUpgradeTimer();
     upgrades->ResetObject();
   }
-  if (auto* missions = Link<MissionSystemManagerLink>()) missions->ResetMissions();
-  if (auto* piggyBank = Link<PiggyBankMasterLink>()) piggyBank->ResetPiggyBank();
+  if (auto* missions = engine::FindCurrentService<MissionSystemManagerLink>()) missions->ResetMissions();
+  if (auto* piggyBank = engine::FindCurrentService<PiggyBankMasterLink>()) piggyBank->ResetPiggyBank();
   WriteBackLaunchFlags(kept);
   RestoreDownloadedStreets(downloaded);
 
@@ -548,10 +543,10 @@ void ProgressWipe::Wipe(WipeForm form) {
   ZeroStatistics(form);
   Global::set_isSfxOn(true);
   Global::set_isBGMusicOn(true);
-  if (auto* pitch = Link<PitchSystemWipeLink>()) pitch->ClearPitchSwitches();
+  if (auto* pitch = engine::FindCurrentService<PitchSystemWipeLink>()) pitch->ClearPitchSwitches();
   SetGamePause(false);
-  if (auto* cityMap = Link<CitySelectionStateWipeLink>()) cityMap->set_isChallengeTimerEnd(false);
-  auto* seasonal = Link<SeasonalEventManagerLink>();
+  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateWipeLink>()) cityMap->set_isChallengeTimerEnd(false);
+  auto* seasonal = engine::FindCurrentService<SeasonalEventManagerLink>();
   if (seasonal) {
     seasonal->set_isSeasonalEventRunning(false);
     seasonal->set_IsSeasonalEventClicked(0);
@@ -560,7 +555,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   SetShown(closedClouds, true);
   for (int& level : Global::latestLevelUnlocked) level = 1;
   if (seasonal) seasonal->ResetSeasonalVariable();
-  if (auto* upgrades = Link<UpgradeManagerWipeLink>()) {
+  if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) {
     upgrades->SaveUpgradeLevel();
     upgrades->SaveObject();
   }
@@ -585,15 +580,15 @@ void ProgressWipe::Wipe(WipeForm form) {
   }
 
   // 27.
-  if (auto* dailyReward = Link<DailyRewardSystemWipeLink>()) {
-    auto* session = Link<GlobalSessionLink>();
+  if (auto* dailyReward = engine::FindCurrentService<DailyRewardSystemWipeLink>()) {
+    auto* session = engine::FindCurrentService<GlobalSessionLink>();
     dailyReward->set_firstLaunchDate(reset && session ? session->CurrentTimeFromServerViaTimestamp()
                                                       : engine::DateTime::Now());
   }
   for (size_t i = 0; i < Global::seg_container.size() && i < Global::seg_temp_container.size(); ++i) {
     Global::seg_container[i] = Global::seg_temp_container[i];
   }
-  if (auto* settings = Link<SettingScriptLanguageLink>()) settings->SetLanguage();
+  if (auto* settings = engine::FindCurrentService<SettingScriptLanguageLink>()) settings->SetLanguage();
 
   // 28.
   Leave(form);

@@ -40,11 +40,6 @@ namespace {
 
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-template <class Link>
-Link* Find() {
-  return engine::FindCurrentService<Link>();
-}
-
 // Serves Global's reading of the session clock for as long as a session
 // object is instance.
 class SessionClockLink final : public GlobalSessionLink {
@@ -56,11 +51,11 @@ class SessionClockLink final : public GlobalSessionLink {
 };
 
 void InitializeLater(SessionDependencySet set) {
-  if (auto* link = Find<SessionDependenciesLink>()) link->Initialize(set);
+  if (auto* link = engine::FindCurrentService<SessionDependenciesLink>()) link->Initialize(set);
 }
 
 void LoadLater(SessionDataLoad load) {
-  if (auto* link = Find<SessionDependenciesLink>()) link->LoadData(load);
+  if (auto* link = engine::FindCurrentService<SessionDependenciesLink>()) link->LoadData(load);
 }
 
 // Replaces record by the one saved under key, unless nothing is saved there.
@@ -133,7 +128,7 @@ void SessionHandler::Awake() {
   engine::Engine::Current().SetService<GlobalSessionLink>(clockLink_);
 
   engine::Log::Info("[Device ID-System Identifier]: " + engine::SystemInfo::deviceUniqueIdentifier());
-  if (auto* backend = Find<SessionPlayFabSettingsLink>()) {
+  if (auto* backend = engine::FindCurrentService<SessionPlayFabSettingsLink>()) {
     engine::Log::Info("[Device ID-System Identifier]: " + backend->DeviceUniqueIdentifier());
   }
   // The game switches its thread to the invariant culture here; every date
@@ -220,7 +215,7 @@ void SessionHandler::RegisterDependencies() {
   InitializeLater(Set::StarHaulDependency);
   InitializeLater(Set::RaceEventDependencies);
   InitializeLater(Set::VoredEventDependencies);
-  if (auto* link = Find<SessionDependenciesLink>()) link->RegisterCVProgressionManager();
+  if (auto* link = engine::FindCurrentService<SessionDependenciesLink>()) link->RegisterCVProgressionManager();
   InitializeLater(Set::PlayerProfileDependencies);
   InitializeLater(Set::RollingOffersDependencies);
   InitializeLater(Set::DailyChallengeDependencies);
@@ -346,12 +341,12 @@ engine::Routine SessionHandler::SetCurrentServerTime() {
 std::string SessionHandler::TimeServiceUrl() { return Corvane::Tarvello::AWS::AwsConstants::TimeServiceUrl(); }
 
 bool SessionHandler::CheckInternetConnection() const {
-  if (auto* menu = Find<SessionMenuSystemLink>()) return menu->CheckInternetConnection();
+  if (auto* menu = engine::FindCurrentService<SessionMenuSystemLink>()) return menu->CheckInternetConnection();
   return Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection();
 }
 
 bool SessionHandler::IsOnlinePlayer() const {
-  if (auto* menu = Find<SessionMenuSystemLink>()) return menu->isOnlinePlayer();
+  if (auto* menu = engine::FindCurrentService<SessionMenuSystemLink>()) return menu->isOnlinePlayer();
   return true;
 }
 
@@ -415,7 +410,7 @@ engine::Routine SessionHandler::GetServerTime() {
     requestOpen = false;
   }
 
-  if (auto* swrve = Find<SessionSwrveLink>()) swrve->CheckAnyABTestingEnabled();
+  if (auto* swrve = engine::FindCurrentService<SessionSwrveLink>()) swrve->CheckAnyABTestingEnabled();
   serverTimeCoroutine = engine::Coroutine();
 }
 
@@ -430,23 +425,23 @@ void SessionHandler::OnNetworkChanged(const OnNetworkChangedSignal&) {
 
 void SessionHandler::LoadOfflineData() {
   CheckForUpdateAvailable();
-  if (auto* windows = Find<SessionEventWindowsLink>()) windows->CheckChallengeOver();
-  if (auto* partyBus = Find<SessionPartyBusLink>()) partyBus->ReadPartyConfigFromResources();
-  if (auto* storeConfig = Find<GlobalServerIAPLink>()) {
+  if (auto* windows = engine::FindCurrentService<SessionEventWindowsLink>()) windows->CheckChallengeOver();
+  if (auto* partyBus = engine::FindCurrentService<SessionPartyBusLink>()) partyBus->ReadPartyConfigFromResources();
+  if (auto* storeConfig = engine::FindCurrentService<GlobalServerIAPLink>()) {
     if (!storeConfig->HandlerExists() && !Global::IsUpdateAvailable()) storeConfig->CreateHandler();
   }
   HandleRefreshFromSettings();
 }
 
 void SessionHandler::CheckForUpdateAvailable(std::string_view) {
-  auto* platform = Find<SessionPlatformVariablesLink>();
+  auto* platform = engine::FindCurrentService<SessionPlatformVariablesLink>();
   const std::optional<SessionPlatformVariables> remote =
       platform ? platform->GetVariableForCurrentPlatform() : std::nullopt;
   if (!remote) return;
   const std::optional<BuildInfo> build = BuildInfo::Load();
   if (build && build->versionCode < remote->versionCode) {
     Global::set_IsUpdateAvailable(true);
-    if (auto* splash = Find<SessionSplashLink>()) splash->ShowUpdatePopUp();
+    if (auto* splash = engine::FindCurrentService<SessionSplashLink>()) splash->ShowUpdatePopUp();
   } else {
     Global::set_IsUpdateAvailable(false);
   }
@@ -460,10 +455,10 @@ void SessionHandler::HandleRefreshFromSettings() {
 }
 
 void SessionHandler::InvokeFBUIAfterDelay() {
-  if (auto* splash = Find<SessionSplashLink>()) splash->SetFBUI();
+  if (auto* splash = engine::FindCurrentService<SessionSplashLink>()) splash->SetFBUI();
 }
 
 bool SessionHandler::IsOfferAvailable() {
-  if (auto* store = Find<SessionStoreLink>()) store->SetTypeOfPayer();
+  if (auto* store = engine::FindCurrentService<SessionStoreLink>()) store->SetTypeOfPayer();
   return false;
 }

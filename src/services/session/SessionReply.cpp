@@ -37,11 +37,6 @@ namespace {
 
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-template <class Link>
-Link* Find() {
-  return engine::FindCurrentService<Link>();
-}
-
 // The key's value unless it is absent or null.
 const JsonNode* Given(const JsonNode& reply, std::string_view key) {
   const JsonNode* value = reply.Find(key);
@@ -124,7 +119,7 @@ void ApplySwitches(const JsonNode& reply) {
   }
   if (const JsonNode* v = reply.Find("android_iapOperationTimeOut")) {
     const int32_t timeOut = Integer32("android_iapOperationTimeOut", *v);
-    if (auto* store = Find<SessionStoreLink>()) store->set_operationTimeOutValue(timeOut);
+    if (auto* store = engine::FindCurrentService<SessionStoreLink>()) store->set_operationTimeOutValue(timeOut);
   }
   // Once a reply skips the maintenance, it stays skipped for the run.
   if (!Global::skipMaintenance) {
@@ -151,7 +146,7 @@ void ApplySwitches(const JsonNode& reply) {
 }  // namespace
 
 void SessionHandler::ApplyServerReply(const JsonNode& reply) {
-  auto* windows = Find<SessionEventWindowsLink>();
+  auto* windows = engine::FindCurrentService<SessionEventWindowsLink>();
 
   // 1. The clock block.
   if (const JsonNode* date = Given(reply, "date")) {
@@ -171,14 +166,14 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
         LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(currentTimeStamp * 1000));
 
     if (const JsonNode* v = Given(reply, "DailyQuestVersion_v3")) {
-      if (auto* quests = Find<SessionDailyQuestLink>()) quests->set_str_DailyQuestServerVersionNumber(ValueText(*v));
+      if (auto* quests = engine::FindCurrentService<SessionDailyQuestLink>()) quests->set_str_DailyQuestServerVersionNumber(ValueText(*v));
     }
     if (const JsonNode* v = Given(reply, "LevelFailedBooster_Available")) {
       Global::isBoosterEnabledFromServer = TextFormFlag("LevelFailedBooster_Available", *v);
     }
     if (Global::serverTimeForFreeSpin.empty()) Global::serverTimeForFreeSpin = localDate.ToString();
     if (Global::serverTimeForQuest.empty()) Global::serverTimeForQuest = localDate.ToString();
-    if (auto* achievements = Find<SessionAchievementsLink>()) {
+    if (auto* achievements = engine::FindCurrentService<SessionAchievementsLink>()) {
       achievements->set_currentServerDateTimeForQuest(localDate);
     }
     // Tested and set in one step before anyone is told, so that however many
@@ -192,7 +187,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
   // 2.-11. Applied whether or not the reply had a date.
   CheckForUpdateAvailable(serverResponse);
   if (const JsonNode* v = Given(reply, "serverIAPControlVersion_2")) {
-    if (auto* storeFiles = Find<SessionServerIAPLink>()) storeFiles->set_serverControlFileLiveVersion(ValueText(*v));
+    if (auto* storeFiles = engine::FindCurrentService<SessionServerIAPLink>()) storeFiles->set_serverControlFileLiveVersion(ValueText(*v));
   }
   if (windows) {
     windows->CheckCarnivalUpdateScenario();
@@ -202,7 +197,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
   if (const JsonNode* v = reply.Find("challengeCityID")) {
     Global::cityIDForEnableChallengeOnServer = Integer32("challengeCityID", *v);
   }
-  if (auto* carnival = Find<SessionCarnivalConfigLink>()) {
+  if (auto* carnival = engine::FindCurrentService<SessionCarnivalConfigLink>()) {
     for (size_t i = 0; i < Global::challengeCoinCost.size(); ++i) {
       const std::optional<SessionCarnivalConfigRow> row = carnival->GetConfigDatum(static_cast<int>(i));
       if (!row) continue;
@@ -218,7 +213,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
     if (const JsonNode* v = Given(reply, "currentPartyBusConfigVersion_Android")) {
       Global::currentPartyBusConfigVersionOnServer = ValueText(*v);
     }
-    if (auto* partyBus = Find<SessionPartyBusLink>()) partyBus->ReadStoredPartyBusSheet();
+    if (auto* partyBus = engine::FindCurrentService<SessionPartyBusLink>()) partyBus->ReadStoredPartyBusSheet();
   }
   HandleRefreshFromSettings();
   if (const JsonNode* v = Given(reply, "persistent_starter_pack_gap_day")) {
@@ -228,11 +223,11 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
 }
 
 void SessionHandler::OnFirstServerTime() {
-  if (auto* festival = Find<SessionFestivalLink>()) festival->onServerTimeFetched();
+  if (auto* festival = engine::FindCurrentService<SessionFestivalLink>()) festival->onServerTimeFetched();
   Hub::Me().Fire(ServerTimeFetchedSignal{});
   StopCoroutine("SetCurrentServerTime");
   StartCoroutine("SetCurrentServerTime", SetCurrentServerTime());
-  if (auto* offers = Find<SessionStarterPackOfferLink>()) offers->ProcessData();
-  if (auto* popup = Find<SessionStarterPackPopupLink>()) popup->OnInternetConnectionRestored();
-  if (auto* starHaul = Find<SessionStarCollectLink>()) starHaul->CheckTriggerCondition();
+  if (auto* offers = engine::FindCurrentService<SessionStarterPackOfferLink>()) offers->ProcessData();
+  if (auto* popup = engine::FindCurrentService<SessionStarterPackPopupLink>()) popup->OnInternetConnectionRestored();
+  if (auto* starHaul = engine::FindCurrentService<SessionStarCollectLink>()) starHaul->CheckTriggerCondition();
 }

@@ -20,11 +20,6 @@
 
 namespace {
 
-template <class T>
-T* Find() {
-  return engine::FindCurrentService<T>();
-}
-
 bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
 
 void SetShown(engine::GameObject* go, bool on) {
@@ -41,7 +36,7 @@ engine::GameObject* ParentOf(engine::GameObject* go) {
 
 // The current screen is the city map; without a host no screen shows.
 bool OnCityMap() {
-  MenuSystemLink* host = Find<MenuSystemLink>();
+  MenuSystemLink* host = engine::FindCurrentService<MenuSystemLink>();
   return host && host->currentStateID() == static_cast<int>(StateID::CitySelectionState);
 }
 
@@ -63,22 +58,22 @@ Languages LanguageSelected() {
 // Whether the level result may bring the city map's menu HUD back without
 // covering a rate-us popup.
 bool RateUsLetsMenuHudShow() {
-  MainMenuSwrveLink* swrve = Find<MainMenuSwrveLink>();
+  MainMenuSwrveLink* swrve = engine::FindCurrentService<MainMenuSwrveLink>();
   const int variant = swrve ? swrve->rateUsVariant() : 0;
   if (variant == 0) {
     if (Global::cityID != 0) return true;
-    AnimEventsMainMenuLink* menu = Find<AnimEventsMainMenuLink>();
+    AnimEventsMainMenuLink* menu = engine::FindCurrentService<AnimEventsMainMenuLink>();
     // Without a main menu there is no rate-us popup of it in the way.
     return !menu || !Shown(menu->rateUspopup());
   }
-  AnimEventsRateusManagerLink* rateUs = Find<AnimEventsRateusManagerLink>();
+  AnimEventsRateusManagerLink* rateUs = engine::FindCurrentService<AnimEventsRateusManagerLink>();
   return !rateUs || !rateUs->IsAnyPopupShown();
 }
 
 }  // namespace
 
 void AnimationEvents::DisableToolTipAnimator() {
-  AnimEventsLevelSelectionLink* levels = Find<AnimEventsLevelSelectionLink>();
+  AnimEventsLevelSelectionLink* levels = engine::FindCurrentService<AnimEventsLevelSelectionLink>();
   engine::GameObject* toolTip = levels ? levels->spaceStreetToolTip() : nullptr;
   if (!engine::IsAlive(toolTip) || toolTip->transform()->childCount() == 0) return;
   if (auto* animator = toolTip->transform()->GetChild(0)->gameObject()->GetComponent<engine::Animator>())
@@ -88,7 +83,7 @@ void AnimationEvents::DisableToolTipAnimator() {
 void AnimationEvents::LevelResultAnimationEnd() {
   MenuSystem::isBackDisabled = false;
   if (OnCityMap()) return;
-  AnimEventsCitySelectionLink* cityMap = Find<AnimEventsCitySelectionLink>();
+  AnimEventsCitySelectionLink* cityMap = engine::FindCurrentService<AnimEventsCitySelectionLink>();
   engine::GameObject* hud = cityMap ? cityMap->menuHUD() : nullptr;
   if (!engine::IsAlive(hud) || !RateUsLetsMenuHudShow()) return;
   SetShown(hud, true);
@@ -96,17 +91,17 @@ void AnimationEvents::LevelResultAnimationEnd() {
 }
 
 void AnimationEvents::Disable30Gems() {
-  if (AnimEventsLevelSelectionLink* levels = Find<AnimEventsLevelSelectionLink>()) SetShown(levels->gems30(), false);
+  if (AnimEventsLevelSelectionLink* levels = engine::FindCurrentService<AnimEventsLevelSelectionLink>()) SetShown(levels->gems30(), false);
 }
 
 void AnimationEvents::ShowPlayerLevelUp() {
   if (OnCityMap() || !Global::isPlayerLevelUp()) return;
-  if (AnimEventsMainMenuLink* menu = Find<AnimEventsMainMenuLink>()) menu->ShowPlayerLevelUp();
+  if (AnimEventsMainMenuLink* menu = engine::FindCurrentService<AnimEventsMainMenuLink>()) menu->ShowPlayerLevelUp();
 }
 
 void AnimationEvents::ShowMissionOrAchievementOnBoarding() {
   if (OnCityMap()) return;
-  AnimEventsLevelResultLink* result = Find<AnimEventsLevelResultLink>();
+  AnimEventsLevelResultLink* result = engine::FindCurrentService<AnimEventsLevelResultLink>();
   if (!result) return;
   if (engine::ui::Button* next = result->resultScreenNextButton(); engine::IsAlive(next)) next->set_enabled(true);
   if (!OpenDemoLevel())
@@ -119,12 +114,12 @@ void AnimationEvents::PlayHUDGemAddSound() { PlaySfx(SoundState::SFX_GEM_ADD_HUD
 void AnimationEvents::PlayHUDXPAddSound() { PlaySfx(SoundState::SFX_XP_ADD_HUD); }
 
 void AnimationEvents::StartStateTransition() {
-  if (AnimEventsHostLink* host = Find<AnimEventsHostLink>()) host->StartStateTransition();
+  if (AnimEventsHostLink* host = engine::FindCurrentService<AnimEventsHostLink>()) host->StartStateTransition();
 }
 
 void AnimationEvents::DisableCloudObject() {
   MenuSystem::isBackDisabled = false;
-  if (AnimEventsHostLink* host = Find<AnimEventsHostLink>()) host->HideCloud();
+  if (AnimEventsHostLink* host = engine::FindCurrentService<AnimEventsHostLink>()) host->HideCloud();
 }
 
 void AnimationEvents::EnableLoading() {
@@ -139,7 +134,7 @@ void AnimationEvents::DisableLoading() {
 }
 
 void AnimationEvents::HideHourGlass() {
-  if (AnimEventsOnBoardingLink* tutorial = Find<AnimEventsOnBoardingLink>())
+  if (AnimEventsOnBoardingLink* tutorial = engine::FindCurrentService<AnimEventsOnBoardingLink>())
     SetShown(tutorial->hourGlassObject(), false);
 }
 
@@ -155,7 +150,7 @@ void AnimationEvents::LoadCityForDemoLevel() {
   MenuSystem::isBackDisabled = true;
   if (!Global::IsFTUEGoaLShownEventRegistered()) {
     Global::set_IsFTUEGoaLShownEventRegistered(true);
-    if (AnalyticsManagerLink* analytics = Find<AnalyticsManagerLink>())
+    if (AnalyticsManagerLink* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
       analytics->SendAnalyticsEvent(kFtueLevelStartEvent);
   }
   Global::previousSceneName = "MainMenu";

@@ -16,11 +16,6 @@
 namespace rewards {
 namespace {
 
-template <class T>
-T* Link() {
-  return engine::FindCurrentService<T>();
-}
-
 // The currency fields of the currency_sourced report; A the amount.
 void SetCoinFields(int amount) {
   Global::gcSourced = std::to_string(amount);
@@ -42,7 +37,7 @@ void SendCurrencySourced() {
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  if (auto* analytics = Link<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(kCurrencySourcedEvent);
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(kCurrencySourcedEvent);
 }
 
 void AddCoins(int amount) { GameManagerWallet::set_TC(GameManagerWallet::TC() + amount); }
@@ -55,7 +50,7 @@ void AddExperience(int xp) {
 }
 
 std::optional<RewardsGrant> Achievement(int id) {
-  auto* link = Link<RewardsAchievementsLink>();
+  auto* link = engine::FindCurrentService<RewardsAchievementsLink>();
   if (!link) return std::nullopt;
   std::optional<RewardsGrant> grant = link->achievement(id);
   if (!grant) engine::Log::Warning("Reward flight: no achievement " + std::to_string(id));
@@ -63,7 +58,7 @@ std::optional<RewardsGrant> Achievement(int id) {
 }
 
 std::optional<RewardsGrant> Mission(int missionId) {
-  auto* link = Link<RewardsMissionsLink>();
+  auto* link = engine::FindCurrentService<RewardsMissionsLink>();
   if (!link) return std::nullopt;
   std::optional<RewardsGrant> grant = link->mission(Global::cityID, missionId);
   if (!grant)
@@ -103,7 +98,7 @@ void CreditGrantCoins(const RewardsGrant& grant, const char* sourceType) {
 // The safety net of the physics path: a quest the object carries that was not
 // credited yet and is still unclaimed.
 void CreditQuestOnArrival(int questId) {
-  auto* link = Link<RewardsDailyQuestLink>();
+  auto* link = engine::FindCurrentService<RewardsDailyQuestLink>();
   if (!link) return;
   const int n = link->questCount();
   if (questId < 1 || questId > n) return;
@@ -133,12 +128,12 @@ void RefreshTreasury() {
 }
 
 bool TutorialPlaying() {
-  auto* tutorial = Link<MenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
   return tutorial && tutorial->onBoardingPlaying();
 }
 
 void CreditDailyQuestAtLaunch(int questId, bool gems) {
-  auto* link = Link<RewardsDailyQuestLink>();
+  auto* link = engine::FindCurrentService<RewardsDailyQuestLink>();
   if (!link) return;
   const int n = link->questCount();
   int amount = 0;
@@ -190,7 +185,7 @@ void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool phy
     return;
   }
 
-  auto* store = Link<RewardsInAppPurchaseLink>();
+  auto* store = engine::FindCurrentService<RewardsInAppPurchaseLink>();
   const bool packWaits = store && store->isInApp();
   if (packWaits) store->UpdateCoinsAndGoldAfterAnim();
 
@@ -211,7 +206,7 @@ void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool phy
   if (physicsPath && !r.questCreditedAtLaunch && r.questId >= 1) CreditQuestOnArrival(r.questId);
 
   if (!packWaits) {
-    auto* daily = Link<RewardsDailyRewardLink>();
+    auto* daily = engine::FindCurrentService<RewardsDailyRewardLink>();
     if (daily && daily->rewardRecieved()) {
       daily->UpdateDailyRewardRecieved();
       daily->DisablePopup();

@@ -17,11 +17,6 @@
 
 namespace {
 
-template <class T>
-T* Link() {
-  return engine::FindCurrentService<T>();
-}
-
 engine::GameObject* ParentOf(engine::GameObject* go) {
   if (!engine::IsAlive(go)) return nullptr;
   engine::Transform* parent = go->transform()->parent();
@@ -114,7 +109,7 @@ void SelectCity::OnPointerDown(engine::ui::PointerEventData&) {
 }
 
 void SelectCity::OnPointerClick(engine::ui::PointerEventData&) {
-  auto* map = Link<CitySelectionStateDownloadLink>();
+  auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>();
   if (map) {
     map->set_tappedOnCityButton(true);
     map->set_isInteractedWithCity(true);
@@ -123,7 +118,7 @@ void SelectCity::OnPointerClick(engine::ui::PointerEventData&) {
   if (!map || !map->canTapOnCityButton()) return;
 
   if (Corvane::Tarvello::NewMapExpansion::Ui::NewMapUnit::tappedOnMapArrow) {
-    if (auto* city = Link<ViewsCitySelectionLink>()) city->StopCityDownload();
+    if (auto* city = engine::FindCurrentService<ViewsCitySelectionLink>()) city->StopCityDownload();
     engine::GameObject* popup = map->downloadCityPopup();
     Hide(popup);
     Hide(ParentOf(popup));
@@ -152,7 +147,7 @@ void SelectCity::OnPointerClick(engine::ui::PointerEventData&) {
   const std::string cardName = card ? card->name() : std::string();
   if (cardName.find("Unlock") != std::string::npos) {
     engine::Log::Info("Citylocal " + std::to_string(*street));
-    if (auto* city = Link<ViewsCitySelectionLink>()) city->SetStatScreen(*street - 1);
+    if (auto* city = engine::FindCurrentService<ViewsCitySelectionLink>()) city->SetStatScreen(*street - 1);
   } else if (cardName.find("Lock") != std::string::npos) {
     cityID = *street;
     Invoke("OnSelectCity", kSelectDelaySeconds);
@@ -162,7 +157,7 @@ void SelectCity::OnPointerClick(engine::ui::PointerEventData&) {
 }
 
 void SelectCity::OnSelectCity() {
-  if (auto* city = Link<ViewsCitySelectionLink>()) city->OnSelectCity(cityID - 1);
+  if (auto* city = engine::FindCurrentService<ViewsCitySelectionLink>()) city->OnSelectCity(cityID - 1);
 }
 
 // --- SelectLevel ------------------------------------------------------------------------------------
@@ -174,5 +169,5 @@ void SelectLevel::OnPointerClick(engine::ui::PointerEventData& eventData) {
   if (!parent) return;
   const std::optional<int> level = NumberAfterLastUnderscore(parent->name());
   if (!level || Global::cityID > kLastStreetWithLevelMap) return;
-  if (auto* levels = Link<MenuLevelSelectionLink>()) levels->SelectLevel(*level - 1);
+  if (auto* levels = engine::FindCurrentService<MenuLevelSelectionLink>()) levels->SelectLevel(*level - 1);
 }

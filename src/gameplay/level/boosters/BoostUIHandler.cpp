@@ -41,11 +41,6 @@ class BoostUIHandlerService final : public GameManagerBoostLink, public InGameBo
 
 namespace {
 
-template <class T>
-T* Find() {
-  return engine::FindCurrentService<T>();
-}
-
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
   if (label) label->set_text(text);
 }
@@ -55,7 +50,7 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 }
 
 bool IsPlayButtonClicked() {
-  auto* statics = Find<MenuCityMapStaticsLink>();
+  auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>();
   return statics && statics->isPlayButtonClicked();
 }
 
@@ -247,7 +242,7 @@ void BoostUIHandler::RecordSink(const char* kind, int price) {
   Global::gcSunkDouble = 0;
   Global::pcSunkDouble = price;
   Global::itemCurrentUpgradeLevel = 0;
-  auto* names = Find<LevelCityNamesLink>();
+  auto* names = engine::FindCurrentService<LevelCityNamesLink>();
   const std::string cityName = (names ? names->cityNamesForAnalytics(street) : std::nullopt).value_or("");
   Global::upgradeName = cityName + " Lev" + std::to_string(Global::levelNumber);
   const bool challenge = street >= 0 && street < static_cast<int>(Global::isChallangeUnlocked.size()) &&
@@ -255,10 +250,10 @@ void BoostUIHandler::RecordSink(const char* kind, int price) {
                          Global::isChallangeUnlocked[static_cast<size_t>(street)] &&
                          Global::isChallengeEnabled[static_cast<size_t>(street)] && !IsPlayButtonClicked();
   const int level = challenge ? Global::challangeLevelNumber : Global::levelNumber;
-  auto* analytics = Find<LevelAnalyticsLink>();
+  auto* analytics = engine::FindCurrentService<LevelAnalyticsLink>();
   Global::currencySunkNameForSwrve = std::string(kind) + (analytics ? analytics->GetCityNameBasedOnID(street) : "") +
                                      ".level_" + engine::Format("{0:00}", level);
-  if (auto* events = Find<AnalyticsManagerLink>()) events->SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
+  if (auto* events = engine::FindCurrentService<AnalyticsManagerLink>()) events->SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
 }
 
 // ------------------------------------------------------------------ the popup's own component
@@ -272,8 +267,8 @@ void BoostPopupEvent::OnEnable() {
     });
   }
   handler->UpdateBoostUI();
-  if (auto* inGame = Find<MenuInGameLink>()) boosters::SetShownWithParent(inGame->inGameHUD(), false);
-  if (auto* cityMap = Find<MenuCitySelectionLink>()) boosters::SetShownWithParent(cityMap->menuHUD(), true);
+  if (auto* inGame = engine::FindCurrentService<MenuInGameLink>()) boosters::SetShownWithParent(inGame->inGameHUD(), false);
+  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) boosters::SetShownWithParent(cityMap->menuHUD(), true);
 }
 
 void BoostPopupEvent::OnDisable() {
@@ -284,6 +279,6 @@ void BoostPopupEvent::OnDisable() {
     if (handler->BoostCBuyButton) handler->BoostCBuyButton->onClick.RemoveAllListeners();
     if (handler->BoostOBuyButton) handler->BoostOBuyButton->onClick.RemoveAllListeners();
   }
-  if (auto* inGame = Find<MenuInGameLink>()) boosters::SetShownWithParent(inGame->inGameHUD(), true);
-  if (auto* cityMap = Find<MenuCitySelectionLink>()) boosters::SetShownWithParent(cityMap->menuHUD(), false);
+  if (auto* inGame = engine::FindCurrentService<MenuInGameLink>()) boosters::SetShownWithParent(inGame->inGameHUD(), true);
+  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) boosters::SetShownWithParent(cityMap->menuHUD(), false);
 }

@@ -55,11 +55,6 @@ class ExtraTimeBoosterService final : public GameManagerExtraTimeBoosterLink,
 
 namespace {
 
-template <class T>
-T* Find() {
-  return engine::FindCurrentService<T>();
-}
-
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
 }
@@ -146,16 +141,16 @@ void ExtraTimeBoosterUI::UseExtraTimeBooster() {
   Global::pcSunkDouble = gemCost;
   Global::sinkType = "Booster Purchase";
   Global::upgradeName = "Extra_Time_Booster";
-  auto* statics = Find<MenuCityMapStaticsLink>();
+  auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>();
   Global::playing_level_type = statics && statics->isPlayButtonClicked() ? "Normal Level" : "Carnival Challenge Level";
-  if (auto* events = Find<AnalyticsManagerLink>()) events->SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
+  if (auto* events = engine::FindCurrentService<AnalyticsManagerLink>()) events->SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
   Global::item_cost_coin = 0;
   Global::item_cost_gem = gemCost;
-  if (auto* analytics = Find<LevelAnalyticsLink>()) analytics->CheckSunktypeforItemPurchase();
+  if (auto* analytics = engine::FindCurrentService<LevelAnalyticsLink>()) analytics->CheckSunktypeforItemPurchase();
   Global::itemPurchaseType = Global::ItemPurchaseType::ETBooster;
   Global::item_name = "ExtraTime Booster";
   Global::item_upgrade_level = 0;
-  if (auto* firebase = Find<MenuAnalyticsLink>()) firebase->SendFirebaseEvent(LevelAnalyticsEvent::n_item_purchase);
+  if (auto* firebase = engine::FindCurrentService<MenuAnalyticsLink>()) firebase->SendFirebaseEvent(LevelAnalyticsEvent::n_item_purchase);
 }
 
 void ExtraTimeBoosterUI::CloseExtraTimeBoosterPopUp() {
@@ -166,7 +161,7 @@ void ExtraTimeBoosterUI::CloseExtraTimeBoosterPopUp() {
   if (dailyChallengeManager && dailyChallengeManager->IsUnlockConditionMet() &&
       dailyChallengeManager->IsBonusKcashWithdrawn()) {
     // Its go-back button opens the offer again.
-    if (auto* views = Find<DailyChallengeLevelUILink>()) views->ShowConfirmationScreen();
+    if (auto* views = engine::FindCurrentService<DailyChallengeLevelUILink>()) views->ShowConfirmationScreen();
     return;
   }
   if (!boosters::IsFestivalStreet()) {
@@ -178,7 +173,7 @@ void ExtraTimeBoosterUI::CloseExtraTimeBoosterPopUp() {
   // The festival's level-exit popup keeps the level held; its no and close
   // buttons open this offer again.
   if (boosters::InGameScreenIsCurrent()) boosters::SetLevelMapHudShown(false);
-  if (auto* festival = Find<LevelRvfUiLink>()) festival->OpenLevelExitScreenPopup(true);
+  if (auto* festival = engine::FindCurrentService<LevelRvfUiLink>()) festival->OpenLevelExitScreenPopup(true);
 }
 
 // ------------------------------------------------------------------ the booster

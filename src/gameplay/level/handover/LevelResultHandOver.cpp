@@ -43,11 +43,6 @@ class LevelResultHandOverService final : public LevelResultHandOverLink {
 
 namespace {
 
-template <class T>
-T* Find() {
-  return engine::FindCurrentService<T>();
-}
-
 int Street() { return Global::cityID; }
 bool IsFestivalStreet() { return Street() > GameManager::kLastNormalStreet; }
 
@@ -63,7 +58,7 @@ bool FirstStarLit(GameManager* manager) {
 bool TicketLit(GameManager* manager) { return manager && IsShown(manager->goldTicketEnable); }
 
 int Hearts() {
-  auto* festival = Find<LevelFestivalLink>();
+  auto* festival = engine::FindCurrentService<LevelFestivalLink>();
   return festival ? festival->heartsCollected() : 0;
 }
 
@@ -109,7 +104,7 @@ bool BookCounterCoins(GameManager* manager, bool countLevelXp, CoinUpdate update
 
 void SwitchOffKitchenParticles() {
   if (Street() != LevelResultHandOver::kPastaStreet && Street() != LevelResultHandOver::kPizzaStreet) return;
-  if (auto* kitchen = Find<LevelStreetKitchenLink>()) kitchen->DisableAllParticles();
+  if (auto* kitchen = engine::FindCurrentService<LevelStreetKitchenLink>()) kitchen->DisableAllParticles();
 }
 
 void SetEarnedLabel(GameManager* manager) {
@@ -126,7 +121,7 @@ void FillCoinSource(const std::string& source, int amount, int pitchID, std::opt
   Global::pcSourcedDouble = 0;
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + amount);
   Global::set_monetizedPCCollection(Global::monetizedPCCollection());
-  auto* names = Find<LevelCityNamesLink>();
+  auto* names = engine::FindCurrentService<LevelCityNamesLink>();
   Global::sourceName = (names ? names->cityNamesForAnalytics(Street()) : std::nullopt).value_or("");
   Global::offerID = "null";
   Global::pitchResult = "null";
@@ -135,7 +130,7 @@ void FillCoinSource(const std::string& source, int amount, int pitchID, std::opt
 }
 
 void SendEvent(int eventName) {
-  if (auto* analytics = Find<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
 }
 
 std::optional<int> Stars(GameManager* manager) { return manager ? manager->noOfGoldAchieved : 0; }
@@ -151,7 +146,7 @@ void ShowTreasuryCoins() {
 }
 
 void SwitchOffLevelButtons() {
-  auto* inGame = Find<LevelResultHandOverInGameLink>();
+  auto* inGame = engine::FindCurrentService<LevelResultHandOverInGameLink>();
   if (!inGame) return;
   if (engine::ui::Selectable* pause = inGame->pauseButton(); engine::IsAlive(pause)) pause->set_interactable(false);
   engine::GameObject* mission = inGame->missionButton();
@@ -161,7 +156,7 @@ void SwitchOffLevelButtons() {
 }
 
 void PlaySuccessParticle() {
-  auto* screen = Find<LevelResultHandOverScreenLink>();
+  auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>();
   engine::ParticleSystem* particle = screen ? screen->levelSuccessParticle() : nullptr;
   if (!engine::IsAlive(particle)) return;
   SetShownWithParent(particle->gameObject(), true);
@@ -169,14 +164,14 @@ void PlaySuccessParticle() {
 }
 
 void CheckAchievement(int id) {
-  if (auto* achievements = Find<CustomAchievementsLink>()) achievements->CheckAchievements(id);
+  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>()) achievements->CheckAchievements(id);
 }
 
 // The won level's effects and achievements (withLevelCount: the 200-levels one too).
 void Celebrate(bool withLevelCount) {
   PlaySuccessParticle();
   PlaySFX(SoundState::SFX_CROWD_CHEER);
-  if (auto* gp = Find<GPAchievementManagerLink>())
+  if (auto* gp = engine::FindCurrentService<GPAchievementManagerLink>())
     gp->CheckGPAchievement(LevelGPAchievement::completeWithoutMakingAnyOfMainDish);
   Global::isMainDishMadeInKitchen = false;
   if (GameManager::coinsCollected - LevelData::levelTarget[0] >= LevelResultHandOver::kBigWinMargin) {
@@ -189,12 +184,12 @@ void Celebrate(bool withLevelCount) {
 }
 
 void ClearTutorialMark() {
-  auto* tutorial = Find<MenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
   if (tutorial && tutorial->onBoardingPlaying()) tutorial->set_onBoardingPlaying(false);
 }
 
 void CountLevelPlayedForRateUs() {
-  if (auto* rateUs = Find<LevelRateUsLink>()) {
+  if (auto* rateUs = engine::FindCurrentService<LevelRateUsLink>()) {
     rateUs->IncrementLevelsPlayed(1);
     rateUs->IncrementNativeLevelsPlayed(1);
   }
@@ -206,12 +201,12 @@ void OpenResultScreen() {
 }
 
 bool IsStarLevel(int levelNo) {
-  auto* replay = Find<LevelReplayabilityLink>();
+  auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
   return replay && replay->IsStarLevel(Street(), levelNo);
 }
 
 int StarsEarnedOnStarLevel(int levelNo) {
-  auto* stars = Find<HudLevelReplayLink>();
+  auto* stars = engine::FindCurrentService<HudLevelReplayLink>();
   return stars ? stars->GetStarsEarned(Street(), levelNo) : 0;
 }
 
@@ -254,11 +249,11 @@ std::string ArabicReady(std::string text, engine::ui::Text* label) {
 }
 
 void FillBonusLabels(bool starLevel) {
-  auto* screen = Find<LevelResultHandOverScreenLink>();
+  auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>();
   if (!screen) return;
   const int street = Street();
   const int idx = At(Global::bonusLevelIndexPerCity, street, 0);
-  auto* replayEvent = Find<HudLevelReplayLink>();
+  auto* replayEvent = engine::FindCurrentService<HudLevelReplayLink>();
   const int bonusLevels = street == LevelResultHandOver::kSevenBonusStreet ? 7
                           : (replayEvent && replayEvent->IsEventEnabled()) ? LevelResultHandOver::kBonusLevelsWithReplay
                                                                            : LevelResultHandOver::kBonusLevels;
@@ -267,7 +262,7 @@ void FillBonusLabels(bool starLevel) {
   if (idx < bonusLevels && idx < static_cast<int>(Global::bonusLevel.size())) {
     int next = Global::bonusLevel[static_cast<size_t>(idx)];
     if (starLevel) {
-      auto* replay = Find<LevelReplayabilityLink>();
+      auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
       next = replay ? replay->GetStarLevelNumber(street, next) : next;
     }
     status = Localization::Get(starLevel ? "LR_Bonus_Star_1" : "completedLvl") + " " + std::to_string(next);
@@ -299,7 +294,7 @@ int PayableBonus(GameManager* manager, bool starLevel) {
 }
 
 void ShowBonusAmount(int coins, int bonus) {
-  auto* screen = Find<LevelResultHandOverScreenLink>();
+  auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>();
   if (!screen) return;
   if (engine::ui::Text* amount = screen->bonusAmountLabel(); engine::IsAlive(amount)) {
     amount->gameObject()->SetActive(bonus != 0);
@@ -361,7 +356,7 @@ void LevelResultHandOver::ShowResultSreen(int customersWent) {
     GameManager::canGoInside = false;
   }
   if (Street() == kMissionStreet) {
-    if (auto* missions = Find<LevelMissionsLink>()) missions->CheckMissions();
+    if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
   }
 
   if (LevelData::IsChallengeEnabled() || LevelData::IsSeasonalEventRunning()) {
@@ -440,7 +435,7 @@ void LevelResultHandOver::ShowResultScreen() { StartSequence(EnableResultScreen(
 
 void LevelResultHandOver::HandleDailyChallengePopups() {
   if (!dailyChallengeManager) dailyChallengeManager = ::DependencyResolver::Resolve<DailyChallengeManagerLevelLink>();
-  auto* views = Find<DailyChallengeLevelUILink>();
+  auto* views = engine::FindCurrentService<DailyChallengeLevelUILink>();
   if (!views) return;
   views->ShowConnectingScreen();
   views->CompleteChallenge(dailyChallengeManager ? dailyChallengeManager->levelWinStatus() : std::string());
@@ -450,7 +445,7 @@ void LevelResultHandOver::GoToMenu() {
   const int street = Street();
   const bool resets = (street >= 0 && street <= 4) || (street >= 6 && street <= 15);
   if (resets) {
-    if (auto* kitchen = Find<LevelStreetKitchenLink>()) kitchen->ResetProgress();
+    if (auto* kitchen = engine::FindCurrentService<LevelStreetKitchenLink>()) kitchen->ResetProgress();
   }
   if (GameManager* manager = GameManager::instance()) manager->currentCustomerDetails.clear();
   Global::previousSceneName.clear();
@@ -466,7 +461,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
 
   // Step A.
   if (street == kGrillMissionStreet) {
-    if (auto* missions = Find<LevelMissionsLink>()) missions->CheckMissionForEmptyGrill();
+    if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissionForEmptyGrill();
   }
   if (BookCounterCoins(manager, true, CoinUpdate::Coins)) PlaySFX(SoundState::SFX_COIN_PICK);
   SwitchOffKitchenParticles();
@@ -486,7 +481,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
   SendLevelOutcome(manager);
   if (bonus >= 1) {
     FillCoinSource("Progression Bonus", bonus, Global::levelNumber, std::nullopt);
-    if (auto* analytics = Find<LevelAnalyticsLink>()) analytics->set_canTrackCurrencySource_VIZ(false);
+    if (auto* analytics = engine::FindCurrentService<LevelAnalyticsLink>()) analytics->set_canTrackCurrencySource_VIZ(false);
     SendEvent(LevelAnalyticsEvent::currency_sourced);
   }
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins + bonus);
@@ -525,7 +520,7 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
   ShowTreasuryCoins();
   if (manager) manager->isInterruptable = false;
-  if (auto* screen = Find<LevelResultHandOverScreenLink>()) SetText(screen->totalBalanceLabel(), std::to_string(coins));
+  if (auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>()) SetText(screen->totalBalanceLabel(), std::to_string(coins));
   if (perLocation && street >= 0 && street < static_cast<int>(Global::totalCoinsEarnedPerChallengeLocation.size())) {
     Global::totalCoinsEarnedPerChallengeLocation[static_cast<size_t>(street)] += coins;
     Global::SaveChallTotCoins(street);
@@ -561,7 +556,7 @@ engine::Routine LevelResultHandOver::EnableRVFResultScreen() {
   if (Hearts() < LevelData::levelTarget[0]) PlaySFX(SoundState::SFX_GAMEOVER);
   MenuSystem::isBackDisabled = true;
   ClearTutorialMark();
-  if (auto* festival = Find<LevelRvfUiLink>()) festival->OpenResultScreenPopup(GameManager::coinsCollected);
+  if (auto* festival = engine::FindCurrentService<LevelRvfUiLink>()) festival->OpenResultScreenPopup(GameManager::coinsCollected);
   CountLevelPlayedForRateUs();
   OpenResultScreen();
 }

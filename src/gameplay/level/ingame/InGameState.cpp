@@ -57,25 +57,25 @@ class InGameHostLinks final : public MenuInGameLink,
 namespace ingame_detail {
 
 bool TutorialPlaying() {
-  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
   return tutorial && tutorial->onBoardingPlaying();
 }
 
 void MarkTutorialPlaying() {
-  if (auto* tutorial = Link<MainMenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
+  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
 }
 
 void ShowTutorialStep(int id) {
-  if (auto* tutorial = Link<MainMenuOnBoardingLink>()) tutorial->DisplayInGameOnBoarding(id);
+  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->DisplayInGameOnBoarding(id);
 }
 
 bool SeasonalMode() {
-  auto* seasonal = Link<MenuSeasonalEventLink>();
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
   return seasonal && seasonal->IsSeasonalEventClicked() == 1;
 }
 
 bool IsSeasonalEventRunning() {
-  auto* seasonal = Link<MenuSeasonalEventLink>();
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
   return seasonal && seasonal->isSeasonalEventRunning();
 }
 
@@ -95,31 +95,31 @@ constexpr int kRamenStreet = 15;
 constexpr int kLastStreetWithDustBin = 19;
 
 GameObject* ExtraTimePopup() {
-  auto* booster = Link<MenuExtraTimeBoosterLink>();
+  auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();
   return booster ? booster->boosterMainPopUp() : nullptr;
 }
 bool ExtraTimePopupShown() { return IsShown(ExtraTimePopup()); }
 
 GameObject* BoostPopup() {
-  auto* boost = Link<InGameBoostLink>();
+  auto* boost = engine::FindCurrentService<InGameBoostLink>();
   return boost ? boost->BoostPopUp() : nullptr;
 }
 bool BoostPopupShown() { return IsShown(BoostPopup()); }
 
 bool LeagueExtraTimePopupShown() {
-  auto* league = Link<MenuLeaderboardBoosterLink>();
+  auto* league = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
   return league && IsShown(league->ExtraTimeboosterPopup());
 }
 bool LeagueQuitPopupShown() {
-  auto* league = Link<MenuLeaderboardBoosterLink>();
+  auto* league = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
   return league && IsShown(league->QuitPopup());
 }
 
 // The chef events refuse the pause while one of their popups has just closed.
 // Only the masters present take part; without any the pause is allowed.
 bool ChefEventsRefusePause() {
-  auto* superChef = Link<PauseSuperChefLink>();
-  auto* pelbin = Link<PausePelbinEventLink>();
+  auto* superChef = engine::FindCurrentService<PauseSuperChefLink>();
+  auto* pelbin = engine::FindCurrentService<PausePelbinEventLink>();
   if (!superChef && !pelbin) return false;
   const bool allowed = (superChef && superChef->shoudShowPause()) || (pelbin && pelbin->shoudShowPause());
   return !allowed;
@@ -268,7 +268,7 @@ void InGameState::OnEnter() {
   const int street = Street();
   Global::dishBurnTime = Global::isSuperChefGameMode ? Global::superChefModeBurnTime : Global::normalModeBurnTime;
   if (street < kFestivalStreet) {
-    if (auto* cityMap = Link<InGameCityMapLink>()) cityMap->set_LastPlayedCityID(street);
+    if (auto* cityMap = engine::FindCurrentService<InGameCityMapLink>()) cityMap->set_LastPlayedCityID(street);
   }
   if (Global::isPelbinEventGameMode) Global::dishBurnTime = Global::pelbinEventModeBurnTime;
 
@@ -293,7 +293,7 @@ void InGameState::OnEnter() {
   HandleDailyChallengeAPICall();
   PrepareHud();
 
-  if (auto* collectables = Link<PauseCollectablesLink>()) {
+  if (auto* collectables = engine::FindCurrentService<PauseCollectablesLink>()) {
     GameObject* flights = collectables->parentObj();
     if (engine::IsAlive(flights) && flights->transform()->childCount() > 0 && !flights->activeSelf())
       flights->SetActive(true);
@@ -304,7 +304,7 @@ void InGameState::OnEnter() {
     if (!Global::isPastaOnBoardingDone() && !Global::isCoffeeOnBoardingDone()) MarkTutorialPlaying();
     DecideStreetTutorial();
     if (street < kFestivalStreet) {
-      if (auto* missions = Link<InGameAchievementsLink>()) {
+      if (auto* missions = engine::FindCurrentService<InGameAchievementsLink>()) {
         missions->UpdateUI();
         missions->SetQuestUI();
       }
@@ -344,7 +344,7 @@ void InGameState::ShowTicketDisplay() {
 
   if (SeasonalMode()) {
     swapToTicket();
-    auto* sprites = Link<InGameEventSpritesLink>();
+    auto* sprites = engine::FindCurrentService<InGameEventSpritesLink>();
     auto setTicket = [&](const engine::Ref<GameObject>& target, const std::string& name) {
       if (!engine::IsAlive(target.get())) return;
       if (auto* image = target->GetComponent<engine::ui::Image>())
@@ -356,7 +356,7 @@ void InGameState::ShowTicketDisplay() {
 }
 
 void InGameState::PrepareHud() {
-  auto* cityMap = Link<MenuCitySelectionLink>();
+  auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>();
   if (!BoostPopupShown()) {
     SetShownWithParent(inGameHUD.get(), true);
     if (ChefMode()) {
@@ -378,7 +378,7 @@ void InGameState::HandleExtraTimePopupsOnEntry() {
   if (!ExtraTimePopupShown() && !LeagueExtraTimePopupShown()) return;
   MenuSystem* host = MenuSystem::instance();
   if (Street() >= kFestivalStreet && host && host->currentStateID == StateID::InGameState) {
-    if (auto* levelMap = Link<MenuLevelSelectionLink>()) {
+    if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) {
       GameObject* hud = levelMap->menuHUD();
       SetShownWithParent(hud, true);
       if (engine::IsAlive(hud) && hud->transform()->childCount() > 0)
@@ -402,15 +402,15 @@ void InGameState::OnExit() {
 // ------------------------------------------------------------------ back key
 
 void InGameState::OnBack() {
-  auto* tutorial = Link<MainMenuOnBoardingLink>();
+  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
   const bool playing = tutorial && tutorial->onBoardingPlaying();
   if (playing && tutorial->currentBoardingID() == kLevelResultHandOnBoarding) {
-    if (auto* result = Link<InGameLevelResultLink>()) result->ExitInGame();
+    if (auto* result = engine::FindCurrentService<InGameLevelResultLink>()) result->ExitInGame();
   }
   if (MenuSystem::isBackDisabled) return;
 
   if (playing) {
-    auto* steps = Link<InGameOnBoardingLink>();
+    auto* steps = engine::FindCurrentService<InGameOnBoardingLink>();
     if (steps && steps->onBoardingIsSkippable()) {
       Global::isTapped = true;
       return;
@@ -431,8 +431,8 @@ void InGameState::OnBack() {
     }
   }
 
-  if (auto* miniStore = Link<ShellsMiniStoreLink>()) {
-    if (Link<MenuExtraTimeBoosterLink>()) {
+  if (auto* miniStore = engine::FindCurrentService<ShellsMiniStoreLink>()) {
+    if (engine::FindCurrentService<MenuExtraTimeBoosterLink>()) {
       if (ExtraTimePopupShown() && miniStore->IsShown()) {
         PlayTap();
         miniStore->DisableMiniStore(true);
@@ -446,28 +446,28 @@ void InGameState::OnBack() {
     }
   }
 
-  if (auto* ltd = Link<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) {
+  if (auto* ltd = engine::FindCurrentService<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) {
     ltd->DisablePopup();
     return;
   }
   if (BoostPopupShown()) {
     PlayTap();
-    if (auto* boost = Link<InGameBoostLink>()) boost->DisableBoostPopUp();
+    if (auto* boost = engine::FindCurrentService<InGameBoostLink>()) boost->DisableBoostPopUp();
     return;
   }
   if (ExtraTimePopupShown()) {
     PlayTap();
-    if (auto* booster = Link<InGameExtraTimeBoosterLink>()) booster->CloseExtraTimeBoosterPopUp();
+    if (auto* booster = engine::FindCurrentService<InGameExtraTimeBoosterLink>()) booster->CloseExtraTimeBoosterPopUp();
     return;
   }
   if (LeagueExtraTimePopupShown()) {
     PlayTap();
-    if (auto* league = Link<InGameLeagueBoosterLink>()) league->DisableExtratimeBooster();
+    if (auto* league = engine::FindCurrentService<InGameLeagueBoosterLink>()) league->DisableExtratimeBooster();
     return;
   }
   if (LeagueQuitPopupShown()) {
     PlayTap();
-    if (auto* league = Link<InGameLeagueBoosterLink>()) league->DisableQuitePopup();
+    if (auto* league = engine::FindCurrentService<InGameLeagueBoosterLink>()) league->DisableQuitePopup();
     return;
   }
   if (IsShown(refillPopup.get())) {
@@ -483,18 +483,18 @@ void InGameState::OnBack() {
 // order (the partner's and the festival's popups take the key when they can).
 bool InGameState::PauseRefused() {
   if (IsDemoLevel()) return true;
-  if (auto* partner = Link<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return true;
+  if (auto* partner = engine::FindCurrentService<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return true;
   if (IsShownInHierarchy(bgOverlay.get())) return true;
   if (GameManager* session = GameManager::instance(); session && !session->isInterruptable) return true;
   if (ChefEventsRefusePause()) return true;
-  if (auto* festival = Link<PauseRvfUiLink>(); festival && festival->OnBack()) return true;
+  if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>(); festival && festival->OnBack()) return true;
   return false;
 }
 
 // ------------------------------------------------------------------ buttons
 
 void InGameState::OnClickPauseButton() {
-  if (auto* superChef = Link<MenuSuperChefLink>(); superChef && IsShown(superChef->superChef_ExtraLifePurchasePopUp()))
+  if (auto* superChef = engine::FindCurrentService<MenuSuperChefLink>(); superChef && IsShown(superChef->superChef_ExtraLifePurchasePopUp()))
     return;
   if (ExtraTimePopupShown() || TutorialPlaying()) return;
 
@@ -508,7 +508,7 @@ void InGameState::OnClickPauseButton() {
 
 void InGameState::OnClickMissionButton() {
   if (TutorialPlaying()) {
-    auto* steps = Link<PauseOnBoardingLink>();
+    auto* steps = engine::FindCurrentService<PauseOnBoardingLink>();
     const std::string step = steps ? steps->currentBoardingIDName() : std::string();
     const bool missionStep = step.find("achievement") != std::string::npos && step.find("mission") != std::string::npos;
     if (!missionStep) {
@@ -538,7 +538,7 @@ void InGameState::DisableRefillPopupNotPurchased() {
   EnableRefillPlusButton();
   const int street = Street();
   if (street >= 0 && street <= kLastStreetWithDustBin) {
-    if (auto* kitchen = Link<InGameKitchenLink>()) kitchen->EnableDustBinCollider();
+    if (auto* kitchen = engine::FindCurrentService<InGameKitchenLink>()) kitchen->EnableDustBinCollider();
   }
 }
 
@@ -559,7 +559,7 @@ void InGameState::HandleDailyChallengeAPICall() {
     // Set before the call: it is the only guard against a second one.
     manager->set_isKGenAPIInitiated(true);
     manager->SaveProgression(true);
-    if (auto* api = Link<InGamePartnerApiLink>()) api->PerformChallenge();
+    if (auto* api = engine::FindCurrentService<InGamePartnerApiLink>()) api->PerformChallenge();
     return;
   }
   engine::Log::Info(std::string("[Daily Challenge] isKGenAPIInitiated - ") + TrueFalse(started) +

@@ -14,11 +14,6 @@
 
 namespace ingame_detail {
 
-template <class T>
-T* Link() {
-  return engine::FindCurrentService<T>();
-}
-
 inline bool IsShown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
 inline bool IsShownInHierarchy(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
 

@@ -22,11 +22,11 @@ int Unlocked(int street) { return StreetCount(Global::latestLevelUnlocked, stree
 bool AtUnlock(std::optional<int> unlockLevel) { return unlockLevel && Global::levelNumber == *unlockLevel; }
 
 std::optional<int> ProductUnlock(int street, int index) {
-  auto* upgrades = Link<InGameUpgradeLink>();
+  auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
   return upgrades ? upgrades->productUnlockLevel(street, index) : std::nullopt;
 }
 std::optional<int> IngredientUnlock(int street, int index) {
-  auto* upgrades = Link<CustomersUpgradeLink>();
+  auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>();
   return upgrades ? upgrades->ingredientUnlockLevel(street, index) : std::nullopt;
 }
 
@@ -87,7 +87,7 @@ void InGameState::DecideStreetTutorial() {
         MarkTutorialPlaying();
       } else if (!Global::Islevel_18_BubbleteaOnboardingDone() && L == 18) {
         MarkTutorialPlaying();
-        if (auto* steps = Link<InGameOnBoardingLink>()) steps->set_disableTimer(true);
+        if (auto* steps = engine::FindCurrentService<InGameOnBoardingLink>()) steps->set_disableTimer(true);
       }
       break;
     }
@@ -127,8 +127,8 @@ void InGameState::DecideStreetTutorial() {
 
 void InGameState::DecideFestivalTutorial() {
   if (TutorialPlaying()) return;
-  auto* levels = Link<LevelFestivalLink>();
-  auto* festival = Link<InGameFestivalLink>();
+  auto* levels = engine::FindCurrentService<LevelFestivalLink>();
+  auto* festival = engine::FindCurrentService<InGameFestivalLink>();
   const int N = levels ? levels->currentLevelNumber() : 0;
   const int K = festival ? festival->CompletedKitchenOnboarding() : 0;
 

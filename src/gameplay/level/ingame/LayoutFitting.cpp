@@ -160,7 +160,7 @@ constexpr const char* kLeftHand = "Tapping_Hand_Left";
 constexpr engine::Vector3 kPlayFieldLift{0.0f, 0.3f, 0.0f};
 
 GameObject* ShownStep(int id) {
-  auto* steps = Link<InGameOnBoardingLink>();
+  auto* steps = engine::FindCurrentService<InGameOnBoardingLink>();
   GameObject* step = steps ? steps->inGameOnBoardingObj(id) : nullptr;
   return engine::IsAlive(step) && step->activeSelf() ? step : nullptr;
 }

@@ -61,21 +61,21 @@ constexpr engine::Vector2 kDemoTargetPosition{-0.8f, -55.5f};
 constexpr float kAutoCookerTarget = 1.0f;
 
 bool LeaderboardLevel() {
-  auto* leagues = Link<GameManagerLeaderboardLink>();
+  auto* leagues = engine::FindCurrentService<GameManagerLeaderboardLink>();
   return leagues && (leagues->IsPlayingLeaderboardLevel() || leagues->IsPlayingRandomLeaderboardLevel());
 }
 
 bool AnyLeaderboardLevel() {
-  auto* carnival = Link<InGameLeaderboardLink>();
+  auto* carnival = engine::FindCurrentService<InGameLeaderboardLink>();
   return LeaderboardLevel() || (carnival && carnival->IsPlayingCarnivalLbLevel());
 }
 
 void DisableLeagueGoalPopup() {
-  if (auto* popup = Link<InGameLeagueGoalPopupLink>()) popup->DisableLbGoalPopUp();
+  if (auto* popup = engine::FindCurrentService<InGameLeagueGoalPopupLink>()) popup->DisableLbGoalPopUp();
 }
 
 void SendEvent(int eventName) {
-  if (auto* analytics = Link<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
 }
 
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
@@ -88,22 +88,22 @@ std::string LivesGoalText(InGameChefEventLink& master) {
 }
 
 std::optional<int> IngredientUnlock(int street, int index) {
-  auto* upgrades = Link<CustomersUpgradeLink>();
+  auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>();
   return upgrades ? upgrades->ingredientUnlockLevel(street, index) : std::nullopt;
 }
 std::optional<int> ApplianceUnlock(int street, int index) {
-  auto* upgrades = Link<InGameUpgradeLink>();
+  auto* upgrades = engine::FindCurrentService<InGameUpgradeLink>();
   return upgrades ? upgrades->applianceUnlockLevel(street, index) : std::nullopt;
 }
 // L is at least the unlock level; false when the catalogue has no entry.
 bool AtLeast(std::optional<int> unlockLevel) { return unlockLevel && Global::levelNumber >= *unlockLevel; }
 
-InGameKitchenLink* Kitchen() { return Link<InGameKitchenLink>(); }
+InGameKitchenLink* Kitchen() { return engine::FindCurrentService<InGameKitchenLink>(); }
 void MainDrink() {
   if (auto* kitchen = Kitchen()) kitchen->StartPreparingMainBeverage();
 }
 void AutoCookers() {
-  if (auto* cookers = Link<InGameAutoCookerLink>()) cookers->StartBoth();
+  if (auto* cookers = engine::FindCurrentService<InGameAutoCookerLink>()) cookers->StartBoth();
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void AutoCookers() {
 void InGameState::Start() {
   set_enabled(true);
   SetShown(bgOverlay.get(), true);
-  if (auto* missions = Link<InGameMissionLink>()) missions->set_missionRelatedToLevelsInPerInGameSession(true);
+  if (auto* missions = engine::FindCurrentService<InGameMissionLink>()) missions->set_missionRelatedToLevelsInPerInGameSession(true);
   LevelData::ReadFromFile();
   SetGoalText();
 
@@ -144,7 +144,7 @@ void InGameState::Start() {
   displayGoal = StartCoroutine(DisplayLevelGoals(true, goalWait));
 
   if (street == 1 && SeasonalMode() && KitchenImage) {
-    auto* sprites = Link<InGameEventSpritesLink>();
+    auto* sprites = engine::FindCurrentService<InGameEventSpritesLink>();
     KitchenImage->set_sprite(sprites ? sprites->spriteDictForEvent(SeasonalKitchenSpriteName) : nullptr);
   }
 }
@@ -158,7 +158,7 @@ void InGameState::SetGoalText() {
   } else if (Global::isSuperChefGameMode) {
     SetText(levelGoalText, "");
     SetShown(superChefGoalObj.get(), true);
-    if (auto* master = Link<InGameSuperChefLink>()) {
+    if (auto* master = engine::FindCurrentService<InGameSuperChefLink>()) {
       if (engine::IsAlive(superChefGoalObj.get()) && superChefGoalObj->transform()->childCount() > 0) {
         auto* label = superChefGoalObj->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>();
         if (label) label->set_text(LivesGoalText(*master));
@@ -166,7 +166,7 @@ void InGameState::SetGoalText() {
     }
     SetShown(normalGoalCoinObj.get(), false);
   } else if (Global::isPelbinEventGameMode) {
-    if (auto* master = Link<InGamePelbinEventLink>()) SetText(pelbinLevelGoalText, LivesGoalText(*master));
+    if (auto* master = engine::FindCurrentService<InGamePelbinEventLink>()) SetText(pelbinLevelGoalText, LivesGoalText(*master));
   } else {
     SetText(levelGoalText, std::to_string(LevelData::levelTarget[0]));
   }
@@ -175,7 +175,7 @@ void InGameState::SetGoalText() {
 void InGameState::FillLevelLabels() {
   if (Street() > kLastNormalStreet) {
     // Starting a festival level costs its life here, before the goals show.
-    if (auto* festival = Link<InGameFestivalLink>()) {
+    if (auto* festival = engine::FindCurrentService<InGameFestivalLink>()) {
       if (festival->HasLifeEnergy()) festival->LoseLifeEnergy();
       festival->SetUserAsParticipated();
     }
@@ -188,12 +188,12 @@ void InGameState::FillLevelLabels() {
     SetText(remainingTimeLabel, engine::Format("{0:00}:{1:00}", t / 60, t % 60));
     const std::string shown = remainingTimeLabel ? remainingTimeLabel->text() : std::string();
     if (Global::isSuperChefGameMode) {
-      if (auto* hud = Link<GameManagerSuperChefHudLink>()) hud->UpdateTimeInHUD(shown);
-      if (auto* master = Link<InGameSuperChefLink>()) master->ResetStrikeSystem();
+      if (auto* hud = engine::FindCurrentService<GameManagerSuperChefHudLink>()) hud->UpdateTimeInHUD(shown);
+      if (auto* master = engine::FindCurrentService<InGameSuperChefLink>()) master->ResetStrikeSystem();
     }
     if (Global::isPelbinEventGameMode) {
-      if (auto* hud = Link<GameManagerPelbinEventHudLink>()) hud->UpdateTimeInHUD(shown);
-      if (auto* master = Link<InGamePelbinEventLink>()) master->ResetStrikeSystem();
+      if (auto* hud = engine::FindCurrentService<GameManagerPelbinEventHudLink>()) hud->UpdateTimeInHUD(shown);
+      if (auto* master = engine::FindCurrentService<InGamePelbinEventLink>()) master->ResetStrikeSystem();
     }
   }
 }
@@ -202,7 +202,7 @@ void InGameState::SetLevelLabel() {
   const std::string levelWord = Localization::Get("level") + " ";
   engine::ui::Text* label = levelNoText.get();
   std::string text;
-  auto* seasonal = Link<MenuSeasonalEventLink>();
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
 
   if (IsDemoLevel()) {
     text = Localization::Get("tutorial");
@@ -216,7 +216,7 @@ void InGameState::SetLevelLabel() {
       }
     }
   } else if (Street() > kLastNormalStreet) {
-    auto* festival = Link<LevelFestivalLink>();
+    auto* festival = engine::FindCurrentService<LevelFestivalLink>();
     text = levelWord + std::to_string(festival ? festival->currentLevelNumber() : 0);
   } else if (LevelData::IsChallengeEnabled()) {
     text = levelWord + std::to_string(Global::challangeLevelNumber);
@@ -297,10 +297,10 @@ engine::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime) {
 
 void InGameState::ShowGoalPopup(bool isDisplay) {
   auto streakHook = [] {
-    auto* streak = Link<StreakEventPopupLink>();
+    auto* streak = engine::FindCurrentService<StreakEventPopupLink>();
     if (!streak || streak->currentState() != StreakEventPopupLink::Running || !MenuSystem::CheckInternetConnection())
       return;
-    if (auto* hook = Link<InGameStreakEventLink>()) hook->displayProgressOnNormalLevelGoal();
+    if (auto* hook = engine::FindCurrentService<InGameStreakEventLink>()) hook->displayProgressOnNormalLevelGoal();
   };
 
   if (Global::isPelbinEventGameMode) {
@@ -311,7 +311,7 @@ void InGameState::ShowGoalPopup(bool isDisplay) {
     }
   } else if (LeaderboardLevel()) {
     engine::Log::Info(std::string("-------enabling from script--- ") + TrueFalse(isDisplay));
-    if (auto* popup = Link<InGameLeagueGoalPopupLink>()) {
+    if (auto* popup = engine::FindCurrentService<InGameLeagueGoalPopupLink>()) {
       if (isDisplay) {
         popup->SetgoalPopupForLB();
         streakHook();
@@ -361,8 +361,8 @@ void InGameState::StartOfPlay() {
 
   // Each chef event master only when it is in the scene: a lookup of an absent
   // one used to abort everything below, so no customer ever came.
-  if (auto* superChef = Link<InGameSuperChefLink>()) superChef->set_vedazaPartyClickable(true);
-  if (auto* pelbin = Link<InGamePelbinEventLink>()) pelbin->set_vedazaPartyClickable(true);
+  if (auto* superChef = engine::FindCurrentService<InGameSuperChefLink>()) superChef->set_vedazaPartyClickable(true);
+  if (auto* pelbin = engine::FindCurrentService<InGamePelbinEventLink>()) pelbin->set_vedazaPartyClickable(true);
 
   if (CustomerHandler* customers = CustomerHandler::instance()) customers->StartLevel();
   StartStreet();
@@ -397,7 +397,7 @@ void InGameState::StartOfPlay() {
 
 void InGameState::CountAttempt() {
   const int street = Street();
-  auto* replay = Link<LevelReplayabilityLink>();
+  auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
   if (replay && replay->IsStarLevel(street, Global::levelNumber)) return;
   if (ChefMode()) return;
   auto counts = Global::levelAttemptCountPerCity.find(street);
@@ -510,7 +510,7 @@ void InGameState::StartStreet() {
     case 12:
       if (!superChef && Global::isAutoCookerEnabledForAlpine()) {
         if (kitchen) kitchen->set_targetSausageMaker(kAutoCookerTarget);
-        if (auto* cookers = Link<InGameAutoCookerLink>()) {
+        if (auto* cookers = engine::FindCurrentService<InGameAutoCookerLink>()) {
           cookers->StartAnimForRoller();
           for (int slot = 0; slot < 3; ++slot) cookers->StartAlpineSausage(slot);
         }
@@ -626,7 +626,7 @@ void InGameState::StartPastaStreetTutorials() {
 
   if (!ChefMode()) {
     if (Global::WhiteSaucePastaUnlocked() == 1 && !Global::isWhitePastaOnBoardingDone()) {
-      if (auto* steps = Link<InGameOnBoardingLink>()) steps->set_disableTimer(true);
+      if (auto* steps = engine::FindCurrentService<InGameOnBoardingLink>()) steps->set_disableTimer(true);
       show(kYouCanServeWhiteSaucePasta);
       if (auto* kitchen = Kitchen()) kitchen->DisableDustBinCollider();
     }

@@ -36,22 +36,17 @@ class GameManagerHostLinks final : public MenuGameManagerLink {
 
 namespace {
 
-template <class T>
-T* Find() {
-  return engine::FindCurrentService<T>();
-}
-
 int Street() { return Global::cityID; }
 bool IsFestivalStreet() { return Street() > GameManager::kLastNormalStreet; }
 bool IsDemoLevel() { return ServerDataHandler::OpenDemoLevel(); }
 
 int CurrentStateID() {
-  auto* host = Find<MenuSystemLink>();
+  auto* host = engine::FindCurrentService<MenuSystemLink>();
   return host ? host->currentStateID() : 0;
 }
 
 int HeartsCollected() {
-  auto* festival = Find<LevelFestivalLink>();
+  auto* festival = engine::FindCurrentService<LevelFestivalLink>();
   return festival ? festival->heartsCollected() : 0;
 }
 
@@ -84,7 +79,7 @@ void PlaySFX(SoundState state) {
 }
 
 engine::GameObject* InGameTicket() {
-  auto* inGame = Find<GameManagerInGameLink>();
+  auto* inGame = engine::FindCurrentService<GameManagerInGameLink>();
   return inGame ? inGame->goldTicketEnable() : nullptr;
 }
 
@@ -195,11 +190,11 @@ void GameManager::GameManagerUpdate() {
   if (state != kLevelResultStateID) levelTimeCounter += engine::Time::unscaledDeltaTime();
   if (state != kInGameStateID) return;
 
-  auto* customers = Find<GameManagerCustomersLink>();
+  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
   if (canGoInside) RunClock();
 
   if (IsDemoLevel() && timeRemaining < 0.0f && allCustDone) {
-    auto* tutorial = Find<MainMenuOnBoardingLink>();
+    auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
     if (tutorial && !tutorial->onBoardingPlaying()) {
       tutorial->DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
       tutorial->set_onBoardingPlaying(true);
@@ -243,7 +238,7 @@ void GameManager::GameManagerUpdate() {
 }
 
 void GameManager::RunClock() {
-  auto* customers = Find<GameManagerCustomersLink>();
+  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
   timeRemaining = LevelData::levelTimer - (customers ? customers->time() : 0.0f);
   if (timeRemaining < 0.0f) return;
 
@@ -260,20 +255,20 @@ void GameManager::RunClock() {
   const std::string clock = engine::Format("{0:00}:{1:00}", minutes, seconds);
   SetText(remainingTimeLabel, clock);
   if (Global::isSuperChefGameMode) {
-    if (auto* hud = Find<GameManagerSuperChefHudLink>()) hud->UpdateTimeInHUD(clock);
+    if (auto* hud = engine::FindCurrentService<GameManagerSuperChefHudLink>()) hud->UpdateTimeInHUD(clock);
   }
   if (Global::isPelbinEventGameMode) {
-    if (auto* hud = Find<GameManagerPelbinEventHudLink>()) hud->UpdateTimeInHUD(clock);
+    if (auto* hud = engine::FindCurrentService<GameManagerPelbinEventHudLink>()) hud->UpdateTimeInHUD(clock);
   }
   // Once per arrival at 00:10, again only after the clock left it (bought time).
   if (minutes == 0 && seconds == 10 && lastClockText_ != clock) {
-    if (auto* notice = Find<TimeRemainingNotificationLink>()) notice->ShowNotification();
+    if (auto* notice = engine::FindCurrentService<TimeRemainingNotificationLink>()) notice->ShowNotification();
   }
   lastClockText_ = clock;
 }
 
 int GameManager::CountCustomersGone() {
-  auto* customers = Find<GameManagerCustomersLink>();
+  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
   if (!customers) {
     totalCustomerRemaining = 0;
     return 0;
@@ -302,44 +297,44 @@ bool GameManager::IsChallengeLevel() const { return LevelData::IsChallengeEnable
 
 void GameManager::EndLevel(int customersWent) {
   if (IsDemoLevel()) demoLevelEnded_ = true;
-  auto* customers = Find<GameManagerCustomersLink>();
+  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
   const int collected = IsFestivalStreet()
                             ? HeartsCollected()
                             : (customers ? customers->CoinAmountForServedCustomerWhoDidNotPaid() : 0) + coinsCollected;
   const int firstTarget = LevelData::levelTarget[0];
   const bool belowTarget = collected < firstTarget;
 
-  auto* etb = Find<GameManagerEtbSettingsLink>();
+  auto* etb = engine::FindCurrentService<GameManagerEtbSettingsLink>();
   const bool offerEnabled = etb && etb->enableFeature();
-  auto* pause = Find<GameManagerPauseMenuLink>();
+  auto* pause = engine::FindCurrentService<GameManagerPauseMenuLink>();
   const bool abandoned = pause && pause->isMenuButtonClicked();
   if (!abandoned) {
-    if (auto* partner = Find<GameManagerDailyChallengeLink>()) partner->SetLevelWinStatus(belowTarget ? "LOST" : "WON");
+    if (auto* partner = engine::FindCurrentService<GameManagerDailyChallengeLink>()) partner->SetLevelWinStatus(belowTarget ? "LOST" : "WON");
   }
 
   const bool demo = IsDemoLevel();
   if (Global::isBoosterEnabledForUser() && timeRemaining <= 0.0f && belowTarget && !demo) {
-    if (auto* boost = Find<GameManagerBoostLink>()) {
+    if (auto* boost = engine::FindCurrentService<GameManagerBoostLink>()) {
       canGoInside = false;
       boost->EnableBoostPopUp();
       return;
     }
   }
   if (offerEnabled && !abandoned && belowTarget && !demo) {
-    if (auto* offer = Find<GameManagerExtraTimeBoosterLink>()) {
-      if (auto* icon = Find<GameManagerLeagueIconLink>()) icon->EnableIcon();
+    if (auto* offer = engine::FindCurrentService<GameManagerExtraTimeBoosterLink>()) {
+      if (auto* icon = engine::FindCurrentService<GameManagerLeagueIconLink>()) icon->EnableIcon();
       canGoInside = false;
       offer->OpenExtraTimeBoosterPopUp();
       return;
     }
   }
-  auto* leagues = Find<GameManagerLeaderboardLink>();
+  auto* leagues = engine::FindCurrentService<GameManagerLeaderboardLink>();
   if (leagues && (leagues->IsPlayingLeaderboardLevel() || leagues->IsPlayingRandomLeaderboardLevel()) && !demo) {
     CollectCoinForETbooster();
     // collected already counted the coins just booked.
     if (noOfGoldAchieved >= 1 && collected < LevelData::levelTarget[2]) {
-      if (auto* leagueOffer = Find<GameManagerLeagueBoosterLink>()) {
-        if (auto* icon = Find<GameManagerLeagueIconLink>()) icon->EnableIcon();
+      if (auto* leagueOffer = engine::FindCurrentService<GameManagerLeagueBoosterLink>()) {
+        if (auto* icon = engine::FindCurrentService<GameManagerLeagueIconLink>()) icon->EnableIcon();
         canGoInside = false;
         leagueOffer->EnableExtratimeBooster(noOfGoldAchieved);
         return;
@@ -356,12 +351,12 @@ void GameManager::ShowResultSreen(int customersWent) {
   } else {
     canGoInside = false;
   }
-  if (auto* handOver = Find<LevelResultHandOverLink>()) handOver->ShowResultSreen(customersWent);
+  if (auto* handOver = engine::FindCurrentService<LevelResultHandOverLink>()) handOver->ShowResultSreen(customersWent);
 }
 
 void GameManager::CheckLevelEndScenario() {
   canEndLevel = false;
-  auto* remote = Find<GameManagerForcedWinLink>();
+  auto* remote = engine::FindCurrentService<GameManagerForcedWinLink>();
   const ForcedWinData data = remote ? remote->LiveOpsData() : ForcedWinData{};
   if (!data.featureEnabled) return;
   engine::Log::Info(
@@ -370,7 +365,7 @@ void GameManager::CheckLevelEndScenario() {
 }
 
 void GameManager::CollectCoinForETbooster() {
-  auto* customers = Find<GameManagerCustomersLink>();
+  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
   for (int i = 0; i < static_cast<int>(coins.size()); ++i) {
     engine::GameObject* coin = At(coins, i);
     if (!IsShown(coin)) continue;
@@ -403,9 +398,9 @@ void GameManager::ResetCoinLabel() {
 
 void GameManager::CommonCoinSteps(int coinsAmount) {
   const int earned = coinsAmount - Global::tipEarnedInCurrentLevel;
-  if (auto* score = Find<LevelResultScoreLink>())
+  if (auto* score = engine::FindCurrentService<LevelResultScoreLink>())
     score->set_scoreLabel(coinsAmount >= 1 ? std::to_string(earned) : "0");
-  if (auto* ads = Find<GameManagerAdLink>()) ads->GetRewardAmountForLevelEarningBooster(earned);
+  if (auto* ads = engine::FindCurrentService<GameManagerAdLink>()) ads->GetRewardAmountForLevelEarningBooster(earned);
 }
 
 bool GameManager::StepBar(int amount, int divisor) {
