@@ -1,10 +1,17 @@
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 
+#include <algorithm>
+
+#include "app/menusystem/MenuSystem.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
 
 namespace kitchenkit {
 
@@ -45,8 +52,66 @@ void RecordingKitchen::Note(const std::string& phase) {
   calls.push_back(entry);
 }
 
+// --- CallLog -------------------------------------------------------------------
+
+bool CallLog::Has(const std::string& entry) const { return Count(entry) > 0; }
+
+int CallLog::Count(const std::string& entry) const {
+  return static_cast<int>(std::count(entries_.begin(), entries_.end(), entry));
+}
+
+std::vector<std::string> CallLog::WithPrefix(const std::string& prefix) const {
+  std::vector<std::string> out;
+  for (const auto& e : entries_)
+    if (e.rfind(prefix, 0) == 0) out.push_back(e);
+  return out;
+}
+
+// --- SoundRecorder -----------------------------------------------------------------
+
+void SoundRecorder::Install(engine::Engine& engine) {
+  backend = std::make_shared<engine::NullAudioBackend>();
+  engine::AudioService::Install(engine, backend);
+  manager = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  manager->SetUpDefaults();
+  Clear();
+}
+
+std::vector<std::string> SoundRecorder::Played() const {
+  std::vector<std::string> out;
+  if (!backend) return out;
+  for (const auto& call : backend->calls())
+    if (call.op == engine::NullAudioBackend::Op::Play) out.push_back(call.clip);
+  return out;
+}
+
+int SoundRecorder::CountSlot(int slot) const {
+  if (!manager || slot < 0) return 0;
+  engine::AudioClipPtr clip = manager->ClipAt(slot);
+  if (!clip) return 0;
+  auto played = Played();
+  return static_cast<int>(std::count(played.begin(), played.end(), clip->name()));
+}
+
+int SoundRecorder::Count(SoundState state) const { return CountSlot(SoundStateInfoOf(state).slot); }
+
+void SoundRecorder::Clear() {
+  if (backend) backend->ClearCalls();
+}
+
+// --- Frame event ---------------------------------------------------------------------
+
+void FrameEventPump::Update() { MenuSystem::OnUpdate.Invoke(); }
+
+// --- KitchenTest ---------------------------------------------------------------------
+
 void KitchenTest::SetUp() {
   EngineTest::SetUp();
+  engine::PlayerPrefs::ResetForTests();
+  Global::ResetForTests();
+  MenuSystem::ResetForTests();
+  SoundManager::ResetForTests();
+  engine::Time::set_timeScale(1.0f);
   engine::InputFeed::ResetForTests();
   engine::Physics::ResetForTests();
   TouchKitchens::ResetForTests();
@@ -59,8 +124,74 @@ void KitchenTest::SetUp() {
 
 void KitchenTest::TearDown() {
   TouchKitchens::ResetForTests();
-  Global::cityID = 0;
+  engine_.reset();  // scene objects go while the statics they use are still set
+  MenuSystem::ResetForTests();
+  SoundManager::ResetForTests();
+  Global::ResetForTests();
+  engine::PlayerPrefs::ResetForTests();
   EngineTest::TearDown();
+}
+
+MenuSystem* KitchenTest::UseScreen(StateID state) {
+  if (screenHost) {
+    screenHost->currentStateID = state;
+    return screenHost;
+  }
+  engine::GameObject* hostObject = nullptr;
+  {
+    engine::ConstructionScope scope;
+    hostObject = engine::GameObject::Create("MenuSystem");
+    screenHost = hostObject->AddComponent<MenuSystem>();
+    screenHost->set_enabled(false);  // the host's own start-up is not under test
+    screenHost->currentStateID = state;
+  }
+  hostObject->AddComponent<FrameEventPump>();
+  return screenHost;
+}
+
+SoundRecorder& KitchenTest::UseSound() {
+  if (!sound.installed()) sound.Install(engine());
+  return sound;
+}
+
+void KitchenTest::SetTimeScale(float scale) { engine::Time::set_timeScale(scale); }
+
+bool KitchenTest::RunGameSeconds(float seconds, float frameDelta, int maxFrames) {
+  if (frameDelta <= 0 || engine::Time::timeScale() <= 0) {
+    ADD_FAILURE() << "game time cannot advance (time scale " << engine::Time::timeScale() << ")";
+    return false;
+  }
+  const float start = engine::Time::time();
+  for (int i = 0; i < maxFrames; ++i) {
+    if (engine::Time::time() - start >= seconds - 1e-6f) return true;
+    Step(1, frameDelta);
+  }
+  if (engine::Time::time() - start >= seconds - 1e-6f) return true;
+  ADD_FAILURE() << seconds << " s of game time not reached after " << maxFrames << " frames";
+  return false;
+}
+
+bool KitchenTest::RunUntil(const std::function<bool()>& done, int maxFrames, float frameDelta) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Step(1, frameDelta);
+  }
+  if (done()) return true;
+  ADD_FAILURE() << "condition not reached after " << maxFrames << " frames";
+  return false;
+}
+
+bool KitchenTest::InvokePending(const engine::Behaviour* host, const std::string& method) const {
+  return host && engine_->HasInvoke(host, method);
+}
+
+bool KitchenTest::RunUntilInvoked(const engine::Behaviour* host, const std::string& method, int maxFrames,
+                                  float frameDelta) {
+  if (!InvokePending(host, method)) {
+    ADD_FAILURE() << "no invoke of " << method << " is pending";
+    return false;
+  }
+  return RunUntil([&] { return !InvokePending(host, method); }, maxFrames, frameDelta);
 }
 
 RecordingKitchen* KitchenTest::AddKitchen(int street, const std::string& name) {

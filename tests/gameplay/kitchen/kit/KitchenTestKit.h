@@ -13,19 +13,40 @@
 //
 // The fixture has a fresh engine on a manual clock, an orthographic main
 // camera (72 pixels per world unit, origin at the screen centre), street 0,
-// an empty kitchen registry and no mini store. Touches are fed as pointer
-// events, so the engine casts its rays and calls ProductMover's handlers just
-// as on a device.
+// an empty kitchen registry and no mini store, fresh preferences and Global
+// session fields, no screen host and no sound manager, time scale 1.
+// Touches are fed as pointer events, so the engine casts its rays and calls
+// ProductMover's handlers just as on a device.
+//
+// The driven clock: SetTimeScale / RunGameSeconds / RunUntil step real engine
+// frames, so routines, WaitForSeconds and invokes scheduled by method name
+// (Invoke("ChecknoOfCoffeeServedIn3Seconds", 3)) run when the engine finds
+// them due, exactly as in play. InvokePending / RunUntilInvoked look at one
+// named invoke.
+//
+// Sinks: `sound` records what the scene's SoundManager started (install it
+// with UseSound()), `calls` is a log that recording links of any feature
+// write to ("Feature.Method:args"), see KitchenLinkRecorders.h, and
+// UseScreen()/frame events give the kitchens their screen host and the
+// per-frame event MenuSystem::OnUpdate they hook into.
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/menusystem/StateID.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputDriver.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "support/EngineTest.h"
+#include "ui/sound/SoundState.h"
+
+class MenuSystem;
+class SoundManager;
 
 namespace kitchenkit {
 
@@ -84,6 +105,51 @@ class RecordingKitchen : public engine::Behaviour, public TouchKitchen {
   void Note(const std::string& phase);
 };
 
+// A log of calls that recording links write to, one entry per call, as
+// "Feature.Method" or "Feature.Method:arg,arg".
+class CallLog {
+ public:
+  void Add(std::string entry) { entries_.push_back(std::move(entry)); }
+  const std::vector<std::string>& entries() const { return entries_; }
+  bool Has(const std::string& entry) const;
+  int Count(const std::string& entry) const;
+  // The entries that start with `prefix`, in order.
+  std::vector<std::string> WithPrefix(const std::string& prefix) const;
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::vector<std::string> entries_;
+};
+
+// What the scene's SoundManager made the audio back end start: a recording
+// back end under a SoundManager with the game's default clips.
+class SoundRecorder {
+ public:
+  // Installs the back end and creates the manager (object "SoundManager").
+  void Install(engine::Engine& engine);
+  bool installed() const { return manager != nullptr; }
+  // Names of the clips started since the last Clear, in order.
+  std::vector<std::string> Played() const;
+  // Starts of the clip that `state` plays (its catalogue slot) since the last
+  // Clear. States without a slot of their own count 0.
+  int Count(SoundState state) const;
+  bool Heard(SoundState state) const { return Count(state) > 0; }
+  int CountSlot(int slot) const;
+  void Clear();
+
+  SoundManager* manager = nullptr;
+  std::shared_ptr<engine::NullAudioBackend> backend;
+};
+
+// Fires MenuSystem::OnUpdate once per frame, in Update, as the screen host
+// does; the kit's screen host is disabled so that its own start-up stays out
+// of kitchen tests.
+class FrameEventPump : public engine::Behaviour {
+  TRV_COMPONENT(FrameEventPump, "kitchenkit.FrameEventPump")
+ public:
+  void Update() override;
+};
+
 class KitchenTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
@@ -91,9 +157,35 @@ class KitchenTest : public testing_support::EngineTest {
   // A recording kitchen on its own object, registered for `street`.
   RecordingKitchen* AddKitchen(int street, const std::string& name = "Kitchen");
 
+  // --- Screen host and frame event
+  // A disabled screen host (MenuSystem) whose current screen id is `state`,
+  // and the pump that fires MenuSystem::OnUpdate every frame. Call once.
+  MenuSystem* UseScreen(StateID state = StateID::InGameState);
+  MenuSystem* screenHost = nullptr;
+
+  // --- Sound
+  SoundRecorder& UseSound();
+
+  // --- The driven clock
+  void SetTimeScale(float scale);
+  // Steps frames of `frameDelta` (unscaled) until `seconds` of game (scaled)
+  // time have passed; false, with a test failure, when the time scale is 0 or
+  // more than maxFrames would be needed.
+  bool RunGameSeconds(float seconds, float frameDelta = 1.0f / 60.0f, int maxFrames = 100000);
+  // Steps frames until `done` holds (checked before each frame); false, with
+  // a test failure, after maxFrames.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 10000, float frameDelta = 1.0f / 60.0f);
+  // An invoke of `method` on `host` is scheduled and has not run yet.
+  bool InvokePending(const engine::Behaviour* host, const std::string& method) const;
+  // Steps frames until the pending invoke of `method` on `host` has run.
+  bool RunUntilInvoked(const engine::Behaviour* host, const std::string& method, int maxFrames = 10000,
+                       float frameDelta = 1.0f / 60.0f);
+
   SceneBuilder scene;
   TouchDriver touch;
   engine::GameObject* cameraObject = nullptr;
+  SoundRecorder sound;
+  CallLog calls;
 };
 
 }  // namespace kitchenkit

@@ -1,0 +1,48 @@
+#pragma once
+// Helpers shared by the auto-cooker's files (not part of its interface).
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "ui/sound/SoundState.h"
+
+struct IngredientUpgrade;
+struct ApplianceUpgrade;
+class IngredientDetails;
+
+namespace autocooker {
+
+// Bought levels of the current street's records (the auto-cooker reads no
+// super-chef level); 0 without a record.
+int IngredientLevel(int entry);
+int ApplianceLevel(int entry);
+// price at the ingredient's bought level; 0 without a record.
+int IngredientPrice(int entry);
+
+// Sets the volume of the sound manager's auto-cooker source, then plays.
+void SetVolume(float volume);
+void PlaySound(SoundState state);
+
+void SetShown(engine::GameObject* go, bool shown);
+bool Shown(const engine::GameObject* go);
+void StopAndHide(engine::ParticleSystem* effect);
+void ShowAndPlay(engine::ParticleSystem* effect);
+engine::GameObject* FirstChild(engine::GameObject* go);
+// Entry i of a list of scene objects; null outside it.
+engine::GameObject* Point(const std::vector<engine::Ref<engine::GameObject>>& points, int i);
+// Puts `pan` at the local position of `point`, when both exist.
+void PlaceAt(engine::GameObject* pan, engine::GameObject* point);
+// The item's collider (any kind) on or off.
+void SetCollider(engine::GameObject* go, bool on);
+void SetSortingOrder(engine::GameObject* go, int order);
+// The neutral record of an item that has not cooked yet.
+void Neutral(engine::GameObject* item);
+void WriteCooked(engine::GameObject* item, int ingredientId, int price);
+
+// Moves objectSource toward target in local space at `speed` units per second
+// of scaled time, one step a frame, until both positions are equal.
+engine::Routine Travel(engine::Ref<engine::GameObject> objectSource, engine::Ref<engine::GameObject> target,
+                       float speed);
+
+}  // namespace autocooker

@@ -1,0 +1,366 @@
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/autocooker/AutoCookerDetail.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/level/ingame/InGameLinks.h"
+#include "gameplay/level/sprites/SpriteHolders.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+// ------------------------------------------------------------------ helpers
+
+namespace autocooker {
+
+int IngredientLevel(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  const IngredientUpgrade* r = link ? link->ingredientUpgrade(Global::cityID, entry) : nullptr;
+  return r ? r->upgradeLevel : 0;
+}
+int ApplianceLevel(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  const ApplianceUpgrade* r = link ? link->applianceUpgrade(Global::cityID, entry) : nullptr;
+  return r ? r->upgradeLevel : 0;
+}
+int IngredientPrice(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  const IngredientUpgrade* r = link ? link->ingredientUpgrade(Global::cityID, entry) : nullptr;
+  return r ? ValueAtLevel(r->price, r->upgradeLevel) : 0;
+}
+
+void SetVolume(float volume) {
+  SoundManager* sound = SoundManager::instance();
+  if (sound && sound->autoCooker) sound->autoCooker->set_volume(volume);
+}
+void PlaySound(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+void SetShown(engine::GameObject* go, bool shown) {
+  if (engine::IsAlive(go)) go->SetActive(shown);
+}
+bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+void StopAndHide(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect)) return;
+  effect->Stop(true);
+  effect->gameObject()->SetActive(false);
+}
+void ShowAndPlay(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect)) return;
+  effect->gameObject()->SetActive(true);
+  effect->Play(true);
+}
+engine::GameObject* FirstChild(engine::GameObject* go) {
+  if (!engine::IsAlive(go) || go->transform()->childCount() == 0) return nullptr;
+  return go->transform()->GetChild(0)->gameObject();
+}
+engine::GameObject* Point(const std::vector<engine::Ref<engine::GameObject>>& points, int i) {
+  if (i < 0 || i >= static_cast<int>(points.size())) return nullptr;
+  return points[static_cast<size_t>(i)].get();
+}
+void PlaceAt(engine::GameObject* pan, engine::GameObject* point) {
+  if (engine::IsAlive(pan) && engine::IsAlive(point))
+    pan->transform()->set_localPosition(point->transform()->localPosition());
+}
+void SetCollider(engine::GameObject* go, bool on) {
+  if (!engine::IsAlive(go)) return;
+  if (auto* collider = go->GetComponent<engine::Collider>()) collider->set_enabled(on);
+}
+void SetSortingOrder(engine::GameObject* go, int order) {
+  if (!engine::IsAlive(go)) return;
+  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_sortingOrder(order);
+}
+void Neutral(engine::GameObject* item) {
+  if (!engine::IsAlive(item)) return;
+  if (auto* details = item->GetComponent<IngredientDetails>()) {
+    details->ID = -1;
+    details->price = 0;
+    details->XP = 0;
+  }
+}
+void WriteCooked(engine::GameObject* item, int ingredientId, int price) {
+  if (!engine::IsAlive(item)) return;
+  if (auto* details = item->GetComponent<IngredientDetails>()) {
+    details->ID = ingredientId;
+    details->price = price;
+    details->XP = Ingredients::XPFor(ingredientId);
+  }
+}
+
+engine::Routine Travel(engine::Ref<engine::GameObject> objectSource, engine::Ref<engine::GameObject> target,
+                       float speed) {
+  if (!objectSource || !target) co_return;
+  auto differ = [](engine::Vector3 a, engine::Vector3 b) { return a.x != b.x || a.y != b.y || a.z != b.z; };
+  while (objectSource && target &&
+         differ(objectSource->transform()->localPosition(), target->transform()->localPosition())) {
+    const engine::Vector3 from = objectSource->transform()->localPosition();
+    const engine::Vector3 to = target->transform()->localPosition();
+    const engine::Vector3 rest = to - from;
+    const float distance = rest.magnitude();
+    const float step = speed * engine::Time::deltaTime();
+    objectSource->transform()->set_localPosition(distance <= step ? to : from + rest * (step / distance));
+    co_yield engine::WaitForEndOfFrame{};
+  }
+}
+
+}  // namespace autocooker
+
+using namespace autocooker;
+
+// ------------------------------------------------------------------ the level screen's link
+
+namespace {
+
+class AutoCookerInGameLink : public InGameAutoCookerLink {
+ public:
+  explicit AutoCookerInGameLink(AutoCookerManager* manager) : manager_(manager) {}
+  void StartBoth() override {
+    if (manager_) manager_->StartBoth();
+  }
+  void StartAnimForRoller() override {
+    if (manager_) manager_->StartAnimForRoller();
+  }
+  void StartAlpineSausage(int slot) override {
+    if (manager_) manager_->StartAlpineSausage(slot);
+  }
+
+ private:
+  engine::Ref<AutoCookerManager> manager_;
+};
+
+void ShowAt(engine::GameObject* pan, engine::GameObject* entry) {
+  SetShown(pan, true);
+  PlaceAt(pan, entry);
+}
+
+void ShowLevel(const std::vector<engine::Ref<engine::GameObject>>& displays, int level) {
+  SetShown(Point(displays, level), true);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ life cycle
+
+void AutoCookerManager::Awake() {
+  if (_instance && _instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  _instance = this;
+  link_ = std::make_shared<AutoCookerInGameLink>(this);
+  engine::Engine::Current().SetService<InGameAutoCookerLink>(link_);
+  switch (Global::cityID) {
+    case kPastaStreet:
+      if (!Global::isAutoCookerEnabledForPasta()) break;
+      ShowAt(autoCookerPan.redSaucePan.get(), Point(autoCookerPan.redSaucePanTarget, 0));
+      ShowAt(autoCookerPan.whiteSaucePan.get(), Point(autoCookerPan.whiteSaucePanTarget, 0));
+      break;
+    // These three streets place their pans whatever the flag, as the game does.
+    case kTexMexStreet: {
+      const auto& r = autoCookerPanTexMex;
+      ShowAt(r.quesadillaPan.get(), Point(r.quesadillaPanTarget, 0));
+      ShowAt(r.chickenSteakPan.get(), Point(r.chickenSteakPanTarget, 0));
+      ShowAt(r.chimichangaPan.get(), Point(r.chimichangaPanTarget, 0));
+      break;
+    }
+    case kOrientalStreet: {
+      const auto& r = autoCookerPanAsian;
+      ShowAt(r.tofuPan.get(), Point(r.tofuPanTarget, 0));
+      ShowAt(r.fishPan.get(), Point(r.fishPanTarget, 0));
+      ShowAt(r.steakPan.get(), Point(r.steakPanTarget, 0));
+      break;
+    }
+    case kBreakfastStreet: {
+      const auto& r = autoCookerPanBreakfaast;
+      ShowAt(r.eggPan.get(), Point(r.eggPanTarget, 0));
+      ShowAt(r.baconPan.get(), Point(r.baconPanTarget, 0));
+      ShowAt(r.sausagePan.get(), Point(r.sausagePanTarget, 0));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void AutoCookerManager::Start() {
+  switch (Global::cityID) {
+    case kTexMexStreet:
+      ShowLevel(autoCookerPanTexMex.quesadillaRaw, IngredientLevel(0));
+      ShowLevel(autoCookerPanTexMex.chickenSteakRaw, IngredientLevel(1));
+      ShowLevel(autoCookerPanTexMex.chimichangaRaw, IngredientLevel(2));
+      break;
+    case kOrientalStreet:
+      ShowLevel(autoCookerPanAsian.tofuRaw, IngredientLevel(0));
+      ShowLevel(autoCookerPanAsian.fishRaw, IngredientLevel(1));
+      ShowLevel(autoCookerPanAsian.steakRaw, IngredientLevel(2));
+      break;
+    case kBreakfastStreet:
+      ShowLevel(autoCookerPanBreakfaast.eggkRaw, IngredientLevel(0));
+      ShowLevel(autoCookerPanBreakfaast.baconRaw, IngredientLevel(3));
+      ShowLevel(autoCookerPanBreakfaast.sausageRaw, IngredientLevel(4));
+      break;
+    case kSpaceStreet:
+      ShowLevel(autoCookerPanSpaceStreet.starSteakRaw, IngredientLevel(0));
+      ShowLevel(autoCookerPanSpaceStreet.grilledSpaceCrabRaw, IngredientLevel(1));
+      ShowLevel(autoCookerPanSpaceStreet.astroBurritoRaw, IngredientLevel(2));
+      break;
+    default:
+      break;
+  }
+}
+
+void AutoCookerManager::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+  if (link_) {
+    if (engine::Engine* e = engine::Engine::TryCurrent())
+      if (e->FindService<InGameAutoCookerLink>() == link_.get()) e->RemoveService<InGameAutoCookerLink>();
+    link_.reset();
+  }
+}
+
+void AutoCookerManager::OnApplicationQuit() { _instance = nullptr; }
+
+void AutoCookerManager::ResetForTests() {
+  _instance = nullptr;
+  fillTime = 1.5f;
+}
+
+bool AutoCookerManager::IsEnabledForStreet(int street) {
+  switch (street) {
+    case kPastaStreet:
+      return Global::isAutoCookerEnabledForPasta();
+    case kTexMexStreet:
+      return Global::isAutoCookerEnabledForMaxicon();
+    case kOrientalStreet:
+      return Global::isAutoCookerEnabledForAsian();
+    case kBreakfastStreet:
+      return Global::isAutoCookerEnabledForBreakfast();
+    case kAlpineStreet:
+      return Global::isAutoCookerEnabledForAlpine();
+    case kSpaceStreet:
+      return Global::isAutoCookerEnabledForSpaceStreet();
+    default:
+      return false;
+  }
+}
+
+// ------------------------------------------------------------------ starting and restarting
+
+void AutoCookerManager::StartBoth() {
+  switch (Global::cityID) {
+    case kPastaStreet:
+      StartRedSauce();
+      StartWhiteSauce();
+      break;
+    case kTexMexStreet:
+    case kOrientalStreet:
+    case kBreakfastStreet:
+    case kSpaceStreet:
+      for (int id = 0; id < 3; ++id) StartPan(Global::cityID, id);
+      break;
+    default:
+      break;
+  }
+}
+
+void AutoCookerManager::StartQuesadilla() { StartPan(kTexMexStreet, 0); }
+void AutoCookerManager::StartChickenSteak() { StartPan(kTexMexStreet, 1); }
+void AutoCookerManager::StartChimichanga() { StartPan(kTexMexStreet, 2); }
+void AutoCookerManager::StartTofu() { StartPan(kOrientalStreet, 0); }
+void AutoCookerManager::StartFish() { StartPan(kOrientalStreet, 1); }
+void AutoCookerManager::StartSteak() { StartPan(kOrientalStreet, 2); }
+void AutoCookerManager::StartEgg() { StartPan(kBreakfastStreet, 0); }
+void AutoCookerManager::StartBacon() { StartPan(kBreakfastStreet, 1); }
+void AutoCookerManager::StartSausage() { StartPan(kBreakfastStreet, 2); }
+void AutoCookerManager::StartStarSteak() { StartPan(kSpaceStreet, 0); }
+void AutoCookerManager::StartGrilledSpaceCrab() { StartPan(kSpaceStreet, 1); }
+void AutoCookerManager::StartAstroBurrito() { StartPan(kSpaceStreet, 2); }
+
+void AutoCookerManager::ResetAfterPuttingOnRightPlace(int id) {
+  const int street = Global::cityID;
+  if (!IsEnabledForStreet(street)) return;
+  switch (street) {
+    case kPastaStreet:
+      if (id == 0) StartRedSauce();
+      if (id == 1) StartWhiteSauce();
+      break;
+    case kTexMexStreet:
+    case kOrientalStreet:
+    case kBreakfastStreet:
+    case kSpaceStreet:
+      if (id >= 0 && id <= 2) StartPan(street, id);
+      break;
+    case kAlpineStreet:
+      StartAlpineSausage(id);
+      break;
+    default:
+      break;
+  }
+}
+
+// ------------------------------------------------------------------ alpine street
+
+void AutoCookerManager::StartAlpineSausage(int i) {
+  if (!Global::isAutoCookerEnabledForAlpine() || i < 0 || i > 2) return;
+  if (Shown(Point(autoCookerPanAlpine.sausageReadyRaw, i))) return;
+  SetVolume(0.5f);
+  PlaySound(SoundState::SFX_AUTOCOOKER_FOOD_ENTRY);
+  StartCoroutine(AutoCookerAlpine(i));
+}
+
+engine::Routine AutoCookerManager::AutoCookerAlpine(int i) {
+  AutoCookerPanAlpine& slots = autoCookerPanAlpine;
+  const size_t at = static_cast<size_t>(i);
+  auto particle = [&slots, at]() -> engine::ParticleSystem* {
+    return at < slots.sausageParticle.size() ? slots.sausageParticle[at].get() : nullptr;
+  };
+  SetShown(Point(slots.redLight, i), true);
+  SetShown(Point(slots.greenLight, i), false);
+  slots.isWorking[at] = true;
+  ShowAndPlay(particle());
+  SetVolume(0.5f);
+  PlaySound(SoundState::SFX_AUTOCOOKER_FOOD_ENTRY);
+  PlaySound(SoundState::SFX_ICECREAM_POURING);
+  co_yield engine::WaitForSeconds(kAlpineSausageSeconds);
+
+  if (!gameObject()->activeSelf()) co_return;
+  StopAndHide(particle());
+  SetShown(Point(slots.redLight, i), false);
+  SetShown(Point(slots.greenLight, i), true);
+  slots.isWorking[at] = false;
+  SetVolume(0.5f);
+  PlaySound(SoundState::SFX_ITEM_READY);
+  engine::GameObject* ready = Point(slots.sausageReadyRaw, i);
+  SetShown(ready, true);
+  if (auto* kitchen = engine::FindObjectOfType<AlpineKitchenManagerSprites>()) {
+    const int level = IngredientLevel(0);
+    if (engine::IsAlive(ready) && level >= 0 && level < static_cast<int>(kitchen->sausageSprite.size()))
+      if (auto* r = ready->GetComponent<engine::SpriteRenderer>()) r->set_sprite(kitchen->sausageSprite[level]);
+  }
+}
+
+void AutoCookerManager::StartAnimForRoller() { StartCoroutine(AnimateRoller()); }
+
+engine::Routine AutoCookerManager::AnimateRoller() {
+  int frame = 0;
+  while (true) {
+    co_yield engine::WaitForSeconds(kRollerFrameSeconds);
+    if (!CheckForStartAnim()) continue;
+    engine::GameObject* first = Point(autoCookerPanAlpine.roller, 0);
+    SetShown(first, frame % 2 == 1);
+    SetShown(Point(autoCookerPanAlpine.roller, 1), !Shown(first));
+    ++frame;
+  }
+}
+
+bool AutoCookerManager::CheckForStartAnim() const {
+  for (bool working : autoCookerPanAlpine.isWorking)
+    if (working) return true;
+  return false;
+}

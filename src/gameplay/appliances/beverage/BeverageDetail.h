@@ -1,0 +1,148 @@
+#pragma once
+// Small helpers shared by the dispensers' source files; not part of their
+// interface.
+
+#include <cstddef>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/beverage/BeverageLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace beverage_detail {
+
+// Street ids the dispensers branch on.
+inline constexpr int kPasta = 0;
+inline constexpr int kPizza = 1;
+inline constexpr int kTexMex = 2;
+inline constexpr int kBakery = 3;
+inline constexpr int kSandwich = 4;
+inline constexpr int kOriental = 5;
+inline constexpr int kBarbecue = 6;
+inline constexpr int kBreakfast = 7;
+inline constexpr int kWaffle = 8;
+inline constexpr int kIceCream = 9;
+inline constexpr int kBubbleTea = 10;
+inline constexpr int kFishAndChips = 11;
+inline constexpr int kAlpine = 12;
+inline constexpr int kTapas = 13;
+inline constexpr int kSpace = 14;
+inline constexpr int kRamen = 15;
+inline constexpr int kTaco = 16;
+inline constexpr int kTandoor = 17;
+inline constexpr int kBrazil = 18;
+inline constexpr int kPopcorn = 19;
+inline constexpr int kDonut = 20;
+inline constexpr int kFestival = 24;
+
+inline int Street() { return Global::cityID; }
+inline bool SuperChef() { return Global::isSuperChefGameMode; }
+
+// Entry i of a scene list, or null when the list does not reach it.
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int i) {
+  if (i < 0 || static_cast<size_t>(i) >= list.size()) return nullptr;
+  T* p = list[static_cast<size_t>(i)].get();
+  return engine::IsAlive(p) ? p : nullptr;
+}
+template <class T>
+T* AtRecord(std::vector<T>& list, int i) {
+  if (i < 0 || static_cast<size_t>(i) >= list.size()) return nullptr;
+  return &list[static_cast<size_t>(i)];
+}
+inline void SetFlag(std::vector<bool>& flags, int i, bool value) {
+  if (i >= 0 && static_cast<size_t>(i) < flags.size()) flags[static_cast<size_t>(i)] = value;
+}
+inline bool Flag(const std::vector<bool>& flags, int i) {
+  return i >= 0 && static_cast<size_t>(i) < flags.size() && flags[static_cast<size_t>(i)];
+}
+
+inline void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+template <class C>
+void SetShown(C* component, bool on) {
+  if (engine::IsAlive(component)) component->gameObject()->SetActive(on);
+}
+// Shown: the object's own active flag.
+inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+template <class C>
+bool Shown(const C* component) {
+  return engine::IsAlive(component) && component->gameObject()->activeSelf();
+}
+
+// The cup's collider, which decides whether the cup can be picked up.
+inline void SetColliderOn(engine::GameObject* cup, bool on) {
+  if (!engine::IsAlive(cup)) return;
+  if (auto* collider = cup->GetComponent<engine::Collider>()) collider->set_enabled(on);
+}
+
+// --- Upgrade tables of the current street, records as stored
+inline const ProductUpgrade* Product(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  return link ? link->productUpgrade(Street(), entry) : nullptr;
+}
+inline const IngredientUpgrade* Ingredient(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
+}
+inline const ApplianceUpgrade* Appliance(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
+}
+template <class R>
+int LevelOf(const R* record) {
+  return record ? record->upgradeLevel : 0;
+}
+// The coins of an item at its own bought level; game modes do not change it.
+template <class R>
+int PriceOf(const R* record) {
+  return record ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
+}
+inline int PreparationTime(const ApplianceUpgrade* a) {
+  return a ? ValueAtLevel(a->preprationTime, a->upgradeLevel) : 0;
+}
+inline int CapacityAt(const ApplianceUpgrade* a, int level) { return a ? ValueAtLevel(a->capacity, level) : 0; }
+
+// A level read for a picture: 3 in super-chef mode.
+inline int ShownLevel(int level) { return SuperChef() ? 3 : level; }
+// The bakery reads the Pelbin challenge flag in place of super-chef mode.
+inline int BakeryShownLevel(int level) { return Global::isPelbinEventGameMode ? 3 : level; }
+
+// The fill wait of most drinks: the super-chef cooking time in super-chef
+// mode, else the appliance's time at its level.
+inline float FillSeconds(int appliance) {
+  if (SuperChef()) return static_cast<float>(Global::superChefModeCookingTime);
+  return static_cast<float>(PreparationTime(Appliance(appliance)));
+}
+
+// --- Festival truck
+inline BeverageFestivalLink* Festival() { return engine::FindCurrentService<BeverageFestivalLink>(); }
+
+// --- Screen, sound, tutorial
+inline bool InGame() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::InGameState;
+}
+inline void Play(SoundState state, bool useCustomFtueTime = false) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
+}
+inline void PlayInGame(SoundState state, bool useCustomFtueTime = false) {
+  if (InGame()) Play(state, useCustomFtueTime);
+}
+inline KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+// The tutorial shows the coffee order, during which the first coffee fills
+// in the tutorial's short cooking time.
+inline bool CoffeeLessonShowing() {
+  KitchenOnBoardingLink* tutorial = OnBoarding();
+  return tutorial && tutorial->onBoardingPlaying() &&
+         tutorial->currentBoardingID() == InGameBoardingIDs::customerWantsCoffeeMsg;
+}
+
+}  // namespace beverage_detail

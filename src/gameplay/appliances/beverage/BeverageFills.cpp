@@ -1,0 +1,461 @@
+// The fill routines, one per drink. Each waits the preparation time of its
+// drink's appliance and then makes the cup ready in one step, so a kitchen
+// sees a cup either filling or fully ready.
+
+#include <string>
+
+#include "app/splash/ServerDataHandler.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Shortcuts.h"
+#include "gameplay/appliances/beverage/BeverageDetail.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "state/experience/PlayerExperienceLinks.h"
+
+using namespace beverage_detail;
+using engine::WaitForSeconds;
+
+namespace {
+
+// AnalyticsManager.AnalyticsEventName.ftue_l1_coffee_ready.
+constexpr int kFtueCoffeeReadyEvent = 13;
+// The festival truck's sorrel (RVFProducts.S).
+constexpr int kSorrelProductID = 4;
+
+// A wait in seconds as the routines take it: whole seconds of the tables.
+float Seconds(int s) { return static_cast<float>(s); }
+
+void SetKnob(engine::SpriteRenderer* renderer, bool on) {
+  if (engine::IsAlive(renderer)) renderer->set_enabled(on);
+}
+
+void CiderKnob(int d, bool pouring) {
+  auto* kitchen = engine::FindCurrentService<BeverageFishAndChipsKitchenLink>();
+  if (!kitchen) return;
+  SetKnob(kitchen->nobOffBeverage(d), !pouring);
+  SetKnob(kitchen->nobOnBeverage(d), pouring);
+}
+
+}  // namespace
+
+// --- The common ready step ----------------------------------------------------
+
+void BeverageManager::ShowReadyCup(int d, int L, int productID, int price, int xp) {
+  if (engine::SpriteRenderer* renderer = At(spriteRanderer, d)) {
+    if (ColaSprites* record = AtRecord(colaSprites, L)) {
+      if (record->sprites.size() > 1) renderer->set_sprite(record->sprites[1]);
+    }
+  }
+  engine::GameObject* cup = At(colaTransform, d);
+  if (cup) cup->set_name("Main Beverage");
+  ProductDetails* details = At(productDetails, d);
+  if (details) details->ID = productID;
+  SetColliderOn(cup, true);
+  if (details) {
+    details->price = price;
+    details->XP = xp;
+  }
+}
+
+void BeverageManager::StopStream(int d) {
+  if (engine::ParticleSystem* drop = At(colaDrop, d)) {
+    drop->Stop();
+    drop->gameObject()->SetActive(false);
+  }
+}
+
+// --- Pasta street: coffee ---------------------------------------------------------
+
+engine::Routine BeverageManager::FillCoke(int dispenserID) {
+  const int d = dispenserID;
+  const ApplianceUpgrade* machine = Appliance(2);
+  float wait = 0;
+  if (ServerDataHandler::OpenDemoLevel()) {
+    // The demo level shows the machine at its best, whatever the mode.
+    wait = machine ? Seconds(ValueAtLevel(machine->preprationTime, machine->maxUpgradeLevel)) : 0.0f;
+  } else if (SuperChef()) {
+    wait = Seconds(Global::superChefModeCookingTime);
+  } else {
+    wait = Seconds(PreparationTime(machine));
+  }
+  if (!SuperChef() && CoffeeLessonShowing()) wait = Global::ftueCookingTime;
+  co_yield WaitForSeconds(wait);
+
+  // The ready coffee shows the bought level even in super-chef mode, where
+  // the empty cup showed level 3: kept as the game has it.
+  const ProductUpgrade* coffee = Product(0);
+  ShowReadyCup(d, LevelOf(coffee), Products::MainBeverage, PriceOf(coffee), Products::mainBeverageXP);
+  StopStream(d);
+  SetDispenserOnOffLight();
+  SetShown(At(steamParticle, d), true);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+
+  if (!Global::IsFTUE016_CoffeeReadyCompleted()) {
+    Global::set_IsFTUE016_CoffeeReadyCompleted(true);
+    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
+      analytics->SendAnalyticsEvent(kFtueCoffeeReadyEvent);
+  }
+  if (!SuperChef()) {
+    KitchenOnBoardingLink* tutorial = OnBoarding();
+    if (tutorial && tutorial->onBoardingPlaying() && tutorial->orderedCoffeeFirstTime()) {
+      if (auto* coffeeLesson = engine::FindCurrentService<BeverageOnBoardingLink>())
+        coffeeLesson->set_ftueCoffeeFilled(true);
+    }
+  }
+}
+
+// --- Drinks that wait and turn ready with nothing else --------------------------
+
+engine::Routine BeverageManager::FillLemonIcedTea(int dispenserID) {
+  co_yield WaitForSeconds(FillSeconds(2));
+  const ProductUpgrade* tea = Product(0);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(tea)), Products::PeachIcedTea, PriceOf(tea), Products::PeachIcedTeaXP);
+  StopStream(dispenserID);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+engine::Routine BeverageManager::FillChocolateSmoothie(int dispenserID) {
+  co_yield WaitForSeconds(FillSeconds(2));
+  const ProductUpgrade* smoothie = Product(0);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(smoothie)), Products::strawberrySmoothie, PriceOf(smoothie),
+               Products::smoothieXP);
+  StopStream(dispenserID);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+engine::Routine BeverageManager::FillOrangejuice(int dispenserID) {
+  co_yield WaitForSeconds(FillSeconds(0));
+  const ProductUpgrade* juice = Product(2);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(juice)), Products::Orangejuice, PriceOf(juice),
+               Products::breakfastOrangeJuiceXP);
+  StopStream(dispenserID);
+  // The breakfast lights are left as they are here: kept as the game has it.
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+engine::Routine BeverageManager::FillNeutronZing(int dispenserID) {
+  co_yield WaitForSeconds(FillSeconds(2));
+  const ProductUpgrade* zing = Product(0);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(zing)), Products::Space_neutronZing, PriceOf(zing),
+               Products::Space_neutronZingXP);
+  StopStream(dispenserID);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+// --- Drinks with a ready flag per dispenser ------------------------------------------
+
+engine::Routine BeverageManager::FillHotChocolate(int dispenserID) {
+  // The Pelbin challenge plays the role of super-chef mode on the bakery street.
+  const bool chef = Global::isPelbinEventGameMode;
+  co_yield WaitForSeconds(chef ? Seconds(Global::superChefModeCookingTime) : Seconds(PreparationTime(Appliance(4))));
+  const ProductUpgrade* chocolate = Product(0);
+  ShowReadyCup(dispenserID, BakeryShownLevel(LevelOf(chocolate)), Products::HotChocolate, PriceOf(chocolate),
+               Products::hotChocolateXP);
+  StopStream(dispenserID);
+  SetFlag(isHotChoclateFilled, dispenserID, true);
+  SetDispenserOnOffLight();
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+engine::Routine BeverageManager::FillSandwitchCola(int dispenserID) {
+  co_yield WaitForSeconds(FillSeconds(0));
+  const ProductUpgrade* cola = Product(0);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(cola)), Products::Cola, PriceOf(cola), Products::sandwichColaXP);
+  StopStream(dispenserID);
+  SetFlag(isSandwichColaFilled, dispenserID, true);
+  SetDispenserOnOffLight();
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+engine::Routine BeverageManager::FillRedvelvetChocolate(int dispenserID) {
+  co_yield WaitForSeconds(FillSeconds(0));
+  const ProductUpgrade* chocolate = Product(0);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(chocolate)), Products::RedVelvetHotChocolate, PriceOf(chocolate),
+               Products::waffleRedvelvetChocolateXP);
+  StopStream(dispenserID);
+  SetFlag(isRedvelvetChocolateFilled, dispenserID, true);
+  SetDispenserOnOffLight();
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+engine::Routine BeverageManager::FillStrawberrySmoothie(int dispenserID) {
+  Play(SoundState::SFX_STRAWBERRY_SMOOTHIE_FILLING);
+  co_yield WaitForSeconds(FillSeconds(0));
+  const ProductUpgrade* smoothie = Product(0);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(smoothie)), Products::Donut_StrawberrySmoothie, PriceOf(smoothie),
+               Products::StrawberrySmoothieXP);
+  StopStream(dispenserID);
+  SetFlag(isDonutStStrawberrySmoothieFilled, dispenserID, true);
+  SetDispenserOnOffLight();
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+engine::Routine BeverageManager::FillCider(int dispenserID) {
+  CiderKnob(dispenserID, true);
+  co_yield WaitForSeconds(FillSeconds(0));
+  const ProductUpgrade* cider = Product(0);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(cider)), Products::Cider, PriceOf(cider), Products::CiderXP);
+  StopStream(dispenserID);
+  SetFlag(isFishandChipsCiderFilled, dispenserID, true);
+  SetDispenserOnOffLight();
+  CiderKnob(dispenserID, false);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+// --- Barbecue and ramen: drinks priced as ingredients ------------------------------------
+
+engine::Routine BeverageManager::FillRootBeer(int dispenserID) {
+  Play(SoundState::SFX_BEER_FILLING);
+  co_yield WaitForSeconds(FillSeconds(4));
+  const IngredientUpgrade* beer = Ingredient(4);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(beer)), Products::Rb, PriceOf(beer),
+               Ingredients::XPFor(Ingredients::Ingredient_BBQ_RootBeer));
+  StopStream(dispenserID);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+engine::Routine BeverageManager::FillKombuchaTea(int dispenserID) {
+  const int d = dispenserID;
+  Play(SoundState::SFX_BEVERAGE_POURING);
+  // The pouring effect follows the machine's real level, also in super-chef mode.
+  const int machineLevel = LevelOf(Appliance(4));
+  engine::ParticleSystem* effect = nullptr;
+  if (ramenParticle* effects = AtRecord(ramenParticlesForKombuchaTea, d))
+    effect = At(effects->particlesForKombucha, machineLevel);
+  SetShown(effect, true);
+  engine::Ref<engine::ParticleSystem> pouring = effect;
+  co_yield WaitForSeconds(FillSeconds(4));
+
+  const IngredientUpgrade* tea = Ingredient(4);
+  ShowReadyCup(d, ShownLevel(LevelOf(tea)), Products::Ramen_Kt, PriceOf(tea),
+               Ingredients::XPFor(Ingredients::Ingredient_Ramen_KombuchaTea));
+  if (engine::ParticleSystem* p = pouring.get()) {
+    p->Stop();
+    p->gameObject()->SetActive(false);
+  }
+  PlayInGame(SoundState::SFX_ITEM_READY);
+}
+
+// --- Tandoor: lassi ---------------------------------------------------------------
+
+engine::Routine BeverageManager::FillLassi(int dispenserID) {
+  Play(SoundState::SFX_LASSIFILLIG_TANDOOR);
+  // The machine's lights follow its real level.
+  const int machineLevel = LevelOf(Appliance(2));
+  SetShown(At(tandoorBeverageGreenLight, machineLevel), false);
+  SetShown(At(tandoorBeverageRedLight, machineLevel), true);
+  co_yield WaitForSeconds(FillSeconds(2));
+
+  SetShown(At(tandoorBeverageGreenLight, machineLevel), true);
+  SetShown(At(tandoorBeverageRedLight, machineLevel), false);
+  SetLassiMachineEnd();
+  const ProductUpgrade* lassi = Product(1);
+  ShowReadyCup(dispenserID, ShownLevel(LevelOf(lassi)), Products::Tandoor_Ml, PriceOf(lassi),
+               Products::Tandoor_Lassi_XP);
+  StopStream(dispenserID);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+// --- Oriental street: the tea pot ------------------------------------------------------
+
+engine::Routine BeverageManager::FillAsianGreenTea(int dispenserID) {
+  const int d = dispenserID;
+  SetShown(At(teaPotSteamParticle, d), false);
+  SetShown(At(steamParticle, d), false);
+  co_yield WaitForSeconds(0.01f);
+
+  engine::GameObject* pot = At(teaPotParents, d);
+  if (pot) engine::DOKill(pot->transform());
+  co_yield WaitForSeconds(0.01f);
+
+  if (engine::ParticleSystem* flame = At(teaPotFlames, d)) {
+    flame->gameObject()->SetActive(true);
+    flame->Play();
+  }
+  // The last 3 s of the fill are the pour; a shorter fill pours at once.
+  co_yield WaitForSeconds(FillSeconds(0) - 3.0f);
+
+  pot = At(teaPotParents, d);
+  engine::Vector3 home{};
+  if (pot) {
+    home = pot->transform()->position();
+    engine::DORotate(pot->transform(), {0, 0, teaPotRot_Z}, 1.3f);
+    engine::DOMove(pot->transform(), {home.x + teaPotLift_X, home.y + teaPotLift_Y, home.z}, 1.3f);
+  }
+  co_yield WaitForSeconds(0.5f);
+
+  if (engine::ParticleSystem* drop = At(colaDrop, d)) drop->Play();
+  Play(SoundState::SFX_CUP_FILLING);
+  co_yield WaitForSeconds(2.5f);
+
+  const ProductUpgrade* tea = Product(0);
+  ShowReadyCup(d, ShownLevel(LevelOf(tea)), Products::GreanTea, PriceOf(tea), Products::asianGreenTeaXP);
+  SetShown(At(steamParticle, d), true);
+  SetShown(At(teaPotSteamParticle, d), true);
+  StopStream(d);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  pot = At(teaPotParents, d);
+  if (pot) engine::DOKill(pot->transform());
+  co_yield WaitForSeconds(0.01f);
+
+  pot = At(teaPotParents, d);
+  if (pot) {
+    engine::DORotate(pot->transform(), {0, 0, 0}, 1.3f);
+    engine::DOMove(pot->transform(), home, 1.3f);
+  }
+  co_yield WaitForSeconds(1.31f);
+
+  pot = At(teaPotParents, d);
+  if (pot) pot->transform()->set_position(home);
+}
+
+// --- Ice-cream street: three smoothies ---------------------------------------------------
+
+engine::Routine BeverageManager::FillSmoothiInIcecream(int dispenserID) {
+  const int f = dispenserID;
+  co_yield WaitForSeconds(FillSeconds(3));
+
+  static constexpr int kProducts[3] = {Products::SpearmintSmoothie, Products::RoseSmoothie,
+                                       Products::ForestBerrySmoothie};
+  const int xps[3] = {Products::spearmintSmoothieXP, Products::roseSmoothieXP, Products::forestBerrySmoothieXP};
+  if (f >= 0 && f < 3) {
+    const int level = ShownLevel(LevelOf(Product(f)));
+    if (engine::SpriteRenderer* renderer = At(spriteRanderer, f)) {
+      ColaSprites* record = AtRecord(colaSprites, level + 4 * f);
+      if (record && record->sprites.size() > 1) renderer->set_sprite(record->sprites[1]);
+    }
+    if (ProductDetails* details = At(productDetails, f)) {
+      details->ID = kProducts[f];
+      details->XP = xps[f];
+    }
+  }
+  engine::GameObject* cup = At(colaTransform, f);
+  if (cup) cup->set_name("Main Beverage");
+  SetColliderOn(cup, true);
+  if (ProductDetails* details = At(productDetails, f)) details->price = PriceOf(Product(f >= 0 && f < 3 ? f : 0));
+  StopStream(f);
+  // The flavour stays blocked until its cup is delivered.
+  if (f >= 0 && f < transform()->childCount()) {
+    if (auto* button = transform()->GetChild(f)->gameObject()->GetComponent<DispenserDetails>())
+      button->isready = false;
+  }
+  SetFlag(isSmoothiFilled, f, false);
+  SetDispenserOnOffLight();
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+// --- Tapas street: four frescas ---------------------------------------------------------
+
+engine::Routine BeverageManager::FillFresca(int dispenserID) {
+  const int k = dispenserID;
+  if (auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>()) tapas->CalculateClipLengthForFresca(k);
+  Play(SoundState::SFX_CUP_FILLING);
+  if (k < 0 || k > 3) co_return;
+  static constexpr int kAppliances[4] = {2, 5, 8, 9};
+  co_yield WaitForSeconds(FillSeconds(kAppliances[k]));
+
+  static constexpr int kProducts[4] = {Products::Tapas_CucumberFresca, Products::Tapas_PineapleFresca,
+                                       Products::Tapas_TamarindFresca, Products::Tapas_WatermelonFresca};
+  const int xps[4] = {Products::cucumberFrescaXP, Products::pineappleFrescaXP, Products::tamarindFrescaXP,
+                      Products::watermelonFrescaXP};
+  const ProductUpgrade* fresca = Product(k);
+  ShowReadyCup(k, ShownLevel(LevelOf(fresca)), kProducts[k], PriceOf(fresca), xps[k]);
+  StopStream(k);
+  auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
+  if (BeverageManager* m = tapas ? tapas->frescaManager(k) : nullptr; engine::IsAlive(m)) m->isFrescaFilled = true;
+  SwitchFrescaKnob(k);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+// --- Brazil and popcorn: the juicers ----------------------------------------------------
+
+engine::Routine BeverageManager::FillLemonade(int dispenserID) {
+  const int d = dispenserID;
+  const int level = ShownLevel(LevelOf(Product(0)));
+  if (engine::SpriteRenderer* renderer = At(spriteRanderer, d)) {
+    ColaSprites* record = AtRecord(colaSprites, level);
+    if (record && !record->sprites.empty()) renderer->set_sprite(record->sprites[0]);
+  }
+  // The juicer's time and lights follow its real level; super-chef mode
+  // changes neither.
+  const ApplianceUpgrade* juicer = Appliance(0);
+  const int juicerLevel = LevelOf(juicer);
+  const float wait = Seconds(PreparationTime(juicer));
+  if (Myanimator) Myanimator->set_enabled(true);
+  SetShown(At(JuicerBeverageGreenLight, juicerLevel), false);
+  SetShown(At(JuicerBeverageRedLight, juicerLevel), true);
+  SetFlag(isLemonadeFilled, d, false);
+  co_yield WaitForSeconds(wait);
+
+  SetFlag(isLemonadeFilled, d, true);
+  SetDispenserOnOffLight();
+  engine::Log::Info(std::string("isAllJuiceFilled ") + (isAllLemonadeFilled ? "True" : "False"));
+  if (isAllLemonadeFilled) {
+    if (Myanimator) Myanimator->set_enabled(false);
+    SetShown(At(JuicerBeverageGreenLight, juicerLevel), true);
+    SetShown(At(JuicerBeverageRedLight, juicerLevel), false);
+  }
+  ShowReadyCup(d, level, Products::Brazil_Le, PriceOf(Product(0)), Products::Brazil_LeXP);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+engine::Routine BeverageManager::FillCola(int dispenserID) {
+  const int d = dispenserID;
+  const int level = ShownLevel(LevelOf(Product(0)));
+  if (engine::SpriteRenderer* renderer = At(spriteRanderer, d)) {
+    ColaSprites* record = AtRecord(colaSprites, level);
+    if (record && !record->sprites.empty()) renderer->set_sprite(record->sprites[0]);
+  }
+  const ApplianceUpgrade* juicer = Appliance(0);
+  const int juicerLevel = LevelOf(juicer);
+  const float wait = Seconds(PreparationTime(juicer));
+  SetShown(At(colaDrop, d), true);
+  SetFlag(isColaFilled, d, false);
+  SetShown(At(JuicerBeverageGreenLight, juicerLevel), false);
+  SetShown(At(JuicerBeverageRedLight, juicerLevel), true);
+  co_yield WaitForSeconds(wait);
+
+  SetFlag(isColaFilled, d, true);
+  SetDispenserOnOffLight();
+  if (isAllColaFilled) {
+    SetShown(At(JuicerBeverageGreenLight, juicerLevel), true);
+    SetShown(At(JuicerBeverageRedLight, juicerLevel), false);
+  }
+  ShowReadyCup(d, level, Products::Popcorn_T, PriceOf(Product(0)), Products::Popcorn_TXP);
+  SetShown(At(colaDrop, d), false);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}
+
+// --- Festival truck: sorrel ----------------------------------------------------------
+
+engine::Routine BeverageManager::FillSorrel(int dispenserID) {
+  const int d = dispenserID;
+  BeverageFestivalLink* festival = Festival();
+  auto* phases = engine::FindCurrentService<CalloutFestivalLink>();
+  const int level = ShownLevel(phases ? phases->CurrentSeletedPhase() : 0);
+  if (engine::SpriteRenderer* renderer = At(spriteRanderer, d)) {
+    ColaSprites* record = AtRecord(colaSprites, level);
+    if (record && !record->sprites.empty()) renderer->set_sprite(record->sprites[0]);
+  }
+  engine::Animator* iceCubes = nullptr;
+  if (IceCubeUpgrade* cubes = AtRecord(iceCubeUpgrade, d)) iceCubes = At(cubes->iceCubeAnimator, level);
+  SetShown(iceCubes, false);
+  engine::Ref<engine::Animator> iceCubesRef = iceCubes;
+  if (Myanimator) Myanimator->set_enabled(true);
+  // The jar's own time at its level; super-chef mode does not shorten it.
+  const ApplianceUpgrade* jar = festival ? festival->festivalApplianceUpgrade(4) : nullptr;
+  co_yield WaitForSeconds(Seconds(PreparationTime(jar)));
+
+  if (Myanimator) Myanimator->set_enabled(false);
+  festival = Festival();  // looked up again: the truck may have gone meanwhile
+  // The sorrel is priced at the level it shows, super-chef mode included.
+  const ProductUpgrade* sorrel = festival ? festival->festivalProductUpgrade(0) : nullptr;
+  const int price = sorrel ? ValueAtLevel(sorrel->price, level) : 0;
+  ShowReadyCup(d, level, kSorrelProductID, price, festival ? festival->SorrelBeverageXP() : 0);
+  SetShown(iceCubesRef.get(), true);
+  StopStream(d);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+}

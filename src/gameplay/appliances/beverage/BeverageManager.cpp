@@ -1,0 +1,639 @@
+// The dispensers' life cycle, lights, set-up, start and put-back.
+
+#include "gameplay/appliances/beverage/BeverageManager.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "gameplay/appliances/beverage/BeverageDetail.h"
+#include "gameplay/customers/orders/KitchenArt.h"
+#include "gameplay/customers/orders/OrdersLinks.h"
+
+using namespace beverage_detail;
+
+namespace {
+
+// The appliance whose preparation time a street's drink waits (and whose
+// capacity is the number of dispensers); -1 where no single one does.
+int DrinkAppliance(int street) {
+  switch (street) {
+    case kPasta:
+    case kPizza:
+    case kTexMex:
+    case kSpace:
+    case kTandoor:
+      return 2;
+    case kBakery:
+    case kBarbecue:
+    case kRamen:
+      return 4;
+    case kSandwich:
+    case kOriental:
+    case kBreakfast:
+    case kWaffle:
+    case kFishAndChips:
+    case kBrazil:
+    case kPopcorn:
+    case kDonut:
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+// The level of the empty and ready cup pictures where it is one record for
+// the whole street, before game modes; -1 for the streets that choose it
+// otherwise (tapas by fresca, festival by phase) or have no drink.
+int CupRecordLevel(int street) {
+  switch (street) {
+    case kBarbecue:
+    case kRamen:
+      return LevelOf(Ingredient(4));
+    case kBreakfast:
+      return LevelOf(Product(2));
+    case kTandoor:
+      return LevelOf(Product(1));
+    case kPasta:
+    case kPizza:
+    case kTexMex:
+    case kBakery:
+    case kSandwich:
+    case kOriental:
+    case kWaffle:
+    case kIceCream:
+    case kFishAndChips:
+    case kSpace:
+    case kBrazil:
+    case kPopcorn:
+    case kDonut:
+      return LevelOf(Product(0));
+    default:
+      return -1;
+  }
+}
+
+int FestivalPhase() {
+  auto* festival = engine::FindCurrentService<CalloutFestivalLink>();
+  return festival ? festival->CurrentSeletedPhase() : 0;
+}
+
+void SetSprite(engine::SpriteRenderer* renderer, std::vector<ColaSprites>& records, int level, int part) {
+  if (!renderer) return;
+  ColaSprites* record = AtRecord(records, level);
+  if (!record || part >= static_cast<int>(record->sprites.size())) return;
+  renderer->set_sprite(record->sprites[static_cast<size_t>(part)]);
+}
+
+// The first pouring dispenser is marked as not ready (only the first: a
+// kitchen starts its dispensers one after the other, each call marking the
+// one it just started).
+void MarkFirstPouring(std::vector<engine::Ref<engine::ParticleSystem>>& drops, std::vector<bool>& flags) {
+  for (size_t j = 0; j < drops.size(); ++j) {
+    if (Shown(drops[j].get())) {
+      SetFlag(flags, static_cast<int>(j), false);
+      return;
+    }
+  }
+}
+
+void PairByFlag(std::vector<engine::Ref<engine::GameObject>>& red, std::vector<engine::Ref<engine::GameObject>>& green,
+                const std::vector<bool>& flags, bool redWhen) {
+  for (size_t j = 0; j < flags.size(); ++j) {
+    const bool on = flags[j];
+    SetShown(At(red, static_cast<int>(j)), on == redWhen);
+    SetShown(At(green, static_cast<int>(j)), on != redWhen);
+  }
+}
+
+void SetLifetime(engine::ParticleSystem* drop, float seconds) {
+  if (drop) drop->main().startLifetime = seconds;
+}
+
+void ShowPlaying(engine::ParticleSystem* effect) {
+  if (!effect) return;
+  effect->gameObject()->SetActive(true);
+  effect->Play();
+}
+
+}  // namespace
+
+// --- Life cycle -------------------------------------------------------------
+
+BeverageManager* BeverageManager::instance() {
+  if (!_instance) {
+    if (auto* found = engine::FindObjectOfType<BeverageManager>()) _instance = found;
+  }
+  return _instance.get();
+}
+
+void BeverageManager::Awake() {
+  if (!_instance) _instance = this;
+  SetDispenserOnOffLight();
+  const int street = Street();
+  if (street == kTandoor) {
+    const int level = LevelOf(Appliance(2));
+    SetShown(At(tandoorBeverageGreenLight, level), true);
+    SetShown(At(tandoorBeverageRedLight, level), false);
+  } else if (street == kBrazil) {
+    const int level = LevelOf(Appliance(0));
+    engine::GameObject* juicer = At(Juicer, level);
+    SetShown(juicer, true);
+    if (juicer) Myanimator = juicer->GetComponent<engine::Animator>();
+    SetShown(At(JuicerBeverageGreenLight, level), true);
+    SetShown(At(JuicerBeverageRedLight, level), false);
+    if (Myanimator) Myanimator->set_enabled(false);
+  } else if (street == kFestival) {
+    BeverageFestivalLink* festival = Festival();
+    const int level = festival ? festival->applianceUpgradeLevel() : 0;
+    if (engine::GameObject* juicer = At(Juicer, FestivalPhase())) {
+      juicer->SetActive(true);
+      engine::Transform* t = juicer->transform();
+      for (int c = 0; c < t->childCount() && c < level; ++c) t->GetChild(c)->gameObject()->SetActive(true);
+    }
+    // The jar stands still in the pose of the truck's level until a fill starts.
+    Myanimator = GetComponent<engine::Animator>();
+    if (Myanimator) {
+      Myanimator->Play("DrinkJarAnim_" + std::to_string(level), -1, 0.0f);
+      Myanimator->set_enabled(false);
+    }
+  }
+}
+
+void BeverageManager::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void BeverageManager::OnApplicationQuit() { _instance = nullptr; }
+
+void BeverageManager::ResetForTests() { _instance = nullptr; }
+
+// --- Lights -----------------------------------------------------------------
+
+void BeverageManager::SetDispenserOnOffLight() {
+  switch (Street()) {
+    case kPasta:
+    case kBreakfast: {
+      bool pouring = false;
+      for (auto& drop : colaDrop) pouring = pouring || Shown(drop.get());
+      SetShown(redLight.get(), pouring);
+      SetShown(greenLight.get(), !pouring);
+      break;
+    }
+    case kBakery:
+      MarkFirstPouring(colaDrop, isHotChoclateFilled);
+      PairByFlag(redLightBakery, greenLightBakery, isHotChoclateFilled, false);
+      break;
+    case kSandwich:
+      MarkFirstPouring(colaDrop, isSandwichColaFilled);
+      PairByFlag(redLightBakery, greenLightBakery, isSandwichColaFilled, false);
+      break;
+    case kWaffle:
+      PairByFlag(redLightWaffleStreet, greenLightWaffleStreet, isRedvelvetChocolateFilled, false);
+      break;
+    case kIceCream:
+      PairByFlag(redLightBakery, greenLightBakery, isSmoothiFilled, true);
+      break;
+    case kFishAndChips:
+      MarkFirstPouring(colaDrop, isFishandChipsCiderFilled);
+      break;
+    case kDonut:
+      MarkFirstPouring(colaDrop, isDonutStStrawberrySmoothieFilled);
+      break;
+    case kBrazil:
+    case kPopcorn: {
+      std::vector<bool>& flags = Street() == kBrazil ? isLemonadeFilled : isColaFilled;
+      bool all = true;
+      for (size_t j = 0; j < flags.size(); ++j) {
+        BeverageDispenser* cup = At(colaDispencer, static_cast<int>(j));
+        if (Shown(cup) && !flags[j]) {
+          all = false;
+          break;
+        }
+      }
+      (Street() == kBrazil ? isAllLemonadeFilled : isAllColaFilled) = all;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void BeverageManager::SwitchFrescaKnob(int id) {
+  if (id < 0 || id > 3) return;
+  auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
+  BeverageManager* m = tapas ? tapas->frescaManager(id) : nullptr;
+  if (!engine::IsAlive(m)) return;
+  if (Shown(At(m->colaDrop, 0))) m->isFrescaFilled = false;
+  SetShown(m->redLight.get(), !m->isFrescaFilled);
+  SetShown(m->greenLight.get(), m->isFrescaFilled);
+}
+
+void BeverageManager::SetLassiMachineStart() {
+  if (!Myanimator) return;
+  Myanimator->set_enabled(true);
+  Myanimator->SetTrigger(std::to_string(LevelOf(Appliance(2))));
+}
+
+void BeverageManager::SetLassiMachineEnd() {
+  if (!Myanimator) return;
+  Myanimator->set_enabled(true);
+  Myanimator->SetTrigger("6");
+}
+
+// --- Set-up -----------------------------------------------------------------
+
+void BeverageManager::SetMainBeverageDispenser(int i) {
+  engine::SpriteRenderer* renderer = At(spriteRanderer, i);
+  if (renderer) renderer->set_enabled(true);
+  const int street = Street();
+  if (street > kFestival) return;
+  int level = 0;
+  if (street == kBakery) {
+    level = BakeryShownLevel(LevelOf(Product(0)));
+  } else if (street == kTapas) {
+    if (i < 0 || i > 3) return;
+    level = ShownLevel(LevelOf(Product(i)));
+    // Each fresca manager keeps its own cup at entry 0; i only picks the fresca's product.
+    renderer = At(spriteRanderer, 0);
+  } else if (street == kFestival) {
+    level = ShownLevel(FestivalPhase());
+  } else {
+    const int recordLevel = CupRecordLevel(street);
+    if (recordLevel < 0) return;
+    level = ShownLevel(recordLevel);
+  }
+  SetSprite(renderer, colaSprites, level, 0);
+}
+
+int BeverageManager::DispenserCapacity() {
+  const int street = Street();
+  if (street == kFestival) {
+    BeverageFestivalLink* festival = Festival();
+    const ApplianceUpgrade* a = festival ? festival->festivalApplianceUpgrade(4) : nullptr;
+    return CapacityAt(a, ShownLevel(LevelOf(a)));
+  }
+  const int appliance = DrinkAppliance(street);
+  if (appliance < 0) return 0;
+  const ApplianceUpgrade* a = Appliance(appliance);
+  if (street == kBakery) return CapacityAt(a, Global::isPelbinEventGameMode && a ? a->maxUpgradeLevel : LevelOf(a));
+  return CapacityAt(a, ShownLevel(LevelOf(a)));
+}
+
+void BeverageManager::ShowDispenser(int i) {
+  if (BeverageDispenser* cup = At(colaDispencer, i)) {
+    if (engine::Transform* machine = cup->transform()->parent()) machine->gameObject()->SetActive(true);
+  }
+  SetMainBeverageDispenser(i);
+}
+
+// --- Start ------------------------------------------------------------------
+
+void BeverageManager::StartNow(int i) {
+  const int street = Street();
+  if (street > kFestival) return;
+  if (street == kTaco || (street > kDonut && street < kFestival)) return;
+
+  if (street == kTapas) {
+    auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
+    BeverageManager* m = (tapas && i >= 0 && i <= 3) ? tapas->frescaManager(i) : nullptr;
+    if (engine::IsAlive(m)) {
+      m->isFrescaFilled = false;
+      if (ProductDetails* record = At(m->productDetails, 0)) record->ID = -1;
+      if (engine::SpriteRenderer* r = At(m->spriteRanderer, 0)) r->set_enabled(true);
+      if (i == 0) {
+        if (engine::GameObject* cup = At(m->colaTransform, 0)) {
+          if (!m->pos.empty()) m->pos[0] = cup->transform()->position();
+        }
+      }
+      ShowPlaying(At(m->colaDrop, 0));
+      SetShown(At(m->shadow, 0), true);
+      SwitchFrescaKnob(i);
+      SetColliderOn(At(m->colaTransform, i), false);
+    }
+    PlayInGame(SoundState::SFX_BREAKFAST_JUICE_ON);
+    StartCoroutine(FillFresca(i));
+    return;
+  }
+
+  // 1. The cup is emptied and its home stored.
+  if (ProductDetails* record = At(productDetails, i)) record->ID = -1;
+  if (engine::SpriteRenderer* r = At(spriteRanderer, i)) r->set_enabled(true);
+  engine::GameObject* cup = At(colaTransform, i);
+  if (cup && i < static_cast<int>(pos.size())) pos[static_cast<size_t>(i)] = cup->transform()->position();
+  // 2. The stream pours (the kombucha pours through its own effect instead).
+  engine::ParticleSystem* drop = At(colaDrop, i);
+  if (street != kRamen) ShowPlaying(drop);
+  // 3. Not ready.
+  SetFlag(isHotChoclateFilled, i, false);
+  SetFlag(isSandwichColaFilled, i, false);
+  SetFlag(isRedvelvetChocolateFilled, i, false);
+  SetFlag(isColaFilled, i, false);
+  // 4, 5.
+  SetDispenserOnOffLight();
+  SetColliderOn(cup, false);
+  // 6. Sounds, only on the level screen.
+  if (InGame()) {
+    if (street == kWaffle || street == kFishAndChips || street == kPopcorn) {
+      Play(SoundState::SFX_CUP_FILLING);
+    } else if (street == kBrazil) {
+      Play(SoundState::SFX_BREAKFAST_JUICE_ON);
+    } else {
+      if (street != kBarbecue && street != kBreakfast && street != kSpace) Play(SoundState::SFX_EXPRESSO_START);
+      // The tutorial's coffee pours in the tutorial's short time, and its sound with it.
+      if (street != kOriental && street != kBreakfast) Play(SoundState::SFX_CUP_FILLING, CoffeeLessonShowing());
+      if (street == kBreakfast) Play(SoundState::SFX_BREAKFAST_JUICE_ON);
+    }
+  }
+  // 7. How long the drops fall (seconds), by street and level.
+  switch (street) {
+    case kPasta:
+      SetLifetime(drop, 0.4f);
+      break;
+    case kBakery:
+      SetLifetime(drop, Global::isPelbinEventGameMode || LevelOf(Product(0)) != 0 ? 0.42f : 0.62f);
+      break;
+    case kSandwich:
+    case kFishAndChips:
+      SetLifetime(drop, SuperChef() || LevelOf(Product(0)) == 3 ? 0.36f : 1.08f);
+      break;
+    case kOriental: {
+      // The pot pours later; the stream waits for it.
+      if (drop) drop->Stop();
+      SetLifetime(drop, 0.275f);
+      const int level = ShownLevel(LevelOf(Appliance(0)));
+      static constexpr float kLifetimes[4] = {0.3f, 0.275f, 0.275f, 0.285f};
+      if (level >= 0 && level < 4) SetLifetime(drop, kLifetimes[level]);
+      if (level >= 0 && static_cast<size_t>(level) < colaDropPos.size()) {
+        const engine::Vector3 at = colaDropPos[static_cast<size_t>(level)];
+        if (drop) drop->transform()->set_localPosition(at);
+        if (engine::ParticleSystem* steam = At(teaPotSteamParticle, i)) steam->transform()->set_localPosition(at);
+      }
+      break;
+    }
+    case kWaffle:
+      if (!SuperChef() && LevelOf(Product(0)) == 0) SetLifetime(drop, 0.67f);
+      break;
+    case kTandoor:
+      SetLassiMachineStart();
+      break;
+    default:
+      break;
+  }
+  // 8.
+  StartFill(street, i);
+}
+
+bool BeverageManager::StartFill(int street, int i) {
+  switch (street) {
+    case kPasta:
+      StartCoroutine(FillCoke(i));
+      return true;
+    case kPizza:
+      StartCoroutine(FillLemonIcedTea(i));
+      return true;
+    case kTexMex:
+      StartCoroutine(FillChocolateSmoothie(i));
+      return true;
+    case kBakery:
+      StartCoroutine(FillHotChocolate(i));
+      return true;
+    case kSandwich:
+      StartCoroutine(FillSandwitchCola(i));
+      return true;
+    case kOriental:
+      StartCoroutine(FillAsianGreenTea(i));
+      return true;
+    case kBarbecue:
+      StartCoroutine(FillRootBeer(i));
+      return true;
+    case kBreakfast:
+      StartCoroutine(FillOrangejuice(i));
+      return true;
+    case kWaffle:
+      StartCoroutine(FillRedvelvetChocolate(i));
+      return true;
+    case kFishAndChips:
+      StartCoroutine(FillCider(i));
+      return true;
+    case kSpace:
+      StartCoroutine(FillNeutronZing(i));
+      return true;
+    case kRamen:
+      StartCoroutine(FillKombuchaTea(i));
+      return true;
+    case kTandoor:
+      StartCoroutine(FillLassi(i));
+      return true;
+    case kBrazil:
+      StartCoroutine(FillLemonade(i));
+      return true;
+    case kPopcorn:
+      StartCoroutine(FillCola(i));
+      return true;
+    case kDonut:
+      StartCoroutine(FillStrawberrySmoothie(i));
+      return true;
+    case kFestival:
+      StartCoroutine(FillSorrel(i));
+      return true;
+    default:
+      // The ice-cream street fills on a tap; bubble tea and alpine have no drink here.
+      return false;
+  }
+}
+
+std::string BeverageManager::FillRoutineName(int street) {
+  switch (street) {
+    case kPasta:
+      return "FillCoke";
+    case kPizza:
+      return "FillLemonIcedTea";
+    case kTexMex:
+      return "FillChocolateSmoothie";
+    case kBakery:
+      return "FillHotChocolate";
+    case kSandwich:
+      return "FillSandwitchCola";
+    case kOriental:
+      return "FillAsianGreenTea";
+    case kBarbecue:
+      return "FillRootBeer";
+    case kBreakfast:
+      return "FillOrangejuice";
+    case kWaffle:
+      return "FillRedvelvetChocolate";
+    case kIceCream:
+      return "FillSmoothiInIcecream";
+    case kFishAndChips:
+      return "FillCider";
+    case kTapas:
+      return "FillFresca";
+    case kSpace:
+      return "FillNeutronZing";
+    case kRamen:
+      return "FillKombuchaTea";
+    case kTandoor:
+      return "FillLassi";
+    case kBrazil:
+      return "FillLemonade";
+    case kPopcorn:
+      return "FillCola";
+    case kDonut:
+      return "FillStrawberrySmoothie";
+    case kFestival:
+      return "FillSorrel";
+    default:
+      return {};
+  }
+}
+
+void BeverageManager::StartIcecreamSmoothiNow(int index) {
+  SetColliderOn(At(colaTransform, 0), false);
+  // No other flavour can be started while this one pours or waits to be served.
+  engine::Transform* self = transform();
+  for (int c = 0; c < self->childCount(); ++c) {
+    if (c == index) continue;
+    if (auto* button = self->GetChild(c)->gameObject()->GetComponent<DispenserDetails>()) button->isready = false;
+  }
+  SetFlag(isSmoothiFilled, index, true);
+  SetDispenserOnOffLight();
+  if (ProductDetails* record = At(productDetails, index)) record->ID = -1;
+  if (engine::SpriteRenderer* r = At(spriteRanderer, index)) r->set_enabled(true);
+  engine::GameObject* cup = At(colaTransform, index);
+  if (cup && index < static_cast<int>(pos.size())) pos[static_cast<size_t>(index)] = cup->transform()->localPosition();
+  ShowPlaying(At(colaDrop, index));
+  SetColliderOn(cup, false);
+  Play(SoundState::SFX_SMOOTHI_FILLING);
+  StartCoroutine(FillSmoothiInIcecream(index));
+}
+
+// --- Put-back ---------------------------------------------------------------
+
+namespace {
+
+// The cup takes its picture's name, so it loses "Main Beverage" and can no
+// longer be picked up.
+void NameAfterSprite(engine::GameObject* cup, engine::SpriteRenderer* renderer) {
+  if (cup && renderer && renderer->sprite()) cup->set_name(renderer->sprite()->name());
+}
+
+}  // namespace
+
+void BeverageManager::ResetAfterRightDelivery(int id) {
+  const int street = Street();
+  if (street == kTapas) {
+    auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
+    BeverageManager* m = (tapas && id >= 0 && id <= 3) ? tapas->frescaManager(id) : nullptr;
+    if (engine::IsAlive(m)) {
+      engine::GameObject* cup = At(m->colaTransform, 0);
+      engine::SpriteRenderer* renderer = At(m->spriteRanderer, 0);
+      SetShown(cup, true);
+      if (ProductDetails* record = At(m->productDetails, 0)) record->ID = -1;
+      if (renderer) renderer->set_enabled(true);
+      if (cup && !m->pos.empty()) {
+        // Only the cucumber fresca stores its home when it starts; the others keep the scene's local place.
+        if (id == 0) {
+          cup->transform()->set_position(m->pos[0]);
+        } else {
+          cup->transform()->set_localPosition(m->pos[0]);
+        }
+      }
+      if (!m->shadow.empty()) SetShown(At(m->shadow, 0), true);
+      NameAfterSprite(cup, renderer);
+      SetSprite(renderer, m->colaSprites, ShownLevel(LevelOf(Product(id))), 0);
+    }
+  } else {
+    engine::GameObject* cup = At(colaTransform, id);
+    engine::SpriteRenderer* renderer = At(spriteRanderer, id);
+    SetShown(cup, true);
+    if (ProductDetails* record = At(productDetails, id)) record->ID = -1;
+    if (renderer) renderer->set_enabled(true);
+    if (cup && id >= 0 && id < static_cast<int>(pos.size())) {
+      const engine::Vector3 home = pos[static_cast<size_t>(id)];
+      if (street == kIceCream) {
+        cup->transform()->set_localPosition(home);
+      } else {
+        cup->transform()->set_position(home);
+      }
+    }
+    if (!shadow.empty() && street != kPasta && street != kBrazil && street != kFestival) SetShown(At(shadow, id), true);
+    NameAfterSprite(cup, renderer);
+    // The juicers and the festival jar set the empty cup when their next fill starts.
+    if (street != kBrazil && street != kPopcorn && street != kFestival) {
+      const int recordLevel = CupRecordLevel(street);
+      if (recordLevel >= 0) {
+        const int level = street == kBakery ? BakeryShownLevel(recordLevel) : ShownLevel(recordLevel);
+        SetSprite(renderer, colaSprites, level, 0);
+      }
+    }
+  }
+
+  if (street == kIceCream) {
+    // Every flavour may be tapped again; nothing fills until one is.
+    SetColliderOn(At(colaTransform, 0), false);
+    engine::Transform* self = transform();
+    for (int c = 0; c < self->childCount(); ++c) {
+      if (auto* button = self->GetChild(c)->gameObject()->GetComponent<DispenserDetails>()) button->isready = true;
+    }
+    return;
+  }
+  StartNow(id);
+}
+
+void BeverageManager::ResetAfterWrongDelivery(int id) {
+  if (Street() == kTapas) {
+    auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
+    BeverageManager* m = (tapas && id >= 0 && id <= 3) ? tapas->frescaManager(id) : nullptr;
+    if (!engine::IsAlive(m)) return;
+    engine::GameObject* cup = At(m->colaTransform, 0);
+    SetShown(cup, true);
+    if (engine::SpriteRenderer* r = At(m->spriteRanderer, 0)) r->set_enabled(true);
+    // The put-back reads the home of the manager the kitchen called.
+    if (cup && !pos.empty()) cup->transform()->set_localPosition(pos[0]);
+    if (!m->shadow.empty()) SetShown(At(m->shadow, 0), true);
+    return;
+  }
+  engine::GameObject* cup = At(colaTransform, id);
+  SetShown(cup, true);
+  if (engine::SpriteRenderer* r = At(spriteRanderer, id)) r->set_enabled(true);
+  if (cup && id >= 0 && id < static_cast<int>(pos.size())) cup->transform()->set_position(pos[static_cast<size_t>(id)]);
+  if (!shadow.empty() && Street() != kPasta) SetShown(At(shadow, id), true);
+}
+
+// --- Art ----------------------------------------------------------------------
+
+int BeverageManager::ReadCupArt(int street, int fresca) {
+  std::vector<std::string> fields;
+  if (street == kTapas) {
+    static const char* const kFrescas[4] = {"cucumberFrescaManager", "pineappleFrescaManager", "tamarindFrescaManager",
+                                            "watermelonFrescaManager"};
+    if (fresca < 0 || fresca > 3) return 0;
+    fields.push_back(std::string(kFrescas[fresca]) + ".colaSprites");
+  } else if (street == kIceCream) {
+    fields = {"BeverageManager.colaSprites", "BeverageManager.roseColaSprites",
+              "BeverageManager.forestBerryColaSprites"};
+  } else {
+    fields = {"BeverageManager.colaSprites"};
+  }
+  const KitchenArt& art = KitchenArt::ForStreet(street);
+  std::vector<ColaSprites> records;
+  for (const std::string& field : fields) {
+    for (int i = 0; i < art.Count(field); ++i) {
+      ColaSprites record;
+      for (int part = 0; part < 2; ++part) {
+        const std::optional<std::string> name = art.Name(field, i, part);
+        if (!name) break;
+        record.spriteName.push_back(*name);
+        record.sprites.push_back(engine::Sprites::Get(*name));
+      }
+      records.push_back(std::move(record));
+    }
+  }
+  if (records.empty()) return 0;
+  colaSprites = std::move(records);
+  return static_cast<int>(colaSprites.size());
+}

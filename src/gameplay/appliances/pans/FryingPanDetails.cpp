@@ -1,0 +1,566 @@
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+
+#include <algorithm>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/splash/ServerDataHandler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/json/JsonNode.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetail.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/plates/PlatesLinks.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/experience/ProgressionLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+// ------------------------------------------------------------------ helpers
+
+namespace pans {
+
+int Street() { return Global::cityID; }
+bool SuperChef() { return Global::isSuperChefGameMode; }
+
+const IngredientUpgrade* Ingredient(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
+}
+const ApplianceUpgrade* Appliance(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
+}
+int IngredientSavedLevel(int entry) {
+  const IngredientUpgrade* r = Ingredient(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int ApplianceSavedLevel(int entry) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int IngredientLevel(int entry) { return SuperChef() ? 3 : IngredientSavedLevel(entry); }
+int ApplianceLevel(int entry) { return SuperChef() ? 3 : ApplianceSavedLevel(entry); }
+int IngredientPriceAt(int entry, int level) {
+  const IngredientUpgrade* r = Ingredient(entry);
+  return r ? ValueAtLevel(r->price, level) : 0;
+}
+int IngredientPrice(int entry) { return IngredientPriceAt(entry, IngredientSavedLevel(entry)); }
+
+bool InGameScreen() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::InGameState;
+}
+
+namespace {
+KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+}  // namespace
+
+bool TutorialPlaying() {
+  auto* t = Tutorial();
+  return t && t->onBoardingPlaying();
+}
+InGameBoardingIDs CurrentStep() {
+  auto* t = Tutorial();
+  return t ? t->currentBoardingID() : InGameBoardingIDs::defaultID;
+}
+bool DisableTimer() {
+  auto* t = Tutorial();
+  return t && t->disableTimer();
+}
+bool OrderedPastaFirstTime() {
+  auto* t = Tutorial();
+  return t && t->orderedPastaFirstTime();
+}
+void ShowStep(InGameBoardingIDs id) {
+  if (auto* t = Tutorial()) t->DisplayInGameOnBoarding(id);
+}
+void HideStep(InGameBoardingIDs id) {
+  if (auto* t = Tutorial()) t->HideInGameOnBoarding(id);
+}
+
+void PlaySound(SoundState state, bool useCustomFtueTime) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
+}
+void CheckGPAchievement(int id) {
+  if (auto* link = engine::FindCurrentService<GPAchievementManagerLink>()) link->CheckGPAchievement(id);
+}
+void CheckCustomAchievement(int id) {
+  if (auto* link = engine::FindCurrentService<CustomAchievementsLink>()) link->CheckAchievements(id);
+}
+void CheckMissions() {
+  if (auto* link = engine::FindCurrentService<CustomerMissionsLink>()) link->CheckMissions();
+}
+void SendAnalytics(int eventName) {
+  if (auto* link = engine::FindCurrentService<AnalyticsManagerLink>()) link->SendAnalyticsEvent(eventName);
+}
+
+bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+void SetShown(engine::GameObject* go, bool shown) {
+  if (engine::IsAlive(go)) go->SetActive(shown);
+}
+engine::SpriteRenderer* RendererOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+engine::SpritePtr SpriteOf(engine::GameObject* go) {
+  engine::SpriteRenderer* r = RendererOf(go);
+  return r ? r->sprite() : nullptr;
+}
+void SetSprite(engine::GameObject* go, engine::SpritePtr sprite) {
+  if (engine::SpriteRenderer* r = RendererOf(go)) r->set_sprite(std::move(sprite));
+}
+IngredientDetails* DetailsOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
+}
+engine::GameObject* ChildAt(engine::GameObject* go, int index) {
+  if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
+  return go->transform()->GetChild(index)->gameObject();
+}
+engine::GameObject* ChildNamed(engine::GameObject* go, std::string_view name) {
+  if (!engine::IsAlive(go)) return nullptr;
+  for (int i = 0; i < go->transform()->childCount(); ++i) {
+    engine::GameObject* child = go->transform()->GetChild(i)->gameObject();
+    if (child->name() == name) return child;
+  }
+  return nullptr;
+}
+engine::SpritePtr At(const std::vector<engine::SpritePtr>& table, int index) {
+  if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
+  return table[static_cast<size_t>(index)];
+}
+bool SameSprite(const engine::SpritePtr& a, const engine::SpritePtr& b) { return a && b && a->name() == b->name(); }
+
+}  // namespace pans
+
+using namespace pans;
+
+namespace {
+
+// The appliance entry whose preparation time applies to slot `id` on `street`;
+// -1 for a street whose slots do not cook.
+int ApplianceEntryFor(int street, int id) {
+  auto in = [id](int from, int to) { return id >= from && id <= to; };
+  switch (street) {
+    case FryingPanDetails::kPastaStreet:
+      return in(4, 7) ? 5 : 1;
+    case FryingPanDetails::kTexMexStreet:
+    case FryingPanDetails::kSpaceStreet:
+      return in(4, 7) ? 5 : in(8, 11) ? 6 : 1;
+    case FryingPanDetails::kSandwichStreet:
+      return 1;
+    case FryingPanDetails::kOrientalStreet:
+      return in(4, 7) ? 4 : in(8, 11) ? 6 : 3;
+    case FryingPanDetails::kBarbecueStreet:
+    case FryingPanDetails::kRamenStreet:
+      return 0;
+    case FryingPanDetails::kBreakfastStreet:
+      return in(4, 7) ? 5 : in(8, 11) ? 7 : 1;
+    case FryingPanDetails::kFishAndChipsStreet:
+    case FryingPanDetails::kBrazilStreet:
+    case FryingPanDetails::kDonutStreet:
+      return 3;
+    case FryingPanDetails::kAlpineStreet:
+      return in(3, 5) ? 5 : 0;
+    case FryingPanDetails::kTapasStreet:
+      return in(3, 5) ? 1 : in(6, 8) ? 7 : in(9, 11) ? 10 : 0;
+    default:
+      return -1;
+  }
+}
+
+void StopAndHide(const engine::Ref<engine::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->Stop(true);
+  effect->gameObject()->SetActive(false);
+}
+
+void ShowAndPlay(const engine::Ref<engine::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->gameObject()->SetActive(true);
+  effect->Play(true);
+}
+
+void SetAnimator(const engine::Ref<engine::Animator>& animator, bool on) {
+  if (animator) animator->set_enabled(on);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ life cycle
+
+void FryingPanDetails::Awake() { RegisterFryingPanMethods(); }
+
+void FryingPanDetails::OnEnable() {
+  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(this, &FryingPanDetails::FryingPanDetailsUpdate);
+}
+
+void FryingPanDetails::OnDisable() {
+  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(this, &FryingPanDetails::FryingPanDetailsUpdate);
+}
+
+void FryingPanDetails::FryingPanDetailsUpdate() {
+  BurntMealCount();
+  switch (Street()) {
+    case kPastaStreet:
+      if (fryingPanRenderer) fryingPanRenderer->set_enabled(!isIngredientInHand);
+      CookingIng();
+      break;
+    case kTexMexStreet:
+      CookingIngMaxiconCity();
+      break;
+    case kSandwichStreet:
+      GrillSandwich();
+      break;
+    case kOrientalStreet:
+      CookingInAsianCity();
+      break;
+    case kBarbecueStreet:
+      CookingBBQ();
+      break;
+    case kBreakfastStreet:
+      CookingIngBreakfastStreet();
+      break;
+    case kFishAndChipsStreet:
+      CookingIngCodFishAndChips();
+      break;
+    case kAlpineStreet:
+      CookingIngSausage();
+      break;
+    case kTapasStreet:
+      CookingIngTapasCity();
+      break;
+    case kSpaceStreet:
+      CookingIngSpaceStreet();
+      break;
+    case kRamenStreet:
+      CookingRamenNoodles();
+      break;
+    case kBrazilStreet:
+      CookingFejioada();
+      break;
+    case kDonutStreet:
+      CookingIngDonutBatterDonutSt();
+      break;
+    case kFestivalStreet:
+      CookingOxtail();
+      break;
+    default:
+      break;
+  }
+}
+
+void FryingPanDetails::BurntMealCount() {
+  if (SuperChef() || Global::isPelbinEventGameMode || Global::leaveBurntMealMoreThanAMinute) return;
+  if (!isItemBurnt || isIngredientInHand || burntTime == 0 || TutorialPlaying()) return;
+  const float now = engine::Time::time();
+  if (now < burntTime + 1.0f) return;
+  burntTime = now;
+  ++burntTimeCounterInSec;
+  if (burntTimeCounterInSec >= kBurntMealSeconds) {
+    Global::leaveBurntMealMoreThanAMinute = true;
+    CheckCustomAchievement(kLeaveBurntMeal);
+  }
+}
+
+// ------------------------------------------------------------------ timing
+
+float FryingPanDetails::PreparationTime() const {
+  if (SuperChef()) return static_cast<float>(Global::superChefModeCookingTime);
+  float seconds = 0;
+  const int street = Street();
+  if (street == kFestivalStreet) {
+    auto* link = engine::FindCurrentService<PlateUpgradeLink>();
+    const ApplianceUpgrade* record = link ? link->festivalApplianceUpgrade(0) : nullptr;
+    if (record) seconds = static_cast<float>(ValueAtLevel(record->preprationTime, record->upgradeLevel));
+  } else if (const int entry = ApplianceEntryFor(street, ID); entry >= 0) {
+    if (const ApplianceUpgrade* record = Appliance(entry)) {
+      int level = record->upgradeLevel;
+      // The demo level shows the red sauce at its best, so its pans cook at the top level's time.
+      if (street == kPastaStreet && entry == 1 && ServerDataHandler::OpenDemoLevel()) level = record->maxUpgradeLevel;
+      seconds = static_cast<float>(ValueAtLevel(record->preprationTime, level));
+    }
+  }
+  if (TutorialPlaying() && TutorialStepIn(ftueIdForCustomTime)) seconds = Global::ftueCookingTime;
+  return seconds;
+}
+
+bool FryingPanDetails::CookingTickReached(bool* ticked) {
+  const float now = engine::Time::time();
+  if (ticked) *ticked = false;
+  if (now < startTime + 1.0f) return false;
+  if (ticked) *ticked = true;
+  // The current time, not startTime + 1: ticks stay a second apart and a long frame counts once.
+  startTime = now;
+  ++counter;
+  return static_cast<float>(counter) >= PreparationTime();
+}
+
+bool FryingPanDetails::WaitingTickReached(bool gateOpen, bool heldBackByBoosterAlone) {
+  const float now = engine::Time::time();
+  if (now < startTime + 1.0f || isIngredientInHand || DisableTimer() || !InGameScreen() || !gateOpen) return false;
+  startTime = now;
+  const bool heldBack =
+      heldBackByBoosterAlone ? (SuperChef() || Global::isNoBurnBoosterOn) : (SuperChef() && Global::isNoBurnBoosterOn);
+  if (!heldBack) ++counter;
+  return counter >= Global::dishBurnTime;
+}
+
+bool FryingPanDetails::TutorialStepIn(const std::vector<InGameBoardingIDs>& steps) const {
+  return std::find(steps.begin(), steps.end(), CurrentStep()) != steps.end();
+}
+
+engine::GameObject* FryingPanDetails::ItemObject() const {
+  if (Street() == kSandwichStreet) return item ? item->gameObject() : nullptr;
+  return ChildAt(gameObject(), 0);
+}
+
+// ------------------------------------------------------------------ stage effects
+
+void FryingPanDetails::CommonCookedEffects(bool playFried) {
+  counter = 0;
+  init = false;
+  StopAndHide(fryingParticle);
+  if (InGameScreen()) PlaySound(Street() == kRamenStreet ? SoundState::SFX_ITEM_READY : SoundState::SFX_ITEM_PREPARED);
+  if (!playFried) return;
+  SetAnimator(fryingAnimation, true);
+  ShowAndPlay(friedParticle);
+}
+
+void FryingPanDetails::CommonBurntEffects(BurnKind kind) {
+  updateNow = false;
+  SetAnimator(fryingAnimation, false);
+  StopAndHide(friedParticle);
+  if (burntParticle) burntParticle->gameObject()->SetActive(true);
+  isItemBurnt = true;
+  burntTime = engine::Time::time();
+  burntTimeCounterInSec = 0;
+  if (GameManager::canGoInside) {
+    Global::isDishBurned = true;
+    if (kind != BurnKind::Festival) {
+      Global::set_totalNoOfDishesBurned(Global::totalNoOfDishesBurned() + 1);
+      Global::set_noOfLevelClearedWithoutBurningDishInARow(0);
+    }
+    if (kind == BurnKind::RedSauce)
+      Global::set_totalNumberOfRedPastaSauceBurnt(Global::totalNumberOfRedPastaSauceBurnt() + 1);
+  }
+  if (kind == BurnKind::Normal || kind == BurnKind::RedSauce) CheckGPAchievement(kBurn100Dishes);
+  if (kind == BurnKind::RedSauce) CheckMissions();
+  PlaySound(SoundState::SFX_BURNT);
+  if (kind == BurnKind::Brazil) Global::set_NoBurnedItem(Global::NoBurnedItem() + 1);
+  if (burntParticle) burntParticle->Play(true);
+}
+
+// ------------------------------------------------------------------ start and resets
+
+void FryingPanDetails::startNow() {
+  init = true;
+  updateNow = true;
+  startTime = engine::Time::time();
+  counter = 0;
+  ShowAndPlay(flameParticle);
+  if (fryingParticle) fryingParticle->gameObject()->SetActive(true);
+  SetAnimator(fryingAnimation, false);
+  if (friedParticle) friedParticle->gameObject()->SetActive(false);
+  resumeFriedParticle = false;
+  resumeBurntParticle = false;
+  if (InGameScreen()) PlaySizzle();
+  if (fryingParticle) fryingParticle->Play(true);
+}
+
+void FryingPanDetails::PlaySizzle() {
+  // Which list decides the tutorial-length sizzle differs by street, as the streets were made.
+  const bool ftueList = TutorialPlaying() && TutorialStepIn(ftueIdForCustomTime);
+  const bool sfxList = TutorialPlaying() && TutorialStepIn(sfxIdForCustomTime);
+  switch (Street()) {
+    case kPastaStreet:
+      PlaySound(SoundState::SFX_BOILING, ftueList);
+      break;
+    case kTexMexStreet:
+      PlaySound(SoundState::SFX_FRY_MEX);
+      break;
+    case kOrientalStreet:
+      PlaySound(SoundState::SFX_ASIAN_FRY);
+      break;
+    case kBarbecueStreet:
+      if (panCollider) panCollider->set_enabled(false);
+      PlaySound(SoundState::SFX_BBQ_CHICKEN_GRILLING, ftueList);
+      break;
+    case kBreakfastStreet:
+      PlaySound(SoundState::SFX_FRY_BREAKFAST);
+      break;
+    case kFishAndChipsStreet:
+      PlaySound(SoundState::SFX_FRY_BREAKFAST, sfxList);
+      break;
+    case kAlpineStreet:
+      PlaySound(SoundState::SFX_CORN_DOG_FRY, sfxList);
+      break;
+    case kSpaceStreet:
+      PlaySound(SoundState::SFX_FRY_MEX, sfxList);
+      break;
+    case kRamenStreet:
+      if (panCollider) panCollider->set_enabled(false);
+      PlaySound(SoundState::SFX_NOODLES_COOKING, sfxList);
+      break;
+    case kBrazilStreet:
+      PlaySound(SoundState::SFX_BOILING, sfxList);
+      break;
+    case kDonutStreet:
+      PlaySound(SoundState::SFX_WAFFLE_COOK, sfxList);
+      break;
+    case kFestivalStreet:
+      PlaySound(SoundState::SFX_BBQ_CHICKEN_GRILLING);
+      if (fryingParticle) fryingParticle->gameObject()->SetActive(true);
+      if (friedParticle) friedParticle->gameObject()->SetActive(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void FryingPanDetails::ResetAfterPuttingInRightPlace() {
+  isEmpty = true;
+  isIngredientInHand = false;
+  set_enabled(false);
+  updateNow = false;
+  const int street = Street();
+  if (street == kSandwichStreet) {
+    if (engine::GameObject* stack = item ? item->gameObject() : nullptr) {
+      stack->SetActive(false);
+      if (auto* own = RendererOf(stack)) own->set_enabled(false);
+      for (int i = 0; i < item->childCount(); ++i) {
+        engine::GameObject* layer = item->GetChild(i)->gameObject();
+        layer->SetActive(false);
+        if (auto* r = RendererOf(layer)) r->set_enabled(true);
+        for (int j = 0; j < layer->transform()->childCount(); ++j) {
+          engine::GameObject* part = layer->transform()->GetChild(j)->gameObject();
+          part->SetActive(false);
+          if (auto* r = RendererOf(part)) r->set_enabled(true);
+        }
+      }
+      stack->set_name("Item");
+      if (panCollider) panCollider->set_enabled(true);
+      if (auto* box = stack->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
+      spriteKeyForSandwich.clear();
+      stack->SetActive(false);
+    }
+  } else {
+    if (fryingPanRenderer) fryingPanRenderer->set_enabled(true);
+    engine::GameObject* content = ItemObject();
+    SetSprite(content, nullptr);
+    SetShown(content, false);
+    if (street == kBarbecueStreet && panCollider) panCollider->set_enabled(true);
+    if (street == kPastaStreet || street == kBrazilStreet) {
+      engine::GameObject* dish = ChildAt(content, 3);
+      SetSprite(dish, nullptr);
+      SetShown(dish, false);
+    }
+    if (street == kAlpineStreet) StopMeltingCheese();
+    if (content) content->set_name("Cooking Ingredient");
+    if (isItemBurnt) {
+      isItemBurnt = false;
+      burntTime = 0;
+      burntTimeCounterInSec = 0;
+    }
+  }
+  ResetParticles();
+}
+
+void FryingPanDetails::ResetAfterPuttingInWrongPlace() {
+  isIngredientInHand = false;
+  const int street = Street();
+  if (street == kSandwichStreet && item) {
+    for (int i = 0; i < item->childCount(); ++i) {
+      engine::GameObject* layer = item->GetChild(i)->gameObject();
+      if (!layer->activeSelf()) continue;
+      if (auto* r = RendererOf(layer)) r->set_enabled(true);
+      for (int j = 0; j < layer->transform()->childCount(); ++j) {
+        engine::GameObject* part = layer->transform()->GetChild(j)->gameObject();
+        if (!part->activeSelf()) continue;
+        if (auto* r = RendererOf(part)) r->set_enabled(true);
+      }
+    }
+  }
+  if (street == kBrazilStreet) {
+    // The pot is drawn by the slot again.
+    if (auto* r = RendererOf(ItemObject())) r->set_enabled(false);
+    if (auto* r = RendererOf(gameObject())) r->set_enabled(true);
+  }
+  if (street == kFestivalStreet) {
+    if (auto* r = RendererOf(ItemObject())) r->set_enabled(true);
+  }
+  ResetParticles();
+}
+
+// ------------------------------------------------------------------ effects
+
+void FryingPanDetails::ResetParticles() {
+  SetAnimator(fryingAnimation, false);
+  StopAndHide(friedParticle);
+  StopAndHide(burntParticle);
+  if (flameParticle) {
+    flameParticle->gameObject()->SetActive(false);
+    flameParticle->Stop(true);
+  }
+}
+
+void FryingPanDetails::StopFromPlaying() {
+  if (!isIngredientInHand) return;
+  if (friedParticle && friedParticle->gameObject()->activeSelf() && friedParticle->isPlaying()) {
+    SetAnimator(fryingAnimation, false);
+    StopAndHide(friedParticle);
+    resumeFriedParticle = true;
+  }
+  if (burntParticle && burntParticle->gameObject()->activeSelf() && burntParticle->isPlaying()) {
+    StopAndHide(burntParticle);
+    resumeBurntParticle = true;
+  }
+}
+
+void FryingPanDetails::RestartParticlePlaying() {
+  if (isIngredientInHand) return;
+  if (resumeFriedParticle && friedParticle && !friedParticle->isPlaying()) {
+    resumeFriedParticle = false;
+    SetAnimator(fryingAnimation, true);
+    ShowAndPlay(friedParticle);
+  }
+  if (resumeBurntParticle && burntParticle && !burntParticle->isPlaying()) {
+    resumeBurntParticle = false;
+    ShowAndPlay(burntParticle);
+  }
+}
+
+void FryingPanDetails::SetDonutLidState(bool isOpen) {
+  if (fryingPanOpenedLid) fryingPanOpenedLid->gameObject()->SetActive(isOpen);
+  if (fryingPanClosedLid) fryingPanClosedLid->gameObject()->SetActive(!isOpen);
+}
+
+// ------------------------------------------------------------------ burn time
+
+void FryingPanDetails::ParseDishBurnTime(const std::string& jsonString) {
+  try {
+    const engine::JsonNode root = engine::JsonNode::Parse(jsonString);
+    const engine::JsonNode& list = root["BurnTime"];
+    if (!list.IsArray() || list.Count() == 0) throw std::runtime_error("the game data has no \"BurnTime\" list");
+    const engine::JsonNode& first = list[0];
+    if (!first.IsObject() || !first.HasKey("ingredient_burntime"))
+      throw std::runtime_error("the first \"BurnTime\" entry has no \"ingredient_burntime\"");
+    const int seconds = UpgradeCatalogueData::ReadInt(first, "ingredient_burntime");
+    Global::dishBurnTime = seconds;
+    // Every level entry copies the normal-mode time back into dishBurnTime; the
+    // server's value is kept there so that it survives the first level.
+    Global::normalModeBurnTime = seconds;
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[FryingPanDetails] burn time not read, keeping ") +
+                       std::to_string(Global::dishBurnTime) + " s: " + e.what());
+  }
+}
+
+void RegisterFryingPanMethods() {
+  engine::MethodRegistry::Register<FryingPanDetails>("WaitForCheeseMelting", &FryingPanDetails::WaitForCheeseMelting);
+}

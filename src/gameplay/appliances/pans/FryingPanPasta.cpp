@@ -1,0 +1,139 @@
+// The pasta street's pans: red sauce on slots 0 to 3, white sauce on slots 4
+// to 7. The sauce is drawn by the item's child "RedSauce" or "WhiteSauce";
+// the pictures are the pasta kitchen's sprite tables.
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetail.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/appliances/pans/PansLinks.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "state/global/Global.h"
+
+using namespace pans;
+using Step = InGameBoardingIDs;
+
+namespace {
+
+// Index of the burnt-sauce lesson's own message among the tutorial's step objects.
+constexpr int kBurntSauceMessageObject = 15;
+
+void Write(engine::GameObject* content, int id, int price) {
+  if (IngredientDetails* details = DetailsOf(content)) {
+    details->ID = id;
+    details->price = price;
+  }
+}
+
+engine::SpritePtr Table(const std::vector<engine::SpritePtr> KitchenManager::*table, int level) {
+  KitchenManager* kitchen = KitchenManager::instance();
+  return kitchen ? At(kitchen->*table, level) : nullptr;
+}
+
+void SetFoodWarmerColliders(bool on) {
+  KitchenManager* kitchen = KitchenManager::instance();
+  if (!kitchen) return;
+  for (const auto& slot : kitchen->storage)
+    if (slot)
+      if (auto* box = slot->GetComponent<engine::BoxCollider>()) box->set_enabled(on);
+}
+
+}  // namespace
+
+void FryingPanDetails::CookingIng() {
+  StopFromPlaying();
+  RestartParticlePlaying();
+  if (!updateNow) return;
+  engine::GameObject* content = ItemObject();
+  if (!content) return;
+  const std::string L1 = std::to_string(IngredientLevel(1));
+  const std::string L5 = std::to_string(IngredientLevel(5));
+  const std::string A5 = std::to_string(ApplianceLevel(5));
+  const int redLevel = IngredientLevel(1);
+  const int whiteLevel = IngredientLevel(5);
+
+  if (init) {
+    if (!CookingTickReached()) return;
+    if (content->name() == "Ingredient1_Raw" + L1 + "Cooking") {
+      SetSprite(ChildNamed(content, "RedSauce"), Table(&KitchenManager::redSauceCooked, redLevel));
+      Write(content, Ingredients::Ingredient_1, IngredientPriceAt(1, redLevel));
+      content->set_name("Ingredient1_Cooked" + L1);
+      CommonCookedEffects();
+      if (!Global::IsFTUECustomer01SauceWaitCompletedEventRegistered())
+        Global::set_IsFTUECustomer01SauceWaitCompletedEventRegistered(true);
+      if (!SuperChef() && TutorialPlaying() && OrderedPastaFirstTime()) {
+        SendAnalytics(kFtueSauceCooked);
+        HideStep(Step::sauceWillNeedSomeTimeMsg);
+        ShowStep(Step::tapNPourRedSauceMsg);
+      }
+    }
+    if (content->name() == "Ingredient5_Raw" + L5 + "_0Cooking") {
+      SetSprite(ChildNamed(content, "WhiteSauce"), Table(&KitchenManager::whiteSauceCooked, whiteLevel));
+      // The game priced the white sauce from the red sauce's record; it is
+      // priced from its own record here.
+      Write(content, Ingredients::Ingredient_5, IngredientPriceAt(5, whiteLevel));
+      content->set_name("Ingredient5_Cooked" + L5 + "_" + A5);
+      CommonCookedEffects();
+      const Step step = CurrentStep();
+      if (!SuperChef() && TutorialPlaying() && (step == Step::whiteSauceIsCooking || step == Step::extraWhiteSauce)) {
+        KitchenManager* kitchen = KitchenManager::instance();
+        if (kitchen && kitchen->isWhiteSauceOnBoardingPart1Done) {
+          HideStep(Step::extraWhiteSauce);
+          ShowStep(Step::savedByFoodWarmer);
+          SetFoodWarmerColliders(true);
+        } else {
+          HideStep(Step::whiteSauceIsCooking);
+          ShowStep(Step::whiteSauceIsReady);
+          SetFoodWarmerColliders(false);
+        }
+      }
+    }
+    return;
+  }
+
+  // The white-sauce lesson and the first pasta order hold every sauce back.
+  const Step step = CurrentStep();
+  const bool gateOpen = step != Step::whiteSauceIsReady && step != Step::pourWhiteSauceHere &&
+                        step != Step::extraWhiteSauce && step != Step::savedByFoodWarmer && !OrderedPastaFirstTime();
+  if (!WaitingTickReached(gateOpen, true)) return;
+  if (SpriteOf(content) && content->name() == "Ingredient1_Cooked" + L1) {
+    SetSprite(ChildNamed(content, "RedSauce"), Table(&KitchenManager::redSauceBurnt, redLevel));
+    Write(content, -1, IngredientPriceAt(1, redLevel));
+    content->set_name("Ingredient1_Burn" + L1);
+    CommonBurntEffects(BurnKind::RedSauce);
+    PastaBurntSauceTutorial();
+  }
+  if (SpriteOf(content) && content->name() == "Ingredient5_Cooked" + L5 + "_" + A5) {
+    SetSprite(ChildNamed(content, "WhiteSauce"), Table(&KitchenManager::whiteSauceBurnt, whiteLevel));
+    Write(content, -1, IngredientPriceAt(5, whiteLevel));
+    content->set_name("Ingredient5_Burn" + L5 + "_" + A5);
+    CommonBurntEffects();
+    PastaBurntSauceTutorial();
+  }
+}
+
+void FryingPanDetails::PastaBurntSauceTutorial() {
+  if (SuperChef() || TutorialPlaying() || Global::isBurnedPastaOnBoardingDone()) return;
+  auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>();
+  if (tutorial) {
+    const std::vector<engine::GameObject*> objects = tutorial->inGameOnBoardingObjs();
+    if (static_cast<int>(objects.size()) > kBurntSauceMessageObject && Shown(objects[kBurntSauceMessageObject])) return;
+  }
+  if (!Global::IsFTUENonLinear_SauceBurntPromptShown()) {
+    Global::set_IsFTUENonLinear_SauceBurntPromptShown(true);
+    SendAnalytics(kFtueSauceBurntPromptShown);
+  }
+  if (tutorial) {
+    tutorial->set_onBoardingPlaying(true);
+    tutorial->set_disableTimer(true);
+    tutorial->set_burnedPastaFirstTime(true);
+  }
+  if (auto* lesson = engine::FindCurrentService<PansOnBoardingLink>()) lesson->DisplayBurntSauceTutorial(ID);
+  if (tutorial) tutorial->set_timeBeforeOnBoarding(engine::Time::time());
+}

@@ -1,0 +1,236 @@
+// Dragging: the held item follows the finger (held offsetY pixels above it),
+// the dust bin's lid opens over the bin, the plate that would take a held
+// sauce or topping grows, and over a customer the order callouts that match
+// the item grow together with the customer's figure. The release puts back
+// whatever was enlarged.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/level/session/GameManager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+bool Shown(const GameObject* go) { return go != nullptr && go->activeSelf(); }
+
+void SetScaleXY(Transform* t, float x, float y) {
+  Vector3 s = t->localScale();
+  t->set_localScale({x, y, s.z});
+}
+
+// One plate-highlight row: which plates take the held item and which digits
+// in a plate's key refuse it.
+struct PlateRow {
+  bool whiteLine = false;  // plates of ID 3 and above, else 0 to 2
+  const char* refusing[2];
+  enum class Reset { LowerHalf, WhitePlates, All } reset = Reset::All;
+};
+
+}  // namespace
+
+void KitchenManager::OnMouseDragCustom() {
+  if (Shown(resultScreenObject.get()) || !GameManager::canGoInside || inputType != InputType::SelectAndPut ||
+      !selectedObject)
+    return;
+  GameObject* held = selectedObject.get();
+
+  const Vector3 pointer = engine::Input::mousePosition();
+  mousePositionMoved1 = {pointer.x, pointer.y, scaleOffset};
+  mousePositionMoved = {pointer.x, pointer.y + offsetY, scaleOffset};
+  // Any movement counts; while the finger rests where it went down the item stays put.
+  if ((mousePositionMoved1 - mousePositionPressed).sqrMagnitude() >= 1e-10f) {
+    moved = true;
+    if (engine::Camera* camera = engine::Camera::main())
+      held->transform()->set_position(camera->ScreenToWorldPoint(mousePositionMoved));
+    ChangeSortingOrder();
+    if (!selectedObject) return;  // a handler further up dropped the selection
+  }
+
+  ResetCustomerOrderScale();
+
+  // Every test of the drag looks straight down from where the item hangs; the
+  // item's own colliders are not in the way.
+  const Vector3 at = held->transform()->position();
+  GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
+
+  // The lid keeps its state over empty space.
+  if (hit && dustbin) {
+    const bool overBin = hit->name() == "DustBin";
+    if (Transform* open = dustbin->transform()->Find("open")) open->gameObject()->SetActive(overBin);
+    if (Transform* close = dustbin->transform()->Find("close")) close->gameObject()->SetActive(!overBin);
+  }
+
+  // Plate highlight, by the held item's name.
+  const std::string& name = held->name();
+  const PlateRow* row = nullptr;
+  static const PlateRow kRedSauce{false, {"4", "1"}, PlateRow::Reset::LowerHalf};
+  static const PlateRow kWhiteSauce{true, {"0", "5"}, PlateRow::Reset::WhitePlates};
+  static const PlateRow kCheese{false, {"4", "2"}, PlateRow::Reset::All};
+  static const PlateRow kOlive{false, {"4", "3"}, PlateRow::Reset::All};
+  static const PlateRow kBasil{true, {"0", "6"}, PlateRow::Reset::All};
+  if (name == "Ingredient1_Cooked" + std::to_string(IngredientLevel(1)))
+    row = &kRedSauce;
+  else if (name == "Ingredient5_Cooked" + std::to_string(IngredientLevel(5)) + "_" + std::to_string(ApplianceLevel(5)))
+    row = &kWhiteSauce;
+  else if (name == "Ingredient2_" + std::to_string(IngredientLevel(2)) + "(Clone)")
+    row = &kCheese;
+  else if (name == "Ingredient3_" + std::to_string(IngredientLevel(3)) + "(Clone)")
+    row = &kOlive;
+  else if (name == "Ingredient6_" + std::to_string(IngredientLevel(6)) + "(Clone)")
+    row = &kBasil;
+
+  if (row && hit) {
+    const int plateCount = static_cast<int>(slab.size());
+    auto resetPlates = [&](int from, int to) {
+      for (int i = std::max(from, 0); i <= to && i < plateCount; ++i)
+        if (Transform* plate = slab[static_cast<size_t>(i)].get())
+          plate->set_localScale({platesOrignalScale, platesOrignalScale, 1});
+    };
+    auto* details = hit->GetComponent<PlateDetails>();
+    GameObject* dish = hit->transform()->childCount() > 0 ? hit->transform()->GetChild(0)->gameObject() : nullptr;
+    auto* dishSprite = dish ? dish->GetComponent<engine::SpriteRenderer>() : nullptr;
+    const bool inLine = details && (row->whiteLine ? details->ID >= 3 : details->ID >= 0 && details->ID <= 2);
+    if (hit->name().find("Plate") != std::string::npos && dishSprite && dishSprite->sprite() && inLine) {
+      auto* record = dish->GetComponent<ProductManager>();
+      const std::string key = record ? record->spriteName : std::string();
+      if (!key.empty()) {
+        const bool refused =
+            key.find(row->refusing[0]) != std::string::npos || key.find(row->refusing[1]) != std::string::npos;
+        if (refused) {
+          if (scaledPlatformPlate) {
+            SetScaleXY(scaledPlatformPlate.get(), platesOrignalScale, platesOrignalScale);
+            scaledPlatformPlate = nullptr;
+          }
+        } else {
+          switch (row->reset) {
+            case PlateRow::Reset::LowerHalf: resetPlates(0, plateCount / 2 - 1); break;
+            case PlateRow::Reset::WhitePlates: resetPlates(3, plateCount - 1); break;
+            case PlateRow::Reset::All: resetPlates(0, plateCount - 1); break;
+          }
+          SetScaleXY(hit->transform(), platesOrignalScale + 0.125f, platesOrignalScale + 0.125f);
+          scaledPlatformPlate = hit->transform();
+        }
+      }
+    } else {
+      resetPlates(0, plateCount - 1);
+    }
+  }
+
+  // Customer highlight.
+  if (!hit) return;
+  auto restoreFigures = [this] {
+    for (auto& place : scaleCustomers)
+      if (Transform* figure = place.customerobj.get())
+        figure->set_localScale({place.originalScaleX, place.originalScaleY, 1});
+  };
+  if (hit->name().find("Customer") != std::string::npos) {
+    ResetCustomerOrderScale();
+    restoreFigures();
+    scaledObj = CheckProductDelivery(hit, held);
+    if (!scaledObj.isScaleCustomer) return;
+    static const char* const kPlaces[] = {"Customer1", "Customer2", "Customer3", "Customer4",
+                                          "Customer5", "Customer6", "Customer7"};
+    for (int place = 0; place < 7; ++place) {
+      if (hit->name() != kPlaces[place]) continue;
+      if (place >= static_cast<int>(scaleCustomers.size())) return;
+      ScaleCustomers& entry = scaleCustomers[static_cast<size_t>(place)];
+      Transform* figure = entry.customerobj.get();
+      if (!figure) return;
+      // The front places stand nearer and need less to stand out.
+      const float added = place < 3 ? 0.005f : 0.015f;
+      figure->set_localScale({entry.originalScaleX + added, entry.originalScaleY + added, 1});
+      customerScaledObj = figure;
+      return;
+    }
+    return;
+  }
+  if (!scaledObj.objTransform) return;
+  SetScaleXY(scaledObj.objTransform.get(), scaledObj.originalScale, scaledObj.originalScale);
+  ResetCustomerOrderScale();
+  if (customerScaledObj) {
+    restoreFigures();
+    customerScaledObj = nullptr;
+  }
+  scaledObj = ScaledDeliveryItems{};
+}
+
+ScaledDeliveryItems KitchenManager::CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
+  ScaledDeliveryItems result;
+  if (!customer || !item) return result;
+  auto normalOf = [this](int kind) {
+    return kind < static_cast<int>(deliveryItemOrignalScale.size()) ? deliveryItemOrignalScale[static_cast<size_t>(kind)]
+                                                                    : 0.0f;
+  };
+  auto* dish = item->GetComponent<ProductManager>();
+  auto* product = dish ? nullptr : item->GetComponent<ProductDetails>();
+  Transform* figure = customer->transform();
+  for (int i = figure->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+    Transform* callout = figure->GetChild(i);
+    if (!callout->gameObject()->activeSelf()) continue;
+    auto* shows = callout->GetComponent<ProductDetails>();
+    if (!shows) continue;
+    const int id = shows->ID;
+    // The kind indexes deliveryItemOrignalScale; drinks and desserts grow
+    // frame by frame, dishes and the appetizer take one fixed step.
+    int kind = -1;
+    bool growing = false;
+    if (dish) {
+      result.originalScale = normalOf(0);
+      if (id == dish->productID) kind = 0;
+    } else if (product) {
+      switch (id) {
+        case 4:
+          kind = 1;
+          growing = true;
+          break;
+        case 7:
+          kind = 2;
+          break;
+        case 8:
+        case 9:
+          kind = 3;
+          growing = true;
+          break;
+        case 10:
+        case 11:
+          // The desserts' callouts are small: from the first one met, every
+          // callout grows less.
+          maxScaledSizeOfDeliveryItem = 0.1f;
+          kind = id == 10 ? 4 : 5;
+          growing = true;
+          break;
+        default:
+          break;
+      }
+      if (product->ID != id) kind = -1;
+    }
+    if (kind < 0) continue;
+    const float normal = normalOf(kind);
+    if (growing) {
+      const Vector3 s = callout->localScale();
+      const float top = normal + maxScaledSizeOfDeliveryItem;
+      callout->set_localScale({engine::Mathf::Clamp(s.x * scaleOnDrag, normal, top),
+                               engine::Mathf::Clamp(s.y * scaleOnDrag, normal, top), s.z});
+    } else {
+      SetScaleXY(callout, normal + 0.05f, normal + 0.05f);
+    }
+    result.objTransform = callout;
+    result.isScaleCustomer = true;
+    result.originalScale = normal;
+  }
+  return result;
+}

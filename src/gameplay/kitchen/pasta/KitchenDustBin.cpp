@@ -1,0 +1,332 @@
+// The pasta street's dust bin: the item in the hand is thrown away, the
+// station it came from is reset as if the item had been served, and the throw
+// costs the item's value (shown as a score deduction and taken off the
+// level's coins by GameManager at its next frame), a discard in the level's
+// counter and, in super-chef mode, a like.
+//
+// The kind of item is found from its name, tested in this order: cooked or
+// burnt red sauce, the same white, a topping piece, a drink, the garlic bread,
+// the bruschetta, the cheesecake, a plate dish. A selection of none of these
+// stays in the hand.
+//
+// Where it differs from the game's first version, on purpose: every throw adds
+// its value to the pending deduction (GameManager::coinsLost) rather than
+// replacing it, so two throws before GameManager's next frame are both paid;
+// and a value below 0 (a bad price record) deducts nothing.
+// Main thread only.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/composition/CompositionLinks.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/experience/ProgressionLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+// Ingredient entries of the pasta street whose prices a throw costs.
+constexpr int kRedSauce = 1;
+constexpr int kWhiteSauce = 5;
+constexpr int kCheese = 2;
+constexpr int kOlive = 3;
+constexpr int kBasil = 6;
+// Auto-cooker pans.
+constexpr int kRedSaucePan = 0;
+constexpr int kWhiteSaucePan = 1;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+engine::GameObject* ParentOf(const engine::GameObject* go) {
+  if (!engine::IsAlive(go) || !go->transform()->parent()) return nullptr;
+  return go->transform()->parent()->gameObject();
+}
+
+void SetSpriteOn(engine::GameObject* go, bool on) {
+  if (!engine::IsAlive(go)) return;
+  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(on);
+}
+
+void RemoveSprite(engine::GameObject* go) {
+  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_sprite(nullptr);
+}
+
+void CheckGPAchievement(int id) {
+  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>()) achievements->CheckGPAchievement(id);
+}
+
+// price[upgradeLevel] of an ingredient entry of this street, at the level
+// bought (also in super-chef mode, where the names read level 3); 0 without
+// a record.
+int IngredientPrice(int entry) {
+  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
+  const IngredientUpgrade* record = upgrades ? upgrades->ingredientUpgrade(KitchenManager::kStreet, entry) : nullptr;
+  return record ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
+}
+
+int ProductPrice(const engine::GameObject* go) {
+  auto* record = engine::IsAlive(go) ? go->GetComponent<ProductDetails>() : nullptr;
+  return record ? record->price : 0;
+}
+
+class Throw {
+ public:
+  explicit Throw(KitchenManager& kitchen) : k_(kitchen) {}
+
+  void Run(engine::GameObject* held);
+
+ private:
+  void CountDiscard();
+  void Deduct(int value);
+  void RestoreScale(engine::GameObject* held);
+  void LetGo();
+  void Sauce(engine::GameObject* held, bool red);
+  void EndBurntSauceLesson();
+  void Topping(engine::GameObject* held);
+  void Drink();
+  void Appetizer();
+  void TrayPiece(bool cheesecake);
+  void ReleaseCopy(engine::GameObject* held);
+  void PlateDish(engine::GameObject* held);
+
+  KitchenManager& k_;
+};
+
+void Throw::CountDiscard() {
+  if (GameManager::coinsCollected < 1) {
+    Global::isDishDumpInDustbinWhileEarningZero = true;
+    CheckGPAchievement(KitchenGPAchievement::discardAnyDishWhileYouHave0CoinsInALevel);
+  }
+  Global::discardDishesIntoDustbinInALevel += 1;
+}
+
+void Throw::Deduct(int value) {
+  value = std::max(value, 0);
+  if (k_.scoreDeduction) k_.scoreDeduction->set_text("-" + std::to_string(value));
+  if (k_.scoreDeductionAnimator) k_.scoreDeductionAnimator->SetTrigger("DeductTrigger");
+  // Pending until GameManager's next frame; a second throw before it adds.
+  GameManager::coinsLost += value;
+}
+
+void Throw::RestoreScale(engine::GameObject* held) {
+  const engine::Vector3 s = held->transform()->localScale();
+  held->transform()->set_localScale({k_.scaleX, k_.scaleY, s.z});
+}
+
+void Throw::LetGo() {
+  k_.doScale = true;
+  k_.selectedObject = nullptr;
+  k_.scaleX = 0;
+  k_.scaleY = 0;
+}
+
+void Throw::Run(engine::GameObject* held) {
+  if (Global::isSuperChefGameMode) {
+    if (auto* chef = engine::FindCurrentService<KitchenSuperChefLink>()) {
+      const int mode = chef->modeType();
+      chef->DecreaseLikeForFoodItemsThrown(mode >= 0 && mode <= 2 ? 1 : 0);
+      chef->EnableMinusLikesAnim();
+    }
+  }
+  k_.wrongDelivery = false;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_DUST_BIN_DUMP, false);
+
+  const std::string l1 = std::to_string(KitchenManager::IngredientLevel(kRedSauce));
+  const std::string l5 = std::to_string(KitchenManager::IngredientLevel(kWhiteSauce));
+  const std::string a5 = std::to_string(KitchenManager::ApplianceLevel(kWhiteSauce));
+  const std::string name = held->name();
+  const bool red = name == "Ingredient1_Cooked" + l1 || name == "Ingredient1_Burn" + l1;
+  const bool white = name == "Ingredient5_Cooked" + l5 + "_" + a5 || name == "Ingredient5_Burn" + l5 + "_" + a5;
+  if (red || white) {
+    Sauce(held, red);
+    return;
+  }
+
+  const bool topping = Contains(name, "Ingredient2_" + std::to_string(KitchenManager::IngredientLevel(kCheese))) ||
+                       Contains(name, "Ingredient3_" + std::to_string(KitchenManager::IngredientLevel(kOlive))) ||
+                       Contains(name, "Ingredient6_" + std::to_string(KitchenManager::IngredientLevel(kBasil)));
+  if (topping) {
+    Topping(held);
+  } else if (name == "Main Beverage") {
+    CountDiscard();
+    Deduct(ProductPrice(held));
+    Drink();
+    ReleaseCopy(held);
+  } else if (Contains(name, "Appetizer")) {
+    CountDiscard();
+    Deduct(ProductPrice(held));
+    Appetizer();
+    ReleaseCopy(held);
+  } else if (Contains(name, "SpecialItem1")) {
+    CountDiscard();
+    Deduct(ProductPrice(held));
+    TrayPiece(false);
+    ReleaseCopy(held);
+  } else if (Contains(name, "SpecialItem2")) {
+    CountDiscard();
+    Deduct(ProductPrice(held));
+    TrayPiece(true);
+    ReleaseCopy(held);
+  } else if (Contains(name, "Item") && k_.itemSelected) {
+    PlateDish(held);
+  }
+  // Anything else is not thrown away and stays in the hand.
+}
+
+void Throw::Sauce(engine::GameObject* held, bool red) {
+  const std::string name = held->name();
+  CountDiscard();
+  Deduct(IngredientPrice(red ? kRedSauce : kWhiteSauce));
+
+  engine::GameObject* source = ParentOf(held);
+  if (auto* pan = source ? source->GetComponent<FryingPanDetails>() : nullptr) {
+    held->transform()->set_position(k_.itemPos);
+    pan->ResetAfterPuttingInRightPlace();
+  } else if (source && Contains(source->name(), "Storage")) {
+    // The food warmer's slot is free again.
+    held->transform()->set_position(k_.itemPos);
+    RemoveSprite(held);
+    if (auto* collider = source->GetComponent<engine::Collider>()) collider->set_enabled(true);
+    if (auto* details = held->GetComponent<IngredientDetails>()) {
+      details->ID = -1;
+      details->price = 0;
+    }
+    held->set_name("Cooked Ingredients");
+    held->SetActive(false);
+  }
+
+  engine::GameObject* cooker = ParentOf(source);
+  if (Global::isAutoCookerEnabledForPasta() && cooker && cooker->GetComponent<AutoCookerManager>()) {
+    // Only a cooked sauce restarts its pan; a burnt one leaves the cooker as it is.
+    AutoCookerManager* autoCooker = AutoCookerManager::instance();
+    if (autoCooker &&
+        Contains(name, "Ingredient1_Cooked" + std::to_string(KitchenManager::IngredientLevel(kRedSauce)))) {
+      autoCooker->ResetAfterPuttingOnRightPlace(kRedSaucePan);
+    } else if (autoCooker &&
+               Contains(name, "Ingredient5_Cooked" + std::to_string(KitchenManager::IngredientLevel(kWhiteSauce)) +
+                                  "_" + std::to_string(KitchenManager::ApplianceLevel(kWhiteSauce)))) {
+      autoCooker->ResetAfterPuttingOnRightPlace(kWhiteSaucePan);
+    }
+  }
+
+  RestoreScale(held);
+  LetGo();
+  EndBurntSauceLesson();
+}
+
+void Throw::EndBurntSauceLesson() {
+  auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>();
+  if (!tutorial || !tutorial->onBoardingPlaying() || !tutorial->burnedPastaFirstTime()) return;
+  tutorial->HideInGameOnBoarding(InGameBoardingIDs::dropSauceInDustbinMsg);
+  Global::set_isBurnedPastaOnBoardingDone(true);
+  tutorial->set_disableTimer(false);
+  tutorial->set_burnedPastaFirstTime(false);
+  tutorial->set_onBoardingPlaying(false);
+  // The level clock counts from startTime: moving it on leaves the lesson out.
+  if (CustomerHandler* customers = CustomerHandler::instance())
+    customers->startTime += engine::Time::time() - tutorial->timeBeforeOnBoarding();
+  if (!Global::IsFTUENonLinear_SauceBurntCompleted()) {
+    Global::set_IsFTUENonLinear_SauceBurntCompleted(true);
+    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
+      analytics->SendAnalyticsEvent(KitchenAnalyticsEvent::ftue_l1_nonLinear_sauce_burnt_completed);
+  }
+}
+
+void Throw::Topping(engine::GameObject* held) {
+  RemoveSprite(held);
+  CountDiscard();
+  auto* details = held->GetComponent<IngredientDetails>();
+  Deduct(details ? IngredientPrice(details->ID) : 0);
+  RestoreScale(held);
+  engine::Destroy(held);
+  LetGo();
+}
+
+void Throw::Drink() {
+  engine::GameObject* cup = k_.itemSelected.get();
+  if (!cup) return;
+  engine::GameObject* managerObject = ParentOf(ParentOf(cup));
+  auto* manager = managerObject ? managerObject->GetComponent<BeverageManager>() : nullptr;
+  if (auto* dispenser = cup->GetComponent<BeverageDispenser>(); manager && dispenser)
+    manager->ResetAfterRightDelivery(dispenser->ID);
+  cup->SetActive(true);
+  SetSpriteOn(cup, true);
+}
+
+void Throw::Appetizer() {
+  engine::GameObject* portion = k_.itemSelected.get();
+  if (!portion) return;
+  portion->SetActive(false);
+  if (auto* machines = engine::FindCurrentService<CompositionSideMachineLink>()) {
+    if (engine::GameObject* machine = ParentOf(ParentOf(portion))) machines->ResetAfterRightDelivery(machine);
+  }
+  SetSpriteOn(ParentOf(portion), true);
+}
+
+void Throw::TrayPiece(bool cheesecake) {
+  engine::GameObject* piece = k_.itemSelected.get();
+  if (!piece) return;
+  piece->SetActive(false);
+  if (engine::GameObject* trayObject = ParentOf(piece)) {
+    if (cheesecake) {
+      // The tray's reset also takes the piece off the saved stock.
+      if (auto* tray = trayObject->GetComponent<SpecialItem2>()) tray->ResetAfterRightDelivery();
+    } else if (auto* tray = trayObject->GetComponent<SpecialItem1>()) {
+      tray->ResetAfterRightDelivery();
+    }
+  }
+  SetSpriteOn(piece, true);
+}
+
+void Throw::ReleaseCopy(engine::GameObject* held) {
+  k_.itemSelected = nullptr;
+  k_.isItemSelected = false;
+  RestoreScale(held);
+  engine::Destroy(held);
+  LetGo();
+  k_.canMatchWithCustomers = false;
+}
+
+void Throw::PlateDish(engine::GameObject* held) {
+  engine::GameObject* plateItem = k_.itemSelected.get();
+  engine::GameObject* plate = ParentOf(plateItem);
+  plateItem->SetActive(true);
+  SetSpriteOn(plateItem, false);
+  SetSpriteOn(plate, true);
+  CountDiscard();
+  auto* record = plateItem->GetComponent<ProductManager>();
+  Deduct(record ? record->productPrice : 0);
+  if (auto* details = plate ? plate->GetComponent<PlateDetails>() : nullptr) details->ResetPlate();
+  if (record) record->Reset();
+  k_.itemSelected = nullptr;
+  k_.isItemSelected = false;
+  RestoreScale(held);
+  engine::Destroy(held);
+  LetGo();
+}
+
+}  // namespace
+
+void KitchenManager::HandleDustBin() {
+  if (engine::GameObject* held = selectedObject.get()) Throw(*this).Run(held);
+
+  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>())
+    achievements->CheckAchievements(KitchenCustomAchievement::discard10DishesIntoTheRecycleBinInOneLevel);
+  CheckGPAchievement(KitchenGPAchievement::discard10DishesIntoTheRecycleBinInOneLevel);
+}

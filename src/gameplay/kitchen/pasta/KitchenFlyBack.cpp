@@ -1,0 +1,528 @@
+// The pasta kitchen's fly-back: an item the release could not place flies in
+// a straight line back to where it was picked up, and its arrival ends the
+// return: a sauce goes back into its pan, auto-cooker pan or warmer slot, a
+// copy is destroyed and its source shown again, and a return sound plays. If
+// the player caught the item and dragged it during the flight, the arrival
+// decides the drop once more (its own twins of the release's plate and warmer
+// steps), except that it never sends the item on another flight.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+using Step = InGameBoardingIDs;
+
+constexpr int kRedSauce = 1;
+constexpr int kWhiteSauce = 5;
+constexpr int kLastRedPlate = 2;
+// The flight ends this close (world units, in x and y) to the return point;
+// the item is not snapped onto it.
+constexpr float kArrivalDistance = 0.5f;
+constexpr int kPanContentOrder = 4;
+constexpr int kPanSauceOrder = 5;
+
+bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+engine::GameObject* ChildAt(const engine::GameObject* parent, int index) {
+  if (parent == nullptr || index < 0 || index >= parent->transform()->childCount()) return nullptr;
+  return parent->transform()->GetChild(index)->gameObject();
+}
+engine::GameObject* ChildNamed(const engine::GameObject* parent, const std::string& name) {
+  if (parent == nullptr) return nullptr;
+  engine::Transform* child = parent->transform()->Find(name);
+  return child != nullptr ? child->gameObject() : nullptr;
+}
+engine::GameObject* ParentOf(const engine::GameObject* object) {
+  return object != nullptr ? object->parentObject() : nullptr;
+}
+void SetActive(engine::GameObject* object, bool on) {
+  if (object != nullptr) object->SetActive(on);
+}
+engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
+  return object != nullptr ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+void SetSpriteOn(const engine::GameObject* object) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(true);
+}
+void SetSortingOrder(const engine::GameObject* object, int order) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
+}
+void SetScaleXY(engine::Transform* transform, float x, float y) {
+  if (transform == nullptr) return;
+  transform->set_localScale({x, y, transform->localScale().z});
+}
+
+void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+bool TutorialPlaying() {
+  KitchenOnBoardingLink* tutorial = OnBoarding();
+  return tutorial != nullptr && tutorial->onBoardingPlaying();
+}
+void Show(Step step) {
+  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->DisplayInGameOnBoarding(step);
+}
+void Hide(Step step) {
+  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->HideInGameOnBoarding(step);
+}
+void ToggleDragHint() {
+  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->ToggleDragAnimation();
+}
+void BurntSauceHint() {
+  KitchenOnBoardingLink* tutorial = OnBoarding();
+  if (tutorial == nullptr || !tutorial->onBoardingPlaying() || !tutorial->burnedPastaFirstTime()) return;
+  Hide(Step::dropSauceInDustbinMsg);
+  Show(Step::sauceBurnedMsg);
+}
+
+int StoredIngredientPrice(int entry) {
+  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
+  const IngredientUpgrade* record = upgrades ? upgrades->ingredientUpgrade(Global::cityID, entry) : nullptr;
+  return record != nullptr ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
+}
+
+ProductManager* PlateRecord(const engine::Transform* plate) {
+  if (plate == nullptr || plate->childCount() == 0) return nullptr;
+  return plate->GetChild(0)->gameObject()->GetComponent<ProductManager>();
+}
+
+bool HasAutoCookerGrandparent(const engine::GameObject* item) {
+  engine::GameObject* grandparent = ParentOf(ParentOf(item));
+  return grandparent != nullptr && grandparent->GetComponent<AutoCookerManager>() != nullptr;
+}
+void RestartAutoCookerPan(int pan) {
+  if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->ResetAfterPuttingOnRightPlace(pan);
+}
+FryingPanDetails* PanOf(const engine::GameObject* item) {
+  engine::GameObject* parent = ParentOf(item);
+  return parent != nullptr ? parent->GetComponent<FryingPanDetails>() : nullptr;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the flight
+
+engine::Routine KitchenManager::TraverseBack() {
+  if (!selectedObject) co_return;
+  for (;;) {
+    engine::GameObject* held = selectedObject.get();
+    if (held == nullptr) co_return;  // the item was used up during the flight
+    engine::Transform* transform = held->transform();
+    const engine::Vector3 at = transform->position();
+    const float dx = destinationPos.x - at.x;
+    const float dy = destinationPos.y - at.y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    if (distance <= kArrivalDistance) {
+      OnMouseUpCustom1();
+      co_return;
+    }
+    const float step = Global::traverseBackSpeed * engine::Time::deltaTime();
+    if (step >= distance) {
+      transform->set_position({destinationPos.x, destinationPos.y, 0});
+    } else {
+      transform->set_position({at.x + dx / distance * step, at.y + dy / distance * step, 0});
+    }
+    co_yield engine::WaitForEndOfFrame{};
+  }
+}
+
+// ------------------------------------------------------------------ the arrival
+
+void KitchenManager::OnMouseUpCustom1() {
+  if (engine::GameObject* source = itemSelected.get(); source != nullptr && source->name() == "Item") {
+    source->SetActive(true);
+    SetSpriteOn(ParentOf(source));
+  }
+  ReleaseRestorePlateScales();
+  if (engine::Transform* callout = scaledObj.objTransform.get()) {
+    SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
+    scaledObj = ScaledDeliveryItems{};
+  }
+
+  FlyBackKind kind;
+  if (engine::GameObject* held = selectedObject.get()) {
+    if (held->GetComponent<ProductManager>() != nullptr) {
+      kind.is = FlyBackKind::Is::PlateDish;
+    } else if (auto* ingredient = held->GetComponent<IngredientDetails>()) {
+      kind = {FlyBackKind::Is::Ingredient, ingredient->ID};
+    } else if (auto* product = held->GetComponent<ProductDetails>()) {
+      kind = {FlyBackKind::Is::Product, product->ID};
+    }
+  }
+
+  // After the level, or under the result screen, the item stays where it landed.
+  if (Shown(resultScreenObject.get()) || !GameManager::canGoInside) return;
+
+  if (inputType == InputType::SelectAndPut) {
+    if (moved) {
+      if (!FlyBackRedrop()) return;
+    } else {
+      if (selectedObject) {
+        resetSelected1();
+        if (engine::GameObject* left = selectedObject.get()) engine::Destroy(left);
+        selectedObject = nullptr;
+      }
+      if (isItemSelected) {
+        isItemSelected = false;
+        canMatchWithCustomers = false;
+        if (engine::GameObject* source = itemSelected.get()) {
+          if (Contains(source->name(), "SpecialItem2")) {
+            // The piece goes back onto the first empty place of the tray; the
+            // count drops only when a piece is served or thrown away.
+            SpecialItem2* tray = SpecialItem2::instance();
+            const int k = std::max(0, Global::totalCakeSlices - Global::SI_2_Count());
+            if (tray != nullptr) {
+              const int shadows = static_cast<int>(tray->shadowObj.size());
+              if (k < shadows) SetActive(tray->shadowObj[static_cast<size_t>(k)].get(), true);
+              if (k < shadows - 1) SetActive(tray->shadowObj[static_cast<size_t>(k + 1)].get(), false);
+            }
+          }
+          ReleaseRestoreSource();
+          itemSelected = nullptr;
+        }
+      }
+      if (itemSelected) {
+        ReleaseRestoreSource();
+        itemSelected = nullptr;
+        isItemSelected = false;
+      }
+      canMatchWithCustomers = false;
+    }
+  }
+  FlyBackTail(kind);
+}
+
+void KitchenManager::FlyBackTail(FlyBackKind kind) {
+  moved = false;
+  matched = false;
+  if (Global::SI_2_Count() < 1) {
+    if (engine::GameObject* refill = refillSpecialItem2.get()) {
+      const bool wasHidden = !refill->activeSelf();
+      refill->SetActive(true);
+      if (wasHidden) {
+        if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
+      }
+    }
+    if (SpecialItem2* tray = SpecialItem2::instance(); tray != nullptr && !tray->shadowObj.empty())
+      SetActive(tray->shadowObj[0].get(), false);
+  }
+
+  // A throw into the dust bin clears wrongDelivery: a thrown item makes no
+  // return sound.
+  if (wrongDelivery) {
+    switch (kind.is) {
+      case FlyBackKind::Is::PlateDish:
+        PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+        break;
+      case FlyBackKind::Is::Product:
+        if (kind.id == 8 || kind.id == 9)
+          PlaySfx(SoundState::SFX_SIDE_BEVERAGE_DELIVERY);
+        else if (kind.id == 4)
+          PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+        else if (kind.id == 7)
+          PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
+        else if (kind.id == 10 || kind.id == 11)
+          PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+        break;
+      case FlyBackKind::Is::Ingredient:
+        if (kind.id == 2 || kind.id == 3 || kind.id == 6) PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+        break;
+      case FlyBackKind::Is::None:
+        break;
+    }
+  }
+  EnablePlateParticle();
+  wrongDelivery = true;
+}
+
+// ------------------------------------------------------------------ a drop during the flight
+
+bool KitchenManager::FlyBackRedrop() {
+  engine::GameObject* target = ReleaseDropTarget();
+  if (target == nullptr) return true;
+  const std::string name = target->name();
+  if (name == "BG Overlay") return false;
+
+  if (Contains(name, "Plate")) {
+    if (!selectedObject) return true;
+    if (isItemSelected) {
+      ReleaseRestoreSource();
+      itemSelected = nullptr;
+      isItemSelected = false;
+      if (engine::GameObject* copy = selectedObject.get()) {
+        SetScaleXY(copy->transform(), scaleX, scaleY);
+        engine::Destroy(copy);
+      }
+      ReleaseLetGo();
+      ReleaseReadyItemTutorial(/*coffeeFirst=*/true);
+    } else {
+      PutSelectedToTarget1(target->transform());
+    }
+  } else if (Contains(name, "Customer")) {
+    auto* customer = target->GetComponent<MoveCustomer>();
+    // Unlike the release, a sauce reaching a customer is offered too (a
+    // customer never orders one, so it is refused).
+    if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers && itemSelected)
+      CheckProduct(target->transform(), itemSelected->transform(), -1);
+    canMatchWithCustomers = false;
+    if (matched) {
+      ResetCustomerOrderScale();
+      for (auto& place : scaleCustomers)
+        if (engine::Transform* figure = place.customerobj.get())
+          figure->set_localScale({place.originalScaleX, place.originalScaleY, 1});
+      customerScaledObj = nullptr;
+    } else {
+      if (isItemSelected) ReleaseRestoreSource();
+      isItemSelected = false;
+      if (selectedObject) resetSelected1();
+    }
+    matched = false;
+  } else if (Contains(name, "Storage")) {
+    FlyBackParkInFoodWarmer(target);
+  } else if (Contains(name, "DustBin")) {
+    HandleDustBin();
+  } else {
+    // The copy is destroyed below; its source must not stay hidden.
+    if (isItemSelected) {
+      ReleaseRestoreSource();
+      itemSelected = nullptr;
+    }
+    isItemSelected = false;
+    if (selectedObject) resetSelected1();
+  }
+  return true;
+}
+
+void KitchenManager::FlyBackParkInFoodWarmer(engine::GameObject* slot) {
+  engine::GameObject* held = selectedObject.get();
+  auto giveBackAndDestroy = [this] {
+    if (isItemSelected) {
+      isItemSelected = false;
+      canMatchWithCustomers = false;
+      ReleaseRestoreSource();
+      itemSelected = nullptr;
+    }
+    if (engine::GameObject* copy = selectedObject.get()) {
+      SetScaleXY(copy->transform(), scaleX, scaleY);
+      engine::Destroy(copy);
+      ReleaseLetGo();
+    }
+  };
+  if (held == nullptr || Contains(held->name(), "Item")) {
+    giveBackAndDestroy();
+    return;
+  }
+  const std::string name = held->name();
+  if (IsReleaseBurntSauce(name)) {
+    held->transform()->set_position(itemPos);
+    ReleaseLetGo();
+    return;
+  }
+  if (!IsReleaseCookedSauce(name)) {
+    giveBackAndDestroy();
+    return;
+  }
+
+  const bool red = name == ReleaseRedSauceName();
+  engine::GameObject* source = ParentOf(held);
+  FryingPanDetails* pan = PanOf(held);
+  auto* slotCollider = slot->GetComponent<engine::Collider>();
+  if (slotCollider != nullptr) slotCollider->set_enabled(false);
+  if (engine::GameObject* parked = ChildAt(slot, 0)) {
+    parked->SetActive(true);
+    parked->set_name(name);
+    if (auto* details = parked->GetComponent<IngredientDetails>()) {
+      const int entry = red ? kRedSauce : kWhiteSauce;
+      details->ID = entry;
+      details->price = StoredIngredientPrice(entry);
+      details->XP = Ingredients::XPFor(entry);
+    }
+    if (auto* sprite = SpriteOf(parked)) {
+      auto* heldSprite = SpriteOf(held);
+      sprite->set_sprite(heldSprite ? heldSprite->sprite() : nullptr);
+    }
+  }
+  PlaySfx(SoundState::SFX_HOT_PLATE);
+
+  if (pan != nullptr) {
+    pan->ResetAfterPuttingInRightPlace();
+  } else if (source != nullptr && Contains(source->name(), "Storage")) {
+    // The slot the sauce came from is empty now. Leaving it marked as taken
+    // would lose that slot for the rest of the level (collider off, its item
+    // hidden, still named as a sauce).
+    ReleaseFreeWarmerSlot(held);
+  }
+  const bool fromAutoCooker = HasAutoCookerGrandparent(held);
+  if (!fromAutoCooker) held->transform()->set_position(itemPos);
+  if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+  SetScaleXY(held->transform(), scaleX, scaleY);
+  held->SetActive(false);
+  doScale = true;
+  scaleX = 0;
+  scaleY = 0;
+  if (Global::isAutoCookerEnabledForPasta() && fromAutoCooker) {
+    if (Contains(name, "Ingredient1_Cooked"))
+      RestartAutoCookerPan(0);
+    else if (Contains(name, "Ingredient5_Cooked"))
+      RestartAutoCookerPan(1);
+  }
+  selectedObject = nullptr;
+}
+
+void KitchenManager::PutSelectedToTarget1(engine::Transform* t) {
+  engine::GameObject* held = selectedObject.get();
+  ProductManager* plate = PlateRecord(t);
+  if (held == nullptr || plate == nullptr) return;
+  const std::string name = held->name();
+
+  if (auto* ingredient = held->GetComponent<IngredientDetails>()) plate->SetPlateItems(ingredient->ID);
+  if (engine::GameObject* source = itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(ParentOf(source));
+    } else {
+      SetSpriteOn(source);
+    }
+    itemSelected = nullptr;
+    canMatchWithCustomers = false;
+    moved = false;
+    isItemSelected = false;
+  }
+
+  if (!plate->matched) {
+    if (IsReleaseBurntSauce(name)) {
+      SetScaleXY(held->transform(), scaleX, scaleY);
+      held->transform()->set_position(itemPos);
+      ReleaseLetGo();
+      BurntSauceHint();
+    } else {
+      resetSelected1();
+    }
+    return;
+  }
+
+  if (IsReleaseCookedSauce(name)) {
+    const bool red = name == ReleaseRedSauceName();
+    auto* slot = t->GetComponent<PlateDetails>();
+    const int p = slot != nullptr ? slot->ID : 0;
+    const bool wrongLine = (red && p > kLastRedPlate) || (!red && p <= kLastRedPlate);
+    FryingPanDetails* pan = PanOf(held);
+    if (wrongLine) {
+      // The other line's plate: the sauce goes home as from any other wrong
+      // place. Left where it was dropped, a pan's sauce would make the spot
+      // over that plate its home for good (and a stale shouldMove would send
+      // the next item on a flight).
+      resetSelected1();
+    } else if (pan == nullptr) {
+      if (HasAutoCookerGrandparent(held)) {
+        RestartAutoCookerPan(red ? 0 : 1);
+      } else {
+        ReleaseFreeWarmerSlot(held);
+        held->SetActive(false);
+        held->transform()->set_position(itemPos);
+      }
+      if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+      ReleaseLetGo();
+    } else {
+      pan->ResetAfterPuttingInRightPlace();
+      held->transform()->set_position(itemPos);
+      if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+      ReleaseLetGo();
+      PlaySfx(SoundState::SFX_HOT_PLATE);
+      if (red) {
+        KitchenOnBoardingLink* tutorial = OnBoarding();
+        if (TutorialPlaying() && tutorial->orderedPastaFirstTime()) {
+          Hide(Step::pourRedSauceHereMsg);
+          ToggleDragHint();
+          Show(Step::pastaReadyToServeMsg);
+        }
+      } else if (TutorialPlaying() && OnBoarding()->currentBoardingID() == Step::pourWhiteSauceHere) {
+        Hide(Step::pourWhiteSauceHere);
+        ToggleDragHint();
+        if (Global::isFoodWarmerUnlocked()) {
+          isWhiteSauceOnBoardingPart1Done = true;
+          Show(Step::tapOnWhiteSauceAgain);
+        } else {
+          OnFinishWhitePastaOnBoarding();
+        }
+      }
+    }
+  } else if (!IsReleaseBurntSauce(name)) {
+    // A topping (the plate has taken it) or a copy: used up.
+    SetScaleXY(held->transform(), scaleX, scaleY);
+    engine::Destroy(held);
+    ReleaseLetGo();
+  }
+  // A burnt sauce on a plate that holds a dish stays in the hand.
+  plate->matched = false;
+}
+
+void KitchenManager::resetSelected1() {
+  engine::GameObject* held = selectedObject.get();
+  if (held == nullptr) return;
+  if (IsReleaseSauce(held->name())) {
+    auto restoreOrders = [held] {
+      SetSortingOrder(held, kPanContentOrder);
+      engine::GameObject* layer = ChildNamed(held, "RedSauce");
+      SetSortingOrder(layer != nullptr ? layer : ChildNamed(held, "WhiteSauce"), kPanSauceOrder);
+    };
+    engine::GameObject* parent = ParentOf(held);
+    if (FryingPanDetails* pan = PanOf(held)) {
+      pan->ResetAfterPuttingInWrongPlace();
+      restoreOrders();
+      if (TutorialPlaying()) {
+        KitchenOnBoardingLink* tutorial = OnBoarding();
+        const Step step = tutorial->currentBoardingID();
+        if (step == Step::pourRedSauceHereMsg && tutorial->orderedPastaFirstTime()) {
+          Show(Step::tapNPourRedSauceMsg);
+          Hide(Step::pourRedSauceHereMsg);
+        } else if (step == Step::pourWhiteSauceHere) {
+          Show(Step::whiteSauceIsReady);
+          Hide(Step::pourWhiteSauceHere);
+        } else if (step == Step::foodWarmerIntro) {
+          Show(Step::savedByFoodWarmer);
+          Hide(Step::foodWarmerIntro);
+        }
+      }
+    } else if (engine::GameObject* grandparent = ParentOf(parent);
+               grandparent != nullptr && grandparent->name() == "AutoCooker") {
+      restoreOrders();
+    }
+    held->transform()->set_position(itemPos);
+    ReleaseLetGo();
+    PlaySfx(SoundState::SFX_HOT_PLATE);
+    BurntSauceHint();
+    return;
+  }
+  SetScaleXY(held->transform(), scaleX, scaleY);
+  engine::Destroy(held);
+  ReleaseLetGo();
+  ReleaseRestorePlateScales();
+  ReleaseReadyItemTutorial(/*coffeeFirst=*/false);
+}

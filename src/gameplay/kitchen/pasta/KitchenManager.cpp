@@ -1,0 +1,526 @@
+// The pasta kitchen's life cycle: the single instance, the per-frame hook,
+// item unlocking by level, the set-up of the stations for the bought levels,
+// the main drink's start, the particle and dust-bin switches, and the links
+// through which the level screen, the result hand-over, the customers and
+// the trays reach the live kitchen.
+
+#include <string>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/TraysLinks.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+// The links of other features that name "the current street's kitchen",
+// answered by the live pasta kitchen. Held weakly: once the kitchen is gone
+// every call is skipped.
+class PastaKitchenServices : public InGameKitchenLink,
+                             public LevelStreetKitchenLink,
+                             public CustomerKitchensLink,
+                             public TraysKitchenLink {
+ public:
+  explicit PastaKitchenServices(KitchenManager* kitchen) : kitchen_(kitchen) {}
+
+  // --- InGameKitchenLink
+  void StartPreparingMainBeverage() override {
+    if (auto* k = kitchen_.get()) k->StartPreparingMainBeverage();
+  }
+  void EnableDustBinCollider() override {
+    if (auto* k = kitchen_.get()) k->EnableDustBinCollider();
+  }
+  void DisableDustBinCollider() override {
+    if (auto* k = kitchen_.get()) k->DisableDustBinCollider();
+  }
+
+  // --- LevelStreetKitchenLink
+  void DisableAllParticles() override {
+    if (auto* k = kitchen_.get()) k->DisableAllParticles();
+  }
+  void ResetProgress() override {
+    if (auto* k = kitchen_.get()) k->ResetProgress();
+  }
+
+  // --- CustomerKitchensLink: only the pasta kitchen's entries are answered;
+  // no other street kitchen is in a pasta scene.
+  void ResetCustomerOrderScale(StreetKitchen kitchen, int customerNumber) override {
+    auto* k = kitchen_.get();
+    if (!k || kitchen != StreetKitchen::KitchenManager) return;
+    if (customerNumber == kAllCustomers)
+      k->ResetCustomerOrderScale();
+    else
+      k->ResetCustomerOrderScale(customerNumber);
+  }
+  engine::GameObject* dustbin(StreetKitchen kitchen) override {
+    auto* k = kitchen_.get();
+    if (!k || kitchen != StreetKitchen::KitchenManager) return nullptr;
+    return k->dustbin.get();
+  }
+
+  // --- TraysKitchenLink
+  engine::GameObject* itemSelected() override {
+    auto* k = kitchen_.get();
+    return k ? k->itemSelected.get() : nullptr;
+  }
+
+ private:
+  engine::Ref<KitchenManager> kitchen_;
+};
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+template <class T>
+T* At(const std::vector<Ref<T>>& list, int i) {
+  if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<size_t>(i)].get();
+}
+
+engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int i) {
+  if (i < 0 || i >= static_cast<int>(table.size())) return nullptr;
+  return table[static_cast<size_t>(i)];
+}
+
+void Show(GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+void SetSprite(GameObject* go, const engine::SpritePtr& sprite) {
+  if (!go) return;
+  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_sprite(sprite);
+}
+
+void Tint(GameObject* go, engine::Color color) {
+  if (!go) return;
+  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_color(color);
+}
+
+GameObject* ChildAt(GameObject* go, int i) {
+  if (!go || i < 0 || i >= go->transform()->childCount()) return nullptr;
+  return go->transform()->GetChild(i)->gameObject();
+}
+
+GameObject* ChildNamed(GameObject* go, const char* name) {
+  if (!go) return nullptr;
+  engine::Transform* t = go->transform()->Find(name);
+  return t ? t->gameObject() : nullptr;
+}
+
+KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
+KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+
+const IngredientUpgrade* IngredientRow(int entry) {
+  auto* link = Upgrades();
+  return link ? link->ingredientUpgrade(KitchenManager::kStreet, entry) : nullptr;
+}
+const ApplianceUpgrade* ApplianceRow(int entry) {
+  auto* link = Upgrades();
+  return link ? link->applianceUpgrade(KitchenManager::kStreet, entry) : nullptr;
+}
+const ProductUpgrade* ProductRow(int entry) {
+  auto* link = Upgrades();
+  return link ? link->productUpgrade(KitchenManager::kStreet, entry) : nullptr;
+}
+
+int IngredientUnlockLevel(int entry) {
+  const IngredientUpgrade* row = IngredientRow(entry);
+  return row ? row->unlockLevel : 0;
+}
+int ApplianceUnlockLevel(int entry) {
+  const ApplianceUpgrade* row = ApplianceRow(entry);
+  return row ? row->unlockLevel : 0;
+}
+int ProductUnlockLevel(int entry) {
+  const ProductUpgrade* row = ProductRow(entry);
+  return row ? row->unlockLevel : 0;
+}
+
+// The auto-cooker keeps the levels the player bought, whatever the mode.
+int BoughtIngredientLevel(int entry) {
+  const IngredientUpgrade* row = IngredientRow(entry);
+  return row ? row->upgradeLevel : 0;
+}
+int BoughtApplianceLevel(int entry) {
+  const ApplianceUpgrade* row = ApplianceRow(entry);
+  return row ? row->upgradeLevel : 0;
+}
+
+void AddUnlockedItems(int count) { Global::set_totalNumberOfItemsUnlocked(Global::totalNumberOfItemsUnlocked() + count); }
+
+// The dish layers of a plate: walks the children of its "Item" child with a
+// running level that starts at 0 and is taken from the base's ingredient.
+struct LayerLooks {
+  int base = 0;                                        // the base's ingredient id (0 red, 4 white)
+  const std::vector<engine::SpritePtr>* baseSprites;   // by the running level
+  const std::vector<engine::SpritePtr>* sauceSprites;  // by the running level
+  int sauce = 1;
+  // Toppings drawn with element 0 of their table.
+  std::vector<std::pair<int, const std::vector<engine::SpritePtr>*>> toppings;
+};
+
+void DressPlate(engine::Transform* plate, const LayerLooks& looks) {
+  if (!plate) return;
+  Tint(plate->gameObject(), engine::Color::white());
+  GameObject* item = ChildNamed(plate->gameObject(), "Item");
+  if (!item) return;
+  int running = 0;
+  for (int c = 0; c < item->transform()->childCount(); ++c) {
+    GameObject* layer = item->transform()->GetChild(c)->gameObject();
+    auto* details = layer->GetComponent<IngredientDetails>();
+    if (!details) continue;
+    const int id = details->ID;
+    if (id == looks.base) {
+      running = KitchenManager::IngredientLevel(looks.base);
+      SetSprite(layer, SpriteAt(*looks.baseSprites, running));
+    } else if (id == looks.sauce) {
+      SetSprite(layer, SpriteAt(*looks.sauceSprites, running));
+    } else {
+      for (const auto& [topping, table] : looks.toppings)
+        if (id == topping) SetSprite(layer, SpriteAt(*table, 0));
+    }
+  }
+}
+
+void DressPan(engine::Transform* pan, const std::vector<engine::SpritePtr>& bodies, int bodyLevel, const char* layerName,
+              const std::vector<engine::SpritePtr>& sauces, int sauceLevel) {
+  if (!pan) return;
+  GameObject* go = pan->gameObject();
+  go->SetActive(true);
+  const engine::SpritePtr body = SpriteAt(bodies, bodyLevel);
+  SetSprite(go, body);
+  GameObject* content = ChildAt(go, 0);
+  SetSprite(content, body);
+  SetSprite(ChildNamed(content, layerName), SpriteAt(sauces, sauceLevel));
+}
+
+}  // namespace
+
+// --- Levels ----------------------------------------------------------------------
+
+int KitchenManager::IngredientLevel(int entry) {
+  if (Global::isSuperChefGameMode) return 3;
+  return BoughtIngredientLevel(entry);
+}
+
+int KitchenManager::ApplianceLevel(int entry) {
+  if (Global::isSuperChefGameMode) return 3;
+  return BoughtApplianceLevel(entry);
+}
+
+int KitchenManager::ProductLevel(int entry) {
+  if (Global::isSuperChefGameMode) return 3;
+  const ProductUpgrade* row = ProductRow(entry);
+  return row ? row->upgradeLevel : 0;
+}
+
+int KitchenManager::ApplianceCapacity(int entry) {
+  const ApplianceUpgrade* row = ApplianceRow(entry);
+  return row ? ValueAtLevel(row->capacity, ApplianceLevel(entry)) : 0;
+}
+
+// --- Life cycle --------------------------------------------------------------------
+
+void KitchenManager::Awake() {
+  if (_instance && _instance.get() != this) {
+    // A second kitchen in the scene: the first one stays.
+    engine::Destroy(gameObject());
+    return;
+  }
+  _instance = this;
+
+  if (Global::isAutoCookerEnabledForPasta()) {
+    if (fryingPanParentObj) fryingPanParentObj->gameObject()->SetActive(false);
+    for (auto& sauce : ingredientSauce) Show(sauce.get(), false);
+    Show(autoCooker.get(), true);
+  } else if (fryingPanParentObj) {
+    fryingPanParentObj->gameObject()->SetActive(true);
+  }
+  Global::isTapped = false;
+
+  TouchKitchens::Register(kStreet, this);
+  InstallServices();
+}
+
+void KitchenManager::OnDestroy() {
+  if (_instance.get() != this) return;
+  _instance = nullptr;
+  TouchKitchens::Unregister(kStreet, this);
+  RemoveServices();
+}
+
+void KitchenManager::OnApplicationQuit() { _instance = nullptr; }
+
+void KitchenManager::OnEnable() {
+  if (_instance.get() != this) return;  // a duplicate on its way out
+  MenuSystem::OnUpdate.Add(engine::Delegate<>::Bind(this, &KitchenManager::KitchenManagerUpdate));
+}
+
+void KitchenManager::OnDisable() {
+  MenuSystem::OnUpdate.Remove(engine::Delegate<>::Bind(this, &KitchenManager::KitchenManagerUpdate));
+}
+
+void KitchenManager::Start() {
+  if (_instance.get() != this) return;
+  PlayerExperience::SetHUDValue();
+  MenuSystem* host = MenuSystem::instance();
+  if (!host || host->currentStateID != StateID::InGameState) return;  // the street shown behind a menu
+  CheckForItemUnlocking(Global::levelNumber);
+  StartGameplay();
+}
+
+void KitchenManager::InstallServices() {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  if (!e) return;
+  services_ = std::make_shared<PastaKitchenServices>(this);
+  e->SetService<InGameKitchenLink>(std::shared_ptr<InGameKitchenLink>(services_, services_.get()));
+  e->SetService<LevelStreetKitchenLink>(std::shared_ptr<LevelStreetKitchenLink>(services_, services_.get()));
+  e->SetService<CustomerKitchensLink>(std::shared_ptr<CustomerKitchensLink>(services_, services_.get()));
+  e->SetService<TraysKitchenLink>(std::shared_ptr<TraysKitchenLink>(services_, services_.get()));
+}
+
+void KitchenManager::RemoveServices() {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  if (!e || !services_) return;
+  // Only our own entries: a later kitchen may have replaced them already.
+  PastaKitchenServices* ours = services_.get();
+  if (e->FindService<InGameKitchenLink>() == static_cast<InGameKitchenLink*>(ours)) e->RemoveService<InGameKitchenLink>();
+  if (e->FindService<LevelStreetKitchenLink>() == static_cast<LevelStreetKitchenLink*>(ours))
+    e->RemoveService<LevelStreetKitchenLink>();
+  if (e->FindService<CustomerKitchensLink>() == static_cast<CustomerKitchensLink*>(ours))
+    e->RemoveService<CustomerKitchensLink>();
+  if (e->FindService<TraysKitchenLink>() == static_cast<TraysKitchenLink*>(ours)) e->RemoveService<TraysKitchenLink>();
+  services_.reset();
+}
+
+void KitchenManager::ResetForTests() { _instance = nullptr; }
+
+// --- Unlocking ---------------------------------------------------------------------
+
+void KitchenManager::CheckForItemUnlocking(int levelNo) {
+  if (levelNo >= ProductUnlockLevel(1) && !Global::isAppetizerUnlocked()) {
+    Global::set_isAppetizerUnlocked(true);
+    AddUnlockedItems(2);
+  }
+  if (levelNo >= IngredientUnlockLevel(4) && Global::WhiteSaucePastaUnlocked() == 0) {
+    Global::set_WhiteSaucePastaUnlocked(1);
+    AddUnlockedItems(2);
+  }
+  if (levelNo >= IngredientUnlockLevel(6) && !Global::isBasilUnlocked()) {
+    Global::set_isBasilUnlocked(true);
+    AddUnlockedItems(1);
+  }
+
+  Show(At(ingredients0, IngredientLevel(0)), true);
+  Show(At(ingredients1_Raw, IngredientLevel(1)), true);
+  if (Global::WhiteSaucePastaUnlocked() != 0) {
+    Show(At(ingredients4, IngredientLevel(4)), true);
+    Show(At(ingredients5_Raw, IngredientLevel(5)), true);
+  }
+
+  if (levelNo >= ApplianceUnlockLevel(6) && !Global::isFoodWarmerUnlocked()) {
+    Global::set_isFoodWarmerUnlocked(true);
+    AddUnlockedItems(1);
+  }
+  if (Global::isFoodWarmerUnlocked()) {
+    const int slots = ApplianceCapacity(6);
+    for (int i = 0; i < slots && i < static_cast<int>(storage.size()); ++i)
+      if (storage[static_cast<size_t>(i)]) storage[static_cast<size_t>(i)]->gameObject()->SetActive(true);
+    if (foodWarmerSpriteRendrer && slots > 0) foodWarmerSpriteRendrer->set_sprite(SpriteAt(foodWarmerSprites, slots - 1));
+  }
+
+  if (Global::isAppetizerUnlocked()) {
+    Show(At(appetizerRaw, ProductLevel(1)), true);
+    const int usable = ApplianceCapacity(3);
+    for (auto& plate : appetizerPlates) {
+      if (!plate) continue;
+      plate->SetActive(true);
+      if (auto* r = plate->GetComponent<engine::SpriteRenderer>()) {
+        r->set_enabled(true);
+        r->set_color(engine::Color(1, 1, 1, 100.0f / 255.0f));
+      }
+      Show(ChildAt(plate.get(), 0), true);
+    }
+    for (int i = 0; i < usable && i < static_cast<int>(appetizerPlates.size()); ++i) {
+      GameObject* plate = At(appetizerPlates, i);
+      Tint(plate, engine::Color::white());
+      Show(ChildAt(plate, 0), false);
+    }
+  }
+
+  if (levelNo >= IngredientUnlockLevel(2) && Global::Ingredient2Unlocked() != 1) {
+    Global::set_Ingredient2Unlocked(1);
+    AddUnlockedItems(1);
+  }
+  if (levelNo >= IngredientUnlockLevel(3) && Global::Ingredient3Unlocked() != 1) {
+    Global::set_Ingredient3Unlocked(1);
+    AddUnlockedItems(1);
+  }
+  if (levelNo >= ProductUnlockLevel(5) && Global::IsSpecialItem_2_Unlocked() != 1) {
+    Global::set_IsSpecialItem_2_Unlocked(1);
+    AddUnlockedItems(1);
+  }
+}
+
+// --- Start of play --------------------------------------------------------------------
+
+void KitchenManager::StartGameplay() {
+  PlayerExperience::CalculatePlayerExperience();
+
+  // Red-pasta plates.
+  const LayerLooks red{0, &redSauceBoiledPasta, &redSauce, 1, {{2, &cheese}, {3, &olive}}};
+  const int redPlates = ApplianceCapacity(0);
+  for (int i = 0; i < redPlates && i < static_cast<int>(slab.size()); ++i) {
+    Show(At(slabLock, i), false);
+    DressPlate(slab[static_cast<size_t>(i)].get(), red);
+  }
+  // White-pasta plates: the capacity is one past the last white plate's index.
+  if (Global::WhiteSaucePastaUnlocked() != 0) {
+    const LayerLooks white{4, &whiteSauceBoiledPasta, &whiteSauce, 5, {{6, &tomato}}};
+    const int end = ApplianceCapacity(4);
+    for (int i = 3; i < end && i < static_cast<int>(slab.size()); ++i) {
+      Show(At(slabLock, i), false);
+      DressPlate(slab[static_cast<size_t>(i)].get(), white);
+    }
+  }
+
+  // Pans.
+  if (Global::isAutoCookerEnabledForPasta()) {
+    if (AutoCookerManager* cooker = AutoCookerManager::instance()) {
+      GameObject* redPan = cooker->autoCookerPan.redSaucePan.get();
+      GameObject* whitePan = cooker->autoCookerPan.whiteSaucePan.get();
+      SetSprite(redPan, SpriteAt(redSaucePan, BoughtApplianceLevel(1)));
+      SetSprite(whitePan, SpriteAt(whiteSaucePan, BoughtApplianceLevel(5)));
+      SetSprite(ChildNamed(ChildAt(redPan, 0), "RedSauce"), SpriteAt(redSauceCooked, BoughtIngredientLevel(1)));
+      SetSprite(ChildNamed(ChildAt(whitePan, 0), "WhiteSauce"), SpriteAt(whiteSauceCooked, BoughtIngredientLevel(5)));
+    }
+  } else {
+    const int redPans = ApplianceCapacity(1);
+    for (int i = 0; i < redPans && i < static_cast<int>(fryingPan.size()); ++i)
+      DressPan(fryingPan[static_cast<size_t>(i)].get(), redSaucePan, ApplianceLevel(1), "RedSauce", redSauceRaw,
+               IngredientLevel(1));
+    if (Global::WhiteSaucePastaUnlocked() != 0) {
+      const int end = ApplianceCapacity(5);
+      for (int i = 4; i < end && i < static_cast<int>(fryingPan.size()); ++i)
+        DressPan(fryingPan[static_cast<size_t>(i)].get(), whiteSaucePan, ApplianceLevel(5), "WhiteSauce",
+                 whiteSauceRaw, IngredientLevel(5));
+    }
+  }
+
+  // Main-drink dispensers.
+  if (BeverageManager* drinks = BeverageManager::instance()) {
+    const int dispensers = ApplianceCapacity(2);
+    for (int i = 0; i < dispensers && i < static_cast<int>(drinks->colaDispencer.size()); ++i) drinks->ShowDispenser(i);
+  }
+
+  // Toppings.
+  auto showChunk = [](const auto& chunks, int level) {
+    if (level < 0 || level >= static_cast<int>(chunks.size())) return;
+    for (auto& piece : chunks[static_cast<size_t>(level)].obj) Show(piece.get(), true);
+  };
+  if (Global::Ingredient2Unlocked() != 0) showChunk(sandwichCheeseChunk, IngredientLevel(2));
+  if (Global::Ingredient3Unlocked() != 0) showChunk(sandwichLettuceChunk, IngredientLevel(3));
+  if (Global::isBasilUnlocked()) showChunk(pastaBasilChunk, IngredientLevel(6));
+
+  // The cheesecake is not sold in super-chef levels.
+  if (Global::isSuperChefGameMode) {
+    if (SpecialItem2* tray = SpecialItem2::instance())
+      if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
+  }
+
+  // Whole pixels, as the game divides them.
+  const int height = engine::Screen::height();
+  offsetY = static_cast<float>(Global::isTablet ? height * 7 / 200 : height * 7 / 100);
+}
+
+// --- Per frame ---------------------------------------------------------------------------
+
+void KitchenManager::KitchenManagerUpdate() {
+  if (!selectedObject || !doScale) return;
+  doScale = false;
+  GameObject* held = selectedObject.get();
+  engine::Transform* t = held->transform();
+  if (held->name() == "Appetizer") {
+    t->set_localScale({1.2f, 1.2f, 1.0f});
+    return;
+  }
+  if (held->name().find("Ingredient1" + std::to_string(IngredientLevel(1))) != std::string::npos) return;
+  engine::Vector3 s = t->localScale();
+  t->set_localScale({s.x * 1.5f, s.y * 1.5f, s.z});
+}
+
+// --- Drinks, particles, dust bin ------------------------------------------------------------
+
+void KitchenManager::StartPreparingMainBeverage() {
+  BeverageManager* drinks = BeverageManager::instance();
+  if (!drinks) return;
+  for (int i = 0; i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
+    BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get();
+    engine::Transform* machine = cup ? cup->transform()->parent() : nullptr;
+    if (!machine || !machine->gameObject()->activeSelf()) continue;
+    if (engine::ParticleSystem* drop = At(drinks->colaDrop, i)) drop->gameObject()->SetActive(true);
+    drinks->StartNow(i);
+  }
+}
+
+engine::Routine KitchenManager::StopParticle(int id) {
+  co_yield engine::WaitForSeconds(1.0f);
+  if (engine::ParticleSystem* effect = At(pastaReadyParticleObject, id)) {
+    effect->Stop(true);
+    effect->gameObject()->SetActive(false);
+  }
+}
+
+void KitchenManager::DisableAllParticles() {
+  for (auto& glow : plateParticleObject) Show(glow.get(), false);
+  for (auto& glow : storageParticle) Show(glow.get(), false);
+  if (BeverageManager* drinks = BeverageManager::instance())
+    for (auto& steam : drinks->steamParticle)
+      if (steam) steam->gameObject()->SetActive(false);
+}
+
+void KitchenManager::EnableDustBinCollider() {
+  if (!dustbin) return;
+  if (auto* box = dustbin->GetComponent<engine::BoxCollider>()) box->set_enabled(true);
+}
+
+void KitchenManager::DisableDustBinCollider() {
+  if (!dustbin) return;
+  if (auto* box = dustbin->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
+}
+
+void KitchenManager::OnFinishWhitePastaOnBoarding() {
+  KitchenOnBoardingLink* lesson = OnBoarding();
+  if (lesson) {
+    constexpr size_t kWhitePastaStepObject = 73;
+    std::vector<GameObject*> objects = lesson->inGameOnBoardingObjs();
+    if (objects.size() > kWhitePastaStepObject && engine::IsAlive(objects[kWhitePastaStepObject]))
+      if (engine::Transform* parent = objects[kWhitePastaStepObject]->transform()->parent())
+        parent->gameObject()->SetActive(false);
+    lesson->set_onBoardingPlaying(false);
+  }
+  Global::set_isWhitePastaOnBoardingDone(true);
+  if (lesson) lesson->set_disableTimer(false);
+  // The time the lesson held the game does not count against the level clock.
+  // Without the tutorial there is no held time to give back.
+  CustomerHandler* customers = CustomerHandler::instance();
+  if (customers && lesson) customers->startTime = engine::Time::time() - lesson->timeBeforeOnBoarding() - 2.0f;
+  EnableDustBinCollider();
+}

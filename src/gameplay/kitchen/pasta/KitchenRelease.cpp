@@ -1,0 +1,749 @@
+// The pasta kitchen's release: when a touch ends, the name of what lies under
+// the dropped item decides what becomes of the item in the hand. A sauce is
+// poured onto a plate of its line or parked in the food warmer, a topping
+// joins a plate that takes it, a ready product goes to a customer (the
+// serve), anything goes into the dust bin, and whatever finds no place flies
+// back home (KitchenFlyBack.cpp). Also here: the plate checks the missions
+// read, the ready particles, and the customers' order callouts put back to
+// their normal size.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+using Step = InGameBoardingIDs;
+
+// Catalogue entries of the pasta street read here.
+constexpr int kRedSauce = 1;
+constexpr int kWhiteSauce = 5;
+constexpr int kWhitePans = 5;
+constexpr int kCheesecake = 5;
+// Plates with PlateDetails.ID up to this one are the red line; the rest white.
+constexpr int kLastRedPlate = 2;
+// The release ray runs from depth -5 to the counter's plane at depth 0.
+constexpr float kDropRayLength = 5.0f;
+// Drawing orders of a pan's content and of the sauce layer in it, and of a
+// parked item and its sauce layer in the food warmer.
+constexpr int kPanContentOrder = 4;
+constexpr int kPanSauceOrder = 5;
+constexpr int kParkedOrder = 8;
+constexpr int kParkedSauceOrder = 9;
+// Callout scales of the drinks that have no entry of their own in
+// deliveryItemOrignalScale.
+constexpr float kCoffeeCalloutScale = 0.6f;
+constexpr float kSideDrinkCalloutScale = 0.75f;
+constexpr int kMainBeverage = 4;  // Products::MainBeverage
+// A slot item taken out of the food warmer is renamed to this.
+constexpr const char* kEmptiedSlotItem = "Cooked Ingredients";
+
+bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+std::string Num(int value) { return std::to_string(value); }
+
+engine::GameObject* ChildAt(const engine::GameObject* parent, int index) {
+  if (parent == nullptr || index < 0 || index >= parent->transform()->childCount()) return nullptr;
+  return parent->transform()->GetChild(index)->gameObject();
+}
+engine::GameObject* ChildNamed(const engine::GameObject* parent, const std::string& name) {
+  if (parent == nullptr) return nullptr;
+  engine::Transform* child = parent->transform()->Find(name);
+  return child != nullptr ? child->gameObject() : nullptr;
+}
+engine::GameObject* ParentOf(const engine::GameObject* object) {
+  return object != nullptr ? object->parentObject() : nullptr;
+}
+void SetActive(engine::GameObject* object, bool on) {
+  if (object != nullptr) object->SetActive(on);
+}
+engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
+  return object != nullptr ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+void SetSortingOrder(const engine::GameObject* object, int order) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
+}
+void SetColliderOn(const engine::GameObject* object, bool on) {
+  if (object == nullptr) return;
+  if (auto* collider = object->GetComponent<engine::Collider>()) collider->set_enabled(on);
+}
+bool ColliderOn(const engine::GameObject* object) {
+  auto* collider = object != nullptr ? object->GetComponent<engine::Collider>() : nullptr;
+  return collider != nullptr && collider->enabled();
+}
+void SetScaleXY(engine::Transform* transform, float x, float y) {
+  if (transform == nullptr) return;
+  transform->set_localScale({x, y, transform->localScale().z});
+}
+
+void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+bool TutorialPlaying() {
+  KitchenOnBoardingLink* tutorial = OnBoarding();
+  return tutorial != nullptr && tutorial->onBoardingPlaying();
+}
+void Show(Step step) {
+  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->DisplayInGameOnBoarding(step);
+}
+void Hide(Step step) {
+  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->HideInGameOnBoarding(step);
+}
+void ToggleDragHint() {
+  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->ToggleDragAnimation();
+}
+// The burnt-sauce lesson's hint when a burnt sauce is put down anywhere but
+// the bin.
+void BurntSauceHint() {
+  KitchenOnBoardingLink* tutorial = OnBoarding();
+  if (tutorial == nullptr || !tutorial->onBoardingPlaying() || !tutorial->burnedPastaFirstTime()) return;
+  Hide(Step::dropSauceInDustbinMsg);
+  Show(Step::sauceBurnedMsg);
+}
+
+// price[upgradeLevel] of an ingredient entry at its stored level (the warmer
+// books a parked sauce at the level bought, also in super-chef mode).
+int StoredIngredientPrice(int entry) {
+  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
+  const IngredientUpgrade* record = upgrades ? upgrades->ingredientUpgrade(Global::cityID, entry) : nullptr;
+  return record != nullptr ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
+}
+
+ProductManager* PlateRecord(const engine::Transform* plate) {
+  if (plate == nullptr || plate->childCount() == 0) return nullptr;
+  return plate->GetChild(0)->gameObject()->GetComponent<ProductManager>();
+}
+
+bool HasAutoCookerGrandparent(const engine::GameObject* item) {
+  engine::GameObject* grandparent = ParentOf(ParentOf(item));
+  return grandparent != nullptr && grandparent->GetComponent<AutoCookerManager>() != nullptr;
+}
+void RestartAutoCookerPan(int pan) {
+  if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->ResetAfterPuttingOnRightPlace(pan);
+}
+
+// The local scale of one order callout by the product it shows; the special
+// items' callouts ("10", "11") keep theirs.
+void ResetCallout(engine::Transform* callout, const std::vector<float>& normal) {
+  const std::string& name = callout->gameObject()->name();
+  auto set = [callout](float s) { callout->set_localScale({s, s, 1}); };
+  if (name == "0" || name == "1" || name == "2" || name == "3" || name == "5" || name == "6") {
+    if (!normal.empty()) set(normal[0]);
+  } else if (name == "4") {
+    set(kCoffeeCalloutScale);
+  } else if (name == "7") {
+    if (normal.size() > 2) set(normal[2]);
+  } else if (name == "8" || name == "9") {
+    set(kSideDrinkCalloutScale);
+  }
+}
+
+void ResetCalloutsOf(const engine::GameObject* customer, const std::vector<float>& normal) {
+  if (customer == nullptr) return;
+  auto* character = customer->GetComponent<MoveCustomerLink>();
+  if (character == nullptr || character->customerDetail.empty()) return;
+  engine::Transform* body = customer->transform();
+  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i)
+    ResetCallout(body->GetChild(i), normal);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ names and small steps
+
+std::string KitchenManager::ReleaseRedSauceName() { return "Ingredient1_Cooked" + Num(IngredientLevel(kRedSauce)); }
+std::string KitchenManager::ReleaseBurntRedSauceName() { return "Ingredient1_Burn" + Num(IngredientLevel(kRedSauce)); }
+std::string KitchenManager::ReleaseWhiteSauceName() {
+  return "Ingredient5_Cooked" + Num(IngredientLevel(kWhiteSauce)) + "_" + Num(ApplianceLevel(kWhitePans));
+}
+std::string KitchenManager::ReleaseBurntWhiteSauceName() {
+  return "Ingredient5_Burn" + Num(IngredientLevel(kWhiteSauce)) + "_" + Num(ApplianceLevel(kWhitePans));
+}
+bool KitchenManager::IsReleaseCookedSauce(const std::string& name) {
+  return name == ReleaseRedSauceName() || name == ReleaseWhiteSauceName();
+}
+bool KitchenManager::IsReleaseBurntSauce(const std::string& name) {
+  return name == ReleaseBurntRedSauceName() || name == ReleaseBurntWhiteSauceName();
+}
+bool KitchenManager::IsReleaseSauce(const std::string& name) {
+  return IsReleaseCookedSauce(name) || IsReleaseBurntSauce(name);
+}
+
+engine::GameObject* KitchenManager::ReleaseDropTarget() {
+  engine::GameObject* held = selectedObject.get();
+  if (held == nullptr) return nullptr;
+  const engine::Vector3 at = held->transform()->position();
+  // The target is what lies under the dropped item, not under the finger. The
+  // held item itself (a sauce, or the copy of a dish, drink or piece) carries
+  // a touch collider and sits right on the ray, so its whole tree is skipped.
+  hit1 = engine::RaycastHit{};
+  if (!engine::Physics::Raycast(KitchenPointerRay::At({at.x, at.y}), hit1, kDropRayLength,
+                                engine::Physics::DefaultRaycastLayers, held))
+    return nullptr;
+  return hit1.gameObject();
+}
+
+void KitchenManager::ReleaseLetGo() {
+  if (engine::GameObject* held = selectedObject.get()) SetScaleXY(held->transform(), scaleX, scaleY);
+  doScale = true;
+  scaleX = 0;
+  scaleY = 0;
+  selectedObject = nullptr;
+}
+
+void KitchenManager::ReleaseRestoreSource() {
+  engine::GameObject* source = itemSelected.get();
+  if (source == nullptr) return;
+  source->SetActive(true);
+  engine::GameObject* owner = source->name() == "Item" ? ParentOf(source) : source;
+  if (auto* sprite = SpriteOf(owner)) sprite->set_enabled(true);
+  // Lifting a garlic bread also hides the plate it lies on; given back
+  // without it, the bread would come home to no plate.
+  if (owner == source && Contains(source->name(), "Appetizer")) {
+    if (auto* plate = SpriteOf(ParentOf(source))) plate->set_enabled(true);
+  }
+}
+
+void KitchenManager::ReleaseRestorePlateScales() {
+  for (auto& plate : slab) SetScaleXY(plate.get(), platesOrignalScale, platesOrignalScale);
+}
+
+void KitchenManager::ReleaseReadyItemTutorial(bool coffeeFirst) {
+  KitchenOnBoardingLink* tutorial = OnBoarding();
+  if (tutorial == nullptr || !tutorial->onBoardingPlaying()) return;
+  auto* lemonTeaLink = engine::FindCurrentService<KitchenLemonTeaOnBoardingLink>();
+  auto swap = [](bool flag, Step hide, Step show) {
+    if (!flag) return;
+    Hide(hide);
+    Show(show);
+  };
+  auto coffee = [&] {
+    swap(tutorial->orderedCoffeeFirstTime(), Step::dropCoffeeHereMsg, Step::coffeeReadyTapAndHandOverMsg);
+  };
+  auto lemonTea = [&] {
+    swap(lemonTeaLink != nullptr && lemonTeaLink->orderedLemonTeaFirstTime(), Step::dropLemonTeaHere,
+         Step::lemonTeaReadyToServe);
+  };
+  swap(tutorial->orderedPastaFirstTime(), Step::dropPastaHereMsg, Step::pastaReadyToServeMsg);
+  if (coffeeFirst) {
+    coffee();
+    lemonTea();
+  } else {
+    lemonTea();
+    coffee();
+  }
+  swap(tutorial->orderedGarlicBreadFirstTime(), Step::dropGarlicBreadMsg, Step::garlicBreadReadyMsg);
+}
+
+void KitchenManager::ReleaseFreeWarmerSlot(engine::GameObject* slotItem) {
+  SetColliderOn(ParentOf(slotItem), true);
+  if (auto* details = slotItem->GetComponent<IngredientDetails>()) {
+    details->ID = -1;
+    details->price = 0;
+  }
+  slotItem->set_name(kEmptiedSlotItem);
+}
+
+void KitchenManager::ReleaseStartFlyBack() {
+  // A release during a flight (the player caught the item on its way) asks
+  // for a flight of its own; two flights would carry the item at twice the
+  // speed, so the new one takes over.
+  if (flyBackRoutine_.IsRunning()) StopCoroutine(flyBackRoutine_);
+  flyBackRoutine_ = StartCoroutine(TraverseBack());
+}
+
+// ------------------------------------------------------------------ the release
+
+void KitchenManager::OnMouseUpCustom() {
+  // A tap-serve flight owns the kitchen until it lands.
+  if (tapServeInFlightCount > 0) return;
+
+  // Time is up: whatever is held goes home, wherever it was dropped. Without
+  // a level session in the scene there is no level clock to run out.
+  GameManager* session = GameManager::instance();
+  if (session != nullptr && session->timeRemaining <= 0) {
+    if (selectedObject) {
+      checkWithPlate = false;
+      resetSelected();
+      shouldMove = false;
+      // The tail, which would clear it, does not run here; left set, the
+      // arrival would take the flight home for a drop made during the flight.
+      moved = false;
+      ReleaseStartFlyBack();
+    }
+    return;
+  }
+
+  if (engine::GameObject* bin = dustbin.get()) {
+    SetActive(ChildNamed(bin, "open"), false);
+    SetActive(ChildNamed(bin, "close"), true);
+  }
+  Global::isTapped = false;
+
+  if (inputType == InputType::SelectAndPut) {
+    if (moved) {
+      if (!ReleaseDragged()) return;
+    } else {
+      ReleaseTapped();
+    }
+  }
+  ReleaseTail();
+}
+
+// False when the release ends without its tail (nothing was held).
+bool KitchenManager::ReleaseDragged() {
+  if (!selectedObject) {
+    moved = false;
+    return false;
+  }
+  engine::GameObject* target = ReleaseDropTarget();
+  if (target == nullptr) return true;  // the item stays where it was dropped, still held
+  const std::string name = target->name();
+  ReleaseRefillPopup(name);
+
+  if (Contains(name, "Plate")) {
+    if (!selectedObject) return true;
+    if (isItemSelected) {
+      // A finished dish, drink or piece is not put on a plate.
+      shouldMove = true;
+      ReleaseReadyItemTutorial(/*coffeeFirst=*/true);
+      return true;
+    }
+    PutSelectedToTarget(target->transform());
+    if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = CheckForMainDishMade();
+    if (Global::cityID == kStreet) {
+      Global::isPastasInAllPlates = CheckForAllPastaOnPlates();
+      if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
+    }
+  } else if (Contains(name, "Customer")) {
+    auto* customer = target->GetComponent<MoveCustomer>();
+    const std::string held = selectedObject ? selectedObject->name() : std::string();
+    // Sauces are never served; a serve needs the source the copy was made of.
+    if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers &&
+        !IsReleaseSauce(held) && itemSelected)
+      CheckProduct(target->transform(), itemSelected->transform(), -1);
+    canMatchWithCustomers = false;
+    if (matched) {
+      EnableItem();
+      ResetCustomerOrderScale();
+    } else if (selectedObject) {
+      checkWithPlate = false;
+      resetSelected();
+      if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
+    }
+    matched = false;
+  } else if (Contains(name, "Storage")) {
+    ReleaseParkInFoodWarmer(target);
+  } else if (Contains(name, "DustBin")) {
+    HandleDustBin();
+  } else if (selectedObject) {
+    checkWithPlate = false;
+    resetSelected();
+  }
+  return true;
+}
+
+void KitchenManager::ReleaseTapped() {
+  EnableItem();
+  // Only the refill popup cares about a tap's target; the held item would
+  // hide it from the ray.
+  if (engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(selectedObject.get()))
+    ReleaseRefillPopup(hit->name());
+  if (selectedObject) {
+    checkWithPlate = false;
+    resetSelected();
+  }
+}
+
+void KitchenManager::ReleaseRefillPopup(const std::string& hitName) {
+  InGameState* screen = InGameState::instance();
+  if (screen == nullptr) return;
+  engine::GameObject* popup = screen->refillPopup.get();
+  if (hitName != "Refill_Popup" && Shown(popup)) screen->DisableRefillPopupNotPurchased();
+  if (!isRefillButtonPressed || hitName != "CheeseCakeRefillButton" || popup == nullptr) return;
+
+  popup->SetActive(true);
+  if (engine::Transform* anchor = screen->refillPopupPos.get())
+    popup->transform()->set_localPosition(anchor->localPosition());
+  SetActive(screen->refillButton.get(), true);
+  // The refill's price follows the cheesecake's bought level, whatever the
+  // game mode.
+  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
+  const ProductUpgrade* cheesecake = upgrades ? upgrades->productUpgrade(Global::cityID, kCheesecake) : nullptr;
+  auto* prices = engine::FindCurrentService<KitchenRefillCostLink>();
+  if (prices != nullptr && screen->refillButtonGemCostText) {
+    if (std::optional<int> gems = prices->refillCostSI2(cheesecake ? cheesecake->upgradeLevel : 0))
+      screen->refillButtonGemCostText->set_text(Num(*gems));
+  }
+  SetActive(refillSpecialItem2.get(), false);
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+}
+
+void KitchenManager::ReleaseTail() {
+  moved = false;
+  matched = false;
+  isRefillButtonPressed = false;
+
+  if (Global::SI_2_Count() < 1) {
+    if (engine::GameObject* refill = refillSpecialItem2.get(); refill != nullptr && !refill->activeSelf()) {
+      refill->SetActive(true);
+      if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
+    }
+    if (SpecialItem2* tray = SpecialItem2::instance(); tray != nullptr && !tray->shadowObj.empty())
+      SetActive(tray->shadowObj[0].get(), false);
+    // The lesson pauses the game until the tutorial ends it, so it only
+    // starts where a tutorial is there to end it.
+    KitchenOnBoardingLink* tutorial = OnBoarding();
+    if (tutorial != nullptr && !Global::isRanOutOfCheeseOnBoardingDone() && !tutorial->onBoardingPlaying() &&
+        !Global::isRanOutOfBruschettaOnBoardingDone()) {
+      tutorial->set_onBoardingPlaying(true);
+      tutorial->set_disableTimer(true);
+      tutorial->set_timeBeforeOnBoarding(engine::Time::time());
+      engine::Time::set_timeScale(0);
+      tutorial->DisplayInGameOnBoarding(Step::ranOutOfCheeseCakes);
+    }
+  }
+
+  ReleaseRestorePlateScales();
+  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>())
+    achievements->CheckGPAchievement(KitchenReleaseNumbers::playFor1HourStraight);
+
+  if (shouldMove) {
+    shouldMove = false;
+    ReleaseStartFlyBack();
+  } else {
+    EnablePlateParticle();
+  }
+}
+
+// ------------------------------------------------------------------ onto a plate
+
+void KitchenManager::PutSelectedToTarget(engine::Transform* t) {
+  engine::GameObject* held = selectedObject.get();
+  ProductManager* plate = PlateRecord(t);
+  if (held == nullptr || plate == nullptr) return;
+  const std::string name = held->name();
+
+  if (auto* ingredient = held->GetComponent<IngredientDetails>()) plate->SetPlateItems(ingredient->ID);
+
+  if (!plate->matched) {
+    if (IsReleaseBurntSauce(name)) {
+      shouldMove = true;
+      BurntSauceHint();
+    } else {
+      checkWithPlate = true;
+      resetSelected();
+    }
+    return;
+  }
+
+  if (IsReleaseCookedSauce(name)) {
+    const bool red = name == ReleaseRedSauceName();
+    auto* slot = t->GetComponent<PlateDetails>();
+    const int p = slot != nullptr ? slot->ID : 0;
+    if ((red && p > kLastRedPlate) || (!red && p <= kLastRedPlate)) {
+      shouldMove = true;  // the other line's plate
+    } else {
+      engine::GameObject* source = ParentOf(held);
+      auto* pan = source != nullptr ? source->GetComponent<FryingPanDetails>() : nullptr;
+      if (pan != nullptr) {
+        pan->ResetAfterPuttingInRightPlace();
+      } else if (HasAutoCookerGrandparent(held)) {
+        RestartAutoCookerPan(red ? 0 : 1);
+      } else {
+        ReleaseFreeWarmerSlot(held);
+        held->SetActive(false);
+      }
+      held->transform()->set_position(itemPos);
+      if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+      ReleaseLetGo();
+
+      if (p >= 0 && p < static_cast<int>(pastaReadyParticleObject.size())) {
+        if (engine::ParticleSystem* effect = pastaReadyParticleObject[static_cast<size_t>(p)].get()) {
+          effect->gameObject()->SetActive(true);
+          effect->Play();
+        }
+      }
+      PlaySfx(SoundState::SFX_POUR_SAUCE);
+      StartCoroutine(StopParticle(p));
+
+      if (pan != nullptr) {
+        if (red) {
+          if (!Global::IsFTUECustomer01SauceDragSuccessEventRegistered())
+            Global::set_IsFTUECustomer01SauceDragSuccessEventRegistered(true);
+          KitchenOnBoardingLink* tutorial = OnBoarding();
+          if (TutorialPlaying() && tutorial->orderedPastaFirstTime()) {
+            if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
+              analytics->SendAnalyticsEvent(KitchenReleaseNumbers::ftue_l1_mix_done);
+            Hide(Step::pourRedSauceHereMsg);
+            ToggleDragHint();
+            Show(Step::pastaReadyToServeMsg);
+          }
+        } else if (TutorialPlaying() && OnBoarding()->currentBoardingID() == Step::pourWhiteSauceHere) {
+          Hide(Step::pourWhiteSauceHere);
+          ToggleDragHint();
+          if (Global::isFoodWarmerUnlocked()) {
+            isWhiteSauceOnBoardingPart1Done = true;
+            Show(Step::tapOnWhiteSauceAgain);
+          } else {
+            OnFinishWhitePastaOnBoarding();
+          }
+        }
+      }
+    }
+  } else if (IsReleaseBurntSauce(name)) {
+    shouldMove = true;
+  } else {
+    checkWithPlate = true;  // a topping the plate has taken or refused
+    resetSelected();
+  }
+  plate->matched = false;
+}
+
+// ------------------------------------------------------------------ the food warmer
+
+void KitchenManager::ReleaseParkInFoodWarmer(engine::GameObject* slot) {
+  engine::GameObject* held = selectedObject.get();
+  if (held == nullptr || Contains(held->name(), "Item")) {
+    shouldMove = true;
+    return;
+  }
+  const std::string name = held->name();
+  if (!IsReleaseCookedSauce(name)) {
+    shouldMove = true;
+    return;
+  }
+  const bool red = name == ReleaseRedSauceName();
+  engine::GameObject* source = ParentOf(held);
+  auto* pan = source != nullptr ? source->GetComponent<FryingPanDetails>() : nullptr;
+  const bool fromOtherSlot = pan == nullptr && source != nullptr && Contains(source->name(), "Storage");
+
+  SetColliderOn(slot, false);
+  if (engine::GameObject* parked = ChildAt(slot, 0)) {
+    parked->SetActive(true);
+    parked->set_name(name);
+    if (auto* details = parked->GetComponent<IngredientDetails>()) {
+      const int entry = red ? kRedSauce : kWhiteSauce;
+      details->ID = entry;
+      details->price = StoredIngredientPrice(entry);
+      details->XP = Ingredients::XPFor(entry);
+    }
+    if (auto* sprite = SpriteOf(parked)) {
+      auto* heldSprite = SpriteOf(held);
+      sprite->set_sprite(heldSprite ? heldSprite->sprite() : nullptr);
+      sprite->set_sortingOrder(kParkedOrder);
+    }
+    if (source != nullptr) {
+      engine::GameObject* heldSauce = ChildNamed(held, fromOtherSlot ? "Sauce" : red ? "RedSauce" : "WhiteSauce");
+      if (auto* layer = SpriteOf(ChildAt(parked, 0))) {
+        auto* sauceSprite = SpriteOf(heldSauce);
+        layer->set_sprite(sauceSprite ? sauceSprite->sprite() : nullptr);
+        layer->set_sortingOrder(kParkedSauceOrder);
+      }
+    }
+    if (engine::GameObject* anchor = ChildNamed(slot, red ? "RedSauce" : "WhiteSauce")) {
+      parked->transform()->set_localPosition(anchor->transform()->localPosition());
+      engine::GameObject* layer = ChildAt(parked, 0);
+      engine::GameObject* layerAnchor = ChildAt(anchor, 0);
+      if (layer != nullptr && layerAnchor != nullptr)
+        layer->transform()->set_localPosition(layerAnchor->transform()->localPosition());
+    }
+  }
+  PlaySfx(SoundState::SFX_HOT_PLATE);
+
+  if (!red) {
+    if (!Global::IsFTUE028_WhiteSaucePastaFTUEDone()) {
+      Global::set_IsFTUE028_WhiteSaucePastaFTUEDone(true);
+      if (Global::ftue_temp_container.size() > 1) Global::ftue_temp_container[1] = true;
+    }
+    if (TutorialPlaying() && OnBoarding()->currentBoardingID() == Step::foodWarmerIntro) {
+      Hide(Step::foodWarmerIntro);
+      ToggleDragHint();
+      OnFinishWhitePastaOnBoarding();
+    }
+  }
+
+  if (pan != nullptr)
+    pan->ResetAfterPuttingInRightPlace();
+  else if (fromOtherSlot)
+    ReleaseFreeWarmerSlot(held);
+
+  held->transform()->set_position(itemPos);
+  if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+  SetScaleXY(held->transform(), scaleX, scaleY);
+  held->SetActive(false);
+  doScale = true;
+  scaleX = 0;
+  scaleY = 0;
+
+  if (Global::isAutoCookerEnabledForPasta() && HasAutoCookerGrandparent(held)) {
+    if (Contains(name, "Ingredient1_Cooked"))
+      RestartAutoCookerPan(0);
+    else if (Contains(name, "Ingredient5_Cooked"))
+      RestartAutoCookerPan(1);
+  }
+  selectedObject = nullptr;
+}
+
+// ------------------------------------------------------------------ the hand
+
+void KitchenManager::resetSelected() {
+  engine::GameObject* held = selectedObject.get();
+  const std::string name = held != nullptr ? held->name() : std::string();
+  if (held != nullptr && IsReleaseSauce(name)) {
+    engine::GameObject* parent = ParentOf(held);
+    auto restoreOrders = [held] {
+      SetSortingOrder(held, kPanContentOrder);
+      engine::GameObject* layer = ChildNamed(held, "RedSauce");
+      SetSortingOrder(layer != nullptr ? layer : ChildNamed(held, "WhiteSauce"), kPanSauceOrder);
+    };
+    if (parent != nullptr && parent->GetComponent<FryingPanDetails>() != nullptr) {
+      shouldMove = true;
+      restoreOrders();
+      if (TutorialPlaying()) {
+        KitchenOnBoardingLink* tutorial = OnBoarding();
+        const Step step = tutorial->currentBoardingID();
+        if (step == Step::pourRedSauceHereMsg && tutorial->orderedPastaFirstTime()) {
+          Show(Step::tapNPourRedSauceMsg);
+          Hide(Step::pourRedSauceHereMsg);
+        } else if (step == Step::pourWhiteSauceHere) {
+          Show(Step::whiteSauceIsReady);
+          Hide(Step::pourWhiteSauceHere);
+        } else if (step == Step::foodWarmerIntro) {
+          Show(Step::savedByFoodWarmer);
+          Hide(Step::foodWarmerIntro);
+        }
+      }
+    } else if (engine::GameObject* grandparent = ParentOf(parent);
+               grandparent != nullptr && grandparent->name() == "AutoCooker") {
+      restoreOrders();
+    }
+    shouldMove = true;
+    BurntSauceHint();
+    return;
+  }
+
+  // A topping the plate has just taken is used up there.
+  if (ProductManager::added && checkWithPlate) {
+    ProductManager::added = false;
+    checkWithPlate = false;
+    DestroySelected();
+  } else {
+    shouldMove = true;
+  }
+  ReleaseRestorePlateScales();
+  ReleaseReadyItemTutorial(/*coffeeFirst=*/false);
+}
+
+void KitchenManager::DestroySelected() {
+  engine::GameObject* held = selectedObject.get();
+  if (held == nullptr) return;
+  SetScaleXY(held->transform(), scaleX, scaleY);
+  engine::Destroy(held);
+  doScale = true;
+  selectedObject = nullptr;
+  scaleX = 0;
+  scaleY = 0;
+  ReleaseRestorePlateScales();
+}
+
+void KitchenManager::EnableItem() {
+  if (itemSelected) {
+    ReleaseRestoreSource();
+    itemSelected = nullptr;
+  }
+  isItemSelected = false;
+}
+
+// ------------------------------------------------------------------ plate checks and particles
+
+bool KitchenManager::CheckForMainDishMade() {
+  for (auto& plate : slab) {
+    ProductManager* record = PlateRecord(plate.get());
+    if (record != nullptr && record->productID != -1) return true;
+  }
+  return false;
+}
+
+bool KitchenManager::CheckForAllPastaOnPlates() {
+  for (auto& plate : slab) {
+    ProductManager* record = PlateRecord(plate.get());
+    // A plate that cannot hold a dish holds none.
+    if (record == nullptr || record->productID == -1) return false;
+  }
+  return true;
+}
+
+void KitchenManager::EnablePlateParticle() {
+  for (size_t i = 0; i < slab.size() && i < plateParticleObject.size(); ++i) {
+    ProductManager* record = PlateRecord(slab[i].get());
+    const bool ready = record != nullptr && !record->spriteName.empty() &&
+                       (Contains(record->spriteName, "0") || Contains(record->spriteName, "4")) &&
+                       record->productID != -1;
+    SetActive(plateParticleObject[i].get(), ready);
+  }
+
+  for (size_t i = 0; i < storage.size(); ++i) {
+    engine::GameObject* slot = storage[i] ? storage[i]->gameObject() : nullptr;
+    engine::GameObject* parked = ChildAt(slot, 0);
+    // "Cooked Ingredient" is the name the game tests for; an emptied slot's
+    // item is called "Cooked Ingredients", so the slot's collider is what
+    // really tells a taken slot.
+    if (slot == nullptr || ColliderOn(slot) || parked == nullptr || parked->name() == "Cooked Ingredient") continue;
+    SetSortingOrder(parked, kParkedOrder);
+    SetSortingOrder(ChildNamed(parked, "Sauce"), kParkedSauceOrder);
+    if (i < storageParticle.size()) SetActive(storageParticle[i].get(), true);
+  }
+
+  BeverageManager* drinks = BeverageManager::instance();
+  if (drinks == nullptr) return;
+  for (size_t i = 0; i < drinks->colaDispencer.size() && i < drinks->steamParticle.size(); ++i) {
+    BeverageDispenser* cup = drinks->colaDispencer[i].get();
+    if (cup == nullptr) continue;
+    auto* product = cup->GetComponent<ProductDetails>();
+    auto* sprite = cup->GetComponent<engine::SpriteRenderer>();
+    if (product == nullptr || product->ID != kMainBeverage || sprite == nullptr || !sprite->enabled()) continue;
+    if (engine::ParticleSystem* steam = drinks->steamParticle[i].get()) steam->gameObject()->SetActive(true);
+  }
+}
+
+// ------------------------------------------------------------------ order callouts
+
+void KitchenManager::ResetCustomerOrderScale() {
+  CustomerHandler* customers = CustomerHandler::instance();
+  if (customers == nullptr) return;
+  for (auto& customer : customers->Customers) ResetCalloutsOf(customer.get(), deliveryItemOrignalScale);
+}
+
+void KitchenManager::ResetCustomerOrderScale(int customerID) {
+  CustomerHandler* customers = CustomerHandler::instance();
+  if (customers == nullptr || customerID < 0 || customerID >= static_cast<int>(customers->Customers.size())) return;
+  ResetCalloutsOf(customers->Customers[static_cast<size_t>(customerID)].get(), deliveryItemOrignalScale);
+}

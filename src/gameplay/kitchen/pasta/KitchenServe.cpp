@@ -1,0 +1,902 @@
+// Serving a customer on the pasta street: the carried item is matched against
+// the order callouts over the customer, the bill, experience and tip are
+// booked, every counter that missions, quests, daily quests and achievements
+// read moves, the customer gets patience back, leaves or stays for its
+// dessert, and the station the item came from is freed for the next one. Also
+// the collect-all-coins lesson, the three timed serve checks and the reset
+// for a retry or an exit.
+//
+// Where it differs from the game's first version, on purpose:
+//  - an order that still has three or more items after a serve gets the
+//    patience of the table's last entry: increaseWaitingTime covers 0 to 2
+//    items left, and the first version read past its end;
+//  - a cheesecake dropped on a customer whose dessert order is not open (not
+//    yet ordered, timed out or already served) is no serve: nothing is booked,
+//    the tray keeps its saved stock and the piece goes back like any item that
+//    matched nothing (the first version took the piece off the stock for
+//    nothing);
+//  - a callout already queued for destruction (served earlier in the same
+//    frame) is not matched again, so two deliveries landing in one frame
+//    cannot both take it;
+//  - a customer whose record the table cannot find (order removal -1) is not
+//    served, like an order desync, instead of being billed into a record that
+//    does not exist; a callout without a product record is skipped;
+//  - the steps after the walk follow whether this serve matched, not a
+//    `matched` left over from an earlier touch;
+//  - without the mission or achievement manager in the scene a timed window
+//    closes unjudged (its counter back to 0), so later serves open new
+//    windows instead of only counting up for ever.
+// Main thread only.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Random.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/composition/CompositionLinks.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/pasta/KitchenServeMethods.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+// Products of the pasta street that the serve tells apart.
+constexpr int kRedPasta = 0;
+constexpr int kRedPastaCheese = 1;
+constexpr int kRedPastaOlive = 2;
+constexpr int kRedPastaOliveCheese = 3;
+constexpr int kCoffee = 4;
+constexpr int kWhitePasta = 5;
+constexpr int kWhitePastaBasil = 6;
+constexpr int kGarlicBread = 7;
+constexpr int kBruschetta = 10;
+constexpr int kCheeseCake = 11;
+
+// Quest counters count only after this many completed levels.
+constexpr int kLevelsBeforeQuests = 5;
+// A customer served within this many seconds of its arrival counts as quick.
+constexpr float kQuickServeSeconds = 3.0f;
+// The coins lesson starts when exactly this many coin stacks lie on the counter.
+constexpr int kCoinsForLesson = 3;
+// The level clock leaves out a lesson's time and this much more.
+constexpr float kLessonClockMargin = 2.0f;
+
+constexpr const char* kCoffee3s = "ChecknoOfCoffeeServedIn3Seconds";
+constexpr const char* kCoffee5s = "CheckNoOfCoffeeServedIn5Seconds";
+constexpr const char* kCustomers3s = "CheckNoOfCustomerServedIn3Secs";
+
+enum class Dish { MainDish, Coffee, GarlicBread };
+
+// Invoke `method` on the kitchen after `delay` seconds of game time.
+void ScheduleCheck(KitchenManager& kitchen, const char* method, float delay);
+
+// What the walk does after one callout.
+enum class Step { Next, Stop };
+
+KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+
+void PlaySFX(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+void CheckGPAchievement(int id) {
+  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>()) achievements->CheckGPAchievement(id);
+}
+
+bool GPAchievementUnlocked(int id) {
+  auto* achievements = engine::FindCurrentService<KitchenAchievementsLink>();
+  return achievements && achievements->isGPAchievementUnlocked(id);
+}
+
+void DailyQuestEvent(int type, int value) {
+  if (auto* daily = engine::FindCurrentService<CustomersDailyQuestLink>())
+    daily->OnEventForQuest(type, KitchenQuestType::None, value, -1);
+}
+
+void SetCurrentCustomerServed(const CustomerID* id) {
+  if (auto* daily = engine::FindCurrentService<KitchenDailyQuestLink>())
+    daily->set_iCurrentCustomerServed(id ? id->iCustomerDailyQuestID : -1);
+}
+
+bool QuestEligible() {
+  auto* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
+  return quests && quests->isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
+         engine::PlayerPrefs::GetInt("levelCompletedForQuest", 0) > kLevelsBeforeQuests &&
+         Global::IsQuestActivatedOnBoardingDone();
+}
+
+// The quest street (specificQuestLocation[specificQuestLocationIndex]) is this one.
+bool QuestStreetIsHere() {
+  auto* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
+  if (!quests) return false;
+  const std::vector<int>& locations = quests->specificQuestLocation();
+  const int slot = Global::specificQuestLocationIndex;
+  return slot >= 0 && slot < static_cast<int>(locations.size()) &&
+         locations[static_cast<size_t>(slot)] == KitchenManager::kStreet;
+}
+
+// A counter and its "InLoc" twin, which moves only on the quest street.
+void CountQuest(KitchenQuestCounter all, KitchenQuestCounter inLoc) {
+  auto* counters = engine::FindCurrentService<KitchenCustomQuestLink>();
+  if (!counters) return;
+  if (QuestStreetIsHere()) counters->Increment(inLoc);
+  counters->Increment(all);
+}
+
+bool IsPresent(const engine::GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
+
+void SetShown(engine::GameObject* go, bool shown) {
+  if (engine::IsAlive(go)) go->SetActive(shown);
+}
+
+void EnableSprite(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return;
+  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
+}
+
+engine::GameObject* ParentOf(const engine::GameObject* go) {
+  if (!engine::IsAlive(go) || !go->transform()->parent()) return nullptr;
+  return go->transform()->parent()->gameObject();
+}
+
+engine::GameObject* GrandparentOf(const engine::GameObject* go) { return ParentOf(ParentOf(go)); }
+
+void DestroyChildren(engine::Transform* t) {
+  if (!t) return;
+  for (int i = t->childCount() - 1; i >= 0; --i) engine::Destroy(t->GetChild(i)->gameObject());
+}
+
+// Seconds of patience given back with `itemsLeft` items still wanted; an
+// order longer than the table gets the table's last entry.
+float PatienceFor(int itemsLeft) {
+  const auto& table = KitchenManager::increaseWaitingTime;
+  const int last = static_cast<int>(table.size()) - 1;
+  return table[static_cast<size_t>(std::clamp(itemsLeft, 0, last))];
+}
+
+// --- One serve -------------------------------------------------------------------------------
+
+class Serve {
+ public:
+  Serve(KitchenManager& kitchen, engine::Transform* customer, engine::Transform* item, int reservedProductId)
+      : k_(kitchen), customer_(customer), item_(item), reserved_(reservedProductId) {
+    id_ = customer->GetComponent<CustomerID>();
+    move_ = customer->GetComponent<MoveCustomer>();
+    index_ = id_ ? id_->ID : -1;
+  }
+
+  bool Run();
+
+ private:
+  bool reservation() const { return reserved_ >= 0; }
+  CustomerDetail* Live() const;
+  CustomerDetail* Total() const;
+
+  Step MainDish(engine::GameObject* callout, ProductDetails* calloutRecord, int orderedId, ProductManager* plate);
+  Step Coffee(engine::GameObject* callout, ProductDetails* product);
+  Step GarlicBread(engine::GameObject* callout, ProductDetails* product);
+  Step CheeseCake(ProductDetails* product);
+
+  void Bill(int price, int xp);
+  void Bookkeeping();
+  void PatienceBack(int itemsLeft);
+  void OrderComplete(Dish dish, int price);
+  void CompletionTutorial(Dish dish);
+  void LeaveOrStay();
+  void FreeDispenser();
+  void FreeAppetizerStation();
+  void FreeTray();
+  void DropSelection();
+
+  KitchenManager& k_;
+  engine::Transform* customer_;
+  engine::Transform* item_;
+  int reserved_;
+  CustomerID* id_ = nullptr;
+  MoveCustomer* move_ = nullptr;
+  int index_ = -1;
+  // This serve matched (the kitchen's `matched` may be left over from an
+  // earlier touch).
+  bool served_ = false;
+};
+
+CustomerDetail* Serve::Live() const {
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (!handler || index_ < 0 || index_ >= static_cast<int>(handler->customerDetails.size())) return nullptr;
+  return handler->customerDetails[static_cast<size_t>(index_)].get();
+}
+
+CustomerDetail* Serve::Total() const {
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (!handler || index_ < 0 || index_ >= static_cast<int>(handler->customerDetailsForTotal.size())) return nullptr;
+  return handler->customerDetailsForTotal[static_cast<size_t>(index_)].get();
+}
+
+bool Serve::Run() {
+  if (customer_->childCount() <= CustomerHandler::customerDefaultChildCount) return false;
+  if (!id_) {
+    engine::Log::Warning("[KitchenManager] Delivery aborted: the customer carries no CustomerID.");
+    return false;
+  }
+  auto* plate = item_->GetComponent<ProductManager>();
+  auto* product = item_->GetComponent<ProductDetails>();
+
+  for (int i = customer_->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+    engine::GameObject* callout = customer_->GetChild(i)->gameObject();
+    if (!IsPresent(callout)) continue;
+    auto* calloutRecord = callout->GetComponent<ProductDetails>();
+    if (!calloutRecord) continue;
+    const int orderedId = calloutRecord->ID;
+
+    if (plate) {
+      const int expected = reservation() ? reserved_ : plate->productID;
+      if (orderedId != expected) continue;
+      MainDish(callout, calloutRecord, orderedId, plate);
+      return served_;
+    }
+    if (!product) continue;
+    const int itemId = reservation() ? reserved_ : product->ID;
+    if (orderedId != itemId) continue;
+    Step step = Step::Next;
+    if (orderedId == kCoffee) {
+      step = Coffee(callout, product);
+    } else if (orderedId == kGarlicBread) {
+      step = GarlicBread(callout, product);
+    } else if (orderedId == kCheeseCake) {
+      step = CheeseCake(product);
+    }
+    if (step == Step::Stop) return served_;
+  }
+  return false;
+}
+
+void Serve::Bill(int price, int xp) {
+  for (CustomerDetail* record : {Live(), Total()}) {
+    if (!record) continue;
+    record->billAmount += price;
+    record->xp += xp;
+  }
+}
+
+void Serve::Bookkeeping() {
+  CustomerDetail* live = Live();
+  CustomerDetail* total = Total();
+  if (!live || !total) return;
+  Global::totalItemsOrdered = total->numberOfItemOrdered;
+  Global::totalItemsServed = total->numberOfItemOrdered - live->numberOfItemOrdered;
+  Global::orderedItemsList = live->itemName;
+}
+
+void Serve::PatienceBack(int itemsLeft) {
+  CustomerDetail* live = Live();
+  if (!live) return;
+  const float seconds = PatienceFor(itemsLeft);
+  live->waitingTime += seconds;
+  if (move_) move_->increaseBy = seconds * move_->decreamentAmount;
+  if (CustomerDetail* total = Total(); total && live->waitingTime > total->waitingTime)
+    live->waitingTime = total->waitingTime;
+}
+
+void Serve::DropSelection() {
+  engine::GameObject* held = k_.selectedObject.get();
+  if (!held) return;
+  const engine::Vector3 s = held->transform()->localScale();
+  held->transform()->set_localScale({k_.scaleX, k_.scaleY, s.z});
+  engine::Destroy(held);
+  k_.doScale = true;
+  k_.selectedObject = nullptr;
+  k_.scaleX = 0;
+  k_.scaleY = 0;
+}
+
+// --- The main dish ------------------------------------------------------------------------------
+
+Step Serve::MainDish(engine::GameObject* callout, ProductDetails* calloutRecord, int orderedId, ProductManager* plate) {
+  const int left = CustomerHandler::RemoveDeliveredProductFromOrder(index_, orderedId);
+  if (left == CustomerHandler::OrderRemoveNotFound) {
+    engine::Log::Warning("[KitchenManager] Delivery aborted: product " + std::to_string(orderedId) +
+                         " not on customer " + std::to_string(index_) + " order (callout/order desync).");
+    return Step::Stop;
+  }
+  if (left < 0) {
+    engine::Log::Warning("[KitchenManager] Delivery aborted: no order record for customer " + std::to_string(index_) +
+                         ".");
+    return Step::Stop;
+  }
+  DailyQuestEvent(KitchenQuestType::Dishes, -1);
+
+  switch (orderedId) {
+    case kRedPasta:
+      Global::itemServed = "pasta_redsauce";
+      Global::set_totalNoOfRedPastaServed(Global::totalNoOfRedPastaServed() + 1);
+      break;
+    case kRedPastaCheese:
+      Global::set_totalNoOfCheesePastaServed(Global::totalNoOfCheesePastaServed() + 1);
+      Global::set_totalNoOfRedPastaServed(Global::totalNoOfRedPastaServed() + 1);
+      Global::itemServed = "pasta_redsauce_cheese";
+      break;
+    case kRedPastaOlive:
+      Global::set_totalNoOfRedPastaServed(Global::totalNoOfRedPastaServed() + 1);
+      Global::itemServed = "pasta_redsauce_olive";
+      break;
+    case kRedPastaOliveCheese:
+      Global::set_totalNoOfRedPastaServed(Global::totalNoOfRedPastaServed() + 1);
+      Global::set_totalNoOfCheesePastaServed(Global::totalNoOfCheesePastaServed() + 1);
+      Global::itemServed = "pasta_redsauce_olive_cheese";
+      break;
+    case kWhitePasta:
+    case kWhitePastaBasil:
+      Global::set_totalNoOfWhitePastaServed(Global::totalNoOfWhitePastaServed() + 1);
+      break;
+    default:
+      break;
+  }
+  Global::noOfPastaServedInALevel += 1;
+  SetCurrentCustomerServed(id_);
+
+  int price = 0;
+  int xp = 0;
+  if (!Global::isSuperChefGameMode) {
+    if (reservation() && calloutRecord) {
+      price = calloutRecord->price;
+      xp = calloutRecord->XP;
+    } else {
+      price = plate->productPrice;
+      xp = plate->XP;
+    }
+  }
+  Bill(price, xp);
+  PlaySFX(SoundState::SFX_PLATE_PUT_DOWN);
+
+  if (left > 0) {
+    PatienceBack(left);
+  } else {
+    OrderComplete(Dish::MainDish, price);
+  }
+  Bookkeeping();
+
+  engine::GameObject* plateItem = item_->gameObject();
+  EnableSprite(ParentOf(plateItem));
+  SetShown(plateItem, true);
+  k_.matched = true;
+  served_ = true;
+  if (engine::GameObject* slot = ParentOf(plateItem)) {
+    if (auto* details = slot->GetComponent<PlateDetails>()) details->ResetPlate();
+  }
+  k_.ResetCustomerOrderScale();
+  engine::Destroy(callout);
+  k_.isItemSelected = false;
+  DropSelection();
+  if (orderedId == kRedPasta && !Global::IsFTUECustomer01CookedPastaDragSuccessEventRegistered())
+    Global::set_IsFTUECustomer01CookedPastaDragSuccessEventRegistered(true);
+  plate->Reset();
+  return Step::Stop;
+}
+
+// --- Coffee ----------------------------------------------------------------------------------------
+
+Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
+  const int left = CustomerHandler::RemoveDeliveredProductFromOrder(index_, kCoffee);
+  if (left < 0) {
+    engine::Log::Warning("[KitchenManager] Coffee delivery aborted: not on customer " + std::to_string(index_) +
+                         " order.");
+    return Step::Next;
+  }
+  DailyQuestEvent(KitchenQuestType::Beverages, -1);
+  SetCurrentCustomerServed(id_);
+  const int price = Global::isSuperChefGameMode ? 0 : product->price;
+  Bill(price, Global::isSuperChefGameMode ? 0 : product->XP);
+
+  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
+  if (QuestEligible()) CountQuest(KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc);
+
+  // The first coffee of a quiet spell opens both windows; later ones only count.
+  if (Global::noOfCoffeeServedIn3Seconds == 0) ScheduleCheck(k_, kCoffee3s, 3.0f);
+  if (Global::noOfCoffeeServedIn5Seconds == 0) ScheduleCheck(k_, kCoffee5s, 5.0f);
+  Global::noOfCoffeeServedIn3Seconds += 1;
+  Global::noOfCoffeeServedIn5Seconds += 1;
+
+  Global::set_totalNoOfCoffeeServed(Global::totalNoOfCoffeeServed() + 1);
+  if (!GPAchievementUnlocked(KitchenGPAchievement::serve200CupsOfCoffee))
+    CheckGPAchievement(KitchenGPAchievement::serve200CupsOfCoffee);
+  CheckGPAchievement(KitchenGPAchievement::serve500CupsOfCoffee);
+  PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+
+  if (left > 0) {
+    PatienceBack(left);
+  } else {
+    OrderComplete(Dish::Coffee, price);
+  }
+  Bookkeeping();
+  Global::itemServed = "expresso_coffee";
+
+  SetShown(item_->gameObject(), true);
+  k_.matched = true;
+  served_ = true;
+  k_.ResetCustomerOrderScale();
+  DestroyChildren(item_);
+  engine::Destroy(callout);
+  k_.isItemSelected = false;
+  FreeDispenser();
+
+  if (engine::GameObject* source = k_.itemSelected.get()) {
+    SetShown(source, true);
+    EnableSprite(source->name() == "Item" ? ParentOf(source) : source);
+    k_.itemSelected = nullptr;
+  }
+  DropSelection();
+  if (!Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered())
+    Global::set_IsFTUECustomer02CoffeeDragSuccessEventRegistered(true);
+  return Step::Stop;
+}
+
+void Serve::FreeDispenser() {
+  BeverageDispenser* dispenser = item_->GetComponent<BeverageDispenser>();
+  if (!dispenser && k_.itemSelected) dispenser = k_.itemSelected->GetComponent<BeverageDispenser>();
+  if (!dispenser) return;
+  engine::GameObject* managerObject = GrandparentOf(dispenser->gameObject());
+  if (auto* manager = managerObject ? managerObject->GetComponent<BeverageManager>() : nullptr)
+    manager->ResetAfterRightDelivery(dispenser->ID);
+}
+
+// --- Garlic bread -----------------------------------------------------------------------------------
+
+Step Serve::GarlicBread(engine::GameObject* callout, ProductDetails* product) {
+  const int left = CustomerHandler::RemoveDeliveredProductFromOrder(index_, kGarlicBread);
+  if (left < 0) {
+    engine::Log::Warning("[KitchenManager] Garlic bread delivery aborted: not on customer " + std::to_string(index_) +
+                         " order.");
+    return Step::Next;
+  }
+  DailyQuestEvent(KitchenQuestType::Dishes, -1);
+  SetCurrentCustomerServed(id_);
+  const int price = Global::isSuperChefGameMode ? 0 : product->price;
+  Bill(price, Global::isSuperChefGameMode ? 0 : product->XP);
+
+  Global::set_totalNoOfGarlicBreadServed(Global::totalNoOfGarlicBreadServed() + 1);
+  Global::noOfGarlicBreadServedInALevel += 1;
+  PlaySFX(SoundState::SFX_PLATE_ON_WOOD);
+
+  if (left > 0) {
+    PatienceBack(left);
+  } else {
+    OrderComplete(Dish::GarlicBread, price);
+  }
+  Bookkeeping();
+  Global::itemServed = "garlic_bread";
+
+  SetShown(item_->gameObject(), true);
+  k_.matched = true;
+  served_ = true;
+  k_.ResetCustomerOrderScale();
+  DestroyChildren(item_);
+  engine::Destroy(callout);
+  k_.isItemSelected = false;
+  FreeAppetizerStation();
+
+  if (engine::GameObject* source = k_.itemSelected.get()) {
+    SetShown(source, false);
+    EnableSprite(ParentOf(source));
+    k_.itemSelected = nullptr;
+  }
+  DropSelection();
+  return Step::Stop;
+}
+
+void Serve::FreeAppetizerStation() {
+  auto* machines = engine::FindCurrentService<KitchenAppetizerMachineLink>();
+  auto* resets = engine::FindCurrentService<CompositionSideMachineLink>();
+  engine::GameObject* machine = GrandparentOf(item_->gameObject());
+  std::optional<std::vector<engine::GameObject*>> portions;
+  if (machines && machine) portions = machines->potatoWedges(machine);
+  if (portions) {
+    for (engine::GameObject* portion : *portions) {
+      if (!engine::IsAlive(portion) || !item_->IsChildOf(portion->transform())) continue;
+      portion->SetActive(false);
+      if (portion->transform()->childCount() > 0) portion->transform()->GetChild(0)->gameObject()->SetActive(false);
+      if (auto* record = portion->GetComponent<ProductDetails>()) {
+        record->XP = 0;
+        record->ID = -1;
+        record->price = 0;
+      }
+      return;
+    }
+    item_->gameObject()->SetActive(false);
+    if (resets) resets->ResetAfterRightDelivery(machine);
+    return;
+  }
+  engine::GameObject* sourceMachine = GrandparentOf(k_.itemSelected.get());
+  if (machines && sourceMachine && machines->potatoWedges(sourceMachine) && resets)
+    resets->ResetAfterRightDelivery(sourceMachine);
+}
+
+// --- Cheesecake ---------------------------------------------------------------------------------------
+
+Step Serve::CheeseCake(ProductDetails* product) {
+  // Only an open dessert order takes the piece; anything else is no serve.
+  if (!move_ || !move_->customerOrderedSpecialItem || move_->customerOrderedSpecialItem->empty()) return Step::Next;
+  SpecialItemDetail& dessert = move_->customerOrderedSpecialItem->front();
+  if (!dessert.isOrdered || dessert.isTimeOver || dessert.isServed) return Step::Next;
+
+  DailyQuestEvent(KitchenQuestType::SpecialItems, -1);
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
+    analytics->SendAnalyticsEvent(KitchenAnalyticsEvent::special_item_sold);
+
+  dessert.isServed = true;
+  // The dessert flag goes to the records of the character's customer, the
+  // price to those of the served record, as the game keeps them.
+  if (CustomerHandler* handler = CustomerHandler::instance()) {
+    const int dessertIndex = move_->customerID;
+    for (CustomerTable* table : {&handler->customerDetails, &handler->customerDetailsForTotal}) {
+      if (dessertIndex >= 0 && dessertIndex < static_cast<int>(table->size()) &&
+          (*table)[static_cast<size_t>(dessertIndex)])
+        (*table)[static_cast<size_t>(dessertIndex)]->isServedSpecialItem = true;
+    }
+  }
+  Global::set_totalNoOfCheeseCakeServed(Global::totalNoOfCheeseCakeServed() + 1);
+  Global::noOfCheeseCakeServedInALevel += 1;
+  SetCurrentCustomerServed(id_);
+  const int price = Global::isSuperChefGameMode ? 0 : product->price;
+  Bill(price, Global::isSuperChefGameMode ? 0 : product->XP);
+  Global::set_totalNoOfCoinsEarnedFromServingCheeseCake(Global::totalNoOfCoinsEarnedFromServingCheeseCake() + price);
+  k_.wrongDelivery = false;
+  PlaySFX(SoundState::SFX_SELECT_APPETIZER);
+  move_->DestroySpecialItem();
+  Bookkeeping();
+  Global::itemServed = "cheese_cake";
+
+  SetShown(item_->gameObject(), true);
+  k_.ResetCustomerOrderScale();
+  DestroyChildren(item_);
+  k_.isItemSelected = false;
+  FreeTray();
+  if (engine::GameObject* source = k_.itemSelected.get()) {
+    EnableSprite(source);
+    k_.itemSelected = nullptr;
+  }
+  DropSelection();
+  k_.matched = true;
+  served_ = true;
+  return Step::Stop;
+}
+
+void Serve::FreeTray() {
+  engine::GameObject* trayObject = ParentOf(item_->gameObject());
+  if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) {
+    item_->gameObject()->SetActive(false);
+    tray->ResetAfterRightDelivery();
+    return;
+  }
+  engine::GameObject* source = k_.itemSelected.get();
+  engine::GameObject* sourceTray = ParentOf(source);
+  if (auto* tray = sourceTray ? sourceTray->GetComponent<SpecialItem2>() : nullptr) {
+    source->SetActive(false);
+    tray->ResetAfterRightDelivery();
+  }
+}
+
+// --- A complete order -----------------------------------------------------------------------------------
+
+void Serve::OrderComplete(Dish dish, int price) {
+  CustomerDetail* live = Live();
+  CustomerDetail* total = Total();
+  const bool quests = QuestEligible();
+
+  Global::set_totalNoOfCustomersServed(Global::totalNoOfCustomersServed() + 1);
+  if (quests) {
+    CountQuest(KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc);
+    if (total && total->numberOfItemOrdered > 1)
+      CountQuest(KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc);
+  }
+  CheckGPAchievement(KitchenGPAchievement::serveACustomers);
+  CheckGPAchievement(KitchenGPAchievement::serve700Customers);
+  CheckGPAchievement(KitchenGPAchievement::serve1500Customers);
+
+  const int tip = CustomerHandler::CalculateTipAmount(index_, move_);
+  for (CustomerDetail* record : {live, total}) {
+    if (!record) continue;
+    record->isServed = true;
+    record->tipAmount = tip;
+  }
+  Global::tipEarnedInCurrentLevel += tip;
+  Global::noOfCustomersServedInCurrentLevel += 1;
+
+  const float waited = live && total ? total->waitingTime - live->waitingTime : 0.0f;
+  if (dish != Dish::GarlicBread && quests && waited <= kQuickServeSeconds)
+    CountQuest(KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc);
+  if (dish == Dish::MainDish) Global::set_totalNoOfPastaServed(Global::totalNoOfPastaServed() + 1);
+
+  Global::set_totalTipsEarned(Global::totalTipsEarned() + tip);
+  if (tip > 0) {
+    if (quests) {
+      if (auto* tips = engine::FindCurrentService<CustomersCustomQuestLink>()) {
+        tips->set_noOfCustGaveTips(tips->noOfCustGaveTips() + 1);
+        if (QuestStreetIsHere()) tips->set_noOfCustGaveTipsInLoc(tips->noOfCustGaveTipsInLoc() + 1);
+      }
+    }
+    Global::noOfCustomerWhoPayedTipInALevel += 1;
+  }
+  Global::totalTipRecievedInALevel += tip;
+  if (dish == Dish::MainDish)
+    Global::set_totalNoOfCoinsEarnedFromServingPasta(Global::totalNoOfCoinsEarnedFromServingPasta() + price);
+  CheckGPAchievement(KitchenGPAchievement::earn1000CoinsInTips);
+  CheckGPAchievement(KitchenGPAchievement::earn3000CoinsInTips);
+  CheckGPAchievement(KitchenGPAchievement::Earn20000Coins);
+  DailyQuestEvent(KitchenQuestType::TipsCollect, tip);
+
+  engine::AnimatorStateInfo mood;
+  const bool hasMood = move_ && move_->customerAnimator;
+  if (hasMood) mood = move_->customerAnimator->GetCurrentAnimatorStateInfo(0);
+  if (GameManager::RandomBoolean() && move_) {
+    const bool calm = hasMood && (mood.IsName("Normal") || mood.IsName("NoExpression"));
+    const size_t voice = calm ? 4 : 5;
+    SoundManager* sound = SoundManager::instance();
+    if (sound && voice < move_->customerVoices.size()) sound->PlayCustomerVoice(move_->customerVoices[voice]);
+  }
+  if (quests && hasMood && (mood.IsName("Angry") || mood.IsName("Furious")))
+    CountQuest(KitchenQuestCounter::totalNoOfAngryCustServed, KitchenQuestCounter::totalNoOfAngryCustServedInLoc);
+  k_.wrongDelivery = false;
+
+  CompletionTutorial(dish);
+  LeaveOrStay();
+  k_.CheckAllCoinsCollected();
+  Global::tipAmount = tip;
+  Global::delayInDelivery = waited;
+}
+
+void Serve::CompletionTutorial(Dish dish) {
+  KitchenOnBoardingLink* tutorial = Tutorial();
+  if (!tutorial || !tutorial->onBoardingPlaying()) return;
+  auto moveLevelClock = [tutorial] {
+    if (CustomerHandler* handler = CustomerHandler::instance())
+      handler->startTime = engine::Time::time() - tutorial->timeBeforeOnBoarding() - kLessonClockMargin;
+  };
+  switch (dish) {
+    case Dish::MainDish:
+      if (!tutorial->orderedPastaFirstTime()) return;
+      tutorial->HideInGameOnBoarding(InGameBoardingIDs::dropPastaHereMsg);
+      tutorial->ToggleDragAnimation();
+      tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::firstEarningMsg);
+      tutorial->set_orderedPastaFirstTime(false);
+      return;
+    case Dish::Coffee:
+      if (!tutorial->orderedCoffeeFirstTime()) return;
+      tutorial->HideInGameOnBoarding(InGameBoardingIDs::dropCoffeeHereMsg);
+      tutorial->set_orderedCoffeeFirstTime(false);
+      tutorial->set_onBoardingPlaying(false);
+      tutorial->set_disableTimer(false);
+      tutorial->set_spawnSecondCustomerForOnBoarding(false);
+      Global::set_isCoffeeOnBoardingDone(true);
+      Global::set_isPastaOnBoardingDone(true);
+      moveLevelClock();
+      k_.EnableDustBinCollider();
+      return;
+    case Dish::GarlicBread:
+      if (!tutorial->orderedGarlicBreadFirstTime()) return;
+      tutorial->HideInGameOnBoarding(InGameBoardingIDs::garlicBreadReadyMsg);
+      tutorial->HideInGameOnBoarding(InGameBoardingIDs::dropGarlicBreadMsg);
+      tutorial->set_onBoardingPlaying(false);
+      Global::set_isGarlicBreadOnBoardingDone(true);
+      tutorial->set_disableTimer(false);
+      k_.EnableDustBinCollider();
+      moveLevelClock();
+      return;
+  }
+}
+
+void Serve::LeaveOrStay() {
+  if (!move_) return;
+  if (move_->customerOrderedSpecialItem) {
+    if (!move_->customerOrderedSpecialItem->empty()) {
+      const SpecialItemDetail& dessert = move_->customerOrderedSpecialItem->front();
+      const bool placeable = !dessert.isOrdered && !(dessert.isTimeOver && dessert.isServed);
+      if (placeable && (dessert.itemId == kCheeseCake || dessert.itemId == kBruschetta)) {
+        if (auto* special = engine::FindCurrentService<CustomerSpecialLink>()) special->InstantiateSpecialItem(*move_);
+      }
+    }
+  } else {
+    const int exit = engine::Random::Range(0, 2);
+    move_->isGoing = true;
+    move_->ShowEmoticon();
+    if (Global::noOfCustomerServedIn3Seconds == 0) ScheduleCheck(k_, kCustomers3s, 3.0f);
+    Global::noOfCustomerServedIn3Seconds += 1;
+    const int figure = move_->customerNumber;
+    GameManager* session = GameManager::instance();
+    if (session && figure >= 0 && figure < static_cast<int>(session->customerSpriteHandler.size()) &&
+        figure < static_cast<int>(Global::defaultCharacterLayer.size())) {
+      for (auto& sprite : session->customerSpriteHandler[static_cast<size_t>(figure)].sprites)
+        if (sprite) sprite->set_sortingLayerName(Global::defaultCharacterLayer[static_cast<size_t>(figure)]);
+    }
+    if (exit < static_cast<int>(move_->customerGoingTarget.size()))
+      move_->target = move_->customerGoingTarget[static_cast<size_t>(exit)];
+  }
+  if (auto* person = customer_->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
+    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
+}
+
+}  // namespace
+
+// --- Registration and scheduling -----------------------------------------------------------------
+
+void RegisterKitchenServeMethods() {
+  engine::MethodRegistry::Register<KitchenManager>(kCoffee3s, &KitchenManager::ChecknoOfCoffeeServedIn3Seconds);
+  engine::MethodRegistry::Register<KitchenManager>(kCoffee5s, &KitchenManager::CheckNoOfCoffeeServedIn5Seconds);
+  engine::MethodRegistry::Register<KitchenManager>(kCustomers3s, &KitchenManager::CheckNoOfCustomerServedIn3Secs);
+}
+
+namespace {
+
+void ScheduleCheck(KitchenManager& kitchen, const char* method, float delay) {
+  // The start-up registers these; a kitchen built without it still gets its checks.
+  if (!engine::MethodRegistry::Has(&kitchen, method)) RegisterKitchenServeMethods();
+  kitchen.Invoke(method, delay);
+}
+
+}  // namespace
+
+// --- The serve ---------------------------------------------------------------------------------------
+
+void KitchenManager::CheckProduct(engine::Transform* customer, engine::Transform* item, int reservedProductId) {
+  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
+  Serve serve(*this, customer, item, reservedProductId);
+  if (!serve.Run()) return;
+
+  for (ScaleCustomers& place : scaleCustomers) {
+    if (place.customerobj) place.customerobj->set_localScale({place.originalScaleX, place.originalScaleY, 1});
+  }
+  customerScaledObj = nullptr;
+  Global::dishServed += 1;
+  ResetCustomerOrderScale();
+}
+
+// --- The coins lesson ----------------------------------------------------------------------------------
+
+void KitchenManager::CheckAllCoinsCollected() {
+  if (Global::isCollectAllCoinsOnBoardingDone()) return;
+  CustomerSpawnHandler* spawner = CustomerSpawnHandler::instance();
+  if (!spawner) return;
+  int onCounter = 0;
+  for (const auto& coin : spawner->coinObj) {
+    if (!coin || !coin->activeSelf()) continue;
+    auto* value = coin->GetComponent<CoinValue>();
+    if (value && value->placeID != -1) ++onCounter;
+  }
+  if (onCounter != kCoinsForLesson) return;
+  StartCoroutine(DelayCoinCollect());
+  if (KitchenOnBoardingLink* tutorial = Tutorial()) {
+    tutorial->set_onBoardingPlaying(true);
+    tutorial->set_disableTimer(true);
+    tutorial->set_timeBeforeOnBoarding(engine::Time::time());
+  }
+}
+
+engine::Routine KitchenManager::DelayCoinCollect() {
+  if (KitchenOnBoardingLink* tutorial = Tutorial())
+    StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(InGameBoardingIDs::collectAllCoins, 1.0f));
+  co_yield engine::WaitForSeconds(0.25f);
+  // Play stops until the lesson resumes it.
+  engine::Time::set_timeScale(0.0f);
+}
+
+// --- The timed checks ------------------------------------------------------------------------------------
+
+void KitchenManager::ChecknoOfCoffeeServedIn3Seconds() {
+  if (auto* missions = engine::FindCurrentService<KitchenMissionsLink>()) {
+    missions->ChecknoOfCoffeeServedIn3Seconds();
+  } else {
+    Global::noOfCoffeeServedIn3Seconds = 0;
+  }
+}
+
+void KitchenManager::CheckNoOfCoffeeServedIn5Seconds() {
+  if (auto* missions = engine::FindCurrentService<KitchenMissionsLink>()) {
+    missions->ChecknoOfCoffeeServedIn5Seconds();
+  } else {
+    Global::noOfCoffeeServedIn5Seconds = 0;
+  }
+}
+
+void KitchenManager::CheckNoOfCustomerServedIn3Secs() {
+  if (auto* achievements = engine::FindCurrentService<KitchenAchievementsLink>()) {
+    achievements->CheckCustomerServedIn3Sec();
+  } else {
+    Global::noOfCustomerServedIn3Seconds = 0;
+  }
+}
+
+// --- Reset for a retry or an exit ----------------------------------------------------------------------------
+
+void KitchenManager::ResetProgress() {
+  for (const auto& plate : slab) {
+    if (!plate) continue;
+    if (plate->childCount() > 0) {
+      engine::GameObject* item = plate->GetChild(0)->gameObject();
+      if (auto* sprite = item->GetComponent<engine::SpriteRenderer>()) sprite->set_sprite(nullptr);
+      if (auto* record = item->GetComponent<ProductManager>()) {
+        record->spriteName = "";
+        record->productID = -1;
+        record->productPrice = 0;
+        record->XP = 0;
+        record->ingredientIDs.clear();
+        record->ingredientContains.reset();
+      }
+    }
+    if (auto* sprite = plate->GetComponent<engine::SpriteRenderer>()) sprite->set_color(engine::Color::white());
+  }
+
+  isItemSelected = false;
+  itemSelected = nullptr;
+  if (engine::GameObject* held = selectedObject.get()) {
+    const engine::Vector3 s = held->transform()->localScale();
+    held->transform()->set_localScale({scaleX, scaleY, s.z});
+    engine::Destroy(held);
+    doScale = true;
+    selectedObject = nullptr;
+    scaleX = 0;
+    scaleY = 0;
+  }
+
+  CustomerHandler* customers = CustomerHandler::instance();
+  if (customers) {
+    for (const auto& figure : customers->Customers) SetShown(figure.get(), false);
+  }
+  for (const auto& plate : slab) {
+    if (plate && plate->childCount() > 0) plate->GetChild(0)->gameObject()->SetActive(false);
+  }
+  for (const auto& pan : fryingPan) {
+    if (pan && pan->childCount() > 0) pan->GetChild(0)->gameObject()->SetActive(false);
+  }
+  DisableAllParticles();
+
+  if (Global::isAppetizerUnlocked()) {
+    const int level = ProductLevel(1);
+    if (level >= 0 && level < static_cast<int>(appetizerRaw.size()))
+      SetShown(appetizerRaw[static_cast<size_t>(level)].get(), true);
+    int usable = 0;
+    if (auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>()) {
+      if (const ApplianceUpgrade* plates = upgrades->applianceUpgrade(kStreet, 3))
+        usable = ValueAtLevel(plates->capacity, ApplianceLevel(3));
+    }
+    usable = std::min(usable, static_cast<int>(appetizerPlates.size()));
+    for (int i = 0; i < usable; ++i) {
+      engine::GameObject* plate = appetizerPlates[static_cast<size_t>(i)].get();
+      if (!plate || plate->transform()->childCount() < 2) continue;
+      if (auto* bread = plate->transform()->GetChild(1)->GetComponent<engine::SpriteRenderer>())
+        bread->set_sprite(nullptr);
+    }
+  }
+
+  if (BeverageManager* drinks = BeverageManager::instance()) {
+    for (const auto& dispenser : drinks->colaDispencer)
+      if (dispenser) dispenser->gameObject()->SetActive(false);
+    for (const auto& drop : drinks->colaDrop)
+      if (drop) drop->gameObject()->SetActive(false);
+  }
+
+  if (customers) {
+    customers->customerDetails.clear();
+    customers->customerDetailsForTotal.clear();
+  }
+}

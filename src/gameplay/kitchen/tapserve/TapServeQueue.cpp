@@ -1,0 +1,87 @@
+#include "gameplay/kitchen/tapserve/TapServeQueue.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+
+TapServeDeliveryRequest TapServeDeliveryRequest::Create(engine::Transform* item, engine::Transform* customer,
+                                                        int productId) {
+  TapServeDeliveryRequest request;
+  request.Item = item;
+  request.Customer = customer;
+  if (productId < 0 && engine::IsAlive(item)) {
+    const auto* plate = item->GetComponent<ProductManager>();
+    const auto* details = item->GetComponent<ProductDetails>();
+    if (plate && plate->productID >= 0)
+      productId = plate->productID;
+    else if (details)
+      productId = details->ID;
+  }
+  request.ProductId = productId;
+  request.CustomerDetailsId = TapServePerCustomerQueue::GetCustomerDetailsId(customer);
+  return request;
+}
+
+TapServePerCustomerQueue::TapServePerCustomerQueue(engine::Behaviour* runner, FlyAndServeRoutine flyAndServeRoutine)
+    : _runner(runner), _flyAndServeRoutine(std::move(flyAndServeRoutine)) {}
+
+int TapServePerCustomerQueue::GetCustomerDetailsId(const engine::Transform* customerTransform) {
+  if (!engine::IsAlive(customerTransform)) return -1;
+  const auto* id = customerTransform->GetComponent<CustomerID>();
+  return id ? id->ID : -1;
+}
+
+bool TapServePerCustomerQueue::TryEnqueue(engine::Transform* item, engine::Transform* customerTransform,
+                                          int productId) {
+  if (!_runner || !engine::IsAlive(item) || !engine::IsAlive(customerTransform) || productId < 0) return false;
+  const int id = GetCustomerDetailsId(customerTransform);
+  if (id < 0) return false;
+  state_->_pendingByCustomer[id].push_back(TapServeDeliveryRequest{item, customerTransform, productId, id});
+  if (!state_->_activeCustomers.contains(id)) _runner->StartCoroutine(ProcessQueueForCustomer(id));
+  return true;
+}
+
+void TapServePerCustomerQueue::Enqueue(engine::Transform* item, engine::Transform* customerTransform, int productId) {
+  TryEnqueue(item, customerTransform, productId);
+}
+
+engine::Routine TapServePerCustomerQueue::ProcessQueueForCustomer(int customerDetailsId) {
+  return RunCustomer(state_, _runner, _flyAndServeRoutine, customerDetailsId);
+}
+
+engine::Routine TapServePerCustomerQueue::RunCustomer(std::shared_ptr<State> state,
+                                                      engine::Ref<engine::Behaviour> runner, FlyAndServeRoutine fly,
+                                                      int customerDetailsId) {
+  state->_activeCustomers.insert(customerDetailsId);
+  // However the runner ends, the customer is free for a new one.
+  auto forget = [state, customerDetailsId] {
+    state->_activeCustomers.erase(customerDetailsId);
+    state->_pendingByCustomer.erase(customerDetailsId);
+  };
+  engine::Finally release(forget);
+
+  for (;;) {
+    auto pending = state->_pendingByCustomer.find(customerDetailsId);
+    if (pending == state->_pendingByCustomer.end() || pending->second.empty()) break;
+    TapServeDeliveryRequest request = pending->second.front();
+    pending->second.pop_front();
+    // Waiting may have outlived the tapped item or the customer.
+    if (!request.Item || !request.Customer) continue;
+    if (!runner || !fly) break;
+    // The flight runs on its own, so that a flight that fails ends only itself.
+    engine::Coroutine flight = runner->StartCoroutine(fly(request));
+    if (flight.IsRunning()) co_yield flight;
+  }
+}
+
+bool TapServePerCustomerQueue::IsCustomerActive(int customerDetailsId) const {
+  return state_->_activeCustomers.contains(customerDetailsId);
+}
+
+int TapServePerCustomerQueue::PendingCount(int customerDetailsId) const {
+  auto pending = state_->_pendingByCustomer.find(customerDetailsId);
+  return pending == state_->_pendingByCustomer.end() ? 0 : static_cast<int>(pending->second.size());
+}

@@ -1,0 +1,109 @@
+#include "scenes/pastastreet/PastaStreetParts.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Image.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "state/global/Global.h"
+
+namespace pastastreet::parts {
+
+namespace {
+// Placeholder pixels per world unit (the engine's default for sprites).
+constexpr float kPlaceholderPixelsPerUnit = 100.0f;
+// A plain white picture that backdrops without art are tinted from.
+constexpr const char* kPlainName = "PastaStreet_Plain";
+}  // namespace
+
+void DefineSortingLayers() {
+  std::vector<std::string> layers{kBackgroundLayer, "Default"};
+  for (const std::string& back : Global::defaultCharacterLayer) layers.push_back(back);
+  layers.push_back(Global::characterFrontLayer);
+  layers.push_back(kKitchenLayer);
+  engine::SortingLayers::Define(std::move(layers));
+}
+
+engine::SpritePtr Art(std::string_view name, engine::Vector2 size) {
+  if (engine::SpritePtr known = engine::Sprites::Find(name)) return known;
+  const int w = static_cast<int>(std::lround(size.x * kPlaceholderPixelsPerUnit));
+  const int h = static_cast<int>(std::lround(size.y * kPlaceholderPixelsPerUnit));
+  engine::SpritePtr sprite = engine::Sprite::Placeholder(std::string(name), w, h);
+  engine::Sprites::Register(sprite);
+  return sprite;
+}
+
+engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, engine::Vector2 size,
+                                 engine::Color color, int order, const char* layer) {
+  engine::SpritePtr art = engine::Sprites::Find(name);
+  if (!art) art = engine::Sprites::Find(kPlainName);
+  const bool plain = !art || art->name() == kPlainName;
+  if (!art) {
+    constexpr int kPixels = 8;
+    auto image = std::make_shared<engine::Image>(kPixels, kPixels, engine::Rgba{255, 255, 255, 255});
+    art = std::make_shared<engine::Sprite>(std::string(kPlainName), image, static_cast<float>(kPixels));
+    engine::Sprites::Register(art);
+  }
+  engine::SpriteRenderer* r = Draw(go, art, order, layer);
+  r->drawMode = engine::SpriteDrawMode::Sliced;
+  r->set_size(size);
+  if (plain) r->set_color(color);
+  return r;
+}
+
+engine::GameObject* Place(const std::string& name, engine::Transform* parent, engine::Vector3 world) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->set_position(world);
+  return go;
+}
+
+engine::GameObject* Local(const std::string& name, engine::Transform* parent, engine::Vector3 local) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform()->set_localPosition(local);
+  return go;
+}
+
+engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, int order, const char* layer) {
+  auto* r = go->AddComponent<engine::SpriteRenderer>();
+  r->set_sprite(std::move(sprite));
+  r->set_sortingOrder(order);
+  r->set_sortingLayerName(layer);
+  return r;
+}
+
+engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engine::Behaviour* kitchen) {
+  go->AddComponent<engine::BoxCollider>()->set_size({size.x, size.y, 1.0f});
+  go->AddComponent<ProductMover>()->KitchenManager = engine::Ref<engine::Behaviour>(kitchen);
+  return go;
+}
+
+std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
+                                                              const std::string& trigger) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  engine::AnimatorControllerParameter parameter;
+  parameter.name = trigger;
+  parameter.type = engine::AnimatorControllerParameterType::Trigger;
+  controller->parameters.push_back(parameter);
+  engine::AnimatorControllerLayer layer;
+  for (const std::string& state : {entry, trigger}) {
+    engine::AnimatorState s;
+    s.name = state;
+    s.clip.name = state;
+    s.clip.length = 1.0f;
+    s.clip.loop = true;
+    layer.states.push_back(s);
+  }
+  engine::AnimatorTransition fire;
+  fire.to = trigger;
+  fire.canTransitionToSelf = false;
+  fire.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.0f});
+  layer.transitions.push_back(fire);
+  controller->layers.push_back(layer);
+  return controller;
+}
+
+std::string Level(std::string_view prefix, int level) { return std::string(prefix) + std::to_string(level); }
+
+}  // namespace pastastreet::parts

@@ -1,0 +1,292 @@
+#pragma once
+// Recording implementations of the links the street kitchens look up as
+// engine services: the upgrade tables (KitchenUpgradeLink and the plates'
+// PlateUpgradeLink read the same rows) and the tutorial
+// (KitchenOnBoardingLink), plus the links to later features: missions
+// (KitchenMissionsLink), quests (KitchenDailyQuestLink,
+// KitchenCustomQuestLink, CustomersDailyQuestLink, CustomersCustomQuestLink),
+// achievements (GPAchievementManagerLink, KitchenAchievementsLink,
+// CustomAchievementsLink) and analytics (AnalyticsManagerLink). Each writes
+// what it was asked to a kitchenkit::CallLog as "Feature.Method:args";
+// RecordingSinks::InstallAll installs the last four at once.
+//
+// Header only: a test binary that uses one of these links links the library
+// that declares it anyway.
+//
+//   auto upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
+//       std::make_shared<kitchenkit::UpgradeTables>());
+//   upgrades->Appliance(0, 6, /*level*/ 1, {1, 2, 3, 4});
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/kit/KitchenTestKit.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/plates/PlatesLinks.h"
+#include "progression/tutorial/InGameBoardingIDs.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/experience/ProgressionLinks.h"
+
+namespace kitchenkit {
+
+// Installs one object as the service of each listed link type.
+template <class... Links, class T>
+std::shared_ptr<T> Install(engine::Engine& engine, std::shared_ptr<T> object) {
+  (engine.SetService<Links>(std::shared_ptr<Links>(object, static_cast<Links*>(object.get()))), ...);
+  return object;
+}
+
+// "a,b,c" from the arguments, for call-log entries.
+template <class... A>
+std::string Args(const A&... a) {
+  std::ostringstream out;
+  int i = 0;
+  ((out << (i++ ? "," : "") << a), ...);
+  return out.str();
+}
+
+// The upgrade catalogue by (street, entry); rows not set are missing records.
+class UpgradeTables : public KitchenUpgradeLink, public PlateUpgradeLink {
+ public:
+  std::map<std::pair<int, int>, IngredientUpgrade> ingredients;
+  std::map<std::pair<int, int>, ApplianceUpgrade> appliances;
+  std::map<std::pair<int, int>, ProductUpgrade> products;
+  std::map<int, ApplianceUpgrade> festival;
+
+  const IngredientUpgrade* ingredientUpgrade(int street, int entry) override {
+    auto it = ingredients.find({street, entry});
+    return it == ingredients.end() ? nullptr : &it->second;
+  }
+  const ApplianceUpgrade* applianceUpgrade(int street, int entry) override {
+    auto it = appliances.find({street, entry});
+    return it == appliances.end() ? nullptr : &it->second;
+  }
+  const ProductUpgrade* productUpgrade(int street, int entry) override {
+    auto it = products.find({street, entry});
+    return it == products.end() ? nullptr : &it->second;
+  }
+  const ApplianceUpgrade* festivalApplianceUpgrade(int entry) override {
+    auto it = festival.find(entry);
+    return it == festival.end() ? nullptr : &it->second;
+  }
+
+  IngredientUpgrade& Ingredient(int street, int entry, int level = 0, int unlockLevel = 0,
+                                std::vector<int> price = {1, 2, 3, 4}) {
+    IngredientUpgrade& row = ingredients[{street, entry}];
+    row.ingredientID = entry;
+    row.upgradeLevel = level;
+    row.maxUpgradeLevel = 3;
+    row.unlockLevel = unlockLevel;
+    row.price = std::move(price);
+    row.xpRewarded = {1, 1, 1, 1};
+    return row;
+  }
+  ApplianceUpgrade& Appliance(int street, int entry, int level = 0, std::vector<int> capacity = {1, 1, 1, 1},
+                              int unlockLevel = 0, std::vector<int> preprationTime = {4, 3, 2, 1}) {
+    ApplianceUpgrade& row = appliances[{street, entry}];
+    row.applianceID = entry;
+    row.upgradeLevel = level;
+    row.maxUpgradeLevel = 3;
+    row.unlockLevel = unlockLevel;
+    row.capacity = std::move(capacity);
+    row.preprationTime = std::move(preprationTime);
+    return row;
+  }
+  ProductUpgrade& Product(int street, int entry, int level = 0, int unlockLevel = 0,
+                          std::vector<int> price = {5, 6, 7, 8}) {
+    ProductUpgrade& row = products[{street, entry}];
+    row.productID = entry;
+    row.upgradeLevel = level;
+    row.maxUpgradeLevel = 3;
+    row.unlockLevel = unlockLevel;
+    row.price = std::move(price);
+    row.xpRewarded = {1, 1, 1, 1};
+    return row;
+  }
+};
+
+// The tutorial engine: plain fields the test sets and reads; the operations
+// write "OnBoarding.<Method>:<step name>" to the log (when one is given).
+class RecordingOnBoarding : public KitchenOnBoardingLink {
+ public:
+  explicit RecordingOnBoarding(CallLog* log = nullptr) : log_(log) {}
+
+  bool playing = false;
+  InGameBoardingIDs current = InGameBoardingIDs::defaultID;
+  bool timerDisabled = false;
+  float timeBefore = 0;
+  bool pastaFirstTime = false;
+  bool coffeeFirstTime = false;
+  bool garlicBreadFirstTime = false;
+  bool burnedPasta = false;
+  bool secondCustomer = false;
+  std::vector<engine::GameObject*> objects;  // inGameOnBoardingObjs
+  engine::GameObject* hourGlass = nullptr;
+  // Steps shown and hidden, in order.
+  std::vector<InGameBoardingIDs> displayed;
+  std::vector<InGameBoardingIDs> hidden;
+  int dragToggles = 0;
+
+  bool onBoardingPlaying() override { return playing; }
+  void set_onBoardingPlaying(bool value) override { playing = value; }
+  InGameBoardingIDs currentBoardingID() override { return current; }
+  bool disableTimer() override { return timerDisabled; }
+  void set_disableTimer(bool value) override { timerDisabled = value; }
+  float timeBeforeOnBoarding() override { return timeBefore; }
+  void set_timeBeforeOnBoarding(float value) override { timeBefore = value; }
+  bool orderedPastaFirstTime() override { return pastaFirstTime; }
+  void set_orderedPastaFirstTime(bool value) override { pastaFirstTime = value; }
+  bool orderedCoffeeFirstTime() override { return coffeeFirstTime; }
+  void set_orderedCoffeeFirstTime(bool value) override { coffeeFirstTime = value; }
+  bool orderedGarlicBreadFirstTime() override { return garlicBreadFirstTime; }
+  void set_orderedGarlicBreadFirstTime(bool value) override { garlicBreadFirstTime = value; }
+  bool burnedPastaFirstTime() override { return burnedPasta; }
+  void set_burnedPastaFirstTime(bool value) override { burnedPasta = value; }
+  bool spawnSecondCustomerForOnBoarding() override { return secondCustomer; }
+  void set_spawnSecondCustomerForOnBoarding(bool value) override { secondCustomer = value; }
+  std::vector<engine::GameObject*> inGameOnBoardingObjs() override { return objects; }
+  engine::GameObject* hourGlassObject() override { return hourGlass; }
+
+  void DisplayInGameOnBoarding(InGameBoardingIDs id) override {
+    displayed.push_back(id);
+    current = id;
+    playing = true;
+    Note("OnBoarding.Display:" + InGameBoarding::ToString(id));
+  }
+  void HideInGameOnBoarding(InGameBoardingIDs id) override {
+    hidden.push_back(id);
+    Note("OnBoarding.Hide:" + InGameBoarding::ToString(id));
+  }
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, float delay) override {
+    Note("OnBoarding.DisplayAfterDelay:" + InGameBoarding::ToString(id) + "," + Args(delay));
+    co_yield engine::WaitForSeconds(delay);
+    DisplayInGameOnBoarding(id);
+  }
+  void ToggleDragAnimation() override {
+    ++dragToggles;
+    Note("OnBoarding.ToggleDragAnimation");
+  }
+
+  bool WasDisplayed(InGameBoardingIDs id) const {
+    for (auto d : displayed)
+      if (d == id) return true;
+    return false;
+  }
+  bool WasHidden(InGameBoardingIDs id) const {
+    for (auto h : hidden)
+      if (h == id) return true;
+    return false;
+  }
+
+ private:
+  void Note(const std::string& entry) {
+    if (log_) log_->Add(entry);
+  }
+  CallLog* log_;
+};
+
+// The street's missions: "Missions.<Method>".
+class RecordingMissions : public KitchenMissionsLink {
+ public:
+  explicit RecordingMissions(CallLog* log) : log_(log) {}
+  void ChecknoOfCoffeeServedIn3Seconds() override { log_->Add("Missions.ChecknoOfCoffeeServedIn3Seconds"); }
+  void ChecknoOfCoffeeServedIn5Seconds() override { log_->Add("Missions.ChecknoOfCoffeeServedIn5Seconds"); }
+
+ private:
+  CallLog* log_;
+};
+
+// The daily and custom quests: "Quests.OnEventForQuest:type,subType,value,stars",
+// "Quests.Increment:<counter number>", "Quests.iCurrentCustomerServed:<id>";
+// the tip counters are plain fields.
+class RecordingQuests : public KitchenDailyQuestLink,
+                        public KitchenCustomQuestLink,
+                        public CustomersDailyQuestLink,
+                        public CustomersCustomQuestLink {
+ public:
+  explicit RecordingQuests(CallLog* log) : log_(log) {}
+  int tips = 0;
+  int tipsInLoc = 0;
+
+  void set_iCurrentCustomerServed(int id) override { log_->Add("Quests.iCurrentCustomerServed:" + Args(id)); }
+  void Increment(KitchenQuestCounter counter) override {
+    log_->Add("Quests.Increment:" + Args(static_cast<int>(counter)));
+  }
+  void OnEventForQuest(int type, int subType, int value, int stars) override {
+    log_->Add("Quests.OnEventForQuest:" + Args(type, subType, value, stars));
+  }
+  int noOfCustGaveTips() override { return tips; }
+  void set_noOfCustGaveTips(int value) override { tips = value; }
+  int noOfCustGaveTipsInLoc() override { return tipsInLoc; }
+  void set_noOfCustGaveTipsInLoc(int value) override { tipsInLoc = value; }
+
+ private:
+  CallLog* log_;
+};
+
+// The game-services and in-game achievements: "Achievements.CheckGPAchievement:<id>",
+// "Achievements.CheckAchievements:<id>", "Achievements.CheckCustomerServedIn3Sec".
+// `unlocked` holds the game-services ids that read as unlocked.
+class RecordingAchievements : public GPAchievementManagerLink,
+                              public KitchenAchievementsLink,
+                              public CustomAchievementsLink {
+ public:
+  explicit RecordingAchievements(CallLog* log) : log_(log) {}
+  std::vector<int> unlocked;
+
+  void CheckGPAchievement(int id) override { log_->Add("Achievements.CheckGPAchievement:" + Args(id)); }
+  bool isGPAchievementUnlocked(int id) override {
+    for (int u : unlocked)
+      if (u == id) return true;
+    return false;
+  }
+  void CheckCustomerServedIn3Sec() override { log_->Add("Achievements.CheckCustomerServedIn3Sec"); }
+  void LoadCustomAchievements() override { log_->Add("Achievements.LoadCustomAchievements"); }
+  void CheckAchievements(int id) override { log_->Add("Achievements.CheckAchievements:" + Args(id)); }
+  std::vector<int> achIDs() override { return {}; }
+  std::string title(int) override { return {}; }
+  int noOfAchievements() override { return 0; }
+
+ private:
+  CallLog* log_;
+};
+
+// Analytics: "Analytics.SendAnalyticsEvent:<event number>".
+class RecordingAnalytics : public AnalyticsManagerLink {
+ public:
+  explicit RecordingAnalytics(CallLog* log) : log_(log) {}
+  void SendAnalyticsEvent(int eventName) override { log_->Add("Analytics.SendAnalyticsEvent:" + Args(eventName)); }
+
+ private:
+  CallLog* log_;
+};
+
+// All four installed at once, writing to one log.
+struct RecordingSinks {
+  std::shared_ptr<RecordingMissions> missions;
+  std::shared_ptr<RecordingQuests> quests;
+  std::shared_ptr<RecordingAchievements> achievements;
+  std::shared_ptr<RecordingAnalytics> analytics;
+
+  static RecordingSinks InstallAll(engine::Engine& engine, CallLog& log) {
+    RecordingSinks sinks;
+    sinks.missions = Install<KitchenMissionsLink>(engine, std::make_shared<RecordingMissions>(&log));
+    sinks.quests = Install<KitchenDailyQuestLink, KitchenCustomQuestLink, CustomersDailyQuestLink,
+                           CustomersCustomQuestLink>(engine, std::make_shared<RecordingQuests>(&log));
+    sinks.achievements = Install<GPAchievementManagerLink, KitchenAchievementsLink, CustomAchievementsLink>(
+        engine, std::make_shared<RecordingAchievements>(&log));
+    sinks.analytics = Install<AnalyticsManagerLink>(engine, std::make_shared<RecordingAnalytics>(&log));
+    return sinks;
+  }
+};
+
+}  // namespace kitchenkit

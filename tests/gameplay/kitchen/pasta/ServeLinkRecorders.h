@@ -1,0 +1,206 @@
+#pragma once
+// Recording stand-ins for the later features the serve and the dust bin
+// reach through links (missions, quests, daily quests, achievements,
+// analytics, the super-chef challenge, the appetizer machine, the dessert
+// callouts) and the tray's price table. Each call goes to the fixture's call
+// log as "Feature.Method:args".
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/kitchen/composition/CompositionLinks.h"
+#include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/trays/TraysLinks.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/experience/ProgressionLinks.h"
+#include "state/global/GlobalLinks.h"
+
+namespace pastatest {
+
+inline const char* QuestCounterName(KitchenQuestCounter c) {
+  switch (c) {
+    case KitchenQuestCounter::totalDrinksServed:
+      return "totalDrinksServed";
+    case KitchenQuestCounter::totalDrinksServedInLoc:
+      return "totalDrinksServedInLoc";
+    case KitchenQuestCounter::totalCustServed:
+      return "totalCustServed";
+    case KitchenQuestCounter::totalCustServedInLoc:
+      return "totalCustServedInLoc";
+    case KitchenQuestCounter::served2orMoreOrder:
+      return "served2orMoreOrder";
+    case KitchenQuestCounter::served2orMoreOrderInLoc:
+      return "served2orMoreOrderInLoc";
+    case KitchenQuestCounter::servedWithin3Sec:
+      return "servedWithin3Sec";
+    case KitchenQuestCounter::servedWithin3SecInLoc:
+      return "servedWithin3SecInLoc";
+    case KitchenQuestCounter::totalNoOfAngryCustServed:
+      return "totalNoOfAngryCustServed";
+    case KitchenQuestCounter::totalNoOfAngryCustServedInLoc:
+      return "totalNoOfAngryCustServedInLoc";
+  }
+  return "?";
+}
+
+class ServeLinks : public KitchenDailyQuestLink,
+                   public KitchenCustomQuestLink,
+                   public KitchenAchievementsLink,
+                   public KitchenMissionsLink,
+                   public KitchenSuperChefLink,
+                   public KitchenAppetizerMachineLink,
+                   public CustomersDailyQuestLink,
+                   public CustomersCustomQuestLink,
+                   public GPAchievementManagerLink,
+                   public AnalyticsManagerLink,
+                   public CustomAchievementsLink,
+                   public GlobalQuestManagerLink,
+                   public CompositionSideMachineLink,
+                   public CustomerSpecialLink {
+ public:
+  explicit ServeLinks(kitchenkit::CallLog* log) : log_(log) {}
+
+  // --- What the test sets
+  bool eligible = false;               // CustomQuestManager.isEligibleForQuest
+  std::vector<int> questLocations{0};  // specificQuestLocation
+  std::set<int> unlockedGP;            // GP achievements already unlocked
+  int superChefMode = 0;               // e_superChefModeType
+  // potatoWedges by machine object.
+  std::map<engine::GameObject*, std::vector<engine::GameObject*>> machines;
+  // What the mission and achievement checks do besides recording (the real
+  // ones judge, then set the counter back to 0).
+  bool checksResetCounters = true;
+
+  // --- What the test reads
+  std::map<std::string, int> questCounters;
+  int currentCustomerServed = -100;
+
+  // KitchenDailyQuestLink
+  void set_iCurrentCustomerServed(int id) override {
+    currentCustomerServed = id;
+    log_->Add("DailyQuest.iCurrentCustomerServed:" + std::to_string(id));
+  }
+  // KitchenCustomQuestLink
+  void Increment(KitchenQuestCounter counter) override {
+    questCounters[QuestCounterName(counter)] += 1;
+    log_->Add(std::string("Quest.") + QuestCounterName(counter));
+  }
+  // KitchenAchievementsLink
+  bool isGPAchievementUnlocked(int id) override { return unlockedGP.count(id) > 0; }
+  void CheckCustomerServedIn3Sec() override {
+    log_->Add("Achievements.CheckCustomerServedIn3Sec:" + std::to_string(Global::noOfCustomerServedIn3Seconds));
+    if (checksResetCounters) Global::noOfCustomerServedIn3Seconds = 0;
+  }
+  // KitchenMissionsLink
+  void ChecknoOfCoffeeServedIn3Seconds() override {
+    log_->Add("Missions.ChecknoOfCoffeeServedIn3Seconds:" + std::to_string(Global::noOfCoffeeServedIn3Seconds));
+    if (checksResetCounters) Global::noOfCoffeeServedIn3Seconds = 0;
+  }
+  void ChecknoOfCoffeeServedIn5Seconds() override {
+    log_->Add("Missions.ChecknoOfCoffeeServedIn5Seconds:" + std::to_string(Global::noOfCoffeeServedIn5Seconds));
+    if (checksResetCounters) Global::noOfCoffeeServedIn5Seconds = 0;
+  }
+  // KitchenSuperChefLink
+  int modeType() override { return superChefMode; }
+  void DecreaseLikeForFoodItemsThrown(int count) override {
+    log_->Add("SuperChef.DecreaseLikeForFoodItemsThrown:" + std::to_string(count));
+    if (Global::SuperChefLikesCollectedInLevel > 0) Global::SuperChefLikesCollectedInLevel -= count;
+  }
+  void EnableMinusLikesAnim() override { log_->Add("SuperChef.EnableMinusLikesAnim"); }
+  // KitchenAppetizerMachineLink
+  void StartNow() override { log_->Add("Appetizer.StartNow"); }
+  std::optional<std::vector<engine::GameObject*>> potatoWedges(engine::GameObject* machine) override {
+    auto it = machines.find(machine);
+    if (it == machines.end()) return std::nullopt;
+    return it->second;
+  }
+  // CompositionSideMachineLink
+  void ResetAfterRightDelivery(engine::GameObject* machine) override {
+    if (machines.count(machine)) log_->Add("Appetizer.ResetAfterRightDelivery:" + machine->name());
+  }
+  // CustomersDailyQuestLink
+  void OnEventForQuest(int type, int subType, int value, int stars) override {
+    log_->Add("DailyQuest.OnEventForQuest:" + kitchenkit::Args(type, subType, value, stars));
+  }
+  // CustomersCustomQuestLink
+  int noOfCustGaveTips() override { return questCounters["noOfCustGaveTips"]; }
+  void set_noOfCustGaveTips(int value) override { questCounters["noOfCustGaveTips"] = value; }
+  int noOfCustGaveTipsInLoc() override { return questCounters["noOfCustGaveTipsInLoc"]; }
+  void set_noOfCustGaveTipsInLoc(int value) override { questCounters["noOfCustGaveTipsInLoc"] = value; }
+  // GPAchievementManagerLink
+  void CheckGPAchievement(int id) override { log_->Add("GP.Check:" + std::to_string(id)); }
+  // AnalyticsManagerLink
+  void SendAnalyticsEvent(int eventName) override { log_->Add("Analytics:" + std::to_string(eventName)); }
+  // CustomAchievementsLink
+  void LoadCustomAchievements() override {}
+  void CheckAchievements(int id) override { log_->Add("Custom.Check:" + std::to_string(id)); }
+  std::vector<int> achIDs() override { return {}; }
+  std::string title(int) override { return ""; }
+  int noOfAchievements() override { return 0; }
+  // GlobalQuestManagerLink
+  bool isEligibleForQuest() override { return eligible; }
+  std::vector<int>& currentRunningQuests() override { return scratch_; }
+  std::vector<int>& currentRunningQuestType() override { return scratch_; }
+  std::vector<int>& levelUnlocked() override { return scratch_; }
+  std::vector<bool>& locationUnlockedForQuest() override { return flags_; }
+  std::vector<int>& specificQuestLocation() override { return questLocations; }
+  std::vector<int>& completedClearCommonQuestID() override { return scratch_; }
+  std::vector<int>& completedClearSpecificQuestID() override { return scratch_; }
+  std::vector<int>& completedCollectCommonQuestID() override { return scratch_; }
+  std::vector<int>& completedCollectSpecificQuestID() override { return scratch_; }
+  std::vector<int>& completedServeCommonQuestID() override { return scratch_; }
+  std::vector<int>& completedServeSpecificQuestID() override { return scratch_; }
+  int currentQuestCount() override { return 0; }
+  void ResetCurrentQuest(int) override {}
+  void ResetSavedCounters() override {}
+  // CustomerSpecialLink
+  void InstantiateSpecialItem(MoveCustomer& customer) override {
+    const int item = customer.customerOrderedSpecialItem && !customer.customerOrderedSpecialItem->empty()
+                         ? customer.customerOrderedSpecialItem->front().itemId
+                         : -1;
+    log_->Add("Special.InstantiateSpecialItem:" + std::to_string(item));
+  }
+  engine::Routine FillObject(MoveCustomer&, float, float, float) override { co_return; }
+  void DestroySpecialItem(MoveCustomer& customer) override {
+    log_->Add("Special.DestroySpecialItem:" + std::to_string(customer.customerID));
+  }
+  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { co_return; }
+  engine::Routine DoEveryXSeconds(MoveCustomer&) override { co_return; }
+  void PelbinEventStrikeSystem(MoveCustomer&) override {}
+  void SuperChefStrikeSystem(MoveCustomer&) override {}
+
+ private:
+  kitchenkit::CallLog* log_;
+  std::vector<int> scratch_;
+  std::vector<bool> flags_;
+};
+
+// The trays' product prices, read from the fixture's upgrade tables.
+class TrayPrices : public TraysUpgradeLink {
+ public:
+  explicit TrayPrices(std::shared_ptr<kitchenkit::UpgradeTables> tables) : tables_(std::move(tables)) {}
+  const ProductUpgrade* productUpgrade(int street, int entry) override {
+    return tables_->productUpgrade(street, entry);
+  }
+
+ private:
+  std::shared_ptr<kitchenkit::UpgradeTables> tables_;
+};
+
+inline std::shared_ptr<ServeLinks> InstallServeLinks(engine::Engine& engine, kitchenkit::CallLog* log) {
+  return kitchenkit::Install<KitchenDailyQuestLink, KitchenCustomQuestLink, KitchenAchievementsLink,
+                             KitchenMissionsLink, KitchenSuperChefLink, KitchenAppetizerMachineLink,
+                             CustomersDailyQuestLink, CustomersCustomQuestLink, GPAchievementManagerLink,
+                             AnalyticsManagerLink, CustomAchievementsLink, GlobalQuestManagerLink,
+                             CompositionSideMachineLink, CustomerSpecialLink>(engine,
+                                                                              std::make_shared<ServeLinks>(log));
+}
+
+}  // namespace pastatest

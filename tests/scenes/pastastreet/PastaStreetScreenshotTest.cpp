@@ -1,0 +1,145 @@
+// Headless screenshots of the pasta street, written as PNG files into the
+// test's temporary folder (or into $TARVELLO_SCREENSHOT_DIR, kept for a person
+// to look at): the kitchen once a level has started and the customers stand
+// at the counter, and a dish carried to the customer who ordered it, the
+// touch driven through the engine's ray casts and the touch router.
+
+#include <string>
+#include <vector>
+
+#include "PastaStreetTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+
+namespace pastastreettest {
+namespace {
+
+class PastaStreetScreenshotTest : public PastaStreetTest {
+ protected:
+  // Frames until every customer of the table stands at the counter.
+  bool WaitForCustomers(int count, int maxFrames = 200) {
+    for (int i = 0; i < maxFrames; ++i) {
+      int standing = 0;
+      for (int id = 0; id < count; ++id)
+        if (GameObject* c = CharacterOf(id); c && !c->GetComponent<MoveCustomer>()->isComing) ++standing;
+      if (standing == count) return true;
+      Step(1, kFrame);
+    }
+    return false;
+  }
+
+  // The finger's point that holds the carried item over `target`: the
+  // kitchen keeps it offsetY screen pixels above the finger.
+  engine::Vector3 FingerFor(engine::Vector3 target) const {
+    engine::Camera* camera = engine::Camera::main();
+    const float pixelsPerUnit = engine::Screen::height() / (2.0f * camera->orthographicSize);
+    return {target.x, target.y - street.kitchen->offsetY / pixelsPerUnit, 0};
+  }
+
+  // Pixels of a world rectangle (centre, size) that differ between two shots.
+  static int Changed(const engine::Image& a, const engine::Image& b, engine::Vector3 centre, engine::Vector2 size) {
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 lo = camera->WorldToScreenPoint({centre.x - size.x / 2, centre.y - size.y / 2, 0});
+    const engine::Vector3 hi = camera->WorldToScreenPoint({centre.x + size.x / 2, centre.y + size.y / 2, 0});
+    int changed = 0;
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
+      for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
+        const int row = a.height() - 1 - y;
+        if (x < 0 || row < 0 || x >= a.width() || row >= a.height()) continue;
+        if (Distance(a.at(x, row), b.at(x, row)) > 60) ++changed;
+      }
+    return changed;
+  }
+};
+
+TEST_F(PastaStreetScreenshotTest, TheKitchenAtTheStartOfALevel) {
+  // Mixed bought levels: some stations in use, some locked beside them.
+  SetLevels({2, 1, 0, 0, 1, 2, 0}, {1, 1, 1, 1, 2, 2, 1}, {1, 1, 0, 0, 0, 2});
+  WriteLevel(25, 150, 100, {"0,1,90,0,0", "1,2,90,0,4|1", "2,1,90,1,5", "3,2,90,2,7|3"});
+  engine::LogCapture log;
+  Build();
+  PlayUntilStarted();
+  ASSERT_TRUE(WaitForCustomers(4));
+  const engine::Image shot = Shoot("pasta_street_level_start");
+  ASSERT_EQ(shot.width(), 1280);
+  ASSERT_EQ(shot.height(), 720);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+
+  KitchenManager& k = *street.kitchen;
+  // The stations of the bought capacities are set up: red plates 0-2, white
+  // plates 3-4 (capacity 5), pans 0-2 and 4-5, two dispensers, two warmer slots.
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(k.slabLock[i]->activeSelf()) << "plate " << i;
+  for (int i : {0, 1, 2, 4, 5}) EXPECT_TRUE(k.fryingPan[i]->gameObject()->activeSelf()) << "pan " << i;
+  EXPECT_FALSE(k.fryingPan[3]->gameObject()->activeSelf());
+  EXPECT_TRUE(street.coffeeCups[1]->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_FALSE(street.coffeeCups[2]->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_TRUE(k.storage[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(k.storage[2]->gameObject()->activeSelf());
+  EXPECT_TRUE(k.ingredients0[2]->activeSelf()) << "the pasta tray of the bought level";
+  EXPECT_FALSE(k.ingredients0[0]->activeSelf());
+
+  // Drawn: every plate and pan in use and every standing customer stands out
+  // from the floor or the street behind it.
+  const engine::Rgba floor = PixelAt(shot, pastastreet::PastaStreetLayout::ToWorld({1100, 620}));
+  for (int i = 0; i < 5; ++i) EXPECT_GT(Distance(PixelAt(shot, k.slab[i]->position()), floor), 60) << "plate " << i;
+  for (int i : {0, 1, 2, 4, 5})
+    EXPECT_GT(Distance(PixelAt(shot, k.fryingPan[i]->position()), floor), 60) << "pan " << i;
+  const engine::Rgba streetColour = PixelAt(shot, pastastreet::PastaStreetLayout::ToWorld({1210, 200}));
+  for (int id = 0; id < 4; ++id) {
+    GameObject* c = CharacterOf(id);
+    EXPECT_GT(Distance(PixelAt(shot, c->transform()->position()), streetColour), 60) << "customer " << id;
+  }
+}
+
+TEST_F(PastaStreetScreenshotTest, ADishCarriedToTheCustomerWhoOrderedIt) {
+  WriteLevel(25, 150, 100, {"0,1,90,0,0"});
+  Build();
+  PlayUntilStarted();
+  ASSERT_TRUE(WaitForCustomers(1));
+  GameObject* customer = CharacterOf(0);
+  ASSERT_NE(customer, nullptr);
+  KitchenManager& k = *street.kitchen;
+
+  // Pasta onto plate 0, red sauce into pan 0; once cooked, the sauce onto the plate.
+  touch.Tap("Ingredient0_0");
+  ASSERT_EQ(street.plateRecords[0]->ingredientIDs, std::vector<int>{0});
+  touch.Tap("Ingredient1_Raw0");
+  GameObject* sauce = k.fryingPan[0]->GetChild(0)->gameObject();
+  for (int i = 0; i < 120 && sauce->name() != "Ingredient1_Cooked0"; ++i) Step(1, kFrame);
+  ASSERT_EQ(sauce->name(), "Ingredient1_Cooked0");
+  touch.Down("Ingredient1_Cooked0");
+  touch.DragToWorld(FingerFor(k.slab[0]->position()));
+  touch.Up();
+  ASSERT_EQ(street.plateRecords[0]->productID, Products::ITEM_1) << "red pasta with red sauce";
+  Step(4, kFrame);
+
+  const engine::Image before = Shoot("pasta_street_before_carry");
+  // Lift the dish and hold it over the customer.
+  touch.Down("Plate0");
+  ASSERT_TRUE(k.selectedObject) << "the plate's dish is in the hand";
+  touch.DragToWorld(FingerFor(customer->transform()->position()));
+  touch.Hold(2);
+  const engine::Image carried = Shoot("pasta_street_dish_to_customer");
+
+  GameObject* held = k.selectedObject.get();
+  ASSERT_NE(held, nullptr);
+  ASSERT_NE(held->GetComponent<ProductManager>(), nullptr);
+  EXPECT_EQ(held->GetComponent<ProductManager>()->productID, Products::ITEM_1);
+  EXPECT_NEAR(held->transform()->position().x, customer->transform()->position().x, 0.05f);
+  EXPECT_NEAR(held->transform()->position().y, customer->transform()->position().y, 0.05f);
+  EXPECT_FALSE(k.itemSelected->activeSelf()) << "the plate's own dish waits, hidden";
+  EXPECT_TRUE(k.scaledObj.isScaleCustomer) << "the customer's order callout is enlarged";
+  // The dish is drawn over the customer: most of its plate differs from the shot before.
+  const engine::Vector2 dish{1.0f, 0.6f};
+  EXPECT_GT(Changed(before, carried, held->transform()->position(), dish), 600);
+
+  // Let go: the customer is served and the plate is free again.
+  touch.Up();
+  EXPECT_TRUE(street.customerHandler->customerDetails[0]->isServed);
+  EXPECT_EQ(street.plateRecords[0]->productID, -1);
+  EXPECT_FALSE(k.selectedObject);
+}
+
+}  // namespace
+}  // namespace pastastreettest
