@@ -1,15 +1,39 @@
 #pragma once
 // Helpers shared by the auto-cooker's files (not part of its interface).
 
+#include <vector>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/level/sprites/SpriteHolders.h"
 #include "ui/sound/SoundState.h"
 
 struct IngredientUpgrade;
 struct ApplianceUpgrade;
 class IngredientDetails;
+
+// One travelling pan of the tex-mex, oriental, breakfast and space streets:
+// its street record's references and the kitchen's looks for its item
+// (AutoCookerManager::PanSetFor).
+struct AutoCookerManager::PanSet {
+  using Points = std::vector<engine::Ref<engine::GameObject>>;
+  using Combinations = std::vector<FryingPanIngredientsCombinations>;
+  engine::GameObject* pan = nullptr;
+  const Points* targets = nullptr;
+  engine::GameObject* idle = nullptr;
+  engine::GameObject* cooking = nullptr;
+  engine::ParticleSystem* fried = nullptr;
+  engine::ParticleSystem* frying = nullptr;
+  engine::GameObject* light = nullptr;  // oriental street only
+  const Combinations* looks = nullptr;  // null while the kitchen's holder is missing
+  int entry = 0;                        // ingredient record k
+  int ingredientId = -1;
+  const char* cookedName = "";
+  const Points* raw = nullptr;  // the station's raw display, one object per ingredient level
+};
 
 namespace autocooker {
 

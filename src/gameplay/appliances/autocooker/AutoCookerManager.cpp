@@ -162,27 +162,14 @@ void AutoCookerManager::Awake() {
       ShowAt(autoCookerPan.whiteSaucePan.get(), Point(autoCookerPan.whiteSaucePanTarget, 0));
       break;
     // These three streets place their pans whatever the flag, as the game does.
-    case kTexMexStreet: {
-      const auto& r = autoCookerPanTexMex;
-      ShowAt(r.quesadillaPan.get(), Point(r.quesadillaPanTarget, 0));
-      ShowAt(r.chickenSteakPan.get(), Point(r.chickenSteakPanTarget, 0));
-      ShowAt(r.chimichangaPan.get(), Point(r.chimichangaPanTarget, 0));
+    case kTexMexStreet:
+    case kOrientalStreet:
+    case kBreakfastStreet:
+      for (int id = 0; id < 3; ++id) {
+        const PanSet s = PanSetFor(Global::cityID, id);
+        ShowAt(s.pan, Point(*s.targets, 0));
+      }
       break;
-    }
-    case kOrientalStreet: {
-      const auto& r = autoCookerPanAsian;
-      ShowAt(r.tofuPan.get(), Point(r.tofuPanTarget, 0));
-      ShowAt(r.fishPan.get(), Point(r.fishPanTarget, 0));
-      ShowAt(r.steakPan.get(), Point(r.steakPanTarget, 0));
-      break;
-    }
-    case kBreakfastStreet: {
-      const auto& r = autoCookerPanBreakfaast;
-      ShowAt(r.eggPan.get(), Point(r.eggPanTarget, 0));
-      ShowAt(r.baconPan.get(), Point(r.baconPanTarget, 0));
-      ShowAt(r.sausagePan.get(), Point(r.sausagePanTarget, 0));
-      break;
-    }
     default:
       break;
   }
@@ -191,24 +178,13 @@ void AutoCookerManager::Awake() {
 void AutoCookerManager::Start() {
   switch (Global::cityID) {
     case kTexMexStreet:
-      ShowLevel(autoCookerPanTexMex.quesadillaRaw, IngredientLevel(0));
-      ShowLevel(autoCookerPanTexMex.chickenSteakRaw, IngredientLevel(1));
-      ShowLevel(autoCookerPanTexMex.chimichangaRaw, IngredientLevel(2));
-      break;
     case kOrientalStreet:
-      ShowLevel(autoCookerPanAsian.tofuRaw, IngredientLevel(0));
-      ShowLevel(autoCookerPanAsian.fishRaw, IngredientLevel(1));
-      ShowLevel(autoCookerPanAsian.steakRaw, IngredientLevel(2));
-      break;
     case kBreakfastStreet:
-      ShowLevel(autoCookerPanBreakfaast.eggkRaw, IngredientLevel(0));
-      ShowLevel(autoCookerPanBreakfaast.baconRaw, IngredientLevel(3));
-      ShowLevel(autoCookerPanBreakfaast.sausageRaw, IngredientLevel(4));
-      break;
     case kSpaceStreet:
-      ShowLevel(autoCookerPanSpaceStreet.starSteakRaw, IngredientLevel(0));
-      ShowLevel(autoCookerPanSpaceStreet.grilledSpaceCrabRaw, IngredientLevel(1));
-      ShowLevel(autoCookerPanSpaceStreet.astroBurritoRaw, IngredientLevel(2));
+      for (int id = 0; id < 3; ++id) {
+        const PanSet s = PanSetFor(Global::cityID, id);
+        ShowLevel(*s.raw, IngredientLevel(s.entry));
+      }
       break;
     default:
       break;

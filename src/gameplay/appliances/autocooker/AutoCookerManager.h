@@ -84,29 +84,35 @@ struct AutoCookerPanTexMex {
   std::vector<engine::Ref<engine::GameObject>> chimichangaRaw;
 };
 
-// Breakfast street (the game's spelling).
-struct AutoCookerBreakgast {
+// The sausage pan's scene references, under the same names on the breakfast
+// street, where it travels, and on the alpine street, which keeps the set
+// unused.
+struct AutoCookerSausagePan {
+  engine::Ref<engine::GameObject> sausagePan;
+  engine::Ref<engine::GameObject> sausageAutoCookerIdle;
+  engine::Ref<engine::GameObject> sausageAutoCookerCooking;
+  engine::Ref<engine::ParticleSystem> friedParticleSausage;
+  engine::Ref<engine::ParticleSystem> fryingParticleSausage;
+  std::vector<engine::Ref<engine::GameObject>> sausagePanTarget;
+  std::vector<engine::Ref<engine::GameObject>> sausageRaw;
+};
+
+// Breakfast street (the game's spelling): egg, bacon and the sausage pan.
+struct AutoCookerBreakgast : AutoCookerSausagePan {
   engine::Ref<engine::GameObject> eggPan;
   engine::Ref<engine::GameObject> baconPan;
-  engine::Ref<engine::GameObject> sausagePan;
   engine::Ref<engine::GameObject> eggAutoCookerIdle;
   engine::Ref<engine::GameObject> eggAutoCookerCooking;
   engine::Ref<engine::GameObject> baconAutoCookerIdle;
   engine::Ref<engine::GameObject> baconAutoCookerCooking;
-  engine::Ref<engine::GameObject> sausageAutoCookerIdle;
-  engine::Ref<engine::GameObject> sausageAutoCookerCooking;
   engine::Ref<engine::ParticleSystem> friedParticleEgg;
   engine::Ref<engine::ParticleSystem> friedParticleBacon;
-  engine::Ref<engine::ParticleSystem> friedParticleSausage;
   engine::Ref<engine::ParticleSystem> fryingParticleEgg;
   engine::Ref<engine::ParticleSystem> fryingParticleBacon;
-  engine::Ref<engine::ParticleSystem> fryingParticleSausage;
   std::vector<engine::Ref<engine::GameObject>> eggPanTarget;
   std::vector<engine::Ref<engine::GameObject>> baconPanTarget;
-  std::vector<engine::Ref<engine::GameObject>> sausagePanTarget;
   std::vector<engine::Ref<engine::GameObject>> eggkRaw;
   std::vector<engine::Ref<engine::GameObject>> baconRaw;
-  std::vector<engine::Ref<engine::GameObject>> sausageRaw;
 };
 
 // Oriental street: one light per pan, on from the moment its item reaches the
@@ -163,17 +169,10 @@ struct AutoCookerPanSpaceStreet {
   std::vector<engine::Ref<engine::GameObject>> astroBurritoRaw;
 };
 
-// Alpine street: three sausage slots and the roller.
-struct AutoCookerPanAlpine {
+// Alpine street: three sausage slots and the roller, with the sausage pan's
+// set of the breakfast street, which no run uses here.
+struct AutoCookerPanAlpine : AutoCookerSausagePan {
   std::array<bool, 3> isWorking{};  // slot i is producing
-  // A travelling-pan set of the pan-street kind; no run uses it on this street.
-  engine::Ref<engine::GameObject> sausagePan;
-  engine::Ref<engine::GameObject> sausageAutoCookerIdle;
-  engine::Ref<engine::GameObject> sausageAutoCookerCooking;
-  engine::Ref<engine::ParticleSystem> friedParticleSausage;
-  engine::Ref<engine::ParticleSystem> fryingParticleSausage;
-  std::vector<engine::Ref<engine::GameObject>> sausagePanTarget;
-  std::vector<engine::Ref<engine::GameObject>> sausageRaw;
   // Per slot: the ready raw sausage, the working (red) and idle (green) light,
   // the filling effect.
   std::vector<engine::Ref<engine::GameObject>> sausageReadyRaw;
@@ -275,7 +274,8 @@ class AutoCookerManager : public engine::Behaviour {
   static inline engine::Ref<AutoCookerManager> _instance;
   std::shared_ptr<InGameAutoCookerLink> link_;
 
-  // The pans of the three-pan streets, described once (AutoCookerRuns.cpp).
+  // The pans of the three-pan streets, described once (AutoCookerDetail.h,
+  // filled in AutoCookerRuns.cpp).
   struct PanSet;
   PanSet PanSetFor(int street, int id);
   void StartPan(int street, int id);

@@ -14,22 +14,7 @@
 #include "ui/sound/SoundManager.h"
 
 using namespace autocooker;
-using Points = std::vector<engine::Ref<engine::GameObject>>;
 using Combinations = std::vector<FryingPanIngredientsCombinations>;
-
-struct AutoCookerManager::PanSet {
-  engine::GameObject* pan = nullptr;
-  const Points* targets = nullptr;
-  engine::GameObject* idle = nullptr;
-  engine::GameObject* cooking = nullptr;
-  engine::ParticleSystem* fried = nullptr;
-  engine::ParticleSystem* frying = nullptr;
-  engine::GameObject* light = nullptr;  // oriental street only
-  const Combinations* looks = nullptr;  // null while the kitchen's holder is missing
-  int entry = 0;                        // ingredient record k
-  int ingredientId = -1;
-  const char* cookedName = "";
-};
 
 namespace {
 
@@ -68,7 +53,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanQuesadillaCombination : nullptr,
              0,
              Ingredients::Ingredient_Quesadilla,
-             "Quesadilla"};
+             "Quesadilla",
+             &r.quesadillaRaw};
       if (id == 1)
         s = {r.chickenSteakPan.get(),
              &r.chickenSteakPanTarget,
@@ -80,7 +66,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanChickenSteakCombination : nullptr,
              1,
              Ingredients::Ingredient_ChickenSteak,
-             "ChickenSteak"};
+             "ChickenSteak",
+             &r.chickenSteakRaw};
       if (id == 2)
         s = {r.chimichangaPan.get(),
              &r.chimichangaPanTarget,
@@ -92,7 +79,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanChickenChimichangaCombination : nullptr,
              2,
              Ingredients::Ingredient_Chimichanga,
-             "Chimichanga"};
+             "Chimichanga",
+             &r.chimichangaRaw};
       break;
     }
     case kOrientalStreet: {
@@ -109,7 +97,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanTofuCombination : nullptr,
              0,
              Ingredients::Ingredient_AsianTofu,
-             "Tofu"};
+             "Tofu",
+             &r.tofuRaw};
       if (id == 1)
         s = {r.fishPan.get(),
              &r.fishPanTarget,
@@ -121,7 +110,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanFishCombination : nullptr,
              1,
              Ingredients::Ingredient_AsianFish,
-             "Fish"};
+             "Fish",
+             &r.fishRaw};
       if (id == 2)
         s = {r.steakPan.get(),
              &r.steakPanTarget,
@@ -133,7 +123,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanSteakCombination : nullptr,
              2,
              Ingredients::Ingredient_AsianSteak,
-             "Steak"};
+             "Steak",
+             &r.steakRaw};
       break;
     }
     case kBreakfastStreet: {
@@ -150,7 +141,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanEggCombination : nullptr,
              0,
              Ingredients::Ingredient_Breakfast_Egg,
-             "Eggs"};
+             "Eggs",
+             &r.eggkRaw};
       if (id == 1)
         s = {r.baconPan.get(),
              &r.baconPanTarget,
@@ -162,7 +154,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanBaconCombination : nullptr,
              3,
              Ingredients::Ingredient_Breakfast_Bacon,
-             "Bacon"};
+             "Bacon",
+             &r.baconRaw};
       if (id == 2)
         s = {r.sausagePan.get(),
              &r.sausagePanTarget,
@@ -174,7 +167,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanSausageCombination : nullptr,
              4,
              Ingredients::Ingredient_Breakfast_Sausage,
-             "Sausage"};
+             "Sausage",
+             &r.sausageRaw};
       break;
     }
     case kSpaceStreet: {
@@ -191,7 +185,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanStarSteakCombination : nullptr,
              0,
              Ingredients::Ingredient_StarSteak,
-             "StarSteak"};
+             "StarSteak",
+             &r.starSteakRaw};
       if (id == 1)
         s = {r.grilledSpaceCrabPan.get(),
              &r.grilledSpaceCrabPanTarget,
@@ -203,7 +198,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanGrilledSpaceCrabCombination : nullptr,
              1,
              Ingredients::Ingredient_GrilledSpaceCrab,
-             "GrilledSpaceCrab"};
+             "GrilledSpaceCrab",
+             &r.grilledSpaceCrabRaw};
       if (id == 2)
         s = {r.astroBurritoPan.get(),
              &r.astroBurritoPanTarget,
@@ -215,7 +211,8 @@ AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
              k ? &k->fryingPanAstroBurritoCombination : nullptr,
              2,
              Ingredients::Ingredient_AstroBurrito,
-             "AstroBurrito"};
+             "AstroBurrito",
+             &r.astroBurritoRaw};
       break;
     }
     default:

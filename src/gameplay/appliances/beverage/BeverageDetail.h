@@ -9,9 +9,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageLinks.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/level/sprites/SpriteHolders.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
@@ -75,6 +77,22 @@ inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && 
 template <class C>
 bool Shown(const C* component) {
   return engine::IsAlive(component) && component->gameObject()->activeSelf();
+}
+
+// Picture `part` of the cup record of `level` (0 the empty or filling cup,
+// 1 the ready one), where the record has it.
+inline void SetSprite(engine::SpriteRenderer* renderer, std::vector<ColaSprites>& records, int level, int part) {
+  if (!renderer) return;
+  ColaSprites* record = AtRecord(records, level);
+  if (!record || part >= static_cast<int>(record->sprites.size())) return;
+  renderer->set_sprite(record->sprites[static_cast<size_t>(part)]);
+}
+
+// A machine's ready (green) and busy (red) lamps of one level.
+inline void SetBusyLights(const std::vector<engine::Ref<engine::GameObject>>& green,
+                          const std::vector<engine::Ref<engine::GameObject>>& red, int level, bool busy) {
+  SetShown(At(green, level), !busy);
+  SetShown(At(red, level), busy);
 }
 
 // The cup's collider, which decides whether the cup can be picked up.

@@ -2,7 +2,9 @@
 // drink's appliance and then makes the cup ready in one step, so a kitchen
 // sees a cup either filling or fully ready.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/splash/ServerDataHandler.h"
 #include "engine/core/Log.h"
@@ -39,16 +41,40 @@ void CiderKnob(int d, bool pouring) {
   SetKnob(kitchen->nobOnBeverage(d), pouring);
 }
 
+void StopAndHide(engine::ParticleSystem* effect) {
+  if (!effect) return;
+  effect->Stop();
+  effect->gameObject()->SetActive(false);
+}
+
+// Super-chef mode, or on the bakery street the Pelbin challenge in its place.
+bool ChefMode(bool pelbin) { return pelbin ? Global::isPelbinEventGameMode : SuperChef(); }
+
 }  // namespace
 
-// --- The common ready step ----------------------------------------------------
+// What tells apart the drinks whose fill only waits and then makes the cup
+// ready: the appliance whose time it waits, the record the ready cup is
+// priced by, the product, and what the street does around the pour.
+struct BeverageManager::DrinkFill {
+  int appliance = 0;  // whose preparation time the fill waits
+  int entry = 0;      // the product entry whose level and price the ready cup shows
+  int productID = 0;
+  const int* xp = nullptr;  // the product's experience, read when the cup is ready
+  // The barbecue prices its cup as ingredient `entry`, with the experience of
+  // this ingredient id; -1 for a cup priced as a product.
+  int ingredientID = -1;
+  bool pelbinIsSuperChef = false;  // the bakery's game mode
+  // The dispenser's ready flag the street keeps (the lights follow it).
+  std::vector<bool> BeverageManager::*readyFlags = nullptr;
+  std::optional<SoundState> fillingSound = std::nullopt;  // played as the fill starts
+  // The tap's knobs, turned on as the fill starts and off when it ends.
+  void (*knob)(int dispenser, bool pouring) = nullptr;
+};
+
+// --- The common steps ----------------------------------------------------------
 
 void BeverageManager::ShowReadyCup(int d, int L, int productID, int price, int xp) {
-  if (engine::SpriteRenderer* renderer = At(spriteRanderer, d)) {
-    if (ColaSprites* record = AtRecord(colaSprites, L)) {
-      if (record->sprites.size() > 1) renderer->set_sprite(record->sprites[1]);
-    }
-  }
+  SetSprite(At(spriteRanderer, d), colaSprites, L, 1);
   engine::GameObject* cup = At(colaTransform, d);
   if (cup) cup->set_name("Main Beverage");
   ProductDetails* details = At(productDetails, d);
@@ -60,11 +86,39 @@ void BeverageManager::ShowReadyCup(int d, int L, int productID, int price, int x
   }
 }
 
-void BeverageManager::StopStream(int d) {
-  if (engine::ParticleSystem* drop = At(colaDrop, d)) {
-    drop->Stop();
-    drop->gameObject()->SetActive(false);
+void BeverageManager::ShowEmptyCup(int d, int L) { SetSprite(At(spriteRanderer, d), colaSprites, L, 0); }
+
+void BeverageManager::StopStream(int d) { StopAndHide(At(colaDrop, d)); }
+
+engine::Routine BeverageManager::FillAfterWait(DrinkFill drink, int dispenserID) {
+  const int d = dispenserID;
+  if (drink.knob) drink.knob(d, true);
+  if (drink.fillingSound) Play(*drink.fillingSound);
+  co_yield WaitForSeconds(ChefMode(drink.pelbinIsSuperChef) ? Seconds(Global::superChefModeCookingTime)
+                                                            : Seconds(PreparationTime(Appliance(drink.appliance))));
+
+  int level = 0;
+  int price = 0;
+  int xp = 0;
+  if (drink.ingredientID >= 0) {
+    const IngredientUpgrade* record = Ingredient(drink.entry);
+    level = LevelOf(record);
+    price = PriceOf(record);
+    xp = Ingredients::XPFor(drink.ingredientID);
+  } else {
+    const ProductUpgrade* record = Product(drink.entry);
+    level = LevelOf(record);
+    price = PriceOf(record);
+    xp = drink.xp ? *drink.xp : 0;
   }
+  ShowReadyCup(d, ChefMode(drink.pelbinIsSuperChef) ? 3 : level, drink.productID, price, xp);
+  StopStream(d);
+  if (drink.readyFlags) {
+    SetFlag(this->*drink.readyFlags, d, true);
+    SetDispenserOnOffLight();
+  }
+  if (drink.knob) drink.knob(d, false);
+  PlayInGame(SoundState::SFX_ITEM_PREPARED);
 }
 
 // --- Pasta street: coffee ---------------------------------------------------------
@@ -110,111 +164,81 @@ engine::Routine BeverageManager::FillCoke(int dispenserID) {
 // --- Drinks that wait and turn ready with nothing else --------------------------
 
 engine::Routine BeverageManager::FillLemonIcedTea(int dispenserID) {
-  co_yield WaitForSeconds(FillSeconds(2));
-  const ProductUpgrade* tea = Product(0);
-  ShowReadyCup(dispenserID, ShownLevel(LevelOf(tea)), Products::PeachIcedTea, PriceOf(tea), Products::PeachIcedTeaXP);
-  StopStream(dispenserID);
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait({.appliance = 2, .productID = Products::PeachIcedTea, .xp = &Products::PeachIcedTeaXP},
+                       dispenserID);
 }
 
 engine::Routine BeverageManager::FillChocolateSmoothie(int dispenserID) {
-  co_yield WaitForSeconds(FillSeconds(2));
-  const ProductUpgrade* smoothie = Product(0);
-  ShowReadyCup(dispenserID, ShownLevel(LevelOf(smoothie)), Products::strawberrySmoothie, PriceOf(smoothie),
-               Products::smoothieXP);
-  StopStream(dispenserID);
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait({.appliance = 2, .productID = Products::strawberrySmoothie, .xp = &Products::smoothieXP},
+                       dispenserID);
 }
 
 engine::Routine BeverageManager::FillOrangejuice(int dispenserID) {
-  co_yield WaitForSeconds(FillSeconds(0));
-  const ProductUpgrade* juice = Product(2);
-  ShowReadyCup(dispenserID, ShownLevel(LevelOf(juice)), Products::Orangejuice, PriceOf(juice),
-               Products::breakfastOrangeJuiceXP);
-  StopStream(dispenserID);
   // The breakfast lights are left as they are here: kept as the game has it.
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait(
+      {.appliance = 0, .entry = 2, .productID = Products::Orangejuice, .xp = &Products::breakfastOrangeJuiceXP},
+      dispenserID);
 }
 
 engine::Routine BeverageManager::FillNeutronZing(int dispenserID) {
-  co_yield WaitForSeconds(FillSeconds(2));
-  const ProductUpgrade* zing = Product(0);
-  ShowReadyCup(dispenserID, ShownLevel(LevelOf(zing)), Products::Space_neutronZing, PriceOf(zing),
-               Products::Space_neutronZingXP);
-  StopStream(dispenserID);
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait({.appliance = 2, .productID = Products::Space_neutronZing, .xp = &Products::Space_neutronZingXP},
+                       dispenserID);
 }
 
 // --- Drinks with a ready flag per dispenser ------------------------------------------
 
 engine::Routine BeverageManager::FillHotChocolate(int dispenserID) {
-  // The Pelbin challenge plays the role of super-chef mode on the bakery street.
-  const bool chef = Global::isPelbinEventGameMode;
-  co_yield WaitForSeconds(chef ? Seconds(Global::superChefModeCookingTime) : Seconds(PreparationTime(Appliance(4))));
-  const ProductUpgrade* chocolate = Product(0);
-  ShowReadyCup(dispenserID, BakeryShownLevel(LevelOf(chocolate)), Products::HotChocolate, PriceOf(chocolate),
-               Products::hotChocolateXP);
-  StopStream(dispenserID);
-  SetFlag(isHotChoclateFilled, dispenserID, true);
-  SetDispenserOnOffLight();
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait({.appliance = 4,
+                        .productID = Products::HotChocolate,
+                        .xp = &Products::hotChocolateXP,
+                        .pelbinIsSuperChef = true,
+                        .readyFlags = &BeverageManager::isHotChoclateFilled},
+                       dispenserID);
 }
 
 engine::Routine BeverageManager::FillSandwitchCola(int dispenserID) {
-  co_yield WaitForSeconds(FillSeconds(0));
-  const ProductUpgrade* cola = Product(0);
-  ShowReadyCup(dispenserID, ShownLevel(LevelOf(cola)), Products::Cola, PriceOf(cola), Products::sandwichColaXP);
-  StopStream(dispenserID);
-  SetFlag(isSandwichColaFilled, dispenserID, true);
-  SetDispenserOnOffLight();
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait({.appliance = 0,
+                        .productID = Products::Cola,
+                        .xp = &Products::sandwichColaXP,
+                        .readyFlags = &BeverageManager::isSandwichColaFilled},
+                       dispenserID);
 }
 
 engine::Routine BeverageManager::FillRedvelvetChocolate(int dispenserID) {
-  co_yield WaitForSeconds(FillSeconds(0));
-  const ProductUpgrade* chocolate = Product(0);
-  ShowReadyCup(dispenserID, ShownLevel(LevelOf(chocolate)), Products::RedVelvetHotChocolate, PriceOf(chocolate),
-               Products::waffleRedvelvetChocolateXP);
-  StopStream(dispenserID);
-  SetFlag(isRedvelvetChocolateFilled, dispenserID, true);
-  SetDispenserOnOffLight();
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait({.appliance = 0,
+                        .productID = Products::RedVelvetHotChocolate,
+                        .xp = &Products::waffleRedvelvetChocolateXP,
+                        .readyFlags = &BeverageManager::isRedvelvetChocolateFilled},
+                       dispenserID);
 }
 
 engine::Routine BeverageManager::FillStrawberrySmoothie(int dispenserID) {
-  Play(SoundState::SFX_STRAWBERRY_SMOOTHIE_FILLING);
-  co_yield WaitForSeconds(FillSeconds(0));
-  const ProductUpgrade* smoothie = Product(0);
-  ShowReadyCup(dispenserID, ShownLevel(LevelOf(smoothie)), Products::Donut_StrawberrySmoothie, PriceOf(smoothie),
-               Products::StrawberrySmoothieXP);
-  StopStream(dispenserID);
-  SetFlag(isDonutStStrawberrySmoothieFilled, dispenserID, true);
-  SetDispenserOnOffLight();
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait({.appliance = 0,
+                        .productID = Products::Donut_StrawberrySmoothie,
+                        .xp = &Products::StrawberrySmoothieXP,
+                        .readyFlags = &BeverageManager::isDonutStStrawberrySmoothieFilled,
+                        .fillingSound = SoundState::SFX_STRAWBERRY_SMOOTHIE_FILLING},
+                       dispenserID);
 }
 
 engine::Routine BeverageManager::FillCider(int dispenserID) {
-  CiderKnob(dispenserID, true);
-  co_yield WaitForSeconds(FillSeconds(0));
-  const ProductUpgrade* cider = Product(0);
-  ShowReadyCup(dispenserID, ShownLevel(LevelOf(cider)), Products::Cider, PriceOf(cider), Products::CiderXP);
-  StopStream(dispenserID);
-  SetFlag(isFishandChipsCiderFilled, dispenserID, true);
-  SetDispenserOnOffLight();
-  CiderKnob(dispenserID, false);
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait({.appliance = 0,
+                        .productID = Products::Cider,
+                        .xp = &Products::CiderXP,
+                        .readyFlags = &BeverageManager::isFishandChipsCiderFilled,
+                        .knob = CiderKnob},
+                       dispenserID);
 }
 
 // --- Barbecue and ramen: drinks priced as ingredients ------------------------------------
 
 engine::Routine BeverageManager::FillRootBeer(int dispenserID) {
-  Play(SoundState::SFX_BEER_FILLING);
-  co_yield WaitForSeconds(FillSeconds(4));
-  const IngredientUpgrade* beer = Ingredient(4);
-  ShowReadyCup(dispenserID, ShownLevel(LevelOf(beer)), Products::Rb, PriceOf(beer),
-               Ingredients::XPFor(Ingredients::Ingredient_BBQ_RootBeer));
-  StopStream(dispenserID);
-  PlayInGame(SoundState::SFX_ITEM_PREPARED);
+  return FillAfterWait({.appliance = 4,
+                        .entry = 4,
+                        .productID = Products::Rb,
+                        .ingredientID = Ingredients::Ingredient_BBQ_RootBeer,
+                        .fillingSound = SoundState::SFX_BEER_FILLING},
+                       dispenserID);
 }
 
 engine::Routine BeverageManager::FillKombuchaTea(int dispenserID) {
@@ -232,10 +256,7 @@ engine::Routine BeverageManager::FillKombuchaTea(int dispenserID) {
   const IngredientUpgrade* tea = Ingredient(4);
   ShowReadyCup(d, ShownLevel(LevelOf(tea)), Products::Ramen_Kt, PriceOf(tea),
                Ingredients::XPFor(Ingredients::Ingredient_Ramen_KombuchaTea));
-  if (engine::ParticleSystem* p = pouring.get()) {
-    p->Stop();
-    p->gameObject()->SetActive(false);
-  }
+  StopAndHide(pouring.get());
   PlayInGame(SoundState::SFX_ITEM_READY);
 }
 
@@ -245,12 +266,10 @@ engine::Routine BeverageManager::FillLassi(int dispenserID) {
   Play(SoundState::SFX_LASSIFILLIG_TANDOOR);
   // The machine's lights follow its real level.
   const int machineLevel = LevelOf(Appliance(2));
-  SetShown(At(tandoorBeverageGreenLight, machineLevel), false);
-  SetShown(At(tandoorBeverageRedLight, machineLevel), true);
+  SetBusyLights(tandoorBeverageGreenLight, tandoorBeverageRedLight, machineLevel, true);
   co_yield WaitForSeconds(FillSeconds(2));
 
-  SetShown(At(tandoorBeverageGreenLight, machineLevel), true);
-  SetShown(At(tandoorBeverageRedLight, machineLevel), false);
+  SetBusyLights(tandoorBeverageGreenLight, tandoorBeverageRedLight, machineLevel, false);
   SetLassiMachineEnd();
   const ProductUpgrade* lassi = Product(1);
   ShowReadyCup(dispenserID, ShownLevel(LevelOf(lassi)), Products::Tandoor_Ml, PriceOf(lassi),
@@ -322,20 +341,16 @@ engine::Routine BeverageManager::FillSmoothiInIcecream(int dispenserID) {
                                        Products::ForestBerrySmoothie};
   const int xps[3] = {Products::spearmintSmoothieXP, Products::roseSmoothieXP, Products::forestBerrySmoothieXP};
   if (f >= 0 && f < 3) {
-    const int level = ShownLevel(LevelOf(Product(f)));
-    if (engine::SpriteRenderer* renderer = At(spriteRanderer, f)) {
-      ColaSprites* record = AtRecord(colaSprites, level + 4 * f);
-      if (record && record->sprites.size() > 1) renderer->set_sprite(record->sprites[1]);
-    }
-    if (ProductDetails* details = At(productDetails, f)) {
-      details->ID = kProducts[f];
-      details->XP = xps[f];
-    }
+    // The flavours' pictures follow one another, four levels each.
+    const ProductUpgrade* smoothie = Product(f);
+    ShowReadyCup(f, ShownLevel(LevelOf(smoothie)) + 4 * f, kProducts[f], PriceOf(smoothie), xps[f]);
+  } else {
+    // No flavour of the machine: a takeable cup at the first flavour's price.
+    engine::GameObject* cup = At(colaTransform, f);
+    if (cup) cup->set_name("Main Beverage");
+    SetColliderOn(cup, true);
+    if (ProductDetails* details = At(productDetails, f)) details->price = PriceOf(Product(0));
   }
-  engine::GameObject* cup = At(colaTransform, f);
-  if (cup) cup->set_name("Main Beverage");
-  SetColliderOn(cup, true);
-  if (ProductDetails* details = At(productDetails, f)) details->price = PriceOf(Product(f >= 0 && f < 3 ? f : 0));
   StopStream(f);
   // The flavour stays blocked until its cup is delivered.
   if (f >= 0 && f < transform()->childCount()) {
@@ -375,18 +390,14 @@ engine::Routine BeverageManager::FillFresca(int dispenserID) {
 engine::Routine BeverageManager::FillLemonade(int dispenserID) {
   const int d = dispenserID;
   const int level = ShownLevel(LevelOf(Product(0)));
-  if (engine::SpriteRenderer* renderer = At(spriteRanderer, d)) {
-    ColaSprites* record = AtRecord(colaSprites, level);
-    if (record && !record->sprites.empty()) renderer->set_sprite(record->sprites[0]);
-  }
+  ShowEmptyCup(d, level);
   // The juicer's time and lights follow its real level; super-chef mode
   // changes neither.
   const ApplianceUpgrade* juicer = Appliance(0);
   const int juicerLevel = LevelOf(juicer);
   const float wait = Seconds(PreparationTime(juicer));
   if (Myanimator) Myanimator->set_enabled(true);
-  SetShown(At(JuicerBeverageGreenLight, juicerLevel), false);
-  SetShown(At(JuicerBeverageRedLight, juicerLevel), true);
+  SetBusyLights(JuicerBeverageGreenLight, JuicerBeverageRedLight, juicerLevel, true);
   SetFlag(isLemonadeFilled, d, false);
   co_yield WaitForSeconds(wait);
 
@@ -395,8 +406,7 @@ engine::Routine BeverageManager::FillLemonade(int dispenserID) {
   engine::Log::Info(std::string("isAllJuiceFilled ") + (isAllLemonadeFilled ? "True" : "False"));
   if (isAllLemonadeFilled) {
     if (Myanimator) Myanimator->set_enabled(false);
-    SetShown(At(JuicerBeverageGreenLight, juicerLevel), true);
-    SetShown(At(JuicerBeverageRedLight, juicerLevel), false);
+    SetBusyLights(JuicerBeverageGreenLight, JuicerBeverageRedLight, juicerLevel, false);
   }
   ShowReadyCup(d, level, Products::Brazil_Le, PriceOf(Product(0)), Products::Brazil_LeXP);
   PlayInGame(SoundState::SFX_ITEM_PREPARED);
@@ -405,25 +415,18 @@ engine::Routine BeverageManager::FillLemonade(int dispenserID) {
 engine::Routine BeverageManager::FillCola(int dispenserID) {
   const int d = dispenserID;
   const int level = ShownLevel(LevelOf(Product(0)));
-  if (engine::SpriteRenderer* renderer = At(spriteRanderer, d)) {
-    ColaSprites* record = AtRecord(colaSprites, level);
-    if (record && !record->sprites.empty()) renderer->set_sprite(record->sprites[0]);
-  }
+  ShowEmptyCup(d, level);
   const ApplianceUpgrade* juicer = Appliance(0);
   const int juicerLevel = LevelOf(juicer);
   const float wait = Seconds(PreparationTime(juicer));
   SetShown(At(colaDrop, d), true);
   SetFlag(isColaFilled, d, false);
-  SetShown(At(JuicerBeverageGreenLight, juicerLevel), false);
-  SetShown(At(JuicerBeverageRedLight, juicerLevel), true);
+  SetBusyLights(JuicerBeverageGreenLight, JuicerBeverageRedLight, juicerLevel, true);
   co_yield WaitForSeconds(wait);
 
   SetFlag(isColaFilled, d, true);
   SetDispenserOnOffLight();
-  if (isAllColaFilled) {
-    SetShown(At(JuicerBeverageGreenLight, juicerLevel), true);
-    SetShown(At(JuicerBeverageRedLight, juicerLevel), false);
-  }
+  if (isAllColaFilled) SetBusyLights(JuicerBeverageGreenLight, JuicerBeverageRedLight, juicerLevel, false);
   ShowReadyCup(d, level, Products::Popcorn_T, PriceOf(Product(0)), Products::Popcorn_TXP);
   SetShown(At(colaDrop, d), false);
   PlayInGame(SoundState::SFX_ITEM_PREPARED);
@@ -436,10 +439,7 @@ engine::Routine BeverageManager::FillSorrel(int dispenserID) {
   BeverageFestivalLink* festival = Festival();
   auto* phases = engine::FindCurrentService<CalloutFestivalLink>();
   const int level = ShownLevel(phases ? phases->CurrentSeletedPhase() : 0);
-  if (engine::SpriteRenderer* renderer = At(spriteRanderer, d)) {
-    ColaSprites* record = AtRecord(colaSprites, level);
-    if (record && !record->sprites.empty()) renderer->set_sprite(record->sprites[0]);
-  }
+  ShowEmptyCup(d, level);
   engine::Animator* iceCubes = nullptr;
   if (IceCubeUpgrade* cubes = AtRecord(iceCubeUpgrade, d)) iceCubes = At(cubes->iceCubeAnimator, level);
   SetShown(iceCubes, false);

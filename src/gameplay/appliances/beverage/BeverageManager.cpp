@@ -81,13 +81,6 @@ int FestivalPhase() {
   return festival ? festival->CurrentSeletedPhase() : 0;
 }
 
-void SetSprite(engine::SpriteRenderer* renderer, std::vector<ColaSprites>& records, int level, int part) {
-  if (!renderer) return;
-  ColaSprites* record = AtRecord(records, level);
-  if (!record || part >= static_cast<int>(record->sprites.size())) return;
-  renderer->set_sprite(record->sprites[static_cast<size_t>(part)]);
-}
-
 // The first pouring dispenser is marked as not ready (only the first: a
 // kitchen starts its dispensers one after the other, each call marking the
 // one it just started).
@@ -135,16 +128,13 @@ void BeverageManager::Awake() {
   SetDispenserOnOffLight();
   const int street = Street();
   if (street == kTandoor) {
-    const int level = LevelOf(Appliance(2));
-    SetShown(At(tandoorBeverageGreenLight, level), true);
-    SetShown(At(tandoorBeverageRedLight, level), false);
+    SetBusyLights(tandoorBeverageGreenLight, tandoorBeverageRedLight, LevelOf(Appliance(2)), false);
   } else if (street == kBrazil) {
     const int level = LevelOf(Appliance(0));
     engine::GameObject* juicer = At(Juicer, level);
     SetShown(juicer, true);
     if (juicer) Myanimator = juicer->GetComponent<engine::Animator>();
-    SetShown(At(JuicerBeverageGreenLight, level), true);
-    SetShown(At(JuicerBeverageRedLight, level), false);
+    SetBusyLights(JuicerBeverageGreenLight, JuicerBeverageRedLight, level, false);
     if (Myanimator) Myanimator->set_enabled(false);
   } else if (street == kFestival) {
     BeverageFestivalLink* festival = Festival();
@@ -387,108 +377,56 @@ void BeverageManager::StartNow(int i) {
   StartFill(street, i);
 }
 
+namespace {
+
+// Each street's drink and the name of its fill routine.
+struct StreetFill {
+  int street;
+  engine::Routine (BeverageManager::*fill)(int dispenserID);
+  const char* name;
+};
+constexpr StreetFill kStreetFills[] = {
+    {kPasta, &BeverageManager::FillCoke, "FillCoke"},
+    {kPizza, &BeverageManager::FillLemonIcedTea, "FillLemonIcedTea"},
+    {kTexMex, &BeverageManager::FillChocolateSmoothie, "FillChocolateSmoothie"},
+    {kBakery, &BeverageManager::FillHotChocolate, "FillHotChocolate"},
+    {kSandwich, &BeverageManager::FillSandwitchCola, "FillSandwitchCola"},
+    {kOriental, &BeverageManager::FillAsianGreenTea, "FillAsianGreenTea"},
+    {kBarbecue, &BeverageManager::FillRootBeer, "FillRootBeer"},
+    {kBreakfast, &BeverageManager::FillOrangejuice, "FillOrangejuice"},
+    {kWaffle, &BeverageManager::FillRedvelvetChocolate, "FillRedvelvetChocolate"},
+    {kIceCream, &BeverageManager::FillSmoothiInIcecream, "FillSmoothiInIcecream"},
+    {kFishAndChips, &BeverageManager::FillCider, "FillCider"},
+    {kTapas, &BeverageManager::FillFresca, "FillFresca"},
+    {kSpace, &BeverageManager::FillNeutronZing, "FillNeutronZing"},
+    {kRamen, &BeverageManager::FillKombuchaTea, "FillKombuchaTea"},
+    {kTandoor, &BeverageManager::FillLassi, "FillLassi"},
+    {kBrazil, &BeverageManager::FillLemonade, "FillLemonade"},
+    {kPopcorn, &BeverageManager::FillCola, "FillCola"},
+    {kDonut, &BeverageManager::FillStrawberrySmoothie, "FillStrawberrySmoothie"},
+    {kFestival, &BeverageManager::FillSorrel, "FillSorrel"},
+};
+
+const StreetFill* FillOf(int street) {
+  for (const StreetFill& f : kStreetFills)
+    if (f.street == street) return &f;
+  return nullptr;
+}
+
+}  // namespace
+
 bool BeverageManager::StartFill(int street, int i) {
-  switch (street) {
-    case kPasta:
-      StartCoroutine(FillCoke(i));
-      return true;
-    case kPizza:
-      StartCoroutine(FillLemonIcedTea(i));
-      return true;
-    case kTexMex:
-      StartCoroutine(FillChocolateSmoothie(i));
-      return true;
-    case kBakery:
-      StartCoroutine(FillHotChocolate(i));
-      return true;
-    case kSandwich:
-      StartCoroutine(FillSandwitchCola(i));
-      return true;
-    case kOriental:
-      StartCoroutine(FillAsianGreenTea(i));
-      return true;
-    case kBarbecue:
-      StartCoroutine(FillRootBeer(i));
-      return true;
-    case kBreakfast:
-      StartCoroutine(FillOrangejuice(i));
-      return true;
-    case kWaffle:
-      StartCoroutine(FillRedvelvetChocolate(i));
-      return true;
-    case kFishAndChips:
-      StartCoroutine(FillCider(i));
-      return true;
-    case kSpace:
-      StartCoroutine(FillNeutronZing(i));
-      return true;
-    case kRamen:
-      StartCoroutine(FillKombuchaTea(i));
-      return true;
-    case kTandoor:
-      StartCoroutine(FillLassi(i));
-      return true;
-    case kBrazil:
-      StartCoroutine(FillLemonade(i));
-      return true;
-    case kPopcorn:
-      StartCoroutine(FillCola(i));
-      return true;
-    case kDonut:
-      StartCoroutine(FillStrawberrySmoothie(i));
-      return true;
-    case kFestival:
-      StartCoroutine(FillSorrel(i));
-      return true;
-    default:
-      // The ice-cream street fills on a tap; bubble tea and alpine have no drink here.
-      return false;
-  }
+  // The ice-cream street fills on a tap, the tapas street through StartNow's
+  // own branch; bubble tea and alpine have no drink here.
+  const StreetFill* f = street == kIceCream || street == kTapas ? nullptr : FillOf(street);
+  if (!f) return false;
+  StartCoroutine((this->*f->fill)(i));
+  return true;
 }
 
 std::string BeverageManager::FillRoutineName(int street) {
-  switch (street) {
-    case kPasta:
-      return "FillCoke";
-    case kPizza:
-      return "FillLemonIcedTea";
-    case kTexMex:
-      return "FillChocolateSmoothie";
-    case kBakery:
-      return "FillHotChocolate";
-    case kSandwich:
-      return "FillSandwitchCola";
-    case kOriental:
-      return "FillAsianGreenTea";
-    case kBarbecue:
-      return "FillRootBeer";
-    case kBreakfast:
-      return "FillOrangejuice";
-    case kWaffle:
-      return "FillRedvelvetChocolate";
-    case kIceCream:
-      return "FillSmoothiInIcecream";
-    case kFishAndChips:
-      return "FillCider";
-    case kTapas:
-      return "FillFresca";
-    case kSpace:
-      return "FillNeutronZing";
-    case kRamen:
-      return "FillKombuchaTea";
-    case kTandoor:
-      return "FillLassi";
-    case kBrazil:
-      return "FillLemonade";
-    case kPopcorn:
-      return "FillCola";
-    case kDonut:
-      return "FillStrawberrySmoothie";
-    case kFestival:
-      return "FillSorrel";
-    default:
-      return {};
-  }
+  const StreetFill* f = FillOf(street);
+  return f ? f->name : std::string();
 }
 
 void BeverageManager::StartIcecreamSmoothiNow(int index) {

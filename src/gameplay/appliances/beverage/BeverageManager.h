@@ -235,10 +235,16 @@ class BeverageManager : public BeverageManagerSprites {
  private:
   static inline engine::Ref<BeverageManager> _instance;
 
-  // The common ready step of the fill routines (BeverageFills.cpp): the
-  // ready picture of level L, the name "Main Beverage", the product id, the
-  // collider on, price and experience.
+  // --- The common steps of the fill routines (BeverageFills.cpp)
+  // What tells apart the drinks that only wait and turn ready.
+  struct DrinkFill;
+  // The fill of such a drink on dispenser `dispenserID`.
+  engine::Routine FillAfterWait(DrinkFill drink, int dispenserID);
+  // The ready picture of level L, the name "Main Beverage", the product id,
+  // the collider on, price and experience.
   void ShowReadyCup(int d, int L, int productID, int price, int xp);
+  // The empty-cup picture of level L.
+  void ShowEmptyCup(int d, int L);
   // The stream of dispenser d stopped and hidden.
   void StopStream(int d);
   // Starts the street's fill routine for dispenser i; false where the street has none.

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
@@ -65,6 +68,8 @@ engine::SpriteRenderer* RendererOf(engine::GameObject* go);
 engine::SpritePtr SpriteOf(engine::GameObject* go);
 void SetSprite(engine::GameObject* go, engine::SpritePtr sprite);
 IngredientDetails* DetailsOf(engine::GameObject* go);
+// The item's record: its ingredient id (-1 once burnt) and price.
+void Write(engine::GameObject* content, int id, int price);
 // Child `index` of go, or null.
 engine::GameObject* ChildAt(engine::GameObject* go, int index);
 // The first child named `name`, or null.
@@ -73,5 +78,10 @@ engine::GameObject* ChildNamed(engine::GameObject* go, std::string_view name);
 engine::SpritePtr At(const std::vector<engine::SpritePtr>& table, int index);
 // Two sprites with the same name (both present).
 bool SameSprite(const engine::SpritePtr& a, const engine::SpritePtr& b);
+
+// An effect stopped and hidden, or shown and playing (children included).
+void StopAndHide(const engine::Ref<engine::ParticleSystem>& effect);
+void ShowAndPlay(const engine::Ref<engine::ParticleSystem>& effect);
+void SetAnimator(const engine::Ref<engine::Animator>& animator, bool on);
 
 }  // namespace pans

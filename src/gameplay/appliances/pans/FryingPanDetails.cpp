@@ -118,6 +118,12 @@ void SetSprite(engine::GameObject* go, engine::SpritePtr sprite) {
 IngredientDetails* DetailsOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
 }
+void Write(engine::GameObject* content, int id, int price) {
+  if (IngredientDetails* details = DetailsOf(content)) {
+    details->ID = id;
+    details->price = price;
+  }
+}
 engine::GameObject* ChildAt(engine::GameObject* go, int index) {
   if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
   return go->transform()->GetChild(index)->gameObject();
@@ -135,6 +141,20 @@ engine::SpritePtr At(const std::vector<engine::SpritePtr>& table, int index) {
   return table[static_cast<size_t>(index)];
 }
 bool SameSprite(const engine::SpritePtr& a, const engine::SpritePtr& b) { return a && b && a->name() == b->name(); }
+
+void StopAndHide(const engine::Ref<engine::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->Stop(true);
+  effect->gameObject()->SetActive(false);
+}
+void ShowAndPlay(const engine::Ref<engine::ParticleSystem>& effect) {
+  if (!effect) return;
+  effect->gameObject()->SetActive(true);
+  effect->Play(true);
+}
+void SetAnimator(const engine::Ref<engine::Animator>& animator, bool on) {
+  if (animator) animator->set_enabled(on);
+}
 
 }  // namespace pans
 
@@ -174,20 +194,23 @@ int ApplianceEntryFor(int street, int id) {
   }
 }
 
-void StopAndHide(const engine::Ref<engine::ParticleSystem>& effect) {
-  if (!effect) return;
-  effect->Stop(true);
-  effect->gameObject()->SetActive(false);
-}
-
-void ShowAndPlay(const engine::Ref<engine::ParticleSystem>& effect) {
-  if (!effect) return;
-  effect->gameObject()->SetActive(true);
-  effect->Play(true);
-}
-
-void SetAnimator(const engine::Ref<engine::Animator>& animator, bool on) {
-  if (animator) animator->set_enabled(on);
+// Draws the sandwich stack's layers and the parts on them again: all of
+// them, hidden (`hide`), or only the ones shown.
+void RedrawStack(engine::Transform* stack, bool hide) {
+  auto redraw = [hide](engine::GameObject* piece) {
+    if (hide) {
+      piece->SetActive(false);
+    } else if (!piece->activeSelf()) {
+      return false;
+    }
+    if (auto* r = RendererOf(piece)) r->set_enabled(true);
+    return true;
+  };
+  for (int i = 0; i < stack->childCount(); ++i) {
+    engine::GameObject* layer = stack->GetChild(i)->gameObject();
+    if (!redraw(layer)) continue;
+    for (int j = 0; j < layer->transform()->childCount(); ++j) redraw(layer->transform()->GetChild(j)->gameObject());
+  }
 }
 
 }  // namespace
@@ -433,16 +456,7 @@ void FryingPanDetails::ResetAfterPuttingInRightPlace() {
     if (engine::GameObject* stack = item ? item->gameObject() : nullptr) {
       stack->SetActive(false);
       if (auto* own = RendererOf(stack)) own->set_enabled(false);
-      for (int i = 0; i < item->childCount(); ++i) {
-        engine::GameObject* layer = item->GetChild(i)->gameObject();
-        layer->SetActive(false);
-        if (auto* r = RendererOf(layer)) r->set_enabled(true);
-        for (int j = 0; j < layer->transform()->childCount(); ++j) {
-          engine::GameObject* part = layer->transform()->GetChild(j)->gameObject();
-          part->SetActive(false);
-          if (auto* r = RendererOf(part)) r->set_enabled(true);
-        }
-      }
+      RedrawStack(item.get(), /*hide*/ true);
       stack->set_name("Item");
       if (panCollider) panCollider->set_enabled(true);
       if (auto* box = stack->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
@@ -474,18 +488,7 @@ void FryingPanDetails::ResetAfterPuttingInRightPlace() {
 void FryingPanDetails::ResetAfterPuttingInWrongPlace() {
   isIngredientInHand = false;
   const int street = Street();
-  if (street == kSandwichStreet && item) {
-    for (int i = 0; i < item->childCount(); ++i) {
-      engine::GameObject* layer = item->GetChild(i)->gameObject();
-      if (!layer->activeSelf()) continue;
-      if (auto* r = RendererOf(layer)) r->set_enabled(true);
-      for (int j = 0; j < layer->transform()->childCount(); ++j) {
-        engine::GameObject* part = layer->transform()->GetChild(j)->gameObject();
-        if (!part->activeSelf()) continue;
-        if (auto* r = RendererOf(part)) r->set_enabled(true);
-      }
-    }
-  }
+  if (street == kSandwichStreet && item) RedrawStack(item.get(), /*hide*/ false);
   if (street == kBrazilStreet) {
     // The pot is drawn by the slot again.
     if (auto* r = RendererOf(ItemObject())) r->set_enabled(false);
@@ -520,6 +523,12 @@ void FryingPanDetails::StopFromPlaying() {
     StopAndHide(burntParticle);
     resumeBurntParticle = true;
   }
+}
+
+bool FryingPanDetails::Updating() {
+  StopFromPlaying();
+  RestartParticlePlaying();
+  return updateNow;
 }
 
 void FryingPanDetails::RestartParticlePlaying() {

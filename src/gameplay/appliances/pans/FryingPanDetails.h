@@ -194,6 +194,11 @@ class FryingPanDetails : public engine::Behaviour {
   enum class BurnKind { Normal, RedSauce, Brazil, Festival };
   // One frying item recognised by its sprite sequence (FryingPanStreets.cpp).
   struct SequenceItem;
+  // One item recognised by its name (FryingPanStreets.cpp).
+  struct NamedCook;
+  // Holds or resumes the effects of a carried item; whether the slot is
+  // cooking or waiting to burn.
+  bool Updating();
   void BurntMealCount();
   // Cooking stage: counts a tick (ticked, when given, tells whether one
   // happened); true when the tick reached the preparation time.
@@ -213,6 +218,8 @@ class FryingPanDetails : public engine::Behaviour {
   using CookedHook = void (*)(FryingPanDetails& pan, int matched);
   void RunSequence(const SequenceItem* items, int count, bool gateOpen, bool heldBackByBoosterAlone,
                    CookedHook afterCooked = nullptr);
+  // The routine of a street that recognises its one item by name.
+  void CookByName(const NamedCook& dish);
   engine::GameObject* ItemObject() const;
   void PlaySizzle();
   bool TutorialStepIn(const std::vector<InGameBoardingIDs>& steps) const;

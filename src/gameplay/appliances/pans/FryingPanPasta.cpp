@@ -24,13 +24,6 @@ namespace {
 // Index of the burnt-sauce lesson's own message among the tutorial's step objects.
 constexpr int kBurntSauceMessageObject = 15;
 
-void Write(engine::GameObject* content, int id, int price) {
-  if (IngredientDetails* details = DetailsOf(content)) {
-    details->ID = id;
-    details->price = price;
-  }
-}
-
 engine::SpritePtr Table(const std::vector<engine::SpritePtr> KitchenManager::*table, int level) {
   KitchenManager* kitchen = KitchenManager::instance();
   return kitchen ? At(kitchen->*table, level) : nullptr;
@@ -47,9 +40,7 @@ void SetFoodWarmerColliders(bool on) {
 }  // namespace
 
 void FryingPanDetails::CookingIng() {
-  StopFromPlaying();
-  RestartParticlePlaying();
-  if (!updateNow) return;
+  if (!Updating()) return;
   engine::GameObject* content = ItemObject();
   if (!content) return;
   const std::string L1 = std::to_string(IngredientLevel(1));

@@ -60,6 +60,18 @@ engine::SpritePtr LayerLook(const SandwichKitchenManagerSprites& k, int id, Look
   return nullptr;
 }
 
+// Every layer of the stack that has an ingredient record takes its look,
+// where the kitchen has one.
+void PaintLayers(engine::Transform* stack, const SandwichKitchenManagerSprites* k, Look look) {
+  if (!k) return;
+  for (int i = 0; i < stack->childCount(); ++i) {
+    engine::GameObject* layer = stack->GetChild(i)->gameObject();
+    IngredientDetails* details = DetailsOf(layer);
+    if (!details) continue;
+    if (engine::SpritePtr sprite = LayerLook(*k, details->ID, look)) SetSprite(layer, sprite);
+  }
+}
+
 engine::Color NormalColor() {
   auto* link = engine::FindCurrentService<PansSandwichKitchenLink>();
   return link ? link->normalColor() : engine::Color::white();
@@ -133,9 +145,7 @@ void FryingPanDetails::StartSandwichGrill(std::string spriteName) {
 }
 
 void FryingPanDetails::GrillSandwich() {
-  StopFromPlaying();
-  RestartParticlePlaying();
-  if (!updateNow || !item) return;
+  if (!Updating() || !item) return;
   engine::GameObject* stack = item->gameObject();
   auto* plate = stack->GetComponent<ProductManager>();
   auto* k = engine::FindObjectOfType<SandwichKitchenManagerSprites>();
@@ -143,15 +153,9 @@ void FryingPanDetails::GrillSandwich() {
     if (!CookingTickReached()) return;
     counter = 0;
     init = false;
-    if (fryingParticle) {
-      fryingParticle->Stop(true);
-      fryingParticle->gameObject()->SetActive(false);
-    }
+    StopAndHide(fryingParticle);
     resumeFriedParticle = false;
-    if (friedParticle) {
-      friedParticle->gameObject()->SetActive(true);
-      friedParticle->Play(true);
-    }
+    ShowAndPlay(friedParticle);
     if (auto* box = stack->GetComponent<engine::BoxCollider>()) box->set_enabled(true);
     if (plate) {
       plate->isItemPrepared = true;
@@ -159,12 +163,7 @@ void FryingPanDetails::GrillSandwich() {
       // either flag, so a sandwich that burns later can still be thrown away.
       plate->isSandwichBurned = true;
     }
-    for (int i = 0; i < item->childCount(); ++i) {
-      engine::GameObject* layer = item->GetChild(i)->gameObject();
-      IngredientDetails* details = DetailsOf(layer);
-      if (!details || !k) continue;
-      if (engine::SpritePtr cooked = LayerLook(*k, details->ID, Look::Cooked)) SetSprite(layer, cooked);
-    }
+    PaintLayers(item.get(), k, Look::Cooked);
     Global::isMainDishMadeInKitchen = true;
     if (plate && plate->productID == Products::BCHTAOL && plate->isItemPrepared) {
       Global::isSandwichMadewithAllIngredients = true;
@@ -174,22 +173,11 @@ void FryingPanDetails::GrillSandwich() {
     return;
   }
   if (!WaitingTickReached(true, true)) return;
-  for (int i = 0; i < item->childCount(); ++i) {
-    engine::GameObject* layer = item->GetChild(i)->gameObject();
-    IngredientDetails* details = DetailsOf(layer);
-    if (!details || !k) continue;
-    if (engine::SpritePtr burnt = LayerLook(*k, details->ID, Look::Burnt)) SetSprite(layer, burnt);
-  }
+  PaintLayers(item.get(), k, Look::Burnt);
   updateNow = false;
   if (plate) plate->isItemPrepared = false;
-  if (friedParticle) {
-    friedParticle->Stop(true);
-    friedParticle->gameObject()->SetActive(false);
-  }
-  if (burntParticle) {
-    burntParticle->gameObject()->SetActive(true);
-    burntParticle->Play(true);
-  }
+  StopAndHide(friedParticle);
+  ShowAndPlay(burntParticle);
   if (GameManager::canGoInside) {
     Global::set_totalNoOfDishesBurned(Global::totalNoOfDishesBurned() + 1);
     Global::isDishBurned = true;

@@ -3,6 +3,8 @@
 // pictures are read from its sprite holder in the scene (the binding fills
 // them at level start); the barbecue street's from its kitchen art table.
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -41,13 +43,6 @@ Holder* Kitchen() {
 const FryingPanIngredientsCombinations* RecordAt(const Combinations* combos, int level) {
   if (!combos || level < 0 || level >= static_cast<int>(combos->size())) return nullptr;
   return &(*combos)[static_cast<size_t>(level)];
-}
-
-void Write(engine::GameObject* content, int id, int price) {
-  if (IngredientDetails* details = DetailsOf(content)) {
-    details->ID = id;
-    details->price = price;
-  }
 }
 
 void MoveOn(Step from, Step to) {
@@ -108,9 +103,7 @@ int FryingPanDetails::BurnBySequence(const SequenceItem* items, int count) {
 
 void FryingPanDetails::RunSequence(const SequenceItem* items, int count, bool gateOpen, bool heldBackByBoosterAlone,
                                    CookedHook afterCooked) {
-  StopFromPlaying();
-  RestartParticlePlaying();
-  if (!updateNow) return;
+  if (!Updating()) return;
   if (init) {
     if (!CookingTickReached()) return;
     const int matched = CookBySequence(items, count);
@@ -216,9 +209,7 @@ void FryingPanDetails::CookingIngSpaceStreet() {
 }
 
 void FryingPanDetails::CookingIngDonutBatterDonutSt() {
-  StopFromPlaying();
-  RestartParticlePlaying();
-  if (!updateNow) return;
+  if (!Updating()) return;
   auto* k = Kitchen<DonutStreetKitchenManagerSprites>();
   const SequenceItem items[] = {
       {k ? &k->fryingPanDonutBatterCombination : nullptr, 1, Ingredients::Ingredient_DonutBatter, "DonutBatter",
@@ -241,68 +232,70 @@ void FryingPanDetails::CookingIngDonutBatterDonutSt() {
 
 // ------------------------------------------------------------------ recognised by name
 
-void FryingPanDetails::CookingBBQ() {
-  StopFromPlaying();
-  RestartParticlePlaying();
-  if (!updateNow) return;
+struct FryingPanDetails::NamedCook {
+  const char* cooking;  // the raw item's name while it cooks
+  const char* cooked;
+  const char* burnt;
+  int id;  // Ingredients id of the cooked item
+  bool heldBackByBoosterAlone;
+  // The lesson waits at cookingStep for the item and then moves on to
+  // servingStep; the item does not burn during servingStep or carryingStep.
+  Step cookingStep;
+  Step servingStep;
+  Step carryingStep;
+  // The cooked or burnt picture at `level`; none leaves the picture as it is.
+  std::optional<engine::SpritePtr> (*look)(int level, bool burnt);
+};
+
+void FryingPanDetails::CookByName(const NamedCook& dish) {
+  if (!Updating()) return;
   engine::GameObject* content = ItemObject();
   if (!content) return;
   const int level = IngredientLevel(0);
   if (init) {
-    if (!CookingTickReached() || content->name() != "PorkChops_Cooking") return;
-    SetSprite(content, callouts::Art(kBarbecueStreet, "porkChopsSpritesCooked", level));
-    Write(content, Ingredients::Ingredient_BBQ_PorkChops, IngredientPrice(0));
-    content->set_name("PorkChops_Cooked");
+    if (!CookingTickReached() || content->name() != dish.cooking) return;
+    if (const auto look = dish.look(level, false)) SetSprite(content, *look);
+    Write(content, dish.id, IngredientPrice(0));
+    content->set_name(dish.cooked);
     CommonCookedEffects();
-    if (!SuperChef() && TutorialPlaying() && CurrentStep() == Step::porkChopCooking)
-      MoveOn(Step::porkChopCooking, Step::tapOnPlate);
+    if (!SuperChef() && TutorialPlaying() && CurrentStep() == dish.cookingStep)
+      MoveOn(dish.cookingStep, dish.servingStep);
     return;
   }
-  if (!WaitingTickReached(true, true)) return;
-  // The chops wait for the tutorial's plate steps and burn at the first tick after.
+  if (!WaitingTickReached(true, dish.heldBackByBoosterAlone)) return;
+  // The item waits for the lesson's serving steps and burns at the first tick after.
   const Step step = CurrentStep();
-  if (step == Step::tapOnPlate || step == Step::dragPorkChopOnPlate) return;
-  if (!SpriteOf(content) || content->name() != "PorkChops_Cooked") return;
-  SetSprite(content, callouts::Art(kBarbecueStreet, "porkChopsSpritesBurnt", level));
+  if (step == dish.servingStep || step == dish.carryingStep) return;
+  if (!SpriteOf(content) || content->name() != dish.cooked) return;
+  if (const auto look = dish.look(level, true)) SetSprite(content, *look);
   Write(content, -1, IngredientPrice(0));
-  content->set_name("PorkChops_Burnt");
+  content->set_name(dish.burnt);
   CommonBurntEffects();
 }
 
+void FryingPanDetails::CookingBBQ() {
+  CookByName({"PorkChops_Cooking", "PorkChops_Cooked", "PorkChops_Burnt", Ingredients::Ingredient_BBQ_PorkChops, true,
+              Step::porkChopCooking, Step::tapOnPlate, Step::dragPorkChopOnPlate,
+              [](int level, bool burnt) -> std::optional<engine::SpritePtr> {
+                return callouts::Art(kBarbecueStreet, burnt ? "porkChopsSpritesBurnt" : "porkChopsSpritesCooked",
+                                     level);
+              }});
+}
+
 void FryingPanDetails::CookingRamenNoodles() {
-  StopFromPlaying();
-  RestartParticlePlaying();
-  if (!updateNow) return;
-  engine::GameObject* content = ItemObject();
-  if (!content) return;
-  auto* k = Kitchen<RamenStreetKitchenManagerSprites>();
-  const int level = IngredientLevel(0);
-  if (init) {
-    if (!CookingTickReached() || content->name() != "Noodles_Cooking") return;
-    if (k) SetSprite(content, At(k->noodlesSpritesCooked, level));
-    Write(content, Ingredients::Ingredient_Ramen_Noodles, IngredientPrice(0));
-    content->set_name("Noodles_Cooked");
-    CommonCookedEffects();
-    if (!SuperChef() && TutorialPlaying() && CurrentStep() == Step::waitForNoodlesToBoil)
-      MoveOn(Step::waitForNoodlesToBoil, Step::tapOnBrothPot);
-    return;
-  }
-  if (!WaitingTickReached(true, false)) return;
-  const Step step = CurrentStep();
-  if (step == Step::tapOnBrothPot || step == Step::dragNoodles) return;
-  if (!SpriteOf(content) || content->name() != "Noodles_Cooked") return;
-  if (k) SetSprite(content, At(k->noodlesSpritesBurnt, level));
-  Write(content, -1, IngredientPrice(0));
-  content->set_name("Noodles_Burnt");
-  CommonBurntEffects();
+  CookByName({"Noodles_Cooking", "Noodles_Cooked", "Noodles_Burnt", Ingredients::Ingredient_Ramen_Noodles, false,
+              Step::waitForNoodlesToBoil, Step::tapOnBrothPot, Step::dragNoodles,
+              [](int level, bool burnt) -> std::optional<engine::SpritePtr> {
+                auto* k = Kitchen<RamenStreetKitchenManagerSprites>();
+                if (!k) return std::nullopt;
+                return At(burnt ? k->noodlesSpritesBurnt : k->noodlesSpritesCooked, level);
+              }});
 }
 
 // ------------------------------------------------------------------ cooked whatever it holds
 
 void FryingPanDetails::CookingFejioada() {
-  StopFromPlaying();
-  RestartParticlePlaying();
-  if (!updateNow) return;
+  if (!Updating()) return;
   engine::GameObject* content = ItemObject();
   if (!content) return;
   auto* k = Kitchen<BrazilKitchenManagerSprites>();
@@ -327,9 +320,7 @@ void FryingPanDetails::CookingFejioada() {
 }
 
 void FryingPanDetails::CookingOxtail() {
-  StopFromPlaying();
-  RestartParticlePlaying();
-  if (!updateNow) return;
+  if (!Updating()) return;
   engine::GameObject* content = ItemObject();
   if (!content) return;
   auto* k = Kitchen<RVFCaribbeanKitchenManagerSprites>();

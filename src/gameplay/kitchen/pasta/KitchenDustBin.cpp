@@ -7,7 +7,9 @@
 // The kind of item is found from its name, tested in this order: cooked or
 // burnt red sauce, the same white, a topping piece, a drink, the garlic bread,
 // the bruschetta, the cheesecake, a plate dish. A selection of none of these
-// stays in the hand.
+// stays in the hand. The charge itself (the like, the bin's sound, the
+// discard counters, the deduction) is every street's: kitchen/shared/
+// DustBinCharge.h.
 //
 // Where it differs from the game's first version, on purpose: every throw adds
 // its value to the pending deduction (GameManager::coinsLost) rather than
@@ -15,7 +17,6 @@
 // and a value below 0 (a bad price record) deducts nothing.
 // Main thread only.
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -32,12 +33,11 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/trays/SpecialItem.h"
-#include "gameplay/level/session/GameManager.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
-#include "ui/sound/SoundManager.h"
 
 namespace {
 
@@ -67,10 +67,6 @@ void RemoveSprite(engine::GameObject* go) {
   if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_sprite(nullptr);
 }
 
-void CheckGPAchievement(int id) {
-  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>()) achievements->CheckGPAchievement(id);
-}
-
 // price[upgradeLevel] of an ingredient entry of this street, at the level
 // bought (also in super-chef mode, where the names read level 3); 0 without
 // a record.
@@ -92,60 +88,27 @@ class Throw {
   void Run(engine::GameObject* held);
 
  private:
-  void CountDiscard();
-  void Deduct(int value);
-  void RestoreScale(engine::GameObject* held);
-  void LetGo();
+  // The discard counted and its value charged.
+  void Charge(int value);
   void Sauce(engine::GameObject* held, bool red);
   void EndBurntSauceLesson();
   void Topping(engine::GameObject* held);
   void Drink();
   void Appetizer();
   void TrayPiece(bool cheesecake);
-  void ReleaseCopy(engine::GameObject* held);
-  void PlateDish(engine::GameObject* held);
+  void ReleaseCopy();
+  void PlateDish();
 
   KitchenManager& k_;
 };
 
-void Throw::CountDiscard() {
-  if (GameManager::coinsCollected < 1) {
-    Global::isDishDumpInDustbinWhileEarningZero = true;
-    CheckGPAchievement(KitchenGPAchievement::discardAnyDishWhileYouHave0CoinsInALevel);
-  }
-  Global::discardDishesIntoDustbinInALevel += 1;
-}
-
-void Throw::Deduct(int value) {
-  value = std::max(value, 0);
-  if (k_.scoreDeduction) k_.scoreDeduction->set_text("-" + std::to_string(value));
-  if (k_.scoreDeductionAnimator) k_.scoreDeductionAnimator->SetTrigger("DeductTrigger");
-  // Pending until GameManager's next frame; a second throw before it adds.
-  GameManager::coinsLost += value;
-}
-
-void Throw::RestoreScale(engine::GameObject* held) {
-  const engine::Vector3 s = held->transform()->localScale();
-  held->transform()->set_localScale({k_.scaleX, k_.scaleY, s.z});
-}
-
-void Throw::LetGo() {
-  k_.doScale = true;
-  k_.selectedObject = nullptr;
-  k_.scaleX = 0;
-  k_.scaleY = 0;
+void Throw::Charge(int value) {
+  streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), value);
 }
 
 void Throw::Run(engine::GameObject* held) {
-  if (Global::isSuperChefGameMode) {
-    if (auto* chef = engine::FindCurrentService<KitchenSuperChefLink>()) {
-      const int mode = chef->modeType();
-      chef->DecreaseLikeForFoodItemsThrown(mode >= 0 && mode <= 2 ? 1 : 0);
-      chef->EnableMinusLikesAnim();
-    }
-  }
+  streetkitchen::BeginThrow();
   k_.wrongDelivery = false;
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_DUST_BIN_DUMP, false);
 
   const std::string l1 = std::to_string(KitchenManager::IngredientLevel(kRedSauce));
   const std::string l5 = std::to_string(KitchenManager::IngredientLevel(kWhiteSauce));
@@ -164,35 +127,30 @@ void Throw::Run(engine::GameObject* held) {
   if (topping) {
     Topping(held);
   } else if (name == "Main Beverage") {
-    CountDiscard();
-    Deduct(ProductPrice(held));
+    Charge(ProductPrice(held));
     Drink();
-    ReleaseCopy(held);
+    ReleaseCopy();
   } else if (Contains(name, "Appetizer")) {
-    CountDiscard();
-    Deduct(ProductPrice(held));
+    Charge(ProductPrice(held));
     Appetizer();
-    ReleaseCopy(held);
+    ReleaseCopy();
   } else if (Contains(name, "SpecialItem1")) {
-    CountDiscard();
-    Deduct(ProductPrice(held));
+    Charge(ProductPrice(held));
     TrayPiece(false);
-    ReleaseCopy(held);
+    ReleaseCopy();
   } else if (Contains(name, "SpecialItem2")) {
-    CountDiscard();
-    Deduct(ProductPrice(held));
+    Charge(ProductPrice(held));
     TrayPiece(true);
-    ReleaseCopy(held);
+    ReleaseCopy();
   } else if (Contains(name, "Item") && k_.itemSelected) {
-    PlateDish(held);
+    PlateDish();
   }
   // Anything else is not thrown away and stays in the hand.
 }
 
 void Throw::Sauce(engine::GameObject* held, bool red) {
   const std::string name = held->name();
-  CountDiscard();
-  Deduct(IngredientPrice(red ? kRedSauce : kWhiteSauce));
+  Charge(IngredientPrice(red ? kRedSauce : kWhiteSauce));
 
   engine::GameObject* source = ParentOf(held);
   if (auto* pan = source ? source->GetComponent<FryingPanDetails>() : nullptr) {
@@ -225,8 +183,7 @@ void Throw::Sauce(engine::GameObject* held, bool red) {
     }
   }
 
-  RestoreScale(held);
-  LetGo();
+  streetkitchen::Hand::Of(k_).LetGo();
   EndBurntSauceLesson();
 }
 
@@ -250,12 +207,9 @@ void Throw::EndBurntSauceLesson() {
 
 void Throw::Topping(engine::GameObject* held) {
   RemoveSprite(held);
-  CountDiscard();
   auto* details = held->GetComponent<IngredientDetails>();
-  Deduct(details ? IngredientPrice(details->ID) : 0);
-  RestoreScale(held);
-  engine::Destroy(held);
-  LetGo();
+  Charge(details ? IngredientPrice(details->ID) : 0);
+  streetkitchen::Hand::Of(k_).Drop();
 }
 
 void Throw::Drink() {
@@ -294,39 +248,31 @@ void Throw::TrayPiece(bool cheesecake) {
   SetSpriteOn(piece, true);
 }
 
-void Throw::ReleaseCopy(engine::GameObject* held) {
+void Throw::ReleaseCopy() {
   k_.itemSelected = nullptr;
   k_.isItemSelected = false;
-  RestoreScale(held);
-  engine::Destroy(held);
-  LetGo();
+  streetkitchen::Hand::Of(k_).Drop();
   k_.canMatchWithCustomers = false;
 }
 
-void Throw::PlateDish(engine::GameObject* held) {
+void Throw::PlateDish() {
   engine::GameObject* plateItem = k_.itemSelected.get();
   engine::GameObject* plate = ParentOf(plateItem);
   plateItem->SetActive(true);
   SetSpriteOn(plateItem, false);
   SetSpriteOn(plate, true);
-  CountDiscard();
   auto* record = plateItem->GetComponent<ProductManager>();
-  Deduct(record ? record->productPrice : 0);
+  Charge(record ? record->productPrice : 0);
   if (auto* details = plate ? plate->GetComponent<PlateDetails>() : nullptr) details->ResetPlate();
   if (record) record->Reset();
   k_.itemSelected = nullptr;
   k_.isItemSelected = false;
-  RestoreScale(held);
-  engine::Destroy(held);
-  LetGo();
+  streetkitchen::Hand::Of(k_).Drop();
 }
 
 }  // namespace
 
 void KitchenManager::HandleDustBin() {
   if (engine::GameObject* held = selectedObject.get()) Throw(*this).Run(held);
-
-  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>())
-    achievements->CheckAchievements(KitchenCustomAchievement::discard10DishesIntoTheRecycleBinInOneLevel);
-  CheckGPAchievement(KitchenGPAchievement::discard10DishesIntoTheRecycleBinInOneLevel);
+  streetkitchen::CheckDiscardAchievements();
 }

@@ -7,12 +7,10 @@
 // steps), except that it never sends the item on another flight.
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
@@ -25,6 +23,8 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/trays/SpecialItem.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -38,9 +38,6 @@ using Step = InGameBoardingIDs;
 constexpr int kRedSauce = 1;
 constexpr int kWhiteSauce = 5;
 constexpr int kLastRedPlate = 2;
-// The flight ends this close (world units, in x and y) to the return point;
-// the item is not snapped onto it.
-constexpr float kArrivalDistance = 0.5f;
 constexpr int kPanContentOrder = 4;
 constexpr int kPanSauceOrder = 5;
 
@@ -129,27 +126,7 @@ FryingPanDetails* PanOf(const engine::GameObject* item) {
 // ------------------------------------------------------------------ the flight
 
 engine::Routine KitchenManager::TraverseBack() {
-  if (!selectedObject) co_return;
-  for (;;) {
-    engine::GameObject* held = selectedObject.get();
-    if (held == nullptr) co_return;  // the item was used up during the flight
-    engine::Transform* transform = held->transform();
-    const engine::Vector3 at = transform->position();
-    const float dx = destinationPos.x - at.x;
-    const float dy = destinationPos.y - at.y;
-    const float distance = std::sqrt(dx * dx + dy * dy);
-    if (distance <= kArrivalDistance) {
-      OnMouseUpCustom1();
-      co_return;
-    }
-    const float step = Global::traverseBackSpeed * engine::Time::deltaTime();
-    if (step >= distance) {
-      transform->set_position({destinationPos.x, destinationPos.y, 0});
-    } else {
-      transform->set_position({at.x + dx / distance * step, at.y + dy / distance * step, 0});
-    }
-    co_yield engine::WaitForEndOfFrame{};
-  }
+  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
 }
 
 // ------------------------------------------------------------------ the arrival
@@ -275,11 +252,7 @@ bool KitchenManager::FlyBackRedrop() {
       ReleaseRestoreSource();
       itemSelected = nullptr;
       isItemSelected = false;
-      if (engine::GameObject* copy = selectedObject.get()) {
-        SetScaleXY(copy->transform(), scaleX, scaleY);
-        engine::Destroy(copy);
-      }
-      ReleaseLetGo();
+      streetkitchen::Hand::Of(*this).Drop();
       ReleaseReadyItemTutorial(/*coffeeFirst=*/true);
     } else {
       PutSelectedToTarget1(target->transform());
@@ -328,11 +301,7 @@ void KitchenManager::FlyBackParkInFoodWarmer(engine::GameObject* slot) {
       ReleaseRestoreSource();
       itemSelected = nullptr;
     }
-    if (engine::GameObject* copy = selectedObject.get()) {
-      SetScaleXY(copy->transform(), scaleX, scaleY);
-      engine::Destroy(copy);
-      ReleaseLetGo();
-    }
+    streetkitchen::Hand::Of(*this).Drop();
   };
   if (held == nullptr || Contains(held->name(), "Item")) {
     giveBackAndDestroy();
@@ -475,9 +444,7 @@ void KitchenManager::PutSelectedToTarget1(engine::Transform* t) {
     }
   } else if (!IsReleaseBurntSauce(name)) {
     // A topping (the plate has taken it) or a copy: used up.
-    SetScaleXY(held->transform(), scaleX, scaleY);
-    engine::Destroy(held);
-    ReleaseLetGo();
+    streetkitchen::Hand::Of(*this).Drop();
   }
   // A burnt sauce on a plate that holds a dish stays in the hand.
   plate->matched = false;
@@ -520,9 +487,7 @@ void KitchenManager::resetSelected1() {
     BurntSauceHint();
     return;
   }
-  SetScaleXY(held->transform(), scaleX, scaleY);
-  engine::Destroy(held);
-  ReleaseLetGo();
+  streetkitchen::Hand::Of(*this).Drop();
   ReleaseRestorePlateScales();
   ReleaseReadyItemTutorial(/*coffeeFirst=*/false);
 }

@@ -21,6 +21,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/trays/SpecialItem.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -452,19 +453,21 @@ void KitchenManager::StartGameplay() {
 
 // --- Per frame ---------------------------------------------------------------------------
 
-void KitchenManager::KitchenManagerUpdate() {
-  if (!selectedObject || !doScale) return;
-  doScale = false;
-  GameObject* held = selectedObject.get();
-  engine::Transform* t = held->transform();
-  if (held->name() == "Appetizer") {
-    t->set_localScale({1.2f, 1.2f, 1.0f});
-    return;
-  }
-  if (held->name().find("Ingredient1" + std::to_string(IngredientLevel(1))) != std::string::npos) return;
-  engine::Vector3 s = t->localScale();
-  t->set_localScale({s.x * 1.5f, s.y * 1.5f, s.z});
+namespace {
+
+// The pasta street's pick-up rule: a lifted garlic bread takes a fixed size,
+// a name with "Ingredient1" and the red sauce's level keeps its own, and
+// everything else grows by half.
+streetkitchen::PickUpScale PastaPickUpScale(const std::string& name) {
+  if (name == "Appetizer") return streetkitchen::PickUpScale::Set({1.2f, 1.2f, 1.0f});
+  if (name.find("Ingredient1" + std::to_string(KitchenManager::IngredientLevel(1))) != std::string::npos)
+    return streetkitchen::PickUpScale::Keep();
+  return streetkitchen::PickUpScale::Grow(1.5f);
 }
+
+}  // namespace
+
+void KitchenManager::KitchenManagerUpdate() { streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(&PastaPickUpScale); }
 
 // --- Drinks, particles, dust bin ------------------------------------------------------------
 

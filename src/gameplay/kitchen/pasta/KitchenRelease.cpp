@@ -28,6 +28,8 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/trays/SpecialItem.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -210,13 +212,7 @@ engine::GameObject* KitchenManager::ReleaseDropTarget() {
   return hit1.gameObject();
 }
 
-void KitchenManager::ReleaseLetGo() {
-  if (engine::GameObject* held = selectedObject.get()) SetScaleXY(held->transform(), scaleX, scaleY);
-  doScale = true;
-  scaleX = 0;
-  scaleY = 0;
-  selectedObject = nullptr;
-}
+void KitchenManager::ReleaseLetGo() { streetkitchen::Hand::Of(*this).LetGo(); }
 
 void KitchenManager::ReleaseRestoreSource() {
   engine::GameObject* source = itemSelected.get();
@@ -271,13 +267,7 @@ void KitchenManager::ReleaseFreeWarmerSlot(engine::GameObject* slotItem) {
   slotItem->set_name(kEmptiedSlotItem);
 }
 
-void KitchenManager::ReleaseStartFlyBack() {
-  // A release during a flight (the player caught the item on its way) asks
-  // for a flight of its own; two flights would carry the item at twice the
-  // speed, so the new one takes over.
-  if (flyBackRoutine_.IsRunning()) StopCoroutine(flyBackRoutine_);
-  flyBackRoutine_ = StartCoroutine(TraverseBack());
-}
+void KitchenManager::ReleaseStartFlyBack() { streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack()); }
 
 // ------------------------------------------------------------------ the release
 
@@ -475,13 +465,17 @@ void KitchenManager::PutSelectedToTarget(engine::Transform* t) {
       auto* pan = source != nullptr ? source->GetComponent<FryingPanDetails>() : nullptr;
       if (pan != nullptr) {
         pan->ResetAfterPuttingInRightPlace();
+        held->transform()->set_position(itemPos);
       } else if (HasAutoCookerGrandparent(held)) {
+        // The restart has put the item back on its pan, which now travels to
+        // its entry point; moved to the serve spot it left, the item would
+        // ride ahead of its pan from then on.
         RestartAutoCookerPan(red ? 0 : 1);
       } else {
         ReleaseFreeWarmerSlot(held);
         held->SetActive(false);
+        held->transform()->set_position(itemPos);
       }
-      held->transform()->set_position(itemPos);
       if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
       ReleaseLetGo();
 
@@ -663,14 +657,8 @@ void KitchenManager::resetSelected() {
 }
 
 void KitchenManager::DestroySelected() {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  SetScaleXY(held->transform(), scaleX, scaleY);
-  engine::Destroy(held);
-  doScale = true;
-  selectedObject = nullptr;
-  scaleX = 0;
-  scaleY = 0;
+  if (!selectedObject) return;
+  streetkitchen::Hand::Of(*this).Drop();
   ReleaseRestorePlateScales();
 }
 

@@ -35,7 +35,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/MethodRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Random.h"
@@ -43,7 +42,6 @@
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
@@ -52,6 +50,9 @@
 #include "gameplay/kitchen/pasta/KitchenServeMethods.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/trays/SpecialItem.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -83,14 +84,14 @@ constexpr int kCoinsForLesson = 3;
 // The level clock leaves out a lesson's time and this much more.
 constexpr float kLessonClockMargin = 2.0f;
 
-constexpr const char* kCoffee3s = "ChecknoOfCoffeeServedIn3Seconds";
-constexpr const char* kCoffee5s = "CheckNoOfCoffeeServedIn5Seconds";
-constexpr const char* kCustomers3s = "CheckNoOfCustomerServedIn3Secs";
+// The timed serve windows: a serve within the window's seconds of the first
+// serve of the window counts towards its mission or achievement.
+using TimedCheck = streetkitchen::TimedServeCheck<KitchenManager>;
+const TimedCheck kCoffee3s{"ChecknoOfCoffeeServedIn3Seconds", &KitchenManager::ChecknoOfCoffeeServedIn3Seconds, 3.0f};
+const TimedCheck kCoffee5s{"CheckNoOfCoffeeServedIn5Seconds", &KitchenManager::CheckNoOfCoffeeServedIn5Seconds, 5.0f};
+const TimedCheck kCustomers3s{"CheckNoOfCustomerServedIn3Secs", &KitchenManager::CheckNoOfCustomerServedIn3Secs, 3.0f};
 
 enum class Dish { MainDish, Coffee, GarlicBread };
-
-// Invoke `method` on the kitchen after `delay` seconds of game time.
-void ScheduleCheck(KitchenManager& kitchen, const char* method, float delay);
 
 // What the walk does after one callout.
 enum class Step { Next, Stop };
@@ -299,17 +300,7 @@ void Serve::PatienceBack(int itemsLeft) {
     live->waitingTime = total->waitingTime;
 }
 
-void Serve::DropSelection() {
-  engine::GameObject* held = k_.selectedObject.get();
-  if (!held) return;
-  const engine::Vector3 s = held->transform()->localScale();
-  held->transform()->set_localScale({k_.scaleX, k_.scaleY, s.z});
-  engine::Destroy(held);
-  k_.doScale = true;
-  k_.selectedObject = nullptr;
-  k_.scaleX = 0;
-  k_.scaleY = 0;
-}
+void Serve::DropSelection() { streetkitchen::Hand::Of(k_).Drop(); }
 
 // --- The main dish ------------------------------------------------------------------------------
 
@@ -413,10 +404,8 @@ Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
   if (QuestEligible()) CountQuest(KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc);
 
   // The first coffee of a quiet spell opens both windows; later ones only count.
-  if (Global::noOfCoffeeServedIn3Seconds == 0) ScheduleCheck(k_, kCoffee3s, 3.0f);
-  if (Global::noOfCoffeeServedIn5Seconds == 0) ScheduleCheck(k_, kCoffee5s, 5.0f);
-  Global::noOfCoffeeServedIn3Seconds += 1;
-  Global::noOfCoffeeServedIn5Seconds += 1;
+  streetkitchen::CountTimedServe(k_, Global::noOfCoffeeServedIn3Seconds, kCoffee3s);
+  streetkitchen::CountTimedServe(k_, Global::noOfCoffeeServedIn5Seconds, kCoffee5s);
 
   Global::set_totalNoOfCoffeeServed(Global::totalNoOfCoffeeServed() + 1);
   if (!GPAchievementUnlocked(KitchenGPAchievement::serve200CupsOfCoffee))
@@ -720,8 +709,7 @@ void Serve::LeaveOrStay() {
     const int exit = engine::Random::Range(0, 2);
     move_->isGoing = true;
     move_->ShowEmoticon();
-    if (Global::noOfCustomerServedIn3Seconds == 0) ScheduleCheck(k_, kCustomers3s, 3.0f);
-    Global::noOfCustomerServedIn3Seconds += 1;
+    streetkitchen::CountTimedServe(k_, Global::noOfCustomerServedIn3Seconds, kCustomers3s);
     const int figure = move_->customerNumber;
     GameManager* session = GameManager::instance();
     if (session && figure >= 0 && figure < static_cast<int>(session->customerSpriteHandler.size()) &&
@@ -740,21 +728,9 @@ void Serve::LeaveOrStay() {
 
 // --- Registration and scheduling -----------------------------------------------------------------
 
-void RegisterKitchenServeMethods() {
-  engine::MethodRegistry::Register<KitchenManager>(kCoffee3s, &KitchenManager::ChecknoOfCoffeeServedIn3Seconds);
-  engine::MethodRegistry::Register<KitchenManager>(kCoffee5s, &KitchenManager::CheckNoOfCoffeeServedIn5Seconds);
-  engine::MethodRegistry::Register<KitchenManager>(kCustomers3s, &KitchenManager::CheckNoOfCustomerServedIn3Secs);
-}
-
-namespace {
-
-void ScheduleCheck(KitchenManager& kitchen, const char* method, float delay) {
-  // The start-up registers these; a kitchen built without it still gets its checks.
-  if (!engine::MethodRegistry::Has(&kitchen, method)) RegisterKitchenServeMethods();
-  kitchen.Invoke(method, delay);
-}
-
-}  // namespace
+// The start-up registers these; a kitchen built without it still gets each
+// check registered when its first window opens.
+void RegisterKitchenServeMethods() { streetkitchen::RegisterTimedServeChecks({kCoffee3s, kCoffee5s, kCustomers3s}); }
 
 // --- The serve ---------------------------------------------------------------------------------------
 
@@ -773,57 +749,25 @@ void KitchenManager::CheckProduct(engine::Transform* customer, engine::Transform
 
 // --- The coins lesson ----------------------------------------------------------------------------------
 
-void KitchenManager::CheckAllCoinsCollected() {
-  if (Global::isCollectAllCoinsOnBoardingDone()) return;
-  CustomerSpawnHandler* spawner = CustomerSpawnHandler::instance();
-  if (!spawner) return;
-  int onCounter = 0;
-  for (const auto& coin : spawner->coinObj) {
-    if (!coin || !coin->activeSelf()) continue;
-    auto* value = coin->GetComponent<CoinValue>();
-    if (value && value->placeID != -1) ++onCounter;
-  }
-  if (onCounter != kCoinsForLesson) return;
-  StartCoroutine(DelayCoinCollect());
-  if (KitchenOnBoardingLink* tutorial = Tutorial()) {
-    tutorial->set_onBoardingPlaying(true);
-    tutorial->set_disableTimer(true);
-    tutorial->set_timeBeforeOnBoarding(engine::Time::time());
-  }
-}
+void KitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
 
-engine::Routine KitchenManager::DelayCoinCollect() {
-  if (KitchenOnBoardingLink* tutorial = Tutorial())
-    StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(InGameBoardingIDs::collectAllCoins, 1.0f));
-  co_yield engine::WaitForSeconds(0.25f);
-  // Play stops until the lesson resumes it.
-  engine::Time::set_timeScale(0.0f);
-}
+engine::Routine KitchenManager::DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
 
 // --- The timed checks ------------------------------------------------------------------------------------
 
 void KitchenManager::ChecknoOfCoffeeServedIn3Seconds() {
-  if (auto* missions = engine::FindCurrentService<KitchenMissionsLink>()) {
-    missions->ChecknoOfCoffeeServedIn3Seconds();
-  } else {
-    Global::noOfCoffeeServedIn3Seconds = 0;
-  }
+  streetkitchen::JudgeTimedWindow(&KitchenMissionsLink::ChecknoOfCoffeeServedIn3Seconds,
+                                  Global::noOfCoffeeServedIn3Seconds);
 }
 
 void KitchenManager::CheckNoOfCoffeeServedIn5Seconds() {
-  if (auto* missions = engine::FindCurrentService<KitchenMissionsLink>()) {
-    missions->ChecknoOfCoffeeServedIn5Seconds();
-  } else {
-    Global::noOfCoffeeServedIn5Seconds = 0;
-  }
+  streetkitchen::JudgeTimedWindow(&KitchenMissionsLink::ChecknoOfCoffeeServedIn5Seconds,
+                                  Global::noOfCoffeeServedIn5Seconds);
 }
 
 void KitchenManager::CheckNoOfCustomerServedIn3Secs() {
-  if (auto* achievements = engine::FindCurrentService<KitchenAchievementsLink>()) {
-    achievements->CheckCustomerServedIn3Sec();
-  } else {
-    Global::noOfCustomerServedIn3Seconds = 0;
-  }
+  streetkitchen::JudgeTimedWindow(&KitchenAchievementsLink::CheckCustomerServedIn3Sec,
+                                  Global::noOfCustomerServedIn3Seconds);
 }
 
 // --- Reset for a retry or an exit ----------------------------------------------------------------------------
@@ -848,15 +792,7 @@ void KitchenManager::ResetProgress() {
 
   isItemSelected = false;
   itemSelected = nullptr;
-  if (engine::GameObject* held = selectedObject.get()) {
-    const engine::Vector3 s = held->transform()->localScale();
-    held->transform()->set_localScale({scaleX, scaleY, s.z});
-    engine::Destroy(held);
-    doScale = true;
-    selectedObject = nullptr;
-    scaleX = 0;
-    scaleY = 0;
-  }
+  streetkitchen::Hand::Of(*this).Drop();
 
   CustomerHandler* customers = CustomerHandler::instance();
   if (customers) {

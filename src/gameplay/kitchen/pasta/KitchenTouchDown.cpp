@@ -11,34 +11,29 @@
 // like), so a touch on a tray of another level is a touch on nothing.
 
 #include <algorithm>
-#include <exception>
 #include <initializer_list>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "app/splash/ServerDataHandler.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/trays/SpecialItem.h"
-#include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
-#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
-#include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -401,57 +396,11 @@ void TouchDown::SauceIntoPan(Line line) {
 
 void TouchDown::CollectCoins(engine::GameObject* coin) {
   if (!Global::IsFTUECustomer01TipPickupEventRegistered()) Global::set_IsFTUECustomer01TipPickupEventRegistered(true);
-  auto* value = coin->GetComponent<CoinValue>();
-  if (value == nullptr) return;  // not a coin stack of the counter
-  GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
-  if (flights != nullptr) flights->isMenuHUD = false;
-
-  // Coins of a place the counter does not know are not booked. They stay on
-  // the counter, and nothing flies to the coin counter or sounds as if they
-  // had been (the first version did both, showing a collection that never
-  // happened).
-  engine::Transform* place = coin->transform()->parent();
-  CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
-  if (places == nullptr || place == nullptr) return;
-  auto entry = std::find_if(places->placeDetails.begin(), places->placeDetails.end(),
-                            [place](const CustomerSpawnDetail& d) { return d.placeTransform.get() == place; });
-  if (entry == places->placeDetails.end()) return;
-
-  const std::string placeName = place->gameObject()->name();
-  if ((placeName == "C1" || placeName == "C2" || placeName == "C3" || placeName == "C4") && flights != nullptr &&
-      k_.targetPosForCollectable) {
-    flights->GenerateCoinsInGame(kFlyingCoins, coin->transform()->position(), k_.targetPosForCollectable->position());
-  }
-  PlaySfx(SoundState::SFX_COIN_PICK);
-
-  const int amount = value->amount;
-  GameManager::coinsCollected += amount;
-  if (auto* display = place->gameObject()->GetComponentInChildren<CounterCoinsDisplay>()) {
-    try {
-      display->ShowCoinCount(amount);
-    } catch (const std::exception& e) {
-      // C++ carries no stack trace; the exception's type stands in for it.
-      engine::Log::Warning(std::string("EX:: Exception showing coin count  > ") + e.what() + "\n" + typeid(e).name());
-    }
-  }
-  if (!ServerDataHandler::OpenDemoLevel()) {
-    PlayerExperience::set_PX(PlayerExperience::PX() + value->XP);
-    Global::set_totalXPEarned(Global::totalXPEarned() + value->XP);
-    Global::totalXpEarnedPerLevel += value->XP;
-    PlayerExperience::CalculatePlayerExperience();
-  }
-  entry->isBusy = false;
-  if (CustomerHandler* customers = CustomerHandler::instance()) {
-    const int id = entry->customerID;
-    if (id >= 0 && id < static_cast<int>(customers->customerDetails.size()) &&
-        customers->customerDetails[static_cast<size_t>(id)])
-      customers->customerDetails[static_cast<size_t>(id)]->isCoinCollected = true;
-  }
-  value->amount = 0;
-  value->placeID = -1;
-  coin->SetActive(false);
-  if (engine::GameObject* child = ChildAt(coin, 0); Shown(child)) child->SetActive(false);
-  entry->customerID = -1;
+  streetkitchen::CounterCoinPickUp pickUp;
+  pickUp.flyTo = k_.targetPosForCollectable.get();
+  pickUp.flyingCoins = kFlyingCoins;
+  pickUp.awardExperience = !ServerDataHandler::OpenDemoLevel();
+  if (!streetkitchen::CollectCounterCoins(coin, pickUp)) return;
 
   if (KitchenOnBoardingLink* tutorial = Tutorial(); tutorial != nullptr && tutorial->onBoardingPlaying()) {
     tutorial->HideInGameOnBoarding(Step::firstEarningMsg);
@@ -525,9 +474,7 @@ void TouchDown::LiftCookedSauce(engine::GameObject* sauce, Line line) {
   StartLift(k_);
   engine::Transform* t = sauce->transform();
   k_.itemPos = t->position();
-  k_.selectedObject = sauce;
-  k_.scaleX = t->localScale().x;
-  k_.scaleY = t->localScale().y;
+  streetkitchen::Hand::Of(k_).Pick(sauce);
   t->set_position(PointerPoint(k_, t->position()));
   if (engine::GameObject* parent = ParentOf(sauce)) {
     if (auto* pan = parent->GetComponent<FryingPanDetails>()) {
@@ -555,9 +502,7 @@ void TouchDown::ToppingCopy(engine::GameObject* source) {
   // The copy stays where its template is; the drag brings it to the finger.
   engine::GameObject* copy =
       engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
-  k_.selectedObject = copy;
-  k_.scaleX = copy->transform()->localScale().x;
-  k_.scaleY = copy->transform()->localScale().y;
+  streetkitchen::Hand::Of(k_).Pick(copy);
   PlaySfx(SoundState::SFX_PICK2);
 }
 
@@ -567,9 +512,7 @@ void TouchDown::LiftBurntSauce(engine::GameObject* sauce) {
   const engine::Vector3 pointer = engine::Input::mousePosition();
   k_.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k_.scaleOffset};
   engine::Transform* t = sauce->transform();
-  k_.selectedObject = sauce;
-  k_.scaleX = t->localScale().x;
-  k_.scaleY = t->localScale().y;
+  streetkitchen::Hand::Of(k_).Pick(sauce);
   k_.itemPos = t->position();
   if (engine::GameObject* parent = ParentOf(sauce)) {
     if (auto* pan = parent->GetComponent<FryingPanDetails>()) pan->isIngredientInHand = true;
@@ -582,9 +525,7 @@ engine::GameObject* TouchDown::LiftCopyToPointer(engine::GameObject* source, con
   StartLift(k_);
   engine::GameObject* copy =
       engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
-  k_.selectedObject = copy;
-  k_.scaleX = copy->transform()->localScale().x;
-  k_.scaleY = copy->transform()->localScale().y;
+  streetkitchen::Hand::Of(k_).Pick(copy);
   copy->set_name(name);
   copy->transform()->set_position(PointerPoint(k_, copy->transform()->position()));
   return copy;
@@ -624,11 +565,9 @@ bool TouchDown::Appetizer(engine::GameObject* piece, bool tapOnly) {
   }
   StartLift(k_);
   engine::GameObject* copy = engine::Instantiate(piece, piece->transform()->position(), engine::Quaternion::identity());
-  k_.selectedObject = copy;
   engine::Transform* t = copy->transform();
   t->set_localScale(engine::Vector3{0.8f, 0.8f, t->localScale().z});
-  k_.scaleX = t->localScale().x;
-  k_.scaleY = t->localScale().y;
+  streetkitchen::Hand::Of(k_).Pick(copy);
   copy->set_name("Appetizer");
   t->set_position(PointerPoint(k_, t->position()));
   k_.isItemSelected = true;
@@ -719,8 +658,7 @@ void KitchenManager::SelectItemFromSlab(engine::GameObject* item) {
   engine::GameObject* copy = engine::Instantiate(item);
   copy->transform()->set_position(item->transform()->position());
   selectedObject = copy;
-  scaleX = item->transform()->localScale().x;
-  scaleY = item->transform()->localScale().y;
+  streetkitchen::Hand::Of(*this).RememberScale(item->transform());
   itemSelected = item;
   item->SetActive(false);
   isItemSelected = true;

@@ -100,9 +100,9 @@ TEST_F(ConveyorTest, AnItemIsReadyAtTheServeSpotAfterBothLegsAndTheCooking) {
   EXPECT_FALSE(Shown(quesadilla.cooking));
   EXPECT_TRUE(appliancekit::Playing(quesadilla.fried));
   EXPECT_TRUE(appliancekit::Playing(quesadilla.frying));
-  EXPECT_EQ(sound.AutoCookerVolumes(SoundState::SFX_AUTOCOOKER_FOOD_ENTRY), (std::vector<float>{0.5f}));
-  EXPECT_EQ(sound.AutoCookerVolumes(SoundState::SFX_AUTOCOOKER_FOOD_PRESS), (std::vector<float>{1.0f}));
-  EXPECT_EQ(sound.AutoCookerVolumes(SoundState::SFX_AUTOCOOKER_FOOD_SERVE), (std::vector<float>{0.5f}));
+  EXPECT_EQ(sound.Volumes(SoundState::SFX_AUTOCOOKER_FOOD_ENTRY), (std::vector<float>{0.5f}));
+  EXPECT_EQ(sound.Volumes(SoundState::SFX_AUTOCOOKER_FOOD_PRESS), (std::vector<float>{1.0f}));
+  EXPECT_EQ(sound.Volumes(SoundState::SFX_AUTOCOOKER_FOOD_SERVE), (std::vector<float>{0.5f}));
 }
 
 TEST_F(ConveyorTest, TheItemStaysOutOfReachForTheWholeRun) {

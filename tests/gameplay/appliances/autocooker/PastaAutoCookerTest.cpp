@@ -86,7 +86,7 @@ TEST_F(PastaAutoCookerTest, ASauceRidesInThePanAndComesOutCookedAtTheKitchensLev
   EXPECT_TRUE(appliancekit::Playing(red.fried));
   EXPECT_FALSE(appliancekit::Playing(red.frying)) << "the frying effect stays off on the pasta street";
   EXPECT_EQ(sound.Count(SoundState::SFX_AUTOCOOKER_FOOD_PRESS), 0);
-  const std::vector<float> drops = sound.AutoCookerVolumes(SoundState::SFX_AUTOCOOKER_FOOD_DROP);
+  const std::vector<float> drops = sound.Volumes(SoundState::SFX_AUTOCOOKER_FOOD_DROP);
   ASSERT_EQ(drops.size(), 2u);
   EXPECT_FLOAT_EQ(drops[0], 0.7f);
 

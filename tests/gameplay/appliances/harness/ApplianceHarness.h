@@ -1,5 +1,5 @@
 #pragma once
-// The appliances' test harness.
+// The appliances' test harness, on the kitchens' test kit.
 //
 //   class PanTest : public appliancekit::ApplianceTest {};
 //   TEST_F(PanTest, ...) {
@@ -11,15 +11,16 @@
 //     EXPECT_EQ(sound.Count(SoundState::SFX_ITEM_PREPARED), 1);
 //   }
 //
-// The fixture has a fresh engine on a manual clock, street 0, every saved and
-// session value at its default, and these sinks installed as engine services:
+// The fixture is the kit's KitchenTest (a fresh engine on a manual clock,
+// street 0, every saved and session value at its default, UseScreen(),
+// UseSound(), the driven clock and the call log `calls`), run in frames of
+// kFrame, with these sinks installed as engine services:
 //   upgrades  KitchenUpgradeLink: the street upgrade records a test sets;
 //   tutorial  KitchenOnBoardingLink: a scripted tutorial that records the
 //             steps shown and hidden ("show:<step>", "hide:<step>") in calls;
 //   progress  GPAchievementManagerLink, CustomAchievementsLink,
 //             AnalyticsManagerLink, CustomerMissionsLink: recorded in calls as
 //             "gp:<id>", "custom:<id>", "analytics:<event>", "missions".
-// UseSound() adds a scene sound manager over a recording audio back end.
 //
 // The driven clock steps real engine frames, so the per-frame event,
 // routines, WaitForSeconds and invokes run when the engine finds them due.
@@ -28,28 +29,24 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/menusystem/StateID.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/audio/AudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
-#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
+#include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
-#include "support/EngineTest.h"
 #include "ui/sound/SoundState.h"
 
-class MenuSystem;
-class SoundManager;
 class IngredientDetails;
 
 namespace appliancekit {
@@ -57,21 +54,11 @@ namespace appliancekit {
 // One frame at 64 per second: a binary fraction, so sums of frames are exact.
 inline constexpr float kFrame = 1.0f / 64.0f;
 
-// A log of calls that recording links write to, one entry per call.
-class CallLog {
- public:
-  void Add(std::string entry) { entries_.push_back(std::move(entry)); }
-  const std::vector<std::string>& entries() const { return entries_; }
-  bool Has(const std::string& entry) const { return Count(entry) > 0; }
-  int Count(const std::string& entry) const;
-  void Clear() { entries_.clear(); }
+// The kit's call log, which the recording links below write to.
+using CallLog = kitchenkit::CallLog;
 
- private:
-  std::vector<std::string> entries_;
-};
-
-// KitchenUpgradeLink over tables a test fills.
-class UpgradeTables : public KitchenUpgradeLink {
+// The kit's upgrade tables, filled by the appliance tests' own setters.
+class UpgradeTables : public kitchenkit::UpgradeTables {
  public:
   // A record of the street's ingredient entry: its bought level and its
   // price by level.
@@ -82,33 +69,20 @@ class UpgradeTables : public KitchenUpgradeLink {
                     std::vector<int> capacity = {});
   // A product entry: its bought level and its price by level.
   void SetProduct(int street, int entry, int level, std::vector<int> prices = {});
-
-  const IngredientUpgrade* ingredientUpgrade(int street, int entry) override;
-  const ApplianceUpgrade* applianceUpgrade(int street, int entry) override;
-  const ProductUpgrade* productUpgrade(int street, int entry) override;
-
- private:
-  std::map<std::pair<int, int>, IngredientUpgrade> ingredients_;
-  std::map<std::pair<int, int>, ApplianceUpgrade> appliances_;
-  std::map<std::pair<int, int>, ProductUpgrade> products_;
 };
 
-// A scripted tutorial: its flags are plain fields; Display makes the step
-// current, Hide clears it when it is the current one.
-class RecordingTutorial : public KitchenOnBoardingLink {
+// The kit's scripted tutorial, logging "show:<step>" and "hide:<step>" to the
+// harness's log instead: Display makes the step current (and leaves
+// `playing` as the test set it), Hide clears it when it is the current one.
+class RecordingTutorial : public kitchenkit::RecordingOnBoarding {
  public:
   explicit RecordingTutorial(CallLog& log) : log_(log) {}
-  bool playing = false;
-  InGameBoardingIDs step = InGameBoardingIDs::defaultID;
-  bool timerDisabled = false;
-  float lessonStart = 0;
-  bool pastaFirstTime = false;
-  bool coffeeFirstTime = false;
-  bool garlicBreadFirstTime = false;
-  bool burnedPasta = false;
-  bool secondCustomer = false;
-  std::vector<engine::GameObject*> stepObjects;
-  engine::GameObject* hourGlass = nullptr;
+  // The aliases point into this very object.
+  RecordingTutorial(const RecordingTutorial&) = delete;
+
+  // The current step and the lesson's start, under the appliance tests' names.
+  InGameBoardingIDs& step = current;
+  float& lessonStart = timeBefore;
 
   // Starts a lesson at `id`: playing, and the current step.
   void Play(InGameBoardingIDs id) {
@@ -116,28 +90,8 @@ class RecordingTutorial : public KitchenOnBoardingLink {
     step = id;
   }
 
-  bool onBoardingPlaying() override { return playing; }
-  void set_onBoardingPlaying(bool value) override { playing = value; }
-  InGameBoardingIDs currentBoardingID() override { return step; }
-  bool disableTimer() override { return timerDisabled; }
-  void set_disableTimer(bool value) override { timerDisabled = value; }
-  float timeBeforeOnBoarding() override { return lessonStart; }
-  void set_timeBeforeOnBoarding(float value) override { lessonStart = value; }
-  bool orderedPastaFirstTime() override { return pastaFirstTime; }
-  void set_orderedPastaFirstTime(bool value) override { pastaFirstTime = value; }
-  bool orderedCoffeeFirstTime() override { return coffeeFirstTime; }
-  void set_orderedCoffeeFirstTime(bool value) override { coffeeFirstTime = value; }
-  bool orderedGarlicBreadFirstTime() override { return garlicBreadFirstTime; }
-  void set_orderedGarlicBreadFirstTime(bool value) override { garlicBreadFirstTime = value; }
-  bool burnedPastaFirstTime() override { return burnedPasta; }
-  void set_burnedPastaFirstTime(bool value) override { burnedPasta = value; }
-  bool spawnSecondCustomerForOnBoarding() override { return secondCustomer; }
-  void set_spawnSecondCustomerForOnBoarding(bool value) override { secondCustomer = value; }
-  std::vector<engine::GameObject*> inGameOnBoardingObjs() override { return stepObjects; }
-  engine::GameObject* hourGlassObject() override { return hourGlass; }
   void DisplayInGameOnBoarding(InGameBoardingIDs id) override;
   void HideInGameOnBoarding(InGameBoardingIDs id) override;
-  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, float delay) override;
   void ToggleDragAnimation() override { log_.Add("toggleDrag"); }
 
  private:
@@ -162,23 +116,6 @@ class RecordingProgress : public GPAchievementManagerLink,
 
  private:
   CallLog& log_;
-};
-
-// What the scene's SoundManager made the audio back end start.
-class SoundRecorder {
- public:
-  // Installs the back end and creates the manager (object "SoundManager").
-  void Install(engine::Engine& engine);
-  // Starts of the clip `state` plays since the last Clear.
-  int Count(SoundState state) const;
-  bool Heard(SoundState state) const { return Count(state) > 0; }
-  // The volume of the auto-cooker source at each start of the clip of
-  // `state` on it, in order.
-  std::vector<float> AutoCookerVolumes(SoundState state) const;
-  void Clear();
-
-  SoundManager* manager = nullptr;
-  std::shared_ptr<engine::NullAudioBackend> backend;
 };
 
 // The parts of one cooking station as scene objects.
@@ -218,49 +155,33 @@ class StationBuilder {
   std::map<std::string, engine::SpritePtr> art_;
 };
 
-// Fires MenuSystem::OnUpdate once per frame, in Update, as the screen host does.
-class FrameEventPump : public engine::Behaviour {
-  TRV_COMPONENT(FrameEventPump, "appliancekit.FrameEventPump")
- public:
-  void Update() override;
-};
-
 bool Shown(const engine::GameObject* go);
 bool Playing(const engine::ParticleSystem* effect);
 
-class ApplianceTest : public testing_support::EngineTest {
+// The kit's fixture (screen host and frame event, sound recorder, driven
+// clock, call log) with the appliance sinks installed and frames of kFrame.
+class ApplianceTest : public kitchenkit::KitchenTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  // --- Screen host and frame event
-  // A disabled screen host whose current screen is `state`, and the pump
-  // that fires MenuSystem::OnUpdate every frame. Call once.
-  MenuSystem* UseScreen(StateID state = StateID::InGameState);
+  // The screen host's current screen.
   void SetScreen(StateID state);
-  MenuSystem* screenHost = nullptr;
 
-  // --- Sound
-  SoundRecorder& UseSound();
-
-  // --- The driven clock
-  void SetTimeScale(float scale);
+  // --- The driven clock, in frames of kFrame unless told otherwise
   // One frame of `dt` unscaled seconds.
   void Frame(float dt = kFrame) { Step(1, dt); }
-  // Frames of `frameDelta` until `seconds` of game time have passed (the
-  // last frame may end past it); false, with a failure, at time scale 0.
-  bool RunGameSeconds(float seconds, float frameDelta = kFrame, int maxFrames = 100000);
-  // Frames until `done` holds (checked before each frame); false, with a
-  // failure, after maxFrames.
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 10000, float frameDelta = kFrame);
+  bool RunGameSeconds(float seconds, float frameDelta = kFrame, int maxFrames = 100000) {
+    return KitchenTest::RunGameSeconds(seconds, frameDelta, maxFrames);
+  }
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 10000, float frameDelta = kFrame) {
+    return KitchenTest::RunUntil(done, maxFrames, frameDelta);
+  }
   // Game (scaled) seconds since the engine started.
   static float Now();
 
-  CallLog calls;
   std::shared_ptr<UpgradeTables> upgrades;
   std::shared_ptr<RecordingTutorial> tutorial;
   std::shared_ptr<RecordingProgress> progress;
-  SoundRecorder sound;
   StationBuilder stations;
 };
 

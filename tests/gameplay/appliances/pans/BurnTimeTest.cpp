@@ -5,21 +5,12 @@
 #include "engine/core/Log.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "state/global/Global.h"
-#include "support/EngineTest.h"
+#include "state/global/GlobalTestSupport.h"
 
 namespace {
 
-class BurnTimeTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Global::ResetForTests();
-  }
-  void TearDown() override {
-    Global::ResetForTests();
-    EngineTest::TearDown();
-  }
-};
+// Global's fixture: the burn times start at their defaults.
+class BurnTimeTest : public global_test::GlobalTest {};
 
 TEST_F(BurnTimeTest, TheGameDataMayWriteTheBurnTimeAsANumberOrAQuotedNumber) {
   const struct {

@@ -17,6 +17,7 @@
 //       std::make_shared<kitchenkit::UpgradeTables>());
 //   upgrades->Appliance(0, 6, /*level*/ 1, {1, 2, 3, 4});
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -63,32 +64,15 @@ class UpgradeTables : public KitchenUpgradeLink, public PlateUpgradeLink {
   std::map<int, ApplianceUpgrade> festival;
 
   const IngredientUpgrade* ingredientUpgrade(int street, int entry) override {
-    auto it = ingredients.find({street, entry});
-    return it == ingredients.end() ? nullptr : &it->second;
+    return Find(ingredients, {street, entry});
   }
-  const ApplianceUpgrade* applianceUpgrade(int street, int entry) override {
-    auto it = appliances.find({street, entry});
-    return it == appliances.end() ? nullptr : &it->second;
-  }
-  const ProductUpgrade* productUpgrade(int street, int entry) override {
-    auto it = products.find({street, entry});
-    return it == products.end() ? nullptr : &it->second;
-  }
-  const ApplianceUpgrade* festivalApplianceUpgrade(int entry) override {
-    auto it = festival.find(entry);
-    return it == festival.end() ? nullptr : &it->second;
-  }
+  const ApplianceUpgrade* applianceUpgrade(int street, int entry) override { return Find(appliances, {street, entry}); }
+  const ProductUpgrade* productUpgrade(int street, int entry) override { return Find(products, {street, entry}); }
+  const ApplianceUpgrade* festivalApplianceUpgrade(int entry) override { return Find(festival, entry); }
 
   IngredientUpgrade& Ingredient(int street, int entry, int level = 0, int unlockLevel = 0,
                                 std::vector<int> price = {1, 2, 3, 4}) {
-    IngredientUpgrade& row = ingredients[{street, entry}];
-    row.ingredientID = entry;
-    row.upgradeLevel = level;
-    row.maxUpgradeLevel = 3;
-    row.unlockLevel = unlockLevel;
-    row.price = std::move(price);
-    row.xpRewarded = {1, 1, 1, 1};
-    return row;
+    return Priced(ingredients, &IngredientUpgrade::ingredientID, street, entry, level, unlockLevel, std::move(price));
   }
   ApplianceUpgrade& Appliance(int street, int entry, int level = 0, std::vector<int> capacity = {1, 1, 1, 1},
                               int unlockLevel = 0, std::vector<int> preprationTime = {4, 3, 2, 1}) {
@@ -103,8 +87,21 @@ class UpgradeTables : public KitchenUpgradeLink, public PlateUpgradeLink {
   }
   ProductUpgrade& Product(int street, int entry, int level = 0, int unlockLevel = 0,
                           std::vector<int> price = {5, 6, 7, 8}) {
-    ProductUpgrade& row = products[{street, entry}];
-    row.productID = entry;
+    return Priced(products, &ProductUpgrade::productID, street, entry, level, unlockLevel, std::move(price));
+  }
+
+ private:
+  template <class Key, class Row>
+  static const Row* Find(const std::map<Key, Row>& rows, const Key& key) {
+    auto it = rows.find(key);
+    return it == rows.end() ? nullptr : &it->second;
+  }
+  // An ingredient or product row: its id, levels, prices and 1 experience a level.
+  template <class Row>
+  static Row& Priced(std::map<std::pair<int, int>, Row>& rows, int Row::*id, int street, int entry, int level,
+                     int unlockLevel, std::vector<int> price) {
+    Row& row = rows[{street, entry}];
+    row.*id = entry;
     row.upgradeLevel = level;
     row.maxUpgradeLevel = 3;
     row.unlockLevel = unlockLevel;
@@ -176,16 +173,8 @@ class RecordingOnBoarding : public KitchenOnBoardingLink {
     Note("OnBoarding.ToggleDragAnimation");
   }
 
-  bool WasDisplayed(InGameBoardingIDs id) const {
-    for (auto d : displayed)
-      if (d == id) return true;
-    return false;
-  }
-  bool WasHidden(InGameBoardingIDs id) const {
-    for (auto h : hidden)
-      if (h == id) return true;
-    return false;
-  }
+  bool WasDisplayed(InGameBoardingIDs id) const { return std::ranges::find(displayed, id) != displayed.end(); }
+  bool WasHidden(InGameBoardingIDs id) const { return std::ranges::find(hidden, id) != hidden.end(); }
 
  private:
   void Note(const std::string& entry) {
@@ -244,11 +233,7 @@ class RecordingAchievements : public GPAchievementManagerLink,
   std::vector<int> unlocked;
 
   void CheckGPAchievement(int id) override { log_->Add("Achievements.CheckGPAchievement:" + Args(id)); }
-  bool isGPAchievementUnlocked(int id) override {
-    for (int u : unlocked)
-      if (u == id) return true;
-    return false;
-  }
+  bool isGPAchievementUnlocked(int id) override { return std::ranges::find(unlocked, id) != unlocked.end(); }
   void CheckCustomerServedIn3Sec() override { log_->Add("Achievements.CheckCustomerServedIn3Sec"); }
   void LoadCustomAchievements() override { log_->Add("Achievements.LoadCustomAchievements"); }
   void CheckAchievements(int id) override { log_->Add("Achievements.CheckAchievements:" + Args(id)); }

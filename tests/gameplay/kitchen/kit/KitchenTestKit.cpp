@@ -85,15 +85,20 @@ std::vector<std::string> SoundRecorder::Played() const {
   return out;
 }
 
-int SoundRecorder::CountSlot(int slot) const {
-  if (!manager || slot < 0) return 0;
-  engine::AudioClipPtr clip = manager->ClipAt(slot);
-  if (!clip) return 0;
-  auto played = Played();
-  return static_cast<int>(std::count(played.begin(), played.end(), clip->name()));
+std::vector<float> SoundRecorder::SlotVolumes(int slot) const {
+  std::vector<float> out;
+  engine::AudioClipPtr clip = manager && slot >= 0 ? manager->ClipAt(slot) : nullptr;
+  if (!clip || !backend) return out;
+  for (const auto& call : backend->calls())
+    if (call.op == engine::NullAudioBackend::Op::Play && call.clip == clip->name()) out.push_back(call.volume);
+  return out;
 }
 
+int SoundRecorder::CountSlot(int slot) const { return static_cast<int>(SlotVolumes(slot).size()); }
+
 int SoundRecorder::Count(SoundState state) const { return CountSlot(SoundStateInfoOf(state).slot); }
+
+std::vector<float> SoundRecorder::Volumes(SoundState state) const { return SlotVolumes(SoundStateInfoOf(state).slot); }
 
 void SoundRecorder::Clear() {
   if (backend) backend->ClearCalls();

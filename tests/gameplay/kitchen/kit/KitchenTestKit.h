@@ -135,10 +135,16 @@ class SoundRecorder {
   int Count(SoundState state) const;
   bool Heard(SoundState state) const { return Count(state) > 0; }
   int CountSlot(int slot) const;
+  // The volume of each start of the clip that `state` plays, in order.
+  std::vector<float> Volumes(SoundState state) const;
   void Clear();
 
   SoundManager* manager = nullptr;
   std::shared_ptr<engine::NullAudioBackend> backend;
+
+ private:
+  // The volume of each start of the clip in catalogue slot `slot`.
+  std::vector<float> SlotVolumes(int slot) const;
 };
 
 // Fires MenuSystem::OnUpdate once per frame, in Update, as the screen host

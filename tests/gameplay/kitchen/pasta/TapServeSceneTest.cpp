@@ -12,8 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
-// For its includes and constants; its fixture installs the special-customer
-// placements, which this binary does not link, so the fixture below stands in.
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
 
 namespace {
@@ -26,110 +24,12 @@ class TapSwitchOn : public KitchenTapMechanicsLink {
   bool IsTapEnabledForCity(int cityID) override { return cityID == 0; }
 };
 
-// The scene tests' street fixture (tests/scenes/pastastreet), less the
-// special-customer placements, which this binary does not link and which no
-// order here needs.
-class TapServeSceneTest : public viewtest::ViewTest {
+// The scene tests' street fixture with tap-to-serve switched on for street 0.
+class TapServeSceneTest : public pastastreettest::PastaStreetTest {
  protected:
   void SetUp() override {
-    SetUpIn("English");
-    using Corvane::Framework::Cryptography::CipherSettings;
-    CipherSettings::SetForTests({"PastaStreetPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    engine::Paths::set_persistentDataPath(data_.path());
-    Global::cityID = 0;
-    // No tutorial: the first-street lessons are done.
-    Global::set_isPastaOnBoardingDone(true);
-    Global::set_isCoffeeOnBoardingDone(true);
-    Global::set_isMissionOnBoardingDone(true);
-    Global::set_isAchievementOnBoardingDone(true);
-    Global::set_isGarlicBreadOnBoardingDone(true);
-    Global::set_isWhitePastaOnBoardingDone(true);
-    Global::set_isBurnedPastaOnBoardingDone(true);
-    Global::set_isCollectAllCoinsOnBoardingDone(true);
-    upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
-                                                                         std::make_shared<kitchenkit::UpgradeTables>());
-    LoadCatalogue();
+    PastaStreetTest::SetUp();
     engine().SetService<KitchenTapMechanicsLink>(std::make_shared<TapSwitchOn>());
-  }
-  void TearDown() override {
-    ViewTest::TearDown();
-    engine::Paths::ResetForTests();
-  }
-
-  // Street 0's rows of the packaged game data, every entry at level 0.
-  void LoadCatalogue() {
-    std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
-    ASSERT_TRUE(text.has_value());
-    const engine::JsonNode data = engine::JsonNode::Parse(*text);
-    const auto ingredients = UpgradeCatalogueData::ReadIngredients(data, "");
-    const auto appliances = UpgradeCatalogueData::ReadAppliances(data, "");
-    const auto products = UpgradeCatalogueData::ReadProducts(data, "");
-    for (size_t i = 0; i < ingredients.size(); ++i) upgrades->ingredients[{0, static_cast<int>(i)}] = ingredients[i];
-    for (size_t i = 0; i < appliances.size(); ++i) upgrades->appliances[{0, static_cast<int>(i)}] = appliances[i];
-    for (size_t i = 0; i < products.size(); ++i) upgrades->products[{0, static_cast<int>(i)}] = products[i];
-  }
-  // A level of street 0 with the given customer rows ("id,items,wait,spawn,ids").
-  void WriteLevel(int level, int seconds, int target, const std::vector<std::string>& rows) {
-    std::string object = "{\"ReferenceLevel\":" + std::to_string(level) + ",\"SIZE\":" + std::to_string(rows.size()) +
-                         ",\"TARGET\":" + std::to_string(target) + ",\"TIME\":" + std::to_string(seconds);
-    for (size_t i = 0; i < rows.size(); ++i) object += ",\"C" + std::to_string(i + 1) + "\":\"" + rows[i] + "\"";
-    object += "}";
-    Utilities::BasicUtilities::WriteFile("LevelData/CityLevelData",
-                                         "{\"Level" + std::to_string(level) + "\":[" + object + "]}", true);
-    Global::levelNumber = level;
-  }
-  void Build() {
-    Global::isGamePlayState = true;
-    street = pastastreet::BuildPastaStreet();
-  }
-  void PlayUntilStarted(int maxFrames = 80) {
-    for (int i = 0; i < maxFrames; ++i) {
-      Step(1, kFrame);
-      if (GameManager::canGoInside && street.levelView.levelGoalDisplay &&
-          !street.levelView.levelGoalDisplay->activeSelf() && street.gameManager &&
-          street.gameManager->gameObject()->activeSelf())
-        return;
-    }
-    FAIL() << "play did not start";
-  }
-  engine::GameObject* CharacterOf(int id) const {
-    for (engine::GameObject* c : street.customers) {
-      auto* move = c->GetComponent<MoveCustomer>();
-      if (c->activeSelf() && move && move->customerID == id) return c;
-    }
-    return nullptr;
-  }
-
-  void ResetStatics() override {
-    engine::PlayerPrefs::ResetForTests();
-    ViewTest::ResetStatics();
-    MenuSystem::ResetForTests();
-    InGameState::ResetForTests();
-    GameManager::ResetForTests();
-    LevelData::ResetForTests();
-    KitchenManager::ResetForTests();
-    ProductManager::ResetForTests();
-    BeverageManager::ResetForTests();
-    AutoCookerManager::ResetForTests();
-    SpecialItem1::ResetForTests();
-    SpecialItem2::ResetForTests();
-    CustomerHandler::ResetForTests();
-    CustomerSpawnHandler::ResetForTests();
-    MoveCustomer::ResetForTests();
-    KitchenArt::ResetForTests();
-    PlayerExperience::ResetForTests();
-    Ingredients::ResetForTests();
-    Products::ResetForTests();
-    TouchKitchens::ResetForTests();
-    engine::InputFeed::ResetForTests();
-    engine::Physics::ResetForTests();
-    engine::SortingLayers::ResetForTests();
-    ::DependencyResolver::ResetForTests();
-    Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::ResetForTests();
-    Utilities::BasicUtilities::ResetForTests();
-    EncryptDecryptData::ResetForTests();
-    Corvane::Framework::Cryptography::CipherSettings::ResetForTests();
-    engine::Time::set_timeScale(1.0f);
   }
 
   // Plays until customer record 0 stands at its place with its order shown.
@@ -159,11 +59,6 @@ class TapServeSceneTest : public viewtest::ViewTest {
     return street.kitchen->tapServeInFlightCount == 0;
   }
   CustomerDetail* Live(int id) { return street.customerHandler->customerDetails.at(static_cast<size_t>(id)).get(); }
-
-  std::shared_ptr<kitchenkit::UpgradeTables> upgrades;
-  pastastreet::PastaStreet street;
-  kitchenkit::TouchDriver touch{kFrame};
-  testing_support::TempFolder data_{"tapserve-scene-data"};
 };
 
 TEST_F(TapServeSceneTest, AFreshCoffeeTappedAtTheMachineReachesTheCustomerWhoOrderedIt) {

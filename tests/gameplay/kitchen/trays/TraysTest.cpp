@@ -122,6 +122,14 @@ class TrayTest : public testing_support::EngineTest {
   const StreetRow& Row(int street) { return kStreetRows[street]; }
 
   void Unlock(int street) { SetSaved(Row(street).unlock, 1); }
+  // One row of a table of streets: a fresh profile on `street`, its tray's
+  // stock unlocked unless told otherwise, and no tray live.
+  void StartRow(int street, bool unlocked = true) {
+    engine::PlayerPrefs::DeleteAll();
+    SpecialItem2::ResetForTests();
+    Global::cityID = street;
+    if (unlocked) Unlock(street);
+  }
   void SetCount(int street, int count) { SetSaved(Row(street).count, count); }
   int Count(int street) { return Saved(Row(street).count); }
 
@@ -194,10 +202,7 @@ TEST_F(TrayTest, FillShowsTheLastPiecesForTheCountAndThePopcornStreetTheFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("street " + std::to_string(c.street));
-    engine::PlayerPrefs::DeleteAll();
-    SpecialItem2::ResetForTests();
-    Global::cityID = c.street;
-    Unlock(c.street);
+    StartRow(c.street);
     SetCount(c.street, c.count);
     MakeTray();
     EXPECT_EQ(ShownPieces(), c.shown);
@@ -258,10 +263,7 @@ TEST_F(TrayTest, MarkersFollowTheStreet) {
   const Case cases[] = {{0, {5}}, {1, {5, 6, 7}}, {15, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE("street " + std::to_string(c.street));
-    engine::PlayerPrefs::DeleteAll();
-    SpecialItem2::ResetForTests();
-    Global::cityID = c.street;
-    Unlock(c.street);
+    StartRow(c.street);
     MakeTray();
     EXPECT_EQ(ShownShadows(), c.shadows);
     engine::DestroyImmediate(trayObject);
@@ -322,10 +324,7 @@ TEST_F(TrayTest, FillHidesTheRefillButtonWhileStockedAndSwitchesStreetColliders)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("street " + std::to_string(c.street));
-    engine::PlayerPrefs::DeleteAll();
-    SpecialItem2::ResetForTests();
-    Global::cityID = c.street;
-    if (c.unlocked) Unlock(c.street);
+    StartRow(c.street, c.unlocked);
     kitchen->refill = engine::GameObject::Create("RefillButton");
     kitchen->dustBinEnables = 0;
     MakeTray(8, /*colliderOn=*/false);
@@ -342,10 +341,7 @@ TEST_F(TrayTest, FillHidesTheRefillButtonWhileStockedAndSwitchesStreetColliders)
 TEST_F(TrayTest, EveryStreetSellsItsOwnItemFromItsOwnSavedStock) {
   for (const StreetRow& row : kStreetRows) {
     SCOPED_TRACE(row.count);
-    engine::PlayerPrefs::DeleteAll();
-    SpecialItem2::ResetForTests();
-    Global::cityID = row.street;
-    Unlock(row.street);
+    StartRow(row.street);
     MakeTray();
     const int first = row.street == 19 ? 0 : 5;
     EXPECT_EQ(Piece(first)->GetComponent<ProductDetails>()->ID, row.itemId);
@@ -355,7 +351,9 @@ TEST_F(TrayTest, EveryStreetSellsItsOwnItemFromItsOwnSavedStock) {
     EXPECT_FALSE(tray->selectedPeace);
     // No other street's stock moved.
     for (const StreetRow& other : kStreetRows)
-      if (other.street != row.street) EXPECT_EQ(Saved(other.count), 3) << other.count;
+      if (other.street != row.street) {
+        EXPECT_EQ(Saved(other.count), 3) << other.count;
+      }
     engine::DestroyImmediate(trayObject);
   }
 }
@@ -380,10 +378,7 @@ TEST_F(TrayTest, ServingOnThePastaStreetMovesTheMarkerToTheNextPiece) {
 TEST_F(TrayTest, AtACountOfZeroNoStreetChangesAnything) {
   for (const StreetRow& row : kStreetRows) {
     SCOPED_TRACE(row.count);
-    engine::PlayerPrefs::DeleteAll();
-    SpecialItem2::ResetForTests();
-    Global::cityID = row.street;
-    Unlock(row.street);
+    StartRow(row.street);
     SetCount(row.street, 0);
     MakeTray();
     Piece(3)->SetActive(true);
@@ -401,10 +396,7 @@ TEST_F(TrayTest, TheUnlimitedDessertBoosterHoldsTheStockOnStreetsZeroToTwelveOnl
   Global::isUnlimitedSpecialItemPowerUpOnCityID = -1;
   for (const StreetRow& row : kStreetRows) {
     SCOPED_TRACE(row.count);
-    engine::PlayerPrefs::DeleteAll();
-    SpecialItem2::ResetForTests();
-    Global::cityID = row.street;
-    Unlock(row.street);
+    StartRow(row.street);
     MakeTray();
     const int first = row.street == 19 ? 0 : 5;
     Serve(first);

@@ -1,0 +1,122 @@
+#include "gameplay/kitchen/shared/CounterCoins.h"
+
+#include <algorithm>
+#include <exception>
+#include <typeinfo>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
+#include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
+#include "ui/sound/SoundManager.h"
+
+namespace streetkitchen {
+
+namespace {
+
+bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
+
+void ShowAmount(engine::Transform* place, int amount) {
+  auto* display = place->gameObject()->GetComponentInChildren<CounterCoinsDisplay>();
+  if (display == nullptr) return;
+  try {
+    display->ShowCoinCount(amount);
+  } catch (const std::exception& e) {
+    // C++ carries no stack trace; the exception's type stands in for it.
+    engine::Log::Warning(std::string("EX:: Exception showing coin count  > ") + e.what() + "\n" + typeid(e).name());
+  }
+}
+
+}  // namespace
+
+std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, const CounterCoinPickUp& how) {
+  if (!engine::IsAlive(coin)) return std::nullopt;
+  auto* value = coin->GetComponent<CoinValue>();
+  if (value == nullptr) return std::nullopt;  // not a coin stack of the counter
+  GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
+  if (flights != nullptr) flights->isMenuHUD = false;
+
+  engine::Transform* place = coin->transform()->parent();
+  CustomerSpawnHandler* places = CustomerSpawnHandler::instance();
+  if (places == nullptr || place == nullptr) return std::nullopt;
+  auto entry = std::find_if(places->placeDetails.begin(), places->placeDetails.end(),
+                            [place](const CustomerSpawnDetail& d) { return d.placeTransform.get() == place; });
+  if (entry == places->placeDetails.end()) return std::nullopt;
+
+  const std::string& placeName = place->gameObject()->name();
+  const bool flies = std::find(how.flyingPlaces.begin(), how.flyingPlaces.end(), placeName) != how.flyingPlaces.end();
+  if (flies && flights != nullptr && how.flyTo != nullptr)
+    flights->GenerateCoinsInGame(how.flyingCoins, coin->transform()->position(), how.flyTo->position());
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(how.sound, false);
+
+  const CollectedCoins booked{value->amount, value->XP};
+  GameManager::coinsCollected += booked.amount;
+  ShowAmount(place, booked.amount);
+  if (how.onBooked) how.onBooked(booked);
+  if (how.awardExperience) {
+    PlayerExperience::set_PX(PlayerExperience::PX() + booked.XP);
+    Global::set_totalXPEarned(Global::totalXPEarned() + booked.XP);
+    Global::totalXpEarnedPerLevel += booked.XP;
+    PlayerExperience::CalculatePlayerExperience();
+  }
+
+  entry->isBusy = false;
+  if (CustomerHandler* customers = CustomerHandler::instance()) {
+    const int id = entry->customerID;
+    if (id >= 0 && id < static_cast<int>(customers->customerDetails.size()) &&
+        customers->customerDetails[static_cast<size_t>(id)])
+      customers->customerDetails[static_cast<size_t>(id)]->isCoinCollected = true;
+  }
+  value->amount = 0;
+  value->placeID = -1;
+  coin->SetActive(false);
+  if (coin->transform()->childCount() > 0) {
+    engine::GameObject* child = coin->transform()->GetChild(0)->gameObject();
+    if (Shown(child)) child->SetActive(false);
+  }
+  entry->customerID = -1;
+  return booked;
+}
+
+int CoinsOnCounter() {
+  CustomerSpawnHandler* spawner = CustomerSpawnHandler::instance();
+  if (spawner == nullptr) return 0;
+  int onCounter = 0;
+  for (const auto& coin : spawner->coinObj) {
+    if (!coin || !coin->activeSelf()) continue;
+    auto* value = coin->GetComponent<CoinValue>();
+    if (value != nullptr && value->placeID != -1) ++onCounter;
+  }
+  return onCounter;
+}
+
+bool CheckAllCoinsCollected(engine::Behaviour& kitchen, int coinsForLesson) {
+  if (Global::isCollectAllCoinsOnBoardingDone()) return false;
+  if (CustomerSpawnHandler::instance() == nullptr || CoinsOnCounter() != coinsForLesson) return false;
+  kitchen.StartCoroutine(DelayCoinCollect(kitchen));
+  if (auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>()) {
+    tutorial->set_onBoardingPlaying(true);
+    tutorial->set_disableTimer(true);
+    tutorial->set_timeBeforeOnBoarding(engine::Time::time());
+  }
+  return true;
+}
+
+engine::Routine DelayCoinCollect(engine::Behaviour& kitchen) {
+  const engine::Ref<engine::Behaviour> host(&kitchen);
+  if (auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>()) {
+    if (engine::Behaviour* h = host.get())
+      h->StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(InGameBoardingIDs::collectAllCoins, 1.0f));
+  }
+  co_yield engine::WaitForSeconds(0.25f);
+  engine::Time::set_timeScale(0.0f);
+}
+
+}  // namespace streetkitchen

@@ -1,0 +1,64 @@
+#include "gameplay/kitchen/shared/DustBinCharge.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/experience/ProgressionLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace streetkitchen {
+
+namespace {
+
+void CheckGPAchievement(int id) {
+  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>()) achievements->CheckGPAchievement(id);
+}
+
+}  // namespace
+
+void BeginThrow(SoundState sound) {
+  if (Global::isSuperChefGameMode) {
+    if (auto* chef = engine::FindCurrentService<KitchenSuperChefLink>()) {
+      const int mode = chef->modeType();
+      chef->DecreaseLikeForFoodItemsThrown(mode >= 0 && mode <= 2 ? 1 : 0);
+      chef->EnableMinusLikesAnim();
+    }
+  }
+  if (SoundManager* manager = SoundManager::instance()) manager->PlaySFX(sound, false);
+}
+
+void CountDiscard() {
+  if (GameManager::coinsCollected < 1) {
+    Global::isDishDumpInDustbinWhileEarningZero = true;
+    CheckGPAchievement(KitchenGPAchievement::discardAnyDishWhileYouHave0CoinsInALevel);
+  }
+  Global::discardDishesIntoDustbinInALevel += 1;
+}
+
+void ShowDeduction(engine::ui::Text* scoreDeduction, engine::Animator* scoreDeductionAnimator, int value) {
+  value = std::max(value, 0);
+  if (engine::IsAlive(scoreDeduction)) scoreDeduction->set_text("-" + std::to_string(value));
+  if (engine::IsAlive(scoreDeductionAnimator)) scoreDeductionAnimator->SetTrigger("DeductTrigger");
+  // Pending until GameManager's next frame; a second throw before it adds.
+  GameManager::coinsLost += value;
+}
+
+void ChargeDiscard(engine::ui::Text* scoreDeduction, engine::Animator* scoreDeductionAnimator, int value) {
+  CountDiscard();
+  ShowDeduction(scoreDeduction, scoreDeductionAnimator, value);
+}
+
+void CheckDiscardAchievements() {
+  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>())
+    achievements->CheckAchievements(KitchenCustomAchievement::discard10DishesIntoTheRecycleBinInOneLevel);
+  CheckGPAchievement(KitchenGPAchievement::discard10DishesIntoTheRecycleBinInOneLevel);
+}
+
+}  // namespace streetkitchen

@@ -1,0 +1,54 @@
+#pragma once
+// What a throw into a street kitchen's dust bin costs, the same on every
+// street; which items a bin takes and how their stations reset stay with
+// each kitchen.
+//
+//   void PizzaKitchenManager::HandleDustBin() {
+//     if (selectedObject) {
+//       streetkitchen::BeginThrow();
+//       wrongDelivery = false;
+//       ... by the held item's name:
+//       streetkitchen::ChargeDiscard(scoreDeduction.get(), scoreDeductionAnimator.get(), price);
+//     }
+//     streetkitchen::CheckDiscardAchievements();
+//   }
+//
+// Main thread only.
+
+#include "ui/sound/SoundState.h"
+
+namespace engine {
+class Animator;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+namespace streetkitchen {
+
+// The opening of a throw: in super-chef mode a like is lost (1 in the mode
+// types 0 to 2, 0 in any other) and the minus-likes animation plays; then
+// the bin's sound.
+void BeginThrow(SoundState sound = SoundState::SFX_DUST_BIN_DUMP);
+
+// A discard counted: thrown while the level has earned nothing yet (fewer
+// than 1 coin collected), Global::isDishDumpInDustbinWhileEarningZero is set
+// and its achievement checked; Global::discardDishesIntoDustbinInALevel + 1.
+void CountDiscard();
+
+// The deduction of `value` coins: the label shows "-" and the value, its
+// animator gets "DeductTrigger", and the value is added to the pending
+// deduction GameManager::coinsLost, which GameManager takes off the level's
+// coins at its next frame. Added, not set: two throws before that frame are
+// both paid. A value below 0 (a bad price record) deducts 0. A missing label
+// or animator is skipped.
+void ShowDeduction(engine::ui::Text* scoreDeduction, engine::Animator* scoreDeductionAnimator, int value);
+
+// CountDiscard, then ShowDeduction: the charge of one thrown item.
+void ChargeDiscard(engine::ui::Text* scoreDeduction, engine::Animator* scoreDeductionAnimator, int value);
+
+// The achievement checks that close every call of a bin, also with nothing
+// held: discard10DishesIntoTheRecycleBinInOneLevel, custom and game services.
+void CheckDiscardAchievements();
+
+}  // namespace streetkitchen

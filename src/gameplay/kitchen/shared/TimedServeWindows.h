@@ -1,0 +1,75 @@
+#pragma once
+// Timed serve windows: missions and achievements that ask for a number of
+// serves within a few seconds. The serve keeps a window counter (a Global
+// field such as noOfCoffeeServedIn3Seconds); a qualifying serve that finds it
+// at 0 opens the window by scheduling the kitchen's check by its method name
+// after the window's length in game seconds, and every qualifying serve adds
+// 1. The check hands the counter to its judge (the mission or achievement
+// manager), which completes its goal or sets the counter back to 0 so that
+// the next serve opens a new window.
+//
+//   inline const streetkitchen::TimedServeCheck<PizzaKitchenManager> kPizzas3s{
+//       "CheckNoOfPizzaServedIn3Seconds", &PizzaKitchenManager::CheckNoOfPizzaServedIn3Seconds, 3.0f};
+//   // the serve
+//   streetkitchen::CountTimedServe(*this, Global::noOfPizzaServedIn3Seconds, kPizzas3s);
+//   // the check
+//   void PizzaKitchenManager::CheckNoOfPizzaServedIn3Seconds() {
+//     streetkitchen::JudgeTimedWindow(&PizzaMissionsLink::CheckNoOfPizzaServedIn3Seconds,
+//                                     Global::noOfPizzaServedIn3Seconds);
+//   }
+//
+// Main thread only.
+
+#include <initializer_list>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MethodRegistry.h"
+
+namespace streetkitchen {
+
+// One check of a kitchen: run by `method` (its name for Invoke) `seconds`
+// of game time after its window opened.
+template <class Kitchen>
+struct TimedServeCheck {
+  const char* method;
+  void (Kitchen::*check)();
+  float seconds;
+};
+
+// Registers the checks with the engine's method registry; a street's
+// start-up calls it once (scheduling registers a missing one all the same).
+template <class Kitchen>
+void RegisterTimedServeChecks(std::initializer_list<TimedServeCheck<Kitchen>> checks) {
+  for (const TimedServeCheck<Kitchen>& c : checks) engine::MethodRegistry::Register<Kitchen>(c.method, c.check);
+}
+
+// Schedules `check` on `kitchen` by its name, registering it first when the
+// registry does not know it for the kitchen's class.
+template <class Kitchen>
+void ScheduleTimedServeCheck(Kitchen& kitchen, const TimedServeCheck<Kitchen>& check) {
+  if (!engine::MethodRegistry::Has(&kitchen, check.method)) RegisterTimedServeChecks<Kitchen>({check});
+  kitchen.Invoke(check.method, check.seconds);
+}
+
+// One qualifying serve: the first of a window (counter at 0) schedules the
+// check; every one counts.
+template <class Kitchen>
+void CountTimedServe(Kitchen& kitchen, int& counter, const TimedServeCheck<Kitchen>& check) {
+  if (counter == 0) ScheduleTimedServeCheck(kitchen, check);
+  counter += 1;
+}
+
+// The body of a check: the judge's operation on the installed `Judge` link.
+// Without the judge in the scene the window closes unjudged (the counter
+// back to 0), so later serves open new windows instead of only counting up.
+template <class Judge>
+void JudgeTimedWindow(void (Judge::*judge)(), int& counter) {
+  if (Judge* link = engine::FindCurrentService<Judge>()) {
+    (link->*judge)();
+  } else {
+    counter = 0;
+  }
+}
+
+}  // namespace streetkitchen
