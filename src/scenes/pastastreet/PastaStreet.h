@@ -24,7 +24,8 @@
 //     "Ingredient6_<L>" for each upgrade level L 0 to 3;
 //   the food warmer's slots "Storage0".."Storage2"; the coffee cups two levels
 //   below "BeverageManager"; "Appetizer_Raw" and the garlic bread pieces
-//   "AppetizerPiece<i>" (their trays' parent "GarlicBreadMachine"); the
+//   "AppetizerPiece<i>" (their trays' parent "GarlicBreadMachine", which
+//   carries the oven with its raw breads, door and lamps); the
 //   cheesecake pieces "SpecialItem2" on their tray; the "DustBin" with "open"
 //   and "close"; counter places "C1".."C4" with their "Coin_Gold"; customers
 //   "Customer1".."Customer7"; the auto-cooker "AutoCooker".
@@ -53,6 +54,7 @@ class MenuSystem;
 class InGameState;
 class SoundManager;
 class FryingPanDetails;
+class PotatoWedgesManager;
 class ProductManager;
 
 namespace pastastreet {
@@ -92,9 +94,10 @@ struct PastaStreet {
   AutoCookerManager* autoCooker = nullptr;
   SpecialItem1* specialItem1 = nullptr;
   SpecialItem2* specialItem2 = nullptr;
-  // Where the garlic-bread machine's component goes once it exists: the
-  // parent of the appetizer trays, grandparent of the pieces.
+  // The garlic-bread machine: the parent of the appetizer trays, grandparent
+  // of the pieces, carrying the oven's component.
   engine::GameObject* garlicBreadMachine = nullptr;
+  PotatoWedgesManager* garlicBread = nullptr;  // pieces as slots, the buttons as tap targets
 
   // --- Customers
   CustomerHandler* customerHandler = nullptr;

@@ -44,6 +44,7 @@ class KitchenBuilder {
   void FoodWarmer();
   void Coffee();
   void GarlicBread();
+  void GarlicBreadOven(engine::GameObject* machine);
   void Desserts();
   void DustBin();
   void AutoCooker();

@@ -8,7 +8,7 @@
 //   fryingPan       6 pans: 0-3 red sauce (appliance 1 up to 4), 4-5 white
 //                   (appliance 5: one past the last, up to 6)
 //   dispensers      3 (appliance 2 up to 3)
-//   appetizer trays 4 (appliance 3 up to 4)
+//   appetizer trays 4 (appliance 3 up to 4), with the oven's raw breads
 //   warmer slots    3 (appliance 6 up to 3)
 //   cheesecake      8 pieces (the refill's stock)
 //   level tables    4 entries, levels 0 to 3
@@ -16,12 +16,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -78,6 +80,10 @@ constexpr engine::Color kFloorColor{0.88f, 0.82f, 0.70f, 1.0f};
 // sauce) a little nearer to the rays, so a touch on it finds the item, not
 // the station under it.
 constexpr float kOnStation = -0.2f;
+// Depth of the floor's and the counter's drop catchers, centred on the items'
+// plane: thinner than an item's collider (1 deep), so every item in front of
+// them is hit first.
+constexpr float kDropCatcherDepth = 0.2f;
 
 // The pasta street's ingredient ids.
 constexpr int kRedBase = 0, kRedSauce = 1, kCheese = 2, kOlive = 3, kWhiteBase = 4, kWhiteSauce = 5, kBasil = 6;
@@ -218,10 +224,16 @@ void KitchenBuilder::Backdrops() {
   floor_ = Backdrop(floor, "Kitchen_Floor", L_.WorldSize("kitchenFloor"), kFloorColor, kFloorOrder);
   // Behind every item: a release over bare floor or counter still finds a
   // target, so the item flies home instead of staying where it was dropped.
+  // The release looks only as deep as the items' plane (depth 0), so the
+  // catchers stand there, just behind the items' colliders, and not back
+  // with the pictures.
   const Vector2 kitchenSize = L_.WorldSize("kitchenFloor");
   const Vector2 counterSize = L_.WorldSize("counter");
-  floor->AddComponent<engine::BoxCollider>()->set_size({kitchenSize.x, kitchenSize.y, 0.2f});
-  counter->AddComponent<engine::BoxCollider>()->set_size({counterSize.x, counterSize.y, 0.2f});
+  for (auto [go, size] : {std::pair{floor, kitchenSize}, std::pair{counter, counterSize}}) {
+    auto* catcher = go->AddComponent<engine::BoxCollider>();
+    catcher->set_size({size.x, size.y, kDropCatcherDepth});
+    catcher->set_center({0, 0, -go->transform()->position().z});
+  }
 }
 
 void KitchenBuilder::SpriteTables() {
@@ -507,6 +519,57 @@ void KitchenBuilder::GarlicBread() {
     k_->appetizerPlates.emplace_back(go);
     out_.garlicBreadPieces.push_back(piece);
   }
+  GarlicBreadOven(machine);
+}
+
+void KitchenBuilder::GarlicBreadOven(GameObject* machine) {
+  // The oven's component on the machine: the start buttons are its tap
+  // targets by product level, the pieces its slots; inside the button's
+  // picture the raw bread while it bakes, the door and the busy and ready
+  // lamps. An idle oven stands open with both lamps off.
+  auto* oven = machine->AddComponent<PotatoWedgesManager>();
+  out_.garlicBread = oven;
+  for (const auto& button : k_->appetizerRaw) oven->raw.emplace_back(button->GetComponent<engine::SpriteRenderer>());
+  for (GameObject* piece : out_.garlicBreadPieces) oven->potatoWedges.emplace_back(piece);
+
+  const Vector2 start = L_.WorldSize("garlicBreadStart");
+  const Vector2 piece = Scaled(L_.WorldSize("garlicBreadTrays"), 0.8f);
+  const Vector2 rawBread{start.x * 0.2f, start.y * 0.25f};
+  const int slots = static_cast<int>(out_.garlicBreadPieces.size());
+  for (int l = 0; l < kLevels; ++l) {
+    AppetizerUpgrade looks;
+    looks.spriteName = ArtName("PotatoWedgesManager.appetizerUpgrade", l, Level("GarlicBread_Delivery_", l));
+    for (int i = 0; i < slots; ++i) {
+      looks.sprite.push_back(Art(looks.spriteName, piece));
+      looks.spriteRaw.push_back(Art(Level("GarlicBread_Raw_", l), rawBread));
+    }
+    oven->appetizerUpgrade.push_back(looks);
+  }
+  for (int i = 0; i < slots; ++i) {
+    const float x = (-0.33f + 0.22f * static_cast<float>(i)) * start.x;
+    GameObject* raw = Local(Level("GarlicBreadRaw", i), machine->transform(), {x, 0.05f * start.y, kOnStation});
+    Draw(raw, oven->appetizerUpgrade[0].spriteRaw[static_cast<size_t>(i)], kStationOrder + 1);
+    raw->SetActive(false);
+    oven->rawAppetizer.emplace_back(raw);
+  }
+  const Vector2 door{start.x, start.y * 0.3f};
+  GameObject* open = Local("GarlicOvenDoorOpen", machine->transform(), {0, -0.35f * start.y, kOnStation});
+  Draw(open, Art("GarlicOven_DoorOpen", door), kStationOrder + 2);
+  GameObject* closed = Local("GarlicOvenDoorClosed", machine->transform(), {0, -0.35f * start.y, kOnStation});
+  Draw(closed, Art("GarlicOven_DoorClosed", door), kStationOrder + 2);
+  closed->SetActive(false);
+  oven->openedDoor = open;
+  oven->closedDoor = closed;
+  const Vector2 lamp{start.y * 0.16f, start.y * 0.16f};
+  GameObject* red = Local("GarlicOvenLightRed", machine->transform(), {-0.4f * start.x, 0.42f * start.y, kOnStation});
+  Draw(red, Art("GarlicOven_LightRed", lamp), kStationOrder + 2);
+  GameObject* green =
+      Local("GarlicOvenLightGreen", machine->transform(), {0.4f * start.x, 0.42f * start.y, kOnStation});
+  Draw(green, Art("GarlicOven_LightGreen", lamp), kStationOrder + 2);
+  red->SetActive(false);
+  green->SetActive(false);
+  oven->redLight = red;
+  oven->greenLight = green;
 }
 
 void KitchenBuilder::Desserts() {

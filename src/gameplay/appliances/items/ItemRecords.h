@@ -12,7 +12,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 
 // On each ice-cream maker of the ice-cream street: which maker the player
 // tapped (object "IceCreamMaker").
@@ -43,11 +42,4 @@ struct DonutFridge {
   engine::Ref<engine::GameObject> mainObject;
   engine::Ref<engine::GameObject> closeLid;
   engine::Ref<engine::GameObject> openLid;
-};
-
-// Where a station's red and green lamps stand at one upgrade level (the
-// appetizer stations, the candy-floss maker).
-struct AppetizerApplianceLightPos {
-  engine::Ref<engine::Transform> redLight;
-  engine::Ref<engine::Transform> greenLight;
 };

@@ -1,0 +1,939 @@
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/appetizer/AppetizerDetail.h"
+#include "gameplay/appliances/appetizer/AppetizerLinks.h"
+#include "gameplay/appliances/beverage/BeverageLinks.h"
+#include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/composition/CompositionLinks.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+// ------------------------------------------------------------------ helpers
+
+namespace appetizer {
+
+int Street() { return Global::cityID; }
+bool SuperChef() { return Global::isSuperChefGameMode; }
+bool TopLevelMode(bool bakeryRule) {
+  return bakeryRule && Street() == PotatoWedgesManager::kBakeryStreet ? Global::isPelbinEventGameMode
+                                                                      : Global::isSuperChefGameMode;
+}
+
+namespace {
+KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
+KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+}  // namespace
+
+const ApplianceUpgrade* Appliance(int entry) {
+  KitchenUpgradeLink* link = Upgrades();
+  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
+}
+const ProductUpgrade* Product(int entry) {
+  KitchenUpgradeLink* link = Upgrades();
+  return link ? link->productUpgrade(Street(), entry) : nullptr;
+}
+const IngredientUpgrade* Ingredient(int entry) {
+  KitchenUpgradeLink* link = Upgrades();
+  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
+}
+int ApplianceSavedLevel(int entry) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int IngredientSavedLevel(int entry) {
+  const IngredientUpgrade* r = Ingredient(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int ApplianceLevel(int entry, bool bakeryRule) { return TopLevelMode(bakeryRule) ? 3 : ApplianceSavedLevel(entry); }
+int ProductLevel(int entry, bool bakeryRule) {
+  if (TopLevelMode(bakeryRule)) return 3;
+  const ProductUpgrade* r = Product(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int IngredientLevel(int entry) { return SuperChef() ? 3 : IngredientSavedLevel(entry); }
+int CapacityAt(int entry, int level) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? ValueAtLevel(r->capacity, level) : 0;
+}
+int PreparationTimeAt(int entry, int level) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? ValueAtLevel(r->preprationTime, level) : 0;
+}
+int ProductPriceAt(int entry, int level) {
+  const ProductUpgrade* r = Product(entry);
+  return r ? ValueAtLevel(r->price, level) : 0;
+}
+int IngredientPriceAt(int entry, int level) {
+  const IngredientUpgrade* r = Ingredient(entry);
+  return r ? ValueAtLevel(r->price, level) : 0;
+}
+
+bool InGame() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::InGameState;
+}
+
+bool TutorialPlaying() {
+  KitchenOnBoardingLink* t = Tutorial();
+  return t && t->onBoardingPlaying();
+}
+InGameBoardingIDs CurrentStep() {
+  KitchenOnBoardingLink* t = Tutorial();
+  return t ? t->currentBoardingID() : InGameBoardingIDs::defaultID;
+}
+bool OrderedGarlicBreadFirstTime() {
+  KitchenOnBoardingLink* t = Tutorial();
+  return t && t->orderedGarlicBreadFirstTime();
+}
+void ShowStep(InGameBoardingIDs id) {
+  if (KitchenOnBoardingLink* t = Tutorial()) t->DisplayInGameOnBoarding(id);
+}
+void HideStep(InGameBoardingIDs id) {
+  if (KitchenOnBoardingLink* t = Tutorial()) t->HideInGameOnBoarding(id);
+}
+void AdvanceStep(InGameBoardingIDs from, InGameBoardingIDs to) {
+  if (SuperChef() || !TutorialPlaying() || CurrentStep() != from) return;
+  HideStep(from);
+  ShowStep(to);
+}
+void SetTutorialTimer(bool disableTimer, float lessonStart) {
+  if (KitchenOnBoardingLink* t = Tutorial()) {
+    t->set_disableTimer(disableTimer);
+    t->set_timeBeforeOnBoarding(lessonStart);
+  }
+}
+
+void PlaySound(SoundState state, bool useCustomFtueTime) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
+}
+void PlayInGame(SoundState state, bool useCustomFtueTime) {
+  if (InGame()) PlaySound(state, useCustomFtueTime);
+}
+
+RunTimes ReadRun(int applianceEntry, bool tutorialTime, const std::vector<InGameBoardingIDs>& ftueSteps,
+                 bool bakeryRule) {
+  RunTimes run;
+  const bool top = TopLevelMode(bakeryRule);
+  run.L = top ? 3 : ApplianceSavedLevel(applianceEntry);
+  run.C = CapacityAt(applianceEntry, run.L);
+  run.T = top ? static_cast<float>(Global::superChefModeCookingTime)
+              : static_cast<float>(PreparationTimeAt(applianceEntry, run.L));
+  // The tutorial test is super-chef mode's on every street, the bakery's too.
+  if (tutorialTime && !SuperChef() && TutorialPlaying() &&
+      std::find(ftueSteps.begin(), ftueSteps.end(), CurrentStep()) != ftueSteps.end()) {
+    run.T = Global::ftueCookingTime;
+    run.ftue = true;
+  }
+  return run;
+}
+
+AppetizerBBQKitchenLink* BBQ() { return engine::FindCurrentService<AppetizerBBQKitchenLink>(); }
+AppetizerTapasKitchenLink* Tapas() { return engine::FindCurrentService<AppetizerTapasKitchenLink>(); }
+AppetizerRamenKitchenLink* Ramen() { return engine::FindCurrentService<AppetizerRamenKitchenLink>(); }
+AppetizerTacoKitchenLink* Taco() { return engine::FindCurrentService<AppetizerTacoKitchenLink>(); }
+AppetizerTandoorKitchenLink* Tandoor() { return engine::FindCurrentService<AppetizerTandoorKitchenLink>(); }
+AppetizerFestivalKitchenLink* Festival() { return engine::FindCurrentService<AppetizerFestivalKitchenLink>(); }
+engine::GameObject* TacoItemSelected() {
+  auto* link = engine::FindCurrentService<CompositionTacoKitchenLink>();
+  engine::GameObject* item = link ? link->itemSelected() : nullptr;
+  return engine::IsAlive(item) ? item : nullptr;
+}
+
+bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+void SetShown(engine::GameObject* go, bool shown) {
+  if (engine::IsAlive(go)) go->SetActive(shown);
+}
+engine::SpriteRenderer* RendererOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+void SetRendererOn(engine::GameObject* go, bool on) {
+  if (engine::SpriteRenderer* r = RendererOf(go)) r->set_enabled(on);
+}
+bool RendererOn(engine::GameObject* go) {
+  engine::SpriteRenderer* r = RendererOf(go);
+  return r && r->enabled();
+}
+void SetSprite(engine::GameObject* go, engine::SpritePtr sprite) {
+  if (engine::SpriteRenderer* r = RendererOf(go)) r->set_sprite(std::move(sprite));
+}
+void SetCollidersOn(engine::GameObject* go, bool on) {
+  if (!engine::IsAlive(go)) return;
+  for (engine::Collider* c : go->GetComponents<engine::Collider>()) c->set_enabled(on);
+}
+engine::GameObject* ObjectOf(const engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
+engine::GameObject* ParentOf(engine::GameObject* go) { return engine::IsAlive(go) ? go->parentObject() : nullptr; }
+engine::GameObject* ChildAt(engine::GameObject* go, int index) {
+  if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
+  return go->transform()->GetChild(index)->gameObject();
+}
+engine::GameObject* ChildNamed(engine::GameObject* go, std::string_view name) {
+  if (!engine::IsAlive(go)) return nullptr;
+  for (int i = 0; i < go->transform()->childCount(); ++i) {
+    engine::GameObject* child = go->transform()->GetChild(i)->gameObject();
+    if (child->name() == name) return child;
+  }
+  return nullptr;
+}
+void ShowAndPlay(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect)) return;
+  effect->gameObject()->SetActive(true);
+  effect->Play(true);
+}
+void StopAndHide(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect)) return;
+  effect->Stop(true);
+  effect->gameObject()->SetActive(false);
+}
+ProductDetails* DetailsOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<ProductDetails>() : nullptr;
+}
+ProductManager* PlateOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<ProductManager>() : nullptr;
+}
+engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int index) {
+  if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
+  return table[static_cast<size_t>(index)];
+}
+
+engine::GameObject* TapTarget(const PotatoWedgesManager& station, int level) {
+  return ObjectOf(At(station.raw, level));
+}
+
+void PortionPicture(PotatoWedgesManager& station, int level, int i) {
+  const AppetizerUpgrade* record = At(station.appetizerUpgrade, level);
+  if (!record || i < 0 || i >= static_cast<int>(record->sprite.size())) return;
+  SetSprite(At(station.potatoWedges, i), record->sprite[static_cast<size_t>(i)]);
+}
+
+void FillServedSlots(PotatoWedgesManager& station, int capacity, int dishID, int price, int xp) {
+  const int slots = std::clamp(capacity, 0, static_cast<int>(station.potatoWedges.size()));
+  for (int i = 0; i < slots; ++i) {
+    engine::GameObject* portion = At(station.potatoWedges, i);
+    // An earlier portion still waiting keeps its slot and its record.
+    if (!engine::IsAlive(portion) || portion->activeSelf()) continue;
+    portion->SetActive(true);
+    SetRendererOn(ParentOf(portion), false);
+    SetRendererOn(portion, true);
+    if (ProductDetails* record = DetailsOf(portion)) {
+      record->ID = dishID;
+      record->price = price;
+      record->XP = xp;
+    }
+  }
+}
+
+void ClearServedRecord(ProductDetails* record) {
+  if (!record) return;
+  record->ID = -1;
+  record->price = 0;
+  record->XP = 0;
+  record->isPreparedItem = true;
+}
+void ClearPlateRecord(ProductManager* record) {
+  if (!record) return;
+  record->productID = -1;
+  record->productPrice = 0;
+  record->XP = 0;
+  record->isItemPrepared = true;
+}
+
+}  // namespace appetizer
+
+using namespace appetizer;
+using engine::GameObject;
+
+// ------------------------------------------------------------------ the links the stations answer
+
+namespace {
+
+// KitchenAppetizerMachineLink and CompositionSideMachineLink: stateless, so
+// one object serves every station of every scene.
+class StationLinks : public KitchenAppetizerMachineLink, public CompositionSideMachineLink {
+ public:
+  void StartNow() override {
+    if (PotatoWedgesManager* station = PotatoWedgesManager::instance()) station->StartNow();
+  }
+  std::optional<std::vector<GameObject*>> potatoWedges(GameObject* machine) override {
+    PotatoWedgesManager* station = StationOn(machine);
+    if (!station) return std::nullopt;
+    std::vector<GameObject*> portions;
+    for (const auto& portion : station->potatoWedges) portions.push_back(portion.get());
+    return portions;
+  }
+  void ResetAfterRightDelivery(GameObject* machine) override {
+    if (PotatoWedgesManager* station = StationOn(machine)) station->ResetAfterRightDelivery();
+  }
+
+ private:
+  static PotatoWedgesManager* StationOn(GameObject* machine) {
+    return engine::IsAlive(machine) ? machine->GetComponent<PotatoWedgesManager>() : nullptr;
+  }
+};
+
+std::shared_ptr<StationLinks>& Links() {
+  static std::shared_ptr<StationLinks> links = std::make_shared<StationLinks>();
+  return links;
+}
+
+void InstallLinks() {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  if (!e) return;
+  const std::shared_ptr<StationLinks>& links = Links();
+  if (e->FindService<KitchenAppetizerMachineLink>() != links.get())
+    e->SetService<KitchenAppetizerMachineLink>(std::shared_ptr<KitchenAppetizerMachineLink>(links, links.get()));
+  if (e->FindService<CompositionSideMachineLink>() != links.get())
+    e->SetService<CompositionSideMachineLink>(std::shared_ptr<CompositionSideMachineLink>(links, links.get()));
+}
+
+void RemoveLinks() {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  if (!e) return;
+  // Only our own entries: a test or a later feature may have replaced them.
+  StationLinks* ours = Links().get();
+  if (e->FindService<KitchenAppetizerMachineLink>() == static_cast<KitchenAppetizerMachineLink*>(ours))
+    e->RemoveService<KitchenAppetizerMachineLink>();
+  if (e->FindService<CompositionSideMachineLink>() == static_cast<CompositionSideMachineLink*>(ours))
+    e->RemoveService<CompositionSideMachineLink>();
+}
+
+// The appliance entry of a single-station street's station; -1 for none.
+int SingleStationEntry(int street) {
+  switch (street) {
+    case PotatoWedgesManager::kPastaStreet:
+      return entry::BreadOven;
+    case PotatoWedgesManager::kPizzaStreet:
+      return entry::chickenFryer;
+    case PotatoWedgesManager::kTexMexStreet:
+      return entry::cornGrill;
+    case PotatoWedgesManager::kBakeryStreet:
+      return entry::waffleMaker;
+    case PotatoWedgesManager::kSandwichStreet:
+      return entry::sandwichSoupPot;
+    case PotatoWedgesManager::kOrientalStreet:
+      return entry::asianDumplingOven;
+    case PotatoWedgesManager::kBreakfastStreet:
+      return entry::breakfastPancakeMaker;
+    case PotatoWedgesManager::kSpaceStreet:
+      return entry::spaceKababGrill;
+    default:
+      return -1;
+  }
+}
+
+void SetColliderOn(GameObject* go, bool on) { SetCollidersOn(go, on); }
+
+void IdlePicture(PotatoWedgesManager& target, const PotatoWedgesManager& source, int level) {
+  if (!target.fryer) return;
+  if (const FryerImages* images = At(source.fryerSprite, level)) target.fryer->set_sprite(images->fryerIdle);
+}
+
+void EnableFryer(PotatoWedgesManager& station) {
+  if (station.fryer) station.fryer->set_enabled(true);
+}
+
+void CopyPlacement(engine::Transform* from, GameObject* to, bool withScale) {
+  if (!engine::IsAlive(from) || !engine::IsAlive(to)) return;
+  engine::Transform* t = to->transform();
+  t->set_localPosition(from->localPosition());
+  t->set_localRotation(from->localRotation());
+  if (withScale) t->set_localScale(from->localScale());
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ life cycle
+
+PotatoWedgesManager* PotatoWedgesManager::instance() {
+  if (!_instance) {
+    if (auto* found = engine::FindObjectOfType<PotatoWedgesManager>()) _instance = found;
+  }
+  return _instance.get();
+}
+
+void PotatoWedgesManager::Awake() {
+  if (!_instance) _instance = this;
+  ++liveStations_;
+  InstallLinks();
+}
+
+void PotatoWedgesManager::OnDestroy() {
+  // Only the registered station's own registration goes: a second station
+  // that goes first must not leave the first one unregistered.
+  if (_instance.get() == this) _instance = nullptr;
+  if (liveStations_ > 0 && --liveStations_ == 0) RemoveLinks();
+}
+
+void PotatoWedgesManager::OnApplicationQuit() { _instance = nullptr; }
+
+void PotatoWedgesManager::ResetForTests() {
+  _instance = nullptr;
+  liveStations_ = 0;
+  autoFryerCroquetteTimeTapas = 3;
+}
+
+int PotatoWedgesManager::SlotsFor(int capacity) const {
+  return std::clamp(capacity, 0, static_cast<int>(potatoWedges.size()));
+}
+
+// ------------------------------------------------------------------ scene start
+
+void PotatoWedgesManager::Start() {
+  const int street = Street();
+  SetUpSlots(street);
+  switch (street) {
+    case kPastaStreet:
+    case kBarbecueStreet:
+    case kTacoStreet:
+    case kFestivalStreet:
+      break;
+    case kTandoorStreet:
+      SetUpNaanSlicer();
+      break;
+    default:
+      SetFryerOnOffLight();
+      break;
+  }
+}
+
+void PotatoWedgesManager::SetUpSlots(int street) {
+  const int slots = static_cast<int>(potatoWedges.size());
+  switch (street) {
+    case kPastaStreet: {
+      const int level = ProductLevel(entry::sideDishProduct);
+      const AppetizerUpgrade* record = At(appetizerUpgrade, level);
+      for (int i = 0; i < slots; ++i) {
+        PortionPicture(*this, level, i);
+        if (record && i < static_cast<int>(record->spriteRaw.size()))
+          SetSprite(At(rawAppetizer, i), record->spriteRaw[static_cast<size_t>(i)]);
+      }
+      break;
+    }
+    case kPizzaStreet:
+    case kTexMexStreet:
+    case kBakeryStreet:
+    case kSandwichStreet:
+    case kOrientalStreet:
+    case kBreakfastStreet:
+    case kSpaceStreet: {
+      const bool bakery = street == kBakeryStreet;
+      const int level = ProductLevel(entry::sideDishProduct, bakery);
+      for (int i = 0; i < slots; ++i) PortionPicture(*this, level, i);
+      if (street == kBakeryStreet || street == kSandwichStreet || street == kOrientalStreet) EnableFryer(*this);
+      IdlePicture(*this, *this, ApplianceLevel(SingleStationEntry(street), bakery));
+      if (street == kSandwichStreet || street == kOrientalStreet) SoupPotTopOpen();
+      break;
+    }
+    case kBarbecueStreet: {
+      AppetizerBBQKitchenLink* k = BBQ();
+      if (!k) break;
+      if (gameObject()->name() == "CornDogPlate") {
+        PotatoWedgesManager* s = k->cornDogManager();
+        if (!engine::IsAlive(s)) break;
+        for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::bbqCornDog), i);
+        IdlePicture(*s, *this, ApplianceLevel(entry::cornDogFryer));
+        EnableFryer(*s);
+        s->SetLight(true);
+      } else if (!Global::isAutoOvenEnabledForBBQ()) {
+        PotatoWedgesManager* s = k->MacNCheeseManager();
+        if (!engine::IsAlive(s)) break;
+        for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::bbqMacCheese), i);
+        EnableFryer(*s);
+        s->SetLight(true);
+      }
+      break;
+    }
+    case kTapasStreet: {
+      AppetizerTapasKitchenLink* k = Tapas();
+      if (!k || Global::isAutoCookerEnabledForTapas()) break;
+      PotatoWedgesManager* s = k->croquetteFyerManager();
+      if (!engine::IsAlive(s)) break;
+      for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::tapasCroquette), i);
+      IdlePicture(*s, *this, ApplianceLevel(entry::tapasCroquetteFryer));
+      EnableFryer(*s);
+      s->SetLight(true);
+      break;
+    }
+    case kRamenStreet: {
+      AppetizerRamenKitchenLink* k = Ramen();
+      if (!k) break;
+      if (gameObject()->name() == "Takayoki_Plate") {
+        PotatoWedgesManager* s = k->takoyakiManager();
+        if (!engine::IsAlive(s)) break;
+        for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::ramenTakoyaki), i);
+        IdlePicture(*s, *this, ApplianceLevel(entry::ramenTakoyakiFryer));
+        EnableFryer(*s);
+        // The takoyaki fryer stands with its red lamp on, unlike the others.
+        s->SetLight(false);
+      } else if (!Global::isAutoOvenEnabledForRamen()) {
+        PotatoWedgesManager* s = k->gyozaManager();
+        if (!engine::IsAlive(s)) break;
+        for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::ramenGyoza), i);
+        EnableFryer(*s);
+        s->SetLight(true);
+      }
+      break;
+    }
+    case kTandoorStreet: {
+      const int level = IngredientLevel(entry::tandoorNaan);
+      for (int i = 0; i < slots; ++i) PortionPicture(*this, level, i);
+      break;
+    }
+    case kFestivalStreet: {
+      auto* festival = engine::FindCurrentService<CalloutFestivalLink>();
+      const int phase = festival ? festival->CurrentSeletedPhase() : 0;
+      if (fryer) {
+        if (const FryerImages* images = At(fryerSprite, phase)) fryer->set_sprite(images->fryerFrying);
+      }
+      if (gameObject()->name() == "Appliance_1") {
+        SetShown(ObjectOf(fryer.get()), false);
+        SetShown(ObjectOf(fryerParticle.get()), false);
+      } else {
+        SetDoorState(true);
+      }
+      SetLight(false);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ------------------------------------------------------------------ lamps, doors, lid
+
+void PotatoWedgesManager::SetLight(bool isGreen) {
+  SetShown(greenLight.get(), isGreen);
+  SetShown(redLight.get(), !isGreen);
+}
+
+void PotatoWedgesManager::SetDoorState(bool isDoorOpen) {
+  SetShown(openedDoor.get(), isDoorOpen);
+  SetShown(closedDoor.get(), !isDoorOpen);
+}
+
+void PotatoWedgesManager::SoupPotTopOpen() {
+  SetShown(soupPotTopOpenObj.get(), true);
+  SetShown(soupPotTopCloseObj.get(), false);
+}
+
+void PotatoWedgesManager::SoupPotTopClose() {
+  SetShown(soupPotTopOpenObj.get(), false);
+  SetShown(soupPotTopCloseObj.get(), true);
+}
+
+void PotatoWedgesManager::SetFryerOnOffLight() {
+  SetShown(fryerRedLight.get(), false);
+  SetShown(fryerGreenLight.get(), true);
+  const int street = Street();
+  int applianceEntry = -1;
+  bool withScale = false;
+  PotatoWedgesManager* target = this;
+  switch (street) {
+    case kPizzaStreet:
+      applianceEntry = entry::chickenFryer;
+      withScale = true;
+      break;
+    case kBarbecueStreet: {
+      AppetizerBBQKitchenLink* k = BBQ();
+      target = k ? k->cornDogManager() : nullptr;
+      applianceEntry = entry::cornDogFryer;
+      withScale = true;
+      break;
+    }
+    case kTexMexStreet:
+    case kBakeryStreet:
+    case kSandwichStreet:
+    case kOrientalStreet:
+    case kBreakfastStreet:
+    case kSpaceStreet:
+      applianceEntry = SingleStationEntry(street);
+      break;
+    default:
+      return;
+  }
+  if (!engine::IsAlive(target)) return;
+  const int level = ApplianceLevel(applianceEntry, street == kBakeryStreet);
+  const AppetizerApplianceLightPos* place = At(target->appetizerApplianceLightPos, level);
+  if (!place) return;
+  CopyPlacement(place->redLight.get(), target->fryerRedLight.get(), withScale);
+  CopyPlacement(place->greenLight.get(), target->fryerGreenLight.get(), withScale);
+}
+
+// ------------------------------------------------------------------ batch start
+
+void PotatoWedgesManager::StartNow() {
+  engine::Log::Info("START NOWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+  const int street = Street();
+  switch (street) {
+    case kPastaStreet:
+    case kPizzaStreet:
+    case kTexMexStreet:
+    case kBakeryStreet:
+    case kSandwichStreet:
+    case kOrientalStreet:
+    case kBreakfastStreet:
+    case kSpaceStreet:
+      StartSingleStation(street);
+      break;
+    case kBarbecueStreet:
+      StartBarbecue();
+      break;
+    case kTapasStreet:
+      StartTapas();
+      break;
+    case kRamenStreet:
+      StartRamen();
+      break;
+    case kTacoStreet:
+      StartTaco();
+      break;
+    case kTandoorStreet: {
+      const int level = ApplianceLevel(entry::tandoorNaanSlicer);
+      engine::Log::Error("Capacity : " + std::to_string(CapacityAt(entry::tandoorNaanSlicer, level)));
+      StartCoroutine(TandoorNanSlicerFunction());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void PotatoWedgesManager::StartSingleStation(int street) {
+  if (street == kPastaStreet && !Global::isAppetizerUnlocked()) return;
+  const bool bakery = street == kBakeryStreet;
+  const int applianceEntry = SingleStationEntry(street);
+  const int level = ApplianceLevel(applianceEntry, bakery);
+  const int capacity = CapacityAt(applianceEntry, level);
+
+  if (street != kPastaStreet && fryer) {
+    if (const FryerImages* images = At(fryerSprite, level)) fryer->set_sprite(images->fryerFrying);
+  }
+  if (street == kSandwichStreet || street == kOrientalStreet) SoupPotTopClose();
+  if (street == kBakeryStreet || street == kSandwichStreet || street == kOrientalStreet)
+    PlaySound(SoundState::SFX_WAFFLE_CLOSE);
+
+  for (int i = 0; i < SlotsFor(capacity); ++i) {
+    GameObject* portion = At(potatoWedges, i);
+    if (!engine::IsAlive(portion) || portion->activeSelf()) continue;
+    SetRendererOn(ParentOf(portion), true);
+    ClearServedRecord(DetailsOf(portion));
+  }
+
+  GameObject* target = TapTarget(*this, ProductLevel(entry::sideDishProduct, bakery));
+  SetColliderOn(target, false);
+  if (street == kPastaStreet) {
+    SetColliderOn(ParentOf(target), false);
+    SetDoorState(false);
+    SetLight(false);
+    PlayInGame(SoundState::SFX_OVEN_LID_CLOSE);
+  }
+
+  switch (street) {
+    case kPastaStreet:
+      StartCoroutine(FryPotaoWedges());
+      break;
+    case kPizzaStreet:
+      StartCoroutine(FryChickenWings());
+      break;
+    case kTexMexStreet:
+      StartCoroutine(FryCorn());
+      break;
+    case kBakeryStreet:
+      StartCoroutine(PrepareWaffle());
+      break;
+    case kSandwichStreet:
+      StartCoroutine(PrepareSoup());
+      break;
+    case kOrientalStreet:
+      StartCoroutine(PrepareDumpling());
+      break;
+    case kBreakfastStreet:
+      StartCoroutine(FryPancake());
+      break;
+    case kSpaceStreet:
+      StartCoroutine(FrySpaceKabab());
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+// The plate-side preparation of a station's free slots and its tap target.
+void PreparePlateSide(PotatoWedgesManager& s, int capacity) {
+  const int slots = std::clamp(capacity, 0, static_cast<int>(s.potatoWedges.size()));
+  for (int i = 0; i < slots; ++i) {
+    GameObject* portion = At(s.potatoWedges, i);
+    if (!engine::IsAlive(portion) || portion->activeSelf()) continue;
+    ClearPlateRecord(PlateOf(portion));
+  }
+  SetColliderOn(TapTarget(s, 0), false);
+}
+
+}  // namespace
+
+void PotatoWedgesManager::StartBarbecue() {
+  AppetizerBBQKitchenLink* k = BBQ();
+  if (!k) return;
+  if (k->startMacNCheeseOven() && !Global::isAutoOvenEnabledForBBQ()) {
+    k->set_startMacNCheeseOven(false);
+    if (PotatoWedgesManager* s = k->MacNCheeseManager(); engine::IsAlive(s)) {
+      const int level = ApplianceLevel(entry::macNCheeseOven);
+      PreparePlateSide(*s, CapacityAt(entry::macNCheeseOven, level));
+      s->SetDoorState(false);
+      s->SetLight(false);
+      PlayInGame(SoundState::SFX_OVEN_LID_CLOSE);
+      StartCoroutine(PrepareMacNCheese());
+    }
+  }
+  if (k->startCornDogFryer()) {
+    k->set_startCornDogFryer(false);
+    if (PotatoWedgesManager* s = k->cornDogManager(); engine::IsAlive(s)) {
+      const int level = ApplianceLevel(entry::cornDogFryer);
+      PreparePlateSide(*s, CapacityAt(entry::cornDogFryer, level));
+      s->SetLight(false);
+      PlayInGame(SoundState::SFX_OVEN_LID_CLOSE);
+      StartCoroutine(PrepareCornDog());
+    }
+  }
+}
+
+void PotatoWedgesManager::StartTapas() {
+  AppetizerTapasKitchenLink* k = Tapas();
+  if (!k || Global::isAutoCookerEnabledForTapas() || !k->startcroquetteFyer()) return;
+  k->set_startcroquetteFyer(false);
+  PotatoWedgesManager* s = k->croquetteFyerManager();
+  if (!engine::IsAlive(s)) return;
+  const int level = ApplianceLevel(entry::tapasCroquetteFryer);
+  PreparePlateSide(*s, CapacityAt(entry::tapasCroquetteFryer, level));
+  s->SetLight(false);
+  PlayInGame(SoundState::SFX_OVEN_LID_CLOSE);
+  StartCoroutine(PrepareCroquette());
+}
+
+void PotatoWedgesManager::StartRamen() {
+  AppetizerRamenKitchenLink* k = Ramen();
+  if (!k) return;
+  if (k->startGyozaOven() && (Global::isSuperChefGameMode || !Global::isAutoOvenEnabledForRamen())) {
+    PotatoWedgesManager* s = k->gyozaManager();
+    if (engine::IsAlive(s)) ShowAndPlay(s->fryerParticle.get());
+    k->set_startGyozaOven(false);
+    if (engine::IsAlive(s)) {
+      const int level = ApplianceLevel(entry::ramenGyozaOven);
+      PreparePlateSide(*s, CapacityAt(entry::ramenGyozaOven, level));
+      SetShown(ChildAt(k->gyozaPan(level), 0), true);
+      s->SetLight(false);
+      PlayInGame(SoundState::SFX_OVEN_LID_CLOSE);
+      StartCoroutine(PrepareGyoza());
+    }
+  }
+  if (k->startTakoyakiFryer()) {
+    k->set_startTakoyakiFryer(false);
+    if (PotatoWedgesManager* s = k->takoyakiManager(); engine::IsAlive(s)) {
+      if (s->fryerParticle) s->fryerParticle->Play(true);
+      const int level = ApplianceLevel(entry::ramenTakoyakiFryer);
+      PreparePlateSide(*s, CapacityAt(entry::ramenTakoyakiFryer, level));
+      GameObject* pan = k->takoyakiPan(level);
+      SetShown(ChildAt(pan, 0), false);
+      SetShown(ChildAt(pan, 2), true);
+      s->SetLight(false);
+      PlayInGame(SoundState::SFX_OVEN_LID_CLOSE);
+      StartCoroutine(PrepareTakoyaki());
+    }
+  }
+}
+
+void PotatoWedgesManager::StartTaco() {
+  AppetizerTacoKitchenLink* k = Taco();
+  if (!k) return;
+  auto* art = engine::FindObjectOfType<TacoKitchenManagerSprites>();
+
+  if (k->startEmpanadaOven()) {
+    k->set_startEmpanadaOven(false);
+    const int level = ApplianceLevel(entry::tacoEmpanadaOven);
+    const int capacity = CapacityAt(entry::tacoEmpanadaOven, level);
+    GameObject* oven = k->appliance_EmpanadaOven(level);
+    SetShown(ChildNamed(oven, "EmpanadaOven_Open"), false);
+    SetShown(ChildNamed(oven, "EmpanadaOven_Close"), true);
+    if (PotatoWedgesManager* s = k->empanadaManager(); engine::IsAlive(s)) {
+      SetShown(At(s->redLightForMexicanRiceOpen, level), true);
+      SetShown(At(s->greenLightForMexicanRiceOpen, level), false);
+      for (int i = 0; i < s->SlotsFor(capacity); ++i) {
+        GameObject* portion = At(s->potatoWedges, i);
+        if (!engine::IsAlive(portion) || portion->activeSelf()) continue;
+        ClearServedRecord(DetailsOf(portion));
+        SetRendererOn(portion, true);
+      }
+    }
+    SetColliderOn(oven, false);
+    PlaySound(SoundState::SFX_OVEN_LID_CLOSE);
+    StartCoroutine(PrepareEmpanada());
+  }
+
+  if (k->startChipsMaker()) {
+    k->set_startChipsMaker(false);
+    const int level = ApplianceLevel(entry::tacoTortillaChipMaker);
+    const int capacity = CapacityAt(entry::tacoTortillaChipMaker, level);
+    if (PotatoWedgesManager* s = k->chipsManager(); engine::IsAlive(s)) {
+      SetShown(At(s->glowForTacoChipsMaker, level), true);
+      SetShown(At(s->redLightForMexicanRiceOpen, level), true);
+      SetShown(At(s->greenLightForMexicanRiceOpen, level), false);
+      const SpriteDetails* plateArt = art ? At(art->chips_Plate_SpriteDetails, level) : nullptr;
+      for (int i = 0; i < s->SlotsFor(capacity); ++i) {
+        GameObject* plate = ChildAt(At(s->potatoWedges, i), 0);
+        if (!plate) continue;
+        if (plateArt) SetSprite(plate, plateArt->sprite);
+        if (!plate->activeSelf()) ClearPlateRecord(PlateOf(plate));
+      }
+    }
+    SetColliderOn(k->appliance_ChipsMaker(level), false);
+    PlaySound(SoundState::SFX_OVEN_LID_CLOSE);
+    StartCoroutine(PrepareChips());
+  }
+
+  if (!k->startMexicanRiceCooker()) return;
+  k->set_startMexicanRiceCooker(false);
+  const int level = ApplianceLevel(entry::tacoMexicanRiceMaker);
+  const int capacity = CapacityAt(entry::tacoMexicanRiceMaker, level);
+  GameObject* maker = k->appliance_MexicanaRiceMaker(level);
+  if (PotatoWedgesManager* s = k->mexicanRiceManager(); engine::IsAlive(s)) {
+    SetShown(At(s->redLightForMexicanRiceOpen, level), false);
+    SetShown(At(s->greenLightForMexicanRiceOpen, level), false);
+    SetShown(At(s->redLightForMexicanRiceClose, level), true);
+    SetShown(At(s->greenLightForMexicanRiceClose, level), false);
+    SetShown(At(s->rawAppetizer, level), false);
+    if (art) {
+      if (const SpriteDetails* closed = At(art->appliance_MexicanRiceMaker_Close_SpriteDetails, level))
+        SetSprite(maker, closed->sprite);
+    }
+    for (int i = 0; i < s->SlotsFor(capacity); ++i) {
+      GameObject* bowl = At(s->potatoWedges, i);
+      if (!engine::IsAlive(bowl) || bowl->activeSelf()) continue;
+      SetShown(ChildAt(bowl, 0), true);
+      for (int c = 0; c < bowl->transform()->childCount(); ++c) SetRendererOn(ChildAt(bowl, c), true);
+    }
+    // Both plain lamps light up while the rice cooks.
+    SetShown(s->redLight.get(), true);
+    SetShown(s->greenLight.get(), true);
+  }
+  SetColliderOn(maker, false);
+  PlaySound(SoundState::SFX_OVEN_LID_CLOSE);
+  StartCoroutine(PrepareMexicanRice());
+}
+
+// ------------------------------------------------------------------ slot clearing
+
+void PotatoWedgesManager::ResetAfterRightDelivery() {
+  const int street = Street();
+  int applianceEntry = -1;
+  GameObject* selected = street == kTacoStreet ? TacoItemSelected() : nullptr;
+  const std::string selectedName = selected ? selected->name() : std::string();
+  auto named = [&selectedName](const char* part) { return selectedName.find(part) != std::string::npos; };
+  // The empanada plate goes by two spellings in the kitchen's names.
+  const bool empanada = named("EmpanadaPlate") || named("Empanada_Plate");
+  switch (street) {
+    case kPastaStreet:
+    case kBakeryStreet:
+    case kSandwichStreet:
+      applianceEntry = 3;
+      break;
+    case kPizzaStreet:
+    case kTandoorStreet:
+      applianceEntry = 1;
+      break;
+    case kTexMexStreet:
+    case kSpaceStreet:
+      applianceEntry = 7;
+      break;
+    case kOrientalStreet:
+      applianceEntry = 5;
+      break;
+    case kBreakfastStreet:
+      applianceEntry = 6;
+      break;
+    case kTapasStreet:
+      applianceEntry = 11;
+      break;
+    case kTacoStreet:
+      if (named("NachoItem"))
+        applianceEntry = entry::tacoTortillaChipMaker;
+      else if (named("MexicanRice"))
+        applianceEntry = entry::tacoMexicanRiceMaker;
+      else if (empanada)
+        applianceEntry = entry::tacoEmpanadaOven;
+      else
+        return;
+      break;
+    default:
+      return;
+  }
+  const ApplianceUpgrade* record = Appliance(applianceEntry);
+  if (!record) return;
+  const int level = Global::isPelbinEventGameMode || Global::isSuperChefGameMode ? 3 : record->upgradeLevel;
+  int capacity = ValueAtLevel(record->capacity, level);
+  if (street == kTapasStreet && Global::isAutoCookerEnabledForTapas()) capacity = autoFryerCroquetteCapacityTapasTapas;
+
+  for (int i = 0; i < SlotsFor(capacity); ++i) {
+    GameObject* portion = At(potatoWedges, i);
+    if (!engine::IsAlive(portion) || portion->activeSelf()) continue;
+    SetShown(ChildAt(portion, 0), false);
+    if (ProductDetails* served = DetailsOf(portion)) {
+      served->ID = -1;
+      served->price = 0;
+      served->XP = 0;
+    } else if (ProductManager* plate = PlateOf(portion)) {
+      plate->productID = -1;
+      plate->productPrice = 0;
+      plate->XP = 0;
+      plate->ingredientIDs = {};
+      plate->spriteName.clear();
+    }
+  }
+
+  if (street != kTacoStreet || !selected) return;
+  auto showAllRenderers = [](GameObject* go) {
+    SetRendererOn(go, true);
+    for (int c = 0; engine::IsAlive(go) && c < go->transform()->childCount(); ++c) SetRendererOn(ChildAt(go, c), true);
+  };
+  if (named("NachoItem")) {
+    auto* plateRecord = ParentOf(selected) ? ParentOf(selected)->GetComponent<PlateDetails>() : nullptr;
+    const int plateID = plateRecord ? plateRecord->ID : -1;
+    const int slot = plateID == 8 ? 2 : plateID == 7 ? 1 : 0;
+    AppetizerTacoKitchenLink* k = Taco();
+    PotatoWedgesManager* chips = k ? k->chipsManager() : nullptr;
+    GameObject* chipsPlate = engine::IsAlive(chips) ? ChildAt(At(chips->potatoWedges, slot), 0) : nullptr;
+    if (chipsPlate && !RendererOn(chipsPlate) && chipsPlate->transform()->childCount() > 0) {
+      for (int c = 0; c < chipsPlate->transform()->childCount(); ++c) {
+        GameObject* child = ChildAt(chipsPlate, c);
+        SetShown(child, false);
+        SetRendererOn(child, true);
+      }
+      SetShown(chipsPlate, false);
+    }
+  }
+  if (named("MexicanRice")) {
+    GameObject* bowl = ParentOf(selected);
+    if (bowl && !RendererOn(bowl) && RendererOf(bowl)) {
+      SetShown(bowl, false);
+      showAllRenderers(bowl);
+    }
+  }
+  if (empanada && RendererOf(selected) && !RendererOn(selected)) {
+    SetShown(selected, false);
+    showAllRenderers(selected);
+  }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Shared steps of the makers (not part of the folder's interface): the
+// street's upgrade records with the game-mode rules, the run's timing, the
+// screen and tutorial reads, sounds and scene-object helpers.
+//
+// Index rules, which the makers rely on: a picture table is read with its
+// index clamped into the table (a level or capacity one past its end shows the
+// last picture instead of none), a scene-object list is read only inside its
+// length (an index outside it addresses nothing).
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "progression/tutorial/InGameBoardingIDs.h"
+#include "ui/sound/SoundState.h"
+
+namespace makers {
+
+// Seconds between the ready sound and the items appearing.
+inline constexpr float kReadyPauseSeconds = 0.35f;
+
+int Street();
+bool SuperChef();
+
+// The current street's records; null when absent.
+const ApplianceUpgrade* Appliance(int row);
+const IngredientUpgrade* Ingredient(int row);
+const ProductUpgrade* Product(int row);
+
+// The bought level, whatever the game mode.
+int ApplianceSavedLevel(int row);
+int IngredientSavedLevel(int row);
+int ProductSavedLevel(int row);
+// The level the pictures and capacities are read at: 3 in super-chef mode,
+// else the bought level.
+int InPlay(int savedLevel);
+int Capacity(int applianceRow);            // at the level in play
+int PreparationSeconds(int applianceRow);  // at the bought level
+int IngredientPrice(int row);              // at the bought level
+int ProductPrice(int row);                 // at the bought level
+
+bool InGameScreen();
+bool TutorialPlaying();
+InGameBoardingIDs CurrentStep();
+bool StepIn(const std::vector<InGameBoardingIDs>& steps);
+void ShowStep(InGameBoardingIDs id);
+void HideStep(InGameBoardingIDs id);
+
+// The wait of a run: the super-chef time in that mode, else the bought
+// level's preparation time; outside super-chef mode, the tutorial time while
+// a lesson plays one of `steps` (tutorialTime then tells the cooking sound).
+struct RunWait {
+  float seconds = 0;
+  bool tutorialTime = false;
+};
+RunWait WaitFor(int applianceRow, const std::vector<InGameBoardingIDs>& steps);
+
+void PlaySound(SoundState state, bool useCustomFtueTime = false);
+void PlayOnScreen(SoundState state, bool useCustomFtueTime = false);
+
+// --- scene objects
+bool Shown(const engine::GameObject* go);
+void SetShown(engine::GameObject* go, bool shown);
+engine::SpriteRenderer* RendererOf(engine::GameObject* go);
+bool RendererEnabled(engine::GameObject* go);
+void SetSprite(engine::GameObject* go, engine::SpritePtr sprite);
+// Enables the object's sprite renderer (when it has one).
+void EnableRenderer(engine::GameObject* go);
+void EnableBoxCollider(engine::GameObject* go, bool on = true);
+engine::GameObject* FirstChild(engine::GameObject* go);
+void ShowAndPlay(engine::ParticleSystem* effect);
+void StopAndHide(engine::ParticleSystem* effect);
+void MoveTo(engine::GameObject* go, const engine::Transform* place);
+
+// Entry `index` of a picture table, the index clamped into the table; null
+// for an empty table.
+engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int index);
+// Entry `index` of a scene list; null outside the list.
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<size_t>(index)].get();
+}
+template <class T>
+int Count(const std::vector<T>& list) {
+  return static_cast<int>(list.size());
+}
+
+// Fills a built-in name table the first time a maker wakes.
+void FillNames(std::vector<std::string>& table, std::vector<std::string> names);
+
+}  // namespace makers

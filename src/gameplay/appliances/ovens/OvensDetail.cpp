@@ -1,0 +1,223 @@
+#include "gameplay/appliances/ovens/OvensDetail.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace ovens {
+
+int Street() { return Global::cityID; }
+
+const IngredientUpgrade* Ingredient(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
+}
+const ApplianceUpgrade* Appliance(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
+}
+const ProductUpgrade* Product(int entry) {
+  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
+  return link ? link->productUpgrade(Street(), entry) : nullptr;
+}
+int IngredientSavedLevel(int entry) {
+  const IngredientUpgrade* r = Ingredient(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int ApplianceSavedLevel(int entry) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int ProductSavedLevel(int entry) {
+  const ProductUpgrade* r = Product(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int PreparationTimeAt(int entry, int level) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? ValueAtLevel(r->preprationTime, level) : 0;
+}
+int CapacityAt(int entry, int level) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? ValueAtLevel(r->capacity, level) : 0;
+}
+
+bool InGameScreen() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::InGameState;
+}
+
+KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+bool TutorialPlaying() {
+  auto* t = Tutorial();
+  return t && t->onBoardingPlaying();
+}
+InGameBoardingIDs CurrentStep() {
+  auto* t = Tutorial();
+  return t ? t->currentBoardingID() : InGameBoardingIDs::defaultID;
+}
+bool DisableTimer() {
+  auto* t = Tutorial();
+  return t && t->disableTimer();
+}
+bool OrderedPastaFirstTime() {
+  auto* t = Tutorial();
+  return t && t->orderedPastaFirstTime();
+}
+void ShowStep(InGameBoardingIDs id) {
+  if (auto* t = Tutorial()) t->DisplayInGameOnBoarding(id);
+}
+void HideStep(InGameBoardingIDs id) {
+  if (auto* t = Tutorial()) t->HideInGameOnBoarding(id);
+}
+bool StepIn(const std::vector<InGameBoardingIDs>& steps) {
+  return std::find(steps.begin(), steps.end(), CurrentStep()) != steps.end();
+}
+
+void PlaySound(SoundState state, bool useCustomFtueTime) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
+}
+void CheckGPAchievement(int id) {
+  if (auto* link = engine::FindCurrentService<GPAchievementManagerLink>()) link->CheckGPAchievement(id);
+}
+void CheckMissions() {
+  if (auto* link = engine::FindCurrentService<CustomerMissionsLink>()) link->CheckMissions();
+}
+void SendAnalytics(int eventName) {
+  if (auto* link = engine::FindCurrentService<AnalyticsManagerLink>()) link->SendAnalyticsEvent(eventName);
+}
+
+std::vector<std::string_view> KeyPieces(std::string_view key) {
+  std::vector<std::string_view> pieces;
+  size_t from = 0;
+  for (;;) {
+    const size_t comma = key.find(',', from);
+    if (comma == std::string_view::npos) {
+      pieces.push_back(key.substr(from));
+      return pieces;
+    }
+    pieces.push_back(key.substr(from, comma - from));
+    from = comma + 1;
+  }
+}
+
+std::optional<int> PieceNumber(std::string_view piece) {
+  int value = 0;
+  const char* begin = piece.data();
+  const char* end = piece.data() + piece.size();
+  const auto [ptr, ec] = std::from_chars(begin, end, value);
+  if (piece.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+bool ActiveInHierarchy(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+void SetShown(engine::GameObject* go, bool shown) {
+  if (engine::IsAlive(go)) go->SetActive(shown);
+}
+engine::SpriteRenderer* RendererOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+IngredientDetails* DetailsOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
+}
+int IdOf(engine::GameObject* go) {
+  IngredientDetails* d = DetailsOf(go);
+  return d ? d->ID : -1;
+}
+engine::GameObject* ChildAt(engine::GameObject* go, int index) {
+  if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
+  return go->transform()->GetChild(index)->gameObject();
+}
+std::vector<engine::GameObject*> Children(engine::GameObject* go) {
+  std::vector<engine::GameObject*> out;
+  if (!engine::IsAlive(go)) return out;
+  for (int i = 0; i < go->transform()->childCount(); ++i) out.push_back(go->transform()->GetChild(i)->gameObject());
+  return out;
+}
+engine::GameObject* FirstChildWithId(engine::GameObject* go, int id) {
+  for (engine::GameObject* child : Children(go))
+    if (DetailsOf(child) && IdOf(child) == id) return child;
+  return nullptr;
+}
+void SetColliderEnabled(engine::GameObject* go, bool on) {
+  if (!engine::IsAlive(go)) return;
+  if (auto* collider = go->GetComponent<engine::BoxCollider>()) collider->set_enabled(on);
+}
+void ShowAndPlay(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect)) return;
+  effect->gameObject()->SetActive(true);
+  effect->Play(true);
+}
+void StopAndHide(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect)) return;
+  effect->Stop(true);
+  effect->gameObject()->SetActive(false);
+}
+
+engine::SpritePtr Pick(const std::vector<engine::SpritePtr>& table, int index) {
+  if (table.empty()) return nullptr;
+  index = std::clamp(index, 0, static_cast<int>(table.size()) - 1);
+  return table[static_cast<size_t>(index)];
+}
+void SetPicture(engine::GameObject* go, const std::vector<engine::SpritePtr>& table, int index) {
+  if (table.empty()) return;
+  if (engine::SpriteRenderer* r = RendererOf(go)) r->set_sprite(Pick(table, index));
+}
+
+engine::Routine PulseGlow(engine::Ref<engine::GameObject> glow, const bool* running, bool* fadeIn, bool* fadeOut,
+                          float peak, float trough) {
+  constexpr float kStep = 0.1f;
+  // Ten float steps of 0.1 do not land exactly on a bound; without the
+  // tolerance the glow overshoots by one step (down to nothing at a trough of 0.1).
+  constexpr float kTolerance = 0.001f;
+  *fadeOut = true;
+  SetShown(glow.get(), true);
+  float alpha = 0.2f;
+  for (;;) {
+    co_yield engine::WaitForSeconds(0.1f);
+    if (!*running) break;
+    engine::SpriteRenderer* r = RendererOf(glow.get());
+    if (!r) continue;
+    const float current = r->color().a;
+    if (*fadeOut) {
+      if (current < peak - kTolerance) {
+        alpha += kStep;
+        r->set_color({1, 1, 1, alpha});
+      } else {
+        *fadeIn = true;
+        *fadeOut = false;
+      }
+    } else if (*fadeIn) {
+      if (current > trough + kTolerance) {
+        alpha -= kStep;
+        r->set_color({1, 1, 1, alpha});
+      } else {
+        *fadeIn = false;
+        *fadeOut = true;
+      }
+    }
+  }
+  *fadeIn = false;
+  *fadeOut = false;
+  SetShown(glow.get(), false);
+}
+
+void SetGlowAlpha(engine::GameObject* glow, float alpha) {
+  if (engine::SpriteRenderer* r = RendererOf(glow)) {
+    engine::Color c = r->color();
+    c.a = alpha;
+    r->set_color(c);
+  }
+}
+
+}  // namespace ovens

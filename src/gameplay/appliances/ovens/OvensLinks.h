@@ -1,0 +1,122 @@
+#pragma once
+// What the ovens ask of features outside them, each an engine service
+// installed by its owner while it exists, looked up at the moment of the call
+// and skipped when absent. What a missing one counts as is noted on each.
+//
+// Links declared elsewhere for the same features, used here as they are:
+//   KitchenUpgradeLink, KitchenOnBoardingLink (gameplay/kitchen/pasta/KitchenLinks.h):
+//     the street upgrade records, and the tutorial's flags and steps;
+//   CompositionPizzaKitchenLink (gameplay/kitchen/composition/CompositionLinks.h):
+//     the pizza kitchen's raw base and topping pictures (the plate's own);
+//   CompositionOnBoardingLink (same file): the bakery lesson's flags
+//     orderedSquareCake and orderedGlazedSquareCake;
+//   AnalyticsManagerLink, GPAchievementManagerLink (state/experience/PlayerExperienceLinks.h),
+//   CustomerMissionsLink (gameplay/customers/character): analytics, the
+//     burn achievement and the mission check after a round cake.
+// The bakery's, tandoor's and alpine kitchen's pictures are read from their
+// sprite holders (gameplay/level/sprites/SpriteHolders.h) found in the scene;
+// the pretzel oven is its own holder.
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "progression/tutorial/InGameBoardingIDs.h"
+
+// --- Pizza street -------------------------------------------------------------------
+
+// The pizza kitchen's oven pictures (PizzaKitchenManager.instance), each array
+// indexed by upgrade level 0 to 3. The slot shows a square pizza's cooked base
+// and cheese from the "Left" arrays; burnt bases take entry 0 only.
+struct PizzaOvenSprites {
+  std::vector<engine::SpritePtr> roundPizzaBaseCookedSprites;
+  std::vector<engine::SpritePtr> squarePizzaBaseCookedLeftSprites;
+  std::vector<engine::SpritePtr> trianglePizzaBaseCookedSprites;
+  std::vector<engine::SpritePtr> roundPizzaCheeseCookedSprites;
+  std::vector<engine::SpritePtr> squarePizzaCheeseCookedLeftSprites;
+  std::vector<engine::SpritePtr> trianglePizzaCheeseCookedSprites;
+  std::vector<engine::SpritePtr> roundPizzaOliveCookedSprites;
+  std::vector<engine::SpritePtr> squarePizzaOliveCookedSprites;
+  std::vector<engine::SpritePtr> trianglePizzaOliveCookedSprites;
+  std::vector<engine::SpritePtr> roundPizzaPepperoniCookedSprites;
+  std::vector<engine::SpritePtr> squarePizzaPepperoniCookedSprites;
+  std::vector<engine::SpritePtr> trianglePizzaPepperoniCookedSprites;
+  std::vector<engine::SpritePtr> roundPizzaJalapenoCookedSprites;
+  std::vector<engine::SpritePtr> squarePizzaJalapenoCookedSprites;
+  std::vector<engine::SpritePtr> trianglePizzaJalapenoCookedSprites;
+  std::vector<engine::SpritePtr> roundPizzaBaseBurntSprites;
+  std::vector<engine::SpritePtr> squarePizzaBaseBurntSprites;
+  std::vector<engine::SpritePtr> trianglePizzaBaseBurntSprites;
+  std::vector<engine::SpritePtr> roundPizzaCheeseBurntSprites;
+  std::vector<engine::SpritePtr> squarePizzaCheeseBurntSprites;
+  std::vector<engine::SpritePtr> trianglePizzaCheeseBurntSprites;
+  std::vector<engine::SpritePtr> roundPizzaOliveBurntSprites;
+  std::vector<engine::SpritePtr> squarePizzaOliveBurntSprites;
+  std::vector<engine::SpritePtr> trianglePizzaOliveBurntSprites;
+  std::vector<engine::SpritePtr> roundPizzaPepperoniBurntSprites;
+  std::vector<engine::SpritePtr> squarePizzaPepperoniBurntSprites;
+  std::vector<engine::SpritePtr> trianglePizzaPepperoniBurntSprites;
+  std::vector<engine::SpritePtr> roundPizzaJalapenoBurntSprites;
+  std::vector<engine::SpritePtr> squarePizzaJalapenoBurntSprites;
+  std::vector<engine::SpritePtr> trianglePizzaJalapenoBurntSprites;
+};
+
+// The pizza kitchen (PizzaKitchenManager.instance). Missing: the cooked and
+// burnt parts keep the pictures they have, and the oven lights stay as they are.
+class OvensPizzaKitchenLink {
+ public:
+  virtual ~OvensPizzaKitchenLink() = default;
+  virtual const PizzaOvenSprites& ovenSprites() = 0;
+  // Green light on `ovenLight` (the pizza is ready); nothing for null.
+  virtual void SetPizzaOvenOnLight(engine::GameObject* ovenLight) = 0;
+  // Red light on `ovenLight` (the oven is baking); nothing for null.
+  virtual void SetPizzaOvenOnOffLight_2(engine::GameObject* ovenLight) = 0;
+};
+
+// --- Bakery street ------------------------------------------------------------------
+
+// The bakery kitchen's cake tints (BakeryKitchenManager): a fresh part's, and a
+// burnt part's by part.
+struct BakeryCakeColors {
+  engine::Color normalColor = engine::Color::white();
+  engine::Color burntColorBase = engine::Color::white();
+  engine::Color burntColorButterCream = engine::Color::white();
+  engine::Color burntColorGlaze = engine::Color::white();
+  engine::Color burntColorRaspberry = engine::Color::white();  // strawberry
+  engine::Color burntColorOrange = engine::Color::white();     // pineapple
+  engine::Color burntColorCherry = engine::Color::white();
+  engine::Color burntColorGems = engine::Color::white();  // kiwi
+};
+
+// The bakery kitchen (BakeryKitchenManager.instance). Missing: every tint is
+// white and the oven lights stay as they are.
+class OvensBakeryKitchenLink {
+ public:
+  virtual ~OvensBakeryKitchenLink() = default;
+  virtual const BakeryCakeColors& cakeColors() = 0;
+  // For every bakery slot: red light while it isBaking and isUnlocked, green otherwise.
+  virtual void SetBakeryOvenOnOffLight() = 0;
+};
+
+// --- Tutorial -----------------------------------------------------------------------
+
+// The pizza lessons' flags of the tutorial engine (OnBoarding.instance) that
+// KitchenOnBoardingLink does not carry. Missing: both flags false, and the
+// previous step is not recorded.
+class OvensOnBoardingLink {
+ public:
+  virtual ~OvensOnBoardingLink() = default;
+  virtual bool pizzaOrderedFirstTime() = 0;
+  virtual bool pizzaBakeWithOliveTutorial() = 0;
+  virtual void set_previousBoardingID(InGameBoardingIDs id) = 0;
+};
+
+// Numbers the ovens send: AnalyticsManager.AnalyticsEventName and GPAchievementID.
+struct OvensNumbers {
+  static constexpr int ftue_l2_pizza_baking_done = 29;
+  static constexpr int ftue_l2_pizza_baking2_done = 38;
+  static constexpr int ftue_l2_pizza_baking3_done = 48;
+  static constexpr int ftue_l2_nonLinear_pizzaBurned = 56;
+  static constexpr int burn100Dishes = 9;
+};
