@@ -92,6 +92,16 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
 
     case StateID::LevelSelectionState:
       if (!Global::isGamePlayState) {
+        if (Global::loadLevelSelectionScreen) {
+          // The city map closed the curtain on its way into this level map
+          // and asked for it on the next menu load: start the menu again on
+          // the level map instead of bouncing back to the city map. The
+          // flag is cleared when the menu uses it, so leaving the level map
+          // later still goes to the city map.
+          Global::previousSceneName = "";
+          engine::SceneManager::LoadScene("MainMenu");
+          break;
+        }
         // Leaving the street for the city map.
         Global::loadCitySelectionState = true;
         Global::loadInteriorUpgradeScreen = false;

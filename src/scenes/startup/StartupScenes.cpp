@@ -31,6 +31,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "platform/android/AndroidNative.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "scenes/maps/CityMapView.h"
+#include "scenes/maps/LevelMapView.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/startup/StartupServices.h"
 #include "scenes/startup/StartupViews.h"
@@ -300,6 +304,15 @@ void BuildMainMenuScene() {
   host->states = {engine::Ref<MenuState>(menu)};
   WireHost(host, h, m);
   WireMainMenu(menu, m);
+  // The city map shares the menu's HUD; the menu's play button goes on to it
+  // (or to the screen a load flag names).
+  host->states.emplace_back(mapscene::AddCityMap(hostObject, m.menuHUD, m.mainMenuScreen));
+  // A street's level map shares the same HUD.
+  host->states.emplace_back(mapscene::AddLevelMap(hostObject, m.menuHUD));
+  if (m.playButton)
+    m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
+      if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));
+    });
   // The counters show the saved balances from the first frame, as the
   // authored scene does; the experience bar's animation refreshes them later.
   menu->UpdateTreasury();
@@ -336,6 +349,8 @@ void RegisterStartupMethods() {
   RegisterMoveCollectableMethods();
   RegisterHUDScrollContentMethods();
   RegisterXpInfoMethods();
+  RegisterCitySelectionStateMethods();
+  RegisterLevelSelectionMethods();
 }
 
 void RegisterStartupScenes() {
@@ -346,6 +361,10 @@ void RegisterStartupScenes() {
   // The settings' flags and language answer the agreement scene and the main
   // menu for the whole run, also while no settings screen exists.
   SettingScript::InstallRunLinks();
+  // The city map's statics answer the street scenes and the wipe for the whole run.
+  CitySelectionState::InstallRunLinks();
+  // The level map's return mark is set by the street scenes' result screen.
+  LevelSelection::InstallRunLinks();
   // Before any settings screen is created: each takes the addresses then.
   LoadSupportSettings();
   engine::SceneManager::RegisterScene(kAgreementSceneName, BuildAgreementScene);

@@ -1,0 +1,87 @@
+#pragma once
+// Small helpers the city map's source files share. Internal to this library.
+
+#include <string>
+#include <string_view>
+
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "progression/citymap/CityMapLinks.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+namespace citymap_detail {
+
+inline bool Alive(const engine::GameObject* go) { return engine::IsAlive(go); }
+
+inline void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+// The object's own active flag: "shown", as the map asks it of popups.
+inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+inline bool ShownInHierarchy(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+
+inline engine::GameObject* ParentOf(const engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return nullptr;
+  engine::Transform* parent = go->transform()->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+// A popup shown under a parent: both together.
+inline void SetShownWithParent(engine::GameObject* go, bool on) {
+  if (!engine::IsAlive(go)) return;
+  SetShown(ParentOf(go), on);
+  go->SetActive(on);
+}
+
+inline void SetPlainText(engine::ui::Text* label, const std::string& text) {
+  if (engine::IsAlive(label)) label->set_text(text);
+}
+// A localised or game-made text as the player reads it: shaped and re-aligned
+// for Arabic.
+inline void SetDisplayText(engine::ui::Text* label, const std::string& text) {
+  if (!engine::IsAlive(label)) return;
+  if (Localization::IsArabicSelected()) {
+    label->set_text(Localization::ArabicFix(text, false));
+    AlignForArabic(*label);
+    return;
+  }
+  label->set_text(text);
+}
+inline void SetLocalisedText(engine::ui::Text* label, std::string_view key) {
+  SetDisplayText(label, Localization::Get(key));
+}
+
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+inline StateID CurrentStateID() {
+  MenuSystem* host = MenuSystem::instance();
+  return host ? host->currentStateID : StateID::NullStateID;
+}
+
+inline CityMapFeaturesLink* Features() { return engine::FindCurrentService<CityMapFeaturesLink>(); }
+
+// The tutorial's step ids the map meets (InGameBoardingIDs).
+inline constexpr int kOurFirstStop = 39;
+inline constexpr int kStatsOnBoarding = 85;
+inline constexpr int kStatsEarningInfo = 86;
+inline constexpr int kTapOnSpaceStreetUnlockBtn = 266;
+inline constexpr int kDefaultID = 464;
+
+bool TutorialPlaying();
+// The tutorial plays this step now.
+bool TutorialAt(int step);
+void HideTutorialStep(int step);
+void SetCanTapOnArrow(bool value);
+bool TappedOnMapArrow();
+void SetTappedOnMapArrow(bool value);
+// The shown map of the expanded city map (0 without the map manager).
+int CurrentMapState();
+
+}  // namespace citymap_detail

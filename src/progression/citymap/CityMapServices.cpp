@@ -1,0 +1,282 @@
+// The links the city map answers: while it is the live instance (bound
+// weakly, so a destroyed map answers with nothing), and for its statics for
+// the whole run.
+
+#include "progression/citymap/CityMapServices.h"
+
+#include <optional>
+#include <string>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/popups/PopupLinks.h"
+#include "app/settings/SettingsLinks.h"
+#include "app/wipe/WipeLinks.h"
+#include "content/bundles/ContentLinks.h"
+#include "engine/ui/Canvas.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameLinks.h"
+#include "progression/citymap/CityMapDetail.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/GlobalLinks.h"
+#include "ui/animevents/AnimEventsLinks.h"
+#include "ui/views/ViewsLinks.h"
+
+using engine::GameObject;
+
+// Above every screen of the menu scene, the settings (90) and the store's cover (103).
+static constexpr int kDownloadPopupSortingOrder = 150;
+
+class CitySelectionStateServices final : public MenuCitySelectionLink,
+                                         public CitySelectionStateDownloadLink,
+                                         public ViewsCitySelectionLink,
+                                         public CitySelectionStatePopupLink,
+                                         public MainMenuCitySelectionLink,
+                                         public SettingsCitySelectionLink,
+                                         public CitySelectionStateLink,
+                                         public AnimEventsCitySelectionLink,
+                                         public GlobalCityMapLink {
+ public:
+  explicit CitySelectionStateServices(CitySelectionState* map) : map_(map) {}
+
+  // --- MenuCitySelectionLink and AnimEventsCitySelectionLink ---
+  void LoadNextScene(int cityIndex) override {
+    if (auto* m = map_.get()) m->LoadNextScene(cityIndex);
+  }
+  void EnableOfferButton() override {
+    if (auto* f = citymap_detail::Features()) f->EnableOfferButton();
+  }
+  void CheckChallengeTrigger() override {
+    if (auto* f = citymap_detail::Features()) f->CheckChallengeTrigger();
+  }
+  void settingChallengeUI() override {
+    if (auto* f = citymap_detail::Features()) f->settingChallengeUI();
+  }
+  GameObject* menuHUD() override { return map_ ? map_->menuHUD.get() : nullptr; }
+  GameObject* allLevelsCompletedPopUp() override { return map_ ? map_->allLevelsCompletedPopUp.get() : nullptr; }
+
+  // --- CitySelectionStateDownloadLink ---
+  GameObject* downloadCityPopup() override { return map_ ? map_->downloadCityPopup.get() : nullptr; }
+  GameObject* internetDownloadCityPopup() override { return map_ ? map_->internetDownloadCityPopup.get() : nullptr; }
+  GameObject* noInternetDownloadCityPopup() override {
+    return map_ ? map_->noInternetDownloadCityPopup.get() : nullptr;
+  }
+  engine::ui::Text* downloadPopupHeader() override { return map_ ? map_->downloadPopupHeader.get() : nullptr; }
+  GameObject* cityLockedPopUp() override { return map_ ? map_->cityUnlockInfoObjects.cityLockedPopUp.get() : nullptr; }
+  GameObject* statsScreenHeading() override {
+    engine::ui::Text* heading = map_ ? map_->stats.statsScreenHeading.get() : nullptr;
+    return heading ? heading->gameObject() : nullptr;
+  }
+  bool canTapOnCityButton() override { return map_ && map_->canTapOnCityButton; }
+  void set_canTapOnCityButton(bool value) override {
+    if (auto* m = map_.get()) m->canTapOnCityButton = value;
+  }
+  bool tappedOnCityButton() override { return map_ && map_->tappedOnCityButton; }
+  void set_tappedOnCityButton(bool value) override {
+    if (auto* m = map_.get()) m->tappedOnCityButton = value;
+  }
+  bool isInteractedWithCity() override { return map_ && map_->isInteractedWithCity(); }
+  void set_isInteractedWithCity(bool value) override {
+    if (auto* m = map_.get()) m->set_isInteractedWithCity(value);
+  }
+  void SortDownloadPopupOnTop() override {
+    GameObject* popup = map_ ? map_->downloadCityPopup.get() : nullptr;
+    if (!engine::IsAlive(popup)) return;
+    if (auto* canvas = popup->GetComponentInParent<engine::ui::Canvas>(true)) {
+      canvas->set_overrideSorting(true);
+      canvas->set_sortingOrder(kDownloadPopupSortingOrder);
+    }
+  }
+  void SetCurrentCityMapScreen(bool enableState, bool onlyCanvas) override {
+    if (auto* m = map_.get()) m->SetCurrentCityMapScreen(enableState, onlyCanvas);
+  }
+  void OnDownloadCityLoadCityName() override {
+    if (auto* m = map_.get()) m->OnDownloadCityLoadCityName();
+  }
+  void SetNMEHeaderText() override {
+    if (auto* m = map_.get()) m->SetNMEHeaderText();
+  }
+  void ShowDownloadPopup() override {
+    if (auto* m = map_.get()) m->ShowDownloadPopup();
+  }
+  void ShowNoInternetPopup() override {
+    if (auto* m = map_.get()) m->ShowNoInternetPopup();
+  }
+  void HideDownloadPopup() override {
+    if (auto* m = map_.get()) m->HideDownloadPopup();
+  }
+  void HideDownloadProgress() override {
+    if (auto* m = map_.get()) m->HideDownloadProgress();
+  }
+  void SwitchMaps() override {
+    if (auto* m = map_.get()) m->SwitchMaps();
+  }
+  void ShowMapArrivalTutorial() override {
+    if (auto* f = citymap_detail::Features()) f->ShowMapArrivalTutorial();
+  }
+
+  // --- ViewsCitySelectionLink ---
+  void StopCityDownload() override {
+    if (auto* m = map_.get()) m->StopCityDownload();
+  }
+  void SetStatScreen(int cityIndex) override {
+    if (auto* m = map_.get()) m->SetStatScreen(cityIndex);
+  }
+  void OnSelectCity(int cityIndex) override {
+    if (auto* m = map_.get()) m->OnSelectCity(cityIndex);
+  }
+
+  // --- CitySelectionStatePopupLink ---
+  void EnableCustomerSupportPopup() override {
+    if (auto* f = citymap_detail::Features()) f->EnableCustomerSupportPopup();
+  }
+  void CarnivalShortcut() override {
+    if (auto* f = citymap_detail::Features()) f->CarnivalShortcut();
+  }
+  void ChallengeTimerEnd() override {
+    if (auto* f = citymap_detail::Features()) f->ChallengeTimerEnd();
+  }
+  GameObject* ChallangeModeFineshPopup() override {
+    auto* f = citymap_detail::Features();
+    return f ? f->ChallangeModeFineshPopup() : nullptr;
+  }
+  void OnClickCloseCruiseRoyale() override {
+    if (auto* f = citymap_detail::Features()) f->OnClickCloseCruiseRoyale();
+  }
+  void ShowAllLevelsCompletedPopup(bool showNewPopup) override {
+    if (auto* f = citymap_detail::Features()) f->ShowAllLevelsCompletedPopup(showNewPopup);
+  }
+  void CheckNextCarnivalOnSameSession() override {
+    if (auto* f = citymap_detail::Features()) f->CheckNextCarnivalOnSameSession();
+  }
+  bool ConditionCheck() override {
+    auto* f = citymap_detail::Features();
+    return f && f->ConditionCheck();
+  }
+  void CheckForCarnivalStartCondition() override {
+    if (auto* f = citymap_detail::Features()) f->CheckForCarnivalStartCondition();
+  }
+
+  // --- MainMenuCitySelectionLink ---
+  void OnEnter() override {
+    if (auto* m = map_.get()) m->OnEnter();
+  }
+  void ShowAllLevelsCompletePopUp() override {
+    if (auto* f = citymap_detail::Features()) f->ShowAllLevelsCompletePopUp();
+  }
+  bool challengeOfflinePopupActive() override { return CitySelectionState::challengeOfflinePopupActive; }
+  void set_challengeOfflinePopupActive(bool value) override { CitySelectionState::challengeOfflinePopupActive = value; }
+  GameObject* loadingScreen() override { return map_ ? map_->loadingScreen.get() : nullptr; }
+
+  // --- SettingsCitySelectionLink ---
+  void ReLocalizeCityNames() override {
+    if (auto* m = map_.get()) m->ReLocalizeCityNames();
+  }
+  void LocalLizeForSaletext() override {
+    if (auto* m = map_.get()) m->LocalLizeForSaletext();
+  }
+  void LocalizeChallangeText(int cityID) override {
+    if (auto* f = citymap_detail::Features()) f->LocalizeChallangeText(cityID);
+  }
+  void CheckCities() override {
+    if (auto* m = map_.get()) m->CheckCities();
+  }
+  void CheckRamenStreetAbTest() override {
+    if (auto* m = map_.get()) m->CheckRamenStreetAbTest();
+  }
+  void CheckTacoStreetAbTest() override {
+    if (auto* m = map_.get()) m->CheckTacoStreetAbTest();
+  }
+
+  // --- CitySelectionStateLink ---
+  void CheckEarlyUnlockCondition(bool enableIcon) override {
+    if (auto* f = citymap_detail::Features()) f->CheckEarlyUnlockCondition(enableIcon);
+  }
+
+  // --- GlobalCityMapLink ---
+  void ShowQuestCallout() override {
+    if (auto* m = map_.get()) citymap_detail::SetShown(m->questCallout.get(), true);
+  }
+
+ private:
+  engine::Ref<CitySelectionState> map_;
+};
+
+namespace {
+
+// The links over the map's statics, for the whole run.
+class CityMapRunLinks final : public MenuCityMapStaticsLink,
+                              public InGameCityMapLink,
+                              public LevelCityNamesLink,
+                              public CitySelectionStateWipeLink {
+ public:
+  bool isPlayButtonClicked() override { return CitySelectionState::isPlayButtonClicked; }
+  void set_isPlayButtonClicked(bool value) override { CitySelectionState::isPlayButtonClicked = value; }
+  void set_LastPlayedCityID(int street) override { CitySelectionState::set_LastPlayedCityID(street); }
+  std::optional<std::string> cityNamesForAnalytics(int street) override {
+    if (auto name = citymap::At(citymap::kCityNamesForAnalytics, street)) return std::string(*name);
+    return std::nullopt;
+  }
+  void set_isChallengeTimerEnd(bool value) override { CitySelectionState::isChallengeTimerEnd = value; }
+};
+
+template <class Link, class Impl>
+void Install(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
+  engine.SetService<Link>(std::static_pointer_cast<Link>(impl));
+}
+
+template <class Link, class Impl>
+void InstallIfAbsent(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
+  if (!engine.FindService<Link>()) engine.SetService<Link>(std::static_pointer_cast<Link>(impl));
+}
+
+template <class Link>
+void RemoveIfMine(engine::Engine& engine, CitySelectionStateServices* mine) {
+  if (engine.FindService<Link>() == static_cast<Link*>(mine)) engine.RemoveService<Link>();
+}
+
+}  // namespace
+
+namespace citymap_detail {
+
+std::shared_ptr<CitySelectionStateServices> InstallServices(CitySelectionState* map) {
+  auto services = std::make_shared<CitySelectionStateServices>(map);
+  engine::Engine& e = engine::Engine::Current();
+  Install<MenuCitySelectionLink>(e, services);
+  Install<CitySelectionStateDownloadLink>(e, services);
+  Install<ViewsCitySelectionLink>(e, services);
+  Install<CitySelectionStatePopupLink>(e, services);
+  Install<MainMenuCitySelectionLink>(e, services);
+  Install<SettingsCitySelectionLink>(e, services);
+  Install<CitySelectionStateLink>(e, services);
+  Install<AnimEventsCitySelectionLink>(e, services);
+  Install<GlobalCityMapLink>(e, services);
+  return services;
+}
+
+void RemoveServices(const std::shared_ptr<CitySelectionStateServices>& services) {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  CitySelectionStateServices* mine = services.get();
+  if (!e || !mine) return;
+  RemoveIfMine<MenuCitySelectionLink>(*e, mine);
+  RemoveIfMine<CitySelectionStateDownloadLink>(*e, mine);
+  RemoveIfMine<ViewsCitySelectionLink>(*e, mine);
+  RemoveIfMine<CitySelectionStatePopupLink>(*e, mine);
+  RemoveIfMine<MainMenuCitySelectionLink>(*e, mine);
+  RemoveIfMine<SettingsCitySelectionLink>(*e, mine);
+  RemoveIfMine<CitySelectionStateLink>(*e, mine);
+  RemoveIfMine<AnimEventsCitySelectionLink>(*e, mine);
+  RemoveIfMine<GlobalCityMapLink>(*e, mine);
+}
+
+}  // namespace citymap_detail
+
+void CitySelectionState::InstallRunLinks() {
+  engine::Engine& e = engine::Engine::Current();
+  auto links = std::make_shared<CityMapRunLinks>();
+  InstallIfAbsent<MenuCityMapStaticsLink>(e, links);
+  InstallIfAbsent<InGameCityMapLink>(e, links);
+  InstallIfAbsent<LevelCityNamesLink>(e, links);
+  InstallIfAbsent<CitySelectionStateWipeLink>(e, links);
+}

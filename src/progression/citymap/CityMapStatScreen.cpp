@@ -1,0 +1,670 @@
+// The stat screen of a street: opening and filling it, closing it, its help
+// popup, the upgrade indicators, the daily location bonus, the play path of
+// the event modes, the hand-over to other screens and scenes, and the
+// street-download popup.
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "content/bundles/ContentLinks.h"
+#include "content/bundles/Game.h"
+#include "content/islands/NewMapDependency.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/Format.h"
+#include "engine/text/Number.h"
+#include "engine/ui/Canvas.h"
+#include "progression/citymap/CityMapDetail.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/experience/ProgressionLinks.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
+
+using namespace citymap_detail;
+using engine::GameObject;
+
+namespace {
+
+void SetBar(engine::ui::Image* bar, engine::ui::Text* text, float value) {
+  if (engine::IsAlive(bar)) bar->set_fillAmount(value);
+  SetPlainText(text, std::to_string(static_cast<int>(value * 100.0f)) + "%");
+}
+
+void SetFill(engine::ui::Image* bar, float value) {
+  if (engine::IsAlive(bar)) bar->set_fillAmount(value);
+}
+
+void SetAnimator(engine::Animator* animator, bool on) {
+  if (engine::IsAlive(animator)) animator->set_enabled(on);
+}
+
+GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
+
+bool Affordable(const CityMapUpgradeItem& item) {
+  if (item.upgradeLevel >= item.maxUpgradeLevel) return false;
+  const size_t next = static_cast<size_t>(item.upgradeLevel + 1);
+  if (item.upgradeLevel + 1 < 0 || next >= item.upgradeCostCoins.size() || next >= item.upgradeCostGolds.size())
+    return false;
+  return GameManagerWallet::TC() >= item.upgradeCostCoins[next] &&
+         GameManagerWallet::TG() >= item.upgradeCostGolds[next];
+}
+
+bool AtMax(const std::optional<CityMapUpgradeItem>& item) {
+  return !item || item->upgradeLevel == item->maxUpgradeLevel;
+}
+
+int LatestLevelUnlocked(int street) { return citymap::At(Global::latestLevelUnlocked, street).value_or(0); }
+
+// The catalogue's records of a street, with the entries the screen does not count left out.
+std::vector<std::optional<CityMapUpgradeItem>> CountedIngredients(CityMapUpgradeLink* upgrades, int street) {
+  if (!upgrades) return {};
+  auto items = upgrades->ingredientUpgrades(street);
+  // The Brazil street's last ingredient is not sold through the upgrades.
+  if (street == 18 && !items.empty()) items.pop_back();
+  return items;
+}
+
+}  // namespace
+
+bool CitySelectionState::ChallengeConditionHolds(int street) const {
+  const bool carnival = citymap::At(Global::isChallangeUnlocked, street).value_or(false) &&
+                        citymap::At(Global::isChallengeEnabled, street).value_or(false) && !isPlayButtonClicked;
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
+  const bool seasonalOpen = seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+  return carnival || seasonalOpen;
+}
+
+void CitySelectionState::StopCityDownload() {
+  if (!downloadAssetBundleCoroutine) return;
+  if (engine::Behaviour* host = downloadHost_.get()) host->StopCoroutine(downloadAssetBundleCoroutine);
+  downloadAssetBundleCoroutine = engine::Coroutine();
+  downloadHost_ = nullptr;
+}
+
+// --- Opening -------------------------------------------------------------------------------------------------
+
+void CitySelectionState::SetStatScreen(int cityID) {
+  tappedOnCityButton = true;
+  set_isInteractedWithCity(true);
+  SetCanTapOnArrow(false);
+  SetTappedOnMapArrow(false);
+  if (!(Global::isSuperChefGameMode && Global::isPelbinEventGameMode)) {
+    if (engine::ui::Text* heading = stats.statsScreenHeading.get())
+      heading->gameObject()->SetActive(!Shown(stats.challangestatScreen.get()));
+  }
+  if (MenuSystem::isBackDisabled) return;
+  const bool eventMode = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
+  if (!IsUnlocked(cityID) && !eventMode) {
+    PlayDisableSound();
+    return;
+  }
+  Global::cityID = cityID;
+  Global::set_TempCityID(cityID);
+  Global::set_locationNoForAnalytics(cityID + 1);
+
+  try {
+    if (citymap::HasStreetBundle(cityID)) {
+      StopCityDownload();
+      if (Game* game = Game::instance()) {
+        downloadAssetBundleCoroutine = game->StartCoroutine(game->LoadCityImages(cityID));
+        downloadHost_ = game;
+      }
+    }
+    if (!eventMode) {
+      if (auto* seasonal = engine::FindCurrentService<CityMapSeasonalLink>()) seasonal->SeasonalAssetsDownload();
+      StopStatScreenCoroutine();
+      statScreenCoroutine = StartCoroutine(DisplayStatScreen(cityID));
+    } else if (Global::isSuperChefGameMode != Global::isPelbinEventGameMode) {
+      StartCoroutine(GoToSuperChefCity(cityID));
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("::") + e.what());
+  }
+}
+
+engine::Routine CitySelectionState::DisplayStatScreen(int cityID) {
+  tappedOnCityButton = false;
+  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>()) achievements->LoadCustomAchievements();
+  if (auto* missions = engine::FindCurrentService<CityMapMissionsLink>()) missions->LoadMission(Global::cityID);
+  PlayTapSound();
+
+  if (cityID >= 2 && citymap::HasStreetBundle(Global::cityID) && cityID < Game::kStreetCount) {
+    const int street = cityID;
+    auto loaded = [street] { return Game::myBundle[static_cast<size_t>(street)] != nullptr; };
+    co_yield engine::WaitUntil(loaded);
+  } else {
+    co_yield engine::WaitForEndOfFrame();
+  }
+  // The event bundles the next screens need (level replay, tower, race,
+  // delivery) are waited for by those events once they exist.
+  FillStatScreen(cityID);
+}
+
+void CitySelectionState::FillStatScreen(int street) {
+  const bool challengeOpen = ChallengeConditionHolds(street);
+  auto* seasonalLink = engine::FindCurrentService<MenuSeasonalEventLink>();
+  const bool seasonal =
+      seasonalLink && seasonalLink->isSeasonalEventRunning() && seasonalLink->IsSeasonalEventClicked() == 1;
+
+  if (Global::dailyEarningsFactorFromSwrve == 0.0f)
+    SetShown(ParentOf(ObjectOf(stats.dailyBonusAmountText.get())), false);
+  if (street >= 0 && street <= 23)
+    SetLocalisedText(stats.statsScreenHeading.get(), cityKeys[static_cast<size_t>(street)]);
+  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
+  if (upgrades) upgrades->RefreshStreet(street);
+
+  if (challengeOpen && !MenuSystem::CheckInternetConnection()) {
+    challengeOfflinePopupActive = true;
+    if (MainMenuState* menu = MainMenuState::instance())
+      menu->DisplayNotificationPopUp(true, Localization::GetWithArabicFix("oops"),
+                                     Localization::GetWithArabicFix("onlineToParticipateInChallenge"));
+    return;
+  }
+  StopCityDownload();
+  CloseDownloadPopups();
+
+  if (street >= 0 && street < static_cast<int>(statScreenIngredientImage.size())) {
+    const StatScreenIngredientImage& pictures = statScreenIngredientImage[static_cast<size_t>(street)];
+    if (auto* image = stats.statsScreenIngredientImage1.get()) image->set_sprite(pictures.ingredient1);
+    if (auto* image = stats.statsScreenIngredientImage2.get()) image->set_sprite(pictures.ingredient2);
+    if (auto* image = stats.statScreenFoodPriceIncreaseIngredientImage.get()) image->set_sprite(pictures.ingredient1);
+  }
+
+  // The seasonal header picture comes from the event's sprite bundle, which
+  // the seasonal event brings; until then the header keeps its picture.
+  if (!seasonal) {
+    if (auto* header = stats.CarnivalHeaderImage.get(); header && stats.CarnivalSprite)
+      header->set_sprite(stats.CarnivalSprite);
+  }
+  SetLocalisedText(stats.CarnivalHeadingText.get(), seasonal ? "christmas" : "carnival1");
+  SetLocalisedText(stats.chalangeText.get(), "challenge1");
+  SetLocalisedText(stats.carnivalText.get(), seasonal ? "christmas" : "carnival1");
+
+  SetShownWithParent(stats.statScreen.get(), true);
+  SetCurrentCityMapScreen(false, false);
+  GameObject* heading = ObjectOf(stats.statsScreenHeading.get());
+  SetShown(heading, !Shown(stats.challangestatScreen.get()));
+  if (challengeOpen) {
+    SetShown(stats.challangestatScreen.get(), true);
+    FillChallengePanel(street);
+  } else {
+    SetShown(stats.challangestatScreen.get(), false);
+  }
+  SetShown(heading, !Shown(stats.challangestatScreen.get()));
+
+  const CityMapUpgradeProgress p = upgrades ? upgrades->progress() : CityMapUpgradeProgress{};
+  SetBar(stats.foodUpgradeBar.get(), stats.foodUpgradeText.get(), p.currentFoodUpgradeProgress);
+  SetBar(stats.priceIncreasedBar.get(), stats.priceIncreasedText.get(), p.currentPriceIncreasedProgress);
+  SetBar(stats.timeDecreasedBar.get(), stats.timeDecreasedText.get(), p.currentTimeDecreasedProgress);
+  SetBar(stats.exteriorUpgradeBar.get(), stats.exteriorUpgradeText.get(), p.interiorCurrentUpgradeProgress);
+  SetBar(stats.waitTimeProgressBar.get(), stats.waitTimeProgressText.get(), p.currentWaitTimeProgress);
+  SetBar(stats.extraCustomerProgressBar.get(), stats.extraCustomerProgressText.get(), p.currentExtraCustomerProgress);
+  SetBar(stats.tipTimeProgressBar.get(), stats.tipTimeProgressText.get(), p.currentTipTimeProgress);
+  SetBar(stats.tipAmountProgressBar.get(), stats.tipAmountProgressText.get(), p.currentTipAmountProgress);
+  auto* missions = engine::FindCurrentService<CityMapMissionsLink>();
+  SetBar(stats.missionProgressBar.get(), stats.missionProgressText.get(),
+         missions ? missions->missionCompletedProgress() : 0.0f);
+  auto* achievements = engine::FindCurrentService<CityMapAchievementsLink>();
+  SetBar(stats.achievementProgressBar.get(), stats.achievementProgressText.get(),
+         achievements ? achievements->achievementCompletedProgress() : 0.0f);
+
+  // The street's levels by stars.
+  int byStars[4] = {0, 0, 0, 0};
+  levelCompleted = 0;
+  const int perStreet = citymap::At(Global::totalLevelsPerCity, street).value_or(0);
+  const int base = street * perStreet;
+  const int levels = street == citymap::kSpaceStreet ? citymap::kSpaceStreetLevels : perStreet;
+  for (int slot = base; slot < base + levels; ++slot) {
+    if (slot < 0 || slot >= static_cast<int>(Global::starsAchievedPerLevel.size())) break;
+    const int value = Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+    if (value == 0) {
+      ++byStars[0];
+    } else if (value >= 1 && value <= 3) {
+      ++byStars[value];
+      ++levelCompleted;
+    }
+  }
+  if (!citymap::At(Global::isChallengeEnabled, street).value_or(false))
+    Global::set_levelNoForAnalytics(levelCompleted + 1);
+  int total = levels;
+  if (auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>();
+      replay && replay->IsCityHasStarLevelDataAndActiveAndUnlocked(street)) {
+    for (int stars = 0; stars <= 3; ++stars) byStars[stars] += replay->GetTotalStarProgress(street, stars);
+    total += 10;
+    levelCompleted += replay->GetLevelProgress(street);
+  }
+  const float divisor = total > 0 ? static_cast<float>(total) : 1.0f;
+  SetFill(stats.levelCompletedWith3StarsBar.get(), static_cast<float>(byStars[3]) / divisor);
+  SetPlainText(stats.levelCompletedWith3StarsText.get(), std::to_string(byStars[3]));
+  SetFill(stats.levelCompletedWith2StarsBar.get(), static_cast<float>(byStars[2]) / divisor);
+  SetPlainText(stats.levelCompletedWith2StarsText.get(), std::to_string(byStars[2]));
+  SetFill(stats.levelCompletedWith1StarBar.get(), static_cast<float>(byStars[1]) / divisor);
+  SetPlainText(stats.levelCompletedWith1StarText.get(), std::to_string(byStars[1]));
+  SetFill(stats.levelWithoutAnyStarBar.get(), static_cast<float>(byStars[0]) / divisor);
+  SetPlainText(stats.levelWithoutAnyStarText.get(), std::to_string(byStars[0]));
+  SetPlainText(stats.levelCompletedText.get(), std::to_string(levelCompleted) + "/" + std::to_string(total));
+  if (street >= 0 && street < static_cast<int>(Global::latestLevelUnlocked.size()))
+    Global::latestLevelUnlocked[static_cast<size_t>(street)] = levelCompleted + 1;
+
+  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
+      tutorial && tutorial->currentBoardingID() == kOurFirstStop) {
+    tutorial->HideInGameOnBoarding(kOurFirstStop);
+    StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(kStatsOnBoarding, 1.2f));
+  }
+
+  SetUpgradeButtons(street);
+  GameObject* exteriorButton = upgradeButtons.size() > 1 ? upgradeButtons[1].get() : nullptr;
+  GameObject* foodButton = upgradeButtons.empty() ? nullptr : upgradeButtons[0].get();
+  struct Indicator {
+    GameObject* button;
+    GameObject* mark;
+    engine::Animator* animator;
+  };
+  for (const Indicator& i :
+       {Indicator{exteriorButton, stats.exteriorUpgradeIndicator.get(), stats.exteriorUpgradeButtonAnimator.get()},
+        Indicator{foodButton, stats.foodUpgradeIndicator.get(), stats.foodUpgradeButtonAnimator.get()}}) {
+    if (!ShownInHierarchy(i.button)) {
+      SetShown(i.mark, false);
+      SetAnimator(i.animator, false);
+    } else if (!ShownInHierarchy(i.mark)) {
+      SetShown(i.mark, true);
+      SetAnimator(i.animator, true);
+    }
+  }
+  SetExteriorUpgradeButtonIndicatorOnStatScreen();
+  SetFoodUpgradeButtonIndicatorOnStatScreen();
+
+  if (ShownInHierarchy(stats.dailyBonusClaimButton.get()) && !TutorialPlaying() &&
+      !Global::isStatEarningInfoOnBoardingDone() && Global::dailyEarningsFactorFromSwrve != 0.0f) {
+    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) {
+      tutorial->set_onBoardingPlaying(true);
+      tutorial->DisplayInGameOnBoarding(kStatsEarningInfo);
+    }
+  }
+}
+
+void CitySelectionState::FillChallengePanel(int street) {
+  auto* seasonalLink = engine::FindCurrentService<MenuSeasonalEventLink>();
+  const bool seasonal =
+      seasonalLink && seasonalLink->isSeasonalEventRunning() && seasonalLink->IsSeasonalEventClicked() == 1;
+  auto place = [this] {
+    if (engine::ui::Text* label = stats.completeLevelstext.get())
+      label->transform()->set_localPosition(Localization::IsArabicSelected() ? engine::Vector3{-101, 42, 0}
+                                                                             : engine::Vector3{14.5f, 42, 0});
+  };
+  auto mark = [this](int index, bool starred, const engine::SpritePtr& star, const engine::SpritePtr& grey) {
+    if (index < 0 || index >= static_cast<int>(stats.challangeStatRoadImg.size())) return;
+    if (engine::ui::Image* road = stats.challangeStatRoadImg[static_cast<size_t>(index)].get())
+      road->set_sprite(starred ? star : grey);
+  };
+  if (seasonal) {
+    SetPlainText(stats.coinReward.get(), "30000");
+    SetPlainText(stats.gemReward.get(), "30");
+    Global::LoadEventStarsAchievedPerLevel();
+    Global::LoadEventCurrentLevelOfCities();
+    place();
+    int count = 0;
+    for (int i = 0; i < 15; ++i) {
+      const bool starred = citymap::At(Global::starsAchievedPerSeasonalEvent, i).value_or(0) >= 1;
+      // The seasonal stars come from the event's sprite bundle; the carnival's stand in.
+      mark(i, starred, stats.challangeStarImg, stats.challangeStarImgGrey);
+      if (!starred) continue;
+      ++count;
+      Global::set_levelNoForAnalytics(count);
+      SetPlainText(stats.completeLevelstext.get(), std::to_string(count) + "/15");
+    }
+    return;
+  }
+  const double factor = Global::carnivalChallengeRewardMultipierInPercent;
+  SetPlainText(stats.coinReward.get(),
+               engine::ToString(factor * citymap::At(Global::challengeCoinRewarded, street).value_or(0)));
+  SetPlainText(stats.gemReward.get(),
+               engine::ToString(factor * citymap::At(Global::challengeGemRewarded, street).value_or(0)));
+  Global::LoadChallangeStarsAchievedPerLevel();
+  Global::LoadChallangeCurrentLevelOfCities();
+  place();
+  const int n = citymap::At(Global::totalChallengeLevelsPerCity, street).value_or(0);
+  for (int j = 0; j < n; ++j) {
+    const int slot = street * n + j;
+    const bool starred = citymap::At(Global::starsAchievedPerChallangeLevel, slot).value_or(0) >= 1;
+    mark(j, starred, stats.challangeStarImg, stats.challangeStarImgGrey);
+    if (!starred) continue;
+    Global::set_levelNoForAnalytics(j + 1);
+    SetPlainText(stats.completeLevelstext.get(), std::to_string(j + 1) + "/15");
+  }
+}
+
+void CitySelectionState::SetUpgradeButtons(int street) {
+  if (street < 0 || street > 23) return;
+  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
+  auto all = [](const std::vector<std::optional<CityMapUpgradeItem>>& items) {
+    return std::all_of(items.begin(), items.end(), AtMax);
+  };
+  const bool ingredientsMax = all(CountedIngredients(upgrades, street));
+  bool productsMax = true;
+  if (upgrades) {
+    const auto products = upgrades->productUpgrades(street);
+    for (size_t id = 0; id < products.size(); ++id)
+      if (id < 8 || id > 10) productsMax = productsMax && AtMax(products[id]);
+  }
+  const auto appliances =
+      upgrades ? upgrades->applianceUpgrades(street) : std::vector<std::optional<CityMapUpgradeItem>>{};
+  const bool appliancesMax = all(appliances);
+  const bool exteriorMax =
+      all(upgrades ? upgrades->exteriorUpgrades(street) : std::vector<std::optional<CityMapUpgradeItem>>{});
+
+  bool hideAll = false;
+  if (street == 0 && !Global::isUpgradeScreenOnBoardingDone()) {
+    const std::optional<CityMapUpgradeItem> third = appliances.size() > 2 ? appliances[2] : std::nullopt;
+    const bool priceKnown = third && third->upgradeCostCoins.size() > 1;
+    hideAll = LatestLevelUnlocked(0) < 3 || !priceKnown || GameManagerWallet::TC() < third->upgradeCostCoins[1];
+  }
+  for (size_t k = 0; k < upgradeButtons.size(); ++k) {
+    const bool shown = k == 0 ? !(ingredientsMax && productsMax && appliancesMax) : !exteriorMax;
+    SetShown(upgradeButtons[k].get(), shown && !hideAll);
+  }
+}
+
+void CitySelectionState::SetExteriorUpgradeButtonIndicatorOnStatScreen() {
+  const int s = Global::cityID;
+  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
+  bool affordable = false;
+  if (upgrades)
+    for (const auto& item : upgrades->exteriorUpgrades(s)) affordable = affordable || (item && Affordable(*item));
+  if (!affordable) {
+    SetShown(stats.exteriorUpgradeIndicator.get(), false);
+    SetAnimator(stats.exteriorUpgradeButtonAnimator.get(), false);
+  } else if (Global::isUpgradeScreenOnBoardingDone() && LatestLevelUnlocked(s) >= 3) {
+    SetShown(stats.exteriorUpgradeIndicator.get(), true);
+    SetAnimator(stats.exteriorUpgradeButtonAnimator.get(), true);
+  }
+}
+
+void CitySelectionState::SetFoodUpgradeButtonIndicatorOnStatScreen() {
+  const int s = Global::cityID;
+  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
+  bool affordable = false;
+  if (upgrades) {
+    for (const auto& item : CountedIngredients(upgrades, s)) affordable = affordable || (item && Affordable(*item));
+    const auto products = upgrades->productUpgrades(s);
+    for (size_t i = 0; i < products.size(); ++i) {
+      // The pasta street's products at positions 2 to 4 come with the street, not from the upgrades.
+      if (s == 0 && i >= 2 && i <= 4) continue;
+      affordable = affordable || (products[i] && Affordable(*products[i]));
+    }
+    for (const auto& item : upgrades->applianceUpgrades(s)) affordable = affordable || (item && Affordable(*item));
+  }
+  if (!affordable) {
+    SetShown(stats.foodUpgradeIndicator.get(), false);
+    SetAnimator(stats.foodUpgradeButtonAnimator.get(), false);
+  } else if (Global::isUpgradeScreenOnBoardingDone() || LatestLevelUnlocked(s) >= 3) {
+    SetShown(stats.foodUpgradeIndicator.get(), true);
+    SetAnimator(stats.foodUpgradeButtonAnimator.get(), true);
+  }
+}
+
+// --- Closing and the help popup ------------------------------------------------------------------------------
+
+void CitySelectionState::HideStatScreen() {
+  set_isInteractedWithCity(false);
+  SetShownWithParent(stats.statScreen.get(), false);
+  SetCurrentCityMapScreen(true, false);
+  Global::invokedFromState = "CitySelectionScreen";
+  Global::nextAction = "GoBackToCitySelection";
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
+    analytics->SendAnalyticsEvent(kLocationStatScreenShownEvent);
+}
+
+void CitySelectionState::OnClickHideStatButton() {
+  SetCanTapOnArrow(true);
+  SetTappedOnMapArrow(false);
+  PlayTapSound();
+  if (!TutorialPlaying()) {
+    HideStatScreen();
+  } else if (Global::allLevelComplete) {
+    Global::allLevelComplete = false;
+    if (auto* features = Features()) features->ShowCruiseRoyaleOnBoarding();
+  }
+}
+
+void CitySelectionState::StopStatScreenCoroutine() {
+  if (statScreenCoroutine) StopCoroutine(statScreenCoroutine);
+  statScreenCoroutine = engine::Coroutine();
+}
+
+void CitySelectionState::OnClickShowHelpPopUp(int index) {
+  PlayTapSound();
+  static constexpr const char* kHelpKeys[] = {"earnReward24hrs", "upgradeAdvantage", "purchaseAndUpgradeTo"};
+  if (index >= 0 && index < 3) SetLocalisedText(stats.infoText.get(), kHelpKeys[index]);
+  SetShown(stats.levelRewardPopUp.get(), true);
+}
+
+void CitySelectionState::OnClickCloseHelpPopUp() {
+  PlayTapSound();
+  SetShown(stats.levelRewardPopUp.get(), false);
+}
+
+// --- The daily location bonus -----------------------------------------------------------------------------------
+
+engine::Routine CitySelectionState::StartDailyBonusTimer(int cityID) {
+  if (cityID < 0 || cityID >= citymap::kStreetCount) co_return;
+  const size_t s = static_cast<size_t>(cityID);
+  const engine::WaitForSeconds tick(1.0f);
+  while (isDailyBonustimerRunning[s]) {
+    if (s < Global::dailyBonusTimer.size() && !Global::dailyBonusTimer[s].empty()) {
+      isDailyBonustimerstarted[s] = true;
+      const engine::DateTime start = Global::ConvertDate(Global::dailyBonusTimer[s]);
+      const engine::TimeSpan elapsed = engine::DateTime::Now() - start;
+      const engine::TimeSpan remaining = engine::TimeSpan::FromHours(kDailyBonusHours) - elapsed;
+      const int hours = remaining.Days() * 24 + remaining.Hours();
+      SetPlainText(stats.dailyBonusTimer.get(),
+                   engine::Format("{0:00}:{1:00}:{2:00}", hours, remaining.Minutes(), remaining.Seconds()));
+      SetFill(stats.dailyBonusTimerProgressBar.get(),
+              static_cast<float>(elapsed.Hours() * 3600 + elapsed.Minutes() * 60 + elapsed.Seconds()) / 86400.0f);
+      if (hours < 1 && remaining.Minutes() < 1 && remaining.Seconds() < 1) {
+        const int amount = citymap::At(Global::dailyBonusAmount, cityID).value_or(0);
+        if (amount == citymap::kDefaultDailyBonusAmount[s]) {
+          SetShown(stats.dailyBonusClaimButton.get(), false);
+        } else {
+          isDailyBonustimerEnd[s] = true;
+          isDailyBonustimerRunning[s] = false;
+          SetShown(stats.dailyBonusClaimButton.get(), true);
+        }
+        SetShown(ObjectOf(stats.dailyBonusTimer.get()), false);
+        SetShown(ObjectOf(stats.dailyBonusTimerProgressBar.get()), false);
+      }
+    }
+    co_yield tick;
+  }
+}
+
+void CitySelectionState::OnClickDailyBonusClaimButton() {
+  const int s = Global::cityID;
+  if (s < 0 || s >= citymap::kStreetCount) return;
+  const size_t index = static_cast<size_t>(s);
+  const int amount = citymap::At(Global::dailyBonusAmount, s).value_or(0);
+
+  PlayTapSound();
+  SetShown(stats.dailyBonusClaimButton.get(), false);
+  SetShown(ObjectOf(stats.dailyBonusTimer.get()), true);
+  SetShown(ObjectOf(stats.dailyBonusTimerProgressBar.get()), true);
+  SetShown(ObjectOf(stats.dailyBonusTimerProgressBarBG.get()), true);
+
+  if (index < Global::dailyBonusTimer.size()) Global::dailyBonusTimer[index] = engine::DateTime::Now().ToString();
+  Global::SaveDailyBonus();
+
+  isDailyBonustimerRunning[index] = true;
+  StartCoroutine(StartDailyBonusTimer(s));
+  isDailyBonustimerEnd[index] = false;
+
+  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + amount);
+  isDailyBonustimerstarted[index] = false;
+  GameManagerWallet::set_TC(GameManagerWallet::TC() + amount);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+
+  Global::sourceType = "Daily Location Reward";
+  Global::gcSourced = std::to_string(amount);
+  Global::pcSourced = "0";
+  Global::pcSourcedDouble = 0;
+  Global::gcSourcedDouble = amount;
+  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + amount);
+  Global::sourceName = std::string(citymap::At(citymap::kCityNamesForAnalytics, s).value_or(""));
+  Global::offerID = "null";
+  Global::pitchResult = "null";
+  Global::pitchID = "null";
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
+    analytics->SendAnalyticsEvent(kCurrencySourcedEvent);
+
+  if (s == 5) {
+    Global::set_TotalDailyCoinCollectInAsianStreat(Global::TotalDailyCoinCollectInAsianStreat() + amount);
+    if (Global::TotalDailyCoinCollectInAsianStreat() > 999) {
+      if (auto* missions = engine::FindCurrentService<CityMapMissionsLink>()) missions->CheckMissions();
+    }
+  }
+
+  if (GenerateCollectableCoins* coins = GenerateCollectableCoins::instance()) {
+    GameObject* button = stats.dailyBonusClaimButton.get();
+    auto* store = engine::FindCurrentService<CityMapStoreLink>();
+    const std::optional<engine::Vector3> target = store ? store->coinTargetPos() : std::nullopt;
+    if (Alive(button) && target) coins->GenerateCoins(10, button->transform()->position(), *target);
+  }
+
+  if (TutorialAt(kStatsEarningInfo)) {
+    HideTutorialStep(kStatsEarningInfo);
+    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(false);
+  }
+}
+
+// --- The event modes and the hand-over -------------------------------------------------------------------------
+
+engine::Routine CitySelectionState::GoToSuperChefCity(int cityID) {
+  if (auto* missions = engine::FindCurrentService<CityMapMissionsLink>()) missions->LoadMission(cityID);
+  PlayTapSound();
+  if (((cityID >= 2 && cityID <= 5) || (cityID >= 7 && cityID <= 16))) {
+    const int street = cityID;
+    auto loaded = [street] { return Game::myBundle[static_cast<size_t>(street)] != nullptr; };
+    co_yield engine::WaitUntil(loaded);
+  } else {
+    co_yield nullptr;
+  }
+  StopCityDownload();
+  CloseDownloadPopups();
+  SetCurrentCityMapScreen(true, false);
+  OnClickStatPlayButton();
+}
+
+void CitySelectionState::SetIsPlayButtonClicked(bool isClicked) {
+  tappedOnCityButton = false;
+  isPlayButtonClicked = isClicked;
+}
+
+void CitySelectionState::LoadLevelSelectionScreen() {
+  Global::loadLevelSelectionScreen = true;
+  Global::loadCitySelectionState = false;
+  Global::loadInteriorUpgradeScreen = false;
+  Global::loadExteriorUpgradeScreen = false;
+}
+
+namespace {
+
+void ToUpgradeScreen(CitySelectionState& map, bool interior) {
+  SetCanTapOnArrow(true);
+  SetTappedOnMapArrow(false);
+  map.tappedOnCityButton = false;
+  map.set_isInteractedWithCity(false);
+  Global::previousSceneName = "MainMenu";
+  Global::loadTime = engine::Time::realtimeSinceStartup();
+  map.PlayTapSound();
+  Global::loadInteriorUpgradeScreen = interior;
+  Global::loadExteriorUpgradeScreen = !interior;
+  Global::loadLevelSelectionScreen = false;
+  Global::loadCitySelectionState = false;
+  if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
+}
+
+}  // namespace
+
+void CitySelectionState::LoadInteriorUpgradeScreen() { ToUpgradeScreen(*this, true); }
+
+void CitySelectionState::LoadExteriorUpgradeScreen() { ToUpgradeScreen(*this, false); }
+
+void CitySelectionState::LoadNextScene(int cityIndex) {
+  engine::SceneManager::LoadScene(citymap::SceneNameOf(cityIndex));
+}
+
+// --- The street-download popup ------------------------------------------------------------------------------------
+
+void CitySelectionState::CloseDownloadPopups() {
+  SetShownWithParent(downloadCityPopup.get(), false);
+  SetCurrentCityMapScreen(true, false);
+  SetShown(noInternetDownloadCityPopup.get(), false);
+  SetShown(internetDownloadCityPopup.get(), false);
+}
+
+void CitySelectionState::ShowDownloadPopup() {
+  SetShownWithParent(downloadCityPopup.get(), true);
+  SetShown(internetDownloadCityPopup.get(), true);
+  SetShown(newWorldUnlockObj.get(), true);
+  SetShown(locationUnlockObj.get(), false);
+}
+
+void CitySelectionState::ShowNoInternetPopup() {
+  SetShownWithParent(downloadCityPopup.get(), true);
+  SetShown(noInternetDownloadCityPopup.get(), true);
+}
+
+void CitySelectionState::HideDownloadProgress() { SetShown(internetDownloadCityPopup.get(), false); }
+
+void CitySelectionState::HideDownloadPopup() {
+  PlayTapSound();
+  SetShownWithParent(downloadCityPopup.get(), false);
+  SetShown(internetDownloadCityPopup.get(), false);
+  SetShown(noInternetDownloadCityPopup.get(), false);
+  SetShown(newWorldUnlockObj.get(), false);
+  SetShown(locationUnlockObj.get(), true);
+}
+
+void CitySelectionState::SetNMEHeaderText() { SetPlainText(downloadPopupHeader.get(), "MAP EXPANSION"); }
+
+void CitySelectionState::OnDownloadCityLoadCityName() {
+  if (auto key = citymap::At(citymap::kCityKeys, Global::cityID)) SetLocalisedText(downloadPopupHeader.get(), *key);
+}
+
+void CitySelectionState::OnBackFromDownloadPopup() {
+  PlayTapSound();
+  auto handler = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapAssetBundleDataHandler();
+  if (handler && handler->isDownloadingNewMapExpansion) {
+    if (auto manager = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager())
+      manager->StopAssetDownloadCoroutine();
+    if (handler->newMapAsset) handler->newMapAsset->StopNetworkConnectivityCheck();
+    HideDownloadPopup();
+    handler->isDownloadingNewMapExpansion = false;
+    SetCanTapOnArrow(true);
+    back = true;
+    return;
+  }
+  int bundle = Global::cityID;
+  if (Global::cityID >= citymap::kFestivalStreet) {
+    if (auto* festival = engine::FindCurrentService<RvfManagerLink>()) festival->set_DisableStore(false);
+    back = true;
+    // The festival's bundle sits one index below its id.
+    bundle = Global::cityID - 1;
+  }
+  if (Game* game = Game::instance()) game->StopLoadingBundle(bundle);
+  SetShownWithParent(downloadCityPopup.get(), false);
+  set_isInteractedWithCity(false);
+  SetCurrentCityMapScreen(true, false);
+  back = true;
+  StopStatScreenCoroutine();
+  StopCityDownload();
+}

@@ -1,0 +1,89 @@
+#include "progression/citymap/CityMapTables.h"
+
+#include "state/global/Global.h"
+
+namespace citymap {
+
+std::string SceneNameOf(int cityIndex) {
+  if (cityIndex > 23) return "RVF" + std::to_string(cityIndex - 23);
+  return "City" + std::to_string(cityIndex + 1);
+}
+
+std::string_view DownloadSizeOf(int street, bool arabic) {
+  switch (street) {
+    case 2:
+      return "5.6 MB";
+    case 3:
+    case 10:
+      return "3.5 MB";
+    case 4:
+      return "3.0 MB";
+    case 5:
+    case 11:
+      return "3.2 MB";
+    case 7:
+      return "2.7 MB";
+    case 8:
+      return "2.8 MB";
+    case 9:
+      return "4.3 MB";
+    case 12:
+      return "3.1 MB";
+    case 13:
+    case 14:
+    case 17:
+    case 20:
+      return "2.5 MB";
+    case 15:
+      return "3.8 MB";
+    case 16:
+      // The taco street's Arabic art is the larger set.
+      return arabic ? "3.8 MB" : "2.5 MB";
+    case 18:
+      return "12.5 MB";
+    case 19:
+      return "13.5 MB";
+    default:
+      return {};
+  }
+}
+
+bool HasStreetBundle(int street) { return (street >= 2 && street <= 5) || (street >= 7 && street <= 20); }
+
+bool MayEnterStreet(int street) {
+  if (street == 0) return true;
+  if (street < 0 || street >= kStreetCount) return false;
+  if (street < static_cast<int>(Global::citiesUnlocked.size()) && Global::citiesUnlocked[static_cast<size_t>(street)])
+    return true;
+  if (Global::isSuperChefGameMode && (street == 1 || street == 2 || (street >= 4 && street <= 16))) return true;
+  return Global::isPelbinEventGameMode && street == 3;
+}
+
+std::optional<UnlockShortfall> ShortfallOf(int coins, int gems, int priceCoins, int priceGems) {
+  const bool coinsShort = coins < priceCoins;
+  const bool gemsShort = gems < priceGems;
+  if (!coinsShort && !gemsShort) return std::nullopt;
+  UnlockShortfall s;
+  if (coinsShort && gemsShort) {
+    s.pack = PackType::Combo;
+    s.amountNeeded = 0;
+  } else if (gemsShort) {
+    s.pack = PackType::GemsPack;
+    s.amountNeeded = priceGems - gems;
+    s.storeID = 1;
+  } else {
+    s.pack = PackType::CoinsPack;
+    s.amountNeeded = priceCoins - coins;
+    s.storeID = 0;
+  }
+  return s;
+}
+
+float GridXFor(int latestPlayedCityID) {
+  if (latestPlayedCityID <= 7) return 800.0f;
+  if (latestPlayedCityID <= 12) return 86.0f;
+  if (latestPlayedCityID == 14) return 170.0f;
+  return -800.0f;
+}
+
+}  // namespace citymap

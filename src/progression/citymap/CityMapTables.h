@@ -1,0 +1,140 @@
+#pragma once
+// The city map's fixed tables (names, text keys, the order of the streets on
+// the map, the daily location bonus) and the small rules over them that do
+// not need the screen: who may enter a street, what an unlock costs and what
+// is missing, the download size shown for a street, the scene of a street.
+// Index = street id unless a table says otherwise.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/global/GlobalTypes.h"
+
+namespace citymap {
+
+inline constexpr int kStreetCount = 24;
+// The festival truck's id; ids above it show the not-implemented popup.
+inline constexpr int kFestivalStreet = 24;
+// The space street: 30 levels on the map.
+inline constexpr int kSpaceStreet = 14;
+inline constexpr int kSpaceStreetLevels = 30;
+// The street whose price can be halved by the location discount.
+inline constexpr int kDiscountStreet = 6;
+
+// Localisation keys of the street names (CitySelectionState.cityNames).
+inline constexpr std::array<std::string_view, 24> kCityNames = {
+    "pastaStreet",     "pizzaStreet",     "texMexStreet", "bakerStreet",    "sandwichStreet",  "orientalStreet",
+    "bbqStreet",       "breakfastStreet", "waffleStreet", "icecreamStreet", "bubbleteaStreet", "fishAndChipsStreet",
+    "bratwurststreet", "tapasStreet",     "spaceStreet",  "ramenStreet",    "tacoStreet",      "tandoorStreet",
+    "brazilStreet",    "popcornStreet",   "donutStreet",  "city22Street",   "city23Street",    "city24Street"};
+
+// Analytics names (CitySelectionState.cityNamesForAnalytics). Entries 21 to 23
+// repeat the space street's name and 24 is a key, as the game sends them.
+inline constexpr std::array<std::string_view, 25> kCityNamesForAnalytics = {
+    "Pasta Street",     "Pizza Street",    "TexMex Street",    "Baker's Street",
+    "Sandwich Street",  "Oriental Street", "BBQ Street",       "Breakfast Street",
+    "Waffle Street",    "Icecream Street", "Bubbletea Street", "Fish And Chips Street",
+    "Bratwurst Street", "Tapas Street",    "Space Street",     "Ramen Street",
+    "Taco Street",      "Tandoor Street",  "Brazil Street",    "Popcorn Street",
+    "Donut Street",     "Space Street",    "Space Street",     "Space Street",
+    "city24Street"};
+
+// Name keys of the buttons and popups (cityKeys): the 24 streets and the festival truck.
+inline constexpr std::array<std::string_view, 25> kCityKeys = {
+    "pastaStreet",     "pizzaStreet",        "texMexStreet",    "bakerStreet",  "sandwichStreet",
+    "orientalStreet",  "bbqStreet",          "breakfastStreet", "waffleStreet", "icecreamStreet",
+    "bubbleteaStreet", "fishAndChipsStreet", "bratwurststreet", "tapasStreet",  "spaceStreet",
+    "ramenStreet",     "tacoStreet",         "tandoorStreet",   "brazilStreet", "popcornStreet",
+    "donutStreet",     "city22Street",       "city23Street",    "city24Street", "caribbeanStreet"};
+
+// Description keys of the locked-street popup (unlockPopUpText).
+inline constexpr std::array<std::string_view, 24> kUnlockPopUpText = {"",
+                                                                      "moreChLvlToGo",
+                                                                      "authFromMexStreet",
+                                                                      "hotChocoGoodness",
+                                                                      "sandwichStDesc",
+                                                                      "orientalStreetDesc",
+                                                                      "BBQStreetDesc",
+                                                                      "breakfastStreetDesc",
+                                                                      "waffleStreetDesc",
+                                                                      "icecreamStreetDesc",
+                                                                      "bubbleteaStreetDesc",
+                                                                      "fishAndChipsStreetDesc",
+                                                                      "bratwurstStreetDesc",
+                                                                      "tapasStreetDesc",
+                                                                      "spaceStreetDesc",
+                                                                      "ramenStreetDesc",
+                                                                      "city17locationpopup1",
+                                                                      "city18locationpopup1",
+                                                                      "city19locationpopup1",
+                                                                      "city20locationpopup1",
+                                                                      "city21locationpopup1",
+                                                                      "city22StreetDesc",
+                                                                      "city23StreetDesc",
+                                                                      "city24StreetDesc"};
+
+// The order in which the map lists the streets (street 6 right after 1).
+inline constexpr std::array<int, 24> kCityArr = {0,  1,  6,  2,  3,  4,  5,  7,  8,  9,  10, 11,
+                                                 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+
+// The streets that can host the carnival challenge, in this order.
+inline constexpr std::array<int, 15> kCitiesEligibleForChallengeArray = {0, 1, 6,  2,  3,  4,  5, 7,
+                                                                         8, 9, 10, 11, 12, 15, 16};
+
+// Coins of the daily location bonus before any star.
+inline constexpr std::array<int, 24> kDefaultDailyBonusAmount = {50, 50, 60, 80, 20, 40, 48, 38, 42, 70, 55, 42,
+                                                                 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42};
+
+// Extra coins per level won with 1, 2 or 3 stars (columns 1 to 3; column 0 is 0).
+inline constexpr std::array<std::array<int, 4>, 24> kDailyBonusAmountBasedOnStarsAchieved = {{
+    {0, 20, 30, 40},   {0, 60, 70, 85},   {0, 55, 65, 80},   {0, 75, 85, 100},  {0, 80, 90, 110},  {0, 90, 100, 115},
+    {0, 55, 65, 75},   {0, 85, 95, 110},  {0, 95, 105, 120}, {0, 85, 95, 105},  {0, 85, 100, 115}, {0, 95, 105, 120},
+    {0, 95, 105, 120}, {0, 95, 105, 120}, {0, 95, 105, 120}, {0, 95, 105, 120}, {0, 95, 105, 120}, {0, 95, 105, 120},
+    {0, 95, 105, 120}, {0, 95, 105, 120}, {0, 95, 105, 120}, {0, 95, 105, 120}, {0, 95, 105, 120}, {0, 95, 105, 120},
+}};
+
+// The entry of a table for a street id, or nothing outside it: saved and
+// restored ids are checked here before they index anything.
+template <class Table>
+std::optional<typename Table::value_type> At(const Table& table, int index) {
+  if (index < 0 || index >= static_cast<int>(table.size())) return std::nullopt;
+  return table[static_cast<size_t>(index)];
+}
+
+// "City" + (id + 1) for the streets 0 to 23, "RVF" + (id - 23) above.
+std::string SceneNameOf(int cityIndex);
+
+// The download size put in place of "XX" in the locked-street popup; empty
+// for the streets without a downloadable bundle (0, 1, 6) and ids outside
+// the table.
+std::string_view DownloadSizeOf(int street, bool arabic);
+
+// Streets 2 to 5 and 7 to 20 keep their art in a downloadable bundle.
+bool HasStreetBundle(int street);
+
+// Whether the play button may enter street s now: street 0 always, an
+// unlocked street, or (in super-chef mode) 1, 2 and 4 to 16, or (in the chef
+// event mode) the bakery street 3. The festival and higher ids are not streets.
+bool MayEnterStreet(int street);
+
+// The integer half, the remainder dropped.
+inline constexpr int HalfPrice(int price) { return price / 2; }
+
+// What an unlock asks of a wallet that lacks coins or gems: the store pack to
+// suggest, how much of it is missing, and the store tab (nothing when both
+// are short: the tab stays as it was).
+struct UnlockShortfall {
+  PackType pack = PackType::CoinsPack;
+  int amountNeeded = 0;
+  std::optional<int> storeID;
+};
+// Nothing when coins >= priceCoins and gems >= priceGems.
+std::optional<UnlockShortfall> ShortfallOf(int coins, int gems, int priceCoins, int priceGems);
+
+// The local x of the street grid for the last played street (its entry
+// position on the map).
+float GridXFor(int latestPlayedCityID);
+
+}  // namespace citymap

@@ -1,0 +1,437 @@
+// Buying a street: with coins and gems (the store when short), after a
+// real-money purchase, the location discount of street 6 and the coin path of
+// the Brazil street's early unlock.
+
+#include <algorithm>
+#include <string>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/wipe/WipeLinks.h"
+#include "engine/core/Log.h"
+#include "engine/text/DateTime.h"
+#include "progression/citymap/CityMapDetail.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
+using namespace citymap_detail;
+using engine::GameObject;
+
+namespace {
+
+constexpr int kBrazilStreet = 18;
+
+bool OnMap() { return CurrentStateID() == StateID::CitySelectionState; }
+
+int CoinPrice(int street) { return citymap::At(Global::unlockCityCoinsRequired, street).value_or(0); }
+int GemPrice(int street) { return citymap::At(Global::unlockCityGemsRequired, street).value_or(0); }
+
+std::string AnalyticsName(int street) {
+  auto* analytics = engine::FindCurrentService<CityMapAnalyticsLink>();
+  return analytics ? analytics->GetCityNameBasedOnID(street) : std::string();
+}
+
+void UpdateTreasury() {
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+}
+
+// The store screen on its in-app tab, reached from a refused purchase.
+void OpenStoreOnInAppTab() {
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
+  if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(1);
+}
+
+}  // namespace
+
+// --- Buying with coins and gems -----------------------------------------------------------------------------
+
+void CitySelectionState::OnClickUnlockCityButton() {
+  tappedOnCityButton = false;
+  set_isInteractedWithCity(false);
+  const int s = Global::cityID;
+  if (s < 0 || s >= citymap::kStreetCount) {
+    engine::Log::Warning("[CitySelectionState] Unlock asked for " + std::to_string(s) + ", which is not a street");
+    EndUnlockAttempt();
+    return;
+  }
+  if (IsUnlocked(s)) {
+    // A second tap before the popup closed: the street is paid for already.
+    UnlockedCityProcess();
+    EndUnlockAttempt();
+    return;
+  }
+  const int C = CoinPrice(s);
+  const int G = GemPrice(s);
+  const int TC = GameManagerWallet::TC();
+  const int TG = GameManagerWallet::TG();
+  const bool discountRunning = !Global::LocationDiscountStartTime().empty() && s == citymap::kDiscountStreet;
+
+  if (discountRunning && !Global::IsLocationDiscountTimerExpired()) {
+    const int c = citymap::HalfPrice(C);
+    const int g = citymap::HalfPrice(G);
+    if (TC < c || TG < g) {
+      std::string message;
+      if (TC < c) {
+        message = Localization::GetWithArabicFix("notEnoughCoins");
+        storeID = 0;
+        Global::packType = PackType::CoinsPack;
+        Global::amountNeeded = c - TC;
+      } else {
+        message = Localization::GetWithArabicFix("notEnoughGems");
+        storeID = 1;
+        Global::packType = PackType::GemsPack;
+        Global::amountNeeded = g - TG;
+      }
+      if (MainMenuState* menu = MainMenuState::instance()) menu->DisplayTextPopUp(true, message, true, 0);
+      SetShown(storeOkButton.get(), true);
+      PlayDisableSound();
+    } else {
+      UnlockStreet(s);
+      RefreshAfterUnlock(s, true);
+      Charge(s, c, g);
+      CheckAchievement();
+      UnlockedCityProcess();
+      UpdateTreasury();
+      Global::SaveCityDetails();
+      OpenStreetAfterUnlock(s);
+    }
+  } else if (Global::purchasedUnlock || (TC >= C && TG >= G)) {
+    UnlockStreet(s);
+    if (OnMap()) RefreshAfterUnlock(s, true);
+    // A street paid with real money costs no coins or gems, whatever discount was running.
+    if (!Global::purchasedUnlock) {
+      if (discountRunning)
+        Charge(s, citymap::HalfPrice(C), citymap::HalfPrice(G));
+      else
+        Charge(s, C, G);
+    }
+    if (!discountRunning) SendItemPurchaseReport(s);
+    CheckAchievement();
+    UnlockedCityProcess();
+    UpdateTreasury();
+    Global::SaveCityDetails();
+    OpenStreetAfterUnlock(s);
+  } else if (auto shortfall = citymap::ShortfallOf(TC, TG, C, G)) {
+    SendToStore(*shortfall);
+  }
+  EndUnlockAttempt();
+}
+
+void CitySelectionState::UnlockStreet(int s) {
+  if (auto* support = engine::FindCurrentService<CustSupportLink>())
+    support->set_isCityUnlockedUsingCustomerSupport(false);
+  Global::citiesUnlocked[static_cast<size_t>(s)] = true;
+  Global::set_LatestUnlockedCityID(s);
+
+  // The first unlock picks the street of the first carnival challenge.
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
+  auto* conflicts = engine::FindCurrentService<CityMapSeasonalLink>();
+  const bool seasonalBusy =
+      (seasonal && seasonal->isSeasonalEventRunning()) || (conflicts && conflicts->isConflictsWithChallenge());
+  if (Global::ChallengeFirstTime() && !seasonalBusy && Global::cityIDForEnableChallenge() == -1) {
+    const auto& eligible = citiesEligibleForChallengeArray;
+    if (std::find(eligible.begin(), eligible.end(), s) != eligible.end()) {
+      Global::set_cityIDForEnableChallenge(s);
+    } else if (!eligible.empty()) {
+      Global::set_RoundRobinIndexForChallenge(0);
+      Global::set_cityIDForEnableChallenge(eligible.front());
+    }
+    const int e = Global::cityIDForEnableChallengeOnServer;
+    if (e != -1 && !citymap::At(Global::isChallangeCompleted, e).value_or(true) && IsUnlocked(e)) {
+      Global::set_cityIDForEnableChallenge(e);
+      Global::preCityIDForEnableChallenge = e;
+    }
+  }
+}
+
+void CitySelectionState::RefreshAfterUnlock(int s, bool withComingSoonChecks) {
+  CheckCities();
+  if (withComingSoonChecks) {
+    CheckRamenStreetAbTest();
+    CheckTacoStreetAbTest();
+  }
+  if (s < static_cast<int>(cities.size())) {
+    const bool unlocked = IsUnlocked(s);
+    SetShown(cities[static_cast<size_t>(s)].itemLocked.get(), !unlocked);
+    SetShown(cities[static_cast<size_t>(s)].itemUnlocked.get(), unlocked);
+  }
+}
+
+void CitySelectionState::Charge(int s, int coins, int gems) {
+  GameManagerWallet::set_TC(GameManagerWallet::TC() - coins);
+  GameManagerWallet::set_TG(GameManagerWallet::TG() - gems);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
+  Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
+  Global::sinkType = "Location Unlock";
+  Global::pcSunk = std::to_string(gems);
+  Global::gcSunk = std::to_string(coins);
+  Global::gcSunkDouble = coins;
+  Global::pcSunkDouble = gems;
+  Global::upgradeName = std::string(citymap::At(citymap::kCityNamesForAnalytics, s).value_or(""));
+  Global::itemCurrentUpgradeLevel = 0;
+  Global::currencySunkNameForSwrve = "location_unlock." + AnalyticsName(s);
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
+    analytics->SendAnalyticsEvent(kCurrencySunkEvent);
+}
+
+void CitySelectionState::SendItemPurchaseReport(int s) {
+  Global::item_cost_coin = CoinPrice(s);
+  Global::item_cost_gem = GemPrice(s);
+  if (auto* analytics = engine::FindCurrentService<CityMapAnalyticsLink>()) analytics->CheckSunktypeforItemPurchase();
+  Global::itemPurchaseType = Global::ItemPurchaseType::Location;
+  Global::item_name = AnalyticsName(s);
+  Global::item_upgrade_level = 0;
+  if (auto* firebase = engine::FindCurrentService<MenuAnalyticsLink>())
+    firebase->SendFirebaseEvent(kItemPurchaseFirebaseEvent);
+}
+
+void CitySelectionState::CheckAchievement() {
+  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>()) {
+    achievements->CheckGPAchievement(kSpend50GemsAchievement);
+    achievements->CheckGPAchievement(kSpend2000DiamondsAchievement);
+  }
+}
+
+void CitySelectionState::OpenStreetAfterUnlock(int s) {
+  bool open = true;
+  if (Global::allLevelComplete) {
+    Global::allLevelComplete = false;
+    if (PlayerExperience::PL() < Global::unlockCasinoExperienceLevel || !Global::isCruiseRoyaleOnBoardingDone()) {
+      open = false;
+      if (auto* features = Features()) features->ShowCruiseRoyaleOnBoarding();
+    }
+  }
+  if (!open) return;
+  if (!Global::exceptionUnlock) SetStatScreen(s);
+  if (auto* features = Features()) features->GetCityIDForEnableChallenge();
+}
+
+void CitySelectionState::SendToStore(const citymap::UnlockShortfall& shortfall) {
+  if (shortfall.storeID) storeID = *shortfall.storeID;
+  Global::packType = shortfall.pack;
+  Global::amountNeeded = shortfall.amountNeeded;
+  auto* mini = engine::FindCurrentService<MainMenuMiniStoreLink>();
+  if (mini && mini->IsMiniStoreEnabled())
+    mini->DisplayMiniStore();
+  else
+    OpenStoreOnInAppTab();
+  SetShown(storeOkButton.get(), true);
+  PlayDisableSound();
+}
+
+void CitySelectionState::EndUnlockAttempt() {
+  if (OnMap() && GameObject::Find(kRestaurantOfferObjectName)) {
+    if (auto* offer = engine::FindCurrentService<CityMapRestaurantOfferLink>()) offer->RunStartUp();
+  }
+  Global::exceptionUnlock = false;
+  Global::purchasedUnlock = false;
+  if (auto* leagues = engine::FindCurrentService<CityMapLeaderboardLink>()) leagues->SetLevel();
+  if (auto* analytics = engine::FindCurrentService<CityMapAnalyticsLink>()) analytics->Track_Street_Unlock_VIZ_Event();
+}
+
+// --- After a real-money purchase --------------------------------------------------------------------------------
+
+void CitySelectionState::IAPPurchaseCityUnlock() {
+  tappedOnCityButton = false;
+  set_isInteractedWithCity(false);
+  const int s = Global::cityID;
+  if (s < 0 || s >= citymap::kStreetCount) {
+    engine::Log::Warning("[CitySelectionState] Purchase for " + std::to_string(s) + ", which is not a street");
+    return;
+  }
+  Global::citiesUnlocked[static_cast<size_t>(s)] = true;
+  Global::set_LatestUnlockedCityID(s);
+  if (OnMap()) RefreshAfterUnlock(s, false);
+  Global::itemPurchaseType = Global::ItemPurchaseType::Location;
+  Global::item_name = AnalyticsName(s);
+  if (auto* firebase = engine::FindCurrentService<MenuAnalyticsLink>())
+    firebase->SendFirebaseEvent(kItemPurchaseFirebaseEvent);
+  UnlockedCityProcess();
+  SetIsPlayButtonClicked(true);
+  SetStatScreen(s);
+  Global::SaveCityDetails();
+  if (OnMap() && GameObject::Find(kRestaurantOfferObjectName)) {
+    if (auto* offer = engine::FindCurrentService<CityMapRestaurantOfferLink>()) offer->RunStartUp();
+  }
+  Global::exceptionUnlock = false;
+  Global::purchasedUnlock = false;
+  if (auto* leagues = engine::FindCurrentService<CityMapLeaderboardLink>()) leagues->SetLevel();
+}
+
+// --- The location discount of street 6 -----------------------------------------------------------------------------
+
+void CitySelectionState::ShowLocationDiscount(int locationIndex) {
+  if (IsUnlocked(locationIndex)) return;
+  if (PlayerExperience::PL() < citymap::At(Global::unlockCityExperienceLevel, locationIndex).value_or(INT32_MAX))
+    return;
+  if (!Global::isDiscountAvailableForCity || Global::IsLocationDiscountTimerExpired()) return;
+  if (!Global::IsLocationDiscountShown()) Global::set_IsLocationDiscountShown(true);
+  SetPlainText(cityUnlockPopUpDiscountCoinAmount.get(), std::to_string(citymap::HalfPrice(CoinPrice(locationIndex))));
+  SetPlainText(cityUnlockPopUpDiscountGemAmount.get(), std::to_string(citymap::HalfPrice(GemPrice(locationIndex))));
+  if (Global::LocationDiscountStartTime().empty())
+    Global::set_LocationDiscountStartTime(engine::DateTime::Now().ToString());
+  if (isLocationDiscountUI) return;
+  isLocationDiscountUI = true;
+  SetShown(forSaleDiscountTag.get(), true);
+  SetShown(cityUnlockPopUpDiscountTimerObject.get(), true);
+  StartCoroutine(LocationDiscountTimer());
+}
+
+engine::Routine CitySelectionState::LocationDiscountTimer() {
+  const engine::WaitForSeconds tick(1.0f);
+  while (!Global::LocationDiscountStartTime().empty()) {
+    co_yield tick;
+    const std::string started = Global::LocationDiscountStartTime();
+    if (started.empty()) break;
+    const engine::DateTime end = Global::ConvertDate(started) + engine::TimeSpan::FromHours(kLocationDiscountHours);
+    const engine::TimeSpan remaining = end - engine::DateTime::Now();
+    SetPlainText(cityUnlockPopUpDiscountTimer.get(), std::to_string(remaining.Days()) +
+                                                         "d:" + std::to_string(remaining.Hours()) +
+                                                         "h:" + std::to_string(remaining.Minutes()) + "m");
+    if (remaining.Hours() < 1 && remaining.Minutes() < 1 && remaining.Seconds() < 1) {
+      SetShown(forSaleDiscountTag.get(), false);
+      Global::set_LocationDiscountStartTime("");
+      SetShown(cityUnlockPopUpDiscountTimerObject.get(), false);
+      Global::set_IsLocationDiscountTimerExpired(true);
+    }
+  }
+}
+
+// --- The not-enough popup's store button, closing, moving on ---------------------------------------------------------
+
+void CitySelectionState::OnStoreClick() {
+  if (Global::isPlayerLevelUp()) {
+    PlayDisableSound();
+    return;
+  }
+  if (auto* store = engine::FindCurrentService<CityMapStoreLink>()) store->OnClickStoreState();
+  if (MainMenuState* menu = MainMenuState::instance()) menu->isNotEnoughCurrencyPitch = true;
+  if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(storeID);
+  SetShown(storeOkButton.get(), false);
+}
+
+void CitySelectionState::UnlockedCityProcess() {
+  if (!OnMap()) return;
+  SetShownWithParent(cityNotUnlockedPopUp.get(), false);
+  SetCurrentCityMapScreen(true, false);
+  SetShownWithParent(cityUnlockInfoObjects.cityLockedPopUp.get(), false);
+  SetCurrentCityMapScreen(true, false);
+}
+
+void CitySelectionState::OnClickCloseCityNotUnlockedPopUp() {
+  tappedOnCityButton = false;
+  set_isInteractedWithCity(false);
+  canTapOnCityButton = true;
+  SetCanTapOnArrow(true);
+  SetTappedOnMapArrow(false);
+  PlayTapSound();
+  SetShownWithParent(cityNotUnlockedPopUp.get(), false);
+  SetCurrentCityMapScreen(true, false);
+  SetShownWithParent(cityUnlockInfoObjects.cityLockedPopUp.get(), false);
+  SetCurrentCityMapScreen(true, false);
+  auto* pitch = engine::FindCurrentService<CityMapPitchLink>();
+  if (pitch && pitch->LockedCityTappedNotEnoughCurrency()) {
+    pitch->set_LockedCityTappedNotEnoughCurrency(false);
+    return;
+  }
+  if (Global::allLevelComplete) {
+    Global::allLevelComplete = false;
+    if (auto* features = Features()) features->ShowCruiseRoyaleOnBoarding();
+  }
+}
+
+void CitySelectionState::SelectingNextUnlockedCity() {
+  SetShown(newAllLevelsCompletedPopup.get(), false);
+  SetCurrentCityMapScreen(true, false);
+  if (unlockNextCityId == -1) return;
+  if (IsUnlocked(unlockNextCityId)) {
+    if (auto* features = Features()) features->UIFlowInfoPopup();
+  } else {
+    OnSelectCity(unlockNextCityId);
+  }
+}
+
+// --- The Brazil street's early unlock with coins and gems
+// -------------------------------------------------------------
+
+namespace {
+
+int EarlyUnlockStreet() { return OnMap() ? Global::cityID : kBrazilStreet; }
+
+bool CanPayEarlyUnlock() {
+  const int b = EarlyUnlockStreet();
+  return GameManagerWallet::TC() >= CoinPrice(b) && GameManagerWallet::TG() >= GemPrice(b);
+}
+
+}  // namespace
+
+void CitySelectionState::OpenPurchaseConformationPopup() {
+  PlayTapSound();
+  if (CanPayEarlyUnlock()) {
+    SetShown(earlyUnlock.purchaseConformation_UI.get(), true);
+    return;
+  }
+  auto* mini = engine::FindCurrentService<MainMenuMiniStoreLink>();
+  if (mini && mini->IsMiniStoreEnabled()) {
+    Global::packType = PackType::Combo;
+    Global::amountNeeded = 0;
+    mini->DisplayMiniStore();
+  } else {
+    OpenStoreOnInAppTab();
+  }
+}
+
+void CitySelectionState::ClosePurchaseConformationPopup(bool isSound) {
+  if (isSound) PlayTapSound();
+  SetShown(earlyUnlock.purchaseConformation_UI.get(), false);
+}
+
+void CitySelectionState::CheckingForRequiredCoinsGem() {
+  PlayTapSound();
+  if (!CanPayEarlyUnlock()) return;
+  Global::exceptionUnlock = true;
+  ClosePurchaseConformationPopup(false);
+  if (auto* features = Features()) features->CloseEarlyUnlockPopup(false);
+  if (CurrentStateID() == StateID::LevelSelectionState && Global::cityID != kBrazilStreet)
+    Global::cityID = kBrazilStreet;
+  OnClickUnlockCityButton();
+  SetShown(earlyUnlock.congratulation_UI.get(), true);
+  PlaySfx(SoundState::SFX_CROWD_CHEER);
+  SetShown(earlyUnlock.confetti.get(), true);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+}
+
+void CitySelectionState::PlayOnCongratulationPopup(bool isSound) {
+  if (isSound) PlayTapSound();
+  SetShown(earlyUnlock.congratulation_UI.get(), false);
+  if (auto* features = Features()) {
+    features->CloseEarlyUnlockPopup(true);
+    features->CheckEarlyUnlockCondition(true);
+  }
+  if (OnMap()) {
+    SetIsPlayButtonClicked(true);
+    SetStatScreen(Global::cityID);
+  } else {
+    if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
+    Global::set_LatestPlayedCityID(17);
+  }
+}
+
+void CitySelectionState::CloseCongratulationPopup() {
+  PlayTapSound();
+  SetShown(earlyUnlock.congratulation_UI.get(), false);
+  if (auto* features = Features()) {
+    features->CloseEarlyUnlockPopup(true);
+    features->CheckEarlyUnlockCondition(true);
+  }
+}
+
+engine::Routine CitySelectionState::WaitForSceneLoadUp() {
+  co_yield engine::WaitForSeconds(0.01f);
+  if (auto* features = Features()) features->OpenEarlyUnlockPopup(false);
+}

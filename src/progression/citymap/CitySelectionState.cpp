@@ -1,0 +1,469 @@
+// The city map's life cycle, its restore step, the back key with the
+// two-press exit, and its saved properties.
+
+#include "progression/citymap/CitySelectionState.h"
+
+#include <algorithm>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/splash/SplashLinks.h"
+#include "content/islands/NewMapDependency.h"
+#include "content/islands/NewMapUnit.h"
+#include "core/app/AppDependencies.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "progression/citymap/CityMapDetail.h"
+#include "progression/citymap/CityMapServices.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "ui/genericui/GenericUi.h"
+
+using namespace citymap_detail;
+using engine::GameObject;
+
+namespace citymap_detail {
+
+bool TutorialPlaying() {
+  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
+  return tutorial && tutorial->onBoardingPlaying();
+}
+
+bool TutorialAt(int step) {
+  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
+  return tutorial && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == step;
+}
+
+void HideTutorialStep(int step) {
+  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->HideInGameOnBoarding(step);
+}
+
+void SetCanTapOnArrow(bool value) {
+  if (auto manager = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager())
+    manager->canTapOnArrow = value;
+}
+
+bool TappedOnMapArrow() { return Corvane::Tarvello::NewMapExpansion::Ui::NewMapUnit::tappedOnMapArrow; }
+
+void SetTappedOnMapArrow(bool value) { Corvane::Tarvello::NewMapExpansion::Ui::NewMapUnit::tappedOnMapArrow = value; }
+
+int CurrentMapState() {
+  auto manager = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager();
+  return manager ? manager->CurrentMapState() : 0;
+}
+
+}  // namespace citymap_detail
+
+namespace {
+
+constexpr std::string_view kAnnouncingKey = "isAnnouncingFirstTimeForTheMonth";
+constexpr std::string_view kLastPlayedKey = "LastPlayedCityID";
+constexpr std::string_view kEarlyUnlockStartKey = "EarlyUnlockStartDate";
+
+// A saved flag reads true only when its key holds 1.
+bool ReadFlag(std::string_view key, bool defaultValue) {
+  if (!engine::PlayerPrefs::HasKey(key)) return defaultValue;
+  return engine::PlayerPrefs::GetInt(key, 0) == 1;
+}
+
+}  // namespace
+
+// --- Statics ------------------------------------------------------------------------------------------
+
+CitySelectionState* CitySelectionState::instance() {
+  if (!_instance) _instance = engine::FindObjectOfType<CitySelectionState>(true);
+  return _instance.get();
+}
+
+bool CitySelectionState::isAnnouncingFirstTimeForTheMonth() { return ReadFlag(kAnnouncingKey, true); }
+
+void CitySelectionState::set_isAnnouncingFirstTimeForTheMonth(bool value) {
+  engine::PlayerPrefs::SetInt(kAnnouncingKey, value ? 1 : 0);
+}
+
+int CitySelectionState::LastPlayedCityID() { return engine::PlayerPrefs::GetInt(kLastPlayedKey, -1); }
+
+void CitySelectionState::set_LastPlayedCityID(int value) {
+  if (auto* cloud = engine::FindCurrentService<CityMapCloudLink>()) cloud->SaveLastPlayedCityID(value);
+  engine::PlayerPrefs::SetInt(kLastPlayedKey, value);
+}
+
+std::string CitySelectionState::EarlyUnlockStartDate() {
+  return engine::PlayerPrefs::GetString(kEarlyUnlockStartKey, "");
+}
+
+void CitySelectionState::set_EarlyUnlockStartDate(const std::string& value) {
+  engine::PlayerPrefs::SetString(kEarlyUnlockStartKey, value);
+}
+
+int CitySelectionState::DailyBonusAmountFor(int street) {
+  const auto base = citymap::At(citymap::kDefaultDailyBonusAmount, street);
+  const auto bands = citymap::At(citymap::kDailyBonusAmountBasedOnStarsAchieved, street);
+  if (!base || !bands || street >= static_cast<int>(Global::totalLevelsPerCity.size())) return 0;
+  const int n = Global::totalLevelsPerCity[static_cast<size_t>(street)];
+  int amount = *base;
+  for (int slot = street * n; slot < street * n + n; ++slot) {
+    if (slot < 0 || slot >= static_cast<int>(Global::starsAchievedPerLevel.size())) break;
+    const int stars = Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+    if (stars >= 1 && stars <= 3) amount += (*bands)[static_cast<size_t>(stars)];
+  }
+  return amount;
+}
+
+void CitySelectionState::ResetForTests() {
+  _instance = nullptr;
+  cityState = CityStateID::CITY0;
+  isEnteringFirsTime = false;
+  isPlayButtonClicked = false;
+  isChallengeTimerEnd = false;
+  challengeOfflinePopupActive = false;
+  levelCompleted = 0;
+  spaceStreetData = SpaceStreetData{};
+  regenPopUpData = SaveRegenPopUpDatas{};
+  earlyUnlockData = EarlyUnlockData{};
+}
+
+void RegisterCitySelectionStateMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<CitySelectionState>("ResetExitValue", &CitySelectionState::ResetExitValue);
+  MethodRegistry::Register<CitySelectionState>("ExitGame", &CitySelectionState::ExitGame);
+  MethodRegistry::Register<CitySelectionState>("CheckCities", &CitySelectionState::CheckCities);
+  MethodRegistry::Register<CitySelectionState>("OnClickStatPlayButton", &CitySelectionState::OnClickStatPlayButton);
+  MethodRegistry::Register<CitySelectionState>("OnClickHideStatButton", &CitySelectionState::OnClickHideStatButton);
+  MethodRegistry::Register<CitySelectionState>("OnClickUnlockCityButton", &CitySelectionState::OnClickUnlockCityButton);
+  MethodRegistry::Register<CitySelectionState>("OnClickCloseCityNotUnlockedPopUp",
+                                               &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
+  MethodRegistry::Register<CitySelectionState>("OnClickDailyBonusClaimButton",
+                                               &CitySelectionState::OnClickDailyBonusClaimButton);
+  MethodRegistry::Register<CitySelectionState>("OnStoreClick", &CitySelectionState::OnStoreClick);
+  MethodRegistry::Register<CitySelectionState>("HideDownloadPopup", &CitySelectionState::HideDownloadPopup);
+  MethodRegistry::Register<CitySelectionState>("ShowCityMapAchievementButton",
+                                               &CitySelectionState::ShowCityMapAchievementButton);
+}
+
+// --- Construction and life cycle -------------------------------------------------------------------------
+
+CitySelectionState::CitySelectionState() {
+  cityKeys.assign(citymap::kCityKeys.begin(), citymap::kCityKeys.end());
+  unlockPopUpText.assign(citymap::kUnlockPopUpText.begin(), citymap::kUnlockPopUpText.end());
+  cityArr.assign(citymap::kCityArr.begin(), citymap::kCityArr.end());
+  citiesEligibleForChallengeArray.assign(citymap::kCitiesEligibleForChallengeArray.begin(),
+                                         citymap::kCitiesEligibleForChallengeArray.end());
+}
+
+void CitySelectionState::set_cityStateID(CityStateID value) {
+  cityState = value;
+  ChangeCity(value);
+}
+
+void CitySelectionState::Awake() {
+  RegisterCitySelectionStateMethods();
+  if (_instance && _instance.get() != this) {
+    // A second map in the scene: the first keeps the screen.
+    engine::Destroy(gameObject());
+    return;
+  }
+  _instance = this;
+  set_enabled(false);
+  stateID = StateID::CitySelectionState;
+  levelUnlockCount.assign(citymap::kStreetCount, 0);
+
+  Global::LoadStarsAchievedPerLevel();
+  Global::LoadCityDetails();
+  Global::LoadChallengeCityDetails();
+  Global::LoadDailyBonus();
+  Global::LoadChallangeTimer();
+  Global::LoadLevelBonusIndex();
+  Global::LoadChallangedtimerEnd();
+
+  auto manager = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager();
+  if (manager && manager->IsAssetDownloadingDoneOnce()) StartCoroutine(CheckNewMapAssetLoaded());
+
+  own_.services = InstallServices(this);
+}
+
+engine::Routine CitySelectionState::CheckNewMapAssetLoaded() {
+  using Corvane::Tarvello::NewMapExpansion::NewMapDependency;
+  auto handler = NewMapDependency::NewMapAssetBundleDataHandler();
+  if (!handler) co_return;
+  if (!handler->IsNewMapAssetsLoaded()) {
+    if (handler->newMapAsset)
+      handler->newMapAsset->LoadNewMapBundle();
+    else
+      handler->LoadNewMapAssets(true);
+  }
+  std::weak_ptr<Corvane::Tarvello::NewMapExpansion::AssetBundles::NewMapAssetBundleDataHandler> weakHandler = handler;
+  handler.reset();
+  auto loaded = [weakHandler] {
+    auto h = weakHandler.lock();
+    return !h || h->IsNewMapAssetsLoaded();
+  };
+  co_yield engine::WaitUntil(loaded);
+  auto manager = NewMapDependency::NewMapManager();
+  if (!manager) co_return;
+  manager->TriggerAssetLoading();
+  std::weak_ptr<Corvane::Tarvello::NewMapExpansion::Manager::NewMapManager> weakManager = manager;
+  manager.reset();
+  auto assigned = [weakManager] {
+    auto m = weakManager.lock();
+    return !m || m->isAllAssignmentDone;
+  };
+  co_yield engine::WaitUntil(assigned);
+}
+
+void CitySelectionState::Start() {
+  auto* dailyReward = engine::FindCurrentService<MainMenuDailyRewardLink>();
+  const bool dailyRewardShown = dailyReward && ShownInHierarchy(dailyReward->dailyRewardPopUp());
+  if (!dailyRewardShown) {
+    MainMenuState* menu = MainMenuState::instance();
+    if (Global::isPlayerLevelUp() && menu) {
+      StartCoroutine(menu->ShowPlayerLevelUp());
+    } else if (auto* facebook = engine::FindCurrentService<MainMenuFacebookLink>()) {
+      facebook->CheckFacebookLikedPopup();
+    }
+  }
+  if (auto* features = Features()) features->LocalizeChallangeText(Global::cityIDForEnableChallenge());
+  // The game-services sign-in, remembered for the next launch.
+  auto* services = engine::FindCurrentService<CityMapGameServicesLink>();
+  Global::set_googleAutoLogin(services && services->IsAuthenticated());
+  if (auto* features = Features()) features->SyncProfileNameToLeaderboard();
+}
+
+void CitySelectionState::OnEnable() {}
+
+void CitySelectionState::OnDisable() {}
+
+void CitySelectionState::OnApplicationFocus(bool focused) {
+  if (!focused) return;
+  auto* shop = engine::FindCurrentService<CityMapWebShopLink>();
+  if (!shop || shop->IsGetPurchaseDataApiInitiated()) return;
+  shop->set_IsGetPurchaseDataApiInitiated(true);
+  shop->InvokeGetPurchaseAPI();
+}
+
+void CitySelectionState::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+  RemoveServices(own_.services);
+  own_.services.reset();
+}
+
+void CitySelectionState::OnApplicationQuit() { _instance = nullptr; }
+
+// --- Entering and leaving ---------------------------------------------------------------------------------
+
+void CitySelectionState::RepairSavedStreetIds() {
+  // An old or tampered save must not point the map outside its streets.
+  const int lastPlayed = LastPlayedCityID();
+  if (lastPlayed > 23) {
+    engine::Log::Warning("[CitySelectionState] LastPlayedCityID " + std::to_string(lastPlayed) +
+                         " is past the last street; reset to 0");
+    set_LastPlayedCityID(0);
+  } else if (lastPlayed < -1) {
+    engine::Log::Warning("[CitySelectionState] LastPlayedCityID " + std::to_string(lastPlayed) +
+                         " is not a street; reset to none");
+    set_LastPlayedCityID(-1);
+  }
+}
+
+void CitySelectionState::OnEnter() {
+  if (!Global::IsGameLoadedFromSplash) Global::IsGameLoadedFromSplash = true;
+  RepairSavedStreetIds();
+  MenuSystem::isBackDisabled = false;
+  isEnteringFirsTime = false;
+  // The street chosen last; a saved id outside the streets and the festival means the first street.
+  const int temp = Global::TempCityID();
+  Global::cityID = (temp >= 0 && temp <= citymap::kFestivalStreet) ? temp : 0;
+  CanHideCityselection = true;
+  set_enabled(true);
+  if (engine::Transform* grid = gridPos.get()) {
+    engine::Vector3 p = grid->localPosition();
+    p.x = citymap::GridXFor(Global::LatestPlayedCityID());
+    grid->set_localPosition(p);
+  }
+  LoadGame();
+  PlayerExperience::CalculatePlayerExperience();
+  PlayerExperience::SetHUDValue();
+  LocalLizeForSaletext();
+  if (auto* features = Features()) features->LocalizeChallangeText(-1);
+  ReLocalizeCityNames();
+  ShowLocationDiscount(citymap::kDiscountStreet);
+  if (auto* features = Features()) features->OnEnterSequence();
+}
+
+void CitySelectionState::LoadGame() {
+  SetShownWithParent(menuHUD.get(), true);
+  Global::LoadLFiredUnlock();
+  Global::LoadLFiredEnable();
+  Global::LoadLFiredCompleted();
+  Global::LoadChallTotCoins();
+  Global::LoadChallTotGems();
+  SetCurrentCityMapScreen(true, false);
+  if (auto* friends = engine::FindCurrentService<CityMapFriendsLink>();
+      friends && MenuSystem::CheckInternetConnection() && friends->HasFriends())
+    friends->SetCityFriendsUI();
+  Global::LoadDate();
+  Global::LoadTime();
+  Global::LoadMonth();
+  Global::LoadYear();
+  Global::LoadChallangeTimer();
+  CityMapFeaturesLink* features = Features();
+  if (features) {
+    features->CheckChallengeTrigger();
+    features->GetCityIDForEnableChallenge();
+    features->settingChallengeUI();
+  }
+  CheckCities();
+  CheckRamenStreetAbTest();
+  CheckTacoStreetAbTest();
+  if (features) {
+    if (Global::earlyUnlockAutoOpenPerSession > 0) {
+      features->CheckEarlyUnlockCondition(true);
+    } else if (features->ConditionCheck() && features->EarlyUnlockPromotionTime()) {
+      features->StartEarlyUnlockTimer();
+      SetShown(earlyUnlock.earlyUnlock_Icon.get(), true);
+    }
+  }
+  engine::Log::Info("Global.ChallengeTriggerTime = " + std::to_string(Global::ChallengeTriggerTime()));
+}
+
+void CitySelectionState::OnExit() {
+  set_enabled(false);
+  SetShown(mainMenuScreen.get(), false);
+  if (CanHideCityselection) {
+    if (CitySelectionState* map = instance()) map->SetCurrentCityMapScreen(false, false);
+  }
+  if (Shown(allLevelsCompletedPopUp.get())) {
+    SetShownWithParent(allLevelsCompletedPopUp.get(), false);
+    SetCurrentCityMapScreen(true, false);
+  }
+  if (Shown(newAllLevelsCompletedPopup.get())) {
+    SetShown(newAllLevelsCompletedPopup.get(), false);
+    SetCurrentCityMapScreen(true, false);
+  }
+  if (auto* features = Features()) {
+    features->OnExitSequence();
+    features->StopEarlyUnlockTimer();
+  }
+}
+
+void CitySelectionState::ExitGame() {
+  if (auto app = Corvane::Tarvello::Utilities::AppDependencies::ApplicationHandler()) app->QuitApplication();
+}
+
+void CitySelectionState::ResetExitValue() {
+  if (auto* notifications = engine::FindCurrentService<CityMapNotificationLink>())
+    notifications->CancelAllNotification();
+  exitValue = 0;
+  SetShown(pressAgainToExit.get(), false);
+}
+
+bool CitySelectionState::checkActiveChildInParent(engine::Transform* t) {
+  if (!t) return false;
+  for (int i = 0; i < t->childCount(); ++i) {
+    engine::Transform* child = t->GetChild(i);
+    if (child && child->gameObject()->activeSelf()) return true;
+  }
+  return false;
+}
+
+// --- The per-frame update ----------------------------------------------------------------------------------
+
+void CitySelectionState::BackKey() {
+  OnBack();
+  auto* handlers = engine::FindCurrentService<CityMapBackHandlersLink>();
+  if (!back && handlers) {
+    for (CityMapBackHandler h :
+         {CityMapBackHandler::ZuzePopup, CityMapBackHandler::Announcement, CityMapBackHandler::StreakEvent,
+          CityMapBackHandler::RaceEvent, CityMapBackHandler::VoredEvent}) {
+      if (back) break;
+      if (handlers->OnBack(h)) return;
+    }
+  }
+  if (back) {
+    back = false;
+    return;
+  }
+  if (handlers) {
+    for (CityMapBackHandler h : {CityMapBackHandler::MergeEvent, CityMapBackHandler::Festival,
+                                 CityMapBackHandler::LevelReplay, CityMapBackHandler::RewardTower}) {
+      if (handlers->OnBack(h)) return;
+      if (back) {
+        back = false;
+        return;
+      }
+    }
+  }
+  // Nobody took the key: the two-press exit.
+  if (exitValue < 1) {
+    exitValue = 1;
+    if (auto* session = engine::FindCurrentService<SplashSessionLink>()) session->SaveSessionData();
+    Invoke("ResetExitValue", kExitConfirmSeconds);
+    SetShown(pressAgainToExit.get(), true);
+  } else {
+    CancelInvoke("ResetExitValue");
+    SetShown(pressAgainToExit.get(), false);
+    Invoke("ExitGame", kExitDelaySeconds);
+  }
+  back = false;
+}
+
+void CitySelectionState::Update() {
+  if (!isAudioOn) {
+    isAudioOn = true;
+    if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  }
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // A back press while screen changes are blocked does nothing at all this frame.
+    if (MenuSystem::isBackDisabled) return;
+    if (auto generic = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi(); generic && generic->OnBack())
+      return;
+    BackKey();
+  }
+
+  CityMapFeaturesLink* features = Features();
+  const bool mapClear = !features || features->IsAnyPopUpActive();
+  if (!Global::IsSpaceStreetTripOnBoardingDone() && !OnboardingSpaceCallOnce &&
+      citymap::At(Global::unlockCityExperienceLevel, citymap::kSpaceStreet).value_or(0) == 1 &&
+      ischeckforSpaceStreetOnBoarding && !IsUnlocked(citymap::kSpaceStreet) && !TutorialPlaying() && mapClear) {
+    if (features) features->SpaceStreetOnBoarding(true);
+    OnboardingSpaceCallOnce = true;
+  }
+
+  // The settling latch the event checks of the enter sequence wait for.
+  if (isAnyPopup || TutorialPlaying()) return;
+  if (mapClear) {
+    auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
+    isAnyPopup = tutorial && tutorial->currentBoardingID() == kDefaultID;
+  } else {
+    isAnyPopup = false;
+  }
+  // The daily-quest panel's share of the latch comes with the daily quests.
+}
+
+// --- The back key over the map's own popups ------------------------------------------------------------------
+
+bool CitySelectionState::CloseOwnPopupOnBack() {
+  if (Shown(downloadCityPopup.get())) {
+    OnBackFromDownloadPopup();
+    return true;
+  }
+  if (Shown(stats.statScreen.get())) {
+    OnClickHideStatButton();
+    return true;
+  }
+  if (Shown(cityUnlockInfoObjects.cityLockedPopUp.get()) || Shown(cityNotUnlockedPopUp.get())) {
+    OnClickCloseCityNotUnlockedPopUp();
+    return true;
+  }
+  return false;
+}
+
+void CitySelectionState::OnBack() {
+  if (auto* features = Features(); features && features->OnBack()) {
+    back = true;
+    return;
+  }
+  if (CloseOwnPopupOnBack()) back = true;
+}

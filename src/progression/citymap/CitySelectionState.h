@@ -1,0 +1,356 @@
+#pragma once
+// The city map (StateID 2): the hub between the main menu and a street's
+// level map. One component on the screen host's object of the "MainMenu"
+// scene; MenuSystem calls OnEnter when the map becomes the current screen and
+// OnExit when another screen takes over. The component is disabled while the
+// map is not shown, so its per-frame update (menu music, back key with the
+// two-press exit) runs exactly while the map is on screen.
+//
+// What it covers:
+//   - the screen itself: restoring the map on entry (LoadGame), the menu
+//     music, the back key and the two-press exit confirmation;
+//   - the street buttons: locked, for-sale and unlocked looks with stars and
+//     levels, the tap on a street, the locked-street popup with prices,
+//     required level and download size, the switch to the level map;
+//   - the stat screen of an unlocked street with its daily location bonus,
+//     its upgrade indicators, its play button and the street-download popup;
+//   - buying a street with coins and gems (the store when short), after a
+//     real-money purchase, and the Brazil street's early unlock with coins.
+//
+// While it is the live instance it answers the links other layers declared
+// for it (MenuCitySelectionLink, CitySelectionStateDownloadLink,
+// ViewsCitySelectionLink, CitySelectionStatePopupLink, MainMenuCitySelectionLink,
+// SettingsCitySelectionLink, CitySelectionStateLink, AnimEventsCitySelectionLink,
+// GlobalCityMapLink); InstallRunLinks installs the links that carry its
+// statics for the whole run (MenuCityMapStaticsLink, InGameCityMapLink,
+// LevelCityNamesLink, CitySelectionStateWipeLink). Everything it asks of
+// later features goes through CityMapLinks.h.
+//
+// Where this differs from the game's first version, on purpose:
+//   - saved street ids are checked before they index a table: a
+//     LatestUnlockedCityID or TempCityID outside the streets reads as 0, a
+//     LastPlayedCityID above 23 is reset to 0 and one below -1 to -1 when the
+//     map opens, so an old or tampered save never crashes the map;
+//   - the back key closes the map's own popups (street download, stat
+//     screen, locked-street popup) before it arms the exit, until the map's
+//     full back-key order is built;
+//   - a street paid with real money is never charged coins or gems, also
+//     while a location discount's start time is saved (the half price was
+//     taken on top of the money);
+//   - a second tap on the unlock button of a street already bought charges
+//     nothing again; it only closes the popup.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/localisation/UiLocalize.h"
+#include "app/menusystem/MenuState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+#include "progression/citymap/CityMapRecords.h"
+#include "progression/citymap/CityMapTables.h"
+#include "state/global/GlobalTypes.h"
+
+class CitySelectionStateServices;
+
+class CitySelectionState : public MenuState {
+  TRV_COMPONENT(CitySelectionState, "CitySelectionState")
+
+  // --- Constants -----------------------------------------------------------------------------
+  static constexpr const char* EventIconsLogTag = "[EventIcons]";
+  // AnalyticsManager.AnalyticsEventName numbers the map sends.
+  static constexpr int kCurrencySunkEvent = 0;
+  static constexpr int kCurrencySourcedEvent = 1;
+  static constexpr int kLocationStatScreenShownEvent = 61;
+  static constexpr int kItemPurchaseFirebaseEvent = 259;
+  // GPAchievementID numbers checked after a purchase.
+  static constexpr int kSpend50GemsAchievement = 17;
+  static constexpr int kSpend2000DiamondsAchievement = 48;
+  // Seconds of the two-press exit and of the daily bonus and discount windows.
+  static constexpr float kExitConfirmSeconds = 3.0f;
+  static constexpr float kExitDelaySeconds = 1.0f;
+  static constexpr int kDailyBonusHours = 24;
+  static constexpr int kLocationDiscountHours = 8;
+  // The object that carries the street-unlock offer.
+  static constexpr const char* kRestaurantOfferObjectName = "Canvas_ResturantOffer";
+
+  // --- Statics (one set for the run) ---------------------------------------------------------
+  // The singleton: the live map, found in the loaded scene on first use; null without one.
+  static CitySelectionState* instance();
+  // The street last requested through cityStateID; written, not read.
+  static inline CityStateID cityState = CityStateID::CITY0;
+  static inline bool isEnteringFirsTime = false;
+  // The street was entered through its play button (not a carnival shortcut).
+  static inline bool isPlayButtonClicked = false;
+  static inline bool isChallengeTimerEnd = false;
+  static inline bool challengeOfflinePopupActive = false;
+  // Levels of a street with at least one star, shared with the level map and the result screen.
+  static inline int levelCompleted = 0;
+  static inline SpaceStreetData spaceStreetData;
+  static inline SaveRegenPopUpDatas regenPopUpData;
+  static inline EarlyUnlockData earlyUnlockData;
+
+  // Saved: "isAnnouncingFirstTimeForTheMonth" (default true).
+  static bool isAnnouncingFirstTimeForTheMonth();
+  static void set_isAnnouncingFirstTimeForTheMonth(bool value);
+  // Saved: "LastPlayedCityID", the street of the last level played (default -1).
+  // The setter hands the value to the cloud save first.
+  static int LastPlayedCityID();
+  static void set_LastPlayedCityID(int value);
+  // Saved: "EarlyUnlockStartDate" (default empty).
+  static std::string EarlyUnlockStartDate();
+  static void set_EarlyUnlockStartDate(const std::string& value);
+
+  // The coins the next daily location bonus of a street pays for its stars
+  // (the cloud restore computes it for every unlocked street); 0 outside the streets.
+  static int DailyBonusAmountFor(int street);
+
+  // Installs the links that carry the map's statics for the whole run (see the
+  // top of this file); a link already installed keeps its place.
+  static void InstallRunLinks();
+  static void ResetForTests();
+
+  // --- Screen frame --------------------------------------------------------------------------
+  // The menus' coin, gem and experience bar (shown with its parent).
+  engine::Ref<engine::GameObject> menuHUD;
+  engine::Ref<engine::GameObject> mainMenuScreen;
+  // One canvas per map of the expanded city map (index = NewMapManager.CurrentMapState).
+  std::vector<engine::Ref<engine::GameObject>> CityMapScreenCanvas;
+  engine::Ref<engine::GameObject> safeArea_MainObject;
+  // The street grid whose local x is set on each entry.
+  engine::Ref<engine::Transform> gridPos;
+  engine::Ref<engine::GameObject> pressAgainToExit;
+  engine::Ref<engine::GameObject> loadingScreen;
+  FbFriendUI fbFriendUI;
+  engine::Ref<engine::GameObject> questCallout;
+  engine::Ref<engine::GameObject> allLevelsCompletedPopUp;  // shown under a parent
+  engine::Ref<engine::GameObject> newAllLevelsCompletedPopup;
+
+  // --- Screen flags ---------------------------------------------------------------------------
+  bool isAudioOn = false;
+  // 1 while a first back press waits for the second.
+  int exitValue = 0;
+  // Set when this frame's back press was consumed.
+  bool back = false;
+  // Set once the map has settled after entry; stays set for the object's life.
+  bool isAnyPopup = false;
+  bool CanHideCityselection = false;
+  bool tappedOnCityButton = false;
+  bool canTapOnCityButton = true;
+  bool OnboardingSpaceCallOnce = false;
+  bool ischeckforSpaceStreetOnBoarding = false;
+  bool isInteractedWithCity() const { return isInteractedWithCity_; }
+  void set_isInteractedWithCity(bool value) { isInteractedWithCity_ = value; }
+
+  // --- Streets, selection and unlock ------------------------------------------------------------
+  std::vector<Cities> cities;
+  Cities tutorialCity;
+  // Levels with at least one star per street; rebuilt by CalculateStarsAchieved.
+  std::vector<int> levelUnlockCount;
+  CityUnlockInfoObjects cityUnlockInfoObjects;
+  // The not-implemented popup (shown under a parent).
+  engine::Ref<engine::GameObject> cityNotUnlockedPopUp;
+  // Padlock of a street on sale, and the coloured background of each street.
+  engine::SpritePtr cityAvailableLockImage;
+  std::vector<engine::SpritePtr> coloredCitySprites;
+  engine::Ref<engine::GameObject> storeOkButton;
+  // Caption whose localisation is switched on when the locked-street popup opens.
+  engine::Ref<UiLocalize> unlockTextRef;
+  engine::Ref<engine::GameObject> ramenComingSoonObject;
+  engine::Ref<engine::GameObject> tacoComingSoonObject;
+  engine::Ref<engine::GameObject> newWorldUnlockObj;
+  engine::Ref<engine::GameObject> locationUnlockObj;
+  // The location discount of street 6.
+  engine::Ref<engine::GameObject> forSaleDiscountTag;
+  engine::Ref<UiLocalize> discountTagOffText;
+  engine::Ref<engine::GameObject> cityUnlockPopUpDiscountTimerObject;
+  engine::Ref<engine::ui::Text> cityUnlockPopUpDiscountTimer;
+  engine::Ref<engine::ui::Text> cityUnlockPopUpDiscountCoinAmount;
+  engine::Ref<engine::ui::Text> cityUnlockPopUpDiscountGemAmount;
+  bool isLocationDiscountUI = false;
+  // The street suggested after all levels of a street are complete; -1 for none.
+  int unlockNextCityId = -1;
+  // The tutorial hint over the first street on sale.
+  engine::Ref<engine::GameObject> onboardingTapforsale;
+  // The map's fixed labels, re-read after a language change.
+  engine::Ref<UiLocalize> underConstructiontext;
+  engine::Ref<UiLocalize> newQuestAvailableText;
+  engine::Ref<UiLocalize> menuHUDCoinOfferLabel;
+  engine::Ref<UiLocalize> menuHUDGemOfferLabel;
+  engine::Ref<UiLocalize> thanksgivingBestValue;
+  engine::Ref<UiLocalize> cyberMondayBestValue;
+  engine::Ref<UiLocalize> christmasOfferBestValue;
+  engine::Ref<UiLocalize> chineseOfferBestValue;
+  // The store tab of the not-enough popup's store button: 0 coins, 1 gems.
+  int storeID = 0;
+  std::vector<std::string> cityKeys;
+  std::vector<std::string> unlockPopUpText;
+  std::vector<int> cityArr;
+  std::vector<int> citiesEligibleForChallengeArray;
+
+  // --- Stat screen, the way into a street, daily bonus and downloads ----------------------------------
+  Stat stats;
+  std::vector<StatScreenIngredientImage> statScreenIngredientImage;
+  // 0 the kitchen upgrade button, 1 the exterior upgrade button.
+  std::vector<engine::Ref<engine::GameObject>> upgradeButtons;
+  // The street-download popup (shown under a parent) and its two parts.
+  engine::Ref<engine::GameObject> downloadCityPopup;
+  engine::Ref<engine::GameObject> noInternetDownloadCityPopup;
+  engine::Ref<engine::GameObject> internetDownloadCityPopup;
+  engine::Ref<engine::ui::Text> downloadPopupHeader;
+  engine::Coroutine downloadAssetBundleCoroutine;
+  engine::Coroutine statScreenCoroutine;
+  std::vector<bool> isDailyBonustimerstarted = std::vector<bool>(25, false);
+  std::vector<bool> isDailyBonustimerRunning = std::vector<bool>(24, false);
+  std::vector<bool> isDailyBonustimerEnd = std::vector<bool>(24, false);
+
+  // --- Early unlock of the Brazil street ----------------------------------------------------------
+  EarlyUnlock earlyUnlock;
+
+  CitySelectionState();
+
+  // --- Properties ----------------------------------------------------------------------------------
+  CityStateID cityStateID() const { return cityState; }
+  // Stores the street and moves to its level map (ChangeCity).
+  void set_cityStateID(CityStateID value);
+
+  // --- Screen ------------------------------------------------------------------------------------
+  void OnEnter() override;
+  void OnExit() override;
+  void OnBack() override;
+  void LoadGame();
+  void ExitGame();
+  void ResetExitValue();
+  // At least one direct child of t is active (its own flag).
+  static bool checkActiveChildInParent(engine::Transform* t);
+  void showToast(const std::string&) {}
+  void ShowCityMapAchievementButton() {}
+
+  // --- Street buttons and selection ------------------------------------------------------------------
+  void CheckCities();
+  void CheckRamenStreetAbTest();
+  void CheckTacoStreetAbTest();
+  // Waits 0.01 s, then the three refreshes (for a scene animation to start).
+  engine::Routine SetCityUI();
+  // Stars of a street; also rebuilds levelUnlockCount for it.
+  int CalculateStarsAchieved(int cityID);
+  void ReLocalizeCityNames();
+  void LocalLizeForSaletext();
+  void OnSelectCity(int cityID);
+  void ChangeCity(CityStateID cityState);
+  void OnClickStatPlayButton();
+  void SetCurrentCityMapScreen(bool enableState, bool onlyCanvas);
+  void SwitchMaps();
+  void PlayTapSound();
+  void PlayDisableSound();
+
+  // --- Stat screen and the way into a street -----------------------------------------------------------
+  void SetStatScreen(int cityID);
+  engine::Routine DisplayStatScreen(int cityID);
+  void HideStatScreen();
+  void OnClickHideStatButton();
+  void StopStatScreenCoroutine();
+  void OnClickShowHelpPopUp(int index);
+  void OnClickCloseHelpPopUp();
+  void SetExteriorUpgradeButtonIndicatorOnStatScreen();
+  void SetFoodUpgradeButtonIndicatorOnStatScreen();
+  void OnClickDailyBonusClaimButton();
+  engine::Routine StartDailyBonusTimer(int cityID);
+  engine::Routine GoToSuperChefCity(int cityID);
+  void SetIsPlayButtonClicked(bool isClicked);
+  void LoadLevelSelectionScreen();
+  void LoadInteriorUpgradeScreen();
+  void LoadExteriorUpgradeScreen();
+  void LoadNextScene(int cityIndex);
+  void ShowDownloadPopup();
+  void ShowNoInternetPopup();
+  void HideDownloadProgress();
+  void HideDownloadPopup();
+  void OnBackFromDownloadPopup();
+  void SetNMEHeaderText();
+  void OnDownloadCityLoadCityName();
+  // Stops the running street download, if any.
+  void StopCityDownload();
+
+  // --- Street unlock ---------------------------------------------------------------------------------------
+  void OnClickUnlockCityButton();
+  void IAPPurchaseCityUnlock();
+  void ShowLocationDiscount(int locationIndex);
+  engine::Routine LocationDiscountTimer();
+  void OnStoreClick();
+  void UnlockedCityProcess();
+  void OnClickCloseCityNotUnlockedPopUp();
+  void SelectingNextUnlockedCity();
+  void OpenPurchaseConformationPopup();
+  void ClosePurchaseConformationPopup(bool isSound);
+  void CheckingForRequiredCoinsGem();
+  void PlayOnCongratulationPopup(bool isSound);
+  void CloseCongratulationPopup();
+  engine::Routine WaitForSceneLoadUp();
+  void CheckAchievement();
+
+  // --- Life cycle ---------------------------------------------------------------------------------------------
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  // Street-button helpers.
+  bool IsUnlocked(int street) const;
+  void ShowLockedStreetPopup(int street);
+  void ShowNotImplementedPopup();
+  void HideUnlockPopupPictures();
+  // Unlock helpers (the numbered steps of the purchase).
+  void UnlockStreet(int street);
+  void RefreshAfterUnlock(int street, bool withComingSoonChecks);
+  void Charge(int street, int coins, int gems);
+  void SendItemPurchaseReport(int street);
+  void OpenStreetAfterUnlock(int street);
+  void EndUnlockAttempt();
+  void SendToStore(const citymap::UnlockShortfall& shortfall);
+  // Stat screen helpers.
+  void CloseDownloadPopups();
+  void FillStatScreen(int street);
+  void FillChallengePanel(int street);
+  void SetUpgradeButtons(int street);
+  bool ChallengeConditionHolds(int street) const;
+  // The map's own popups closed by the back key; true when one was closed.
+  bool CloseOwnPopupOnBack();
+  void BackKey();
+  void RepairSavedStreetIds();
+  // Loads the new map's bundle when it was fetched once, then lets the map
+  // assign its art.
+  engine::Routine CheckNewMapAssetLoaded();
+
+  bool isInteractedWithCity_ = false;
+  // The object the street download runs on (the content controller).
+  engine::Ref<engine::Behaviour> downloadHost_;
+
+  // What belongs to this object alone: a copy made by Instantiate starts
+  // without the original's services.
+  struct PerObject {
+    std::shared_ptr<CitySelectionStateServices> services;
+    PerObject() = default;
+    PerObject(const PerObject&) {}
+    PerObject& operator=(const PerObject&) { return *this; }
+  };
+  PerObject own_;
+
+  static inline engine::Ref<CitySelectionState> _instance;
+};
+
+// Registers the map's operations that buttons, invokes and animation events
+// reach by name ("ResetExitValue", "ExitGame", "OnClickStatPlayButton", ...).
+// The map also calls it when it wakes; calling it again is harmless.
+void RegisterCitySelectionStateMethods();

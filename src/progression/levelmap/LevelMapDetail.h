@@ -1,0 +1,61 @@
+#pragma once
+// Small helpers shared by the level map's source files; not part of its interface.
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "progression/levelmap/LevelMapLinks.h"
+#include "ui/sound/SoundManager.h"
+
+class LevelSelection;
+class LevelSelectionServices;
+
+namespace levelmap_detail {
+
+inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+// The object's own flag (a popup or widget counts as shown by it).
+inline bool ShownSelf(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+
+inline void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+inline engine::GameObject* ParentOf(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return nullptr;
+  engine::Transform* parent = go->transform()->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+
+inline void SetShownWithParent(engine::GameObject* go, bool on) {
+  SetShown(go, on);
+  SetShown(ParentOf(go), on);
+}
+
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+inline LevelMapFeaturesLink* Features() { return engine::FindCurrentService<LevelMapFeaturesLink>(); }
+inline LevelMapServicesLink* Services() { return engine::FindCurrentService<LevelMapServicesLink>(); }
+inline LevelMapLeaguesLink* Leagues() { return engine::FindCurrentService<LevelMapLeaguesLink>(); }
+inline LevelMapDailyChallengeLink* DailyChallenge() { return engine::FindCurrentService<LevelMapDailyChallengeLink>(); }
+inline LevelMapOnBoardingLink* OnBoarding() { return engine::FindCurrentService<LevelMapOnBoardingLink>(); }
+
+inline bool OnBoardingPlaying() {
+  auto* tutorial = OnBoarding();
+  return tutorial && tutorial->onBoardingPlaying();
+}
+// A step plays and it is this one.
+inline bool OnBoardingAt(int step) {
+  auto* tutorial = OnBoarding();
+  return tutorial && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == step;
+}
+
+// The links the live map answers, bound weakly to it.
+std::shared_ptr<LevelSelectionServices> InstallServices(LevelSelection* map);
+// Removes those of services that are still the installed ones.
+void RemoveServices(const std::shared_ptr<LevelSelectionServices>& services);
+
+}  // namespace levelmap_detail

@@ -1,0 +1,236 @@
+#pragma once
+// What the level map asks of features that are built after it, or that live
+// in other folders. Each feature installs its link as an engine service
+// (engine::Engine::Current().SetService<LevelMapLeaguesLink>(...)) while it
+// exists; the map looks the link up at the moment of the call and skips the
+// call while it is absent, answering as noted on the link.
+//
+// Links declared elsewhere that the map also uses:
+//   MenuSeasonalEventLink (the seasonal condition), MenuInGameLink::bgOverlay,
+//     MenuSessionLink::IsOfferAvailable, MenuRaceEventLink::mainScreen
+//     (app/menusystem/MenuSystemLinks.h)
+//   CityMapFeaturesLink (the early unlock of the Brazil street: ConditionCheck,
+//     EarlyUnlockPromotionTime, CheckEarlyUnlockCondition, Start/StopEarlyUnlockTimer),
+//     CityMapUpgradeLink::exteriorUpgrades, CityMapWebShopLink
+//     (progression/citymap/CityMapLinks.h)
+//   AnalyticsManagerLink (load_time_measurement), GPAchievementManagerLink
+//     (state/experience/PlayerExperienceLinks.h)
+
+#include <optional>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// Where in the back key's order the later features are asked (the first one
+// that takes the key ends the handling).
+enum class LevelMapBackStage {
+  // Before the curtain check: rolling offers, profile, partner wallet and
+  // daily challenge, Discord, experience info, generic popups, level replay,
+  // reward tower.
+  BeforeCurtainCheck = 0,
+  // After it: streak, race and delivery events, account login, rate-us,
+  // merge event, upgrade delivery, leagues, the early unlock, the capped-TV
+  // popup, the carnival-over popup, friend referral, the location discount,
+  // piggy bank, mini store, no-ads, star collecting, the carnival and
+  // seasonal rewards, starter pack, holiday offers.
+  Popups = 1,
+  // With nothing else open: the unclaimed-quest popup and the quests panel.
+  Quests = 2,
+};
+
+// --- The level map's own later features ----------------------------------------------------
+
+// The parts of the level map that its later features add: the interstitials
+// and onboarding prompts, the carnival and seasonal tracks, the item-unlock
+// badges, the daily-challenge and party-bus hooks, friends, league marker
+// and golden key, the popup checks, the countdowns, and their rows of the
+// back key. Missing link: nothing happens, checks answer false.
+class LevelMapFeaturesLink {
+ public:
+  virtual ~LevelMapFeaturesLink() = default;
+
+  // Interstitials and onboarding prompts.
+  virtual bool CanShowInterstitial() = 0;
+  virtual void TryShowInterstitalAds() = 0;
+  virtual void CheckForOnBoarding() = 0;
+  // The first-level prompts and the quest introduction decided on entering.
+  virtual void OnEnterOnBoardingDecisions() = 0;
+  virtual void ShowQuestUIOnRefresh() = 0;
+
+  // The event tracks: each shows its track on entering (lights, colours,
+  // stars and pointers, the screen, the drawing, the completion particles).
+  virtual void CheckChallengeCompleted() = 0;
+  virtual void ShowChallengeTrack() = 0;
+  virtual void ShowSeasonalTrack() = 0;
+
+  // Item-unlock badges of the street.
+  virtual void SetItemUnlockUI(int street) = 0;
+
+  // Daily challenge and party bus.
+  virtual void CheckForDailyChallengeRunning() = 0;
+  virtual void CheckForConverterTimerEnd() = 0;
+  virtual void SetDailyChallengeUI(bool isEligible) = 0;
+
+  // Friends, league marker and golden key.
+  virtual void SetFriendUI() = 0;
+  virtual void SetLeaderboardIcon() = 0;
+  virtual void DisableLbIcon() = 0;
+  virtual void OnGoldenKeyPurchased() = 0;
+
+  // Popup checks on entering.
+  virtual void ChekForLevelReplayabilityPopups() = 0;
+  virtual void CheckForStreakEventPopup() = 0;
+  virtual void CheckForRollingOfferEventRunning() = 0;
+  virtual void HandleRateUsPopUpByLevelFrequency() = 0;
+
+  // Countdowns: the location discount of a street, and the carnival
+  // countdown of the current street when a street's challenge timer is
+  // stored and the countdown is not running yet.
+  virtual void ShowLocationDiscountPopUp(int street) = 0;
+  virtual void StartChallengeCountdowns() = 0;
+
+  // The quests button during the achievement tutorial step (opens the
+  // achievements tab and points at the first claim button).
+  virtual void OnAchievementTutorialButton() = 0;
+
+  // Their rows of the back key; true when one took the key.
+  virtual bool OnBack(LevelMapBackStage stage) = 0;
+};
+
+// --- Services of other subsystems ----------------------------------------------------------------
+
+// The in-game tutorial (OnBoarding.instance). Missing link: no step plays and
+// none is shown. Step ids are InGameBoardingIDs numbers.
+class LevelMapOnBoardingLink {
+ public:
+  virtual ~LevelMapOnBoardingLink() = default;
+  virtual bool onBoardingPlaying() = 0;
+  virtual void set_onBoardingPlaying(bool value) = 0;
+  // The shown (or last shown) step.
+  virtual int currentBoardingID() = 0;
+  virtual void set_currentBoardingID(int id) = 0;
+  virtual void DisplayInGameOnBoarding(int id) = 0;
+  // Ends the step and records it done.
+  virtual void HideInGameOnBoarding(int id) = 0;
+  // The step's object (inGameOnBoardingObjs[id]) is shown.
+  virtual bool IsStepObjectShown(int id) = 0;
+};
+
+// The leagues and the level replay (LeaderboardManager,
+// LeaderboardLevelPickManager, LeaderBoardUIManager, the league icon and its
+// star animation, LevelReplayabilityManager). Missing link: no league runs,
+// no street has star levels, no icon.
+class LevelMapLeaguesLink {
+ public:
+  virtual ~LevelMapLeaguesLink() = default;
+  // The league's level (an index of the street's level buttons) when leagues
+  // run and their picked city is this street; nothing otherwise.
+  virtual std::optional<int> LeagueLevelFor(int street) = 0;
+  // Remembered only while leagues run.
+  virtual void SetSelectedLeaderboardLevel(int levelIndex) = 0;
+  // Refreshes the league icon (LeaderBoardUIManager.EnableIcon).
+  virtual void EnableIcon() = 0;
+  // Picks the league level (LeaderboardLevelPickManager.SetLevel).
+  virtual void SetLevel() = 0;
+  // The league UI's automatic entry popup.
+  virtual void ShowAutoEntryPopup() = 0;
+  // The signals fired when the player taps play for a league level of this
+  // street, and when a league ends; null without leagues.
+  virtual engine::Event<>* LLPlayButtonTapped() = 0;
+  virtual engine::Event<>* LeaderboardEnded() = 0;
+  // The league icon of the scene (LeaderboarIcon); null when there is none.
+  virtual engine::GameObject* FindLeaderboardIcon() = 0;
+  // The level whose stars fly to the icon (levelNumberforLbAnimation); -1
+  // when the icon has no star animation.
+  virtual int StarAnimationLevel(engine::GameObject* icon) = 0;
+  virtual void EnableStarAnimation(engine::GameObject* icon, engine::Transform* from, float time) = 0;
+
+  // The level replay: the street's postcard bundle is loaded and it has
+  // active, unlocked star levels; then the map hands its last level over.
+  virtual bool IsStarLevelHandOverDue(int street) = 0;
+  virtual void OnLevelSelectionLoaded() = 0;
+  // Raised when a postcard piece is collected; null without the replay.
+  virtual engine::Event<>* postCardCollected() = 0;
+};
+
+// The partner daily challenge (DailyChallengeManager, APIManager, its level
+// callouts). Missing link: no locked levels, no request, no callouts.
+class LevelMapDailyChallengeLink {
+ public:
+  virtual ~LevelMapDailyChallengeLink() = default;
+  virtual bool HasLockedLevels() = 0;
+  // The static isKGenAPIInitiated.
+  virtual bool isKGenAPIInitiated() = 0;
+  virtual void CheckEligibility() = 0;
+  // Hides the first callout view under holder and all its children.
+  virtual void HideLevelCallout(engine::Transform* holder) = 0;
+  // Raised with isEligible when the eligibility answer arrives; null without it.
+  virtual engine::Event<bool>* OnEligibityCallbackReceived() = 0;
+};
+
+// The in-house game-state analytics (VIZManager.Me). Missing link: nothing is sent.
+class LevelMapAnalyticsLink {
+ public:
+  virtual ~LevelMapAnalyticsLink() = default;
+  // The level-attempt event of the level being started.
+  virtual void Track_LevelAttempt_Event() = 0;
+};
+
+// The other features the map starts or asks on entering and leaving: offers
+// (piggy bank, starter pack, holiday offers, no-ads), the daily quests and
+// the quest manager, the achievements, the upgrade screens' marks, the chef
+// and star-collecting events, the delivery event, friend referral, the
+// customer-support restore and the cloud loading text. Missing link: nothing
+// is started, every check answers false.
+class LevelMapServicesLink {
+ public:
+  virtual ~LevelMapServicesLink() = default;
+
+  // Offers.
+  virtual void set_PiggyGemsAdded(bool value) = 0;
+  virtual void StartPiggyBank() = 0;
+  virtual bool IsStarterPackExpired() = 0;
+  virtual void set_canShowStarterPack(bool value) = 0;
+  // Thanksgiving, its repeats, Cyber Monday, in that order.
+  virtual void ShowHolidayOffersAutomatically() = 0;
+  virtual void PreloadNoAdsPopups() = 0;
+
+  // Daily quests and quests.
+  virtual void SetQuestDataOnGameStart() = 0;
+  // DailyQuestManager.showQuestUIOnRefresh; null without the manager.
+  virtual engine::Event<>* showQuestUIOnRefresh() = 0;
+  virtual bool isShowDailyQuestUIOnRefresh() = 0;
+  virtual void EnableQuestPanelInput() = 0;
+  // The panel exists and its input is off: the map's buttons wait.
+  virtual bool IsQuestPanelBlockingInput() = 0;
+  virtual void EnableDailyQuest() = 0;
+  virtual bool isDailyQuestUIActive() = 0;
+  virtual bool isEligibleForQuest() = 0;
+  // AchievementsState.isQuestOpenedOnce / comefromLevelSelection.
+  virtual bool isQuestOpenedOnce() = 0;
+  virtual void set_comefromLevelSelection(bool value) = 0;
+
+  // Achievements: every locked one checked, then saved; the screen refreshed.
+  virtual void CheckLockedAchievements() = 0;
+  virtual void UpdateAchievementsUI() = 0;
+
+  // The kitchen upgrade screen's locked items and rows ("!" marks).
+  virtual void RefreshUpgradeScreenMarks() = 0;
+
+  // Chef events.
+  virtual bool IsSuperChefEventActive() = 0;
+  virtual bool HasPelbinEventManager() = 0;
+  virtual bool IsPelbinEventActivatedForplayer() = 0;
+  virtual void StartStarCollectEvent() = 0;
+  // The delivery event's state machine and its automatic popup.
+  virtual void StartDeliveryEvent() = 0;
+
+  // Social, support and cloud.
+  virtual void CheckForFriendRefActivation() = 0;
+  virtual void SavePlayerLostData() = 0;
+  virtual void set_isBackPressedForLoading(bool value) = 0;
+};

@@ -1,0 +1,113 @@
+#include "progression/levelmap/LevelMapRules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/menusystem/MenuSystemLinks.h"
+#include "core/storage/BasicUtilities.h"
+#include "engine/core/Engine.h"
+#include "engine/json/JsonNode.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "state/global/Global.h"
+
+namespace levelmap {
+
+namespace {
+
+// The level reader's file: the downloaded copy first, else the packaged one.
+constexpr const char* kCityLevelData = "LevelData/CityLevelData";
+
+template <class T>
+T At(const std::vector<T>& table, int index, T fallback) {
+  return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : fallback;
+}
+
+bool IsStreet(int street) { return street >= 0 && street <= kLastStreet; }
+
+}  // namespace
+
+bool ChallengeCondition(int street) {
+  return IsStreet(street) && At(Global::isChallangeUnlocked, street, false) &&
+         At(Global::isChallengeEnabled, street, false) && !CitySelectionState::isPlayButtonClicked;
+}
+
+bool SeasonalCondition() {
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
+  return seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+}
+
+LevelTrack ShownTrack(int street) {
+  if (!IsStreet(street)) return LevelTrack::Normal;
+  if (SeasonalCondition()) return LevelTrack::Seasonal;
+  if (ChallengeCondition(street)) return LevelTrack::Carnival;
+  return LevelTrack::Normal;
+}
+
+LevelNumbers NumberLevel(LevelTrack track, int street, int levelNo) {
+  LevelNumbers n;
+  n.track = track;
+  switch (track) {
+    case LevelTrack::Carnival:
+      n.challangeLevelNumber = levelNo + 1;
+      n.absoluteChallengeLevelNumber = levelNo + street * At(Global::totalChallengeLevelsPerCity, street, 0);
+      break;
+    case LevelTrack::Seasonal:
+      n.challangeLevelNumber = levelNo + 1;
+      n.seasonalEventLevelNo = levelNo + 1;
+      n.absoluteSeasonalLevelNumber = levelNo;
+      break;
+    case LevelTrack::Normal:
+      n.levelNumber = levelNo + 1;
+      n.absoluteLevelNumber =
+          IsStreet(street) ? levelNo + StreetBaseSlot(street)
+                           : levelNo + kFestivalLevelsPerSlot * street - kFestivalLevelsPerSlot * kFestivalStreet;
+      break;
+  }
+  return n;
+}
+
+int StreetLevelCount(int street) {
+  if (street == kSpaceStreet) return kSpaceStreetLevels;
+  return std::max(0, At(Global::totalLevelsPerCity, street, 0));
+}
+
+int StreetBaseSlot(int street) { return street * At(Global::totalLevelsPerCity, street, 0); }
+
+int StarsAt(int slot) { return At(Global::starsAchievedPerLevel, slot, 0); }
+
+int WonLevels(int street) {
+  const int base = StreetBaseSlot(street);
+  int won = 0;
+  for (int k = 0; k < StreetLevelCount(street); ++k)
+    if (StarsAt(base + k) > 0) ++won;
+  return won;
+}
+
+int ClampIndex(int value, int count) { return std::clamp(value, 0, std::max(0, count)); }
+
+std::string LevelDataKey(int street, int levelIndex) {
+  return "Level" + std::to_string(StreetBaseSlot(street) + levelIndex + 1);
+}
+
+int LevelsInData(int street) {
+  if (!IsStreet(street)) return 0;
+  const std::string text = Utilities::BasicUtilities::ReadTextFile(kCityLevelData, true);
+  engine::JsonNode root;
+  if (text.empty() || !engine::JsonNode::TryParse(text, root) || !root.IsObject()) return 0;
+  int count = 0;
+  while (count < StreetLevelCount(street) && root.Find(LevelDataKey(street, count))) ++count;
+  return count;
+}
+
+int SpaceStreetScrollEntry(int levelIndex) {
+  const int level = levelIndex + 1;
+  if (level <= 4) return 0;
+  if (level <= 10) return 1;
+  if (level <= 14) return 2;
+  if (level <= 18) return 3;
+  if (level <= 24) return 4;
+  if (level <= 27) return 5;
+  return 6;
+}
+
+}  // namespace levelmap

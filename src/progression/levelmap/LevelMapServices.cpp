@@ -1,0 +1,108 @@
+// The links the level map answers: while it is the live instance (bound
+// weakly, so a destroyed map answers with nothing), and the screen host's
+// link for the whole run (it carries the static fromLevelResultState).
+
+#include <memory>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/settings/SettingsLinks.h"
+#include "engine/core/Engine.h"
+#include "progression/levelmap/LevelMapDetail.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "ui/animevents/AnimEventsLinks.h"
+#include "ui/rewards/RewardsLinks.h"
+
+using engine::GameObject;
+
+class LevelSelectionServices final : public AnimEventsLevelSelectionLink,
+                                     public RewardsLevelSelectionLink,
+                                     public PauseLevelSelectionLink,
+                                     public SettingsLevelSelectionLink,
+                                     public MainMenuLevelSelectionLink {
+ public:
+  explicit LevelSelectionServices(LevelSelection* map) : map_(map) {}
+
+  // --- AnimEventsLevelSelectionLink ---
+  GameObject* spaceStreetToolTip() override { return map_ ? map_->spaceStreetToolTip.get() : nullptr; }
+  GameObject* gems30() override { return map_ ? map_->gems30.get() : nullptr; }
+
+  // --- Rewards, Pause and Settings: the quests panel ---
+  GameObject* dailyQuestSystemScreen() override { return map_ ? map_->dailyQuestSystemScreen.get() : nullptr; }
+
+  // --- MainMenuLevelSelectionLink ---
+  void OnClickLevelSelectionEvents(int index) override {
+    if (auto* m = map_.get()) m->OnClickLevelSelectionEvents(index);
+  }
+
+ private:
+  engine::Ref<LevelSelection> map_;
+};
+
+namespace {
+
+// The screen host's link, for the run: the live map's parts, or nothing.
+class LevelSelectionRunLink final : public MenuLevelSelectionLink {
+ public:
+  void SelectLevel(int levelNo) override {
+    if (LevelSelection* map = LevelSelection::instance()) map->SelectLevel(levelNo);
+  }
+  void EnableOfferButton() override {
+    if (LevelSelection* map = LevelSelection::instance()) map->EnableOfferButton();
+  }
+  GameObject* menuHUD() override { return Part(&LevelSelection::menuHUD); }
+  GameObject* levelSelectScreen() override { return Part(&LevelSelection::levelSelectScreen); }
+  GameObject* levelSelectChallangeScreen() override { return Part(&LevelSelection::levelSelectChallangeScreen); }
+  void set_fromLevelResultState(bool value) override { LevelSelection::fromLevelResultState = value; }
+
+ private:
+  static GameObject* Part(engine::Ref<GameObject> LevelSelection::*field) {
+    LevelSelection* map = LevelSelection::instance();
+    return map ? (map->*field).get() : nullptr;
+  }
+};
+
+template <class Link>
+void InstallAs(engine::Engine& e, const std::shared_ptr<LevelSelectionServices>& s) {
+  e.SetService<Link>(std::shared_ptr<Link>(s, static_cast<Link*>(s.get())));
+}
+
+template <class Link>
+void RemoveIfOurs(engine::Engine& e, const std::shared_ptr<LevelSelectionServices>& s) {
+  if (e.FindService<Link>() == static_cast<Link*>(s.get())) e.RemoveService<Link>();
+}
+
+}  // namespace
+
+void LevelSelection::InstallRunLinks() {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  if (!e || e->FindService<MenuLevelSelectionLink>()) return;
+  e->SetService<MenuLevelSelectionLink>(std::make_shared<LevelSelectionRunLink>());
+}
+
+namespace levelmap_detail {
+
+std::shared_ptr<LevelSelectionServices> InstallServices(LevelSelection* map) {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  if (!e) return nullptr;
+  auto s = std::make_shared<LevelSelectionServices>(map);
+  InstallAs<AnimEventsLevelSelectionLink>(*e, s);
+  InstallAs<RewardsLevelSelectionLink>(*e, s);
+  InstallAs<PauseLevelSelectionLink>(*e, s);
+  InstallAs<SettingsLevelSelectionLink>(*e, s);
+  InstallAs<MainMenuLevelSelectionLink>(*e, s);
+  return s;
+}
+
+void RemoveServices(const std::shared_ptr<LevelSelectionServices>& s) {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  if (!e || !s) return;
+  RemoveIfOurs<AnimEventsLevelSelectionLink>(*e, s);
+  RemoveIfOurs<RewardsLevelSelectionLink>(*e, s);
+  RemoveIfOurs<PauseLevelSelectionLink>(*e, s);
+  RemoveIfOurs<SettingsLevelSelectionLink>(*e, s);
+  RemoveIfOurs<MainMenuLevelSelectionLink>(*e, s);
+}
+
+}  // namespace levelmap_detail

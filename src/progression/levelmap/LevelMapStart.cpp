@@ -1,0 +1,266 @@
+// From the level map into a level: numbering the tapped level for the shown
+// track, the lock check and the first-level tutorial steps, the closing
+// curtain after which the screen host loads the street's scene; the truck
+// tap; and the truck's jump after a win.
+
+#include <string>
+
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/popups/PopUpManager.h"
+#include "app/splash/ServerDataHandler.h"
+#include "engine/core/Time.h"
+#include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelMapDetail.h"
+#include "progression/levelmap/LevelMapRules.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+using namespace levelmap_detail;
+using engine::GameObject;
+using levelmap::LevelTrack;
+
+namespace {
+
+template <class T>
+T At(const std::vector<T>& table, int index, T fallback) {
+  return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : fallback;
+}
+
+bool LevelMapIsCurrent() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::LevelSelectionState;
+}
+
+// The poof is heard only over the map itself, with nothing else going on.
+void PlayPoof() {
+  if (LevelMapIsCurrent() && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled)
+    PlaySfx(SoundState::SFX_TRUCK_POOF);
+}
+
+void ShowEffect(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect)) return;
+  effect->gameObject()->SetActive(true);
+  effect->Play();
+}
+
+}  // namespace
+
+void LevelSelection::SelectLevel(int levelNo) {
+  const int street = Global::cityID;
+  if (auto* services = Services()) services->set_PiggyGemsAdded(false);
+
+  const LevelTrack track = levelmap::ShownTrack(street);
+  if (track != LevelTrack::Normal && !MenuSystem::CheckInternetConnection()) {
+    CitySelectionState::challengeOfflinePopupActive = true;
+    if (MainMenuState* menu = MainMenuState::instance())
+      menu->DisplayNotificationPopUp(true, Localization::GetWithArabicFix("oops"),
+                                     Localization::GetWithArabicFix("onlineToParticipateInChallenge"));
+    return;
+  }
+
+  // A tap while the curtain runs is ignored, unless the demo level is being
+  // opened or a tutorial step leads the tap; a negative index never starts.
+  const bool demo = ServerDataHandler::OpenDemoLevel();
+  if (levelNo < 0 || !(demo || !MenuSystem::isBackDisabled || OnBoardingPlaying())) return;
+
+  MenuSystem::isLevelClicked = true;
+  auto tellLeagues = [levelNo] {
+    if (auto* leagues = Leagues()) leagues->SetSelectedLeaderboardLevel(levelNo);
+  };
+  if (Global::isPlayerLevelUp()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return tellLeagues();
+  }
+
+  Global::tipEarnedInCurrentLevel = 0;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  if (auto* level = engine::FindCurrentService<MenuInGameLink>()) SetShown(level->bgOverlay(), true);
+
+  const levelmap::LevelNumbers numbers = levelmap::NumberLevel(track, street, levelNo);
+  switch (track) {
+    case LevelTrack::Carnival:
+      Global::challangeLevelNumber = numbers.challangeLevelNumber;
+      GameManager::challangeLevelNumber = numbers.absoluteChallengeLevelNumber;
+      break;
+    case LevelTrack::Seasonal:
+      Global::challangeLevelNumber = numbers.challangeLevelNumber;
+      Global::seasonalEventLevelNo = numbers.seasonalEventLevelNo;
+      GameManager::seasonalEventLevelNumber = numbers.absoluteSeasonalLevelNumber;
+      break;
+    case LevelTrack::Normal:
+      Global::levelNumber = numbers.levelNumber;
+      Global::set_levelNoForAnalytics(numbers.levelNumber);
+      GameManager::levelNumber = numbers.absoluteLevelNumber;
+      break;
+  }
+
+  auto* tutorial = OnBoarding();
+  if (levelNo == 0) {
+    // The first level of every track is always playable.
+    if (OnBoardingPlaying() && !OnBoardingAt(kTapLevel1Again)) return tellLeagues();
+    PlaySfx(SoundState::SFX_BUTTON_TAP);
+    if (tutorial && OnBoardingAt(kTapLevel1Again)) {
+      EnableRowScrolling();
+      tutorial->HideInGameOnBoarding(kTapLevel1Again);
+      Global::set_isWelcomingOnBoardingDone(true);
+      tutorial->set_onBoardingPlaying(false);
+    }
+    // The demo level's own scene start covers it: no curtain, no fade here.
+    StartLevel(!demo, !demo);
+    return tellLeagues();
+  }
+
+  if (street >= 0 && street <= levelmap::kLastStreet && levelNo == 1 &&
+      !(OnBoardingPlaying() && !OnBoardingAt(kTapLevel2))) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP);
+    if (tutorial && OnBoardingAt(kTapLevel2)) {
+      tutorial->HideInGameOnBoarding(kTapLevel2);
+      Global::set_isLetsStartCookingOnBoardingDone(true);
+      tutorial->set_onBoardingPlaying(false);
+      EnableRowScrolling();
+    }
+  }
+
+  if (track != LevelTrack::Normal) {
+    // An event level opens once the one before it has its ticket.
+    const bool unlocked =
+        track == LevelTrack::Seasonal
+            ? At(Global::starsAchievedPerSeasonalEvent, GameManager::seasonalEventLevelNumber - 1, 0) >= 1
+            : At(Global::starsAchievedPerChallangeLevel, GameManager::challangeLevelNumber - 1, 0) >= 1;
+    if (unlocked) {
+      PlaySfx(SoundState::SFX_BUTTON_TAP);
+      StartLevel(true, true);
+    } else {
+      PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+    }
+    return tellLeagues();
+  }
+
+  const bool festival = street > levelmap::kLastStreet;
+  const int previousStars = levelmap::StarsAt(GameManager::levelNumber - 1);
+  // Every festival level is open; a street level opens once the one before it has a star.
+  const bool unlocked = festival ? previousStars >= 0 : previousStars > 0;
+  const bool chefMode = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
+  if (unlocked) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP);
+    StartLevel(!chefMode, true);
+  } else if (!(Global::isSuperChefGameMode && Global::isPelbinEventGameMode)) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+  }
+  tellLeagues();
+}
+
+void LevelSelection::StartLevel(bool fadeMusic, bool closeCurtain) {
+  Global::isGamePlayState = true;
+  if (auto* viz = engine::FindCurrentService<LevelMapAnalyticsLink>()) viz->Track_LevelAttempt_Event();
+  if (closeCurtain)
+    if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
+  if (fadeMusic)
+    if (SoundManager* sound = SoundManager::instance()) sound->StartCoroutine(sound->GraduallyReduceBGVol());
+  // The street scene's start turns this into the time the load took.
+  Global::loadDelay = engine::Time::realtimeSinceStartup();
+}
+
+void LevelSelection::EnableRowScrolling() {
+  if (levelSelectionScrollRect) levelSelectionScrollRect->set_enabled(true);
+}
+
+void LevelSelection::OnClickTruck() {
+  const int street = Global::cityID;
+  if (street < 0 || street > levelmap::kLastStreet) return;
+  switch (levelmap::ShownTrack(street)) {
+    case LevelTrack::Carnival:
+      SelectLevel(Global::latestChallangeLevelUnlocked[street] - 1);
+      break;
+    case LevelTrack::Seasonal:
+      SelectLevel(Global::LatestSeasonalEventLevelUnlocked() - 1);
+      break;
+    case LevelTrack::Normal:
+      SelectLevel(Global::latestLevelUnlocked[street] - 1);
+      break;
+  }
+}
+
+engine::Routine LevelSelection::TruckTeleportEffect() {
+  const int street = Global::cityID;
+  auto truckAt = [this](int level) -> GameObject* {
+    return level >= 0 && level < static_cast<int>(levelDetails.size()) ? levelDetails[level].truckObj.get() : nullptr;
+  };
+
+  co_yield engine::WaitForSeconds(kJumpStartDelay);
+  if (!OnBoardingPlaying()) {
+    auto backEnabled = [] { return !MenuSystem::isBackDisabled; };
+    co_yield engine::WaitUntil(backEnabled);
+  }
+  co_yield engine::WaitForSeconds(kJumpSettleDelay);
+
+  if (street < 0 || street >= static_cast<int>(Global::currentLevelNo.size())) co_return;
+  // A drawing since the jump began may have moved the pointers out of the row.
+  if (!truckAt(Global::nextLevelNo[street])) co_return;
+
+  ShowEffect(teleportEffect.get());
+  PlayPoof();
+  SetShown(truckAt(Global::currentLevelNo[street]), false);
+  co_yield engine::WaitForSeconds(kJumpVanishSeconds);
+
+  Global::currentLevelNo[street] = Global::nextLevelNo[street];
+  const int current = Global::currentLevelNo[street];
+  GameObject* truck = truckAt(current);
+  if (!truck) co_return;
+  PlaceTeleportOver(street, truck);
+  if (teleportEffect) {
+    teleportEffect->gameObject()->SetActive(true);
+    teleportEffect->Stop();
+    teleportEffect->Play();
+  }
+  PlayPoof();
+  co_yield engine::WaitForSeconds(kJumpAppearSeconds);
+
+  AttachSmokeTo(truck);
+  truck->SetActive(true);
+  AskDailyChallengeEligibility();
+  if (street == levelmap::kBalloonStreet) SetShown(smokeEffect.get(), false);
+  PutTruckPicture(street, current);
+  co_yield engine::WaitForSeconds(teleportEffect ? teleportEffect->main().duration : 0.0f);
+
+  if (teleportEffect) {
+    teleportEffect->Stop();
+    teleportEffect->gameObject()->SetActive(false);
+  }
+  // At most one other truck is left over from the jump.
+  for (int level = 0; level < static_cast<int>(levelDetails.size()); ++level) {
+    GameObject* other = levelDetails[level].truckObj.get();
+    if (level != current && ShownSelf(other)) {
+      other->SetActive(false);
+      break;
+    }
+  }
+  if (street > levelmap::kLastStreet) {
+    Global::SaveCurrentRVFLevel();
+  } else {
+    Global::SaveCurrentLevelOfCities();
+  }
+
+  co_yield engine::WaitUntil(LevelMapIsCurrent);
+  auto noPopup = [] {
+    PopUpManager* popups = PopUpManager::Instance();
+    return !popups || !popups->isAnyPopupActive;
+  };
+  co_yield engine::WaitUntil(noPopup);
+  auto noTutorial = [] { return !OnBoardingPlaying(); };
+  co_yield engine::WaitUntil(noTutorial);
+
+  auto* leagues = Leagues();
+  GameObject* icon = leagues ? leagues->FindLeaderboardIcon() : nullptr;
+  if (!icon) co_return;
+  leaderBoardTargetIcon = icon;
+  const int level = leagues->StarAnimationLevel(icon);
+  if (level < 0 || level >= static_cast<int>(levelDetails.size())) co_return;
+  const auto& stars = levelDetails[level].starsAchieved;
+  if (stars.size() > 1 && stars[1]) leagues->EnableStarAnimation(icon, stars[1]->transform(), 0.0f);
+}

@@ -1,0 +1,670 @@
+// The level map's screen: creation and registration, entering and leaving
+// with the prompts of the features that hang on it, the per-frame update,
+// the HUD pieces, the screen buttons and the back key's own rows.
+
+#include "progression/levelmap/LevelSelection.h"
+
+#include <string>
+
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/settings/SettingScript.h"
+#include "core/net/NetworkSignals.h"
+#include "core/signals/SignalManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "platform/android/AndroidNative.h"
+#include "progression/citymap/CityMapLinks.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelMapDetail.h"
+#include "progression/levelmap/LevelMapRules.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/sound/SoundManager.h"
+
+using namespace levelmap_detail;
+using levelmap::kEarlyUnlockStreet;
+using levelmap::kLastStreet;
+
+namespace {
+
+using Hub = Vessik::Core::SignalSystem::SignalManager;
+
+bool IsStreet(int street) { return street >= 0 && street <= kLastStreet; }
+
+bool StreetUnlocked(int street) {
+  return street >= 0 && street < static_cast<int>(Global::citiesUnlocked.size()) && Global::citiesUnlocked[street];
+}
+
+// The early-unlock offer concerns the Brazil street until it is unlocked.
+bool EarlyUnlockConcerns(int street) { return street != kEarlyUnlockStreet && !StreetUnlocked(kEarlyUnlockStreet); }
+
+CityMapFeaturesLink* CityFeatures() { return engine::FindCurrentService<CityMapFeaturesLink>(); }
+
+engine::GameObject* EarlyUnlockIcon() {
+  CitySelectionState* map = CitySelectionState::instance();
+  return map ? map->earlyUnlock.earlyUnlock_Icon.get() : nullptr;
+}
+
+void SetText(engine::ui::Text* text, const std::string& value) {
+  if (engine::IsAlive(text)) text->set_text(value);
+}
+
+engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
+
+}  // namespace
+
+// --- Registration ----------------------------------------------------------------------------------
+
+LevelSelection::LevelSelection() { stateID = StateID::LevelSelectionState; }
+
+LevelSelection* LevelSelection::instance() {
+  if (!_instance) _instance = engine::FindObjectOfType<LevelSelection>(true);
+  return _instance.get();
+}
+
+void LevelSelection::ResetForTests() {
+  _instance = nullptr;
+  levelButtons.clear();
+  levelButtonsChallenge.clear();
+  challengeTimeRemaining.clear();
+  isQuestShownOnce = false;
+  fromLevelResultState = false;
+}
+
+void RegisterLevelSelectionMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<LevelSelection>("CheckForOnBoarding", &LevelSelection::CheckForOnBoarding);
+  MethodRegistry::Register<LevelSelection>("ShowQuestUIOnRefresh", &LevelSelection::ShowQuestUIOnRefresh);
+  MethodRegistry::Register<LevelSelection>("OnClickTruck", &LevelSelection::OnClickTruck);
+  MethodRegistry::Register<LevelSelection>("ShowToolTip", &LevelSelection::ShowToolTip);
+  MethodRegistry::Register<LevelSelection>("OnTap30LevelToolTip", &LevelSelection::OnTap30LevelToolTip);
+  MethodRegistry::Register<LevelSelection>("ResetSomeDatas", &LevelSelection::ResetSomeDatas);
+  MethodRegistry::Register<LevelSelection>("CheckLevelProgression", &LevelSelection::CheckLevelProgression);
+}
+
+// --- Life cycle -----------------------------------------------------------------------------------
+
+void LevelSelection::Awake() {
+  RegisterLevelSelectionMethods();
+  if (!_instance) _instance = this;
+  // Inert until the screen host enters the map.
+  set_enabled(false);
+  stateID = StateID::LevelSelectionState;
+  SetToolTipValue();
+  InstallRunLinks();
+  if (_instance.get() == this) own_.services = InstallServices(this);
+}
+
+void LevelSelection::Start() {
+  if (!Global::isPlayerLevelUp()) return;
+  if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
+}
+
+void LevelSelection::OnEnable() {
+  if (auto* leagues = Leagues())
+    if (engine::Event<>* collected = leagues->postCardCollected())
+      collected->Add(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
+  if (auto* challenge = DailyChallenge())
+    if (engine::Event<bool>* answered = challenge->OnEligibityCallbackReceived())
+      answered->Add(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
+}
+
+void LevelSelection::OnDisable() {
+  if (auto* leagues = Leagues())
+    if (engine::Event<>* collected = leagues->postCardCollected())
+      collected->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
+  if (auto* challenge = DailyChallenge())
+    if (engine::Event<bool>* answered = challenge->OnEligibityCallbackReceived())
+      answered->Remove(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
+}
+
+void LevelSelection::OnDestroy() {
+  if (auto* services = Services())
+    if (engine::Event<>* refresh = services->showQuestUIOnRefresh())
+      refresh->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
+  RemoveServices(own_.services);
+  own_.services.reset();
+}
+
+void LevelSelection::OnApplicationFocus(bool focused) {
+  if (!focused) return;
+  auto* shop = engine::FindCurrentService<CityMapWebShopLink>();
+  if (!shop || shop->IsGetPurchaseDataApiInitiated()) return;
+  shop->set_IsGetPurchaseDataApiInitiated(true);
+  shop->InvokeGetPurchaseAPI();
+}
+
+void LevelSelection::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
+  // The row may not be scrolled away while the player is asked to tap level 2.
+  auto* tutorial = OnBoarding();
+  if (Global::cityID == 0 && setOnce && tutorial && tutorial->IsStepObjectShown(kTapLevel2)) {
+    if (levelSelectionScrollRect) levelSelectionScrollRect->set_enabled(false);
+    setOnce = false;
+  }
+  if (!challengeTimeRemaining.empty()) SetText(levelSelectChallangerTimer.get(), challengeTimeRemaining);
+}
+
+// --- Entering --------------------------------------------------------------------------------------
+
+void LevelSelection::OnEnter() {
+  const int street = Global::cityID;
+  EnterServices(street);
+
+  set_enabled(true);
+  SetShownWithParent(menuHUD.get(), true);
+  if (auto* features = Features()) features->CheckChallengeCompleted();
+  if (dailyQuestSystemScreen) {
+    SetShown(dailyQuestSystemScreen.get(), true);
+    if (auto* services = Services()) services->EnableQuestPanelInput();
+  }
+
+  ShowTrack(street);
+  EnterPrompts(street);
+}
+
+void LevelSelection::EnterServices(int street) {
+  Global::IsGameLoadedFromSplash = true;
+  // The live-ops icon refresh of streets 0 to 23 is an empty operation in this build.
+  Hub::Me().Fire(OnPauseNetworkCheckSignal{false});
+  if (EarlyUnlockConcerns(street)) WriteEarlyUnlockPrices();
+  if (auto* features = Features()) features->CheckForDailyChallengeRunning();
+  Subscribe();
+  if (auto* leagues = Leagues()) leagues->EnableIcon();
+  if (auto* features = Features(); features && canShow && features->CanShowInterstitial())
+    features->TryShowInterstitalAds();
+
+  auto* services = Services();
+  if (services) {
+    services->StartPiggyBank();
+    services->CheckForFriendRefActivation();
+    services->SetQuestDataOnGameStart();
+    if (engine::Event<>* refresh = services->showQuestUIOnRefresh()) {
+      refresh->Add(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
+      if (services->isShowDailyQuestUIOnRefresh() && MenuSystem::CheckInternetConnection())
+        Invoke("ShowQuestUIOnRefresh", kQuestRefreshDelay);
+    }
+  }
+
+  if (fromLevelResultState) {
+    Global::loadTimeScenario = "level_complete_to_level_map";
+    Global::loadTime = engine::Time::realtimeSinceStartup() - Global::loadTime;
+    AndroidNative* bridge = AndroidNative::instance();
+    Global::loadTimeNetworkType = bridge ? bridge->GetNetworkType() : std::string("Unknown");
+    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
+      analytics->SendAnalyticsEvent(kLoadTimeMeasurementEvent);
+  }
+  fromLevelResultState = false;
+
+  SetToolTipValue();
+  if (auto* features = Features()) features->CheckForConverterTimerEnd();
+  EnableOfferButton();
+  if (services) services->set_isBackPressedForLoading(false);
+  PlayerExperience::CalculatePlayerExperience();
+  if (!challengeTimeRemaining.empty()) SetText(levelSelectChallangerTimer.get(), challengeTimeRemaining);
+  InGameState::isPlayerPlaying = false;
+  if (IsStreet(street)) Global::set_LatestPlayedCityID(street);
+  SetExteriorUpgradeButtonIndicator();
+  if (services) services->SavePlayerLostData();
+  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>())
+    achievements->CheckGPAchievement(kPlayFor1HourStraight);
+}
+
+void LevelSelection::WriteEarlyUnlockPrices() {
+  CitySelectionState* map = CitySelectionState::instance();
+  if (!map) return;
+  const std::string coins = std::to_string(Global::unlockCityCoinsRequired[kEarlyUnlockStreet]);
+  const std::string gems = std::to_string(Global::unlockCityGemsRequired[kEarlyUnlockStreet]);
+  EarlyUnlock& panel = map->earlyUnlock;
+  if (!panel.earlyUnlockTotalCoinsReq.empty()) SetText(panel.earlyUnlockTotalCoinsReq.front().get(), coins);
+  if (!panel.earlyUnlockTotalGemsReq.empty()) SetText(panel.earlyUnlockTotalGemsReq.front().get(), gems);
+  // Shaped for right-to-left before the prices go in, so the digits stay as they are.
+  std::string text = Global::oldLanguageSelected() == "Arabic"
+                         ? Localization::GetWithArabicFix("EarlyUnlock_Confirm_Description")
+                         : Localization::Get("EarlyUnlock_Confirm_Description");
+  SetText(panel.conformationPopupText.get(), ReplaceAll(ReplaceAll(text, "$", coins), "#", gems));
+}
+
+void LevelSelection::ShowTrack(int street) {
+  switch (levelmap::ShownTrack(street)) {
+    case levelmap::LevelTrack::Seasonal:
+      if (auto* features = Features()) features->ShowSeasonalTrack();
+      return;
+    case levelmap::LevelTrack::Carnival:
+      if (auto* features = Features()) features->ShowChallengeTrack();
+      return;
+    case levelmap::LevelTrack::Normal:
+      break;
+  }
+  if (CityMapFeaturesLink* city = CityFeatures()) {
+    if (Global::earlyUnlockAutoOpenPerSession > 0) {
+      city->CheckEarlyUnlockCondition(true);
+    } else if (city->ConditionCheck() && EarlyUnlockConcerns(street) && city->EarlyUnlockPromotionTime()) {
+      city->StartEarlyUnlockTimer();
+      SetShown(EarlyUnlockIcon(), true);
+    }
+  }
+  Global::LoadStarsAchievedPerLevel();
+  Global::LoadCurrentLevelOfCities();
+  ShowStreetLevels(street);
+  SetShownWithParent(levelSelectScreen.get(), true);
+  CheckLevelProgression();
+}
+
+void LevelSelection::ShowStreetLevels(int street) {
+  if (levelPlaces.empty()) return;
+  const int count = levelmap::LevelsInData(street);
+  engine::ui::RectTransform* first = nullptr;
+  engine::ui::RectTransform* last = nullptr;
+  for (int k = 0; k < static_cast<int>(levelPlaces.size()); ++k) {
+    engine::GameObject* place = levelPlaces[k].get();
+    SetShown(place, k < count);
+    if (k >= count || !place) continue;
+    auto* rect = engine::ui::RectTransform::Of(place);
+    if (!first) first = rect;
+    last = rect;
+  }
+  // The row ends after its last shown level, with the margin it starts with.
+  if (!scrollGrid || !first || !last) return;
+  auto leftOf = [](engine::ui::RectTransform* r) { return r->anchoredPosition().x - r->pivot().x * r->sizeDelta().x; };
+  const float margin = leftOf(first);
+  const engine::Vector2 size = scrollGrid->sizeDelta();
+  scrollGrid->set_sizeDelta({leftOf(last) + last->sizeDelta().x + margin, size.y});
+}
+
+void LevelSelection::EnterPrompts(int street) {
+  auto* features = Features();
+  auto* services = Services();
+  const bool online = MenuSystem::CheckInternetConnection();
+
+  if (online && !isFriendSet) {
+    if (features) features->SetFriendUI();
+    isFriendSet = true;
+  }
+  if (services) services->RefreshUpgradeScreenMarks();
+  if (SoundManager* sound = SoundManager::instance()) {
+    auto* race = engine::FindCurrentService<MenuRaceEventLink>();
+    sound->PlayBGSound(race && Shown(race->mainScreen()) ? SoundState::BG_MUSIC_RACEEVENT : SoundState::BG_MUSIC_MAIN);
+  }
+  if (services) {
+    services->CheckLockedAchievements();
+    if (IsStreet(street)) services->UpdateAchievementsUI();
+  }
+  Invoke("CheckForOnBoarding", kOnBoardingCheckDelay);
+
+  const bool upgradesShown = Global::isUpgradeScreenOnBoardingDone();
+  SetShown(ObjectOf(upgradeButton.get()), upgradesShown);
+  SetShown(ObjectOf(exteriorUpgradeButton.get()), upgradesShown);
+
+  Global::LoadChallangeTimer();
+  if (IsStreet(street) && features) features->StartChallengeCountdowns();
+
+  const bool tutorial = OnBoardingPlaying();
+  if (!tutorial && services) {
+    const int reached = Global::latestLevelUnlocked.empty() ? 1 : Global::latestLevelUnlocked[0];
+    if (reached >= 2 && (reached > 18 || Global::noOfDaysPlayerPlayed() >= 1)) services->set_canShowStarterPack(true);
+  }
+  if (features) features->ShowLocationDiscountPopUp(6);
+
+  MenuSystem* host = MenuSystem::instance();
+  const bool onAchievements = host && host->currentStateID == StateID::AchievementState;
+  if (services && services->isEligibleForQuest() && Global::autoEnableQuestPopup() && !isQuestShownOnce &&
+      Global::IsQuestActivatedOnBoardingDone() && Global::IsQuestClaimedOnBoardingDone() && !onAchievements &&
+      !services->isQuestOpenedOnce()) {
+    isQuestShownOnce = true;
+    OnClickLevelSelectionEvents(4);
+  }
+  if (features) features->OnEnterOnBoardingDecisions();
+  if (!OnBoardingPlaying() && services) services->ShowHolidayOffersAutomatically();
+  if (Global::IsSpaceStreetAllLevelsCompleted()) SetShown(GiftBox.get(), false);
+  if (services) {
+    if (!OnBoardingPlaying()) services->EnableDailyQuest();
+    if (services->isDailyQuestUIActive()) {
+      SetShown(levelSelectScreen.get(), false);
+      SetShown(levelSelectChallangeScreen.get(), false);
+    }
+    services->StartStarCollectEvent();
+  }
+  ShowChefEventTooltips();
+
+  if (auto* leagues = Leagues()) leagues->SetLevel();
+  if (features) features->SetLeaderboardIcon();
+  StartCoroutine(ShowLeagueEntryPopupLater());
+
+  if (features) features->OnGoldenKeyPurchased();
+  ChekForLevelReplayabilityPopups();
+  if (features) features->CheckForStreakEventPopup();
+  if (services) services->StartDeliveryEvent();
+  if (auto* shop = engine::FindCurrentService<CityMapWebShopLink>()) shop->InvokeGetPurchaseAPI();
+  if (services) services->PreloadNoAdsPopups();
+  if (features) {
+    features->CheckForRollingOfferEventRunning();
+    features->HandleRateUsPopUpByLevelFrequency();
+  }
+}
+
+engine::Routine LevelSelection::ShowLeagueEntryPopupLater() {
+  // Real time, so a paused clock does not hold it; it dies with the scene.
+  co_yield engine::WaitForSecondsRealtime(kLeagueEntryPopupDelay);
+  if (auto* leagues = Leagues()) leagues->ShowAutoEntryPopup();
+}
+
+void LevelSelection::ShowChefEventTooltips() {
+  auto* services = Services();
+  if (!services) return;
+  const bool superChef = services->IsSuperChefEventActive();
+  const bool tenthLevelWon = levelmap::StarsAt(9) >= 1;
+  if (services->HasPelbinEventManager() && tenthLevelWon) {
+    const bool pelbin = services->IsPelbinEventActivatedForplayer();
+    const bool newVersion = Global::PelbinEventRunningVersion() != Global::PelbinEventEndedVersion();
+    if (superChef && pelbin && newVersion) {
+      SetShown(pelbinEvent_SuperChefToolTip.get(), true);
+      SetShown(pelbinEvent_SuperChefToolTipCarnival.get(), true);
+    } else if (pelbin && newVersion) {
+      SetShown(pelbinEventToolTip.get(), true);
+      SetShown(pelbinEventToolTipCarnival.get(), true);
+    } else if (superChef) {
+      SetShown(superChefToolTip.get(), true);
+      SetShown(superChefToolTipCarnival.get(), true);
+    }
+    return;
+  }
+  if (superChef) {
+    SetShown(superChefToolTip.get(), true);
+    SetShown(superChefToolTipCarnival.get(), true);
+  }
+}
+
+void LevelSelection::Subscribe() {
+  auto* leagues = Leagues();
+  if (!leagues) return;
+  if (engine::Event<>* play = leagues->LLPlayButtonTapped())
+    play->Add(engine::Delegate<>::Bind(this, &LevelSelection::CheckLevelProgression));
+  if (engine::Event<>* ended = leagues->LeaderboardEnded())
+    ended->Add(engine::Delegate<>::Bind(this, &LevelSelection::DisableLbIcon));
+}
+
+void LevelSelection::Unsubscribe() {
+  auto* leagues = Leagues();
+  if (!leagues) return;
+  if (engine::Event<>* play = leagues->LLPlayButtonTapped())
+    play->Remove(engine::Delegate<>::Bind(this, &LevelSelection::CheckLevelProgression));
+  if (engine::Event<>* ended = leagues->LeaderboardEnded())
+    ended->Remove(engine::Delegate<>::Bind(this, &LevelSelection::DisableLbIcon));
+}
+
+// --- Leaving ----------------------------------------------------------------------------------------
+
+void LevelSelection::OnExit() {
+  const int street = Global::cityID;
+  Unsubscribe();
+  CityMapFeaturesLink* city = CityFeatures();
+  if (EarlyUnlockConcerns(street) && city && city->ConditionCheck()) SetShown(EarlyUnlockIcon(), false);
+  if (city) city->StopEarlyUnlockTimer();
+  if (auto* services = Services())
+    if (engine::Event<>* refresh = services->showQuestUIOnRefresh())
+      refresh->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
+  set_enabled(false);
+  ParkTeleportEffect(street);
+  SetShownWithParent(levelSelectScreen.get(), false);
+  SetShownWithParent(levelSelectChallangeScreen.get(), false);
+  SetShown(dailyQuestSystemScreen.get(), false);
+}
+
+// --- Handlers reached by name or by signal ------------------------------------------------------------
+
+void LevelSelection::CheckForOnBoarding() {
+  if (auto* features = Features()) features->CheckForOnBoarding();
+}
+
+void LevelSelection::ShowQuestUIOnRefresh() {
+  if (auto* features = Features()) features->ShowQuestUIOnRefresh();
+}
+
+void LevelSelection::DisableLbIcon() {
+  if (auto* features = Features()) features->DisableLbIcon();
+}
+
+void LevelSelection::ChekForLevelReplayabilityPopups() {
+  if (auto* features = Features()) features->ChekForLevelReplayabilityPopups();
+}
+
+void LevelSelection::SetDailyChallengeUI(bool isEligible) {
+  if (auto* features = Features()) features->SetDailyChallengeUI(isEligible);
+}
+
+// --- HUD pieces -----------------------------------------------------------------------------------------
+
+void LevelSelection::SetToolTipValue() {
+  if (!txt_ToolTipInSpaceSreetDescription) return;
+  const int base = levelmap::StreetBaseSlot(levelmap::kSpaceStreet);
+  const int slots = Global::totalLevelsPerCity.size() > static_cast<size_t>(levelmap::kSpaceStreet)
+                        ? Global::totalLevelsPerCity[levelmap::kSpaceStreet]
+                        : 0;
+  int stars = 0;
+  for (int s = base; s < base + slots; ++s) stars += std::max(0, levelmap::StarsAt(s));
+  if (stars > 89) SetShown(spaceStreetToolTip.get(), false);
+  SetText(txt_ToolTipInSpaceSreetDescription.get(), std::to_string(stars) + "/90");
+}
+
+void LevelSelection::ShowToolTip() {
+  if (!spaceStreetToolTip || Global::IsSpaceStreetAllLevelsCompleted()) return;
+  engine::Transform* tooltip = spaceStreetToolTip->transform();
+  if (tooltip->childCount() > 0) {
+    if (auto* animator = tooltip->GetChild(0)->gameObject()->GetComponent<engine::Animator>()) {
+      animator->Rebind();
+      animator->set_enabled(true);
+    }
+  }
+  SetToolTipValue();
+}
+
+void LevelSelection::OnTap30LevelToolTip() {
+  if (!gems30) return;
+  SetShown(gems30.get(), true);
+  if (auto* animator = gems30->GetComponent<engine::Animator>()) animator->Rebind();
+}
+
+void LevelSelection::SetExteriorUpgradeButtonIndicator() {
+  const int street = Global::cityID;
+  if (!IsStreet(street)) return;
+  bool affordable = false;
+  if (auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>()) {
+    const int coins = GameManagerWallet::TC();
+    const int gems = GameManagerWallet::TG();
+    for (const auto& entry : upgrades->exteriorUpgrades(street)) {
+      if (!entry || entry->upgradeLevel >= entry->maxUpgradeLevel) continue;
+      const int next = entry->upgradeLevel + 1;
+      if (next < 0 || next >= static_cast<int>(entry->upgradeCostCoins.size()) ||
+          next >= static_cast<int>(entry->upgradeCostGolds.size()))
+        continue;
+      if (entry->upgradeCostCoins[next] <= coins && entry->upgradeCostGolds[next] <= gems) {
+        affordable = true;
+        break;
+      }
+    }
+  }
+  SetShown(exteriorUpgradeButtonHighlightObject.get(), affordable);
+  SetShown(exteriorChallengeUpgradeButtonHighlightObject.get(), affordable);
+  if (!affordable) return;
+  SetText(exteriorUpgradeButtonHighlightObjectText.get(), "!");
+  if (street == 0) SetText(tutorialExteriorUpgradeButtonHighlightObjectText.get(), "!");
+  SetText(exteriorChallengeUpgradeButtonHighlightObjectText.get(), "!");
+}
+
+void LevelSelection::EnableOfferButton() {
+  auto* session = engine::FindCurrentService<MenuSessionLink>();
+  auto* services = Services();
+  const bool offerLive = session && session->IsOfferAvailable() && MenuSystem::CheckInternetConnection() &&
+                         !(services && services->IsStarterPackExpired());
+  if (offerLive) return;
+  const int street = Global::cityID;
+  if (!IsStreet(street)) return;
+  engine::ui::Button* button = levelmap::ChallengeCondition(street) ? offerChallengeButton.get() : offerButton.get();
+  SetShown(ObjectOf(button), false);
+}
+
+void LevelSelection::ResetSomeDatas() {
+  GameManagerWallet::set_TC(0);
+  GameManagerWallet::set_TG(0);
+  PlayerExperience::set_PX(0);
+  PlayerExperience::set_PL(1);
+}
+
+// --- The back key ---------------------------------------------------------------------------------------
+
+void LevelSelection::OnBack() {
+  if (Global::cityID > kLastStreet) return;
+  auto* features = Features();
+  if (features && features->OnBack(LevelMapBackStage::BeforeCurtainCheck)) return;
+  if (MenuSystem::isBackDisabled) return;
+  if (features && features->OnBack(LevelMapBackStage::Popups)) return;
+  if (OnBoardingPlaying()) {
+    // The key counts as a tap for the running step; it never leaves the map.
+    Global::isTapped = true;
+    return;
+  }
+  MainMenuState* menu = MainMenuState::instance();
+  if (menu && ShownSelf(menu->notificationPopUp.get())) {
+    menu->DisableNotificationPopUp();
+    return;
+  }
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  // The level-up screens are shown together with their parents.
+  if (menu && (Global::isPlayerLevelUp() || Shown(menu->playerLevelUpScreen.get()) ||
+               Shown(menu->newCityUnlockLevelUpScreen.get()))) {
+    menu->DisableLevelUpScreen();
+    return;
+  }
+  if (features && features->OnBack(LevelMapBackStage::Quests)) return;
+  if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
+}
+
+// --- The map's buttons --------------------------------------------------------------------------------------
+
+void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
+  auto* services = Services();
+  if (services && services->IsQuestPanelBlockingInput()) return;
+  MenuSystem* host = MenuSystem::instance();
+  if (MenuSystem::isBackDisabled) {
+    if (Global::autoEnableQuestPopup()) {
+      Global::set_autoEnableQuestPopup(false);
+      if (host) host->changeState(StateID::AchievementState, true);
+    }
+    return;
+  }
+
+  auto* tutorial = OnBoarding();
+  const bool stepShows = OnBoardingPlaying();
+  const int step = tutorial ? tutorial->currentBoardingID() : -1;
+  auto finish = [services] {
+    if (services) services->CheckForFriendRefActivation();
+  };
+  if (stepShows) {
+    const bool allowed = (step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone()) ||
+                         step == kMissionTapHereMsg1 || step == kTapHereForUpgrade ||
+                         step == kTapHereForExteriorUpgrade || step == kTapOnTheTrohpyToSeeYourQuests ||
+                         step == kTapOnTheTrophyToClaimYour1stQuest;
+    if (!allowed) return finish();
+  }
+  if (Global::isPlayerLevelUp()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return finish();
+  }
+  if (MainMenuState* menu = MainMenuState::instance()) {
+    if (ShownSelf(menu->notificationPopUp.get())) {
+      SetShown(menu->notificationPopUp.get(), false);
+      SetText(menu->notificationText.get(), "");
+      SetText(menu->notificationTitleText.get(), "");
+    }
+    if (ShownSelf(menu->textPopUp.get())) {
+      SetShown(menu->textPopUp.get(), false);
+      SetText(menu->popupText.get(), "");
+    }
+  }
+  if (!stepShows) PlaySfx(SoundState::SFX_BUTTON_TAP);
+
+  switch (buttonIndex) {
+    case 0:
+      if (host)
+        if (auto* settings = host->gameObject()->GetComponent<SettingScript>()) settings->set_enabled(true);
+      break;
+    case 1:
+      if (host) host->changeState(StateID::UpgradeMenuState, true);
+      break;
+    case 3:
+      Global::loadCitySelectionState = true;
+      if (host) host->CloudStateTransition(0);
+      break;
+    case 4: {
+      const bool onLevelMap = host && host->currentStateID == StateID::LevelSelectionState;
+      const bool questsOn = Global::shouldActivateQuestForPlayer();
+      if (services) services->set_comefromLevelSelection(onLevelMap);
+      if (onLevelMap && questsOn && Global::IsQuestActivatedOnBoardingDone() &&
+          Global::IsQuestClaimedOnBoardingDone()) {
+        Global::questSourceScreen = "Level_Selection";
+        Global::questFTUE = false;
+        Global::questNotification = false;
+      } else if (!onLevelMap && questsOn) {
+        auto* result = engine::FindCurrentService<MainMenuLevelResultLink>();
+        if (result && ShownSelf(result->resultScreen())) {
+          Global::questSourceScreen = "Level_Result";
+          Global::questFTUE = false;
+          Global::questNotification = false;
+        }
+      }
+      if (step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone() && tutorial)
+        tutorial->set_onBoardingPlaying(true);
+      if (host) host->changeState(StateID::AchievementState, true);
+      if (tutorial && step == kTapOnTheTrohpyToSeeYourQuests) {
+        PlaySfx(SoundState::SFX_BUTTON_TAP);
+        tutorial->HideInGameOnBoarding(kTapOnTheTrohpyToSeeYourQuests);
+        Global::set_IsQuestActivatedOnBoardingDone(true);
+        tutorial->set_onBoardingPlaying(false);
+        if (questsOn) {
+          Global::questSourceScreen = "Level_Selection";
+          Global::questFTUE = true;
+          Global::questNotification = false;
+        }
+        if (onLevelMap) {
+          tutorial->set_onBoardingPlaying(true);
+          tutorial->DisplayInGameOnBoarding(MenuSystem::CheckInternetConnection() ? kEachQuestBarShows
+                                                                                  : kEachQuestBarShowsOffline);
+        }
+      }
+      if (tutorial && step == kTapOnTheTrophyToClaimYour1stQuest) {
+        PlaySfx(SoundState::SFX_BUTTON_TAP);
+        tutorial->HideInGameOnBoarding(kTapOnTheTrophyToClaimYour1stQuest);
+        Global::set_IsQuestClaimedOnBoardingDone(true);
+        tutorial->set_onBoardingPlaying(false);
+        tutorial->set_currentBoardingID(kDefaultBoardingID);
+        if (questsOn) {
+          Global::questSourceScreen = "Level_Selection";
+          Global::questFTUE = true;
+          Global::questNotification = false;
+        }
+      }
+      if (OnBoardingPlaying() && step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone())
+        if (auto* features = Features()) features->OnAchievementTutorialButton();
+      break;
+    }
+    case 5:
+      if (tutorial && OnBoardingAt(kTapHereForExteriorUpgrade))
+        tutorial->HideInGameOnBoarding(kTapHereForExteriorUpgrade);
+      PlaySfx(SoundState::SFX_BUTTON_TAP);
+      if (host) host->changeState(StateID::ExteriorUpgradeState, true);
+      break;
+    default:
+      break;
+  }
+  finish();
+}

@@ -1,0 +1,283 @@
+#pragma once
+// The level map of one street (StateID 3): a horizontal, scrollable row of
+// level buttons with up to three stars and a locked, playable or won look,
+// and a truck at the level the player reached that jumps one level forward
+// after a win. One component on the screen host's object of the scene that
+// holds the map; MenuSystem calls OnEnter when the map becomes the current
+// screen and OnExit when another screen takes over. The component is
+// disabled while the map is not shown, so its per-frame update (the back
+// key, the scroll freeze of the level-2 tutorial step, the carnival
+// countdown's text) runs exactly while the map is on screen.
+//
+// What it covers:
+//   - entering and leaving the map, with the prompts of the features that
+//     hang on it started in their fixed order;
+//   - the normal track: each level's look and stars, the glow on the next
+//     playable level, the truck and its jump, scrolling to a level;
+//   - starting a level: numbering it for the shown track, the lock check,
+//     the first-level tutorial steps, and the closing curtain after which
+//     the screen host loads the street's scene "City" + (street + 1);
+//   - the map's buttons (settings, upgrades, city map, quests, exterior),
+//     the space-street and 30-gem tooltips, the exterior-upgrade mark, the
+//     offer button and the back key's own rows.
+//
+// While it is the live instance it answers the links other layers declared
+// for it (AnimEventsLevelSelectionLink, RewardsLevelSelectionLink,
+// PauseLevelSelectionLink, SettingsLevelSelectionLink,
+// MainMenuLevelSelectionLink); InstallRunLinks installs MenuLevelSelectionLink
+// for the whole run, because it carries the static fromLevelResultState that
+// the street scenes' result screen sets (its other parts answer the live map,
+// or nothing). Everything it asks of later features goes through
+// LevelMapLinks.h.
+//
+// Where this differs from the game's first version, on purpose:
+//   - the seasonal track wins over the carnival track everywhere: a tap on
+//     the seasonal track is numbered and lock-checked as a seasonal level
+//     (the first version numbered it as a carnival level while showing the
+//     seasonal track, so the level read the seasonal file with a stale
+//     number);
+//   - saved level pointers are held to the street's levels before they index
+//     a table, a negative level index is never started, and star slots
+//     outside the table read as not won: an old or tampered save never
+//     crashes the map;
+//   - whether every level is won is counted from the saved stars when the
+//     track is drawn, not taken from the city map's count of its last stat
+//     screen, which a cloud restore or another street could have left behind;
+//   - only the levels that the city level data holds for the street are
+//     shown on the row (levelPlaces), so a level that cannot be read is never
+//     offered.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/menusystem/MenuState.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "progression/levelmap/LevelDetails.h"
+
+class LevelSelectionServices;
+
+class LevelSelection : public MenuState {
+  TRV_COMPONENT(LevelSelection, "LevelSelection")
+
+ public:
+  // --- Constants -----------------------------------------------------------------------------
+  // The scene tag of the normal track's level buttons; the scene search
+  // returns them in level order.
+  static constexpr const char* kLevelButtonTag = "Level Button City 1";
+  // How far above its truck the teleport puff stands (the balloon: higher).
+  static constexpr float kTeleportRise = 26.0f;
+  static constexpr float kTeleportRiseBalloon = 130.0f;
+  // The balloon street's truck picture sits on this child of the truck.
+  static constexpr const char* kBalloonChildName = "HotAir_Ballon_A";
+  // The truck jump's waits, seconds of game time.
+  static constexpr float kJumpStartDelay = 0.5f;
+  static constexpr float kJumpSettleDelay = 0.2f;
+  static constexpr float kJumpVanishSeconds = 1.2f;
+  static constexpr float kJumpAppearSeconds = 0.1f;
+  // After entering: the onboarding check, the refreshed quest panel, the
+  // league's automatic entry popup (real seconds).
+  static constexpr float kOnBoardingCheckDelay = 0.2f;
+  static constexpr float kQuestRefreshDelay = 0.25f;
+  static constexpr float kLeagueEntryPopupDelay = 3.0f;
+  // AnalyticsManager.AnalyticsEventName load_time_measurement.
+  static constexpr int kLoadTimeMeasurementEvent = 212;
+  // GPAchievementID.playFor1HourStraight.
+  static constexpr int kPlayFor1HourStraight = 6;
+  // InGameBoardingIDs used by the map.
+  static constexpr int kTapLevel1Again = 262;
+  static constexpr int kTapLevel2 = 263;
+  static constexpr int kAchievementTapOnMissionBtn = 65;
+  static constexpr int kMissionTapHereMsg1 = 67;
+  static constexpr int kTapHereForUpgrade = 79;
+  static constexpr int kTapHereForExteriorUpgrade = 80;
+  static constexpr int kTapOnTheTrohpyToSeeYourQuests = 198;
+  static constexpr int kEachQuestBarShows = 199;
+  static constexpr int kTapOnTheTrophyToClaimYour1stQuest = 202;
+  static constexpr int kEachQuestBarShowsOffline = 203;
+  static constexpr int kDefaultBoardingID = 464;
+
+  // --- Statics (one set for the run) ---------------------------------------------------------
+  // The normal track's buttons, found by kLevelButtonTag each time the track
+  // is drawn; entry k belongs to level k + 1.
+  static inline std::vector<engine::Ref<engine::GameObject>> levelButtons;
+  static inline std::vector<engine::Ref<engine::GameObject>> levelButtonsChallenge;
+  // The carnival countdown's text, written by the countdown, copied onto the map.
+  static inline std::string challengeTimeRemaining;
+  // The quests screen was opened by itself once in this run.
+  static inline bool isQuestShownOnce = false;
+  // The map is being entered straight after a level result.
+  static inline bool fromLevelResultState = false;
+
+  // The live map: the first one created, else the first found in the loaded
+  // scenes (then kept); null without one.
+  static LevelSelection* instance();
+  // Installs MenuLevelSelectionLink for the run (see the top of this file);
+  // a link already installed keeps its place.
+  static void InstallRunLinks();
+  static void ResetForTests();
+
+  // --- Scene fields --------------------------------------------------------------------------
+  // index = 0-based level number.
+  std::vector<LevelDetails> levelDetails;
+  std::vector<LevelDetails> challengeLevelDetails;
+  // Each level's place on the row (the level button's parent), index = level
+  // number; places beyond the levels the data holds for the street are hidden.
+  std::vector<engine::Ref<engine::GameObject>> levelPlaces;
+  // The two tracks and the HUD, each shown together with its parent.
+  engine::Ref<engine::GameObject> levelSelectScreen;
+  engine::Ref<engine::GameObject> levelSelectChallangeScreen;
+  engine::Ref<engine::GameObject> menuHUD;
+  engine::Ref<engine::GameObject> dailyQuestSystemScreen;
+  // Level button looks: locked, playable but not won, won.
+  engine::SpritePtr disabledButtonSprite;
+  engine::SpritePtr unlockedButtonSprite;
+  engine::SpritePtr enabledButtonSprite;
+  // The glow on the next playable level; the truck's exhaust smoke.
+  engine::Ref<engine::GameObject> levelGlow;
+  engine::Ref<engine::GameObject> smokeEffect;
+  // The puff where the truck vanishes and appears.
+  engine::Ref<engine::ParticleSystem> teleportEffect;
+  engine::Ref<engine::ui::ScrollRect> levelSelectionScrollRect;
+  // The row's content.
+  engine::Ref<engine::ui::RectTransform> scrollGrid;
+  engine::Ref<engine::ui::Text> levelSelectChallangerTimer;
+  engine::Ref<engine::ui::Button> upgradeButton;
+  engine::Ref<engine::ui::Button> exteriorUpgradeButton;
+  // Affordability marks on the exterior upgrade button (normal, event track).
+  engine::Ref<engine::GameObject> exteriorUpgradeButtonHighlightObject;
+  engine::Ref<engine::GameObject> exteriorChallengeUpgradeButtonHighlightObject;
+  engine::Ref<engine::ui::Text> exteriorUpgradeButtonHighlightObjectText;
+  engine::Ref<engine::ui::Text> exteriorChallengeUpgradeButtonHighlightObjectText;
+  engine::Ref<engine::ui::Text> tutorialExteriorUpgradeButtonHighlightObjectText;
+  engine::Ref<engine::ui::Button> offerButton;
+  engine::Ref<engine::ui::Button> offerChallengeButton;
+  // The space street's star tooltip (its first child carries the animation).
+  engine::Ref<engine::GameObject> spaceStreetToolTip;
+  engine::Ref<engine::ui::Text> txt_ToolTipInSpaceSreetDescription;
+  // Chef-event tooltips, each optional.
+  engine::Ref<engine::GameObject> superChefToolTip;
+  engine::Ref<engine::GameObject> superChefToolTipCarnival;
+  engine::Ref<engine::GameObject> pelbinEventToolTip;
+  engine::Ref<engine::GameObject> pelbinEventToolTipCarnival;
+  engine::Ref<engine::GameObject> pelbinEvent_SuperChefToolTip;
+  engine::Ref<engine::GameObject> pelbinEvent_SuperChefToolTipCarnival;
+  engine::Ref<engine::Animator> Light1AnimatorForEvent;
+  engine::Ref<engine::Animator> Light2AnimatorForEvent;
+  // The 30-gem tooltip and the gift box.
+  engine::Ref<engine::GameObject> gems30;
+  engine::Ref<engine::GameObject> GiftBox;
+  // Found when the truck's jump ends.
+  engine::Ref<engine::GameObject> leaderBoardTargetIcon;
+
+  // --- Flags of this object ------------------------------------------------------------------
+  // An interstitial may still be shown from this object.
+  bool canShow = true;
+  // The row has not yet been frozen for the tutorial step that asks for level 2.
+  bool setOnce = true;
+  bool isFriendSet = false;
+  bool playParticleOnce = false;
+  std::vector<float> scrollXPosCity14 = {1807, 1225, 624, -22, -693, -1382, -1807};
+  std::vector<float> challangeScrollXPos = {727, 364, -171, -663};
+  std::vector<int> textID;
+
+  LevelSelection();
+
+  // --- Screen --------------------------------------------------------------------------------
+  void OnEnter() override;
+  void OnExit() override;
+  void OnBack() override;
+  // The map's buttons: 0 settings, 1 kitchen upgrades, 2 nothing, 3 the
+  // city map, 4 quests and achievements, 5 exterior upgrades.
+  void OnClickLevelSelectionEvents(int buttonIndex);
+
+  // --- HUD pieces --------------------------------------------------------------------------------
+  void SetToolTipValue();
+  void ShowToolTip();
+  void SetExteriorUpgradeButtonIndicator();
+  void EnableOfferButton();
+  void OnTap30LevelToolTip();
+  // A developer control of the scene: coins, gems and experience to 0, level 1.
+  void ResetSomeDatas();
+
+  // --- The normal track ------------------------------------------------------------------------
+  void CheckLevelProgression();
+  static void SetScrollPosition(int levelIndex);
+  void SetScrollPositionFor14(int levelIndex);
+
+  // --- Starting a level ------------------------------------------------------------------------
+  void SelectLevel(int levelNo);
+  void OnClickTruck();
+  // The truck's jump from the current to the next level; started by
+  // CheckLevelProgression on this object.
+  engine::Routine TruckTeleportEffect();
+
+  // --- Handlers reached by name or by signal ----------------------------------------------------
+  void CheckForOnBoarding();
+  void ShowQuestUIOnRefresh();
+  void DisableLbIcon();
+  void ChekForLevelReplayabilityPopups();
+  void SetDailyChallengeUI(bool isEligible);
+
+  // --- Life cycle -------------------------------------------------------------------------------
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnApplicationFocus(bool focused) override;
+  void Update() override;
+
+ private:
+  // Entering, by part.
+  void EnterServices(int street);
+  void ShowTrack(int street);
+  void EnterPrompts(int street);
+  void WriteEarlyUnlockPrices();
+  void ShowChefEventTooltips();
+  void ShowStreetLevels(int street);
+  // Drawing.
+  void DrawLevel(int street, int base, int k);
+  void PlaceTruck(int street);
+  void MoveGlowOnto(engine::GameObject* button);
+  void AttachSmokeTo(engine::GameObject* truck);
+  void PutTruckPicture(int street, int level);
+  void PlaceTeleportOver(int street, engine::GameObject* truck);
+  void AskDailyChallengeEligibility();
+  void ParkTeleportEffect(int street);
+  // Starting.
+  void StartLevel(bool fadeMusic, bool closeCurtain);
+  void EnableRowScrolling();
+  // Signals.
+  void Subscribe();
+  void Unsubscribe();
+  engine::Routine ShowLeagueEntryPopupLater();
+
+  // What belongs to this object alone: a copy made by Instantiate starts
+  // without the original's services.
+  struct PerObject {
+    std::shared_ptr<LevelSelectionServices> services;
+    PerObject() = default;
+    PerObject(const PerObject&) {}
+    PerObject& operator=(const PerObject&) { return *this; }
+  };
+  PerObject own_;
+  // The running truck jump; a new drawing replaces it.
+  engine::Coroutine truckJump_;
+
+  static inline engine::Ref<LevelSelection> _instance;
+};
+
+// Registers the map's operations that buttons, invokes and animation events
+// reach by name ("CheckForOnBoarding", "OnClickTruck", ...). The map also
+// calls it when it wakes; calling it again is harmless.
+void RegisterLevelSelectionMethods();

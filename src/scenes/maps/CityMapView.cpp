@@ -1,0 +1,421 @@
+#include "scenes/maps/CityMapView.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/localisation/UiLocalize.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ScrollRect.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "ui/views/MapInput.h"
+
+namespace mapscene {
+
+using namespace viewkit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+// The map's strip: (strip width - screen width) / 2 is the x that shows its
+// first or last screen (800 with 2880 and 1280), the entry positions of the map.
+constexpr float kStripWidth = 2880.0f;
+constexpr int kStripColumns = 12;
+constexpr Vector2 kCardSize{200, 236};
+
+// The streets' name keys, the map's order of the streets along the strip and
+// the picture names, as the map's own tables give them.
+constexpr const char* kNameKeys[kStreetButtonCount] = {
+    "pastaStreet",     "pizzaStreet",     "texMexStreet", "bakerStreet",    "sandwichStreet",  "orientalStreet",
+    "bbqStreet",       "breakfastStreet", "waffleStreet", "icecreamStreet", "bubbleteaStreet", "fishAndChipsStreet",
+    "bratwurststreet", "tapasStreet",     "spaceStreet",  "ramenStreet",    "tacoStreet",      "tandoorStreet",
+    "brazilStreet",    "popcornStreet",   "donutStreet",  "city22Street",   "city23Street",    "city24Street"};
+constexpr int kMapOrder[kStreetButtonCount] = {0,  1,  6,  2,  3,  4,  5,  7,  8,  9,  10, 11,
+                                               12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+
+std::string Numbered(const char* stem, int n) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%s%02d", stem, n);
+  return buf;
+}
+
+LabelStyle Style(int size, bool bold = false, engine::Color color = palette::kText,
+                 ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
+  LabelStyle s;
+  s.fontSize = size;
+  s.style = bold ? ui::FontStyle::Bold : ui::FontStyle::Normal;
+  s.color = color;
+  s.align = align;
+  return s;
+}
+
+// The tap target of a street: SelectCity reads the hierarchy above it.
+ui::Image* TapTarget(const std::string& name, Transform* body, const std::string& sprite, Vector2 size, Vector2 at) {
+  ui::Image* target = Picture(name, body, sprite, size, at);
+  target->gameObject()->AddComponent<SelectCity>();
+  return target;
+}
+
+StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
+  StreetButtonView b;
+  const std::string number = std::to_string(street + 1);
+  ui::RectTransform* root = Node("City_" + number, strip, kCardSize, at);
+  b.root = root->gameObject();
+  Transform* r = T(root);
+
+  ui::Image* highlight = Panel("Highlight", r, {kCardSize.x + 16, kCardSize.y + 16}, {}, palette::kLink);
+  b.cityHighlight = highlight->gameObject();
+  b.cityHighlight->SetActive(false);
+
+  // The unlocked look.
+  ui::RectTransform* unlocked = Fill("Unlocked", r);
+  b.itemUnlocked = unlocked->gameObject();
+  ui::Image* frame = Picture("Frame", T(unlocked), Numbered("Street_", street + 1), kCardSize, {});
+  ui::RectTransform* body = Fill("Body", T(frame));
+  ui::Text* name = LocalisedLabel("Name", T(body), kNameKeys[street], {190, 40}, {0, 92}, Style(22, true));
+  b.unlockedCityName = name->GetComponent<UiLocalize>();
+  ui::Image* stats = Badge("Stats", T(body), {184, 70}, {0, -8});
+  Picture("StarIcon", T(stats), "Icon_Star", {28, 28}, {-70, 16});
+  b.allStarsAchievedText = Label("Stars", T(stats), {130, 30}, {14, 16}, Style(22, true));
+  Picture("LevelIcon", T(stats), "Icon_Level", {28, 28}, {-70, -16});
+  b.totalLevelsText = Label("Levels", T(stats), {130, 30}, {14, -16}, Style(22, true));
+  ui::Image* play = TapTarget("Play_City" + number, T(body), "Button_Play", {150, 50}, {0, -86});
+  play->set_sprite(nullptr);
+  play->set_color(palette::kGreen);
+  LocalisedLabel("Label", T(play), "play", {140, 46}, {}, Style(24, true));
+  b.playButton = play->gameObject();
+
+  // The locked look: background, grey veil, glow, padlock, name, for-sale banner.
+  ui::RectTransform* locked = Fill("Locked", r);
+  b.itemLocked = locked->gameObject();
+  ui::RectTransform* glow = Node("Glow", T(locked), {kCardSize.x + 10, kCardSize.y + 10});
+  glow->gameObject()->AddComponent<ui::Image>()->set_color({1.0f, 0.93f, 0.55f, 0.9f});
+  b.glowButton = glow->gameObject();
+  b.glowButtonAnimator = glow->gameObject()->AddComponent<engine::Animator>();
+  b.glowButtonAnimator->set_enabled(false);
+  b.glowButton->SetActive(false);
+  ui::Image* lockedFrame = Picture("Frame", T(locked), "Street_Locked", kCardSize, {});
+  b.lockedCityBG = lockedFrame;
+  ui::RectTransform* lockedBody = Fill("Body", T(lockedFrame));
+  ui::Image* veil = Panel("GreyShadow", T(lockedBody), kCardSize, {}, {0.25f, 0.25f, 0.28f, 0.55f});
+  b.greyShadow = veil->gameObject();
+  ui::Text* lockedName = LocalisedLabel("Name", T(lockedBody), kNameKeys[street], {190, 40}, {0, 92}, Style(22, true));
+  b.lockedCityName = lockedName->GetComponent<UiLocalize>();
+  b.lockImage = TapTarget("Lock_City" + number, T(lockedBody), "Lock_Grey", {96, 96}, {0, 4});
+  ui::Image* forSale = Panel("ForSale", T(lockedBody), {184, 44}, {0, -84}, palette::kOrange);
+  b.truckForSaleText = forSale->gameObject();
+  ui::Text* forSaleText = Label("ForSaleText", T(forSale), {176, 40}, {}, Style(22, true));
+  b.forsaleText = forSaleText->gameObject();
+  b.forsaleText->SetActive(false);
+  b.truckForSaleText->SetActive(false);
+
+  ui::Image* badge = Picture("ChallengeBadge", r, "Badge_Carnival", {64, 64}, {84, 104});
+  b.challangeImage = badge->gameObject();
+  b.challangeImage->SetActive(false);
+
+  // Street 0 is always open; every other street starts locked until the map says otherwise.
+  b.itemLocked->SetActive(street != 0 ? true : false);
+  b.itemUnlocked->SetActive(street == 0);
+  b.coloredSprite = engine::Sprites::Get(Numbered("Street_", street + 1));
+  return b;
+}
+
+void BuildMap(CityMapView& v, Transform* root) {
+  ui::RectTransform* parent = Fill("CityMapParent", root);
+  v.cityMapParent = parent->gameObject();
+  ui::RectTransform* screen = Fill("CityMapScreen", T(parent));
+  v.cityMapScreen = screen->gameObject();
+  screen->gameObject()->AddComponent<ui::Image>()->set_color({0.45f, 0.72f, 0.52f, 1});
+
+  ui::RectTransform* strip = Node("StreetGrid", T(screen), {kStripWidth, 560}, {800, -40});
+  v.gridPos = strip;
+  // The road the streets sit along.
+  Panel("Road", T(strip), {kStripWidth, 30}, {0, -10}, {0.35f, 0.33f, 0.31f, 1});
+  auto* scroll = screen->gameObject()->AddComponent<ui::ScrollRect>();
+  scroll->content = strip;
+  scroll->vertical = false;
+
+  v.streets.resize(kStreetButtonCount);
+  const float column = kStripWidth / kStripColumns;
+  for (int place = 0; place < kStreetButtonCount; ++place) {
+    const int street = kMapOrder[place];
+    const float x = -kStripWidth / 2 + column * (static_cast<float>(place / 2) + 0.5f);
+    const float y = place % 2 == 0 ? 130.0f : -150.0f;
+    v.streets[static_cast<size_t>(street)] = BuildStreetButton(street, T(strip), {x, y});
+  }
+  v.cityAvailableLockImage = engine::Sprites::Get("Lock_ForSale");
+
+  // Streets whose art is not out yet show a notice in place of their button.
+  auto comingSoon = [&](int street) {
+    Transform* card = T(v.streets[static_cast<size_t>(street)].root);
+    ui::Image* notice = Panel("ComingSoon", card, kCardSize, {}, palette::kPanel);
+    LocalisedLabel("Text", T(notice), "comingSoon", {180, 60}, {}, Style(24, true));
+    notice->gameObject()->SetActive(false);
+    return notice->gameObject();
+  };
+  v.ramenComingSoonObject = comingSoon(15);
+  v.tacoComingSoonObject = comingSoon(16);
+
+  ui::Image* discount = Picture("DiscountTag", T(v.streets[6].root), "Tag_Discount", {90, 44}, {-70, 104});
+  v.forSaleDiscountTag = discount->gameObject();
+  v.forSaleDiscountTag->SetActive(false);
+
+  for (int street = 0; street < kStreetButtonCount; ++street) {
+    v.statScreenIngredient1.push_back(engine::Sprites::Get(Numbered("Ingredient_A", street + 1)));
+    v.statScreenIngredient2.push_back(engine::Sprites::Get(Numbered("Ingredient_B", street + 1)));
+  }
+  v.cityMapParent->SetActive(false);
+}
+
+// A row of an icon and an amount, the amount's parent being the row.
+ui::Text* PriceRow(const std::string& name, Transform* panel, const std::string& icon, Vector2 at) {
+  ui::RectTransform* row = Node(name, panel, {220, 56}, at);
+  Picture("Icon", T(row), icon, {48, 48}, {-70, 0});
+  return Label("Amount", T(row), {140, 50}, {30, 0}, Style(32, true, palette::kText, ui::TextAnchor::MiddleLeft));
+}
+
+void BuildLockedPopup(CityMapView& v, Transform* root) {
+  LockedStreetPopupView& p = v.lockedPopup;
+  p.parent = Fill("CityLockedPopUpParent", root)->gameObject();
+  Popup popup = MakePopup("CityLockedPopUp", T(p.parent), {860, 580});
+  p.cityLockedPopUp = popup.root;
+  p.cityLockedPopUp->SetActive(true);
+  Transform* panel = T(popup.panel);
+  p.cityName = Label("CityName", panel, {780, 60}, {0, 245}, Style(40, true));
+  p.cityInfo1 = Label("CityInfo", panel, {760, 80}, {0, 180}, Style(24));
+  for (int street = 0; street < kStreetButtonCount; ++street) {
+    ui::Image* ingredient = Picture(Numbered("Ingredient_", street + 1), panel, Numbered("Ingredient_A", street + 1),
+                                    {150, 150}, {-200, 50});
+    ingredient->gameObject()->SetActive(false);
+    p.bGIngredientImages.push_back(ingredient->gameObject());
+    ui::Image* dish =
+        Picture(Numbered("Dish_", street + 1), panel, Numbered("Dish_", street + 1), {190, 150}, {10, 50});
+    dish->gameObject()->SetActive(false);
+    p.dishImages.push_back(dish->gameObject());
+  }
+  p.coinsForUnlock = PriceRow("CoinRow", panel, "Icon_Coin", {250, 80});
+  p.gemsForUnlock = PriceRow("GemRow", panel, "Icon_Gem", {250, 20});
+  p.unlockInfoText = Label("UnlockInfo", panel, {760, 70}, {0, -60}, Style(24, false, palette::kLink));
+  p.downloadingText = Label("DownloadingText", panel, {760, 36}, {0, -120}, Style(20));
+  ui::Text* caption = LocalisedLabel("UnlockCaption", panel, "unlockWithCoinsAndGems", {760, 30}, {0, -160}, Style(20));
+  p.unlockTextRef = caption->GetComponent<UiLocalize>();
+
+  ui::Button* green = TextButton("UnlockButton", panel, "unlock", {280, 76}, {0, -225}, palette::kGreen, 32);
+  p.unlockGreen = green->gameObject();
+  ui::Image* grey = Panel("UnlockButtonGrey", panel, {280, 76}, {0, -225}, palette::kGrey);
+  LocalisedLabel("Label", T(grey), "unlock", {264, 76}, {}, Style(32, true));
+  p.unlockGray = grey->gameObject();
+  p.unlockGray->SetActive(false);
+  ui::Button* cont = TextButton("ContinueButton", panel, "play", {280, 76}, {0, -225}, palette::kGreen, 32);
+  p.continueGreen = cont->gameObject();
+  p.continueGreen->SetActive(false);
+  p.closeBtn = CloseCross(popup.panel)->gameObject();
+  ui::Button* second = TextButton("LaterButton", panel, "later", {180, 56}, {-300, -225}, palette::kGrey, 24);
+  p.secondCloseBtn = second->gameObject();
+  p.secondCloseBtn->SetActive(false);
+
+  ui::Image* discount = Panel("DiscountTimer", panel, {300, 110}, {-250, -215}, palette::kOrange);
+  p.discountTimerObject = discount->gameObject();
+  p.discountTimer = Label("Timer", T(discount), {280, 36}, {0, 30}, Style(24, true));
+  p.discountCoinAmount = Label("HalfCoins", T(discount), {130, 36}, {-70, -20}, Style(22, true));
+  p.discountGemAmount = Label("HalfGems", T(discount), {130, 36}, {70, -20}, Style(22, true));
+  p.discountTimerObject->SetActive(false);
+  p.cityLockedPopUp->SetActive(false);
+  p.parent->SetActive(false);
+}
+
+void BuildNotImplementedPopup(CityMapView& v, Transform* root) {
+  GameObject* parent = Fill("CityNotUnlockedPopUpParent", root)->gameObject();
+  Popup popup = MakePopup("CityNotUnlockedPopUp", T(parent), {640, 360});
+  LocalisedLabel("Title", T(popup.panel), "comingSoon", {600, 60}, {0, 110}, Style(40, true));
+  LocalisedLabel("Text", T(popup.panel), "underConstruction", {580, 120}, {0, 0}, Style(26));
+  v.cityNotUnlockedPopUp = popup.root;
+  v.cityNotUnlockedCloseButton = CloseCross(popup.panel);
+  parent->SetActive(false);
+}
+
+void BuildDownloadPopup(CityMapView& v, Transform* root) {
+  DownloadPopupView& d = v.downloadPopup;
+  d.parent = Fill("DownloadCityPopupParent", root)->gameObject();
+  Popup popup = MakePopup("DownloadCityPopup", T(d.parent), {720, 420});
+  d.downloadCityPopup = popup.root;
+  Transform* panel = T(popup.panel);
+  d.downloadPopupHeader = Label("Header", panel, {660, 56}, {0, 160}, Style(36, true));
+  d.newWorldUnlockObj =
+      LocalisedLabel("NewWorld", panel, "newWorldUnlocked", {660, 40}, {0, 100}, Style(24))->gameObject();
+  d.locationUnlockObj =
+      LocalisedLabel("NewLocation", panel, "newLocationUnlocked", {660, 40}, {0, 100}, Style(24))->gameObject();
+  d.newWorldUnlockObj->SetActive(false);
+  ui::RectTransform* online = Node("WithInternet", panel, {660, 200}, {0, -30});
+  d.internetDownloadCityPopup = online->gameObject();
+  LocalisedLabel("Text", T(online), "downloadingContent", {640, 40}, {0, 50}, Style(26));
+  ui::Image* track = Panel("ProgressTrack", T(online), {560, 36}, {0, -10}, palette::kTrack);
+  d.progressBar = Panel("ProgressBar", T(track), {560, 36}, {}, palette::kGreen);
+  d.progressBar->set_type(ui::Image::Type::Filled);
+  d.progressBar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  d.progressBar->set_fillAmount(0);
+  d.progressText = Label("ProgressText", T(online), {560, 36}, {0, -60}, Style(22));
+  d.internetDownloadCityPopup->SetActive(false);
+  ui::RectTransform* offline = Node("NoInternet", panel, {660, 200}, {0, -30});
+  d.noInternetDownloadCityPopup = offline->gameObject();
+  Picture("Picture", T(offline), "No_Net", {110, 110}, {0, 40});
+  LocalisedLabel("Text", T(offline), "downloadNeedsInternet", {640, 70}, {0, -60}, Style(24));
+  d.noInternetDownloadCityPopup->SetActive(false);
+  d.closeButton = CloseCross(popup.panel);
+  d.parent->SetActive(false);
+}
+
+BarView MakeBar(const std::string& name, Transform* parent, const std::string& labelKey, float y, float width,
+                engine::Color color) {
+  BarView b;
+  ui::RectTransform* row = Node(name, parent, {width + 200, 36}, {0, y});
+  LocalisedLabel("Label", T(row), labelKey, {190, 34}, {-(width / 2) - 4, 0},
+                 Style(18, false, palette::kText, ui::TextAnchor::MiddleRight));
+  ui::Image* track = Panel("Track", T(row), {width, 22}, {96, 0}, palette::kTrack);
+  b.bar = Panel("Fill", T(track), {width, 22}, {}, color);
+  b.bar->set_type(ui::Image::Type::Filled);
+  b.bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  b.bar->set_fillAmount(0);
+  b.text = Label("Value", T(track), {width, 22}, {}, Style(16, true));
+  return b;
+}
+
+void BuildStatScreen(CityMapView& v, Transform* root) {
+  StatScreenView& s = v.statScreen;
+  s.parent = Fill("StatScreenParent", root)->gameObject();
+  ui::RectTransform* screen = Fill("StatScreen", T(s.parent));
+  s.statScreen = screen->gameObject();
+  screen->gameObject()->AddComponent<ui::Image>()->set_color({0.16f, 0.20f, 0.30f, 1});
+  Transform* t = T(screen);
+  s.statsScreenHeading = Label("Heading", t, {800, 64}, {0, 300}, Style(44, true));
+  s.closeButton = PictureButton("CloseButton", t, "Close_X", {64, 64}, {600, 300});
+
+  // Left: the street's ingredients and its levels by stars.
+  ui::Image* left = Panel("Levels", t, {380, 520}, {-420, -40}, palette::kPanel);
+  Transform* l = T(left);
+  s.ingredientImage1 = Picture("Ingredient1", l, "Ingredient_A01", {120, 120}, {-70, 170});
+  s.ingredientImage2 = Picture("Ingredient2", l, "Ingredient_B01", {120, 120}, {70, 170});
+  LocalisedLabel("LevelsTitle", l, "levelsCompleted", {340, 36}, {0, 85}, Style(22));
+  s.levelCompletedText = Label("LevelsCompleted", l, {340, 50}, {0, 48}, Style(36, true, palette::kLink));
+  const char* starKeys[] = {"threeStars", "twoStars", "oneStar", "noStars"};
+  for (int i = 0; i < 4; ++i)
+    s.stars.push_back(
+        MakeBar("Stars" + std::to_string(3 - i), l, starKeys[i], -20.0f - 50.0f * i, 150, palette::kLink));
+
+  // Middle: the ten progress bars.
+  ui::Image* middle = Panel("Progress", t, {440, 520}, {0, -40}, palette::kPanel);
+  Transform* m = T(middle);
+  const char* progressKeys[] = {"foodUpgrade", "priceIncrease", "timeDecrease", "exteriorUpgrade", "extraCustomers",
+                                "waitTime",    "tipTime",       "tipAmount",    "missions",        "achievements"};
+  for (int i = 0; i < 10; ++i)
+    s.progress.push_back(
+        MakeBar(std::string("Bar_") + progressKeys[i], m, progressKeys[i], 215.0f - 47.0f * i, 200, palette::kGreen));
+  s.foodPriceIncreaseIngredientImage =
+      Picture("PriceIngredient", T(s.progress[1].bar->transform()->parent()->gameObject()), "Ingredient_A01", {26, 26},
+              {114, 0});
+
+  // Right: the daily location bonus, the upgrade buttons and the play button.
+  ui::Image* right = Panel("Bonus", t, {340, 520}, {400, -40}, palette::kPanel);
+  Transform* b = T(right);
+  LocalisedLabel("BonusTitle", b, "dailyLocationBonus", {320, 40}, {0, 225}, Style(24, true));
+  ui::RectTransform* amountRow = Node("BonusAmount", b, {300, 50}, {0, 180});
+  Picture("CoinIcon", T(amountRow), "Icon_Coin", {40, 40}, {-60, 0});
+  s.dailyBonusAmountText = Label("Amount", T(amountRow), {140, 46}, {30, 0}, Style(30, true));
+  s.helpButtons.push_back(PictureButton("HelpButton", b, "Icon_Help", {40, 40}, {140, 225}));
+  ui::Button* claim = TextButton("ClaimButton", b, "claim", {220, 60}, {0, 120}, palette::kOrange, 28);
+  s.dailyBonusClaimButton = claim->gameObject();
+  s.dailyBonusClaimButton->SetActive(false);
+  s.dailyBonusTimerProgressBarBG = Panel("TimerTrack", b, {260, 24}, {0, 100}, palette::kTrack);
+  s.dailyBonusTimerProgressBar = Panel("TimerFill", T(s.dailyBonusTimerProgressBarBG), {260, 24}, {}, palette::kOrange);
+  s.dailyBonusTimerProgressBar->set_type(ui::Image::Type::Filled);
+  s.dailyBonusTimerProgressBar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  s.dailyBonusTimerProgressBar->set_fillAmount(0);
+  s.dailyBonusTimer = Label("Timer", b, {260, 36}, {0, 135}, Style(24, true));
+  // The countdown shows from the first claim on.
+  s.dailyBonusTimer->gameObject()->SetActive(false);
+  s.dailyBonusTimerProgressBarBG->gameObject()->SetActive(false);
+
+  auto upgradeButton = [&](const std::string& name, const std::string& key, float y, GameObject** indicator,
+                           engine::Animator** animator) {
+    ui::Button* button = TextButton(name, b, key, {280, 64}, {0, y}, palette::kBlue, 24);
+    *animator = button->gameObject()->AddComponent<engine::Animator>();
+    (*animator)->set_enabled(false);
+    ui::Image* mark = Picture("Indicator", T(button), "Icon_Alert", {34, 34}, {130, 26});
+    *indicator = mark->gameObject();
+    (*indicator)->SetActive(false);
+    s.upgradeButtons.push_back(button->gameObject());
+  };
+  upgradeButton("KitchenUpgradeButton", "kitchenUpgrades", 20, &s.foodUpgradeIndicator, &s.foodUpgradeButtonAnimator);
+  upgradeButton("ExteriorUpgradeButton", "exteriorUpgrades", -60, &s.exteriorUpgradeIndicator,
+                &s.exteriorUpgradeButtonAnimator);
+  s.playButton = TextButton("StatPlayButton", b, "play", {280, 90}, {0, -190}, palette::kGreen, 40);
+
+  // The challenge panel over the street's name (hidden).
+  ui::Image* challenge = Panel("ChallengePanel", t, {800, 90}, {0, 290}, palette::kOrange);
+  s.challangestatScreen = challenge->gameObject();
+  Transform* c = T(challenge);
+  s.CarnivalSprite = engine::Sprites::Get("Header_Carnival");
+  s.CarnivalHeaderImage = Picture("Header", c, "Header_Carnival", {110, 80}, {-340, 0});
+  s.CarnivalHeadingText = Label("Heading", c, {260, 40}, {-150, 18}, Style(26, true));
+  s.chalangeText = Label("Challenge", c, {260, 30}, {-150, -22}, Style(20));
+  s.carnivalText = Label("Carnival", c, {200, 30}, {60, 22}, Style(20));
+  s.coinReward = Label("CoinReward", c, {120, 30}, {220, 18}, Style(22, true));
+  s.gemReward = Label("GemReward", c, {80, 30}, {330, 18}, Style(22, true));
+  s.completeLevelstext = Label("CompleteLevels", c, {120, 30}, {14.5f, 42}, Style(20, true));
+  s.challangeStarImg = engine::Sprites::Get("Star");
+  s.challangeStarImgGrey = engine::Sprites::Get("Star_Grey");
+  for (int i = 0; i < 15; ++i)
+    s.challangeStatRoadImg.push_back(
+        Picture("Road_" + std::to_string(i + 1), c, "Star_Grey", {22, 22}, {40.0f + 22.0f * i, -24}));
+  s.challangestatScreen->SetActive(false);
+
+  // The help popup.
+  Popup help = MakePopup("LevelRewardPopUp", t, {600, 300});
+  s.levelRewardPopUp = help.root;
+  s.infoText = Label("InfoText", T(help.panel), {540, 200}, {0, 0}, Style(26));
+  s.helpCloseButton = CloseCross(help.panel);
+
+  s.statScreen->SetActive(false);
+  s.parent->SetActive(false);
+}
+
+}  // namespace
+
+CityMapView BuildCityMapView() {
+  engine::ConstructionScope scope;
+  CityMapView v;
+  ui::CanvasScaler* scaler = nullptr;
+  v.canvas = RootCanvas(kCityMapCanvasName, kCityMapSortingOrder, &scaler);
+  v.canvasScalers.push_back(scaler);
+  BuildMap(v, T(v.canvas));
+
+  ui::Canvas* stat = RootCanvas(kStatScreenCanvasName, kStatScreenSortingOrder, &scaler);
+  v.canvasScalers.push_back(scaler);
+  v.statScreen.canvas = stat;
+  BuildStatScreen(v, T(stat));
+
+  ui::Canvas* popups = RootCanvas(kCityMapPopupsCanvasName, kCityMapPopupsSortingOrder, &scaler);
+  v.canvasScalers.push_back(scaler);
+  BuildLockedPopup(v, T(popups));
+  BuildNotImplementedPopup(v, T(popups));
+  BuildDownloadPopup(v, T(popups));
+
+  ui::Canvas* store = RootCanvas("Canvas_CityMapStoreButton", kStoreButtonSortingOrder, &scaler);
+  v.canvasScalers.push_back(scaler);
+  ui::Button* storeButton = TextButton("StoreOkButton", T(store), "store", {260, 72}, {0, -250}, palette::kBlue);
+  v.storeOkButton = storeButton->gameObject();
+  v.storeOkButton->SetActive(false);
+
+  ui::Canvas* notice = RootCanvas("Canvas_PressAgainToExit", kExitNoticeSortingOrder, &scaler);
+  v.canvasScalers.push_back(scaler);
+  ui::Image* toast = Panel("PressAgainToExit", T(notice), {560, 64}, {0, -290}, palette::kTrack);
+  LocalisedLabel("Text", T(toast), "pressAgainToExit", {540, 60}, {}, Style(26));
+  v.pressAgainToExit = toast->gameObject();
+  v.pressAgainToExit->SetActive(false);
+  return v;
+}
+
+}  // namespace mapscene

@@ -1,0 +1,195 @@
+#pragma once
+// The object tree of the city map screen: the map of streets (one button per
+// street along a horizontal strip that scrolls), the locked-street popup, the
+// not-implemented popup, the street-download popup, the stat screen with its
+// help popup and the back key's exit notice. BuildCityMapView creates the
+// objects in the active scene and returns a plain record of pointers under
+// the names CitySelectionState uses; WireCitySelectionState hands them over
+// field by field. Everything is built hidden; the map shows what it needs.
+//
+// A street button keeps the hierarchy the street tap (SelectCity) reads:
+//   City_<id+1> / Unlocked|Locked / Frame / Body / Play_City<id+1>|Lock_City<id+1>
+//
+// Layout: landscape, reference resolution 1280 x 720, pictures as labelled
+// placeholders until their art exists.
+
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+class CitySelectionState;
+class UiLocalize;
+
+namespace mapscene {
+
+inline constexpr int kStreetButtonCount = 24;
+inline constexpr const char* kCityMapCanvasName = "Canvas_CityMap";
+inline constexpr const char* kStatScreenCanvasName = "Canvas_StatScreen";
+inline constexpr const char* kCityMapPopupsCanvasName = "Canvas_CityMapPopups";
+// Between the main menu's screen (0) and its HUD (10); the stat screen and the
+// popups above the HUD, below the text popup (50).
+inline constexpr int kCityMapSortingOrder = 5;
+inline constexpr int kStatScreenSortingOrder = 30;
+inline constexpr int kCityMapPopupsSortingOrder = 40;
+// The not-enough popup's store button sits over the text popup.
+inline constexpr int kStoreButtonSortingOrder = 51;
+inline constexpr int kExitNoticeSortingOrder = 95;
+
+// One street button.
+struct StreetButtonView {
+  engine::GameObject* root = nullptr;  // "City_<id+1>"
+  engine::GameObject* itemLocked = nullptr;
+  engine::GameObject* itemUnlocked = nullptr;
+  engine::GameObject* cityHighlight = nullptr;
+  engine::ui::Text* totalLevelsText = nullptr;
+  engine::ui::Text* allStarsAchievedText = nullptr;
+  engine::ui::Image* lockImage = nullptr;  // also the locked street's tap target
+  engine::GameObject* truckForSaleText = nullptr;
+  engine::ui::Image* lockedCityBG = nullptr;
+  engine::GameObject* greyShadow = nullptr;
+  engine::GameObject* challangeImage = nullptr;
+  engine::GameObject* glowButton = nullptr;
+  engine::Animator* glowButtonAnimator = nullptr;
+  engine::GameObject* forsaleText = nullptr;  // carries the localised "forSale"
+  UiLocalize* lockedCityName = nullptr;
+  UiLocalize* unlockedCityName = nullptr;
+  engine::GameObject* playButton = nullptr;  // the unlocked street's tap target
+  engine::SpritePtr coloredSprite;
+};
+
+// The locked-street popup under its parent.
+struct LockedStreetPopupView {
+  engine::GameObject* parent = nullptr;
+  engine::GameObject* cityLockedPopUp = nullptr;
+  engine::GameObject* unlockGreen = nullptr;  // OnClickUnlockCityButton
+  engine::GameObject* unlockGray = nullptr;
+  engine::GameObject* continueGreen = nullptr;
+  engine::ui::Text* cityName = nullptr;
+  engine::ui::Text* cityInfo1 = nullptr;
+  engine::ui::Text* unlockInfoText = nullptr;
+  engine::ui::Text* coinsForUnlock = nullptr;  // in its row object
+  engine::ui::Text* gemsForUnlock = nullptr;
+  std::vector<engine::GameObject*> bGIngredientImages;  // one per street, hidden
+  std::vector<engine::GameObject*> dishImages;
+  engine::ui::Text* downloadingText = nullptr;
+  engine::GameObject* closeBtn = nullptr;  // OnClickCloseCityNotUnlockedPopUp
+  engine::GameObject* secondCloseBtn = nullptr;
+  // The location discount's countdown and half prices.
+  engine::GameObject* discountTimerObject = nullptr;
+  engine::ui::Text* discountTimer = nullptr;
+  engine::ui::Text* discountCoinAmount = nullptr;
+  engine::ui::Text* discountGemAmount = nullptr;
+  UiLocalize* unlockTextRef = nullptr;
+};
+
+struct DownloadPopupView {
+  engine::GameObject* parent = nullptr;
+  engine::GameObject* downloadCityPopup = nullptr;
+  engine::GameObject* internetDownloadCityPopup = nullptr;  // with the progress bar
+  engine::GameObject* noInternetDownloadCityPopup = nullptr;
+  engine::ui::Text* downloadPopupHeader = nullptr;
+  engine::ui::Image* progressBar = nullptr;
+  engine::ui::Text* progressText = nullptr;
+  engine::GameObject* newWorldUnlockObj = nullptr;
+  engine::GameObject* locationUnlockObj = nullptr;
+  engine::ui::Button* closeButton = nullptr;  // HideDownloadPopup
+};
+
+// One bar with its percentage or count.
+struct BarView {
+  engine::ui::Image* bar = nullptr;  // filled horizontally
+  engine::ui::Text* text = nullptr;
+};
+
+struct StatScreenView {
+  engine::ui::Canvas* canvas = nullptr;
+  engine::GameObject* parent = nullptr;
+  engine::GameObject* statScreen = nullptr;
+  engine::ui::Text* statsScreenHeading = nullptr;
+  engine::ui::Button* closeButton = nullptr;  // OnClickHideStatButton
+  engine::ui::Image* ingredientImage1 = nullptr;
+  engine::ui::Image* ingredientImage2 = nullptr;
+  engine::ui::Image* foodPriceIncreaseIngredientImage = nullptr;
+  // food upgrade, price increase, time decrease, exterior, extra customers,
+  // wait time, tip time, tip amount, missions, achievements.
+  std::vector<BarView> progress;
+  // Three, two, one and no stars.
+  std::vector<BarView> stars;
+  engine::ui::Text* levelCompletedText = nullptr;
+  engine::ui::Text* dailyBonusAmountText = nullptr;     // in its row object
+  engine::GameObject* dailyBonusClaimButton = nullptr;  // OnClickDailyBonusClaimButton
+  engine::ui::Text* dailyBonusTimer = nullptr;
+  engine::ui::Image* dailyBonusTimerProgressBar = nullptr;
+  engine::ui::Image* dailyBonusTimerProgressBarBG = nullptr;
+  std::vector<engine::ui::Button*> helpButtons;  // OnClickShowHelpPopUp(index)
+  engine::GameObject* levelRewardPopUp = nullptr;
+  engine::ui::Text* infoText = nullptr;
+  engine::ui::Button* helpCloseButton = nullptr;  // OnClickCloseHelpPopUp
+  // 0 kitchen (LoadInteriorUpgradeScreen), 1 exterior (LoadExteriorUpgradeScreen).
+  std::vector<engine::GameObject*> upgradeButtons;
+  engine::GameObject* foodUpgradeIndicator = nullptr;
+  engine::GameObject* exteriorUpgradeIndicator = nullptr;
+  engine::Animator* foodUpgradeButtonAnimator = nullptr;
+  engine::Animator* exteriorUpgradeButtonAnimator = nullptr;
+  engine::ui::Button* playButton = nullptr;  // OnClickStatPlayButton
+  // The challenge panel (hidden).
+  engine::GameObject* challangestatScreen = nullptr;
+  engine::ui::Image* CarnivalHeaderImage = nullptr;
+  engine::SpritePtr CarnivalSprite;
+  engine::ui::Text* CarnivalHeadingText = nullptr;
+  engine::ui::Text* chalangeText = nullptr;
+  engine::ui::Text* carnivalText = nullptr;
+  engine::ui::Text* coinReward = nullptr;
+  engine::ui::Text* gemReward = nullptr;
+  engine::ui::Text* completeLevelstext = nullptr;
+  std::vector<engine::ui::Image*> challangeStatRoadImg;
+  engine::SpritePtr challangeStarImg;
+  engine::SpritePtr challangeStarImgGrey;
+};
+
+struct CityMapView {
+  engine::ui::Canvas* canvas = nullptr;
+  std::vector<engine::ui::CanvasScaler*> canvasScalers;
+  // The map under its parent; index 0 of CityMapScreenCanvas.
+  engine::GameObject* cityMapParent = nullptr;
+  engine::GameObject* cityMapScreen = nullptr;
+  // The strip of streets that scrolls; its local x places the map on entry.
+  engine::ui::RectTransform* gridPos = nullptr;
+  std::vector<StreetButtonView> streets;  // index = street id
+  engine::SpritePtr cityAvailableLockImage;
+  std::vector<engine::SpritePtr> statScreenIngredient1;  // per street
+  std::vector<engine::SpritePtr> statScreenIngredient2;
+  engine::GameObject* ramenComingSoonObject = nullptr;
+  engine::GameObject* tacoComingSoonObject = nullptr;
+  engine::GameObject* forSaleDiscountTag = nullptr;  // on street 6
+
+  LockedStreetPopupView lockedPopup;
+  // The not-implemented popup under its parent, with its close button
+  // (OnClickCloseCityNotUnlockedPopUp).
+  engine::GameObject* cityNotUnlockedPopUp = nullptr;
+  engine::ui::Button* cityNotUnlockedCloseButton = nullptr;
+  DownloadPopupView downloadPopup;
+  StatScreenView statScreen;
+  engine::GameObject* storeOkButton = nullptr;  // OnStoreClick
+  engine::GameObject* pressAgainToExit = nullptr;
+};
+
+CityMapView BuildCityMapView();
+
+// Hands the view's objects to the map, and wires the view's buttons to it.
+void WireCitySelectionState(const CityMapView& view, CitySelectionState& map);
+
+// Builds the view and adds the map to the screen host's object, wired and
+// sharing the main menu's HUD and screen; returns it for the host's list of
+// screens.
+CitySelectionState* AddCityMap(engine::GameObject* hostObject, engine::GameObject* menuHUD,
+                               engine::GameObject* mainMenuScreen);
+
+}  // namespace mapscene

@@ -1,0 +1,194 @@
+// The city map's objects handed to its component, its buttons wired to it,
+// as the scene editor would.
+
+#include <string>
+
+#include "app/localisation/UiLocalize.h"
+#include "engine/core/Engine.h"
+#include "progression/citymap/CityMapTables.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "scenes/maps/CityMapView.h"
+
+namespace mapscene {
+
+namespace {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+template <class T>
+void Bind(ui::Button* button, T* target, void (T::*method)()) {
+  if (button && target) button->onClick.AddPersistentListener(target, method);
+}
+template <class T>
+void Bind(GameObject* buttonObject, T* target, void (T::*method)()) {
+  if (buttonObject) Bind(buttonObject->GetComponent<ui::Button>(), target, method);
+}
+
+Cities WireStreet(const StreetButtonView& b, int street) {
+  Cities c;
+  c.name = std::string(citymap::kCityNamesForAnalytics[static_cast<size_t>(street)]);
+  c.itemLocked = b.itemLocked;
+  c.itemUnlocked = b.itemUnlocked;
+  c.cityHighlight = b.cityHighlight;
+  c.totalLevelsText = b.totalLevelsText;
+  c.allStarsAchievedText = b.allStarsAchievedText;
+  c.lockImage = b.lockImage;
+  c.truckForSaleText = b.truckForSaleText;
+  c.lockedCityBG = b.lockedCityBG;
+  c.greyShadow = b.greyShadow;
+  c.challangeImage = b.challangeImage;
+  c.glowButton = b.glowButton;
+  c.glowButtonAnimator = b.glowButtonAnimator;
+  c.forsaleText = b.forsaleText;
+  c.lockedCityName = b.lockedCityName;
+  c.unlockedCityName = b.unlockedCityName;
+  if (b.playButton) c.playButton = b.playButton->transform();
+  return c;
+}
+
+void WireStatScreen(const StatScreenView& s, CitySelectionState& map) {
+  Stat& st = map.stats;
+  st.statScreen = s.statScreen;
+  st.statsScreenHeading = s.statsScreenHeading;
+  st.statsScreenIngredientImage1 = s.ingredientImage1;
+  st.statsScreenIngredientImage2 = s.ingredientImage2;
+  st.statScreenFoodPriceIncreaseIngredientImage = s.foodPriceIncreaseIngredientImage;
+  engine::Ref<ui::Image>* bars[] = {&st.foodUpgradeBar,        &st.priceIncreasedBar,        &st.timeDecreasedBar,
+                                    &st.exteriorUpgradeBar,    &st.extraCustomerProgressBar, &st.waitTimeProgressBar,
+                                    &st.tipTimeProgressBar,    &st.tipAmountProgressBar,     &st.missionProgressBar,
+                                    &st.achievementProgressBar};
+  engine::Ref<ui::Text>* texts[] = {&st.foodUpgradeText,        &st.priceIncreasedText,        &st.timeDecreasedText,
+                                    &st.exteriorUpgradeText,    &st.extraCustomerProgressText, &st.waitTimeProgressText,
+                                    &st.tipTimeProgressText,    &st.tipAmountProgressText,     &st.missionProgressText,
+                                    &st.achievementProgressText};
+  for (size_t i = 0; i < s.progress.size() && i < 10; ++i) {
+    *bars[i] = s.progress[i].bar;
+    *texts[i] = s.progress[i].text;
+  }
+  engine::Ref<ui::Image>* starBars[] = {&st.levelCompletedWith3StarsBar, &st.levelCompletedWith2StarsBar,
+                                        &st.levelCompletedWith1StarBar, &st.levelWithoutAnyStarBar};
+  engine::Ref<ui::Text>* starTexts[] = {&st.levelCompletedWith3StarsText, &st.levelCompletedWith2StarsText,
+                                        &st.levelCompletedWith1StarText, &st.levelWithoutAnyStarText};
+  for (size_t i = 0; i < s.stars.size() && i < 4; ++i) {
+    *starBars[i] = s.stars[i].bar;
+    *starTexts[i] = s.stars[i].text;
+  }
+  st.levelCompletedText = s.levelCompletedText;
+  st.dailyBonusAmountText = s.dailyBonusAmountText;
+  st.dailyBonusClaimButton = s.dailyBonusClaimButton;
+  st.dailyBonusTimer = s.dailyBonusTimer;
+  st.dailyBonusTimerProgressBar = s.dailyBonusTimerProgressBar;
+  st.dailyBonusTimerProgressBarBG = s.dailyBonusTimerProgressBarBG;
+  st.levelRewardPopUp = s.levelRewardPopUp;
+  st.infoText = s.infoText;
+  st.exteriorUpgradeIndicator = s.exteriorUpgradeIndicator;
+  st.foodUpgradeIndicator = s.foodUpgradeIndicator;
+  st.exteriorUpgradeButtonAnimator = s.exteriorUpgradeButtonAnimator;
+  st.foodUpgradeButtonAnimator = s.foodUpgradeButtonAnimator;
+  st.challangestatScreen = s.challangestatScreen;
+  st.CarnivalHeaderImage = s.CarnivalHeaderImage;
+  st.CarnivalSprite = s.CarnivalSprite;
+  st.CarnivalHeadingText = s.CarnivalHeadingText;
+  st.chalangeText = s.chalangeText;
+  st.carnivalText = s.carnivalText;
+  st.coinReward = s.coinReward;
+  st.gemReward = s.gemReward;
+  st.completeLevelstext = s.completeLevelstext;
+  for (ui::Image* road : s.challangeStatRoadImg) st.challangeStatRoadImg.emplace_back(road);
+  st.challangeStarImg = s.challangeStarImg;
+  st.challangeStarImgGrey = s.challangeStarImgGrey;
+  for (GameObject* button : s.upgradeButtons) map.upgradeButtons.emplace_back(button);
+
+  Bind(s.closeButton, &map, &CitySelectionState::OnClickHideStatButton);
+  Bind(s.playButton, &map, &CitySelectionState::OnClickStatPlayButton);
+  Bind(s.dailyBonusClaimButton, &map, &CitySelectionState::OnClickDailyBonusClaimButton);
+  for (size_t i = 0; i < s.helpButtons.size(); ++i)
+    s.helpButtons[i]->onClick.AddPersistentListener(&map, &CitySelectionState::OnClickShowHelpPopUp,
+                                                    static_cast<int>(i));
+  Bind(s.helpCloseButton, &map, &CitySelectionState::OnClickCloseHelpPopUp);
+  if (s.upgradeButtons.size() > 1) {
+    Bind(s.upgradeButtons[0], &map, &CitySelectionState::LoadInteriorUpgradeScreen);
+    Bind(s.upgradeButtons[1], &map, &CitySelectionState::LoadExteriorUpgradeScreen);
+  }
+}
+
+}  // namespace
+
+void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
+  map.CityMapScreenCanvas = {engine::Ref<GameObject>(v.cityMapScreen)};
+  map.gridPos = v.gridPos ? v.gridPos->transform() : nullptr;
+  map.pressAgainToExit = v.pressAgainToExit;
+
+  map.cities.clear();
+  map.coloredCitySprites.clear();
+  for (size_t s = 0; s < v.streets.size(); ++s) {
+    map.cities.push_back(WireStreet(v.streets[s], static_cast<int>(s)));
+    map.coloredCitySprites.push_back(v.streets[s].coloredSprite);
+  }
+  map.cityAvailableLockImage = v.cityAvailableLockImage;
+  map.ramenComingSoonObject = v.ramenComingSoonObject;
+  map.tacoComingSoonObject = v.tacoComingSoonObject;
+  map.forSaleDiscountTag = v.forSaleDiscountTag;
+  map.statScreenIngredientImage.clear();
+  for (size_t s = 0; s < v.statScreenIngredient1.size(); ++s)
+    map.statScreenIngredientImage.push_back({v.statScreenIngredient1[s], v.statScreenIngredient2[s]});
+
+  const LockedStreetPopupView& p = v.lockedPopup;
+  CityUnlockInfoObjects& info = map.cityUnlockInfoObjects;
+  info.cityLockedPopUp = p.cityLockedPopUp;
+  info.unlockGreen = p.unlockGreen;
+  info.unlockGray = p.unlockGray;
+  info.continueGreen = p.continueGreen;
+  info.cityName = p.cityName;
+  info.cityInfo1 = p.cityInfo1;
+  info.unlockInfoText = p.unlockInfoText;
+  info.coinsForUnlock = p.coinsForUnlock;
+  info.gemsForUnlock = p.gemsForUnlock;
+  for (GameObject* go : p.bGIngredientImages) info.bGIngredientImages.emplace_back(go);
+  for (GameObject* go : p.dishImages) info.dishImages.emplace_back(go);
+  info.downloadingText = p.downloadingText;
+  // The packaged streets need no download: their line says so as stored.
+  info.downloadingTextString.assign(static_cast<size_t>(kStreetButtonCount), "downloadSize");
+  info.downloadingTextString[0] = "";
+  info.downloadingTextString[1] = "";
+  info.downloadingTextString[6] = "";
+  info.closeBtn = p.closeBtn;
+  info.secondCloseBtn = p.secondCloseBtn;
+  map.cityUnlockPopUpDiscountTimerObject = p.discountTimerObject;
+  map.cityUnlockPopUpDiscountTimer = p.discountTimer;
+  map.cityUnlockPopUpDiscountCoinAmount = p.discountCoinAmount;
+  map.cityUnlockPopUpDiscountGemAmount = p.discountGemAmount;
+  map.unlockTextRef = p.unlockTextRef;
+  Bind(p.unlockGreen, &map, &CitySelectionState::OnClickUnlockCityButton);
+  Bind(p.closeBtn, &map, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
+  Bind(p.secondCloseBtn, &map, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
+  Bind(p.continueGreen, &map, &CitySelectionState::OnClickStatPlayButton);
+
+  map.cityNotUnlockedPopUp = v.cityNotUnlockedPopUp;
+  Bind(v.cityNotUnlockedCloseButton, &map, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
+
+  const DownloadPopupView& d = v.downloadPopup;
+  map.downloadCityPopup = d.downloadCityPopup;
+  map.internetDownloadCityPopup = d.internetDownloadCityPopup;
+  map.noInternetDownloadCityPopup = d.noInternetDownloadCityPopup;
+  map.downloadPopupHeader = d.downloadPopupHeader;
+  map.newWorldUnlockObj = d.newWorldUnlockObj;
+  map.locationUnlockObj = d.locationUnlockObj;
+  Bind(d.closeButton, &map, &CitySelectionState::HideDownloadPopup);
+
+  WireStatScreen(v.statScreen, map);
+  map.storeOkButton = v.storeOkButton;
+  Bind(v.storeOkButton, &map, &CitySelectionState::OnStoreClick);
+}
+
+CitySelectionState* AddCityMap(GameObject* hostObject, GameObject* menuHUD, GameObject* mainMenuScreen) {
+  CityMapView view = BuildCityMapView();
+  auto* map = hostObject->AddComponent<CitySelectionState>();
+  WireCitySelectionState(view, *map);
+  map->menuHUD = menuHUD;
+  map->mainMenuScreen = mainMenuScreen;
+  return map;
+}
+
+}  // namespace mapscene

@@ -1,0 +1,243 @@
+#include "scenes/maps/LevelMapView.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Mask.h"
+#include "progression/levelmap/LevelMapAutoScrollHandler.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "ui/views/MapInput.h"
+
+namespace mapscene {
+
+using namespace viewkit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr engine::Color kSky{0.45f, 0.72f, 0.88f, 1};
+constexpr engine::Color kRoad{0.36f, 0.37f, 0.40f, 1};
+constexpr engine::Color kRoadLine{0.95f, 0.93f, 0.80f, 1};
+constexpr float kRowHeight = 420.0f;
+constexpr Vector2 kButtonSize{112, 112};
+constexpr Vector2 kTruckSize{128, 76};
+
+float RowWidth() { return 2 * kLevelRowMargin + (kLevelPlaceCount - 1) * kLevelPlaceStep + kLevelPlaceWidth; }
+
+LevelPlaceView MakeLevelPlace(Transform* row, int k, const LevelMapView& v) {
+  LevelPlaceView p;
+  // Places climb and fall a little along the road so the row reads as a path.
+  const float y = (k % 2 == 0) ? 12.0f : -12.0f;
+  ui::RectTransform* place = Node("Level_" + std::to_string(k + 1), row, {kLevelPlaceWidth, kRowHeight - 20},
+                                  {kLevelRowMargin + k * kLevelPlaceStep, y}, {0, 0.5f});
+  p.place = place->gameObject();
+
+  Transform* at = T(place);
+  ui::Image* face = Picture("Button", at, "LevelButton_Closed", kButtonSize, {0, 10});
+  face->set_sprite(v.disabledButtonSprite);
+  p.button = face->gameObject();
+  p.buttonImage = face;
+  p.button->set_tag(LevelSelection::kLevelButtonTag);
+  p.button->AddComponent<SelectLevel>();
+  LabelStyle number;
+  number.fontSize = 40;
+  number.style = ui::FontStyle::Bold;
+  p.number = Label("Number", T(Badge("Badge", T(face), {64, 48})), {64, 48}, {}, number, std::to_string(k + 1));
+
+  ui::RectTransform* frames = Node("StarFrames", at, {132, 40}, {0, -78});
+  p.disabledStars = frames->gameObject();
+  for (int i = 0; i < 3; ++i)
+    Picture("Frame" + std::to_string(i + 1), T(frames), "Star_Empty", {38, 38}, {(i - 1) * 44.0f, 0});
+  for (int i = 0; i < 3; ++i) {
+    GameObject* star =
+        Picture("Star" + std::to_string(i + 1), T(frames), "Star_Won", {38, 38}, {(i - 1) * 44.0f, 0})->gameObject();
+    star->SetActive(false);
+    p.starsAchieved.push_back(star);
+  }
+
+  ui::Image* truck = Picture("Truck", at, "LevelMap_Truck", kTruckSize, {0, 118});
+  truck->set_sprite(v.truckSprite);
+  // The balloon street puts its picture on this child; elsewhere it shows the same truck.
+  Picture(LevelSelection::kBalloonChildName, T(truck), "LevelMap_Truck", kTruckSize)->set_sprite(v.truckSprite);
+  p.truckObj = truck->gameObject();
+  p.truckButton = truck->gameObject()->AddComponent<ui::Button>();
+  p.truckButton->set_targetGraphic(truck);
+  p.truckObj->SetActive(false);
+  return p;
+}
+
+ui::Button* HudButton(const std::string& name, Transform* parent, const std::string& sprite, Vector2 at) {
+  return PictureButton(name, parent, sprite, {96, 96}, at, {0, 0});
+}
+
+void BuildRow(LevelMapView& v, Transform* screen) {
+  ui::Image* view = Panel("LevelRow", screen, {1280, kRowHeight}, {0, -30}, kRoad);
+  view->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* content = Node("Content", T(view), {RowWidth(), kRowHeight}, {0, 0}, {0, 0.5f});
+  // The road's centre line along the whole row.
+  Panel("RoadLine", T(content), {RowWidth(), 8}, {0, -150}, kRoadLine, {0, 0.5f});
+  v.scrollGrid = content;
+
+  v.levelSelectionScrollRect = view->gameObject()->AddComponent<ui::ScrollRect>();
+  v.levelSelectionScrollRect->content = content;
+  v.levelSelectionScrollRect->horizontal = true;
+  v.levelSelectionScrollRect->vertical = false;
+  v.levelSelectionScrollRect->movementType = ui::ScrollRect::MovementType::Clamped;
+
+  // Built before the places so that, moved under a place, it stays first there.
+  GameObject* glow = Picture("LevelGlow", T(content), "LevelMap_Glow", {150, 150}, {0, 10})->gameObject();
+  glow->SetActive(false);
+  v.levelGlow = glow;
+
+  for (int k = 0; k < kLevelPlaceCount; ++k) v.levels.push_back(MakeLevelPlace(T(content), k, v));
+
+  v.autoScroll = view->gameObject()->AddComponent<LevelMapAutoScrollHandler>();
+  v.autoScroll->content = content;
+  for (const LevelPlaceView& p : v.levels) v.autoScroll->places.emplace_back(ui::RectTransform::Of(p.place));
+
+  GameObject* smoke = Picture("Smoke", T(content), "LevelMap_Smoke", {44, 30}, {-70, -14})->gameObject();
+  smoke->SetActive(false);
+  v.smokeEffect = smoke;
+
+  ui::RectTransform* effect = Node("TeleportEffect", T(content), {120, 120});
+  Picture("Puff", T(effect), "LevelMap_Poof", {120, 120});
+  v.teleportEffect = effect->gameObject()->AddComponent<engine::ParticleSystem>();
+  v.teleportEffect->main().duration = 0.6f;
+  v.teleportEffect->main().loop = false;
+  v.teleportEffect->main().playOnAwake = false;
+  // The puff is its picture; the system only times it.
+  v.teleportEffect->emission().enabled = false;
+  effect->gameObject()->SetActive(false);
+}
+
+void BuildButtons(LevelMapView& v, Transform* screen) {
+  v.cityMapButton = HudButton("CityMapButton", screen, "Icon_CityMap", {24, 24});
+  v.settingsButton = HudButton("SettingsButton", screen, "Icon_Settings", {136, 24});
+  v.questsButton = HudButton("QuestsButton", screen, "Icon_Trophy", {248, 24});
+  v.upgradeButton = HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade", {1040, 24});
+  v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade", {1152, 24});
+  ui::Image* mark = Panel("Highlight", T(v.exteriorUpgradeButton), {36, 36}, {34, 34}, {0.86f, 0.16f, 0.16f, 1});
+  LabelStyle bang;
+  bang.fontSize = 26;
+  bang.style = ui::FontStyle::Bold;
+  v.exteriorUpgradeButtonHighlightObjectText = Label("Text", T(mark), {36, 36}, {}, bang);
+  v.exteriorUpgradeButtonHighlightObject = mark->gameObject();
+  v.exteriorUpgradeButtonHighlightObject->SetActive(false);
+  v.offerButton = PictureButton("OfferButton", screen, "Icon_StarterPack", {96, 96}, {-24, -150}, {1, 1});
+
+  // The space street's star count, and the 30-gem reward; hidden until asked for.
+  ui::Image* tooltip = Panel("SpaceStreetToolTip", screen, {220, 64}, {24, -150}, palette::kTrack, {0, 1});
+  Transform* tip = T(tooltip);
+  Picture("Bubble", tip, "Icon_SpaceStar", {48, 48}, {-72, 0});
+  LabelStyle count;
+  count.fontSize = 26;
+  v.txt_ToolTipInSpaceSreetDescription = Label("Stars", tip, {130, 50}, {30, 0}, count);
+  v.spaceStreetToolTip = tooltip->gameObject();
+  v.spaceStreetToolTip->SetActive(false);
+  v.gems30 = Picture("Gems30", screen, "LevelMap_Gems30", {160, 80}, {0, 250})->gameObject();
+  v.gems30->SetActive(false);
+  v.GiftBox = Picture("GiftBox", screen, "LevelMap_GiftBox", {84, 84}, {-24, -260}, {1, 1})->gameObject();
+  v.GiftBox->SetActive(false);
+}
+
+void BuildEventTrack(LevelMapView& v, Transform* root) {
+  v.levelSelectChallangeScreenParent = Fill("LevelSelectChallangeScreenParent", root)->gameObject();
+  ui::RectTransform* screen = Fill("LevelSelectChallangeScreen", T(v.levelSelectChallangeScreenParent));
+  v.levelSelectChallangeScreen = screen->gameObject();
+  screen->gameObject()->AddComponent<ui::Image>()->set_color({0.55f, 0.30f, 0.62f, 1});
+  LabelStyle timer;
+  timer.fontSize = 30;
+  timer.style = ui::FontStyle::Bold;
+  v.levelSelectChallangerTimer = Label("ChallengeTimer", T(screen), {360, 50}, {0, 280}, timer);
+  ui::Image* mark = Panel("ExteriorHighlight", T(screen), {36, 36}, {-34, 120}, {0.86f, 0.16f, 0.16f, 1}, {1, 0});
+  v.exteriorChallengeUpgradeButtonHighlightObjectText = Label("Text", T(mark), {36, 36}, {}, timer);
+  v.exteriorChallengeUpgradeButtonHighlightObject = mark->gameObject();
+  v.exteriorChallengeUpgradeButtonHighlightObject->SetActive(false);
+  v.offerChallengeButton = PictureButton("OfferButton", T(screen), "Icon_StarterPack", {96, 96}, {-24, -150}, {1, 1});
+  v.levelSelectChallangeScreenParent->SetActive(false);
+}
+
+}  // namespace
+
+LevelMapView BuildLevelMapView() {
+  LevelMapView v;
+  v.disabledButtonSprite = engine::Sprites::Get("LevelButton_Closed");
+  v.unlockedButtonSprite = engine::Sprites::Get("LevelButton_Open");
+  v.enabledButtonSprite = engine::Sprites::Get("LevelButton_Cleared");
+  v.truckSprite = engine::Sprites::Get("LevelMap_Truck");
+
+  v.canvas = RootCanvas(kLevelMapCanvasName, kLevelMapSortingOrder, &v.canvasScaler);
+  Transform* root = T(v.canvas);
+  v.levelSelectScreenParent = Fill("LevelSelectScreenParent", root)->gameObject();
+  ui::RectTransform* screen = Fill("LevelSelectScreen", T(v.levelSelectScreenParent));
+  v.levelSelectScreen = screen->gameObject();
+  screen->gameObject()->AddComponent<ui::Image>()->set_color(kSky);
+  BuildRow(v, T(screen));
+  BuildButtons(v, T(screen));
+  v.levelSelectScreenParent->SetActive(false);
+  BuildEventTrack(v, root);
+  return v;
+}
+
+void WireLevelSelection(const LevelMapView& v, LevelSelection& map) {
+  map.levelSelectScreen = v.levelSelectScreen;
+  map.levelSelectChallangeScreen = v.levelSelectChallangeScreen;
+  map.disabledButtonSprite = v.disabledButtonSprite;
+  map.unlockedButtonSprite = v.unlockedButtonSprite;
+  map.enabledButtonSprite = v.enabledButtonSprite;
+  map.levelGlow = v.levelGlow;
+  map.smokeEffect = v.smokeEffect;
+  map.teleportEffect = v.teleportEffect;
+  map.levelSelectionScrollRect = v.levelSelectionScrollRect;
+  map.scrollGrid = v.scrollGrid;
+  map.levelSelectChallangerTimer = v.levelSelectChallangerTimer;
+  map.upgradeButton = v.upgradeButton;
+  map.exteriorUpgradeButton = v.exteriorUpgradeButton;
+  map.exteriorUpgradeButtonHighlightObject = v.exteriorUpgradeButtonHighlightObject;
+  map.exteriorChallengeUpgradeButtonHighlightObject = v.exteriorChallengeUpgradeButtonHighlightObject;
+  map.exteriorUpgradeButtonHighlightObjectText = v.exteriorUpgradeButtonHighlightObjectText;
+  map.exteriorChallengeUpgradeButtonHighlightObjectText = v.exteriorChallengeUpgradeButtonHighlightObjectText;
+  map.offerButton = v.offerButton;
+  map.offerChallengeButton = v.offerChallengeButton;
+  map.spaceStreetToolTip = v.spaceStreetToolTip;
+  map.txt_ToolTipInSpaceSreetDescription = v.txt_ToolTipInSpaceSreetDescription;
+  map.gems30 = v.gems30;
+  map.GiftBox = v.GiftBox;
+
+  map.levelDetails.clear();
+  map.levelPlaces.clear();
+  for (const LevelPlaceView& p : v.levels) {
+    LevelDetails details;
+    details.disabledStars = p.disabledStars;
+    details.truckObj = p.truckObj;
+    details.starsAchieved.assign(p.starsAchieved.begin(), p.starsAchieved.end());
+    details.truckImage = {v.truckSprite};
+    map.levelDetails.push_back(std::move(details));
+    map.levelPlaces.emplace_back(p.place);
+    if (p.truckButton) p.truckButton->onClick.AddPersistentListener(&map, &LevelSelection::OnClickTruck);
+  }
+
+  auto bind = [&map](ui::Button* button, int index) {
+    if (button) button->onClick.AddPersistentListener(&map, &LevelSelection::OnClickLevelSelectionEvents, index);
+  };
+  bind(v.settingsButton, 0);
+  bind(v.upgradeButton, 1);
+  bind(v.cityMapButton, 3);
+  bind(v.questsButton, 4);
+  bind(v.exteriorUpgradeButton, 5);
+}
+
+LevelSelection* AddLevelMap(GameObject* hostObject, GameObject* menuHUD) {
+  LevelMapView view = BuildLevelMapView();
+  auto* map = hostObject->AddComponent<LevelSelection>();
+  WireLevelSelection(view, *map);
+  map->menuHUD = menuHUD;
+  return map;
+}
+
+}  // namespace mapscene

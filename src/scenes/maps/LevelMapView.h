@@ -1,0 +1,113 @@
+#pragma once
+// The object tree of the level map screen: the row of a street's level
+// places that scrolls sideways, each with its button, star frames, won stars
+// and truck; the glow, the exhaust smoke and the teleport puff that the map
+// moves between the places; the map's buttons (city map, settings, kitchen
+// and exterior upgrades with its mark, quests, offer), the space-street and
+// 30-gem tooltips, the gift box, and the (hidden) event track's screen.
+// BuildLevelMapView creates the objects in the active scene and returns a
+// plain record of pointers under the names LevelSelection uses;
+// WireLevelSelection hands them over field by field. The screens are built
+// hidden; the map shows what it needs when it is entered.
+//
+// A level place keeps the hierarchy the level tap (SelectLevel) reads:
+//   Level_<k+1> / Button (tagged "Level Button City 1", with SelectLevel)
+// The row holds the most levels a street has (40); the map shows the ones
+// the level data holds for the street.
+//
+// Layout: landscape, reference resolution 1280 x 720, pictures as labelled
+// placeholders until their art exists.
+
+#include <vector>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+class LevelSelection;
+class LevelMapAutoScrollHandler;
+
+namespace mapscene {
+
+inline constexpr int kLevelPlaceCount = 40;
+inline constexpr const char* kLevelMapCanvasName = "Canvas_LevelMap";
+// Above the city map (5), below the menu HUD (10).
+inline constexpr int kLevelMapSortingOrder = 6;
+// Row geometry, canvas units: each place's width and the step between places.
+inline constexpr float kLevelPlaceWidth = 150.0f;
+inline constexpr float kLevelPlaceStep = 170.0f;
+inline constexpr float kLevelRowMargin = 60.0f;
+
+// One level's place on the row.
+struct LevelPlaceView {
+  engine::GameObject* place = nullptr;   // "Level_<k+1>"
+  engine::GameObject* button = nullptr;  // tagged, SelectLevel
+  engine::ui::Image* buttonImage = nullptr;
+  engine::ui::Text* number = nullptr;
+  engine::GameObject* disabledStars = nullptr;
+  std::vector<engine::GameObject*> starsAchieved;  // three, hidden
+  engine::GameObject* truckObj = nullptr;          // hidden; tapping it plays the latest level
+  engine::ui::Button* truckButton = nullptr;
+};
+
+struct LevelMapView {
+  engine::ui::Canvas* canvas = nullptr;
+  engine::ui::CanvasScaler* canvasScaler = nullptr;
+
+  // The normal track under its parent, built hidden.
+  engine::GameObject* levelSelectScreenParent = nullptr;
+  engine::GameObject* levelSelectScreen = nullptr;
+  engine::ui::ScrollRect* levelSelectionScrollRect = nullptr;
+  LevelMapAutoScrollHandler* autoScroll = nullptr;
+  engine::ui::RectTransform* scrollGrid = nullptr;  // the row's content
+  std::vector<LevelPlaceView> levels;               // index = level index
+  engine::SpritePtr disabledButtonSprite;
+  engine::SpritePtr unlockedButtonSprite;
+  engine::SpritePtr enabledButtonSprite;
+  engine::SpritePtr truckSprite;
+  engine::GameObject* levelGlow = nullptr;           // hidden
+  engine::GameObject* smokeEffect = nullptr;         // hidden
+  engine::ParticleSystem* teleportEffect = nullptr;  // its object hidden
+
+  // The map's buttons (OnClickLevelSelectionEvents with the index named).
+  engine::ui::Button* cityMapButton = nullptr;                         // 3
+  engine::ui::Button* settingsButton = nullptr;                        // 0
+  engine::ui::Button* upgradeButton = nullptr;                         // 1
+  engine::ui::Button* exteriorUpgradeButton = nullptr;                 // 5
+  engine::ui::Button* questsButton = nullptr;                          // 4
+  engine::GameObject* exteriorUpgradeButtonHighlightObject = nullptr;  // hidden
+  engine::ui::Text* exteriorUpgradeButtonHighlightObjectText = nullptr;
+  engine::ui::Button* offerButton = nullptr;
+
+  // Tooltips and the gift box, built hidden.
+  engine::GameObject* spaceStreetToolTip = nullptr;  // its first child carries the animation
+  engine::ui::Text* txt_ToolTipInSpaceSreetDescription = nullptr;
+  engine::GameObject* gems30 = nullptr;
+  engine::GameObject* GiftBox = nullptr;
+
+  // The event track's screen under its parent, built hidden, with its
+  // carnival countdown, exterior mark and offer button.
+  engine::GameObject* levelSelectChallangeScreenParent = nullptr;
+  engine::GameObject* levelSelectChallangeScreen = nullptr;
+  engine::ui::Text* levelSelectChallangerTimer = nullptr;
+  engine::GameObject* exteriorChallengeUpgradeButtonHighlightObject = nullptr;
+  engine::ui::Text* exteriorChallengeUpgradeButtonHighlightObjectText = nullptr;
+  engine::ui::Button* offerChallengeButton = nullptr;
+};
+
+LevelMapView BuildLevelMapView();
+
+// Hands the view's objects to the map and wires the view's buttons to it.
+void WireLevelSelection(const LevelMapView& view, LevelSelection& map);
+
+// Builds the view and adds the map to the screen host's object, wired and
+// sharing the menu HUD of the scene; returns it for the host's list of screens.
+LevelSelection* AddLevelMap(engine::GameObject* hostObject, engine::GameObject* menuHUD);
+
+}  // namespace mapscene

@@ -1,0 +1,160 @@
+// The map as a screen: entering restores it, the menu music starts once, the
+// back key closes the map's popups before it arms the two-press exit, saved
+// street ids outside the streets never reach a table, and the links it
+// answers live exactly as long as the map.
+
+#include <gtest/gtest.h>
+
+#include "CityMapTestSupport.h"
+#include "content/bundles/ContentLinks.h"
+#include "engine/core/Log.h"
+#include "ui/views/ViewsLinks.h"
+
+namespace citymap_test {
+namespace {
+
+TEST_F(CityMapTest, EnteringShowsTheMapWithItsHudAndLeavingHidesIt) {
+  BuildAndEnter();
+  EXPECT_TRUE(map->enabled()) << "the map's update runs while it is shown";
+  EXPECT_TRUE(Shown(menuHud));
+  EXPECT_TRUE(Shown(mapCanvas));
+  host->changeState(StateID::LevelSelectionState, true);
+  EXPECT_FALSE(map->enabled());
+  EXPECT_FALSE(Shown(mapCanvas));
+}
+
+TEST_F(CityMapTest, MenuMusicStartsOnTheFirstShownFrameOnly) {
+  BuildAndEnter();
+  const std::string music(SoundClipName(SoundStateInfoOf(SoundState::BG_MUSIC_MAIN).slot));
+  auto starts = [&] {
+    int n = 0;
+    for (const auto& call : audio->calls())
+      if (call.op == engine::NullAudioBackend::Op::Play && call.clip == music) ++n;
+    return n;
+  };
+  ClearSounds();
+  Step(3);
+  EXPECT_TRUE(map->isAudioOn);
+  EXPECT_EQ(starts(), 1);
+}
+
+TEST_F(CityMapTest, BackWithNothingOpenArmsTheExitForThreeSeconds) {
+  BuildAndEnter();
+  Step();
+  PressBack();
+  EXPECT_TRUE(map->pressAgainToExit->activeSelf());
+  EXPECT_EQ(map->exitValue, 1);
+  EXPECT_EQ(session->saved, 1) << "arming saves the session";
+
+  engine().StepSeconds(3.25f, 0.25f);
+  EXPECT_FALSE(map->pressAgainToExit->activeSelf());
+  EXPECT_EQ(map->exitValue, 0);
+  EXPECT_EQ(notifications->cancelled, 1);
+}
+
+TEST_F(CityMapTest, SecondBackWithinThreeSecondsQuits) {
+  BuildAndEnter();
+  Step();
+  PressBack();
+  PressBack();
+  EXPECT_FALSE(map->pressAgainToExit->activeSelf());
+  EXPECT_TRUE(map->IsInvoking("ExitGame"));
+  EXPECT_FALSE(map->IsInvoking("ResetExitValue"));
+}
+
+TEST_F(CityMapTest, BackClosesTheStatScreenInsteadOfArmingTheExit) {
+  BuildAndEnter();
+  map->SetStatScreen(0);
+  Step(2);
+  ASSERT_TRUE(Shown(map->stats.statScreen));
+  PressBack();
+  EXPECT_FALSE(Shown(map->stats.statScreen));
+  EXPECT_FALSE(map->back) << "the consumed press is cleared in its frame";
+  EXPECT_EQ(map->exitValue, 0);
+  EXPECT_FALSE(map->pressAgainToExit->activeSelf());
+}
+
+TEST_F(CityMapTest, BackWhileScreenChangesAreBlockedDoesNothing) {
+  BuildAndEnter();
+  Step();
+  MenuSystem::isBackDisabled = true;
+  PressBack();
+  EXPECT_EQ(map->exitValue, 0);
+  EXPECT_EQ(session->saved, 0);
+}
+
+TEST_F(CityMapTest, ASecondMapDestroysItself) {
+  Build();
+  engine::Ref<GameObject> other = GameObject::Create("SecondMap");
+  other->AddComponent<CitySelectionState>();
+  Step();
+  EXPECT_EQ(CitySelectionState::instance(), map);
+  EXPECT_FALSE(other) << "the second copy is gone";
+}
+
+TEST_F(CityMapTest, LinksLiveAsLongAsTheMap) {
+  Build();
+  auto* download = engine::FindCurrentService<CitySelectionStateDownloadLink>();
+  ASSERT_NE(download, nullptr);
+  download->set_tappedOnCityButton(true);
+  EXPECT_TRUE(map->tappedOnCityButton);
+  auto* views = engine::FindCurrentService<ViewsCitySelectionLink>();
+  ASSERT_NE(views, nullptr);
+  engine::Destroy(map);
+  Step();
+  EXPECT_EQ(engine::FindCurrentService<CitySelectionStateDownloadLink>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<ViewsCitySelectionLink>(), nullptr);
+}
+
+struct TamperRow {
+  const char* name;
+  int lastPlayed;
+  int latestUnlocked;
+  int tempCity;
+  int lastPlayedAfter;
+  int highlighted;  // the street button ringed as newest
+  int cityIDAfter;
+};
+
+class TamperedSaveTest : public CityMapTest, public ::testing::WithParamInterface<TamperRow> {};
+
+TEST_P(TamperedSaveTest, SavedStreetIdsOutsideTheStreetsAreCheckedBeforeUse) {
+  const TamperRow& row = GetParam();
+  engine::PlayerPrefs::SetInt("LastPlayedCityID", row.lastPlayed);
+  engine::PlayerPrefs::SetInt("LatestUnlockedCityID", row.latestUnlocked);
+  engine::PlayerPrefs::SetInt("TempCityID", row.tempCity);
+  engine::LogCapture log;
+  BuildAndEnter();
+  Step(2);
+  EXPECT_EQ(CitySelectionState::LastPlayedCityID(), row.lastPlayedAfter);
+  EXPECT_TRUE(streets[static_cast<size_t>(row.highlighted)].highlight->activeSelf());
+  EXPECT_EQ(Global::latestCityUnlocked, row.highlighted + 1);
+  EXPECT_EQ(Global::cityID, row.cityIDAfter);
+  for (const engine::LogMessage& m : log.messages()) EXPECT_NE(m.type, engine::LogType::Exception) << m.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TamperedSaveTest,
+                         ::testing::Values(TamperRow{"Ordinary", 4, 3, 2, 4, 3, 2},
+                                           TamperRow{"NoStreetPlayedYet", -1, 0, 0, -1, 0, 0},
+                                           TamperRow{"PastTheLastStreet", 99, 250, 500, 0, 23, 0},
+                                           TamperRow{"Negative", -7, -3, -9, -1, 0, 0},
+                                           TamperRow{"FestivalTruckIsAPlace", 24, 1, 24, 0, 1, 24}),
+                         [](const ::testing::TestParamInfo<TamperRow>& p) { return std::string(p.param.name); });
+
+TEST_F(CityMapTest, LastPlayedStreetGoesToTheCloudFirst) {
+  struct Cloud : CityMapCloudLink {
+    std::vector<int> saved;
+    void SaveLastPlayedCityID(int street) override {
+      // The saved key still holds the old value when the cloud hears of it.
+      saved.push_back(street * 100 + CitySelectionState::LastPlayedCityID());
+    }
+  };
+  auto cloud = std::make_shared<Cloud>();
+  Install<CityMapCloudLink>(cloud);
+  CitySelectionState::set_LastPlayedCityID(5);
+  EXPECT_EQ(CitySelectionState::LastPlayedCityID(), 5);
+  EXPECT_EQ(cloud->saved, std::vector<int>{500 - 1});
+}
+
+}  // namespace
+}  // namespace citymap_test

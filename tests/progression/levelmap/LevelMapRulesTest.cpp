@@ -1,0 +1,82 @@
+// The level map's rules without a scene: which track a street is shown on,
+// how many levels a street has and how many of them the level data holds,
+// the space street's row positions and the bounds on saved indices.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "LevelMapTestSupport.h"
+#include "progression/levelmap/LevelMapRules.h"
+
+namespace levelmap_test {
+namespace {
+
+using levelmap::LevelTrack;
+
+class LevelMapRulesTest : public LevelMapTest {};
+
+TEST_F(LevelMapRulesTest, TheSeasonalTrackWinsAndTheCarnivalNeedsAJoinedStreetNotEnteredByItsPlayButton) {
+  struct Case {
+    const char* name;
+    int street;
+    bool unlocked, enabled, playButton, seasonalRunning;
+    int seasonalClicked;
+    LevelTrack expected;
+  };
+  const Case cases[] = {
+      {"nothing", 2, false, false, false, false, 0, LevelTrack::Normal},
+      {"carnival street joined", 2, true, true, false, false, 0, LevelTrack::Carnival},
+      {"carnival street not joined", 2, true, false, false, false, 0, LevelTrack::Normal},
+      {"entered by the play button", 2, true, true, true, false, 0, LevelTrack::Normal},
+      {"seasonal running but not chosen", 2, false, false, false, true, 0, LevelTrack::Normal},
+      {"seasonal chosen", 2, false, false, false, true, 1, LevelTrack::Seasonal},
+      {"both: seasonal wins", 2, true, true, false, true, 1, LevelTrack::Seasonal},
+      {"festival street", 24, false, false, false, true, 1, LevelTrack::Normal},
+  };
+  for (const Case& c : cases) {
+    Global::ResetForTests();
+    const int flagged = std::min(c.street, 23);
+    Global::isChallangeUnlocked[flagged] = c.unlocked;
+    Global::isChallengeEnabled[flagged] = c.enabled;
+    CitySelectionState::isPlayButtonClicked = c.playButton;
+    seasonal->running = c.seasonalRunning;
+    seasonal->clicked = c.seasonalClicked;
+    EXPECT_EQ(levelmap::ShownTrack(c.street), c.expected) << c.name;
+  }
+}
+
+TEST_F(LevelMapRulesTest, StreetLevelCountsAndWhatTheLevelDataHolds) {
+  EXPECT_EQ(levelmap::StreetLevelCount(0), 40);
+  EXPECT_EQ(levelmap::StreetLevelCount(14), 30) << "the space street uses 30 of its 40 slots";
+  EXPECT_EQ(levelmap::StreetLevelCount(24), 0) << "the festival has no normal level slots";
+  EXPECT_EQ(levelmap::StreetLevelCount(-1), 0);
+  // The pasta street's packaged levels cover its whole row; streets whose
+  // levels are not written yet have none.
+  EXPECT_EQ(levelmap::LevelsInData(0), 40);
+  EXPECT_EQ(levelmap::LevelsInData(1), 0);
+  EXPECT_EQ(levelmap::LevelsInData(24), 0);
+  EXPECT_EQ(levelmap::LevelDataKey(0, 0), "Level1");
+  EXPECT_EQ(levelmap::LevelDataKey(3, 11), "Level132");
+}
+
+TEST_F(LevelMapRulesTest, TheSpaceStreetRowHasSevenPositionsByLevel) {
+  const std::pair<int, int> cases[] = {{1, 0},  {4, 0},  {5, 1},  {10, 1}, {11, 2}, {14, 2}, {15, 3},
+                                       {18, 3}, {19, 4}, {24, 4}, {25, 5}, {27, 5}, {28, 6}, {30, 6}};
+  for (auto [level, entry] : cases) EXPECT_EQ(levelmap::SpaceStreetScrollEntry(level - 1), entry) << "level " << level;
+}
+
+TEST_F(LevelMapRulesTest, WonLevelsCountOnlyTheStreetsOwnSlotsAndOutsideSlotsReadAsNotWon) {
+  SaveStars(14, Won(35));
+  EXPECT_EQ(levelmap::WonLevels(14), 30) << "slots 31 to 40 of the space street do not count";
+  Global::starsAchievedPerLevel[41] = 2;
+  EXPECT_EQ(levelmap::WonLevels(1), 1);
+  EXPECT_EQ(levelmap::StarsAt(-1), 0);
+  EXPECT_EQ(levelmap::StarsAt(960), 0);
+  EXPECT_EQ(levelmap::ClampIndex(-7, 40), 0);
+  EXPECT_EQ(levelmap::ClampIndex(99, 40), 40);
+  EXPECT_EQ(levelmap::ClampIndex(3, -1), 0);
+}
+
+}  // namespace
+}  // namespace levelmap_test

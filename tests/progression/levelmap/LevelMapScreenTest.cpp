@@ -1,0 +1,272 @@
+// The level map as a screen: which track it shows on entering, what it asks
+// of the later features, the links it answers while it lives and for the
+// run, the back path to the city map, and the HUD pieces it settles.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "LevelMapTestSupport.h"
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/settings/SettingsLinks.h"
+#include "engine/input/Input.h"
+#include "progression/citymap/CityMapLinks.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/animevents/AnimEventsLinks.h"
+#include "ui/rewards/RewardsLinks.h"
+
+namespace levelmap_test {
+namespace {
+
+class LevelMapScreenTest : public LevelMapTest {};
+
+TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTrackOfTheStreet) {
+  Build();
+  EXPECT_FALSE(map->enabled());
+  EXPECT_EQ(StateID::LevelSelectionState, map->stateID);
+  Enter(0);
+  EXPECT_TRUE(map->enabled());
+  EXPECT_TRUE(Shown(screen));
+  EXPECT_TRUE(Global::IsGameLoadedFromSplash);
+  EXPECT_EQ(Global::LatestPlayedCityID(), 0);
+  EXPECT_TRUE(features->Called("CheckChallengeCompleted"));
+  EXPECT_TRUE(features->Called("SetItemUnlockUI 0"));
+  EXPECT_TRUE(features->Called("ShowLocationDiscountPopUp 6"));
+  EXPECT_FALSE(features->Called("ShowChallengeTrack"));
+  EXPECT_FALSE(features->Called("ShowSeasonalTrack"));
+  Step(2, 0.125f);
+  EXPECT_TRUE(features->Called("CheckForOnBoarding")) << "asked 0.2 s after entering";
+
+  host->changeState(StateID::MainMenuState, false);
+  EXPECT_FALSE(map->enabled());
+  EXPECT_FALSE(Shown(screen));
+}
+
+TEST_F(LevelMapScreenTest, AnEventStreetShowsItsEventTrackAndTheSeasonalOneWins) {
+  Build();
+  Global::isChallangeUnlocked[2] = true;
+  Global::isChallengeEnabled[2] = true;
+  Enter(2);
+  EXPECT_TRUE(features->Called("ShowChallengeTrack"));
+  EXPECT_FALSE(Shown(screen)) << "the normal track stays hidden";
+  host->changeState(StateID::MainMenuState, false);
+
+  features->calls.clear();
+  seasonal->running = true;
+  seasonal->clicked = 1;
+  Enter(2);
+  EXPECT_TRUE(features->Called("ShowSeasonalTrack"));
+  EXPECT_FALSE(features->Called("ShowChallengeTrack"));
+}
+
+TEST_F(LevelMapScreenTest, ThePlayButtonOfTheStatScreenOpensTheNormalLevelsOfACarnivalStreet) {
+  Build();
+  Global::isChallangeUnlocked[2] = true;
+  Global::isChallengeEnabled[2] = true;
+  CitySelectionState::isPlayButtonClicked = true;
+  Enter(2);
+  EXPECT_FALSE(features->Called("ShowChallengeTrack"));
+  EXPECT_TRUE(Shown(screen));
+}
+
+TEST_F(LevelMapScreenTest, TheLiveMapAnswersItsLinksAndTheHostsLinkOutlivesIt) {
+  Build();
+  map->gems30 = GameObject::Create("Gems30");
+  map->dailyQuestSystemScreen = GameObject::Create("Quests");
+  map->menuHUD = GameObject::Create("HUD");
+  Step();
+  auto* anim = engine().FindService<AnimEventsLevelSelectionLink>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_EQ(anim->gems30(), map->gems30.get());
+  ASSERT_NE(engine().FindService<RewardsLevelSelectionLink>(), nullptr);
+  EXPECT_EQ(engine().FindService<RewardsLevelSelectionLink>()->dailyQuestSystemScreen(),
+            map->dailyQuestSystemScreen.get());
+  EXPECT_NE(engine().FindService<PauseLevelSelectionLink>(), nullptr);
+  EXPECT_NE(engine().FindService<SettingsLevelSelectionLink>(), nullptr);
+  auto* hostLink = engine().FindService<MenuLevelSelectionLink>();
+  ASSERT_NE(hostLink, nullptr);
+  EXPECT_EQ(hostLink->menuHUD(), map->menuHUD.get());
+
+  engine::Destroy(hostObject);
+  Step();
+  EXPECT_EQ(engine().FindService<AnimEventsLevelSelectionLink>(), nullptr);
+  EXPECT_EQ(engine().FindService<MainMenuLevelSelectionLink>(), nullptr);
+  // The result screen of a street scene, where no map lives, still marks the way back.
+  hostLink = engine().FindService<MenuLevelSelectionLink>();
+  ASSERT_NE(hostLink, nullptr);
+  EXPECT_EQ(hostLink->menuHUD(), nullptr);
+  hostLink->SelectLevel(0);
+  EXPECT_FALSE(Global::isGamePlayState);
+  hostLink->set_fromLevelResultState(true);
+  EXPECT_TRUE(LevelSelection::fromLevelResultState);
+}
+
+TEST_F(LevelMapScreenTest, ComingBackFromAResultReportsTheLoadTimeOnce) {
+  Build();
+  LevelSelection::fromLevelResultState = true;
+  Global::loadTime = 0;
+  Enter(0);
+  EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), LevelSelection::kLoadTimeMeasurementEvent),
+            1);
+  EXPECT_EQ(Global::loadTimeScenario, "level_complete_to_level_map");
+  EXPECT_FALSE(LevelSelection::fromLevelResultState);
+  host->changeState(StateID::MainMenuState, false);
+  Enter(0);
+  EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), LevelSelection::kLoadTimeMeasurementEvent),
+            1);
+}
+
+// --- The back path ------------------------------------------------------------------------------------
+
+TEST_F(LevelMapScreenTest, BackWithNothingOpenClosesTheCurtainTowardsTheCityMap) {
+  Build();
+  Enter(0);
+  audio->ClearCalls();
+  map->OnBack();
+  EXPECT_EQ(Played(SoundState::SFX_BUTTON_TAP), 1);
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  CurtainClosed();
+  EXPECT_EQ(ActiveScene(), "MainMenu");
+  EXPECT_TRUE(Global::loadCitySelectionState) << "the menu scene opens on the city map";
+  EXPECT_FALSE(Global::loadLevelSelectionScreen);
+}
+
+TEST_F(LevelMapScreenTest, TheCityMapButtonTakesTheSameWay) {
+  Build();
+  Enter(0);
+  map->OnClickLevelSelectionEvents(3);
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  CurtainClosed();
+  EXPECT_EQ(ActiveScene(), "MainMenu");
+  EXPECT_TRUE(Global::loadCitySelectionState);
+}
+
+struct BackCase {
+  const char* name;
+  std::function<void(LevelMapScreenTest&)> arrange;
+  bool tapped;
+};
+
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
+
+class BackKeyStaysTest : public LevelMapScreenTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKeyStaysTest, TheBackKeyDoesNotLeaveTheMap) {
+  const BackCase& c = GetParam();
+  Build();
+  Enter(0);
+  c.arrange(*this);
+  const bool curtainBefore = MenuSystem::isBackDisabled;
+  audio->ClearCalls();
+  map->OnBack();
+  EXPECT_EQ(MenuSystem::isBackDisabled, curtainBefore) << "no curtain closed";
+  EXPECT_EQ(Played(SoundState::SFX_BUTTON_TAP), 0);
+  EXPECT_EQ(Global::isTapped, c.tapped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackKeyStaysTest,
+    ::testing::Values(
+        BackCase{"TutorialStepCountsItAsATap", [](LevelMapScreenTest& f) { f.tutorial->playing = true; }, true},
+        BackCase{"WhileTheCurtainRuns", [](LevelMapScreenTest&) { MenuSystem::isBackDisabled = true; }, false},
+        BackCase{"OnTheFestivalStreet", [](LevelMapScreenTest&) { Global::cityID = 24; }, false},
+        BackCase{"APopupOfALaterFeatureTakesIt",
+                 [](LevelMapScreenTest& f) { f.features->takesBack = LevelMapBackStage::Popups; }, false}),
+    [](const ::testing::TestParamInfo<BackCase>& p) { return std::string(p.param.name); });
+
+TEST_F(LevelMapScreenTest, TheEscapeKeyReachesTheBackKeyOnlyWhileTheMapIsEntered) {
+  Build();
+  Step();
+  engine::InputFeed::Install();
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  Step();
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  Step();
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  Enter(0);
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  Step();
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  engine::InputFeed::ResetForTests();
+}
+
+// --- HUD pieces -----------------------------------------------------------------------------------------
+
+struct FakeUpgrades : CityMapUpgradeLink {
+  std::vector<std::optional<CityMapUpgradeItem>> exterior;
+  void RefreshStreet(int) override {}
+  CityMapUpgradeProgress progress() override { return {}; }
+  std::vector<std::optional<CityMapUpgradeItem>> exteriorUpgrades(int) override { return exterior; }
+  std::vector<std::optional<CityMapUpgradeItem>> ingredientUpgrades(int) override { return {}; }
+  std::vector<std::optional<CityMapUpgradeItem>> productUpgrades(int) override { return {}; }
+  std::vector<std::optional<CityMapUpgradeItem>> applianceUpgrades(int) override { return {}; }
+};
+
+TEST_F(LevelMapScreenTest, TheExteriorMarkShowsWhenOneItemsNextLevelIsAffordableInBothCurrencies) {
+  auto upgrades = std::make_shared<FakeUpgrades>();
+  engine().SetService<CityMapUpgradeLink>(upgrades);
+  Build();
+  map->exteriorUpgradeButtonHighlightObject = GameObject::Create("Mark");
+  map->exteriorUpgradeButtonHighlightObjectText = GameObject::Create("MarkText")->AddComponent<ui::Text>();
+  struct Case {
+    const char* name;
+    std::vector<std::optional<CityMapUpgradeItem>> items;
+    int coins, gems;
+    bool shown;
+  };
+  const CityMapUpgradeItem atMax{3, 3, {0, 10, 10, 10}, {0, 0, 0, 0}};
+  const CityMapUpgradeItem cheap{0, 3, {0, 100, 200, 300}, {0, 2, 4, 6}};
+  const Case cases[] = {
+      {"affordable", {cheap}, 100, 2, true},
+      {"short of gems", {cheap}, 1000, 1, false},
+      {"short of coins", {cheap}, 99, 50, false},
+      {"an item at its maximum never counts", {atMax}, 1000, 50, false},
+      {"a missing record is skipped", {std::nullopt, cheap}, 100, 2, true},
+  };
+  for (const Case& c : cases) {
+    upgrades->exterior = c.items;
+    GameManagerWallet::set_TC(c.coins);
+    GameManagerWallet::set_TG(c.gems);
+    map->SetExteriorUpgradeButtonIndicator();
+    EXPECT_EQ(ShownSelf(map->exteriorUpgradeButtonHighlightObject.get()), c.shown) << c.name;
+    if (c.shown) {
+      EXPECT_EQ(map->exteriorUpgradeButtonHighlightObjectText->text(), "!") << c.name;
+    }
+  }
+}
+
+TEST_F(LevelMapScreenTest, TheSpaceStreetTooltipCountsItsStarsAndHidesAtNinety) {
+  Build();
+  map->spaceStreetToolTip = GameObject::Create("SpaceStreetToolTip");
+  map->txt_ToolTipInSpaceSreetDescription = GameObject::Create("Stars")->AddComponent<ui::Text>();
+  SaveStars(14, {3, 2, 1});
+  map->SetToolTipValue();
+  EXPECT_EQ(map->txt_ToolTipInSpaceSreetDescription->text(), "6/90");
+  EXPECT_TRUE(ShownSelf(map->spaceStreetToolTip.get()));
+  SaveStars(14, Won(30));
+  map->SetToolTipValue();
+  EXPECT_EQ(map->txt_ToolTipInSpaceSreetDescription->text(), "90/90");
+  EXPECT_FALSE(ShownSelf(map->spaceStreetToolTip.get()));
+}
+
+TEST_F(LevelMapScreenTest, TheUpgradeButtonsWaitForTheirTutorial) {
+  Build();
+  map->upgradeButton = GameObject::Create("Upgrade")->AddComponent<ui::Button>();
+  map->exteriorUpgradeButton = GameObject::Create("Exterior")->AddComponent<ui::Button>();
+  Enter(0);
+  EXPECT_FALSE(ShownSelf(map->upgradeButton->gameObject()));
+  EXPECT_FALSE(ShownSelf(map->exteriorUpgradeButton->gameObject()));
+  host->changeState(StateID::MainMenuState, false);
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  Enter(0);
+  EXPECT_TRUE(ShownSelf(map->upgradeButton->gameObject()));
+  EXPECT_TRUE(ShownSelf(map->exteriorUpgradeButton->gameObject()));
+}
+
+}  // namespace
+}  // namespace levelmap_test

@@ -1,0 +1,382 @@
+#pragma once
+// The level map on a screen host over a manual clock and a recording audio
+// back end, with a small row made of named objects (each level's place with
+// its tagged button, star frames, won stars and truck; the glow, the smoke
+// and the teleport puff) and recording stand-ins for the features it calls:
+// the level map's later features, the tutorial, the leagues, the partner
+// daily challenge, the other services, analytics and the seasonal event.
+// The host's first screen is a recording main menu; "City1" and "MainMenu"
+// are registered as stand-in scenes so a transition can be followed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/splash/ServerDataHandler.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelMapAutoScrollHandler.h"
+#include "progression/levelmap/LevelMapLinks.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "support/EngineTest.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+namespace levelmap_test {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+// The host's main menu: a screen that records its entries.
+class MenuScreen : public MenuState {
+  TRV_COMPONENT(MenuScreen, "LevelMapTests.MenuScreen")
+  int entered = 0;
+  void OnEnter() override { ++entered; }
+};
+
+struct FakeFeatures : LevelMapFeaturesLink {
+  std::vector<std::string> calls;
+  bool interstitial = false;
+  // The back-key stage whose features take the key, if any.
+  std::optional<LevelMapBackStage> takesBack;
+
+  void Note(const std::string& call) { calls.push_back(call); }
+  bool Called(const std::string& call) const { return std::count(calls.begin(), calls.end(), call) > 0; }
+
+  bool CanShowInterstitial() override { return interstitial; }
+  void TryShowInterstitalAds() override { Note("TryShowInterstitalAds"); }
+  void CheckForOnBoarding() override { Note("CheckForOnBoarding"); }
+  void OnEnterOnBoardingDecisions() override { Note("OnEnterOnBoardingDecisions"); }
+  void ShowQuestUIOnRefresh() override { Note("ShowQuestUIOnRefresh"); }
+  void CheckChallengeCompleted() override { Note("CheckChallengeCompleted"); }
+  void ShowChallengeTrack() override { Note("ShowChallengeTrack"); }
+  void ShowSeasonalTrack() override { Note("ShowSeasonalTrack"); }
+  void SetItemUnlockUI(int street) override { Note("SetItemUnlockUI " + std::to_string(street)); }
+  void CheckForDailyChallengeRunning() override { Note("CheckForDailyChallengeRunning"); }
+  void CheckForConverterTimerEnd() override { Note("CheckForConverterTimerEnd"); }
+  void SetDailyChallengeUI(bool) override { Note("SetDailyChallengeUI"); }
+  void SetFriendUI() override { Note("SetFriendUI"); }
+  void SetLeaderboardIcon() override { Note("SetLeaderboardIcon"); }
+  void DisableLbIcon() override { Note("DisableLbIcon"); }
+  void OnGoldenKeyPurchased() override { Note("OnGoldenKeyPurchased"); }
+  void ChekForLevelReplayabilityPopups() override { Note("ChekForLevelReplayabilityPopups"); }
+  void CheckForStreakEventPopup() override { Note("CheckForStreakEventPopup"); }
+  void CheckForRollingOfferEventRunning() override { Note("CheckForRollingOfferEventRunning"); }
+  void HandleRateUsPopUpByLevelFrequency() override { Note("HandleRateUsPopUpByLevelFrequency"); }
+  void ShowLocationDiscountPopUp(int street) override { Note("ShowLocationDiscountPopUp " + std::to_string(street)); }
+  void StartChallengeCountdowns() override { Note("StartChallengeCountdowns"); }
+  void OnAchievementTutorialButton() override { Note("OnAchievementTutorialButton"); }
+  bool OnBack(LevelMapBackStage stage) override {
+    Note("OnBack " + std::to_string(static_cast<int>(stage)));
+    return takesBack && *takesBack == stage;
+  }
+};
+
+struct FakeTutorial : LevelMapOnBoardingLink {
+  bool playing = false;
+  int step = 0;
+  std::vector<int> hidden;
+  std::vector<int> shown;
+  std::vector<int> objectsShown;
+  bool onBoardingPlaying() override { return playing; }
+  void set_onBoardingPlaying(bool value) override { playing = value; }
+  int currentBoardingID() override { return step; }
+  void set_currentBoardingID(int id) override { step = id; }
+  void DisplayInGameOnBoarding(int id) override { shown.push_back(id); }
+  void HideInGameOnBoarding(int id) override { hidden.push_back(id); }
+  bool IsStepObjectShown(int id) override { return std::count(objectsShown.begin(), objectsShown.end(), id) > 0; }
+};
+
+struct FakeLeagues : LevelMapLeaguesLink {
+  std::optional<int> leagueLevel;
+  int leagueStreet = -1;
+  std::vector<int> selected;
+  bool handOver = false;
+  int handedOver = 0;
+  engine::Event<> playTapped;
+  engine::Event<> ended;
+  engine::Event<> postcard;
+  GameObject* icon = nullptr;
+  int starLevel = -1;
+  std::vector<engine::Transform*> starAnimationsFrom;
+
+  std::optional<int> LeagueLevelFor(int street) override { return street == leagueStreet ? leagueLevel : std::nullopt; }
+  void SetSelectedLeaderboardLevel(int levelIndex) override { selected.push_back(levelIndex); }
+  void EnableIcon() override {}
+  void SetLevel() override {}
+  void ShowAutoEntryPopup() override {}
+  engine::Event<>* LLPlayButtonTapped() override { return &playTapped; }
+  engine::Event<>* LeaderboardEnded() override { return &ended; }
+  GameObject* FindLeaderboardIcon() override { return icon; }
+  int StarAnimationLevel(GameObject*) override { return starLevel; }
+  void EnableStarAnimation(GameObject*, engine::Transform* from, float) override { starAnimationsFrom.push_back(from); }
+  bool IsStarLevelHandOverDue(int) override { return handOver; }
+  void OnLevelSelectionLoaded() override { ++handedOver; }
+  engine::Event<>* postCardCollected() override { return &postcard; }
+};
+
+struct FakeDailyChallenge : LevelMapDailyChallengeLink {
+  bool locked = false;
+  bool started = false;
+  int eligibilityRequests = 0;
+  bool HasLockedLevels() override { return locked; }
+  bool isKGenAPIInitiated() override { return started; }
+  void CheckEligibility() override { ++eligibilityRequests; }
+  void HideLevelCallout(engine::Transform*) override {}
+  engine::Event<bool>* OnEligibityCallbackReceived() override { return nullptr; }
+};
+
+struct FakeAnalytics : AnalyticsManagerLink, LevelMapAnalyticsLink {
+  std::vector<int> events;
+  int levelAttempts = 0;
+  void SendAnalyticsEvent(int eventName) override { events.push_back(eventName); }
+  void Track_LevelAttempt_Event() override { ++levelAttempts; }
+};
+
+struct FakeSeasonal : MenuSeasonalEventLink {
+  bool running = false;
+  int clicked = 0;
+  bool EventParticipated() override { return false; }
+  bool isSeasonalEventRunning() override { return running; }
+  int IsSeasonalEventClicked() override { return clicked; }
+  void RunStartCheck() override {}
+};
+
+// The objects of one level's place.
+struct PlaceObjects {
+  GameObject* place = nullptr;
+  GameObject* button = nullptr;
+  GameObject* frames = nullptr;
+  std::vector<GameObject*> stars;
+  GameObject* truck = nullptr;
+};
+
+// Members are public so that table cases (lambdas taking the fixture) can arrange them.
+class LevelMapTest : public testing_support::EngineTest {
+ public:
+  static constexpr int kPlaces = 40;
+  using EngineTest::engine;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    ResetAll();
+    audio = std::make_shared<engine::NullAudioBackend>();
+    engine::AudioService::Install(engine(), audio);
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::SceneManager::RegisterScene("City1", [] { GameObject::Create("StreetStandIn"); });
+    engine::SceneManager::RegisterScene("MainMenu", [] { GameObject::Create("MenuStandIn"); });
+    features = Provide<LevelMapFeaturesLink>(std::make_shared<FakeFeatures>());
+    tutorial = Provide<LevelMapOnBoardingLink>(std::make_shared<FakeTutorial>());
+    leagues = Provide<LevelMapLeaguesLink>(std::make_shared<FakeLeagues>());
+    daily = Provide<LevelMapDailyChallengeLink>(std::make_shared<FakeDailyChallenge>());
+    analytics = std::make_shared<FakeAnalytics>();
+    engine().SetService<AnalyticsManagerLink>(analytics);
+    engine().SetService<LevelMapAnalyticsLink>(analytics);
+    seasonal = Provide<MenuSeasonalEventLink>(std::make_shared<FakeSeasonal>());
+  }
+  void TearDown() override {
+    engine_.reset();
+    ResetAll();
+    EngineTest::TearDown();
+  }
+
+  static void ResetAll() {
+    engine::PlayerPrefs::ResetForTests();
+    Global::ResetForTests();
+    MenuSystem::ResetForTests();
+    SoundManager::ResetForTests();
+    PlayerExperience::ResetForTests();
+    Localization::ResetForTests();
+    CitySelectionState::ResetForTests();
+    LevelSelection::ResetForTests();
+    LevelMapAutoScrollHandler::ResetForTests();
+    ServerDataHandler::ResetForTests();
+    engine::Application::ResetForTests();
+    engine::Sprites::ResetForTests();
+    LevelData::ResetForTests();
+    InGameState::isPlayerPlaying = false;
+    GameManager::levelNumber = 0;
+    GameManager::challangeLevelNumber = 0;
+    GameManager::seasonalEventLevelNumber = 0;
+  }
+
+  template <class Link, class T>
+  std::shared_ptr<T> Provide(std::shared_ptr<T> impl) {
+    engine().SetService<Link>(impl);
+    return impl;
+  }
+
+  // The host with its main menu and the level map, the map's row of `places`
+  // levels, and the scene's sound manager; woken together as a scene is, and
+  // started on the main menu.
+  void Build(int places = kPlaces) {
+    BuildObjects(places);
+    Step();
+  }
+  void BuildObjects(int places) {
+    engine::ConstructionScope scope;
+    sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    sound->SetUpDefaults();
+    hostObject = GameObject::Create("MenuSystem");
+    host = hostObject->AddComponent<MenuSystem>();
+    menu = hostObject->AddComponent<MenuScreen>();
+    menu->stateID = StateID::MainMenuState;
+    map = hostObject->AddComponent<LevelSelection>();
+    host->states = {engine::Ref<MenuState>(menu), engine::Ref<MenuState>(map)};
+
+    GameObject* canvas = GameObject::Create("Canvas_LevelMap");
+    canvas->AddComponent<ui::Canvas>();
+    GameObject* parent = Child("LevelSelectScreenParent", canvas);
+    screen = Child("LevelSelectScreen", parent);
+    GameObject* row = Child("Content", screen);
+    map->levelSelectScreen = screen;
+    map->scrollGrid = ui::RectTransform::Of(row);
+    map->levelSelectionScrollRect = screen->AddComponent<ui::ScrollRect>();
+    map->levelSelectionScrollRect->content = map->scrollGrid;
+    map->disabledButtonSprite = engine::Sprites::Get("Locked");
+    map->unlockedButtonSprite = engine::Sprites::Get("Open");
+    map->enabledButtonSprite = engine::Sprites::Get("Won");
+    glow = Child("LevelGlow", row);
+    glow->SetActive(false);
+    map->levelGlow = glow;
+    smoke = Child("Smoke", row);
+    smoke->SetActive(false);
+    map->smokeEffect = smoke;
+    GameObject* effect = Child("TeleportEffect", row);
+    map->teleportEffect = effect->AddComponent<engine::ParticleSystem>();
+    map->teleportEffect->main().duration = 0.5f;
+    map->teleportEffect->main().loop = false;
+    map->teleportEffect->main().playOnAwake = false;
+    effect->SetActive(false);
+
+    for (int k = 0; k < places; ++k) {
+      PlaceObjects p;
+      p.place = Child("Level_" + std::to_string(k + 1), row);
+      p.button = Child("Button", p.place);
+      p.button->AddComponent<ui::Image>();
+      p.button->set_tag(LevelSelection::kLevelButtonTag);
+      p.frames = Child("StarFrames", p.place);
+      for (int i = 0; i < 3; ++i) {
+        GameObject* star = Child("Star" + std::to_string(i + 1), p.frames);
+        star->SetActive(false);
+        p.stars.push_back(star);
+      }
+      p.truck = Child("Truck", p.place);
+      p.truck->AddComponent<ui::Image>();
+      p.truck->SetActive(false);
+      LevelDetails details;
+      details.disabledStars = p.frames;
+      details.truckObj = p.truck;
+      details.starsAchieved.assign(p.stars.begin(), p.stars.end());
+      details.truckImage = {engine::Sprites::Get("Truck")};
+      map->levelDetails.push_back(details);
+      map->levelPlaces.emplace_back(p.place);
+      this->places.push_back(p);
+    }
+    // As the scene is built: the track shows when the map is entered.
+    parent->SetActive(false);
+  }
+
+  static GameObject* Child(const std::string& name, GameObject* parent) {
+    GameObject* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
+    ui::RectTransform::Ensure(go);
+    return go;
+  }
+
+  // Stars of street's levels from the first on, saved as the map reads them.
+  static void SaveStars(int street, const std::vector<int>& stars) {
+    for (int k = 0; k < static_cast<int>(stars.size()); ++k) Global::starsAchievedPerLevel[street * 40 + k] = stars[k];
+    Global::SaveStarsAchievedPerLevel();
+  }
+  static std::vector<int> Won(int levels, int stars = 3) { return std::vector<int>(levels, stars); }
+  static void SavePointers(int street, int current, int next) {
+    Global::currentLevelNo[street] = current;
+    Global::nextLevelNo[street] = next;
+    Global::SaveCurrentLevelOfCities();
+  }
+
+  void Enter(int street = 0) {
+    Global::cityID = street;
+    host->changeState(StateID::LevelSelectionState, true);
+  }
+
+  static bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+  static bool ShownSelf(const GameObject* go) { return go && go->activeSelf(); }
+  std::string ButtonLook(int k) const {
+    const engine::SpritePtr& sprite = places[k].button->GetComponent<ui::Image>()->sprite();
+    return sprite ? sprite->name() : std::string("scene");
+  }
+  int StarsShown(int k) const {
+    return static_cast<int>(std::count_if(places[k].stars.begin(), places[k].stars.end(), ShownSelf));
+  }
+  // The places whose truck is shown.
+  std::vector<int> Trucks() const {
+    std::vector<int> shown;
+    for (int k = 0; k < static_cast<int>(places.size()); ++k)
+      if (ShownSelf(places[k].truck)) shown.push_back(k);
+    return shown;
+  }
+  GameObject* GlowPlace() const {
+    return glow->transform()->parent() ? glow->transform()->parent()->gameObject() : nullptr;
+  }
+
+  int Played(SoundState state) const {
+    const std::string clip(SoundClipName(SoundStateInfoOf(state).slot));
+    int n = 0;
+    for (const auto& call : audio->calls())
+      if (call.op == engine::NullAudioBackend::Op::Play && call.clip == clip) ++n;
+    return n;
+  }
+
+  std::string ActiveScene() const { return engine::SceneManager::GetActiveScene().name(); }
+  // The curtain's close animation ends: the host's transition runs to its scene load.
+  void CurtainClosed() {
+    host->StartStateTransition();
+    for (int i = 0; i < 40 && ActiveScene() != "City1" && ActiveScene() != "MainMenu"; ++i) Step(1, 0.125f);
+  }
+
+  std::shared_ptr<engine::NullAudioBackend> audio;
+  std::shared_ptr<FakeFeatures> features;
+  std::shared_ptr<FakeTutorial> tutorial;
+  std::shared_ptr<FakeLeagues> leagues;
+  std::shared_ptr<FakeDailyChallenge> daily;
+  std::shared_ptr<FakeAnalytics> analytics;
+  std::shared_ptr<FakeSeasonal> seasonal;
+
+  SoundManager* sound = nullptr;
+  GameObject* hostObject = nullptr;
+  MenuSystem* host = nullptr;
+  MenuScreen* menu = nullptr;
+  LevelSelection* map = nullptr;
+  GameObject* screen = nullptr;
+  GameObject* glow = nullptr;
+  GameObject* smoke = nullptr;
+  std::vector<PlaceObjects> places;
+};
+
+}  // namespace levelmap_test

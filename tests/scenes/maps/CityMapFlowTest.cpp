@@ -1,0 +1,100 @@
+// The way into a street as a player takes it: from the main menu's play
+// button to the city map, the first street's stat screen and its play button,
+// which leaves the map for the street's level map.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/Image.h"
+#include "engine/render/Screenshot.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "scenes/startup/StartupFlowSupport.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace startup_flow {
+namespace {
+
+class CityMapFlowTest : public StartupFlowTest {
+ protected:
+  void ResetStatics() override {
+    StartupFlowTest::ResetStatics();
+    CitySelectionState::ResetForTests();
+    PlayerExperience::ResetForTests();
+  }
+
+  // The frame as the player sees it, in the test's folder (or $TARVELLO_SCREENSHOT_DIR).
+  void Shoot(const std::string& name) {
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    const std::string folder = keep && *keep ? std::string(keep) : (root_ / "shots").string();
+    std::filesystem::create_directories(folder);
+    Step(1, kFrame);
+    EXPECT_TRUE(engine::Screenshot::Capture(folder + "/" + name + ".png"));
+  }
+};
+
+TEST_F(CityMapFlowTest, MainMenuPlayThenPastaStreetPlayReachesTheLevelMap) {
+  GameManagerWallet::set_TC(1250);
+  GameManagerWallet::set_TG(35);
+  PlayerExperience::set_PL(4);
+  Global::set_isWelcomingOnBoardingDone(true);
+  UseFonts();
+  ASSERT_TRUE(LaunchToLoginChoice());
+  TapOn("GuestButton");
+  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  LevelSelection* levelMap = LevelSelection::instance();
+  ASSERT_NE(levelMap, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
+                       "the main menu, curtain open"));
+
+  TapOn("PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::CitySelectionState; }, 2, "the city map"));
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_NE(map, nullptr);
+  Step(2, kFrame);
+  EXPECT_TRUE(Shown(map->CityMapScreenCanvas[0].get()));
+  EXPECT_FALSE(Shown(MainMenuState::instance()->mainMenuScreen.get()));
+  EXPECT_TRUE(map->cities[1].glowButton->activeSelf()) << "the pizza street is on sale at level 4";
+  Shoot("citymap_scene");
+
+  TapOn("Play_City1");
+  ASSERT_TRUE(RunUntil([&] { return Shown(map->stats.statScreen.get()); }, 1, "the pasta street's stat screen"));
+  EXPECT_EQ(Global::cityID, 0);
+  EXPECT_FALSE(Shown(map->CityMapScreenCanvas[0].get()));
+  Shoot("statscreen_scene");
+
+  TapOn("StatPlayButton");
+  EXPECT_EQ(host->currentStateID, StateID::LevelSelectionState);
+  EXPECT_TRUE(levelMap->enabled()) << "the level map was entered";
+  EXPECT_EQ(map->cityStateID(), CityStateID::CITY0);
+  EXPECT_TRUE(Global::loadLevelSelectionScreen);
+  EXPECT_FALSE(Shown(map->stats.statScreen.get()));
+
+  // Once the curtain has closed, the menu starts again on the level map and
+  // stays there; the level map's back key then leads to the city map.
+  auto onLevelMap = [] {
+    MenuSystem* now = MenuSystem::instance();
+    return now && now->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled;
+  };
+  ASSERT_TRUE(RunUntil(onLevelMap, 8, "the level map after the curtain"));
+  EXPECT_FALSE(Global::loadLevelSelectionScreen) << "used by the menu's start";
+  Step(static_cast<int>(3.0f / kFrame), kFrame);
+  EXPECT_TRUE(onLevelMap()) << "no bounce back to the city map";
+  ASSERT_NE(LevelSelection::instance(), nullptr);
+  LevelSelection::instance()->OnBack();
+  ASSERT_TRUE(RunUntil(
+      [] {
+        MenuSystem* now = MenuSystem::instance();
+        return now && now->currentStateID == StateID::CitySelectionState && !MenuSystem::isBackDisabled;
+      },
+      8, "the city map after the level map's back key"));
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace startup_flow

@@ -1,0 +1,231 @@
+// The city map's view wired to its component: headless screenshots of the
+// map and of a street's stat screen in English and in Arabic (PNG files in
+// the test's temporary folder, or in $TARVELLO_SCREENSHOT_DIR, kept for a
+// person to look at), taps on the street buttons reaching the map, and the
+// texts the screens show in the table.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/bundles/Game.h"
+#include "content/islands/NewMapUnit.h"
+#include "engine/input/Input.h"
+#include "engine/json/Csv.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screenshot.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiDriver.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "scenes/maps/CityMapView.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
+#include "support/ViewTestSupport.h"
+#include "ui/views/ViewsModule.h"
+
+namespace {
+
+using engine::GameObject;
+using viewtest::ImageRect;
+using viewtest::InkIn;
+
+// Stands for the level map among the host's screens.
+class LevelMapStandIn : public MenuState {
+  TRV_COMPONENT(LevelMapStandIn, "CityMapViewTests.LevelMapStandIn")
+};
+
+class CityMapViewTest : public viewtest::ViewTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    SetUpIn(GetParam());
+    engine::InputFeed::Install();
+    RegisterViewsMethods();
+    temp_ = std::make_unique<testing_support::TempFolder>("scenes-maps");
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : temp_->path();
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    ViewTest::TearDown();
+    temp_.reset();
+  }
+  void ResetStatics() override {
+    ViewTest::ResetStatics();
+    MenuSystem::ResetForTests();
+    CitySelectionState::ResetForTests();
+    PlayerExperience::ResetForTests();
+    Game::ResetForTests();
+    Corvane::Tarvello::NewMapExpansion::Ui::NewMapUnit::ResetForTests();
+    engine::InputFeed::ResetForTests();
+  }
+
+  // A returning player at level 12: pasta, pizza and barbecue streets open,
+  // Tex-Mex and the space street on sale, the rest still grey.
+  void BuildScene() {
+    PlayerExperience::set_PL(12);
+    GameManagerWallet::set_TC(18250);
+    GameManagerWallet::set_TG(42);
+    Global::set_isWelcomingOnBoardingDone(true);
+    for (int street : {1, 6}) Global::citiesUnlocked[static_cast<size_t>(street)] = true;
+    Global::SaveCityDetails();
+    Global::set_LatestUnlockedCityID(6);
+    const int stars[] = {3, 3, 3, 2, 3, 2, 1, 3, 2, 3, 3, 1};
+    for (int i = 0; i < 12; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = stars[i];
+    for (int i = 0; i < 4; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(40 + i)] = 2;
+    Global::SaveStarsAchievedPerLevel();
+
+    {
+      engine::ConstructionScope scope;
+      GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+      GameObject* hostObject = GameObject::Create("MenuSystem");
+      host = hostObject->AddComponent<MenuSystem>();
+      host->set_enabled(false);
+      hud = GameObject::Create("MenuHUD");
+      hud->SetActive(false);
+      map = mapscene::AddCityMap(hostObject, hud, nullptr);
+      levelMap = hostObject->AddComponent<LevelMapStandIn>();
+      levelMap->stateID = StateID::LevelSelectionState;
+      host->states = {engine::Ref<MenuState>(map), engine::Ref<MenuState>(levelMap)};
+    }
+    host->changeState(StateID::CitySelectionState, false);
+    Step();
+  }
+
+  engine::Image Shoot(const std::string& name) {
+    Step();
+    const std::string path = folder_ + "/" + name + "_" + GetParam() + ".png";
+    engine::Image image;
+    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
+    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
+    EXPECT_EQ(image.width(), 1280);
+    EXPECT_EQ(image.height(), 720);
+    return image;
+  }
+
+  static engine::ui::RectTransform* Rect(GameObject* go) { return go->GetComponent<engine::ui::RectTransform>(); }
+
+  // Something other than the plain colour was painted in the object's rect.
+  static void ExpectPainted(const engine::Image& shot, GameObject* go, engine::Color plain, const std::string& what) {
+    EXPECT_GT(InkIn(shot, ImageRect(Rect(go)), plain), 200) << what;
+  }
+
+  MenuSystem* host = nullptr;
+  CitySelectionState* map = nullptr;
+  MenuState* levelMap = nullptr;
+  GameObject* hud = nullptr;
+  std::unique_ptr<testing_support::TempFolder> temp_;
+  std::string folder_;
+};
+
+TEST_P(CityMapViewTest, MapShowsTheStreetsAsThePlayerHasThem) {
+  BuildScene();
+  ASSERT_EQ(map->cities.size(), 24u);
+  EXPECT_TRUE(map->cities[1].itemUnlocked->activeInHierarchy());
+  EXPECT_TRUE(map->cities[2].itemLocked->activeInHierarchy());
+  EXPECT_TRUE(map->cities[2].glowButton->activeSelf()) << "Tex-Mex is on sale at level 12";
+  EXPECT_TRUE(map->cities[14].glowButton->activeSelf()) << "the space street too";
+  EXPECT_FALSE(map->cities[3].glowButton->activeSelf());
+  EXPECT_TRUE(map->cities[6].cityHighlight->activeSelf());
+  EXPECT_EQ(map->cities[0].allStarsAchievedText->text(), "29/120");
+  EXPECT_EQ(map->cities[0].totalLevelsText->text(), "12/40");
+  EXPECT_EQ(map->cities[1].allStarsAchievedText->text(), "8/120");
+  EXPECT_TRUE(hud->activeSelf()) << "the map shows the menu HUD";
+
+  engine::Image shot = Shoot("citymap");
+  const engine::Color ground{0.45f, 0.72f, 0.52f, 1};
+  for (int street : {0, 1, 6, 2}) {
+    SCOPED_TRACE(street);
+    GameObject* card = map->cities[static_cast<size_t>(street)].itemUnlocked->transform()->parent()->gameObject();
+    ExpectPainted(shot, card, ground, "street " + std::to_string(street));
+  }
+
+  map->OnSelectCity(2);
+  ASSERT_TRUE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy());
+  EXPECT_EQ(map->cityUnlockInfoObjects.coinsForUnlock->text(), "10000");
+  engine::Image locked = Shoot("citymap_locked_street");
+  ExpectPainted(locked, map->cityUnlockInfoObjects.unlockGreen.get(), viewkit::palette::kPanel, "the unlock button");
+}
+
+TEST_P(CityMapViewTest, StatScreenOfTheFirstStreet) {
+  BuildScene();
+  map->SetStatScreen(0);
+  Step(2);
+  ASSERT_TRUE(map->stats.statScreen->activeInHierarchy());
+  EXPECT_FALSE(map->CityMapScreenCanvas[0]->activeInHierarchy());
+  EXPECT_EQ(map->stats.levelCompletedText->text(), "12/40");
+  EXPECT_EQ(map->stats.levelCompletedWith3StarsText->text(), "7");
+  EXPECT_EQ(map->stats.levelCompletedWith2StarsText->text(), "3");
+  EXPECT_EQ(map->stats.levelCompletedWith1StarText->text(), "2");
+  EXPECT_EQ(map->stats.levelWithoutAnyStarText->text(), "28");
+
+  engine::Image shot = Shoot("statscreen");
+  const engine::Color background{0.16f, 0.20f, 0.30f, 1};
+  ExpectPainted(shot, map->stats.statsScreenHeading->gameObject(), background, "the street's name");
+  ExpectPainted(shot, map->stats.levelCompletedText->transform()->parent()->gameObject(), background, "the levels");
+}
+
+TEST_P(CityMapViewTest, TapsOnTheStreetButtonsReachTheMap) {
+  BuildScene();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Play_City1"));
+  Step(2);
+  EXPECT_TRUE(map->stats.statScreen->activeInHierarchy()) << "an open street shows its stat screen";
+  EXPECT_EQ(Global::cityID, 0);
+  ASSERT_TRUE(engine::ui::UiDriver::Click("StatPlayButton"));
+  EXPECT_EQ(host->currentStateID, StateID::LevelSelectionState);
+  EXPECT_TRUE(Global::loadLevelSelectionScreen);
+
+  host->changeState(StateID::CitySelectionState, false);
+  MenuSystem::isBackDisabled = false;
+  Step();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Lock_City3"));
+  EXPECT_FALSE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy()) << "a locked street waits 0.2 s";
+  Step(20);
+  EXPECT_TRUE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy());
+  EXPECT_EQ(Global::cityID, 2);
+  ASSERT_TRUE(engine::ui::UiDriver::Click("UnlockButton"));
+  EXPECT_FALSE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy());
+  EXPECT_TRUE(Global::citiesUnlocked[2]);
+  EXPECT_EQ(GameManagerWallet::TC(), 8250);
+  EXPECT_EQ(GameManagerWallet::TG(), 22);
+}
+
+// A missing cell falls back to English on screen; the map's must not.
+TEST_P(CityMapViewTest, EveryTextOfTheMapExistsInAllThirteenLanguages) {
+  BuildScene();
+  auto text = engine::Resources::LoadText("Localization");
+  ASSERT_TRUE(text);
+  const std::vector<engine::CsvRecord> records = engine::ParseCsv(*text);
+  ASSERT_FALSE(records.empty());
+  std::map<std::string, engine::CsvRecord> byKey;
+  for (size_t i = 1; i < records.size(); ++i)
+    if (!records[i].empty()) byKey.emplace(records[i][0], records[i]);
+
+  std::vector<std::string> keys = LocalisedKeys();
+  // The texts the map sets itself.
+  for (const char* key :
+       {"forSale", "reqExpLvl", "toUnlock", "notEnoughCoins", "notEnoughGems", "oops", "onlineToParticipateInChallenge",
+        "earnReward24hrs", "upgradeAdvantage", "purchaseAndUpgradeTo", "christmas", "carnival1", "challenge1",
+        "downloadSize", "ramenLocationUnlockPopUp1", "ramenLocationUnlockPopUp2", "caribbeanStreet"})
+    keys.emplace_back(key);
+  for (const std::string& key : map->unlockPopUpText)
+    if (!key.empty()) keys.push_back(key);
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(byKey.count(key));
+    const engine::CsvRecord& row = byKey[key];
+    ASSERT_EQ(row.size(), 14u);
+    for (size_t c = 1; c < row.size(); ++c) EXPECT_FALSE(row[c].empty()) << records[0][c];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CityMapViewTest, ::testing::Values("English", "Arabic"),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace
