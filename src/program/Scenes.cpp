@@ -6,6 +6,7 @@
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/startup/StartupScenes.h"
 #include "state/global/Global.h"
 
@@ -28,10 +29,14 @@ void RegisterScenes() {
   RegisterCustomerCharacterPrefabs();
   CustomerExtras::Install();
 
-  // A brand-new player's first level is played on the first street. A build
-  // without that street has no demo level: the loading scene then marks the
-  // demo as done and every player goes to the main menu.
-  Global::isDemoLevelEnabled = engine::SceneManager::HasScene(kDemoLevelScene);
+  // The first street, entered from the level map.
+  pastastreet::RegisterPastaStreetScene();
+
+  // A brand-new player's first level is the demo level on the first street,
+  // which ends on the level-result screen. Until that screen is in the build
+  // there is no demo level: the loading scene marks the demo as done and
+  // every player goes to the main menu.
+  Global::isDemoLevelEnabled = engine::SceneManager::HasScene(kDemoLevelScene) && kDemoLevelHasItsResultScreen;
 }
 
 }  // namespace program

@@ -8,6 +8,7 @@
 //                   when the build has that street)
 //   MainMenu        the main menu under the screen host
 //   Demo            the show-case kitchen corner (--scene Demo)
+//   City1           the pasta street, entered from its level map
 //   Boot            an empty stage where only the in-house entry point wakes
 //   AppQuit         the scene whose arrival ends the game
 
@@ -17,6 +18,9 @@ namespace program {
 constexpr const char* kFirstScene = "AgreementScene";
 // The first street, where a brand-new player's demo level is played.
 constexpr const char* kDemoLevelScene = "City1";
+// The demo level ends on the level-result screen; without it a new player
+// would be left at the end of the demo.
+constexpr bool kDemoLevelHasItsResultScreen = false;
 
 // Registers the scenes and the methods their objects reach by name, and
 // installs the adapters the start-up scenes' components talk through. Called

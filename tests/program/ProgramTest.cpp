@@ -137,4 +137,12 @@ TEST_F(ProgramRun, HeadlessScreenshotsAreTheRequestedSize) {
   EXPECT_EQ(shot.height(), 64);
 }
 
+// The pasta street is a scene of the program (the level map loads it); built
+// on its own it must come up and run without an error.
+TEST_F(ProgramRun, ThePastaStreetSceneBuildsAndRuns) {
+  engine::LogCapture log;
+  EXPECT_EQ(program::Main({"--headless", "--frames", "30", "--scene", "City1"}), program::kExitOk);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
 }  // namespace
