@@ -8,20 +8,15 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/MoveCustomer.h"
-#include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/pasta/KitchenDropShared.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
-#include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -31,91 +26,14 @@
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
+using namespace pastakitchendrop;
+
 namespace {
 
-using Step = InGameBoardingIDs;
-
-constexpr int kRedSauce = 1;
-constexpr int kWhiteSauce = 5;
-constexpr int kLastRedPlate = 2;
-constexpr int kPanContentOrder = 4;
-constexpr int kPanSauceOrder = 5;
-
-bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-engine::GameObject* ChildAt(const engine::GameObject* parent, int index) {
-  if (parent == nullptr || index < 0 || index >= parent->transform()->childCount()) return nullptr;
-  return parent->transform()->GetChild(index)->gameObject();
-}
-engine::GameObject* ChildNamed(const engine::GameObject* parent, const std::string& name) {
-  if (parent == nullptr) return nullptr;
-  engine::Transform* child = parent->transform()->Find(name);
-  return child != nullptr ? child->gameObject() : nullptr;
-}
-engine::GameObject* ParentOf(const engine::GameObject* object) {
-  return object != nullptr ? object->parentObject() : nullptr;
-}
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
-engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
-  return object != nullptr ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
 void SetSpriteOn(const engine::GameObject* object) {
   if (auto* sprite = SpriteOf(object)) sprite->set_enabled(true);
 }
-void SetSortingOrder(const engine::GameObject* object, int order) {
-  if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
-}
-void SetScaleXY(engine::Transform* transform, float x, float y) {
-  if (transform == nullptr) return;
-  transform->set_localScale({x, y, transform->localScale().z});
-}
 
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
-
-KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
-bool TutorialPlaying() {
-  KitchenOnBoardingLink* tutorial = OnBoarding();
-  return tutorial != nullptr && tutorial->onBoardingPlaying();
-}
-void Show(Step step) {
-  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->DisplayInGameOnBoarding(step);
-}
-void Hide(Step step) {
-  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->HideInGameOnBoarding(step);
-}
-void ToggleDragHint() {
-  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->ToggleDragAnimation();
-}
-void BurntSauceHint() {
-  KitchenOnBoardingLink* tutorial = OnBoarding();
-  if (tutorial == nullptr || !tutorial->onBoardingPlaying() || !tutorial->burnedPastaFirstTime()) return;
-  Hide(Step::dropSauceInDustbinMsg);
-  Show(Step::sauceBurnedMsg);
-}
-
-int StoredIngredientPrice(int entry) {
-  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
-  const IngredientUpgrade* record = upgrades ? upgrades->ingredientUpgrade(Global::cityID, entry) : nullptr;
-  return record != nullptr ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
-}
-
-ProductManager* PlateRecord(const engine::Transform* plate) {
-  if (plate == nullptr || plate->childCount() == 0) return nullptr;
-  return plate->GetChild(0)->gameObject()->GetComponent<ProductManager>();
-}
-
-bool HasAutoCookerGrandparent(const engine::GameObject* item) {
-  engine::GameObject* grandparent = ParentOf(ParentOf(item));
-  return grandparent != nullptr && grandparent->GetComponent<AutoCookerManager>() != nullptr;
-}
-void RestartAutoCookerPan(int pan) {
-  if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->ResetAfterPuttingOnRightPlace(pan);
-}
 FryingPanDetails* PanOf(const engine::GameObject* item) {
   engine::GameObject* parent = ParentOf(item);
   return parent != nullptr ? parent->GetComponent<FryingPanDetails>() : nullptr;
@@ -258,12 +176,9 @@ bool KitchenManager::FlyBackRedrop() {
       PutSelectedToTarget1(target->transform());
     }
   } else if (Contains(name, "Customer")) {
-    auto* customer = target->GetComponent<MoveCustomer>();
     // Unlike the release, a sauce reaching a customer is offered too (a
     // customer never orders one, so it is refused).
-    if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers && itemSelected)
-      CheckProduct(target->transform(), itemSelected->transform(), -1);
-    canMatchWithCustomers = false;
+    ReleaseOfferToCustomer(target, /*sauceToo=*/true);
     if (matched) {
       ResetCustomerOrderScale();
       for (auto& place : scaleCustomers)
@@ -321,47 +236,10 @@ void KitchenManager::FlyBackParkInFoodWarmer(engine::GameObject* slot) {
   const bool red = name == ReleaseRedSauceName();
   engine::GameObject* source = ParentOf(held);
   FryingPanDetails* pan = PanOf(held);
-  auto* slotCollider = slot->GetComponent<engine::Collider>();
-  if (slotCollider != nullptr) slotCollider->set_enabled(false);
-  if (engine::GameObject* parked = ChildAt(slot, 0)) {
-    parked->SetActive(true);
-    parked->set_name(name);
-    if (auto* details = parked->GetComponent<IngredientDetails>()) {
-      const int entry = red ? kRedSauce : kWhiteSauce;
-      details->ID = entry;
-      details->price = StoredIngredientPrice(entry);
-      details->XP = Ingredients::XPFor(entry);
-    }
-    if (auto* sprite = SpriteOf(parked)) {
-      auto* heldSprite = SpriteOf(held);
-      sprite->set_sprite(heldSprite ? heldSprite->sprite() : nullptr);
-    }
-  }
+  const bool fromOtherSlot = pan == nullptr && source != nullptr && Contains(source->name(), "Storage");
+  ReleaseFillWarmerSlot(slot, held, name, red, fromOtherSlot, /*dressed=*/false);
   PlaySfx(SoundState::SFX_HOT_PLATE);
-
-  if (pan != nullptr) {
-    pan->ResetAfterPuttingInRightPlace();
-  } else if (source != nullptr && Contains(source->name(), "Storage")) {
-    // The slot the sauce came from is empty now. Leaving it marked as taken
-    // would lose that slot for the rest of the level (collider off, its item
-    // hidden, still named as a sauce).
-    ReleaseFreeWarmerSlot(held);
-  }
-  const bool fromAutoCooker = HasAutoCookerGrandparent(held);
-  if (!fromAutoCooker) held->transform()->set_position(itemPos);
-  if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
-  SetScaleXY(held->transform(), scaleX, scaleY);
-  held->SetActive(false);
-  doScale = true;
-  scaleX = 0;
-  scaleY = 0;
-  if (Global::isAutoCookerEnabledForPasta() && fromAutoCooker) {
-    if (Contains(name, "Ingredient1_Cooked"))
-      RestartAutoCookerPan(0);
-    else if (Contains(name, "Ingredient5_Cooked"))
-      RestartAutoCookerPan(1);
-  }
-  selectedObject = nullptr;
+  ReleaseStowParkedSauce(held, pan, fromOtherSlot, name, /*homeAutoCookerItem=*/false);
 }
 
 void KitchenManager::PutSelectedToTarget1(engine::Transform* t) {
@@ -398,9 +276,8 @@ void KitchenManager::PutSelectedToTarget1(engine::Transform* t) {
 
   if (IsReleaseCookedSauce(name)) {
     const bool red = name == ReleaseRedSauceName();
-    auto* slot = t->GetComponent<PlateDetails>();
-    const int p = slot != nullptr ? slot->ID : 0;
-    const bool wrongLine = (red && p > kLastRedPlate) || (!red && p <= kLastRedPlate);
+    int p = 0;
+    const bool wrongLine = ReleaseOnOtherLine(t, red, p);
     FryingPanDetails* pan = PanOf(held);
     if (wrongLine) {
       // The other line's plate: the sauce goes home as from any other wrong
@@ -408,38 +285,11 @@ void KitchenManager::PutSelectedToTarget1(engine::Transform* t) {
       // over that plate its home for good (and a stale shouldMove would send
       // the next item on a flight).
       resetSelected1();
-    } else if (pan == nullptr) {
-      if (HasAutoCookerGrandparent(held)) {
-        RestartAutoCookerPan(red ? 0 : 1);
-      } else {
-        ReleaseFreeWarmerSlot(held);
-        held->SetActive(false);
-        held->transform()->set_position(itemPos);
-      }
-      if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
-      ReleaseLetGo();
     } else {
-      pan->ResetAfterPuttingInRightPlace();
-      held->transform()->set_position(itemPos);
-      if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
-      ReleaseLetGo();
-      PlaySfx(SoundState::SFX_HOT_PLATE);
-      if (red) {
-        KitchenOnBoardingLink* tutorial = OnBoarding();
-        if (TutorialPlaying() && tutorial->orderedPastaFirstTime()) {
-          Hide(Step::pourRedSauceHereMsg);
-          ToggleDragHint();
-          Show(Step::pastaReadyToServeMsg);
-        }
-      } else if (TutorialPlaying() && OnBoarding()->currentBoardingID() == Step::pourWhiteSauceHere) {
-        Hide(Step::pourWhiteSauceHere);
-        ToggleDragHint();
-        if (Global::isFoodWarmerUnlocked()) {
-          isWhiteSauceOnBoardingPart1Done = true;
-          Show(Step::tapOnWhiteSauceAgain);
-        } else {
-          OnFinishWhitePastaOnBoarding();
-        }
+      ReleasePourSauce(held, red);
+      if (pan != nullptr) {
+        PlaySfx(SoundState::SFX_HOT_PLATE);
+        ReleasePouredSauceTutorial(red, /*countFirstMix=*/false);
       }
     }
   } else if (!IsReleaseBurntSauce(name)) {
@@ -454,33 +304,7 @@ void KitchenManager::resetSelected1() {
   engine::GameObject* held = selectedObject.get();
   if (held == nullptr) return;
   if (IsReleaseSauce(held->name())) {
-    auto restoreOrders = [held] {
-      SetSortingOrder(held, kPanContentOrder);
-      engine::GameObject* layer = ChildNamed(held, "RedSauce");
-      SetSortingOrder(layer != nullptr ? layer : ChildNamed(held, "WhiteSauce"), kPanSauceOrder);
-    };
-    engine::GameObject* parent = ParentOf(held);
-    if (FryingPanDetails* pan = PanOf(held)) {
-      pan->ResetAfterPuttingInWrongPlace();
-      restoreOrders();
-      if (TutorialPlaying()) {
-        KitchenOnBoardingLink* tutorial = OnBoarding();
-        const Step step = tutorial->currentBoardingID();
-        if (step == Step::pourRedSauceHereMsg && tutorial->orderedPastaFirstTime()) {
-          Show(Step::tapNPourRedSauceMsg);
-          Hide(Step::pourRedSauceHereMsg);
-        } else if (step == Step::pourWhiteSauceHere) {
-          Show(Step::whiteSauceIsReady);
-          Hide(Step::pourWhiteSauceHere);
-        } else if (step == Step::foodWarmerIntro) {
-          Show(Step::savedByFoodWarmer);
-          Hide(Step::foodWarmerIntro);
-        }
-      }
-    } else if (engine::GameObject* grandparent = ParentOf(parent);
-               grandparent != nullptr && grandparent->name() == "AutoCooker") {
-      restoreOrders();
-    }
+    ReleaseSauceGiveBack(held, /*resetPanNow=*/true);
     held->transform()->set_position(itemPos);
     ReleaseLetGo();
     PlaySfx(SoundState::SFX_HOT_PLATE);

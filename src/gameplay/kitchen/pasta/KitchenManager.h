@@ -18,6 +18,8 @@
 //   KitchenServe.cpp            serving a customer, timed checks, reset
 //   KitchenTapServe.cpp         tap-to-serve
 //   KitchenDustBin.cpp          the dust bin
+// The release and the fly-back's arrival decide a drop alike; the small
+// helpers both use are in KitchenDropShared.h.
 //
 // Main thread only.
 
@@ -43,6 +45,7 @@
 
 class TapServePerCustomerQueue;
 struct TapServeDeliveryRequest;
+class FryingPanDetails;
 
 enum class InputType { None = 0, SelectAndPut = 1 };
 
@@ -314,6 +317,28 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
   void ReleaseTail();
   // Starts the flight home; a flight still under way is replaced by it.
   void ReleaseStartFlyBack();
+  // The steps the release and the fly-back's redrop share; each twin's
+  // differences are the parameters.
+  // A cooked sauce copied into a warmer slot; dressed also sets its drawing
+  // orders, its sauce layer and its place in the slot.
+  void ReleaseFillWarmerSlot(engine::GameObject* slot, engine::GameObject* held, const std::string& name, bool red,
+                             bool fromOtherSlot, bool dressed);
+  // The parked sauce's source emptied and the held copy put away; an
+  // auto-cooker's item keeps its spot unless homeAutoCookerItem.
+  void ReleaseStowParkedSauce(engine::GameObject* held, FryingPanDetails* pan, bool fromOtherSlot,
+                              const std::string& name, bool homeAutoCookerItem);
+  // A cooked sauce poured onto a plate of its line: its source emptied, the hand let go.
+  void ReleasePourSauce(engine::GameObject* held, bool red);
+  // The tutorial steps after a pan's sauce was poured; countFirstMix also
+  // books the first red mix.
+  void ReleasePouredSauceTutorial(bool red, bool countFirstMix);
+  // True when a plate's slot is on the other sauce line; slotId gets the slot's ID.
+  static bool ReleaseOnOtherLine(engine::Transform* plate, bool red, int& slotId);
+  // A sauce given back to its pan or auto-cooker: drawing orders and tutorial
+  // steps; resetPanNow resets the pan at once instead of on the flight home.
+  void ReleaseSauceGiveBack(engine::GameObject* held, bool resetPanNow);
+  // The held item offered to a customer under the drop; sauces only when sauceToo.
+  void ReleaseOfferToCustomer(engine::GameObject* target, bool sauceToo);
   engine::Coroutine flyBackRoutine_;
   // [KitchenFlyBack.cpp]
   // What an arriving selection was, for its return sound.

@@ -24,6 +24,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/pasta/KitchenDropShared.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -38,9 +39,9 @@
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
-namespace {
+using namespace pastakitchendrop;
 
-using Step = InGameBoardingIDs;
+namespace {
 
 // Catalogue entries of the pasta street read here.
 constexpr int kRedSauce = 1;
@@ -65,8 +66,6 @@ constexpr int kMainBeverage = 4;  // Products::MainBeverage
 // A slot item taken out of the food warmer is renamed to this.
 constexpr const char* kEmptiedSlotItem = "Cooked Ingredients";
 
-bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 std::string Num(int value) { return std::to_string(value); }
 
 engine::GameObject* ChildAt(const engine::GameObject* parent, int index) {
@@ -77,15 +76,6 @@ engine::GameObject* ChildNamed(const engine::GameObject* parent, const std::stri
   if (parent == nullptr) return nullptr;
   engine::Transform* child = parent->transform()->Find(name);
   return child != nullptr ? child->gameObject() : nullptr;
-}
-engine::GameObject* ParentOf(const engine::GameObject* object) {
-  return object != nullptr ? object->parentObject() : nullptr;
-}
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
-engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
-  return object != nullptr ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 void SetSortingOrder(const engine::GameObject* object, int order) {
   if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
@@ -98,36 +88,13 @@ bool ColliderOn(const engine::GameObject* object) {
   auto* collider = object != nullptr ? object->GetComponent<engine::Collider>() : nullptr;
   return collider != nullptr && collider->enabled();
 }
-void SetScaleXY(engine::Transform* transform, float x, float y) {
-  if (transform == nullptr) return;
-  transform->set_localScale({x, y, transform->localScale().z});
-}
 
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
-
-KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
 bool TutorialPlaying() {
   KitchenOnBoardingLink* tutorial = OnBoarding();
   return tutorial != nullptr && tutorial->onBoardingPlaying();
 }
-void Show(Step step) {
-  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->DisplayInGameOnBoarding(step);
-}
-void Hide(Step step) {
-  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->HideInGameOnBoarding(step);
-}
 void ToggleDragHint() {
   if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->ToggleDragAnimation();
-}
-// The burnt-sauce lesson's hint when a burnt sauce is put down anywhere but
-// the bin.
-void BurntSauceHint() {
-  KitchenOnBoardingLink* tutorial = OnBoarding();
-  if (tutorial == nullptr || !tutorial->onBoardingPlaying() || !tutorial->burnedPastaFirstTime()) return;
-  Hide(Step::dropSauceInDustbinMsg);
-  Show(Step::sauceBurnedMsg);
 }
 
 // price[upgradeLevel] of an ingredient entry at its stored level (the warmer
@@ -136,11 +103,6 @@ int StoredIngredientPrice(int entry) {
   auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
   const IngredientUpgrade* record = upgrades ? upgrades->ingredientUpgrade(Global::cityID, entry) : nullptr;
   return record != nullptr ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
-}
-
-ProductManager* PlateRecord(const engine::Transform* plate) {
-  if (plate == nullptr || plate->childCount() == 0) return nullptr;
-  return plate->GetChild(0)->gameObject()->GetComponent<ProductManager>();
 }
 
 bool HasAutoCookerGrandparent(const engine::GameObject* item) {
@@ -334,12 +296,8 @@ bool KitchenManager::ReleaseDragged() {
     }
   } else if (Contains(name, "Customer")) {
     auto* customer = target->GetComponent<MoveCustomer>();
-    const std::string held = selectedObject ? selectedObject->name() : std::string();
-    // Sauces are never served; a serve needs the source the copy was made of.
-    if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers &&
-        !IsReleaseSauce(held) && itemSelected)
-      CheckProduct(target->transform(), itemSelected->transform(), -1);
-    canMatchWithCustomers = false;
+    // Sauces are never served.
+    ReleaseOfferToCustomer(target, /*sauceToo=*/false);
     if (matched) {
       EnableItem();
       ResetCustomerOrderScale();
@@ -456,28 +414,13 @@ void KitchenManager::PutSelectedToTarget(engine::Transform* t) {
 
   if (IsReleaseCookedSauce(name)) {
     const bool red = name == ReleaseRedSauceName();
-    auto* slot = t->GetComponent<PlateDetails>();
-    const int p = slot != nullptr ? slot->ID : 0;
-    if ((red && p > kLastRedPlate) || (!red && p <= kLastRedPlate)) {
+    int p = 0;
+    if (ReleaseOnOtherLine(t, red, p)) {
       shouldMove = true;  // the other line's plate
     } else {
       engine::GameObject* source = ParentOf(held);
       auto* pan = source != nullptr ? source->GetComponent<FryingPanDetails>() : nullptr;
-      if (pan != nullptr) {
-        pan->ResetAfterPuttingInRightPlace();
-        held->transform()->set_position(itemPos);
-      } else if (HasAutoCookerGrandparent(held)) {
-        // The restart has put the item back on its pan, which now travels to
-        // its entry point; moved to the serve spot it left, the item would
-        // ride ahead of its pan from then on.
-        RestartAutoCookerPan(red ? 0 : 1);
-      } else {
-        ReleaseFreeWarmerSlot(held);
-        held->SetActive(false);
-        held->transform()->set_position(itemPos);
-      }
-      if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
-      ReleaseLetGo();
+      ReleasePourSauce(held, red);
 
       if (p >= 0 && p < static_cast<int>(pastaReadyParticleObject.size())) {
         if (engine::ParticleSystem* effect = pastaReadyParticleObject[static_cast<size_t>(p)].get()) {
@@ -488,29 +431,7 @@ void KitchenManager::PutSelectedToTarget(engine::Transform* t) {
       PlaySfx(SoundState::SFX_POUR_SAUCE);
       StartCoroutine(StopParticle(p));
 
-      if (pan != nullptr) {
-        if (red) {
-          if (!Global::IsFTUECustomer01SauceDragSuccessEventRegistered())
-            Global::set_IsFTUECustomer01SauceDragSuccessEventRegistered(true);
-          KitchenOnBoardingLink* tutorial = OnBoarding();
-          if (TutorialPlaying() && tutorial->orderedPastaFirstTime()) {
-            if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-              analytics->SendAnalyticsEvent(KitchenReleaseNumbers::ftue_l1_mix_done);
-            Hide(Step::pourRedSauceHereMsg);
-            ToggleDragHint();
-            Show(Step::pastaReadyToServeMsg);
-          }
-        } else if (TutorialPlaying() && OnBoarding()->currentBoardingID() == Step::pourWhiteSauceHere) {
-          Hide(Step::pourWhiteSauceHere);
-          ToggleDragHint();
-          if (Global::isFoodWarmerUnlocked()) {
-            isWhiteSauceOnBoardingPart1Done = true;
-            Show(Step::tapOnWhiteSauceAgain);
-          } else {
-            OnFinishWhitePastaOnBoarding();
-          }
-        }
-      }
+      if (pan != nullptr) ReleasePouredSauceTutorial(red, /*countFirstMix=*/true);
     }
   } else if (IsReleaseBurntSauce(name)) {
     shouldMove = true;
@@ -519,6 +440,68 @@ void KitchenManager::PutSelectedToTarget(engine::Transform* t) {
     resetSelected();
   }
   plate->matched = false;
+}
+
+bool KitchenManager::ReleaseOnOtherLine(engine::Transform* plate, bool red, int& slotId) {
+  auto* slot = plate->GetComponent<PlateDetails>();
+  slotId = slot != nullptr ? slot->ID : 0;
+  return (red && slotId > kLastRedPlate) || (!red && slotId <= kLastRedPlate);
+}
+
+void KitchenManager::ReleasePourSauce(engine::GameObject* held, bool red) {
+  engine::GameObject* source = ParentOf(held);
+  auto* pan = source != nullptr ? source->GetComponent<FryingPanDetails>() : nullptr;
+  if (pan != nullptr) {
+    pan->ResetAfterPuttingInRightPlace();
+    held->transform()->set_position(itemPos);
+  } else if (HasAutoCookerGrandparent(held)) {
+    // The restart has put the item back on its pan, which now travels to
+    // its entry point; moved to the serve spot it left, the item would
+    // ride ahead of its pan from then on.
+    RestartAutoCookerPan(red ? 0 : 1);
+  } else {
+    ReleaseFreeWarmerSlot(held);
+    held->SetActive(false);
+    held->transform()->set_position(itemPos);
+  }
+  if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+  ReleaseLetGo();
+}
+
+void KitchenManager::ReleasePouredSauceTutorial(bool red, bool countFirstMix) {
+  if (red) {
+    if (countFirstMix && !Global::IsFTUECustomer01SauceDragSuccessEventRegistered())
+      Global::set_IsFTUECustomer01SauceDragSuccessEventRegistered(true);
+    KitchenOnBoardingLink* tutorial = OnBoarding();
+    if (TutorialPlaying() && tutorial->orderedPastaFirstTime()) {
+      if (countFirstMix) {
+        if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
+          analytics->SendAnalyticsEvent(KitchenReleaseNumbers::ftue_l1_mix_done);
+      }
+      Hide(Step::pourRedSauceHereMsg);
+      ToggleDragHint();
+      Show(Step::pastaReadyToServeMsg);
+    }
+  } else if (TutorialPlaying() && OnBoarding()->currentBoardingID() == Step::pourWhiteSauceHere) {
+    Hide(Step::pourWhiteSauceHere);
+    ToggleDragHint();
+    if (Global::isFoodWarmerUnlocked()) {
+      isWhiteSauceOnBoardingPart1Done = true;
+      Show(Step::tapOnWhiteSauceAgain);
+    } else {
+      OnFinishWhitePastaOnBoarding();
+    }
+  }
+}
+
+void KitchenManager::ReleaseOfferToCustomer(engine::GameObject* target, bool sauceToo) {
+  auto* customer = target->GetComponent<MoveCustomer>();
+  const std::string held = selectedObject ? selectedObject->name() : std::string();
+  // A serve needs the source the copy was made of.
+  if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers &&
+      (sauceToo || !IsReleaseSauce(held)) && itemSelected)
+    CheckProduct(target->transform(), itemSelected->transform(), -1);
+  canMatchWithCustomers = false;
 }
 
 // ------------------------------------------------------------------ the food warmer
@@ -539,37 +522,7 @@ void KitchenManager::ReleaseParkInFoodWarmer(engine::GameObject* slot) {
   auto* pan = source != nullptr ? source->GetComponent<FryingPanDetails>() : nullptr;
   const bool fromOtherSlot = pan == nullptr && source != nullptr && Contains(source->name(), "Storage");
 
-  SetColliderOn(slot, false);
-  if (engine::GameObject* parked = ChildAt(slot, 0)) {
-    parked->SetActive(true);
-    parked->set_name(name);
-    if (auto* details = parked->GetComponent<IngredientDetails>()) {
-      const int entry = red ? kRedSauce : kWhiteSauce;
-      details->ID = entry;
-      details->price = StoredIngredientPrice(entry);
-      details->XP = Ingredients::XPFor(entry);
-    }
-    if (auto* sprite = SpriteOf(parked)) {
-      auto* heldSprite = SpriteOf(held);
-      sprite->set_sprite(heldSprite ? heldSprite->sprite() : nullptr);
-      sprite->set_sortingOrder(kParkedOrder);
-    }
-    if (source != nullptr) {
-      engine::GameObject* heldSauce = ChildNamed(held, fromOtherSlot ? "Sauce" : red ? "RedSauce" : "WhiteSauce");
-      if (auto* layer = SpriteOf(ChildAt(parked, 0))) {
-        auto* sauceSprite = SpriteOf(heldSauce);
-        layer->set_sprite(sauceSprite ? sauceSprite->sprite() : nullptr);
-        layer->set_sortingOrder(kParkedSauceOrder);
-      }
-    }
-    if (engine::GameObject* anchor = ChildNamed(slot, red ? "RedSauce" : "WhiteSauce")) {
-      parked->transform()->set_localPosition(anchor->transform()->localPosition());
-      engine::GameObject* layer = ChildAt(parked, 0);
-      engine::GameObject* layerAnchor = ChildAt(anchor, 0);
-      if (layer != nullptr && layerAnchor != nullptr)
-        layer->transform()->set_localPosition(layerAnchor->transform()->localPosition());
-    }
-  }
+  ReleaseFillWarmerSlot(slot, held, name, red, fromOtherSlot, /*dressed=*/true);
   PlaySfx(SoundState::SFX_HOT_PLATE);
 
   if (!red) {
@@ -584,12 +537,58 @@ void KitchenManager::ReleaseParkInFoodWarmer(engine::GameObject* slot) {
     }
   }
 
+  ReleaseStowParkedSauce(held, pan, fromOtherSlot, name, /*homeAutoCookerItem=*/true);
+}
+
+void KitchenManager::ReleaseFillWarmerSlot(engine::GameObject* slot, engine::GameObject* held, const std::string& name,
+                                           bool red, bool fromOtherSlot, bool dressed) {
+  engine::GameObject* source = ParentOf(held);
+  SetColliderOn(slot, false);
+  engine::GameObject* parked = ChildAt(slot, 0);
+  if (parked == nullptr) return;
+  parked->SetActive(true);
+  parked->set_name(name);
+  if (auto* details = parked->GetComponent<IngredientDetails>()) {
+    const int entry = red ? kRedSauce : kWhiteSauce;
+    details->ID = entry;
+    details->price = StoredIngredientPrice(entry);
+    details->XP = Ingredients::XPFor(entry);
+  }
+  if (auto* sprite = SpriteOf(parked)) {
+    auto* heldSprite = SpriteOf(held);
+    sprite->set_sprite(heldSprite ? heldSprite->sprite() : nullptr);
+    if (dressed) sprite->set_sortingOrder(kParkedOrder);
+  }
+  if (!dressed) return;
+  if (source != nullptr) {
+    engine::GameObject* heldSauce = ChildNamed(held, fromOtherSlot ? "Sauce" : red ? "RedSauce" : "WhiteSauce");
+    if (auto* layer = SpriteOf(ChildAt(parked, 0))) {
+      auto* sauceSprite = SpriteOf(heldSauce);
+      layer->set_sprite(sauceSprite ? sauceSprite->sprite() : nullptr);
+      layer->set_sortingOrder(kParkedSauceOrder);
+    }
+  }
+  if (engine::GameObject* anchor = ChildNamed(slot, red ? "RedSauce" : "WhiteSauce")) {
+    parked->transform()->set_localPosition(anchor->transform()->localPosition());
+    engine::GameObject* layer = ChildAt(parked, 0);
+    engine::GameObject* layerAnchor = ChildAt(anchor, 0);
+    if (layer != nullptr && layerAnchor != nullptr)
+      layer->transform()->set_localPosition(layerAnchor->transform()->localPosition());
+  }
+}
+
+void KitchenManager::ReleaseStowParkedSauce(engine::GameObject* held, FryingPanDetails* pan, bool fromOtherSlot,
+                                            const std::string& name, bool homeAutoCookerItem) {
   if (pan != nullptr)
     pan->ResetAfterPuttingInRightPlace();
   else if (fromOtherSlot)
+    // The slot the sauce came from is empty now. Leaving it marked as taken
+    // would lose that slot for the rest of the level (collider off, its item
+    // hidden, still named as a sauce).
     ReleaseFreeWarmerSlot(held);
 
-  held->transform()->set_position(itemPos);
+  const bool fromAutoCooker = HasAutoCookerGrandparent(held);
+  if (homeAutoCookerItem || !fromAutoCooker) held->transform()->set_position(itemPos);
   if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
   SetScaleXY(held->transform(), scaleX, scaleY);
   held->SetActive(false);
@@ -597,7 +596,7 @@ void KitchenManager::ReleaseParkInFoodWarmer(engine::GameObject* slot) {
   scaleX = 0;
   scaleY = 0;
 
-  if (Global::isAutoCookerEnabledForPasta() && HasAutoCookerGrandparent(held)) {
+  if (Global::isAutoCookerEnabledForPasta() && fromAutoCooker) {
     if (Contains(name, "Ingredient1_Cooked"))
       RestartAutoCookerPan(0);
     else if (Contains(name, "Ingredient5_Cooked"))
@@ -612,33 +611,7 @@ void KitchenManager::resetSelected() {
   engine::GameObject* held = selectedObject.get();
   const std::string name = held != nullptr ? held->name() : std::string();
   if (held != nullptr && IsReleaseSauce(name)) {
-    engine::GameObject* parent = ParentOf(held);
-    auto restoreOrders = [held] {
-      SetSortingOrder(held, kPanContentOrder);
-      engine::GameObject* layer = ChildNamed(held, "RedSauce");
-      SetSortingOrder(layer != nullptr ? layer : ChildNamed(held, "WhiteSauce"), kPanSauceOrder);
-    };
-    if (parent != nullptr && parent->GetComponent<FryingPanDetails>() != nullptr) {
-      shouldMove = true;
-      restoreOrders();
-      if (TutorialPlaying()) {
-        KitchenOnBoardingLink* tutorial = OnBoarding();
-        const Step step = tutorial->currentBoardingID();
-        if (step == Step::pourRedSauceHereMsg && tutorial->orderedPastaFirstTime()) {
-          Show(Step::tapNPourRedSauceMsg);
-          Hide(Step::pourRedSauceHereMsg);
-        } else if (step == Step::pourWhiteSauceHere) {
-          Show(Step::whiteSauceIsReady);
-          Hide(Step::pourWhiteSauceHere);
-        } else if (step == Step::foodWarmerIntro) {
-          Show(Step::savedByFoodWarmer);
-          Hide(Step::foodWarmerIntro);
-        }
-      }
-    } else if (engine::GameObject* grandparent = ParentOf(parent);
-               grandparent != nullptr && grandparent->name() == "AutoCooker") {
-      restoreOrders();
-    }
+    ReleaseSauceGiveBack(held, /*resetPanNow=*/false);
     shouldMove = true;
     BurntSauceHint();
     return;
@@ -654,6 +627,39 @@ void KitchenManager::resetSelected() {
   }
   ReleaseRestorePlateScales();
   ReleaseReadyItemTutorial(/*coffeeFirst=*/false);
+}
+
+void KitchenManager::ReleaseSauceGiveBack(engine::GameObject* held, bool resetPanNow) {
+  engine::GameObject* parent = ParentOf(held);
+  auto restoreOrders = [held] {
+    SetSortingOrder(held, kPanContentOrder);
+    engine::GameObject* layer = ChildNamed(held, "RedSauce");
+    SetSortingOrder(layer != nullptr ? layer : ChildNamed(held, "WhiteSauce"), kPanSauceOrder);
+  };
+  if (auto* pan = parent != nullptr ? parent->GetComponent<FryingPanDetails>() : nullptr) {
+    if (resetPanNow)
+      pan->ResetAfterPuttingInWrongPlace();
+    else
+      shouldMove = true;
+    restoreOrders();
+    if (TutorialPlaying()) {
+      KitchenOnBoardingLink* tutorial = OnBoarding();
+      const Step step = tutorial->currentBoardingID();
+      if (step == Step::pourRedSauceHereMsg && tutorial->orderedPastaFirstTime()) {
+        Show(Step::tapNPourRedSauceMsg);
+        Hide(Step::pourRedSauceHereMsg);
+      } else if (step == Step::pourWhiteSauceHere) {
+        Show(Step::whiteSauceIsReady);
+        Hide(Step::pourWhiteSauceHere);
+      } else if (step == Step::foodWarmerIntro) {
+        Show(Step::savedByFoodWarmer);
+        Hide(Step::foodWarmerIntro);
+      }
+    }
+  } else if (engine::GameObject* grandparent = ParentOf(parent);
+             grandparent != nullptr && grandparent->name() == "AutoCooker") {
+    restoreOrders();
+  }
 }
 
 void KitchenManager::DestroySelected() {

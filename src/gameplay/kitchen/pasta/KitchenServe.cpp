@@ -201,6 +201,15 @@ class Serve {
   Step CheeseCake(ProductDetails* product);
 
   void Bill(int price, int xp);
+  // A product's price and XP billed (nothing in super-chef mode); the price billed.
+  int BillProduct(ProductDetails* product);
+  // One item of the order served: patience back while items are left, else
+  // the order complete; the bookkeeping after either.
+  void Settle(int itemsLeft, Dish dish, int price);
+  // The product taken off the customer's order; false (logged) when it is not on it.
+  bool TakeOffOrder(int productId, const char* what, int& itemsLeft);
+  // A served drink or side given over: its callout gone, the selection let go.
+  void HandOver(engine::GameObject* callout);
   void Bookkeeping();
   void PatienceBack(int itemsLeft);
   void OrderComplete(Dish dish, int price);
@@ -279,6 +288,39 @@ void Serve::Bill(int price, int xp) {
     record->billAmount += price;
     record->xp += xp;
   }
+}
+
+int Serve::BillProduct(ProductDetails* product) {
+  const int price = Global::isSuperChefGameMode ? 0 : product->price;
+  Bill(price, Global::isSuperChefGameMode ? 0 : product->XP);
+  return price;
+}
+
+void Serve::Settle(int itemsLeft, Dish dish, int price) {
+  if (itemsLeft > 0) {
+    PatienceBack(itemsLeft);
+  } else {
+    OrderComplete(dish, price);
+  }
+  Bookkeeping();
+}
+
+bool Serve::TakeOffOrder(int productId, const char* what, int& itemsLeft) {
+  itemsLeft = CustomerHandler::RemoveDeliveredProductFromOrder(index_, productId);
+  if (itemsLeft >= 0) return true;
+  engine::Log::Warning(std::string("[KitchenManager] ") + what + " delivery aborted: not on customer " +
+                       std::to_string(index_) + " order.");
+  return false;
+}
+
+void Serve::HandOver(engine::GameObject* callout) {
+  SetShown(item_->gameObject(), true);
+  k_.matched = true;
+  served_ = true;
+  k_.ResetCustomerOrderScale();
+  DestroyChildren(item_);
+  engine::Destroy(callout);
+  k_.isItemSelected = false;
 }
 
 void Serve::Bookkeeping() {
@@ -361,12 +403,7 @@ Step Serve::MainDish(engine::GameObject* callout, ProductDetails* calloutRecord,
   Bill(price, xp);
   PlaySFX(SoundState::SFX_PLATE_PUT_DOWN);
 
-  if (left > 0) {
-    PatienceBack(left);
-  } else {
-    OrderComplete(Dish::MainDish, price);
-  }
-  Bookkeeping();
+  Settle(left, Dish::MainDish, price);
 
   engine::GameObject* plateItem = item_->gameObject();
   EnableSprite(ParentOf(plateItem));
@@ -389,16 +426,11 @@ Step Serve::MainDish(engine::GameObject* callout, ProductDetails* calloutRecord,
 // --- Coffee ----------------------------------------------------------------------------------------
 
 Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
-  const int left = CustomerHandler::RemoveDeliveredProductFromOrder(index_, kCoffee);
-  if (left < 0) {
-    engine::Log::Warning("[KitchenManager] Coffee delivery aborted: not on customer " + std::to_string(index_) +
-                         " order.");
-    return Step::Next;
-  }
+  int left = 0;
+  if (!TakeOffOrder(kCoffee, "Coffee", left)) return Step::Next;
   DailyQuestEvent(KitchenQuestType::Beverages, -1);
   SetCurrentCustomerServed(id_);
-  const int price = Global::isSuperChefGameMode ? 0 : product->price;
-  Bill(price, Global::isSuperChefGameMode ? 0 : product->XP);
+  const int price = BillProduct(product);
 
   Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
   if (QuestEligible()) CountQuest(KitchenQuestCounter::totalDrinksServed, KitchenQuestCounter::totalDrinksServedInLoc);
@@ -413,21 +445,10 @@ Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
   CheckGPAchievement(KitchenGPAchievement::serve500CupsOfCoffee);
   PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
 
-  if (left > 0) {
-    PatienceBack(left);
-  } else {
-    OrderComplete(Dish::Coffee, price);
-  }
-  Bookkeeping();
+  Settle(left, Dish::Coffee, price);
   Global::itemServed = "expresso_coffee";
 
-  SetShown(item_->gameObject(), true);
-  k_.matched = true;
-  served_ = true;
-  k_.ResetCustomerOrderScale();
-  DestroyChildren(item_);
-  engine::Destroy(callout);
-  k_.isItemSelected = false;
+  HandOver(callout);
   FreeDispenser();
 
   if (engine::GameObject* source = k_.itemSelected.get()) {
@@ -453,36 +474,20 @@ void Serve::FreeDispenser() {
 // --- Garlic bread -----------------------------------------------------------------------------------
 
 Step Serve::GarlicBread(engine::GameObject* callout, ProductDetails* product) {
-  const int left = CustomerHandler::RemoveDeliveredProductFromOrder(index_, kGarlicBread);
-  if (left < 0) {
-    engine::Log::Warning("[KitchenManager] Garlic bread delivery aborted: not on customer " + std::to_string(index_) +
-                         " order.");
-    return Step::Next;
-  }
+  int left = 0;
+  if (!TakeOffOrder(kGarlicBread, "Garlic bread", left)) return Step::Next;
   DailyQuestEvent(KitchenQuestType::Dishes, -1);
   SetCurrentCustomerServed(id_);
-  const int price = Global::isSuperChefGameMode ? 0 : product->price;
-  Bill(price, Global::isSuperChefGameMode ? 0 : product->XP);
+  const int price = BillProduct(product);
 
   Global::set_totalNoOfGarlicBreadServed(Global::totalNoOfGarlicBreadServed() + 1);
   Global::noOfGarlicBreadServedInALevel += 1;
   PlaySFX(SoundState::SFX_PLATE_ON_WOOD);
 
-  if (left > 0) {
-    PatienceBack(left);
-  } else {
-    OrderComplete(Dish::GarlicBread, price);
-  }
-  Bookkeeping();
+  Settle(left, Dish::GarlicBread, price);
   Global::itemServed = "garlic_bread";
 
-  SetShown(item_->gameObject(), true);
-  k_.matched = true;
-  served_ = true;
-  k_.ResetCustomerOrderScale();
-  DestroyChildren(item_);
-  engine::Destroy(callout);
-  k_.isItemSelected = false;
+  HandOver(callout);
   FreeAppetizerStation();
 
   if (engine::GameObject* source = k_.itemSelected.get()) {
@@ -547,8 +552,7 @@ Step Serve::CheeseCake(ProductDetails* product) {
   Global::set_totalNoOfCheeseCakeServed(Global::totalNoOfCheeseCakeServed() + 1);
   Global::noOfCheeseCakeServedInALevel += 1;
   SetCurrentCustomerServed(id_);
-  const int price = Global::isSuperChefGameMode ? 0 : product->price;
-  Bill(price, Global::isSuperChefGameMode ? 0 : product->XP);
+  const int price = BillProduct(product);
   Global::set_totalNoOfCoinsEarnedFromServingCheeseCake(Global::totalNoOfCoinsEarnedFromServingCheeseCake() + price);
   k_.wrongDelivery = false;
   PlaySFX(SoundState::SFX_SELECT_APPETIZER);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,9 +184,15 @@ class TouchDown {
   void StartAppetizerMachine();
   bool Cheesecake(engine::GameObject* touched, bool tapOnly);
 
-  // A copy of `source` at its position, without rotation, lifted at the
-  // pointer point.
-  engine::GameObject* LiftCopyToPointer(engine::GameObject* source, const std::string& name);
+  // A copy of `source` at its position, without rotation, taken into the
+  // hand; liftScale is its local scale from before the hand takes it.
+  engine::GameObject* PickCopy(engine::GameObject* source, std::optional<float> liftScale = std::nullopt);
+  // The same copy named and lifted at the pointer point.
+  engine::GameObject* LiftCopyToPointer(engine::GameObject* source, const std::string& name,
+                                        std::optional<float> liftScale = std::nullopt);
+  // A tap on a product of the given catalogue entry serves it at once; the
+  // handler stops there.
+  bool TapServeProduct(engine::GameObject* item, int productId);
 
   KitchenManager& k_;
 };
@@ -498,11 +505,8 @@ void TouchDown::LiftCookedSauce(engine::GameObject* sauce, Line line) {
 
 void TouchDown::ToppingCopy(engine::GameObject* source) {
   if (source == nullptr) return;
-  StartLift(k_);
   // The copy stays where its template is; the drag brings it to the finger.
-  engine::GameObject* copy =
-      engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
-  streetkitchen::Hand::Of(k_).Pick(copy);
+  PickCopy(source);
   PlaySfx(SoundState::SFX_PICK2);
 }
 
@@ -521,26 +525,38 @@ void TouchDown::LiftBurntSauce(engine::GameObject* sauce) {
     HideThenShow(Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg);
 }
 
-engine::GameObject* TouchDown::LiftCopyToPointer(engine::GameObject* source, const std::string& name) {
+engine::GameObject* TouchDown::PickCopy(engine::GameObject* source, std::optional<float> liftScale) {
   StartLift(k_);
   engine::GameObject* copy =
       engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
+  if (liftScale) {
+    engine::Transform* t = copy->transform();
+    t->set_localScale(engine::Vector3{*liftScale, *liftScale, t->localScale().z});
+  }
   streetkitchen::Hand::Of(k_).Pick(copy);
+  return copy;
+}
+
+engine::GameObject* TouchDown::LiftCopyToPointer(engine::GameObject* source, const std::string& name,
+                                                 std::optional<float> liftScale) {
+  engine::GameObject* copy = PickCopy(source, liftScale);
   copy->set_name(name);
   copy->transform()->set_position(PointerPoint(k_, copy->transform()->position()));
   return copy;
 }
 
-bool TouchDown::Coffee(engine::GameObject* cup, bool tapOnly) {
-  auto* record = cup->GetComponent<ProductDetails>();
-  if (tapOnly) {
-    if (record != nullptr && record->ID == Products::MainBeverage) {
-      k_.itemSelected = cup;
-      k_.isItemSelected = true;
-      k_.TryTapServeProduct(cup, Products::MainBeverage);
-    }
-    return false;
+bool TouchDown::TapServeProduct(engine::GameObject* item, int productId) {
+  auto* record = item->GetComponent<ProductDetails>();
+  if (record != nullptr && record->ID == productId) {
+    k_.itemSelected = item;
+    k_.isItemSelected = true;
+    k_.TryTapServeProduct(item, productId);
   }
+  return false;
+}
+
+bool TouchDown::Coffee(engine::GameObject* cup, bool tapOnly) {
+  if (tapOnly) return TapServeProduct(cup, Products::MainBeverage);
   LiftCopyToPointer(cup, "Main Beverage");
   k_.isItemSelected = true;
   k_.itemSelected = cup;
@@ -554,22 +570,8 @@ bool TouchDown::Coffee(engine::GameObject* cup, bool tapOnly) {
 }
 
 bool TouchDown::Appetizer(engine::GameObject* piece, bool tapOnly) {
-  auto* record = piece->GetComponent<ProductDetails>();
-  if (tapOnly) {
-    if (record != nullptr && record->ID == Products::Appetizer) {
-      k_.itemSelected = piece;
-      k_.isItemSelected = true;
-      k_.TryTapServeProduct(piece, Products::Appetizer);
-    }
-    return false;
-  }
-  StartLift(k_);
-  engine::GameObject* copy = engine::Instantiate(piece, piece->transform()->position(), engine::Quaternion::identity());
-  engine::Transform* t = copy->transform();
-  t->set_localScale(engine::Vector3{0.8f, 0.8f, t->localScale().z});
-  streetkitchen::Hand::Of(k_).Pick(copy);
-  copy->set_name("Appetizer");
-  t->set_position(PointerPoint(k_, t->position()));
+  if (tapOnly) return TapServeProduct(piece, Products::Appetizer);
+  LiftCopyToPointer(piece, "Appetizer", /*liftScale=*/0.8f);
   k_.isItemSelected = true;
   k_.itemSelected = piece;
   SetSpriteOn(piece, false);

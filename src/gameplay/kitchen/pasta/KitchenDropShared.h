@@ -1,0 +1,65 @@
+// Small steps the release (KitchenRelease.cpp) and the fly-back's arrival
+// (KitchenFlyBack.cpp) both take on the objects around a dropped item. Only
+// those two files include this; every other file of the kitchen keeps its
+// own helpers.
+
+#pragma once
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "ui/sound/SoundManager.h"
+
+namespace pastakitchendrop {
+
+using Step = InGameBoardingIDs;
+
+inline bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+inline engine::GameObject* ParentOf(const engine::GameObject* object) {
+  return object != nullptr ? object->parentObject() : nullptr;
+}
+inline void SetActive(engine::GameObject* object, bool on) {
+  if (object != nullptr) object->SetActive(on);
+}
+inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
+  return object != nullptr ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+inline void SetScaleXY(engine::Transform* transform, float x, float y) {
+  if (transform == nullptr) return;
+  transform->set_localScale({x, y, transform->localScale().z});
+}
+
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+inline KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+inline void Show(Step step) {
+  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->DisplayInGameOnBoarding(step);
+}
+inline void Hide(Step step) {
+  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->HideInGameOnBoarding(step);
+}
+// The burnt-sauce lesson's hint when a burnt sauce is put down anywhere but
+// the bin.
+inline void BurntSauceHint() {
+  KitchenOnBoardingLink* tutorial = OnBoarding();
+  if (tutorial == nullptr || !tutorial->onBoardingPlaying() || !tutorial->burnedPastaFirstTime()) return;
+  Hide(Step::dropSauceInDustbinMsg);
+  Show(Step::sauceBurnedMsg);
+}
+
+// The dish record on a plate slot; null for a slot that holds none.
+inline ProductManager* PlateRecord(const engine::Transform* plate) {
+  if (plate == nullptr || plate->childCount() == 0) return nullptr;
+  return plate->GetChild(0)->gameObject()->GetComponent<ProductManager>();
+}
+
+}  // namespace pastakitchendrop
