@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/appliances/items/ApplianceSupport.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "ui/sound/SoundState.h"
 
@@ -72,43 +73,38 @@ inline constexpr int BarbieFry = 2;
 inline constexpr int kFestivalBarbieFry = 3;
 inline constexpr int kFestivalJerkFishRoast = 5;
 
-int Street();
-bool SuperChef();
+// The street's records, bought levels and values at a level, the screen,
+// tutorial and sound (items/ApplianceSupport.h).
+using appliances::Appliance;
+using appliances::ApplianceSavedLevel;
+using appliances::CapacityAt;
+using appliances::CurrentStep;
+using appliances::HideStep;
+using appliances::InGameScreen;
+using appliances::Ingredient;
+using appliances::IngredientPriceAt;
+using appliances::IngredientSavedLevel;
+using appliances::PlaySound;
+using appliances::PreparationTimeAt;
+using appliances::Product;
+using appliances::ProductPriceAt;
+using appliances::ShowStep;
+using appliances::Street;
+using appliances::SuperChef;
+using appliances::TutorialPlaying;
+
 // The mode that reads every level as 3: the chef-event mode on the bakery
 // street when `bakeryRule` is asked for, super-chef mode otherwise.
 bool TopLevelMode(bool bakeryRule = false);
-
-const ApplianceUpgrade* Appliance(int entry);
-const ProductUpgrade* Product(int entry);
-const IngredientUpgrade* Ingredient(int entry);
-// The bought level of an entry; 0 without a record.
-int ApplianceSavedLevel(int entry);
-int IngredientSavedLevel(int entry);
 // The level rule: 3 in the top-level mode, else the bought level.
 int ApplianceLevel(int entry, bool bakeryRule = false);
 int ProductLevel(int entry, bool bakeryRule = false);
 int IngredientLevel(int entry);
-// capacity, preprationTime and price at a level, clamped to the record's
-// list; 0 without a record.
-int CapacityAt(int entry, int level);
-int PreparationTimeAt(int entry, int level);
-int ProductPriceAt(int entry, int level);
-int IngredientPriceAt(int entry, int level);
-
-// The screen host shows the level screen.
-bool InGame();
-
-// The tutorial (KitchenOnBoardingLink); without it no tutorial plays.
-bool TutorialPlaying();
-InGameBoardingIDs CurrentStep();
 bool OrderedGarlicBreadFirstTime();
-void ShowStep(InGameBoardingIDs id);
-void HideStep(InGameBoardingIDs id);
 // Outside super-chef mode, while the tutorial plays on `from`: from ends, to shows.
 void AdvanceStep(InGameBoardingIDs from, InGameBoardingIDs to);
 void SetTutorialTimer(bool disableTimer, float lessonStart);
 
-void PlaySound(SoundState state, bool useCustomFtueTime = false);
 // Only while the level screen is shown.
 void PlayInGame(SoundState state, bool useCustomFtueTime = false);
 
@@ -134,12 +130,16 @@ AppetizerFestivalKitchenLink* Festival();
 engine::GameObject* TacoItemSelected();
 
 // --- Scene helpers, all null-safe
-bool Shown(const engine::GameObject* go);
-void SetShown(engine::GameObject* go, bool shown);
-engine::SpriteRenderer* RendererOf(engine::GameObject* go);
+using appliances::ChildAt;
+using appliances::ChildNamed;
+using appliances::RendererOf;
+using appliances::SetShown;
+using appliances::SetSprite;
+using appliances::ShowAndPlay;
+using appliances::Shown;
+using appliances::StopAndHide;
 void SetRendererOn(engine::GameObject* go, bool on);
 bool RendererOn(engine::GameObject* go);
-void SetSprite(engine::GameObject* go, engine::SpritePtr sprite);
 // Every collider on the object enabled or disabled.
 void SetCollidersOn(engine::GameObject* go, bool on);
 // The object of a station's tap target raw[level]; null outside the list.
@@ -153,10 +153,6 @@ void PortionPicture(PotatoWedgesManager& station, int level, int i);
 void FillServedSlots(PotatoWedgesManager& station, int capacity, int dishID, int price, int xp);
 engine::GameObject* ObjectOf(const engine::Component* c);
 engine::GameObject* ParentOf(engine::GameObject* go);
-engine::GameObject* ChildAt(engine::GameObject* go, int index);
-engine::GameObject* ChildNamed(engine::GameObject* go, std::string_view name);
-void ShowAndPlay(engine::ParticleSystem* effect);
-void StopAndHide(engine::ParticleSystem* effect);
 ProductDetails* DetailsOf(engine::GameObject* go);
 ProductManager* PlateOf(engine::GameObject* go);
 

@@ -131,7 +131,7 @@ engine::Routine PotatoWedgesManager::PrepareMacNCheese() {
   if (!s) co_return;
   const RunTimes run = ReadRun(entry::macNCheeseOven, true, ftueIdForCustomTime);
   SetShownAll(s->rawAppetizer, run.C, true);
-  if (!InGame()) {
+  if (!InGameScreen()) {
     // Nothing cooks off the level screen; the oven is free again at once.
     SetShownAll(s->rawAppetizer, run.C, false);
     s->SetDoorState(true);
@@ -193,7 +193,7 @@ engine::Routine PotatoWedgesManager::PrepareGyoza() {
   if (!s) co_return;
   const RunTimes run = ReadRun(entry::ramenGyozaOven, true, ftueIdForCustomTime);
   Ref<GameObject> pan = k->gyozaPan(run.L);
-  if (!InGame()) {
+  if (!InGameScreen()) {
     // Nothing cooks off the level screen; the pan is free again at once.
     StopAndHide(s->fryerParticle.get());
     SetShown(ChildAt(pan.get(), 0), false);
@@ -249,7 +249,7 @@ engine::Routine PotatoWedgesManager::PrepareTakoyaki() {
 
 engine::Routine PotatoWedgesManager::PrepareMacNCheeseAuto() {
   // A start while a run cooks is dropped; that run refills every free slot.
-  if (!InGame() || isPreparingAuto) co_return;
+  if (!InGameScreen() || isPreparingAuto) co_return;
   isPreparingAuto = true;
   SetShown(glowForAutoOvenBBQ.get(), true);
   PlaySound(SoundState::SFX_OVEN);
@@ -262,7 +262,7 @@ engine::Routine PotatoWedgesManager::PrepareMacNCheeseAuto() {
 }
 
 engine::Routine PotatoWedgesManager::PrepareCroquetteAuto() {
-  if (!InGame() || isPreparingAuto) co_return;
+  if (!InGameScreen() || isPreparingAuto) co_return;
   isPreparingAuto = true;
   SetShown(fryerRedLight.get(), true);
   SetShown(croquetteBlueLight.get(), true);
@@ -282,7 +282,7 @@ engine::Routine PotatoWedgesManager::PrepareCroquetteAuto() {
 }
 
 engine::Routine PotatoWedgesManager::PrepareGyozaAuto() {
-  if (!InGame() || isPreparingAuto) co_return;
+  if (!InGameScreen() || isPreparingAuto) co_return;
   AppetizerRamenKitchenLink* k = Ramen();
   Ref<GameObject> lid = k ? ChildAt(ChildAt(k->gyozaAutoOven(), 0), 0) : nullptr;
   SetShown(lid.get(), false);

@@ -53,7 +53,7 @@ engine::Routine PotatoWedgesManager::PrepareChips() {
   AppetizerTacoKitchenLink* k = Taco();
   Ref<PotatoWedgesManager> s = k ? k->chipsManager() : nullptr;
   const RunTimes run = ReadRun(entry::tacoTortillaChipMaker, true, ftueIdForCustomTime);
-  if (s && InGame()) {
+  if (s && InGameScreen()) {
     PlaySound(SoundState::SFX_TORTILA_CHIPS_MAKER_TACO_COOKING, run.ftue);
     co_yield WaitForSeconds(run.T);
     if (s) {
@@ -83,7 +83,7 @@ engine::Routine PotatoWedgesManager::PrepareEmpanada() {
   AppetizerTacoKitchenLink* k = Taco();
   Ref<PotatoWedgesManager> s = k ? k->empanadaManager() : nullptr;
   const RunTimes run = ReadRun(entry::tacoEmpanadaOven, false, ftueIdForCustomTime);
-  if (s && InGame()) {
+  if (s && InGameScreen()) {
     PlaySound(SoundState::SFX_EMPANANDA_OVEN__TACO_COOKING);
     co_yield WaitForSeconds(run.T);
     if (s) {
@@ -122,7 +122,7 @@ engine::Routine PotatoWedgesManager::PrepareMexicanRice() {
   Ref<PotatoWedgesManager> s = k ? k->mexicanRiceManager() : nullptr;
   RunTimes run = ReadRun(entry::tacoMexicanRiceMaker, true, ftueIdForCustomTime);
   const bool lesson = !SuperChef() && TutorialPlaying() && CurrentStep() == Step::TapOnRiceCookerToStartCooking;
-  if (s && InGame()) {
+  if (s && InGameScreen()) {
     // In the rice lesson the rice is ready almost at once.
     if (lesson) run.T = 0.5f;
     PlaySound(SoundState::SFX_MEXICAN_RICEMAKER_TACO_COOKING, run.ftue);

@@ -26,84 +26,21 @@
 
 namespace appetizer {
 
-int Street() { return Global::cityID; }
-bool SuperChef() { return Global::isSuperChefGameMode; }
 bool TopLevelMode(bool bakeryRule) {
   return bakeryRule && Street() == PotatoWedgesManager::kBakeryStreet ? Global::isPelbinEventGameMode
                                                                       : Global::isSuperChefGameMode;
 }
 
-namespace {
-KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
-KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
-}  // namespace
+using appliances::Tutorial;
 
-const ApplianceUpgrade* Appliance(int entry) {
-  KitchenUpgradeLink* link = Upgrades();
-  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
-}
-const ProductUpgrade* Product(int entry) {
-  KitchenUpgradeLink* link = Upgrades();
-  return link ? link->productUpgrade(Street(), entry) : nullptr;
-}
-const IngredientUpgrade* Ingredient(int entry) {
-  KitchenUpgradeLink* link = Upgrades();
-  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
-}
-int ApplianceSavedLevel(int entry) {
-  const ApplianceUpgrade* r = Appliance(entry);
-  return r ? r->upgradeLevel : 0;
-}
-int IngredientSavedLevel(int entry) {
-  const IngredientUpgrade* r = Ingredient(entry);
-  return r ? r->upgradeLevel : 0;
-}
 int ApplianceLevel(int entry, bool bakeryRule) { return TopLevelMode(bakeryRule) ? 3 : ApplianceSavedLevel(entry); }
 int ProductLevel(int entry, bool bakeryRule) {
-  if (TopLevelMode(bakeryRule)) return 3;
-  const ProductUpgrade* r = Product(entry);
-  return r ? r->upgradeLevel : 0;
+  return TopLevelMode(bakeryRule) ? 3 : appliances::ProductSavedLevel(entry);
 }
 int IngredientLevel(int entry) { return SuperChef() ? 3 : IngredientSavedLevel(entry); }
-int CapacityAt(int entry, int level) {
-  const ApplianceUpgrade* r = Appliance(entry);
-  return r ? ValueAtLevel(r->capacity, level) : 0;
-}
-int PreparationTimeAt(int entry, int level) {
-  const ApplianceUpgrade* r = Appliance(entry);
-  return r ? ValueAtLevel(r->preprationTime, level) : 0;
-}
-int ProductPriceAt(int entry, int level) {
-  const ProductUpgrade* r = Product(entry);
-  return r ? ValueAtLevel(r->price, level) : 0;
-}
-int IngredientPriceAt(int entry, int level) {
-  const IngredientUpgrade* r = Ingredient(entry);
-  return r ? ValueAtLevel(r->price, level) : 0;
-}
-
-bool InGame() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::InGameState;
-}
-
-bool TutorialPlaying() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t && t->onBoardingPlaying();
-}
-InGameBoardingIDs CurrentStep() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t ? t->currentBoardingID() : InGameBoardingIDs::defaultID;
-}
 bool OrderedGarlicBreadFirstTime() {
   KitchenOnBoardingLink* t = Tutorial();
   return t && t->orderedGarlicBreadFirstTime();
-}
-void ShowStep(InGameBoardingIDs id) {
-  if (KitchenOnBoardingLink* t = Tutorial()) t->DisplayInGameOnBoarding(id);
-}
-void HideStep(InGameBoardingIDs id) {
-  if (KitchenOnBoardingLink* t = Tutorial()) t->HideInGameOnBoarding(id);
 }
 void AdvanceStep(InGameBoardingIDs from, InGameBoardingIDs to) {
   if (SuperChef() || !TutorialPlaying() || CurrentStep() != from) return;
@@ -117,11 +54,8 @@ void SetTutorialTimer(bool disableTimer, float lessonStart) {
   }
 }
 
-void PlaySound(SoundState state, bool useCustomFtueTime) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
-}
 void PlayInGame(SoundState state, bool useCustomFtueTime) {
-  if (InGame()) PlaySound(state, useCustomFtueTime);
+  if (InGameScreen()) PlaySound(state, useCustomFtueTime);
 }
 
 RunTimes ReadRun(int applianceEntry, bool tutorialTime, const std::vector<InGameBoardingIDs>& ftueSteps,
@@ -133,8 +67,7 @@ RunTimes ReadRun(int applianceEntry, bool tutorialTime, const std::vector<InGame
   run.T = top ? static_cast<float>(Global::superChefModeCookingTime)
               : static_cast<float>(PreparationTimeAt(applianceEntry, run.L));
   // The tutorial test is super-chef mode's on every street, the bakery's too.
-  if (tutorialTime && !SuperChef() && TutorialPlaying() &&
-      std::find(ftueSteps.begin(), ftueSteps.end(), CurrentStep()) != ftueSteps.end()) {
+  if (tutorialTime && !SuperChef() && TutorialPlaying() && appliances::StepIn(ftueSteps)) {
     run.T = Global::ftueCookingTime;
     run.ftue = true;
   }
@@ -153,13 +86,6 @@ engine::GameObject* TacoItemSelected() {
   return engine::IsAlive(item) ? item : nullptr;
 }
 
-bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
-void SetShown(engine::GameObject* go, bool shown) {
-  if (engine::IsAlive(go)) go->SetActive(shown);
-}
-engine::SpriteRenderer* RendererOf(engine::GameObject* go) {
-  return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
 void SetRendererOn(engine::GameObject* go, bool on) {
   if (engine::SpriteRenderer* r = RendererOf(go)) r->set_enabled(on);
 }
@@ -167,37 +93,12 @@ bool RendererOn(engine::GameObject* go) {
   engine::SpriteRenderer* r = RendererOf(go);
   return r && r->enabled();
 }
-void SetSprite(engine::GameObject* go, engine::SpritePtr sprite) {
-  if (engine::SpriteRenderer* r = RendererOf(go)) r->set_sprite(std::move(sprite));
-}
 void SetCollidersOn(engine::GameObject* go, bool on) {
   if (!engine::IsAlive(go)) return;
   for (engine::Collider* c : go->GetComponents<engine::Collider>()) c->set_enabled(on);
 }
 engine::GameObject* ObjectOf(const engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
 engine::GameObject* ParentOf(engine::GameObject* go) { return engine::IsAlive(go) ? go->parentObject() : nullptr; }
-engine::GameObject* ChildAt(engine::GameObject* go, int index) {
-  if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
-  return go->transform()->GetChild(index)->gameObject();
-}
-engine::GameObject* ChildNamed(engine::GameObject* go, std::string_view name) {
-  if (!engine::IsAlive(go)) return nullptr;
-  for (int i = 0; i < go->transform()->childCount(); ++i) {
-    engine::GameObject* child = go->transform()->GetChild(i)->gameObject();
-    if (child->name() == name) return child;
-  }
-  return nullptr;
-}
-void ShowAndPlay(engine::ParticleSystem* effect) {
-  if (!engine::IsAlive(effect)) return;
-  effect->gameObject()->SetActive(true);
-  effect->Play(true);
-}
-void StopAndHide(engine::ParticleSystem* effect) {
-  if (!engine::IsAlive(effect)) return;
-  effect->Stop(true);
-  effect->gameObject()->SetActive(false);
-}
 ProductDetails* DetailsOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<ProductDetails>() : nullptr;
 }
@@ -345,6 +246,17 @@ void EnableFryer(PotatoWedgesManager& station) {
   if (station.fryer) station.fryer->set_enabled(true);
 }
 
+// A plate-side station at the scene start: its first `slots` portions drawn
+// at `portionLevel`, the idle fryer of `idleLevel` from `source`'s pictures
+// when given, the fryer on and its lamp set.
+void PrepareSideStation(PotatoWedgesManager& station, const PotatoWedgesManager& source, int slots, int portionLevel,
+                        std::optional<int> idleLevel, bool greenLight) {
+  for (int i = 0; i < slots; ++i) PortionPicture(station, portionLevel, i);
+  if (idleLevel) IdlePicture(station, source, *idleLevel);
+  EnableFryer(station);
+  station.SetLight(greenLight);
+}
+
 void CopyPlacement(engine::Transform* from, GameObject* to, bool withScale) {
   if (!engine::IsAlive(from) || !engine::IsAlive(to)) return;
   engine::Transform* t = to->transform();
@@ -443,16 +355,12 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       if (gameObject()->name() == "CornDogPlate") {
         PotatoWedgesManager* s = k->cornDogManager();
         if (!engine::IsAlive(s)) break;
-        for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::bbqCornDog), i);
-        IdlePicture(*s, *this, ApplianceLevel(entry::cornDogFryer));
-        EnableFryer(*s);
-        s->SetLight(true);
+        PrepareSideStation(*s, *this, slots, IngredientLevel(entry::bbqCornDog), ApplianceLevel(entry::cornDogFryer),
+                           true);
       } else if (!Global::isAutoOvenEnabledForBBQ()) {
         PotatoWedgesManager* s = k->MacNCheeseManager();
         if (!engine::IsAlive(s)) break;
-        for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::bbqMacCheese), i);
-        EnableFryer(*s);
-        s->SetLight(true);
+        PrepareSideStation(*s, *this, slots, IngredientLevel(entry::bbqMacCheese), std::nullopt, true);
       }
       break;
     }
@@ -461,10 +369,8 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       if (!k || Global::isAutoCookerEnabledForTapas()) break;
       PotatoWedgesManager* s = k->croquetteFyerManager();
       if (!engine::IsAlive(s)) break;
-      for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::tapasCroquette), i);
-      IdlePicture(*s, *this, ApplianceLevel(entry::tapasCroquetteFryer));
-      EnableFryer(*s);
-      s->SetLight(true);
+      PrepareSideStation(*s, *this, slots, IngredientLevel(entry::tapasCroquette),
+                         ApplianceLevel(entry::tapasCroquetteFryer), true);
       break;
     }
     case kRamenStreet: {
@@ -473,17 +379,13 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       if (gameObject()->name() == "Takayoki_Plate") {
         PotatoWedgesManager* s = k->takoyakiManager();
         if (!engine::IsAlive(s)) break;
-        for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::ramenTakoyaki), i);
-        IdlePicture(*s, *this, ApplianceLevel(entry::ramenTakoyakiFryer));
-        EnableFryer(*s);
         // The takoyaki fryer stands with its red lamp on, unlike the others.
-        s->SetLight(false);
+        PrepareSideStation(*s, *this, slots, IngredientLevel(entry::ramenTakoyaki),
+                           ApplianceLevel(entry::ramenTakoyakiFryer), false);
       } else if (!Global::isAutoOvenEnabledForRamen()) {
         PotatoWedgesManager* s = k->gyozaManager();
         if (!engine::IsAlive(s)) break;
-        for (int i = 0; i < slots; ++i) PortionPicture(*s, IngredientLevel(entry::ramenGyoza), i);
-        EnableFryer(*s);
-        s->SetLight(true);
+        PrepareSideStation(*s, *this, slots, IngredientLevel(entry::ramenGyoza), std::nullopt, true);
       }
       break;
     }

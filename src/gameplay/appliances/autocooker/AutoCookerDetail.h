@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/items/ApplianceSupport.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
 #include "ui/sound/SoundState.h"
 
@@ -39,19 +40,19 @@ namespace autocooker {
 
 // Bought levels of the current street's records (the auto-cooker reads no
 // super-chef level); 0 without a record.
-int IngredientLevel(int entry);
-int ApplianceLevel(int entry);
+using appliances::ApplianceSavedLevel;
+using appliances::IngredientSavedLevel;
 // price at the ingredient's bought level; 0 without a record.
-int IngredientPrice(int entry);
+using appliances::IngredientPrice;
 
 // Sets the volume of the sound manager's auto-cooker source, then plays.
 void SetVolume(float volume);
-void PlaySound(SoundState state);
+using appliances::PlaySound;
 
-void SetShown(engine::GameObject* go, bool shown);
-bool Shown(const engine::GameObject* go);
-void StopAndHide(engine::ParticleSystem* effect);
-void ShowAndPlay(engine::ParticleSystem* effect);
+using appliances::SetShown;
+using appliances::ShowAndPlay;
+using appliances::Shown;
+using appliances::StopAndHide;
 engine::GameObject* FirstChild(engine::GameObject* go);
 // Entry i of a list of scene objects; null outside it.
 engine::GameObject* Point(const std::vector<engine::Ref<engine::GameObject>>& points, int i);

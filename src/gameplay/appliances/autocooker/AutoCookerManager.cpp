@@ -18,44 +18,11 @@
 
 namespace autocooker {
 
-int IngredientLevel(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  const IngredientUpgrade* r = link ? link->ingredientUpgrade(Global::cityID, entry) : nullptr;
-  return r ? r->upgradeLevel : 0;
-}
-int ApplianceLevel(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  const ApplianceUpgrade* r = link ? link->applianceUpgrade(Global::cityID, entry) : nullptr;
-  return r ? r->upgradeLevel : 0;
-}
-int IngredientPrice(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  const IngredientUpgrade* r = link ? link->ingredientUpgrade(Global::cityID, entry) : nullptr;
-  return r ? ValueAtLevel(r->price, r->upgradeLevel) : 0;
-}
-
 void SetVolume(float volume) {
   SoundManager* sound = SoundManager::instance();
   if (sound && sound->autoCooker) sound->autoCooker->set_volume(volume);
 }
-void PlaySound(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
 
-void SetShown(engine::GameObject* go, bool shown) {
-  if (engine::IsAlive(go)) go->SetActive(shown);
-}
-bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
-void StopAndHide(engine::ParticleSystem* effect) {
-  if (!engine::IsAlive(effect)) return;
-  effect->Stop(true);
-  effect->gameObject()->SetActive(false);
-}
-void ShowAndPlay(engine::ParticleSystem* effect) {
-  if (!engine::IsAlive(effect)) return;
-  effect->gameObject()->SetActive(true);
-  effect->Play(true);
-}
 engine::GameObject* FirstChild(engine::GameObject* go) {
   if (!engine::IsAlive(go) || go->transform()->childCount() == 0) return nullptr;
   return go->transform()->GetChild(0)->gameObject();
@@ -183,7 +150,7 @@ void AutoCookerManager::Start() {
     case kSpaceStreet:
       for (int id = 0; id < 3; ++id) {
         const PanSet s = PanSetFor(Global::cityID, id);
-        ShowLevel(*s.raw, IngredientLevel(s.entry));
+        ShowLevel(*s.raw, IngredientSavedLevel(s.entry));
       }
       break;
     default:
@@ -315,7 +282,7 @@ engine::Routine AutoCookerManager::AutoCookerAlpine(int i) {
   engine::GameObject* ready = Point(slots.sausageReadyRaw, i);
   SetShown(ready, true);
   if (auto* kitchen = engine::FindObjectOfType<AlpineKitchenManagerSprites>()) {
-    const int level = IngredientLevel(0);
+    const int level = IngredientSavedLevel(0);
     if (engine::IsAlive(ready) && level >= 0 && level < static_cast<int>(kitchen->sausageSprite.size()))
       if (auto* r = ready->GetComponent<engine::SpriteRenderer>()) r->set_sprite(kitchen->sausageSprite[level]);
   }

@@ -106,8 +106,8 @@ engine::Routine AutoCookerManager::StartMoving(engine::Ref<engine::GameObject> o
   // Arrival: the looks are taken at the levels of this moment.
   PastaPan p = PanFor(autoCookerPan, id);
   if (slot == 1) ShowAndPlay(p.frying);
-  const int bodyLevel = ApplianceLevel(p.applianceEntry);
-  const int sauceLevel = IngredientLevel(p.ingredientEntry);
+  const int bodyLevel = ApplianceSavedLevel(p.applianceEntry);
+  const int sauceLevel = IngredientSavedLevel(p.ingredientEntry);
   SetVolume(0.7f);
   engine::GameObject* item = FirstChild(objectSource.get());
   if (slot == 2) {
@@ -131,9 +131,9 @@ engine::Routine AutoCookerManager::StartMoving(engine::Ref<engine::GameObject> o
   }
   WriteCooked(item, p.ingredientEntry, IngredientPrice(p.ingredientEntry));
   if (item) {
-    const std::string level = std::to_string(IngredientLevel(p.ingredientEntry));
+    const std::string level = std::to_string(IngredientSavedLevel(p.ingredientEntry));
     item->set_name(red ? "Ingredient1_Cooked" + level
-                       : "Ingredient5_Cooked" + level + "_" + std::to_string(ApplianceLevel(p.applianceEntry)));
+                       : "Ingredient5_Cooked" + level + "_" + std::to_string(ApplianceSavedLevel(p.applianceEntry)));
     item->SetActive(true);
   }
   ShowAndPlay(p.fried);

@@ -232,7 +232,7 @@ void AutoCookerManager::StartPan(int street, int id) {
     item->transform()->set_localPosition({0, 0, 0});
     item->SetActive(true);
     item->set_name("Cooking Ingredient");
-    SetItemSprite(item, Look(s.looks, IngredientLevel(s.entry), 0));
+    SetItemSprite(item, Look(s.looks, IngredientSavedLevel(s.entry), 0));
     SetSortingOrder(item, 4);
     SetCollider(item, false);
     Neutral(item);
@@ -293,7 +293,7 @@ engine::Routine AutoCookerManager::RunThreePanStreet(int street, engine::Ref<eng
     ShowAndPlay(s.frying);
   }
   // The cooked look is taken at the level of the arrival; price and name at the cooked step.
-  const int lookLevel = IngredientLevel(s.entry);
+  const int lookLevel = IngredientSavedLevel(s.entry);
   SetVolume(1.0f);
   engine::GameObject* item = FirstChild(objectSource.get());
   if (slot == 2) {

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageLinks.h"
+#include "gameplay/appliances/items/ApplianceSupport.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
@@ -43,8 +44,15 @@ inline constexpr int kPopcorn = 19;
 inline constexpr int kDonut = 20;
 inline constexpr int kFestival = 24;
 
-inline int Street() { return Global::cityID; }
-inline bool SuperChef() { return Global::isSuperChefGameMode; }
+// The street's records, the screen, tutorial and sound (items/ApplianceSupport.h).
+using appliances::Appliance;
+using appliances::InGameScreen;
+using appliances::Ingredient;
+using appliances::PlaySound;
+using appliances::Product;
+using appliances::Street;
+using appliances::SuperChef;
+using appliances::Tutorial;
 
 // Entry i of a scene list, or null when the list does not reach it.
 template <class T>
@@ -65,15 +73,13 @@ inline bool Flag(const std::vector<bool>& flags, int i) {
   return i >= 0 && static_cast<size_t>(i) < flags.size() && flags[static_cast<size_t>(i)];
 }
 
-inline void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
+using appliances::SetShown;
 template <class C>
 void SetShown(C* component, bool on) {
   if (engine::IsAlive(component)) component->gameObject()->SetActive(on);
 }
 // Shown: the object's own active flag.
-inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+using appliances::Shown;
 template <class C>
 bool Shown(const C* component) {
   return engine::IsAlive(component) && component->gameObject()->activeSelf();
@@ -102,18 +108,6 @@ inline void SetColliderOn(engine::GameObject* cup, bool on) {
 }
 
 // --- Upgrade tables of the current street, records as stored
-inline const ProductUpgrade* Product(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  return link ? link->productUpgrade(Street(), entry) : nullptr;
-}
-inline const IngredientUpgrade* Ingredient(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
-}
-inline const ApplianceUpgrade* Appliance(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
-}
 template <class R>
 int LevelOf(const R* record) {
   return record ? record->upgradeLevel : 0;
@@ -144,21 +138,13 @@ inline float FillSeconds(int appliance) {
 inline BeverageFestivalLink* Festival() { return engine::FindCurrentService<BeverageFestivalLink>(); }
 
 // --- Screen, sound, tutorial
-inline bool InGame() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::InGameState;
-}
-inline void Play(SoundState state, bool useCustomFtueTime = false) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
-}
 inline void PlayInGame(SoundState state, bool useCustomFtueTime = false) {
-  if (InGame()) Play(state, useCustomFtueTime);
+  if (InGameScreen()) PlaySound(state, useCustomFtueTime);
 }
-inline KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
 // The tutorial shows the coffee order, during which the first coffee fills
 // in the tutorial's short cooking time.
 inline bool CoffeeLessonShowing() {
-  KitchenOnBoardingLink* tutorial = OnBoarding();
+  KitchenOnBoardingLink* tutorial = Tutorial();
   return tutorial && tutorial->onBoardingPlaying() &&
          tutorial->currentBoardingID() == InGameBoardingIDs::customerWantsCoffeeMsg;
 }

@@ -93,7 +93,7 @@ void BeverageManager::StopStream(int d) { StopAndHide(At(colaDrop, d)); }
 engine::Routine BeverageManager::FillAfterWait(DrinkFill drink, int dispenserID) {
   const int d = dispenserID;
   if (drink.knob) drink.knob(d, true);
-  if (drink.fillingSound) Play(*drink.fillingSound);
+  if (drink.fillingSound) PlaySound(*drink.fillingSound);
   co_yield WaitForSeconds(ChefMode(drink.pelbinIsSuperChef) ? Seconds(Global::superChefModeCookingTime)
                                                             : Seconds(PreparationTime(Appliance(drink.appliance))));
 
@@ -153,7 +153,7 @@ engine::Routine BeverageManager::FillCoke(int dispenserID) {
       analytics->SendAnalyticsEvent(kFtueCoffeeReadyEvent);
   }
   if (!SuperChef()) {
-    KitchenOnBoardingLink* tutorial = OnBoarding();
+    KitchenOnBoardingLink* tutorial = Tutorial();
     if (tutorial && tutorial->onBoardingPlaying() && tutorial->orderedCoffeeFirstTime()) {
       if (auto* coffeeLesson = engine::FindCurrentService<BeverageOnBoardingLink>())
         coffeeLesson->set_ftueCoffeeFilled(true);
@@ -243,7 +243,7 @@ engine::Routine BeverageManager::FillRootBeer(int dispenserID) {
 
 engine::Routine BeverageManager::FillKombuchaTea(int dispenserID) {
   const int d = dispenserID;
-  Play(SoundState::SFX_BEVERAGE_POURING);
+  PlaySound(SoundState::SFX_BEVERAGE_POURING);
   // The pouring effect follows the machine's real level, also in super-chef mode.
   const int machineLevel = LevelOf(Appliance(4));
   engine::ParticleSystem* effect = nullptr;
@@ -263,7 +263,7 @@ engine::Routine BeverageManager::FillKombuchaTea(int dispenserID) {
 // --- Tandoor: lassi ---------------------------------------------------------------
 
 engine::Routine BeverageManager::FillLassi(int dispenserID) {
-  Play(SoundState::SFX_LASSIFILLIG_TANDOOR);
+  PlaySound(SoundState::SFX_LASSIFILLIG_TANDOOR);
   // The machine's lights follow its real level.
   const int machineLevel = LevelOf(Appliance(2));
   SetBusyLights(tandoorBeverageGreenLight, tandoorBeverageRedLight, machineLevel, true);
@@ -307,7 +307,7 @@ engine::Routine BeverageManager::FillAsianGreenTea(int dispenserID) {
   co_yield WaitForSeconds(0.5f);
 
   if (engine::ParticleSystem* drop = At(colaDrop, d)) drop->Play();
-  Play(SoundState::SFX_CUP_FILLING);
+  PlaySound(SoundState::SFX_CUP_FILLING);
   co_yield WaitForSeconds(2.5f);
 
   const ProductUpgrade* tea = Product(0);
@@ -367,7 +367,7 @@ engine::Routine BeverageManager::FillSmoothiInIcecream(int dispenserID) {
 engine::Routine BeverageManager::FillFresca(int dispenserID) {
   const int k = dispenserID;
   if (auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>()) tapas->CalculateClipLengthForFresca(k);
-  Play(SoundState::SFX_CUP_FILLING);
+  PlaySound(SoundState::SFX_CUP_FILLING);
   if (k < 0 || k > 3) co_return;
   static constexpr int kAppliances[4] = {2, 5, 8, 9};
   co_yield WaitForSeconds(FillSeconds(kAppliances[k]));

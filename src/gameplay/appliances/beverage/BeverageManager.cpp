@@ -326,16 +326,16 @@ void BeverageManager::StartNow(int i) {
   SetDispenserOnOffLight();
   SetColliderOn(cup, false);
   // 6. Sounds, only on the level screen.
-  if (InGame()) {
+  if (InGameScreen()) {
     if (street == kWaffle || street == kFishAndChips || street == kPopcorn) {
-      Play(SoundState::SFX_CUP_FILLING);
+      PlaySound(SoundState::SFX_CUP_FILLING);
     } else if (street == kBrazil) {
-      Play(SoundState::SFX_BREAKFAST_JUICE_ON);
+      PlaySound(SoundState::SFX_BREAKFAST_JUICE_ON);
     } else {
-      if (street != kBarbecue && street != kBreakfast && street != kSpace) Play(SoundState::SFX_EXPRESSO_START);
+      if (street != kBarbecue && street != kBreakfast && street != kSpace) PlaySound(SoundState::SFX_EXPRESSO_START);
       // The tutorial's coffee pours in the tutorial's short time, and its sound with it.
-      if (street != kOriental && street != kBreakfast) Play(SoundState::SFX_CUP_FILLING, CoffeeLessonShowing());
-      if (street == kBreakfast) Play(SoundState::SFX_BREAKFAST_JUICE_ON);
+      if (street != kOriental && street != kBreakfast) PlaySound(SoundState::SFX_CUP_FILLING, CoffeeLessonShowing());
+      if (street == kBreakfast) PlaySound(SoundState::SFX_BREAKFAST_JUICE_ON);
     }
   }
   // 7. How long the drops fall (seconds), by street and level.
@@ -445,7 +445,7 @@ void BeverageManager::StartIcecreamSmoothiNow(int index) {
   if (cup && index < static_cast<int>(pos.size())) pos[static_cast<size_t>(index)] = cup->transform()->localPosition();
   ShowPlaying(At(colaDrop, index));
   SetColliderOn(cup, false);
-  Play(SoundState::SFX_SMOOTHI_FILLING);
+  PlaySound(SoundState::SFX_SMOOTHI_FILLING);
   StartCoroutine(FillSmoothiInIcecream(index));
 }
 

@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/appliances/items/ApplianceSupport.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "ui/sound/SoundState.h"
@@ -27,32 +28,31 @@ namespace makers {
 // Seconds between the ready sound and the items appearing.
 inline constexpr float kReadyPauseSeconds = 0.35f;
 
-int Street();
-bool SuperChef();
+// The street's records and bought levels (whatever the game mode), the
+// screen, tutorial and sound (items/ApplianceSupport.h).
+using appliances::Appliance;
+using appliances::ApplianceSavedLevel;
+using appliances::CurrentStep;
+using appliances::HideStep;
+using appliances::InGameScreen;
+using appliances::Ingredient;
+using appliances::IngredientSavedLevel;
+using appliances::PlaySound;
+using appliances::Product;
+using appliances::ProductSavedLevel;
+using appliances::ShowStep;
+using appliances::StepIn;
+using appliances::Street;
+using appliances::SuperChef;
+using appliances::TutorialPlaying;
 
-// The current street's records; null when absent.
-const ApplianceUpgrade* Appliance(int row);
-const IngredientUpgrade* Ingredient(int row);
-const ProductUpgrade* Product(int row);
-
-// The bought level, whatever the game mode.
-int ApplianceSavedLevel(int row);
-int IngredientSavedLevel(int row);
-int ProductSavedLevel(int row);
 // The level the pictures and capacities are read at: 3 in super-chef mode,
 // else the bought level.
 int InPlay(int savedLevel);
 int Capacity(int applianceRow);            // at the level in play
 int PreparationSeconds(int applianceRow);  // at the bought level
-int IngredientPrice(int row);              // at the bought level
-int ProductPrice(int row);                 // at the bought level
-
-bool InGameScreen();
-bool TutorialPlaying();
-InGameBoardingIDs CurrentStep();
-bool StepIn(const std::vector<InGameBoardingIDs>& steps);
-void ShowStep(InGameBoardingIDs id);
-void HideStep(InGameBoardingIDs id);
+using appliances::IngredientPrice;         // at the bought level
+using appliances::ProductPrice;            // at the bought level
 
 // The wait of a run: the super-chef time in that mode, else the bought
 // level's preparation time; outside super-chef mode, the tutorial time while
@@ -63,26 +63,25 @@ struct RunWait {
 };
 RunWait WaitFor(int applianceRow, const std::vector<InGameBoardingIDs>& steps);
 
-void PlaySound(SoundState state, bool useCustomFtueTime = false);
 void PlayOnScreen(SoundState state, bool useCustomFtueTime = false);
 
 // --- scene objects
-bool Shown(const engine::GameObject* go);
-void SetShown(engine::GameObject* go, bool shown);
-engine::SpriteRenderer* RendererOf(engine::GameObject* go);
+using appliances::RendererOf;
+using appliances::SetShown;
+using appliances::SetSprite;
+using appliances::ShowAndPlay;
+using appliances::Shown;
+using appliances::StopAndHide;
 bool RendererEnabled(engine::GameObject* go);
-void SetSprite(engine::GameObject* go, engine::SpritePtr sprite);
 // Enables the object's sprite renderer (when it has one).
 void EnableRenderer(engine::GameObject* go);
 void EnableBoxCollider(engine::GameObject* go, bool on = true);
 engine::GameObject* FirstChild(engine::GameObject* go);
-void ShowAndPlay(engine::ParticleSystem* effect);
-void StopAndHide(engine::ParticleSystem* effect);
 void MoveTo(engine::GameObject* go, const engine::Transform* place);
 
 // Entry `index` of a picture table, the index clamped into the table; null
 // for an empty table.
-engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int index);
+using appliances::SpriteAt;
 // Entry `index` of a scene list; null outside the list.
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index) {

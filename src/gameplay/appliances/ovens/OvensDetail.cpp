@@ -16,76 +16,6 @@
 
 namespace ovens {
 
-int Street() { return Global::cityID; }
-
-const IngredientUpgrade* Ingredient(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
-}
-const ApplianceUpgrade* Appliance(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
-}
-const ProductUpgrade* Product(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  return link ? link->productUpgrade(Street(), entry) : nullptr;
-}
-int IngredientSavedLevel(int entry) {
-  const IngredientUpgrade* r = Ingredient(entry);
-  return r ? r->upgradeLevel : 0;
-}
-int ApplianceSavedLevel(int entry) {
-  const ApplianceUpgrade* r = Appliance(entry);
-  return r ? r->upgradeLevel : 0;
-}
-int ProductSavedLevel(int entry) {
-  const ProductUpgrade* r = Product(entry);
-  return r ? r->upgradeLevel : 0;
-}
-int PreparationTimeAt(int entry, int level) {
-  const ApplianceUpgrade* r = Appliance(entry);
-  return r ? ValueAtLevel(r->preprationTime, level) : 0;
-}
-int CapacityAt(int entry, int level) {
-  const ApplianceUpgrade* r = Appliance(entry);
-  return r ? ValueAtLevel(r->capacity, level) : 0;
-}
-
-bool InGameScreen() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::InGameState;
-}
-
-KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
-bool TutorialPlaying() {
-  auto* t = Tutorial();
-  return t && t->onBoardingPlaying();
-}
-InGameBoardingIDs CurrentStep() {
-  auto* t = Tutorial();
-  return t ? t->currentBoardingID() : InGameBoardingIDs::defaultID;
-}
-bool DisableTimer() {
-  auto* t = Tutorial();
-  return t && t->disableTimer();
-}
-bool OrderedPastaFirstTime() {
-  auto* t = Tutorial();
-  return t && t->orderedPastaFirstTime();
-}
-void ShowStep(InGameBoardingIDs id) {
-  if (auto* t = Tutorial()) t->DisplayInGameOnBoarding(id);
-}
-void HideStep(InGameBoardingIDs id) {
-  if (auto* t = Tutorial()) t->HideInGameOnBoarding(id);
-}
-bool StepIn(const std::vector<InGameBoardingIDs>& steps) {
-  return std::find(steps.begin(), steps.end(), CurrentStep()) != steps.end();
-}
-
-void PlaySound(SoundState state, bool useCustomFtueTime) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
-}
 void CheckGPAchievement(int id) {
   if (auto* link = engine::FindCurrentService<GPAchievementManagerLink>()) link->CheckGPAchievement(id);
 }
@@ -119,24 +49,13 @@ std::optional<int> PieceNumber(std::string_view piece) {
   return value;
 }
 
-bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
 bool ActiveInHierarchy(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-void SetShown(engine::GameObject* go, bool shown) {
-  if (engine::IsAlive(go)) go->SetActive(shown);
-}
-engine::SpriteRenderer* RendererOf(engine::GameObject* go) {
-  return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
 IngredientDetails* DetailsOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
 }
 int IdOf(engine::GameObject* go) {
   IngredientDetails* d = DetailsOf(go);
   return d ? d->ID : -1;
-}
-engine::GameObject* ChildAt(engine::GameObject* go, int index) {
-  if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
-  return go->transform()->GetChild(index)->gameObject();
 }
 std::vector<engine::GameObject*> Children(engine::GameObject* go) {
   std::vector<engine::GameObject*> out;
@@ -153,25 +72,10 @@ void SetColliderEnabled(engine::GameObject* go, bool on) {
   if (!engine::IsAlive(go)) return;
   if (auto* collider = go->GetComponent<engine::BoxCollider>()) collider->set_enabled(on);
 }
-void ShowAndPlay(engine::ParticleSystem* effect) {
-  if (!engine::IsAlive(effect)) return;
-  effect->gameObject()->SetActive(true);
-  effect->Play(true);
-}
-void StopAndHide(engine::ParticleSystem* effect) {
-  if (!engine::IsAlive(effect)) return;
-  effect->Stop(true);
-  effect->gameObject()->SetActive(false);
-}
 
-engine::SpritePtr Pick(const std::vector<engine::SpritePtr>& table, int index) {
-  if (table.empty()) return nullptr;
-  index = std::clamp(index, 0, static_cast<int>(table.size()) - 1);
-  return table[static_cast<size_t>(index)];
-}
 void SetPicture(engine::GameObject* go, const std::vector<engine::SpritePtr>& table, int index) {
   if (table.empty()) return;
-  if (engine::SpriteRenderer* r = RendererOf(go)) r->set_sprite(Pick(table, index));
+  if (engine::SpriteRenderer* r = RendererOf(go)) r->set_sprite(SpriteAt(table, index));
 }
 
 engine::Routine PulseGlow(engine::Ref<engine::GameObject> glow, const bool* running, bool* fadeIn, bool* fadeOut,

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/appliances/items/ApplianceSupport.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "ui/sound/SoundState.h"
 
@@ -24,35 +25,27 @@ class KitchenOnBoardingLink;
 
 namespace ovens {
 
-int Street();
+// The street's records, the screen, tutorial and sound (items/ApplianceSupport.h).
+using appliances::Appliance;
+using appliances::ApplianceSavedLevel;
+using appliances::CapacityAt;
+using appliances::CurrentStep;
+using appliances::DisableTimer;
+using appliances::HideStep;
+using appliances::InGameScreen;
+using appliances::Ingredient;
+using appliances::IngredientSavedLevel;
+using appliances::OrderedPastaFirstTime;
+using appliances::PlaySound;
+using appliances::PreparationTimeAt;
+using appliances::Product;
+using appliances::ProductSavedLevel;
+using appliances::ShowStep;
+using appliances::StepIn;
+using appliances::Street;
+using appliances::Tutorial;
+using appliances::TutorialPlaying;
 
-// The current street's records through KitchenUpgradeLink; null when absent.
-const IngredientUpgrade* Ingredient(int entry);
-const ApplianceUpgrade* Appliance(int entry);
-const ProductUpgrade* Product(int entry);
-// The bought level; 0 without a record.
-int IngredientSavedLevel(int entry);
-int ApplianceSavedLevel(int entry);
-int ProductSavedLevel(int entry);
-// preprationTime and capacity of an appliance entry at `level` (clamped to
-// the record's lists); 0 without a record.
-int PreparationTimeAt(int entry, int level);
-int CapacityAt(int entry, int level);
-
-// The screen host's current screen is the level screen.
-bool InGameScreen();
-
-// The tutorial (KitchenOnBoardingLink); without it no tutorial plays.
-KitchenOnBoardingLink* Tutorial();
-bool TutorialPlaying();
-InGameBoardingIDs CurrentStep();
-bool DisableTimer();
-bool OrderedPastaFirstTime();
-void ShowStep(InGameBoardingIDs id);
-void HideStep(InGameBoardingIDs id);
-bool StepIn(const std::vector<InGameBoardingIDs>& steps);
-
-void PlaySound(SoundState state, bool useCustomFtueTime = false);
 void CheckGPAchievement(int id);
 void CheckMissions();
 void SendAnalytics(int eventName);
@@ -64,24 +57,23 @@ std::vector<std::string_view> KeyPieces(std::string_view key);
 std::optional<int> PieceNumber(std::string_view piece);
 
 // Scene helpers; every one accepts null.
-bool Shown(const engine::GameObject* go);
+using appliances::ChildAt;
+using appliances::RendererOf;
+using appliances::SetShown;
+using appliances::ShowAndPlay;
+using appliances::Shown;
+using appliances::StopAndHide;
 bool ActiveInHierarchy(const engine::GameObject* go);
-void SetShown(engine::GameObject* go, bool shown);
-engine::SpriteRenderer* RendererOf(engine::GameObject* go);
 IngredientDetails* DetailsOf(engine::GameObject* go);
 int IdOf(engine::GameObject* go);  // IngredientDetails.ID, -1 without one
-engine::GameObject* ChildAt(engine::GameObject* go, int index);
 std::vector<engine::GameObject*> Children(engine::GameObject* go);
 // The first child whose IngredientDetails.ID is `id`; null when none.
 engine::GameObject* FirstChildWithId(engine::GameObject* go, int id);
 void SetColliderEnabled(engine::GameObject* go, bool on);
-void ShowAndPlay(engine::ParticleSystem* effect);
-void StopAndHide(engine::ParticleSystem* effect);
 
-// Entry `index` of a picture table; a table shorter than that gives its last
-// entry (the best art there is), an empty table nothing.
-engine::SpritePtr Pick(const std::vector<engine::SpritePtr>& table, int index);
-// Gives go's renderer Pick(table, index); leaves the picture as it is when
+// Entry `index` of a picture table, clamped (appliances::SpriteAt).
+using appliances::SpriteAt;
+// Gives go's renderer SpriteAt(table, index); leaves the picture as it is when
 // the table is empty.
 void SetPicture(engine::GameObject* go, const std::vector<engine::SpritePtr>& table, int index);
 

@@ -26,68 +26,9 @@
 
 namespace pans {
 
-int Street() { return Global::cityID; }
-bool SuperChef() { return Global::isSuperChefGameMode; }
-
-const IngredientUpgrade* Ingredient(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
-}
-const ApplianceUpgrade* Appliance(int entry) {
-  auto* link = engine::FindCurrentService<KitchenUpgradeLink>();
-  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
-}
-int IngredientSavedLevel(int entry) {
-  const IngredientUpgrade* r = Ingredient(entry);
-  return r ? r->upgradeLevel : 0;
-}
-int ApplianceSavedLevel(int entry) {
-  const ApplianceUpgrade* r = Appliance(entry);
-  return r ? r->upgradeLevel : 0;
-}
 int IngredientLevel(int entry) { return SuperChef() ? 3 : IngredientSavedLevel(entry); }
 int ApplianceLevel(int entry) { return SuperChef() ? 3 : ApplianceSavedLevel(entry); }
-int IngredientPriceAt(int entry, int level) {
-  const IngredientUpgrade* r = Ingredient(entry);
-  return r ? ValueAtLevel(r->price, level) : 0;
-}
-int IngredientPrice(int entry) { return IngredientPriceAt(entry, IngredientSavedLevel(entry)); }
 
-bool InGameScreen() {
-  MenuSystem* host = MenuSystem::instance();
-  return host && host->currentStateID == StateID::InGameState;
-}
-
-namespace {
-KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
-}  // namespace
-
-bool TutorialPlaying() {
-  auto* t = Tutorial();
-  return t && t->onBoardingPlaying();
-}
-InGameBoardingIDs CurrentStep() {
-  auto* t = Tutorial();
-  return t ? t->currentBoardingID() : InGameBoardingIDs::defaultID;
-}
-bool DisableTimer() {
-  auto* t = Tutorial();
-  return t && t->disableTimer();
-}
-bool OrderedPastaFirstTime() {
-  auto* t = Tutorial();
-  return t && t->orderedPastaFirstTime();
-}
-void ShowStep(InGameBoardingIDs id) {
-  if (auto* t = Tutorial()) t->DisplayInGameOnBoarding(id);
-}
-void HideStep(InGameBoardingIDs id) {
-  if (auto* t = Tutorial()) t->HideInGameOnBoarding(id);
-}
-
-void PlaySound(SoundState state, bool useCustomFtueTime) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
-}
 void CheckGPAchievement(int id) {
   if (auto* link = engine::FindCurrentService<GPAchievementManagerLink>()) link->CheckGPAchievement(id);
 }
@@ -101,19 +42,9 @@ void SendAnalytics(int eventName) {
   if (auto* link = engine::FindCurrentService<AnalyticsManagerLink>()) link->SendAnalyticsEvent(eventName);
 }
 
-bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
-void SetShown(engine::GameObject* go, bool shown) {
-  if (engine::IsAlive(go)) go->SetActive(shown);
-}
-engine::SpriteRenderer* RendererOf(engine::GameObject* go) {
-  return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
 engine::SpritePtr SpriteOf(engine::GameObject* go) {
   engine::SpriteRenderer* r = RendererOf(go);
   return r ? r->sprite() : nullptr;
-}
-void SetSprite(engine::GameObject* go, engine::SpritePtr sprite) {
-  if (engine::SpriteRenderer* r = RendererOf(go)) r->set_sprite(std::move(sprite));
 }
 IngredientDetails* DetailsOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<IngredientDetails>() : nullptr;
@@ -123,18 +54,6 @@ void Write(engine::GameObject* content, int id, int price) {
     details->ID = id;
     details->price = price;
   }
-}
-engine::GameObject* ChildAt(engine::GameObject* go, int index) {
-  if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
-  return go->transform()->GetChild(index)->gameObject();
-}
-engine::GameObject* ChildNamed(engine::GameObject* go, std::string_view name) {
-  if (!engine::IsAlive(go)) return nullptr;
-  for (int i = 0; i < go->transform()->childCount(); ++i) {
-    engine::GameObject* child = go->transform()->GetChild(i)->gameObject();
-    if (child->name() == name) return child;
-  }
-  return nullptr;
 }
 engine::SpritePtr At(const std::vector<engine::SpritePtr>& table, int index) {
   if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;

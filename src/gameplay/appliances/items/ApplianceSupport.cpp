@@ -1,0 +1,145 @@
+#include "gameplay/appliances/items/ApplianceSupport.h"
+
+#include <algorithm>
+
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Engine.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace appliances {
+
+namespace {
+KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
+}  // namespace
+
+int Street() { return Global::cityID; }
+bool SuperChef() { return Global::isSuperChefGameMode; }
+
+const IngredientUpgrade* Ingredient(int entry) {
+  KitchenUpgradeLink* link = Upgrades();
+  return link ? link->ingredientUpgrade(Street(), entry) : nullptr;
+}
+const ApplianceUpgrade* Appliance(int entry) {
+  KitchenUpgradeLink* link = Upgrades();
+  return link ? link->applianceUpgrade(Street(), entry) : nullptr;
+}
+const ProductUpgrade* Product(int entry) {
+  KitchenUpgradeLink* link = Upgrades();
+  return link ? link->productUpgrade(Street(), entry) : nullptr;
+}
+int IngredientSavedLevel(int entry) {
+  const IngredientUpgrade* r = Ingredient(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int ApplianceSavedLevel(int entry) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int ProductSavedLevel(int entry) {
+  const ProductUpgrade* r = Product(entry);
+  return r ? r->upgradeLevel : 0;
+}
+int CapacityAt(int entry, int level) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? ValueAtLevel(r->capacity, level) : 0;
+}
+int PreparationTimeAt(int entry, int level) {
+  const ApplianceUpgrade* r = Appliance(entry);
+  return r ? ValueAtLevel(r->preprationTime, level) : 0;
+}
+int IngredientPriceAt(int entry, int level) {
+  const IngredientUpgrade* r = Ingredient(entry);
+  return r ? ValueAtLevel(r->price, level) : 0;
+}
+int ProductPriceAt(int entry, int level) {
+  const ProductUpgrade* r = Product(entry);
+  return r ? ValueAtLevel(r->price, level) : 0;
+}
+int IngredientPrice(int entry) {
+  const IngredientUpgrade* r = Ingredient(entry);
+  return r ? ValueAtLevel(r->price, r->upgradeLevel) : 0;
+}
+int ProductPrice(int entry) {
+  const ProductUpgrade* r = Product(entry);
+  return r ? ValueAtLevel(r->price, r->upgradeLevel) : 0;
+}
+
+bool InGameScreen() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::InGameState;
+}
+
+KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+bool TutorialPlaying() {
+  KitchenOnBoardingLink* t = Tutorial();
+  return t && t->onBoardingPlaying();
+}
+InGameBoardingIDs CurrentStep() {
+  KitchenOnBoardingLink* t = Tutorial();
+  return t ? t->currentBoardingID() : InGameBoardingIDs::defaultID;
+}
+bool DisableTimer() {
+  KitchenOnBoardingLink* t = Tutorial();
+  return t && t->disableTimer();
+}
+bool OrderedPastaFirstTime() {
+  KitchenOnBoardingLink* t = Tutorial();
+  return t && t->orderedPastaFirstTime();
+}
+void ShowStep(InGameBoardingIDs id) {
+  if (KitchenOnBoardingLink* t = Tutorial()) t->DisplayInGameOnBoarding(id);
+}
+void HideStep(InGameBoardingIDs id) {
+  if (KitchenOnBoardingLink* t = Tutorial()) t->HideInGameOnBoarding(id);
+}
+bool StepIn(const std::vector<InGameBoardingIDs>& steps) {
+  return std::find(steps.begin(), steps.end(), CurrentStep()) != steps.end();
+}
+
+void PlaySound(SoundState state, bool useCustomFtueTime) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
+}
+
+bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
+void SetShown(engine::GameObject* go, bool shown) {
+  if (engine::IsAlive(go)) go->SetActive(shown);
+}
+engine::SpriteRenderer* RendererOf(engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+void SetSprite(engine::GameObject* go, engine::SpritePtr sprite) {
+  if (engine::SpriteRenderer* r = RendererOf(go)) r->set_sprite(std::move(sprite));
+}
+engine::GameObject* ChildAt(engine::GameObject* go, int index) {
+  if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
+  return go->transform()->GetChild(index)->gameObject();
+}
+engine::GameObject* ChildNamed(engine::GameObject* go, std::string_view name) {
+  if (!engine::IsAlive(go)) return nullptr;
+  for (int i = 0; i < go->transform()->childCount(); ++i) {
+    engine::GameObject* child = go->transform()->GetChild(i)->gameObject();
+    if (child->name() == name) return child;
+  }
+  return nullptr;
+}
+void ShowAndPlay(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect)) return;
+  effect->gameObject()->SetActive(true);
+  effect->Play(true);
+}
+void StopAndHide(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect)) return;
+  effect->Stop(true);
+  effect->gameObject()->SetActive(false);
+}
+
+engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int index) {
+  if (table.empty()) return nullptr;
+  index = std::clamp(index, 0, static_cast<int>(table.size()) - 1);
+  return table[static_cast<size_t>(index)];
+}
+
+}  // namespace appliances
