@@ -36,7 +36,7 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
 

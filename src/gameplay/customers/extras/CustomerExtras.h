@@ -34,7 +34,7 @@
 #include "engine/core/Routine.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
-#include "gameplay/customers/extras/SpecialItemTable.h"
+#include "gameplay/customers/extras/DessertTable.h"
 
 class CustomerExtras : public CustomerSpecialLink {
  public:

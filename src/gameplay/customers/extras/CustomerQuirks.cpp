@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/customers/extras/SpecialLinks.h"
+#include "gameplay/customers/extras/ExtrasLinks.h"
 #include "gameplay/level/data/LevelDataLinks.h"
 #include "state/global/Global.h"
 

@@ -53,7 +53,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/experience/PlayerExperienceLinks.h"

@@ -31,7 +31,7 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
 

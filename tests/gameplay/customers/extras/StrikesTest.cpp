@@ -1,7 +1,7 @@
 // The chef challenges' strikes: a customer who leaves without a like costs a
 // life, once per visit.
 
-#include "gameplay/customers/extras/SpecialTestSupport.h"
+#include "gameplay/customers/extras/ExtrasTestSupport.h"
 
 namespace special_test {
 namespace {

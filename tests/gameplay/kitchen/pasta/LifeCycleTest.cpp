@@ -17,7 +17,7 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameLinks.h"

@@ -88,7 +88,7 @@
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"

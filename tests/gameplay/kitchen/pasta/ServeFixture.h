@@ -23,7 +23,7 @@
 #include "gameplay/kitchen/pasta/KitchenServeMethods.h"
 #include "gameplay/kitchen/pasta/PastaKitchenFixture.h"
 #include "gameplay/kitchen/pasta/ServeLinkRecorders.h"
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
 
 namespace pastatest {

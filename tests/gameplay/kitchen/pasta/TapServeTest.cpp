@@ -21,7 +21,7 @@
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/PastaKitchenFixture.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 
 namespace {
 

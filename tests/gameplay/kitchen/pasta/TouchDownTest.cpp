@@ -20,7 +20,7 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/pasta/PastaKitchenFixture.h"
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "ui/sound/SoundState.h"

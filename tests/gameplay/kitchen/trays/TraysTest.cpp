@@ -18,7 +18,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "gameplay/customers/extras/SpecialTestSupport.h"
+#include "gameplay/customers/extras/ExtrasTestSupport.h"
 
 namespace special_test {
 namespace {

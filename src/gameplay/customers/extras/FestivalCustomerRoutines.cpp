@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
-#include "gameplay/customers/extras/SpecialLinks.h"
+#include "gameplay/customers/extras/ExtrasLinks.h"
 #include "state/global/Global.h"
 
 namespace {

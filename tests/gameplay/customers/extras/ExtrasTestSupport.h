@@ -33,7 +33,7 @@
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/extras/CustomerQuirks.h"
-#include "gameplay/customers/extras/SpecialLinks.h"
+#include "gameplay/customers/extras/ExtrasLinks.h"
 #include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"

@@ -1,4 +1,4 @@
-#include "gameplay/customers/extras/SpecialItemTable.h"
+#include "gameplay/customers/extras/DessertTable.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "gameplay/kitchen/trays/SpecialItem.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 
 #include <algorithm>
 #include <array>
