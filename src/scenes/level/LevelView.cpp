@@ -28,34 +28,6 @@ constexpr int kGoalCanvasOrder = 40;
 constexpr engine::Color kStreetColor{0.45f, 0.70f, 0.88f, 1.0f};
 constexpr engine::Color kBarFill{0.99f, 0.78f, 0.20f, 1.0f};
 
-// A controller whose entry state is left for a state of the trigger's name
-// when the trigger is set: enough for the level screen's triggers to mean
-// something until the goal popup's animation exists.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
-                                                              const std::string& trigger) {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->name = name;
-  engine::AnimatorControllerParameter parameter;
-  parameter.name = trigger;
-  parameter.type = engine::AnimatorControllerParameterType::Trigger;
-  controller->parameters.push_back(parameter);
-  engine::AnimatorControllerLayer layer;
-  for (const std::string& state : {entry, trigger}) {
-    engine::AnimatorState s;
-    s.name = state;
-    s.clip.name = state;
-    s.clip.length = 1.0f;
-    s.clip.loop = true;
-    layer.states.push_back(s);
-  }
-  engine::AnimatorTransition fire;
-  fire.to = trigger;
-  fire.canTransitionToSelf = false;
-  fire.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.0f});
-  layer.transitions.push_back(fire);
-  controller->layers.push_back(layer);
-  return controller;
-}
 
 // A view under a parent of its own, both filling their parent.
 GameObject* UnderParent(const std::string& name, Transform* root) {
@@ -203,6 +175,32 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
+                                                              const std::string& trigger) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  engine::AnimatorControllerParameter parameter;
+  parameter.name = trigger;
+  parameter.type = engine::AnimatorControllerParameterType::Trigger;
+  controller->parameters.push_back(parameter);
+  engine::AnimatorControllerLayer layer;
+  for (const std::string& state : {entry, trigger}) {
+    engine::AnimatorState s;
+    s.name = state;
+    s.clip.name = state;
+    s.clip.length = 1.0f;
+    s.clip.loop = true;
+    layer.states.push_back(s);
+  }
+  engine::AnimatorTransition fire;
+  fire.to = trigger;
+  fire.canTransitionToSelf = false;
+  fire.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.0f});
+  layer.transitions.push_back(fire);
+  controller->layers.push_back(layer);
+  return controller;
+}
 
 LevelView BuildLevelView() {
   engine::ConstructionScope scope;

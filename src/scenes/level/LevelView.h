@@ -17,9 +17,12 @@
 // Layout: landscape, reference resolution 1280 x 720, built in the scene
 // being built (or the active scene); the street scene brings the event system.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -91,5 +94,11 @@ LevelView BuildLevelView();
 void WireInGameState(const LevelView& view, InGameState& screen);
 // Gives the level session the HUD's progress bar, stars, ticket and labels.
 void WireGameManager(const LevelView& view, GameManager& session);
+
+// A controller whose entry state is left for a state of the trigger's name
+// when the trigger is set: enough for a screen's triggers to mean something
+// until their animation exists.
+std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
+                                                              const std::string& trigger);
 
 }  // namespace levelscene

@@ -35,6 +35,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
+#include "scenes/startup/StartupScenes.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
@@ -199,44 +200,6 @@ KitchenHud BuildKitchenHud(PastaStreet& s, KitchenManager* kitchen) {
 
 // --- The screen host ------------------------------------------------------------------------------
 
-// The host's own widgets, as every scene with a host carries them.
-void WireHostWidgets(MenuSystem* host, const startup::HostView& h) {
-  host->cloudAnimator = h.cloudAnimator;
-  host->cloudObject = h.cloudObject;
-  host->closedCloudObject = h.closedCloudObject;
-  host->loadingTruckImage = h.loadingTruckImage;
-  host->truckImages = h.truckImages;
-  host->SeasonaltruckImages = h.SeasonaltruckImages;
-  for (ui::CanvasScaler* scaler : h.canvasScalerArray) host->canvasScalerArray.emplace_back(scaler);
-  host->starterPack = h.starterPack;
-  host->starterPackTimer = h.starterPackTimer;
-  host->starterPackTimerText = h.starterPackTimerText;
-  host->connectionLostPopUp = h.connectionLostPopUp;
-  host->connectionLostRetryText = h.connectionLostRetryText;
-  host->obj_RetryGray = h.obj_RetryGray;
-  host->obj_RetryGreen = h.obj_RetryGreen;
-  host->loadingScreen = h.loadingScreen;
-  host->resetSyncPopUp = h.resetSyncPopUp;
-  host->cloudConfirmationPopUp = h.cloudConfirmationPopUp;
-  host->cloudConfirmationPopUpText = h.cloudConfirmationPopUpText;
-  host->resetSyncRadioButton = Refs(h.resetSyncRadioButton);
-  host->resetSyncConfirmButton = Refs(h.resetSyncConfirmButton);
-  host->cloudPopUpGreyImages = h.cloudPopUpGreyImages;
-  host->cloudPopUpBlueImages = h.cloudPopUpBlueImages;
-  host->greenProgressBar = h.greenProgressBar;
-  host->greyProgressBar = h.greyProgressBar;
-  auto bind = [host](ui::Button* button, void (MenuSystem::*method)()) {
-    if (button) button->onClick.AddPersistentListener(host, method);
-  };
-  bind(h.retryButton, &MenuSystem::retryConnectionLostPopUp);
-  bind(h.connectionLostCloseButton, &MenuSystem::closeConnectionLostPopUp);
-  bind(h.cloudConfirmationYesButton, &MenuSystem::OnClickApply);
-  bind(h.cloudConfirmationNoButton, &MenuSystem::OnClickCancel);
-  if (h.resetSyncConfirmButton.size() > 1)
-    if (auto* confirm = h.resetSyncConfirmButton[1]->GetComponent<ui::Button>())
-      confirm->onClick.AddPersistentListener(host, &MenuSystem::OnClickConfirm);
-}
-
 // The level view's play field is the kitchen itself here: its placeholder
 // pictures go, and its backdrop no longer covers the world.
 void ClearPlayFieldPlaceholders(levelscene::LevelView& view) {
@@ -273,7 +236,7 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   s.gameManager->coins = Refs(s.coins);
 
   s.host->states = {engine::Ref<MenuState>(s.inGameState)};
-  WireHostWidgets(s.host, widgets);
+  startup::WireHostWidgets(s.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s.host->canvasScalerArray.emplace_back(scaler);
 
   InGameState& screen = *s.inGameState;

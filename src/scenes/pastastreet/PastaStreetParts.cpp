@@ -78,32 +78,6 @@ engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engi
   return go;
 }
 
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
-                                                              const std::string& trigger) {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->name = name;
-  engine::AnimatorControllerParameter parameter;
-  parameter.name = trigger;
-  parameter.type = engine::AnimatorControllerParameterType::Trigger;
-  controller->parameters.push_back(parameter);
-  engine::AnimatorControllerLayer layer;
-  for (const std::string& state : {entry, trigger}) {
-    engine::AnimatorState s;
-    s.name = state;
-    s.clip.name = state;
-    s.clip.length = 1.0f;
-    s.clip.loop = true;
-    layer.states.push_back(s);
-  }
-  engine::AnimatorTransition fire;
-  fire.to = trigger;
-  fire.canTransitionToSelf = false;
-  fire.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.0f});
-  layer.transitions.push_back(fire);
-  controller->layers.push_back(layer);
-  return controller;
-}
-
 std::string Level(std::string_view prefix, int level) { return std::string(prefix) + std::to_string(level); }
 
 }  // namespace pastastreet::parts

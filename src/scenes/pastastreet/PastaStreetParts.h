@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "scenes/level/LevelView.h"
 
 namespace pastastreet::parts {
 
@@ -51,11 +52,7 @@ engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, i
 // the kitchen; returns the object.
 engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engine::Behaviour* kitchen);
 
-// A controller whose entry state is left for a state named like the trigger
-// when the trigger is set; enough for a trigger to mean something until the
-// animation exists.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
-                                                              const std::string& trigger);
+using levelscene::TriggerController;
 
 std::string Level(std::string_view prefix, int level);
 

@@ -173,13 +173,9 @@ void WireResetData(ResetData& data, const ResetDataView& v) {
   data.gemsImage = v.gemsImage;
 }
 
-void WireHost(MenuSystem* host, const HostView& h, const MainMenuView& m) {
-  host->nextRewardTextPosition = m.nextRewardTextPosition;
-  host->nextRewardCoinTextPosition = m.nextRewardCoinTextPosition;
-  host->nextRewardGemTextPosition = m.nextRewardGemTextPosition;
-  host->nextRewardGemPosition = m.nextRewardGemPosition;
-  host->nextRewardCoinPosition = m.nextRewardCoinPosition;
+}  // namespace
 
+void WireHostWidgets(MenuSystem* host, const HostView& h) {
   host->cloudAnimator = h.cloudAnimator;
   host->cloudObject = h.cloudObject;
   host->closedCloudObject = h.closedCloudObject;
@@ -187,7 +183,6 @@ void WireHost(MenuSystem* host, const HostView& h, const MainMenuView& m) {
   host->truckImages = h.truckImages;
   host->SeasonaltruckImages = h.SeasonaltruckImages;
   host->canvasScalerArray = Refs(h.canvasScalerArray);
-  for (engine::ui::CanvasScaler* scaler : m.canvasScalers) host->canvasScalerArray.emplace_back(scaler);
 
   host->starterPack = h.starterPack;
   host->starterPackTimer = h.starterPackTimer;
@@ -219,6 +214,18 @@ void WireHost(MenuSystem* host, const HostView& h, const MainMenuView& m) {
     h.cloudData.selectButton->onClick.AddPersistentListener(host, &MenuSystem::OnClickSelectSyncOption, 1);
   if (h.mobileData.selectButton)
     h.mobileData.selectButton->onClick.AddPersistentListener(host, &MenuSystem::OnClickSelectSyncOption, 2);
+}
+
+namespace {
+
+void WireHost(MenuSystem* host, const HostView& h, const MainMenuView& m) {
+  host->nextRewardTextPosition = m.nextRewardTextPosition;
+  host->nextRewardCoinTextPosition = m.nextRewardCoinTextPosition;
+  host->nextRewardGemTextPosition = m.nextRewardGemTextPosition;
+  host->nextRewardGemPosition = m.nextRewardGemPosition;
+  host->nextRewardCoinPosition = m.nextRewardCoinPosition;
+  WireHostWidgets(host, h);
+  for (engine::ui::CanvasScaler* scaler : m.canvasScalers) host->canvasScalerArray.emplace_back(scaler);
 }
 
 void WireMainMenu(MainMenuState* menu, const MainMenuView& m) {

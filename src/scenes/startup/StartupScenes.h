@@ -18,7 +18,11 @@
 // A second visit to a scene brings its long-lived objects again; their own
 // singleton rules remove the newcomers.
 
+class MenuSystem;
+
 namespace startup {
+
+struct HostView;
 
 // Tips in the text table ("tip1" .. "tip5"); both tip rotations draw from them.
 inline constexpr int kTipCount = 5;
@@ -35,5 +39,10 @@ void RegisterStartupMethods();
 // into it; hands the settings screen the contact addresses of
 // SupportSettings.h. Once per engine.
 void RegisterStartupScenes();
+
+// Hands the screen host its own widgets (curtain, loading screen, starter
+// pack, connection-lost and cloud-data popups) and binds their buttons; every
+// scene with a host carries them.
+void WireHostWidgets(MenuSystem* host, const HostView& h);
 
 }  // namespace startup
