@@ -328,12 +328,12 @@ void DeleteLocalCloudCopy() {
   engine::File::Delete(path);
 }
 
-void ResetCloud() {
+void ResetCloud(bool keepCloudSave) {
   auto* services = engine::FindCurrentService<GooglePlayServicesLink>();
   if (NetworkUtility::IsInternetConnection()) {
     DeleteLocalCloudCopy();
     auto* cloud = engine::FindCurrentService<CloudDataManagerWipeLink>();
-    if (cloud && services && services->isLoadCalled()) cloud->DeleteSavedGame();
+    if (!keepCloudSave && cloud && services && services->isLoadCalled()) cloud->DeleteSavedGame();
   } else if (services) {
     services->set_isLoadCalled(false);
   }
@@ -403,7 +403,9 @@ void Leave(WipeForm form) {
     return;
   }
   if (server && server->OpenDemoLevel()) {
-    // The player wiped over the open demo level: straight to the first street.
+    // The player wiped over the open demo level: straight to the first
+    // street's level map, which lives in the main menu scene.
+    Global::cityID = 0;
     Global::loadLevelSelectionScreen = true;
     Global::loadInteriorUpgradeScreen = false;
     Global::loadExteriorUpgradeScreen = false;
@@ -414,7 +416,7 @@ void Leave(WipeForm form) {
     Global::set_IsDemoLevelCompleted(true);
     Global::previousSceneName = "MainMenu";
     Global::loadTime = engine::Time::realtimeSinceStartup();
-    engine::SceneManager::LoadScene("City1");
+    engine::SceneManager::LoadScene("MainMenu");
     return;
   }
   RestartFromSplash();
@@ -538,7 +540,7 @@ void ProgressWipe::Wipe(WipeForm form) {
 
   // 18 to 23. The features start afresh.
   ResetAchievementsAndMissions(form);
-  ResetCloud();
+  ResetCloud(keepCloudSave);
   ResetExperience();
   ZeroStatistics(form);
   Global::set_isSfxOn(true);

@@ -3,8 +3,8 @@
 // of all progress (the reset confirmation, one second after its confirm
 // button, and the level result screen) and the profile deletion (a mail to the
 // maker's privacy address, then the wipe). Both start the game afresh in the
-// start-up scene (or, for a reset over the open demo level, in the first
-// street).
+// start-up scene (or, for a reset over the open demo level, on the first
+// street's level map in the main menu scene).
 //
 // The settings screen (SettingScript) owns these operations: it keeps a
 // ProgressWipe (as a base or a member) whose fields are its own fields of the
@@ -44,6 +44,9 @@ class ProgressWipe {
   // The maker's privacy address, a setting of the product.
   std::string sendMailForGDPR;
   bool isConfirmDeletePressed = false;
+  // The demo level's end resets this device alone: while set, the wipe keeps
+  // the player's cloud save (it still removes the local cloud copy).
+  bool keepCloudSave = false;
 
   // The wipe in its reset form; runs offline too.
   void OnClickReset();

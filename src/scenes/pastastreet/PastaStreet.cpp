@@ -33,6 +33,7 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "progression/results/LevelResultState.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
 #include "scenes/startup/StartupScenes.h"
@@ -219,6 +220,19 @@ void MakeSoundManager(PastaStreet& s) {
   s.sound = sound;
 }
 
+// The result screen, screen state 6, on the host's object with its view; its
+// panel takes the placeholder's place as the panel that stops the kitchen.
+void AddResultScreen(PastaStreet& s) {
+  s.resultView = resultscene::BuildResultView();
+  s.levelResult = s.host->gameObject()->AddComponent<LevelResultState>();
+  resultscene::WireLevelResultState(s.resultView, *s.levelResult);
+  s.levelResult->gameplay = s.levelView.gamePlay;
+  s.host->states.emplace_back(s.levelResult);
+  engine::DestroyImmediate(s.resultScreen->transform()->parent()->gameObject());
+  s.resultScreen = s.resultView.resultScreen;
+  s.kitchen->resultScreenObject = s.resultScreen;
+}
+
 void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   s.levelView = levelscene::BuildLevelView();
   levelscene::LevelView& view = s.levelView;
@@ -236,6 +250,7 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   s.gameManager->coins = Refs(s.coins);
 
   s.host->states = {engine::Ref<MenuState>(s.inGameState)};
+  AddResultScreen(s);
   startup::WireHostWidgets(s.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s.host->canvasScalerArray.emplace_back(scaler);
 

@@ -40,6 +40,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/level/LevelView.h"
 #include "scenes/pastastreet/PastaStreetLayout.h"
+#include "scenes/result/ResultView.h"
 
 class KitchenManager;
 class BeverageManager;
@@ -56,6 +57,7 @@ class SoundManager;
 class FryingPanDetails;
 class PotatoWedgesManager;
 class ProductManager;
+class LevelResultState;
 
 namespace pastastreet {
 
@@ -114,7 +116,12 @@ struct PastaStreet {
   InGameState* inGameState = nullptr;
   SoundManager* sound = nullptr;
   levelscene::LevelView levelView;
+  // The level's result panel: the result screen's own with the host, else a
+  // placeholder that only stops the kitchen's touches.
   engine::GameObject* resultScreen = nullptr;
+  // The result screen (screen state 6) and its view; null and empty without the host.
+  LevelResultState* levelResult = nullptr;
+  resultscene::ResultView resultView;
 };
 
 PastaStreet BuildPastaStreet(const Options& options = {});

@@ -114,7 +114,7 @@ class ProgressWipeTest : public testing_support::EngineTest {
     engine::Application::SetUrlOpener(opener);
     SetOnline(true);
     engine::SceneManager::RegisterScene("Splash", [] {});
-    engine::SceneManager::RegisterScene("City1", [] {});
+    engine::SceneManager::RegisterScene("MainMenu", [] {});
 
     starterPack = Install<StarterPack, PersistentStarterPackLink>();
     facebook = Install<Facebook, FacebookManagerWipeLink>();
@@ -281,6 +281,15 @@ TEST_F(ProgressWipeTest, OnlineTheLocalAndTheGameServicesCopiesGo) {
   EXPECT_TRUE(cloud->resetDone);
 }
 
+TEST_F(ProgressWipeTest, AWipeOfThisDeviceAloneKeepsTheCloudSave) {
+  WriteFile(Path("TRV_GAME_DATA.txt"), "{}");
+  wipe.keepCloudSave = true;
+  wipe.OnClickReset();
+  EXPECT_FALSE(fs::exists(Path("TRV_GAME_DATA.txt"))) << "the local copy is this device's data";
+  EXPECT_EQ(cloud->deletes, 0);
+  EXPECT_TRUE(cloud->loadCalled);
+}
+
 TEST_F(ProgressWipeTest, AnOfflineResetKeepsTheCloudCopiesAndMarksThemNotFetched) {
   WriteFile(Path("TRV_GAME_DATA.txt"), "{}");
   Global::isDataFetchedFromCloud = true;
@@ -327,6 +336,7 @@ TEST_F(ProgressWipeTest, TheDeleteMailCarriesTheIdsInsideItsBodyOnly) {
 
 TEST_F(ProgressWipeTest, AResetOverTheOpenDemoLevelGoesStraightToTheFirstStreet) {
   demo->open = true;
+  Global::cityID = 5;
   PlayerPrefs::SetInt("isPastaOnBoardingDone", 0);
   wipe.OnClickReset();
   EXPECT_FALSE(demo->open);
@@ -335,7 +345,8 @@ TEST_F(ProgressWipeTest, AResetOverTheOpenDemoLevelGoesStraightToTheFirstStreet)
   EXPECT_TRUE(Global::loadLevelSelectionScreen);
   EXPECT_EQ(Global::previousSceneName, "MainMenu");
   Step();
-  EXPECT_EQ(ActiveScene(), "City1");
+  EXPECT_EQ(ActiveScene(), "MainMenu") << "the first street's level map is in the main menu scene";
+  EXPECT_EQ(Global::cityID, 0);
 }
 
 TEST_F(ProgressWipeTest, WithTheDemoLevelSwitchedOffTheResetClosesItAndRestarts) {

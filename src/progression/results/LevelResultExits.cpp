@@ -1,0 +1,722 @@
+// The ways out of the result screen: retry, next (with the choice of the
+// next screen), leaving the street for the city map, the city-map button,
+// the back key, the bonus help button and OnExit.
+//
+// Where this differs from the game's first version, on purpose:
+//   - the end of the demo level wipes this player's local progress only: the
+//     wipe runs with the game services' "cloud game loaded" mark lowered, so
+//     it never deletes the player's cloud save (a player who signed in on the
+//     first launch used to lose the save of another device);
+//   - the exterior screen is never due when countForNavigationToExteriorUpgradeScreen
+//     is 0 or below, and a challenge count of 0 is never a multiple (both used
+//     to divide by zero); street and level indices outside Global's tables
+//     count as not won;
+//   - the abandoned attempt reported from the pause screen counts the stars
+//     lit before the HUD reset puts them out (it always reported none);
+//   - when the scene's host has no screen for the chosen destination (the
+//     level map and the upgrade screens live in the main-menu scene here),
+//     the curtain closes with that screen's load flag set, so the main menu
+//     opens on it instead of the tap doing nothing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/popups/PopupLinks.h"
+#include "app/settings/SettingScript.h"
+#include "app/splash/ServerDataHandler.h"
+#include "app/wipe/ProgressWipe.h"
+#include "app/wipe/WipeLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Number.h"
+#include "gameplay/level/data/LevelDataLinks.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CityMapLinks.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelMapLinks.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "progression/results/LevelResultState.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+// AnalyticsManager.AnalyticsEventName.
+constexpr int kFtueRetryFirstLevelEvent = 50;   // ftue_l1_nonLinear_retry_first_level
+constexpr int kFtueGoHomeAtLevel1EndEvent = 51;  // ftue_L1_nonLinear_go_home_at_level1_end
+constexpr int kLevelAttemptEvent = 69;           // level_attempt
+constexpr int kChallengeLevelAttemptEvent = 78;  // challenge_level_attempt
+
+constexpr int kTacoStreet = 16;
+constexpr int kBakeryStreet = 3;
+constexpr int kSpaceStreet = 14;
+constexpr int kFestivalStreet = 24;
+constexpr int kLastStreetWithKitchenUnlocks = 20;
+// Star levels add this many levels to a street.
+constexpr int kStarLevelsPerStreet = 10;
+// Every seasonal run has this many levels.
+constexpr int kSeasonalLevelsPerRun = 15;
+
+template <class T>
+bool InRange(const std::vector<T>& v, int i) {
+  return i >= 0 && static_cast<size_t>(i) < v.size();
+}
+
+bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+
+void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+engine::GameObject* ParentOf(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return nullptr;
+  engine::Transform* parent = go->transform()->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+
+void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+void SendAnalytics(int eventName) {
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+}
+
+StateID CurrentStateID() {
+  MenuSystem* host = MenuSystem::instance();
+  return host ? host->CurrentStateID() : StateID::NullStateID;
+}
+
+std::string StreetSceneName(int cityId) {
+  return cityId > 23 ? "RVF" + std::to_string(cityId - 23) : "City" + std::to_string(cityId + 1);
+}
+
+void StopSuccessEffect(engine::ParticleSystem* effect) {
+  if (!engine::IsAlive(effect) || !effect->isPlaying()) return;
+  SetShown(ParentOf(effect->gameObject()), false);
+  SetShown(effect->gameObject(), false);
+  effect->Stop();
+}
+
+// The current street's kitchen is the one installed; streets without a
+// kitchen have none.
+void ResetStreetKitchen(bool withFestival) {
+  const int street = Global::cityID;
+  const bool hasKitchen = (street >= 0 && street <= kLastStreetWithKitchenUnlocks) || (withFestival && street == kFestivalStreet);
+  if (!hasKitchen) return;
+  if (auto* kitchen = engine::FindCurrentService<LevelStreetKitchenLink>()) kitchen->ResetProgress();
+}
+
+void ApplyItemUnlocks() {
+  if (Global::cityID < 0 || Global::cityID > kLastStreetWithKitchenUnlocks) return;
+  if (auto* kitchen = engine::FindCurrentService<ResultsKitchenUnlockLink>()) {
+    kitchen->CheckForItemUnlocking(Global::levelNumber + 1);
+  }
+}
+
+void ClearLevelCustomers() {
+  if (GameManager* session = GameManager::instance()) session->currentCustomerDetails.clear();
+}
+
+void ResetCoinLabel() {
+  if (GameManager* session = GameManager::instance()) session->ResetCoinLabel();
+}
+
+void SetMusicVolumeToFull() {
+  if (SoundManager* sound = SoundManager::instance()) sound->DecreaseBGVolume(1.0f);
+}
+
+void DestroyFlyingStars() {
+  if (auto* anim = engine::FindCurrentService<ResultsStarEventAnimLink>()) anim->DestroyAllStars();
+}
+
+void ClearAdShownOnResult() {
+  if (auto* ads = engine::FindCurrentService<ResultsAdLink>()) ads->set_isAdShownOnResultScreen(false);
+}
+
+void ClearPiggyGemsAdded() {
+  if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) piggy->set_PiggyGemsAdded(false);
+}
+
+bool SeasonalRunningAndClicked() {
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
+  return seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+}
+
+bool ChallengeEnabledHere(int street) {
+  return InRange(Global::isChallengeEnabled, street) && Global::isChallengeEnabled[street];
+}
+
+// --- The street-complete decision, shared by next and the city-map button ----------------
+
+struct StreetProgress {
+  int levels = 0;   // N, the street's normal levels
+  int cleared = 0;  // of those, won with 1 to 3 stars
+  bool starLevelsOn = false;
+  bool playedStarLevel = false;
+  bool complete = false;
+};
+
+StreetProgress ReadStreetProgress(int street) {
+  StreetProgress p;
+  if (!InRange(Global::totalLevelsPerCity, street)) return p;
+  p.levels = Global::totalLevelsPerCity[street];
+  const int first = street * p.levels;
+  for (int i = first; i < first + p.levels; ++i) {
+    if (!InRange(Global::starsAchievedPerLevel, i)) continue;
+    const int stars = Global::starsAchievedPerLevel[i];
+    if (stars >= 1 && stars <= 3) ++p.cleared;
+  }
+  // The space street plays only its first levels.
+  if (street == kSpaceStreet && p.cleared == p.levels - kStarLevelsPerStreet) p.cleared = p.levels;
+
+  if (auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>()) {
+    p.starLevelsOn = replay->IsCityHasStarLevelDataAndActiveAndUnlocked(street);
+  }
+  if (auto* replay = engine::FindCurrentService<LevelReplayabilityLink>()) {
+    p.playedStarLevel = replay->IsStarLevel(street, Global::levelNumber);
+  }
+  if (p.starLevelsOn && p.playedStarLevel) {
+    auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>();
+    const int starProgress = replay ? replay->GetLevelProgress(street) : 0;
+    p.complete = starProgress + p.cleared == p.levels + kStarLevelsPerStreet;
+  } else {
+    p.complete = p.cleared == p.levels;
+  }
+  return p;
+}
+
+// Sets Global.allLevelComplete when the street is complete and the player
+// came in through the play button outside the seasonal event; says whether
+// it did.
+bool MarkAllLevelsComplete(const StreetProgress& progress) {
+  if (!progress.complete || !Global::canShowUIFlowPopup() || !CitySelectionState::isPlayButtonClicked) return false;
+  if (SeasonalRunningAndClicked()) return false;
+  Global::allLevelComplete = true;
+  return true;
+}
+
+// --- The upgrade state of the street -------------------------------------------------
+
+bool AllAtTop(const std::vector<std::optional<CityMapUpgradeItem>>& items) {
+  for (const auto& item : items) {
+    if (item && item->upgradeLevel != item->maxUpgradeLevel) return false;
+  }
+  return true;
+}
+
+// A street's delivered automatic machine: unlocked, bought, delivery ended.
+struct AutoMachineFlags {
+  bool (*unlocked)();
+  bool (*bought)();
+  bool (*timerEnded)();
+};
+
+const AutoMachineFlags* AutoMachineOf(int street) {
+  static const AutoMachineFlags pasta{&Global::isAutoCookerUnlockedForPasta, &Global::isAutoCookerPurchased,
+                                      &Global::isAutoCookerPurchasedTimerEnd};
+  static const AutoMachineFlags texMex{&Global::isAutoCookerUnlockedForMaxicon, &Global::isAutoCookerPurchasedForMaxicon,
+                                       &Global::isAutoCookerPurchasedTimerEndTexMex};
+  static const AutoMachineFlags asian{&Global::isAutoCookerUnlockedForAsian, &Global::isAutoCookerPurchasedForAsian,
+                                      &Global::isAutoCookerPurchasedTimerEndAsian};
+  static const AutoMachineFlags bbq{&Global::isAutoOvenUnlockedForBBQ, &Global::isAutoOvenPurchasedForBBQ,
+                                    &Global::isAutoOvenPurchasedTimerEndBBQ};
+  static const AutoMachineFlags breakfast{&Global::isAutoCookerUnlockedForBreakFast,
+                                          &Global::isAutoCookerPurchasedForBreakFast,
+                                          &Global::isAutoCookerPurchasedTimerEndBreakFast};
+  static const AutoMachineFlags iceCream{&Global::isAutoCookerUnlockedForIceCream, &Global::isAutoCookerPurchasedForIceCream,
+                                         &Global::isAutoCookerPurchasedTimerEndIceCream};
+  static const AutoMachineFlags bubbleTea{&Global::isAutoCookerUnlockedForBubbleTea,
+                                          &Global::isAutoCookerPurchasedForBubbleTea,
+                                          &Global::isAutoCookerPurchasedTimerEndBubbleTea};
+  static const AutoMachineFlags alpine{&Global::isAutoCookerUnlockedForAlpine, &Global::isAutoCookerPurchasedForAlpine,
+                                       &Global::isAutoCookerPurchasedTimerEndAlpine};
+  static const AutoMachineFlags tapas{&Global::isAutoCookerUnlockedForTapas, &Global::isAutoCookerPurchasedForTapas,
+                                      &Global::isAutoCookerPurchasedTimerEndTapas};
+  static const AutoMachineFlags space{&Global::isAutoCookerUnlockedForSpaceStreet,
+                                      &Global::isAutoCookerPurchasedForSpaceStreet,
+                                      &Global::isAutoCookerPurchasedTimerEndSpaceStreet};
+  static const AutoMachineFlags ramen{&Global::isAutoOvenUnlockedForRamenStreet, &Global::isAutoOvenPurchasedForRamen,
+                                      &Global::isAutoOvenPurchasedTimerEndRamen};
+  switch (street) {
+    case 0: return &pasta;
+    case 2: return &texMex;
+    case 5: return &asian;
+    case 6: return &bbq;
+    case 7: return &breakfast;
+    case 9: return &iceCream;
+    case 10: return &bubbleTea;
+    case 12: return &alpine;
+    case 13: return &tapas;
+    case 14: return &space;
+    case 15: return &ramen;
+    default: return nullptr;
+  }
+}
+
+struct UpgradeState {
+  bool kitchenDone = true;
+  bool exteriorDone = true;
+};
+
+UpgradeState ReadUpgradeState(int street) {
+  UpgradeState state;
+  auto* catalogue = engine::FindCurrentService<CityMapUpgradeLink>();
+  auto* upgrades = engine::FindCurrentService<ResultsUpgradeLink>();
+
+  const bool ingredientsDone = !catalogue || AllAtTop(catalogue->ingredientUpgrades(street));
+  bool productsDone = true;
+  if (upgrades) {
+    for (const ResultsProductUpgrade& product : upgrades->productUpgrades(street)) {
+      // These three products never hold the player back.
+      if (product.productID >= 8 && product.productID <= 10) continue;
+      if (product.upgradeLevel != product.maxUpgradeLevel) productsDone = false;
+    }
+  }
+  bool appliancesDone = !catalogue || AllAtTop(catalogue->applianceUpgrades(street));
+  if (const AutoMachineFlags* machine = AutoMachineOf(street)) {
+    if (upgrades) upgrades->CheckForAutoMachineUnlocked(street);
+    if (machine->unlocked() && !machine->bought() && !machine->timerEnded()) appliancesDone = false;
+  }
+  state.kitchenDone = ingredientsDone && productsDone && appliancesDone;
+  state.exteriorDone = !catalogue || AllAtTop(catalogue->exteriorUpgrades(street));
+  return state;
+}
+
+// The upgrade tutorial of the first street leads to the kitchen upgrades once
+// the first level is won and the coins buy the third appliance's first level.
+bool UpgradeTutorialDue() {
+  if (!InRange(Global::latestLevelUnlocked, 0) || Global::latestLevelUnlocked[0] < 2) return false;
+  auto* catalogue = engine::FindCurrentService<CityMapUpgradeLink>();
+  if (!catalogue) return false;
+  const auto appliances = catalogue->applianceUpgrades(0);
+  if (!InRange(appliances, 2) || !appliances[2] || !InRange(appliances[2]->upgradeCostCoins, 1)) return false;
+  return GameManager::TC() >= appliances[2]->upgradeCostCoins[1];
+}
+
+enum class NextScreen { LevelMap, KitchenUpgrades, ExteriorUpgrades, CityMap };
+
+NextScreen ChooseNextScreen(int countForExterior) {
+  const int s = Global::cityID;
+  if (!Global::isUpgradeScreenOnBoardingDone() && s == 0) {
+    return UpgradeTutorialDue() ? NextScreen::KitchenUpgrades : NextScreen::LevelMap;
+  }
+
+  const UpgradeState upgrades = ReadUpgradeState(s);
+  auto exteriorDue = [&](int n) { return !upgrades.exteriorDone && countForExterior > 0 && n % countForExterior == 0; };
+  const StreetProgress progress = ReadStreetProgress(s);
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
+  const bool seasonalPlay = seasonal && seasonal->isSeasonalEventRunning() && seasonal->EventParticipated() &&
+                            seasonal->IsSeasonalEventClicked() == 1;
+
+  if (MarkAllLevelsComplete(progress)) {
+    auto* timer = engine::FindCurrentService<ResultsLevelReplayTimerLink>();
+    if (progress.starLevelsOn && timer && timer->hasTimerEnded() && !progress.playedStarLevel) {
+      Global::set_canShowUIFlowPopup(false);
+      return NextScreen::LevelMap;
+    }
+    return NextScreen::CityMap;
+  }
+
+  if (seasonalPlay || ChallengeEnabledHere(s)) {
+    const int n = seasonalPlay ? Global::seasonalEventLevelNo : Global::challangeLevelNumber;
+    const int runLength = seasonalPlay ? kSeasonalLevelsPerRun
+                                       : (InRange(Global::totalChallengeLevelsPerCity, s) ? Global::totalChallengeLevelsPerCity[s] : 0);
+    if (runLength > 0 && n % runLength == 0) return NextScreen::LevelMap;
+    if (exteriorDue(n)) return NextScreen::ExteriorUpgrades;
+    if (!upgrades.kitchenDone) return NextScreen::KitchenUpgrades;
+    return NextScreen::LevelMap;
+  }
+
+  const int n = Global::levelNumber;
+  if (exteriorDue(n)) return s == kSpaceStreet ? NextScreen::KitchenUpgrades : NextScreen::ExteriorUpgrades;
+  if (!upgrades.kitchenDone) return NextScreen::KitchenUpgrades;
+  const bool beyondLevels = InRange(Global::latestLevelUnlocked, s) && Global::latestLevelUnlocked[s] > progress.levels;
+  if (beyondLevels && !progress.starLevelsOn) return NextScreen::CityMap;
+  return NextScreen::LevelMap;
+}
+
+bool HostHasScreen(MenuSystem* host, StateID id) {
+  for (const auto& state : host->states) {
+    if (state && state->ID() == id) return true;
+  }
+  return false;
+}
+
+// Switches to the screen on this scene's host; a screen that lives in the
+// main-menu scene is reached through the curtain with its load flag.
+void GoToScreen(StateID id, bool& loadFlag) {
+  MenuSystem* host = MenuSystem::instance();
+  if (!host) return;
+  if (HostHasScreen(host, id)) {
+    host->changeState(id, false);
+    return;
+  }
+  loadFlag = true;
+  host->CloudStateTransition(0);
+}
+
+void GoToLevelMap() {
+  Global::previousSceneName = "City" + std::to_string(Global::cityID + 1);
+  Global::loadTime = engine::Time::realtimeSinceStartup();
+  LevelSelection::fromLevelResultState = true;
+  GoToScreen(StateID::LevelSelectionState, Global::loadLevelSelectionScreen);
+}
+
+}  // namespace
+
+// --- Retry -----------------------------------------------------------------------------
+
+void LevelResultState::Retry() {
+  auto* streakPopup = engine::FindCurrentService<StreakEventPopupLink>();
+  auto* streak = engine::FindCurrentService<PauseStreakEventLink>();
+  if (streakPopup && streak && streakPopup->currentState() == StreakEventPopupLink::Running &&
+      streak->streakStatus() == PauseStreakEventLink::Lost) {
+    if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
+      switches->set_IsStreakEventPopupEnableForUser(false);
+    }
+    engine::Ref<LevelResultState> self(this);
+    streakPopup->ShowPopup(StreakEventPopupLink::mainScreen, [self] {
+      if (self) self->Retry();
+    });
+    return;
+  }
+
+  ClearPiggyGemsAdded();
+  if (MenuSystem::isBackDisabled && !IsDemoLevel()) return;
+  if (Global::cityID == kTacoStreet) Global::set_tacoSecondCustomerCame(false);
+  ClearAdShownOnResult();
+
+  const bool onResultScreen = CurrentStateID() == StateID::LevelResultState;
+  if (Global::isPlayerLevelUp() && onResultScreen) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  if (onResultScreen && Global::levelNumber == 1 && !Global::IsFTUENonLinear_RetryFirstLevel()) {
+    Global::set_IsFTUENonLinear_RetryFirstLevel(true);
+    SendAnalytics(kFtueRetryFirstLevelEvent);
+  }
+
+  StopSuccessEffect(levelSuccessParticle);
+  if (InGameState* level = InGameState::instance()) SetShown(level->bgOverlay.get(), true);
+
+  Global::SuperChefLikesCollectedInLevel = 0;
+  Global::pelbinEventLikesCollectedInLevel = 0;
+  allowSuperChefResultScreen = false;
+  allowPelbinEventResultScreen = false;
+  Global::tipEarnedInCurrentLevel = 0;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+
+  ResetCoinLabel();
+  ResetStreetKitchen(/*withFestival=*/true);
+  if (Global::cityID == kBakeryStreet) {
+    Global::set_RepetALevelRightAfterPlayingIt(Global::RepetALevelRightAfterPlayingIt() + 1);
+    if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
+  }
+  ClearLevelCustomers();
+
+  if (SoundManager* sound = SoundManager::instance()) sound->RemoveAllSFXFromList();
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  isLevelFailed = true;
+  isSoundPlayed = false;
+
+  if (auto* viz = engine::FindCurrentService<LevelMapAnalyticsLink>()) viz->Track_LevelAttempt_Event();
+
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::InGameState, false);
+  if (SoundManager* sound = SoundManager::instance()) {
+    sound->StopBGSound();
+    sound->DecreaseBGVolume(1.0f);
+  }
+  MenuSystem::isBackDisabled = false;
+  Global::previousSceneName = "";
+  engine::SceneManager::LoadScene(StreetSceneName(Global::cityID));
+  DestroyFlyingStars();
+}
+
+// --- Next ------------------------------------------------------------------------------
+
+void LevelResultState::ExitInGame() {
+  if (auto* streak = engine::FindCurrentService<ResultsStreakEventLink>(); streak && streak->showTrailOnce()) {
+    if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
+      switches->set_IsStreakEventPopupEnableForUser(true);
+    }
+  }
+
+  if (IsDemoLevel()) {
+    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) {
+      tutorial->HideInGameOnBoarding(GameManager::kLevelResultHandOnBoarding);
+      tutorial->set_onBoardingPlaying(false);
+    }
+    if (MenuSystem* host = MenuSystem::instance()) {
+      SetShown(host->cloudObject.get(), true);
+      SetShown(ParentOf(host->cloudObject.get()), true);
+      if (engine::Animator* cloud = host->cloudAnimator.get()) cloud->SetTrigger("CloudClose");
+    }
+    MenuSystem::isBackDisabled = false;
+    ServerDataHandler::isDemoLevelPlaying = false;
+    if (!engine::MethodRegistry::Has(this, "GotoLevelSection")) {
+      engine::MethodRegistry::Register<LevelResultState>("GotoLevelSection", &LevelResultState::GotoLevelSection);
+    }
+    Invoke("GotoLevelSection", 1.0f);
+    return;
+  }
+
+  ClearPiggyGemsAdded();
+  Global::SuperChefLikesCollectedInLevel = 0;
+  Global::pelbinEventLikesCollectedInLevel = 0;
+  allowSuperChefResultScreen = false;
+  allowPelbinEventResultScreen = false;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+
+  if (Global::isSuperChefGameMode || Global::isPelbinEventGameMode || MenuSystem::isBackDisabled) return;
+  ClearAdShownOnResult();
+  if (Global::isPlayerLevelUp()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+
+  // A tap while an event reward popup shows claims it instead of leaving.
+  if (auto* rewards = engine::FindCurrentService<ResultsLevelMapRewardsLink>()) {
+    if (rewards->IsChallengeRewardPopupShown()) {
+      rewards->ClaimChallangeReward();
+      return;
+    }
+    if (Global::cityID == 0 && rewards->IsSeasonalEventRewardPopupShown()) {
+      rewards->ClaimSeasonalReward();
+      return;
+    }
+  }
+  auto* variants = engine::FindCurrentService<MainMenuSwrveLink>();
+  auto* rateUs = engine::FindCurrentService<ResultsRateUsLink>();
+  if (variants && variants->rateUsVariant() != 0 && rateUs && rateUs->IsRateUsPopupShown()) {
+    rateUs->OnSkipButtonTap();
+    return;
+  }
+
+  StopSuccessEffect(levelSuccessParticle);
+  Global::tipEarnedInCurrentLevel = 0;
+  ResetStreetKitchen(/*withFestival=*/false);
+  ClearLevelCustomers();
+  isSoundPlayed = false;
+
+  if (!isLevelFailed) {
+    ApplyItemUnlocks();
+    isLevelFailed = true;
+  }
+
+  ResetCoinLabel();
+  if (SoundManager* sound = SoundManager::instance()) sound->RemoveAllSFXFromList();
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+
+  switch (ChooseNextScreen(countForNavigationToExteriorUpgradeScreen)) {
+    case NextScreen::LevelMap:
+      GoToLevelMap();
+      break;
+    case NextScreen::KitchenUpgrades:
+      GoToScreen(StateID::UpgradeMenuState, Global::loadInteriorUpgradeScreen);
+      break;
+    case NextScreen::ExteriorUpgrades:
+      GoToScreen(StateID::ExteriorUpgradeState, Global::loadExteriorUpgradeScreen);
+      break;
+    case NextScreen::CityMap:
+      CitySelectionStateButton();
+      break;
+  }
+  SetMusicVolumeToFull();
+  DestroyFlyingStars();
+}
+
+void LevelResultState::GotoLevelSection() {
+  // The demo's end resets this device alone: the player's cloud save stays.
+  if (SettingScript* settings = gameObject()->GetComponent<SettingScript>()) {
+    const bool kept = settings->keepCloudSave;
+    settings->keepCloudSave = true;
+    settings->OnClickReset();
+    settings->keepCloudSave = kept;
+  } else {
+    // A street scene without the settings screen still wipes the demo.
+    ProgressWipe wipe;
+    wipe.keepCloudSave = true;
+    wipe.OnClickReset();
+  }
+}
+
+// --- Leaving for the city map --------------------------------------------------------------
+
+void LevelResultState::CitySelectionStateButton() {
+  // The HUD reset below puts the session's stars out; the abandoned attempt
+  // reports the stars lit so far, so they are counted first.
+  int litStars = 0;
+  if (GameManager* session = GameManager::instance()) {
+    for (const auto& star : session->goldStar) {
+      if (star && star->activeSelf()) ++litStars;
+    }
+  }
+  Global::tipEarnedInCurrentLevel = 0;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  StopSuccessEffect(levelSuccessParticle);
+  playSound = false;
+  ResetCoinLabel();
+  ResetStreetKitchen(/*withFestival=*/false);
+  ClearLevelCustomers();
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  isSoundPlayed = false;
+
+  if (CurrentStateID() == StateID::PauseMenuState) {
+    // The running level is being left: report the abandoned attempt.
+    Global::gcSourced = engine::ToString(GameManager::coinsCollected);
+    Global::pcSourced = "0";
+    Global::gcSourcedDouble = static_cast<double>(GameManager::coinsCollected);
+    Global::pcSourcedDouble = 0.0;
+    Global::earnedXP = Global::totalXPEarned() - Global::earnedXP;
+    Global::earnedStars = 0;
+    if (IsCarnivalLevel() || SeasonalRunningAndClicked()) {
+      SendAnalytics(kChallengeLevelAttemptEvent);
+    } else {
+      Global::earnedStars += litStars;
+      SendAnalytics(kLevelAttemptEvent);
+    }
+  }
+
+  if (SoundManager* sound = SoundManager::instance()) {
+    sound->RemoveAllSFXFromList();
+    sound->StopBGSound();
+  }
+  Global::loadCitySelectionStateFromIngame = true;
+  if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
+}
+
+void LevelResultState::OnClickCitySelectionButton() {
+  Global::previousSceneName = "City" + std::to_string(Global::cityID + 1);
+  Global::loadTime = engine::Time::realtimeSinceStartup();
+  if (IsDemoLevel()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  if (MenuSystem::isBackDisabled) return;
+  ClearAdShownOnResult();
+  if (Global::isPlayerLevelUp()) {
+    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
+  if (Global::levelNumber == 1 && !Global::IsFTUENonLinear_GoHomeAtLevel1End()) {
+    Global::set_IsFTUENonLinear_GoHomeAtLevel1End(true);
+    SendAnalytics(kFtueGoHomeAtLevel1EndEvent);
+  }
+  MarkAllLevelsComplete(ReadStreetProgress(Global::cityID));
+  if (!isLevelFailed) {
+    ApplyItemUnlocks();
+    isLevelFailed = true;
+  }
+  CitySelectionStateButton();
+  DestroyFlyingStars();
+}
+
+// --- Back key ----------------------------------------------------------------------------
+
+void LevelResultState::OnBack() {
+  if (MenuSystem::isBackDisabled) return;
+  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>(); tutorial && tutorial->onBoardingPlaying()) {
+    Global::isTapped = true;
+    return;
+  }
+  if (auto* streak = engine::FindCurrentService<PauseStreakEventLink>(); streak && streak->OnBack()) return;
+
+  auto* popups = engine::FindCurrentService<ResultsBackKeyPopupsLink>();
+  if (popups && popups->StarterPackOnBack()) return;
+  if (popups && popups->IsFriendReferPopupShown()) {
+    popups->CloseFriendReferPopup();
+    return;
+  }
+  if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) {
+    if (piggy->IsPiggyBankInfoPopUpShown()) {
+      piggy->ClosePiggyBankInfoPopUp();
+      return;
+    }
+    if (piggy->IsPiggyBankPopUpShown()) {
+      piggy->ClosePiggyBankPopUp();
+      return;
+    }
+  }
+
+  // The level-up screens and the bonus popup close and the key goes on.
+  MainMenuState* mainMenu = nullptr;
+  if (MenuSystem* host = MenuSystem::instance()) mainMenu = host->gameObject()->GetComponent<MainMenuState>();
+  if (!mainMenu) mainMenu = MainMenuState::instance();
+  const bool levelUpShown =
+      mainMenu && (Shown(mainMenu->playerLevelUpScreen.get()) || Shown(mainMenu->newCityUnlockLevelUpScreen.get()));
+  if (Global::isPlayerLevelUp() || levelUpShown) {
+    if (mainMenu) mainMenu->DisableLevelUpScreen();
+  } else if (Shown(bonusInfoPopup)) {
+    OnClickBonusHelp(0);
+  }
+
+  if (auto* ads = engine::FindCurrentService<ResultsAdLink>()) {
+    if (Shown(ads->NextAdAvailablePopup())) {
+      ads->DisableCapTVAdPopup();
+      return;
+    }
+  }
+
+  if (auto* stars = engine::FindCurrentService<ResultsStarCollectLink>()) {
+    if (Shown(stars->rewardScreen())) {
+      stars->ClaimMileStoneReward();
+      return;
+    }
+    if (engine::GameObject* info = stars->infoScreen(); Shown(info)) {
+      SetShown(info, false);
+      engine::GameObject* main = stars->starCollectScreen();
+      SetShown(ParentOf(info), engine::IsAlive(main) && main->activeSelf());
+      return;
+    }
+    if (engine::GameObject* main = stars->starCollectScreen(); Shown(main)) {
+      SetShown(main, false);
+      SetShown(ParentOf(main), false);
+      return;
+    }
+    if (engine::GameObject* end = stars->eventEndScreen(); Shown(end)) {
+      SetShown(end, false);
+      SetShown(ParentOf(end), false);
+      return;
+    }
+  }
+  ExitInGame();
+}
+
+void LevelResultState::OnClickBonusHelp(int i) {
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  if (i == 1) SetShown(bonusInfoPopup, true);
+  if (i == 0) SetShown(bonusInfoPopup, false);
+}
+
+// --- Leaving the state ---------------------------------------------------------------------
+
+void LevelResultState::OnExit() {
+  if (auto* quests = engine::FindCurrentService<ResultDailyQuestLink>()) {
+    quests->isQuestPresentInCurrentSet().Remove(
+        engine::Delegate<bool>::Bind(this, &LevelResultState::IsQuestUpdated));
+  }
+  set_enabled(false);
+  if (auto* ads = engine::FindCurrentService<ResultsAdLink>()) SetShown(ads->coinParticle(), false);
+  SetShown(bgOverlay, false);
+  if (Global::cityID <= 23) {
+    SetShown(ParentOf(resultScreen), false);
+    SetShown(resultScreen, false);
+    if (engine::IsAlive(resultScreenAnimator)) resultScreenAnimator->Rebind();
+  }
+  SetShown(gameplay, false);
+  is_LTD_OTD_Shown = false;
+}

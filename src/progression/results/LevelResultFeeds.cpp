@@ -1,0 +1,726 @@
+// What the result screen tells the other features about the finished level:
+// leagues, timed events, daily quests, missions, achievements, rate-us, the
+// offers, the chef-event tickets, analytics and the cloud copy. Each block
+// runs at its fixed point of OnEnter and reads the outcome the entry decided.
+//
+// A result can be entered again (a screen opened over it returns to it).
+// Most blocks are safe to repeat because a flag or a stored best stops them;
+// the levels-played counters, the level analytics, the random-league post and
+// the ticket grants have no such guard of their own, so they run on the first
+// entry of a result only (isFirstEntry).
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/popups/PopupLinks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/Format.h"
+#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameLinks.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/GameManagerLinks.h"
+#include "progression/results/LevelResultState.h"
+#include "progression/results/ResultsLinks.h"
+#include "services/session/SessionLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/experience/ProgressionLinks.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
+
+namespace {
+
+using engine::DateTime;
+using engine::FindCurrentService;
+using engine::Log;
+
+constexpr int kSpaceStreet = 14;
+constexpr int kSpaceStreetLastLevel = 30;
+constexpr int kCarnivalLastLevel = 15;
+// Each tip on the Brazil street is 4 coins: its tip mission counts customers.
+constexpr int kCoinsPerBrazilTip = 4;
+// The gem flight of the piggy bank after a win, in seconds.
+constexpr float kPiggyGemFlightSeconds = 3.0f;
+// The Pelbin event opens once the tenth level of the first street is won.
+constexpr size_t kPelbinUnlockSlot = 9;
+constexpr int kEmptyEggPanMission = 10;  // Mission11
+constexpr int kLevelEarningBoosterPlacement = 0;
+constexpr int kTowerLevelFailed = 2;  // AttemptResult.LevelFailed
+constexpr int kRateUsOldFlow = 0;     // RateUsVariantNew.var_rate_us_old_flow
+
+void SendEvent(int eventName) {
+  if (auto* analytics = FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+}
+
+void SendFirebaseEvent(int eventName) {
+  if (auto* analytics = FindCurrentService<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
+}
+
+void CheckGPAchievement(int id) {
+  if (auto* achievements = FindCurrentService<GPAchievementManagerLink>()) achievements->CheckGPAchievement(id);
+}
+
+void CheckMissions() {
+  if (auto* missions = FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
+}
+
+bool IsStarCollectEventTimerStarted() {
+  auto* status = FindCurrentService<MenuStarCollectStatusLink>();
+  return status && status->IsStarCollectEventTimerStarted();
+}
+
+// The highest claimed milestone of the Vira Vozo event, 0 when none.
+int StarHaulMilestone() {
+  auto* status = FindCurrentService<MenuStarCollectStatusLink>();
+  if (!status) return 0;
+  for (int milestone = 3; milestone >= 1; --milestone)
+    if (status->MilestoneRewardCollected(milestone)) return milestone;
+  return 0;
+}
+
+// Mission counting: the level's counters count once per played level.
+bool IsMissionCounting() {
+  auto* missions = FindCurrentService<ResultsMissionsLink>();
+  return missions && missions->missionRelatedToLevelsInPerInGameSession();
+}
+
+void SendLimitedTimeEvent(Global::LimitedTypeEventName name, const std::string& status, int milestone,
+                          const std::string& result, int level) {
+  Global::limitedTypeEventName = name;
+  Global::event_status = status;
+  Global::mileStone_cleared = milestone;
+  Global::event_result = result;
+  Global::firebase_analytics_level = level;
+  SendFirebaseEvent(ResultsFeedEvent::n_limited_time_event);
+}
+
+void SendStarHaulPlayingEvent(const std::string& status) {
+  SendLimitedTimeEvent(Global::LimitedTypeEventName::StarHaul, status, StarHaulMilestone(), "null",
+                       Global::levelNoForAnalytics());
+}
+
+void SendCarnivalPlayingEvent(const std::string& status) {
+  SendLimitedTimeEvent(Global::LimitedTypeEventName::Carnival, status, 0, "null",
+                       GameManager::challangeLevelNumber + 1);
+}
+
+void SendLevelEvent(Global::LevelResultValue value, int coinsEarned) {
+  Global::levelResultValue = value;
+  Global::coinsEarned_LevelResult = coinsEarned;
+  SendFirebaseEvent(ResultsFeedEvent::n_level);
+  if (auto* viz = FindCurrentService<MenuVIZLink>()) viz->Track_LevelComplete_Event();
+}
+
+// The leagues, when the player is logged in to them; logs why not otherwise.
+ResultsLeaguesLink* LoggedInLeagues() {
+  auto* leagues = FindCurrentService<ResultsLeaguesLink>();
+  if (!leagues) return nullptr;
+  std::string message;
+  if (!leagues->IsPlayerLoggedIn(message)) {
+    Log::Info(engine::Format("Player is not online  : {0}", message));
+    return nullptr;
+  }
+  return leagues;
+}
+
+int StreetLevelCount(int street) {
+  const auto& counts = Global::totalLevelsPerCity;
+  return street >= 0 && static_cast<size_t>(street) < counts.size() ? counts[static_cast<size_t>(street)] : 0;
+}
+
+// The session handler's time: the server's once fetched, else the device's.
+DateTime ServerNow() {
+  if (auto* session = FindCurrentService<GlobalSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
+  return DateTime::Now();
+}
+
+// A saved event date. A text that does not read as a date is logged and
+// taken as unset (nothing), so a broken date never opens an event window.
+std::optional<DateTime> ParseEventDate(const std::string& text, const char* what) {
+  DateTime date;
+  if (DateTime::TryParse(text, date)) return date;
+  Log::Error(std::string(what) + " is not a date: \"" + text + "\"");
+  return std::nullopt;
+}
+
+// The slot's entry of LevelsPlayedAlpine ("slot|slot|..."), as a whole entry.
+bool AlpineListHolds(const std::string& list, const std::string& entry) {
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find('|', start);
+    if (end == std::string::npos) end = list.size();
+    if (list.compare(start, end - start, entry) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ----- R1: piggy bank ---------------------------------------------------------------------------
+
+void LevelResultState::RefreshPiggyBank() {
+  if (auto* piggyBank = FindCurrentService<ResultsPiggyBankStartLink>()) piggyBank->OnStartCustom(false, false);
+}
+
+// ----- R2: entry counters -----------------------------------------------------------------------
+
+void LevelResultState::CountLevelEntry() {
+  // One finished level counts once, however often its result is entered.
+  if (!isFirstEntry) return;
+  if (auto* vored = FindCurrentService<ResultsVoredEventLink>()) vored->CheckAndEnableAnnouncementPopup();
+  if (auto* icon = FindCurrentService<GameManagerLeagueIconLink>()) icon->EnableIcon();
+  if (auto* starterPack = FindCurrentService<ResultsLevelsPlayedLink>())
+    starterPack->set_TotalLevelsPlayed(starterPack->TotalLevelsPlayed() + 1);
+  if (auto* friendRef = FindCurrentService<ResultsFriendRefShareLink>()) {
+    friendRef->set_playedLevel(1);
+    friendRef->set_LevelsPlayed(friendRef->LevelsPlayed() + 1);
+  }
+}
+
+// ----- R3: first-win analytics ------------------------------------------------------------------
+
+void LevelResultState::SendFirstWinAnalytics() {
+  const int street = Global::cityID;
+  const int levelNo = Global::levelNumber;
+  if (!Global::isTPGameProgressionFiredForPastaLocationCompleted() && street == 0 && levelNo >= 40)
+    Global::set_isTPGameProgressionFiredForPastaLocationCompleted(true);
+
+  // The ad manager's flag keeps the level-progress report to one per result
+  // (the exits clear it). Without an ad manager the first entry stands in.
+  auto* ads = FindCurrentService<MenuAdLink>();
+  const bool progressSent = ads ? ads->isAdShownOnResultScreen() : !isFirstEntry;
+  if (!progressSent) {
+    const std::string cityNo = std::to_string(street + 1);
+    const std::string levelText = std::to_string(levelNo);
+    if (auto* analytics = FindCurrentService<ResultsFeedAnalyticsLink>()) {
+      analytics->TrackEvent("level_progress", true, {"content_city_number", cityNo, "content_level_number", levelText});
+      analytics->SendFacebookEvents(
+          "level_progress",
+          {{"current_level", engine::Format("content_city_number{0}_content_level_number{1}", street + 1, levelNo)}},
+          0.0f);
+    }
+    if (auto* adFlag = FindCurrentService<ResultsAdLink>()) adFlag->set_isAdShownOnResultScreen(true);
+    if (ads) ads->CheckAdStatus(kLevelEarningBoosterPlacement);
+  }
+
+  if (!Global::IsFTUEFirstGameOverEventRegistered()) {
+    Global::set_IsFTUEFirstGameOverEventRegistered(true);
+    SendEvent(ResultsFeedEvent::ftue_l1_level1_cleared);
+  }
+  if (levelNo == 2 && !Global::IsFTUE025_SecondLevelClear()) {
+    Global::set_IsFTUE025_SecondLevelClear(true);
+    SendEvent(ResultsFeedEvent::ftue_l1_second_level_clear);
+  }
+  if (street != 0) return;
+  // Each milestone once per player; the flag is saved before the event goes.
+  if (levelNo == 6 && !Global::ow_engagement_1()) {
+    Global::set_ow_engagement_1(true);
+    SendEvent(ResultsFeedEvent::ow_engagement_1);
+  } else if (levelNo == 9 && !Global::ow_engagement_2()) {
+    Global::set_ow_engagement_2(true);
+    SendEvent(ResultsFeedEvent::ow_engagement_2);
+  } else if (levelNo == 16 && !Global::ow_engagement_3()) {
+    Global::set_ow_engagement_3(true);
+    SendEvent(ResultsFeedEvent::ow_engagement_3);
+  }
+}
+
+// ----- R4: limited-time and completion analytics ------------------------------------------------
+
+void LevelResultState::SendCarnivalCompleted() {
+  Log::Info("<color=green> Carnival Completed</color>");
+  SendLimitedTimeEvent(Global::LimitedTypeEventName::Carnival, "Completed", 0, "Won",
+                       GameManager::challangeLevelNumber + 1);
+}
+
+void LevelResultState::SendCarnivalLocationCompleted() {
+  if (Global::challangeLevelNumber != kCarnivalLastLevel) return;
+  const auto& stars = Global::starsAchievedPerChallangeLevel;
+  const int slot = GameManager::challangeLevelNumber;
+  if (slot < 0 || static_cast<size_t>(slot) >= stars.size() || stars[static_cast<size_t>(slot)] != 0) return;
+  Global::set_levelNoForAnalytics(slot);
+  SendEvent(ResultsFeedEvent::swrve_Location_Completed);
+}
+
+void LevelResultState::SendStarHaulStarted() {
+  if (!IsStarCollectEventTimerStarted() || !Global::IsStarHaulStartedFirebaseAnalytics()) return;
+  Log::Info("<color=green> Vira Vozo Stared</color>");
+  Global::set_IsStarHaulStartedFirebaseAnalytics(false);
+  SendStarHaulPlayingEvent("Started");
+}
+
+void LevelResultState::SendStreetCompletion(int previousBest) {
+  const int street = Global::cityID;
+  const int slot = GameManager::levelNumber;
+  const int lastLevel = street == kSpaceStreet ? kSpaceStreetLastLevel : StreetLevelCount(street);
+  if (Global::levelNumber == lastLevel && previousBest == 0) {
+    Global::set_levelNoForAnalytics(Global::levelNumber);
+    SendEvent(ResultsFeedEvent::swrve_Location_Completed);
+    FireAdditionalStreetCompletedEvents();
+  }
+  Log::Warning("AE:: GameManager.levelNumber  : " + std::to_string(slot));
+  if (street != 0 || previousBest != 0) return;
+  if (slot == 4) {
+    if (auto* analytics = FindCurrentService<MenuAnalyticsLink>())
+      analytics->TrackEvent("ftue_completed", std::nullopt, true);
+  }
+  TrackAdditionalPastaStreetLevelCompleteEvents();
+}
+
+// ----- R5: level analytics ----------------------------------------------------------------------
+
+void LevelResultState::SendLevelLostAnalytics() {
+  // One level-result report per finished level.
+  if (!isFirstEntry) return;
+  if (IsCarnivalLevel()) {
+    SendCarnivalPlayingEvent("Playing_Level_Lost");
+    return;
+  }
+  if (IsStarCollectEventTimerStarted()) SendStarHaulPlayingEvent("Playing_Level_Lost");
+  SendLevelEvent(Global::LevelResultValue::Lost, GameManager::coinsCollected);
+}
+
+void LevelResultState::SendLevelWonAnalytics() {
+  if (!isFirstEntry) return;
+  if (IsCarnivalLevel()) {
+    SendCarnivalPlayingEvent("Playing_Level_Won");
+    return;
+  }
+  if (IsStarCollectEventTimerStarted()) SendStarHaulPlayingEvent("Playing_Level_Won");
+  SendLevelEvent(Global::LevelResultValue::Win, GameManager::coinsCollected + GameManager::bonus);
+}
+
+// ----- R6: level attempt ------------------------------------------------------------------------
+
+void LevelResultState::ReportLevelAttempt() {
+  if (IsTicketLevel()) {
+    SendEvent(ResultsFeedEvent::challenge_level_attempt);
+    return;
+  }
+  if (auto* race = FindCurrentService<ResultsRaceEventLink>()) race->UpdateRaceScoreData(starAchieved);
+  if (auto* tower = FindCurrentService<ResultsTowerSkilletLink>()) tower->UpdateSkilletData(starAchieved);
+  SendEvent(ResultsFeedEvent::level_attempt);
+}
+
+void LevelResultState::ReportTowerAttemptOfFailure() {
+  if (isTOFLevelAttemptFiredForThisResult) return;
+  auto* tower = FindCurrentService<PauseTowerLink>();
+  if (!tower || !tower->CanTrackTOFAnalytics()) return;
+  isTOFLevelAttemptFiredForThisResult = true;
+  tower->TrackTOFLevelAttempt(0, 0, 0, kTowerLevelFailed, tower->tofID(), 0, tower->CurrentStageIndex() + 1);
+}
+
+// ----- R7: league stars -------------------------------------------------------------------------
+
+void LevelResultState::PostCarnivalLeagueStars() {
+  auto* leagues = LoggedInLeagues();
+  if (!leagues) return;
+  auto* carnival = FindCurrentService<InGameLeaderboardLink>();
+  if (!carnival || !carnival->IsPlayingCarnivalLbLevel() || !leagues->IsEntryQuestCompleted()) return;
+  int stars = leagues->starsPerLevel();
+  if (Global::challangeLevelNumber == kCarnivalLastLevel) {
+    const int grandReward = leagues->carnivalChallengeRewardStar();
+    stars += grandReward;
+    Log::Info(
+        engine::Format("LB:: Playing carnival last level.  >> Adding {0} more stars as grand reward!", grandReward));
+  }
+  Log::Info(engine::Format("LB:: Playing carnival leaderboard level.  >> Posting {0} stars!", stars));
+  leagues->PostScoreToLeaderboard(stars);
+  leagues->set_levelNumberforLbAnimation(Global::challangeLevelNumber - 1);
+  leagues->set_starCount(stars);
+}
+
+void LevelResultState::PostPickedLeagueStars(int newStars) {
+  auto* leagues = LoggedInLeagues();
+  if (!leagues) return;
+  auto* level = FindCurrentService<GameManagerLeaderboardLink>();
+  if (!level || !level->IsPlayingLeaderboardLevel() || level->IsPlayingRandomLeaderboardLevel()) return;
+  Log::Info(engine::Format("LB:: Not playing random leaderboad level so posting only new stars!  >> {0}", newStars));
+  leagues->PostScoreToLeaderboard(newStars);
+  leagues->set_starCount(newStars);
+}
+
+void LevelResultState::PostRandomLeagueStars() {
+  // A random league level posts all its stars, so a re-entry must not post again.
+  if (!isFirstEntry) return;
+  auto* leagues = LoggedInLeagues();
+  if (!leagues) return;
+  auto* level = FindCurrentService<GameManagerLeaderboardLink>();
+  if (!level || !level->IsPlayingRandomLeaderboardLevel()) return;
+  Log::Info(engine::Format("LB:: Playing random leaderboad level so posting all stars achieved! >> {0}", starAchieved));
+  leagues->PostScoreToLeaderboard(starAchieved);
+  leagues->set_starCount(starAchieved);
+  leagues->RandomLevelPlayed(Global::cityID, Global::levelNumber - 1, starAchieved);
+}
+
+// ----- R8: timed events -------------------------------------------------------------------------
+
+void LevelResultState::RefreshStarJar() {
+  auto* eventSwitch = FindCurrentService<ResultsStarCollectSwitchLink>();
+  auto* starCollect = FindCurrentService<ResultsStarCollectLink>();
+  if (eventSwitch && eventSwitch->isStarCollectEventOn() && starCollect) starCollect->UpdateJar(false);
+}
+
+void LevelResultState::UpdateStreakEvent() {
+  if (auto* streak = FindCurrentService<ResultsStreakDataLink>()) streak->UpdateStreakData(starAchieved);
+}
+
+void LevelResultState::UpdateStarJarWithNewStars(int newStars) {
+  auto* starCollect = FindCurrentService<ResultsStarCollectLink>();
+  if (!starCollect) return;
+  engine::GameObject* jar = starCollect->jarObjectLevelResult();
+  if (!engine::IsAlive(jar) || !jar->activeSelf()) return;
+  starCollect->UpdateJar(false);
+  if (!IsStarCollectEventTimerStarted()) return;
+  if (auto* anim = FindCurrentService<ResultsStarEventAnimLink>()) anim->InstantiateStarsForAnim(newStars);
+}
+
+void LevelResultState::CheckStarEventTrigger() {
+  if (auto* starCollect = FindCurrentService<StarCollectEventSystemPopupLink>()) starCollect->CheckTriggerCondition();
+}
+
+// ----- R9: daily quests -------------------------------------------------------------------------
+
+namespace {
+
+// One quest report, made only while no earlier report has moved a quest
+// (the quest manager raises isQuestPresent before OnEventForQuest returns).
+void ReportQuest(const LevelResultState& state, int type, int subType, int value, int stars) {
+  if (state.isQuestPresent) return;
+  if (auto* quests = FindCurrentService<CustomersDailyQuestLink>())
+    quests->OnEventForQuest(type, subType, value, stars);
+}
+
+}  // namespace
+
+void LevelResultState::ReportStarsQuest(int newStars) {
+  if (newStars < 1 || !isFireAnalytics) return;
+  ReportQuest(*this, ResultsQuestType::StarsCollect, ResultsQuestSubType::Stars, GameManager::levelNumber, newStars);
+}
+
+void LevelResultState::ClearContinuousLevelsQuest() {
+  if (auto* quests = FindCurrentService<ResultsContinuousLevelsQuestLink>()) quests->ClearContinuousLevelArray(-1);
+}
+
+void LevelResultState::ReportLevelQuests(int value) {
+  if (!isFireAnalytics || IsSeasonalLevel()) return;
+  ReportQuest(*this, ResultsQuestType::CompleteLevels, ResultsQuestSubType::Levels, -1, -1);
+  ReportQuest(*this, ResultsQuestType::CompleteLevels, ResultsQuestSubType::Unique_Levels, value, -1);
+  if (!Global::isCustomerLost)
+    ReportQuest(*this, ResultsQuestType::CompleteLevels, ResultsQuestSubType::Levels_Without_Losing_Customers, value,
+                -1);
+  ReportQuest(*this, ResultsQuestType::UniqueLevels, ResultsQuestSubType::None, value, -1);
+  ReportQuest(*this, ResultsQuestType::CityLevels, ResultsQuestSubType::None, -1, -1);
+}
+
+// ----- R10: street missions and mission counters ------------------------------------------------
+
+void LevelResultState::CheckMissionsOnEntry() {
+  if (Global::cityID == 4) {
+    if (auto* missions = FindCurrentService<LevelMissionsLink>()) missions->CheckMissionForEmptyGrill();
+  } else if (Global::cityID == 7) {
+    if (auto* missions = FindCurrentService<ResultsMissionsLink>())
+      missions->CheckMissionForEmptyEggPan(kEmptyEggPanMission);
+  }
+}
+
+void LevelResultState::CheckLeftoverFood() {
+  // Each flag holds true when food was left behind.
+  auto* kitchen = FindCurrentService<ResultsLeftoverFoodLink>();
+  if (kitchen) {
+    switch (Global::cityID) {
+      case 2:
+        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel = kitchen->CheckForDishRemainAtLevelEnd();
+        break;
+      case 3:
+        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4 = kitchen->CheckForDishRemainAtLevelEnd();
+        break;
+      case kSpaceStreet:
+        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = kitchen->CheckForDishRemainAtLevelEnd();
+        break;
+      default:
+        break;
+    }
+  }
+  CheckMissions();
+  if (Global::cityID == 18 && Global::levelNumber == 20 && !Global::BrazilStreetTipMissionCleared()) {
+    Global::set_NoOfCustomersGaveTips(Global::tipEarnedInCurrentLevel / kCoinsPerBrazilTip);
+    Log::Error("Global.NoOfCustomersGaveTips : " + std::to_string(Global::NoOfCustomersGaveTips()));
+    CheckMissions();
+  }
+}
+
+void LevelResultState::CheckCustomerMissions() {
+  auto* missions = FindCurrentService<ResultsMissionsLink>();
+  const bool allServed = Global::noOfCustomersServedInCurrentLevel == Global::totalNoOfCustomers;
+  const bool someLost = Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers;
+  switch (Global::cityID) {
+    case 3:
+      if (missions) missions->CheckMissionForSadCustomer();
+      break;
+    case 4:
+      if (missions) missions->CheckMissionForSadCustomerForCity5();
+      break;
+    case 6:
+      if (missions) missions->CheckMissionForSadCustomerForCity7();
+      break;
+    case 7:
+      if (missions) missions->CheckMissionForSadCustomerForCity8();
+      if (someLost) Global::isCustomerLost = true;
+      if (missions) missions->CheckMissionForServeAllCustomerForCity8();
+      break;
+    case 12: {
+      const std::string entry = std::to_string(GameManager::levelNumber);
+      if (allServed) {
+        const std::string list = Global::LevelsPlayedAlpine();
+        if (!AlpineListHolds(list, entry)) Global::set_LevelsPlayedAlpine(list + entry + "|");
+      } else if (someLost) {
+        Global::set_LevelsPlayedAlpine("");
+        Global::isCustomerLost = true;
+      }
+      if (missions) missions->CheckMissionForCustomerForAlpine();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void LevelResultState::CountThreeStarStreak() {
+  if (starAchieved < 3) {
+    Global::set_noOfLevelClearedConsecutivelyWith3Stars(0);
+  } else if (IsMissionCounting()) {
+    Global::set_noOfLevelClearedConsecutivelyWith3Stars(Global::noOfLevelClearedConsecutivelyWith3Stars() + 1);
+  }
+}
+
+void LevelResultState::CountFailure() {
+  if (IsMissionCounting()) Global::set_totalNoOfTimesLevelFailed(Global::totalNoOfTimesLevelFailed() + 1);
+}
+
+void LevelResultState::CountWin() {
+  const bool counting = IsMissionCounting();
+  if (!Global::isCustomerLost && counting) {
+    if (Global::cityID == 6) {
+      Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ(
+          Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ() + 1);
+    } else {
+      Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutively(
+          Global::noOfLevelsClearedWithoutLosingCustomerConsecutively() + 1);
+    }
+    Global::set_noOfAnyLevelClearedWithoutLosingCustomer(Global::noOfAnyLevelClearedWithoutLosingCustomer() + 1);
+  }
+
+  if (Global::noOfPastaServedInALevel < Global::noOfPastaOrderedInALevel) {
+    Global::set_noOfLevelClearedConsecutivelyByServingAllPasta(0);
+  } else if (counting) {
+    Global::set_noOfLevelClearedConsecutivelyByServingAllPasta(
+        Global::noOfLevelClearedConsecutivelyByServingAllPasta() + 1);
+  }
+
+  if (Global::noOfCheeseCakeOrderedInALevel >= 1 &&
+      Global::noOfCheeseCakeServedInALevel >= Global::noOfCheeseCakeOrderedInALevel && counting)
+    Global::set_noOfLevelsClearedWithAllCheeseCakeServed(Global::noOfLevelsClearedWithAllCheeseCakeServed() + 1);
+
+  // The no-burn store achievements follow at once (CheckNoBurnAchievements).
+  if (Global::isDishBurned) {
+    Global::set_noOfLevelClearedWithoutBurningDishInARow(0);
+  } else if (counting) {
+    Global::set_noOfLevelClearedWithoutBurningDish(Global::noOfLevelClearedWithoutBurningDish() + 1);
+    Global::set_noOfLevelClearedWithoutBurningDishInARow(Global::noOfLevelClearedWithoutBurningDishInARow() + 1);
+  }
+}
+
+void LevelResultState::CountTipsAndNoLoss() {
+  const bool counting = IsMissionCounting();
+  if (Global::totalTipRecievedInALevel < Global::totalTipPayableInALevel) {
+    Global::set_noOfLevelsClearedWithTipFromAllCustomers(0);
+  } else if (counting) {
+    Global::set_noOfLevelsClearedWithTipFromAllCustomers(Global::noOfLevelsClearedWithTipFromAllCustomers() + 1);
+  }
+  if (Global::isCustomerLost || !counting) return;
+  switch (Global::cityID) {
+    case 13:
+      Global::set_noOfLevelsClearedWithoutLosingCustomerTapas(Global::noOfLevelsClearedWithoutLosingCustomerTapas() +
+                                                              1);
+      break;
+    case 15:
+      Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet(
+          Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet() + 1);
+      break;
+    case 16:
+      Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet(
+          Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet() + 1);
+      break;
+    default:
+      break;
+  }
+}
+
+// ----- R11: achievements ------------------------------------------------------------------------
+
+void LevelResultState::CheckPlayHourAchievement() { CheckGPAchievement(ResultsFeedAchievement::playFor1HourStraight); }
+
+void LevelResultState::CheckLoseStreakAchievement() {
+  CheckGPAchievement(ResultsFeedAchievement::loseALevel3TimesInARow);
+}
+
+// Run after the win counters; only a level won without a burnt dish asks.
+void LevelResultState::CheckNoBurnAchievements() {
+  if (isLevelFailed || Global::isDishBurned) return;
+  CheckGPAchievement(ResultsFeedAchievement::complete15LevelsWithoutBurningDishInARow);
+  CheckGPAchievement(ResultsFeedAchievement::complete30LevelsWithoutBurningDishInARow);
+  CheckGPAchievement(ResultsFeedAchievement::complete5LevelsWithoutBurningDishInARow);
+}
+
+void LevelResultState::CheckAllAchievements() {
+  auto* achievements = FindCurrentService<CustomAchievementsLink>();
+  auto* records = FindCurrentService<ResultsAchievementsLink>();
+  if (achievements) {
+    const int count = achievements->noOfAchievements();
+    for (int id = 0; id < count; ++id)
+      if (!records || !records->isUnlocked(id)) achievements->CheckAchievements(id);
+  }
+  if (records) records->SaveCustomAchievements();
+  CheckMissions();
+  Log::Info("ACH:: Achievement check starts on level result");
+  for (int id : {ResultsFeedAchievement::Complete200Levels, ResultsFeedAchievement::complete20LevelsInADay,
+                 ResultsFeedAchievement::completeEveryLevelInPastaStreetWith3Stars,
+                 ResultsFeedAchievement::CompleteAllLevelsInBakerStreetWith3Stars,
+                 ResultsFeedAchievement::CompleteAllLevelsinSandwichStreetWith3Stars,
+                 ResultsFeedAchievement::CompleteAllLevelsInAsianStreetWith3Stars,
+                 ResultsFeedAchievement::Complete250LevelsWith3Stars,
+                 ResultsFeedAchievement::CompleteAllLevelsInTexMexStreetWith3Stars,
+                 ResultsFeedAchievement::completeAllLevelInPizzaStreetWith3Stars})
+    CheckGPAchievement(id);
+  Log::Info("ACH:: Achievement check ends on level result");
+}
+
+// ----- R12: rate-us -----------------------------------------------------------------------------
+
+namespace {
+
+int RateUsVariant() {
+  auto* swrve = FindCurrentService<MainMenuSwrveLink>();
+  return swrve ? swrve->rateUsVariant() : kRateUsOldFlow;
+}
+
+}  // namespace
+
+void LevelResultState::DecideRateUs() {
+  const int variant = RateUsVariant();
+  if (variant != kRateUsOldFlow) {
+    if (!Global::isRateEnabledFromServer || Global::IsUpdatedRateUsSelectedStarOnce()) return;
+    const bool seasoned = GetTotalLevelsCleared() >= 10 && GetStarsPerChallengeLevel() > 1;
+    const int skips = Global::RateUsSkipButtonClicked();
+    if (!isLevelFailed && ((skips == 0 && seasoned) || (skips == 1 && !seasoned))) shouldrateuspopupShown = true;
+    const auto& latest = Global::latestLevelUnlocked;
+    if (skips <= 1 && !isLevelFailed && Global::cityID == 0 && !latest.empty() && latest[0] == 5 &&
+        Global::levelNumber == 5)
+      shouldrateuspopupShown = true;
+    return;
+  }
+  auto* data = FindCurrentService<MainMenuRateUsDataLink>();
+  if (!data || Global::IsRatingPopUpShown()) return;
+  const RateUsFirebaseData config = data->rateUsFirebaseData();
+  if (config.enableFeature && PlayerExperience::PL() == config.requiredXP) shouldrateuspopupShown = true;
+}
+
+void LevelResultState::ShowRateUs() {
+  if (!shouldrateuspopupShown) return;
+  auto* onBoarding = FindCurrentService<MenuOnBoardingLink>();
+  if (onBoarding && onBoarding->onBoardingPlaying()) return;
+  if (engine::IsAlive(menuHUD)) {
+    if (engine::Transform* parent = menuHUD->transform()->parent()) parent->gameObject()->SetActive(false);
+    menuHUD->SetActive(false);
+  }
+  // The old flow keeps its flag for the menu to show its own popup later.
+  if (RateUsVariant() == kRateUsOldFlow) return;
+  shouldrateuspopupShown = false;
+  if (Global::IsNewRatingPopUpShown()) return;
+  if (auto* rateUs = FindCurrentService<ResultsRateUsPopupLink>()) rateUs->OpenRateUsPopup();
+}
+
+// ----- R13: offers ------------------------------------------------------------------------------
+
+void LevelResultState::AddPiggyBankGems() {
+  if (auto* piggyBank = FindCurrentService<ResultsPiggyBankLink>())
+    piggyBank->AddGemsToPiggyBank(kPiggyGemFlightSeconds);
+}
+
+void LevelResultState::ProcessStarterPackData() {
+  if (auto* offers = FindCurrentService<SessionStarterPackOfferLink>()) offers->ProcessData();
+}
+
+// ----- R14: super-chef and Pelbin tickets -------------------------------------------------------
+
+void LevelResultState::GrantEventTickets() {
+  // The chef events add whatever count they are given: one grant per result.
+  if (!isFirstEntry || isLevelFailed) return;
+  const DateTime now = ServerNow();
+
+  const std::optional<std::string> superChefEnd = Global::superChefEventEndDateForUser();
+  auto* superChef = FindCurrentService<ResultsSuperChefTicketsLink>();
+  if (superChef && superChefEnd && !superChefEnd->empty()) {
+    const DateTime start = Global::ConvertTimestampToDateTimeUTC(Global::SuperChefEventStartTimestamp());
+    const std::optional<DateTime> end = ParseEventDate(*superChefEnd, "Global.superChefEventEndDateForUser");
+    if (end && now > start && now < *end && superChef->IsEventActivated() &&
+        Global::SuperChefEventRunningVersion() != Global::SuperChefEventEndedVersion()) {
+      superChef->IncreaseTicketsForLevelsCleared(Global::ticketsEarnedPlayingNormalLevels);
+      superChef->ShowNormalLevelTicketPopUp();
+      SendEvent(ResultsFeedEvent::superchef_tickets_earned);
+    }
+  }
+
+  // An empty or unreadable date leaves the window shut: an event whose dates
+  // are unknown is not running.
+  const std::string pelbinStartText = Global::PelbinEventStartDateFromServer();
+  const std::string pelbinEndText = Global::PelbinEventEndDateFromServer();
+  std::optional<DateTime> pelbinStart;
+  std::optional<DateTime> pelbinEnd;
+  if (pelbinStartText.empty()) {
+    Log::Error("Global.PelbinEventStartDateFromServer is Null or empty");
+  } else {
+    pelbinStart = ParseEventDate(pelbinStartText, "Global.PelbinEventStartDateFromServer");
+  }
+  if (pelbinEndText.empty()) {
+    Log::Error("Global.PelbinEventEndDateFromServer is Null or empty");
+  } else {
+    pelbinEnd = ParseEventDate(pelbinEndText, "Global.PelbinEventEndDateFromServer");
+  }
+  const auto& stars = Global::starsAchievedPerLevel;
+  const bool tenthLevelWon = stars.size() > kPelbinUnlockSlot && stars[kPelbinUnlockSlot] >= 1;
+  auto* pelbin = FindCurrentService<ResultsPelbinTicketsLink>();
+  if (pelbin && pelbinStart && pelbinEnd && now > *pelbinStart && now < *pelbinEnd &&
+      Global::IsPelbinEventEnabledFromSwrve && tenthLevelWon &&
+      Global::PelbinEventRunningVersion() != Global::PelbinEventEndedVersion()) {
+    const int tickets = Global::pelbinTicketsEarnedPlayingNormalLevels;
+    pelbin->IncreasePelbinTicketsForLevelsCleared(tickets);
+    pelbin->ShowNormalLevelTicketPopUp();
+    Global::pelbinEvent_Analytics_TicketBuyType = "Level";
+    Global::pelbinEvent_Analytics_NumberOfTicketsBought = tickets;
+    SendEvent(ResultsFeedEvent::pelbin_tickets_earned);
+  }
+}
+
+// ----- R15: social score and cloud --------------------------------------------------------------
+
+void LevelResultState::PostSocialScore() {
+  auto* social = FindCurrentService<ResultsSocialScoreLink>();
+  if (social && social->IsLoggedIn() && MenuSystem::CheckInternetConnection()) social->PostScore();
+}
+
+void LevelResultState::SaveToCloud() {
+  if (auto* cloud = FindCurrentService<CloudDataManagerLink>()) cloud->SaveAllDataToCloud();
+}

@@ -1,0 +1,276 @@
+// The result of a replayed star level, and the analytics events of a street
+// completed and of the pasta street's milestone levels.
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/popups/PNPermissionManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "engine/text/Number.h"
+#include "gameplay/level/data/LevelDataLinks.h"
+#include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/results/LevelResultState.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "ui/hud/HudLinks.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+// AnalyticsManager.AnalyticsEventName, for the Firebase events.
+constexpr int kPastaLevel05Event = 293;
+constexpr int kPastaLevel10Event = 294;
+constexpr int kPastaLevel15Event = 295;
+constexpr int kPastaLevel20Event = 296;
+constexpr int kPastaLevel25Event = 297;
+constexpr int kPastaLevel40Event = 185;
+
+constexpr float kPiggyGemFlightSeconds = 5.0f;
+
+void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+engine::GameObject* ParentOf(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return nullptr;
+  engine::Transform* parent = go->transform()->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+
+engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
+
+void SetMirrored(engine::GameObject* go, bool mirrored) {
+  if (!engine::IsAlive(go)) return;
+  go->transform()->set_localScale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
+}
+
+// A localised headline: shaped for right-to-left reading, its middle-left
+// alignment turned to middle-right, in Arabic.
+void SetHeadline(engine::ui::Text* label, std::string text) {
+  if (!engine::IsAlive(label)) return;
+  if (Global::oldLanguageSelected() == "Arabic") {
+    text = Localization::ArabicFix(text, false);
+    if (label->alignment() == engine::ui::TextAnchor::MiddleLeft) {
+      label->set_alignment(engine::ui::TextAnchor::MiddleRight);
+    }
+  }
+  label->set_text(std::move(text));
+}
+
+void TrackCustomEvent(const std::string& name) {
+  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->TrackEvent(name, std::nullopt, true);
+}
+
+void SendFacebookEvent(const std::string& name) {
+  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->SendFacebookEvents(name);
+}
+
+// One street-completed name per street that has one; empty for the others.
+std::string StreetCompletedEventName(int street) {
+  static const char* const kNames[] = {
+      "street_completed_pasta_street",      "street_completed_pizza_street",     "street_completed_tex_mex",
+      "street_completed_bakers_street",     "street_completed_sandwich_street",  "street_completed_oriental_street",
+      "street_completed_bbq_street",        "street_completed_breakfast_street", "street_completed_waffle_street",
+      "street_completed_icecream_street",   "street_completed_bubble_tea_street", "street_completed_fish_n_chips_street",
+      "street_completed_bratwurst_street",  "street_completed_tapas_street",     "street_completed_space_street",
+      "street_completed_ramen_street",      "street_completed_taco_street",      "street_completed_tandoor_street",
+      "street_completed_brazil_street",     "street_completed_popcorn_street",
+  };
+  constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
+  return street >= 0 && street < kCount ? kNames[street] : "";
+}
+
+struct PastaMilestone {
+  int index;               // GameManager.levelNumber on the pasta street
+  const char* customName;  // the custom and catalogue name; empty: only the Facebook event
+  const char* facebookName;
+  int firebaseEvent;  // -1: none
+};
+
+const PastaMilestone* PastaMilestoneAt(int index) {
+  static const PastaMilestone kMilestones[] = {
+      {1, "", "pasta_street_level_02_completed", -1},
+      {4, "pasta_street_level_05_completed", "pasta_street_level_05_completed", kPastaLevel05Event},
+      // The Facebook name of level 10 is its own.
+      {9, "pasta_street_level_10_completed", "pasta_n_level_10_completed", kPastaLevel10Event},
+      {14, "pasta_street_level_15_completed", "pasta_street_level_15_completed", kPastaLevel15Event},
+      {19, "pasta_street_level_20_completed", "pasta_street_level_20_completed", kPastaLevel20Event},
+      {24, "pasta_street_level_25_completed", "pasta_street_level_25_completed", kPastaLevel25Event},
+      {39, "pasta_street_level_40_completed", "pasta_street_level_40_completed", kPastaLevel40Event},
+  };
+  for (const PastaMilestone& m : kMilestones) {
+    if (m.index == index) return &m;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// --- The star-level result -------------------------------------------------------------
+
+void LevelResultState::SetLevelReplayData() {
+  const int street = Global::cityID;
+  const int level = Global::levelNumber;
+
+  SetShown(bgOverlay, true);
+  Global::levelNumberForLRAnalytics = Global::levelNumber;
+
+  if (isAnimatedOnce) {
+    if (engine::IsAlive(resultScreenAnimator)) resultScreenAnimator->set_enabled(false);
+  } else {
+    if (engine::IsAlive(resultScreenAnimator)) resultScreenAnimator->set_enabled(true);
+    const bool arabic = Global::oldLanguageSelected() == "Arabic";
+    engine::GameObject* missionHolder = ParentOf(ParentOf(ObjectOf(missionButton)));
+    for (engine::GameObject* go : {ParentOf(ObjectOf(levelStatus)), resultScreen, buttonsParent, bonusInfoPopup,
+                                   missionHolder, ObjectOf(totalBalanceLabel), ObjectOf(scoreLabel),
+                                   ObjectOf(tipsEarned), ObjectOf(customersServed), ObjectOf(scoreText),
+                                   ObjectOf(tipsEarnedLable), ObjectOf(customersServedLable),
+                                   ObjectOf(totalBalanceText), ObjectOf(youEarnedText), ObjectOf(bonusAmountLabel),
+                                   ObjectOf(bonusStatusLabel), bonusHelpButton, ObjectOf(rewardAmount)}) {
+      SetMirrored(go, arabic);
+    }
+  }
+
+  if (SoundManager* sound = SoundManager::instance()) {
+    sound->RemoveAllSFXFromList();
+    sound->DecreaseBGVolume(0.5f);
+  }
+
+  SetShown(ParentOf(resultScreen), true);
+  SetShown(resultScreen, true);
+  MenuSystem::isBackDisabled = false;
+  if (auto* panel = engine::FindCurrentService<ResultsLevelCompletePanelLink>()) panel->ShowCommonLevelcomplete();
+
+  if (engine::IsAlive(tipsEarned)) tipsEarned->set_text(engine::ToString(Global::tipEarnedInCurrentLevel));
+  if (engine::IsAlive(customersServed)) {
+    customersServed->set_text(engine::ToString(Global::noOfCustomersServedInCurrentLevel) + "/" +
+                              engine::ToString(Global::totalNoOfCustomers));
+  }
+
+  if (!IsSuperChefMode() && CitySelectionState::isPlayButtonClicked) CheckforCityCompletion();
+
+  int count = 0;
+  if (GameManager* session = GameManager::instance()) {
+    for (size_t i = 0; i < session->goldStar.size(); ++i) {
+      engine::GameObject* star = session->goldStar[i].get();
+      if (!star || !star->activeSelf()) continue;
+      isLevelFailed = false;
+      if (i < resultScreenStars.size()) SetShown(resultScreenStars[i], true);
+      ++count;
+    }
+  }
+
+  if (!isAnimatedOnce) {
+    if (count > 0) DisplayStars(count);
+    isAnimatedOnce = true;
+    if (engine::IsAlive(missionButton)) missionButton->set_interactable(false);
+  }
+
+  if (isResultButtonAnimated) {
+    if (engine::IsAlive(buttonsParentAnimator)) buttonsParentAnimator->set_enabled(false);
+  } else {
+    isResultButtonAnimated = true;
+    if (engine::IsAlive(buttonsParentAnimator)) buttonsParentAnimator->set_enabled(true);
+  }
+
+  if (MenuSystem::CheckInternetConnection()) {
+    if (auto* session = engine::FindCurrentService<MenuSessionLink>()) StartCoroutine(session->GetServerTime());
+  }
+
+  for (engine::GameObject* frame : startDisable) SetShown(frame, true);
+
+  // The star-collect jar.
+  auto* starCollect = engine::FindCurrentService<ResultsStarCollectLink>();
+  auto* starSwitch = engine::FindCurrentService<ResultsStarCollectSwitchLink>();
+  if (starCollect && starSwitch && starSwitch->isStarCollectEventOn()) starCollect->UpdateJar(false);
+  auto* savedStars = engine::FindCurrentService<HudLevelReplayLink>();
+  const int before = savedStars ? savedStars->GetStarsEarned(street, level) : 0;
+  if (before < count && starCollect) {
+    engine::GameObject* jar = starCollect->jarObjectLevelResult();
+    if (engine::IsAlive(jar) && jar->activeInHierarchy()) {
+      starCollect->UpdateJar(false);
+      auto* status = engine::FindCurrentService<MenuStarCollectStatusLink>();
+      auto* anim = engine::FindCurrentService<ResultsStarEventAnimLink>();
+      if (status && status->IsStarCollectEventTimerStarted() && anim) anim->InstantiateStarsForAnim(count - before);
+    }
+  }
+
+  if (isLevelFailed) {
+    if (!isSoundPlayed && playSound) {
+      isSoundPlayed = true;
+      if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_GAMEOVER, false);
+    }
+    for (size_t i = 0; i < startDisable.size(); ++i) {
+      engine::GameObject* frame = startDisable[i];
+      if (!engine::IsAlive(frame) || i >= redStarSilheoute.size()) continue;
+      if (auto* image = frame->GetComponent<engine::ui::Image>()) image->set_sprite(redStarSilheoute[i]);
+    }
+    SetShown(buttonsParent, true);
+    if (engine::IsAlive(levelRibben)) levelRibben->set_sprite(levelRibbenRed);
+    SetHeadline(levelStatus, Localization::Get("levelFailed"));
+    if (engine::IsAlive(levelStatus)) levelStatus->set_color(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+  } else {
+    if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) piggy->AddGemsToPiggyBank(kPiggyGemFlightSeconds);
+    auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
+    const int starLevel = replay ? replay->GetStarLevelNumber(street, level) : 0;
+    SetHeadline(levelStatus, Localization::Get("LR_ResultScreen_1") + " " + engine::ToString(starLevel) + " " +
+                                 Localization::Get("completed"));
+    if (PlayerExperience::PL() > 3) PNPermissionManager::checkForPnPermission = true;
+  }
+
+  SetShown(challengeStartTicketDisable, false);
+  SetShown(buttonsParent, true);
+
+  auto* records = engine::FindCurrentService<ResultsLevelReplayLink>();
+  if (!records) return;
+  records->SetStarsEarned(street, level, count);
+  if (records->HasUnclaimedPostCardInAllCities()) {
+    if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
+      switches->set_IsPostCardPieceEarnEnabledForUser(true);
+    }
+  }
+  if (!records->HasStarLevelCompletedTracked(street) && records->IsLastStarLevel(street, level)) {
+    records->SetStarLevelCompletedTracked(street);
+    records->TrackStarLevelComplete(street, isLevelFailed);
+  }
+  if (!records->IsPostCardClaimed(street, level)) records->TrackStarLevelPostCard(street, level, count == 3);
+  records->TrackStarLevel(street, level, "complete");
+}
+
+// --- Street completed ----------------------------------------------------------------------
+
+void LevelResultState::FireAdditionalStreetCompletedEvents() {
+  const std::string name = StreetCompletedEventName(Global::cityID);
+  if (name.empty()) return;
+  if (Global::cityID == 0) engine::Log::Error("AE:: FireAdditionalStreetCompletedEvents  : " + name);
+  TrackCustomEvent(name);
+}
+
+// --- Pasta-street milestones -----------------------------------------------------------------
+
+void LevelResultState::TrackAdditionalPastaStreetLevelCompleteEvents() {
+  try {
+    const int cityIdForAnalytics = Global::cityID + 1;
+    const int levelForAnalytics = Global::levelNoForAnalytics();
+    const PastaMilestone* milestone = PastaMilestoneAt(GameManager::levelNumber);
+    if (!milestone) return;
+    if (*milestone->customName) TrackCustomEvent(milestone->customName);
+    SendFacebookEvent(milestone->facebookName);
+    if (milestone->firebaseEvent >= 0) {
+      if (auto* firebase = engine::FindCurrentService<ResultsFirebaseLink>()) {
+        firebase->SendFirebaseEvent(milestone->firebaseEvent, cityIdForAnalytics, levelForAnalytics);
+      }
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error(engine::Format("EVENTS:: Exception tracking pasta street level tracking  : {0}", e.what()));
+  }
+}

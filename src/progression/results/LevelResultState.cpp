@@ -1,0 +1,728 @@
+// The result screen's creation and its entry: the ordered pass that routes
+// the special levels away, counts the stars (or the ticket), records them
+// with the street's and the event tracks' progress, grants the carnival and
+// seasonal completion rewards and, at fixed points, hands over to the feeds
+// and the display. Also the links the other layers declared for the screen.
+//
+// Where this differs from the game's first version, on purpose:
+//  - indices are checked before use: a carnival reward while no challenge
+//    street is recorded (cityIDForEnableChallenge -1) is not paid, a street
+//    whose challenge level count is 0 never "completes" its challenge (the
+//    modulo would divide by zero), and star slots outside their tables are
+//    neither read nor written;
+//  - the experience earned in the level (earnedXP) is taken from the level
+//    start's total once, so a re-entry reports the same amount instead of
+//    flipping it back to the start total;
+//  - every three-star normal level joins the street's three-star list, also
+//    one entered through the city map's play button (the usual way in); the
+//    first version left those out, so the list only grew on other entries;
+//  - a level counts as won by its counted stars alone (isLevelFailed is never
+//    set back by the entry, so a stale false could turn a lost level into a
+//    win).
+
+#include "progression/results/LevelResultState.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/popups/PNPermissionManager.h"
+#include "app/splash/ServerDataHandler.h"
+#include "core/net/NetworkSignals.h"
+#include "core/registry/VessikDependencyResolver.h"
+#include "core/signals/SignalManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/text/Number.h"
+#include "gameplay/level/data/LevelDataLinks.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameLinks.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/GameManagerLinks.h"
+#include "progression/citymap/CityMapTables.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/tutorial/InGameBoardingIDs.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "ui/animevents/AnimEventsLinks.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+using Hub = Vessik::Core::SignalSystem::SignalManager;
+
+// AnalyticsManager.AnalyticsEventName numbers the entry sends.
+constexpr int kCurrencySourcedEvent = 1;
+constexpr int kChallengeCompletedEvent = 77;
+constexpr int kLastNormalStreet = 23;
+constexpr int kPastaStreet = 0;
+constexpr int kIcecreamStreet = 9;
+constexpr int kTacoStreet = 16;
+constexpr int kTacoMakersPerKind = 4;
+constexpr int kSeasonalLevels = 15;
+// The carnival's last level: its completion is announced on the first entry.
+constexpr int kLastCarnivalLevel = 15;
+// Street-completion bookkeeping of the starter pack looks at the sixth level.
+constexpr int kStarterPackLevel = 6;
+// The push-notification prompt waits for this player level.
+constexpr int kPnPermissionPlayerLevel = 4;
+
+template <class T>
+bool InRange(const std::vector<T>& v, int i) {
+  return i >= 0 && static_cast<size_t>(i) < v.size();
+}
+
+template <class T>
+T At(const std::vector<T>& v, int i, T fallback) {
+  return InRange(v, i) ? v[static_cast<size_t>(i)] : fallback;
+}
+
+int Street() { return Global::cityID; }
+
+bool IsStreet(int street) { return street >= 0 && street <= kLastNormalStreet; }
+
+void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+void SendEvent(int eventName) {
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+}
+
+// CitySelectionState.cityNamesForAnalytics[street], "" outside the table.
+std::string CityNameForAnalytics(int street) {
+  if (street < 0 || static_cast<size_t>(street) >= citymap::kCityNamesForAnalytics.size()) return "";
+  return std::string(citymap::kCityNamesForAnalytics[static_cast<size_t>(street)]);
+}
+
+// The name of a CityStateID value, as the three-star list stores it.
+std::string CityStateName(CityStateID id) {
+  const int n = static_cast<int>(id);
+  if (n >= 0 && n <= kLastNormalStreet) return "CITY" + std::to_string(n);
+  if (id == CityStateID::RVFCARIBBEAN) return "RVFCARIBBEAN";
+  if (id == CityStateID::NOWHERE) return "NOWHERE";
+  return std::to_string(n);
+}
+
+void UpdateTreasury() {
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ links
+
+// The component's answers to the links other layers declared for the result
+// screen. A separate object because several of those links name their calls
+// after the component's own fields (resultScreen, missionButton ...).
+class LevelResultStateLinks final : public LevelResultHandOverScreenLink,
+                                    public LevelResultScoreLink,
+                                    public InGameLevelResultLink,
+                                    public PauseLevelResultLink,
+                                    public AnimEventsLevelResultLink,
+                                    public MainMenuLevelResultLink {
+ public:
+  explicit LevelResultStateLinks(LevelResultState* owner) : owner_(owner) {}
+
+  engine::ui::Text* totalBalanceLabel() override { return owner_ ? owner_->totalBalanceLabel : nullptr; }
+  engine::ui::Text* bonusAmountLabel() override { return owner_ ? owner_->bonusAmountLabel : nullptr; }
+  engine::GameObject* bonusLockImage() override { return owner_ ? owner_->bonusLockImage : nullptr; }
+  engine::ui::Text* bonusStatusLabel() override { return owner_ ? owner_->bonusStatusLabel : nullptr; }
+  engine::ui::Text* bonusInfoPopupLabel() override { return owner_ ? owner_->bonusInfoPopupLabel : nullptr; }
+  engine::ParticleSystem* levelSuccessParticle() override { return owner_ ? owner_->levelSuccessParticle : nullptr; }
+
+  void set_scoreLabel(const std::string& text) override {
+    if (owner_ && engine::IsAlive(owner_->scoreLabel)) owner_->scoreLabel->set_text(text);
+  }
+
+  void ExitInGame() override {
+    if (owner_) owner_->ExitInGame();
+  }
+  void Retry() override {
+    if (owner_) owner_->Retry();
+  }
+
+  engine::ui::Button* resultScreenNextButton() override { return owner_ ? owner_->resultScreenNextButton : nullptr; }
+  engine::ui::Button* missionButton() override { return owner_ ? owner_->missionButton : nullptr; }
+
+  engine::GameObject* bgOverlay() override { return owner_ ? owner_->bgOverlay : nullptr; }
+  engine::GameObject* resultScreen() override { return owner_ ? owner_->resultScreen : nullptr; }
+  void ShowQuestOnboarding() override {
+    if (owner_) owner_->ShowQuestOnboarding();
+  }
+
+ private:
+  engine::Ref<LevelResultState> owner_;
+};
+
+namespace {
+
+template <class Link>
+void InstallLink(engine::Engine& e, const std::shared_ptr<LevelResultStateLinks>& links) {
+  e.SetService<Link>(std::shared_ptr<Link>(links, static_cast<Link*>(links.get())));
+}
+
+template <class Link>
+void RemoveLinkIfMine(engine::Engine& e, LevelResultStateLinks* mine) {
+  if (e.FindService<Link>() == static_cast<Link*>(mine)) e.RemoveService<Link>();
+}
+
+}  // namespace
+
+void LevelResultState::InstallLinks() {
+  links_.links = std::make_shared<LevelResultStateLinks>(this);
+  engine::Engine& e = engine::Engine::Current();
+  InstallLink<LevelResultHandOverScreenLink>(e, links_.links);
+  InstallLink<LevelResultScoreLink>(e, links_.links);
+  InstallLink<InGameLevelResultLink>(e, links_.links);
+  InstallLink<PauseLevelResultLink>(e, links_.links);
+  InstallLink<AnimEventsLevelResultLink>(e, links_.links);
+  InstallLink<MainMenuLevelResultLink>(e, links_.links);
+}
+
+void LevelResultState::RemoveLinks() {
+  if (!links_.links) return;
+  if (engine::Engine* e = engine::Engine::TryCurrent()) {
+    LevelResultStateLinks* mine = links_.links.get();
+    RemoveLinkIfMine<LevelResultHandOverScreenLink>(*e, mine);
+    RemoveLinkIfMine<LevelResultScoreLink>(*e, mine);
+    RemoveLinkIfMine<InGameLevelResultLink>(*e, mine);
+    RemoveLinkIfMine<PauseLevelResultLink>(*e, mine);
+    RemoveLinkIfMine<AnimEventsLevelResultLink>(*e, mine);
+    RemoveLinkIfMine<MainMenuLevelResultLink>(*e, mine);
+  }
+  links_.links.reset();
+}
+
+// ------------------------------------------------------------------ creation
+
+void LevelResultState::Awake() {
+  set_enabled(false);
+  stateID = StateID::LevelResultState;
+  adsSystemManager = Vessik::Core::Dependency::DependencyResolver::Resolve<ResultAdsSystemLink>();
+  InstallLinks();
+}
+
+void LevelResultState::OnDestroy() { RemoveLinks(); }
+
+// ------------------------------------------------------------------ level kinds
+
+bool LevelResultState::IsFestivalStreet() { return Street() > kLastNormalStreet; }
+
+bool LevelResultState::IsStarLevel() {
+  auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
+  return replay && replay->IsStarLevel(Street(), Global::levelNumber);
+}
+
+bool LevelResultState::IsSuperChefMode() { return Global::isSuperChefGameMode; }
+
+bool LevelResultState::IsPelbinMode() { return Global::isPelbinEventGameMode; }
+
+bool LevelResultState::IsCarnivalLevel() {
+  const int street = Street();
+  return IsStreet(street) && At(Global::isChallengeEnabled, street, false) &&
+         At(Global::isChallangeUnlocked, street, false) && !CitySelectionState::isPlayButtonClicked;
+}
+
+bool LevelResultState::IsSeasonalLevel() {
+  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
+  return seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+}
+
+bool LevelResultState::IsTicketLevel() { return IsCarnivalLevel() || IsSeasonalLevel(); }
+
+bool LevelResultState::IsDemoLevel() { return ServerDataHandler::OpenDemoLevel(); }
+
+void LevelResultState::RouteToStarLevelResult() { SetLevelReplayData(); }
+
+// ------------------------------------------------------------------ entry
+
+void LevelResultState::OnEnter() {
+  isFirstEntry = !isResultEntered;
+  isResultEntered = true;
+
+  isTOFLevelAttemptFiredForThisResult = false;
+  Hub::Me().Fire(OnPauseNetworkCheckSignal{false});
+
+  if (IsFestivalStreet()) return;  // the festival has its own result screen
+
+  RefreshPiggyBank();
+
+  // A replayable star level has its own result, unless it is played as a
+  // carnival level (challenge enabled and entered through the shortcut).
+  const bool challengeEnabled = At(Global::isChallengeEnabled, Street(), false);
+  if (IsStarLevel() && (!challengeEnabled || CitySelectionState::isPlayButtonClicked) && !IsSuperChefMode()) {
+    RouteToStarLevelResult();
+    return;
+  }
+
+  CountLevelEntry();
+  engine::Log::Info("Global.latestLevelUnlocked [(int)CityStateID.CITY0] = " +
+                    std::to_string(At(Global::latestLevelUnlocked, 0, 0)));
+
+  // The chef modes show their own result, handed over once.
+  if (IsSuperChefMode()) {
+    auto* chef = engine::FindCurrentService<ResultSuperChefLink>();
+    if (chef && !allowSuperChefResultScreen) {
+      MenuSystem::isBackDisabled = false;
+      if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::SuperChefUIState, false);
+      if (auto* still = engine::FindCurrentService<ResultSuperChefLink>()) still->ShowLevelResultScreen(false);
+      allowSuperChefResultScreen = true;
+    }
+    return;
+  }
+  if (IsPelbinMode()) {
+    auto* pelbin = engine::FindCurrentService<ResultPelbinEventLink>();
+    if (pelbin && !allowPelbinEventResultScreen) {
+      MenuSystem::isBackDisabled = false;
+      if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::PelbinEventUIState, false);
+      if (auto* still = engine::FindCurrentService<ResultPelbinEventLink>()) still->ShowLevelResultScreen(false);
+      allowPelbinEventResultScreen = true;
+    }
+    return;
+  }
+
+  if (checkOnce) AttempCountInSession();
+
+  if (auto* quests = engine::FindCurrentService<ResultDailyQuestLink>())
+    quests->isQuestPresentInCurrentSet() += engine::Delegate<bool>::Bind(this, &LevelResultState::IsQuestUpdated);
+
+  if (IsDemoLevel()) SetShown(bonusHelpButton, false);
+
+  PlayerExperience::CalculatePlayerExperience();
+
+  // Until the achievements tutorial is done the next button waits for it.
+  if (!Global::isAchievementOnBoardingDone() && engine::IsAlive(resultScreenNextButton))
+    resultScreenNextButton->set_enabled(false);
+
+  StopKitchenActivity();
+
+  if (Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers) Global::isCustomerLost = true;
+
+  ShowTrackObjects();
+
+  set_enabled(true);
+  CheckPlayHourAchievement();
+  CheckMissionsOnEntry();
+
+  SetUpAnimatorAndMirroring();
+
+  if (SoundManager* sound = SoundManager::instance()) {
+    sound->RemoveAllSFXFromList();
+    sound->DecreaseBGVolume(0.5f);
+  }
+  if (Street() == kPastaStreet) {
+    if (auto* tutorial = engine::FindCurrentService<ResultOnBoardingLink>()) {
+      tutorial->HideInGameOnBoarding(static_cast<int>(InGameBoardingIDs::sauceBurnedMsg));
+      tutorial->HideInGameOnBoarding(static_cast<int>(InGameBoardingIDs::dropSauceInDustbinMsg));
+    }
+  }
+
+  starAchieved = 0;
+  ShowResultPanel();
+
+  if (MenuSystem::PreviousStateID() == StateID::InGameState && !is_LTD_OTD_Shown) {
+    is_LTD_OTD_Shown = true;
+    StartStarterPackOffer();
+  }
+
+  ShowTipsAndCustomers();
+  CheckLeftoverFood();
+
+  for (engine::GameObject* star : resultScreenStars) SetShown(star, false);
+
+  CountStars();
+
+  if (starAchieved >= 1) SendFirstWinAnalytics();
+
+  if (!isAnimatedOnce) {
+    if (starAchieved >= 1) DisplayStars(starAchieved);
+    isFireAnalytics = true;
+    isAnimatedOnce = true;
+    if (engine::IsAlive(missionButton)) missionButton->set_interactable(false);
+  } else {
+    isFireAnalytics = false;
+  }
+
+  CheckPitchButtonState(starAchieved);
+
+  if (starAchieved >= 1) CheckCustomerMissions();
+
+  RecordEarnings();
+
+  AddToThreeStarList();
+  CountThreeStarStreak();
+
+  if (auto* starterPack = engine::FindCurrentService<ResultStarterPackLink>()) {
+    starterPack->set_shouldShowDailySurfacingPopup(true);
+    if (Global::levelNumber == kStarterPackLevel) starterPack->set_checkAfterSixthLevel(true);
+  }
+  CalculateLevelsCompleted();
+
+  RefreshStarJar();
+
+  if (!isLevelAttemptFired) {
+    ReportLevelAttempt();
+    isLevelAttemptFired = true;
+  }
+
+  RecordStars();
+
+  ShowLeagueStarsAndButtons();
+
+  if (MenuSystem::CheckInternetConnection()) {
+    if (auto* session = engine::FindCurrentService<MenuSessionLink>()) StartCoroutine(session->GetServerTime());
+  }
+
+  DecideRateUs();
+
+  if (starAchieved < 1) {
+    SendLevelLostAnalytics();
+    if (auto* starterPack = engine::FindCurrentService<ResultStarterPackLink>())
+      starterPack->set_LastLostLevel(Global::levelNumber);
+    engine::Log::Info("___earned coins failed" + std::to_string(Global::coinsEarned_LevelResult));
+    ReportTowerAttemptOfFailure();
+    ShowFailure();
+    CountFailure();
+    CheckLoseStreakAchievement();
+    SetShown(buttonsParent, true);
+  } else {
+    AddPiggyBankGems();
+    SendLevelWonAnalytics();
+    engine::Log::Info(std::to_string(GameManager::coinsCollected) + "___earned coins win" +
+                      std::to_string(Global::coinsEarned_LevelResult));
+    if (IsSeasonalLevel()) {
+      RecordSeasonalWin();
+    } else if (IsCarnivalLevel()) {
+      RecordCarnivalWin();
+    } else {
+      RecordNormalWin();
+    }
+    CountWin();
+    CheckNoBurnAchievements();
+  }
+
+  CountTipsAndNoLoss();
+
+  Global::SaveCityDetails();
+  Global::SaveChallengeCityDetails();
+
+  CheckAllAchievements();
+
+  UpdateAchievementsScreen();
+  if (auto* missions = engine::FindCurrentService<InGameMissionLink>())
+    missions->set_missionRelatedToLevelsInPerInGameSession(false);
+  PostSocialScore();
+
+  ShowRateUs();
+  ShowSpaceStreetReward();
+  ShowQuestTutorial();
+  ProcessStarterPackData();
+  CheckStarEventTrigger();
+  GrantEventTickets();
+  SaveToCloud();
+}
+
+void LevelResultState::StopKitchenActivity() {
+  if (SoundManager* sound = SoundManager::instance()) sound->StopBBQBG();
+  auto* kitchen = engine::FindCurrentService<ResultStreetKitchenLink>();
+  if (!kitchen) return;
+  if (Street() == kIcecreamStreet) kitchen->ResetIcecreamAudio();
+  if (Street() == kTacoStreet) {
+    if (Global::IsAutoCookerEnabledForTacoStreet()) {
+      kitchen->StopTacoAutoCookerTimers();
+    } else {
+      for (int maker = 0; maker < kTacoMakersPerKind; ++maker) kitchen->StopTacoMakerTimers(maker);
+    }
+  }
+}
+
+void LevelResultState::CountStars() {
+  if (IsTicketLevel()) {
+    InGameState* inGame = InGameState::instance();
+    engine::GameObject* ticket = inGame ? inGame->goldTicketEnable.get() : nullptr;
+    if (!engine::IsAlive(ticket) || !ticket->activeSelf()) return;
+    starAchieved = 1;
+    isLevelFailed = false;
+    if (isAnimatedOnce) return;
+    SetShown(ChallengeResultTicketEnb, true);
+    engine::Log::Info("<color=red>Global.challangeLevelNumber: " + std::to_string(Global::challangeLevelNumber) +
+                      " and GameManager.challangeLevelNumber: " + std::to_string(GameManager::challangeLevelNumber) +
+                      "</color>");
+    if (Global::challangeLevelNumber == kLastCarnivalLevel) SendCarnivalCompleted();
+    return;
+  }
+
+  const int slot = GameManager::levelNumber;
+  if (!isAnimatedOnce) {
+    if (InRange(Global::starsAchievedPerLevel, slot)) Global::LoadStarsAchievedForLevel(slot);
+    if (auto* analytics = engine::FindCurrentService<ResultAnalyticsLink>()) analytics->SetAttemptNumberforEachlevel();
+  }
+  GameManager* session = GameManager::instance();
+  if (!session) return;
+  for (size_t i = 0; i < session->goldStar.size(); ++i) {
+    engine::GameObject* star = session->goldStar[i].get();
+    if (!engine::IsAlive(star) || !star->activeSelf()) continue;
+    ++starAchieved;
+    isLevelFailed = false;
+    // On the first entry the star routine shows them one by one.
+    if (isAnimatedOnce && i < resultScreenStars.size()) SetShown(resultScreenStars[i], true);
+  }
+}
+
+void LevelResultState::RecordEarnings() {
+  if (isFirstEntry) xpTotalAtLevelStart_ = Global::earnedXP;
+  Global::gcSourced = std::to_string(GameManager::coinsCollected);
+  Global::pcSourced = "0";
+  Global::gcSourcedDouble = static_cast<double>(GameManager::coinsCollected + GameManager::bonus);
+  Global::pcSourcedDouble = 0.0;
+  Global::earnedXP = Global::totalXPEarned() - xpTotalAtLevelStart_;
+  Global::earnedStars = starAchieved;
+}
+
+void LevelResultState::AddToThreeStarList() {
+  // Three stars exist on normal levels only; a carnival level (the one case
+  // the list must leave out) is won with a ticket.
+  const int street = Street();
+  if (starAchieved != 3 || IsCarnivalLevel()) return;
+  if (!InRange(Global::allStarLevelsCountPerCity, street)) return;
+  const std::string key = CityStateName(CitySelectionState::cityState) + "_" + std::to_string(GameManager::levelNumber);
+  auto entry = Global::levelAllStars.find(street);
+  if (entry != Global::levelAllStars.end()) {
+    std::vector<std::string>& keys = entry->second;
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return;
+    keys.push_back(key);
+  } else {
+    Global::levelAllStars.emplace(street, std::vector<std::string>{key});
+  }
+  ++Global::allStarLevelsCountPerCity[static_cast<size_t>(street)];
+}
+
+void LevelResultState::RecordStars() {
+  if (IsSeasonalLevel()) {
+    const int slot = GameManager::seasonalEventLevelNumber;
+    if (InRange(Global::starsAchievedPerSeasonalEvent, slot) &&
+        Global::starsAchievedPerSeasonalEvent[static_cast<size_t>(slot)] < starAchieved) {
+      Global::starsAchievedPerSeasonalEvent[static_cast<size_t>(slot)] = 1;
+      Global::SaveEventStarsAchievedPerLevel();
+    }
+    return;
+  }
+
+  if (IsCarnivalLevel()) {
+    const int slot = GameManager::challangeLevelNumber;
+    if (InRange(Global::starsAchievedPerChallangeLevel, slot) &&
+        Global::starsAchievedPerChallangeLevel[static_cast<size_t>(slot)] < starAchieved) {
+      SendCarnivalLocationCompleted();
+      if (Global::levelNumber == kStarterPackLevel) {
+        if (auto* starterPack = engine::FindCurrentService<ResultStarterPackLink>())
+          starterPack->set_checkAfterSixthLevel(true);
+      }
+      PostCarnivalLeagueStars();
+      Global::starsAchievedPerChallangeLevel[static_cast<size_t>(slot)] = 1;
+      Global::SaveChallangeStarsAchievedPerLevel();
+    }
+    return;
+  }
+
+  SendStarHaulStarted();
+  UpdateStreakEvent();
+  const int slot = GameManager::levelNumber;
+  if (InRange(Global::starsAchievedPerLevel, slot)) {
+    const int previousBest = Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+    if (previousBest < starAchieved) {
+      const int newStars = starAchieved - previousBest;
+      SendStreetCompletion(previousBest);
+      UpdateStarJarWithNewStars(newStars);
+      PNPermissionManager::checkForEvent = false;
+      if (PlayerExperience::PL() >= kPnPermissionPlayerLevel) PNPermissionManager::checkForPnPermission = true;
+      PostPickedLeagueStars(newStars);
+      Global::starsAchievedPerLevel[static_cast<size_t>(slot)] = starAchieved;
+      Global::SaveStarsAchievedPerLevel();
+      ReportStarsQuest(newStars);
+    }
+  } else {
+    engine::Log::Warning("[LevelResult] level slot " + std::to_string(slot) + " is outside the star table");
+  }
+  PostRandomLeagueStars();
+}
+
+void LevelResultState::RecordSeasonalWin() {
+  const int level = Global::seasonalEventLevelNo;
+  ShowLevelStatus(level);
+  Global::set_totalNoOfTimesLevelFailed(0);
+  const int latest = Global::LatestSeasonalEventLevelUnlocked();
+  if (latest <= kSeasonalLevels - 1 && level >= latest) Global::set_LatestSeasonalEventLevelUnlocked(latest + 1);
+  if (level > 0 && level % kSeasonalLevels == 0 && !Global::isSeasonalEventRewardClaimed()) GrantSeasonalReward();
+}
+
+void LevelResultState::RecordCarnivalWin() {
+  const int street = Street();
+  const int level = Global::challangeLevelNumber;
+  ShowLevelStatus(level);
+  Global::set_totalNoOfTimesLevelFailed(0);
+  const int levels = At(Global::totalChallengeLevelsPerCity, street, 0);
+  if (InRange(Global::latestChallangeLevelUnlocked, street)) {
+    int& latest = Global::latestChallangeLevelUnlocked[static_cast<size_t>(street)];
+    if (latest < levels && level >= latest) ++latest;
+  }
+  ReportLevelQuests(level);
+
+  if (levels <= 0 || level % levels != 0) return;
+  const int challengeStreet = Global::cityIDForEnableChallenge();
+  if (!InRange(Global::isChallangeRewardClaimed, challengeStreet)) {
+    engine::Log::Warning("[LevelResult] carnival completed with no challenge street recorded (" +
+                         std::to_string(challengeStreet) + "); no reward");
+    return;
+  }
+  if (!Global::isChallangeRewardClaimed[static_cast<size_t>(challengeStreet)]) GrantCarnivalReward();
+}
+
+void LevelResultState::RecordNormalWin() {
+  const int street = Street();
+  ShowLevelStatus(Global::levelNumber);
+  Global::set_totalNoOfTimesLevelFailed(0);
+  if (InRange(Global::latestLevelUnlocked, street)) {
+    int& latest = Global::latestLevelUnlocked[static_cast<size_t>(street)];
+    if (latest < At(Global::totalLevelsPerCity, street, 0) && Global::levelNumber >= latest) {
+      ++latest;
+      if (auto* cityMap = engine::FindCurrentService<ResultCityMapLink>()) cityMap->GetCityIDForEnableChallenge();
+    }
+  }
+  Global::SaveCityDetails();
+  ReportLevelQuests(GameManager::levelNumber);
+}
+
+void LevelResultState::LockExits() {
+  for (engine::ui::Image* image : {retryButton, homeButton}) {
+    if (!engine::IsAlive(image)) continue;
+    if (auto* button = image->gameObject()->GetComponent<engine::ui::Button>()) button->set_interactable(false);
+    image->set_sprite(greyButton);
+  }
+  if (engine::IsAlive(resultScreenNextButton)) resultScreenNextButton->set_interactable(false);
+}
+
+void LevelResultState::GrantSeasonalReward() {
+  Global::set_isSeasonalEventCompleted(true);
+  Global::levelGamedata.clear();
+  Global::set_isSeasonalEventEnabled(false);
+  Global::set_isSeasonalEventUnlocked(false);
+
+  LockExits();
+
+  const int coins = Global::seasonalEventCoinRewarded;
+  const int gems = Global::seasonalEventGemRewarded;
+  GameManager::set_TC(GameManager::TC() + coins);
+  GameManager::set_TG(GameManager::TG() + gems);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  UpdateTreasury();
+
+  Global::sourceType = "Seasonal Event Reward";
+  Global::gcSourced = std::to_string(coins);
+  Global::pcSourced = std::to_string(gems);
+  Global::gcSourcedDouble = coins;
+  Global::pcSourcedDouble = gems;
+  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + coins);
+  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + gems);
+  Global::sourceName = CityNameForAnalytics(Street());
+  Global::offerID = "null";
+  Global::pitchResult = "null";
+  Global::pitchID = "null";
+  SendEvent(kCurrencySourcedEvent);
+
+  Global::set_isSeasonalEventRewardClaimed(true);
+  if (auto* seasonal = engine::FindCurrentService<ResultSeasonalEventLink>()) seasonal->ResetSeasonalVariable();
+
+  if (auto* levelMap = engine::FindCurrentService<ResultLevelMapLink>()) levelMap->CallSeasonalEventParticleCoroutine();
+  Global::SaveCityDetails();
+}
+
+void LevelResultState::GrantCarnivalReward() {
+  const int street = Street();
+  const int challengeStreet = Global::cityIDForEnableChallenge();
+  const auto challengeSlot = static_cast<size_t>(challengeStreet);  // checked by the caller
+
+  if (InRange(Global::isChallangeCompleted, street)) Global::isChallangeCompleted[static_cast<size_t>(street)] = true;
+  Global::set_IsChallengeTimerStarted(false);
+  Global::levelGamedata.clear();
+  Global::isChallengeEnabled.at(challengeSlot) = false;
+  Global::isChallangeUnlocked.at(challengeSlot) = false;
+  auto* cityMap = engine::FindCurrentService<ResultCityMapLink>();
+  if (cityMap) cityMap->set_IsChallengeForCurrentWeekCompleted(true);
+
+  LockExits();
+
+  // The multiplier is a factor (1.5 pays half as much again), applied as a
+  // float product and truncated where it is added.
+  const float multiplier = Global::carnivalChallengeRewardMultipierInPercent;
+  const float coins = multiplier * static_cast<float>(At(Global::challengeCoinRewarded, challengeStreet, 0));
+  const float gems = multiplier * static_cast<float>(At(Global::challengeGemRewarded, challengeStreet, 0));
+  const int coinReward = static_cast<int>(coins);
+  const int gemReward = static_cast<int>(gems);
+  GameManager::set_TC(GameManager::TC() + coinReward);
+  GameManager::set_TG(GameManager::TG() + gemReward);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  UpdateTreasury();
+
+  Global::sourceType = "Challenge Mode Reward";
+  Global::gcSourced = engine::ToString(coins);
+  Global::pcSourced = engine::ToString(gems);
+  Global::gcSourcedDouble = static_cast<double>(coins);
+  Global::pcSourcedDouble = static_cast<double>(gems);
+  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + coinReward);
+  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + gemReward);
+  Global::sourceName = CityNameForAnalytics(challengeStreet);
+  Global::offerID = "null";
+  Global::pitchResult = "null";
+  Global::pitchID = std::to_string(Global::challengeCountForAnalytics());
+  SendEvent(kCurrencySourcedEvent);
+
+  Global::isChallangeRewardClaimed.at(challengeSlot) = true;
+  if (auto* levelMap = engine::FindCurrentService<ResultLevelMapLink>()) levelMap->CallChallengeParticleCoroutine();
+  SendEvent(kChallengeCompletedEvent);
+
+  Global::set_cityIDForEnableChallenge(-1);
+  Global::SaveChallangeTimer();
+  Global::SaveCityDetails();
+  Global::SaveChallengeCityDetails();
+
+  if (auto* seasonal = engine::FindCurrentService<ResultSeasonalEventLink>()) {
+    seasonal->set_isConflictsWithChallenge(false);
+    seasonal->set_UpdateSenarioConflits(false);
+  }
+}
+
+// ------------------------------------------------------------------ queries
+
+void LevelResultState::IsQuestUpdated(bool isQuestUpdated) { isQuestPresent = isQuestUpdated; }
+
+void LevelResultState::CalculateLevelsCompleted() {
+  const int street = Street();
+  const int perStreet = At(Global::totalLevelsPerCity, street, 0);
+  int completed = 0;
+  if (street >= 0) {
+    const int first = street * perStreet;
+    for (int slot = first; slot < first + perStreet; ++slot) {
+      const int stars = At(Global::starsAchievedPerLevel, slot, 0);
+      if (stars >= 1 && stars <= 3) ++completed;
+    }
+  }
+  CitySelectionState::levelCompleted = completed;
+}
+
+int LevelResultState::GetTotalLevelsCleared() {
+  return static_cast<int>(std::count_if(Global::starsAchievedPerLevel.begin(), Global::starsAchievedPerLevel.end(),
+                                        [](int stars) { return stars > 0; }));
+}
+
+int LevelResultState::GetStarsPerChallengeLevel() {
+  return static_cast<int>(std::count_if(Global::starsAchievedPerChallangeLevel.begin(),
+                                        Global::starsAchievedPerChallangeLevel.end(),
+                                        [](int stars) { return stars > 0; }));
+}

@@ -1,0 +1,346 @@
+#include "scenes/result/ResultView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Image.h"
+#include "progression/results/LevelResultState.h"
+#include "scenes/viewkit/ViewKit.h"
+
+namespace resultscene {
+
+using namespace viewkit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kRowColor{0.18f, 0.22f, 0.32f, 1.0f};
+constexpr engine::Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
+
+// --- Pictures drawn by code --------------------------------------------------------------------
+
+struct Rgb {
+  uint8_t r, g, b;
+};
+
+// Inside a five-pointed star of the unit circle (point up), by crossings.
+bool InStar(float x, float y, float scale) {
+  constexpr float kPi = 3.14159265f;
+  float px[10], py[10];
+  for (int k = 0; k < 10; ++k) {
+    const float radius = (k % 2 == 0 ? 1.0f : 0.45f) * scale;
+    const float angle = kPi / 2 + k * kPi / 5;
+    px[k] = radius * std::cos(angle);
+    py[k] = radius * std::sin(angle);
+  }
+  bool inside = false;
+  for (int i = 0, j = 9; i < 10; j = i++)
+    if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) inside = !inside;
+  return inside;
+}
+
+// A star with a darker rim, smoothed by 4 x 4 samples per pixel.
+engine::SpritePtr StarSprite(const std::string& name, Rgb fill, Rgb rim) {
+  if (engine::SpritePtr known = engine::Sprites::Find(name)) return known;
+  constexpr int kSize = 128;
+  auto image = std::make_shared<engine::Image>(kSize, kSize, engine::Rgba{0, 0, 0, 0});
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      int inFill = 0, inRim = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          const float u = ((x + (sx + 0.5f) / 4) / kSize) * 2 - 1;
+          const float v = 1 - ((y + (sy + 0.5f) / 4) / kSize) * 2;
+          if (InStar(u, v + 0.06f, 0.82f))
+            ++inFill;
+          else if (InStar(u, v + 0.06f, 0.98f))
+            ++inRim;
+        }
+      const int covered = inFill + inRim;
+      if (covered == 0) continue;
+      auto mix = [&](uint8_t f, uint8_t r) { return static_cast<uint8_t>((f * inFill + r * inRim) / covered); };
+      image->at(x, y) = {mix(fill.r, rim.r), mix(fill.g, rim.g), mix(fill.b, rim.b),
+                         static_cast<uint8_t>(255 * covered / 16)};
+    }
+  auto sprite = std::make_shared<engine::Sprite>(name, image);
+  engine::Sprites::Register(sprite);
+  return sprite;
+}
+
+// A flat colour with a darker border, for the ribbon and the ticket marks.
+engine::SpritePtr PlateSprite(const std::string& name, Rgb fill, Rgb rim, int w, int h) {
+  if (engine::SpritePtr known = engine::Sprites::Find(name)) return known;
+  auto image = std::make_shared<engine::Image>(w, h, engine::Rgba{fill.r, fill.g, fill.b, 255});
+  const int border = std::max(2, std::min(w, h) / 12);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (x < border || y < border || x >= w - border || y >= h - border) image->at(x, y) = {rim.r, rim.g, rim.b, 255};
+  auto sprite = std::make_shared<engine::Sprite>(name, image);
+  engine::Sprites::Register(sprite);
+  return sprite;
+}
+
+// --- Parts ---------------------------------------------------------------------------------------
+
+// A burst that only times its picture (the UI draws no particles).
+engine::ParticleSystem* Burst(const std::string& name, Transform* parent, Vector2 size) {
+  ui::RectTransform* node = Node(name, parent, size);
+  auto* effect = node->gameObject()->AddComponent<engine::ParticleSystem>();
+  effect->main().duration = 0.6f;
+  effect->main().loop = false;
+  effect->main().playOnAwake = false;
+  effect->emission().enabled = false;
+  return effect;
+}
+
+ui::Image* Sprite(const std::string& name, Transform* parent, const engine::SpritePtr& sprite, Vector2 size,
+                  Vector2 at = {}) {
+  auto* img = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Image>();
+  img->set_sprite(sprite);
+  img->set_color(kWhite);
+  return img;
+}
+
+LabelStyle Style(int size, ui::TextAnchor align, bool bold = false, engine::Color color = palette::kText) {
+  LabelStyle s;
+  s.fontSize = size;
+  s.align = align;
+  s.style = bold ? ui::FontStyle::Bold : ui::FontStyle::Normal;
+  s.color = color;
+  return s;
+}
+
+// A row: its caption on the left, its value on the right.
+struct Row {
+  ui::Text* caption = nullptr;
+  ui::Text* value = nullptr;
+};
+Row MakeRow(const std::string& name, Transform* panel, const std::string& captionKey, float y,
+            const std::string& icon = {}) {
+  ui::Image* row = Panel(name, panel, {560, 54}, {0, y}, kRowColor);
+  Row r;
+  r.caption = LocalisedLabel("Label", T(row), captionKey, {300, 50}, {-110, 0}, Style(28, ui::TextAnchor::MiddleLeft));
+  if (!icon.empty()) Picture("Icon", T(row), icon, {40, 40}, {120, 0});
+  r.value = Label("Value", T(row), {180, 50}, {180, 0}, Style(30, ui::TextAnchor::MiddleRight, true, kGold));
+  return r;
+}
+
+void BuildRibbon(ResultView& v, Transform* panel) {
+  v.levelRibben = Sprite("LevelRibben", panel, PlateSprite("Result_Ribbon", {236, 150, 48}, {170, 96, 24}, 62, 12),
+                         {640, 92}, {0, 262});
+  v.levelRibbenRed = PlateSprite("Result_RibbonRed", {206, 52, 48}, {140, 28, 26}, 62, 12);
+  ui::RectTransform* statusParent = Node("LevelStatusParent", T(v.levelRibben), {600, 84});
+  v.levelStatus = Label("LevelStatus", T(statusParent), {600, 84}, {}, Style(40, ui::TextAnchor::MiddleCenter, true));
+}
+
+void BuildStars(ResultView& v, Transform* panel) {
+  const engine::SpritePtr holder = StarSprite("Result_StarHolder", {62, 70, 92}, {40, 45, 62});
+  const engine::SpritePtr lit = StarSprite("Result_StarLit", {255, 206, 56}, {214, 128, 20});
+  const engine::SpritePtr red = StarSprite("Result_StarRed", {196, 54, 52}, {128, 26, 26});
+  ui::RectTransform* row = Node("Stars", panel, {560, 190}, {0, 130});
+  // The middle star stands larger and higher, as on a podium.
+  const Vector2 at[3] = {{-180, -10}, {0, 12}, {180, -10}};
+  const float size[3] = {150, 184, 150};
+  for (int i = 0; i < 3; ++i) {
+    ui::Image* h = Sprite("StarHolder" + std::to_string(i + 1), T(row), holder, {size[i], size[i]}, at[i]);
+    v.startDisable.push_back(h->gameObject());
+    ui::Image* star = Sprite("Star" + std::to_string(i + 1), T(h), lit, {size[i], size[i]});
+    star->gameObject()->SetActive(false);
+    v.resultScreenStars.push_back(star->gameObject());
+    v.starParticles.push_back(Burst("StarBurst", T(h), {size[i], size[i]}));
+    v.redStarSilheoute.push_back(red);
+  }
+
+  // Event levels: one ticket in place of the stars.
+  ui::Image* ticket =
+      Sprite("TicketHolder", T(row), PlateSprite("Result_TicketHolder", {62, 70, 92}, {40, 45, 62}, 48, 28), {240, 140},
+             {0, 0});
+  v.challengeStartTicketDisable = ticket->gameObject();
+  ui::Image* won = Sprite("TicketEnabled", T(ticket),
+                          PlateSprite("Result_Ticket", {255, 206, 56}, {214, 128, 20}, 48, 28), {240, 140});
+  v.ChallengeResultTicketEnb = won->gameObject();
+  v.TicketParticles = Burst("TicketBurst", T(ticket), {240, 140});
+  v.BlankWinningPrize = Picture("BlankWinningPrize", T(ticket), "CandyBlank", {70, 70}, {-60, 0});
+  v.WinningPrize = Picture("WinningPrize", T(ticket), "CandyPrize", {70, 70}, {60, 0});
+  v.redTicketSilheoute = PlateSprite("Result_TicketRed", {196, 54, 52}, {128, 26, 26}, 48, 28);
+  v.CandyBlank = engine::Sprites::Get("CandyBlank");
+  v.CandyPrize = engine::Sprites::Get("CandyPrize");
+  v.CandyRed = engine::Sprites::Get("CandyRed");
+  won->gameObject()->SetActive(false);
+  ticket->gameObject()->SetActive(false);
+
+  v.levelSuccessParticle = Burst("LevelSuccessBurst", panel, {700, 300});
+}
+
+void BuildRows(ResultView& v, Transform* panel) {
+  Row tips = MakeRow("TipsRow", panel, "tipAmount", 12, "Tip_Coins");
+  v.tipsEarnedLable = tips.caption;
+  v.tipsEarned = tips.value;
+  Row customers = MakeRow("CustomersRow", panel, "extraCustomers", -50, "Icon_Customer");
+  v.customersServedLable = customers.caption;
+  v.customersServed = customers.value;
+  Row coins = MakeRow("CoinsRow", panel, "resultCoinsEarned", -112, "Icon_Coin");
+  v.youEarnedText = coins.caption;
+  v.rewardAmount = coins.value;
+
+  // The level session's score and balance, small under the rows.
+  ui::RectTransform* totals = Node("Totals", panel, {560, 34}, {0, -156});
+  v.scoreLabel = Label("ScoreLabel", T(totals), {150, 32}, {-205, 0}, Style(20, ui::TextAnchor::MiddleLeft));
+  v.scoreText = Label("ScoreText", T(totals), {110, 32}, {-75, 0}, Style(20, ui::TextAnchor::MiddleLeft, true));
+  v.totalBalanceLabel =
+      Label("TotalBalanceLabel", T(totals), {150, 32}, {75, 0}, Style(20, ui::TextAnchor::MiddleRight));
+  v.totalBalanceText =
+      Label("TotalBalanceText", T(totals), {110, 32}, {215, 0}, Style(20, ui::TextAnchor::MiddleRight, true));
+
+  // The earning bonus beside the coins, with its help button and popup.
+  ui::RectTransform* bonus = Node("Bonus", panel, {560, 34}, {0, -188});
+  v.Bonus = bonus->gameObject();
+  v.bonusStatusLabel = Label("BonusStatusLabel", T(bonus), {300, 32}, {-110, 0}, Style(20, ui::TextAnchor::MiddleLeft));
+  v.bonusAmountLabel =
+      Label("BonusAmountLabel", T(bonus), {140, 32}, {150, 0}, Style(20, ui::TextAnchor::MiddleRight, true, kGold));
+  v.bonusHelpButton = PictureButton("BonusHelpButton", T(bonus), "Help_Button", {32, 32}, {250, 0})->gameObject();
+  v.bonusLockImage = Picture("BonusLock", T(bonus), "Icon_Lock", {28, 28}, {210, 0})->gameObject();
+  v.bonusLockImage->SetActive(false);
+  // The bonus explanation; a tap on it closes it.
+  ui::Image* info = Panel("BonusInfoPopup", panel, {420, 120}, {0, -100}, palette::kTrack);
+  v.bonusInfoPopup = info->gameObject();
+  v.bonusInfoPopupLabel = Label("Text", T(info), {400, 110}, {}, Style(22, ui::TextAnchor::MiddleCenter));
+  v.bonusInfoCloseButton = info->gameObject()->AddComponent<ui::Button>();
+  v.bonusInfoCloseButton->set_targetGraphic(info);
+  v.bonusInfoPopup->SetActive(false);
+}
+
+void BuildButtons(ResultView& v, Transform* panel) {
+  ui::RectTransform* holder = Node("ButtonsParent", panel, {700, 90}, {0, -252});
+  v.buttonsParent = holder->gameObject();
+  v.buttonsParentAnimator = v.buttonsParent->AddComponent<engine::Animator>();
+  v.retryButton = TextButton("RetryButton", T(holder), "retry", {210, 74}, {-230, 0}, palette::kOrange, 30);
+  // The home button stands in a holder of its own: the last level of a street
+  // hides the holder so that only the way on remains.
+  ui::RectTransform* homeHolder = Node("HomeButtonParent", T(holder), {210, 74}, {0, 0});
+  v.homeButton = TextButton("HomeButton", T(homeHolder), "resultHome", {210, 74}, {}, palette::kBlue, 30);
+  v.nextButton = TextButton("NextButton", T(holder), "resultNext", {210, 74}, {230, 0}, palette::kGreen, 30);
+  v.greyButton = engine::Sprites::Get("Grey_Button");
+  v.buttonsParent->SetActive(false);
+
+  // The missions button on the panel's left edge beside the rows, under its bar.
+  ui::RectTransform* bar = Node("MissionsBar", panel, {80, 80}, {12, -50}, {0, 0.5f});
+  ui::RectTransform* slot = Node("MissionsSlot", T(bar), {80, 80});
+  v.missionButton = PictureButton("MissionButton", T(slot), "Icon_Missions", {76, 76}, {});
+
+  // The holiday offer at the top-right corner, shown by a run of wins or losses.
+  ui::Button* offer =
+      PictureButton("ChineseEventOfferButton", panel, "Icon_HolidayOffer", {86, 86}, {-24, -24}, {1, 1});
+  v.pitchOfferButton = offer->gameObject();
+  v.pitchOfferButton->SetActive(false);
+}
+
+void BuildSpaceStreetReward(ResultView& v, Transform* root) {
+  Popup popup = MakePopup("City15RewardScreen", root, {560, 360});
+  v.city15RewardScreen = popup.root;
+  Transform* p = T(popup.panel);
+  LocalisedLabel("Title", p, "spaceStreetReward", {500, 90}, {0, 110}, Style(34, ui::TextAnchor::MiddleCenter, true));
+  Picture("Gems", p, "Icon_Gem", {90, 90}, {-50, 0});
+  Label("Amount", p, {120, 80}, {50, 0}, Style(44, ui::TextAnchor::MiddleLeft, true, kGold), "20");
+  v.city15ClaimButton = TextButton("ClaimButton", p, "claim", {240, 76}, {0, -120}, palette::kGreen, 32);
+}
+
+}  // namespace
+
+ResultView BuildResultView() {
+  engine::ConstructionScope scope;
+  ResultView v;
+  v.canvas = RootCanvas("Canvas_LevelResult", kResultCanvasOrder, &v.canvasScaler);
+  Transform* root = T(v.canvas);
+
+  v.bgOverlay = Dimmer("BgOverlay", root)->gameObject();
+  v.bgOverlay->SetActive(false);
+
+  ui::RectTransform* parent = Fill("ResultScreenParent", root);
+  v.resultScreenParent = parent->gameObject();
+  ui::Image* panel = Panel("ResultScreen", T(parent), {760, 620}, {0, -20}, palette::kPanel);
+  v.resultScreen = panel->gameObject();
+  v.resultScreenAnimator = v.resultScreen->AddComponent<engine::Animator>();
+  Transform* p = T(panel);
+  BuildRibbon(v, p);
+  BuildStars(v, p);
+  BuildRows(v, p);
+  BuildButtons(v, p);
+  v.resultScreen->SetActive(false);
+  v.resultScreenParent->SetActive(false);
+
+  BuildSpaceStreetReward(v, root);
+  return v;
+}
+
+void WireLevelResultState(const ResultView& v, LevelResultState& s) {
+  s.bgOverlay = v.bgOverlay;
+  s.resultScreen = v.resultScreen;
+  s.resultScreenAnimator = v.resultScreenAnimator;
+  s.resultScreenStars = v.resultScreenStars;
+  s.starParticles = v.starParticles;
+  s.ChallengeResultTicketEnb = v.ChallengeResultTicketEnb;
+  s.TicketParticles = v.TicketParticles;
+  s.startDisable = v.startDisable;
+  s.redStarSilheoute = v.redStarSilheoute;
+  s.challengeStartTicketDisable = v.challengeStartTicketDisable;
+  s.redTicketSilheoute = v.redTicketSilheoute;
+  s.CandyBlank = v.CandyBlank;
+  s.CandyPrize = v.CandyPrize;
+  s.CandyRed = v.CandyRed;
+  // The names the event bundle's sprites go by.
+  s.CandyBlankName = "CandyBlank";
+  s.CandyPrizeName = "CandyPrize";
+  s.CandyRedName = "CandyRed";
+  s.BlankWinningPrize = v.BlankWinningPrize;
+  s.WinningPrize = v.WinningPrize;
+  s.Bonus = v.Bonus;
+  s.levelStatus = v.levelStatus;
+  s.levelRibben = v.levelRibben;
+  s.levelRibbenRed = v.levelRibbenRed;
+  s.tipsEarned = v.tipsEarned;
+  s.customersServed = v.customersServed;
+  s.buttonsParent = v.buttonsParent;
+  s.buttonsParentAnimator = v.buttonsParentAnimator;
+  s.resultScreenNextButton = v.nextButton;
+  s.missionButton = v.missionButton;
+  s.retryButton = v.retryButton->GetComponent<ui::Image>();
+  s.homeButton = v.homeButton->GetComponent<ui::Image>();
+  s.greyButton = v.greyButton;
+  s.bonusHelpButton = v.bonusHelpButton;
+  s.city15RewardScreen = v.city15RewardScreen;
+  s.pitchOfferButton = v.pitchOfferButton;
+  s.levelSuccessParticle = v.levelSuccessParticle;
+  s.bonusInfoPopup = v.bonusInfoPopup;
+  s.bonusInfoPopupLabel = v.bonusInfoPopupLabel;
+  s.bonusLockImage = v.bonusLockImage;
+  s.scoreLabel = v.scoreLabel;
+  s.scoreText = v.scoreText;
+  s.totalBalanceLabel = v.totalBalanceLabel;
+  s.totalBalanceText = v.totalBalanceText;
+  s.youEarnedText = v.youEarnedText;
+  s.rewardAmount = v.rewardAmount;
+  s.bonusAmountLabel = v.bonusAmountLabel;
+  s.bonusStatusLabel = v.bonusStatusLabel;
+  s.tipsEarnedLable = v.tipsEarnedLable;
+  s.customersServedLable = v.customersServedLable;
+
+  v.retryButton->onClick.AddPersistentListener(&s, &LevelResultState::Retry);
+  v.nextButton->onClick.AddPersistentListener(&s, &LevelResultState::ExitInGame);
+  v.homeButton->onClick.AddPersistentListener(&s, &LevelResultState::OnClickCitySelectionButton);
+  v.city15ClaimButton->onClick.AddPersistentListener(&s, &LevelResultState::Claim30GemsReward);
+  // The help button opens the bonus explanation (1); a tap on it closes it (0).
+  v.bonusHelpButton->GetComponent<ui::Button>()->onClick.AddPersistentListener(&s, &LevelResultState::OnClickBonusHelp,
+                                                                               1);
+  v.bonusInfoCloseButton->onClick.AddPersistentListener(&s, &LevelResultState::OnClickBonusHelp, 0);
+}
+
+}  // namespace resultscene
