@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/startup/StartupScenes.h"
@@ -28,6 +29,9 @@ void RegisterScenes() {
   // special orders.
   RegisterCustomerCharacterPrefabs();
   CustomerExtras::Install();
+  // The upgrade catalogue and the saved upgrade levels, for the whole run:
+  // every street kitchen prices, sizes and times its items from it.
+  InstallUpgradeManagerForRun();
 
   // The first street, entered from the level map.
   pastastreet::RegisterPastaStreetScene();

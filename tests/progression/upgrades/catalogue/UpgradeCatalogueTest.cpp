@@ -1,0 +1,267 @@
+// The upgrade catalogue read from the game data: the packaged pasta street,
+// the exterior items' decimal lists, the street prefixes, and what bad or
+// missing data leaves behind.
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "UpgradeTestSupport.h"
+#include "core/crypto/CipherSettings.h"
+#include "core/storage/BasicUtilities.h"
+#include "core/storage/EncryptDecryptData.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Paths.h"
+#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
+#include "support/TempFolder.h"
+
+namespace upgradetest {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatEq;
+
+// A game-data text with one street's exterior list holding one item whose
+// wait-time list is `waitTime` (kitchen lists absent).
+std::string ExteriorData(const std::string& prefix, const std::string& waitTime, int level = 3) {
+  return "{\"" + prefix +
+         "ExteriorUpgrades\":[{\"exterior_name\":\"lamp\",\"exterior_id\":4,"
+         "\"exterior_MaxUpgradeLevel\":\"" +
+         std::to_string(level) +
+         "\",\"exterior_coincost\":\"0,10,20,30\","
+         "\"exterior_gemcost\":\"0,0,1,2\",\"exterior_xpreward\":\"0,1,2,3\",\"extra_customers\":\"0,1,1,2\","
+         "\"exterior_waittime\":\"" +
+         waitTime +
+         "\",\"exterior_tiptime\":\"0,0.25,0.5,1\","
+         "\"exterior_tipamount\":\"0,1,2,3\",\"install_time\":\"0,0.5,1,2\",\"speed_boost\":\"0,1,2,3\"}],"
+         "\"PlayerXP\":[{\"player_initial_target\":\"40\",\"variable\":\"1\",\"target\":\"40,60\","
+         "\"xp_coinreward\":\"5,6\",\"xp_gemreward\":\"1,1\"}]}";
+}
+
+class UpgradeCatalogueTest : public UpgradeTest {};
+
+TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
+  UpgradeManager::ParseUpgradeData(PackagedGameData());
+
+  // Products: prices by level, unlock levels and the costs of each bought level.
+  ASSERT_NE(UpgradeManager::Products(0), nullptr);
+  ASSERT_EQ(UpgradeManager::Products(0)->size(), 6u);
+  const ProductUpgrade& garlicBread = *UpgradeManager::Product(0, 1);
+  EXPECT_EQ(garlicBread.productName, "Garlic Bread");
+  EXPECT_EQ(garlicBread.unlockLevel, 4);
+  EXPECT_EQ(garlicBread.maxUpgradeLevel, 3);
+  EXPECT_THAT(garlicBread.price, ElementsAre(6, 7, 8, 10));
+  EXPECT_THAT(garlicBread.upgradeCostCoins, ElementsAre(0, 200, 600, 1500));
+  EXPECT_EQ(UpgradeManager::Product(0, 5)->productName, "Cheese Cake");
+  EXPECT_EQ(UpgradeManager::Product(0, 5)->unlockLevel, 6);
+
+  // Appliances: capacities and preparation times by level, each its own maximum.
+  ASSERT_EQ(UpgradeManager::Appliances(0)->size(), 7u);
+  const ApplianceUpgrade& redPans = *UpgradeManager::Appliance(0, 1);
+  EXPECT_EQ(redPans.applianceName, "Red Sauce Pans");
+  EXPECT_THAT(redPans.capacity, ElementsAre(2, 3, 3, 4));
+  EXPECT_THAT(redPans.preprationTime, ElementsAre(6, 5, 4, 3));
+  EXPECT_EQ(UpgradeManager::Appliance(0, 0)->maxUpgradeLevel, 2);
+  EXPECT_EQ(UpgradeManager::Appliance(0, 6)->unlockLevel, 20);
+
+  // Ingredients, whose earned experience goes to the ingredient table by id.
+  ASSERT_EQ(UpgradeManager::IngredientRecords(0)->size(), 7u);
+  EXPECT_EQ(UpgradeManager::Ingredient(0, 4)->ingredientName, "White Pasta");
+  EXPECT_EQ(UpgradeManager::Ingredient(0, 4)->unlockLevel, 12);
+  EXPECT_THAT(UpgradeManager::Ingredient(0, 1)->price, ElementsAre(4, 5, 6, 8));
+  EXPECT_EQ(Ingredients::XPFor(1), 2);
+  EXPECT_EQ(Ingredients::XPFor(5), 2);
+  EXPECT_EQ(Ingredients::XPFor(6), 1);
+
+  // Exterior items with their decimal lists.
+  ASSERT_EQ(UpgradeManager::Exteriors(0)->size(), 3u);
+  const InteriorUpgrade& tables = *UpgradeManager::Exterior(0, 0);
+  EXPECT_EQ(tables.name, "tables");
+  EXPECT_EQ(tables.maxUpgradeLevel, 3);
+  EXPECT_THAT(tables.customerWaitTime, ElementsAre(FloatEq(0), FloatEq(1.5f), FloatEq(3), FloatEq(4.5f)));
+  EXPECT_THAT(tables.tipTime, ElementsAre(FloatEq(0), FloatEq(0.5f), FloatEq(1), FloatEq(1.5f)));
+  EXPECT_THAT(tables.extraCustomer, ElementsAre(0, 1, 2, 3));
+  EXPECT_THAT(UpgradeManager::Exterior(0, 2)->installTime,
+              ElementsAre(FloatEq(0), FloatEq(30), FloatEq(60), FloatEq(120)));
+
+  // The experience table.
+  ASSERT_TRUE(UpgradeManager::playerXP.has_value());
+  EXPECT_EQ(UpgradeManager::playerXP->initialTarget, 50);
+  EXPECT_EQ(UpgradeManager::playerXP->target.size(), 20u);
+  EXPECT_EQ(UpgradeManager::playerXP->rewardedCoins.front(), 100);
+  EXPECT_EQ(UpgradeManager::playerXP->rewardedGolds.back(), 8);
+
+  // The other streets of the campaign have empty lists; the slots above have none.
+  EXPECT_TRUE(UpgradeManager::Products(20)->empty());
+  EXPECT_TRUE(UpgradeManager::Exteriors(1)->empty());
+  EXPECT_EQ(UpgradeManager::Products(21), nullptr);
+  EXPECT_EQ(UpgradeManager::Exteriors(23), nullptr);
+  EXPECT_EQ(UpgradeManager::Products(24), nullptr);
+
+  // Every exterior record was written back to the store.
+  const auto saved = engine::FromJson<InteriorUpgrade>(engine::PlayerPrefs::GetString("interior2"));
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->name, "speakers");
+  EXPECT_THAT(saved->tipValue, ElementsAre(0, 1, 2, 2));
+}
+
+TEST_F(UpgradeCatalogueTest, StreetListsAreFoundByTheirPrefixJoinedWithoutASeparator) {
+  UpgradeManager::ParseExteriorData(ExteriorData("Pizza_", "0,1,2,3"));
+  EXPECT_TRUE(UpgradeManager::Exteriors(0)->empty()) << "street 0's list is the bare word";
+  ASSERT_EQ(UpgradeManager::Exteriors(1)->size(), 1u);
+  EXPECT_EQ(UpgradeManager::Exterior(1, 0)->name, "lamp");
+
+  UpgradeManager::ParseExteriorData(ExteriorData("DonutStreet_", "0,1,2,3"));
+  EXPECT_TRUE(UpgradeManager::Exteriors(1)->empty()) << "a new parse replaces the whole table";
+  EXPECT_EQ(UpgradeManager::Exteriors(20)->size(), 1u);
+
+  // Only the streets of the campaign are read.
+  Global::totalCitiesImplemented = 19;
+  UpgradeManager::ParseExteriorData(ExteriorData("DonutStreet_", "0,1,2,3"));
+  EXPECT_EQ(UpgradeManager::Exteriors(20), nullptr);
+  EXPECT_TRUE(UpgradeManager::Exteriors(19)->empty());
+}
+
+TEST_F(UpgradeCatalogueTest, DecimalListsReadWithAPointAndRefuseEmptyOrBadPieces) {
+  struct Case {
+    const char* text;
+    std::vector<float> expected;  // empty: the parse fails
+  };
+  const Case cases[] = {
+      {"0,1.5,3,4.5", {0.0f, 1.5f, 3.0f, 4.5f}},
+      {" 1.5 , 2 ", {1.5f, 2.0f}},
+      {"1,5", {1.0f, 5.0f}},  // a comma always separates, never a decimal comma
+      {"+0.25,-1", {0.25f, -1.0f}},
+      {"1.5,,2", {}},
+      {"1.5,2,", {}},
+      {"1.5;2", {}},
+      {"inf", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    UpgradeManager::ResetForTests();
+    if (c.expected.empty()) {
+      EXPECT_THROW(UpgradeManager::ParseExteriorData(ExteriorData("", c.text)), UpgradeDataFormatError);
+      continue;
+    }
+    UpgradeManager::ParseExteriorData(ExteriorData("", c.text));
+    ASSERT_NE(UpgradeManager::Exterior(0, 0), nullptr);
+    EXPECT_EQ(UpgradeManager::Exterior(0, 0)->customerWaitTime, c.expected);
+  }
+}
+
+TEST_F(UpgradeCatalogueTest, AFormatErrorKeepsWhatWasBuiltAndMergesNothing) {
+  UpgradeManager::ParseUpgradeData(PackagedGameData());
+  ASSERT_EQ(UpgradeManager::Exteriors(0)->size(), 3u);
+  SaveInt("PUL1", 2);
+
+  // The second appliance's capacity is not a list of numbers.
+  std::string broken = PackagedGameData();
+  const std::string good = "\"capacity\": \"2,3,3,4\"";
+  const size_t at = broken.find(good);
+  ASSERT_NE(at, std::string::npos);
+  broken.replace(at, good.size(), "\"capacity\": \"2,three,3,4\"");
+  EXPECT_THROW(UpgradeManager::ParseUpgradeData(broken), UpgradeDataFormatError);
+
+  // Products and ingredients were read anew, the appliances up to the bad
+  // street, the exterior table is still the one before; the saved level was
+  // not merged (the merge comes after every table was read).
+  ASSERT_EQ(UpgradeManager::Products(0)->size(), 6u);
+  EXPECT_EQ(UpgradeManager::Product(0, 1)->upgradeLevel, 0);
+  EXPECT_TRUE(UpgradeManager::Appliances(0)->empty());
+  EXPECT_EQ(UpgradeManager::Exteriors(0)->size(), 3u);
+}
+
+TEST_F(UpgradeCatalogueTest, AMissingListGivesAnEmptyStreetAndAMissingMemberFails) {
+  // No exterior list at all: the kitchen lists are read, the street has no
+  // exterior items.
+  std::string data = PackagedGameData();
+  const size_t at = data.find("\"ExteriorUpgrades\"");
+  ASSERT_NE(at, std::string::npos);
+  data.replace(at, std::string("\"ExteriorUpgrades\"").size(), "\"SomethingElse\"");
+  UpgradeManager::ParseUpgradeData(data);
+  EXPECT_TRUE(UpgradeManager::Exteriors(0)->empty());
+  EXPECT_EQ(UpgradeManager::Products(0)->size(), 6u);
+
+  // An item without its id reads "null", which is no number.
+  EXPECT_THROW(UpgradeManager::ParseProductData("{\"Product_ID\":[{\"product_name\":\"Tea\"}]}"),
+               UpgradeDataFormatError);
+  // A list member that is not a list.
+  EXPECT_THROW(UpgradeManager::ParseProductData("{\"Product_ID\":{}}"), UpgradeDataFormatError);
+}
+
+TEST_F(UpgradeCatalogueTest, TheFirstExperienceTableStaysUntilACallerAsksForANewOne) {
+  UpgradeManager::ParseUpgradeData(PackagedGameData());
+  ASSERT_EQ(UpgradeManager::playerXP->initialTarget, 50);
+
+  UpgradeManager::ParsePlayerData(ExteriorData("", "0,1,2,3"), false);
+  EXPECT_EQ(UpgradeManager::playerXP->initialTarget, 50) << "a later table does not replace the held one";
+  UpgradeManager::ParsePlayerData("{}", false);
+  EXPECT_EQ(UpgradeManager::playerXP->initialTarget, 50) << "nor does data without one";
+
+  UpgradeManager::ParsePlayerData(ExteriorData("", "0,1,2,3"), true);
+  EXPECT_EQ(UpgradeManager::playerXP->initialTarget, 40);
+  EXPECT_THROW(UpgradeManager::ParsePlayerData("{}", true), UpgradeDataFormatError);
+}
+
+// The run's load: a downloaded copy in the persistent folder wins; one that
+// cannot be read falls back to the packaged text; nothing escapes.
+class UpgradeGameDataLoadTest : public UpgradeCatalogueTest {
+ protected:
+  void SetUp() override {
+    UpgradeCatalogueTest::SetUp();
+    using Corvane::Framework::Cryptography::CipherSettings;
+    CipherSettings::SetForTests({"UpgradeCataloguePassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+    engine::Paths::set_persistentDataPath(data_.path());
+  }
+  void TearDown() override {
+    UpgradeCatalogueTest::TearDown();
+    engine::Paths::ResetForTests();
+    Utilities::BasicUtilities::ResetForTests();
+    EncryptDecryptData::ResetForTests();
+    Corvane::Framework::Cryptography::CipherSettings::ResetForTests();
+  }
+  static void Download(const std::string& text) {
+    Utilities::BasicUtilities::WriteFile(UpgradeManager::kGameDataName, text, true);
+  }
+  testing_support::TempFolder data_{"upgrade-data"};
+};
+
+TEST_F(UpgradeGameDataLoadTest, ADownloadedCopyWinsOverThePackagedText) {
+  std::string downloaded = PackagedGameData();
+  const std::string price = "\"product_price\": \"6,7,8,10\"";
+  const size_t at = downloaded.find(price);
+  ASSERT_NE(at, std::string::npos);
+  downloaded.replace(at, price.size(), "\"product_price\": \"9,11,13,15\"");
+  Download(downloaded);
+
+  EXPECT_TRUE(UpgradeManager::LoadGameData());
+  EXPECT_THAT(UpgradeManager::Product(0, 1)->price, ElementsAre(9, 11, 13, 15));
+}
+
+TEST_F(UpgradeGameDataLoadTest, ABrokenDownloadedCopyFallsBackToThePackagedText) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"not JSON", "this is not the game data"},
+      {"a bad number", ExteriorData("", "0,x,2,3")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpgradeManager::ResetForTests();
+    Download(c.text);
+    engine::LogCapture log;
+    EXPECT_TRUE(UpgradeManager::LoadGameData());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Error: "));
+    ASSERT_NE(UpgradeManager::Products(0), nullptr);
+    EXPECT_EQ(UpgradeManager::Products(0)->size(), 6u);
+    EXPECT_EQ(UpgradeManager::Exteriors(0)->size(), 3u);
+  }
+}
+
+}  // namespace
+}  // namespace upgradetest

@@ -1,0 +1,252 @@
+// What the catalogue answers through every link other layers look up, while
+// the UpgradeManager object exists, and how the program puts one in place for
+// the whole run.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "UpgradeTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
+
+namespace upgradetest {
+namespace {
+
+template <class Link>
+Link* Find() {
+  return engine::FindCurrentService<Link>();
+}
+
+template <class Row>
+std::optional<int> PriceOf(const Row* row) {
+  return row ? std::optional<int>(ValueAtLevel(row->price, row->upgradeLevel)) : std::nullopt;
+}
+
+class UpgradeManagerLinksTest : public UpgradeTest {
+ protected:
+  // The packaged catalogue with bought levels: garlic bread 2, tomato sauce 3,
+  // red sauce pans 1, and the tables outside at 2.
+  void LoadWithLevels() {
+    SaveInt("PUL1", 2);
+    SaveInt("IUL1", 3);
+    SaveInt("AUL1", 1);
+    InteriorUpgrade tables;
+    tables.name = "tables";
+    tables.upgradeLevel = 2;
+    engine::PlayerPrefs::SetString("interior0", engine::ToJson(tables));
+    UpgradeManager::ParseUpgradeData(PackagedGameData());
+    manager = CreateManager();
+  }
+  UpgradeManager* manager = nullptr;
+};
+
+TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
+  LoadWithLevels();
+  struct Case {
+    const char* call;
+    std::function<std::optional<int>()> value;
+    std::optional<int> expected;
+  };
+  const std::optional<int> none;
+  const Case cases[] = {
+      // Kitchen, plate and tray records: prices and capacities at the bought level.
+      {"Kitchen product(0,1) price", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(0, 1)); }, 8},
+      {"Kitchen product(0,6)", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(0, 6)); }, none},
+      {"Kitchen product(1,0)", [] { return PriceOf(Find<KitchenUpgradeLink>()->productUpgrade(1, 0)); }, none},
+      {"Plate ingredient(0,1) price", [] { return PriceOf(Find<PlateUpgradeLink>()->ingredientUpgrade(0, 1)); }, 8},
+      {"Plate appliance(0,1) capacity",
+       [] {
+         const ApplianceUpgrade* a = Find<PlateUpgradeLink>()->applianceUpgrade(0, 1);
+         return std::optional<int>(ValueAtLevel(a->capacity, a->upgradeLevel));
+       },
+       3},
+      {"Plate festival(0)",
+       [] { return Find<PlateUpgradeLink>()->festivalApplianceUpgrade(0) ? std::optional<int>(1) : std::nullopt; },
+       none},
+      {"Trays product(0,5) price", [] { return PriceOf(Find<TraysUpgradeLink>()->productUpgrade(0, 5)); }, 10},
+      {"Trays maxCountCheeseCake", [] { return std::optional<int>(Find<TraysUpgradeLink>()->maxCountCheeseCake()); },
+       8},
+      // Levels.
+      {"Callout productUpgradeLevel(0,1)", [] { return Find<CalloutUpgradeLink>()->productUpgradeLevel(0, 1); }, 2},
+      {"Callout productMaxUpgradeLevel(0,1)", [] { return Find<CalloutUpgradeLink>()->productMaxUpgradeLevel(0, 1); },
+       3},
+      {"Callout applianceUpgradeLevel(0,1)", [] { return Find<CalloutUpgradeLink>()->applianceUpgradeLevel(0, 1); }, 1},
+      {"Callout ingredientUpgradeLevel(0,7)", [] { return Find<CalloutUpgradeLink>()->ingredientUpgradeLevel(0, 7); },
+       none},
+      {"Sprite ingredientUpgradeLevel(0,1)",
+       [] { return Find<StreetSpriteUpgradeLink>()->ingredientUpgradeLevel(0, 1); }, 3},
+      {"Sprite productUpgradeLevel(5,0)", [] { return Find<StreetSpriteUpgradeLink>()->productUpgradeLevel(5, 0); },
+       none},
+      // Unlock levels.
+      {"Customers ingredientUnlockLevel(0,4)", [] { return Find<CustomersUpgradeLink>()->ingredientUnlockLevel(0, 4); },
+       12},
+      {"Customers ingredientUnlockLevel(0,-1)",
+       [] { return Find<CustomersUpgradeLink>()->ingredientUnlockLevel(0, -1); }, none},
+      {"InGame productUnlockLevel(0,4)", [] { return Find<InGameUpgradeLink>()->productUnlockLevel(0, 4); }, 18},
+      {"InGame applianceUnlockLevel(0,6)", [] { return Find<InGameUpgradeLink>()->applianceUnlockLevel(0, 6); }, 20},
+      {"InGame applianceUnlockLevel(24,0)", [] { return Find<InGameUpgradeLink>()->applianceUnlockLevel(24, 0); },
+       none},
+      // Preparation times at the bought level and at the top level.
+      {"Sound AppliancePreparationTime(0,1)",
+       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->AppliancePreparationTime(0, 1)); }, 5},
+      {"Sound ApplianceTopPreparationTime(0,1)",
+       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->ApplianceTopPreparationTime(0, 1)); }, 3},
+      {"Sound AppliancePreparationTime(0,9)",
+       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->AppliancePreparationTime(0, 9)); }, 0},
+      {"Sound FestivalPreparationTime(24,0)",
+       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->FestivalPreparationTime(24, 0)); }, 0},
+      {"Sound autoFryerCroquetteTimeTapas",
+       [] { return std::optional<int>(Find<KitchenSoundTimesLink>()->autoFryerCroquetteTimeTapas()); }, 3},
+      // The experience table and the table sizes of the cloud snapshot.
+      {"Progression playerXP initialTarget",
+       [] { return std::optional<int>(Find<UpgradeManagerLink>()->playerXP()->initialTarget); }, 50},
+      {"Progression productUpgradeLevelCount",
+       [] { return std::optional<int>(Find<UpgradeManagerLink>()->productUpgradeLevelCount()); }, 6},
+      {"Progression ingredientUpgradeLevelCount",
+       [] { return std::optional<int>(Find<UpgradeManagerLink>()->ingredientUpgradeLevelCount()); }, 7},
+      {"Progression interiorUpgradeLevelCount",
+       [] { return std::optional<int>(Find<UpgradeManagerLink>()->interiorUpgradeLevelCount()); }, 3},
+      {"Progression productUpgradeStartimeCount",
+       [] { return std::optional<int>(Find<UpgradeManagerLink>()->productUpgradeStartimeCount()); }, 7},
+      {"Progression newCitiesIngredientItemCount",
+       [] { return std::optional<int>(Find<UpgradeManagerLink>()->newCitiesIngredientItemCount()); }, 12},
+      {"Progression exteriorUpgradeCount(0)", [] { return Find<UpgradeManagerLink>()->exteriorUpgradeCount(0); }, 3},
+      {"Progression productUpgradeCount(20)", [] { return Find<UpgradeManagerLink>()->productUpgradeCount(20); }, 0},
+      {"Progression applianceUpgradeCount(21)", [] { return Find<UpgradeManagerLink>()->applianceUpgradeCount(21); },
+       none},
+      // Menus.
+      {"MainMenu applianceUpgradeCostCoins(0,1,2)",
+       [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(0, 1, 2)); }, 700},
+      {"MainMenu applianceUpgradeCostCoins(0,1,4)",
+       [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(0, 1, 4)); }, -1},
+      {"MainMenu applianceUpgradeCostCoins(3,0,1)",
+       [] { return std::optional<int>(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(3, 0, 1)); }, -1},
+      {"Menu isExteriorUpgradeStarted(0,9)",
+       [] { return std::optional<int>(Find<MenuUpgradeLink>()->isExteriorUpgradeStarted(0, 9)); }, 0},
+      // The city map's records.
+      {"CityMap productUpgrades(0) size",
+       [] { return std::optional<int>(static_cast<int>(Find<CityMapUpgradeLink>()->productUpgrades(0).size())); }, 6},
+      {"CityMap productUpgrades(0)[1] level",
+       [] { return std::optional<int>(Find<CityMapUpgradeLink>()->productUpgrades(0)[1]->upgradeLevel); }, 2},
+      {"CityMap exteriorUpgrades(0)[0] coins of level 3",
+       [] { return std::optional<int>(Find<CityMapUpgradeLink>()->exteriorUpgrades(0)[0]->upgradeCostCoins[3]); },
+       2000},
+      {"CityMap applianceUpgrades(22) size",
+       [] { return std::optional<int>(static_cast<int>(Find<CityMapUpgradeLink>()->applianceUpgrades(22).size())); },
+       0},
+      {"CityMap progress food",
+       [] { return std::optional<int>(Find<CityMapUpgradeLink>()->progress().currentFoodUpgradeProgress == 0.0f); }, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value(), c.expected) << c.call;
+
+  // The exterior bonuses at each item's level: the tables at 2, the others at 0.
+  const std::vector<InteriorUpgradeBonus> bonuses = Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(0);
+  ASSERT_EQ(bonuses.size(), 3u);
+  EXPECT_EQ(bonuses[0].tipValue, 1);
+  EXPECT_EQ(bonuses[0].extraCustomer, 2);
+  EXPECT_FLOAT_EQ(bonuses[0].tipTime, 1.0f);
+  EXPECT_FLOAT_EQ(bonuses[0].customerWaitTime, 3.0f);
+  EXPECT_EQ(bonuses[2].tipValue, 0);
+  EXPECT_TRUE(Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(1).empty());
+}
+
+TEST_F(UpgradeManagerLinksTest, TheLinksWriteThroughToTheCatalogue) {
+  LoadWithLevels();
+  // The tip bonus is one value for customers and for the wipe.
+  Find<CustomersUpgradeLink>()->set_extraTipAmount(4);
+  EXPECT_EQ(UpgradeManager::extraTipAmount, 4);
+  Find<UpgradeManagerWipeLink>()->set_extraTipAmount(0);
+  EXPECT_EQ(Find<CustomersUpgradeLink>()->extraTipAmount(), 0);
+
+  // A running exterior timer is seen by the menus.
+  UpgradeManager::Exterior(0, 1)->isUpgradeStarted = true;
+  EXPECT_TRUE(Find<MenuUpgradeLink>()->isExteriorUpgradeStarted(0, 1));
+
+  // The city map's refresh applies the tables to the street's records.
+  UpgradeManager::productUpgradeLevel[0] = 1;
+  EXPECT_EQ(Find<CalloutUpgradeLink>()->productUpgradeLevel(0, 0), 0);
+  Find<CityMapUpgradeLink>()->RefreshStreet(0);
+  EXPECT_EQ(Find<CalloutUpgradeLink>()->productUpgradeLevel(0, 0), 1);
+
+  // The profile reset, in the wipe's order, then its saves.
+  UpgradeManagerWipeLink* wipe = Find<UpgradeManagerWipeLink>();
+  wipe->ResetUpgradeLevel();
+  wipe->ResetInteriorUpgradeTimer();
+  wipe->ResetObject();
+  wipe->SaveUpgradeLevel();
+  wipe->SaveObject();
+  EXPECT_EQ(Find<CalloutUpgradeLink>()->productUpgradeLevel(0, 1), 0);
+  EXPECT_EQ(SavedInt("PUL1"), 0);
+  EXPECT_EQ(Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(0)[0].extraCustomer, 0);
+  EXPECT_EQ(engine::FromJson<InteriorUpgrade>(engine::PlayerPrefs::GetString("interior0"))->upgradeLevel, 0);
+}
+
+TEST_F(UpgradeManagerLinksTest, TheLinksAreThereOnlyWhileTheObjectIs) {
+  EXPECT_EQ(Find<KitchenUpgradeLink>(), nullptr);
+  LoadWithLevels();
+  ASSERT_NE(Find<KitchenUpgradeLink>(), nullptr);
+  ASSERT_NE(Find<UpgradeManagerWipeLink>(), nullptr);
+
+  // A stand-in installed later stays when the object goes.
+  struct StandIn : MenuUpgradeLink {
+    bool isExteriorUpgradeStarted(int, int) override { return true; }
+  };
+  auto standIn = std::make_shared<StandIn>();
+  engine().SetService<MenuUpgradeLink>(standIn);
+
+  engine::DestroyImmediate(manager->gameObject());
+  EXPECT_EQ(Find<KitchenUpgradeLink>(), nullptr);
+  EXPECT_EQ(Find<CityMapUpgradeLink>(), nullptr);
+  EXPECT_EQ(Find<KitchenSoundTimesLink>(), nullptr);
+  EXPECT_EQ(Find<MenuUpgradeLink>(), standIn.get());
+  EXPECT_EQ(UpgradeManager::instance(), nullptr);
+}
+
+TEST_F(UpgradeManagerLinksTest, BeforeTheCatalogueIsLoadedEveryAnswerIsTheMissingOne) {
+  engine::LogCapture log;
+  CreateManager();
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "IngredientUpgrade is NUll"));
+  EXPECT_EQ(Find<KitchenUpgradeLink>()->productUpgrade(0, 0), nullptr);
+  EXPECT_EQ(Find<UpgradeManagerLink>()->playerXP(), nullptr);
+  EXPECT_EQ(Find<UpgradeManagerLink>()->exteriorUpgradeCount(0), std::nullopt);
+  EXPECT_EQ(Find<UpgradeManagerLink>()->interiorUpgradeLevelCount(), 0);
+  EXPECT_TRUE(Find<CustomersUpgradeLink>()->InteriorUpgradeBonuses(0).empty());
+  EXPECT_EQ(Find<MainMenuUpgradeCostLink>()->applianceUpgradeCostCoins(0, 0, 1), -1);
+  EXPECT_EQ(Find<KitchenSoundTimesLink>()->AppliancePreparationTime(0, 1), 0);
+  Find<CityMapUpgradeLink>()->RefreshStreet(0);
+  Find<UpgradeManagerWipeLink>()->ResetObject();
+  Find<UpgradeManagerWipeLink>()->SaveObject();
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(UpgradeManagerLinksTest, TheProgramsManagerAnswersBeforeTheFirstSceneIsBuiltAndStaysForTheRun) {
+  SaveInt("PUL1", 2);
+  std::vector<std::optional<int>> seenByBuilders;
+  auto probe = [&seenByBuilders] {
+    engine::GameObject::Create("Street");
+    auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
+    seenByBuilders.push_back(upgrades ? PriceOf(upgrades->productUpgrade(0, 1)) : std::nullopt);
+  };
+  engine::SceneManager::RegisterScene("First", probe);
+  engine::SceneManager::RegisterScene("Second", probe);
+
+  InstallUpgradeManagerForRun();
+  engine::SceneManager::LoadScene("First");
+  Step();
+  engine::SceneManager::LoadScene("Second");
+  Step();
+
+  ASSERT_EQ(seenByBuilders.size(), 2u);
+  EXPECT_EQ(seenByBuilders[0], 8) << "garlic bread at its saved level 2, from the packaged data";
+  EXPECT_EQ(seenByBuilders[1], 8) << "the object outlives the first scene";
+  ASSERT_NE(UpgradeManager::instance(), nullptr);
+  EXPECT_EQ(UpgradeManager::instance()->gameObject()->name(), "UpgradeManager");
+  EXPECT_EQ(engine::FindObjectsOfType<UpgradeManager>().size(), 1u) << "installed once";
+}
+
+}  // namespace
+}  // namespace upgradetest
