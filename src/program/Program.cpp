@@ -1,19 +1,74 @@
 #include "program/Program.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
+#include "autoplay/LevelList.h"
+#include "autoplay/LevelRun.h"
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/Paths.h"
 #include "engine/system/Random.h"
 #include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
 #include "program/Scenes.h"
 
 namespace program {
+
+namespace {
+
+// A fresh data folder for one autoplay run, removed at its end: the bot plays
+// as a brand-new player, whatever this machine's player has saved, and leaves
+// that player's progress alone.
+class ThrowawayDataFolder {
+ public:
+  ThrowawayDataFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tarvello-autoplay-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the autoplay data");
+    path_ = pattern;
+  }
+  ~ThrowawayDataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The bot plays the levels one after another in the same engine, as a player
+// goes from one level to the next; a line per level on stdout.
+// Headless the frames have the back end's fixed time and follow each other
+// with no waiting; in a window they run at the window's pace, to be watched.
+int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine& engine, Backends& backends) {
+  autoplay::PlayOptions play;
+  play.frame = [&](float& stepped) {
+    if (!backends.BeginFrame(stepped)) return false;
+    engine.Step(stepped);
+    backends.EndFrame();
+    return true;
+  };
+  bool allWon = true;
+  for (const autoplay::LevelChoice& level : levels) {
+    const autoplay::LevelOutcome outcome = autoplay::PlayLevel(level, play);
+    std::printf("%s\n", autoplay::Describe(outcome).c_str());
+    std::fflush(stdout);
+    allWon = allWon && outcome.won();
+    if (outcome.interrupted || engine.quitRequested()) break;
+  }
+  return allWon ? kExitOk : kExitLevelLost;
+}
+
+}  // namespace
 
 int Main(const std::vector<std::string>& args) {
   std::string error;
@@ -41,19 +96,33 @@ int Run(const ProgramOptions& options) {
     return kExitUnavailable;
   }
 
+  std::vector<autoplay::LevelChoice> levels;
+  std::unique_ptr<ThrowawayDataFolder> autoplayData;
+  if (!options.autoplay.empty()) {
+    std::string error;
+    levels = autoplay::ParseLevelList(options.autoplay, error).value_or(levels);
+    if (levels.empty()) {
+      std::fprintf(stderr, "tarvello: %s\n", error.c_str());
+      return kExitUsage;
+    }
+    autoplayData = std::make_unique<ThrowawayDataFolder>();
+    engine::Paths::set_persistentDataPath(autoplayData->path());
+  }
+
   // Declared before the engine so it outlives it: the engine's services may
   // still use the back ends while they shut down.
   std::unique_ptr<Backends> backends;
   engine::EngineOptions eo;
   eo.clock = std::make_shared<engine::SystemClock>();
   engine::Engine engine(eo);
-  // The one place randomness is seeded from the clock.
-  engine::Random::SeedFromClock(engine.clock());
+  // The one place randomness is seeded from the clock; the bot's runs keep
+  // the fixed seed, so a run can be repeated.
+  if (levels.empty()) engine::Random::SeedFromClock(engine.clock());
   // Until the analytics services exist, content reports are kept in memory.
   engine.SetService<AnalyticsManagerAmazonLink>(std::make_shared<AnalyticsEventRecorder>());
 
   RegisterScenes();
-  const std::string first = options.scene.empty() ? kFirstScene : options.scene;
+  const std::string first = !levels.empty() ? kDemoLevelScene : options.scene.empty() ? kFirstScene : options.scene;
   if (!engine::SceneManager::HasScene(first)) {
     std::fprintf(stderr, "tarvello: no scene named '%s'\n", first.c_str());
     return kExitUsage;
@@ -65,6 +134,11 @@ int Run(const ProgramOptions& options) {
   // (notifications become desktop notices, the referrer stays empty).
   platform::InstallDesktopAndroidPlatform(engine);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
+  if (!levels.empty()) {
+    const int code = PlayLevels(levels, engine, *backends);
+    engine.Quit();
+    return code;
+  }
   engine::SceneManager::LoadScene(first);
 
   int frame = 0;

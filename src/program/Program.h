@@ -12,6 +12,8 @@ namespace program {
 
 // Exit codes: 0 a finished run, 2 bad options or an unknown scene.
 constexpr int kExitOk = 0;
+// An autoplay run in which a level got no star (or did not end).
+constexpr int kExitLevelLost = 1;
 constexpr int kExitUsage = 2;
 // Something the game cannot run without is missing (e.g. the DES cipher).
 constexpr int kExitUnavailable = 3;

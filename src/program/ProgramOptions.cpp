@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "autoplay/LevelList.h"
+
 namespace program {
 
 namespace {
@@ -85,6 +87,9 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             "--size takes WIDTHxHEIGHT in pixels (each 1 to " + std::to_string(kMaxScreenSide) + "), not '" + v + "'";
         return std::nullopt;
       }
+    } else if (flag == "--autoplay") {
+      if (!value(o.autoplay)) return std::nullopt;
+      if (!autoplay::ParseLevelList(o.autoplay, error)) return std::nullopt;
     } else if (flag == "--help" || flag == "-h") {
       if (!noValue()) return std::nullopt;
       o.help = true;
@@ -101,17 +106,33 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error = "--out is only used with --screenshot-every N";
     return std::nullopt;
   }
+  if (!o.autoplay.empty() && !o.scene.empty()) {
+    error = "--autoplay plays the pasta street; it takes no --scene";
+    return std::nullopt;
+  }
+  if (!o.autoplay.empty() && o.frames >= 0) {
+    error = "--autoplay runs each level to its end; it takes no --frames";
+    return std::nullopt;
+  }
   return o;
 }
 
 std::string Usage() {
   return "usage: tarvello [--headless] [--frames N] [--screenshot-every N --out DIR] [--scene NAME] [--size WxH]\n"
+         "       tarvello [--headless] --autoplay LEVELS [--screenshot-every N --out DIR] [--size WxH]\n"
          "  --headless              run without a window (also when no display is found)\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot-every N    write every N-th frame as a PNG file ...\n"
          "  --out DIR               ... into this folder (made if missing)\n"
          "  --scene NAME            start in the named scene instead of AgreementScene\n"
          "  --size WxH              window or screen size in pixels (default 1280x720)\n"
+         "  --autoplay LEVELS       a bot plays these levels of the pasta street, each to its end,\n"
+         "                          and prints a line per level (coins, stars, customers served);\n"
+         "                          LEVELS is a list like demo,1-5 or 1,2,3 (demo: the first-run\n"
+         "                          demo level). Every run starts as a fresh install in a\n"
+         "                          temporary data folder. Headless, the frames are stepped at a\n"
+         "                          fixed time with no waiting. Exit code 0 when every level\n"
+         "                          got at least one star, 1 when one did not\n"
          "  --help                  show this text\n";
 }
 

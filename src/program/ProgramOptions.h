@@ -17,6 +17,9 @@ struct ProgramOptions {
   int width = 1280;         // --size WxH: window (or headless screen) size in pixels
   int height = 720;
   bool help = false;
+  // --autoplay LEVELS: the bot plays these pasta-street levels ("demo,1-5"),
+  // as checked by autoplay::ParseLevelList; empty: the game as usual.
+  std::string autoplay{};
 };
 
 // The largest side --size accepts, in pixels.

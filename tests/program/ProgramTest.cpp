@@ -37,6 +37,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--size=1X1"}, {.width = 1, .height = 1}},
            {{"--size", "16384x16384"}, {.width = 16384, .height = 16384}},
            {{"-h"}, {.help = true}},
+           {{"--headless", "--autoplay", "demo,1-5"}, {.headless = true, .autoplay = "demo,1-5"}},
+           {{"--autoplay=3"}, {.autoplay = "3"}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -52,6 +54,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->width, c.expect.width);
     EXPECT_EQ(o->height, c.expect.height);
     EXPECT_EQ(o->help, c.expect.help);
+    EXPECT_EQ(o->autoplay, c.expect.autoplay);
   }
 }
 
@@ -79,6 +82,10 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--out", "d"}, "--out is only used with --screenshot-every"},
            {{"--out="}, "--out needs a folder"},
            {{"--scene", ""}, "--scene needs a scene name"},
+           {{"--autoplay"}, "--autoplay needs a value"},
+           {{"--autoplay", "0"}, "--autoplay: '0' is not a level"},
+           {{"--autoplay", "1", "--scene", "City1"}, "it takes no --scene"},
+           {{"--autoplay", "1", "--frames", "9"}, "it takes no --frames"},
        }) {
     SCOPED_TRACE(c.error);
     std::string error;

@@ -1,0 +1,127 @@
+// The autoplay bot on the built pasta street: it reads the level list of the
+// command line, wins the first level headless through touches alone, and
+// keeps its hands off the kitchen while nobody waits at the counter.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autoplay/Bot.h"
+#include "autoplay/LevelList.h"
+#include "autoplay/LevelRun.h"
+#include "engine/core/Log.h"
+#include "scenes/pastastreet/PastaStreetTestSupport.h"
+
+namespace {
+
+using autoplay::LevelChoice;
+using autoplay::ParseLevelList;
+
+TEST(AutoplayLevelList, ReadsLevelsAndRangesInOrder) {
+  struct Case {
+    std::string text;
+    std::vector<LevelChoice> levels;
+  };
+  const LevelChoice demo{true, 0};
+  auto level = [](int n) { return LevelChoice{false, n}; };
+  for (const Case& c : std::vector<Case>{
+           {"demo,1-5", {demo, level(1), level(2), level(3), level(4), level(5)}},
+           {"1,2,3", {level(1), level(2), level(3)}},
+           {"7", {level(7)}},
+           {"3-3", {level(3)}},
+           {" 2 , demo ", {level(2), demo}},
+           {"1,1", {level(1), level(1)}},
+           {"39-40", {level(39), level(40)}},
+       }) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    auto levels = ParseLevelList(c.text, error);
+    ASSERT_TRUE(levels.has_value()) << error;
+    EXPECT_EQ(*levels, c.levels);
+  }
+}
+
+TEST(AutoplayLevelList, RefusesWhatIsNoLevelNamingTheItem) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"", "an empty item"},
+           {"1,,2", "an empty item"},
+           {"1,", "an empty item"},
+           {"0", "'0' is not a level"},
+           {"41", "'41' is not a level"},
+           {"-3", "'-3' is not a level"},
+           {"+3", "'+3' is not a level"},
+           {"Demo", "'Demo' is not a level"},
+           {"2x", "'2x' is not a level"},
+           {"5-1", "'5-1' is not a range"},
+           {"1-", "'1-' is not a range"},
+           {"1-99", "'1-99' is not a range"},
+       }) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    EXPECT_FALSE(ParseLevelList(c.text, error).has_value());
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+class AutoplayTest : public pastastreettest::PastaStreetTest {};
+
+// The packaged level 1 from the scene load to its end, touches only: every
+// customer served and at least one star. A large frame step keeps the
+// sanitiser build quick; the level's timers do not depend on it.
+TEST_F(AutoplayTest, TheBotWinsLevelOneHeadless) {
+  pastastreet::RegisterPastaStreetScene();
+  engine::LogCapture log;
+  autoplay::PlayOptions options;
+  options.frameSeconds = pastastreettest::kFrame;
+  options.bot.keepLog = true;
+  const autoplay::LevelOutcome o = autoplay::PlayLevel({false, 1}, options);
+  std::string gestures;
+  for (const std::string& line : o.gestures) gestures += line + "\n";
+  SCOPED_TRACE(gestures);
+  EXPECT_TRUE(o.started);
+  EXPECT_TRUE(o.ended) << autoplay::Describe(o);
+  EXPECT_GE(o.stars, 1) << autoplay::Describe(o);
+  EXPECT_EQ(o.served, o.customers) << autoplay::Describe(o);
+  EXPECT_EQ(o.customers, 4);
+  EXPECT_GT(o.coins, 0);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(AutoplayTest, TheBotTouchesNothingWhileNoCustomerWaits) {
+  // The only customer comes at second 40.
+  WriteLevel(1, 120, 10, {"0,1,35,40,0"});
+  Build();
+  autoplay::Bot bot({.keepLog = true});
+  // Waiting: the order callout shows the ordered red pasta (an item named after its product).
+  auto waiting = [&] {
+    for (engine::GameObject* c : street.customers) {
+      engine::Transform* item = c->transform()->Find("0");
+      if (c->activeInHierarchy() && item && item->gameObject()->activeInHierarchy()) return true;
+    }
+    return false;
+  };
+  // The goal popup, the start of play and the empty counter: not one touch.
+  int frames = 0;
+  for (; frames < 400 && !waiting(); ++frames) {
+    bot.BeforeFrame();
+    Step(1, pastastreettest::kFrame);
+  }
+  ASSERT_TRUE(waiting()) << "the customer never came";
+  EXPECT_GT(frames * pastastreettest::kFrame, 30.0f);
+  EXPECT_EQ(bot.touches(), 0);
+  EXPECT_TRUE(bot.log().empty());
+
+  // Once the customer waits, the bot goes to work at once.
+  for (int i = 0; i < 8; ++i) {
+    bot.BeforeFrame();
+    Step(1, pastastreettest::kFrame);
+  }
+  EXPECT_GT(bot.touches(), 0);
+}
+
+}  // namespace

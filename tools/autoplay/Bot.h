@@ -1,0 +1,81 @@
+#pragma once
+// A bot that plays a pasta-street level the way a quick player does: it looks
+// at what the screen shows and touches it. Every few frames it reads the
+// visible scene objects - the waiting customers' order callouts and patience
+// bars, the plates and what lies on them, the pans (raw, cooking, cooked or
+// burnt), the coffee cups, the garlic-bread trays and oven, the cheesecake
+// tray, the coins on the counter, the dust bin - and picks one gesture: tap
+// a coin, a sauce jar, a pasta tray or the oven's start button, or drag a
+// sauce onto a plate, a topping onto a plate, a ready item to the customer
+// who asked for it, or a burnt or unwanted item into the dust bin. The
+// gesture is fed as pointer events through the engine's input, one step per
+// frame, exactly as the window's back end feeds a finger, so the engine casts
+// its rays and the kitchen sees an ordinary touch.
+//
+// It reads only what a player sees: names, active flags and pictures of
+// shown objects (a callout item is named after the product it shows), never
+// the kitchen's or the customers' records. With no customer waiting it
+// touches nothing but the coins lying on the counter.
+//
+// The object names and the hierarchy it looks for are the pasta street's
+// (scenes/pastastreet/PastaStreet.h). Call BeforeFrame once before every
+// engine frame, in any frame loop (the headless runner's or the window's).
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace autoplay {
+
+class Bot {
+ public:
+  struct Options {
+    // Seconds between two looks at the scene while the hand is free; a quick
+    // player takes about a tenth of a second to choose the next touch.
+    float lookEverySeconds = 0.1f;
+    // Seconds to wait after a gesture before looking again, while what was
+    // put down settles (an item flying home, a callout going).
+    float settleSeconds = 0.3f;
+    // Keep a line per gesture in log() (for tests and diagnostics).
+    bool keepLog = false;
+  };
+
+  Bot() : Bot(Options{}) {}
+  explicit Bot(Options options) : options_(options) {}
+
+  // Before each engine frame: feeds this frame's step of the gesture under
+  // way, or, when it is time, looks at the scene and starts the next one.
+  void BeforeFrame();
+
+  // Pointer presses sent so far (one per tap or drag).
+  int touches() const { return touches_; }
+  // "tap Coin_Gold", "drag PanContent -> Plate0", ... when keepLog is on.
+  const std::vector<std::string>& log() const { return log_; }
+
+ private:
+  enum class StepKind { Press, Move, Release };
+  struct Step {
+    StepKind kind;
+    engine::Vector2 at;  // screen pixels, origin bottom left
+  };
+
+  void Look();
+  void Tap(engine::GameObject* item, const std::string& why);
+  void Drag(engine::GameObject* item, engine::GameObject* onto, const std::string& why);
+  void Feed(const Step& step);
+  void Note(const std::string& line);
+
+  Options options_;
+  std::vector<Step> steps_;  // the gesture under way, front first
+  size_t next_ = 0;
+  float nextLookAt_ = 0;
+  int touches_ = 0;
+  std::vector<std::string> log_;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,146 @@
+#include "autoplay/LevelRun.h"
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/splash/ServerDataHandler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr const char* kStreetScene = "City1";
+constexpr int kStreet = 0;
+
+int SavedStars(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(Global::starsAchievedPerLevel.size())) return 0;
+  return Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+}
+
+bool ResultScreenUp() {
+  MenuSystem* host = MenuSystem::instance();
+  return host != nullptr && static_cast<int>(host->currentStateID) == GameManager::kLevelResultStateID;
+}
+
+}  // namespace
+
+void PrepareLevel(const LevelChoice& level) {
+  engine::Time::set_timeScale(1.0f);
+  ServerDataHandler::set_OpenDemoLevel(level.demo);
+  Global::cityID = kStreet;
+  // The demo level is opened as level 1 of the first street (SelectLevel(0)).
+  const int number = level.demo ? 1 : level.level;
+  Global::levelNumber = number;
+  Global::set_levelNoForAnalytics(number);
+  GameManager::levelNumber = number - 1;
+  Global::tipEarnedInCurrentLevel = 0;
+  Global::noOfCustomersServedInCurrentLevel = 0;
+  Global::isGamePlayState = true;
+  if (level.demo) return;  // the demo's screen host sets its lessons up itself
+  Global::set_isPastaOnBoardingDone(true);
+  Global::set_isCoffeeOnBoardingDone(true);
+  Global::set_isMissionOnBoardingDone(true);
+  Global::set_isAchievementOnBoardingDone(true);
+  Global::set_isGarlicBreadOnBoardingDone(true);
+  Global::set_isWhitePastaOnBoardingDone(true);
+  Global::set_isBurnedPastaOnBoardingDone(true);
+  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  Global::set_isCheeseCakeOnBoardingDone(true);
+  Global::set_isCheeseUnlockedOnBoardingDone(true);
+  Global::set_isOlivesUnlockedOnBoardingDone(true);
+  Global::set_isBasilUnlockedOnBoardingDone(true);
+}
+
+LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
+  LevelOutcome out;
+  out.level = level;
+  const float fixed = options.frameSeconds;
+  auto frame = options.frame ? options.frame : [fixed](float& stepped) {
+    engine::Engine::Current().Step(fixed);
+    stepped = fixed;
+    return true;
+  };
+  float dt = 0;
+
+  PrepareLevel(level);
+  const int slot = GameManager::levelNumber;
+  const int savedBefore = level.demo ? 0 : SavedStars(slot);
+  if (options.loadScene) {
+    engine::SceneManager::LoadScene(kStreetScene);
+    // The old scene's last frame: nothing of the street to touch yet.
+    if (!frame(dt)) {
+      out.interrupted = true;
+      return out;
+    }
+    out.seconds += dt;
+  }
+
+  Bot bot(options.bot);
+  float endedAt = 0;
+  while (true) {
+    bot.BeforeFrame();
+    if (!frame(dt)) {
+      out.interrupted = true;
+      break;
+    }
+    out.seconds += dt;
+
+    GameManager* session = GameManager::instance();
+    const bool playing = session != nullptr && session->gameObject()->activeInHierarchy();
+    if (session != nullptr && playing) {
+      if (CustomerHandler* customers = CustomerHandler::instance())
+        out.customers = static_cast<int>(customers->customerDetailsForTotal.size());
+      out.coins = GameManager::coinsCollected + CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid();
+      out.stars = session->noOfGoldAchieved;
+      out.served = Global::noOfCustomersServedInCurrentLevel;
+    }
+    if (!out.started) {
+      if (playing && GameManager::canGoInside) {
+        out.started = true;
+      } else if ((playing && !LevelData::IsLevelReady()) || out.seconds > options.startSeconds) {
+        break;
+      }
+      continue;
+    }
+    if (!out.ended) {
+      const bool over = level.demo ? (session != nullptr && session->allCustDone) : !GameManager::canGoInside;
+      if (over) {
+        out.ended = true;
+        endedAt = out.seconds;
+      } else if (out.seconds > LevelData::levelTimer + options.overtimeSeconds + options.startSeconds) {
+        break;
+      }
+      continue;
+    }
+    if (ResultScreenUp() || out.seconds - endedAt >= options.afterEndSeconds) break;
+  }
+  out.touches = bot.touches();
+  out.gestures = bot.log();
+  if (!level.demo && out.ended) {
+    const int saved = SavedStars(slot);
+    if (saved != savedBefore) out.stars = saved;
+  }
+  if (level.demo) ServerDataHandler::set_OpenDemoLevel(false);
+  return out;
+}
+
+std::string Describe(const LevelOutcome& o) {
+  std::string line = "level " + Name(o.level) + ": coins " + std::to_string(o.coins) + ", stars " +
+                     std::to_string(o.stars) + ", customers " + std::to_string(o.served) + "/" +
+                     std::to_string(o.customers);
+  if (o.interrupted)
+    line += " (stopped)";
+  else if (!o.started)
+    line += " (no level data)";
+  else if (!o.ended)
+    line += " (did not end)";
+  return line;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,71 @@
+#pragma once
+// Plays one pasta-street level with the bot, start to end: sets what the
+// level map sets when the player picks the level, loads the street scene
+// "City1", runs frames with the bot touching before each one until the level
+// is over, lets the result sequence run on for a moment, and reads the result.
+//
+// The result: coins are what the level session counts at its end (collected
+// plus what still lies on the counter); the stars are the saved stars of the
+// level when the result screen saved new ones, else the stars the level
+// session lit (GameManager::noOfGoldAchieved); customers served are the
+// level's count of completed orders.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/Bot.h"
+#include "autoplay/LevelList.h"
+
+namespace autoplay {
+
+struct PlayOptions {
+  // Game seconds per frame of the default frame runner. The headless runs
+  // step a fixed frame time; 1/60 s as on a device, up to 1/8 s in tests
+  // (the level's timers and flights are written for any step).
+  float frameSeconds = 1.0f / 60.0f;
+  // Runs one engine frame and says how many game seconds it stepped; false
+  // stops the run (a closed window). Unset: engine::Engine::Current().Step
+  // of frameSeconds.
+  std::function<bool(float& stepped)> frame;
+  // Load "City1"; off when the caller has built the street in the active scene.
+  bool loadScene = true;
+  // Seconds of game time for play to begin (the goal popup) before giving up.
+  float startSeconds = 30.0f;
+  // Seconds past the level's own time before a level that does not end is given up.
+  float overtimeSeconds = 60.0f;
+  // Seconds the frames go on after the end, for the result sequence (it books
+  // the coins still on the counter and saves the stars); the run stops early
+  // once the result screen is up.
+  float afterEndSeconds = 5.0f;
+  Bot::Options bot{};
+};
+
+struct LevelOutcome {
+  LevelChoice level;
+  bool started = false;      // play began (false: the level could not be read)
+  bool ended = false;        // the level ended within the time allowed
+  bool interrupted = false;  // the frame runner stopped the run (a closed window)
+  int coins = 0;
+  int stars = 0;
+  int served = 0;
+  int customers = 0;
+  int touches = 0;                    // the bot's presses
+  float seconds = 0.0f;               // game seconds from the scene load to the end
+  std::vector<std::string> gestures;  // the bot's log, when it keeps one
+  bool won() const { return ended && stars >= 1; }
+};
+
+// What the level map's SelectLevel sets for the level on the first street
+// (Global::cityID 0, the level numbers, the level's counters, the play flag),
+// with the first street's lessons marked done, except for the demo level,
+// which is opened as a brand-new player's (ServerDataHandler::OpenDemoLevel).
+void PrepareLevel(const LevelChoice& level);
+
+LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options = {});
+
+// "level 3: coins 41, stars 2, customers 5/5" (with " (did not end)" or
+// " (no level data)" when it did not finish).
+std::string Describe(const LevelOutcome& outcome);
+
+}  // namespace autoplay
