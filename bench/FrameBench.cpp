@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "BenchShared.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class Waiter : public engine::Behaviour {
 };
 
 void BM_Frame(benchmark::State& state) {
+  bench::ReleaseSharedEngineUser();
   engine::Log::SetEcho(false);
   engine::Engine engine;
   for (int i = 0; i < state.range(0); ++i) {
@@ -36,5 +38,3 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_Frame)->Arg(100)->Arg(500);
 
 }  // namespace
-
-BENCHMARK_MAIN();

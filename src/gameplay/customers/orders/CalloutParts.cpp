@@ -1,5 +1,6 @@
 #include "gameplay/customers/orders/CalloutParts.h"
 
+#include "engine/core/GameObject.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 
 namespace callouts {
