@@ -40,6 +40,10 @@ class ArrivalScreenshotTest : public CharacterTest {
     if (!sdl->faces().empty()) engine::Painter::SetFontRasterizer(sdl);
 #endif
     temp_ = std::make_unique<testing_support::TempFolder>("customers-character");
+    // The colour checks below look for the placeholder colours, so the
+    // packaged art is kept out: sprites come from an empty folder.
+    std::filesystem::create_directories(temp_->path() + "/no-sprites");
+    engine::Sprites::SetFolder(temp_->path() + "/no-sprites");
     const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
     folder_ = keep && *keep ? keep : temp_->path();
     std::filesystem::create_directories(folder_);

@@ -1,0 +1,106 @@
+// Lists the sprites the pasta street draws, with the size each must have.
+//
+// A sprite file's size is the sprite's size: 100 pixels per world unit, so a
+// placeholder the street made for a 0.9 x 0.6 station must become a 90 x 60
+// picture or the station changes size the moment its art exists. This program
+// builds the street headless with the sprites folder pointed at an empty
+// folder (so every name is still a placeholder), plays it until the level has
+// started, and writes one line per sprite name:
+//
+//   name <TAB> pixel width <TAB> pixel height <TAB> drawn width <TAB> drawn height <TAB> ui|world
+//
+// The pixel size is the placeholder's (the size its file must have); the drawn
+// size is what one object drawing it shows on the 1280 x 720 reference screen,
+// for the picture's proportions. Names that only a table holds (a pan's
+// cooking states, an upgrade level not bought) are asked for by name from the
+// candidates file given as the second argument: the street registered them
+// with their sizes when it was built.
+//
+// Usage: placeholder_art_collect <out.tsv> [candidates.txt]
+// (make_placeholder_art.py --collect runs it.)
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "../../tests/scenes/pastastreet/PastaStreetTestSupport.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+std::string g_out;
+std::string g_candidates;
+
+struct Entry {
+  int w = 0, h = 0;
+  float drawnW = 0, drawnH = 0;
+  bool ui = false;
+};
+
+class CollectSprites : public pastastreettest::PastaStreetTest {};
+
+TEST_F(CollectSprites, PastaStreet) {
+  testing_support::TempFolder empty{"placeholder-art-empty"};
+  engine::Sprites::SetFolder(empty.path());
+  SetLevels({3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3});
+  WriteLevel(25, 150, 100, {"0,1,90,0,0", "1,2,90,0,4|1", "2,1,90,1,5", "3,2,90,2,7|3"});
+  Build();
+  PlayUntilStarted();
+  for (int i = 0; i < 40; ++i) Step(1, pastastreettest::kFrame);
+
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const float pixelsPerUnit = engine::Screen::height() / (2.0f * camera->orthographicSize);
+
+  std::map<std::string, Entry> found;
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+      const engine::SpritePtr& s = r->sprite();
+      if (!s || !s->isPlaceholder() || found.count(s->name())) continue;
+      const engine::Vector3 scale = r->transform()->lossyScale();
+      engine::Vector2 size = r->drawMode == engine::SpriteDrawMode::Simple ? s->size() : r->size();
+      found[s->name()] = {s->widthPx(), s->heightPx(), std::fabs(size.x * scale.x) * pixelsPerUnit,
+                          std::fabs(size.y * scale.y) * pixelsPerUnit};
+    }
+    for (engine::ui::Image* image : root->GetComponentsInChildren<engine::ui::Image>(true)) {
+      const engine::SpritePtr& s = image->sprite();
+      if (!s || !s->isPlaceholder() || found.count(s->name())) continue;
+      const engine::Rect r = image->rectTransform()->rect();
+      found[s->name()] = {s->widthPx(), s->heightPx(), std::fabs(r.width), std::fabs(r.height), true};
+    }
+  }
+  // Table-only names: registered by the street with their size, drawn by no
+  // object yet.
+  if (!g_candidates.empty()) {
+    std::ifstream in(g_candidates);
+    std::string name;
+    while (std::getline(in, name)) {
+      if (name.empty() || found.count(name)) continue;
+      engine::SpritePtr s = engine::Sprites::Find(name);
+      if (!s || !s->isPlaceholder()) continue;
+      found[name] = {s->widthPx(), s->heightPx(), s->widthPx() * pixelsPerUnit / 100.0f,
+                     s->heightPx() * pixelsPerUnit / 100.0f};
+    }
+  }
+  std::ofstream out(g_out);
+  ASSERT_TRUE(out) << g_out;
+  for (const auto& [name, e] : found)
+    out << name << '\t' << e.w << '\t' << e.h << '\t' << static_cast<int>(e.drawnW + 0.5f) << '\t'
+        << static_cast<int>(e.drawnH + 0.5f) << '\t' << (e.ui ? "ui" : "world") << '\n';
+  std::printf("placeholder_art_collect: %zu sprites -> %s\n", found.size(), g_out.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: placeholder_art_collect <out.tsv> [candidates.txt]\n");
+    return 2;
+  }
+  g_out = argv[1];
+  if (argc > 2) g_candidates = argv[2];
+  return RUN_ALL_TESTS();
+}

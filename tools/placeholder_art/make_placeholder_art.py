@@ -1,0 +1,1122 @@
+#!/usr/bin/env python3
+"""Draws the placeholder art: assets/sprites/<sprite name>.png for every sprite
+the pasta street, its level screen, the result screen, the main menu and the
+maps use, as flat icons that read at phone and desktop sizes.
+
+Each name gets a kind from its words (pan, plate, cup, tray, jar, bin, coin,
+star, customer ...) that fixes its silhouette, and a state from its words
+(raw, cooked, burnt, red or white sauce, empty or full, locked, a mood) that
+fixes its colours. Upgrade levels ("_0" to "_3") show as pips. A short label
+is drawn only where shape and colour say too little (buttons, flags, signs).
+
+Sizes: a sprite file's pixel size is its size in the world (100 pixels per
+unit), so the street's sprites take the size the street gave their
+placeholders, listed in sprites.tsv beside this script. Everything else keeps
+the placeholder's 100 x 100, or for screen pictures a size of the proportions
+it is drawn at.
+
+Standard library only. Usage:
+  tools/placeholder_art/make_placeholder_art.py            # draw every sprite
+  tools/placeholder_art/make_placeholder_art.py --collect BUILD_DIR
+      # first re-list the street's sprites with placeholder_art_collect
+      # (built in BUILD_DIR by the dev preset), then draw
+  tools/placeholder_art/make_placeholder_art.py --list     # only print the names
+"""
+
+import argparse
+import json
+import math
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+OUT = os.path.join(ROOT, "assets", "sprites")
+TABLE = os.path.join(HERE, "sprites.tsv")
+
+# Source folders whose literals name sprites of the screens on the way to and
+# through the pasta street.
+SCAN = [
+    "src/scenes/pastastreet", "src/scenes/level", "src/scenes/startup", "src/scenes/maps", "src/scenes/result",
+    "src/scenes/settings", "src/scenes/pause", "src/scenes/viewkit", "src/progression/results",
+    "src/gameplay/customers", "src/gameplay/appliances/beverage", "src/ui/rewards", "src/ui/hud",
+    "src/app/menusystem", "src/app/settings", "src/progression/levelmap", "src/progression/citymap",
+    "src/app/mainmenu", "src/ui/views",
+]
+SPRITE_CALL = re.compile(r"Sprites::(?:Get|Find)\(|\bArt\(|Table\(|Picture(?:Button)?\(|\bLevel\(|Numbered\(|\bLook\(|"
+                         r"kFlagSprites|Sprite\w*\s*=|Name\s*=")
+LITERAL = re.compile(r'"([A-Z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)*_?)"')
+NUMBERED = re.compile(r'Numbered\("([A-Za-z0-9_]+)"')
+LEVELLED = re.compile(r'Level\("([A-Za-z0-9_]+)"')
+# Words that are object names or keys, not sprites, among the literals.
+NOT_SPRITES = {"Kitchen", "KitchenManager", "Item", "Body", "Figure", "Face", "Bar", "Frame", "Picture", "Icon",
+               "Header", "Button", "Indicator", "Gold", "Gems", "Gift", "Flag", "Counter", "Customer"}
+
+
+# --- Finding the names ------------------------------------------------------------------------------
+
+def scan_sources():
+    names = set()
+    for folder in SCAN:
+        path = os.path.join(ROOT, folder)
+        if not os.path.isdir(path):
+            continue
+        for base, _, files in os.walk(path):
+            for f in files:
+                if not f.endswith((".cpp", ".h")):
+                    continue
+                with open(os.path.join(base, f), encoding="utf-8") as src:
+                    for line in src:
+                        if not SPRITE_CALL.search(line):
+                            continue
+                        for stem in NUMBERED.findall(line):
+                            names.update("%s%02d" % (stem, n) for n in range(0, 25))
+                        for stem in LEVELLED.findall(line):
+                            names.update("%s%d" % (stem, n) for n in range(4))
+                        for lit in LITERAL.findall(line):
+                            if lit.endswith("_"):  # a stem the code numbers by upgrade level
+                                if len(lit) > 3:
+                                    names.update("%s%d" % (lit, n) for n in range(4))
+                            elif lit not in NOT_SPRITES:
+                                names.add(lit)
+    return names
+
+
+def kitchen_art_names():
+    names = set()
+    path = os.path.join(ROOT, "assets", "resources", "KitchenArt", "Street0.json")
+    if not os.path.exists(path):
+        return names
+
+    def walk(v):
+        if isinstance(v, str):
+            names.add(v)
+        elif isinstance(v, list):
+            for x in v:
+                walk(x)
+        elif isinstance(v, dict):
+            for x in v.values():
+                walk(x)
+
+    with open(path, encoding="utf-8") as f:
+        walk(json.load(f).get("sprites", {}))
+    return names
+
+
+def read_table():
+    """name -> (pixel w, pixel h, drawn w, drawn h, on the screen canvas)"""
+    table = {}
+    if not os.path.exists(TABLE):
+        return table
+    with open(TABLE, encoding="utf-8") as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) >= 5 and not line.startswith("#"):
+                table[parts[0]] = (int(parts[1]), int(parts[2]), int(parts[3]), int(parts[4]),
+                                   len(parts) > 5 and parts[5] == "ui")
+    return table
+
+
+def collect(build_dir, names):
+    tool = os.path.join(build_dir, "tools", "placeholder_art", "placeholder_art_collect")
+    if not os.path.exists(tool):
+        sys.exit("no %s: build the target placeholder_art_collect first" % tool)
+    with tempfile.TemporaryDirectory() as tmp:
+        candidates = os.path.join(tmp, "candidates.txt")
+        with open(candidates, "w", encoding="utf-8") as f:
+            f.write("\n".join(sorted(names)) + "\n")
+        out = os.path.join(tmp, "sprites.tsv")
+        env = dict(os.environ, TARVELLO_ASSETS=os.path.join(ROOT, "assets"))
+        subprocess.run([tool, out, candidates], check=True, cwd=ROOT, env=env, stdout=subprocess.DEVNULL)
+        with open(out, encoding="utf-8") as f:
+            rows = f.read()
+    with open(TABLE, "w", encoding="utf-8") as f:
+        f.write("# Written by make_placeholder_art.py --collect: name, file pixels (w, h), drawn pixels on the\n"
+                "# 1280 x 720 screen (w, h), 'ui' for a screen picture (any file size) else 'world'.\n")
+        f.write(rows)
+
+
+# --- Drawing ---------------------------------------------------------------------------------------
+
+def rgb(hexcode, a=1.0):
+    return (int(hexcode[0:2], 16) / 255, int(hexcode[2:4], 16) / 255, int(hexcode[4:6], 16) / 255, a)
+
+
+def shade(c, k):
+    return (min(1, c[0] * k), min(1, c[1] * k), min(1, c[2] * k), c[3])
+
+
+def mix(a, b, t):
+    return tuple(a[i] * (1 - t) + b[i] * t for i in range(4))
+
+
+class Canvas:
+    """RGBA floats; shapes are signed distance functions in 'drawn' units, so a
+    circle stays round whatever the file's proportions; edges get one pixel of
+    coverage for smooth outlines."""
+
+    def __init__(self, w, h, dw, dh):
+        self.w, self.h = w, h
+        self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(w * h)]
+        # Shape coordinates: x in [0, aw], y in [0, ah] (y down), aw:ah the drawn proportions.
+        self.ah = 1.0
+        self.aw = dw / dh if dh > 0 else 1.0
+        self.sx, self.sy = self.aw / w, self.ah / h
+        self.pix = min(self.sx, self.sy)  # one file pixel in shape units (the smaller side)
+        self.edge = max(self.sx, self.sy)
+
+    def shape(self, sdf, colour, box=None):
+        x0, y0, x1, y1 = box if box else (0, 0, self.aw, self.ah)
+        i0 = max(0, int(x0 / self.sx) - 2)
+        i1 = min(self.w, int(x1 / self.sx) + 3)
+        j0 = max(0, int(y0 / self.sy) - 2)
+        j1 = min(self.h, int(y1 / self.sy) + 3)
+        cr, cg, cb, ca = colour
+        e = self.edge
+        px = self.px
+        for j in range(j0, j1):
+            y = (j + 0.5) * self.sy
+            row = j * self.w
+            for i in range(i0, i1):
+                d = sdf((i + 0.5) * self.sx, y)
+                if d >= e * 0.5:
+                    continue
+                cov = 1.0 if d <= -e * 0.5 else 0.5 - d / e
+                a = ca * cov
+                p = px[row + i]
+                na = a + p[3] * (1 - a)
+                if na <= 0:
+                    continue
+                p[0] = (cr * a + p[0] * p[3] * (1 - a)) / na
+                p[1] = (cg * a + p[1] * p[3] * (1 - a)) / na
+                p[2] = (cb * a + p[2] * p[3] * (1 - a)) / na
+                p[3] = na
+
+    # Shapes in shape units ------------------------------------------------------------------------
+    def circle(self, cx, cy, r, colour):
+        self.shape(lambda x, y: math.hypot(x - cx, y - cy) - r, colour, (cx - r, cy - r, cx + r, cy + r))
+
+    def ellipse(self, cx, cy, rx, ry, colour):
+        def sdf(x, y):
+            dx, dy = (x - cx) / rx, (y - cy) / ry
+            k = math.hypot(dx, dy)
+            return (k - 1) * min(rx, ry)
+
+        self.shape(sdf, colour, (cx - rx, cy - ry, cx + rx, cy + ry))
+
+    def rect(self, x0, y0, x1, y1, colour, radius=0.0):
+        cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+        r = min(radius, hx, hy)
+
+        def sdf(x, y):
+            qx, qy = abs(x - cx) - hx + r, abs(y - cy) - hy + r
+            return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
+
+        self.shape(sdf, colour, (x0, y0, x1, y1))
+
+    def polygon(self, pts, colour):
+        n = len(pts)
+
+        def sdf(x, y):
+            d = float("inf")
+            inside = False
+            for k in range(n):
+                ax, ay = pts[k]
+                bx, by = pts[(k + 1) % n]
+                ex, ey = bx - ax, by - ay
+                wx, wy = x - ax, y - ay
+                ll = ex * ex + ey * ey
+                t = max(0.0, min(1.0, (wx * ex + wy * ey) / ll)) if ll > 0 else 0
+                d = min(d, math.hypot(wx - ex * t, wy - ey * t))
+                if (ay > y) != (by > y) and x < ax + (y - ay) * ex / (ey if ey else 1e-9):
+                    inside = not inside
+            return -d if inside else d
+
+        xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+        self.shape(sdf, colour, (min(xs), min(ys), max(xs), max(ys)))
+
+    def line(self, x0, y0, x1, y1, width, colour):
+        def sdf(x, y):
+            ex, ey = x1 - x0, y1 - y0
+            wx, wy = x - x0, y - y0
+            ll = ex * ex + ey * ey
+            t = max(0.0, min(1.0, (wx * ex + wy * ey) / ll)) if ll > 0 else 0
+            return math.hypot(wx - ex * t, wy - ey * t) - width / 2
+
+        pad = width
+        self.shape(sdf, colour, (min(x0, x1) - pad, min(y0, y1) - pad, max(x0, x1) + pad, max(y0, y1) + pad))
+
+    def ring(self, cx, cy, r, width, colour):
+        self.shape(lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - width / 2, colour,
+                   (cx - r - width, cy - r - width, cx + r + width, cy + r + width))
+
+    def star(self, cx, cy, r, colour, inner=0.45):
+        pts = []
+        for k in range(10):
+            a = -math.pi / 2 + k * math.pi / 5
+            rr = r if k % 2 == 0 else r * inner
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        self.polygon(pts, colour)
+
+    def text(self, s, cx, cy, height, colour):
+        """Block capitals from the 5 x 7 font below, centred at (cx, cy)."""
+        s = s.upper()
+        cell = height / 7.0
+        width = len(s) * 6 * cell - cell
+        x = cx - width / 2
+        y0 = cy - height / 2
+        for ch in s:
+            rows = FONT.get(ch)
+            if rows:
+                for r, bits in enumerate(rows):
+                    for c in range(5):
+                        if bits & (0x10 >> c):
+                            self.rect(x + c * cell, y0 + r * cell, x + (c + 1) * cell, y0 + (r + 1) * cell, colour)
+            x += 6 * cell
+
+    def png(self):
+        raw = bytearray()
+        for j in range(self.h):
+            raw.append(0)
+            for i in range(self.w):
+                p = self.px[j * self.w + i]
+                raw += bytes((int(p[0] * 255 + 0.5), int(p[1] * 255 + 0.5), int(p[2] * 255 + 0.5),
+                              int(p[3] * 255 + 0.5)))
+
+        def chunk(kind, data):
+            c = kind + data
+            return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
+
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+FONT = {
+    "A": (14, 17, 17, 31, 17, 17, 17), "B": (30, 17, 17, 30, 17, 17, 30), "C": (14, 17, 16, 16, 16, 17, 14),
+    "D": (30, 17, 17, 17, 17, 17, 30), "E": (31, 16, 16, 30, 16, 16, 31), "F": (31, 16, 16, 30, 16, 16, 16),
+    "G": (14, 17, 16, 23, 17, 17, 15), "H": (17, 17, 17, 31, 17, 17, 17), "I": (14, 4, 4, 4, 4, 4, 14),
+    "J": (7, 2, 2, 2, 2, 18, 12), "K": (17, 18, 20, 24, 20, 18, 17), "L": (16, 16, 16, 16, 16, 16, 31),
+    "M": (17, 27, 21, 21, 17, 17, 17), "N": (17, 17, 25, 21, 19, 17, 17), "O": (14, 17, 17, 17, 17, 17, 14),
+    "P": (30, 17, 17, 30, 16, 16, 16), "Q": (14, 17, 17, 17, 21, 18, 13), "R": (30, 17, 17, 30, 20, 18, 17),
+    "S": (15, 16, 16, 14, 1, 1, 30), "T": (31, 4, 4, 4, 4, 4, 4), "U": (17, 17, 17, 17, 17, 17, 14),
+    "V": (17, 17, 17, 17, 17, 10, 4), "W": (17, 17, 17, 21, 21, 21, 10), "X": (17, 17, 10, 4, 10, 17, 17),
+    "Y": (17, 17, 10, 4, 4, 4, 4), "Z": (31, 1, 2, 4, 8, 16, 31), "0": (14, 17, 19, 21, 25, 17, 14),
+    "1": (4, 12, 4, 4, 4, 4, 14), "2": (14, 17, 1, 2, 4, 8, 31), "3": (31, 2, 4, 2, 1, 17, 14),
+    "4": (2, 6, 10, 18, 31, 2, 2), "5": (31, 16, 30, 1, 1, 17, 14), "6": (6, 8, 16, 30, 17, 17, 14),
+    "7": (31, 1, 2, 4, 8, 8, 8), "8": (14, 17, 17, 14, 17, 17, 14), "9": (14, 17, 17, 15, 1, 2, 12),
+    "+": (0, 4, 4, 31, 4, 4, 0), "-": (0, 0, 0, 31, 0, 0, 0), "!": (4, 4, 4, 4, 4, 0, 4),
+    "?": (14, 17, 1, 2, 4, 0, 4), " ": (0, 0, 0, 0, 0, 0, 0),
+}
+
+# Colours -------------------------------------------------------------------------------------------
+INK = rgb("2b2118")
+WHITE = rgb("fbf8f2")
+STEEL = rgb("5d6670")
+STEEL_DARK = rgb("363d45")
+WOOD = rgb("a8743f")
+GOLD = rgb("f4c430")
+GOLD_DARK = rgb("b8860b")
+GREY = rgb("a2a6ab")
+GREY_DARK = rgb("6e7278")
+GREEN = rgb("43b649")
+RED = rgb("d8342c")
+YELLOW = rgb("f2cc2f")
+BLUE = rgb("3d7fd9")
+SAUCE = {  # (raw pale, cooked rich, burnt near-black)
+    "red": (rgb("f3a9a0"), rgb("c62a1f"), rgb("2a1410")),
+    "white": (rgb("f7efd9"), rgb("f0d98c"), rgb("2b2416")),
+}
+COOKING = rgb("f28c28")
+PASTA = rgb("f1cf6b")
+COFFEE = rgb("6b3e1f")
+BREAD_RAW = rgb("f3e3bf")
+BREAD = rgb("d9962f")
+CHEESE = rgb("ffd84a")
+OLIVE = rgb("3b4a1e")
+BASIL = rgb("3f9a3a")
+CAKE = rgb("fbe7b5")
+BERRY = rgb("c2185b")
+
+
+def hashed(name):
+    h = 2166136261
+    for b in name.encode():
+        h = ((h ^ b) * 16777619) & 0xFFFFFFFF
+    hue = (h & 0xFFFF) / 65536.0
+    import colorsys
+    r, g, b = colorsys.hsv_to_rgb(hue, 0.55, 0.85)
+    return (r, g, b, 1.0)
+
+
+def level_of(name):
+    m = re.search(r"_(\d)$", name)
+    return int(m.group(1)) if m and len(name) > 2 else None
+
+
+def pips(c, level, colour=GOLD):
+    """Upgrade level L as L + 1 small dots along the bottom edge."""
+    if level is None:
+        return
+    n = level + 1
+    r = min(0.055, c.aw / (n * 3.2))
+    gap = r * 2.6
+    x = c.aw / 2 - gap * (n - 1) / 2
+    for k in range(n):
+        c.circle(x + k * gap, c.ah - r * 1.3, r * 1.25, INK)
+        c.circle(x + k * gap, c.ah - r * 1.3, r, colour)
+
+
+def sauce_colours(name):
+    white = "White" in name or name.startswith("W")
+    pale, rich, burnt = SAUCE["white" if white else "red"]
+    if "Burnt" in name or "Burned" in name:
+        return burnt
+    if "Raw" in name:
+        return pale
+    if "Cooking" in name:
+        return COOKING
+    return rich
+
+
+# Kinds: each draws on a canvas whose shape units are aw x 1 ---------------------------------------
+
+def draw_pan(c, name):
+    w, h = c.aw, 1.0
+    r = min(w * 0.36, h * 0.44)
+    cx, cy = w * 0.58, h * 0.5
+    handle = rgb("c0392b") if "Red" in name else rgb("e9dfc6") if "White" in name else WOOD
+    c.line(cx - r * 0.9, cy, max(0.04, cx - r * 1.75), cy - r * 0.25, r * 0.32, INK)
+    c.line(cx - r * 0.9, cy, max(0.04, cx - r * 1.75), cy - r * 0.25, r * 0.2, handle)
+    c.circle(cx, cy, r, STEEL_DARK)
+    c.circle(cx, cy, r * 0.84, STEEL)
+    c.circle(cx - r * 0.2, cy - r * 0.2, r * 0.3, shade(STEEL, 1.25))
+    pips(c, level_of(name))
+
+
+def draw_sauce_in_pan(c, name):
+    w = c.aw
+    col = sauce_colours(name)
+    r = min(w, 1.0) * 0.42
+    c.ellipse(w / 2, 0.5, r * 1.02, r * 0.95, shade(col, 0.75) if "Burnt" not in name else rgb("120a08"))
+    c.ellipse(w / 2, 0.5, r * 0.9, r * 0.83, col)
+    if "Burnt" in name:  # smoke curls read as "too late"
+        for k in (-1, 0, 1):
+            c.line(w / 2 + k * r * 0.4, 0.5 - r * 0.1, w / 2 + k * r * 0.5, 0.5 - r * 0.6, r * 0.1, GREY)
+    elif "Cooked" in name:
+        c.circle(w / 2 - r * 0.3, 0.5 - r * 0.3, r * 0.14, shade(col, 1.35))
+        c.circle(w / 2 + r * 0.25, 0.5 + r * 0.2, r * 0.1, shade(col, 1.35))
+    else:  # raw: visible lumps
+        for dx, dy in ((-0.35, -0.1), (0.2, -0.3), (0.3, 0.25), (-0.1, 0.35)):
+            c.circle(w / 2 + dx * r, 0.5 + dy * r, r * 0.12, shade(col, 0.85))
+    pips(c, level_of(name))
+
+
+def draw_plate(c, name):
+    w = c.aw
+    rx, ry = w * 0.47, 0.46
+    rim = rgb("d8342c") if "Red" in name else rgb("3d7fd9") if "White" in name else GREY
+    c.ellipse(w / 2, 0.52, rx, ry, shade(rim, 0.7))
+    c.ellipse(w / 2, 0.5, rx * 0.96, ry * 0.92, rim)
+    c.ellipse(w / 2, 0.5, rx * 0.8, ry * 0.74, WHITE)
+    c.ellipse(w / 2, 0.5, rx * 0.6, ry * 0.52, rgb("efe9de"))
+
+
+def draw_glow(c, name):
+    w = c.aw
+    col = rgb("fff27a", 0.35) if "Warmer" not in name else rgb("ffb347", 0.35)
+    for k in range(4):
+        c.ellipse(w / 2, 0.5, w * (0.5 - k * 0.06), 0.5 - k * 0.06, col)
+
+
+def draw_lock(c, name):
+    w = c.aw
+    s = min(w, 1.0)
+    cx = w / 2
+    c.ring(cx, 0.4, s * 0.2, s * 0.09, INK)
+    c.ring(cx, 0.4, s * 0.2, s * 0.05, GREY)
+    c.rect(cx - s * 0.33, 0.42, cx + s * 0.33, 0.42 + s * 0.46, INK, s * 0.08)
+    c.rect(cx - s * 0.29, 0.45, cx + s * 0.29, 0.39 + s * 0.46, GREY_DARK, s * 0.06)
+    c.circle(cx, 0.6, s * 0.06, INK)
+
+
+def draw_pasta_heap(c, name):
+    w = c.aw
+    c.ellipse(w / 2, 0.55, w * 0.46, 0.4, shade(PASTA, 0.8))
+    c.ellipse(w / 2, 0.52, w * 0.42, 0.36, PASTA)
+    for k in range(5):  # noodle strokes
+        y = 0.32 + k * 0.09
+        c.line(w * 0.18, y, w * 0.82, y + 0.04 * (1 if k % 2 else -1), 0.035, shade(PASTA, 0.78))
+    pips(c, level_of(name), WHITE)
+
+
+def draw_sauce_on_plate(c, name):
+    w = c.aw
+    col = sauce_colours(name)
+    c.ellipse(w / 2, 0.5, w * 0.46, 0.44, shade(col, 0.8))
+    c.ellipse(w / 2, 0.48, w * 0.4, 0.37, col)
+    c.ellipse(w * 0.38, 0.36, w * 0.1, 0.08, shade(col, 1.25))
+    pips(c, level_of(name), WHITE)
+
+
+def draw_toppings(c, name):
+    w = c.aw
+    if "Cheese" in name:
+        for k, (x, y) in enumerate(((0.25, 0.55), (0.5, 0.35), (0.75, 0.6))):
+            c.polygon([(w * x - 0.18 * w, y + 0.3), (w * x + 0.18 * w, y + 0.3), (w * x, y - 0.3)], shade(CHEESE, 0.8))
+            c.polygon([(w * x - 0.13 * w, y + 0.24), (w * x + 0.13 * w, y + 0.24), (w * x, y - 0.2)], CHEESE)
+    elif "Olive" in name:
+        for x, y in ((0.25, 0.5), (0.55, 0.4), (0.78, 0.6)):
+            r = min(0.17 * w, 0.38)
+            c.circle(w * x, y, r, OLIVE)
+            c.circle(w * x, y, r * 0.4, rgb("8fa54a"))
+    else:  # basil / tomato leaves
+        for x, y, t in ((0.3, 0.5, -0.4), (0.7, 0.5, 0.4)):
+            c.ellipse(w * x, y, w * 0.2, 0.36, shade(BASIL, 0.8))
+            c.ellipse(w * x, y, w * 0.16, 0.3, BASIL)
+
+
+def draw_tray(c, name):
+    """An open tray of an ingredient: a box with its contents on top."""
+    w = c.aw
+    c.rect(0.03 * w, 0.2, 0.97 * w, 0.95, INK, 0.1)
+    c.rect(0.07 * w, 0.25, 0.93 * w, 0.9, WOOD, 0.08)
+    inner = (0.13 * w, 0.3, 0.87 * w, 0.72)
+    if "Pasta" in name:
+        col = PASTA if not name.startswith("W") else rgb("f7ecc8")
+        c.rect(*inner, col, 0.05)
+        for k in range(4):
+            y = 0.36 + k * 0.09
+            c.line(inner[0] + 0.02, y, inner[2] - 0.02, y, 0.03, shade(col, 0.78))
+        if name.startswith("W"):
+            c.rect(inner[0], 0.72, inner[2], 0.8, BLUE)  # white pasta: a blue band, like its plates
+        else:
+            c.rect(inner[0], 0.72, inner[2], 0.8, RED)
+    elif "Cheese" in name:
+        c.rect(*inner, shade(CHEESE, 0.85), 0.05)
+        for x in (0.28, 0.5, 0.72):
+            c.rect(w * x - 0.07 * w, 0.36, w * x + 0.07 * w, 0.56, CHEESE, 0.02)
+    elif "Olive" in name:
+        c.rect(*inner, rgb("c9b98a"), 0.05)
+        for x in (0.28, 0.5, 0.72):
+            c.circle(w * x, 0.48, min(0.09 * w, 0.12), OLIVE)
+            c.circle(w * x, 0.48, min(0.035 * w, 0.05), rgb("8fa54a"))
+    elif "Basil" in name or "Tomato" in name:
+        c.rect(*inner, rgb("d7e8c4"), 0.05)
+        for x in (0.3, 0.55, 0.75):
+            c.ellipse(w * x, 0.48, 0.1 * w, 0.14, BASIL)
+    elif "Garlic" in name:
+        c.rect(*inner, rgb("e8d8b0"), 0.05)
+    else:
+        c.rect(*inner, hashed(name), 0.05)
+    pips(c, level_of(name))
+
+
+def draw_jar(c, name):
+    w = c.aw
+    col = sauce_colours(name.replace("Jar", "") + "Cooked")
+    c.rect(0.12 * w, 0.02, 0.88 * w, 0.2, INK, 0.04)
+    c.rect(0.15 * w, 0.04, 0.85 * w, 0.18, rgb("c9a227"), 0.03)
+    c.rect(0.06 * w, 0.18, 0.94 * w, 0.98, INK, 0.14)
+    c.rect(0.1 * w, 0.22, 0.9 * w, 0.94, rgb("e6eef2", 0.95), 0.12)
+    c.rect(0.14 * w, 0.42, 0.86 * w, 0.9, col, 0.1)
+    c.rect(0.2 * w, 0.28, 0.3 * w, 0.8, rgb("ffffff", 0.5), 0.04)
+    pips(c, level_of(name))
+
+
+def draw_cup(c, name):
+    w = c.aw
+    full = "Ready" in name or "Delivery" in name or "Full" in name
+    s = min(w / 0.9, 1.0)
+    cx = w / 2
+    top, bottom = 0.18, 0.92
+    body = [(cx - 0.36 * s, top), (cx + 0.36 * s, top), (cx + 0.27 * s, bottom), (cx - 0.27 * s, bottom)]
+    c.ring(cx + 0.36 * s, 0.48, 0.13 * s, 0.07 * s, INK)
+    c.polygon(body, INK)
+    inner = [(cx - 0.31 * s, top + 0.04), (cx + 0.31 * s, top + 0.04), (cx + 0.23 * s, bottom - 0.04),
+             (cx - 0.23 * s, bottom - 0.04)]
+    c.polygon(inner, WHITE)
+    if full:
+        liquid = [(cx - 0.3 * s, top + 0.1), (cx + 0.3 * s, top + 0.1), (cx + 0.23 * s, bottom - 0.04),
+                  (cx - 0.23 * s, bottom - 0.04)]
+        c.polygon(liquid, COFFEE)
+        c.ellipse(cx, top + 0.1, 0.3 * s, 0.05, rgb("c8a27a"))
+    else:  # empty: a clear, light inside with a dashed fill line
+        for k in range(4):
+            x = cx - 0.22 * s + k * 0.14 * s
+            c.line(x, 0.55, x + 0.07 * s, 0.55, 0.03, rgb("b9c4cc"))
+    pips(c, level_of(name))
+
+
+def draw_coffee_machine(c, name):
+    w = c.aw
+    c.rect(0.08 * w, 0.04, 0.92 * w, 0.98, INK, 0.08)
+    c.rect(0.12 * w, 0.08, 0.88 * w, 0.94, rgb("8c4a2f"), 0.06)
+    c.rect(0.2 * w, 0.14, 0.8 * w, 0.34, rgb("3b2a20"), 0.04)
+    c.rect(0.38 * w, 0.34, 0.62 * w, 0.44, STEEL_DARK)
+    c.rect(0.2 * w, 0.86, 0.8 * w, 0.92, STEEL_DARK, 0.02)
+
+
+def draw_drop(c, name):
+    w = c.aw
+    if "Steam" in name:
+        for k in (-1, 0, 1):
+            x = w / 2 + k * w * 0.25
+            c.line(x, 0.9, x + 0.08 * w, 0.5, 0.08, rgb("ffffff", 0.7))
+            c.line(x + 0.08 * w, 0.5, x, 0.1, 0.08, rgb("ffffff", 0.7))
+    else:
+        c.circle(w / 2, 0.62, min(w, 1) * 0.3, COFFEE)
+        c.polygon([(w / 2 - min(w, 1) * 0.27, 0.55), (w / 2 + min(w, 1) * 0.27, 0.55), (w / 2, 0.05)], COFFEE)
+
+
+def draw_shadow(c, name):
+    c.ellipse(c.aw / 2, 0.5, c.aw * 0.48, 0.45, rgb("000000", 0.28))
+
+
+def draw_light(c, name):
+    w = c.aw
+    col = GREEN if "Green" in name else RED
+    r = min(w, 1) * 0.46
+    c.circle(w / 2, 0.5, r, INK)
+    c.circle(w / 2, 0.5, r * 0.8, col)
+    c.circle(w / 2 - r * 0.25, 0.5 - r * 0.25, r * 0.25, shade(col, 1.5))
+
+
+def draw_bread(c, name):
+    w = c.aw
+    raw = "Raw" in name
+    col = BREAD_RAW if raw else BREAD
+    c.ellipse(w / 2, 0.52, w * 0.46, 0.4, shade(col, 0.75))
+    c.ellipse(w / 2, 0.5, w * 0.42, 0.34, col)
+    c.ellipse(w / 2, 0.46, w * 0.3, 0.2, shade(col, 1.08) if raw else rgb("f1c45f"))
+    for x in (0.35, 0.5, 0.65):  # green garlic-butter flecks
+        c.circle(w * x, 0.46, 0.035, rgb("5c9e31"))
+    pips(c, level_of(name), WHITE)
+
+
+def draw_oven(c, name):
+    w = c.aw
+    c.rect(0.02 * w, 0.02, 0.98 * w, 0.98, INK, 0.08)
+    c.rect(0.06 * w, 0.06, 0.94 * w, 0.94, STEEL, 0.06)
+    if "Open" in name:
+        c.rect(0.14 * w, 0.16, 0.86 * w, 0.84, rgb("ff9d3a"), 0.04)
+        c.rect(0.14 * w, 0.7, 0.86 * w, 0.84, rgb("ffcf7a"))
+    else:
+        c.rect(0.14 * w, 0.16, 0.86 * w, 0.84, STEEL_DARK, 0.04)
+        c.rect(0.22 * w, 0.24, 0.78 * w, 0.48, rgb("ffb04a", 0.6), 0.03)
+    c.rect(0.3 * w, 0.06, 0.7 * w, 0.14, GREY)
+
+
+def draw_cake(c, name):
+    w = c.aw
+    if "Tray" in name:
+        c.rect(0.02 * w, 0.3, 0.98 * w, 0.95, INK, 0.12)
+        c.rect(0.04 * w, 0.34, 0.96 * w, 0.9, rgb("e8e3dc"), 0.1)
+        return
+    # a slice: cream wedge, berry top
+    c.polygon([(0.1 * w, 0.95), (0.9 * w, 0.95), (0.9 * w, 0.25), (0.1 * w, 0.55)], INK)
+    c.polygon([(0.15 * w, 0.9), (0.85 * w, 0.9), (0.85 * w, 0.3), (0.15 * w, 0.58)], CAKE)
+    c.polygon([(0.15 * w, 0.58), (0.85 * w, 0.3), (0.85 * w, 0.42), (0.15 * w, 0.68)], BERRY)
+    c.rect(0.15 * w, 0.82, 0.85 * w, 0.9, rgb("b7854c"))
+    pips(c, level_of(name))
+
+
+def draw_bruschetta(c, name):
+    w = c.aw
+    if "Tray" in name:
+        c.rect(0.02 * w, 0.3, 0.98 * w, 0.95, INK, 0.12)
+        c.rect(0.04 * w, 0.34, 0.96 * w, 0.9, rgb("9c6b3a"), 0.1)
+        return
+    c.rect(0.08 * w, 0.35, 0.92 * w, 0.9, shade(BREAD, 0.75), 0.12)
+    c.rect(0.12 * w, 0.38, 0.88 * w, 0.85, BREAD, 0.1)
+    for x, y in ((0.3, 0.5), (0.55, 0.6), (0.72, 0.48), (0.4, 0.7)):
+        c.rect(w * x - 0.07 * w, y - 0.06, w * x + 0.07 * w, y + 0.06, RED, 0.02)
+    c.ellipse(0.6 * w, 0.44, 0.1 * w, 0.05, BASIL)
+    pips(c, level_of(name), WHITE)
+
+
+def draw_bin(c, name):
+    w = c.aw
+    open_ = "Open" in name
+    body = [(0.14 * w, 0.3), (0.86 * w, 0.3), (0.78 * w, 0.97), (0.22 * w, 0.97)]
+    c.polygon(body, INK)
+    c.polygon([(0.18 * w, 0.34), (0.82 * w, 0.34), (0.75 * w, 0.93), (0.25 * w, 0.93)], rgb("4f7f52"))
+    for x in (0.37, 0.5, 0.63):
+        c.line(x * w, 0.42, x * w, 0.85, 0.04, rgb("365c39"))
+    if open_:
+        c.polygon([(0.1 * w, 0.26), (0.36 * w, 0.02), (0.44 * w, 0.08), (0.2 * w, 0.3)], rgb("365c39"))
+    else:
+        c.rect(0.08 * w, 0.2, 0.92 * w, 0.3, rgb("365c39"), 0.03)
+        c.rect(0.4 * w, 0.13, 0.6 * w, 0.2, rgb("365c39"), 0.02)
+
+
+def draw_warmer(c, name):
+    w = c.aw
+    c.rect(0.01 * w, 0.08, 0.99 * w, 0.96, INK, 0.1)
+    c.rect(0.02 * w, 0.12, 0.98 * w, 0.92, rgb("b03a2e"), 0.08)
+    if "Closed" in name:
+        c.rect(0.06 * w, 0.2, 0.94 * w, 0.84, rgb("7f2a21"), 0.06)
+        c.rect(0.42 * w, 0.12, 0.58 * w, 0.2, GREY)
+    else:
+        c.rect(0.06 * w, 0.2, 0.94 * w, 0.84, rgb("ffb36b"), 0.06)
+    m = re.search(r"_(\d)$", name)
+    if m:
+        pips(c, int(m.group(1)) - 1 if int(m.group(1)) > 0 else None)
+
+
+def draw_slot(c, name):
+    w = c.aw
+    c.ellipse(w / 2, 0.5, w * 0.46, 0.44, rgb("7f2a21"))
+    c.ellipse(w / 2, 0.5, w * 0.38, 0.36, rgb("ffcf99"))
+
+
+def draw_autocooker(c, name):
+    w = c.aw
+    c.rect(0.0, 0.05, w, 0.98, INK, 0.1)
+    c.rect(0.02 * w, 0.1, 0.98 * w, 0.93, rgb("587a8c"), 0.08)
+    c.rect(0.44 * w, 0.2, 0.56 * w, 0.8, rgb("2e3f49"), 0.03)
+    c.circle(0.5 * w, 0.35, 0.06, GREEN)
+
+
+def draw_coin(c, name):
+    w = c.aw
+    if "Tip" in name:
+        for k, (x, y) in enumerate(((0.35, 0.62), (0.62, 0.6), (0.5, 0.38))):
+            r = min(w, 1) * 0.26
+            c.circle(w * x, y, r, GOLD_DARK)
+            c.circle(w * x, y, r * 0.8, GOLD)
+        return
+    r = min(w, 1.0) * 0.46
+    if w > 1.4:  # a pile of coins on the counter
+        for k, x in enumerate((0.3, 0.5, 0.7)):
+            c.ellipse(w * x, 0.6 - 0.08 * (k % 2), r * 0.9, r * 0.7, GOLD_DARK)
+            c.ellipse(w * x, 0.56 - 0.08 * (k % 2), r * 0.78, r * 0.58, GOLD)
+        return
+    c.circle(w / 2, 0.5, r, GOLD_DARK)
+    c.circle(w / 2, 0.5, r * 0.82, GOLD)
+    c.circle(w / 2, 0.5, r * 0.58, shade(GOLD, 0.9))
+    c.text("$", w / 2, 0.5, r * 0.8, GOLD_DARK) if "$" in FONT else c.rect(w / 2 - r * 0.12, 0.5 - r * 0.4,
+                                                                             w / 2 + r * 0.12, 0.5 + r * 0.4, GOLD_DARK)
+
+
+def draw_star(c, name):
+    w = c.aw
+    grey = any(k in name for k in ("Grey", "Empty", "Blank", "Off"))
+    col = rgb("8d9096") if grey else GOLD
+    r = min(w, 1.0) * 0.48
+    c.star(w / 2, 0.53, r, INK)
+    c.star(w / 2, 0.53, r * 0.8, col)
+    if not grey:
+        c.star(w / 2 - r * 0.1, 0.48, r * 0.35, shade(col, 1.2))
+
+
+def mood_of(name):
+    for word, col in (("Happy", GREEN), ("Normal", YELLOW), ("Neutral", YELLOW), ("Sad", rgb("f28c28")),
+                      ("Angry", RED)):
+        if word in name:
+            return word, col
+    return None, None
+
+
+def draw_face(c, name):
+    w = c.aw
+    mood, col = mood_of(name)
+    col = col or YELLOW
+    r = min(w, 1.0) * 0.46
+    cx, cy = w / 2, 0.5
+    c.circle(cx, cy, r, INK)
+    c.circle(cx, cy, r * 0.88, col)
+    ey = cy - r * 0.22
+    for dx in (-0.32, 0.32):
+        c.circle(cx + dx * r, ey, r * 0.11, INK)
+    if mood == "Angry":  # brows down to the middle, a flat frown
+        c.line(cx - r * 0.55, ey - r * 0.35, cx - r * 0.12, ey - r * 0.15, r * 0.1, INK)
+        c.line(cx + r * 0.55, ey - r * 0.35, cx + r * 0.12, ey - r * 0.15, r * 0.1, INK)
+    my = cy + r * 0.35
+    if mood == "Happy":
+        c.shape(lambda x, y: max(abs(math.hypot(x - cx, y - (my - r * 0.25)) - r * 0.38) - r * 0.06,
+                                 (my - r * 0.15) - y), INK)
+    elif mood in ("Sad", "Angry"):
+        c.shape(lambda x, y: max(abs(math.hypot(x - cx, y - (my + r * 0.3)) - r * 0.32) - r * 0.06,
+                                 y - (my + r * 0.12)), INK)
+    else:
+        c.line(cx - r * 0.3, my, cx + r * 0.3, my, r * 0.1, INK)
+
+
+def draw_customer(c, name):
+    """A standing figure: body and head; the mood shows on the face sprites."""
+    w = c.aw
+    col = hashed(name)
+    c.rect(0.1 * w, 0.42, 0.9 * w, 1.0, INK, 0.25 * w)
+    c.rect(0.14 * w, 0.45, 0.86 * w, 0.98, col, 0.22 * w)
+    r = min(w * 0.32, 0.2)
+    c.circle(w / 2, 0.24, r + 0.02, INK)
+    c.circle(w / 2, 0.24, r, rgb("f2c9a0"))
+
+
+def draw_bubble(c, name):
+    w = c.aw
+    c.rect(0.02 * w, 0.02, 0.98 * w, 0.86, INK, 0.12)
+    c.rect(0.05 * w, 0.05, 0.95 * w, 0.83, WHITE, 0.1)
+    c.polygon([(0.7 * w, 0.8), (0.9 * w, 0.8), (0.92 * w, 0.99)], INK)
+    c.polygon([(0.73 * w, 0.78), (0.87 * w, 0.78), (0.89 * w, 0.93)], WHITE)
+    if "Special" in name or "Dessert" in name:
+        c.rect(0.05 * w, 0.05, 0.95 * w, 0.2, rgb("f7b7d2"), 0.08)
+
+
+def draw_bar(c, name):
+    w = c.aw
+    col = GREEN
+    if "Heart" in name:
+        col = rgb("e84f8a")
+    elif "Special" in name:
+        col = rgb("9b59b6")
+    elif "Grey" in name:
+        col = GREY
+    c.rect(0, 0, w, 1, shade(col, 0.6), min(w, 1) * 0.3)
+    c.rect(0.08 * min(w, 1), 0.08 * min(w, 1), w - 0.08 * min(w, 1), 1 - 0.08 * min(w, 1), col, min(w, 1) * 0.25)
+
+
+def draw_heart(c, name):
+    w = c.aw
+    s = min(w, 1.0)
+    cx = w / 2
+    col = rgb("e84f8a")
+    c.circle(cx - s * 0.2, 0.38, s * 0.24, col)
+    c.circle(cx + s * 0.2, 0.38, s * 0.24, col)
+    c.polygon([(cx - s * 0.43, 0.45), (cx + s * 0.43, 0.45), (cx, 0.9)], col)
+
+
+def draw_notes(c, name):
+    w = c.aw
+    col = rgb("6a4bc4")
+    for x, y in ((0.3, 0.75), (0.7, 0.65)):
+        c.ellipse(w * x, y, 0.13 * w, 0.1, col)
+        c.line(w * x + 0.11 * w, y, w * x + 0.11 * w, y - 0.5, 0.06, col)
+    c.line(0.41 * w, 0.25, 0.81 * w, 0.15, 0.08, col)
+
+
+def draw_plus(c, name):
+    w = c.aw
+    s = min(w, 1.0)
+    c.circle(w / 2, 0.5, s * 0.46, rgb("2e7d32"))
+    c.circle(w / 2, 0.5, s * 0.4, GREEN)
+    c.rect(w / 2 - s * 0.25, 0.5 - s * 0.07, w / 2 + s * 0.25, 0.5 + s * 0.07, WHITE, s * 0.03)
+    c.rect(w / 2 - s * 0.07, 0.5 - s * 0.25, w / 2 + s * 0.07, 0.5 + s * 0.25, WHITE, s * 0.03)
+
+
+def draw_pause(c, name):
+    w = c.aw
+    s = min(w, 1.0)
+    c.circle(w / 2, 0.5, s * 0.47, rgb("1f5f99"))
+    c.circle(w / 2, 0.5, s * 0.41, BLUE)
+    c.rect(w / 2 - s * 0.2, 0.5 - s * 0.22, w / 2 - s * 0.06, 0.5 + s * 0.22, WHITE, s * 0.03)
+    c.rect(w / 2 + s * 0.06, 0.5 - s * 0.22, w / 2 + s * 0.2, 0.5 + s * 0.22, WHITE, s * 0.03)
+
+
+def draw_clock(c, name):
+    w = c.aw
+    s = min(w, 1.0)
+    c.circle(w / 2, 0.5, s * 0.46, INK)
+    c.circle(w / 2, 0.5, s * 0.38, WHITE)
+    c.line(w / 2, 0.5, w / 2, 0.5 - s * 0.28, s * 0.08, INK)
+    c.line(w / 2, 0.5, w / 2 + s * 0.2, 0.5, s * 0.08, INK)
+
+
+def draw_person_icon(c, name):
+    w = c.aw
+    s = min(w, 1.0)
+    c.circle(w / 2, 0.32, s * 0.2, WHITE)
+    c.ellipse(w / 2, 0.82, s * 0.36, s * 0.28, WHITE)
+
+
+def draw_close(c, name):
+    w = c.aw
+    s = min(w, 1.0)
+    c.circle(w / 2, 0.5, s * 0.46, rgb("8e1c16"))
+    c.circle(w / 2, 0.5, s * 0.4, RED)
+    c.line(w / 2 - s * 0.18, 0.32, w / 2 + s * 0.18, 0.68, s * 0.1, WHITE)
+    c.line(w / 2 + s * 0.18, 0.32, w / 2 - s * 0.18, 0.68, s * 0.1, WHITE)
+
+
+def short_label(name):
+    words = [p for p in re.split(r"[_\s]+|(?<=[a-z])(?=[A-Z])", name) if p]
+    skip = {"Button", "Icon", "Image", "Sprite"}
+    words = [x for x in words if x not in skip] or words
+    label = " ".join(words[:2])
+    return label[:10]
+
+
+def draw_button(c, name):
+    w = c.aw
+    col = GREY if "Grey" in name or "Closed" in name or "Locked" in name or "Disable" in name else \
+        GREEN if "Green" in name or "Cleared" in name or "Next" in name else \
+        rgb("f28c28") if "Open" in name or "Orange" in name else BLUE if "Blue" in name else hashed(name)
+    r = min(w, 1.0) * 0.3
+    c.rect(0, 0, w, 1, shade(col, 0.6), r)
+    c.rect(0.04 * min(w, 1), 0.04, w - 0.04 * min(w, 1), 0.9, col, r * 0.9)
+    c.rect(0.1 * min(w, 1), 0.08, w - 0.1 * min(w, 1), 0.35, shade(col, 1.15), r * 0.6)
+    if "LevelButton" in name:
+        if "Closed" in name:
+            draw_lock_small(c, w / 2, 0.5, 0.3)
+        elif "Cleared" in name:
+            c.star(w / 2, 0.5, 0.3, GOLD)
+        return
+    text = short_label(name)
+    lum = 0.299 * col[0] + 0.587 * col[1] + 0.114 * col[2]
+    c.text(text, w / 2, 0.5, min(0.34, 0.85 * w / max(1, len(text)) * 7 / 6), INK if lum > 0.6 else WHITE)
+
+
+def draw_lock_small(c, cx, cy, s):
+    c.ring(cx, cy - s * 0.2, s * 0.35, s * 0.14, INK)
+    c.rect(cx - s * 0.55, cy - s * 0.1, cx + s * 0.55, cy + s * 0.7, INK, s * 0.12)
+
+
+def draw_flag(c, name):
+    w = c.aw
+    lang = name.split("_", 1)[1] if "_" in name else name
+    bands = {
+        "English": ("00247d", "ffffff", "cf142b"), "Chinese": ("de2910", "de2910", "ffde00"),
+        "German": ("000000", "dd0000", "ffce00"), "Spanish": ("aa151b", "f1bf00", "aa151b"),
+        "French": ("0055a4", "ffffff", "ef4135"), "Indonesian": ("ce1126", "ffffff", "ffffff"),
+        "Italian": ("009246", "ffffff", "ce2b37"), "Japanese": ("ffffff", "ffffff", "ffffff"),
+        "Korean": ("ffffff", "ffffff", "ffffff"), "Portuguese": ("006600", "ff0000", "ff0000"),
+        "Russian": ("ffffff", "0039a6", "d52b1e"), "Arabic": ("006c35", "006c35", "006c35"),
+        "Hindi": ("ff9933", "ffffff", "138808"),
+    }.get(lang, ("888888", "bbbbbb", "888888"))
+    c.rect(0, 0, w, 1, INK, 0.06)
+    vertical = lang in ("French", "Italian")
+    for k, hx in enumerate(bands):
+        if vertical:
+            c.rect(0.04 + k * (w - 0.08) / 3, 0.06, 0.04 + (k + 1) * (w - 0.08) / 3, 0.94, rgb(hx))
+        else:
+            c.rect(0.04, 0.06 + k * 0.88 / 3, w - 0.04, 0.06 + (k + 1) * 0.88 / 3, rgb(hx))
+    if lang == "Japanese":
+        c.circle(w / 2, 0.5, 0.25, rgb("bc002d"))
+    if lang == "Korean":
+        c.circle(w / 2, 0.5, 0.22, rgb("cd2e3a"))
+    c.text(lang[:2], w / 2, 0.5, 0.36, INK if lang not in ("Arabic", "German") else WHITE)
+
+
+def draw_truck(c, name):
+    w = c.aw
+    col = rgb("e0563b") if "Fest" not in name else rgb("9b59b6")
+    c.rect(0.05 * w, 0.2, 0.7 * w, 0.75, INK, 0.06)
+    c.rect(0.08 * w, 0.23, 0.67 * w, 0.72, col, 0.05)
+    c.rect(0.66 * w, 0.38, 0.95 * w, 0.75, INK, 0.06)
+    c.rect(0.69 * w, 0.41, 0.92 * w, 0.72, shade(col, 0.85), 0.05)
+    c.rect(0.74 * w, 0.45, 0.88 * w, 0.58, rgb("bfe3f5"))
+    for x in (0.22, 0.78):
+        c.circle(x * w, 0.8, 0.13, INK)
+        c.circle(x * w, 0.8, 0.06, GREY)
+
+
+def draw_backdrop(c, name):
+    """The street's big flat areas: quiet patterns, so the stations in front read."""
+    w = c.aw
+    if name == "Street_Background":
+        c.rect(0, 0, w, 1, rgb("cfe3f2"))
+        for k, x in enumerate((0.02, 0.2, 0.41, 0.6, 0.79)):  # a row of shop fronts behind the customers
+            c.rect(x * w, 0.06, (x + 0.16) * w, 0.62, rgb("e3d3bd" if k % 2 else "d9c4a8"), 0.02)
+            c.rect((x + 0.02) * w, 0.12, (x + 0.14) * w, 0.3, rgb("b9d7ea"), 0.01)
+            c.rect(x * w, 0.06, (x + 0.16) * w, 0.1, rgb("c65b4a" if k % 2 else "4a8c6a"))
+        c.rect(0, 0.62, w, 1, rgb("d8d2c8"))
+        c.rect(0, 0.62, w, 0.64, rgb("bdb6aa"))
+    elif name == "Kitchen_Counter":
+        c.rect(0, 0, w, 1, rgb("8c5a35"))
+        c.rect(0, 0, w, 0.22, rgb("a56d43"))
+        c.rect(0, 0.88, w, 1, rgb("6e4527"))
+    else:  # the kitchen floor: soft cream tiles
+        c.rect(0, 0, w, 1, rgb("e0d1b3"))
+        tile = 0.2
+        for j in range(int(1 / tile) + 1):
+            for i in range(int(w / tile) + 1):
+                if (i + j) % 2:
+                    c.rect(i * tile, j * tile, (i + 1) * tile, (j + 1) * tile, rgb("d8c8a8"))
+
+
+def draw_logo(c, name):
+    w = c.aw
+    c.rect(0.02 * w, 0.1, 0.98 * w, 0.9, rgb("8e1c16"), 0.2)
+    c.rect(0.04 * w, 0.14, 0.96 * w, 0.86, RED, 0.18)
+    c.text("TARVELLO", w / 2, 0.5, min(0.36, 0.9 * w / 8 * 7 / 6), WHITE)
+
+
+def draw_street_tile(c, name):
+    """A street's picture on the map: shop fronts; a locked one in grey."""
+    w = c.aw
+    grey = "Locked" in name or not re.search(r"\d", name)
+    sky, shop = (rgb("b8bcc2"), rgb("8d9096")) if grey else (rgb("cfe3f2"), hashed(name))
+    c.rect(0, 0, w, 1, sky, 0.08)
+    c.rect(0.1 * w, 0.3, 0.9 * w, 0.85, shade(shop, 0.7), 0.04)
+    c.rect(0.14 * w, 0.34, 0.86 * w, 0.82, shop, 0.03)
+    c.rect(0.2 * w, 0.45, 0.45 * w, 0.75, rgb("e8f2f8") if not grey else rgb("a2a6ab"))
+    c.rect(0.55 * w, 0.5, 0.75 * w, 0.82, shade(shop, 0.6))
+    c.rect(0, 0.85, w, 1, rgb("6e6a66"), 0.04)
+    if grey:
+        draw_lock_small(c, w / 2, 0.5, 0.2)
+
+
+def draw_cloud(c, name):
+    w = c.aw
+    col, edge = rgb("ffffff"), rgb("d6e4f0")
+    puffs = [(0.2, 0.55, 0.3), (0.45, 0.4, 0.36), (0.75, 0.5, 0.32), (0.5, 0.7, 0.34), (0.25, 0.8, 0.25),
+             (0.8, 0.8, 0.27)]
+    for x, y, r in puffs:
+        c.circle(x * w, y, r * min(w, 1.2) + 0.02, edge)
+    for x, y, r in puffs:
+        c.circle(x * w, y, r * min(w, 1.2), col)
+
+
+def draw_check(c, name):
+    w = c.aw
+    s = min(w, 1.0)
+    on = "On" in name
+    c.rect(w / 2 - s * 0.44, 0.06, w / 2 + s * 0.44, 0.94, INK, s * 0.14)
+    c.rect(w / 2 - s * 0.38, 0.12, w / 2 + s * 0.38, 0.88, GREEN if on else WHITE, s * 0.1)
+    if on:
+        c.line(w / 2 - s * 0.22, 0.5, w / 2 - s * 0.05, 0.68, s * 0.12, WHITE)
+        c.line(w / 2 - s * 0.05, 0.68, w / 2 + s * 0.25, 0.3, s * 0.12, WHITE)
+
+
+def draw_generic(c, name, label=True):
+    w = c.aw
+    col = hashed(name)
+    if any(k in name for k in ("Locked", "Grey", "Closed", "Disable")):
+        col = GREY
+    r = min(w, 1.0) * 0.18
+    c.rect(0, 0, w, 1, shade(col, 0.6), r)
+    c.rect(0.05 * min(w, 1), 0.05, w - 0.05 * min(w, 1), 0.95, col, r * 0.8)
+    if label:
+        text = short_label(name)
+        lum = 0.299 * col[0] + 0.587 * col[1] + 0.114 * col[2]
+        h = min(0.3, 0.9 * w / max(1, len(text)) * 7 / 6)
+        c.text(text, w / 2, 0.5, h, INK if lum > 0.55 else WHITE)
+    if "Lock" in name or "Locked" in name:
+        draw_lock_small(c, w * 0.85, 0.25, 0.18)
+
+
+# Which kind a name is: the first rule whose test holds --------------------------------------------
+
+BACKDROPS = {"Street_Background": (350, 100), "Kitchen_Counter": (400, 20), "Kitchen_Floor": (412, 100)}
+
+RULES = [
+    (lambda n: n in BACKDROPS, draw_backdrop),
+    (lambda n: "Lock" in n and ("Plate" in n or "Tray" in n or n.startswith("Lock")) and "Sale" not in n, draw_lock),
+    (lambda n: "Glow" in n, draw_glow),
+    (lambda n: "Shadow" in n, draw_shadow),
+    (lambda n: n.startswith(("PanRed", "PanWhite", "Pan_")) or n == "Pan", draw_pan),
+    (lambda n: re.match(r"(Red|White)(Raw|Cooked|Burnt|Cooking)", n) is not None, draw_sauce_in_pan),
+    (lambda n: n.startswith("Plate_"), draw_plate),
+    (lambda n: "Pasta_OnPlate" in n, draw_pasta_heap),
+    (lambda n: "Sauce_OnPlate" in n, draw_sauce_on_plate),
+    (lambda n: n.endswith("_OnPlate"), draw_toppings),
+    (lambda n: n.startswith("Jar"), draw_jar),
+    (lambda n: "Tray" in n and not n.startswith(("CheeseCake", "Bruschetta")), draw_tray),
+    (lambda n: n.startswith("Coffee_") or n.startswith("Cup") or "Cola" in n, draw_cup),
+    (lambda n: n == "CoffeeMachine", draw_coffee_machine),
+    (lambda n: n in ("CoffeeDrop", "CoffeeSteam"), draw_drop),
+    (lambda n: n.startswith("Light_") or "Oven_Light" in n, draw_light),
+    (lambda n: n.startswith("GarlicOven_Door"), draw_oven),
+    (lambda n: "Garlic" in n, draw_bread),
+    (lambda n: n.startswith("CheeseCake"), draw_cake),
+    (lambda n: n.startswith("Bruschetta"), draw_bruschetta),
+    (lambda n: n.startswith("DustBin"), draw_bin),
+    (lambda n: n.startswith("FoodWarmer"), draw_warmer),
+    (lambda n: n == "WarmerSlot", draw_slot),
+    (lambda n: n == "AutoCooker", draw_autocooker),
+    (lambda n: "Coin" in n and "Customer" not in n, draw_coin),
+    (lambda n: "Star" in n and "Starter" not in n and "Street" not in n, draw_star),
+    (lambda n: n.startswith(("Emo_", "Mood_", "Face_")), draw_face),
+    (lambda n: n.startswith("Cloud"), draw_cloud),
+    (lambda n: n.startswith("Check_"), draw_check),
+    (lambda n: n.startswith(("Customer", "Cust_", "Character", "Goal_Character", "PizzaGirl")) and "Icon" not in n,
+     draw_customer),
+    (lambda n: "Callout" in n or "CallOut" in n or "Bubble" in n, draw_bubble),
+    (lambda n: n.startswith("Bar") or n.endswith("Bar") or "Progress" in n, draw_bar),
+    (lambda n: "Heart" in n, draw_heart),
+    (lambda n: "Notes" in n, draw_notes),
+    (lambda n: "Plus" in n, draw_plus),
+    (lambda n: "Pause" in n, draw_pause),
+    (lambda n: "Clock" in n or "Timer" in n, draw_clock),
+    (lambda n: n in ("Icon_Customer", "Icon_Customers"), draw_person_icon),
+    (lambda n: re.search(r"Close(_X|Button)", n) is not None, draw_close),
+    (lambda n: n == "Logo", draw_logo),
+    (lambda n: n.startswith("Street_") and n != "Street_Background", draw_street_tile),
+    (lambda n: n.startswith("Ingredient_A"), draw_pasta_heap),
+    (lambda n: n.startswith("Ingredient_B"), draw_sauce_on_plate),
+    (lambda n: n.startswith("Flag_"), draw_flag),
+    (lambda n: "Truck" in n, draw_truck),
+    (lambda n: "Button" in n, draw_button),
+]
+
+
+def draw(name, w, h, dw, dh):
+    c = Canvas(w, h, dw, dh)
+    for test, fn in RULES:
+        if test(name):
+            fn(c, name)
+            break
+    else:
+        draw_generic(c, name)
+    return c.png()
+
+
+def size_for(name, table):
+    """(file w, file h, drawn w, drawn h)"""
+    if name in table:
+        w, h, dw, dh, ui = table[name]
+        if ui:  # a screen picture: any file size; the size it is drawn at, kept small
+            k = min(1.0, 160.0 / max(dw, dh, 1))
+            return max(8, round(dw * k)), max(8, round(dh * k)), dw, dh
+        return max(1, w), max(1, h), dw or w, dh or h
+    # Not drawn by the street: the placeholder's 100 x 100 keeps any world size unchanged.
+    wide = any(k in name for k in ("Button", "Banner", "Header", "Bar", "Name_", "Progress", "Road"))
+    if name in BACKDROPS:  # stretched over the station's size: any file size
+        w, h = BACKDROPS[name]
+        return w, h, w, h
+    if "Flag_" in name:
+        return 96, 64, 96, 64
+    if "Truck" in name:
+        return 100, 100, 140, 100
+    return (160, 64, 160, 64) if wide else (100, 100, 100, 100)
+
+
+def all_names(table):
+    return sorted(set(scan_sources()) | kitchen_art_names() | set(table) | set(BACKDROPS))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--collect", metavar="BUILD_DIR", help="re-list the street's sprites first")
+    ap.add_argument("--list", action="store_true", help="print the names and sizes only")
+    ap.add_argument("--only", help="draw only names matching this regular expression")
+    ap.add_argument("--out", default=OUT)
+    args = ap.parse_args()
+    if args.collect:
+        collect(args.collect, set(scan_sources()) | kitchen_art_names())
+    table = read_table()
+    names = all_names(table)
+    if args.only:
+        names = [n for n in names if re.search(args.only, n)]
+    if args.list:
+        for n in names:
+            print(n, *size_for(n, table))
+        return
+    os.makedirs(args.out, exist_ok=True)
+    total = 0
+    for n in names:
+        w, h, dw, dh = size_for(n, table)
+        data = draw(n, w, h, dw, dh)
+        with open(os.path.join(args.out, n + ".png"), "wb") as f:
+            f.write(data)
+        total += len(data)
+    print("wrote %d sprites (%d KiB) to %s" % (len(names), total // 1024, os.path.relpath(args.out, ROOT)))
+
+
+if __name__ == "__main__":
+    main()
