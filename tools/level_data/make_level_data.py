@@ -6,22 +6,38 @@ one flat JSON object: "Level" + n, with n = level within the street (from 1) +
 street * levels per street, each an array whose element 0 is the level object.
 The pasta street also holds the first-run demo level, "Level0".
 
+What an item pays and from which level it can be ordered come from the game
+data the running game reads ("ProductData/ServerData", the upgrade
+catalogue), never from numbers of our own, so the levels and the kitchen
+cannot disagree:
+  - an item is made of parts: the product and ingredient rows whose prices
+    the kitchen adds up when it is served (a pasta dish earns the price of
+    each ingredient on the plate, a coffee or a garlic bread its product's
+    price), and the appliances it is made on (plates, pans, machines, oven);
+  - an item can be ordered from the first level at which every one of its
+    parts is unlocked and each station it needs has at least one usable slot;
+  - prices are read at upgrade level 0, the least a served item ever earns;
+  - an item whose station the street's kitchen does not build is never ordered.
+
 Levels are made from a few rules rather than typed by hand:
   - customers, item count per order and waiting time rise with the level;
   - an order draws only items the street has unlocked by that level, and the
-    first customer of an unlock level orders the new item;
+    first customers of an unlock level order the new items; an item made on
+    fewer slots (one white-sauce pan against two red ones) is drawn less often;
   - customers come one after another with a gap that shrinks with the level;
     the level lasts until the last one has had time to be served;
   - every star target is reachable: the three-star target the game derives
     from TARGET (TARGET * 100 / 65, on the pasta street rounded down to 10)
-    never exceeds what the level pays when every customer is served and tips,
-    at the items' prices before any upgrade.
+    never exceeds what the level pays when every customer is served and tips.
 
 Draws are seeded by street and level, so the output only changes when the
-rules do. Other streets' keys in the file are kept as they are.
+rules or the game data do. Other streets' keys in the file are kept as they
+are.
 
   make_level_data.py --street 0            rewrite the street's levels in place
-  make_level_data.py --street 0 --check    fail when the file is not what the rules give
+  make_level_data.py --street 0 --check    fail when the file orders an item before it can
+                                           be made, asks for more coins than a level pays,
+                                           or is not what the rules give
 """
 
 import argparse
@@ -31,58 +47,195 @@ import os
 import random
 import sys
 
-TIP_PER_CUSTOMER = 4          # the tip a served customer pays, coins
+TIP_PER_CUSTOMER = 4          # CustomerHandler::kTipCoins, paid once an order is complete
 MAX_ITEMS_PER_ORDER = 3       # an order callout has three slots
 LEVELS_PER_STREET = 40        # Global.totalLevelsPerCity
 
-DEFAULT_FILE = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "resources", "LevelData",
-                            "CityLevelData.txt")
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESOURCES = os.path.join(HERE, "..", "..", "assets", "resources")
+DEFAULT_FILE = os.path.join(RESOURCES, "LevelData", "CityLevelData.txt")
+DEFAULT_GAME_DATA = os.path.join(RESOURCES, "ProductData", "ServerData.txt")
+
+
+class ContentError(Exception):
+    pass
+
+
+# --- The game data -------------------------------------------------------------------------------
+
+class Row:
+    """One product, ingredient or appliance row of a street's game data."""
+
+    def __init__(self, kind, index, name, unlock_level, prices, capacities):
+        self.kind = kind
+        self.index = index
+        self.name = name
+        self.unlock_level = unlock_level
+        self.prices = prices            # by upgrade level; empty for an appliance
+        self.capacities = capacities    # by upgrade level; empty for a product or an ingredient
+
+
+KINDS = {
+    # kind: (list name, member prefix)
+    "product": ("Product_ID", "product_"),
+    "ingredient": ("Ingredient_ID", "ingredient_"),
+    "appliance": ("Appliance_ID", "appliance_"),
+}
+
+
+def int_list(value):
+    """A game-data list: "4,5,6,7" (or a bare number), read as the catalogue reads it."""
+    text = json.dumps(value).replace('"', " ").strip()
+    return [int(piece) for piece in text.split(",")]
+
+
+def read_game_data(path, prefix):
+    """The street's rows by kind, each list in the street's item order (an item's
+    place in its list is the index the kitchen asks the catalogue for)."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+    except (OSError, json.JSONDecodeError) as e:
+        raise ContentError("cannot read the game data %s (%s)" % (path, e))
+    rows = {}
+    for kind, (word, member) in KINDS.items():
+        entries = data.get(prefix + word) or []
+        try:
+            rows[kind] = [
+                Row(kind, i, str(e[member + "name"]), int_list(e[member + "unlocklevel"])[0],
+                    int_list(e[member + "price"]) if kind != "appliance" else [],
+                    int_list(e["capacity"]) if kind == "appliance" else [])
+                for i, e in enumerate(entries)
+            ]
+        except (KeyError, ValueError, TypeError) as e:
+            raise ContentError("%s: a row of %s%s is malformed (%s)" % (path, prefix, word, e))
+    return rows
+
+
+# --- What an item needs --------------------------------------------------------------------------
+
+class Part:
+    """A row an item needs. `name` is the row's name in the game data, checked so
+    a reordered catalogue is caught instead of priced wrong. A station's usable
+    slots are its capacity at upgrade level 0 less `first_slot`, where the
+    kitchen starts its line."""
+
+    def __init__(self, kind, index, name, first_slot=0):
+        self.kind = kind
+        self.index = index
+        self.name = name
+        self.first_slot = first_slot
+
+
+def ingredient(index, name):
+    return Part("ingredient", index, name)
+
+
+def product(index, name):
+    return Part("product", index, name)
+
+
+def station(index, name, first_slot=0):
+    return Part("appliance", index, name, first_slot)
+
+
+NO_STATION = None  # the street's kitchen builds no station for the item
 
 
 class Item:
-    def __init__(self, product_id, name, price, unlock_level, drink=False):
-        self.product_id = product_id
+    def __init__(self, product_id, name, parts, drink=False):
+        self.product_id = product_id    # the order's item id (the kitchen's product id)
         self.name = name
-        self.price = price              # coins at upgrade level 0
-        self.unlock_level = unlock_level
+        self.parts = parts
         self.drink = drink
+        # Filled from the game data by resolve().
+        self.price = 0
+        self.unlock_level = None        # None: never orderable on this street
+        self.slots = 0                  # usable slots of its scarcest station at upgrade level 0
 
 
 class Street:
-    def __init__(self, index, items, demo=None, round_three_star_to_ten=False):
+    def __init__(self, index, prefix, items, demo=None, round_three_star_to_ten=False):
         self.index = index
+        self.prefix = prefix            # the street's key prefix in the game data
         self.items = items
         self.demo = demo                # rows of the demo level, or None
         self.round_three_star_to_ten = round_three_star_to_ten
 
 
-# The pasta street: its orderable products (the desserts are asked for by the
-# customer table at run time, not by the rows).
+def resolve(street, rows):
+    """Prices and unlock levels of the street's items from the game data rows."""
+    for item in street.items:
+        price, unlock, slots = 0, 1, None
+        for part in item.parts:
+            if part is NO_STATION:
+                unlock = None
+                break
+            table = rows[part.kind]
+            if part.index >= len(table):
+                raise ContentError("%s needs %s %d (%s), which the game data does not have"
+                                   % (item.name, part.kind, part.index, part.name))
+            row = table[part.index]
+            if row.name != part.name:
+                raise ContentError("%s needs %s %d to be %r, the game data has %r"
+                                   % (item.name, part.kind, part.index, part.name, row.name))
+            unlock = max(unlock, row.unlock_level)
+            if part.kind == "appliance":
+                usable = row.capacities[0] - part.first_slot
+                if usable < 1:
+                    unlock = None
+                    break
+                slots = usable if slots is None else min(slots, usable)
+            else:
+                price += row.prices[0]
+        item.price = price
+        item.unlock_level = unlock
+        item.slots = slots or 0
+
+
+# The pasta street's orderable items and what the kitchen makes them from:
+# the red and white lines' plates and pans, the coffee machine and the
+# garlic-bread oven are appliances 0 to 5 (the white-pasta plates start at
+# plate 3 and the white-sauce pans at pan 4, after the red ones). A plate is
+# paid the price of every ingredient on it, a coffee or a garlic bread its
+# product's price. The desserts are asked for by the customer table at run time, not by
+# the rows. The kitchen has no iced-tea dispenser and its serve knows no iced
+# tea, so the two teas are not ordered until it does.
+RED_LINE = [station(0, "Pasta Plates"), station(1, "Red Sauce Pans"),
+            ingredient(0, "Pasta"), ingredient(1, "Tomato Sauce")]
+WHITE_LINE = [station(4, "White Pasta Plates", first_slot=3), station(5, "White Sauce Pans", first_slot=4),
+              ingredient(4, "White Pasta"), ingredient(5, "White Sauce")]
+CHEESE = ingredient(2, "Cheese")
+OLIVES = ingredient(3, "Olives")
+BASIL = ingredient(6, "Basil")
+
 PASTA = Street(
-    0,
+    0, "",
     [
-        Item(0, "pasta_redsauce", 10, 1),
-        Item(4, "expesso_coffee", 6, 2, drink=True),
-        Item(7, "garlic_bread", 8, 3),
-        Item(1, "pasta_redsauce_cheese", 13, 5),
-        Item(2, "pasta_redsauce_olive", 13, 8),
-        Item(3, "pasta_redsauce_olive_cheese", 16, 11),
-        Item(5, "pasta_whitesauce", 12, 14),
-        Item(8, "lemon_iced_tea", 7, 17, drink=True),
-        Item(6, "pasta_whitesauce_basil", 15, 21),
-        Item(9, "peach_iced_tea", 8, 26, drink=True),
+        Item(0, "pasta_redsauce", RED_LINE),
+        Item(4, "expesso_coffee", [station(2, "Coffee Machine"), product(0, "Coffee")], drink=True),
+        Item(1, "pasta_redsauce_cheese", RED_LINE + [CHEESE]),
+        Item(7, "garlic_bread", [station(3, "Garlic Bread Oven"), product(1, "Garlic Bread")]),
+        Item(2, "pasta_redsauce_olive", RED_LINE + [OLIVES]),
+        Item(3, "pasta_redsauce_olive_cheese", RED_LINE + [CHEESE, OLIVES]),
+        Item(5, "pasta_whitesauce", WHITE_LINE),
+        Item(6, "pasta_whitesauce_basil", WHITE_LINE + [BASIL]),
+        Item(8, "lemon_iced_tea", [NO_STATION], drink=True),
+        Item(9, "peach_iced_tea", [NO_STATION], drink=True),
     ],
     # The first-run demo: red pasta only, generous patience, three customers
     # (the demo draws its characters among the first three). Its targets are
-    # fixed by the game (28 for two stars, 52 -> 50 for three).
+    # fixed by the game (28 for two stars, 52 -> 50 for three), so the rows
+    # must pay at least 50 with every customer served and tipping.
     demo={"target": 20, "time": 90,
-          "rows": [(1, 60, 0, [0]), (2, 60, 10, [0, 0]), (2, 60, 20, [0, 0])]},
+          "rows": [(1, 60, 0, [0]), (3, 60, 10, [0, 0, 0]), (3, 60, 20, [0, 0, 0])]},
     round_three_star_to_ten=True,
 )
 
 STREETS = {0: PASTA}
 
 DEMO_TWO_STAR, DEMO_THREE_STAR = 28, 52
+DEMO_ITEMS = {0}  # the demo teaches red pasta only
 
 
 def three_star_target(street, target):
@@ -90,12 +243,12 @@ def three_star_target(street, target):
     return t // 10 * 10 if street.round_three_star_to_ten else t
 
 
-def price_of(street, product_id):
-    return next(i.price for i in street.items if i.product_id == product_id)
+def item_of(street, product_id):
+    return next((i for i in street.items if i.product_id == product_id), None)
 
 
 def most_coins(street, rows):
-    return sum(sum(price_of(street, p) for p in items) + TIP_PER_CUSTOMER for (_, _, _, items) in rows)
+    return sum(sum(item_of(street, p).price for p in items) + TIP_PER_CUSTOMER for (_, _, _, items) in rows)
 
 
 def row_text(index, count, wait, spawn, items):
@@ -109,12 +262,18 @@ def level_object(reference_level, target, time, rows):
     return record
 
 
+def orderable(street, n):
+    return [i for i in street.items if i.unlock_level is not None and i.unlock_level <= n]
+
+
 def draw_order(rng, unlocked, count, must_have=None):
     order = [must_have] if must_have is not None else []
     while len(order) < count:
         has_drink = any(i.drink for i in order)
         choices = [i for i in unlocked if not (i.drink and has_drink)]
-        order.append(rng.choice(choices))
+        # An item made on fewer slots is asked for less often, so one pan or
+        # one machine is not flooded with orders the others could share.
+        order.append(rng.choices(choices, weights=[i.slots for i in choices])[0])
     rng.shuffle(order)
     return [i.product_id for i in order]
 
@@ -122,8 +281,8 @@ def draw_order(rng, unlocked, count, must_have=None):
 def make_level(street, n):
     """Level n (from 1) of the street: (target, time, rows)."""
     rng = random.Random("tarvello-level-%d-%d" % (street.index, n))
-    unlocked = [i for i in street.items if i.unlock_level <= n]
-    new_items = [i for i in street.items if i.unlock_level == n]
+    unlocked = orderable(street, n)
+    new_items = [i for i in unlocked if i.unlock_level == n]
 
     customers = 4 + round(n * 0.4)                        # 4 .. 20
     max_items = 1 if n <= 2 else 2 if n <= 9 else MAX_ITEMS_PER_ORDER
@@ -133,7 +292,7 @@ def make_level(street, n):
         # Bigger orders grow more likely with the level.
         weights = [max(1, 10 - n // 4), 3 + n // 5, n // 6][:max_items]
         count = rng.choices(range(1, max_items + 1), weights=weights)[0]
-        must = new_items[0] if c == 0 and new_items else None
+        must = new_items[c] if c < len(new_items) else None
         items = draw_order(rng, unlocked, count, must)
         wait = 28 + 7 * count + n // 5
         rows.append((count, wait, spawn, items))
@@ -144,44 +303,113 @@ def make_level(street, n):
     # Share of the most coins the three-star target asks for: 72 % on the
     # first level, 90 % on the last.
     share = 0.72 + 0.18 * (n - 1) / (LEVELS_PER_STREET - 1)
-    target = int(share * most_coins(street, rows) * 65 / 100)
+    most = most_coins(street, rows)
+    target = int(share * most * 65 / 100)
+    # Rounding the three-star target down to ten can take it below the
+    # two-star target; then the nearest TARGET above (else below) whose
+    # targets stay in order and payable.
+    for candidate in sorted(range(1, most + 1), key=lambda t: (abs(t - target), t < target)):
+        if targets_in_order(star_targets(street, candidate, False), most):
+            return candidate, time, rows
     return target, time, rows
 
 
-def check_reachable(street, key, target, rows, demo=False):
-    most = most_coins(street, rows)
+# --- Checks --------------------------------------------------------------------------------------
+
+def star_targets(street, target, demo):
+    """The one-, two- and three-star targets the game derives from TARGET."""
     if demo:
         third = DEMO_THREE_STAR // 10 * 10 if street.round_three_star_to_ten else DEMO_THREE_STAR
-        targets = (target, DEMO_TWO_STAR, third)
-    else:
-        third = three_star_target(street, target)
-        targets = (target, (target * 100 // 65) * 80 // 100, third)
-    if not (0 < targets[0] <= targets[1] <= targets[2] <= most):
-        raise SystemExit("%s: targets %s are not reachable with at most %d coins" % (key, targets, most))
-    for (count, _, _, items) in rows:
+        return (target, DEMO_TWO_STAR, third)
+    return (target, (target * 100 // 65) * 80 // 100, three_star_target(street, target))
+
+
+def targets_in_order(targets, most):
+    return 0 < targets[0] <= targets[1] <= targets[2] <= most
+
+
+def level_faults(street, key, level_number, target, rows, demo=False):
+    """What is wrong with one level: items that cannot be made at its level
+    number, malformed orders, star targets it cannot pay."""
+    faults = []
+    for c, (count, _, _, items) in enumerate(rows):
+        where = "%s C%d" % (key, c + 1)
         if count != len(items) or not 1 <= count <= MAX_ITEMS_PER_ORDER:
-            raise SystemExit("%s: an order of %d items lists %s" % (key, count, items))
+            faults.append("%s: an order of %d items lists %s" % (where, count, items))
+        for p in items:
+            item = item_of(street, p)
+            if item is None:
+                faults.append("%s: item %d is not an item of street %d" % (where, p, street.index))
+            elif demo and p not in DEMO_ITEMS:
+                faults.append("%s: the demo orders %s (%d); it teaches red pasta only" % (where, item.name, p))
+            elif item.unlock_level is None:
+                faults.append("%s: %s (%d) cannot be made in the street's kitchen" % (where, item.name, p))
+            elif item.unlock_level > level_number:
+                faults.append("%s: %s (%d) is ordered at level %d but unlocks at level %d"
+                              % (where, item.name, p, level_number, item.unlock_level))
+    if faults:
+        return faults
+    most = most_coins(street, rows)
+    targets = star_targets(street, target, demo)
+    if not targets_in_order(targets, most):
+        faults.append("%s: star targets %s are not reachable with at most %d coins" % (key, targets, most))
+    return faults
+
+
+def parse_row(text):
+    """A customer row "id,count,wait,spawn,item|item"."""
+    cells = text.split(",")
+    if len(cells) != 5:
+        raise ContentError("customer row %r does not have 5 cells" % text)
+    items = [int(p) for p in cells[4].split("|")]
+    return (int(cells[1]), int(cells[2]), int(cells[3]), items)
+
+
+def file_faults(existing, street):
+    """The faults of the street's levels as the file holds them."""
+    faults = []
+    for key, level_number, demo in owned_levels(street):
+        entry = existing.get(key)
+        if not isinstance(entry, list) or not entry or not isinstance(entry[0], dict):
+            faults.append("%s: missing" % key)
+            continue
+        record = entry[0]
+        try:
+            rows = [parse_row(record["C%d" % (c + 1)]) for c in range(int(record["SIZE"]))]
+            target = int(record["TARGET"])
+        except (KeyError, ValueError, ContentError) as e:
+            faults.append("%s: unreadable (%s)" % (key, e))
+            continue
+        faults.extend(level_faults(street, key, level_number, target, rows, demo))
+    return faults
+
+
+# --- The file ------------------------------------------------------------------------------------
+
+def owned_levels(street):
+    """(key, level number the game plays it at, is the demo) of every level the street writes."""
+    levels = []
+    if street.demo:
+        levels.append(("Level0", 1, True))   # the demo is opened as the street's level 1
+    for n in range(1, LEVELS_PER_STREET + 1):
+        levels.append(("Level%d" % (n + street.index * LEVELS_PER_STREET), n, False))
+    return levels
 
 
 def street_levels(street):
     levels = {}
-    if street.demo:
-        demo = street.demo
-        check_reachable(street, "Level0", demo["target"], demo["rows"], demo=True)
-        levels["Level0"] = [level_object(0, demo["target"], demo["time"], demo["rows"])]
-    for n in range(1, LEVELS_PER_STREET + 1):
-        key = "Level%d" % (n + street.index * LEVELS_PER_STREET)
-        target, time, rows = make_level(street, n)
-        check_reachable(street, key, target, rows)
-        levels[key] = [level_object(n, target, time, rows)]
+    for key, n, demo in owned_levels(street):
+        if demo:
+            target, time, rows = street.demo["target"], street.demo["time"], street.demo["rows"]
+            reference = 0
+        else:
+            target, time, rows = make_level(street, n)
+            reference = n
+        faults = level_faults(street, key, n, target, rows, demo)
+        if faults:
+            raise ContentError("the rules make a faulty level:\n  " + "\n  ".join(faults))
+        levels[key] = [level_object(reference, target, time, rows)]
     return levels
-
-
-def owned_keys(street):
-    keys = {"Level%d" % (n + street.index * LEVELS_PER_STREET) for n in range(1, LEVELS_PER_STREET + 1)}
-    if street.demo:
-        keys.add("Level0")
-    return keys
 
 
 def level_sort_key(key):
@@ -190,44 +418,62 @@ def level_sort_key(key):
 
 
 def render(existing, street):
-    owned = owned_keys(street)
+    owned = {key for key, _, _ in owned_levels(street)}
     merged = {k: v for k, v in existing.items() if k not in owned}
     merged.update(street_levels(street))
     ordered = {k: merged[k] for k in sorted(merged, key=level_sort_key)}
     return json.dumps(ordered, indent=2) + "\n"
 
 
-def main():
+def read_level_file(path):
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    try:
+        existing = json.loads(text) if text.strip() else {}
+    except json.JSONDecodeError as e:
+        raise ContentError("%s is not plain JSON (%s); refusing to overwrite it" % (path, e))
+    if not isinstance(existing, dict):
+        raise ContentError("%s does not hold a JSON object" % path)
+    return existing
+
+
+def run(args):
+    street = STREETS.get(args.street)
+    if street is None:
+        raise ContentError("no level rules for street %d yet (known: %s)" % (args.street, sorted(STREETS)))
+    resolve(street, read_game_data(args.game_data, street.prefix))
+    existing = read_level_file(args.file)
+
+    if args.check:
+        faults = file_faults(existing, street)
+        if faults:
+            raise ContentError("%s disagrees with the game data %s:\n  %s"
+                               % (args.file, args.game_data, "\n  ".join(faults)))
+        with open(args.file, encoding="utf-8") as f:
+            if f.read() != render(existing, street):
+                raise ContentError("%s differs from the rules for street %d; run make_level_data.py --street %d"
+                                   % (args.file, args.street, args.street))
+        return
+    text = render(existing, street)
+    with open(args.file, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--street", type=int, required=True, help="street index (Global.cityID)")
     parser.add_argument("--file", default=DEFAULT_FILE, help="the city level data file")
-    parser.add_argument("--check", action="store_true", help="only compare the file with the rules")
-    args = parser.parse_args()
-
-    street = STREETS.get(args.street)
-    if street is None:
-        sys.exit("no level rules for street %d yet (known: %s)" % (args.street, sorted(STREETS)))
-
-    existing = {}
-    if os.path.exists(args.file):
-        with open(args.file, encoding="utf-8") as f:
-            text = f.read()
-        try:
-            existing = json.loads(text) if text.strip() else {}
-        except json.JSONDecodeError as e:
-            sys.exit("%s is not plain JSON (%s); refusing to overwrite it" % (args.file, e))
-        if not isinstance(existing, dict):
-            sys.exit("%s does not hold a JSON object" % args.file)
-
-    text = render(existing, street)
-    if args.check:
-        with open(args.file, encoding="utf-8") as f:
-            if f.read() != text:
-                sys.exit("%s differs from the rules for street %d; run make_level_data.py --street %d"
-                         % (args.file, args.street, args.street))
-        return
-    with open(args.file, "w", encoding="utf-8") as f:
-        f.write(text)
+    parser.add_argument("--game-data", default=DEFAULT_GAME_DATA,
+                        help="the game data the upgrade catalogue reads (ProductData/ServerData)")
+    parser.add_argument("--check", action="store_true",
+                        help="only check the file against the game data and the rules")
+    args = parser.parse_args(argv)
+    try:
+        run(args)
+    except ContentError as e:
+        sys.exit(str(e))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""The level generator against the game data: its --check refuses a level file
+that orders what the kitchen cannot make yet or asks for more coins than a
+level pays, a change in the game data reaches the levels, and the recipes it
+prices agree with the kitchen's dish templates."""
+
+import copy
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "..")
+TOOL = os.path.join(HERE, "make_level_data.py")
+LEVELS = os.path.join(ROOT, "assets", "resources", "LevelData", "CityLevelData.txt")
+GAME_DATA = os.path.join(ROOT, "assets", "resources", "ProductData", "ServerData.txt")
+CATALOGUE = os.path.join(ROOT, "src", "gameplay", "kitchen", "catalogue")
+
+sys.dont_write_bytecode = True  # leave nothing behind in the source tree
+sys.path.insert(0, HERE)
+import make_level_data as gen  # noqa: E402
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+class LevelDataCheck(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.levels = load(LEVELS)
+        self.game_data = load(GAME_DATA)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def write(self, name, data):
+        path = os.path.join(self.dir.name, name)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(data, f, indent=2)
+        return path
+
+    def run_tool(self, levels=None, game_data=None, check=True):
+        levels_path = self.write("levels.txt", self.levels if levels is None else levels)
+        data_path = self.write("data.txt", self.game_data if game_data is None else game_data)
+        args = [sys.executable, TOOL, "--street", "0", "--file", levels_path, "--game-data", data_path]
+        if check:
+            args.append("--check")
+        done = subprocess.run(args, capture_output=True, text=True)
+        return done.returncode, done.stderr, levels_path
+
+    def test_the_check_names_each_content_fault(self):
+        def set_row(key, row, text):
+            def change(levels):
+                levels[key][0][row] = text
+            return change
+
+        def set_target(key, target):
+            def change(levels):
+                levels[key][0]["TARGET"] = target
+            return change
+
+        cases = [
+            ("garlic bread before its oven", set_row("Level3", "C1", "0,1,35,0,7"),
+             "Level3 C1: garlic_bread (7) is ordered at level 3 but unlocks at level 4"),
+            ("olives before their tray", set_row("Level4", "C2", "1,2,42,10,0|2"),
+             "Level4 C2: pasta_redsauce_olive (2) is ordered at level 4 but unlocks at level 5"),
+            ("white pasta before its line", set_row("Level11", "C1", "0,1,35,0,5"),
+             "Level11 C1: pasta_whitesauce (5) is ordered at level 11 but unlocks at level 12"),
+            ("an iced tea, which the kitchen cannot make", set_row("Level30", "C1", "0,1,35,0,8"),
+             "Level30 C1: lemon_iced_tea (8) cannot be made in the street's kitchen"),
+            ("coffee in the red-pasta demo", set_row("Level0", "C1", "0,1,60,0,4"),
+             "the demo orders expesso_coffee (4)"),
+            ("a three-star target above what the level pays", set_target("Level2", 500),
+             "Level2: star targets"),
+            ("more items than the count", set_row("Level6", "C1", "0,1,35,0,0|0"),
+             "Level6 C1: an order of 1 items lists [0, 0]"),
+        ]
+        for name, change, expected in cases:
+            with self.subTest(name):
+                levels = copy.deepcopy(self.levels)
+                change(levels)
+                code, err, _ = self.run_tool(levels)
+                self.assertNotEqual(code, 0)
+                self.assertIn(expected, err)
+
+    def test_the_demo_rows_pay_its_fixed_targets(self):
+        # Three red-pasta customers of at most three items; the game fixes the
+        # demo's two- and three-star targets at 28 and 52 -> 50.
+        gen.resolve(gen.PASTA, gen.read_game_data(GAME_DATA, ""))
+        rows = gen.PASTA.demo["rows"]
+        self.assertEqual(len(rows), 3)
+        self.assertTrue(all(1 <= count <= 3 and set(items) == {0} for (count, _, _, items) in rows))
+        self.assertGreaterEqual(gen.most_coins(gen.PASTA, rows), 50)
+
+    def test_the_levels_follow_the_game_data(self):
+        # Garlic bread and its oven a level later: the committed level 4,
+        # which orders it, no longer agrees.
+        later = copy.deepcopy(self.game_data)
+        later["Product_ID"][1]["product_unlocklevel"] = 5
+        code, err, _ = self.run_tool(game_data=later)
+        self.assertNotEqual(code, 0)
+        self.assertIn("garlic_bread (7) is ordered at level 4 but unlocks at level 5", err)
+
+        # A pasta that pays more: written anew, the targets follow the price
+        # and every level still pays them.
+        dearer = copy.deepcopy(self.game_data)
+        dearer["Ingredient_ID"][0]["ingredient_price"] = "6,7,8,9"
+        code, err, path = self.run_tool(game_data=dearer, check=False)
+        self.assertEqual(code, 0, err)
+        data_path = os.path.join(self.dir.name, "data.txt")
+        done = subprocess.run([sys.executable, TOOL, "--street", "0", "--file", path, "--game-data", data_path,
+                               "--check"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertGreater(load(path)["Level1"][0]["TARGET"], self.levels["Level1"][0]["TARGET"])
+
+    def test_a_catalogue_row_out_of_place_is_refused(self):
+        moved = copy.deepcopy(self.game_data)
+        rows = moved["Ingredient_ID"]
+        rows[2], rows[3] = rows[3], rows[2]
+        code, err, _ = self.run_tool(game_data=moved)
+        self.assertNotEqual(code, 0)
+        self.assertIn("ingredient 2 to be 'Cheese', the game data has 'Olives'", err)
+
+    def test_writing_keeps_other_streets_keys(self):
+        levels = {"Level41": [{"kept": True}], "dataVersion": "V_9", "Level7": [{"stale": True}]}
+        code, err, path = self.run_tool(levels, check=False)
+        self.assertEqual(code, 0, err)
+        written = load(path)
+        self.assertEqual(written["Level41"], [{"kept": True}])
+        self.assertEqual(written["dataVersion"], "V_9")
+        self.assertEqual(written["Level7"], self.levels["Level7"])
+        self.assertTrue(all("Level%d" % n in written for n in range(0, 41)))
+
+    def test_the_recipes_are_the_kitchens_dish_templates(self):
+        # What the generator prices a pasta dish from is what a plate must hold
+        # for the kitchen to make it (DishTemplates.def, street 0).
+        with open(os.path.join(CATALOGUE, "ProductCatalogue.def"), encoding="utf-8") as f:
+            ids = {m.group(1): int(m.group(2)) for m in re.finditer(r"PRODUCT\((\w+), (\d+), 0\)", f.read())}
+        with open(os.path.join(CATALOGUE, "DishTemplates.def"), encoding="utf-8") as f:
+            text = f.read()
+        pasta = text[text.index("// Street 0 (pasta)."):text.index("// Street 1")]
+        templates = {ids[m.group(1)]: sorted(int(x) for x in m.group(2).split(","))
+                     for m in re.finditer(r"DISH\((\w+), ([\d, ]+)\)", pasta)}
+        priced = {item.product_id: sorted(p.index for p in item.parts if p and p.kind == "ingredient")
+                  for item in gen.PASTA.items}
+        self.assertTrue(templates)
+        for product_id, ingredients in templates.items():
+            with self.subTest(product=product_id):
+                self.assertEqual(priced.get(product_id), ingredients)
+
+
+if __name__ == "__main__":
+    unittest.main()
