@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "autoplay/Journey.h"
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
 #include "content/analytics/AnalyticsManagerLink.h"
@@ -68,6 +69,30 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
   return allWon ? kExitOk : kExitLevelLost;
 }
 
+// The journey on the player's own profile; a line per stop and per level.
+int PlayJourney(engine::Engine& engine, Backends& backends) {
+  autoplay::JourneyOptions journey;
+  journey.frame = [&](float& stepped) {
+    if (!backends.BeginFrame(stepped)) return false;
+    engine.Step(stepped);
+    backends.EndFrame();
+    return true;
+  };
+  journey.print = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  if (outcome.won()) {
+    journey.print("journey: level 1 won with " + std::to_string(outcome.level1.stars) + " stars");
+  } else if (outcome.finished) {
+    journey.print("journey: level 1 got no star");
+  } else {
+    journey.print("journey: stopped" + (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+  }
+  return outcome.won() ? kExitOk : kExitLevelLost;
+}
+
 }  // namespace
 
 int Main(const std::vector<std::string>& args) {
@@ -96,9 +121,11 @@ int Run(const ProgramOptions& options) {
     return kExitUnavailable;
   }
 
+  const bool journey = options.autoplay == kAutoplayJourney;
+  const bool report = options.autoplay == kAutoplayReport;
   std::vector<autoplay::LevelChoice> levels;
   std::unique_ptr<ThrowawayDataFolder> autoplayData;
-  if (!options.autoplay.empty()) {
+  if (!options.autoplay.empty() && !journey && !report) {
     std::string error;
     levels = autoplay::ParseLevelList(options.autoplay, error).value_or(levels);
     if (levels.empty()) {
@@ -117,7 +144,7 @@ int Run(const ProgramOptions& options) {
   engine::Engine engine(eo);
   // The one place randomness is seeded from the clock; the bot's runs keep
   // the fixed seed, so a run can be repeated.
-  if (levels.empty()) engine::Random::SeedFromClock(engine.clock());
+  if (options.autoplay.empty()) engine::Random::SeedFromClock(engine.clock());
   // Until the analytics services exist, content reports are kept in memory.
   engine.SetService<AnalyticsManagerAmazonLink>(std::make_shared<AnalyticsEventRecorder>());
 
@@ -134,10 +161,15 @@ int Run(const ProgramOptions& options) {
   // (notifications become desktop notices, the referrer stays empty).
   platform::InstallDesktopAndroidPlatform(engine);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
-  if (!levels.empty()) {
-    const int code = PlayLevels(levels, engine, *backends);
+  if (!levels.empty() || journey) {
+    const int code = journey ? PlayJourney(engine, *backends) : PlayLevels(levels, engine, *backends);
     engine.Quit();
     return code;
+  }
+  if (report) {
+    std::printf("%s\n", autoplay::DescribeSavedProgress().c_str());
+    engine.Quit();
+    return kExitOk;
   }
   engine::SceneManager::LoadScene(first);
 

@@ -89,7 +89,9 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       }
     } else if (flag == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
-      if (!autoplay::ParseLevelList(o.autoplay, error)) return std::nullopt;
+      if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayReport &&
+          !autoplay::ParseLevelList(o.autoplay, error))
+        return std::nullopt;
     } else if (flag == "--help" || flag == "-h") {
       if (!noValue()) return std::nullopt;
       o.help = true;
@@ -133,6 +135,15 @@ std::string Usage() {
          "                          temporary data folder. Headless, the frames are stepped at a\n"
          "                          fixed time with no waiting. Exit code 0 when every level\n"
          "                          got at least one star, 1 when one did not\n"
+         "  --autoplay journey      a new player's first minutes, tapped through from the first\n"
+         "                          scene: agreement, guest login, the demo level and its result,\n"
+         "                          main menu, city map, the pasta street's stat screen, level map,\n"
+         "                          level 1 and its result; a line per screen reached and per\n"
+         "                          level. It plays on the player's own profile (TARVELLO_DATA_DIR\n"
+         "                          when set), so a later start sees the progress. Exit code 0\n"
+         "                          when level 1 got at least one star\n"
+         "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
+         "                          gems, the first street's highest unlocked level\n"
          "  --help                  show this text\n";
 }
 

@@ -18,9 +18,16 @@ struct ProgramOptions {
   int height = 720;
   bool help = false;
   // --autoplay LEVELS: the bot plays these pasta-street levels ("demo,1-5"),
-  // as checked by autoplay::ParseLevelList; empty: the game as usual.
+  // as checked by autoplay::ParseLevelList, or one of the two plans below;
+  // empty: the game as usual.
   std::string autoplay{};
 };
+
+// --autoplay journey: a new player's way from the first scene to level 1's
+// result, tapped through on the player's own profile.
+constexpr const char* kAutoplayJourney = "journey";
+// --autoplay report: prints what the player's profile holds of that progress.
+constexpr const char* kAutoplayReport = "report";
 
 // The largest side --size accepts, in pixels.
 constexpr int kMaxScreenSide = 16384;

@@ -36,11 +36,10 @@ void RegisterScenes() {
   // The first street, entered from the level map.
   pastastreet::RegisterPastaStreetScene();
 
-  // A brand-new player's first level is the demo level on the first street,
-  // which ends on the level-result screen. Until that screen is in the build
-  // there is no demo level: the loading scene marks the demo as done and
-  // every player goes to the main menu.
-  Global::isDemoLevelEnabled = engine::SceneManager::HasScene(kDemoLevelScene) && kDemoLevelHasItsResultScreen;
+  // A brand-new player's first level is the demo level on the first street;
+  // its result screen's next button wipes the demo's progress and opens the
+  // main menu on the street's level map.
+  Global::isDemoLevelEnabled = engine::SceneManager::HasScene(kDemoLevelScene);
 }
 
 }  // namespace program

@@ -4,8 +4,8 @@
 //   AgreementScene  the first scene of a run: agreement, language, the
 //                   connection check, then "Splash"
 //   Splash          the loading scene and the login choice, then "MainMenu"
-//                   (or, for a brand-new player, the demo level on "City1"
-//                   when the build has that street)
+//                   (or, for a brand-new player, the demo level on "City1",
+//                   whose result screen leads on to the main menu)
 //   MainMenu        the main menu under the screen host
 //   Demo            the show-case kitchen corner (--scene Demo)
 //   City1           the pasta street, entered from its level map
@@ -18,9 +18,6 @@ namespace program {
 constexpr const char* kFirstScene = "AgreementScene";
 // The first street, where a brand-new player's demo level is played.
 constexpr const char* kDemoLevelScene = "City1";
-// The demo level ends on the level-result screen; without it a new player
-// would be left at the end of the demo.
-constexpr bool kDemoLevelHasItsResultScreen = false;
 
 // Registers the scenes and the methods their objects reach by name, and
 // installs the adapters the start-up scenes' components talk through. Called

@@ -39,6 +39,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"-h"}, {.help = true}},
            {{"--headless", "--autoplay", "demo,1-5"}, {.headless = true, .autoplay = "demo,1-5"}},
            {{"--autoplay=3"}, {.autoplay = "3"}},
+           {{"--headless", "--autoplay", "journey"}, {.headless = true, .autoplay = "journey"}},
+           {{"--autoplay=report"}, {.autoplay = "report"}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -86,6 +88,8 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "0"}, "--autoplay: '0' is not a level"},
            {{"--autoplay", "1", "--scene", "City1"}, "it takes no --scene"},
            {{"--autoplay", "1", "--frames", "9"}, "it takes no --frames"},
+           {{"--autoplay", "journey,1"}, "'journey' is not a level"},
+           {{"--autoplay", "journey", "--frames", "9"}, "it takes no --frames"},
        }) {
     SCOPED_TRACE(c.error);
     std::string error;

@@ -68,7 +68,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   };
   float dt = 0;
 
-  PrepareLevel(level);
+  if (options.prepare) PrepareLevel(level);
   const int slot = GameManager::levelNumber;
   const int savedBefore = level.demo ? 0 : SavedStars(slot);
   if (options.loadScene) {
@@ -103,6 +103,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
     if (!out.started) {
       if (playing && GameManager::canGoInside) {
         out.started = true;
+        if (options.onStarted) options.onStarted();
       } else if ((playing && !LevelData::IsLevelReady()) || out.seconds > options.startSeconds) {
         break;
       }
@@ -126,7 +127,8 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
     const int saved = SavedStars(slot);
     if (saved != savedBefore) out.stars = saved;
   }
-  if (level.demo) ServerDataHandler::set_OpenDemoLevel(false);
+  // The result screen's next button still reads the flag: a journey leaves it.
+  if (level.demo && options.prepare) ServerDataHandler::set_OpenDemoLevel(false);
   return out;
 }
 

@@ -30,6 +30,12 @@ struct PlayOptions {
   std::function<bool(float& stepped)> frame;
   // Load "City1"; off when the caller has built the street in the active scene.
   bool loadScene = true;
+  // Set the level up as the level map does (PrepareLevel), and put the demo
+  // flag back at the end; off when the game itself opened the level (the
+  // journey: the loading scene's demo, a tap on the level map).
+  bool prepare = true;
+  // Called once, on the frame play begins.
+  std::function<void()> onStarted;
   // Seconds of game time for play to begin (the goal popup) before giving up.
   float startSeconds = 30.0f;
   // Seconds past the level's own time before a level that does not end is given up.

@@ -1,0 +1,284 @@
+// A fresh install played end to end by the built program: the journey from
+// the first scene to a won level 1 (`tarvello --headless --autoplay journey`)
+// on a new profile folder, what a later start finds of it
+// (`--autoplay report`), a kill in the middle of a level, and a content
+// server that is down or answers garbage.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChildProgram.h"
+#include "platform/contentserver/ContentServer.h"
+#include "support/TempFolder.h"
+
+namespace e2e {
+namespace {
+
+struct LevelLine {
+  int coins = 0, stars = 0, served = 0, customers = 0;
+};
+struct Saved {
+  int stars = 0, coins = 0, gems = 0, unlocked = 0;
+  bool operator==(const Saved&) const = default;
+};
+void PrintTo(const Saved& s, std::ostream* os) {
+  *os << "stars " << s.stars << ", coins " << s.coins << ", gems " << s.gems << ", unlocked " << s.unlocked;
+}
+
+// What one journey printed.
+struct Journey {
+  int exitCode = -1;
+  std::vector<std::string> stops;   // "level map", ...
+  std::vector<std::string> scenes;  // the scene each stop showed in
+  std::optional<LevelLine> level1;
+  std::string output;
+  bool Passed(const std::string& stop) const { return std::find(stops.begin(), stops.end(), stop) != stops.end(); }
+  bool ReachedScene(const std::string& scene) const {
+    return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
+  }
+};
+
+// "stop level map (MainMenu, 106.0 s)" -> {"level map", "MainMenu"}.
+bool ParseStop(const std::string& line, std::string& stop, std::string& scene) {
+  if (line.rfind("stop ", 0) != 0) return false;
+  const size_t open = line.find(" (");
+  const size_t comma = line.find(',', open);
+  if (open == std::string::npos || comma == std::string::npos) return false;
+  stop = line.substr(5, open - 5);
+  scene = line.substr(open + 2, comma - open - 2);
+  return true;
+}
+
+// A loopback port nothing listens on: bound, read, and let go again.
+int ClosedLoopbackPort() {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+    if (s >= 0) close(s);
+    return 0;
+  }
+  close(s);
+  return ntohs(a.sin_port);
+}
+
+std::string LoopbackUrl(int port) { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+class E2E : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(profile_); }
+
+  // The content and time services the child runs against (loopback only).
+  void UseContentUrl(const std::string& url) { contentUrl_ = url; }
+  // The packaged content folder, served by the content server in this process.
+  void ServeTheRealContent() {
+    const char* assets = std::getenv("TARVELLO_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    server_ = std::make_unique<platform::ContentServer>(std::string(assets) + "/content");
+    // A fixed day, so the run does not hang on the machine's date.
+    server_->SetUnixClock([] { return std::int64_t{1749983400}; });
+    const int port = server_->Start();
+    ASSERT_NE(port, 0) << server_->lastError();
+    UseContentUrl(LoopbackUrl(port));
+  }
+
+  std::unique_ptr<ChildProgram> Start(const std::string& plan) {
+    const std::string err = folder_.path() + "/run" + std::to_string(++runs_) + "-" + plan + ".stderr";
+    return std::make_unique<ChildProgram>(
+        std::vector<std::string>{"--headless", "--autoplay", plan},
+        std::map<std::string, std::string>{{"TARVELLO_DATA_DIR", profile_},
+                                           {"TARVELLO_CONTENT_URL", contentUrl_},
+                                           {"TARVELLO_TIME_SERVICE_URL", contentUrl_}},
+        err);
+  }
+
+  static Journey Read(ChildProgram& child) {
+    Journey j;
+    while (std::optional<std::string> line = child.NextLine()) {
+      std::string stop, scene;
+      if (ParseStop(*line, stop, scene)) {
+        j.stops.push_back(stop);
+        j.scenes.push_back(scene);
+      }
+      LevelLine l;
+      if (std::sscanf(line->c_str(), "level 1: coins %d, stars %d, customers %d/%d", &l.coins, &l.stars, &l.served,
+                      &l.customers) == 4)
+        j.level1 = l;
+    }
+    j.exitCode = child.Wait();
+    j.output = child.Output() + "--- the end of its standard error:\n" + child.ErrorTail();
+    return j;
+  }
+
+  Journey RunJourney() {
+    auto child = Start("journey");
+    return Read(*child);
+  }
+
+  // What a new start of the program finds in the profile.
+  std::optional<Saved> Report() {
+    auto child = Start("report");
+    std::optional<Saved> saved;
+    while (std::optional<std::string> line = child->NextLine()) {
+      Saved s;
+      if (std::sscanf(line->c_str(), "saved: level 1 stars %d, coins %d, gems %d, street 1 unlocked to level %d",
+                      &s.stars, &s.coins, &s.gems, &s.unlocked) == 4)
+        saved = s;
+    }
+    EXPECT_EQ(child->Wait(), 0) << child->Output() << child->ErrorTail();
+    return saved;
+  }
+
+  // A profile that has been through the demo and won level 1.
+  Saved WonLevel1() {
+    const Journey first = RunJourney();
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    const std::optional<Saved> saved = Report();
+    EXPECT_TRUE(saved.has_value());
+    return saved.value_or(Saved{});
+  }
+
+  testing_support::TempFolder folder_{"e2e"};
+  std::string profile_ = folder_.path() + "/profile";
+  std::string contentUrl_ = LoopbackUrl(ClosedLoopbackPort());
+  std::unique_ptr<platform::ContentServer> server_;
+  int runs_ = 0;
+};
+
+TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
+  ServeTheRealContent();
+  const Journey first = RunJourney();
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  // A new player: the agreement, the guest login, the demo and its result,
+  // which opens the first street's level map in the main menu scene.
+  ASSERT_GE(first.stops.size(), 4u) << first.output;
+  EXPECT_EQ(std::vector<std::string>(first.stops.begin(), first.stops.begin() + 4),
+            (std::vector<std::string>{"agreement", "login choice", "level demo", "result demo"}))
+      << first.output;
+  EXPECT_TRUE(first.Passed("level map")) << first.output;
+  EXPECT_TRUE(first.ReachedScene("MainMenu")) << first.output;
+  ASSERT_GE(first.stops.size(), 2u);
+  EXPECT_EQ(first.stops[first.stops.size() - 2], "level 1");
+  EXPECT_EQ(first.stops.back(), "result 1");
+  ASSERT_TRUE(first.level1.has_value()) << first.output;
+  EXPECT_GE(first.level1->stars, 1);
+
+  // A new start reads level 1's stars, the coins it paid (the demo's were
+  // wiped with the demo) and the next level unlocked.
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->stars, first.level1->stars);
+  EXPECT_GE(saved->coins, first.level1->coins);
+  EXPECT_EQ(saved->unlocked, 2);
+
+  // Played again, the returning player has no demo and goes the way of the
+  // menus: main menu, city map, the street's stat screen, level map.
+  const Journey again = RunJourney();
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_FALSE(again.Passed("level demo")) << again.output;
+  for (const char* stop : {"main menu", "city map", "stat screen", "level map", "level 1", "result 1"})
+    EXPECT_TRUE(again.Passed(stop)) << stop << "\n" << again.output;
+  const std::optional<Saved> after = Report();
+  ASSERT_TRUE(after.has_value());
+  EXPECT_GE(after->stars, saved->stars);
+  EXPECT_GT(after->coins, saved->coins) << "the replay's coins are paid on top";
+  EXPECT_EQ(after->unlocked, 2);
+}
+
+TEST_F(E2E, AKillInTheMiddleOfALevelLosesNothingSavedBefore) {
+  ServeTheRealContent();
+  const Saved before = WonLevel1();
+  ASSERT_GE(before.stars, 1);
+
+  auto child = Start("journey");
+  ASSERT_TRUE(child->WaitForLine("level 1 started")) << child->Output() << child->ErrorTail();
+  child->Kill();
+  EXPECT_EQ(child->Finish(), 128 + SIGKILL);
+
+  // The store opens, and holds what the won level saved; the killed level
+  // paid nothing.
+  const std::optional<Saved> after = Report();
+  ASSERT_TRUE(after.has_value()) << "the profile's store did not open after the kill";
+  EXPECT_EQ(*after, before);
+}
+
+TEST_F(E2E, WithTheContentServerDownTheJourneyStillWinsLevel1) {
+  // contentUrl_ is a closed loopback port: every request is refused.
+  const Journey j = RunJourney();
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  EXPECT_TRUE(j.ReachedScene("MainMenu")) << j.output;
+  ASSERT_TRUE(j.level1.has_value()) << j.output;
+  EXPECT_GE(j.level1->stars, 1);
+}
+
+// Answers every request with 200 and a body that is no use: random bytes,
+// or JSON cut short.
+class GarbageServer {
+ public:
+  GarbageServer() {
+    auto answer = [this](const httplib::Request&, httplib::Response& res) {
+      const int n = requests_++;
+      std::string body;
+      if (n % 2 == 0) {
+        std::mt19937 bytes(static_cast<unsigned>(n));
+        body.resize(64 + static_cast<size_t>(n % 7) * 100);
+        for (char& c : body) c = static_cast<char>(bytes() & 0xFF);
+      } else {
+        body = R"({"date":"06/15/2025 10:3)";
+      }
+      res.status = 200;
+      res.set_content(body, n % 2 == 0 ? "application/octet-stream" : "application/json");
+    };
+    server_.Get(".*", answer);
+    server_.Post(".*", answer);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~GarbageServer() {
+    server_.stop();
+    thread_.join();
+  }
+  int port() const { return port_; }
+  int requests() const { return requests_; }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::atomic<int> requests_{0};
+};
+
+TEST_F(E2E, WithTheContentServerAnsweringGarbageTheJourneyStillWinsLevel1) {
+  GarbageServer garbage;
+  ASSERT_GT(garbage.port(), 0);
+  UseContentUrl(LoopbackUrl(garbage.port()));
+  const Journey j = RunJourney();
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  EXPECT_GT(garbage.requests(), 0) << "the game never asked the server";
+  EXPECT_TRUE(j.ReachedScene("MainMenu")) << j.output;
+  ASSERT_TRUE(j.level1.has_value()) << j.output;
+  EXPECT_GE(j.level1->stars, 1);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,315 @@
+#include "autoplay/Journey.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/splash/ServerDataHandler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiModule.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace autoplay {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+constexpr const char* kFirstScene = "AgreementScene";
+constexpr const char* kStreetScene = "City1";
+
+std::string PathOf(const GameObject* go) {
+  std::string path = go->name();
+  for (const GameObject* p = go->parentObject(); p != nullptr; p = p->parentObject()) path = p->name() + "/" + path;
+  return path;
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// The tappable whose path ends in "/<tail>" (or is the tail), or null.
+const Tappable* Named(const std::vector<Tappable>& shown, std::string_view tail) {
+  for (const Tappable& t : shown)
+    if (t.path == tail || (EndsWith(t.path, tail) && t.path[t.path.size() - tail.size() - 1] == '/')) return &t;
+  return nullptr;
+}
+
+std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+
+bool ResultScreenUp() {
+  MenuSystem* host = MenuSystem::instance();
+  return host != nullptr && static_cast<int>(host->currentStateID) == GameManager::kLevelResultStateID;
+}
+
+// The street's level is on: its session exists in the street scene.
+bool StreetLevelOpen(bool demo) {
+  return ActiveScene() == kStreetScene && GameManager::instance() != nullptr &&
+         ServerDataHandler::OpenDemoLevel() == demo && !ResultScreenUp();
+}
+
+// --- The stops ---------------------------------------------------------------------------
+
+enum class Act { Tap, PlayDemo, PlayLevel1, Finish };
+
+struct Stop {
+  const char* name;
+  Act act;
+  // The journey cannot go on without it; the stops between two required
+  // ones may be passed by when the game opens a later one by itself.
+  bool required;
+  const char* scene;   // the active scene it shows in (null: any)
+  const char* button;  // what is tapped there (Act::Tap), or what shows it
+  // Reached as soon as its scene is active; the button is tapped if it
+  // shows (the agreement scene goes on by itself once the agreement counts
+  // as shown).
+  bool sceneIsEnough = false;
+};
+
+constexpr std::array<Stop, 10> kStops{{
+    {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
+    {"login choice", Act::Tap, false, "Splash", "GuestButton"},
+    {"level demo", Act::PlayDemo, false, kStreetScene, nullptr},
+    {"result demo", Act::Tap, false, kStreetScene, "NextButton"},
+    {"main menu", Act::Tap, false, "MainMenu", "PlayButton"},
+    {"city map", Act::Tap, false, "MainMenu", "Play_City1"},
+    {"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"},
+    {"level map", Act::Tap, false, "MainMenu", "Level_1/Button"},
+    {"level 1", Act::PlayLevel1, true, kStreetScene, nullptr},
+    {"result 1", Act::Finish, true, kStreetScene, "NextButton"},
+}};
+
+// What a player closes when a popup stands between them and the next screen.
+constexpr std::array<std::string_view, 6> kDismissButtons{"CloseButton", "OkButton",    "CollectButton",
+                                                          "LaterButton", "ClaimButton", "ContinueButton"};
+
+// The stop's screen shows now; for a tap stop, what to tap.
+bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable** target) {
+  *target = nullptr;
+  if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
+  switch (stop.act) {
+    case Act::PlayDemo:
+      return StreetLevelOpen(true);
+    case Act::PlayLevel1:
+      return StreetLevelOpen(false);
+    case Act::Finish:
+    case Act::Tap:
+      if (stop.act == Act::Finish || std::string_view(stop.name).rfind("result", 0) == 0) {
+        if (!ResultScreenUp() || ServerDataHandler::OpenDemoLevel() != (stop.act == Act::Tap)) return false;
+      }
+      *target = Named(shown, stop.button);
+      return *target != nullptr || stop.sceneIsEnough;
+  }
+  return false;
+}
+
+// ", screen 3": the screen host's state, when the scene has a host.
+std::string ScreenState() {
+  MenuSystem* host = MenuSystem::instance();
+  return host != nullptr ? ", screen " + std::to_string(static_cast<int>(host->currentStateID)) : std::string();
+}
+
+// "12.3 s" of game time.
+std::string Seconds(float s) {
+  const int tenths = static_cast<int>(s * 10.0f + 0.5f);
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+}
+
+std::string Listed(const std::vector<Tappable>& shown) {
+  std::string out;
+  for (const Tappable& t : shown) out += (out.empty() ? "" : ", ") + t.path;
+  return out.empty() ? "nothing" : out;
+}
+
+}  // namespace
+
+std::vector<Tappable> VisibleTappables() {
+  std::vector<Tappable> out;
+  ui::EventSystem* events = ui::EventSystem::current();
+  if (events == nullptr) return out;
+  ui::UiModule::UpdateLayoutIfDue();
+  const engine::Rect screen(0, 0, static_cast<float>(engine::Screen::width()),
+                            static_cast<float>(engine::Screen::height()));
+  for (GameObject* go : engine::AllSceneObjects(false)) {
+    if (!go->activeInHierarchy() || !ui::ExecuteEvents::CanHandle<ui::IPointerClickHandler>(go)) continue;
+    if (auto* selectable = go->GetComponent<ui::Selectable>(); selectable && !selectable->IsInteractable()) continue;
+    ui::RectTransform* rect = ui::RectTransform::Of(go);
+    if (rect == nullptr) continue;
+    ui::Canvas* canvas = ui::UiModule::NearestCanvas(go);
+    const engine::Rect bounds = ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr);
+    const Vector2 middle = bounds.center();
+    if (!screen.Contains(middle)) continue;
+    const std::vector<ui::RaycastResult> hits = events->RaycastAll(middle);
+    if (hits.empty() || !hits.front().gameObject) continue;
+    if (ui::ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(hits.front().gameObject.get()) != go) continue;
+    out.push_back({go, PathOf(go), bounds});
+  }
+  return out;
+}
+
+JourneyOutcome PlayJourney(const JourneyOptions& options) {
+  JourneyOutcome out;
+  auto frame = options.frame ? options.frame : [](float& stepped) {
+    stepped = 1.0f / 60.0f;
+    engine::Engine::Current().Step(stepped);
+    return true;
+  };
+  auto print = [&](const std::string& line) {
+    if (options.print) options.print(line);
+  };
+
+  float now = 0;            // game seconds since the journey began
+  float progressAt = 0;     // when the last stop was reached
+  float tappedAt = -1;      // when the reached stop's button was last tapped
+  float dismissedAt = -1;   // when a popup was last closed
+  int at = -1;              // the stop reached last
+  float nextLookAt = 0;     // when the screen is looked at again
+  bool releaseDue = false;  // a tap's press went out; its release goes before the next frame
+  Vector2 tapPoint;
+
+  auto tap = [&](const Tappable& t) {
+    tapPoint = t.screen.center();
+    engine::InputFeed::PointerMove(tapPoint);
+    engine::InputFeed::PointerDown(tapPoint);
+    releaseDue = true;
+  };
+  auto step = [&] {
+    float dt = 0;
+    if (!frame(dt)) return false;
+    now += dt;
+    return true;
+  };
+  // A level run may end with the bot's finger still down: lift it off the
+  // screen, where it touches nothing.
+  auto liftFinger = [&] {
+    engine::InputFeed::PointerUp({-1, -1});
+    return step();
+  };
+  auto playLevel = [&](bool demo, LevelOutcome& result) {
+    PlayOptions play;
+    play.frame = frame;
+    play.loadScene = false;
+    play.prepare = false;
+    play.bot = options.bot;
+    const LevelChoice level{demo, demo ? 0 : 1};
+    play.onStarted = [&print, level] { print("level " + Name(level) + " started"); };
+    result = PlayLevel(level, play);
+    now += result.seconds;
+    print(Describe(result));
+    return !result.interrupted && liftFinger();
+  };
+
+  engine::SceneManager::LoadScene(kFirstScene);
+  while (true) {
+    if (releaseDue) {
+      engine::InputFeed::PointerUp(tapPoint);
+      releaseDue = false;
+    }
+    if (!step()) {
+      out.interrupted = true;
+      break;
+    }
+    if (releaseDue || now < nextLookAt) continue;
+    nextLookAt = now + options.lookEverySeconds;
+
+    const std::vector<Tappable> shown = VisibleTappables();
+    // The furthest stop that shows, up to the next required one.
+    int found = -1;
+    const Tappable* target = nullptr;
+    for (int i = at + 1; i < static_cast<int>(kStops.size()); ++i) {
+      const Tappable* t = nullptr;
+      if (Shows(kStops[static_cast<size_t>(i)], shown, &t)) {
+        found = i;
+        target = t;
+      }
+      if (kStops[static_cast<size_t>(i)].required) break;
+    }
+
+    if (found >= 0) {
+      const Stop& stop = kStops[static_cast<size_t>(found)];
+      at = found;
+      out.stops.push_back(stop.name);
+      print("stop " + std::string(stop.name) + " (" + ActiveScene() + ", " + Seconds(now) + ")");
+      progressAt = now;
+      dismissedAt = -1;
+      if (stop.act == Act::Finish) {
+        out.finished = true;
+        break;
+      }
+      if (stop.act == Act::Tap) {
+        if (target != nullptr) tap(*target);
+        tappedAt = now;
+        continue;
+      }
+      LevelOutcome& result = stop.act == Act::PlayDemo ? out.demo : out.level1;
+      if (!playLevel(stop.act == Act::PlayDemo, result)) {
+        out.interrupted = true;
+        break;
+      }
+      if (!result.started || !result.ended) {
+        out.failure = "level " + Name(result.level) + " did not " + (result.started ? "end" : "start");
+        break;
+      }
+      progressAt = now;
+      continue;
+    }
+
+    // The tap did not take (the screen was still settling): tap again.
+    if (at >= 0 && kStops[static_cast<size_t>(at)].act == Act::Tap && now - tappedAt >= options.retapSeconds) {
+      const Tappable* again = nullptr;
+      if (Shows(kStops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
+        engine::Log::Info("journey: tapping " + again->path + " again");
+        tap(*again);
+        tappedAt = now;
+        continue;
+      }
+    }
+    // Something stands in the way: close it.
+    if (now - progressAt >= options.dismissAfterSeconds &&
+        (dismissedAt < 0 || now - dismissedAt >= options.dismissAfterSeconds)) {
+      for (const Tappable& t : shown) {
+        const std::string_view name = t.object->name();
+        bool dismiss = false;
+        for (std::string_view d : kDismissButtons) dismiss = dismiss || name.rfind(d, 0) == 0;
+        if (!dismiss) continue;
+        engine::Log::Info("journey: closing " + t.path);
+        tap(t);
+        dismissedAt = now;
+        break;
+      }
+      if (releaseDue) continue;
+    }
+    if (now - progressAt > options.stopSeconds) {
+      const std::string next =
+          at + 1 < static_cast<int>(kStops.size()) ? kStops[static_cast<size_t>(at + 1)].name : std::string("the end");
+      out.failure = "no " + next + " within " + std::to_string(static_cast<int>(options.stopSeconds)) +
+                    " s; the scene is " + ActiveScene() + ScreenState() + " and shows to tap: " + Listed(shown);
+      break;
+    }
+  }
+  if (releaseDue) engine::InputFeed::PointerUp(tapPoint);
+  return out;
+}
+
+std::string DescribeSavedProgress() {
+  Global::LoadStarsAchievedForLevel(0);
+  Global::LoadCityDetails();
+  return "saved: level 1 stars " + std::to_string(Global::starsAchievedPerLevel.at(0)) + ", coins " +
+         std::to_string(GameManagerWallet::TC()) + ", gems " + std::to_string(GameManagerWallet::TG()) +
+         ", street 1 unlocked to level " + std::to_string(Global::latestLevelUnlocked.at(0));
+}
+
+}  // namespace autoplay

@@ -1,0 +1,89 @@
+#pragma once
+// A player's way from the first frame to the result of level 1, played by
+// looking at the screen and tapping what it shows:
+//
+//   agreement       "AgreementScene" (its accept button, when it shows one)
+//   login choice    "Splash": play as a guest
+//   level demo      a new player's demo level on the pasta street, played by the Bot
+//   result demo     its result screen: next
+//   main menu       play
+//   city map        the pasta street's play
+//   stat screen     the street's play
+//   level map       level 1
+//   level 1         played by the Bot
+//   result 1        its result screen: the journey's end
+//
+// Only the last two must come. The others are passed by when the game opens
+// a later one by itself: a new player goes from the demo's result straight
+// to the level map; a returning one has no login choice and no demo.
+//
+// A tap goes where a finger would: at the middle of the object's screen
+// rectangle, as pointer events through engine::InputFeed a frame apart, and
+// only when the event system would hand that point to the object itself
+// (nothing covers it, it is active and interactable, it lies on the screen).
+// When the screen the journey waits for does not come, it closes what seems
+// to stand in the way (the close, ok, collect and later buttons of popups);
+// when nothing comes for long, it stops and names what it could tap.
+//
+// The journey plays on whatever profile the engine's preference store holds:
+// the program gives it the real one, so a later start sees its progress.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/LevelRun.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace autoplay {
+
+// Something the screen offers to tap.
+struct Tappable {
+  engine::GameObject* object = nullptr;
+  std::string path;     // names from the scene root, "/"-separated
+  engine::Rect screen;  // pixels, origin bottom left
+};
+
+// The objects a tap would reach now, in hierarchy order: each handles a
+// click and is the one the event system picks at the middle of its
+// rectangle, which lies on the screen.
+std::vector<Tappable> VisibleTappables();
+
+struct JourneyOptions {
+  // Runs one engine frame, as PlayOptions::frame (unset: a fixed 1/60 s step).
+  std::function<bool(float& stepped)> frame;
+  // Gets one line per stop reached and per level played.
+  std::function<void(const std::string& line)> print;
+  // Game seconds between two looks at the screen while nothing is under way.
+  float lookEverySeconds = 0.2f;
+  // Game seconds the next screen may take to come before the journey gives up.
+  float stopSeconds = 180.0f;
+  // Game seconds a stop's screen may stay after its tap before it is tapped again.
+  float retapSeconds = 4.0f;
+  // Game seconds without the awaited screen before a popup's close button is tried.
+  float dismissAfterSeconds = 3.0f;
+  Bot::Options bot{};
+};
+
+struct JourneyOutcome {
+  std::vector<std::string> stops;  // the stops reached, in order
+  LevelOutcome demo;
+  LevelOutcome level1;
+  bool finished = false;     // level 1's result screen came
+  bool interrupted = false;  // the frame runner stopped the run
+  std::string failure;       // why it stopped early, with what it could tap
+  bool won() const { return finished && level1.won(); }
+};
+
+JourneyOutcome PlayJourney(const JourneyOptions& options = {});
+
+// What the profile in the preference store holds of the journey's progress,
+// read as the game reads it at start: "saved: level 1 stars 3, coins 61,
+// gems 0, street 1 unlocked to level 2".
+std::string DescribeSavedProgress();
+
+}  // namespace autoplay
