@@ -66,6 +66,12 @@ GameObject* QuestPanel() {
 
 bool ChefMode() { return Global::isSuperChefGameMode || Global::isPelbinEventGameMode; }
 
+bool HostHasScreen(const MenuSystem& host, StateID id) {
+  for (const auto& state : host.states)
+    if (state && state->ID() == id) return true;
+  return false;
+}
+
 bool TutorialPlaying() {
   auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
   return tutorial && tutorial->onBoardingPlaying();
@@ -115,7 +121,9 @@ void PauseMenuState::Awake() {
 }
 
 void PauseMenuState::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
+  // The press that paused the level (the level screen's back key, earlier in
+  // the same frame) is not a second press that resumes it.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::frameCount() != enteredFrame_) OnBack();
 }
 
 void PauseMenuState::OnDestroy() { UnsubscribeQuestRefresh(); }
@@ -151,6 +159,7 @@ void PauseMenuState::OnEnter() {
   }
 
   set_enabled(true);
+  enteredFrame_ = engine::Time::frameCount();
   Global::isGamePlayState = true;
   engine::Time::set_timeScale(0.0f);
 
@@ -447,7 +456,19 @@ void PauseMenuState::Quit() {
   SendAttemptEvent();
   SendAbandonReport("<color=cyan> [VIZ] Level Abandoned 4", true);
   SendTowerReport(1);
-  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::LevelSelectionState, false);
+  MenuSystem* host = MenuSystem::instance();
+  if (!host) return;
+  if (HostHasScreen(*host, StateID::LevelSelectionState)) {
+    host->changeState(StateID::LevelSelectionState, false);
+    return;
+  }
+  // A street scene without the level map: it lives in the menu scene, which
+  // the curtain loads and opens on it (loadLevelSelectionScreen). The level
+  // is over as the pause is left, and the scene goes, so nothing on this
+  // screen may be pressed meanwhile.
+  Global::isGamePlayState = false;
+  isMenuButtonClicked = true;
+  host->CloudStateTransition(0);
 }
 
 void PauseMenuState::LeaveStreet() {

@@ -24,6 +24,10 @@
 //     ramen broth pot) only when the level did resume: a back key taken by
 //     another feature's popup, or refused by a chef event, left the level
 //     paused with the loop already running;
+//   - the back key that paused the level (read by the level screen earlier in
+//     the same frame) does not also resume it;
+//   - quit to the level map goes through the cloud curtain when the street
+//     scene has no level map of its own (it lives in the menu scene);
 //   - the canvas and touch receiver given to pauseMenu on entry are the ones
 //     removed on exit: a canvas the view carries itself is kept (and used),
 //     and a second entry does not stack a second canvas.
@@ -143,6 +147,8 @@ class PauseMenuState : public MenuState {
   void UnsubscribeQuestRefresh();
   void StopQuestRoutine();
 
+  // The frame of the last OnEnter: its back key was the one that paused.
+  int enteredFrame_ = -1;
   // The canvas and touch receiver this state put on pauseMenu, removed on exit.
   engine::Ref<engine::ui::Canvas> addedCanvas_;
   engine::Ref<engine::ui::GraphicRaycaster> addedRaycaster_;

@@ -527,6 +527,16 @@ void LevelSelection::OnBack() {
   auto* features = Features();
   if (features && features->OnBack(LevelMapBackStage::BeforeCurtainCheck)) return;
   if (MenuSystem::isBackDisabled) return;
+  // The settings screen opens over the map from its settings button: the key
+  // closes the screen's topmost popup or the screen, as on the city map, and
+  // never leaves the map behind it in the same press.
+  if (MenuSystem* host = MenuSystem::instance()) {
+    auto* settings = host->gameObject()->GetComponent<SettingScript>();
+    if (settings && settings->enabled()) {
+      settings->OnSettingsBack();
+      return;
+    }
+  }
   if (features && features->OnBack(LevelMapBackStage::Popups)) return;
   if (OnBoardingPlaying()) {
     // The key counts as a tap for the running step; it never leaves the map.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/pause/PauseMenuState.h"
+#include "app/settings/SettingScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -30,12 +32,15 @@
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/pasta/KitchenServeMethods.h"
+#include "gameplay/level/handover/LevelResultHandOver.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
+#include "scenes/pause/PauseView.h"
+#include "scenes/settings/SettingsView.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -233,6 +238,31 @@ void AddResultScreen(PastaStreet& s) {
   s.kitchen->resultScreenObject = s.resultScreen;
 }
 
+// The pause screen, screen state 5, and the settings screen it opens, both on
+// the host's object as in the menu scene. The pause view's stand-ins for the
+// level and the menu HUD go: the real level is behind it here.
+void AddPauseAndSettings(PastaStreet& s) {
+  s.pauseView = pausescene::BuildPauseView();
+  for (GameObject* standIn : {s.pauseView.gamePlay, s.pauseView.menuHUD})
+    engine::DestroyImmediate(standIn->transform()->root()->gameObject());
+  s.pauseView.gamePlay = s.levelView.gamePlay;
+  s.pauseView.inGameHUD = s.levelView.inGameHUD;
+  s.pauseView.menuHUD = nullptr;
+  s.pauseView.menuHudTotalCoins = nullptr;
+  s.pauseView.menuHudTotalGolds = nullptr;
+  s.pauseView.canvasScalers = {s.pauseView.pauseMenuParent->transform()->root()->gameObject()->GetComponent<ui::CanvasScaler>()};
+  s.pause = s.host->gameObject()->AddComponent<PauseMenuState>();
+  pausescene::WirePauseMenuState(s.pauseView, *s.pause, /*festivalStreet=*/false);
+  s.host->states.emplace_back(s.pause);
+  for (ui::CanvasScaler* scaler : s.pauseView.canvasScalers)
+    if (scaler) s.host->canvasScalerArray.emplace_back(scaler);
+
+  settingscene::SettingsView settings = settingscene::BuildSettingsView();
+  s.settings = s.host->gameObject()->AddComponent<SettingScript>();
+  settingscene::WireSettingScript(settings, *s.settings);
+  if (settings.canvasScaler) s.host->canvasScalerArray.emplace_back(settings.canvasScaler);
+}
+
 void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   s.levelView = levelscene::BuildLevelView();
   levelscene::LevelView& view = s.levelView;
@@ -245,12 +275,15 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
 
   GameObject* session = GameObject::Create("GameManager");
   s.gameManager = session->AddComponent<GameManager>();
+  // Beside the session: the level's end reaches the result screen through it.
+  s.resultHandOver = session->AddComponent<LevelResultHandOver>();
   levelscene::WireGameManager(view, *s.gameManager);
   s.gameManager->customersObj = Refs(s.customers);
   s.gameManager->coins = Refs(s.coins);
 
   s.host->states = {engine::Ref<MenuState>(s.inGameState)};
   AddResultScreen(s);
+  AddPauseAndSettings(s);
   startup::WireHostWidgets(s.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s.host->canvasScalerArray.emplace_back(scaler);
 

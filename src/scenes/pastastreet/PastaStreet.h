@@ -40,6 +40,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/level/LevelView.h"
 #include "scenes/pastastreet/PastaStreetLayout.h"
+#include "scenes/pause/PauseView.h"
 #include "scenes/result/ResultView.h"
 
 class KitchenManager;
@@ -58,6 +59,9 @@ class FryingPanDetails;
 class PotatoWedgesManager;
 class ProductManager;
 class LevelResultState;
+class LevelResultHandOver;
+class PauseMenuState;
+class SettingScript;
 
 namespace pastastreet {
 
@@ -112,6 +116,7 @@ struct PastaStreet {
 
   // --- The level and the host (null without withScreenHost)
   GameManager* gameManager = nullptr;
+  LevelResultHandOver* resultHandOver = nullptr;  // beside the session
   MenuSystem* host = nullptr;
   InGameState* inGameState = nullptr;
   SoundManager* sound = nullptr;
@@ -122,6 +127,11 @@ struct PastaStreet {
   // The result screen (screen state 6) and its view; null and empty without the host.
   LevelResultState* levelResult = nullptr;
   resultscene::ResultView resultView;
+  // The pause screen (screen state 5) over the level and its view, and the
+  // settings screen it opens; null and empty without the host.
+  PauseMenuState* pause = nullptr;
+  pausescene::PauseView pauseView;
+  SettingScript* settings = nullptr;
 };
 
 PastaStreet BuildPastaStreet(const Options& options = {});

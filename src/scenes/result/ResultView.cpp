@@ -1,5 +1,8 @@
 #include "scenes/result/ResultView.h"
 
+#include "engine/anim/AnimatorController.h"
+#include "ui/animevents/AnimationEvents.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -221,7 +224,11 @@ void BuildRows(ResultView& v, Transform* panel) {
 void BuildButtons(ResultView& v, Transform* panel) {
   ui::RectTransform* holder = Node("ButtonsParent", panel, {700, 90}, {0, -252});
   v.buttonsParent = holder->gameObject();
+  // The buttons' entry ends by giving the next button back (the entry takes it
+  // away until the achievement lesson is done).
   v.buttonsParentAnimator = v.buttonsParent->AddComponent<engine::Animator>();
+  v.buttonsParentAnimator->set_runtimeAnimatorController(engine::AnimatorControllers::Get("ResultButtons"));
+  v.buttonsParent->AddComponent<AnimationEvents>();
   v.retryButton = TextButton("RetryButton", T(holder), "retry", {210, 74}, {-230, 0}, palette::kOrange, 30);
   // The home button stands in a holder of its own: the last level of a street
   // hides the holder so that only the way on remains.
@@ -268,7 +275,11 @@ ResultView BuildResultView() {
   v.resultScreenParent = parent->gameObject();
   ui::Image* panel = Panel("ResultScreen", T(parent), {760, 620}, {0, -20}, palette::kPanel);
   v.resultScreen = panel->gameObject();
+  // The panel's entry ends by opening the screen's exits again: the level's
+  // hand-over shuts them (back key, retry, next, home) until it has played.
   v.resultScreenAnimator = v.resultScreen->AddComponent<engine::Animator>();
+  v.resultScreenAnimator->set_runtimeAnimatorController(engine::AnimatorControllers::Get("ResultScreen"));
+  v.resultScreen->AddComponent<AnimationEvents>();
   Transform* p = T(panel);
   BuildRibbon(v, p);
   BuildStars(v, p);

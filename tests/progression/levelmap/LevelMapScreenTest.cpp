@@ -13,6 +13,7 @@
 #include "LevelMapTestSupport.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
+#include "app/settings/SettingScript.h"
 #include "app/settings/SettingsLinks.h"
 #include "engine/input/Input.h"
 #include "progression/citymap/CityMapLinks.h"
@@ -134,6 +135,19 @@ TEST_F(LevelMapScreenTest, BackWithNothingOpenClosesTheCurtainTowardsTheCityMap)
   EXPECT_EQ(ActiveScene(), "MainMenu");
   EXPECT_TRUE(Global::loadCitySelectionState) << "the menu scene opens on the city map";
   EXPECT_FALSE(Global::loadLevelSelectionScreen);
+}
+
+TEST_F(LevelMapScreenTest, BackWithTheSettingsOpenClosesOnlyTheSettings) {
+  Build();
+  Enter(0);
+  auto* settings = hostObject->AddComponent<SettingScript>();
+  map->OnClickLevelSelectionEvents(0);
+  ASSERT_TRUE(settings->enabled());
+  map->OnBack();
+  EXPECT_FALSE(settings->enabled());
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the map stays: no curtain in the same press";
+  map->OnBack();
+  EXPECT_TRUE(MenuSystem::isBackDisabled) << "the next press leaves the map";
 }
 
 TEST_F(LevelMapScreenTest, TheCityMapButtonTakesTheSameWay) {

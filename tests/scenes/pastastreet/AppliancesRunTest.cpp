@@ -39,10 +39,6 @@ std::string LayerSprite(GameObject* item, const char* layer) {
   engine::Transform* t = item->transform()->Find(layer);
   return t ? SpriteName(t->gameObject()) : std::string("no ") + layer;
 }
-bool ColliderOn(GameObject* go) {
-  auto* box = go->GetComponent<engine::BoxCollider>();
-  return box && box->enabled();
-}
 int IdOf(GameObject* item) { return item->GetComponent<IngredientDetails>()->ID; }
 bool Near(Vector3 a, Vector3 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f; }
 
@@ -78,22 +74,6 @@ class AppliancesRunTest : public PastaStreetTest {
     ADD_FAILURE() << "no bare floor";
     return {};
   }
-  // Frames of the level until `done` holds (checked before each frame).
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 400) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Step(1, kFrame);
-    }
-    return done();
-  }
-
-  // The finger's point that holds the carried item over `target`: the kitchen
-  // keeps a carried item offsetY screen pixels above the finger.
-  Vector3 FingerFor(Vector3 target) const {
-    engine::Camera* camera = engine::Camera::main();
-    const float pixelsPerUnit = engine::Screen::height() / (2.0f * camera->orthographicSize);
-    return {target.x, target.y - street.kitchen->offsetY / pixelsPerUnit, 0};
-  }
   // Touch `item`, drag it over `target`, let go.
   void Carry(GameObject* item, Vector3 target) {
     const Vector3 at = item->transform()->TransformPoint(item->GetComponent<engine::BoxCollider>()->center());
@@ -113,21 +93,6 @@ class AppliancesRunTest : public PastaStreetTest {
     return row.price.at(static_cast<size_t>(row.upgradeLevel));
   }
 
-  // Frames until customer record `id` stands at its place with its order shown.
-  GameObject* UntilCustomerWaits(int id, int maxFrames = 400) {
-    GameObject* waiting = nullptr;
-    RunUntil(
-        [&] {
-          GameObject* character = CharacterOf(id);
-          auto* move = character ? character->GetComponent<MoveCustomer>() : nullptr;
-          if (move && !move->isComing && !move->isGoing &&
-              character->transform()->childCount() > CustomerHandler::customerDefaultChildCount)
-            waiting = character;
-          return waiting != nullptr;
-        },
-        maxFrames);
-    return waiting;
-  }
 
   std::shared_ptr<engine::NullAudioBackend> audio;
 };
@@ -226,7 +191,7 @@ class SaucePansRunTest : public AppliancesRunTest {
 
     // Cooked, at the preparation time of the pan's level (the sounds kept are
     // those of the frame it cooked in).
-    ASSERT_TRUE(RunUntil([&] {
+    ASSERT_TRUE(PlayUntil([&] {
       if (sauce->name() != s.raw) return true;
       ClearSounds();
       return false;
@@ -250,7 +215,7 @@ class SaucePansRunTest : public AppliancesRunTest {
     EXPECT_FALSE(pan->fryingPanRenderer->enabled());
     EXPECT_FALSE(pan->friedParticle->gameObject()->activeSelf());
     touch.Up();
-    ASSERT_TRUE(RunUntil([&] { return !k.selectedObject && !pan->isIngredientInHand; }, 80));
+    ASSERT_TRUE(PlayUntil([&] { return !k.selectedObject && !pan->isIngredientInHand; }, 80));
     Step(2, kFrame);
     EXPECT_EQ(sauce->name(), s.cooked);
     EXPECT_TRUE(Near(sauce->transform()->position(), onPan));
@@ -272,11 +237,11 @@ class SaucePansRunTest : public AppliancesRunTest {
     // The same pan again; left alone, the cooked sauce burns at the burn time.
     touch.Tap(s.sauceTray);
     ASSERT_EQ(sauce->name(), s.raw);
-    ASSERT_TRUE(RunUntil([&] { return sauce->name() == s.cooked; }));
+    ASSERT_TRUE(PlayUntil([&] { return sauce->name() == s.cooked; }));
     const float cooked = engine::Time::time();
     const int burntBefore = Global::totalNoOfDishesBurned();
     ClearSounds();
-    ASSERT_TRUE(RunUntil([&] { return sauce->name() != s.cooked; }));
+    ASSERT_TRUE(PlayUntil([&] { return sauce->name() != s.cooked; }));
     EXPECT_EQ(Heard(SoundState::SFX_BURNT), 1);
     EXPECT_EQ(Global::totalNoOfDishesBurned(), burntBefore + 1);
     EXPECT_EQ(sauce->name(), s.burnt);
@@ -319,7 +284,7 @@ TEST_F(CoffeeRunTest, TheMachinesFillAndAServedCoffeeStartsTheNextFill) {
   GameObject* cup0 = street.coffeeCups[0];
   GameObject* cup1 = street.coffeeCups[1];
   ClearSounds();
-  ASSERT_TRUE(RunUntil([&] { return drinks().colaDrop[0]->gameObject()->activeSelf(); }, 80));
+  ASSERT_TRUE(PlayUntil([&] { return drinks().colaDrop[0]->gameObject()->activeSelf(); }, 80));
   const float started = engine::Time::time();
   EXPECT_EQ(Heard(SoundState::SFX_EXPRESSO_START), 2);
   EXPECT_EQ(Heard(SoundState::SFX_CUP_FILLING), 2);
@@ -335,7 +300,7 @@ TEST_F(CoffeeRunTest, TheMachinesFillAndAServedCoffeeStartsTheNextFill) {
 
   // Ready at the machine's preparation time.
   ClearSounds();
-  ASSERT_TRUE(RunUntil([&] { return Ready(cup0) && Ready(cup1); }));
+  ASSERT_TRUE(PlayUntil([&] { return Ready(cup0) && Ready(cup1); }));
   EXPECT_NEAR(engine::Time::time() - started, static_cast<float>(prep), kFrame + kFrame / 2);
   EXPECT_EQ(Heard(SoundState::SFX_ITEM_PREPARED), 2);
   EXPECT_EQ(SpriteName(cup0), drinks().colaSprites[1].sprites[1]->name());
@@ -353,7 +318,7 @@ TEST_F(CoffeeRunTest, TheMachinesFillAndAServedCoffeeStartsTheNextFill) {
   ASSERT_TRUE(pastaCustomer && customer);
   const Vector3 home = cup0->transform()->position();
   Carry(cup0, pastaCustomer->transform()->position());
-  ASSERT_TRUE(RunUntil([&] { return !street.kitchen->selectedObject; }, 80));
+  ASSERT_TRUE(PlayUntil([&] { return !street.kitchen->selectedObject; }, 80));
   EXPECT_EQ(street.customerHandler->customerDetails.at(0)->numberOfItemOrdered, 1);
   EXPECT_TRUE(Ready(cup0));
   EXPECT_TRUE(cup0->GetComponent<engine::SpriteRenderer>()->enabled());
@@ -385,7 +350,7 @@ TEST_F(CoffeeRunTest, TheMachinesFillAndAServedCoffeeStartsTheNextFill) {
   EXPECT_TRUE(drinks().colaDrop[0]->gameObject()->activeSelf());
   EXPECT_TRUE(drinks().redLight->activeSelf()) << "one machine pours";
   EXPECT_TRUE(Ready(cup1));
-  ASSERT_TRUE(RunUntil([&] { return Ready(cup0); }));
+  ASSERT_TRUE(PlayUntil([&] { return Ready(cup0); }));
   EXPECT_NEAR(engine::Time::time() - served, static_cast<float>(prep), kFrame + kFrame / 2);
   EXPECT_TRUE(drinks().greenLight->activeSelf());
   EXPECT_EQ(cup0->GetComponent<ProductDetails>()->ID, Products::MainBeverage);
@@ -471,7 +436,7 @@ TEST_F(AutoCookerRunTest, ItCooksBothSaucesAlongItsConveyorAndRestartsAPanWhoseS
   // set out, takeable, at its serve spot.
   Watch redWatch, whiteWatch;
   const std::string redCooked = "Ingredient1_Cooked2", whiteCooked = "Ingredient5_Cooked1_3";
-  ASSERT_TRUE(RunUntil(
+  ASSERT_TRUE(PlayUntil(
       [&] {
         Observe(red, redWatch);
         Observe(white, whiteWatch);
@@ -509,7 +474,7 @@ TEST_F(AutoCookerRunTest, ItCooksBothSaucesAlongItsConveyorAndRestartsAPanWhoseS
   // and waits there; its pan is not started over.
   const Vector3 serveSpot = red.item->transform()->position();
   Carry(red.item, BareFloor());
-  ASSERT_TRUE(RunUntil([&] { return !k.selectedObject; }, 80));
+  ASSERT_TRUE(PlayUntil([&] { return !k.selectedObject; }, 80));
   Step(2, kFrame);
   EXPECT_EQ(red.item->name(), redCooked);
   EXPECT_TRUE(Near(red.item->transform()->position(), serveSpot));
@@ -530,7 +495,7 @@ TEST_F(AutoCookerRunTest, ItCooksBothSaucesAlongItsConveyorAndRestartsAPanWhoseS
   EXPECT_EQ(IdOf(red.item), -1);
   EXPECT_TRUE(At(white, 2) && ColliderOn(white.item) && white.item->name() == whiteCooked);
   Watch again;
-  ASSERT_TRUE(RunUntil(
+  ASSERT_TRUE(PlayUntil(
       [&] {
         Observe(red, again);
         return again.takeableAt != -2;
@@ -549,7 +514,7 @@ TEST_F(AutoCookerRunTest, ItCooksBothSaucesAlongItsConveyorAndRestartsAPanWhoseS
   EXPECT_EQ(street.plateRecords[3]->productID, Products::WhitePasta_Item);
   EXPECT_EQ(IdOf(white.item), -1);
   Watch whiteAgain;
-  ASSERT_TRUE(RunUntil(
+  ASSERT_TRUE(PlayUntil(
       [&] {
         Observe(white, whiteAgain);
         return whiteAgain.takeableAt != -2;

@@ -26,32 +26,6 @@ class PastaStreetGarlicBreadTest : public PastaStreetTest {
     PotatoWedgesManager::ResetForTests();
   }
 
-  bool WaitForCustomer(int id, int maxFrames = 200) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (GameObject* c = CharacterOf(id); c && !c->GetComponent<MoveCustomer>()->isComing) return true;
-      Step(1, kFrame);
-    }
-    return false;
-  }
-  // Frames until `done` holds; false after maxFrames.
-  bool PlayUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Step(1, kFrame);
-    }
-    return done();
-  }
-  // The finger's point that holds the carried item over `target`: the
-  // kitchen keeps it offsetY screen pixels above the finger.
-  engine::Vector3 FingerFor(engine::Vector3 target) const {
-    engine::Camera* camera = engine::Camera::main();
-    const float pixelsPerUnit = engine::Screen::height() / (2.0f * camera->orthographicSize);
-    return {target.x, target.y - street.kitchen->offsetY / pixelsPerUnit, 0};
-  }
-  static bool ColliderOn(GameObject* go) {
-    auto* box = go->GetComponent<engine::BoxCollider>();
-    return box && box->enabled();
-  }
   int ShownPieces() const {
     int n = 0;
     for (GameObject* piece : street.garlicBreadPieces) n += piece->activeSelf() ? 1 : 0;

@@ -29,14 +29,6 @@ class PastaStreetScreenshotTest : public PastaStreetTest {
     return false;
   }
 
-  // The finger's point that holds the carried item over `target`: the
-  // kitchen keeps it offsetY screen pixels above the finger.
-  engine::Vector3 FingerFor(engine::Vector3 target) const {
-    engine::Camera* camera = engine::Camera::main();
-    const float pixelsPerUnit = engine::Screen::height() / (2.0f * camera->orthographicSize);
-    return {target.x, target.y - street.kitchen->offsetY / pixelsPerUnit, 0};
-  }
-
   // Pixels of a world rectangle (centre, size) that differ between two shots.
   static int Changed(const engine::Image& a, const engine::Image& b, engine::Vector3 centre, engine::Vector2 size) {
     engine::Camera* camera = engine::Camera::main();

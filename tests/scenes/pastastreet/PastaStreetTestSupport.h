@@ -3,12 +3,15 @@
 // pasta street's scene: fresh statics of everything the scene wakes, the
 // upgrade catalogue of the packaged game data serving the kitchen and the
 // plates (kitchenkit::UpgradeTables), a level file of street 0 in a private
-// persistent folder, and the kit's touch driver.
+// persistent folder, and the kit's touch driver; the street's lessons are
+// done. Play runs on the driven clock: PlayUntilStarted, PlayUntil(done),
+// the waits for a customer, and FingerFor to carry an item over a target.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +27,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonNode.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -51,6 +56,7 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "scenes/pastastreet/PastaStreet.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/experience/PlayerExperience.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -70,15 +76,7 @@ class PastaStreetTest : public viewtest::ViewTest {
     CipherSettings::SetForTests({"PastaStreetPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
     engine::Paths::set_persistentDataPath(data_.path());
     Global::cityID = 0;
-    // No tutorial: the first-street lessons are done.
-    Global::set_isPastaOnBoardingDone(true);
-    Global::set_isCoffeeOnBoardingDone(true);
-    Global::set_isMissionOnBoardingDone(true);
-    Global::set_isAchievementOnBoardingDone(true);
-    Global::set_isGarlicBreadOnBoardingDone(true);
-    Global::set_isWhitePastaOnBoardingDone(true);
-    Global::set_isBurnedPastaOnBoardingDone(true);
-    Global::set_isCollectAllCoinsOnBoardingDone(true);
+    pastastreet::MarkLessonsDone();  // no tutorial
     CustomerExtras::Install();
     upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
                                                                          std::make_shared<kitchenkit::UpgradeTables>());
@@ -133,12 +131,27 @@ class PastaStreetTest : public viewtest::ViewTest {
   void PlayUntilStarted(int maxFrames = 80) {
     for (int i = 0; i < maxFrames; ++i) {
       Step(1, kFrame);
-      if (GameManager::canGoInside && street.levelView.levelGoalDisplay &&
-          !street.levelView.levelGoalDisplay->activeSelf() && street.gameManager &&
-          street.gameManager->gameObject()->activeSelf())
-        return;
+      if (pastastreet::PlayStarted(street)) return;
     }
     FAIL() << "play did not start";
+  }
+
+  // Frames of the level until `done` holds (checked before each frame);
+  // false when it still does not after maxFrames.
+  bool PlayUntil(const std::function<bool()>& done, int maxFrames = 400) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      Step(1, kFrame);
+    }
+    return done();
+  }
+
+  // The finger's point that holds the carried item over `target`: the
+  // kitchen keeps a carried item offsetY screen pixels above the finger.
+  engine::Vector3 FingerFor(engine::Vector3 target) const {
+    engine::Camera* camera = engine::Camera::main();
+    const float pixelsPerUnit = engine::Screen::height() / (2.0f * camera->orthographicSize);
+    return {target.x, target.y - street.kitchen->offsetY / pixelsPerUnit, 0};
   }
 
   // The character standing for customer record `id`, or null.
@@ -148,6 +161,33 @@ class PastaStreetTest : public viewtest::ViewTest {
       if (c->activeSelf() && move && move->customerID == id) return c;
     }
     return nullptr;
+  }
+
+  // Frames until the character of customer record `id` has walked in.
+  bool WaitForCustomer(int id, int maxFrames = 200) {
+    return PlayUntil(
+        [&] {
+          GameObject* c = CharacterOf(id);
+          return c && !c->GetComponent<MoveCustomer>()->isComing;
+        },
+        maxFrames);
+  }
+
+  // Frames until customer record `id` stands at its place with its order
+  // shown; its character, or null when it never did.
+  GameObject* UntilCustomerWaits(int id, int maxFrames = 400) {
+    GameObject* waiting = nullptr;
+    PlayUntil(
+        [&] {
+          GameObject* character = CharacterOf(id);
+          auto* move = character ? character->GetComponent<MoveCustomer>() : nullptr;
+          if (move && !move->isComing && !move->isGoing &&
+              character->transform()->childCount() > CustomerHandler::customerDefaultChildCount)
+            waiting = character;
+          return waiting != nullptr;
+        },
+        maxFrames);
+    return waiting;
   }
 
   // Where screenshots go: the test's folder, or $TARVELLO_SCREENSHOT_DIR to keep them.
@@ -203,6 +243,12 @@ class PastaStreetTest : public viewtest::ViewTest {
   testing_support::TempFolder data_{"pastastreet-data"};
   testing_support::TempFolder shots_{"pastastreet-shots"};
 };
+
+// The object's box collider is there and switched on (it takes touches).
+inline bool ColliderOn(GameObject* go) {
+  auto* box = go->GetComponent<engine::BoxCollider>();
+  return box && box->enabled();
+}
 
 // Pixels inside r far from `color`: what was drawn over it.
 using viewtest::InkIn;
