@@ -21,10 +21,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
-#include "engine/json/JsonNode.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
-#include "engine/storage/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
@@ -32,12 +31,11 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
-#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
-#include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimationEvents.h"
 
@@ -49,46 +47,37 @@ namespace {
 constexpr int kStretchedSeconds = 100000;
 constexpr int kStreet = 0;
 
-// The packaged catalogue of street 0 with every entry at its highest level,
-// served to the kitchen and the plates. Preparation times are stretched so a
-// started station never finishes while frames are timed.
-class TopLevelCatalogue final : public KitchenUpgradeLink, public PlateUpgradeLink {
- public:
-  TopLevelCatalogue() {
-    std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
-    if (!text) throw std::runtime_error("the packaged game data ProductData/ServerData is missing");
-    const engine::JsonNode data = engine::JsonNode::Parse(*text);
-    ingredients_ = UpgradeCatalogueData::ReadIngredients(data, "");
-    appliances_ = UpgradeCatalogueData::ReadAppliances(data, "");
-    products_ = UpgradeCatalogueData::ReadProducts(data, "");
-    for (auto& row : ingredients_) row.upgradeLevel = row.maxUpgradeLevel;
-    for (auto& row : products_) row.upgradeLevel = row.maxUpgradeLevel;
-    for (auto& row : appliances_) {
-      row.upgradeLevel = row.maxUpgradeLevel;
-      for (int& t : row.preprationTime)
-        if (t > 0) t = kStretchedSeconds;
-    }
-  }
+// The upgrade catalogue as the program installs it (UpgradeManager for the
+// whole run, answering the kitchen's, the plates' and the trays' upgrade
+// reads), with every kitchen entry of street 0 saved as bought up to its
+// highest level, so the kitchen has all its stations. Preparation times are
+// stretched so a started station never finishes while frames are timed.
+void InstallTopLevelCatalogue(engine::Engine& engine) {
+  // The catalogue's own maxima, read before anything is saved.
+  if (!UpgradeManager::LoadGameData()) throw std::runtime_error("the packaged game data could not be read");
+  auto saveTop = [](UpgradeManager::KitchenKind kind, const auto* rows) {
+    if (!rows) throw std::runtime_error("the game data has no kitchen of street 0");
+    for (size_t i = 0; i < rows->size(); ++i)
+      engine::PlayerPrefs::SetInt(UpgradeManager::LevelKey(kind, kStreet, static_cast<int>(i)),
+                                  Global::Shuffle((*rows)[i].maxUpgradeLevel));
+  };
+  saveTop(UpgradeManager::KitchenKind::Ingredient, UpgradeManager::IngredientRecords(kStreet));
+  saveTop(UpgradeManager::KitchenKind::Product, UpgradeManager::Products(kStreet));
+  saveTop(UpgradeManager::KitchenKind::Appliance, UpgradeManager::Appliances(kStreet));
 
-  const IngredientUpgrade* ingredientUpgrade(int street, int entry) override {
-    return Row(ingredients_, street, entry);
-  }
-  const ApplianceUpgrade* applianceUpgrade(int street, int entry) override { return Row(appliances_, street, entry); }
-  const ProductUpgrade* productUpgrade(int street, int entry) override { return Row(products_, street, entry); }
-  const ApplianceUpgrade* festivalApplianceUpgrade(int) override { return nullptr; }
+  // Read again, with those levels, on the first frame before the scene.
+  InstallUpgradeManagerForRun();
+  engine.Step(kFrameDelta);
+  if (!UpgradeManager::instance()) throw std::runtime_error("the upgrade catalogue is not in place");
+  for (ApplianceUpgrade& row : *UpgradeManager::Appliances(kStreet))
+    for (int& t : row.preprationTime)
+      if (t > 0) t = kStretchedSeconds;
+}
 
-  int ingredientLevel(int entry) const { return ingredients_.at(static_cast<size_t>(entry)).upgradeLevel; }
-
- private:
-  template <class T>
-  static const T* Row(const std::vector<T>& rows, int street, int entry) {
-    if (street != kStreet || entry < 0 || entry >= static_cast<int>(rows.size())) return nullptr;
-    return &rows[static_cast<size_t>(entry)];
-  }
-  std::vector<IngredientUpgrade> ingredients_;
-  std::vector<ApplianceUpgrade> appliances_;
-  std::vector<ProductUpgrade> products_;
-};
+int IngredientLevel(int entry) {
+  const IngredientUpgrade* row = UpgradeManager::Ingredient(kStreet, entry);
+  return row ? row->upgradeLevel : 0;
+}
 
 // Eight customers, one a second from the start, each ordering from every
 // line of the kitchen; four stand at the counter, the others queue.
@@ -110,7 +99,6 @@ bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
 
 struct PastaLevel::Data {
   std::string folder;
-  std::shared_ptr<TopLevelCatalogue> catalogue;
 };
 
 bool BusyState::everythingBusy() const {
@@ -143,21 +131,10 @@ PastaLevel::PastaLevel() : data_(std::make_unique<Data>()) {
   Localization::set_language("English");
 
   Global::cityID = kStreet;
-  // The street's lessons are done: no tutorial holds the level up.
-  Global::set_isPastaOnBoardingDone(true);
-  Global::set_isCoffeeOnBoardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isGarlicBreadOnBoardingDone(true);
-  Global::set_isWhitePastaOnBoardingDone(true);
-  Global::set_isBurnedPastaOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  pastastreet::MarkLessonsDone();  // no tutorial holds the level up
   CustomerExtras::Install();
   pastastreet::RegisterPastaStreetScene();
-
-  data_->catalogue = std::make_shared<TopLevelCatalogue>();
-  engine_->SetService<KitchenUpgradeLink>(std::shared_ptr<KitchenUpgradeLink>(data_->catalogue, data_->catalogue.get()));
-  engine_->SetService<PlateUpgradeLink>(std::shared_ptr<PlateUpgradeLink>(data_->catalogue, data_->catalogue.get()));
+  InstallTopLevelCatalogue(*engine_);
 }
 
 PastaLevel::~PastaLevel() {
@@ -175,9 +152,7 @@ void PastaLevel::Start() {
   // The host puts the level screen up, the goal popup comes and goes.
   for (int i = 0; i < 60 * 20; ++i) {
     Step();
-    if (GameManager::canGoInside && street_.levelView.levelGoalDisplay &&
-        !street_.levelView.levelGoalDisplay->activeSelf() && street_.gameManager &&
-        street_.gameManager->gameObject()->activeSelf()) {
+    if (pastastreet::PlayStarted(street_)) {
       if (LevelData::maxCustomer == 0) throw std::runtime_error("the pasta level has no level data");
       return;
     }
@@ -188,7 +163,7 @@ void PastaLevel::Start() {
 void PastaLevel::MakeBusy() {
   engine::InputDriver touch(kFrameDelta);
   auto tray = [&](int entry, const char* form) {
-    return "Ingredient" + std::to_string(entry) + form + std::to_string(data_->catalogue->ingredientLevel(entry));
+    return "Ingredient" + std::to_string(entry) + form + std::to_string(IngredientLevel(entry));
   };
   // Pasta on the three red and the two white plates, then sauce into the
   // four red and the two white pans.

@@ -1,7 +1,8 @@
 #pragma once
 // A pasta street level for the benchmarks, headless on a driven clock: the
-// services the scene's components use, the packaged upgrade catalogue with
-// every entry at its highest level (so the kitchen has all its stations), a
+// services the scene's components use, the upgrade catalogue as the program
+// installs it with every kitchen entry saved at its highest level (so the
+// kitchen has all its stations), the street's lessons marked done, a
 // level file in a private data folder, the scene built with
 // pastastreet::BuildPastaStreet and played until the goal popup has gone.
 //

@@ -22,6 +22,7 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/citymap/CityMapLinks.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
@@ -32,6 +33,8 @@
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundState.h"
+
+using namespace levelresult;
 
 namespace {
 
@@ -50,21 +53,6 @@ constexpr int kSpaceStreet = 14;
 constexpr engine::Color kFailedRed{1, 0, 0, 1};
 constexpr const char* kStarLog = "<color=green>[STAR RESULT]</color> ";
 
-void PlaySound(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
-
-// Arabic reads from the right: the composed text is shaped (Western digits
-// kept) and a middle-left status turns middle-right.
-void ShowText(engine::ui::Text* label, std::string text) {
-  if (!label) return;
-  if (Localization::IsArabicSelected()) {
-    text = Localization::ArabicFix(text, false);
-    AlignForArabic(*label);
-  }
-  label->set_text(std::move(text));
-}
-
 void Mirror(engine::Transform* t, float x) {
   if (t) t->set_localScale({x, 1, 1});
 }
@@ -74,10 +62,6 @@ void Mirror(C* c, float x) {
 }
 
 engine::Transform* ParentOf(engine::Transform* t) { return t ? t->parent() : nullptr; }
-
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 // The image of an object, or null.
 engine::ui::Image* ImageOf(engine::GameObject* go) { return go ? go->GetComponent<engine::ui::Image>() : nullptr; }
@@ -242,8 +226,8 @@ engine::Routine LevelResultState::StarRoutine(int starsAchieved) {
     SetShown(ChallengeResultTicketEnb, true);
     if (TicketParticles) TicketParticles->Play();
     co_yield engine::WaitForSeconds(kStarInterval);
-    PlaySound(SoundState::SFX_STAR_ACHIEVED_3);
-    PlaySound(SoundState::SFX_WIN_3_STARS);
+    PlaySfx(SoundState::SFX_STAR_ACHIEVED_3);
+    PlaySfx(SoundState::SFX_WIN_3_STARS);
     SetShown(buttonsParent, true);
     engine::Log::Info(std::string(kStarLog) + "ticket shown");
     co_return;
@@ -253,8 +237,8 @@ engine::Routine LevelResultState::StarRoutine(int starsAchieved) {
     if (i < static_cast<int>(starParticles.size()) && starParticles[i]) starParticles[i]->Play();
     co_yield engine::WaitForSeconds(kStarInterval);
     if (std::optional<SoundState> sound = ParseSoundState("SFX_STAR_ACHIEVED_" + std::to_string(i + 1)))
-      PlaySound(*sound);
-    if (i == 2) PlaySound(SoundState::SFX_WIN_3_STARS);
+      PlaySfx(*sound);
+    if (i == 2) PlaySfx(SoundState::SFX_WIN_3_STARS);
     engine::Log::Info(std::string(kStarLog) + "star " + std::to_string(i + 1) + " shown");
   }
   SetShown(buttonsParent, true);
@@ -317,7 +301,7 @@ void LevelResultState::ShowLeagueStarsAndButtons() {
 void LevelResultState::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
   if (resultScreen && resultScreen->activeInHierarchy() && !isSoundPlayed && playSound) {
-    if (isLevelFailed) PlaySound(SoundState::SFX_GAMEOVER);
+    if (isLevelFailed) PlaySfx(SoundState::SFX_GAMEOVER);
     isSoundPlayed = true;
   }
 }
@@ -349,7 +333,7 @@ void LevelResultState::ShowSpaceStreetReward() {
 void LevelResultState::Show30GemsReward() { SetShown(city15RewardScreen, true); }
 
 void LevelResultState::Claim30GemsReward() {
-  PlaySound(SoundState::SFX_BUTTON_TAP);
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
   // A second tap in the same frame finds the reward claimed.
   if (Global::IsSpaceStreetAllLevelsCompleted()) return;
   Global::set_IsSpaceStreetAllLevelsCompleted(true);

@@ -46,11 +46,14 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelMapLinks.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
+
+using namespace levelresult;
 
 namespace {
 
@@ -69,31 +72,6 @@ constexpr int kLastStreetWithKitchenUnlocks = 20;
 constexpr int kStarLevelsPerStreet = 10;
 // Every seasonal run has this many levels.
 constexpr int kSeasonalLevelsPerRun = 15;
-
-template <class T>
-bool InRange(const std::vector<T>& v, int i) {
-  return i >= 0 && static_cast<size_t>(i) < v.size();
-}
-
-bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-
-void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-engine::GameObject* ParentOf(engine::GameObject* go) {
-  if (!engine::IsAlive(go)) return nullptr;
-  engine::Transform* parent = go->transform()->parent();
-  return parent ? parent->gameObject() : nullptr;
-}
-
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
-
-void SendAnalytics(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
-}
 
 StateID CurrentStateID() {
   MenuSystem* host = MenuSystem::instance();

@@ -29,6 +29,7 @@
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/GameManagerLinks.h"
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "services/session/SessionLinks.h"
@@ -37,6 +38,8 @@
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
+
+using namespace levelresult;
 
 namespace {
 
@@ -57,10 +60,6 @@ constexpr int kEmptyEggPanMission = 10;  // Mission11
 constexpr int kLevelEarningBoosterPlacement = 0;
 constexpr int kTowerLevelFailed = 2;  // AttemptResult.LevelFailed
 constexpr int kRateUsOldFlow = 0;     // RateUsVariantNew.var_rate_us_old_flow
-
-void SendEvent(int eventName) {
-  if (auto* analytics = FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
-}
 
 void SendFirebaseEvent(int eventName) {
   if (auto* analytics = FindCurrentService<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
@@ -131,11 +130,6 @@ ResultsLeaguesLink* LoggedInLeagues() {
     return nullptr;
   }
   return leagues;
-}
-
-int StreetLevelCount(int street) {
-  const auto& counts = Global::totalLevelsPerCity;
-  return street >= 0 && static_cast<size_t>(street) < counts.size() ? counts[static_cast<size_t>(street)] : 0;
 }
 
 // The session handler's time: the server's once fetched, else the device's.
@@ -216,23 +210,23 @@ void LevelResultState::SendFirstWinAnalytics() {
 
   if (!Global::IsFTUEFirstGameOverEventRegistered()) {
     Global::set_IsFTUEFirstGameOverEventRegistered(true);
-    SendEvent(ResultsFeedEvent::ftue_l1_level1_cleared);
+    SendAnalytics(ResultsFeedEvent::ftue_l1_level1_cleared);
   }
   if (levelNo == 2 && !Global::IsFTUE025_SecondLevelClear()) {
     Global::set_IsFTUE025_SecondLevelClear(true);
-    SendEvent(ResultsFeedEvent::ftue_l1_second_level_clear);
+    SendAnalytics(ResultsFeedEvent::ftue_l1_second_level_clear);
   }
   if (street != 0) return;
   // Each milestone once per player; the flag is saved before the event goes.
   if (levelNo == 6 && !Global::ow_engagement_1()) {
     Global::set_ow_engagement_1(true);
-    SendEvent(ResultsFeedEvent::ow_engagement_1);
+    SendAnalytics(ResultsFeedEvent::ow_engagement_1);
   } else if (levelNo == 9 && !Global::ow_engagement_2()) {
     Global::set_ow_engagement_2(true);
-    SendEvent(ResultsFeedEvent::ow_engagement_2);
+    SendAnalytics(ResultsFeedEvent::ow_engagement_2);
   } else if (levelNo == 16 && !Global::ow_engagement_3()) {
     Global::set_ow_engagement_3(true);
-    SendEvent(ResultsFeedEvent::ow_engagement_3);
+    SendAnalytics(ResultsFeedEvent::ow_engagement_3);
   }
 }
 
@@ -250,7 +244,7 @@ void LevelResultState::SendCarnivalLocationCompleted() {
   const int slot = GameManager::challangeLevelNumber;
   if (slot < 0 || static_cast<size_t>(slot) >= stars.size() || stars[static_cast<size_t>(slot)] != 0) return;
   Global::set_levelNoForAnalytics(slot);
-  SendEvent(ResultsFeedEvent::swrve_Location_Completed);
+  SendAnalytics(ResultsFeedEvent::swrve_Location_Completed);
 }
 
 void LevelResultState::SendStarHaulStarted() {
@@ -263,10 +257,10 @@ void LevelResultState::SendStarHaulStarted() {
 void LevelResultState::SendStreetCompletion(int previousBest) {
   const int street = Global::cityID;
   const int slot = GameManager::levelNumber;
-  const int lastLevel = street == kSpaceStreet ? kSpaceStreetLastLevel : StreetLevelCount(street);
+  const int lastLevel = street == kSpaceStreet ? kSpaceStreetLastLevel : At(Global::totalLevelsPerCity, street, 0);
   if (Global::levelNumber == lastLevel && previousBest == 0) {
     Global::set_levelNoForAnalytics(Global::levelNumber);
-    SendEvent(ResultsFeedEvent::swrve_Location_Completed);
+    SendAnalytics(ResultsFeedEvent::swrve_Location_Completed);
     FireAdditionalStreetCompletedEvents();
   }
   Log::Warning("AE:: GameManager.levelNumber  : " + std::to_string(slot));
@@ -305,12 +299,12 @@ void LevelResultState::SendLevelWonAnalytics() {
 
 void LevelResultState::ReportLevelAttempt() {
   if (IsTicketLevel()) {
-    SendEvent(ResultsFeedEvent::challenge_level_attempt);
+    SendAnalytics(ResultsFeedEvent::challenge_level_attempt);
     return;
   }
   if (auto* race = FindCurrentService<ResultsRaceEventLink>()) race->UpdateRaceScoreData(starAchieved);
   if (auto* tower = FindCurrentService<ResultsTowerSkilletLink>()) tower->UpdateSkilletData(starAchieved);
-  SendEvent(ResultsFeedEvent::level_attempt);
+  SendAnalytics(ResultsFeedEvent::level_attempt);
 }
 
 void LevelResultState::ReportTowerAttemptOfFailure() {
@@ -679,7 +673,7 @@ void LevelResultState::GrantEventTickets() {
         Global::SuperChefEventRunningVersion() != Global::SuperChefEventEndedVersion()) {
       superChef->IncreaseTicketsForLevelsCleared(Global::ticketsEarnedPlayingNormalLevels);
       superChef->ShowNormalLevelTicketPopUp();
-      SendEvent(ResultsFeedEvent::superchef_tickets_earned);
+      SendAnalytics(ResultsFeedEvent::superchef_tickets_earned);
     }
   }
 
@@ -710,7 +704,7 @@ void LevelResultState::GrantEventTickets() {
     pelbin->ShowNormalLevelTicketPopUp();
     Global::pelbinEvent_Analytics_TicketBuyType = "Level";
     Global::pelbinEvent_Analytics_NumberOfTicketsBought = tickets;
-    SendEvent(ResultsFeedEvent::pelbin_tickets_earned);
+    SendAnalytics(ResultsFeedEvent::pelbin_tickets_earned);
   }
 }
 

@@ -17,12 +17,15 @@
 #include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "ui/hud/HudLinks.h"
 #include "ui/sound/SoundManager.h"
+
+using namespace levelresult;
 
 namespace {
 
@@ -36,34 +39,11 @@ constexpr int kPastaLevel40Event = 185;
 
 constexpr float kPiggyGemFlightSeconds = 5.0f;
 
-void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-engine::GameObject* ParentOf(engine::GameObject* go) {
-  if (!engine::IsAlive(go)) return nullptr;
-  engine::Transform* parent = go->transform()->parent();
-  return parent ? parent->gameObject() : nullptr;
-}
-
 engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
 
 void SetMirrored(engine::GameObject* go, bool mirrored) {
   if (!engine::IsAlive(go)) return;
   go->transform()->set_localScale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
-}
-
-// A localised headline: shaped for right-to-left reading, its middle-left
-// alignment turned to middle-right, in Arabic.
-void SetHeadline(engine::ui::Text* label, std::string text) {
-  if (!engine::IsAlive(label)) return;
-  if (Global::oldLanguageSelected() == "Arabic") {
-    text = Localization::ArabicFix(text, false);
-    if (label->alignment() == engine::ui::TextAnchor::MiddleLeft) {
-      label->set_alignment(engine::ui::TextAnchor::MiddleRight);
-    }
-  }
-  label->set_text(std::move(text));
 }
 
 void TrackCustomEvent(const std::string& name) {
@@ -216,13 +196,13 @@ void LevelResultState::SetLevelReplayData() {
     }
     SetShown(buttonsParent, true);
     if (engine::IsAlive(levelRibben)) levelRibben->set_sprite(levelRibbenRed);
-    SetHeadline(levelStatus, Localization::Get("levelFailed"));
+    ShowText(levelStatus, Localization::Get("levelFailed"));
     if (engine::IsAlive(levelStatus)) levelStatus->set_color(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
   } else {
     if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) piggy->AddGemsToPiggyBank(kPiggyGemFlightSeconds);
     auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
     const int starLevel = replay ? replay->GetStarLevelNumber(street, level) : 0;
-    SetHeadline(levelStatus, Localization::Get("LR_ResultScreen_1") + " " + engine::ToString(starLevel) + " " +
+    ShowText(levelStatus, Localization::Get("LR_ResultScreen_1") + " " + engine::ToString(starLevel) + " " +
                                  Localization::Get("completed"));
     if (PlayerExperience::PL() > 3) PNPermissionManager::checkForPnPermission = true;
   }

@@ -20,6 +20,7 @@
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).
 
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 
 #include <algorithm>
@@ -49,9 +50,12 @@
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimEventsLinks.h"
 #include "ui/sound/SoundManager.h"
+
+using namespace levelresult;
 
 namespace {
 
@@ -73,27 +77,9 @@ constexpr int kStarterPackLevel = 6;
 // The push-notification prompt waits for this player level.
 constexpr int kPnPermissionPlayerLevel = 4;
 
-template <class T>
-bool InRange(const std::vector<T>& v, int i) {
-  return i >= 0 && static_cast<size_t>(i) < v.size();
-}
-
-template <class T>
-T At(const std::vector<T>& v, int i, T fallback) {
-  return InRange(v, i) ? v[static_cast<size_t>(i)] : fallback;
-}
-
 int Street() { return Global::cityID; }
 
 bool IsStreet(int street) { return street >= 0 && street <= kLastNormalStreet; }
-
-void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-void SendEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
-}
 
 // CitySelectionState.cityNamesForAnalytics[street], "" outside the table.
 std::string CityNameForAnalytics(int street) {
@@ -297,8 +283,11 @@ void LevelResultState::OnEnter() {
 
   PlayerExperience::CalculatePlayerExperience();
 
-  // Until the achievements tutorial is done the next button waits for it.
-  if (!Global::isAchievementOnBoardingDone() && engine::IsAlive(resultScreenNextButton))
+  // Until the achievements tutorial is done the next button waits for it. A
+  // build without the tutorial has nothing that would give it back: there
+  // the button stays, or a new player could never leave the result.
+  if (!Global::isAchievementOnBoardingDone() && engine::FindCurrentService<MainMenuOnBoardingLink>() &&
+      engine::IsAlive(resultScreenNextButton))
     resultScreenNextButton->set_enabled(false);
 
   StopKitchenActivity();
@@ -624,17 +613,12 @@ void LevelResultState::GrantSeasonalReward() {
   UpdateTreasury();
 
   Global::sourceType = "Seasonal Event Reward";
-  Global::gcSourced = std::to_string(coins);
-  Global::pcSourced = std::to_string(gems);
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
-  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + coins);
-  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + gems);
+  FillCurrencySourced(coins, gems);
   Global::sourceName = CityNameForAnalytics(Street());
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  SendEvent(kCurrencySourcedEvent);
+  SendAnalytics(kCurrencySourcedEvent);
 
   Global::set_isSeasonalEventRewardClaimed(true);
   if (auto* seasonal = engine::FindCurrentService<ResultSeasonalEventLink>()) seasonal->ResetSeasonalVariable();
@@ -681,11 +665,11 @@ void LevelResultState::GrantCarnivalReward() {
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = std::to_string(Global::challengeCountForAnalytics());
-  SendEvent(kCurrencySourcedEvent);
+  SendAnalytics(kCurrencySourcedEvent);
 
   Global::isChallangeRewardClaimed.at(challengeSlot) = true;
   if (auto* levelMap = engine::FindCurrentService<ResultLevelMapLink>()) levelMap->CallChallengeParticleCoroutine();
-  SendEvent(kChallengeCompletedEvent);
+  SendAnalytics(kChallengeCompletedEvent);
 
   Global::set_cityIDForEnableChallenge(-1);
   Global::SaveChallangeTimer();

@@ -13,6 +13,7 @@
 #include "engine/text/DateTime.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -410,12 +411,7 @@ void LevelUp(const PlayerXP& table) {
   PlayerExperience::set_lastTarget(PlayerExperience::target);
 
   Global::sourceType = "Player Level Up Reward";
-  Global::gcSourced = std::to_string(coins);
-  Global::pcSourced = std::to_string(gems);
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
-  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + coins);
-  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + gems);
+  FillCurrencySourced(coins, gems);
   const int oldLevel = PlayerExperience::PL();
   Global::sourceName = "Level " + std::to_string(oldLevel);
   Global::offerID = "null";

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/rewards/RewardsLinks.h"
@@ -110,12 +111,7 @@ void CreditQuestOnArrival(int questId) {
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshTreasury();
   Global::sourceType = "Daily Quest Reward";
-  Global::gcSourced = std::to_string(quest->m_iCoinRewards);
-  Global::pcSourced = std::to_string(quest->m_iGemRewards);
-  Global::gcSourcedDouble = quest->m_iCoinRewards;
-  Global::pcSourcedDouble = quest->m_iGemRewards;
-  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + quest->m_iCoinRewards);
-  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + quest->m_iGemRewards);
+  FillCurrencySourced(quest->m_iCoinRewards, quest->m_iGemRewards);
   Global::xpSourced = quest->m_iXPRewards;
   Global::sourceName = quest->m_strEnglishTitleForAnalytics.value_or("");
   SendCurrencySourced();

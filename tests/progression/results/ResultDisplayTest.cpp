@@ -27,28 +27,23 @@ using engine::ui::Image;
 using engine::ui::Text;
 
 // The display's later features, noting each call.
-struct DisplayRecorder : MainMenuChineseNewYearLink,
+struct DisplayRecorder : CallNotes,
+                         MainMenuChineseNewYearLink,
                          ResultStarterPackPopupLink,
                          ResultsBackKeyPopupsLink,
                          InGameEventSpritesLink,
                          MainMenuStateLink,
                          MainMenuOnBoardingLink {
-  std::vector<std::string> calls;
   int offerDay = -1;
   bool playing = false;
   engine::SpritePtr bundleCandyRed;
   MainMenuStateXpWidgets widgets;
 
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const auto& c : calls) n += c == call ? 1 : 0;
-    return n;
-  }
   int GetOfferDay() override { return offerDay; }
-  void DisplayChineseOfferPopUp() override { calls.push_back("holiday offer popup"); }
-  void TryShowOfferPopupAfterLevelResult() override { calls.push_back("starter pack"); }
+  void DisplayChineseOfferPopUp() override { Note("holiday offer popup"); }
+  void TryShowOfferPopupAfterLevelResult() override { Note("starter pack"); }
   bool StarterPackOnBack() override {
-    calls.push_back("back key");
+    Note("back key");
     return true;
   }
   bool IsFriendReferPopupShown() override { return false; }
@@ -57,13 +52,13 @@ struct DisplayRecorder : MainMenuChineseNewYearLink,
     return name == "CandyRed" ? bundleCandyRed : nullptr;
   }
   MainMenuStateXpWidgets& xpWidgets() override { return widgets; }
-  void UpdateTreasury() override { calls.push_back("treasury"); }
+  void UpdateTreasury() override { Note("treasury"); }
   void EnableCityBannerOnDisableCustom() override {}
   void EnableCityBannerOnEnableCustom() override {}
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
   int currentBoardingID() override { return 0; }
-  void DisplayInGameOnBoarding(int id) override { calls.push_back("step " + std::to_string(id)); }
+  void DisplayInGameOnBoarding(int id) override { Note("step " + std::to_string(id)); }
   void HideInGameOnBoarding(int) override {}
   engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
 };

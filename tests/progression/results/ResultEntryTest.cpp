@@ -274,11 +274,30 @@ TEST_F(ResultTest, FewerServedCustomersThanTheLevelsMarkACustomerLost) {
   EXPECT_TRUE(Global::isCustomerLost);
 }
 
+// A tutorial that shows nothing: enough for the result to know one is there.
+struct QuietTutorial : MainMenuOnBoardingLink {
+  bool onBoardingPlaying() override { return false; }
+  void set_onBoardingPlaying(bool) override {}
+  int currentBoardingID() override { return 0; }
+  void DisplayInGameOnBoarding(int) override {}
+  void HideInGameOnBoarding(int) override {}
+  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
+};
+
 TEST_F(ResultTest, TheNextButtonWaitsForTheAchievementsTutorialAndTheMissionsButtonLocks) {
+  Install<MainMenuOnBoardingLink>(std::make_shared<QuietTutorial>());
   LightStars(1);
   Enter();
   EXPECT_FALSE(result->resultScreenNextButton->enabled());
   EXPECT_FALSE(result->missionButton->interactable());
+}
+
+// Nothing would ever give the button back: a new player could not leave
+// the demo's result.
+TEST_F(ResultTest, WithoutATutorialInTheBuildTheNextButtonStays) {
+  LightStars(1);
+  Enter();
+  EXPECT_TRUE(result->resultScreenNextButton->enabled());
 }
 
 TEST_F(ResultTest, TheExperienceOfTheLevelIsReportedTheSameOnEveryEntry) {

@@ -29,7 +29,8 @@ namespace {
 using engine::GameObject;
 
 // Every later feature the exits call, noting each call in `calls`.
-struct ExitsRecorder : LevelStreetKitchenLink,
+struct ExitsRecorder : CallNotes,
+                       LevelStreetKitchenLink,
                        ResultsKitchenUnlockLink,
                        LevelMissionsLink,
                        LevelMapAnalyticsLink,
@@ -49,13 +50,6 @@ struct ExitsRecorder : LevelStreetKitchenLink,
                        ResultsBackKeyPopupsLink,
                        ResultsStarCollectLink,
                        ResultsStarEventAnimLink {
-  std::vector<std::string> calls;
-  void Note(std::string c) { calls.push_back(std::move(c)); }
-  int Count(const std::string& c) const {
-    int n = 0;
-    for (const auto& x : calls) n += x == c ? 1 : 0;
-    return n;
-  }
 
   // Streak event.
   int streakState = 0;

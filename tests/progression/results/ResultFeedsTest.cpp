@@ -27,9 +27,10 @@ namespace {
 
 using engine::DateTime;
 
-// Every later feature the feeds call. `log` holds the calls in order, with
+// Every later feature the feeds call. `calls` holds them in order, with
 // the analytics fields of Global as they stood when an event went out.
-struct FeedRecorder : AnalyticsManagerLink,
+struct FeedRecorder : CallNotes,
+                      AnalyticsManagerLink,
                       MenuAnalyticsLink,
                       MenuVIZLink,
                       ResultsFeedAnalyticsLink,
@@ -72,7 +73,6 @@ struct FeedRecorder : AnalyticsManagerLink,
                       GlobalSessionLink,
                       ResultsSocialScoreLink,
                       CloudDataManagerLink {
-  std::vector<std::string> log;
   LevelResultState* result = nullptr;
 
   // Switches of the features.
@@ -109,14 +109,6 @@ struct FeedRecorder : AnalyticsManagerLink,
   int lbAnimationLevel = -1;
   std::vector<int> gpChecks;
 
-  void Note(std::string call) { log.push_back(std::move(call)); }
-  int Count(const std::string& call) const { return static_cast<int>(std::count(log.begin(), log.end(), call)); }
-  std::vector<std::string> Starting(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& c : log)
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-  }
 
   // Analytics.
   void SendAnalyticsEvent(int eventName) override { Note("event " + std::to_string(eventName)); }
@@ -512,7 +504,7 @@ TEST_F(FeedsTest, LevelAnalyticsByKindAndOutcome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    feeds->log.clear();
+    feeds->calls.clear();
     if (c.carnival) {
       SetCarnivalLevel(2, 3);
     } else {
@@ -536,7 +528,7 @@ TEST_F(FeedsTest, LevelAnalyticsByKindAndOutcome) {
     EXPECT_EQ(feeds->Count("viz level complete"), c.carnival ? 0 : 1);
 
     // A re-entry of the same result reports nothing more.
-    feeds->log.clear();
+    feeds->calls.clear();
     result->isFirstEntry = false;
     result->SendLevelLostAnalytics();
     result->SendLevelWonAnalytics();
@@ -830,7 +822,7 @@ TEST_F(FeedsTest, TicketGrantsFollowTheEventWindowsAndSurviveBadDates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    feeds->log.clear();
+    feeds->calls.clear();
     feeds->superChefActive = true;
     feeds->now = DateTime(2024, 5, 10, 12, 0, 0);
     Global::starsAchievedPerLevel.assign(960, 0);
@@ -872,7 +864,7 @@ TEST_F(FeedsTest, StarJarFliesTheNewStarsOnlyWhileItsJarShowsAndTheTimerRuns) {
   };
   for (const Case& c : {Case{true, true, true, {"jar still", "fly stars 2"}}, Case{true, true, false, {"jar still"}},
                         Case{true, false, true, {}}, Case{false, false, true, {}}}) {
-    feeds->log.clear();
+    feeds->calls.clear();
     engine::GameObject* jar = c.jar ? GameObject::Create("Jar") : nullptr;
     if (jar) jar->SetActive(c.jarShown);
     feeds->jar = jar;
@@ -900,7 +892,7 @@ TEST_F(FeedsTest, FirstWinMilestonesOfThePastaStreetAreSentOncePerPlayer) {
     EXPECT_EQ(feeds->Count("event " + std::to_string(c.event)), 1);
   }
   // The same levels of another street send none of them.
-  feeds->log.clear();
+  feeds->calls.clear();
   SetNormalLevel(3, 6);
   result->SendFirstWinAnalytics();
   EXPECT_EQ(feeds->Count("event " + std::to_string(ResultsFeedEvent::ow_engagement_1)), 0);
@@ -916,7 +908,7 @@ TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
   for (const Case& c : {Case{3, 40, 0, true}, Case{3, 40, 2, false}, Case{3, 39, 0, false}, Case{14, 30, 0, true},
                         Case{14, 40, 0, false}}) {
     SCOPED_TRACE("street " + std::to_string(c.street) + " level " + std::to_string(c.levelNo));
-    feeds->log.clear();
+    feeds->calls.clear();
     SetNormalLevel(c.street, c.levelNo);
     result->SendStreetCompletion(c.previousBest);
     EXPECT_EQ(feeds->Count("event " + std::to_string(ResultsFeedEvent::swrve_Location_Completed)), c.sent ? 1 : 0);
@@ -1020,7 +1012,7 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
       });
     }
   }
-  EXPECT_TRUE(feeds->log.empty());
+  EXPECT_TRUE(feeds->calls.empty());
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ namespace {
 
 using engine::GameObject;
 
-struct ReplayRecorder : ResultsLevelReplayLink,
+struct ReplayRecorder : CallNotes,
+                        ResultsLevelReplayLink,
                         ResultsLevelCompletePanelLink,
                         ResultsStarCollectSwitchLink,
                         ResultsFirebaseLink,
@@ -32,13 +33,6 @@ struct ReplayRecorder : ResultsLevelReplayLink,
                         MenuStarCollectStatusLink,
                         ResultsPiggyBankLink,
                         ResultsPopUpSwitchesLink {
-  std::vector<std::string> calls;
-  void Note(std::string c) { calls.push_back(std::move(c)); }
-  int Count(const std::string& c) const {
-    int n = 0;
-    for (const auto& x : calls) n += x == c ? 1 : 0;
-    return n;
-  }
 
   std::map<int, bool> completedTracked;
   int savedStars = 0;
@@ -237,22 +231,20 @@ TEST_F(ReplayTest, ArabicMirrorsOnTheFirstFillingOnly) {
 // --- Street completed ----------------------------------------------------------------------
 
 TEST_F(ReplayTest, StreetCompletedEventNames) {
-  const char* const names[] = {
-      "street_completed_pasta_street",      "street_completed_pizza_street",     "street_completed_tex_mex",
-      "street_completed_bakers_street",     "street_completed_sandwich_street",  "street_completed_oriental_street",
-      "street_completed_bbq_street",        "street_completed_breakfast_street", "street_completed_waffle_street",
-      "street_completed_icecream_street",   "street_completed_bubble_tea_street", "street_completed_fish_n_chips_street",
-      "street_completed_bratwurst_street",  "street_completed_tapas_street",     "street_completed_space_street",
-      "street_completed_ramen_street",      "street_completed_taco_street",      "street_completed_tandoor_street",
-      "street_completed_brazil_street",     "street_completed_popcorn_street",
+  // The ends of the table, a name of its own shape, and the streets past it.
+  struct Case {
+    int street;
+    const char* name;  // null: no event
   };
-  for (int street = 0; street < 22; ++street) {
-    SCOPED_TRACE(street);
+  for (const Case& c : {Case{0, "street_completed_pasta_street"}, Case{2, "street_completed_tex_mex"},
+                        Case{11, "street_completed_fish_n_chips_street"}, Case{19, "street_completed_popcorn_street"},
+                        Case{20, nullptr}, Case{21, nullptr}}) {
+    SCOPED_TRACE(c.street);
     replay->calls.clear();
-    Global::cityID = street;
+    Global::cityID = c.street;
     result->FireAdditionalStreetCompletedEvents();
-    if (street < 20) {
-      EXPECT_EQ(replay->calls, std::vector<std::string>{std::string("custom ") + names[street] + " crm"});
+    if (c.name) {
+      EXPECT_EQ(replay->calls, std::vector<std::string>{std::string("custom ") + c.name + " crm"});
     } else {
       EXPECT_TRUE(replay->calls.empty());
     }

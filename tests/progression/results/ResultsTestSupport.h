@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -57,6 +58,27 @@ namespace results_test {
 
 using engine::GameObject;
 
+// What a recording link noted, one short text a call, in order. The
+// recorders of every results test file keep their calls in one of these.
+struct CallNotes {
+  std::vector<std::string> calls;
+
+  void Note(std::string call) { calls.push_back(std::move(call)); }
+  int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+  // Position of the first call named so; -1 when it was not made.
+  int IndexOf(const std::string& call) const {
+    const auto at = std::find(calls.begin(), calls.end(), call);
+    return at == calls.end() ? -1 : static_cast<int>(at - calls.begin());
+  }
+  // The calls that start with `prefix`, in order.
+  std::vector<std::string> Starting(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& c : calls)
+      if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+  }
+};
+
 // A screen of the host that only counts its entries and exits.
 struct RecordingScreen : MenuState {
   TRV_COMPONENT(RecordingScreen, "RecordingScreen")
@@ -76,7 +98,8 @@ struct RecordingResult : LevelResultState {
 };
 
 // Every later feature the entry calls, noting each call in `calls` in order.
-struct EntryRecorder : AnalyticsManagerLink,
+struct EntryRecorder : CallNotes,
+                       AnalyticsManagerLink,
                        ResultAnalyticsLink,
                        LevelReplayabilityLink,
                        MenuSeasonalEventLink,
@@ -91,26 +114,12 @@ struct EntryRecorder : AnalyticsManagerLink,
                        ResultLevelMapLink,
                        ResultSeasonalEventLink,
                        ResultAdsSystemLink {
-  std::vector<std::string> calls;
   std::vector<int> events;  // analytics event numbers, in order
   bool starLevel = false;
   bool seasonalRunning = false;
   int seasonalClicked = 0;
   int serverTimeRequests = 0;
   engine::Event<bool> questEvent;
-
-  void Note(std::string call) { calls.push_back(std::move(call)); }
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const auto& c : calls) n += c == call ? 1 : 0;
-    return n;
-  }
-  // Position of the first call named so; -1 when it was not made.
-  int IndexOf(const std::string& call) const {
-    for (size_t i = 0; i < calls.size(); ++i)
-      if (calls[i] == call) return static_cast<int>(i);
-    return -1;
-  }
 
   void SendAnalyticsEvent(int eventName) override {
     events.push_back(eventName);

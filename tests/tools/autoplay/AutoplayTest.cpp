@@ -70,9 +70,11 @@ TEST(AutoplayLevelList, RefusesWhatIsNoLevelNamingTheItem) {
 
 class AutoplayTest : public pastastreettest::PastaStreetTest {};
 
-// The packaged level 1 from the scene load to its end, touches only: every
-// customer served and at least one star. A large frame step keeps the
-// sanitiser build quick; the level's timers do not depend on it.
+// The packaged level 1 from the scene load to its end, touches only: at least
+// one star, and every customer served unless the level ended early on three
+// stars (the first levels end as soon as their three-star target is reached,
+// which the packaged level 1 allows before its last customer). A large frame
+// step keeps the sanitiser build quick; the level's timers do not depend on it.
 TEST_F(AutoplayTest, TheBotWinsLevelOneHeadless) {
   pastastreet::RegisterPastaStreetScene();
   engine::LogCapture log;
@@ -86,7 +88,7 @@ TEST_F(AutoplayTest, TheBotWinsLevelOneHeadless) {
   EXPECT_TRUE(o.started);
   EXPECT_TRUE(o.ended) << autoplay::Describe(o);
   EXPECT_GE(o.stars, 1) << autoplay::Describe(o);
-  EXPECT_EQ(o.served, o.customers) << autoplay::Describe(o);
+  if (o.stars < 3) EXPECT_EQ(o.served, o.customers) << autoplay::Describe(o);
   EXPECT_EQ(o.customers, 4);
   EXPECT_GT(o.coins, 0);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);

@@ -33,18 +33,11 @@ class TapServeSceneTest : public pastastreettest::PastaStreetTest {
   }
 
   // Plays until customer record 0 stands at its place with its order shown.
-  engine::GameObject* PlayUntilCustomerWaits(int maxFrames = 400) {
+  engine::GameObject* PlayUntilCustomerWaits() {
     PlayUntilStarted();
-    for (int i = 0; i < maxFrames; ++i) {
-      engine::GameObject* character = CharacterOf(0);
-      auto* move = character ? character->GetComponent<MoveCustomer>() : nullptr;
-      if (move && !move->isComing && !move->isGoing &&
-          character->transform()->childCount() > CustomerHandler::customerDefaultChildCount)
-        return character;
-      Step(1, kFrame);
-    }
-    ADD_FAILURE() << "customer 0 never waited at the counter";
-    return nullptr;
+    engine::GameObject* customer = UntilCustomerWaits(0);
+    if (!customer) ADD_FAILURE() << "customer 0 never waited at the counter";
+    return customer;
   }
   static bool Ready(engine::GameObject* cup) {
     auto* box = cup->GetComponent<engine::BoxCollider>();

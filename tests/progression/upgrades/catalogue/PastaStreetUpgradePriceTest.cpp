@@ -39,19 +39,6 @@ class PastaStreetUpgradePriceTest : public PastaStreetTest {
     engine::DontDestroyOnLoad(holder);
     holder->AddComponent<UpgradeManager>();
   }
-
-  bool PlayUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Step(1, kFrame);
-    }
-    return done();
-  }
-  engine::Vector3 FingerFor(engine::Vector3 target) const {
-    engine::Camera* camera = engine::Camera::main();
-    const float pixelsPerUnit = engine::Screen::height() / (2.0f * camera->orthographicSize);
-    return {target.x, target.y - street.kitchen->offsetY / pixelsPerUnit, 0};
-  }
 };
 
 TEST_F(PastaStreetUpgradePriceTest, AServedGarlicBreadIsPaidItsCataloguePriceAtTheBoughtLevel) {
@@ -62,12 +49,7 @@ TEST_F(PastaStreetUpgradePriceTest, AServedGarlicBreadIsPaidItsCataloguePriceAtT
   engine::LogCapture log;
   Build();
   PlayUntilStarted();
-  ASSERT_TRUE(PlayUntil(
-      [&] {
-        GameObject* c = CharacterOf(0);
-        return c && !c->GetComponent<MoveCustomer>()->isComing;
-      },
-      200));
+  ASSERT_TRUE(WaitForCustomer(0));
   ASSERT_TRUE(Global::isAppetizerUnlocked()) << "level 25 has garlic bread";
 
   touch.Tap("Appetizer_Raw");

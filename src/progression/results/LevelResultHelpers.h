@@ -1,0 +1,66 @@
+#pragma once
+// Small steps the result screen's source files share: bounds-checked reads of
+// Global's per-street lists, showing and hiding scene objects that may be
+// gone, the screen's sounds, analytics events and its localised texts.
+// Internal to the library.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+namespace levelresult {
+
+template <class T>
+bool InRange(const std::vector<T>& v, int i) {
+  return i >= 0 && static_cast<size_t>(i) < v.size();
+}
+
+// v[i], or `fallback` outside the list.
+template <class T>
+T At(const std::vector<T>& v, int i, T fallback) {
+  return InRange(v, i) ? v[static_cast<size_t>(i)] : fallback;
+}
+
+inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+
+inline void SetShown(engine::GameObject* go, bool on) {
+  if (engine::IsAlive(go)) go->SetActive(on);
+}
+
+inline engine::GameObject* ParentOf(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return nullptr;
+  engine::Transform* parent = go->transform()->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// An AnalyticsManager.AnalyticsEventName event; nothing without analytics.
+inline void SendAnalytics(int eventName) {
+  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+}
+
+// A text as the player reads it: in Arabic shaped for right-to-left reading
+// and a middle-left alignment turned to middle-right.
+inline void ShowText(engine::ui::Text* label, std::string text) {
+  if (!engine::IsAlive(label)) return;
+  if (Localization::IsArabicSelected()) {
+    text = Localization::ArabicFix(text, false);
+    AlignForArabic(*label);
+  }
+  label->set_text(std::move(text));
+}
+
+}  // namespace levelresult
