@@ -9,6 +9,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/global/Global.h"
 
 namespace autoplay {
@@ -43,18 +44,7 @@ void PrepareLevel(const LevelChoice& level) {
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::isGamePlayState = true;
   if (level.demo) return;  // the demo's screen host sets its lessons up itself
-  Global::set_isPastaOnBoardingDone(true);
-  Global::set_isCoffeeOnBoardingDone(true);
-  Global::set_isMissionOnBoardingDone(true);
-  Global::set_isAchievementOnBoardingDone(true);
-  Global::set_isGarlicBreadOnBoardingDone(true);
-  Global::set_isWhitePastaOnBoardingDone(true);
-  Global::set_isBurnedPastaOnBoardingDone(true);
-  Global::set_isCollectAllCoinsOnBoardingDone(true);
-  Global::set_isCheeseCakeOnBoardingDone(true);
-  Global::set_isCheeseUnlockedOnBoardingDone(true);
-  Global::set_isOlivesUnlockedOnBoardingDone(true);
-  Global::set_isBasilUnlockedOnBoardingDone(true);
+  pastastreet::MarkLessonsDone();
 }
 
 LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
