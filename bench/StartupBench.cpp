@@ -121,16 +121,15 @@ int StartupChild(int fd, const std::vector<std::string>&) {
     engine::Random::SeedFromClock(engine.clock());
     engine.SetService<AnalyticsManagerAmazonLink>(std::make_shared<AnalyticsEventRecorder>());
     program::RegisterScenes();
-    // A build whose first street plays the demo level before the menu: the
-    // measured player has played it.
-    if (Global::isDemoLevelEnabled) Global::set_IsDemoLevelCompleted(true);
-
     program::ProgramOptions options;
     options.headless = true;
     backends = program::Backends::Choose(options);
     backends->Install(engine);
     engine::HttpService::Install(engine).UseFakeTransport();
     platform::InstallDesktopAndroidPlatform(engine);
+    // A new player plays the demo level before the menu: the measured player
+    // has played it (written once the preference store is in place).
+    if (Global::isDemoLevelEnabled) Global::set_IsDemoLevelCompleted(true);
     engine::SceneManager::LoadScene(startup::kAgreementSceneName);
 
     const int maxFrames = static_cast<int>(kMaxGameSeconds / kFrame);
