@@ -73,14 +73,9 @@ class MainMenuStateServices final : public MainMenuStateLink, public MainMenuSta
 
 namespace {
 
-// The original engine's null test on a weak field, then the call.
-void SetActive(GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-bool Shows(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-
-GameObject* ParentOf(const GameObject* go) { return engine::IsAlive(go) ? go->parentObject() : nullptr; }
+using engine::ParentOf;
+using engine::SetShown;
+using engine::ShownInHierarchy;
 
 GameObject* RootOf(const GameObject* go) {
   if (!engine::IsAlive(go)) return nullptr;
@@ -91,7 +86,7 @@ GameObject* RootOf(const GameObject* go) {
 // A screen shown under a parent object: both together.
 void SetActiveWithParent(GameObject* go, bool on) {
   if (!engine::IsAlive(go)) return;
-  SetActive(ParentOf(go), on);
+  SetShown(ParentOf(go), on);
   go->SetActive(on);
 }
 
@@ -142,7 +137,7 @@ void HideTutorialStep(int id) {
 }
 
 void SetResultOverlay(bool on) {
-  if (auto* result = engine::FindCurrentService<MainMenuLevelResultLink>()) SetActive(result->bgOverlay(), on);
+  if (auto* result = engine::FindCurrentService<MainMenuLevelResultLink>()) SetShown(result->bgOverlay(), on);
 }
 
 // The left-to-right look of a label, turned for Arabic.
@@ -259,7 +254,7 @@ void MainMenuState::OnEnter() {
   if (afterReset) {
     SetActiveWithParent(mainMenuScreen.get(), false);
     SetCityMapScreen(true);
-    SetActive(settings->closedClouds(), false);
+    SetShown(settings->closedClouds(), false);
   } else {
     SetActiveWithParent(mainMenuScreen.get(), true);
     SetCityMapScreen(false);
@@ -325,8 +320,8 @@ engine::Routine MainMenuState::FillObject(float time, float start, float target)
     engine::File::Delete(path);
     SetActiveWithParent(assetDownloadingScreen.get(), true);
     const bool online = IsOnline();
-    SetActive(assetDownloadingScreenWithInternet.get(), online);
-    SetActive(assetDownloadingScreenNoInternet.get(), !online);
+    SetShown(assetDownloadingScreenWithInternet.get(), online);
+    SetShown(assetDownloadingScreenNoInternet.get(), !online);
     SetCityMapScreen(false);
   }
 
@@ -403,16 +398,16 @@ void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay
   }
 
   if (show) SetText(popupText.get(), textToDisplay);
-  for (const Ref<GameObject>& button : textPopUpOkButtons) SetActive(button.get(), false);
+  for (const Ref<GameObject>& button : textPopUpOkButtons) SetShown(button.get(), false);
   if (placeButton) {
     if (okButtonIndex >= 0 && okButtonIndex < static_cast<int>(textPopUpOkButtons.size())) {
-      SetActive(textPopUpOkButtons[static_cast<size_t>(okButtonIndex)].get(), true);
+      SetShown(textPopUpOkButtons[static_cast<size_t>(okButtonIndex)].get(), true);
     } else {
       engine::Log::Error("DisplayTextPopUp: no OK button " + std::to_string(okButtonIndex) + " of " +
                          std::to_string(textPopUpOkButtons.size()));
     }
   }
-  SetActive(textPopUp.get(), show);
+  SetShown(textPopUp.get(), show);
   Global::ctaSource = "";
 }
 
@@ -459,8 +454,10 @@ void MainMenuState::DisableTextPopUp() {
       pitch->CheckOfferPackTriggerCondition();
     }
   } else {
-    if (auto* exterior = engine::FindCurrentService<MainMenuExteriorUpgradeLink>()) SetActive(exterior->storeOkButton(), false);
-    if (auto* kitchen = engine::FindCurrentService<MainMenuUpgradeMenuLink>()) SetActive(kitchen->storeOkButton(), false);
+    if (auto* exterior = engine::FindCurrentService<MainMenuExteriorUpgradeLink>())
+      SetShown(exterior->storeOkButton(), false);
+    if (auto* kitchen = engine::FindCurrentService<MainMenuUpgradeMenuLink>())
+      SetShown(kitchen->storeOkButton(), false);
   }
   if (current == StateID::InGameState) {
     engine::Time::set_timeScale(1.0f);
@@ -491,7 +488,7 @@ void MainMenuState::DisplayNotificationPopUp(bool show, const std::string& notif
     SetShapedText(notificationTitleText.get(), notifyTitle);
     SetShapedText(notificationText.get(), notifyText);
   }
-  SetActive(notificationPopUp.get(), show);
+  SetShown(notificationPopUp.get(), show);
 }
 
 void MainMenuState::DisableNotificationPopUp() {
@@ -512,7 +509,7 @@ void MainMenuState::DisableNotificationPopUp() {
   if (map) {
     map->set_challengeOfflinePopupActive(false);
     GameObject* loading = map->loadingScreen();
-    if (Shows(loading)) {
+    if (ShownInHierarchy(loading)) {
       loading->SetActive(false);
       if (auto* play = engine::FindCurrentService<MainMenuGooglePlayLink>()) play->set_clickNoInternet(true);
     }
@@ -545,15 +542,15 @@ void MainMenuState::OnClickRefresh() {
 
 engine::Routine MainMenuState::ShowPlayerLevelUp() {
   auto* dailyReward = engine::FindCurrentService<MainMenuDailyRewardLink>();
-  const bool dailyRewardShown =
-      CurrentStateID() == StateID::CitySelectionState && dailyReward && Shows(dailyReward->dailyRewardPopUp());
-  if (dailyRewardShown || IsRunningStep(kPurchaseExteriorItem) || Shows(playerLevelUpScreen.get()) ||
-      Shows(newCityUnlockLevelUpScreen.get()))
+  const bool dailyRewardShown = CurrentStateID() == StateID::CitySelectionState && dailyReward &&
+                                ShownInHierarchy(dailyReward->dailyRewardPopUp());
+  if (dailyRewardShown || IsRunningStep(kPurchaseExteriorItem) || ShownInHierarchy(playerLevelUpScreen.get()) ||
+      ShownInHierarchy(newCityUnlockLevelUpScreen.get()))
     co_return;
 
   xForLooping = false;
-  SetActive(textPopUp.get(), false);
-  SetActive(notificationPopUp.get(), false);
+  SetShown(textPopUp.get(), false);
+  SetShown(notificationPopUp.get(), false);
   SetResultOverlay(false);
 
   ChooseLevelUpScreen();
@@ -594,7 +591,7 @@ void MainMenuState::ChooseLevelUpScreen() {
       if (Global::earlyUnlockOffer() && level == 13 && outsideStreetScreens) {
         if (auto* map = engine::FindCurrentService<CitySelectionStateLink>()) map->CheckEarlyUnlockCondition(true);
       }
-      SetActive(playerLevelUpScreen.get(), false);
+      SetShown(playerLevelUpScreen.get(), false);
       SetCityMapScreen(true);
       return;
     }
@@ -631,7 +628,7 @@ void MainMenuState::RestoreResultScreen() {
   auto* result = engine::FindCurrentService<MainMenuLevelResultLink>();
   if (!result) return;
   GameObject* screen = result->resultScreen();
-  if (engine::IsAlive(screen) && !Shows(screen)) SetActiveWithParent(screen, true);
+  if (engine::IsAlive(screen) && !ShownInHierarchy(screen)) SetActiveWithParent(screen, true);
 }
 
 void MainMenuState::ContinueFirstStreetTutorial() {
@@ -696,8 +693,8 @@ void MainMenuState::DisableLevelUpScreen() {
   const bool closable = !TutorialRuns() || (IsRunningStep(kLevelUpMsg2) && !Global::isLevelUpOnBoardingDone()) ||
                         IsRunningStep(kLevelUpMsg1);
   if (closable) {
-    if (Shows(playerLevelUpScreen.get())) CloseOrdinaryLevelUpScreen();
-    if (Shows(newCityUnlockLevelUpScreen.get())) CloseNewCityLevelUpScreen();
+    if (ShownInHierarchy(playerLevelUpScreen.get())) CloseOrdinaryLevelUpScreen();
+    if (ShownInHierarchy(newCityUnlockLevelUpScreen.get())) CloseNewCityLevelUpScreen();
     if (OnNormalStreet() && CurrentStateID() == StateID::LevelResultState) {
       if (auto* result = engine::FindCurrentService<MainMenuLevelResultLink>()) result->ShowQuestOnboarding();
     }
@@ -746,10 +743,10 @@ void MainMenuState::CheckForRateUsPopUp() {
     checkpoint(8);
     // Without a popup to show, the HUD stays: it would otherwise be gone for good.
     if (rateUspopup) {
-      SetActive(menuHUD.get(), false);
-      SetActive(ParentOf(menuHUD.get()), false);
+      SetShown(menuHUD.get(), false);
+      SetShown(ParentOf(menuHUD.get()), false);
       checkpoint(9);
-      SetActive(RootOf(rateUspopup.get()), true);
+      SetShown(RootOf(rateUspopup.get()), true);
       rateUspopup->SetActive(true);
       shouldrateuspopupShown = false;
       if (rateUs) rateUs->ResetLevelsPlayed();
@@ -769,15 +766,15 @@ void MainMenuState::CheckForRateUsPopUp() {
 void MainMenuState::ShowMenuHud() {
   GameObject* hud = menuHUD.get();
   if (!hud) return;
-  SetActive(RootOf(hud), true);
-  SetActive(ParentOf(hud), true);
+  SetShown(RootOf(hud), true);
+  SetShown(ParentOf(hud), true);
   hud->SetActive(true);
 }
 
 bool MainMenuState::DisableRateUsPopup() {
-  if (!Shows(rateUspopup.get())) return false;
+  if (!ShownInHierarchy(rateUspopup.get())) return false;
   rateUspopup->SetActive(false);
-  SetActive(RootOf(rateUspopup.get()), false);
+  SetShown(RootOf(rateUspopup.get()), false);
   ShowMenuHud();
   return true;
 }
@@ -785,13 +782,13 @@ bool MainMenuState::DisableRateUsPopup() {
 bool MainMenuState::DisableRateUsParentCanvas() {
   if (!rateUspopup) return false;
   rateUspopup->SetActive(false);
-  SetActive(RootOf(rateUspopup.get()), false);
+  SetShown(RootOf(rateUspopup.get()), false);
   ShowMenuHud();
   return true;
 }
 
 bool MainMenuState::DisableRateUsPopupAlone() {
-  if (!Shows(rateUspopup.get())) return false;
+  if (!ShownInHierarchy(rateUspopup.get())) return false;
   rateUspopup->SetActive(false);
   return true;
 }

@@ -22,7 +22,7 @@
 #include "ui/animevents/AnimEventsLinks.h"
 #include "ui/sound/SoundLinks.h"
 
-using menusystem_detail::Shown;
+using engine::ShownInHierarchy;
 
 // What other layers ask of the host, served while it is the registered one.
 // Those features sit above the host and declared these links themselves; only
@@ -249,7 +249,7 @@ void MenuSystem::changeState(StateID id, bool fromback) {
     if (currentState) {
       currentState->OnExit();
       if (currentState->ID() != StateID::MainMenuState) set_PreviousStateID(currentState->ID());
-      if (Shown(starterPack.get())) DisableStarterPack();
+      if (ShownInHierarchy(starterPack.get())) DisableStarterPack();
       if (id == StateID::StoreMenuState) {
         if (auto* ltd = engine::FindCurrentService<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) ltd->DisablePopup();
       }

@@ -23,8 +23,8 @@
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
-using menusystem_detail::SetShown;
-using menusystem_detail::Shown;
+using engine::SetShown;
+using engine::ShownInHierarchy;
 
 namespace {
 
@@ -37,7 +37,7 @@ bool HasValue(const std::string& text) {
 
 bool RaceMainScreenShown() {
   auto* race = engine::FindCurrentService<MenuRaceEventLink>();
-  return race && Shown(race->mainScreen());
+  return race && ShownInHierarchy(race->mainScreen());
 }
 
 void PlayMusic(SoundState state) {
@@ -151,10 +151,10 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
     }
     if (auto* ads = engine::FindCurrentService<MenuAdLink>()) {
       if (engine::GameObject* button = ads->adEnabledButtton(); engine::IsAlive(button))
-        SetShown(menusystem_detail::ParentOf(button), false);
+        SetShown(engine::ParentOf(button), false);
     }
     if (auto* store = engine::FindCurrentService<MenuInAppPurchaseLink>()) {
-      if (engine::GameObject* cover = store->thanksGivingLoadingScreen(); Shown(cover)) {
+      if (engine::GameObject* cover = store->thanksGivingLoadingScreen(); ShownInHierarchy(cover)) {
         store->set_isOperationTimerStart(false);
         SetShown(cover, false);
       }
@@ -211,22 +211,24 @@ void MenuSystem::OnApplicationFocus(bool isFocused) {
 void MenuSystem::PauseLevelOnFocusLost() {
   if (currentStateID != StateID::InGameState) return;
   auto* level = engine::FindCurrentService<MenuInGameLink>();
-  if (!level || Shown(level->bgOverlay())) return;
+  if (!level || ShownInHierarchy(level->bgOverlay())) return;
   auto* session = engine::FindCurrentService<MenuGameManagerLink>();
   if (!session || !session->isInterruptable()) return;
   if (menusystem_detail::OpenDemoLevel() || Global::isSuperChefGameMode || Global::isPelbinEventGameMode) return;
   auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();
-  if (!booster || Shown(booster->boosterMainPopUp())) return;
-  if (Shown(miniStoreOuterBG.get())) return;
+  if (!booster || ShownInHierarchy(booster->boosterMainPopUp())) return;
+  if (ShownInHierarchy(miniStoreOuterBG.get())) return;
   auto* dailyChallenge = engine::FindCurrentService<MenuDailyChallengeLink>();
   if (!dailyChallenge || dailyChallenge->IsAnyPopupActive()) return;
   auto* superChef = engine::FindCurrentService<MenuSuperChefLink>();
   auto* pelbin = engine::FindCurrentService<MenuPelbinEventLink>();
-  const bool extraLifeHidden = (superChef && !Shown(superChef->superChef_ExtraLifePurchasePopUp())) ||
-                               (pelbin && !Shown(pelbin->pelbinEvent_ExtraLifePurchasePopUp()));
+  const bool extraLifeHidden = (superChef && !ShownInHierarchy(superChef->superChef_ExtraLifePurchasePopUp())) ||
+                               (pelbin && !ShownInHierarchy(pelbin->pelbinEvent_ExtraLifePurchasePopUp()));
   if (!extraLifeHidden) return;
   auto* leagueBooster = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
-  if (!leagueBooster || Shown(leagueBooster->ExtraTimeboosterPopup()) || Shown(leagueBooster->QuitPopup())) return;
+  if (!leagueBooster || ShownInHierarchy(leagueBooster->ExtraTimeboosterPopup()) ||
+      ShownInHierarchy(leagueBooster->QuitPopup()))
+    return;
   level->OnClickPauseButton();
 }
 

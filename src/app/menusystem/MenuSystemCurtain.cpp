@@ -11,8 +11,8 @@
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
-using menusystem_detail::ParentOf;
-using menusystem_detail::SetShown;
+using engine::ParentOf;
+using engine::SetShown;
 using menusystem_detail::SetShownWithParent;
 
 namespace {

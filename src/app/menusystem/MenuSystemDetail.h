@@ -15,17 +15,8 @@
 
 namespace menusystem_detail {
 
-inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-
-inline void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-inline engine::GameObject* ParentOf(engine::GameObject* go) {
-  if (!engine::IsAlive(go)) return nullptr;
-  engine::Transform* parent = go->transform()->parent();
-  return parent ? parent->gameObject() : nullptr;
-}
+using engine::ParentOf;
+using engine::SetShown;
 
 // An object and the object it sits under, shown or hidden together.
 inline void SetShownWithParent(engine::GameObject* go, bool on) {

@@ -26,8 +26,8 @@
 #include "state/global/GlobalLinks.h"
 #include "state/wallet/GameManagerWallet.h"
 
+using engine::SetShown;
 using menusystem_detail::ServerNow;
-using menusystem_detail::SetShown;
 
 namespace {
 
@@ -238,7 +238,7 @@ void MenuSystem::ReportFirstLaunch() {
 }
 
 void MenuSystem::ShowClosedCurtain() {
-  SetShown(menusystem_detail::ParentOf(cloudObject.get()), true);
+  SetShown(engine::ParentOf(cloudObject.get()), true);
   SetShown(cloudObject.get(), true);
   SetShown(closedCloudObject.get(), true);
 }

@@ -20,10 +20,10 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
+using engine::SetShown;
+using engine::ShownInHierarchy;
 using menusystem_detail::PlayTap;
-using menusystem_detail::SetShown;
 using menusystem_detail::SetShownWithParent;
-using menusystem_detail::Shown;
 
 namespace {
 
@@ -138,7 +138,7 @@ void MenuSystem::DisableStarterPack() {
   StopCoroutine(kStarterPackTimerRoutine);
   SetShownWithParent(starterPack.get(), false);
   auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>();
-  if (cityMap && Shown(cityMap->allLevelsCompletedPopUp())) {
+  if (cityMap && ShownInHierarchy(cityMap->allLevelsCompletedPopUp())) {
     if (auto* screens = engine::FindCurrentService<CitySelectionStateDownloadLink>()) screens->SetCurrentCityMapScreen(true, true);
   }
 }
@@ -159,7 +159,7 @@ void MenuSystem::StopRetryCountdown() {
 }
 
 void MenuSystem::showConnectionLostPopUP() {
-  if (Shown(loadingScreen.get())) SetShown(loadingScreen.get(), false);
+  if (ShownInHierarchy(loadingScreen.get())) SetShown(loadingScreen.get(), false);
   SetShown(connectionLostPopUp.get(), true);
   StopRetryCountdown();
   iTimerToEnableRetry = iTimerToRetry;
@@ -326,7 +326,8 @@ void MenuSystem::OnClickApply() {
   // GooglePlayServices.isResetDone, a saved flag read by its key.
   engine::PlayerPrefs::SetInt("isResetDone", 0);
   if (menusystem_detail::ActiveSceneName() == "Splash") {
-    if (auto* cloudSave = engine::FindCurrentService<MenuGoogleCloudSaveLink>()) SetShown(cloudSave->resetSyncPopUp(), false);
+    if (auto* cloudSave = engine::FindCurrentService<MenuGoogleCloudSaveLink>())
+      SetShown(cloudSave->resetSyncPopUp(), false);
   } else {
     SetShownWithParent(resetSyncPopUp.get(), false);
   }

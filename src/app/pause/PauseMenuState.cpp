@@ -31,13 +31,9 @@ namespace {
 
 using Hub = Vessik::Core::SignalSystem::SignalManager;
 
-bool Shown(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-
-void SetShown(GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-GameObject* ParentOf(const GameObject* go) { return engine::IsAlive(go) ? go->parentObject() : nullptr; }
+using engine::ParentOf;
+using engine::SetShown;
+using engine::ShownInHierarchy;
 
 // A view shown and hidden together with its parent.
 void SetShownWithParent(GameObject* go, bool on) {
@@ -280,7 +276,7 @@ void PauseMenuState::OnBack() {
   }
 
   MainMenuState* menu = MainMenuState::instance();
-  if (menu && Shown(menu->notificationPopUp.get())) {
+  if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
     menu->DisableNotificationPopUp();
     return;
   }
@@ -289,8 +285,8 @@ void PauseMenuState::OnBack() {
     return;
   }
   GameObject* panel = QuestPanel();
-  if (questScreen && Shown(panel)) {
-    if (Shown(questScreen->go_UnClaimedQuestUI())) {
+  if (questScreen && ShownInHierarchy(panel)) {
+    if (ShownInHierarchy(questScreen->go_UnClaimedQuestUI())) {
       questScreen->CloseUnlockedQuestUI();
       return;
     }

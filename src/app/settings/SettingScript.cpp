@@ -434,7 +434,7 @@ void SettingScript::CloseErrorPopUpForNoInternet() {
 
 void SettingScript::OnSettingsBack() {
   MainMenuState* menu = MainMenuState::instance();
-  if (menu && Shows(menu->notificationPopUp)) {
+  if (menu && ShownInHierarchy(menu->notificationPopUp)) {
     menu->DisableNotificationPopUp();
     return;
   }
@@ -443,23 +443,23 @@ void SettingScript::OnSettingsBack() {
     nameInput->DisableNameboardPopup();
     return;
   }
-  if (Shows(errorPopUpForNoInternet)) {
+  if (ShownInHierarchy(errorPopUpForNoInternet)) {
     CloseErrorPopUpForNoInternet();
     return;
   }
-  if (Shows(deleteProfilePopUp)) {
+  if (ShownInHierarchy(deleteProfilePopUp)) {
     DisableDeleteProfilePopUp();
     return;
   }
-  if (Shows(gPlayWarningPopup)) {
+  if (ShownInHierarchy(gPlayWarningPopup)) {
     DisableGplayWarningPopup();
     return;
   }
-  if (Shows(languageSelectionPopUp)) {
+  if (ShownInHierarchy(languageSelectionPopUp)) {
     OnCloseLanguageSelectionPopUp();
     return;
   }
-  if (Shows(resetConfirmScreen)) {
+  if (ShownInHierarchy(resetConfirmScreen)) {
     PlayTap();
     SetShown(resetConfirmScreen, false);
     return;

@@ -16,15 +16,11 @@ inline void PlayTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
 
-// The original engine's null test on a weak field, then the call.
-inline void SetShown(engine::GameObject* go, bool shown) {
-  if (engine::IsAlive(go)) go->SetActive(shown);
-}
-inline void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) { SetShown(go.get(), shown); }
-
-// Shown in the hierarchy.
-inline bool Shows(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-inline bool Shows(const engine::Ref<engine::GameObject>& go) { return Shows(go.get()); }
+// The engine's helpers, taking the screen's weak fields too.
+using engine::SetShown;
+inline void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) { engine::SetShown(go.get(), shown); }
+using engine::ShownInHierarchy;
+inline bool ShownInHierarchy(const engine::Ref<engine::GameObject>& go) { return engine::ShownInHierarchy(go.get()); }
 
 // An object shown under a parent: both together.
 inline void SetShownWithParent(engine::GameObject* go, bool shown) {

@@ -20,11 +20,8 @@ using engine::GameObject;
 
 namespace {
 
-bool Shown(const GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-
-void SetShown(GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
+using engine::SetShown;
+using engine::ShownInHierarchy;
 
 void SetText(engine::ui::Text* label, const std::string& text) {
   if (engine::IsAlive(label)) label->set_text(text);
@@ -141,7 +138,7 @@ void SlotMachineState::OnExit() {
   SetShown(hUD.get(), false);
   if (Global::IsPartyBusOnBoardingDone()) SetShown(backButton.get(), false);
   SetShown(mainHUD.get(), true);
-  if (Shown(textPopUp.get())) textPopUp->SetActive(false);
+  if (ShownInHierarchy(textPopUp.get())) textPopUp->SetActive(false);
 
   if (SlotMachineConverter* converter = Converter()) converter->CancelCheckAdsBtnStatus();
 }
@@ -149,7 +146,7 @@ void SlotMachineState::OnExit() {
 void SlotMachineState::OnBack() {
   if (auto* miniStore = engine::FindCurrentService<ShellsMiniStoreLink>()) {
     MainMenuState* menu = MainMenuState::instance();
-    if (menu && Shown(menu->notificationPopUp.get())) {
+    if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
       menu->DisableNotificationPopUp();
       return;
     }
@@ -160,11 +157,11 @@ void SlotMachineState::OnBack() {
   }
   if (TutorialPlaying()) return;
   SlotMachineConverter* converter = Converter();
-  if (converter && Shown(converter->errorPopUp())) {
+  if (converter && ShownInHierarchy(converter->errorPopUp())) {
     CloseErrorPopUp();
     return;
   }
-  if (Shown(textPopUp.get())) {
+  if (ShownInHierarchy(textPopUp.get())) {
     OnCloseTextPopUp();
     return;
   }
@@ -190,14 +187,14 @@ void SlotMachineState::UpdateHUD() {
 void SlotMachineState::CloseErrorPopUp() {
   SlotMachineConverter* converter = Converter();
   GameObject* popup = converter ? converter->errorPopUp() : nullptr;
-  if (!Shown(popup)) return;
+  if (!ShownInHierarchy(popup)) return;
   popup->SetActive(false);
   if (auto* canvas = popup->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(kErrorPopUpOrder);
   PlayTap();
 }
 
 void SlotMachineState::OnCloseTextPopUp() {
-  if (!Shown(textPopUp.get())) return;
+  if (!ShownInHierarchy(textPopUp.get())) return;
   PlayTap();
   textPopUp->SetActive(false);
 
@@ -234,7 +231,7 @@ bool SlotMachineState::AnySeasonalDealRuns() const {
 
 void SlotMachineState::OnClickStoreState() {
   if (TutorialPlaying()) return;
-  if (Shown(textPopUp.get()))
+  if (ShownInHierarchy(textPopUp.get()))
     if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(kInAppTab);
   SetNotEnoughCurrencyPitch(true);
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);

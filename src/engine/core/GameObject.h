@@ -129,6 +129,18 @@ class GameObject : public Object {
   int layer_ = 0;
 };
 
+// The original's `go != null && go.activeInHierarchy` and its kin, for
+// pointers that may be null or already destroyed: such an object counts as
+// not shown and is left alone.
+inline bool ShownInHierarchy(const GameObject* go) { return IsAlive(go) && go->activeInHierarchy(); }
+inline bool ShownSelf(const GameObject* go) { return IsAlive(go) && go->activeSelf(); }
+inline void SetShown(GameObject* go, bool on) {
+  if (IsAlive(go)) go->SetActive(on);
+}
+// The object go hangs under: null for a root and for a null or destroyed go
+// (a destroyed object still remembers its old parent until the frame ends).
+inline GameObject* ParentOf(const GameObject* go) { return IsAlive(go) ? go->parentObject() : nullptr; }
+
 template <class F>
 bool GameObject::WalkDepthFirst(bool includeInactive, F&& visit) const {
   if (!alive()) return true;

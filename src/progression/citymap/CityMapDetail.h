@@ -19,18 +19,12 @@ namespace citymap_detail {
 
 inline bool Alive(const engine::GameObject* go) { return engine::IsAlive(go); }
 
-inline void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-// The object's own active flag: "shown", as the map asks it of popups.
-inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
-inline bool ShownInHierarchy(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
+// The map asks popups whether they are shown by their own flag (ShownSelf).
+using engine::ParentOf;
+using engine::SetShown;
+using engine::ShownInHierarchy;
+using engine::ShownSelf;
 
-inline engine::GameObject* ParentOf(const engine::GameObject* go) {
-  if (!engine::IsAlive(go)) return nullptr;
-  engine::Transform* parent = go->transform()->parent();
-  return parent ? parent->gameObject() : nullptr;
-}
 // A popup shown under a parent: both together.
 inline void SetShownWithParent(engine::GameObject* go, bool on) {
   if (!engine::IsAlive(go)) return;

@@ -99,7 +99,7 @@ void CitySelectionState::SetStatScreen(int cityID) {
   SetTappedOnMapArrow(false);
   if (!(Global::isSuperChefGameMode && Global::isPelbinEventGameMode)) {
     if (engine::ui::Text* heading = stats.statsScreenHeading.get())
-      heading->gameObject()->SetActive(!Shown(stats.challangestatScreen.get()));
+      heading->gameObject()->SetActive(!ShownSelf(stats.challangestatScreen.get()));
   }
   if (MenuSystem::isBackDisabled) return;
   const bool eventMode = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
@@ -192,14 +192,14 @@ void CitySelectionState::FillStatScreen(int street) {
   SetShownWithParent(stats.statScreen.get(), true);
   SetCurrentCityMapScreen(false, false);
   GameObject* heading = ObjectOf(stats.statsScreenHeading.get());
-  SetShown(heading, !Shown(stats.challangestatScreen.get()));
+  SetShown(heading, !ShownSelf(stats.challangestatScreen.get()));
   if (challengeOpen) {
     SetShown(stats.challangestatScreen.get(), true);
     FillChallengePanel(street);
   } else {
     SetShown(stats.challangestatScreen.get(), false);
   }
-  SetShown(heading, !Shown(stats.challangestatScreen.get()));
+  SetShown(heading, !ShownSelf(stats.challangestatScreen.get()));
 
   const CityMapUpgradeProgress p = upgrades ? upgrades->progress() : CityMapUpgradeProgress{};
   SetBar(stats.foodUpgradeBar.get(), stats.foodUpgradeText.get(), p.currentFoodUpgradeProgress);

@@ -231,7 +231,7 @@ void CitySelectionState::OnSelectCity(int cityID) {
   if (!IsUnlocked(cityID)) {
     PlayDisableSound();
     if (Global::isWelcomingOnBoardingDone() ||
-        (cityID == citymap::kDiscountStreet && Shown(onboardingTapforsale.get())))
+        (cityID == citymap::kDiscountStreet && ShownSelf(onboardingTapforsale.get())))
       OnClickStatPlayButton();
     if (!Global::IsCityUnlockOnBoardingDone()) Global::set_IsCityUnlockOnBoardingDone(true);
     return;

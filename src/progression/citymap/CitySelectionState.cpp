@@ -334,11 +334,11 @@ void CitySelectionState::OnExit() {
   if (CanHideCityselection) {
     if (CitySelectionState* map = instance()) map->SetCurrentCityMapScreen(false, false);
   }
-  if (Shown(allLevelsCompletedPopUp.get())) {
+  if (ShownSelf(allLevelsCompletedPopUp.get())) {
     SetShownWithParent(allLevelsCompletedPopUp.get(), false);
     SetCurrentCityMapScreen(true, false);
   }
-  if (Shown(newAllLevelsCompletedPopup.get())) {
+  if (ShownSelf(newAllLevelsCompletedPopup.get())) {
     SetShown(newAllLevelsCompletedPopup.get(), false);
     SetCurrentCityMapScreen(true, false);
   }
@@ -445,15 +445,15 @@ void CitySelectionState::Update() {
 // --- The back key over the map's own popups ------------------------------------------------------------------
 
 bool CitySelectionState::CloseOwnPopupOnBack() {
-  if (Shown(downloadCityPopup.get())) {
+  if (ShownSelf(downloadCityPopup.get())) {
     OnBackFromDownloadPopup();
     return true;
   }
-  if (Shown(stats.statScreen.get())) {
+  if (ShownSelf(stats.statScreen.get())) {
     OnClickHideStatButton();
     return true;
   }
-  if (Shown(cityUnlockInfoObjects.cityLockedPopUp.get()) || Shown(cityNotUnlockedPopUp.get())) {
+  if (ShownSelf(cityUnlockInfoObjects.cityLockedPopUp.get()) || ShownSelf(cityNotUnlockedPopUp.get())) {
     OnClickCloseCityNotUnlockedPopUp();
     return true;
   }

@@ -14,19 +14,11 @@ class LevelSelectionServices;
 
 namespace levelmap_detail {
 
-inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-// The object's own flag (a popup or widget counts as shown by it).
-inline bool ShownSelf(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
-
-inline void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-inline engine::GameObject* ParentOf(engine::GameObject* go) {
-  if (!engine::IsAlive(go)) return nullptr;
-  engine::Transform* parent = go->transform()->parent();
-  return parent ? parent->gameObject() : nullptr;
-}
+// ShownSelf where a popup or widget counts as shown by its own flag.
+using engine::ParentOf;
+using engine::SetShown;
+using engine::ShownInHierarchy;
+using engine::ShownSelf;
 
 inline void SetShownWithParent(engine::GameObject* go, bool on) {
   SetShown(go, on);

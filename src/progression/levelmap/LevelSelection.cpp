@@ -293,7 +293,8 @@ void LevelSelection::EnterPrompts(int street) {
   if (services) services->RefreshUpgradeScreenMarks();
   if (SoundManager* sound = SoundManager::instance()) {
     auto* race = engine::FindCurrentService<MenuRaceEventLink>();
-    sound->PlayBGSound(race && Shown(race->mainScreen()) ? SoundState::BG_MUSIC_RACEEVENT : SoundState::BG_MUSIC_MAIN);
+    sound->PlayBGSound(race && ShownInHierarchy(race->mainScreen()) ? SoundState::BG_MUSIC_RACEEVENT
+                                                                    : SoundState::BG_MUSIC_MAIN);
   }
   if (services) {
     services->CheckLockedAchievements();
@@ -550,8 +551,8 @@ void LevelSelection::OnBack() {
   }
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   // The level-up screens are shown together with their parents.
-  if (menu && (Global::isPlayerLevelUp() || Shown(menu->playerLevelUpScreen.get()) ||
-               Shown(menu->newCityUnlockLevelUpScreen.get()))) {
+  if (menu && (Global::isPlayerLevelUp() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
+               ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
     menu->DisableLevelUpScreen();
     return;
   }

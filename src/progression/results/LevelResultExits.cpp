@@ -634,38 +634,38 @@ void LevelResultState::OnBack() {
   MainMenuState* mainMenu = nullptr;
   if (MenuSystem* host = MenuSystem::instance()) mainMenu = host->gameObject()->GetComponent<MainMenuState>();
   if (!mainMenu) mainMenu = MainMenuState::instance();
-  const bool levelUpShown =
-      mainMenu && (Shown(mainMenu->playerLevelUpScreen.get()) || Shown(mainMenu->newCityUnlockLevelUpScreen.get()));
+  const bool levelUpShown = mainMenu && (ShownInHierarchy(mainMenu->playerLevelUpScreen.get()) ||
+                                         ShownInHierarchy(mainMenu->newCityUnlockLevelUpScreen.get()));
   if (Global::isPlayerLevelUp() || levelUpShown) {
     if (mainMenu) mainMenu->DisableLevelUpScreen();
-  } else if (Shown(bonusInfoPopup)) {
+  } else if (ShownInHierarchy(bonusInfoPopup)) {
     OnClickBonusHelp(0);
   }
 
   if (auto* ads = engine::FindCurrentService<ResultsAdLink>()) {
-    if (Shown(ads->NextAdAvailablePopup())) {
+    if (ShownInHierarchy(ads->NextAdAvailablePopup())) {
       ads->DisableCapTVAdPopup();
       return;
     }
   }
 
   if (auto* stars = engine::FindCurrentService<ResultsStarCollectLink>()) {
-    if (Shown(stars->rewardScreen())) {
+    if (ShownInHierarchy(stars->rewardScreen())) {
       stars->ClaimMileStoneReward();
       return;
     }
-    if (engine::GameObject* info = stars->infoScreen(); Shown(info)) {
+    if (engine::GameObject* info = stars->infoScreen(); ShownInHierarchy(info)) {
       SetShown(info, false);
       engine::GameObject* main = stars->starCollectScreen();
       SetShown(ParentOf(info), engine::IsAlive(main) && main->activeSelf());
       return;
     }
-    if (engine::GameObject* main = stars->starCollectScreen(); Shown(main)) {
+    if (engine::GameObject* main = stars->starCollectScreen(); ShownInHierarchy(main)) {
       SetShown(main, false);
       SetShown(ParentOf(main), false);
       return;
     }
-    if (engine::GameObject* end = stars->eventEndScreen(); Shown(end)) {
+    if (engine::GameObject* end = stars->eventEndScreen(); ShownInHierarchy(end)) {
       SetShown(end, false);
       SetShown(ParentOf(end), false);
       return;

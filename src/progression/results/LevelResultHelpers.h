@@ -31,17 +31,9 @@ T At(const std::vector<T>& v, int i, T fallback) {
   return InRange(v, i) ? v[static_cast<size_t>(i)] : fallback;
 }
 
-inline bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-
-inline void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-inline engine::GameObject* ParentOf(engine::GameObject* go) {
-  if (!engine::IsAlive(go)) return nullptr;
-  engine::Transform* parent = go->transform()->parent();
-  return parent ? parent->gameObject() : nullptr;
-}
+using engine::ParentOf;
+using engine::SetShown;
+using engine::ShownInHierarchy;
 
 inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);

@@ -20,19 +20,8 @@
 
 namespace {
 
-bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-
-void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) { SetShown(go.get(), on); }
-
-engine::GameObject* ParentOf(engine::GameObject* go) {
-  if (!engine::IsAlive(go)) return nullptr;
-  engine::Transform* parent = go->transform()->parent();
-  return parent ? parent->gameObject() : nullptr;
-}
+using engine::SetShown;
+void SetShown(const engine::Ref<engine::GameObject>& go, bool on) { engine::SetShown(go.get(), on); }
 
 // The current screen is the city map; without a host no screen shows.
 bool OnCityMap() {
@@ -64,7 +53,7 @@ bool RateUsLetsMenuHudShow() {
     if (Global::cityID != 0) return true;
     AnimEventsMainMenuLink* menu = engine::FindCurrentService<AnimEventsMainMenuLink>();
     // Without a main menu there is no rate-us popup of it in the way.
-    return !menu || !Shown(menu->rateUspopup());
+    return !menu || !engine::ShownInHierarchy(menu->rateUspopup());
   }
   AnimEventsRateusManagerLink* rateUs = engine::FindCurrentService<AnimEventsRateusManagerLink>();
   return !rateUs || !rateUs->IsAnyPopupShown();
@@ -87,11 +76,12 @@ void AnimationEvents::LevelResultAnimationEnd() {
   engine::GameObject* hud = cityMap ? cityMap->menuHUD() : nullptr;
   if (!engine::IsAlive(hud) || !RateUsLetsMenuHudShow()) return;
   SetShown(hud, true);
-  SetShown(ParentOf(hud), true);
+  SetShown(engine::ParentOf(hud), true);
 }
 
 void AnimationEvents::Disable30Gems() {
-  if (AnimEventsLevelSelectionLink* levels = engine::FindCurrentService<AnimEventsLevelSelectionLink>()) SetShown(levels->gems30(), false);
+  if (AnimEventsLevelSelectionLink* levels = engine::FindCurrentService<AnimEventsLevelSelectionLink>())
+    SetShown(levels->gems30(), false);
 }
 
 void AnimationEvents::ShowPlayerLevelUp() {

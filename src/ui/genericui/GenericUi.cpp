@@ -14,9 +14,7 @@ namespace Corvane::Tarvello::Generi::Ui {
 
 namespace {
 
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
+using engine::SetShown;
 
 template <class T>
 void SetShown(const engine::Ref<T>& component, bool shown) {

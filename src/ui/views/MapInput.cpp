@@ -17,12 +17,6 @@
 
 namespace {
 
-engine::GameObject* ParentOf(engine::GameObject* go) {
-  if (!engine::IsAlive(go)) return nullptr;
-  engine::Transform* parent = go->transform()->parent();
-  return parent ? parent->gameObject() : nullptr;
-}
-
 void Hide(engine::GameObject* go) {
   if (engine::IsAlive(go)) go->SetActive(false);
 }
@@ -99,7 +93,7 @@ engine::Routine DragObject::ReturnToSource() {
 
 engine::GameObject* SelectCity::Above(int levels) const {
   engine::GameObject* go = gameObject();
-  for (int i = 0; i < levels && go; ++i) go = ParentOf(go);
+  for (int i = 0; i < levels && go; ++i) go = engine::ParentOf(go);
   return go;
 }
 
@@ -121,7 +115,7 @@ void SelectCity::OnPointerClick(engine::ui::PointerEventData&) {
     if (auto* city = engine::FindCurrentService<ViewsCitySelectionLink>()) city->StopCityDownload();
     engine::GameObject* popup = map->downloadCityPopup();
     Hide(popup);
-    Hide(ParentOf(popup));
+    Hide(engine::ParentOf(popup));
     Hide(map->noInternetDownloadCityPopup());
     Hide(map->internetDownloadCityPopup());
     engine::Log::Info(".......Pointer click returned.......");
@@ -165,7 +159,7 @@ void SelectCity::OnSelectCity() {
 void SelectLevel::OnPointerClick(engine::ui::PointerEventData& eventData) {
   if (eventData.dragging) return;
   if (auto* animator = GetComponent<engine::Animator>()) animator->Play("Pressed");
-  engine::GameObject* parent = ParentOf(gameObject());
+  engine::GameObject* parent = engine::ParentOf(gameObject());
   if (!parent) return;
   const std::optional<int> level = NumberAfterLastUnderscore(parent->name());
   if (!level || Global::cityID > kLastStreetWithLevelMap) return;

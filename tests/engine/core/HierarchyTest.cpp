@@ -86,6 +86,32 @@ TEST_F(HierarchyTest, ActivationFollowsTheParentChain) {
   EXPECT_TRUE(c->activeInHierarchy()) << "moving under an active parent activates";
 }
 
+// The shown helpers treat null and destroyed objects as hidden and touch
+// nothing; a destroyed child has no parent to report either.
+TEST_F(HierarchyTest, ShownHelpersSkipNullAndDestroyedObjects) {
+  auto* p = GameObject::Create("P");
+  auto* c = GameObject::Create("C", p->transform());
+  EXPECT_EQ(ParentOf(c), p);
+  EXPECT_EQ(ParentOf(p), nullptr) << "a root has no parent";
+  EXPECT_EQ(ParentOf(nullptr), nullptr);
+
+  p->SetActive(false);
+  EXPECT_TRUE(ShownSelf(c));
+  EXPECT_FALSE(ShownInHierarchy(c)) << "hidden by its parent";
+  SetShown(p, true);
+  EXPECT_TRUE(ShownInHierarchy(c));
+  SetShown(nullptr, false);
+  EXPECT_FALSE(ShownSelf(nullptr));
+  EXPECT_FALSE(ShownInHierarchy(nullptr));
+
+  DestroyImmediate(c);
+  EXPECT_FALSE(ShownSelf(c)) << "a destroyed object keeps its own flag but is not shown";
+  EXPECT_FALSE(ShownInHierarchy(c));
+  EXPECT_EQ(ParentOf(c), nullptr);
+  SetShown(c, false);
+  EXPECT_TRUE(c->activeSelf()) << "a destroyed object is left alone";
+}
+
 TEST_F(HierarchyTest, ComponentLookupsWalkTheRightWay) {
   auto* root = GameObject::Create("Root");
   auto* mid = GameObject::Create("Mid", root->transform());

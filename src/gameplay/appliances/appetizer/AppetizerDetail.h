@@ -136,8 +136,9 @@ using appliances::RendererOf;
 using appliances::SetShown;
 using appliances::SetSprite;
 using appliances::ShowAndPlay;
-using appliances::Shown;
+using appliances::ShownSelf;
 using appliances::StopAndHide;
+using engine::ParentOf;
 void SetRendererOn(engine::GameObject* go, bool on);
 bool RendererOn(engine::GameObject* go);
 // Every collider on the object enabled or disabled.
@@ -152,7 +153,6 @@ void PortionPicture(PotatoWedgesManager& station, int level, int i);
 // holding the dish.
 void FillServedSlots(PotatoWedgesManager& station, int capacity, int dishID, int price, int xp);
 engine::GameObject* ObjectOf(const engine::Component* c);
-engine::GameObject* ParentOf(engine::GameObject* go);
 ProductDetails* DetailsOf(engine::GameObject* go);
 ProductManager* PlateOf(engine::GameObject* go);
 

@@ -98,7 +98,6 @@ void SetCollidersOn(engine::GameObject* go, bool on) {
   for (engine::Collider* c : go->GetComponents<engine::Collider>()) c->set_enabled(on);
 }
 engine::GameObject* ObjectOf(const engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
-engine::GameObject* ParentOf(engine::GameObject* go) { return engine::IsAlive(go) ? go->parentObject() : nullptr; }
 ProductDetails* DetailsOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<ProductDetails>() : nullptr;
 }

@@ -51,7 +51,7 @@ using appliances::PlaySound;
 
 using appliances::SetShown;
 using appliances::ShowAndPlay;
-using appliances::Shown;
+using appliances::ShownSelf;
 using appliances::StopAndHide;
 engine::GameObject* FirstChild(engine::GameObject* go);
 // Entry i of a list of scene objects; null outside it.

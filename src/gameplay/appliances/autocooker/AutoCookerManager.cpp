@@ -251,7 +251,7 @@ void AutoCookerManager::ResetAfterPuttingOnRightPlace(int id) {
 
 void AutoCookerManager::StartAlpineSausage(int i) {
   if (!Global::isAutoCookerEnabledForAlpine() || i < 0 || i > 2) return;
-  if (Shown(Point(autoCookerPanAlpine.sausageReadyRaw, i))) return;
+  if (ShownSelf(Point(autoCookerPanAlpine.sausageReadyRaw, i))) return;
   SetVolume(0.5f);
   PlaySound(SoundState::SFX_AUTOCOOKER_FOOD_ENTRY);
   StartCoroutine(AutoCookerAlpine(i));
@@ -297,7 +297,7 @@ engine::Routine AutoCookerManager::AnimateRoller() {
     if (!CheckForStartAnim()) continue;
     engine::GameObject* first = Point(autoCookerPanAlpine.roller, 0);
     SetShown(first, frame % 2 == 1);
-    SetShown(Point(autoCookerPanAlpine.roller, 1), !Shown(first));
+    SetShown(Point(autoCookerPanAlpine.roller, 1), !ShownSelf(first));
     ++frame;
   }
 }

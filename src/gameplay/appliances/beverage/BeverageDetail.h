@@ -78,10 +78,10 @@ template <class C>
 void SetShown(C* component, bool on) {
   if (engine::IsAlive(component)) component->gameObject()->SetActive(on);
 }
-// Shown: the object's own active flag.
-using appliances::Shown;
+// ShownSelf: the object's own active flag.
+using appliances::ShownSelf;
 template <class C>
-bool Shown(const C* component) {
+bool ShownSelf(const C* component) {
   return engine::IsAlive(component) && component->gameObject()->activeSelf();
 }
 

@@ -86,7 +86,7 @@ int FestivalPhase() {
 // one it just started).
 void MarkFirstPouring(std::vector<engine::Ref<engine::ParticleSystem>>& drops, std::vector<bool>& flags) {
   for (size_t j = 0; j < drops.size(); ++j) {
-    if (Shown(drops[j].get())) {
+    if (ShownSelf(drops[j].get())) {
       SetFlag(flags, static_cast<int>(j), false);
       return;
     }
@@ -168,7 +168,7 @@ void BeverageManager::SetDispenserOnOffLight() {
     case kPasta:
     case kBreakfast: {
       bool pouring = false;
-      for (auto& drop : colaDrop) pouring = pouring || Shown(drop.get());
+      for (auto& drop : colaDrop) pouring = pouring || ShownSelf(drop.get());
       SetShown(redLight.get(), pouring);
       SetShown(greenLight.get(), !pouring);
       break;
@@ -199,7 +199,7 @@ void BeverageManager::SetDispenserOnOffLight() {
       bool all = true;
       for (size_t j = 0; j < flags.size(); ++j) {
         BeverageDispenser* cup = At(colaDispencer, static_cast<int>(j));
-        if (Shown(cup) && !flags[j]) {
+        if (ShownSelf(cup) && !flags[j]) {
           all = false;
           break;
         }
@@ -217,7 +217,7 @@ void BeverageManager::SwitchFrescaKnob(int id) {
   auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
   BeverageManager* m = tapas ? tapas->frescaManager(id) : nullptr;
   if (!engine::IsAlive(m)) return;
-  if (Shown(At(m->colaDrop, 0))) m->isFrescaFilled = false;
+  if (ShownSelf(At(m->colaDrop, 0))) m->isFrescaFilled = false;
   SetShown(m->redLight.get(), !m->isFrescaFilled);
   SetShown(m->greenLight.get(), m->isFrescaFilled);
 }

@@ -103,10 +103,6 @@ void PlaySound(SoundState state, bool useCustomFtueTime) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, useCustomFtueTime);
 }
 
-bool Shown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
-void SetShown(engine::GameObject* go, bool shown) {
-  if (engine::IsAlive(go)) go->SetActive(shown);
-}
 engine::SpriteRenderer* RendererOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
 }

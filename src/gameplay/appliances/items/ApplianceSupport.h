@@ -60,8 +60,8 @@ bool StepIn(const std::vector<InGameBoardingIDs>& steps);
 void PlaySound(SoundState state, bool useCustomFtueTime = false);
 
 // Scene helpers; every one accepts null.
-bool Shown(const engine::GameObject* go);
-void SetShown(engine::GameObject* go, bool shown);
+using engine::SetShown;
+using engine::ShownSelf;
 engine::SpriteRenderer* RendererOf(engine::GameObject* go);
 void SetSprite(engine::GameObject* go, engine::SpritePtr sprite);
 // Child `index` of go, or null.

@@ -7,15 +7,6 @@
 #include "gameplay/appliances/items/StationEffects.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 
-namespace {
-
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-
-}  // namespace
-
 void DustBinAnimation::Awake() {
   RegisterItemMethods();
   if (_instance && _instance.get() != this) {
@@ -26,8 +17,8 @@ void DustBinAnimation::Awake() {
 }
 
 void DustBinAnimation::Start() {
-  SetShown(openBin, false);
-  SetShown(closeBin, true);
+  engine::SetShown(openBin.get(), false);
+  engine::SetShown(closeBin.get(), true);
 }
 
 void DustBinAnimation::OnDestroy() {
@@ -44,14 +35,14 @@ bool DustBinAnimation::Reacts() const {
 }
 
 void DustBinAnimation::ItemEntered() {
-  if (!Reacts() || Shown(openBin)) return;
-  SetShown(openBin, true);
-  SetShown(closeBin, false);
+  if (!Reacts() || engine::ShownSelf(openBin.get())) return;
+  engine::SetShown(openBin.get(), true);
+  engine::SetShown(closeBin.get(), false);
   Invoke("CloseDustBin", kCloseDelaySeconds);
 }
 
 void DustBinAnimation::ItemLeft() {
-  if (!Reacts() || Shown(closeBin)) return;
+  if (!Reacts() || engine::ShownSelf(closeBin.get())) return;
   CloseDustBin();
 }
 
@@ -61,9 +52,9 @@ void DustBinAnimation::OnTriggerEnter2D(engine::Collider2D*) { ItemEntered(); }
 void DustBinAnimation::OnTriggerExit2D(engine::Collider2D*) { ItemLeft(); }
 
 void DustBinAnimation::CloseDustBin() {
-  if (!Shown(openBin)) return;
-  SetShown(openBin, false);
-  SetShown(closeBin, true);
+  if (!engine::ShownSelf(openBin.get())) return;
+  engine::SetShown(openBin.get(), false);
+  engine::SetShown(closeBin.get(), true);
 }
 
 void RegisterItemMethods() {

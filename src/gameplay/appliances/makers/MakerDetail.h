@@ -70,7 +70,7 @@ using appliances::RendererOf;
 using appliances::SetShown;
 using appliances::SetSprite;
 using appliances::ShowAndPlay;
-using appliances::Shown;
+using appliances::ShownSelf;
 using appliances::StopAndHide;
 bool RendererEnabled(engine::GameObject* go);
 // Enables the object's sprite renderer (when it has one).

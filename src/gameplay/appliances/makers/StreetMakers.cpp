@@ -86,7 +86,7 @@ void CrumpetPanmaker::ChangeSpriteAcordingToUpgrade() {
   const engine::SpritePtr slotLook = SpriteAt(brazil ? crumpetBowlSprite : crumpetPanSprite, level);
   for (const auto& slot : crumpet) SetSprite(slot.get(), slotLook);
   for (const auto& raw : crumpetBatterRaw)
-    if (Shown(raw.get())) raw->SetActive(false);
+    if (ShownSelf(raw.get())) raw->SetActive(false);
   if (brazil) {
     engine::GameObject* bowl = At(crumpetBatterRaw, ProductSavedLevel(kProductRow));
     SetSprite(bowl, SpriteAt(oneShrimpBatterEmpty, InPlay(ProductSavedLevel(kProductRow))));
@@ -121,7 +121,7 @@ engine::Routine CrumpetPanmaker::PrepareCrumpetPan() {
   co_yield engine::WaitForSeconds(kReadyPauseSeconds);
 
   for (const auto& raw : crumpetBatterRaw)
-    if (Shown(raw.get())) raw->SetActive(false);
+    if (ShownSelf(raw.get())) raw->SetActive(false);
   SetFryerOnOffLight(false);
   const engine::SpritePtr look = SpriteAt(crumpetSprite, InPlay(ProductSavedLevel(kProductRow)));
   int filled = 0;

@@ -61,7 +61,7 @@ using appliances::ChildAt;
 using appliances::RendererOf;
 using appliances::SetShown;
 using appliances::ShowAndPlay;
-using appliances::Shown;
+using appliances::ShownSelf;
 using appliances::StopAndHide;
 bool ActiveInHierarchy(const engine::GameObject* go);
 IngredientDetails* DetailsOf(engine::GameObject* go);

@@ -508,10 +508,10 @@ void PizzaOven::ResetAfterPuttingInWrongPlace() {
   const int street = Street();
   if (street == kPizzaStreet || street == kBakeryStreet) {
     for (engine::GameObject* child : Children(ItemObject())) {
-      if (!Shown(child)) continue;
+      if (!ShownSelf(child)) continue;
       if (auto* r = RendererOf(child)) r->set_enabled(true);
       for (engine::GameObject* grandChild : Children(child))
-        if (Shown(grandChild))
+        if (ShownSelf(grandChild))
           if (auto* r = RendererOf(grandChild)) r->set_enabled(true);
     }
   }

@@ -61,7 +61,7 @@ using appliances::ChildNamed;
 using appliances::RendererOf;
 using appliances::SetShown;
 using appliances::SetSprite;
-using appliances::Shown;
+using appliances::ShownSelf;
 engine::SpritePtr SpriteOf(engine::GameObject* go);
 IngredientDetails* DetailsOf(engine::GameObject* go);
 // The item's record: its ingredient id (-1 once burnt) and price.

@@ -114,7 +114,8 @@ void FryingPanDetails::PastaBurntSauceTutorial() {
   auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>();
   if (tutorial) {
     const std::vector<engine::GameObject*> objects = tutorial->inGameOnBoardingObjs();
-    if (static_cast<int>(objects.size()) > kBurntSauceMessageObject && Shown(objects[kBurntSauceMessageObject])) return;
+    if (static_cast<int>(objects.size()) > kBurntSauceMessageObject && ShownSelf(objects[kBurntSauceMessageObject]))
+      return;
   }
   if (!Global::IsFTUENonLinear_SauceBurntPromptShown()) {
     Global::set_IsFTUENonLinear_SauceBurntPromptShown(true);

@@ -45,12 +45,6 @@ bool TutorialHoldsClock() {
   return clock && clock->disableTimer();
 }
 
-bool Shown(const engine::GameObject* object) { return engine::IsAlive(object) && object->activeSelf(); }
-
-void SetShown(engine::GameObject* object, bool shown) {
-  if (engine::IsAlive(object)) object->SetActive(shown);
-}
-
 CustomerDetail* LiveRecord(int id) {
   CustomerHandler* handler = CustomerHandler::instance();
   if (!handler || id < 0 || id >= static_cast<int>(handler->customerDetails.size())) return nullptr;
@@ -120,15 +114,15 @@ void MoveCustomer::MoveCustomerUpdate() {
 
   const float bar = Bar();
   if (!isComing && !isGoing) {
-    if (Global::isSuperChefGameMode) SetShown(LikeObjForSuperChef.get(), bar > kLikeBar);
-    if (Global::isPelbinEventGameMode) SetShown(LikeObjForPelbinEvent.get(), bar > kLikeBar);
+    if (Global::isSuperChefGameMode) engine::SetShown(LikeObjForSuperChef.get(), bar > kLikeBar);
+    if (Global::isPelbinEventGameMode) engine::SetShown(LikeObjForPelbinEvent.get(), bar > kLikeBar);
     if (Global::cityID > kLastNormalStreet && !TutorialPlaying())
       if (auto* special = engine::FindCurrentService<CustomerSpecialLink>())
         StartCoroutine(special->ShowSpecialCustomerOnboarding(*this));
   }
   if (isGoing) {
-    if (Global::isSuperChefGameMode && bar > kLikeBar) SetShown(LikeObjForSuperChef.get(), false);
-    if (Global::isPelbinEventGameMode && bar > kLikeBar) SetShown(LikeObjForPelbinEvent.get(), false);
+    if (Global::isSuperChefGameMode && bar > kLikeBar) engine::SetShown(LikeObjForSuperChef.get(), false);
+    if (Global::isPelbinEventGameMode && bar > kLikeBar) engine::SetShown(LikeObjForPelbinEvent.get(), false);
   }
 
   // While the booster offer is up every customer stands still and keeps its
@@ -155,7 +149,7 @@ void MoveCustomer::MoveCustomerUpdate() {
       if (auto* spawner = CustomerSpawnHandler::instance();
           spawner && placeID >= 0 && placeID < static_cast<int>(spawner->coinObj.size()))
         coins = spawner->coinObj[static_cast<size_t>(placeID)].get();
-      if (!Shown(coins)) DepartureBookkeeping(record);
+      if (!engine::ShownSelf(coins)) DepartureBookkeeping(record);
     }
 
     if (customerOrderedSpecialItem && !customerOrderedSpecialItem->empty()) {

@@ -25,8 +25,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-bool Shown(const GameObject* go) { return go != nullptr && go->activeSelf(); }
-
 void SetScaleXY(Transform* t, float x, float y) {
   Vector3 s = t->localScale();
   t->set_localScale({x, y, s.z});
@@ -43,8 +41,8 @@ struct PlateRow {
 }  // namespace
 
 void KitchenManager::OnMouseDragCustom() {
-  if (Shown(resultScreenObject.get()) || !GameManager::canGoInside || inputType != InputType::SelectAndPut ||
-      !selectedObject)
+  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside ||
+      inputType != InputType::SelectAndPut || !selectedObject)
     return;
   GameObject* held = selectedObject.get();
 

@@ -19,15 +19,11 @@ namespace pastakitchendrop {
 
 using Step = InGameBoardingIDs;
 
-inline bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
+using engine::ParentOf;
+using engine::SetShown;
+using engine::ShownSelf;
 inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-inline engine::GameObject* ParentOf(const engine::GameObject* object) {
-  return object != nullptr ? object->parentObject() : nullptr;
-}
-inline void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
 inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
   return object != nullptr ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
 }

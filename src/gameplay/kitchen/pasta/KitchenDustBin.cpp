@@ -53,11 +53,6 @@ constexpr int kWhiteSaucePan = 1;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-engine::GameObject* ParentOf(const engine::GameObject* go) {
-  if (!engine::IsAlive(go) || !go->transform()->parent()) return nullptr;
-  return go->transform()->parent()->gameObject();
-}
-
 void SetSpriteOn(engine::GameObject* go, bool on) {
   if (!engine::IsAlive(go)) return;
   if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(on);
@@ -152,7 +147,7 @@ void Throw::Sauce(engine::GameObject* held, bool red) {
   const std::string name = held->name();
   Charge(IngredientPrice(red ? kRedSauce : kWhiteSauce));
 
-  engine::GameObject* source = ParentOf(held);
+  engine::GameObject* source = engine::ParentOf(held);
   if (auto* pan = source ? source->GetComponent<FryingPanDetails>() : nullptr) {
     held->transform()->set_position(k_.itemPos);
     pan->ResetAfterPuttingInRightPlace();
@@ -169,7 +164,7 @@ void Throw::Sauce(engine::GameObject* held, bool red) {
     held->SetActive(false);
   }
 
-  engine::GameObject* cooker = ParentOf(source);
+  engine::GameObject* cooker = engine::ParentOf(source);
   if (Global::isAutoCookerEnabledForPasta() && cooker && cooker->GetComponent<AutoCookerManager>()) {
     // Only a cooked sauce restarts its pan; a burnt one leaves the cooker as it is.
     AutoCookerManager* autoCooker = AutoCookerManager::instance();
@@ -215,7 +210,7 @@ void Throw::Topping(engine::GameObject* held) {
 void Throw::Drink() {
   engine::GameObject* cup = k_.itemSelected.get();
   if (!cup) return;
-  engine::GameObject* managerObject = ParentOf(ParentOf(cup));
+  engine::GameObject* managerObject = engine::ParentOf(engine::ParentOf(cup));
   auto* manager = managerObject ? managerObject->GetComponent<BeverageManager>() : nullptr;
   if (auto* dispenser = cup->GetComponent<BeverageDispenser>(); manager && dispenser)
     manager->ResetAfterRightDelivery(dispenser->ID);
@@ -228,16 +223,17 @@ void Throw::Appetizer() {
   if (!portion) return;
   portion->SetActive(false);
   if (auto* machines = engine::FindCurrentService<CompositionSideMachineLink>()) {
-    if (engine::GameObject* machine = ParentOf(ParentOf(portion))) machines->ResetAfterRightDelivery(machine);
+    if (engine::GameObject* machine = engine::ParentOf(engine::ParentOf(portion)))
+      machines->ResetAfterRightDelivery(machine);
   }
-  SetSpriteOn(ParentOf(portion), true);
+  SetSpriteOn(engine::ParentOf(portion), true);
 }
 
 void Throw::TrayPiece(bool cheesecake) {
   engine::GameObject* piece = k_.itemSelected.get();
   if (!piece) return;
   piece->SetActive(false);
-  if (engine::GameObject* trayObject = ParentOf(piece)) {
+  if (engine::GameObject* trayObject = engine::ParentOf(piece)) {
     if (cheesecake) {
       // The tray's reset also takes the piece off the saved stock.
       if (auto* tray = trayObject->GetComponent<SpecialItem2>()) tray->ResetAfterRightDelivery();
@@ -257,7 +253,7 @@ void Throw::ReleaseCopy() {
 
 void Throw::PlateDish() {
   engine::GameObject* plateItem = k_.itemSelected.get();
-  engine::GameObject* plate = ParentOf(plateItem);
+  engine::GameObject* plate = engine::ParentOf(plateItem);
   plateItem->SetActive(true);
   SetSpriteOn(plateItem, false);
   SetSpriteOn(plate, true);

@@ -72,7 +72,7 @@ void KitchenManager::OnMouseUpCustom1() {
   }
 
   // After the level, or under the result screen, the item stays where it landed.
-  if (Shown(resultScreenObject.get()) || !GameManager::canGoInside) return;
+  if (ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
 
   if (inputType == InputType::SelectAndPut) {
     if (moved) {
@@ -94,8 +94,8 @@ void KitchenManager::OnMouseUpCustom1() {
             const int k = std::max(0, Global::totalCakeSlices - Global::SI_2_Count());
             if (tray != nullptr) {
               const int shadows = static_cast<int>(tray->shadowObj.size());
-              if (k < shadows) SetActive(tray->shadowObj[static_cast<size_t>(k)].get(), true);
-              if (k < shadows - 1) SetActive(tray->shadowObj[static_cast<size_t>(k + 1)].get(), false);
+              if (k < shadows) SetShown(tray->shadowObj[static_cast<size_t>(k)].get(), true);
+              if (k < shadows - 1) SetShown(tray->shadowObj[static_cast<size_t>(k + 1)].get(), false);
             }
           }
           ReleaseRestoreSource();
@@ -125,7 +125,7 @@ void KitchenManager::FlyBackTail(FlyBackKind kind) {
       }
     }
     if (SpecialItem2* tray = SpecialItem2::instance(); tray != nullptr && !tray->shadowObj.empty())
-      SetActive(tray->shadowObj[0].get(), false);
+      SetShown(tray->shadowObj[0].get(), false);
   }
 
   // A throw into the dust bin clears wrongDelivery: a thrown item makes no

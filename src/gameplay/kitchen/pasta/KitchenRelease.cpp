@@ -254,8 +254,8 @@ void KitchenManager::OnMouseUpCustom() {
   }
 
   if (engine::GameObject* bin = dustbin.get()) {
-    SetActive(ChildNamed(bin, "open"), false);
-    SetActive(ChildNamed(bin, "close"), true);
+    SetShown(ChildNamed(bin, "open"), false);
+    SetShown(ChildNamed(bin, "close"), true);
   }
   Global::isTapped = false;
 
@@ -334,13 +334,13 @@ void KitchenManager::ReleaseRefillPopup(const std::string& hitName) {
   InGameState* screen = InGameState::instance();
   if (screen == nullptr) return;
   engine::GameObject* popup = screen->refillPopup.get();
-  if (hitName != "Refill_Popup" && Shown(popup)) screen->DisableRefillPopupNotPurchased();
+  if (hitName != "Refill_Popup" && ShownSelf(popup)) screen->DisableRefillPopupNotPurchased();
   if (!isRefillButtonPressed || hitName != "CheeseCakeRefillButton" || popup == nullptr) return;
 
   popup->SetActive(true);
   if (engine::Transform* anchor = screen->refillPopupPos.get())
     popup->transform()->set_localPosition(anchor->localPosition());
-  SetActive(screen->refillButton.get(), true);
+  SetShown(screen->refillButton.get(), true);
   // The refill's price follows the cheesecake's bought level, whatever the
   // game mode.
   auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
@@ -350,7 +350,7 @@ void KitchenManager::ReleaseRefillPopup(const std::string& hitName) {
     if (std::optional<int> gems = prices->refillCostSI2(cheesecake ? cheesecake->upgradeLevel : 0))
       screen->refillButtonGemCostText->set_text(Num(*gems));
   }
-  SetActive(refillSpecialItem2.get(), false);
+  SetShown(refillSpecialItem2.get(), false);
   PlaySfx(SoundState::SFX_BUTTON_TAP);
 }
 
@@ -365,7 +365,7 @@ void KitchenManager::ReleaseTail() {
       if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
     }
     if (SpecialItem2* tray = SpecialItem2::instance(); tray != nullptr && !tray->shadowObj.empty())
-      SetActive(tray->shadowObj[0].get(), false);
+      SetShown(tray->shadowObj[0].get(), false);
     // The lesson pauses the game until the tutorial ends it, so it only
     // starts where a tutorial is there to end it.
     KitchenOnBoardingLink* tutorial = OnBoarding();
@@ -701,7 +701,7 @@ void KitchenManager::EnablePlateParticle() {
     const bool ready = record != nullptr && !record->spriteName.empty() &&
                        (Contains(record->spriteName, "0") || Contains(record->spriteName, "4")) &&
                        record->productID != -1;
-    SetActive(plateParticleObject[i].get(), ready);
+    SetShown(plateParticleObject[i].get(), ready);
   }
 
   for (size_t i = 0; i < storage.size(); ++i) {
@@ -713,7 +713,7 @@ void KitchenManager::EnablePlateParticle() {
     if (slot == nullptr || ColliderOn(slot) || parked == nullptr || parked->name() == "Cooked Ingredient") continue;
     SetSortingOrder(parked, kParkedOrder);
     SetSortingOrder(ChildNamed(parked, "Sauce"), kParkedSauceOrder);
-    if (i < storageParticle.size()) SetActive(storageParticle[i].get(), true);
+    if (i < storageParticle.size()) SetShown(storageParticle[i].get(), true);
   }
 
   BeverageManager* drinks = BeverageManager::instance();

@@ -148,21 +148,12 @@ void CountQuest(KitchenQuestCounter all, KitchenQuestCounter inLoc) {
 
 bool IsPresent(const engine::GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
 
-void SetShown(engine::GameObject* go, bool shown) {
-  if (engine::IsAlive(go)) go->SetActive(shown);
-}
-
 void EnableSprite(engine::GameObject* go) {
   if (!engine::IsAlive(go)) return;
   if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
 }
 
-engine::GameObject* ParentOf(const engine::GameObject* go) {
-  if (!engine::IsAlive(go) || !go->transform()->parent()) return nullptr;
-  return go->transform()->parent()->gameObject();
-}
-
-engine::GameObject* GrandparentOf(const engine::GameObject* go) { return ParentOf(ParentOf(go)); }
+engine::GameObject* GrandparentOf(const engine::GameObject* go) { return engine::ParentOf(engine::ParentOf(go)); }
 
 void DestroyChildren(engine::Transform* t) {
   if (!t) return;
@@ -314,7 +305,7 @@ bool Serve::TakeOffOrder(int productId, const char* what, int& itemsLeft) {
 }
 
 void Serve::HandOver(engine::GameObject* callout) {
-  SetShown(item_->gameObject(), true);
+  engine::SetShown(item_->gameObject(), true);
   k_.matched = true;
   served_ = true;
   k_.ResetCustomerOrderScale();
@@ -406,11 +397,11 @@ Step Serve::MainDish(engine::GameObject* callout, ProductDetails* calloutRecord,
   Settle(left, Dish::MainDish, price);
 
   engine::GameObject* plateItem = item_->gameObject();
-  EnableSprite(ParentOf(plateItem));
-  SetShown(plateItem, true);
+  EnableSprite(engine::ParentOf(plateItem));
+  engine::SetShown(plateItem, true);
   k_.matched = true;
   served_ = true;
-  if (engine::GameObject* slot = ParentOf(plateItem)) {
+  if (engine::GameObject* slot = engine::ParentOf(plateItem)) {
     if (auto* details = slot->GetComponent<PlateDetails>()) details->ResetPlate();
   }
   k_.ResetCustomerOrderScale();
@@ -452,8 +443,8 @@ Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
   FreeDispenser();
 
   if (engine::GameObject* source = k_.itemSelected.get()) {
-    SetShown(source, true);
-    EnableSprite(source->name() == "Item" ? ParentOf(source) : source);
+    engine::SetShown(source, true);
+    EnableSprite(source->name() == "Item" ? engine::ParentOf(source) : source);
     k_.itemSelected = nullptr;
   }
   DropSelection();
@@ -491,8 +482,8 @@ Step Serve::GarlicBread(engine::GameObject* callout, ProductDetails* product) {
   FreeAppetizerStation();
 
   if (engine::GameObject* source = k_.itemSelected.get()) {
-    SetShown(source, false);
-    EnableSprite(ParentOf(source));
+    engine::SetShown(source, false);
+    EnableSprite(engine::ParentOf(source));
     k_.itemSelected = nullptr;
   }
   DropSelection();
@@ -560,7 +551,7 @@ Step Serve::CheeseCake(ProductDetails* product) {
   Bookkeeping();
   Global::itemServed = "cheese_cake";
 
-  SetShown(item_->gameObject(), true);
+  engine::SetShown(item_->gameObject(), true);
   k_.ResetCustomerOrderScale();
   DestroyChildren(item_);
   k_.isItemSelected = false;
@@ -576,14 +567,14 @@ Step Serve::CheeseCake(ProductDetails* product) {
 }
 
 void Serve::FreeTray() {
-  engine::GameObject* trayObject = ParentOf(item_->gameObject());
+  engine::GameObject* trayObject = engine::ParentOf(item_->gameObject());
   if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) {
     item_->gameObject()->SetActive(false);
     tray->ResetAfterRightDelivery();
     return;
   }
   engine::GameObject* source = k_.itemSelected.get();
-  engine::GameObject* sourceTray = ParentOf(source);
+  engine::GameObject* sourceTray = engine::ParentOf(source);
   if (auto* tray = sourceTray ? sourceTray->GetComponent<SpecialItem2>() : nullptr) {
     source->SetActive(false);
     tray->ResetAfterRightDelivery();
@@ -800,7 +791,7 @@ void KitchenManager::ResetProgress() {
 
   CustomerHandler* customers = CustomerHandler::instance();
   if (customers) {
-    for (const auto& figure : customers->Customers) SetShown(figure.get(), false);
+    for (const auto& figure : customers->Customers) engine::SetShown(figure.get(), false);
   }
   for (const auto& plate : slab) {
     if (plate && plate->childCount() > 0) plate->GetChild(0)->gameObject()->SetActive(false);
@@ -813,7 +804,7 @@ void KitchenManager::ResetProgress() {
   if (Global::isAppetizerUnlocked()) {
     const int level = ProductLevel(1);
     if (level >= 0 && level < static_cast<int>(appetizerRaw.size()))
-      SetShown(appetizerRaw[static_cast<size_t>(level)].get(), true);
+      engine::SetShown(appetizerRaw[static_cast<size_t>(level)].get(), true);
     int usable = 0;
     if (auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>()) {
       if (const ApplianceUpgrade* plates = upgrades->applianceUpgrade(kStreet, 3))

@@ -77,7 +77,6 @@ constexpr int kCheesecake = 5;
 constexpr int kFirstWhitePan = 4;
 constexpr int kFirstWhitePlate = 3;
 
-bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 std::string Num(int value) { return std::to_string(value); }
 
@@ -93,9 +92,6 @@ engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& list, int index
 engine::GameObject* ChildAt(const engine::GameObject* parent, int index) {
   if (parent == nullptr || index < 0 || index >= parent->transform()->childCount()) return nullptr;
   return parent->transform()->GetChild(index)->gameObject();
-}
-engine::GameObject* ParentOf(const engine::GameObject* object) {
-  return object != nullptr ? object->parentObject() : nullptr;
 }
 
 void SetSpriteOn(engine::GameObject* object, bool on) {
@@ -211,7 +207,7 @@ engine::Vector3 PointerPoint(const KitchenManager& k, engine::Vector3 fallback) 
 }
 
 void TouchDown::Run() {
-  if (Shown(k_.resultScreenObject.get())) return;
+  if (engine::ShownSelf(k_.resultScreenObject.get())) return;
   if (k_.tapServeInFlightCount > 0) {
     // While a product flies to a customer only a second coffee may follow it.
     k_.TryHandleParallelCoffeeTapServeWhileInFlight();
@@ -483,7 +479,7 @@ void TouchDown::LiftCookedSauce(engine::GameObject* sauce, Line line) {
   k_.itemPos = t->position();
   streetkitchen::Hand::Of(k_).Pick(sauce);
   t->set_position(PointerPoint(k_, t->position()));
-  if (engine::GameObject* parent = ParentOf(sauce)) {
+  if (engine::GameObject* parent = engine::ParentOf(sauce)) {
     if (auto* pan = parent->GetComponent<FryingPanDetails>()) {
       pan->isIngredientInHand = true;
     } else if (Contains(parent->name(), "Storage")) {
@@ -518,7 +514,7 @@ void TouchDown::LiftBurntSauce(engine::GameObject* sauce) {
   engine::Transform* t = sauce->transform();
   streetkitchen::Hand::Of(k_).Pick(sauce);
   k_.itemPos = t->position();
-  if (engine::GameObject* parent = ParentOf(sauce)) {
+  if (engine::GameObject* parent = engine::ParentOf(sauce)) {
     if (auto* pan = parent->GetComponent<FryingPanDetails>()) pan->isIngredientInHand = true;
   }
   if (PlayingWith(&KitchenOnBoardingLink::burnedPastaFirstTime))
@@ -561,7 +557,7 @@ bool TouchDown::Coffee(engine::GameObject* cup, bool tapOnly) {
   k_.isItemSelected = true;
   k_.itemSelected = cup;
   SetSpriteOn(cup, false);
-  if (engine::GameObject* marker = ChildAt(ParentOf(cup), 2)) marker->SetActive(false);
+  if (engine::GameObject* marker = ChildAt(engine::ParentOf(cup), 2)) marker->SetActive(false);
   k_.canMatchWithCustomers = true;
   if (PlayingWith(&KitchenOnBoardingLink::orderedCoffeeFirstTime))
     HideThenShow(Step::coffeeReadyTapAndHandOverMsg, Step::dropCoffeeHereMsg);
@@ -575,7 +571,7 @@ bool TouchDown::Appetizer(engine::GameObject* piece, bool tapOnly) {
   k_.isItemSelected = true;
   k_.itemSelected = piece;
   SetSpriteOn(piece, false);
-  SetSpriteOn(ParentOf(piece), false);  // the appetizer's plate
+  SetSpriteOn(engine::ParentOf(piece), false);  // the appetizer's plate
   k_.canMatchWithCustomers = true;
   PlaySfx(SoundState::SFX_PICK3);
   if (PlayingWith(&KitchenOnBoardingLink::orderedGarlicBreadFirstTime))
@@ -592,7 +588,7 @@ void TouchDown::ServeHeldSource(engine::GameObject* customer) {
     if (k_.isItemSelected) {
       if (engine::GameObject* source = k_.itemSelected.get()) {
         source->SetActive(true);
-        SetSpriteOn(source->name() == "Item" ? ParentOf(source) : source, true);
+        SetSpriteOn(source->name() == "Item" ? engine::ParentOf(source) : source, true);
       }
       k_.itemSelected = nullptr;
     }
@@ -610,7 +606,7 @@ void TouchDown::StartAppetizerMachine() {
 bool TouchDown::Cheesecake(engine::GameObject* touched, bool tapOnly) {
   // The pieces are used from the front of the tray as the stock goes down,
   // whichever piece the finger is on.
-  engine::GameObject* tray = ParentOf(touched);
+  engine::GameObject* tray = engine::ParentOf(touched);
   if (tray == nullptr) return true;
   const int index = std::max(0, tray->transform()->childCount() - Global::SI_2_Count());
   engine::GameObject* piece = ChildAt(tray, index);

@@ -16,11 +16,9 @@ std::array<TouchKitchen*, TouchKitchens::kFestivalTruck + 1>& Table() {
   return table;
 }
 
-bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
-
 bool MiniStoreOpen() {
   MenuSystem* menus = MenuSystem::instance();
-  return menus != nullptr && Shown(menus->miniStoreOuterBG.get());
+  return menus != nullptr && engine::ShownSelf(menus->miniStoreOuterBG.get());
 }
 
 }  // namespace
@@ -69,7 +67,7 @@ TouchKitchen* ProductMover::Route() const {
     if (target == nullptr) return nullptr;
     screenOwner = target;
   }
-  if (Shown(screenOwner->resultScreen())) return nullptr;
+  if (engine::ShownSelf(screenOwner->resultScreen())) return nullptr;
   return target;
 }
 

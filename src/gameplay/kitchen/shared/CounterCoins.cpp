@@ -21,8 +21,6 @@ namespace streetkitchen {
 
 namespace {
 
-bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
-
 void ShowAmount(engine::Transform* place, int amount) {
   auto* display = place->gameObject()->GetComponentInChildren<CounterCoinsDisplay>();
   if (display == nullptr) return;
@@ -79,7 +77,7 @@ std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, cons
   coin->SetActive(false);
   if (coin->transform()->childCount() > 0) {
     engine::GameObject* child = coin->transform()->GetChild(0)->gameObject();
-    if (Shown(child)) child->SetActive(false);
+    if (engine::ShownSelf(child)) child->SetActive(false);
   }
   entry->customerID = -1;
   return booked;

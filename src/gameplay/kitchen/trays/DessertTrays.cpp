@@ -152,10 +152,6 @@ int ProductPrice(int street, int entry) {
 
 TraysKitchenLink* Kitchen() { return engine::FindCurrentService<TraysKitchenLink>(); }
 
-void SetShown(engine::GameObject* object, bool shown) {
-  if (engine::IsAlive(object)) object->SetActive(shown);
-}
-
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
@@ -223,7 +219,7 @@ void SpecialItem1::ResetAfterRightDelivery() {
   const int count = Global::SI_1_Count();
   if (count < 1) return;
   Global::set_SI_1_Count(count - 1);
-  SetShown(selectedPeace.get(), false);
+  engine::SetShown(selectedPeace.get(), false);
   selectedPeace = {};
 }
 
@@ -273,7 +269,7 @@ void SpecialItem2::SetPictures() {
     engine::SpriteRenderer* renderer = At(specialItem2SpriteRenderer, i);
     if (renderer && pictures && i < static_cast<int>(pictures->sprites.size()))
       renderer->set_sprite(pictures->sprites[static_cast<size_t>(i)]);
-    if (hideShadows) SetShown(At(shadowObj, i), false);
+    if (hideShadows) engine::SetShown(At(shadowObj, i), false);
   }
 }
 
@@ -285,7 +281,7 @@ void SpecialItem2::FillExtrasBeforePieces(int street, bool unlocked) {
   const bool refillEvenLocked = street == 6 || street == 7 || Between(street, 15, 17);
   const bool hidesRefill = street == 4 || Between(street, 6, 13) || Between(street, 15, 20);
   if (hidesRefill && count > 0 && (unlocked || refillEvenLocked) && kitchen)
-    SetShown(kitchen->refillSpecialItem(), false);
+    engine::SetShown(kitchen->refillSpecialItem(), false);
 
   const bool ownCollider = Between(street, 7, 13) || street == kPopcornStreet || street == kDonutStreet;
   if (ownCollider && count > 0 && (unlocked || street == kBreakfastStreet)) SwitchCollider(gameObject(), true);
@@ -335,15 +331,15 @@ void SpecialItem2::Fill() {
       details->price = price;
       details->XP = data->xp();
     }
-    if (pieceShadows) SetShown(At(shadowObj, i), true);
+    if (pieceShadows) engine::SetShown(At(shadowObj, i), true);
   }
 
   // The pasta tray has one marker, under the next piece to take.
   if (street == kPastaStreet) {
     if (c > 0)
-      SetShown(At(shadowObj, n - c), true);
+      engine::SetShown(At(shadowObj, n - c), true);
     else
-      SetShown(At(shadowObj, 0), false);
+      engine::SetShown(At(shadowObj, 0), false);
   }
 }
 
@@ -367,9 +363,9 @@ void SpecialItem2::ResetAfterRightDelivery() {
       // Without any piece the pasta street leaves its stock alone.
       if (street != kPastaStreet || selectedPeace) {
         const int n = transform()->childCount();
-        if (StreetHasShadows(street)) SetShown(At(shadowObj, n - before), false);
+        if (StreetHasShadows(street)) engine::SetShown(At(shadowObj, n - before), false);
         data->set_count(before - 1);
-        SetShown(selectedPeace.get(), false);
+        engine::SetShown(selectedPeace.get(), false);
         selectedPeace = {};
       }
     }
@@ -380,7 +376,7 @@ void SpecialItem2::ResetAfterRightDelivery() {
     case kPastaStreet:
       if (counted) {
         const int n = transform()->childCount();
-        SetShown(At(shadowObj, count == 0 ? 0 : n - count), true);
+        engine::SetShown(At(shadowObj, count == 0 ? 0 : n - count), true);
       }
       break;
     case kPizzaStreet:

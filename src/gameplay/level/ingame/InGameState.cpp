@@ -98,21 +98,21 @@ GameObject* ExtraTimePopup() {
   auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();
   return booster ? booster->boosterMainPopUp() : nullptr;
 }
-bool ExtraTimePopupShown() { return IsShown(ExtraTimePopup()); }
+bool ExtraTimePopupShown() { return ShownSelf(ExtraTimePopup()); }
 
 GameObject* BoostPopup() {
   auto* boost = engine::FindCurrentService<InGameBoostLink>();
   return boost ? boost->BoostPopUp() : nullptr;
 }
-bool BoostPopupShown() { return IsShown(BoostPopup()); }
+bool BoostPopupShown() { return ShownSelf(BoostPopup()); }
 
 bool LeagueExtraTimePopupShown() {
   auto* league = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
-  return league && IsShown(league->ExtraTimeboosterPopup());
+  return league && ShownSelf(league->ExtraTimeboosterPopup());
 }
 bool LeagueQuitPopupShown() {
   auto* league = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
-  return league && IsShown(league->QuitPopup());
+  return league && ShownSelf(league->QuitPopup());
 }
 
 // The chef events refuse the pause while one of their popups has just closed.
@@ -338,7 +338,7 @@ void InGameState::ShowTicketDisplay() {
 
   if (LevelData::IsChallengeEnabled()) {
     swapToTicket();
-  } else if (IsShown(ticket)) {
+  } else if (ShownSelf(ticket)) {
     ticket->SetActive(false);
   }
 
@@ -418,11 +418,11 @@ void InGameState::OnBack() {
   }
 
   if (MainMenuState* menu = MainMenuState::instance()) {
-    if (IsShown(menu->notificationPopUp.get())) {
+    if (ShownSelf(menu->notificationPopUp.get())) {
       menu->DisableNotificationPopUp();
       return;
     }
-    if (IsShownInHierarchy(menu->textPopUp.get())) {
+    if (ShownInHierarchy(menu->textPopUp.get())) {
       menu->textPopUp->SetActive(false);
       if (menu->popupText) menu->popupText->set_text("");
       if (!BoostPopupShown()) engine::Time::set_timeScale(1.0f);
@@ -470,7 +470,7 @@ void InGameState::OnBack() {
     if (auto* league = engine::FindCurrentService<InGameLeagueBoosterLink>()) league->DisableQuitePopup();
     return;
   }
-  if (IsShown(refillPopup.get())) {
+  if (ShownSelf(refillPopup.get())) {
     DisableRefillPopupNotPurchased();
     return;
   }
@@ -484,7 +484,7 @@ void InGameState::OnBack() {
 bool InGameState::PauseRefused() {
   if (IsDemoLevel()) return true;
   if (auto* partner = engine::FindCurrentService<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return true;
-  if (IsShownInHierarchy(bgOverlay.get())) return true;
+  if (ShownInHierarchy(bgOverlay.get())) return true;
   if (GameManager* session = GameManager::instance(); session && !session->isInterruptable) return true;
   if (ChefEventsRefusePause()) return true;
   if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>(); festival && festival->OnBack()) return true;
@@ -494,7 +494,8 @@ bool InGameState::PauseRefused() {
 // ------------------------------------------------------------------ buttons
 
 void InGameState::OnClickPauseButton() {
-  if (auto* superChef = engine::FindCurrentService<MenuSuperChefLink>(); superChef && IsShown(superChef->superChef_ExtraLifePurchasePopUp()))
+  if (auto* superChef = engine::FindCurrentService<MenuSuperChefLink>();
+      superChef && ShownSelf(superChef->superChef_ExtraLifePurchasePopUp()))
     return;
   if (ExtraTimePopupShown() || TutorialPlaying()) return;
 

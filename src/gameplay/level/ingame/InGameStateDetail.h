@@ -14,16 +14,10 @@
 
 namespace ingame_detail {
 
-inline bool IsShown(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
-inline bool IsShownInHierarchy(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }
-
-inline void SetShown(engine::GameObject* go, bool on) {
-  if (engine::IsAlive(go)) go->SetActive(on);
-}
-
-inline engine::GameObject* ParentOf(const engine::GameObject* go) {
-  return engine::IsAlive(go) ? go->parentObject() : nullptr;
-}
+using engine::ParentOf;
+using engine::SetShown;
+using engine::ShownInHierarchy;
+using engine::ShownSelf;
 
 // A view shown and hidden together with its parent.
 inline void SetShownWithParent(engine::GameObject* go, bool on) {

@@ -54,12 +54,6 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
   if (label) label->set_text(text);
 }
 
-bool IsShown(engine::GameObject* go) { return engine::IsAlive(go) && go->activeSelf(); }
-
-void SetShown(engine::GameObject* go, bool shown) {
-  if (engine::IsAlive(go)) go->SetActive(shown);
-}
-
 engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& objects, int i) {
   return i >= 0 && i < static_cast<int>(objects.size()) ? objects[static_cast<size_t>(i)].get() : nullptr;
 }
@@ -169,7 +163,7 @@ void GameManager::Start() {
 
   if (IsFestivalStreet()) {
     for (const auto& star : goldStar) {
-      if (star && star->transform()->parent()) SetShown(star->transform()->parent()->gameObject(), false);
+      if (star && star->transform()->parent()) engine::SetShown(star->transform()->parent()->gameObject(), false);
     }
   }
 }
@@ -378,7 +372,7 @@ void GameManager::CollectCoinForETbooster() {
   auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
   for (int i = 0; i < static_cast<int>(coins.size()); ++i) {
     engine::GameObject* coin = At(coins, i);
-    if (!IsShown(coin)) continue;
+    if (!engine::ShownSelf(coin)) continue;
     if (auto* value = coin->GetComponent<CoinValue>()) {
       coinsCollected += value->amount;
       PlayerExperience::set_PX(PlayerExperience::PX() + value->XP);
@@ -398,9 +392,9 @@ void GameManager::CollectCoinForETbooster() {
 void GameManager::ResetCoinLabel() {
   SetText(currentEarnLabel, "0");
   if (progressBar) progressBar->set_fillAmount(0.0f);
-  for (int i = 0; i < 3; ++i) SetShown(At(goldStar, i), false);
-  SetShown(goldTicketEnable.get(), false);
-  SetShown(InGameTicket(), false);
+  for (int i = 0; i < 3; ++i) engine::SetShown(At(goldStar, i), false);
+  engine::SetShown(goldTicketEnable.get(), false);
+  engine::SetShown(InGameTicket(), false);
   if (IsFestivalStreet() && greyHeart && redHeart) SetHeartIcon(true);
   SetText(totalCustomerRemainingLabel, "");
   SetText(remainingTimeLabel, "");
@@ -439,8 +433,8 @@ void GameManager::UpdateCoins(int coinsAmount) {
   // Light the stars reached, the highest target first; only the top star of
   // the level reached bursts.
   auto light = [this](int upTo) {
-    const bool wasHidden = !IsShown(At(goldStar, upTo));
-    for (int i = 0; i <= upTo; ++i) SetShown(At(goldStar, i), true);
+    const bool wasHidden = !engine::ShownSelf(At(goldStar, upTo));
+    for (int i = 0; i <= upTo; ++i) engine::SetShown(At(goldStar, i), true);
     if (wasHidden) Burst(At(goldStar, upTo));
     noOfGoldAchieved = upTo + 1;
   };
@@ -455,12 +449,12 @@ void GameManager::UpdateCoins(int coinsAmount) {
 
   // Settle the stars above the level reached; only its own sound plays.
   if (n < target[0]) {
-    for (int i = 0; i < 3; ++i) SetShown(At(goldStar, i), false);
+    for (int i = 0; i < 3; ++i) engine::SetShown(At(goldStar, i), false);
     noOfGoldAchieved = 0;
     isStarSoundPlayed.fill(false);
   } else if (n < target[1]) {
-    SetShown(At(goldStar, 1), false);
-    SetShown(At(goldStar, 2), false);
+    engine::SetShown(At(goldStar, 1), false);
+    engine::SetShown(At(goldStar, 2), false);
     noOfGoldAchieved = 1;
     isStarSoundPlayed[1] = isStarSoundPlayed[2] = false;
     if (!isStarSoundPlayed[0]) {
@@ -468,7 +462,7 @@ void GameManager::UpdateCoins(int coinsAmount) {
       isStarSoundPlayed[0] = true;
     }
   } else if (n < target[2]) {
-    SetShown(At(goldStar, 2), false);
+    engine::SetShown(At(goldStar, 2), false);
     noOfGoldAchieved = 2;
     isStarSoundPlayed[2] = false;
     if (!isStarSoundPlayed[1]) {
@@ -488,15 +482,15 @@ void GameManager::UpdateChallengeCoins(int coinsAmount) {
   if (StepBar(n, target)) preCoinsCollected = coinsCollected;
 
   if (n >= target) {
-    const bool wasHidden = !IsShown(goldTicketEnable.get());
-    SetShown(goldTicketEnable.get(), true);
-    SetShown(InGameTicket(), true);
+    const bool wasHidden = !engine::ShownSelf(goldTicketEnable.get());
+    engine::SetShown(goldTicketEnable.get(), true);
+    engine::SetShown(InGameTicket(), true);
     if (wasHidden) Burst(goldTicketEnable.get());
     noOfGoldAchieved = 1;
   }
   if (n < target) {
-    SetShown(goldTicketEnable.get(), false);
-    SetShown(InGameTicket(), false);
+    engine::SetShown(goldTicketEnable.get(), false);
+    engine::SetShown(InGameTicket(), false);
     noOfGoldAchieved = 0;
     isStarSoundPlayed[2] = false;
   } else if (noOfGoldAchieved == 1 && !isStarSoundPlayed[2]) {
@@ -514,8 +508,8 @@ void GameManager::UpdateHearts(int heartAmount) {
 }
 
 void GameManager::SetHeartIcon(bool isGreyHeart) {
-  SetShown(greyHeart.get(), isGreyHeart);
-  SetShown(redHeart.get(), !isGreyHeart);
+  engine::SetShown(greyHeart.get(), isGreyHeart);
+  engine::SetShown(redHeart.get(), !isGreyHeart);
 }
 
 // ------------------------------------------------------------------ the play timer
