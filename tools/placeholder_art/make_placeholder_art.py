@@ -764,7 +764,7 @@ def draw_bubble(c, name):
     c.rect(0.05 * w, 0.05, 0.95 * w, 0.83, WHITE, 0.1)
     c.polygon([(0.7 * w, 0.8), (0.9 * w, 0.8), (0.92 * w, 0.99)], INK)
     c.polygon([(0.73 * w, 0.78), (0.87 * w, 0.78), (0.89 * w, 0.93)], WHITE)
-    if "Special" in name or "Dessert" in name:
+    if "Special" in name or "Quirk" in name or "Dessert" in name:
         c.rect(0.05 * w, 0.05, 0.95 * w, 0.2, rgb("f7b7d2"), 0.08)
 
 

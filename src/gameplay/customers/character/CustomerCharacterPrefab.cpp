@@ -89,7 +89,7 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   GameObject* callout = Part("ItemPlace", t, {-1.6f, 0.6f, 0}, calloutScale);
   auto* bubble = Art(callout, customer_art::kCallout, kCalloutOrder);
   GameObject* specialMark = Part("SpecialMark", callout->transform(), {0, 0.42f, 0}, {0.5f, 0.12f, 1});
-  Art(specialMark, "SpecialCallout", kCalloutOrder + 1);
+  Art(specialMark, "QuirkCallout", kCalloutOrder + 1);
   specialMark->SetActive(false);
   callout->SetActive(false);
 
@@ -150,7 +150,7 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   Art(notes, "JukeNotes", kReactionOrder);
   notes->SetActive(false);
   GameObject* specialNotes = Part("SpecialCallOut", reactions->transform(), {-0.5f, 0.2f, 0}, {0.6f, 0.6f, 1});
-  Art(specialNotes, "SpecialNotes", kReactionOrder);
+  Art(specialNotes, "QuirkNotes", kReactionOrder);
   specialNotes->SetActive(false);
 
   for (int spare = kBaseOwnChildren; spare < ownChildren; ++spare) Part("OwnPart" + std::to_string(spare), t, {});
