@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 #include "app/menusystem/MenuSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
@@ -47,6 +50,19 @@ std::optional<int> PieceNumber(std::string_view piece) {
   const auto [ptr, ec] = std::from_chars(begin, end, value);
   if (piece.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return value;
+}
+
+void AddKeyIngredients(ProductManager& record, std::string_view key, int slot, std::string_view dish) {
+  for (std::string_view piece : KeyPieces(key)) {
+    if (piece.empty()) continue;
+    const std::optional<int> number = PieceNumber(piece);
+    if (!number) {
+      engine::Log::Warning("[PizzaOven] slot " + std::to_string(slot) + ": \"" + std::string(piece) + "\" in the " +
+                           std::string(dish) + " key is not an ingredient id");
+      continue;
+    }
+    if (!record.Contains(*number)) record.ingredientIDs.push_back(*number);
+  }
 }
 
 bool ActiveInHierarchy(const engine::GameObject* go) { return engine::IsAlive(go) && go->activeInHierarchy(); }

@@ -21,6 +21,7 @@ struct IngredientUpgrade;
 struct ApplianceUpgrade;
 struct ProductUpgrade;
 class IngredientDetails;
+class ProductManager;
 class KitchenOnBoardingLink;
 
 namespace ovens {
@@ -55,6 +56,10 @@ void SendAnalytics(int eventName);
 std::vector<std::string_view> KeyPieces(std::string_view key);
 // A piece as a whole decimal number; nothing for anything else.
 std::optional<int> PieceNumber(std::string_view piece);
+// Adds each ingredient id of a baked dish's key to its record, once each; a
+// piece that is no id is logged with the slot and the kind of key ("pizza",
+// "cake") and skipped.
+void AddKeyIngredients(ProductManager& record, std::string_view key, int slot, std::string_view dish);
 
 // Scene helpers; every one accepts null.
 using appliances::ChildAt;

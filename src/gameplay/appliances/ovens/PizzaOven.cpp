@@ -321,16 +321,7 @@ void PizzaOven::PizzaReady() {
   SetItemCollider(true);
   if (ProductManager* record = ItemRecord()) {
     record->isItemPrepared = true;
-    for (std::string_view piece : KeyPieces(spriteKeyForBackedPizza)) {
-      if (piece.empty()) continue;
-      const std::optional<int> number = PieceNumber(piece);
-      if (!number) {
-        engine::Log::Warning("[PizzaOven] slot " + std::to_string(ID) + ": \"" + std::string(piece) +
-                             "\" in the pizza key is not an ingredient id");
-        continue;
-      }
-      if (!record->Contains(*number)) record->ingredientIDs.push_back(*number);
-    }
+    AddKeyIngredients(*record, spriteKeyForBackedPizza, ID, "pizza");
     if (!spriteKeyForBackedPizza.empty()) {
       record->spriteName = spriteKeyForBackedPizza;
       if (record->productID < 0) record->CheckProduct();

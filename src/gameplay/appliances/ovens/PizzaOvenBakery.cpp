@@ -179,16 +179,7 @@ void PizzaOven::BakeryReady() {
   SetItemCollider(true);
   if (ProductManager* record = ItemRecord()) {
     record->isItemPrepared = true;
-    for (std::string_view piece : KeyPieces(spriteKeyForCake)) {
-      if (piece.empty()) continue;
-      const std::optional<int> number = PieceNumber(piece);
-      if (!number) {
-        engine::Log::Warning("[PizzaOven] slot " + std::to_string(ID) + ": \"" + std::string(piece) +
-                             "\" in the cake key is not an ingredient id");
-        continue;
-      }
-      if (!record->Contains(*number)) record->ingredientIDs.push_back(*number);
-    }
+    AddKeyIngredients(*record, spriteKeyForCake, ID, "cake");
   }
 
   if (shape != CakeShape::None) {
