@@ -10,7 +10,6 @@
 #include "autoplay/Journey.h"
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
-#include "content/analytics/AnalyticsManagerLink.h"
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +18,7 @@
 #include "engine/system/Random.h"
 #include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
+#include "program/Features.h"
 #include "program/Scenes.h"
 
 namespace program {
@@ -145,8 +145,8 @@ int Run(const ProgramOptions& options) {
   // The one place randomness is seeded from the clock; the bot's runs keep
   // the fixed seed, so a run can be repeated.
   if (options.autoplay.empty()) engine::Random::SeedFromClock(engine.clock());
-  // Until the analytics services exist, content reports are kept in memory.
-  engine.SetService<AnalyticsManagerAmazonLink>(std::make_shared<AnalyticsEventRecorder>());
+  // Every feature contract's answer, before any scene wakes.
+  RegisterFeatures(engine);
 
   RegisterScenes();
   const std::string first = !levels.empty() ? kDemoLevelScene : options.scene.empty() ? kFirstScene : options.scene;

@@ -100,6 +100,8 @@ Engine::Engine(EngineOptions options) : impl_(std::make_unique<Impl>()), options
   persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, impl_->nextSceneHandle++);
   impl_->assetScene = std::make_unique<Scene>("Assets", -1, impl_->nextSceneHandle++);
   impl_->assetScene->loaded_ = false;  // prefab templates never wake
+  static unsigned long long engines = 0;
+  serial_ = ++engines;
   g_current = this;
 }
 
@@ -109,7 +111,15 @@ Engine::~Engine() {
   impl_->routines.clear();
   impl_->graveyard.clear();
   services_.clear();
+  standIns_.clear();
   g_current = nullptr;
+}
+
+bool Engine::RemoveServiceIfOwn(std::type_index type, const void* instance) {
+  auto it = services_.find(type);
+  if (it == services_.end() || it->second.get() != instance) return false;
+  services_.erase(it);
+  return true;
 }
 
 Engine& Engine::Current() {

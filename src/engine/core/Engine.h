@@ -51,6 +51,8 @@ class Engine {
 
   static Engine& Current();
   static Engine* TryCurrent();
+  // Tells engines apart even when a new one reuses an old one's address.
+  unsigned long long serial() const { return serial_; }
 
   // Runs one frame with the given unscaled delta in seconds.
   void Step(float unscaledDelta);
@@ -71,7 +73,10 @@ class Engine {
   TimeState& time() { return time_; }
   Clock& clock() { return *clock_; }
 
-  // Services: one instance per type, installed by the program or a test.
+  // Services: one instance per type, installed by the program, a feature or
+  // a test. The last one installed serves (a feature replaces the stand-in,
+  // a live instance the one before it); a remover takes out only its own
+  // (ServiceSet in engine/core/Services.h does both for a whole set).
   template <class T>
   void SetService(std::shared_ptr<T> s) {
     services_[std::type_index(typeid(T))] = std::move(s);
@@ -84,6 +89,29 @@ class Engine {
   template <class T>
   void RemoveService() {
     services_.erase(std::type_index(typeid(T)));
+  }
+  // Takes out the service of `type` only when `instance` is still the one
+  // installed; true when it did.
+  bool RemoveServiceIfOwn(std::type_index type, const void* instance);
+
+  // Stand-ins answer a type while no service is installed for it: the
+  // program's registration list puts one in for every feature contract, so a
+  // feature that leaves (its scene unloads) hands the calls back to it
+  // instead of to nobody.
+  template <class T>
+  void SetStandIn(std::shared_ptr<T> s) {
+    standIns_[std::type_index(typeid(T))] = std::move(s);
+  }
+  template <class T>
+  T* FindStandIn() const {
+    auto it = standIns_.find(std::type_index(typeid(T)));
+    return it == standIns_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  // The installed service of T, else its stand-in, else null.
+  template <class T>
+  T* Serving() const {
+    if (T* s = FindService<T>()) return s;
+    return FindStandIn<T>();
   }
 
   // Systems run at a point of every frame, in the order they were added.
@@ -157,6 +185,7 @@ class Engine {
   std::shared_ptr<Clock> clock_;
   TimeState time_;
   std::map<std::type_index, std::shared_ptr<void>> services_;
+  std::map<std::type_index, std::shared_ptr<void>> standIns_;
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   Event<> shuttingDown_;
@@ -164,6 +193,7 @@ class Engine {
   int assetDepth_ = 0;
   bool quitRequested_ = false;
   bool inFrame_ = false;
+  unsigned long long serial_ = 0;
 };
 
 // --- The original engine's object functions ---
