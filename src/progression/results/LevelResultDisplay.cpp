@@ -96,11 +96,12 @@ void LevelResultState::SetUpAnimatorAndMirroring() {
   }
   if (resultScreenAnimator) resultScreenAnimator->set_enabled(true);
   const float x = Localization::IsArabicSelected() ? -1.0f : 1.0f;
-  for (engine::ui::Text* label :
+  for (const engine::Ref<engine::ui::Text>& label :
        {rewardAmount, bonusStatusLabel, bonusAmountLabel, youEarnedText, totalBalanceText, customersServedLable,
         tipsEarnedLable, scoreText, customersServed, tipsEarned, scoreLabel, totalBalanceLabel})
-    Mirror(label, x);
-  for (engine::GameObject* go : {bonusHelpButton, bonusInfoPopup, buttonsParent, resultScreen}) Mirror(go, x);
+    Mirror(label.get(), x);
+  for (const engine::Ref<engine::GameObject>& go : {bonusHelpButton, bonusInfoPopup, buttonsParent, resultScreen})
+    Mirror(go.get(), x);
   if (missionButton) Mirror(ParentOf(ParentOf(missionButton->transform())), x);
   if (levelStatus) Mirror(ParentOf(levelStatus->transform()), x);
 }
@@ -118,10 +119,10 @@ void LevelResultState::AttempCountInSession() {
 
 void LevelResultState::ShowTrackObjects() {
   if (!IsTicketLevel()) {
-    for (engine::GameObject* holder : startDisable) SetShown(holder, true);
+    for (const auto& holder : startDisable) SetShown(holder, true);
     return;
   }
-  for (engine::GameObject* holder : startDisable) SetShown(holder, false);
+  for (const auto& holder : startDisable) SetShown(holder, false);
   if (IsSeasonalLevel()) {
     if (BlankWinningPrize) BlankWinningPrize->set_sprite(EventSprite(CandyBlank, CandyBlankName));
     if (WinningPrize) WinningPrize->set_sprite(EventSprite(CandyPrize, CandyPrizeName));
@@ -194,14 +195,14 @@ void LevelResultState::ShowFailure() {
   if (levelStatus) levelStatus->set_color(kFailedRed);
 
   if (IsTicketLevel()) {
-    if (engine::ui::Image* ticket = ImageOf(challengeStartTicketDisable))
+    if (engine::ui::Image* ticket = ImageOf(challengeStartTicketDisable.get()))
       ticket->set_sprite(IsSeasonalLevel() ? EventSprite(CandyRed, CandyRedName) : redTicketSilheoute);
     SetShown(challengeStartTicketDisable, true);
     return;
   }
   // Holders beyond the silhouettes the scene gave keep their picture.
   for (size_t i = 0; i < startDisable.size() && i < redStarSilheoute.size(); ++i)
-    if (engine::ui::Image* holder = ImageOf(startDisable[i])) holder->set_sprite(redStarSilheoute[i]);
+    if (engine::ui::Image* holder = ImageOf(startDisable[i].get())) holder->set_sprite(redStarSilheoute[i]);
   SetShown(challengeStartTicketDisable, false);
   ClearContinuousLevelsQuest();
 }

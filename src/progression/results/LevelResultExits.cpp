@@ -388,7 +388,7 @@ void LevelResultState::Retry() {
     SendAnalytics(kFtueRetryFirstLevelEvent);
   }
 
-  StopSuccessEffect(levelSuccessParticle);
+  StopSuccessEffect(levelSuccessParticle.get());
   if (InGameState* level = InGameState::instance()) SetShown(level->bgOverlay.get(), true);
 
   Global::SuperChefLikesCollectedInLevel = 0;
@@ -484,7 +484,7 @@ void LevelResultState::ExitInGame() {
     return;
   }
 
-  StopSuccessEffect(levelSuccessParticle);
+  StopSuccessEffect(levelSuccessParticle.get());
   Global::tipEarnedInCurrentLevel = 0;
   ResetStreetKitchen(/*withFestival=*/false);
   ClearLevelCustomers();
@@ -545,7 +545,7 @@ void LevelResultState::CitySelectionStateButton() {
   }
   Global::tipEarnedInCurrentLevel = 0;
   Global::noOfCustomersServedInCurrentLevel = 0;
-  StopSuccessEffect(levelSuccessParticle);
+  StopSuccessEffect(levelSuccessParticle.get());
   playSound = false;
   ResetCoinLabel();
   ResetStreetKitchen(/*withFestival=*/false);

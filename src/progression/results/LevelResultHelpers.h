@@ -12,6 +12,7 @@
 #include "app/localisation/UiLocalize.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -34,6 +35,10 @@ T At(const std::vector<T>& v, int i, T fallback) {
 using engine::ParentOf;
 using engine::SetShown;
 using engine::ShownInHierarchy;
+// The same for the screen's handles, which read null once their object is gone.
+inline bool ShownInHierarchy(const engine::Ref<engine::GameObject>& go) { return ShownInHierarchy(go.get()); }
+inline void SetShown(const engine::Ref<engine::GameObject>& go, bool on) { SetShown(go.get(), on); }
+inline engine::GameObject* ParentOf(const engine::Ref<engine::GameObject>& go) { return ParentOf(go.get()); }
 
 inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
@@ -53,6 +58,9 @@ inline void ShowText(engine::ui::Text* label, std::string text) {
     AlignForArabic(*label);
   }
   label->set_text(std::move(text));
+}
+inline void ShowText(const engine::Ref<engine::ui::Text>& label, std::string text) {
+  ShowText(label.get(), std::move(text));
 }
 
 }  // namespace levelresult

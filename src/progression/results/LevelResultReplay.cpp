@@ -40,6 +40,10 @@ constexpr int kPastaLevel40Event = 185;
 constexpr float kPiggyGemFlightSeconds = 5.0f;
 
 engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
+template <class C>
+engine::GameObject* ObjectOf(const engine::Ref<C>& c) {
+  return ObjectOf(c.get());
+}
 
 void SetMirrored(engine::GameObject* go, bool mirrored) {
   if (!engine::IsAlive(go)) return;
@@ -110,12 +114,12 @@ void LevelResultState::SetLevelReplayData() {
     if (engine::IsAlive(resultScreenAnimator)) resultScreenAnimator->set_enabled(true);
     const bool arabic = Global::oldLanguageSelected() == "Arabic";
     engine::GameObject* missionHolder = ParentOf(ParentOf(ObjectOf(missionButton)));
-    for (engine::GameObject* go : {ParentOf(ObjectOf(levelStatus)), resultScreen, buttonsParent, bonusInfoPopup,
+    for (engine::GameObject* go : {ParentOf(ObjectOf(levelStatus)), resultScreen.get(), buttonsParent.get(), bonusInfoPopup.get(),
                                    missionHolder, ObjectOf(totalBalanceLabel), ObjectOf(scoreLabel),
                                    ObjectOf(tipsEarned), ObjectOf(customersServed), ObjectOf(scoreText),
                                    ObjectOf(tipsEarnedLable), ObjectOf(customersServedLable),
                                    ObjectOf(totalBalanceText), ObjectOf(youEarnedText), ObjectOf(bonusAmountLabel),
-                                   ObjectOf(bonusStatusLabel), bonusHelpButton, ObjectOf(rewardAmount)}) {
+                                   ObjectOf(bonusStatusLabel), bonusHelpButton.get(), ObjectOf(rewardAmount)}) {
       SetMirrored(go, arabic);
     }
   }
@@ -166,7 +170,7 @@ void LevelResultState::SetLevelReplayData() {
     if (auto* session = engine::FindCurrentService<MenuSessionLink>()) StartCoroutine(session->GetServerTime());
   }
 
-  for (engine::GameObject* frame : startDisable) SetShown(frame, true);
+  for (const auto& frame : startDisable) SetShown(frame, true);
 
   // The star-collect jar.
   auto* starCollect = engine::FindCurrentService<ResultsStarCollectLink>();
@@ -190,7 +194,7 @@ void LevelResultState::SetLevelReplayData() {
       if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_GAMEOVER, false);
     }
     for (size_t i = 0; i < startDisable.size(); ++i) {
-      engine::GameObject* frame = startDisable[i];
+      engine::GameObject* frame = startDisable[i].get();
       if (!engine::IsAlive(frame) || i >= redStarSilheoute.size()) continue;
       if (auto* image = frame->GetComponent<engine::ui::Image>()) image->set_sprite(redStarSilheoute[i]);
     }

@@ -116,12 +116,12 @@ class LevelResultStateLinks final : public LevelResultHandOverScreenLink,
  public:
   explicit LevelResultStateLinks(LevelResultState* owner) : owner_(owner) {}
 
-  engine::ui::Text* totalBalanceLabel() override { return owner_ ? owner_->totalBalanceLabel : nullptr; }
-  engine::ui::Text* bonusAmountLabel() override { return owner_ ? owner_->bonusAmountLabel : nullptr; }
-  engine::GameObject* bonusLockImage() override { return owner_ ? owner_->bonusLockImage : nullptr; }
-  engine::ui::Text* bonusStatusLabel() override { return owner_ ? owner_->bonusStatusLabel : nullptr; }
-  engine::ui::Text* bonusInfoPopupLabel() override { return owner_ ? owner_->bonusInfoPopupLabel : nullptr; }
-  engine::ParticleSystem* levelSuccessParticle() override { return owner_ ? owner_->levelSuccessParticle : nullptr; }
+  engine::ui::Text* totalBalanceLabel() override { return owner_ ? owner_->totalBalanceLabel.get() : nullptr; }
+  engine::ui::Text* bonusAmountLabel() override { return owner_ ? owner_->bonusAmountLabel.get() : nullptr; }
+  engine::GameObject* bonusLockImage() override { return owner_ ? owner_->bonusLockImage.get() : nullptr; }
+  engine::ui::Text* bonusStatusLabel() override { return owner_ ? owner_->bonusStatusLabel.get() : nullptr; }
+  engine::ui::Text* bonusInfoPopupLabel() override { return owner_ ? owner_->bonusInfoPopupLabel.get() : nullptr; }
+  engine::ParticleSystem* levelSuccessParticle() override { return owner_ ? owner_->levelSuccessParticle.get() : nullptr; }
 
   void set_scoreLabel(const std::string& text) override {
     if (owner_ && engine::IsAlive(owner_->scoreLabel)) owner_->scoreLabel->set_text(text);
@@ -134,11 +134,11 @@ class LevelResultStateLinks final : public LevelResultHandOverScreenLink,
     if (owner_) owner_->Retry();
   }
 
-  engine::ui::Button* resultScreenNextButton() override { return owner_ ? owner_->resultScreenNextButton : nullptr; }
-  engine::ui::Button* missionButton() override { return owner_ ? owner_->missionButton : nullptr; }
+  engine::ui::Button* resultScreenNextButton() override { return owner_ ? owner_->resultScreenNextButton.get() : nullptr; }
+  engine::ui::Button* missionButton() override { return owner_ ? owner_->missionButton.get() : nullptr; }
 
-  engine::GameObject* bgOverlay() override { return owner_ ? owner_->bgOverlay : nullptr; }
-  engine::GameObject* resultScreen() override { return owner_ ? owner_->resultScreen : nullptr; }
+  engine::GameObject* bgOverlay() override { return owner_ ? owner_->bgOverlay.get() : nullptr; }
+  engine::GameObject* resultScreen() override { return owner_ ? owner_->resultScreen.get() : nullptr; }
   void ShowQuestOnboarding() override {
     if (owner_) owner_->ShowQuestOnboarding();
   }
@@ -324,7 +324,7 @@ void LevelResultState::OnEnter() {
   ShowTipsAndCustomers();
   CheckLeftoverFood();
 
-  for (engine::GameObject* star : resultScreenStars) SetShown(star, false);
+  for (const auto& star : resultScreenStars) SetShown(star, false);
 
   CountStars();
 
@@ -589,7 +589,7 @@ void LevelResultState::RecordNormalWin() {
 }
 
 void LevelResultState::LockExits() {
-  for (engine::ui::Image* image : {retryButton, homeButton}) {
+  for (engine::ui::Image* image : {retryButton.get(), homeButton.get()}) {
     if (!engine::IsAlive(image)) continue;
     if (auto* button = image->gameObject()->GetComponent<engine::ui::Button>()) button->set_interactable(false);
     image->set_sprite(greyButton);

@@ -34,6 +34,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -49,53 +50,55 @@ class LevelResultState : public MenuState {
  public:
   // ===== Scene references (set by the scene builder; any may be null) =========================
   // Shared by every file of the class; add a reference here only when no
-  // entry below is the object you need.
-  engine::GameObject* bgOverlay = nullptr;
-  engine::GameObject* resultScreen = nullptr;            // the panel, with an animator
-  engine::Animator* resultScreenAnimator = nullptr;
-  std::vector<engine::GameObject*> resultScreenStars;    // 3, in order
-  std::vector<engine::ParticleSystem*> starParticles;    // one per result star
-  engine::GameObject* ChallengeResultTicketEnb = nullptr;
-  engine::ParticleSystem* TicketParticles = nullptr;
-  std::vector<engine::GameObject*> startDisable;         // star holders of a normal level
+  // entry below is the object you need. Held as handles: the screen outlives
+  // many frames, and an object destroyed meanwhile (a scene change, a popup
+  // torn down) must read as null, never as freed memory.
+  engine::Ref<engine::GameObject> bgOverlay;
+  engine::Ref<engine::GameObject> resultScreen;            // the panel, with an animator
+  engine::Ref<engine::Animator> resultScreenAnimator;
+  std::vector<engine::Ref<engine::GameObject>> resultScreenStars;    // 3, in order
+  std::vector<engine::Ref<engine::ParticleSystem>> starParticles;    // one per result star
+  engine::Ref<engine::GameObject> ChallengeResultTicketEnb;
+  engine::Ref<engine::ParticleSystem> TicketParticles;
+  std::vector<engine::Ref<engine::GameObject>> startDisable;         // star holders of a normal level
   std::vector<engine::SpritePtr> redStarSilheoute;          // one per startDisable entry
-  engine::GameObject* challengeStartTicketDisable = nullptr;
+  engine::Ref<engine::GameObject> challengeStartTicketDisable;
   engine::SpritePtr redTicketSilheoute;
   engine::SpritePtr CandyBlank, CandyPrize, CandyRed;
   std::string CandyBlankName, CandyPrizeName, CandyRedName;
-  engine::ui::Image* BlankWinningPrize = nullptr;
-  engine::ui::Image* WinningPrize = nullptr;
-  engine::GameObject* Bonus = nullptr;
-  engine::ui::Text* levelStatus = nullptr;
-  engine::ui::Image* levelRibben = nullptr;
+  engine::Ref<engine::ui::Image> BlankWinningPrize;
+  engine::Ref<engine::ui::Image> WinningPrize;
+  engine::Ref<engine::GameObject> Bonus;
+  engine::Ref<engine::ui::Text> levelStatus;
+  engine::Ref<engine::ui::Image> levelRibben;
   engine::SpritePtr levelRibbenRed;
-  engine::ui::Text* tipsEarned = nullptr;
-  engine::ui::Text* customersServed = nullptr;
-  engine::GameObject* buttonsParent = nullptr;           // with an animator
-  engine::Animator* buttonsParentAnimator = nullptr;
-  engine::ui::Button* resultScreenNextButton = nullptr;
-  engine::ui::Button* missionButton = nullptr;
-  engine::ui::Image* retryButton = nullptr;
-  engine::ui::Image* homeButton = nullptr;
+  engine::Ref<engine::ui::Text> tipsEarned;
+  engine::Ref<engine::ui::Text> customersServed;
+  engine::Ref<engine::GameObject> buttonsParent;           // with an animator
+  engine::Ref<engine::Animator> buttonsParentAnimator;
+  engine::Ref<engine::ui::Button> resultScreenNextButton;
+  engine::Ref<engine::ui::Button> missionButton;
+  engine::Ref<engine::ui::Image> retryButton;
+  engine::Ref<engine::ui::Image> homeButton;
   engine::SpritePtr greyButton;
-  engine::GameObject* bonusHelpButton = nullptr;
-  engine::GameObject* menuHUD = nullptr;
-  engine::GameObject* city15RewardScreen = nullptr;
-  engine::GameObject* pitchOfferButton = nullptr;        // found under resultScreen
-  engine::ParticleSystem* levelSuccessParticle = nullptr;
-  engine::GameObject* bonusInfoPopup = nullptr;
-  engine::GameObject* gameplay = nullptr;                // the level behind the panel
+  engine::Ref<engine::GameObject> bonusHelpButton;
+  engine::Ref<engine::GameObject> menuHUD;
+  engine::Ref<engine::GameObject> city15RewardScreen;
+  engine::Ref<engine::GameObject> pitchOfferButton;        // found under resultScreen
+  engine::Ref<engine::ParticleSystem> levelSuccessParticle;
+  engine::Ref<engine::GameObject> bonusInfoPopup;
+  engine::Ref<engine::GameObject> gameplay;                // the level behind the panel
   // Labels the level session and the earning booster fill; only mirrored here.
-  engine::ui::Text* scoreLabel = nullptr;
-  engine::ui::Text* scoreText = nullptr;
-  engine::ui::Text* totalBalanceLabel = nullptr;
-  engine::ui::Text* totalBalanceText = nullptr;
-  engine::ui::Text* youEarnedText = nullptr;
-  engine::ui::Text* rewardAmount = nullptr;
-  engine::ui::Text* bonusAmountLabel = nullptr;
-  engine::ui::Text* bonusStatusLabel = nullptr;
-  engine::ui::Text* tipsEarnedLable = nullptr;
-  engine::ui::Text* customersServedLable = nullptr;
+  engine::Ref<engine::ui::Text> scoreLabel;
+  engine::Ref<engine::ui::Text> scoreText;
+  engine::Ref<engine::ui::Text> totalBalanceLabel;
+  engine::Ref<engine::ui::Text> totalBalanceText;
+  engine::Ref<engine::ui::Text> youEarnedText;
+  engine::Ref<engine::ui::Text> rewardAmount;
+  engine::Ref<engine::ui::Text> bonusAmountLabel;
+  engine::Ref<engine::ui::Text> bonusStatusLabel;
+  engine::Ref<engine::ui::Text> tipsEarnedLable;
+  engine::Ref<engine::ui::Text> customersServedLable;
 
   // ===== Entry, records and progress (LevelResultState.cpp) ===================================
   void Awake() override;
@@ -144,8 +147,8 @@ class LevelResultState : public MenuState {
   // The ads module, resolved when the object is created; null without ads.
   std::shared_ptr<ResultAdsSystemLink> adsSystemManager;
   // Scene references the level hand-over fills through the result's link.
-  engine::GameObject* bonusLockImage = nullptr;
-  engine::ui::Text* bonusInfoPopupLabel = nullptr;
+  engine::Ref<engine::GameObject> bonusLockImage;
+  engine::Ref<engine::ui::Text> bonusInfoPopupLabel;
 
   void OnDestroy() override;
   // The first-quest tutorial step, asked by the main menu's screen while the

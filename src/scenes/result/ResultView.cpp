@@ -296,11 +296,11 @@ void WireLevelResultState(const ResultView& v, LevelResultState& s) {
   s.bgOverlay = v.bgOverlay;
   s.resultScreen = v.resultScreen;
   s.resultScreenAnimator = v.resultScreenAnimator;
-  s.resultScreenStars = v.resultScreenStars;
-  s.starParticles = v.starParticles;
+  s.resultScreenStars.assign(v.resultScreenStars.begin(), v.resultScreenStars.end());
+  s.starParticles.assign(v.starParticles.begin(), v.starParticles.end());
   s.ChallengeResultTicketEnb = v.ChallengeResultTicketEnb;
   s.TicketParticles = v.TicketParticles;
-  s.startDisable = v.startDisable;
+  s.startDisable.assign(v.startDisable.begin(), v.startDisable.end());
   s.redStarSilheoute = v.redStarSilheoute;
   s.challengeStartTicketDisable = v.challengeStartTicketDisable;
   s.redTicketSilheoute = v.redTicketSilheoute;

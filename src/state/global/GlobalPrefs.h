@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/text/DateTime.h"
 
 namespace global_detail {
 

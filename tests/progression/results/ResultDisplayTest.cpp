@@ -138,7 +138,7 @@ class ResultDisplayTest : public ResultTest {
   }
   int StarsShown() const {
     int n = 0;
-    for (GameObject* star : result->resultScreenStars) n += star->activeSelf() ? 1 : 0;
+    for (const auto& star : result->resultScreenStars) n += star->activeSelf() ? 1 : 0;
     return n;
   }
   void Online(bool on) {
@@ -286,7 +286,7 @@ TEST_F(ResultDisplayTest, AWonTicketShowsItsMarkThenTheThirdStarAndWinSounds) {
   EXPECT_TRUE(result->ChallengeResultTicketEnb->activeSelf());
   EXPECT_TRUE(result->challengeStartTicketDisable->activeSelf());
   EXPECT_FALSE(result->Bonus->activeSelf()) << "no earning bonus on event levels";
-  for (GameObject* holder : result->startDisable) EXPECT_FALSE(holder->activeSelf());
+  for (const auto& holder : result->startDisable) EXPECT_FALSE(holder->activeSelf());
   Step(4, kFrame);
   EXPECT_TRUE(Sounds().empty());
   EXPECT_FALSE(result->buttonsParent->activeSelf());

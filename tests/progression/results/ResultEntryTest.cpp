@@ -671,7 +671,7 @@ TEST_F(ResultTest, AReEntryShowsTheStarsAtOnceAndRunsNoFirstEntryWork) {
   LightStars(2);
   Enter();
   EXPECT_EQ(Global::latestLevelUnlocked[2], 8);
-  for (GameObject* star : result->resultScreenStars) star->SetActive(false);
+  for (const auto& star : result->resultScreenStars) star->SetActive(false);
   const int slot = GameManager::levelNumber;
   EXPECT_EQ(SavedStars(slot), 2);
   recorder->calls.clear();

@@ -125,7 +125,7 @@ class ReplayTest : public ResultTest {
       result->startDisable.push_back(frame);
       result->redStarSilheoute.push_back(engine::Sprite::Placeholder("redStar" + std::to_string(i)));
     }
-    for (GameObject* star : result->resultScreenStars) star->SetActive(false);
+    for (const auto& star : result->resultScreenStars) star->SetActive(false);
     replay->jar = GameObject::Create("Jar");
     SetStarLevel(2, 43);  // star level 3 of street 2
     Global::tipEarnedInCurrentLevel = 6;
@@ -161,7 +161,7 @@ TEST_F(ReplayTest, WonStarLevelRecordsItsStarsAndFliesTheNewOnes) {
   EXPECT_TRUE(result->isAnimatedOnce);
   EXPECT_TRUE(result->isResultButtonAnimated);
   EXPECT_TRUE(result->buttonsParent->activeSelf());
-  for (GameObject* frame : result->startDisable) EXPECT_TRUE(frame->activeSelf());
+  for (const auto& frame : result->startDisable) EXPECT_TRUE(frame->activeSelf());
   EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 

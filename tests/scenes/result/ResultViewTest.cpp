@@ -21,6 +21,14 @@
 namespace resultviewtest {
 namespace {
 
+// What a list of the screen's handles points at now.
+template <class T>
+std::vector<T*> Targets(const std::vector<engine::Ref<T>>& refs) {
+  std::vector<T*> out;
+  for (const auto& r : refs) out.push_back(r.get());
+  return out;
+}
+
 using engine::GameObject;
 
 // The level map's reward popups: while the carnival's shows, the next button
@@ -96,9 +104,9 @@ TEST_F(ResultViewTest, WiringHandsEveryReferenceOverAndBindsEachButton) {
   EXPECT_EQ(state->bgOverlay, view.bgOverlay);
   EXPECT_EQ(state->resultScreen, view.resultScreen);
   EXPECT_EQ(state->resultScreenAnimator, view.resultScreenAnimator);
-  EXPECT_EQ(state->resultScreenStars, view.resultScreenStars);
-  EXPECT_EQ(state->starParticles, view.starParticles);
-  EXPECT_EQ(state->startDisable, view.startDisable);
+  EXPECT_EQ(Targets(state->resultScreenStars), view.resultScreenStars);
+  EXPECT_EQ(Targets(state->starParticles), view.starParticles);
+  EXPECT_EQ(Targets(state->startDisable), view.startDisable);
   EXPECT_EQ(state->redStarSilheoute, view.redStarSilheoute);
   EXPECT_EQ(state->ChallengeResultTicketEnb, view.ChallengeResultTicketEnb);
   EXPECT_EQ(state->TicketParticles, view.TicketParticles);
@@ -128,7 +136,7 @@ TEST_F(ResultViewTest, WiringHandsEveryReferenceOverAndBindsEachButton) {
   EXPECT_EQ(state->city15RewardScreen, view.city15RewardScreen);
   EXPECT_EQ(state->pitchOfferButton, view.pitchOfferButton);
   EXPECT_EQ(state->levelSuccessParticle, view.levelSuccessParticle);
-  for (auto [mine, theirs] : std::vector<std::pair<engine::ui::Text*, engine::ui::Text*>>{
+  for (auto [mine, theirs] : std::vector<std::pair<engine::Ref<engine::ui::Text>, engine::ui::Text*>>{
            {state->scoreLabel, view.scoreLabel},
            {state->scoreText, view.scoreText},
            {state->totalBalanceLabel, view.totalBalanceLabel},

@@ -26,7 +26,7 @@ class StorageDetails : public engine::Behaviour {
  public:
   int ID = 0;
   // The picture of the slot's first child, taken on the first frame.
-  engine::SpriteRenderer* spriteRenderer = nullptr;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;
   bool isEmpty = false;
   bool isUnlocked = false;
 

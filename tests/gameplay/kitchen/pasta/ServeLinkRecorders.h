@@ -20,6 +20,7 @@
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
+#include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 
 namespace pastatest {
