@@ -105,7 +105,9 @@ TEST(LocalizationTable, ConnectivityTextsExistInEveryLanguage) {
       Localization::set_language(language);
       const std::string text = Localization::Get(key);
       EXPECT_FALSE(text.empty());
-      if (language != "English") EXPECT_NE(text, english) << "a translation of its own";
+      if (language != "English") {
+        EXPECT_NE(text, english) << "a translation of its own";
+      }
     }
   }
   Localization::ResetForTests();

@@ -88,7 +88,9 @@ TEST_F(AutoplayTest, TheBotWinsLevelOneHeadless) {
   EXPECT_TRUE(o.started);
   EXPECT_TRUE(o.ended) << autoplay::Describe(o);
   EXPECT_GE(o.stars, 1) << autoplay::Describe(o);
-  if (o.stars < 3) EXPECT_EQ(o.served, o.customers) << autoplay::Describe(o);
+  if (o.stars < 3) {
+    EXPECT_EQ(o.served, o.customers) << autoplay::Describe(o);
+  }
   EXPECT_EQ(o.customers, 4);
   EXPECT_GT(o.coins, 0);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
