@@ -222,55 +222,58 @@ TEST_F(LifeCycleTest, ItemsUnlockedEarlierAreNotCountedAgain) {
 // A catalogue row that is not there used to read as unlock level 0, so the
 // first level's check opened the item and saved it as unlocked for good; a
 // catalogue that failed to load did that for every item at once.
-TEST_F(LifeCycleTest, AMissingRowOrAnUnloadedCatalogueKeepsItemsLockedAndSavesNothing) {
-  struct Case {
-    const char* catalogue;
-    std::function<void(kitchenkit::UpgradeTables&)> damage;
-    size_t errors;  // rows reported missing
-  };
-  const Case cases[] = {
-      {"without the white pasta's row", [](kitchenkit::UpgradeTables& u) { u.ingredients.erase({0, 4}); }, 1},
-      {"without the appetizer's and the food warmer's rows",
-       [](kitchenkit::UpgradeTables& u) {
-         u.products.erase({0, 1});
-         u.appliances.erase({0, 6});
-       },
-       2},
-      {"that failed to load",
-       [](kitchenkit::UpgradeTables& u) {
-         u.ingredients.clear();
-         u.appliances.clear();
-         u.products.clear();
-       },
-       7},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.catalogue);
-    TearDown();
-    SetUp();
-    LockEverything();
-    c.damage(*upgrades);
-    BuildKitchen();
-    const std::vector<std::string> keysBefore = engine::PlayerPrefs::store().Keys();
-    engine::LogCapture log;
+struct DamagedCatalogue {
+  const char* name;
+  std::function<void(kitchenkit::UpgradeTables&)> damage;
+  size_t missingRows;  // each reported once
+};
 
-    for (int level : {1, 1, 40}) kitchen->CheckForItemUnlocking(level);
+class DamagedCatalogueTest : public LifeCycleTest, public ::testing::WithParamInterface<DamagedCatalogue> {};
 
-    EXPECT_FALSE(Global::isAppetizerUnlocked());
-    EXPECT_EQ(Global::WhiteSaucePastaUnlocked(), 0);
-    EXPECT_FALSE(Global::isBasilUnlocked());
-    EXPECT_FALSE(Global::isFoodWarmerUnlocked());
-    EXPECT_EQ(Global::Ingredient2Unlocked(), 0);
-    EXPECT_EQ(Global::Ingredient3Unlocked(), 0);
-    EXPECT_EQ(Global::IsSpecialItem_2_Unlocked(), 0);
-    EXPECT_EQ(engine::PlayerPrefs::store().Keys(), keysBefore) << "something was saved";
-    size_t errors = 0;
-    for (const auto& m : log.messages())
-      errors += m.text.find("The upgrade catalogue has no") != std::string::npos &&
-                m.text.find("the item stays locked") != std::string::npos;
-    EXPECT_EQ(errors, c.errors) << "each missing row is reported once";
-  }
+TEST_P(DamagedCatalogueTest, KeepsItsItemsLockedSavesNothingAndReportsEachMissingRowOnce) {
+  const DamagedCatalogue& c = GetParam();
+  LockEverything();
+  c.damage(*upgrades);
+  BuildKitchen();
+  const std::vector<std::string> keysBefore = engine::PlayerPrefs::store().Keys();
+  engine::LogCapture log;
+
+  for (int level : {1, 1, 40}) kitchen->CheckForItemUnlocking(level);
+
+  EXPECT_FALSE(Global::isAppetizerUnlocked());
+  EXPECT_EQ(Global::WhiteSaucePastaUnlocked(), 0);
+  EXPECT_FALSE(Global::isBasilUnlocked());
+  EXPECT_FALSE(Global::isFoodWarmerUnlocked());
+  EXPECT_EQ(Global::Ingredient2Unlocked(), 0);
+  EXPECT_EQ(Global::Ingredient3Unlocked(), 0);
+  EXPECT_EQ(Global::IsSpecialItem_2_Unlocked(), 0);
+  EXPECT_EQ(engine::PlayerPrefs::store().Keys(), keysBefore) << "something was saved";
+  size_t reports = 0;
+  for (const auto& m : log.messages())
+    reports += m.text.find("The upgrade catalogue has no") != std::string::npos &&
+               m.text.find("the item stays locked") != std::string::npos;
+  EXPECT_EQ(reports, c.missingRows);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, DamagedCatalogueTest,
+    ::testing::Values(
+        DamagedCatalogue{"withoutTheWhitePastaRow",
+                         [](kitchenkit::UpgradeTables& u) { u.ingredients.erase({0, 4}); }, 1},
+        DamagedCatalogue{"withoutTheAppetizerAndFoodWarmerRows",
+                         [](kitchenkit::UpgradeTables& u) {
+                           u.products.erase({0, 1});
+                           u.appliances.erase({0, 6});
+                         },
+                         2},
+        DamagedCatalogue{"thatFailedToLoad",
+                         [](kitchenkit::UpgradeTables& u) {
+                           u.ingredients.clear();
+                           u.appliances.clear();
+                           u.products.clear();
+                         },
+                         7}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LifeCycleTest, UnlockingShowsTheSourcesOfTheBoughtLevels) {
   LockEverything();
