@@ -5,6 +5,7 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "state/global/Global.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "ui/genericui/GenericUiLinks.h"
 
@@ -44,14 +45,14 @@ const ZuzePopupFirebaseData* ZuzePopupManager::ZuzePopupFirebaseData() const {
 }
 
 ZuzePopupProgress ZuzePopupManager::ZuzePopupProgress() const {
-  const std::string text = PlayerPrefs::GetString(ZuzePopupProgressPP, "");
+  const std::string text = Global::ZuzePopupProgress();
   if (text.empty()) return {};
   return engine::FromJson<::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress>(text).value_or(
       ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress{});
 }
 
 void ZuzePopupManager::set_ZuzePopupProgress(const ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress& progress) {
-  PlayerPrefs::SetString(ZuzePopupProgressPP, engine::ToJson(progress));
+  Global::set_ZuzePopupProgress(engine::ToJson(progress));
   if (auto* cloud = engine::FindCurrentService<CloudDataManagerLink>()) cloud->SaveAllDataToCloud();
 }
 

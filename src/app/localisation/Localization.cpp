@@ -70,7 +70,7 @@ void Localization::EnsureLoaded() {
     Fill(t, *text);
     if (t.languages.empty()) engine::Log::Error("Localization: the text table has no header row");
   }
-  int col = ColumnOf(t, engine::PlayerPrefs::GetString(kLanguageKey, kDefaultLanguage));
+  int col = ColumnOf(t, Global::oldLanguageSelected());
   t.selected = col < 0 ? 0 : col;
 }
 
@@ -78,7 +78,7 @@ bool Localization::LoadCsv(std::string_view csv) {
   Table& t = table();
   t.loaded = true;
   Fill(t, csv);
-  int col = ColumnOf(t, engine::PlayerPrefs::GetString(kLanguageKey, kDefaultLanguage));
+  int col = ColumnOf(t, Global::oldLanguageSelected());
   t.selected = col < 0 ? 0 : col;
   return !t.languages.empty();
 }
@@ -141,7 +141,7 @@ void Localization::set_language(std::string_view name) {
                          "\"");
     return;
   }
-  engine::PlayerPrefs::SetString(kLanguageKey, name);
+  Global::set_oldLanguageSelected(std::string(name));
   onLocalize.Invoke();
 }
 

@@ -32,7 +32,6 @@ using menusystem_detail::ServerNow;
 namespace {
 
 constexpr const char* kRetentionKeyPrefix = "RetentionEvent_";
-constexpr const char* kFirstLaunchTrackedKey = "AdjustFirstLaunchEventTracked";
 
 // Segment flags of the first-launch device class.
 constexpr int kSegTablet = 12;
@@ -163,9 +162,13 @@ void MenuSystem::RunCreationSteps() {
 }
 
 void MenuSystem::fireEventBasedOnRetentionRate(int eventName) {
-  const std::string key = kRetentionKeyPrefix + RetentionEventName(eventName);
-  if (engine::PlayerPrefs::HasKey(key)) return;
-  engine::PlayerPrefs::SetString(key, "fired");
+  // One saved row per milestone, named after its key; a milestone the rows do
+  // not know is reported without being remembered.
+  const GlobalCatalogueEntry* milestone = Global::FindProperty(kRetentionKeyPrefix + RetentionEventName(eventName));
+  if (milestone) {
+    if (!std::get<std::string>(milestone->get()).empty()) return;
+    milestone->set(std::string("fired"));
+  }
   SendEvent(eventName);
 }
 
@@ -373,9 +376,9 @@ void MenuSystem::SendLaunchAnalytics() {
     SendFacebookEvent(name);
     TrackEvent(name, std::nullopt, false);
   }
-  if (engine::PlayerPrefs::GetInt(kFirstLaunchTrackedKey, 0) == 0) {
+  if (Global::AdjustFirstLaunchEventTracked() == 0) {
     TrackEvent("first_launch", std::nullopt, false);
     SendFacebookEvent("first_launch");
-    engine::PlayerPrefs::SetInt(kFirstLaunchTrackedKey, 1);
+    Global::set_AdjustFirstLaunchEventTracked(1);
   }
 }

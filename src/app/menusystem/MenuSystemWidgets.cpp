@@ -324,7 +324,7 @@ void MenuSystem::OnClickConfirm() {
 void MenuSystem::OnClickApply() {
   Global::isDataFetchedFromCloud = true;
   // GooglePlayServices.isResetDone, a saved flag read by its key.
-  engine::PlayerPrefs::SetInt("isResetDone", 0);
+  Global::set_isResetDone(false);
   if (menusystem_detail::ActiveSceneName() == "Splash") {
     if (auto* cloudSave = engine::FindCurrentService<MenuGoogleCloudSaveLink>())
       SetShown(cloudSave->resetSyncPopUp(), false);

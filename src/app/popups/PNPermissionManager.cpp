@@ -17,18 +17,6 @@ namespace {
 using engine::PlayerPrefs;
 using Status = platform::NotificationPermissionStatus;
 
-constexpr std::string_view kDontShow = "IsPnPermissionDontShowSelected";
-constexpr std::string_view kLater = "IsPnPermissionLaterSelected";
-constexpr std::string_view kCitiesLast = "PnPermissionTotalCitiesImplementedLast";
-constexpr std::string_view kShownOnce = "IsPnPermissionPopupShownOnce";
-constexpr std::string_view kShownDate = "PnPopupShownDateTime";
-constexpr std::string_view kDontAllow = "IsPlayerChooseDontAllow";
-constexpr std::string_view kAllowed = "IsPlayerAllowedPnFromNativePopup";
-// The number of streets the game had when the re-ask rule was introduced.
-constexpr int kCitiesLastDefault = 16;
-
-bool ReadFlag(std::string_view key) { return PlayerPrefs::GetInt(key, 0) == 1; }
-void WriteFlag(std::string_view key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
 
 void PlayTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
@@ -49,26 +37,30 @@ int PermissionStatus() {
 
 // --- Saved choices ---------------------------------------------------------------------------
 
-bool PNPermissionManager::IsPnPermissionDontShowSelected() { return ReadFlag(kDontShow); }
-void PNPermissionManager::set_IsPnPermissionDontShowSelected(bool value) { WriteFlag(kDontShow, value); }
-bool PNPermissionManager::IsPnPermissionLaterSelected() { return ReadFlag(kLater); }
-void PNPermissionManager::set_IsPnPermissionLaterSelected(bool value) { WriteFlag(kLater, value); }
+bool PNPermissionManager::IsPnPermissionDontShowSelected() { return Global::IsPnPermissionDontShowSelected(); }
+void PNPermissionManager::set_IsPnPermissionDontShowSelected(bool value) {
+  Global::set_IsPnPermissionDontShowSelected(value);
+}
+bool PNPermissionManager::IsPnPermissionLaterSelected() { return Global::IsPnPermissionLaterSelected(); }
+void PNPermissionManager::set_IsPnPermissionLaterSelected(bool value) { Global::set_IsPnPermissionLaterSelected(value); }
 int PNPermissionManager::PnPermissionTotalCitiesImplementedLast() {
-  return PlayerPrefs::GetInt(kCitiesLast, kCitiesLastDefault);
+  return Global::PnPermissionTotalCitiesImplementedLast();
 }
 void PNPermissionManager::set_PnPermissionTotalCitiesImplementedLast(int value) {
-  PlayerPrefs::SetInt(kCitiesLast, value);
+  Global::set_PnPermissionTotalCitiesImplementedLast(value);
 }
-bool PNPermissionManager::IsPnPermissionPopupShownOnce() { return ReadFlag(kShownOnce); }
-void PNPermissionManager::set_IsPnPermissionPopupShownOnce(bool value) { WriteFlag(kShownOnce, value); }
-std::string PNPermissionManager::PnPopupShownDateTime() { return PlayerPrefs::GetString(kShownDate, ""); }
-void PNPermissionManager::set_PnPopupShownDateTime(const std::string& value) {
-  PlayerPrefs::SetString(kShownDate, value);
+bool PNPermissionManager::IsPnPermissionPopupShownOnce() { return Global::IsPnPermissionPopupShownOnce(); }
+void PNPermissionManager::set_IsPnPermissionPopupShownOnce(bool value) {
+  Global::set_IsPnPermissionPopupShownOnce(value);
 }
-bool PNPermissionManager::IsPlayerChooseDontAllow() { return ReadFlag(kDontAllow); }
-void PNPermissionManager::set_IsPlayerChooseDontAllow(bool value) { WriteFlag(kDontAllow, value); }
-bool PNPermissionManager::IsPlayerAllowedPnFromNativePopup() { return ReadFlag(kAllowed); }
-void PNPermissionManager::set_IsPlayerAllowedPnFromNativePopup(bool value) { WriteFlag(kAllowed, value); }
+std::string PNPermissionManager::PnPopupShownDateTime() { return Global::PnPopupShownDateTime(); }
+void PNPermissionManager::set_PnPopupShownDateTime(const std::string& value) { Global::set_PnPopupShownDateTime(value); }
+bool PNPermissionManager::IsPlayerChooseDontAllow() { return Global::IsPlayerChooseDontAllow(); }
+void PNPermissionManager::set_IsPlayerChooseDontAllow(bool value) { Global::set_IsPlayerChooseDontAllow(value); }
+bool PNPermissionManager::IsPlayerAllowedPnFromNativePopup() { return Global::IsPlayerAllowedPnFromNativePopup(); }
+void PNPermissionManager::set_IsPlayerAllowedPnFromNativePopup(bool value) {
+  Global::set_IsPlayerAllowedPnFromNativePopup(value);
+}
 
 std::string PNPermissionManager::StatusName(int status) {
   switch (static_cast<Status>(status)) {

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 
 namespace {
@@ -28,15 +29,61 @@ Link* FindLink() {
   return engine::FindCurrentService<Link>();
 }
 
-bool ReadSavedFlag(std::string_view key) { return PlayerPrefs::GetInt(key, 0) == 1; }
-void WriteSavedFlag(std::string_view key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
+// The kinds' saved flags and stamps are rows of the global saved state, so
+// they travel with the player's progress; these route a kind to its row.
+bool ReadSavedFlag(PopupItemList kind) {
+  switch (kind) {
+#define POPUP_FLAG(k, property, key) \
+  case PopupItemList::k:             \
+    return Global::property();
+#include "state/global/GlobalPopupFlags.def"
+#undef POPUP_FLAG
+    default:
+      return false;
+  }
+}
+void WriteSavedFlag(PopupItemList kind, bool value) {
+  switch (kind) {
+#define POPUP_FLAG(k, property, key) \
+  case PopupItemList::k:             \
+    Global::set_##property(value);   \
+    return;
+#include "state/global/GlobalPopupFlags.def"
+#undef POPUP_FLAG
+    default:
+      return;
+  }
+}
+std::string ReadSavedStamp(PopupItemList kind) {
+  switch (kind) {
+#define POPUP_STAMP(k, property, key) \
+  case PopupItemList::k:              \
+    return Global::property();
+#include "state/global/GlobalPopupStamps.def"
+#undef POPUP_STAMP
+    default:
+      return std::string();
+  }
+}
+void WriteSavedStamp(PopupItemList kind, const std::string& value) {
+  switch (kind) {
+#define POPUP_STAMP(k, property, key) \
+  case PopupItemList::k:              \
+    Global::set_##property(value);    \
+    return;
+#include "state/global/GlobalPopupStamps.def"
+#undef POPUP_STAMP
+    default:
+      return;
+  }
+}
 
 const char* FlagKey(PopupItemList kind) {
   switch (kind) {
 #define POPUP_FLAG(k, property, key) \
   case PopupItemList::k:             \
     return key;
-#include "app/popups/PopupFlags.def"
+#include "state/global/GlobalPopupFlags.def"
 #undef POPUP_FLAG
     default:
       return nullptr;
@@ -48,7 +95,7 @@ const char* StampKey(PopupItemList kind) {
 #define POPUP_STAMP(k, property, key) \
   case PopupItemList::k:              \
     return key;
-#include "app/popups/PopupStamps.def"
+#include "state/global/GlobalPopupStamps.def"
 #undef POPUP_STAMP
     default:
       return nullptr;
@@ -105,28 +152,28 @@ class ManagerMenuLink final : public MenuPopUpLink {
 // --- Saved flags and day stamps ---------------------------------------------------------
 
 #define POPUP_FLAG(kind, property, key)                        \
-  bool PopUpManager::property() { return ReadSavedFlag(key); } \
+  bool PopUpManager::property() { return Global::property(); } \
   void PopUpManager::set_##property(bool value) { SetEnabledForUser(PopupItemList::kind, value); }
-#include "app/popups/PopupFlags.def"
+#include "state/global/GlobalPopupFlags.def"
 #undef POPUP_FLAG
 
 #define POPUP_STAMP(kind, property, key)                                           \
-  std::string PopUpManager::property() { return PlayerPrefs::GetString(key, ""); } \
-  void PopUpManager::set_##property(std::string_view value) { PlayerPrefs::SetString(key, value); }
-#include "app/popups/PopupStamps.def"
+  std::string PopUpManager::property() { return Global::property(); } \
+  void PopUpManager::set_##property(std::string_view value) { Global::set_##property(std::string(value)); }
+#include "state/global/GlobalPopupStamps.def"
 #undef POPUP_STAMP
 
 bool PopUpManager::HasEnabledFlag(PopupItemList kind) { return FlagKey(kind) != nullptr; }
 
 bool PopUpManager::IsEnabledForUser(PopupItemList kind) {
   const char* key = FlagKey(kind);
-  return key && ReadSavedFlag(key);
+  return key && ReadSavedFlag(kind);
 }
 
 void PopUpManager::SetEnabledForUser(PopupItemList kind, bool value) {
   const char* key = FlagKey(kind);
   if (!key) return;
-  WriteSavedFlag(key, value);
+  WriteSavedFlag(kind, value);
   if (kind == PopupItemList::StreakEventMainMenu) {
     // The streak event's milestone flow relies on this value surviving a kill
     // right after it is set.
@@ -138,7 +185,7 @@ void PopUpManager::SetEnabledForUser(PopupItemList kind, bool value) {
 std::optional<std::string> PopUpManager::DayStamp(PopupItemList kind) {
   const char* key = StampKey(kind);
   if (!key) return std::nullopt;
-  return PlayerPrefs::GetString(key, "");
+  return ReadSavedStamp(kind);
 }
 
 bool* PopUpManager::SuppressionFlag(PopupItemList kind) {
@@ -173,7 +220,7 @@ std::optional<engine::DateTime> PopUpManager::ReadStamp(std::string_view stamp) 
 }
 
 void PopUpManager::WriteDayStamp(PopupItemList kind, engine::DateTime t) {
-  if (const char* key = StampKey(kind)) PlayerPrefs::SetString(key, StampText(t));
+  if (StampKey(kind)) WriteSavedStamp(kind, StampText(t));
 }
 
 void PopUpManager::DateTimeSetToPlayerPref(PopupItemList popup) {

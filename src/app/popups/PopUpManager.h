@@ -76,12 +76,12 @@ class PopUpManager : public engine::Behaviour {
 #define POPUP_FLAG(kind, property, key) \
   static bool property();               \
   static void set_##property(bool value);
-#include "app/popups/PopupFlags.def"
+#include "state/global/GlobalPopupFlags.def"
 #undef POPUP_FLAG
 #define POPUP_STAMP(kind, property, key) \
   static std::string property();         \
   static void set_##property(std::string_view value);
-#include "app/popups/PopupStamps.def"
+#include "state/global/GlobalPopupStamps.def"
 #undef POPUP_STAMP
 
   // The same by kind: whether it has a saved flag, its value (false without

@@ -92,16 +92,16 @@ void SizeFirstChild(const engine::Ref<engine::ui::RectTransform>& rect) {
 
 // ------------------------------------------------------------------ saved values
 
-bool ServerDataHandler::OpenDemoLevel() { return engine::PlayerPrefs::GetInt("OpenDemoLevel", 0) == 1; }
-void ServerDataHandler::set_OpenDemoLevel(bool value) { engine::PlayerPrefs::SetInt("OpenDemoLevel", value ? 1 : 0); }
+bool ServerDataHandler::OpenDemoLevel() { return Global::OpenDemoLevel(); }
+void ServerDataHandler::set_OpenDemoLevel(bool value) { Global::set_OpenDemoLevel(value); }
+// A cache flag of this device (listed among the device-only keys).
 bool ServerDataHandler::IsAdDataLoaded() { return engine::PlayerPrefs::GetInt("IsAdDataLoaded", 0) == 1; }
 void ServerDataHandler::set_IsAdDataLoaded(bool value) { engine::PlayerPrefs::SetInt("IsAdDataLoaded", value ? 1 : 0); }
-int ServerDataHandler::gameSession() { return engine::PlayerPrefs::GetInt("gameSession", 0); }
-void ServerDataHandler::set_gameSession(int value) { engine::PlayerPrefs::SetInt("gameSession", value); }
+int ServerDataHandler::gameSession() { return Global::gameSession(); }
+void ServerDataHandler::set_gameSession(int value) { Global::set_gameSession(value); }
 
 void ServerDataHandler::LoadDay() {
-  const std::string text =
-      engine::PlayerPrefs::GetString(kCurrentDayKey, engine::DateTime::Now().ToString(Global::dateTimeFormat));
+  const std::string text = Global::savedDay().value_or(engine::DateTime::Now().ToString(Global::dateTimeFormat));
   // ConvertDate answers a text it cannot read with the zero date (and logs it).
   const engine::DateTime parsed = Global::ConvertDate(text);
   if (parsed == engine::DateTime()) {
@@ -111,7 +111,7 @@ void ServerDataHandler::LoadDay() {
   savedDate = parsed;
 }
 
-void ServerDataHandler::SaveDay() { engine::PlayerPrefs::SetString(kCurrentDayKey, savedDate.ToString()); }
+void ServerDataHandler::SaveDay() { Global::set_savedDay(savedDate.ToString()); }
 
 bool ServerDataHandler::IsFileExists(std::string_view fileName) {
   // Names come from other features' data; one that climbs out of the data

@@ -295,9 +295,9 @@ void WriteBackLaunchFlags(const KeptValues& kept) {
 
 void RestoreDownloadedStreets(const std::vector<bool>& downloaded) {
   for (size_t i = 0; i < downloaded.size(); ++i) {
-    const std::string key = Global::IndexedKey("citiesDownloaded", static_cast<int>(i));
-    PlayerPrefs::SetInt(key, downloaded[i] ? 1 : 0);
-    if (i < Global::citiesDownloaded.size()) Global::citiesDownloaded[i] = PlayerPrefs::GetInt(key, 0) == 1;
+    const int street = static_cast<int>(i);
+    Global::Indexed::set_citiesDownloaded(street, downloaded[i]);
+    if (i < Global::citiesDownloaded.size()) Global::citiesDownloaded[i] = Global::Indexed::citiesDownloaded(street);
   }
   Game::SaveBundleVersionAfterReset();
 }

@@ -8,15 +8,17 @@
 #include "content/islands/NewMapLinks.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "state/global/Global.h"
 
 namespace Corvane::Tarvello::NewMapExpansion::Manager {
 
 
-int NewMapManager::CurrentMapState() const { return engine::PlayerPrefs::GetInt(NewMapConstants::CurrentMapPP, 0); }
+int NewMapManager::CurrentMapState() const { return Global::CurrentMap(); }
 
-void NewMapManager::set_CurrentMapState(int value) {
-  engine::PlayerPrefs::SetInt(NewMapConstants::CurrentMapPP, value);
-}
+void NewMapManager::set_CurrentMapState(int value) { Global::set_CurrentMap(value); }
+
+// The map bundle's two records below describe this device's download; they
+// are device-only keys and stay out of the player's saved state.
 
 bool NewMapManager::IsAssetDownloadingDoneOnce() const {
   return engine::PlayerPrefs::GetInt(NewMapConstants::IsAssetDownloadingDoneOncePP, 0) == 1;

@@ -52,7 +52,7 @@ void CityMapCloudRecords::RestoreFromCloud(const std::map<std::string, std::stri
       const bool seen = regen->isRegenPopUpSeen[i];
       record[i] = seen;
       flags[i] = seen;
-      engine::PlayerPrefs::SetInt(Global::IndexedKey(kRegenFlagKey, static_cast<int>(i)), seen ? 1 : 0);
+      Global::Indexed::set_lastLevelPopUpShowedPerCityWithAll3StarComplete(static_cast<int>(i), seen);
     }
   }
   if (auto early = Read<EarlyUnlockData>(document, kEarlyUnlockDataKey)) {

@@ -58,16 +58,6 @@ int CurrentMapState() {
 
 namespace {
 
-constexpr std::string_view kAnnouncingKey = "isAnnouncingFirstTimeForTheMonth";
-constexpr std::string_view kLastPlayedKey = "LastPlayedCityID";
-constexpr std::string_view kEarlyUnlockStartKey = "EarlyUnlockStartDate";
-
-// A saved flag reads true only when its key holds 1.
-bool ReadFlag(std::string_view key, bool defaultValue) {
-  if (!engine::PlayerPrefs::HasKey(key)) return defaultValue;
-  return engine::PlayerPrefs::GetInt(key, 0) == 1;
-}
-
 }  // namespace
 
 // --- Statics ------------------------------------------------------------------------------------------
@@ -77,25 +67,23 @@ CitySelectionState* CitySelectionState::instance() {
   return _instance.get();
 }
 
-bool CitySelectionState::isAnnouncingFirstTimeForTheMonth() { return ReadFlag(kAnnouncingKey, true); }
+bool CitySelectionState::isAnnouncingFirstTimeForTheMonth() { return Global::isAnnouncingFirstTimeForTheMonth(); }
 
 void CitySelectionState::set_isAnnouncingFirstTimeForTheMonth(bool value) {
-  engine::PlayerPrefs::SetInt(kAnnouncingKey, value ? 1 : 0);
+  Global::set_isAnnouncingFirstTimeForTheMonth(value);
 }
 
-int CitySelectionState::LastPlayedCityID() { return engine::PlayerPrefs::GetInt(kLastPlayedKey, -1); }
+int CitySelectionState::LastPlayedCityID() { return Global::LastPlayedCityID(); }
 
 void CitySelectionState::set_LastPlayedCityID(int value) {
   if (auto* cloud = engine::FindCurrentService<CityMapCloudLink>()) cloud->SaveLastPlayedCityID(value);
-  engine::PlayerPrefs::SetInt(kLastPlayedKey, value);
+  Global::set_LastPlayedCityID(value);
 }
 
-std::string CitySelectionState::EarlyUnlockStartDate() {
-  return engine::PlayerPrefs::GetString(kEarlyUnlockStartKey, "");
-}
+std::string CitySelectionState::EarlyUnlockStartDate() { return Global::EarlyUnlockStartDate(); }
 
 void CitySelectionState::set_EarlyUnlockStartDate(const std::string& value) {
-  engine::PlayerPrefs::SetString(kEarlyUnlockStartKey, value);
+  Global::set_EarlyUnlockStartDate(value);
 }
 
 int CitySelectionState::DailyBonusAmountFor(int street) {

@@ -38,8 +38,6 @@ using namespace levelresult;
 
 namespace {
 
-constexpr const char* kWinStreakKey = "PitchWinStreak";
-constexpr const char* kLoseStreakKey = "PitchLoseStreak";
 // The interstitial placement of the level map (AdPlacement 12), preloaded so
 // it is ready when the player leaves the result.
 constexpr const char* kInterstitialPlacement = "LevelSelection";
@@ -77,10 +75,10 @@ engine::SpritePtr EventSprite(const engine::SpritePtr& builtIn, const std::strin
 
 // --- Saved streaks ------------------------------------------------------------------------------
 
-int LevelResultState::WinStreak() { return engine::PlayerPrefs::GetInt(kWinStreakKey, 0); }
-void LevelResultState::set_WinStreak(int value) { engine::PlayerPrefs::SetInt(kWinStreakKey, value); }
-int LevelResultState::LoseStreak() { return engine::PlayerPrefs::GetInt(kLoseStreakKey, 0); }
-void LevelResultState::set_LoseStreak(int value) { engine::PlayerPrefs::SetInt(kLoseStreakKey, value); }
+int LevelResultState::WinStreak() { return Global::WinStreak(); }
+void LevelResultState::set_WinStreak(int value) { Global::set_WinStreak(value); }
+int LevelResultState::LoseStreak() { return Global::LoseStreak(); }
+void LevelResultState::set_LoseStreak(int value) { Global::set_LoseStreak(value); }
 
 // --- D1: animator, mirroring, re-entry buttons ----------------------------------------------------
 

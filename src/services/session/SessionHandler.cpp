@@ -26,7 +26,6 @@
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "services/session/SessionLinks.h"
 #include "services/session/SessionReplyError.h"
@@ -34,7 +33,6 @@
 #include "state/global/GlobalLinks.h"
 
 using engine::DateTime;
-using engine::PlayerPrefs;
 
 namespace {
 
@@ -59,8 +57,7 @@ void LoadLater(SessionDataLoad load) {
 }
 
 // Replaces record by the one saved under key, unless nothing is saved there.
-void ReadSavedSession(const char* key, std::shared_ptr<SessionData>& record) {
-  const std::string text = PlayerPrefs::GetString(key, "");
+void ReadSavedSession(const char* key, const std::string& text, std::shared_ptr<SessionData>& record) {
   if (text.empty()) return;
   record = std::make_shared<SessionData>();
   // A damaged record must not stop the start: the session starts from an
@@ -94,25 +91,19 @@ SessionHandler* SessionHandler::instance() {
 
 // --- Saved values -----------------------------------------------------------------
 
-int SessionHandler::previousSessionInTimeStamp() { return PlayerPrefs::GetInt(kPreviousSessionInTimeStampKey, 0); }
+int SessionHandler::previousSessionInTimeStamp() { return Global::previousSessionInTimeStamp(); }
 
-void SessionHandler::set_previousSessionInTimeStamp(int value) {
-  PlayerPrefs::SetInt(kPreviousSessionInTimeStampKey, value);
-}
+void SessionHandler::set_previousSessionInTimeStamp(int value) { Global::set_previousSessionInTimeStamp(value); }
 
-bool SessionHandler::IsChallengeExpiredWithoutInternet() {
-  return PlayerPrefs::GetInt(kChallengeExpiredWithoutInternetKey, 0) == 1;
-}
+bool SessionHandler::IsChallengeExpiredWithoutInternet() { return Global::IsChallengeExpiredWithoutInternet(); }
 
 void SessionHandler::set_IsChallengeExpiredWithoutInternet(bool value) {
-  PlayerPrefs::SetInt(kChallengeExpiredWithoutInternetKey, value ? 1 : 0);
+  Global::set_IsChallengeExpiredWithoutInternet(value);
 }
 
-bool SessionHandler::ShouldCalculateEventDate() { return PlayerPrefs::GetInt(kShouldCalculateEventDateKey, 0) == 1; }
+bool SessionHandler::ShouldCalculateEventDate() { return Global::ShouldCalculateEventDate(); }
 
-void SessionHandler::set_ShouldCalculateEventDate(bool value) {
-  PlayerPrefs::SetInt(kShouldCalculateEventDateKey, value ? 1 : 0);
-}
+void SessionHandler::set_ShouldCalculateEventDate(bool value) { Global::set_ShouldCalculateEventDate(value); }
 
 // --- Life cycle -------------------------------------------------------------------
 
@@ -247,8 +238,8 @@ void SessionHandler::LoadData() {
 // --- Session records ----------------------------------------------------------------
 
 void SessionHandler::LoadPreviousSessionData() {
-  ReadSavedSession(kWeekDaySessionKey, previousWeekDaySessionData);
-  ReadSavedSession(kWeekEndSessionKey, previousWeekEndSessionData);
+  ReadSavedSession(kWeekDaySessionKey, Global::previousWeekDaySessionData(), previousWeekDaySessionData);
+  ReadSavedSession(kWeekEndSessionKey, Global::previousWeekEndSessionData(), previousWeekEndSessionData);
 }
 
 void SessionHandler::SaveSessionData() {
@@ -287,8 +278,8 @@ void SessionHandler::SaveSessionData() {
       previousWeekEndSessionData = currentSession;
     }
 
-    PlayerPrefs::SetString(kWeekDaySessionKey, engine::ToJson(*previousWeekDaySessionData));
-    PlayerPrefs::SetString(kWeekEndSessionKey, engine::ToJson(*previousWeekEndSessionData));
+    Global::set_previousWeekDaySessionData(engine::ToJson(*previousWeekDaySessionData));
+    Global::set_previousWeekEndSessionData(engine::ToJson(*previousWeekEndSessionData));
   } catch (const std::exception& e) {
     engine::Log::Info(std::string("Catched:\t") + e.what());
   }

@@ -24,8 +24,6 @@ using engine::ui::Text;
 
 namespace {
 
-void StoreScrambled(std::string_view key, int32_t value) { engine::PlayerPrefs::SetInt(key, Global::Shuffle(value)); }
-
 // --- The XP table ------------------------------------------------------------------
 
 int RowCount(const PlayerXP& table) { return static_cast<int>(table.rewardedCoins.size()); }
@@ -520,16 +518,18 @@ const PlayerXP* XpTable() {
 
 // --- Saved values ---------------------------------------------------------------------
 
-int32_t PlayerExperience::PX() { return Global::GetSecureInt(kXpKey, 0); }
-void PlayerExperience::set_PX(int32_t value) { StoreScrambled(kXpKey, value); }
-int32_t PlayerExperience::PL() { return Global::GetSecureInt(kLevelKey, 1); }
-void PlayerExperience::set_PL(int32_t value) { StoreScrambled(kLevelKey, value); }
+int32_t PlayerExperience::PX() { return Global::PX(); }
+void PlayerExperience::set_PX(int32_t value) { Global::set_PX(value); }
+int32_t PlayerExperience::PL() { return Global::PL(); }
+void PlayerExperience::set_PL(int32_t value) { Global::set_PL(value); }
 
+// A player without a saved target starts from the experience table's.
 int32_t PlayerExperience::lastTarget() {
+  if (Global::HasSaved("lastTarget")) return Global::lastTarget();
   const PlayerXP* table = XpTable();
-  return Global::GetSecureInt(kLastTargetKey, table ? table->initialTarget : 0);
+  return table ? table->initialTarget : 0;
 }
-void PlayerExperience::set_lastTarget(int32_t value) { StoreScrambled(kLastTargetKey, value); }
+void PlayerExperience::set_lastTarget(int32_t value) { Global::set_lastTarget(value); }
 
 // --- Level-up ---------------------------------------------------------------------------
 

@@ -143,7 +143,10 @@ GlobalValueType<E, A> ReadProperty(std::string_view key, const D& def) {
   } else if constexpr (E == GlobalEncoding::PlainInt) {
     return ReadInt(key, def);
   } else if constexpr (E == GlobalEncoding::ScrambledInt) {
-    if constexpr (A == GlobalAccess::SecureInt2) {
+    if constexpr (A == GlobalAccess::ScrambledAboveZero) {
+      const int32_t raw = PlayerPrefs::GetInt(key, 0);
+      return raw < 1 ? 0 : Global::Unshuffle(raw);
+    } else if constexpr (A == GlobalAccess::SecureInt2) {
       return Global::GetSecureInt2(key, def);
     } else {
       return Global::GetSecureInt(key, def);
@@ -245,6 +248,128 @@ const GlobalCatalogueEntry* Global::FindProperty(std::string_view name) {
   return nullptr;
 }
 
+bool Global::HasSaved(std::string_view name) {
+  const GlobalCatalogueEntry* entry = FindProperty(name);
+  return entry && PlayerPrefs::HasKey(entry->key);
+}
+
+// --- The families of indexed keys ---------------------------------------------------------
+
+namespace {
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+template <GlobalEncoding E>
+using FamilyValue = GlobalValueType<E, GlobalAccess::Standard>;
+
+}  // namespace
+
+std::string GlobalFamilyEntry::Key(int first) const {
+  std::string key(prefix);
+  key += std::to_string(first);
+  return key;
+}
+
+std::string GlobalFamilyEntry::Key(int first, int second) const {
+  std::string key = Key(first);
+  key += infix.value_or("");
+  key += std::to_string(second);
+  return key;
+}
+
+bool GlobalFamilyEntry::Matches(std::string_view key) const {
+  if (key.substr(0, prefix.size()) != prefix) return false;
+  std::string_view rest = key.substr(prefix.size());
+  if (!infix || infix->empty()) return IsDigits(rest);
+  // The first index ends where the infix starts.
+  const size_t at = rest.find(*infix);
+  return at != std::string_view::npos && IsDigits(rest.substr(0, at)) && IsDigits(rest.substr(at + infix->size()));
+}
+
+#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                                         \
+  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int i) {                                    \
+    return ReadProperty<GlobalEncoding::encoding, GlobalAccess::access>(Global::IndexedKey(prefix, i), def); \
+  }                                                                                                       \
+  void Global::Indexed::set_##name(int i, const FamilyValue<GlobalEncoding::encoding>& value) {           \
+    WriteProperty<GlobalEncoding::encoding, GlobalAccess::Standard>(Global::IndexedKey(prefix, i), value); \
+  }
+#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                                     \
+  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int a, int b) {                                 \
+    return ReadProperty<GlobalEncoding::encoding, GlobalAccess::access>(                                      \
+        Global::IndexedKey(std::string(prefix) + std::to_string(a) + infix, b), def);                         \
+  }                                                                                                           \
+  void Global::Indexed::set_##name(int a, int b, const FamilyValue<GlobalEncoding::encoding>& value) {        \
+    WriteProperty<GlobalEncoding::encoding, GlobalAccess::Standard>(                                          \
+        Global::IndexedKey(std::string(prefix) + std::to_string(a) + infix, b), value);                       \
+  }
+#include "state/global/GlobalFamilies.def"
+#undef GLOBAL_FAMILY2
+#undef GLOBAL_FAMILY
+
+std::span<const GlobalFamilyEntry> Global::Families() {
+#define GLOBAL_FAMILY_ROW(group, name, prefix, infix, encoding, access, def, read, write)             \
+  GlobalFamilyEntry{#name,                                                                           \
+                    prefix,                                                                          \
+                    infix,                                                                           \
+                    GlobalGroup::group,                                                              \
+                    GlobalEncoding::encoding,                                                        \
+                    GlobalAccess::access,                                                            \
+                    MakeDefault(def),                                                                \
+                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b) -> GlobalValue {             \
+                      return GlobalValue(std::in_place_type<FamilyValue<GlobalEncoding::encoding>>, read); \
+                    },                                                                               \
+                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b, const GlobalValue& value) {  \
+                      using V = FamilyValue<GlobalEncoding::encoding>;                               \
+                      write;                                                                         \
+                    }},
+  static const GlobalFamilyEntry table[] = {
+#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                                       \
+  GLOBAL_FAMILY_ROW(group, name, prefix, std::nullopt, encoding, access, def, Global::Indexed::name(a), \
+                    Global::Indexed::set_##name(a, std::get<V>(value)))
+#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                                 \
+  GLOBAL_FAMILY_ROW(group, name, prefix, std::string_view(infix), encoding, access, def,                 \
+                    Global::Indexed::name(a, b), Global::Indexed::set_##name(a, b, std::get<V>(value)))
+#include "state/global/GlobalFamilies.def"
+#undef GLOBAL_FAMILY2
+#undef GLOBAL_FAMILY
+  };
+#undef GLOBAL_FAMILY_ROW
+  return table;
+}
+
+const GlobalFamilyEntry* Global::FindFamily(std::string_view name) {
+  for (const GlobalFamilyEntry& entry : Families()) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+bool Global::IsSavedKey(std::string_view key) {
+  for (const GlobalCatalogueEntry& entry : Catalogue()) {
+    if (entry.key == key) return true;
+  }
+  for (const GlobalFamilyEntry& entry : Families()) {
+    if (entry.Matches(key)) return true;
+  }
+  return false;
+}
+
+bool Global::IsDeviceOnlyKey(std::string_view key) {
+#define GLOBAL_DEVICE_KEY(deviceKey, why) \
+  if (key == deviceKey) return true;
+#define GLOBAL_DEVICE_FAMILY(prefix, why)                                                                  \
+  if (GlobalFamilyEntry{"", prefix, std::nullopt, GlobalGroup::Launch, GlobalEncoding::PlainInt,          \
+                        GlobalAccess::Standard, GlobalNone{}, nullptr, nullptr}                            \
+          .Matches(key))                                                                                   \
+    return true;
+#include "state/global/GlobalDeviceOnly.def"
+#undef GLOBAL_DEVICE_FAMILY
+#undef GLOBAL_DEVICE_KEY
+  return false;
+}
+
 // --- Properties with accessors of their own ----------------------------------------------
 
 // A player whose drink counter is still 0 starts it from the pasta street's
@@ -338,7 +463,7 @@ bool Global::isCarnivalChallengeOn() {
   std::optional<CarnivalSwitchRecord> record = carnival->carnivalFirebaseData();
   if (!record) return false;
   // The player level is kept scrambled under "PL", level 1 for a new player.
-  const int32_t playerLevel = GetSecureInt("PL", 1);
+  const int32_t playerLevel = PL();
   return record->enableFeature && playerLevel >= record->unlockAtXp;
 }
 

@@ -157,6 +157,34 @@ class Global {
   static std::span<const GlobalCatalogueEntry> Catalogue();
   // The row of the property with that name, or null.
   static const GlobalCatalogueEntry* FindProperty(std::string_view name);
+  // Whether the property with that name has a value in the store (false for
+  // a name the catalogue does not have).
+  static bool HasSaved(std::string_view name);
+
+  // --- Families of indexed keys (GlobalFamilies.def) --------------------------------
+  // Global::Indexed::citiesDownloaded(3) reads "citiesDownloaded3"; the writers
+  // store at once, like the properties above.
+  struct Indexed {
+#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                  \
+  static GlobalValueType<GlobalEncoding::encoding, GlobalAccess::Standard> name(int i); \
+  static void set_##name(int i, const GlobalValueType<GlobalEncoding::encoding, GlobalAccess::Standard>& value);
+#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                  \
+  static GlobalValueType<GlobalEncoding::encoding, GlobalAccess::Standard> name(int a, int b); \
+  static void set_##name(int a, int b, const GlobalValueType<GlobalEncoding::encoding, GlobalAccess::Standard>& value);
+#include "state/global/GlobalFamilies.def"
+#undef GLOBAL_FAMILY2
+#undef GLOBAL_FAMILY
+  };
+  // The table of all families, in the order of GlobalFamilies.def.
+  static std::span<const GlobalFamilyEntry> Families();
+  // The family with that name, or null.
+  static const GlobalFamilyEntry* FindFamily(std::string_view name);
+
+  // Whether key belongs to the player's saved state: a catalogue row's key or
+  // a key of one of the families. The cloud copy and the saved-key test use it.
+  static bool IsSavedKey(std::string_view key);
+  // Whether key is one the device keeps for itself (GlobalDeviceOnly.def).
+  static bool IsDeviceOnlyKey(std::string_view key);
 
   // The social network's age range, held in userFBAgeRange and saved as texts
   // under "UFBAR0", "UFBAR1", ... Reading fills an empty list from the two first

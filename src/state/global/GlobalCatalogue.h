@@ -37,6 +37,9 @@ enum class GlobalAccess {
   LeaguesTimeDefault,
   // A flag whose every write is also handed to the daily-quest manager.
   MirroredToDailyQuest,
+  // A scrambled integer whose stored form below 1 reads 0 whatever the
+  // default (the kitchen upgrade levels and their start times).
+  ScrambledAboveZero,
 };
 
 // The families of properties, as the game groups them.
@@ -51,6 +54,10 @@ enum class GlobalGroup {
   Offers,          // purchases, offers and remote switches
   Settings,        // settings, language, account and social records
   Launch,          // launches, progress markers, versions
+  Wallet,          // coins, gems, boosters and the player's experience
+  Features,        // the saved choices and records of the screens and features around the global state
+  Streets,         // per-street and per-level records (the families of indexed keys)
+  Upgrades,        // the kitchen upgrade levels, their start times and the exterior records
 };
 
 // The default given in the table: nothing (for a NullText), a flag, an integer,
@@ -86,4 +93,30 @@ struct GlobalCatalogueEntry {
   // handed a value of another type than the property's.
   GlobalValue (*get)();
   void (*set)(const GlobalValue& value);
+};
+
+// A family of saved values under indexed keys: the key of element i is the
+// prefix followed by the decimal i ("curLN" and 7 give "curLN7"); a family of
+// two indexes puts the infix between them ("CITY", 3, "LAS", 12 give
+// "CITY3LAS12"; an empty infix joins them, "NCIUL", 0, 5 give "NCIUL05").
+// GlobalFamilies.def lists them; the values use the encodings above.
+struct GlobalFamilyEntry {
+  std::string_view name;  // the accessors: Global::Indexed::name(i) and set_name(i, v)
+  std::string_view prefix;  // the key text before the first index, exactly as stored
+  std::optional<std::string_view> infix;  // two indexes: the text between them
+  GlobalGroup group;
+  GlobalEncoding encoding;
+  GlobalAccess access;
+  GlobalDefault defaultValue;
+  // The family's getter and setter; a family of one index ignores second. set
+  // throws std::bad_variant_access when handed a value of another type.
+  GlobalValue (*get)(int first, int second);
+  void (*set)(int first, int second, const GlobalValue& value);
+
+  // The key of element (first) or (first, second).
+  std::string Key(int first) const;
+  std::string Key(int first, int second) const;
+  // Whether key is one of this family's keys: the prefix, digits, and for two
+  // indexes the infix and digits again.
+  bool Matches(std::string_view key) const;
 };

@@ -128,12 +128,12 @@ DateTime Global::GetStartOfMonth(DateTime curDate) {
 }
 
 void Global::LoadPlayerLevelUpDay() {
-  savedDate = ConvertDate(global_detail::ReadText("currentDay", DateTime::Now().ToString()));
+  savedDate = ConvertDate(savedDay().value_or(DateTime::Now().ToString()));
 }
 
 void Global::SavePlayerLevelUpDay() {
   ResetData();
-  global_detail::WriteText("currentDay", savedDate.ToString());
+  set_savedDay(savedDate.ToString());
 }
 
 void Global::ResetData() {

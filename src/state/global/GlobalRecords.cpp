@@ -95,12 +95,12 @@ void Global::LoadChallangeCurrentLevelOfCities() {
 }
 
 void Global::SaveEventCurrentLevelOfCities() {
-  WriteScrambled("securLN", seasonalEventCurrentLevelNo);
-  WriteScrambled("secnLN", seasonalEventNextLevelNo);
+  set_savedSeasonalEventCurrentLevelNo(seasonalEventCurrentLevelNo);
+  set_savedSeasonalEventNextLevelNo(seasonalEventNextLevelNo);
 }
 void Global::LoadEventCurrentLevelOfCities() {
-  seasonalEventCurrentLevelNo = GetSecureInt("securLN", 0);
-  seasonalEventNextLevelNo = GetSecureInt("secnLN", 0);
+  seasonalEventCurrentLevelNo = savedSeasonalEventCurrentLevelNo();
+  seasonalEventNextLevelNo = savedSeasonalEventNextLevelNo();
 }
 
 // --- Stars and attempts of the level slots ----------------------------------------------
@@ -318,14 +318,14 @@ void Global::SaveChallangeTimer() { SavePlain("challangerTimer", challangeTimer)
 void Global::SaveChallangeTimer(int i) { WriteInt(IndexedKey("challangerTimer", i), challangeTimer.at(i)); }
 void Global::LoadChallangeTimer() { LoadPlain("challangerTimer", challangeTimer, 0); }
 
-void Global::SaveDate() { WriteScrambled("Date", challangeStartDate); }
-void Global::LoadDate() { challangeStartDate = GetSecureInt("Date", 0); }
-void Global::SaveMonth() { WriteScrambled("Month", challangeStartMonth); }
-void Global::LoadMonth() { challangeStartMonth = GetSecureInt("Month", 0); }
-void Global::SaveYear() { WriteScrambled("Year", challangeStartYear); }
-void Global::LoadYear() { challangeStartYear = GetSecureInt("Year", 0); }
-void Global::SaveTime() { WriteText("challangeStartTime", challangeStartTime); }
-void Global::LoadTime() { challangeStartTime = ReadText("challangeStartTime", ""); }
+void Global::SaveDate() { set_savedChallangeStartDate(challangeStartDate); }
+void Global::LoadDate() { challangeStartDate = savedChallangeStartDate(); }
+void Global::SaveMonth() { set_savedChallangeStartMonth(challangeStartMonth); }
+void Global::LoadMonth() { challangeStartMonth = savedChallangeStartMonth(); }
+void Global::SaveYear() { set_savedChallangeStartYear(challangeStartYear); }
+void Global::LoadYear() { challangeStartYear = savedChallangeStartYear(); }
+void Global::SaveTime() { set_savedChallangeStartTime(challangeStartTime); }
+void Global::LoadTime() { challangeStartTime = savedChallangeStartTime(); }
 
 void Global::LoadLevelBonusIndex() {}
 void Global::SaveLevelBonusIndex() {}
@@ -380,7 +380,7 @@ void Global::LoadQuestData() {
     isQuestClaimed[i] = ReadFlag(IndexedKey("isQuestClaimed", i), false);
     isQuestUnlocked[i] = ReadFlag(IndexedKey("isQuestUnlocked", i), false);
   }
-  specificQuestLocationIndex = ReadInt("specificQuestLocationIndex", 0);
+  specificQuestLocationIndex = savedSpecificQuestLocationIndex();
   LoadScrambled("completedClearCommonQuestID", quests->completedClearCommonQuestID(), -1);
   LoadScrambled("completedClearSpecificQuestID", quests->completedClearSpecificQuestID(), -1);
   LoadScrambled("completedCollectCommonQuestID", quests->completedCollectCommonQuestID(), -1);

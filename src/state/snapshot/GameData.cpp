@@ -198,13 +198,12 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   d.isExteriorUpgradeOnBoardingDone = Global::isExteriorUpgradeOnBoardingDone();
   if (FacebookManagerLink* facebook = engine::FindCurrentService<FacebookManagerLink>()) d.isFBLaunchedOnce = facebook->launchedOnce();
 
-  using engine::PlayerPrefs;
-  d.startDateAutoCookerAvailableForPasta = PlayerPrefs::GetString(kPastaAutoCookerTimerKey, "");
-  d.startDateAutoCookerAvailableForTexMex = PlayerPrefs::GetString(kTexMexAutoCookerTimerKey, "");
-  d.startDateAutoCookerAvailableForAsian = PlayerPrefs::GetString(kAsianAutoCookerTimerKey, "");
-  d.startDateAutoOvenAvailableForBBQ = PlayerPrefs::GetString(kBBQAutoOvenTimerKey, "");
-  d.startDateAutoCookerAvailableForIceCream = PlayerPrefs::GetString(kIceCreamAutoCookerTimerKey, "");
-  d.startDateAutoCookerAvailableForBubbleTea = PlayerPrefs::GetString(kBubbleTeaAutoCookerTimerKey, "");
+  d.startDateAutoCookerAvailableForPasta = Global::startDateAutoCookerTimer();
+  d.startDateAutoCookerAvailableForTexMex = Global::startDateAutoCookerTimerTexMex();
+  d.startDateAutoCookerAvailableForAsian = Global::startDateAutoCookerTimerAsian();
+  d.startDateAutoOvenAvailableForBBQ = Global::startDateAutoOvenTimerBBQ();
+  d.startDateAutoCookerAvailableForIceCream = Global::startDateAutoCookerAvailableForIceCream();
+  d.startDateAutoCookerAvailableForBubbleTea = Global::startDateAutoCookerAvailableForBubbleTea();
 
   d.statPastaLevel = Global::statPastaLevel();
   d.totalPartiesStarted = Global::totalPartiesStarted();

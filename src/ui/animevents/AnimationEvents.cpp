@@ -35,7 +35,7 @@ void PlaySfx(SoundState state) {
 
 // ServerDataHandler.OpenDemoLevel, read by its saved key: the loading scene
 // owns the flag and this layer sits below it.
-bool OpenDemoLevel() { return engine::PlayerPrefs::GetInt("OpenDemoLevel", 0) == 1; }
+bool OpenDemoLevel() { return Global::OpenDemoLevel(); }
 
 // The settings screen's picked language; the saved name's when the settings
 // screen has not said.

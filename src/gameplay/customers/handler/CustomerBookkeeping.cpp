@@ -161,7 +161,7 @@ void CustomerHandler::RecordTipGlobals(int tipAmount) {
   auto* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
   auto* tipQuests = engine::FindCurrentService<CustomersCustomQuestLink>();
   if (quests && tipQuests && quests->isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
-      engine::PlayerPrefs::GetInt("levelCompletedForQuest", 0) > kLevelsBeforeTipQuests &&
+      Global::levelCompletedForQuest() > kLevelsBeforeTipQuests &&
       Global::IsQuestActivatedOnBoardingDone()) {
     tipQuests->set_noOfCustGaveTips(tipQuests->noOfCustGaveTips() + 1);
     const std::vector<int>& locations = quests->specificQuestLocation();

@@ -19,13 +19,14 @@ namespace {
 constexpr Record kIngredient = Record::Ingredient;
 constexpr Record kAppliance = Record::Appliance;
 
-// Pasta: both pasta parts follow their sauce's record; the toppings always
-// show their first look.
+// Pasta: the pasta and its sauce both follow the pasta's record (the red and
+// the white pasta), as the plates on the counter do, so a callout shows the
+// dish the player will serve; the toppings always show their first look.
 constexpr PartRule kPastaParts[] = {
-    {0, kIngredient, 1, "redSauceBoiledPasta"},
-    {1, kIngredient, 1, "redSauce"},
-    {4, kIngredient, 5, "whiteSauceBoiledPasta"},
-    {5, kIngredient, 5, "whiteSauce"},
+    {0, kIngredient, 0, "redSauceBoiledPasta"},
+    {1, kIngredient, 0, "redSauce"},
+    {4, kIngredient, 4, "whiteSauceBoiledPasta"},
+    {5, kIngredient, 4, "whiteSauce"},
     {2, Record::None, 0, "cheese"},
     {3, Record::None, 0, "olive"},
     {6, Record::None, 0, "tomato"},

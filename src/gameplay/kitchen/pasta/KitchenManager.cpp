@@ -4,7 +4,10 @@
 // through which the level screen, the result hand-over, the customers and
 // the trays reach the live kitchen.
 
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
@@ -141,18 +144,36 @@ const ProductUpgrade* ProductRow(int entry) {
   return link ? link->productUpgrade(KitchenManager::kStreet, entry) : nullptr;
 }
 
-int IngredientUnlockLevel(int entry) {
-  const IngredientUpgrade* row = IngredientRow(entry);
-  return row ? row->unlockLevel : 0;
+// The kitchen rows already reported missing in this run, so a catalogue
+// without a row says so once, not on every level start.
+std::set<std::pair<char, int>>& ReportedMissingRows() {
+  static std::set<std::pair<char, int>> reported;
+  return reported;
 }
-int ApplianceUnlockLevel(int entry) {
-  const ApplianceUpgrade* row = ApplianceRow(entry);
-  return row ? row->unlockLevel : 0;
+
+// The row's unlock level; nothing when the catalogue has no such row (it
+// failed to load or lacks the entry). Reading a missing row as level 0 would
+// open the item at the first level and save it as unlocked for good, so a
+// missing row keeps the item locked.
+template <class Row>
+std::optional<int> UnlockLevelOf(const Row* row, char kind, const char* kindName, int entry) {
+  if (row) return row->unlockLevel;
+  if (ReportedMissingRows().insert({kind, entry}).second) {
+    engine::Log::Error(std::string("The upgrade catalogue has no ") + kindName + " " + std::to_string(entry) +
+                       " for the pasta street; the item stays locked");
+  }
+  return std::nullopt;
 }
-int ProductUnlockLevel(int entry) {
-  const ProductUpgrade* row = ProductRow(entry);
-  return row ? row->unlockLevel : 0;
+
+std::optional<int> IngredientUnlockLevel(int entry) {
+  return UnlockLevelOf(IngredientRow(entry), 'i', "ingredient", entry);
 }
+std::optional<int> ApplianceUnlockLevel(int entry) {
+  return UnlockLevelOf(ApplianceRow(entry), 'a', "appliance", entry);
+}
+std::optional<int> ProductUnlockLevel(int entry) { return UnlockLevelOf(ProductRow(entry), 'p', "product", entry); }
+
+bool Reached(int levelNo, std::optional<int> unlockLevel) { return unlockLevel && levelNo >= *unlockLevel; }
 
 // The auto-cooker keeps the levels the player bought, whatever the mode.
 int BoughtIngredientLevel(int entry) {
@@ -311,20 +332,23 @@ void KitchenManager::RemoveServices() {
   services_.reset();
 }
 
-void KitchenManager::ResetForTests() { _instance = nullptr; }
+void KitchenManager::ResetForTests() {
+  _instance = nullptr;
+  ReportedMissingRows().clear();
+}
 
 // --- Unlocking ---------------------------------------------------------------------
 
 void KitchenManager::CheckForItemUnlocking(int levelNo) {
-  if (levelNo >= ProductUnlockLevel(1) && !Global::isAppetizerUnlocked()) {
+  if (Reached(levelNo, ProductUnlockLevel(1)) && !Global::isAppetizerUnlocked()) {
     Global::set_isAppetizerUnlocked(true);
     AddUnlockedItems(2);
   }
-  if (levelNo >= IngredientUnlockLevel(4) && Global::WhiteSaucePastaUnlocked() == 0) {
+  if (Reached(levelNo, IngredientUnlockLevel(4)) && Global::WhiteSaucePastaUnlocked() == 0) {
     Global::set_WhiteSaucePastaUnlocked(1);
     AddUnlockedItems(2);
   }
-  if (levelNo >= IngredientUnlockLevel(6) && !Global::isBasilUnlocked()) {
+  if (Reached(levelNo, IngredientUnlockLevel(6)) && !Global::isBasilUnlocked()) {
     Global::set_isBasilUnlocked(true);
     AddUnlockedItems(1);
   }
@@ -336,7 +360,7 @@ void KitchenManager::CheckForItemUnlocking(int levelNo) {
     Show(At(ingredients5_Raw, IngredientLevel(5)), true);
   }
 
-  if (levelNo >= ApplianceUnlockLevel(6) && !Global::isFoodWarmerUnlocked()) {
+  if (Reached(levelNo, ApplianceUnlockLevel(6)) && !Global::isFoodWarmerUnlocked()) {
     Global::set_isFoodWarmerUnlocked(true);
     AddUnlockedItems(1);
   }
@@ -366,15 +390,15 @@ void KitchenManager::CheckForItemUnlocking(int levelNo) {
     }
   }
 
-  if (levelNo >= IngredientUnlockLevel(2) && Global::Ingredient2Unlocked() != 1) {
+  if (Reached(levelNo, IngredientUnlockLevel(2)) && Global::Ingredient2Unlocked() != 1) {
     Global::set_Ingredient2Unlocked(1);
     AddUnlockedItems(1);
   }
-  if (levelNo >= IngredientUnlockLevel(3) && Global::Ingredient3Unlocked() != 1) {
+  if (Reached(levelNo, IngredientUnlockLevel(3)) && Global::Ingredient3Unlocked() != 1) {
     Global::set_Ingredient3Unlocked(1);
     AddUnlockedItems(1);
   }
-  if (levelNo >= ProductUnlockLevel(5) && Global::IsSpecialItem_2_Unlocked() != 1) {
+  if (Reached(levelNo, ProductUnlockLevel(5)) && Global::IsSpecialItem_2_Unlocked() != 1) {
     Global::set_IsSpecialItem_2_Unlocked(1);
     AddUnlockedItems(1);
   }

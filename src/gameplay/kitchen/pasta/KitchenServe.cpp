@@ -124,7 +124,7 @@ void SetCurrentCustomerServed(const CustomerID* id) {
 bool QuestEligible() {
   auto* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
   return quests && quests->isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
-         engine::PlayerPrefs::GetInt("levelCompletedForQuest", 0) > kLevelsBeforeQuests &&
+         Global::levelCompletedForQuest() > kLevelsBeforeQuests &&
          Global::IsQuestActivatedOnBoardingDone();
 }
 

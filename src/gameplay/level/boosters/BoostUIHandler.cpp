@@ -75,11 +75,9 @@ BoostUIHandler* BoostUIHandler::instance() {
 
 void BoostUIHandler::ResetForTests() { _instance = nullptr; }
 
-bool BoostUIHandler::isBoosterInfoTextShown() { return engine::PlayerPrefs::GetInt(kInfoTextShownKey, 0) == 1; }
+bool BoostUIHandler::isBoosterInfoTextShown() { return Global::isBoosterInfoTextShown(); }
 
-void BoostUIHandler::set_isBoosterInfoTextShown(bool value) {
-  engine::PlayerPrefs::SetInt(kInfoTextShownKey, value ? 1 : 0);
-}
+void BoostUIHandler::set_isBoosterInfoTextShown(bool value) { Global::set_isBoosterInfoTextShown(value); }
 
 void BoostUIHandler::Awake() {
   if (_instance && _instance.get() != this) {

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
 
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
@@ -127,13 +130,62 @@ Row* EntryOf(std::vector<Row>* list, int index) {
 
 // --- Saved integers -----------------------------------------------------------------------
 
-int ReadScrambled(const std::string& key) {
-  const int32_t raw = engine::PlayerPrefs::GetInt(key, 0);
-  return raw < 1 ? 0 : Global::Unshuffle(raw);
-}
-void WriteScrambled(const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, Global::Shuffle(value)); }
-
 using Kind = UpgradeManager::KitchenKind;
+
+// Where a saved level, start time or exterior record lives: a family of the
+// global saved state and the element's indexes in it. The keys are the ones
+// LevelKey, StartTimeKey and ExteriorKey spell.
+struct SavedSlot {
+  const GlobalFamilyEntry* family;
+  int first;
+  int second;
+
+  int ReadInt() const { return std::get<int32_t>(family->get(first, second)); }
+  void WriteInt(int value) const { family->set(first, second, GlobalValue(int32_t{value})); }
+  std::string ReadText() const { return std::get<std::string>(family->get(first, second)); }
+  void WriteText(std::string text) const { family->set(first, second, GlobalValue(std::move(text))); }
+};
+
+const GlobalFamilyEntry& Family(const std::string& name) {
+  const GlobalFamilyEntry* family = Global::FindFamily(name);
+  if (!family) throw std::logic_error("the saved state has no family \"" + name + "\"");
+  return *family;
+}
+
+// The pasta street's families take the item alone; the others the row
+// (street - 1) and the item, the rows from 11 on in families of their own.
+SavedSlot StreetItemSlot(const std::string& pastaFamily, const std::string& otherFamily, int street, int item) {
+  if (street == 0) return {&Family(pastaFamily), item, 0};
+  const int row = street - 1;
+  return {&Family(otherFamily + (row >= 11 ? "_" : "")), row, item};
+}
+
+const char* KindWord(Kind kind) {
+  return kind == Kind::Ingredient ? "IUL" : kind == Kind::Product ? "PUL" : "AUL";
+}
+
+SavedSlot LevelRecord(Kind kind, int street, int item) {
+  return StreetItemSlot(KindWord(kind), std::string("NC") + KindWord(kind), street, item);
+}
+
+SavedSlot StartTimeRecord(Kind kind, int street, int item) {
+  if (kind == Kind::Ingredient) {
+    return StreetItemSlot(UpgradeManager::cityOneIngridientUpgradeStartimeConst,
+                          UpgradeManager::newCitiesIngridientUpgradeStartimeConst, street, item);
+  }
+  if (kind == Kind::Product) {
+    return StreetItemSlot(UpgradeManager::cityOneProductUpgradeStartimeConst,
+                          UpgradeManager::newCitiesProductUpgradeStartimeConst, street, item);
+  }
+  return StreetItemSlot(UpgradeManager::cityOneApplianceUpgradeStartimeConst,
+                        UpgradeManager::newCitiesApplianceUpgradeStartimeConst, street, item);
+}
+
+// The exterior records count the street itself, from street 11 on after an underscore.
+SavedSlot ExteriorRecord(int street, int item) {
+  if (street == 0) return {&Family("interior"), item, 0};
+  return {&Family(street >= 11 ? "exterior_" : "exterior"), street, item};
+}
 
 std::vector<int>& StreetZeroLevels(Kind kind) {
   switch (kind) {
@@ -202,21 +254,21 @@ int* StartTimeSlot(Kind kind, int street, int item) {
 
 void LoadLevels(Kind kind, int street, int count) {
   for (int i = 0; i < count; ++i)
-    if (int* slot = LevelSlot(kind, street, i)) *slot = ReadScrambled(UpgradeManager::LevelKey(kind, street, i));
+    if (int* slot = LevelSlot(kind, street, i)) *slot = LevelRecord(kind, street, i).ReadInt();
 }
 void LoadStartTimes(Kind kind, int street, int count) {
   for (int i = 0; i < count; ++i)
     if (int* slot = StartTimeSlot(kind, street, i))
-      *slot = ReadScrambled(UpgradeManager::StartTimeKey(kind, street, i));
+      *slot = StartTimeRecord(kind, street, i).ReadInt();
 }
 void SaveLevels(Kind kind, int street, int count) {
   for (int i = 0; i < count; ++i)
-    if (int* slot = LevelSlot(kind, street, i)) WriteScrambled(UpgradeManager::LevelKey(kind, street, i), *slot);
+    if (int* slot = LevelSlot(kind, street, i)) LevelRecord(kind, street, i).WriteInt(*slot);
 }
 void SaveStartTimes(Kind kind, int street, int count) {
   for (int i = 0; i < count; ++i)
     if (int* slot = StartTimeSlot(kind, street, i))
-      WriteScrambled(UpgradeManager::StartTimeKey(kind, street, i), *slot);
+      StartTimeRecord(kind, street, i).WriteInt(*slot);
 }
 
 // Copies the table levels of one street into its records, capped at each
@@ -408,9 +460,9 @@ void UpgradeManager::SaveUpgradeLevel(int cityID, int itemID, bool isIngredient,
       {isIngredient, Kind::Ingredient}, {isProduct, Kind::Product}, {isAppliance, Kind::Appliance}};
   for (const auto& [flag, kind] : kinds) {
     if (!flag) continue;
-    if (const int* level = LevelSlot(kind, cityID, itemID)) WriteScrambled(LevelKey(kind, cityID, itemID), *level);
+    if (const int* level = LevelSlot(kind, cityID, itemID)) LevelRecord(kind, cityID, itemID).WriteInt(*level);
     if (const int* start = StartTimeSlot(kind, cityID, itemID))
-      WriteScrambled(StartTimeKey(kind, cityID, itemID), *start);
+      StartTimeRecord(kind, cityID, itemID).WriteInt(*start);
   }
 }
 
@@ -481,15 +533,16 @@ void UpgradeManager::LoadObject() {
     for (size_t i = 0; i < records->size(); ++i) {
       InteriorUpgrade& record = (*records)[i];
       const std::string key = ExteriorKey(s, static_cast<int>(i));
-      std::string text = engine::PlayerPrefs::GetString(key, "");
+      const SavedSlot stored = ExteriorRecord(s, static_cast<int>(i));
+      std::string text = stored.ReadText();
       if (text.empty()) {
         text = engine::ToJson(record);
-        engine::PlayerPrefs::SetString(key, text);
+        stored.WriteText(text);
       }
       std::optional<InteriorUpgrade> saved = engine::FromJson<InteriorUpgrade>(text);
       if (!saved) {
         engine::Log::Warning("The saved exterior upgrade \"" + key + "\" could not be read; it starts afresh");
-        engine::PlayerPrefs::SetString(key, engine::ToJson(record));
+        stored.WriteText(engine::ToJson(record));
         saved = record;
       }
       record = RetainValuesForExteriorUpgrade(record, *saved);
@@ -516,13 +569,13 @@ void UpgradeManager::SaveObject() {
     const std::vector<InteriorUpgrade>* records = Exteriors(s);
     if (!records) continue;
     for (size_t i = 0; i < records->size(); ++i)
-      engine::PlayerPrefs::SetString(ExteriorKey(s, static_cast<int>(i)), engine::ToJson((*records)[i]));
+      ExteriorRecord(s, static_cast<int>(i)).WriteText(engine::ToJson((*records)[i]));
   }
 }
 
 void UpgradeManager::SaveSingleObject(int cityID, int i) {
   if (const InteriorUpgrade* record = Exterior(cityID, i))
-    engine::PlayerPrefs::SetString(ExteriorKey(cityID, i), engine::ToJson(*record));
+    ExteriorRecord(cityID, i).WriteText(engine::ToJson(*record));
   engine::PlayerPrefs::Save();
 }
 
@@ -539,7 +592,7 @@ void UpgradeManager::ResetObject() {
       record.timeProgress = 0.0f;
       // Street 0 keeps a record at level 0; the others an empty text, which
       // the next load treats as no saved record.
-      engine::PlayerPrefs::SetString(ExteriorKey(s, static_cast<int>(i)), s == 0 ? engine::ToJson(record) : "");
+      ExteriorRecord(s, static_cast<int>(i)).WriteText(s == 0 ? engine::ToJson(record) : "");
     }
   }
 }

@@ -121,10 +121,10 @@ constexpr Record N = Record::None;
 
 TEST_F(CalloutArtTest, PartsOfTheFirstStreetsFollowTheirRecords) {
   const PartCase cases[] = {
-      {0, 0, I, 1, "redSauceBoiledPasta"},
-      {0, 1, I, 1, "redSauce"},
-      {0, 4, I, 5, "whiteSauceBoiledPasta"},
-      {0, 5, I, 5, "whiteSauce"},
+      {0, 0, I, 0, "redSauceBoiledPasta"},
+      {0, 1, I, 0, "redSauce"},
+      {0, 4, I, 4, "whiteSauceBoiledPasta"},
+      {0, 5, I, 4, "whiteSauce"},
       {0, 2, N, 0, "cheese"},
       {0, 3, N, 0, "olive"},
       {0, 6, N, 0, "tomato"},
@@ -276,6 +276,32 @@ TEST_F(CalloutArtTest, PartsOfTheLaterStreetsFollowTheirRecords) {
 }
 
 // --- The streets whose item shows a plate ---------------------------------------------------
+
+// A pasta callout drawn at the sauce's level while the counter's plate is drawn
+// at the pasta's showed the customer another dish than the one served once the
+// player had upgraded one and not the other. Both layers follow the pasta, as
+// the plate's layers do.
+TEST_F(CalloutArtTest, PastaCalloutsShowThePlatesLevelWhenPastaAndSauceLevelsDiffer) {
+  struct Case {
+    const char* dish;
+    int pasta, sauce;  // ingredient ids, which are also their record entries
+    const char* pastaField;
+    const char* sauceField;
+  };
+  for (const Case& c : {Case{"red", 0, 1, "redSauceBoiledPasta", "redSauce"},
+                        Case{"white", 4, 5, "whiteSauceBoiledPasta", "whiteSauce"}}) {
+    SCOPED_TRACE(c.dish);
+    TearDown();
+    SetUp();
+    Global::cityID = 0;
+    upgrades->Set(I, c.pasta, 2);
+    upgrades->Set(I, c.sauce, 1);
+    engine::GameObject* item = Template(0, -1, {{c.pasta, "pasta"}, {c.sauce, "sauce"}});
+    CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLevelForPasta(item->transform());
+    EXPECT_EQ(SpriteName(item->transform()->GetChild(0)), ArtName(0, c.pastaField, 2));
+    EXPECT_EQ(SpriteName(item->transform()->GetChild(1)), ArtName(0, c.sauceField, 2));
+  }
+}
 
 TEST_F(CalloutArtTest, ItemsWithPartsShowThePlateOfTheirLevelAndBareItemsKeepTheirOwn) {
   struct Case {

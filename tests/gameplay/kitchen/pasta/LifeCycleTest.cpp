@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "PastaKitchenFixture.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
@@ -216,6 +218,62 @@ TEST_F(LifeCycleTest, ItemsUnlockedEarlierAreNotCountedAgain) {
   kitchen->CheckForItemUnlocking(10);
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), 0);
 }
+
+// A catalogue row that is not there used to read as unlock level 0, so the
+// first level's check opened the item and saved it as unlocked for good; a
+// catalogue that failed to load did that for every item at once.
+struct DamagedCatalogue {
+  const char* name;
+  std::function<void(kitchenkit::UpgradeTables&)> damage;
+  size_t missingRows;  // each reported once
+};
+
+class DamagedCatalogueTest : public LifeCycleTest, public ::testing::WithParamInterface<DamagedCatalogue> {};
+
+TEST_P(DamagedCatalogueTest, KeepsItsItemsLockedSavesNothingAndReportsEachMissingRowOnce) {
+  const DamagedCatalogue& c = GetParam();
+  LockEverything();
+  c.damage(*upgrades);
+  BuildKitchen();
+  const std::vector<std::string> keysBefore = engine::PlayerPrefs::store().Keys();
+  engine::LogCapture log;
+
+  for (int level : {1, 1, 40}) kitchen->CheckForItemUnlocking(level);
+
+  EXPECT_FALSE(Global::isAppetizerUnlocked());
+  EXPECT_EQ(Global::WhiteSaucePastaUnlocked(), 0);
+  EXPECT_FALSE(Global::isBasilUnlocked());
+  EXPECT_FALSE(Global::isFoodWarmerUnlocked());
+  EXPECT_EQ(Global::Ingredient2Unlocked(), 0);
+  EXPECT_EQ(Global::Ingredient3Unlocked(), 0);
+  EXPECT_EQ(Global::IsSpecialItem_2_Unlocked(), 0);
+  EXPECT_EQ(engine::PlayerPrefs::store().Keys(), keysBefore) << "something was saved";
+  size_t reports = 0;
+  for (const auto& m : log.messages())
+    reports += m.text.find("The upgrade catalogue has no") != std::string::npos &&
+               m.text.find("the item stays locked") != std::string::npos;
+  EXPECT_EQ(reports, c.missingRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, DamagedCatalogueTest,
+    ::testing::Values(
+        DamagedCatalogue{"withoutTheWhitePastaRow",
+                         [](kitchenkit::UpgradeTables& u) { u.ingredients.erase({0, 4}); }, 1},
+        DamagedCatalogue{"withoutTheAppetizerAndFoodWarmerRows",
+                         [](kitchenkit::UpgradeTables& u) {
+                           u.products.erase({0, 1});
+                           u.appliances.erase({0, 6});
+                         },
+                         2},
+        DamagedCatalogue{"thatFailedToLoad",
+                         [](kitchenkit::UpgradeTables& u) {
+                           u.ingredients.clear();
+                           u.appliances.clear();
+                           u.products.clear();
+                         },
+                         7}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LifeCycleTest, UnlockingShowsTheSourcesOfTheBoughtLevels) {
   LockEverything();
