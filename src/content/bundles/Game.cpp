@@ -8,6 +8,8 @@
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/SpriteBundle.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -96,7 +98,7 @@ bool CityDownloaded(int index) {
 }
 
 void DisableFestivalStore() {
-  if (RvfManagerLink* festival = engine::FindCurrentService<RvfManagerLink>()) festival->set_DisableStore(true);
+  contracts::Get<contracts::Festival>().set_DisableStore(true);
 }
 
 std::string Trimmed(std::string_view text) {

@@ -229,15 +229,6 @@ class CityMapRestaurantOfferLink {
   virtual void RunStartUp() = 0;
 };
 
-// The seasonal event's parts beyond MenuSeasonalEventLink
-// (SeasonalEventManager, BundleScript). Missing link: no conflict, nothing downloaded.
-class CityMapSeasonalLink {
- public:
-  virtual ~CityMapSeasonalLink() = default;
-  virtual bool isConflictsWithChallenge() = 0;
-  virtual void SeasonalAssetsDownload() = 0;
-};
-
 // The game services' sign-in state. Missing link: not signed in.
 class CityMapGameServicesLink {
  public:

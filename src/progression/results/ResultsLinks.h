@@ -31,23 +31,6 @@ class ResultAdsSystemLink {
   virtual void LoadInterstitialAd(const std::string& placement) = 0;
 };
 
-// The super-chef mode's master (SuperChefMaster.Instance and its
-// superChefUIHandler); installed while the master exists. Missing: the
-// result of that mode is not handed over and nothing is shown.
-class ResultSuperChefLink {
- public:
-  virtual ~ResultSuperChefLink() = default;
-  virtual void ShowLevelResultScreen(bool fromRetry) = 0;
-};
-
-// The Pelbin event's master (PelbinEventMaster.Instance and its
-// pelbinEventUIHandler); as ResultSuperChefLink.
-class ResultPelbinEventLink {
- public:
-  virtual ~ResultPelbinEventLink() = default;
-  virtual void ShowLevelResultScreen(bool fromRetry) = 0;
-};
-
 // The daily-quest manager (DailyQuestManager.Instance). Missing: no quest
 // listener is registered and isQuestPresent keeps its value.
 class ResultDailyQuestLink {
@@ -113,17 +96,6 @@ class ResultLevelMapLink {
   virtual ~ResultLevelMapLink() = default;
   virtual void CallSeasonalEventParticleCoroutine() = 0;
   virtual void CallChallengeParticleCoroutine() = 0;
-};
-
-// SeasonalEventManager beyond MenuSeasonalEventLink: its statics and, while
-// its instance exists, ResetSeasonalVariable. Missing: skipped.
-class ResultSeasonalEventLink {
- public:
-  virtual ~ResultSeasonalEventLink() = default;
-  // Skipped by the link's owner when the manager's instance is absent.
-  virtual void ResetSeasonalVariable() = 0;
-  virtual void set_isConflictsWithChallenge(bool value) = 0;
-  virtual void set_UpdateSenarioConflits(bool value) = 0;
 };
 
 
@@ -201,14 +173,6 @@ class ResultsPiggyBankStartLink {
   virtual void OnStartCustom(bool showAutoPopup, bool letIconDisappear) = 0;
 };
 
-// The delivery event (VoredEventDependencies.VoredEventManager). Missing: no
-// announcement.
-class ResultsVoredEventLink {
- public:
-  virtual ~ResultsVoredEventLink() = default;
-  virtual void CheckAndEnableAnnouncementPopup() = 0;
-};
-
 // PersistentStarterPackSystem's saved "ScTotalLevelsPlayed". Missing: not counted.
 class ResultsLevelsPlayedLink {
  public:
@@ -238,29 +202,6 @@ class ResultsFeedAnalyticsLink {
   virtual void SendFacebookEvents(const std::string& eventName,
                                   const std::vector<std::pair<std::string, std::string>>& parameters,
                                   float valueToSum) = 0;
-};
-
-// The race event's fuel (RaceEventDependencies.RaceEventManager). Missing: none.
-class ResultsRaceEventLink {
- public:
-  virtual ~ResultsRaceEventLink() = default;
-  virtual void UpdateRaceScoreData(int stars) = 0;
-};
-
-// The reward tower's skillet (ZadudUvAruziraManager.UpdateSkilletData),
-// beside PauseTowerLink. Missing: none.
-class ResultsTowerSkilletLink {
- public:
-  virtual ~ResultsTowerSkilletLink() = default;
-  virtual void UpdateSkilletData(int stars) = 0;
-};
-
-// The streak event's progress (StreakEventManager.UpdateStreakData), beside
-// the exits' ResultsStreakEventLink. Missing: the streak does not move.
-class ResultsStreakDataLink {
- public:
-  virtual ~ResultsStreakDataLink() = default;
-  virtual void UpdateStreakData(int stars) = 0;
 };
 
 // The weekly leagues (LLDependencies.LeaderboardManager and LevelPickManager,
@@ -333,26 +274,6 @@ class ResultsRateUsPopupLink {
  public:
   virtual ~ResultsRateUsPopupLink() = default;
   virtual void OpenRateUsPopup() = 0;
-};
-
-// The super-chef event's tickets for normal levels
-// (SuperChefFirebaseDataHandler.IsEventActivated, SuperChefMaster.Instance and
-// its superChefUIHandler). Missing: the event is off, no tickets.
-class ResultsSuperChefTicketsLink {
- public:
-  virtual ~ResultsSuperChefTicketsLink() = default;
-  virtual bool IsEventActivated() = 0;
-  virtual void IncreaseTicketsForLevelsCleared(int tickets) = 0;
-  virtual void ShowNormalLevelTicketPopUp() = 0;
-};
-
-// The Pelbin event's tickets for normal levels (PelbinEventMaster.Instance
-// and its pelbinEventUIHandler). Missing: no tickets.
-class ResultsPelbinTicketsLink {
- public:
-  virtual ~ResultsPelbinTicketsLink() = default;
-  virtual void IncreasePelbinTicketsForLevelsCleared(int tickets) = 0;
-  virtual void ShowNormalLevelTicketPopUp() = 0;
 };
 
 // The social network's score post (the SDK's log-in state and
@@ -447,14 +368,6 @@ class ResultsAdLink {
   virtual void DisableCapTVAdPopup() = 0;
 };
 
-// The streak event's manager (StreakEventManager), beyond StreakEventPopupLink
-// and PauseStreakEventLink. Missing: no trail to show.
-class ResultsStreakEventLink {
- public:
-  virtual ~ResultsStreakEventLink() = default;
-  virtual bool showTrailOnce() = 0;
-};
-
 // The automatic popup queue's per-user switches (PopUpManager.Instance).
 // Missing: the switches stay as they are.
 class ResultsPopUpSwitchesLink {
@@ -513,31 +426,6 @@ class ResultsLevelReplayTimerLink {
   virtual bool hasTimerEnded() = 0;
 };
 
-// The star-collect event's screens (StarCollectEventSystem.Instance),
-// installed while the event object exists.
-class ResultsStarCollectLink {
- public:
-  virtual ~ResultsStarCollectLink() = default;
-  // Each null when the event has none.
-  virtual engine::GameObject* rewardScreen() = 0;
-  virtual engine::GameObject* infoScreen() = 0;
-  virtual engine::GameObject* starCollectScreen() = 0;
-  virtual engine::GameObject* eventEndScreen() = 0;
-  // The result panel's jar.
-  virtual engine::GameObject* jarObjectLevelResult() = 0;
-  virtual void ClaimMileStoneReward() = 0;
-  virtual void UpdateJar(bool animate) = 0;
-};
-
-// The star-collect event's fly animation (StarEventAnim.Instance), installed
-// while it exists.
-class ResultsStarEventAnimLink {
- public:
-  virtual ~ResultsStarEventAnimLink() = default;
-  virtual void DestroyAllStars() = 0;
-  virtual void InstantiateStarsForAnim(int stars) = 0;
-};
-
 // The other popups that take the back key first. Missing: none takes it.
 class ResultsBackKeyPopupsLink {
  public:
@@ -583,14 +471,6 @@ class ResultsLevelCompletePanelLink {
  public:
   virtual ~ResultsLevelCompletePanelLink() = default;
   virtual void ShowCommonLevelcomplete() = 0;
-};
-
-// The remote switch of the star-collect event (SwrveManager.isStarCollectEventOn).
-// Missing: off.
-class ResultsStarCollectSwitchLink {
- public:
-  virtual ~ResultsStarCollectSwitchLink() = default;
-  virtual bool isStarCollectEventOn() = 0;
 };
 
 // The Firebase events of the analytics front with their street and level

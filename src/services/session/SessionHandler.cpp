@@ -12,6 +12,9 @@
 #include "content/paths/AwsConstants.h"
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/EventWindows.h"
+#include "contracts/events/PartyBus.h"
 #include "ui/genericui/GenericUi.h"
 #include "content/versions/DataVersionHandler.h"
 #include "core/app/AppDependencies.h"
@@ -425,8 +428,8 @@ void SessionHandler::OnNetworkChanged(const OnNetworkChangedSignal&) {
 
 void SessionHandler::LoadOfflineData() {
   CheckForUpdateAvailable();
-  if (auto* windows = engine::FindCurrentService<SessionEventWindowsLink>()) windows->CheckChallengeOver();
-  if (auto* partyBus = engine::FindCurrentService<SessionPartyBusLink>()) partyBus->ReadPartyConfigFromResources();
+  contracts::Get<contracts::EventWindows>().CheckChallengeOver();
+  contracts::Get<contracts::PartyBus>().ReadPartyConfigFromResources();
   if (auto* storeConfig = engine::FindCurrentService<GlobalServerIAPLink>()) {
     if (!storeConfig->HandlerExists() && !Global::IsUpdateAvailable()) storeConfig->CreateHandler();
   }

@@ -13,19 +13,3 @@
 
 #include "engine/core/Event.h"
 
-// The streak event's manager (StreakEventDependencies.StreakEventManager):
-// the events raised around its HUD-icon tutorial.
-class SideHudStreakEventLink {
- public:
-  virtual ~SideHudStreakEventLink() = default;
-  virtual engine::Event<>& onStreakFTUE() = 0;
-  virtual engine::Event<>& onStreakFTUEEnded() = 0;
-};
-
-// The race event's manager (RaceEventDependencies.RaceEventManager).
-class SideHudRaceEventLink {
- public:
-  virtual ~SideHudRaceEventLink() = default;
-  virtual engine::Event<>& onRaceFTUE() = 0;
-  virtual engine::Event<>& onRaceFTUEEnded() = 0;
-};

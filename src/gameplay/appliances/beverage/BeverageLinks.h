@@ -54,17 +54,3 @@ class BeverageFishAndChipsKitchenLink {
   virtual engine::SpriteRenderer* nobOnBeverage(int dispenserID) = 0;
 };
 
-// The festival truck: its kitchen's appliance level
-// (RVFCaribbeanKitchenManager.instance.applianceUpgradeLevel), its own upgrade
-// tables (RVFUpgradeManager.rvfApplianceUpgradePerCity[0].rvfApplianceUpgrade
-// and rvfProductUpgradePerCity[0].rvfProductUpgrade, records as stored) and
-// the sorrel's experience (RVFProducts.SorrelBeverageXP). Missing link or
-// record: level 0, time 0, price 0, experience 0.
-class BeverageFestivalLink {
- public:
-  virtual ~BeverageFestivalLink() = default;
-  virtual int applianceUpgradeLevel() = 0;
-  virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) = 0;
-  virtual const ProductUpgrade* festivalProductUpgrade(int entry) = 0;
-  virtual int SorrelBeverageXP() = 0;
-};

@@ -50,15 +50,6 @@ class KitchenAppetizerMachineLink {
   }
 };
 
-// The super-chef event's screens (SuperChefMaster.Instance.superChefUIHandler),
-// installed while that handler exists. Missing: no super-chef screen is up.
-class KitchenSuperChefUILink {
- public:
-  virtual ~KitchenSuperChefUILink() = default;
-  // Hides the tasty-party booster's buy popup when it is shown.
-  virtual void DisableVedazaPartyBuyPopUp() = 0;
-};
-
 // --- KitchenDrag.cpp --------------------------------------------------------
 
 // --- KitchenRelease.cpp -----------------------------------------------------

@@ -18,12 +18,3 @@ class LevelReplayabilityLink {
   virtual int GetStarLevelNumber(int street, int levelNum) = 0;
 };
 
-// The festival manager (RvfDependencies.RvfManager), kept for the whole run.
-class LevelFestivalLink {
- public:
-  virtual ~LevelFestivalLink() = default;
-  // The festival level being played, counted from 1.
-  virtual int currentLevelNumber() = 0;
-  // Hearts earned in the level being played.
-  virtual int heartsCollected() = 0;
-};

@@ -143,16 +143,6 @@ class LevelRateUsLink {
   virtual void IncrementNativeLevelsPlayed(int count) = 0;
 };
 
-// The festival's popups (RvfDependencies.RvfUiManager). Missing: no popup.
-class LevelRvfUiLink {
- public:
-  virtual ~LevelRvfUiLink() = default;
-  virtual void OpenResultScreenPopup(int coins) = 0;
-  // The level-exit popup; fromETBooster makes its no and close buttons reopen
-  // the extra-time offer.
-  virtual void OpenLevelExitScreenPopup(bool fromETBooster) = 0;
-};
-
 // --- The partner daily challenge ----------------------------------------------------------
 
 // DailyChallengeManager, from ::DependencyResolver. Missing: not unlocked.

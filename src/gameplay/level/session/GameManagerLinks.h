@@ -164,20 +164,6 @@ class GameManagerInGameLink {
   virtual engine::GameObject* goldTicketEnable() = 0;
 };
 
-// The chef events' level HUDs (SuperChefMaster.Instance.superChefUIHandler,
-// PelbinEventMaster.Instance.pelbinEventUIHandler), each installed while its
-// master exists. Missing: skipped.
-class GameManagerSuperChefHudLink {
- public:
-  virtual ~GameManagerSuperChefHudLink() = default;
-  virtual void UpdateTimeInHUD(const std::string& text) = 0;
-};
-class GameManagerPelbinEventHudLink {
- public:
-  virtual ~GameManagerPelbinEventHudLink() = default;
-  virtual void UpdateTimeInHUD(const std::string& text) = 0;
-};
-
 // The scene's time-left alert (TimeRemainingNotification). Missing: no alert.
 class TimeRemainingNotificationLink {
  public:
