@@ -41,9 +41,7 @@ bool HasValue(const std::string& text) {
   return false;
 }
 
-bool RaceMainScreenShown() {
-  return ShownInHierarchy(contracts::Get<contracts::RaceEvent>().mainScreen());
-}
+bool RaceMainScreenShown() { return ShownInHierarchy(contracts::Get<contracts::RaceEvent>().mainScreen()); }
 
 void PlayMusic(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(state);

@@ -259,8 +259,8 @@ void MenuSystem::ChooseFirstState() {
       // Reached through the curtain: it stays closed over the level's start.
       contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
       if (loadingTruckImage)
-        loadingTruckImage->set_sprite(
-            seasonal.EventParticipated() && Global::cityID == 1 ? SeasonaltruckImages : truckImages);
+        loadingTruckImage->set_sprite(seasonal.EventParticipated() && Global::cityID == 1 ? SeasonaltruckImages
+                                                                                          : truckImages);
       ShowClosedCurtain();
     }
     auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();

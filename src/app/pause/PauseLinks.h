@@ -5,7 +5,7 @@
 // the street kitchens, the reward tower and the settings screen.
 //
 // Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<PauseRvfUiLink>(...)) while its
+// (engine::Engine::Current().SetService<contracts::Festival>(...)) while its
 // manager or view exists; the pause screen looks a link up at the moment of
 // the call and skips the call when there is none, as the game skips a manager
 // that is not in the scene. A question asked of a missing link answers as
@@ -18,11 +18,11 @@
 //
 // Links declared elsewhere that the pause screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
-//   MenuSeasonalEventLink, MenuStarCollectStatusLink, MenuGameManagerLink
+//   contracts::SeasonalEvent, contracts::StarCollectEvent, MenuGameManagerLink
 //   (coinsCollected, challangeLevelNumber), MenuInGameLink::inGameHUD,
 //   MenuAnalyticsLink::SendFirebaseEvent, MenuVIZLink (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink, MainMenuAchievementsLink (app/mainmenu/MainMenuLinks.h);
-//   DailyChallengePopupLink::ShowPopup, StreakEventPopupLink (currentState,
+//   DailyChallengePopupLink::ShowPopup, contracts::StreakEvent (currentState,
 //   ShowPopup), DailyQuestUIHandlerPopupLink::OnClickShowUIButton
 //   (app/popups/PopupLinks.h); AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h).
 

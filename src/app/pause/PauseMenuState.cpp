@@ -553,8 +553,8 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
       MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::Carnival, 0,
                                           (session ? session->challangeLevelNumber() : 0) + 1);
     } else if (starTimer) {
-      MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul, MenuSystem::StarCollectMilestone(stars),
-                                          Global::levelNoForAnalytics());
+      MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul,
+                                          MenuSystem::StarCollectMilestone(stars), Global::levelNoForAnalytics());
     }
     // A super-chef level alone reports nothing here.
     return;

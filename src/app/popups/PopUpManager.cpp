@@ -357,9 +357,7 @@ void PopUpManager::AddRaceEventPopupToList() {
 void PopUpManager::AddXsollaPopupToList() {
   if (auto* xsolla = FindLink<XsollaUIManagerLink>()) AddAllToList(xsolla->GetPopUpForAutoPopup());
 }
-void PopUpManager::AddTOFEventPopupToList() {
-  AddAllToList(contracts::Get<contracts::TowerEvent>().GetPopupsForTOF());
-}
+void PopUpManager::AddTOFEventPopupToList() { AddAllToList(contracts::Get<contracts::TowerEvent>().GetPopupsForTOF()); }
 void PopUpManager::AddVoredEventPopupToList() {
   AddAllToList(contracts::Get<contracts::VoredEvent>().GetPopUpForAutoPopup());
 }
@@ -399,12 +397,10 @@ void PopUpManager::Init() {
   const bool city = has("City");
   const bool festival = has("RVF");
 
-  if (mainMenu || festival)
-    contracts::Get<contracts::Festival>().LoadRVFAutoPopPrefabsToScene();
+  if (mainMenu || festival) contracts::Get<contracts::Festival>().LoadRVFAutoPopPrefabsToScene();
   if (mainMenu || city || festival)
     if (auto* gpp = FindLink<GooglePlayPointsUiManagerLink>()) gpp->LoadGooglePlayPointsAutoPopPrefabsToScene();
-  if (mainMenu || city)
-    contracts::Get<contracts::TowerEvent>().LoadTOFAutoPopupToScene();
+  if (mainMenu || city) contracts::Get<contracts::TowerEvent>().LoadTOFAutoPopupToScene();
   if (auto* generic = FindLink<GenericUiPopupLink>()) {
     generic->PreloadUiPopup();
     generic->PreloadRewardPopup();

@@ -10,7 +10,7 @@
 //
 // Links reused from elsewhere: the tutorial (TutorialSoundLink,
 // ui/sound/SoundLinks.h), the session clock (GlobalSessionLink) and the
-// carnival switch (GlobalCarnivalLink, state/global/GlobalLinks.h), and the
+// carnival switch (contracts::Carnival, state/global/GlobalLinks.h), and the
 // cloud curtain's closing transition (MenuSystemMapLink,
 // content/islands/NewMapLinks.h).
 //

@@ -72,9 +72,7 @@ void FestivalReturn(bool forceMainScreen) {
   if (auto* curtain = engine::FindCurrentService<MenuSystemMapLink>()) curtain->CloudStateTransition(0);
 }
 
-void CheckFestivalTimings() {
-  contracts::Get<contracts::Festival>().CheckEventTimings();
-}
+void CheckFestivalTimings() { contracts::Get<contracts::Festival>().CheckEventTimings(); }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -321,10 +319,9 @@ void RunStep(Step& s) {
 
     case K::RVFMainMenu: {
       contracts::Festival& rvf = contracts::Get<contracts::Festival>();
-      const bool due =
-          s.Daily() || (PopUpManager::IsRvfMainMenuEnabledForcefully && s.Location() &&
-                        rvf.eventState() == contracts::FestivalEventState::Running &&
-                        OnScreen(StateID::CitySelectionState));
+      const bool due = s.Daily() || (PopUpManager::IsRvfMainMenuEnabledForcefully && s.Location() &&
+                                     rvf.eventState() == contracts::FestivalEventState::Running &&
+                                     OnScreen(StateID::CitySelectionState));
       if (!due) return;
       PopUpManager::IsRvfMainMenuEnabledForcefully = false;
       s.m_.shownAtlestOnePopup = true;
@@ -340,11 +337,11 @@ void RunStep(Step& s) {
 
     case K::RVFPhaseOver:
       if (!(s.Location() && Global::cityID > kLastStreetId)) return;
-    {
-      contracts::Festival& rvf = contracts::Get<contracts::Festival>();
-      rvf.OpenEventOverScreen(rvf.GetCurrentActivePhase(), [] { FestivalReturn(false); });
-      return;
-    }
+      {
+        contracts::Festival& rvf = contracts::Get<contracts::Festival>();
+        rvf.OpenEventOverScreen(rvf.GetCurrentActivePhase(), [] { FestivalReturn(false); });
+        return;
+      }
 
     case K::LevelReplayComingSoon:
       if (!(s.Location() && LevelReplayEnabled())) return;

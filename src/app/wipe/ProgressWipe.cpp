@@ -214,7 +214,8 @@ void LeaveEventModes() {
   Global::set_PelbinEventMilestone9Collected(false);
   Global::set_PelbinEventMilestone10Collected(false);
   Global::set_PelbinEventRecipeUnlockNo("000");
-  contracts::Get<contracts::PelbinEvent>().set_e_pelbinEvent_MilestoneRunning(contracts::PelbinEventMilestone::Milestone_1);
+  contracts::Get<contracts::PelbinEvent>().set_e_pelbinEvent_MilestoneRunning(
+      contracts::PelbinEventMilestone::Milestone_1);
   Global::set_PelbinEventLikesCollected(0);
   Global::set_PelbinEventTicketsCollected(50);
   Global::set_PelbinEventTastyPastryCount(3);

@@ -97,9 +97,7 @@ bool CityDownloaded(int index) {
   return index >= 0 && static_cast<size_t>(index) < Global::citiesDownloaded.size() && Global::citiesDownloaded[index];
 }
 
-void DisableFestivalStore() {
-  contracts::Get<contracts::Festival>().set_DisableStore(true);
-}
+void DisableFestivalStore() { contracts::Get<contracts::Festival>().set_DisableStore(true); }
 
 std::string Trimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);

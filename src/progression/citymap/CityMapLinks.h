@@ -9,13 +9,13 @@
 //   AnalyticsManagerLink (SendAnalyticsEvent), SwrveManagerLink (ramenEnabled,
 //     tacoEnabled), GPAchievementManagerLink, CustomAchievementsLink
 //     (LoadCustomAchievements) (state/experience/*Links.h)
-//   MenuAnalyticsLink::SendFirebaseEvent, MenuSeasonalEventLink
+//   MenuAnalyticsLink::SendFirebaseEvent, contracts::SeasonalEvent
 //     (app/menusystem/MenuSystemLinks.h)
 //   MainMenuOnBoardingLink, MainMenuStoreLink::OnClickChooseInApp,
 //     MainMenuMiniStoreLink, MainMenuDailyRewardLink, MainMenuFacebookLink
 //     (app/mainmenu/MainMenuLinks.h)
 //   SplashSessionLink::SaveSessionData (app/splash/SplashLinks.h)
-//   CustSupportLink (app/wipe/WipeLinks.h), RvfManagerLink (content/bundles/ContentLinks.h)
+//   CustSupportLink (app/wipe/WipeLinks.h), contracts::Festival (content/bundles/ContentLinks.h)
 
 #include <optional>
 #include <string>

@@ -155,8 +155,7 @@ engine::Routine CitySelectionState::DisplayStatScreen(int cityID) {
 void CitySelectionState::FillStatScreen(int street) {
   const bool challengeOpen = ChallengeConditionHolds(street);
   contracts::SeasonalEvent& seasonalLink = contracts::Get<contracts::SeasonalEvent>();
-  const bool seasonal =
-      seasonalLink.isSeasonalEventRunning() && seasonalLink.IsSeasonalEventClicked() == 1;
+  const bool seasonal = seasonalLink.isSeasonalEventRunning() && seasonalLink.IsSeasonalEventClicked() == 1;
 
   if (Global::dailyEarningsFactorFromSwrve == 0.0f)
     SetShown(ParentOf(ObjectOf(stats.dailyBonusAmountText.get())), false);
@@ -297,8 +296,7 @@ void CitySelectionState::FillStatScreen(int street) {
 
 void CitySelectionState::FillChallengePanel(int street) {
   contracts::SeasonalEvent& seasonalLink = contracts::Get<contracts::SeasonalEvent>();
-  const bool seasonal =
-      seasonalLink.isSeasonalEventRunning() && seasonalLink.IsSeasonalEventClicked() == 1;
+  const bool seasonal = seasonalLink.isSeasonalEventRunning() && seasonalLink.IsSeasonalEventClicked() == 1;
   auto place = [this] {
     if (engine::ui::Text* label = stats.completeLevelstext.get())
       label->transform()->set_localPosition(Localization::IsArabicSelected() ? engine::Vector3{-101, 42, 0}

@@ -371,9 +371,7 @@ void LevelResultState::RefreshStarJar() {
   if (starCollect.isStarCollectEventOn()) starCollect.UpdateJar(false);
 }
 
-void LevelResultState::UpdateStreakEvent() {
-  contracts::Get<contracts::StreakEvent>().UpdateStreakData(starAchieved);
-}
+void LevelResultState::UpdateStreakEvent() { contracts::Get<contracts::StreakEvent>().UpdateStreakData(starAchieved); }
 
 void LevelResultState::UpdateStarJarWithNewStars(int newStars) {
   contracts::StarCollectEvent& starCollect = contracts::Get<contracts::StarCollectEvent>();

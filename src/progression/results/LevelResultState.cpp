@@ -20,11 +20,6 @@
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).
 
-#include "contracts/Contract.h"
-#include "contracts/events/PelbinEvent.h"
-#include "contracts/events/SeasonalEvent.h"
-#include "contracts/events/SuperChef.h"
-#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 
 #include <algorithm>
@@ -37,6 +32,10 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -51,6 +50,7 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"

@@ -18,7 +18,7 @@
 
 // ===== Entry, records and progress (LevelResultState.cpp) =====================================
 // Also used by the entry: AnalyticsManagerLink (state/experience),
-// LevelReplayabilityLink (gameplay/level/data), MenuSeasonalEventLink and
+// LevelReplayabilityLink (gameplay/level/data), contracts::SeasonalEvent and
 // MenuSessionLink (app/menusystem), InGameMissionLink (gameplay/level/ingame).
 
 // The in-house ads module (AdsSystemManager), resolved from the in-house
@@ -98,23 +98,22 @@ class ResultLevelMapLink {
   virtual void CallChallengeParticleCoroutine() = 0;
 };
 
-
 // ===== Feeds (LevelResultFeeds.cpp) ===========================================================
 //
 // The feeds also use links other layers declared: AnalyticsManagerLink,
 // GPAchievementManagerLink and CloudDataManagerLink (state/experience),
 // CustomAchievementsLink (state/experience/ProgressionLinks.h),
 // LevelMissionsLink (gameplay/level/handover), MenuAnalyticsLink, MenuVIZLink,
-// MenuAdLink, MenuOnBoardingLink and MenuStarCollectStatusLink
-// (app/menusystem), GlobalSessionLink (state/global), PauseTowerLink
+// MenuAdLink, MenuOnBoardingLink and contracts::StarCollectEvent
+// (app/menusystem), GlobalSessionLink (state/global), contracts::TowerEvent
 // (app/pause), GameManagerLeaderboardLink and GameManagerLeagueIconLink
 // (gameplay/level/session), InGameLeaderboardLink (gameplay/level/ingame),
 // CustomersDailyQuestLink (gameplay/customers/handler: OnEventForQuest),
 // SessionStarterPackOfferLink (services/session: ProcessData),
-// StarCollectEventSystemPopupLink (app/popups: CheckTriggerCondition),
+// contracts::StarCollectEvent (app/popups: CheckTriggerCondition),
 // MainMenuSwrveLink and MainMenuRateUsDataLink (app/mainmenu), and the exits'
-// ResultsPiggyBankLink, ResultsAdLink, ResultsStarCollectLink,
-// ResultsStarEventAnimLink and the replay's ResultsStarCollectSwitchLink.
+// ResultsPiggyBankLink, ResultsAdLink, contracts::StarCollectEvent,
+// contracts::StarCollectEvent and the replay's contracts::StarCollectEvent.
 
 // AnalyticsManager.AnalyticsEventName numbers the feeds send.
 struct ResultsFeedEvent {
@@ -285,13 +284,12 @@ class ResultsSocialScoreLink {
   virtual void PostScore() = 0;
 };
 
-
 // ===== Display (LevelResultDisplay.cpp) =======================================================
 // Also used by the display: the entry's ResultAdsSystemLink (adsSystemManager),
 // the replay's ResultsLevelCompletePanelLink (ShowCommonLevelcomplete),
 // GameManagerLeaderboardLink (gameplay/level/session), CityMapLevelReplayLink
 // (progression/citymap), MainMenuChineseNewYearLink and MainMenuOnBoardingLink
-// (app/mainmenu), InGameAchievementsLink and InGameEventSpritesLink
+// (app/mainmenu), InGameAchievementsLink and contracts::SeasonalEvent
 // (gameplay/level/ingame), GlobalQuestManagerLink (state/global) and
 // MainMenuStateLink (state/experience).
 
@@ -325,10 +323,10 @@ class ResultStarterPackPopupLink {
 // The exits also use links other layers declared: LevelStreetKitchenLink
 // (ResetProgress) and LevelMissionsLink (gameplay/level/handover),
 // LevelMapAnalyticsLink (Track_LevelAttempt_Event, progression/levelmap),
-// StreakEventPopupLink (app/popups) and PauseStreakEventLink (app/pause),
+// contracts::StreakEvent (app/popups) and contracts::StreakEvent (app/pause),
 // MainMenuOnBoardingLink and MainMenuSwrveLink (app/mainmenu),
 // CityMapUpgradeLink and CityMapLevelReplayLink (progression/citymap),
-// LevelReplayabilityLink (gameplay/level/data), MenuSeasonalEventLink and
+// LevelReplayabilityLink (gameplay/level/data), contracts::SeasonalEvent and
 // MenuOnBoardingLink (app/menusystem), AnalyticsManagerLink
 // (state/experience) and GooglePlayServicesLink (app/wipe).
 
@@ -437,14 +435,13 @@ class ResultsBackKeyPopupsLink {
   virtual void CloseFriendReferPopup() = 0;
 };
 
-
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
 //
 // Also used: LevelReplayabilityLink (gameplay/level/data), HudLevelReplayLink
 // (ui/hud: GetStarsEarned), MenuAnalyticsLink (app/menusystem: TrackEvent,
-// SendFacebookEvents), MenuSessionLink (GetServerTime), MenuStarCollectStatusLink,
-// and the exits' ResultsPiggyBankLink, ResultsStarCollectLink,
-// ResultsStarEventAnimLink and ResultsPopUpSwitchesLink.
+// SendFacebookEvents), MenuSessionLink (GetServerTime), contracts::StarCollectEvent,
+// and the exits' ResultsPiggyBankLink, contracts::StarCollectEvent,
+// contracts::StarCollectEvent and ResultsPopUpSwitchesLink.
 
 // The level-replay feature's records and reports (LevelReplayabilityManager,
 // LevelReplayabilityGameData, LevelReplayabilityAnalyticsManager). Missing:

@@ -7,16 +7,15 @@
 #include <optional>
 #include <utility>
 
+#include "app/announcement/ZuzePopupManager.h"
+#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsConstants.h"
-#include "app/announcement/ZuzePopupManager.h"
-#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
+#include "content/versions/DataVersionHandler.h"
 #include "contracts/Contract.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/PartyBus.h"
-#include "ui/genericui/GenericUi.h"
-#include "content/versions/DataVersionHandler.h"
 #include "core/app/AppDependencies.h"
 #include "core/app/BuildInfo.h"
 #include "core/net/NetworkUtility.h"
@@ -35,6 +34,7 @@
 #include "services/session/SessionReplyError.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
+#include "ui/genericui/GenericUi.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;

@@ -216,7 +216,8 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   Global::LoadDailyBonus();
   d.dailyBonusTimer = Global::dailyBonusTimer;
   d.isRewardGivenForDataLoss = Global::isRewardGivenForDataLoss();
-  d.offerBuyCounterDuringChineseEventPB = contracts::Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent();
+  d.offerBuyCounterDuringChineseEventPB =
+      contracts::Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent();
   if (GlobalPayerLink* payer = engine::FindCurrentService<GlobalPayerLink>()) d.playerTypePB = payer->typeOfPayer();
   d.noOfPurchasesDonePB = Global::noOfPurchasesDone();
   if (!freshPlayer) {

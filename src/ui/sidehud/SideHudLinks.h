@@ -1,7 +1,7 @@
 #pragma once
 // What the HUD columns ask of the events built on top of them. Each feature
 // installs its link as an engine service
-// (engine::Engine::Current().SetService<SideHudStreakEventLink>(...)) while it
+// (engine::Engine::Current().SetService<contracts::StreakEvent>(...)) while it
 // exists; a column looks the link up when it is enabled and disabled and skips
 // it when there is none.
 //
@@ -12,4 +12,3 @@
 // MenuSystem::OnStateChanged and Global are used directly.
 
 #include "engine/core/Event.h"
-

@@ -27,4 +27,3 @@ class ViewsCitySelectionLink {
   // Opens a locked street's purchase or download (0-based street index).
   virtual void OnSelectCity(int cityIndex) = 0;
 };
-

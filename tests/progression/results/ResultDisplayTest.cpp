@@ -11,6 +11,7 @@
 #include "ResultsTestSupport.h"
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuLinks.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
@@ -31,7 +32,7 @@ struct DisplayRecorder : CallNotes,
                          MainMenuChineseNewYearLink,
                          ResultStarterPackPopupLink,
                          ResultsBackKeyPopupsLink,
-                         InGameEventSpritesLink,
+                         contracts::SeasonalEvent,
                          MainMenuStateLink,
                          MainMenuOnBoardingLink {
   int offerDay = -1;
@@ -79,7 +80,7 @@ class ResultDisplayTest : public ResultTest {
     InstallAs<MainMenuChineseNewYearLink>(display);
     InstallAs<ResultStarterPackPopupLink>(display);
     InstallAs<ResultsBackKeyPopupsLink>(display);
-    InstallAs<InGameEventSpritesLink>(display);
+    InstallAs<contracts::SeasonalEvent>(display);
     InstallAs<MainMenuStateLink>(display);
   }
   void TearDown() override {

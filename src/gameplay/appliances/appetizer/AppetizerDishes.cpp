@@ -187,8 +187,7 @@ engine::Routine PotatoWedgesManager::FestivalRun(bool oven) {
   // One level for capacity, time and price: the truck's, 3 in super-chef mode.
   contracts::Festival& truck = contracts::Get<contracts::Festival>();
   const int level = SuperChef() ? 3 : truck.applianceUpgradeLevel();
-  const ApplianceUpgrade* appliance =
-      truck.festivalApplianceUpgrade(oven ? entry::JerkFishOven : entry::BarbieFryer);
+  const ApplianceUpgrade* appliance = truck.festivalApplianceUpgrade(oven ? entry::JerkFishOven : entry::BarbieFryer);
   const int capacity = appliance ? ValueAtLevel(appliance->capacity, level) : 0;
   const float seconds = SuperChef()
                             ? static_cast<float>(Global::superChefModeCookingTime)

@@ -9,7 +9,7 @@
 //    upgrade tables; missing: level 0, no price, preparation time 0, capacity 0;
 //  - KitchenOnBoardingLink (the same header): what the coffee reads of the
 //    tutorial; missing: no tutorial is running;
-//  - CalloutFestivalLink (gameplay/customers/orders): the festival phase;
+//  - contracts::Festival (gameplay/customers/orders): the festival phase;
 //    missing: phase 0;
 //  - AnalyticsManagerLink (state/experience): the first-coffee event;
 //  - SoundManager::instance() and MenuSystem::instance() for sounds and the
@@ -53,4 +53,3 @@ class BeverageFishAndChipsKitchenLink {
   virtual engine::SpriteRenderer* nobOffBeverage(int dispenserID) = 0;
   virtual engine::SpriteRenderer* nobOnBeverage(int dispenserID) = 0;
 };
-

@@ -238,10 +238,8 @@ void MoveCustomer::HealthBarColor(engine::Transform* healthBar) {
   } else if (bar < 0.7f) {
     set_customerMood(CustomerMoods::NOEXPRESSION);
     paint(0);
-    if (Global::isSuperChefGameMode)
-      contracts::Get<contracts::SuperChef>().PlayVedazaPastryAnimation(true);
-    if (Global::isPelbinEventGameMode)
-      contracts::Get<contracts::PelbinEvent>().PlayVedazaPastryAnimation(true);
+    if (Global::isSuperChefGameMode) contracts::Get<contracts::SuperChef>().PlayVedazaPastryAnimation(true);
+    if (Global::isPelbinEventGameMode) contracts::Get<contracts::PelbinEvent>().PlayVedazaPastryAnimation(true);
   } else {
     set_customerMood(CustomerMoods::NORMAL);
     paint(0);

@@ -357,7 +357,7 @@ void MoveCustomer::GiveLikes(bool superChef, float bar) {
   const int type = chef.modeType();
   if (type < 0 || type > 2) return;
   chef.IncreaseLikeForFoodItemsServed(superChef ? Global::likesGivenByCustomerInSuperChefMode
-                                                 : Global::likesGivenByCustomerInPelbinEvent);
+                                                : Global::likesGivenByCustomerInPelbinEvent);
 }
 
 void MoveCustomer::RunOutOfPatience(CustomerDetail* record) {

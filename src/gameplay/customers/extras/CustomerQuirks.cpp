@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
-#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/extras/ExtrasLinks.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelDataLinks.h"
 #include "state/global/Global.h"
 

@@ -16,7 +16,7 @@
 //  - the order callouts' art (gameplay/customers/orders: CalloutArt, from
 //    the streets' kitchen art tables and bundles) and CalloutUpgradeLink, the
 //    product upgrade level that picks a dessert's sprite (missing: level 0);
-//  - LevelFestivalLink (gameplay/level/data): the festival level being played.
+//  - contracts::Festival (gameplay/level/data): the festival level being played.
 //    Missing: festival level 0.
 
 #include "engine/anim/Animator.h"
@@ -24,4 +24,3 @@
 // --- Special customers -------------------------------------------------------------------
 
 // --- Strikes of the chef challenges ---------------------------------------------------------
-

@@ -171,4 +171,3 @@ class CompositionSideMachineLink {
   // `machine`; nothing when it carries none.
   virtual void ResetAfterRightDelivery(engine::GameObject* machine) = 0;
 };
-

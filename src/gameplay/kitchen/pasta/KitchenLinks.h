@@ -19,7 +19,7 @@
 // --- Shared ----------------------------------------------------------------
 //
 // KitchenUpgradeLink (the upgrade catalogue), KitchenOnBoardingLink (the
-// tutorial), KitchenSuperChefLink (the super-chef challenge) and the
+// tutorial), contracts::SuperChef (the super-chef challenge) and the
 // achievement numbers KitchenGPAchievement and KitchenCustomAchievement are
 // every street kitchen's: gameplay/kitchen/shared/StreetKitchenLinks.h.
 

@@ -4,7 +4,7 @@
 // missing one counts as "no such level": not a star level, festival level 0.
 //
 // The reader also uses links other layers declared for the same features:
-// MenuSeasonalEventLink (isSeasonalEventRunning, IsSeasonalEventClicked) and
+// contracts::SeasonalEvent (isSeasonalEventRunning, IsSeasonalEventClicked) and
 // MenuCityMapStaticsLink (CitySelectionState.isPlayButtonClicked), both in
 // app/menusystem/MenuSystemLinks.h.
 
@@ -17,4 +17,3 @@ class LevelReplayabilityLink {
   // levelNum minus the street's normal level count.
   virtual int GetStarLevelNumber(int street, int levelNum) = 0;
 };
-

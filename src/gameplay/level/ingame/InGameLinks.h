@@ -19,20 +19,20 @@
 //
 // Links declared elsewhere that the level screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
-//   MenuLevelSelectionLink::menuHUD, MenuSeasonalEventLink, MenuExtraTimeBoosterLink,
-//   MenuLeaderboardBoosterLink, MenuLTDPopupLink, MenuSuperChefLink
+//   MenuLevelSelectionLink::menuHUD, contracts::SeasonalEvent, MenuExtraTimeBoosterLink,
+//   MenuLeaderboardBoosterLink, MenuLTDPopupLink, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h);
 //   PauseOnBoardingLink::currentBoardingIDName, PauseCollectablesLink::parentObj,
-//   PauseDailyChallengeUILink::OnBack, PauseRvfUiLink::OnBack,
-//   PauseSuperChefLink / PausePelbinEventLink::shoudShowPause (app/pause/PauseLinks.h);
+//   PauseDailyChallengeUILink::OnBack, contracts::Festival::OnBack,
+//   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause (app/pause/PauseLinks.h);
 //   ShellsMiniStoreLink (app/shells/ShellsLinks.h);
-//   StreakEventPopupLink::currentState (app/popups/PopupLinks.h);
+//   contracts::StreakEvent::currentState (app/popups/PopupLinks.h);
 //   AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h);
-//   LevelReplayabilityLink::IsStarLevel, LevelFestivalLink::currentLevelNumber
+//   LevelReplayabilityLink::IsStarLevel, contracts::Festival::currentLevelNumber
 //   (gameplay/level/data/LevelDataLinks.h);
-//   GameManagerLeaderboardLink, GameManagerSuperChefHudLink,
-//   GameManagerPelbinEventHudLink (gameplay/level/session/GameManagerLinks.h);
+//   GameManagerLeaderboardLink, contracts::SuperChef,
+//   contracts::PelbinEvent (gameplay/level/session/GameManagerLinks.h);
 //   CustomersUpgradeLink::ingredientUnlockLevel (gameplay/customers/handler/CustomersLinks.h).
 
 #include <optional>

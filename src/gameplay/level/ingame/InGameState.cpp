@@ -353,8 +353,7 @@ void InGameState::ShowTicketDisplay() {
     contracts::SeasonalEvent& sprites = contracts::Get<contracts::SeasonalEvent>();
     auto setTicket = [&](const engine::Ref<GameObject>& target, const std::string& name) {
       if (!engine::IsAlive(target.get())) return;
-      if (auto* image = target->GetComponent<engine::ui::Image>())
-        image->set_sprite(sprites.spriteDictForEvent(name));
+      if (auto* image = target->GetComponent<engine::ui::Image>()) image->set_sprite(sprites.spriteDictForEvent(name));
     };
     setTicket(goldTicketDisable, SeasonalEventTicketGreyName);
     setTicket(goldTicketEnable, SeasonalEventTicketName);
@@ -500,8 +499,7 @@ bool InGameState::PauseRefused() {
 // ------------------------------------------------------------------ buttons
 
 void InGameState::OnClickPauseButton() {
-  if (ShownSelf(contracts::Get<contracts::SuperChef>().ExtraLifePurchasePopUp()))
-    return;
+  if (ShownSelf(contracts::Get<contracts::SuperChef>().ExtraLifePurchasePopUp())) return;
   if (ExtraTimePopupShown() || TutorialPlaying()) return;
 
   const int street = Street();
