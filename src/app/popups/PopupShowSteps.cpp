@@ -335,13 +335,12 @@ void RunStep(Step& s) {
       contracts::Get<contracts::Festival>().DisplayUnclaimedRewardScreen();
       return;
 
-    case K::RVFPhaseOver:
+    case K::RVFPhaseOver: {
       if (!(s.Location() && Global::cityID > kLastStreetId)) return;
-      {
-        contracts::Festival& rvf = contracts::Get<contracts::Festival>();
-        rvf.OpenEventOverScreen(rvf.GetCurrentActivePhase(), [] { FestivalReturn(false); });
-        return;
-      }
+      contracts::Festival& rvf = contracts::Get<contracts::Festival>();
+      rvf.OpenEventOverScreen(rvf.GetCurrentActivePhase(), [] { FestivalReturn(false); });
+      return;
+    }
 
     case K::LevelReplayComingSoon:
       if (!(s.Location() && LevelReplayEnabled())) return;

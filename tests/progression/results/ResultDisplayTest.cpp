@@ -52,6 +52,15 @@ struct DisplayRecorder : CallNotes,
   engine::SpritePtr spriteDictForEvent(const std::string& name) override {
     return name == "CandyRed" ? bundleCandyRed : nullptr;
   }
+  // The seasonal event's other answers stay the fixture's recorder's: the
+  // event's sprites and its state are one contract.
+  contracts::SeasonalEvent* seasonal = nullptr;
+  bool EventParticipated() override { return seasonal->EventParticipated(); }
+  bool isSeasonalEventRunning() override { return seasonal->isSeasonalEventRunning(); }
+  int IsSeasonalEventClicked() override { return seasonal->IsSeasonalEventClicked(); }
+  void ResetSeasonalVariable() override { seasonal->ResetSeasonalVariable(); }
+  void set_isConflictsWithChallenge(bool value) override { seasonal->set_isConflictsWithChallenge(value); }
+  void set_UpdateSenarioConflits(bool value) override { seasonal->set_UpdateSenarioConflits(value); }
   MainMenuStateXpWidgets& xpWidgets() override { return widgets; }
   void UpdateTreasury() override { Note("treasury"); }
   void EnableCityBannerOnDisableCustom() override {}
@@ -80,6 +89,7 @@ class ResultDisplayTest : public ResultTest {
     InstallAs<MainMenuChineseNewYearLink>(display);
     InstallAs<ResultStarterPackPopupLink>(display);
     InstallAs<ResultsBackKeyPopupsLink>(display);
+    display->seasonal = recorder.get();
     InstallAs<contracts::SeasonalEvent>(display);
     InstallAs<MainMenuStateLink>(display);
   }
