@@ -8,6 +8,21 @@
 // ----- tutorial, missions, quests and daily rewards, achievements -----
 
 // ----- events and their masters -----
+#include "contracts/events/Carnival.h"
+#include "contracts/events/ChefEvent.h"
+#include "contracts/events/EventWindows.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/HolidayEvents.h"
+#include "contracts/events/MergeEvent.h"
+#include "contracts/events/PartyBus.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 
 // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
 

@@ -5,6 +5,7 @@
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
 #include "engine/core/Engine.h"
+#include "scenes/startup/PartyBusSheetStandIn.h"
 
 namespace program {
 
@@ -29,6 +30,21 @@ void RegisterFeatures(engine::Engine& engine) {
   // ----- tutorial, missions, quests and daily rewards, achievements -----
 
   // ----- events and their masters -----
+  StandIn<contracts::SuperChef>(engine);
+  StandIn<contracts::PelbinEvent>(engine);
+  StandIn<contracts::SeasonalEvent>(engine);
+  StandIn<contracts::RaceEvent>(engine);
+  StandIn<contracts::TowerEvent>(engine);
+  StandIn<contracts::StreakEvent>(engine);
+  StandIn<contracts::StarCollectEvent>(engine);
+  StandIn<contracts::VoredEvent>(engine);
+  StandIn<contracts::MergeEvent>(engine);
+  // Until the party-bus sheet handler exists, each read of the sheet still moves the loading scene on.
+  StandIn<contracts::PartyBus, startup::PartyBusSheetStandIn>(engine);
+  StandIn<contracts::Carnival>(engine);
+  StandIn<contracts::Festival>(engine);
+  StandIn<contracts::HolidayEvents>(engine);
+  StandIn<contracts::EventWindows>(engine);
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
 

@@ -10,6 +10,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -261,7 +263,7 @@ void MenuSystem::changeState(StateID id, bool fromback) {
     }
     currentState = target;
     currentStateID = target->ID();
-    if (auto* stars = engine::FindCurrentService<MenuStarCollectLink>()) stars->CheckStateForButtonDisplay();
+    contracts::Get<contracts::StarCollectEvent>().CheckStateForButtonDisplay();
     target->OnEnter();
   }
 

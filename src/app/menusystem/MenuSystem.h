@@ -40,8 +40,9 @@
 #include "state/snapshot/ResetData.h"
 
 class MenuSystemHostLinks;
-
-class MenuStarCollectStatusLink;
+namespace contracts {
+class StarCollectEvent;
+}
 
 class MenuSystem : public engine::Behaviour {
   TRV_COMPONENT(MenuSystem, "MenuSystem")
@@ -204,7 +205,7 @@ class MenuSystem : public engine::Behaviour {
   // the Firebase event n_limited_time_event.
   static void SendLimitedEventAbandon(Global::LimitedTypeEventName event, int milestone, int level);
   // The highest star-collect milestone collected (3, 2 or 1), 0 for none.
-  static int StarCollectMilestone(MenuStarCollectStatusLink& stars);
+  static int StarCollectMilestone(contracts::StarCollectEvent& stars);
   // The timed request to the time service (GET "/services/index.php", 5 s):
   // clears ConnectionCheck::isInternetConnectionChecked, sets it again when the
   // request has ended, and sets isOnlinePlayer. Started by its callers as a

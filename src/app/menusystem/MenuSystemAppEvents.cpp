@@ -13,6 +13,12 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -35,10 +41,7 @@ bool HasValue(const std::string& text) {
   return false;
 }
 
-bool RaceMainScreenShown() {
-  auto* race = engine::FindCurrentService<MenuRaceEventLink>();
-  return race && ShownInHierarchy(race->mainScreen());
-}
+bool RaceMainScreenShown() { return ShownInHierarchy(contracts::Get<contracts::RaceEvent>().mainScreen()); }
 
 void PlayMusic(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(state);
@@ -123,7 +126,7 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
   if (online) {
     if (auto* session = engine::FindCurrentService<MenuSessionLink>(); session && !session->isRunning())
       StartCoroutine(session->GetServerTime());
-    if (auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>()) seasonal->RunStartCheck();
+    contracts::Get<contracts::SeasonalEvent>().RunStartCheck();
     if (OldStarterPackVariant() && OfferAvailable()) CheckOfferButton();
     if (currentStateID == StateID::CitySelectionState) {
       auto* pitch = engine::FindCurrentService<PitchSystemLink>();
@@ -220,10 +223,10 @@ void MenuSystem::PauseLevelOnFocusLost() {
   if (ShownInHierarchy(miniStoreOuterBG.get())) return;
   auto* dailyChallenge = engine::FindCurrentService<MenuDailyChallengeLink>();
   if (!dailyChallenge || dailyChallenge->IsAnyPopupActive()) return;
-  auto* superChef = engine::FindCurrentService<MenuSuperChefLink>();
-  auto* pelbin = engine::FindCurrentService<MenuPelbinEventLink>();
-  const bool extraLifeHidden = (superChef && !ShownInHierarchy(superChef->superChef_ExtraLifePurchasePopUp())) ||
-                               (pelbin && !ShownInHierarchy(pelbin->pelbinEvent_ExtraLifePurchasePopUp()));
+  contracts::SuperChef& superChef = contracts::Get<contracts::SuperChef>();
+  contracts::PelbinEvent& pelbin = contracts::Get<contracts::PelbinEvent>();
+  const bool extraLifeHidden = (superChef.HasMaster() && !ShownInHierarchy(superChef.ExtraLifePurchasePopUp())) ||
+                               (pelbin.HasMaster() && !ShownInHierarchy(pelbin.ExtraLifePurchasePopUp()));
   if (!extraLifeHidden) return;
   auto* leagueBooster = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
   if (!leagueBooster || ShownInHierarchy(leagueBooster->ExtraTimeboosterPopup()) ||
@@ -271,16 +274,16 @@ void MenuSystem::ReportAbandonedLevel() {
   const bool playButtonClicked = cityMap && cityMap->isPlayButtonClicked();
   const bool challengeOn = StreetFlag(Global::isChallengeEnabled, city) &&
                            StreetFlag(Global::isChallangeUnlocked, city) && !playButtonClicked;
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  const bool seasonalLevel = seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  const bool seasonalLevel = seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
 
   SendEvent(challengeOn || seasonalLevel ? MenuAnalyticsEvent::challenge_level_attempt
                                          : MenuAnalyticsEvent::level_attempt);
   SendEvent(MenuAnalyticsEvent::swrve_Level_Abandoned);
   engine::Log::Info("<color=cyan> [VIZ] Level Abandoned 1");
 
-  auto* stars = engine::FindCurrentService<MenuStarCollectStatusLink>();
-  const bool starTimer = stars && stars->IsStarCollectEventTimerStarted();
+  contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
+  const bool starTimer = stars.IsStarCollectEventTimerStarted();
   auto* session = engine::FindCurrentService<MenuGameManagerLink>();
 
   if (challengeOn || Global::isSuperChefGameMode || starTimer) {
@@ -288,7 +291,7 @@ void MenuSystem::ReportAbandonedLevel() {
       SendLimitedEventAbandon(Global::LimitedTypeEventName::Carnival, 0,
                               (session ? session->challangeLevelNumber() : 0) + 1);
     } else if (starTimer) {
-      SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul, StarCollectMilestone(*stars),
+      SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul, StarCollectMilestone(stars),
                               Global::levelNoForAnalytics());
     }
     if (Global::isSuperChefGameMode) {
@@ -315,7 +318,7 @@ void MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName event, int
   SendFirebaseEvent(MenuAnalyticsEvent::n_limited_time_event);
 }
 
-int MenuSystem::StarCollectMilestone(MenuStarCollectStatusLink& stars) {
+int MenuSystem::StarCollectMilestone(contracts::StarCollectEvent& stars) {
   if (stars.MilestoneRewardCollected(3)) return 3;
   if (stars.MilestoneRewardCollected(2)) return 2;
   if (stars.MilestoneRewardCollected(1)) return 1;

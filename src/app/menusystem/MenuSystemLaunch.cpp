@@ -11,6 +11,11 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/MergeEvent.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -255,10 +260,10 @@ void MenuSystem::ChooseFirstState() {
   if (Global::isGamePlayState) {
     if (isBackDisabled) {
       // Reached through the curtain: it stays closed over the level's start.
-      auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
+      contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
       if (loadingTruckImage)
-        loadingTruckImage->set_sprite(
-            seasonal && seasonal->EventParticipated() && Global::cityID == 1 ? SeasonaltruckImages : truckImages);
+        loadingTruckImage->set_sprite(seasonal.EventParticipated() && Global::cityID == 1 ? SeasonaltruckImages
+                                                                                          : truckImages);
       ShowClosedCurtain();
     }
     auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>();
@@ -275,10 +280,10 @@ void MenuSystem::ChooseFirstState() {
       if (levelMap) levelMap->SelectLevel(0);
       if (auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
     } else if (Global::isSuperChefGameMode) {
-      if (auto* superChef = engine::FindCurrentService<MenuSuperChefLink>()) superChef->set_tapped(false);
+      contracts::Get<contracts::SuperChef>().set_tapped(false);
       if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo());
     } else if (Global::isPelbinEventGameMode) {
-      if (auto* pelbin = engine::FindCurrentService<MenuPelbinEventLink>()) pelbin->set_tapped(false);
+      contracts::Get<contracts::PelbinEvent>().set_tapped(false);
       if (levelMap) levelMap->SelectLevel(Global::PelbinEventLevelNo());
     }
     changeState(StateID::InGameState, false);
@@ -337,10 +342,9 @@ void MenuSystem::SoundCheck() {
     SetShown(settings->sfxOff(), !effects);
   }
 
-  if (auto* merge = engine::FindCurrentService<MenuMergeSoundLink>()) {
-    merge->SetMuteValue(MenuMergeSoundLink::BG, !music);
-    merge->SetMuteValue(MenuMergeSoundLink::OneShot, !effects);
-  }
+  contracts::MergeEvent& merge = contracts::Get<contracts::MergeEvent>();
+  merge.SetMuteValue(contracts::MergeSoundType::BG, !music);
+  merge.SetMuteValue(contracts::MergeSoundType::OneShot, !effects);
 }
 
 bool MenuSystem::HasLaunchedAppAtDay(int v) {

@@ -169,22 +169,6 @@ class MenuDailyChallengeLink {
   virtual bool IsAnyPopupActive() = 0;
 };
 
-// The super-chef event (SuperChefMaster.Instance.superChefUIHandler).
-class MenuSuperChefLink {
- public:
-  virtual ~MenuSuperChefLink() = default;
-  virtual void set_tapped(bool value) = 0;
-  virtual engine::GameObject* superChef_ExtraLifePurchasePopUp() = 0;
-};
-
-// The ticketed chef event (PelbinEventMaster.Instance.pelbinEventUIHandler).
-class MenuPelbinEventLink {
- public:
-  virtual ~MenuPelbinEventLink() = default;
-  virtual void set_tapped(bool value) = 0;
-  virtual engine::GameObject* pelbinEvent_ExtraLifePurchasePopUp() = 0;
-};
-
 // The in-game tutorial (OnBoarding.instance).
 class MenuOnBoardingLink {
  public:
@@ -194,52 +178,6 @@ class MenuOnBoardingLink {
 };
 
 // --- Events ------------------------------------------------------------------------
-
-// The star-collect event system (StarCollectEventSystem.Instance).
-class MenuStarCollectLink {
- public:
-  virtual ~MenuStarCollectLink() = default;
-  virtual void CheckStateForButtonDisplay() = 0;
-};
-
-// The star-collect event's static timer flag and saved milestone flags;
-// installed for the whole run. Missing: all false.
-class MenuStarCollectStatusLink {
- public:
-  virtual ~MenuStarCollectStatusLink() = default;
-  virtual bool IsStarCollectEventTimerStarted() = 0;
-  // Milestone1RewardCollected .. Milestone3RewardCollected (milestone 1 to 3).
-  virtual bool MilestoneRewardCollected(int milestone) = 0;
-};
-
-// The seasonal event (SeasonalEventManager); installed while the manager
-// exists. Missing: not participated, not running, not clicked.
-class MenuSeasonalEventLink {
- public:
-  virtual ~MenuSeasonalEventLink() = default;
-  virtual bool EventParticipated() = 0;
-  virtual bool isSeasonalEventRunning() = 0;
-  virtual int IsSeasonalEventClicked() = 0;
-  // Runs the check the manager makes when its object starts once more.
-  virtual void RunStartCheck() = 0;
-};
-
-// The race event's views (RaceEventUIManager.Instance).
-class MenuRaceEventLink {
- public:
-  virtual ~MenuRaceEventLink() = default;
-  // GetPopUp(mainScreen): the loaded main screen, null when not loaded.
-  virtual engine::GameObject* mainScreen() = 0;
-};
-
-// The merge event module's sound manager (its SoundManager singleton).
-class MenuMergeSoundLink {
- public:
-  virtual ~MenuMergeSoundLink() = default;
-  static constexpr int OneShot = 0;
-  static constexpr int BG = 1;
-  virtual void SetMuteValue(int soundType, bool isMute) = 0;
-};
 
 // --- Offers, store and ads -------------------------------------------------------------
 

@@ -5,7 +5,7 @@
 // the street kitchens, the reward tower and the settings screen.
 //
 // Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<PauseRvfUiLink>(...)) while its
+// (engine::Engine::Current().SetService<contracts::Festival>(...)) while its
 // manager or view exists; the pause screen looks a link up at the moment of
 // the call and skips the call when there is none, as the game skips a manager
 // that is not in the scene. A question asked of a missing link answers as
@@ -18,11 +18,11 @@
 //
 // Links declared elsewhere that the pause screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
-//   MenuSeasonalEventLink, MenuStarCollectStatusLink, MenuGameManagerLink
+//   contracts::SeasonalEvent, contracts::StarCollectEvent, MenuGameManagerLink
 //   (coinsCollected, challangeLevelNumber), MenuInGameLink::inGameHUD,
 //   MenuAnalyticsLink::SendFirebaseEvent, MenuVIZLink (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink, MainMenuAchievementsLink (app/mainmenu/MainMenuLinks.h);
-//   DailyChallengePopupLink::ShowPopup, StreakEventPopupLink (currentState,
+//   DailyChallengePopupLink::ShowPopup, contracts::StreakEvent (currentState,
 //   ShowPopup), DailyQuestUIHandlerPopupLink::OnClickShowUIButton
 //   (app/popups/PopupLinks.h); AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h).
 
@@ -158,31 +158,7 @@ class PauseDiscordLink {
   virtual bool OnBack() = 0;
 };
 
-// The streak event's views and saved progress, beyond StreakEventPopupLink.
-// Missing link: nothing took the key; status None.
-class PauseStreakEventLink {
- public:
-  static constexpr int Lost = 2;  // StreakStatus.Lost
-  virtual ~PauseStreakEventLink() = default;
-  // StreakEventUiManager.Instance.OnBack(): true when a streak popup took the key.
-  virtual bool OnBack() = 0;
-  // streakEventProgressData.streakStatus as its StreakStatus number.
-  virtual int streakStatus() = 0;
-};
-
 // --- Festival event ---------------------------------------------------------------------
-
-// The festival's UI manager (RvfDependencies.RvfUiManager), beyond RvfPopupLink.
-class PauseRvfUiLink {
- public:
-  virtual ~PauseRvfUiLink() = default;
-  // The out-of-energy, level-exit or restart popup is shown.
-  virtual bool IsPauseMenuRVFPopUpActive() = 0;
-  // Closes the topmost festival popup; true when handled.
-  virtual bool OnBack() = 0;
-  virtual void OpenLevelExitScreenPopup(bool fromETBooster) = 0;
-  virtual void OpenRestartLevelScreenPopup() = 0;
-};
 
 // The festival truck's kitchen (RVFCaribbeanKitchenManager.instance).
 class PauseRvfKitchenLink {
@@ -200,39 +176,7 @@ class PauseTacoKitchenLink {
 
 // --- Chef challenge events ------------------------------------------------------------------
 
-// One chef event's master and its screen handler: SuperChefMaster.Instance
-// with superChefUIHandler, or PelbinEventMaster.Instance with
-// pelbinEventUIHandler. Missing link: leaving the pause is allowed.
-class PauseChefEventLink {
- public:
-  virtual ~PauseChefEventLink() = default;
-  // Cleared for 0.2 s of real time after some of the event's popups close.
-  virtual bool shoudShowPause() = 0;
-  // The mode's restart confirmation (with its ticket cost).
-  virtual void SetLevelRestartPopUp() = 0;
-  // The mode's quit confirmation.
-  virtual void SetGotoMainMenuPopUp() = 0;
-};
-
-// The super-chef event (SuperChefMaster.Instance).
-class PauseSuperChefLink : public PauseChefEventLink {};
-// The ticketed chef event (PelbinEventMaster.Instance).
-class PausePelbinEventLink : public PauseChefEventLink {};
-
 // --- Timed events -------------------------------------------------------------------------
-
-// The reward tower (ZadudUvAruziraDependency: its manager and analytics manager).
-// Missing link: nothing is tracked.
-class PauseTowerLink {
- public:
-  static constexpr int LevelAbandoned = 1;  // AttemptResult.LevelAbandoned
-  virtual ~PauseTowerLink() = default;
-  virtual bool CanTrackTOFAnalytics() = 0;
-  virtual int tofID() = 0;
-  virtual int CurrentStageIndex() = 0;
-  virtual void TrackTOFLevelAttempt(int boosterSourced, int coinsSourced, int gemsSourced, int attemptResult, int tofID,
-                                    int isReplayed, int stageNum) = 0;
-};
 
 // --- The settings screen ---------------------------------------------------------------
 

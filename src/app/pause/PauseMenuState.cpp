@@ -10,6 +10,15 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/ChefEvent.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -261,9 +270,9 @@ void PauseMenuState::OnBack() {
 
   if (auto* partner = engine::FindCurrentService<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return;
   if (auto* discord = engine::FindCurrentService<PauseDiscordLink>(); discord && discord->OnBack()) return;
-  if (auto* streak = engine::FindCurrentService<PauseStreakEventLink>(); streak && streak->OnBack()) return;
-  if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>(); festival && festival->IsPauseMenuRVFPopUpActive()) {
-    festival->OnBack();
+  if (contracts::Get<contracts::StreakEvent>().OnBack()) return;
+  if (contracts::Get<contracts::Festival>().IsPauseMenuRVFPopUpActive()) {
+    contracts::Get<contracts::Festival>().OnBack();
     return;
   }
   if (isMenuButtonClicked) return;
@@ -297,9 +306,10 @@ void PauseMenuState::OnBack() {
   }
 
   // A chef event keeps the pause for a moment after some of its popups close.
-  auto* superChef = engine::FindCurrentService<PauseSuperChefLink>();
-  auto* pelbin = engine::FindCurrentService<PausePelbinEventLink>();
-  const bool allowed = !superChef || superChef->shoudShowPause() || !pelbin || pelbin->shoudShowPause();
+  contracts::SuperChef& superChef = contracts::Get<contracts::SuperChef>();
+  contracts::PelbinEvent& pelbin = contracts::Get<contracts::PelbinEvent>();
+  const bool allowed =
+      !superChef.HasMaster() || superChef.shoudShowPause() || !pelbin.HasMaster() || pelbin.shoudShowPause();
   if (allowed) {
     Resume();
     if (canPlayTapSound) PlayTap();
@@ -386,33 +396,30 @@ void PauseMenuState::HideTutorialStep() {
 }
 
 bool PauseMenuState::ChefModeConfirmation(bool restart) {
-  PauseChefEventLink* mode = nullptr;
+  contracts::ChefEvent* mode = nullptr;
   if (Global::isSuperChefGameMode)
-    mode = engine::FindCurrentService<PauseSuperChefLink>();
+    mode = &contracts::Get<contracts::SuperChef>();
   else if (Global::isPelbinEventGameMode)
-    mode = engine::FindCurrentService<PausePelbinEventLink>();
+    mode = &contracts::Get<contracts::PelbinEvent>();
   else
     return false;
   PlayTap();
-  if (mode) {
-    if (restart)
-      mode->SetLevelRestartPopUp();
-    else
-      mode->SetGotoMainMenuPopUp();
-  }
+  if (restart)
+    mode->SetLevelRestartPopUp();
+  else
+    mode->SetGotoMainMenuPopUp();
   return true;
 }
 
 void PauseMenuState::Restart() {
   if (AskPartnerConfirmation(true)) return;
 
-  auto* streak = engine::FindCurrentService<StreakEventPopupLink>();
-  auto* streakProgress = engine::FindCurrentService<PauseStreakEventLink>();
-  if (streak && streakProgress && streak->currentState() == StreakEventPopupLink::Running &&
-      streakProgress->streakStatus() == PauseStreakEventLink::Lost) {
+  contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
+  if (streak.currentState() == contracts::StreakEventState::Running &&
+      streak.streakStatus() == contracts::StreakStatus::Lost) {
     PopUpManager::set_IsStreakEventPopupEnableForUser(false);
     engine::Ref<PauseMenuState> self(this);
-    streak->ShowPopup(StreakEventPopupLink::mainScreen, [self] {
+    streak.ShowPopup(contracts::StreakEventPopup::mainScreen, [self] {
       if (PauseMenuState* pause = self.get()) pause->OnClickPauseScreenEvents(kRestart);
     });
     return;
@@ -493,12 +500,12 @@ void PauseMenuState::LeaveStreet() {
 }
 
 void PauseMenuState::RVFExitOption() {
-  if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>()) festival->OpenLevelExitScreenPopup(false);
+  contracts::Get<contracts::Festival>().OpenLevelExitScreenPopup(false);
   PlayTap();
 }
 
 void PauseMenuState::RVFRestartOption() {
-  if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>()) festival->OpenRestartLevelScreenPopup();
+  contracts::Get<contracts::Festival>().OpenRestartLevelScreenPopup();
   PlayTap();
 }
 
@@ -524,8 +531,8 @@ void PauseMenuState::LeaveLevelView() {
 void PauseMenuState::SendAttemptEvent() {
   const int city = Global::cityID;
   if (city > kLastCareerStreet) return;
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  const bool seasonalLevel = seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  const bool seasonalLevel = seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
   SendEvent(ChallengeLevel(city) || seasonalLevel ? MenuAnalyticsEvent::challenge_level_attempt
                                                   : MenuAnalyticsEvent::level_attempt);
 }
@@ -535,8 +542,8 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   engine::Log::Info(logLine);
 
   const int city = Global::cityID;
-  auto* stars = engine::FindCurrentService<MenuStarCollectStatusLink>();
-  const bool starTimer = stars && stars->IsStarCollectEventTimerStarted();
+  contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
+  const bool starTimer = stars.IsStarCollectEventTimerStarted();
   const bool challenge = city <= kLastCareerStreet && ChallengeLevel(city);
   const bool limited = city <= kLastCareerStreet && (challenge || Global::isSuperChefGameMode || starTimer);
   auto* session = engine::FindCurrentService<MenuGameManagerLink>();
@@ -546,8 +553,8 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
       MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::Carnival, 0,
                                           (session ? session->challangeLevelNumber() : 0) + 1);
     } else if (starTimer) {
-      MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul, MenuSystem::StarCollectMilestone(*stars),
-                                          Global::levelNoForAnalytics());
+      MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName::StarHaul,
+                                          MenuSystem::StarCollectMilestone(stars), Global::levelNoForAnalytics());
     }
     // A super-chef level alone reports nothing here.
     return;
@@ -561,8 +568,8 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
 }
 
 void PauseMenuState::SendTowerReport(int isReplayed) {
-  auto* tower = engine::FindCurrentService<PauseTowerLink>();
-  if (!tower || !tower->CanTrackTOFAnalytics()) return;
-  tower->TrackTOFLevelAttempt(0, 0, 0, PauseTowerLink::LevelAbandoned, tower->tofID(), isReplayed,
-                              tower->CurrentStageIndex() + 1);
+  contracts::TowerEvent& tower = contracts::Get<contracts::TowerEvent>();
+  if (!tower.CanTrackTOFAnalytics()) return;
+  tower.TrackTOFLevelAttempt(0, 0, 0, contracts::TowerAttemptResult::LevelAbandoned, tower.tofID(), isReplayed,
+                             tower.CurrentStageIndex() + 1);
 }

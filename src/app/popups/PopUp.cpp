@@ -5,6 +5,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -58,13 +61,12 @@ void PopUp::OnHidden() {
     manager->set_IsSettingsScreenOpen(false);
     // Closing the settings may start events whose popups wait for the city map
     // seen from the settings.
-    if (auto* starHaul = engine::FindCurrentService<StarCollectEventSystemPopupLink>())
-      starHaul->CheckTriggerCondition();
+    contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
     if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->ConditionCheck();
     if (auto* restaurant = engine::FindCurrentService<ResturantUnlockOfferPopupLink>())
       restaurant->CheckRestUnlockCondition();
     if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->CheckForCarnivalStartCondition();
-    if (auto* superChef = engine::FindCurrentService<SuperChefMasterPopupLink>()) superChef->CheckForSuperChefEvent();
+    contracts::Get<contracts::SuperChef>().CheckForSuperChefEvent();
     manager->UpdatePopupState();
   }
   // The super-chef popup is opened on demand from its own button, so nothing

@@ -7,6 +7,11 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -394,16 +399,14 @@ void PopUpManager::AddObjectEntry(engine::GameObject* view) {
 }
 
 void PopUpManager::AddRaceEventPopupToList() {
-  if (auto* race = FindLink<RaceEventPopupLink>()) AddAllToList(race->GetPopUpForAutoPopup());
+  AddAllToList(contracts::Get<contracts::RaceEvent>().GetPopUpForAutoPopup());
 }
 void PopUpManager::AddXsollaPopupToList() {
   if (auto* xsolla = FindLink<XsollaUIManagerLink>()) AddAllToList(xsolla->GetPopUpForAutoPopup());
 }
-void PopUpManager::AddTOFEventPopupToList() {
-  if (auto* tower = FindLink<ZadudUvAruziraUiManagerLink>()) AddAllToList(tower->GetPopupsForTOF());
-}
+void PopUpManager::AddTOFEventPopupToList() { AddAllToList(contracts::Get<contracts::TowerEvent>().GetPopupsForTOF()); }
 void PopUpManager::AddVoredEventPopupToList() {
-  if (auto* vored = FindLink<VoredEventUiManagerLink>()) AddAllToList(vored->GetPopUpForAutoPopup());
+  AddAllToList(contracts::Get<contracts::VoredEvent>().GetPopUpForAutoPopup());
 }
 void PopUpManager::AddPlayerProfilePopupToList() {
   if (auto* profile = FindLink<PlayerProfilePopupLink>()) AddAllToList(profile->GetPopUpForAutoPopup());
@@ -441,12 +444,10 @@ void PopUpManager::Init() {
   const bool city = has("City");
   const bool festival = has("RVF");
 
-  if (mainMenu || festival)
-    if (auto* rvf = FindLink<RvfPopupLink>()) rvf->LoadRVFAutoPopPrefabsToScene();
+  if (mainMenu || festival) contracts::Get<contracts::Festival>().LoadRVFAutoPopPrefabsToScene();
   if (mainMenu || city || festival)
     if (auto* gpp = FindLink<GooglePlayPointsUiManagerLink>()) gpp->LoadGooglePlayPointsAutoPopPrefabsToScene();
-  if (mainMenu || city)
-    if (auto* tower = FindLink<ZadudUvAruziraUiManagerLink>()) tower->LoadTOFAutoPopupToScene();
+  if (mainMenu || city) contracts::Get<contracts::TowerEvent>().LoadTOFAutoPopupToScene();
   if (auto* generic = FindLink<GenericUiPopupLink>()) {
     generic->PreloadUiPopup();
     generic->PreloadRewardPopup();
@@ -462,7 +463,7 @@ void PopUpManager::Init() {
       for (PopUp* e : replay->LoadLevelReplayabilityAutoPopPrefabsToScene())
         if (e) popUpList.emplace_back(e);
     }
-    if (auto* race = FindLink<RaceEventPopupLink>()) race->PreLoadAutoPopups();
+    contracts::Get<contracts::RaceEvent>().PreLoadAutoPopups();
     AddRaceEventPopupToList();
   }
   if (auto* xsolla = FindLink<XsollaUIManagerLink>()) xsolla->PreLoadAutoPopup();

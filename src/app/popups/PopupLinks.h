@@ -10,7 +10,7 @@
 //
 // Links reused from elsewhere: the tutorial (TutorialSoundLink,
 // ui/sound/SoundLinks.h), the session clock (GlobalSessionLink) and the
-// carnival switch (GlobalCarnivalLink, state/global/GlobalLinks.h), and the
+// carnival switch (contracts::Carnival, state/global/GlobalLinks.h), and the
 // cloud curtain's closing transition (MenuSystemMapLink,
 // content/islands/NewMapLinks.h).
 //
@@ -112,38 +112,6 @@ class LevelReplayabilityPopupLink {
 };
 
 // --- Chef challenge events ----------------------------------------------------------------
-
-// The star-haul remote configuration (DataDependencies.StarHaulFirebaseDataHandler).
-// Missing link: the event is switched off.
-class StarHaulFirebaseDataLink {
- public:
-  virtual ~StarHaulFirebaseDataLink() = default;
-  virtual bool enableFeature() = 0;
-};
-
-// StarCollectEventSystem.Instance.
-class StarCollectEventSystemPopupLink {
- public:
-  virtual ~StarCollectEventSystemPopupLink() = default;
-  virtual void AssignValuesAsPerDataDownloaded() = 0;
-  virtual void OpenEventEndPopup() = 0;
-  virtual void CheckTriggerCondition() = 0;
-};
-
-// SuperChefUIHandler.Instance.
-class SuperChefUIHandlerPopupLink {
- public:
-  virtual ~SuperChefUIHandlerPopupLink() = default;
-  virtual void TapOnGetStart() = 0;
-};
-
-// SuperChefMaster.Instance.
-class SuperChefMasterPopupLink {
- public:
-  virtual ~SuperChefMasterPopupLink() = default;
-  virtual void ShowSuperChefEventEndPopUp() = 0;
-  virtual void CheckForSuperChefEvent() = 0;
-};
 
 // --- Offers and special sales ---------------------------------------------------------------
 
@@ -269,98 +237,11 @@ class CVUIManagerPopupLink {
 
 // --- Festival event -------------------------------------------------------------------------
 
-// The festival's services (RvfDependencies.RvfManager and RvfUiManager).
-class RvfPopupLink {
- public:
-  static constexpr int Running = 2;  // RvfManager eventState
-  virtual ~RvfPopupLink() = default;
-  virtual void LoadRVFAutoPopPrefabsToScene() = 0;
-  virtual void DisplayRewardScreen() = 0;
-  virtual void DisplayUnclaimedRewardScreen() = 0;
-  virtual void OpenMainScreen() = 0;
-  // With the manager's reward table (rewardData.goldenFridgeRewards).
-  virtual void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) = 0;
-  virtual void OpenEventCompletedScreen(std::function<void()> onClose) = 0;
-  virtual void OpenEventEndScreenPopup(std::function<void()> onClose) = 0;
-  virtual void OpenEventOverScreen(int phaseId, std::function<void()> onClose) = 0;
-  virtual void CheckEventTimings() = 0;
-  virtual int GetCurrentActivePhase() = 0;
-  virtual int eventState() = 0;
-  // In the saved progress (GameData), the selected phase's
-  // isPhaseCompletedShown / isEvenEndedShown = true, saved back.
-  virtual void MarkPhaseCompletedShown() = 0;
-  virtual void MarkEventEndedShown() = 0;
-};
-
 // --- Timed events ----------------------------------------------------------------------------
-
-// The reward tower (ZadudUvAruziraDependency.ZadudUvAruziraUiManager).
-class ZadudUvAruziraUiManagerLink {
- public:
-  virtual ~ZadudUvAruziraUiManagerLink() = default;
-  virtual void LoadTOFAutoPopupToScene() = 0;
-  virtual std::vector<PopUp*> GetPopupsForTOF() = 0;
-  virtual void OpenAnnouncmentPopupScreen() = 0;
-  virtual void OpenEntryPopupScreen() = 0;
-};
-
-// The streak event (its manager, bundle handler and UI manager). Missing link:
-// not loaded, state Locked.
-class StreakEventPopupLink {
- public:
-  static constexpr int mainScreen = 0;  // StreakEventPopup.mainScreen
-  static constexpr int Running = 1;     // StreakEventManager.EventStates.Running
-  virtual ~StreakEventPopupLink() = default;
-  // The streak bundle's data is loaded.
-  virtual bool IsBundleLoaded() = 0;
-  virtual int currentState() = 0;
-  virtual void ShowPopup(int popup, std::function<void()> onDone) = 0;
-};
-
-// The race event (RaceEventUIManager.Instance and its manager). Missing link:
-// nothing loaded or active.
-class RaceEventPopupLink {
- public:
-  // RaceEventPopup values.
-  static constexpr int mainScreen = 0;
-  static constexpr int announcementScreen = 2;
-  static constexpr int lostScreen = 4;
-  static constexpr int eventOverScreen = 6;
-  virtual ~RaceEventPopupLink() = default;
-  virtual void PreLoadAutoPopups() = 0;
-  virtual std::vector<PopUp*> GetPopUpForAutoPopup() = 0;
-  virtual void ShowPopup(int popup, std::function<void()> onDone) = 0;
-  virtual bool IsActiveAndBundleLoadedAndStarted() = 0;
-  virtual bool IsActiveAndBundleLoaded() = 0;
-  virtual bool IsBundleLoaded() = 0;
-};
-
-// The delivery event's views (VoredEventUiManager.Instance).
-class VoredEventUiManagerLink {
- public:
-  static constexpr int announcementScreen = 2;  // VoredEventPopup.announcementScreen
-  virtual ~VoredEventUiManagerLink() = default;
-  virtual std::vector<PopUp*> GetPopUpForAutoPopup() = 0;
-  virtual void ShowPopup(int popup, std::function<void()> onDone) = 0;
-};
 
 // --- Merge event module ------------------------------------------------------------------------
 
-// MergeEventAutoPopupHandler.Instance.
-class MergeEventAutoPopupHandlerLink {
- public:
-  virtual ~MergeEventAutoPopupHandlerLink() = default;
-  virtual void ShowPopup() = 0;
-};
-
 // --- Social and community ------------------------------------------------------------------------
-
-// The character announcement's view holder (ZuzePopupUiManager).
-class ZuzePopupUiManagerLink {
- public:
-  virtual ~ZuzePopupUiManagerLink() = default;
-  virtual void EnableZuzePopup() = 0;
-};
 
 // DataDependencies.DiscordPopupManager. Missing link: never due.
 class DiscordPopupManagerLink {

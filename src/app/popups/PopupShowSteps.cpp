@@ -11,6 +11,16 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Carnival.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/MergeEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,15 +44,13 @@ void ShowWithParent(engine::GameObject* view) {
 }
 
 bool CarnivalEnabled() {
-  auto* carnival = engine::FindCurrentService<GlobalCarnivalLink>();
-  if (!carnival) return false;
-  std::optional<CarnivalSwitchRecord> data = carnival->carnivalFirebaseData();
+  std::optional<contracts::CarnivalSwitchRecord> data = contracts::Get<contracts::Carnival>().carnivalFirebaseData();
   return data && data->enableFeature;
 }
 
 bool StarHaulEnabled() {
-  auto* starHaul = engine::FindCurrentService<StarHaulFirebaseDataLink>();
-  return starHaul && starHaul->enableFeature();
+  contracts::StarCollectEvent& starHaul = contracts::Get<contracts::StarCollectEvent>();
+  return starHaul.enableFeature();
 }
 
 bool LevelReplayEnabled() {
@@ -64,9 +72,7 @@ void FestivalReturn(bool forceMainScreen) {
   if (auto* curtain = engine::FindCurrentService<MenuSystemMapLink>()) curtain->CloudStateTransition(0);
 }
 
-void CheckFestivalTimings() {
-  if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) rvf->CheckEventTimings();
-}
+void CheckFestivalTimings() { contracts::Get<contracts::Festival>().CheckEventTimings(); }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -160,7 +166,7 @@ void RunStep(Step& s) {
 
     case K::StarHaul:
       if (!(s.Daily() && StarHaulEnabled())) return;
-      if (auto* starHaul = engine::FindCurrentService<StarCollectEventSystemPopupLink>()) starHaul->AssignValuesAsPerDataDownloaded();
+      contracts::Get<contracts::StarCollectEvent>().AssignValuesAsPerDataDownloaded();
       s.OwnView();
       s.MarkAndStamp();
       return;
@@ -173,19 +179,19 @@ void RunStep(Step& s) {
 
     case K::StarHaulEnd:
       if (PopUpManager::StarHaulEndTimePps || !s.Location() || !StarHaulEnabled()) return;
-      if (auto* starHaul = engine::FindCurrentService<StarCollectEventSystemPopupLink>()) starHaul->OpenEventEndPopup();
+      contracts::Get<contracts::StarCollectEvent>().OpenEventEndPopup();
       s.Mark();
       return;
 
     case K::SuperChef:
       if (!s.Daily()) return;
-      if (auto* handler = engine::FindCurrentService<SuperChefUIHandlerPopupLink>()) handler->TapOnGetStart();
+      contracts::Get<contracts::SuperChef>().TapOnGetStart();
       s.MarkAndStamp();
       return;
 
     case K::SuperChefEnd:
       if (!s.Daily()) return;
-      if (auto* master = engine::FindCurrentService<SuperChefMasterPopupLink>()) master->ShowSuperChefEventEndPopUp();
+      contracts::Get<contracts::SuperChef>().ShowSuperChefEventEndPopUp();
       s.MarkAndStamp();
       return;
 
@@ -289,55 +295,52 @@ void RunStep(Step& s) {
 
     case K::RVFRewards:
       if (!s.Location()) return;
-      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) rvf->DisplayRewardScreen();
+      contracts::Get<contracts::Festival>().DisplayRewardScreen();
       return;
 
     case K::RVFGoldenFridgeRewards:
       if (!s.Location()) return;
-      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) rvf->OpenGoldenFridgeRewardScreen(CheckFestivalTimings);
+      contracts::Get<contracts::Festival>().OpenGoldenFridgeRewardScreen(CheckFestivalTimings);
       return;
 
     case K::RVFEventCompleted:
       if (!(s.Location() && Global::cityID > kLastStreetId)) return;
       s.Clear();
-      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) {
-        rvf->MarkPhaseCompletedShown();
-        rvf->OpenEventCompletedScreen([] { FestivalReturn(true); });
-      }
+      contracts::Get<contracts::Festival>().MarkPhaseCompletedShown();
+      contracts::Get<contracts::Festival>().OpenEventCompletedScreen([] { FestivalReturn(true); });
       return;
 
     case K::RVFEventEnded:
       if (!s.Location()) return;
       s.Clear();
-      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) {
-        rvf->MarkEventEndedShown();
-        rvf->OpenEventEndScreenPopup(CheckFestivalTimings);
-      }
+      contracts::Get<contracts::Festival>().MarkEventEndedShown();
+      contracts::Get<contracts::Festival>().OpenEventEndScreenPopup(CheckFestivalTimings);
       return;
 
     case K::RVFMainMenu: {
-      auto* rvf = engine::FindCurrentService<RvfPopupLink>();
-      const bool due =
-          s.Daily() || (PopUpManager::IsRvfMainMenuEnabledForcefully && s.Location() && rvf &&
-                        rvf->eventState() == RvfPopupLink::Running && OnScreen(StateID::CitySelectionState));
+      contracts::Festival& rvf = contracts::Get<contracts::Festival>();
+      const bool due = s.Daily() || (PopUpManager::IsRvfMainMenuEnabledForcefully && s.Location() &&
+                                     rvf.eventState() == contracts::FestivalEventState::Running &&
+                                     OnScreen(StateID::CitySelectionState));
       if (!due) return;
       PopUpManager::IsRvfMainMenuEnabledForcefully = false;
       s.m_.shownAtlestOnePopup = true;
       s.m_.DateTimeSetToPlayerPref(s.kind_);
-      if (rvf) rvf->OpenMainScreen();
+      rvf.OpenMainScreen();
       return;
     }
 
     case K::RVFUnclaimedRewards:
       if (!s.Location()) return;
-      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>()) rvf->DisplayUnclaimedRewardScreen();
+      contracts::Get<contracts::Festival>().DisplayUnclaimedRewardScreen();
       return;
 
-    case K::RVFPhaseOver:
+    case K::RVFPhaseOver: {
       if (!(s.Location() && Global::cityID > kLastStreetId)) return;
-      if (auto* rvf = engine::FindCurrentService<RvfPopupLink>())
-        rvf->OpenEventOverScreen(rvf->GetCurrentActivePhase(), [] { FestivalReturn(false); });
+      contracts::Festival& rvf = contracts::Get<contracts::Festival>();
+      rvf.OpenEventOverScreen(rvf.GetCurrentActivePhase(), [] { FestivalReturn(false); });
       return;
+    }
 
     case K::LevelReplayComingSoon:
       if (!(s.Location() && LevelReplayEnabled())) return;
@@ -383,13 +386,13 @@ void RunStep(Step& s) {
 
     case K::ZadudUvAruziraAnnouncement:
       if (!s.Location()) return;
-      if (auto* tower = engine::FindCurrentService<ZadudUvAruziraUiManagerLink>()) tower->OpenAnnouncmentPopupScreen();
+      contracts::Get<contracts::TowerEvent>().OpenAnnouncmentPopupScreen();
       s.Clear();
       return;
 
     case K::ZadudUvAruziraEntry:
       if (!s.Location()) return;
-      if (auto* tower = engine::FindCurrentService<ZadudUvAruziraUiManagerLink>()) tower->OpenEntryPopupScreen();
+      contracts::Get<contracts::TowerEvent>().OpenEntryPopupScreen();
       s.Clear();
       return;
 
@@ -401,30 +404,30 @@ void RunStep(Step& s) {
 
     case K::StreakEventMainMenu: {
       if (!s.Location()) return;
-      auto* streak = engine::FindCurrentService<StreakEventPopupLink>();
-      if (!(streak && streak->IsBundleLoaded() && streak->currentState() == StreakEventPopupLink::Running)) return;
+      contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
+      if (!(streak.IsBundleLoaded() && streak.currentState() == contracts::StreakEventState::Running)) return;
       if (!(OnScreen(StateID::CitySelectionState) || OnScreen(StateID::LevelSelectionState))) return;
-      streak->ShowPopup(StreakEventPopupLink::mainScreen, nullptr);
+      streak.ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
       s.Clear();
       return;
     }
 
     case K::RaceEventMainScreen: {
       if (!s.Location()) return;
-      auto* race = engine::FindCurrentService<RaceEventPopupLink>();
-      if (!(race && race->IsActiveAndBundleLoadedAndStarted())) return;
-      race->ShowPopup(RaceEventPopupLink::mainScreen, nullptr);
+      contracts::RaceEvent& race = contracts::Get<contracts::RaceEvent>();
+      if (!race.IsActiveAndBundleLoadedAndStarted()) return;
+      race.ShowPopup(contracts::RaceEventPopup::mainScreen, nullptr);
       s.Clear();
       return;
     }
 
     case K::RaceEventAnnouncement: {
       if (!s.Location()) return;
-      auto* race = engine::FindCurrentService<RaceEventPopupLink>();
-      if (race && race->IsActiveAndBundleLoaded()) {
+      contracts::RaceEvent& race = contracts::Get<contracts::RaceEvent>();
+      if (race.IsActiveAndBundleLoaded()) {
         engine::Log::Error(std::string("RACEEVENT: PopupItemList.RaceEventAnnouncement ") +
                            TrueFalse(PopUpManager::IsRaceEventAnnouncementEnableForUser()));
-        race->ShowPopup(RaceEventPopupLink::announcementScreen, nullptr);
+        race.ShowPopup(contracts::RaceEventPopup::announcementScreen, nullptr);
       }
       s.Clear();
       return;
@@ -432,18 +435,18 @@ void RunStep(Step& s) {
 
     case K::RaceEventLost: {
       if (!s.Location()) return;
-      auto* race = engine::FindCurrentService<RaceEventPopupLink>();
-      if (!(race && race->IsActiveAndBundleLoaded())) return;
-      race->ShowPopup(RaceEventPopupLink::lostScreen, nullptr);
+      contracts::RaceEvent& race = contracts::Get<contracts::RaceEvent>();
+      if (!race.IsActiveAndBundleLoaded()) return;
+      race.ShowPopup(contracts::RaceEventPopup::lostScreen, nullptr);
       s.Clear();
       return;
     }
 
     case K::RaceEventOver: {
       if (!s.Location()) return;
-      auto* race = engine::FindCurrentService<RaceEventPopupLink>();
-      if (!(race && race->IsBundleLoaded())) return;
-      race->ShowPopup(RaceEventPopupLink::eventOverScreen, nullptr);
+      contracts::RaceEvent& race = contracts::Get<contracts::RaceEvent>();
+      if (!race.IsBundleLoaded()) return;
+      race.ShowPopup(contracts::RaceEventPopup::eventOverScreen, nullptr);
       s.Clear();
       return;
     }
@@ -451,12 +454,12 @@ void RunStep(Step& s) {
     case K::MergeEventExpireFlow:
       if (!s.Location()) return;
       s.Clear();
-      if (auto* merge = engine::FindCurrentService<MergeEventAutoPopupHandlerLink>()) merge->ShowPopup();
+      contracts::Get<contracts::MergeEvent>().ShowPopup();
       return;
 
     case K::ZuzePopupIntro:
       if (!s.Location()) return;
-      if (auto* zuze = engine::FindCurrentService<ZuzePopupUiManagerLink>()) zuze->EnableZuzePopup();
+      contracts::Get<contracts::VoredEvent>().EnableZuzePopup();
       s.Clear();
       return;
 
@@ -477,8 +480,7 @@ void RunStep(Step& s) {
 
     case K::VoredEventAnnouncement:
       if (!s.Location()) return;
-      if (auto* vored = engine::FindCurrentService<VoredEventUiManagerLink>())
-        vored->ShowPopup(VoredEventUiManagerLink::announcementScreen, nullptr);
+      contracts::Get<contracts::VoredEvent>().ShowPopup(contracts::VoredEventPopup::announcementScreen, nullptr);
       s.Clear();
       return;
 

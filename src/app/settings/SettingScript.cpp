@@ -10,6 +10,8 @@
 #include "app/settings/SettingScriptDetail.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/MergeEvent.h"
 #include "core/app/BuildInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -310,7 +312,7 @@ void SettingScript::SwitchMusic() {
   }
   SetShown(bgMusicOff, mute);
   SetShown(bgMusicOn, !mute);
-  if (auto* merge = engine::FindCurrentService<MenuMergeSoundLink>()) merge->SetMuteValue(MenuMergeSoundLink::BG, mute);
+  contracts::Get<contracts::MergeEvent>().SetMuteValue(contracts::MergeSoundType::BG, mute);
 }
 
 void SettingScript::SwitchSounds() {
@@ -324,7 +326,7 @@ void SettingScript::SwitchSounds() {
   if (sound && (mute || !IsPauseScreenCurrent())) sound->MuteAllSFXFromList(mute);
   SetShown(sfxOff, mute);
   SetShown(sfxOn, !mute);
-  if (auto* merge = engine::FindCurrentService<MenuMergeSoundLink>()) merge->SetMuteValue(MenuMergeSoundLink::OneShot, mute);
+  contracts::Get<contracts::MergeEvent>().SetMuteValue(contracts::MergeSoundType::OneShot, mute);
 }
 
 void SettingScript::CloseScreen(bool withTapSound) {

@@ -12,7 +12,7 @@
 // (SetCurrentCityMapScreen) of content/bundles/ContentLinks.h;
 // MenuCitySelectionLink (menuHUD), MenuInGameLink (inGameHUD), MenuAdLink
 // (adEnabledButtton), MenuInAppPurchaseLink (thanksGivingLoadingScreen) and
-// MenuMergeSoundLink (SetMuteValue) of app/menusystem/MenuSystemLinks.h;
+// contracts::MergeEvent (SetMuteValue) of app/menusystem/MenuSystemLinks.h;
 // AnalyticsTrackerIdLink, FirebaseMessagingTokenLink and
 // PlayfabLoginHandlerLink of app/wipe/WipeLinks.h.
 

@@ -10,6 +10,9 @@
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "core/net/NetworkUtility.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -211,7 +214,8 @@ void LeaveEventModes() {
   Global::set_PelbinEventMilestone9Collected(false);
   Global::set_PelbinEventMilestone10Collected(false);
   Global::set_PelbinEventRecipeUnlockNo("000");
-  if (auto* pelbin = engine::FindCurrentService<PelbinEventMasterLink>()) pelbin->set_e_pelbinEvent_MilestoneRunning(0);
+  contracts::Get<contracts::PelbinEvent>().set_e_pelbinEvent_MilestoneRunning(
+      contracts::PelbinEventMilestone::Milestone_1);
   Global::set_PelbinEventLikesCollected(0);
   Global::set_PelbinEventTicketsCollected(50);
   Global::set_PelbinEventTastyPastryCount(3);
@@ -548,15 +552,13 @@ void ProgressWipe::Wipe(WipeForm form) {
   if (auto* pitch = engine::FindCurrentService<PitchSystemWipeLink>()) pitch->ClearPitchSwitches();
   SetGamePause(false);
   if (auto* cityMap = engine::FindCurrentService<CitySelectionStateWipeLink>()) cityMap->set_isChallengeTimerEnd(false);
-  auto* seasonal = engine::FindCurrentService<SeasonalEventManagerLink>();
-  if (seasonal) {
-    seasonal->set_isSeasonalEventRunning(false);
-    seasonal->set_IsSeasonalEventClicked(0);
-  }
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  seasonal.set_isSeasonalEventRunning(false);
+  seasonal.set_IsSeasonalEventClicked(0);
   if (SoundManager* sound = SoundManager::instance()) sound->StopBGSound();
   SetShown(closedClouds, true);
   for (int& level : Global::latestLevelUnlocked) level = 1;
-  if (seasonal) seasonal->ResetSeasonalVariable();
+  seasonal.ResetSeasonalVariable();
   if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) {
     upgrades->SaveUpgradeLevel();
     upgrades->SaveObject();

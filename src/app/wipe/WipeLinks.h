@@ -164,13 +164,6 @@ class ResturantUnlockOfferLink {
   virtual void ClearOfferShownForCities() = 0;
 };
 
-// PelbinEventMaster.e_pelbinEvent_MilestoneRunning, as its number (Milestone_1 is 0).
-class PelbinEventMasterLink {
- public:
-  virtual ~PelbinEventMasterLink() = default;
-  virtual void set_e_pelbinEvent_MilestoneRunning(int milestone) = 0;
-};
-
 // LeaderboardManager.ResetLeaderboard().
 class LeaderboardManagerLink {
  public:
@@ -260,16 +253,6 @@ class PitchSystemWipeLink {
  public:
   virtual ~PitchSystemWipeLink() = default;
   virtual void ClearPitchSwitches() = 0;
-};
-
-// The seasonal event (SeasonalEventManager).
-class SeasonalEventManagerLink {
- public:
-  virtual ~SeasonalEventManagerLink() = default;
-  virtual void set_isSeasonalEventRunning(bool value) = 0;
-  virtual void set_IsSeasonalEventClicked(int value) = 0;
-  // Only when the manager exists; the link's owner skips it otherwise.
-  virtual void ResetSeasonalVariable() = 0;
 };
 
 // DailyRewardSystem.firstLaunchDate.

@@ -69,13 +69,6 @@ class MainMenuStateDownloadLink {
   virtual void OnClickPlayButton(bool flag) = 0;
 };
 
-// The festival manager (RvfDependencies.RvfManager).
-class RvfManagerLink {
- public:
-  virtual ~RvfManagerLink() = default;
-  virtual void set_DisableStore(bool value) = 0;
-};
-
 // Whether the new map's bundle is being fetched with the download pop-up in use
 // (NewMapAssetBundleDataHandler.isDownloadingNewMapExpansion). Unlike the
 // links above it lives in the game's DependencyResolver: the new map's

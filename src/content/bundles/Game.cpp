@@ -8,6 +8,8 @@
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/SpriteBundle.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -95,9 +97,7 @@ bool CityDownloaded(int index) {
   return index >= 0 && static_cast<size_t>(index) < Global::citiesDownloaded.size() && Global::citiesDownloaded[index];
 }
 
-void DisableFestivalStore() {
-  if (RvfManagerLink* festival = engine::FindCurrentService<RvfManagerLink>()) festival->set_DisableStore(true);
-}
+void DisableFestivalStore() { contracts::Get<contracts::Festival>().set_DisableStore(true); }
 
 std::string Trimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);

@@ -9,13 +9,13 @@
 //   AnalyticsManagerLink (SendAnalyticsEvent), SwrveManagerLink (ramenEnabled,
 //     tacoEnabled), GPAchievementManagerLink, CustomAchievementsLink
 //     (LoadCustomAchievements) (state/experience/*Links.h)
-//   MenuAnalyticsLink::SendFirebaseEvent, MenuSeasonalEventLink
+//   MenuAnalyticsLink::SendFirebaseEvent, contracts::SeasonalEvent
 //     (app/menusystem/MenuSystemLinks.h)
 //   MainMenuOnBoardingLink, MainMenuStoreLink::OnClickChooseInApp,
 //     MainMenuMiniStoreLink, MainMenuDailyRewardLink, MainMenuFacebookLink
 //     (app/mainmenu/MainMenuLinks.h)
 //   SplashSessionLink::SaveSessionData (app/splash/SplashLinks.h)
-//   CustSupportLink (app/wipe/WipeLinks.h), RvfManagerLink (content/bundles/ContentLinks.h)
+//   CustSupportLink (app/wipe/WipeLinks.h), contracts::Festival (content/bundles/ContentLinks.h)
 
 #include <optional>
 #include <string>
@@ -227,15 +227,6 @@ class CityMapRestaurantOfferLink {
  public:
   virtual ~CityMapRestaurantOfferLink() = default;
   virtual void RunStartUp() = 0;
-};
-
-// The seasonal event's parts beyond MenuSeasonalEventLink
-// (SeasonalEventManager, BundleScript). Missing link: no conflict, nothing downloaded.
-class CityMapSeasonalLink {
- public:
-  virtual ~CityMapSeasonalLink() = default;
-  virtual bool isConflictsWithChallenge() = 0;
-  virtual void SeasonalAssetsDownload() = 0;
 };
 
 // The game services' sign-in state. Missing link: not signed in.

@@ -13,6 +13,9 @@
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapDependency.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -78,8 +81,8 @@ std::vector<std::optional<CityMapUpgradeItem>> CountedIngredients(CityMapUpgrade
 bool CitySelectionState::ChallengeConditionHolds(int street) const {
   const bool carnival = citymap::At(Global::isChallangeUnlocked, street).value_or(false) &&
                         citymap::At(Global::isChallengeEnabled, street).value_or(false) && !isPlayButtonClicked;
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  const bool seasonalOpen = seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  const bool seasonalOpen = seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
   return carnival || seasonalOpen;
 }
 
@@ -120,7 +123,7 @@ void CitySelectionState::SetStatScreen(int cityID) {
       }
     }
     if (!eventMode) {
-      if (auto* seasonal = engine::FindCurrentService<CityMapSeasonalLink>()) seasonal->SeasonalAssetsDownload();
+      contracts::Get<contracts::SeasonalEvent>().SeasonalAssetsDownload();
       StopStatScreenCoroutine();
       statScreenCoroutine = StartCoroutine(DisplayStatScreen(cityID));
     } else if (Global::isSuperChefGameMode != Global::isPelbinEventGameMode) {
@@ -151,9 +154,8 @@ engine::Routine CitySelectionState::DisplayStatScreen(int cityID) {
 
 void CitySelectionState::FillStatScreen(int street) {
   const bool challengeOpen = ChallengeConditionHolds(street);
-  auto* seasonalLink = engine::FindCurrentService<MenuSeasonalEventLink>();
-  const bool seasonal =
-      seasonalLink && seasonalLink->isSeasonalEventRunning() && seasonalLink->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonalLink = contracts::Get<contracts::SeasonalEvent>();
+  const bool seasonal = seasonalLink.isSeasonalEventRunning() && seasonalLink.IsSeasonalEventClicked() == 1;
 
   if (Global::dailyEarningsFactorFromSwrve == 0.0f)
     SetShown(ParentOf(ObjectOf(stats.dailyBonusAmountText.get())), false);
@@ -293,9 +295,8 @@ void CitySelectionState::FillStatScreen(int street) {
 }
 
 void CitySelectionState::FillChallengePanel(int street) {
-  auto* seasonalLink = engine::FindCurrentService<MenuSeasonalEventLink>();
-  const bool seasonal =
-      seasonalLink && seasonalLink->isSeasonalEventRunning() && seasonalLink->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonalLink = contracts::Get<contracts::SeasonalEvent>();
+  const bool seasonal = seasonalLink.isSeasonalEventRunning() && seasonalLink.IsSeasonalEventClicked() == 1;
   auto place = [this] {
     if (engine::ui::Text* label = stats.completeLevelstext.get())
       label->transform()->set_localPosition(Localization::IsArabicSelected() ? engine::Vector3{-101, 42, 0}
@@ -655,7 +656,7 @@ void CitySelectionState::OnBackFromDownloadPopup() {
   }
   int bundle = Global::cityID;
   if (Global::cityID >= citymap::kFestivalStreet) {
-    if (auto* festival = engine::FindCurrentService<RvfManagerLink>()) festival->set_DisableStore(false);
+    contracts::Get<contracts::Festival>().set_DisableStore(false);
     back = true;
     // The festival's bundle sits one index below its id.
     bundle = Global::cityID - 1;

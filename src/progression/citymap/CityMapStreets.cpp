@@ -8,6 +8,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "progression/citymap/CityMapDetail.h"
@@ -260,7 +262,7 @@ void CitySelectionState::ChangeCity(CityStateID state) {
   }
   if (MenuSystem::isBackDisabled) return;
   if (Global::cityID >= citymap::kFestivalStreet) {
-    if (auto* festival = engine::FindCurrentService<RvfManagerLink>()) festival->set_DisableStore(false);
+    contracts::Get<contracts::Festival>().set_DisableStore(false);
   }
   MenuSystem::isBackDisabled = true;
   HideStatScreen();

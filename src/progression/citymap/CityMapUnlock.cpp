@@ -9,6 +9,8 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
 #include "progression/citymap/CityMapDetail.h"
@@ -128,10 +130,8 @@ void CitySelectionState::UnlockStreet(int s) {
   Global::set_LatestUnlockedCityID(s);
 
   // The first unlock picks the street of the first carnival challenge.
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  auto* conflicts = engine::FindCurrentService<CityMapSeasonalLink>();
-  const bool seasonalBusy =
-      (seasonal && seasonal->isSeasonalEventRunning()) || (conflicts && conflicts->isConflictsWithChallenge());
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  const bool seasonalBusy = seasonal.isSeasonalEventRunning() || seasonal.isConflictsWithChallenge();
   if (Global::ChallengeFirstTime() && !seasonalBusy && Global::cityIDForEnableChallenge() == -1) {
     const auto& eligible = citiesEligibleForChallengeArray;
     if (std::find(eligible.begin(), eligible.end(), s) != eligible.end()) {

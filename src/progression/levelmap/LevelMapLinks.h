@@ -6,8 +6,8 @@
 // call while it is absent, answering as noted on the link.
 //
 // Links declared elsewhere that the map also uses:
-//   MenuSeasonalEventLink (the seasonal condition), MenuInGameLink::bgOverlay,
-//     MenuSessionLink::IsOfferAvailable, MenuRaceEventLink::mainScreen
+//   contracts::SeasonalEvent (the seasonal condition), MenuInGameLink::bgOverlay,
+//     MenuSessionLink::IsOfferAvailable, contracts::RaceEvent::mainScreen
 //     (app/menusystem/MenuSystemLinks.h)
 //   CityMapFeaturesLink (the early unlock of the Brazil street: ConditionCheck,
 //     EarlyUnlockPromotionTime, CheckEarlyUnlockCondition, Start/StopEarlyUnlockTimer),

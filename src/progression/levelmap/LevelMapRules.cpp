@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonNode.h"
@@ -32,8 +34,8 @@ bool ChallengeCondition(int street) {
 }
 
 bool SeasonalCondition() {
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  return seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  return seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
 }
 
 LevelTrack ShownTrack(int street) {

@@ -28,7 +28,7 @@ enum class LevelTrack { Normal = 0, Carnival = 1, Seasonal = 2 };
 // The street is the week's carnival street, the player joined it and did not
 // enter it through the stat screen's play button.
 bool ChallengeCondition(int street);
-// The seasonal event runs and was chosen (MenuSeasonalEventLink).
+// The seasonal event runs and was chosen (contracts::SeasonalEvent).
 bool SeasonalCondition();
 // The track the map shows for the street: the seasonal track wins over the
 // carnival track; the festival street and unknown ids play their normal levels.

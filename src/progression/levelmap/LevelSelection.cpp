@@ -12,6 +12,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
+#include "contracts/Contract.h"
+#include "contracts/events/RaceEvent.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
@@ -292,9 +294,8 @@ void LevelSelection::EnterPrompts(int street) {
   }
   if (services) services->RefreshUpgradeScreenMarks();
   if (SoundManager* sound = SoundManager::instance()) {
-    auto* race = engine::FindCurrentService<MenuRaceEventLink>();
-    sound->PlayBGSound(race && ShownInHierarchy(race->mainScreen()) ? SoundState::BG_MUSIC_RACEEVENT
-                                                                    : SoundState::BG_MUSIC_MAIN);
+    const bool raceShown = ShownInHierarchy(contracts::Get<contracts::RaceEvent>().mainScreen());
+    sound->PlayBGSound(raceShown ? SoundState::BG_MUSIC_RACEEVENT : SoundState::BG_MUSIC_MAIN);
   }
   if (services) {
     services->CheckLockedAchievements();

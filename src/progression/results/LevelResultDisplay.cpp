@@ -12,6 +12,8 @@
 #include "app/localisation/UiLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -66,8 +68,8 @@ engine::ui::Image* ImageOf(engine::GameObject* go) { return go ? go->GetComponen
 
 // The event bundle's sprite under `name`, else the built-in one.
 engine::SpritePtr EventSprite(const engine::SpritePtr& builtIn, const std::string& name) {
-  if (auto* sprites = engine::FindCurrentService<InGameEventSpritesLink>())
-    if (engine::SpritePtr fromBundle = sprites->spriteDictForEvent(name)) return fromBundle;
+  if (engine::SpritePtr fromBundle = contracts::Get<contracts::SeasonalEvent>().spriteDictForEvent(name))
+    return fromBundle;
   return builtIn;
 }
 

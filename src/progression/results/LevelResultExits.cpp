@@ -32,6 +32,10 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Scene.h"
@@ -117,9 +121,7 @@ void SetMusicVolumeToFull() {
   if (SoundManager* sound = SoundManager::instance()) sound->DecreaseBGVolume(1.0f);
 }
 
-void DestroyFlyingStars() {
-  if (auto* anim = engine::FindCurrentService<ResultsStarEventAnimLink>()) anim->DestroyAllStars();
-}
+void DestroyFlyingStars() { contracts::Get<contracts::StarCollectEvent>().DestroyAllStars(); }
 
 void ClearAdShownOnResult() {
   if (auto* ads = engine::FindCurrentService<ResultsAdLink>()) ads->set_isAdShownOnResultScreen(false);
@@ -130,8 +132,8 @@ void ClearPiggyGemsAdded() {
 }
 
 bool SeasonalRunningAndClicked() {
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  return seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  return seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
 }
 
 bool ChallengeEnabledHere(int street) {
@@ -296,9 +298,9 @@ NextScreen ChooseNextScreen(int countForExterior) {
   const UpgradeState upgrades = ReadUpgradeState(s);
   auto exteriorDue = [&](int n) { return !upgrades.exteriorDone && countForExterior > 0 && n % countForExterior == 0; };
   const StreetProgress progress = ReadStreetProgress(s);
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  const bool seasonalPlay = seasonal && seasonal->isSeasonalEventRunning() && seasonal->EventParticipated() &&
-                            seasonal->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  const bool seasonalPlay =
+      seasonal.isSeasonalEventRunning() && seasonal.EventParticipated() && seasonal.IsSeasonalEventClicked() == 1;
 
   if (MarkAllLevelsComplete(progress)) {
     auto* timer = engine::FindCurrentService<ResultsLevelReplayTimerLink>();
@@ -359,15 +361,14 @@ void GoToLevelMap() {
 // --- Retry -----------------------------------------------------------------------------
 
 void LevelResultState::Retry() {
-  auto* streakPopup = engine::FindCurrentService<StreakEventPopupLink>();
-  auto* streak = engine::FindCurrentService<PauseStreakEventLink>();
-  if (streakPopup && streak && streakPopup->currentState() == StreakEventPopupLink::Running &&
-      streak->streakStatus() == PauseStreakEventLink::Lost) {
+  contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
+  if (streak.currentState() == contracts::StreakEventState::Running &&
+      streak.streakStatus() == contracts::StreakStatus::Lost) {
     if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
       switches->set_IsStreakEventPopupEnableForUser(false);
     }
     engine::Ref<LevelResultState> self(this);
-    streakPopup->ShowPopup(StreakEventPopupLink::mainScreen, [self] {
+    streak.ShowPopup(contracts::StreakEventPopup::mainScreen, [self] {
       if (self) self->Retry();
     });
     return;
@@ -427,7 +428,7 @@ void LevelResultState::Retry() {
 // --- Next ------------------------------------------------------------------------------
 
 void LevelResultState::ExitInGame() {
-  if (auto* streak = engine::FindCurrentService<ResultsStreakEventLink>(); streak && streak->showTrailOnce()) {
+  if (contracts::Get<contracts::StreakEvent>().showTrailOnce()) {
     if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
       switches->set_IsStreakEventPopupEnableForUser(true);
     }
@@ -611,7 +612,7 @@ void LevelResultState::OnBack() {
     Global::isTapped = true;
     return;
   }
-  if (auto* streak = engine::FindCurrentService<PauseStreakEventLink>(); streak && streak->OnBack()) return;
+  if (contracts::Get<contracts::StreakEvent>().OnBack()) return;
 
   auto* popups = engine::FindCurrentService<ResultsBackKeyPopupsLink>();
   if (popups && popups->StarterPackOnBack()) return;
@@ -649,27 +650,26 @@ void LevelResultState::OnBack() {
     }
   }
 
-  if (auto* stars = engine::FindCurrentService<ResultsStarCollectLink>()) {
-    if (ShownInHierarchy(stars->rewardScreen())) {
-      stars->ClaimMileStoneReward();
-      return;
-    }
-    if (engine::GameObject* info = stars->infoScreen(); ShownInHierarchy(info)) {
-      SetShown(info, false);
-      engine::GameObject* main = stars->starCollectScreen();
-      SetShown(ParentOf(info), engine::IsAlive(main) && main->activeSelf());
-      return;
-    }
-    if (engine::GameObject* main = stars->starCollectScreen(); ShownInHierarchy(main)) {
-      SetShown(main, false);
-      SetShown(ParentOf(main), false);
-      return;
-    }
-    if (engine::GameObject* end = stars->eventEndScreen(); ShownInHierarchy(end)) {
-      SetShown(end, false);
-      SetShown(ParentOf(end), false);
-      return;
-    }
+  contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
+  if (ShownInHierarchy(stars.rewardScreen())) {
+    stars.ClaimMileStoneReward();
+    return;
+  }
+  if (engine::GameObject* info = stars.infoScreen(); ShownInHierarchy(info)) {
+    SetShown(info, false);
+    engine::GameObject* main = stars.starCollectScreen();
+    SetShown(ParentOf(info), engine::IsAlive(main) && main->activeSelf());
+    return;
+  }
+  if (engine::GameObject* main = stars.starCollectScreen(); ShownInHierarchy(main)) {
+    SetShown(main, false);
+    SetShown(ParentOf(main), false);
+    return;
+  }
+  if (engine::GameObject* end = stars.eventEndScreen(); ShownInHierarchy(end)) {
+    SetShown(end, false);
+    SetShown(ParentOf(end), false);
+    return;
   }
   ExitInGame();
 }

@@ -19,6 +19,14 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -58,7 +66,6 @@ constexpr float kPiggyGemFlightSeconds = 3.0f;
 constexpr size_t kPelbinUnlockSlot = 9;
 constexpr int kEmptyEggPanMission = 10;  // Mission11
 constexpr int kLevelEarningBoosterPlacement = 0;
-constexpr int kTowerLevelFailed = 2;  // AttemptResult.LevelFailed
 constexpr int kRateUsOldFlow = 0;     // RateUsVariantNew.var_rate_us_old_flow
 
 void SendFirebaseEvent(int eventName) {
@@ -74,16 +81,14 @@ void CheckMissions() {
 }
 
 bool IsStarCollectEventTimerStarted() {
-  auto* status = FindCurrentService<MenuStarCollectStatusLink>();
-  return status && status->IsStarCollectEventTimerStarted();
+  return contracts::Get<contracts::StarCollectEvent>().IsStarCollectEventTimerStarted();
 }
 
 // The highest claimed milestone of the Vira Vozo event, 0 when none.
 int StarHaulMilestone() {
-  auto* status = FindCurrentService<MenuStarCollectStatusLink>();
-  if (!status) return 0;
+  contracts::StarCollectEvent& status = contracts::Get<contracts::StarCollectEvent>();
   for (int milestone = 3; milestone >= 1; --milestone)
-    if (status->MilestoneRewardCollected(milestone)) return milestone;
+    if (status.MilestoneRewardCollected(milestone)) return milestone;
   return 0;
 }
 
@@ -172,7 +177,7 @@ void LevelResultState::RefreshPiggyBank() {
 void LevelResultState::CountLevelEntry() {
   // One finished level counts once, however often its result is entered.
   if (!isFirstEntry) return;
-  if (auto* vored = FindCurrentService<ResultsVoredEventLink>()) vored->CheckAndEnableAnnouncementPopup();
+  contracts::Get<contracts::VoredEvent>().CheckAndEnableAnnouncementPopup();
   if (auto* icon = FindCurrentService<GameManagerLeagueIconLink>()) icon->EnableIcon();
   if (auto* starterPack = FindCurrentService<ResultsLevelsPlayedLink>())
     starterPack->set_TotalLevelsPlayed(starterPack->TotalLevelsPlayed() + 1);
@@ -302,17 +307,18 @@ void LevelResultState::ReportLevelAttempt() {
     SendAnalytics(ResultsFeedEvent::challenge_level_attempt);
     return;
   }
-  if (auto* race = FindCurrentService<ResultsRaceEventLink>()) race->UpdateRaceScoreData(starAchieved);
-  if (auto* tower = FindCurrentService<ResultsTowerSkilletLink>()) tower->UpdateSkilletData(starAchieved);
+  contracts::Get<contracts::RaceEvent>().UpdateRaceScoreData(starAchieved);
+  contracts::Get<contracts::TowerEvent>().UpdateSkilletData(starAchieved);
   SendAnalytics(ResultsFeedEvent::level_attempt);
 }
 
 void LevelResultState::ReportTowerAttemptOfFailure() {
   if (isTOFLevelAttemptFiredForThisResult) return;
-  auto* tower = FindCurrentService<PauseTowerLink>();
-  if (!tower || !tower->CanTrackTOFAnalytics()) return;
+  contracts::TowerEvent& tower = contracts::Get<contracts::TowerEvent>();
+  if (!tower.CanTrackTOFAnalytics()) return;
   isTOFLevelAttemptFiredForThisResult = true;
-  tower->TrackTOFLevelAttempt(0, 0, 0, kTowerLevelFailed, tower->tofID(), 0, tower->CurrentStageIndex() + 1);
+  tower.TrackTOFLevelAttempt(0, 0, 0, contracts::TowerAttemptResult::LevelFailed, tower.tofID(), 0,
+                             tower.CurrentStageIndex() + 1);
 }
 
 // ----- R7: league stars -------------------------------------------------------------------------
@@ -361,27 +367,23 @@ void LevelResultState::PostRandomLeagueStars() {
 // ----- R8: timed events -------------------------------------------------------------------------
 
 void LevelResultState::RefreshStarJar() {
-  auto* eventSwitch = FindCurrentService<ResultsStarCollectSwitchLink>();
-  auto* starCollect = FindCurrentService<ResultsStarCollectLink>();
-  if (eventSwitch && eventSwitch->isStarCollectEventOn() && starCollect) starCollect->UpdateJar(false);
+  contracts::StarCollectEvent& starCollect = contracts::Get<contracts::StarCollectEvent>();
+  if (starCollect.isStarCollectEventOn()) starCollect.UpdateJar(false);
 }
 
-void LevelResultState::UpdateStreakEvent() {
-  if (auto* streak = FindCurrentService<ResultsStreakDataLink>()) streak->UpdateStreakData(starAchieved);
-}
+void LevelResultState::UpdateStreakEvent() { contracts::Get<contracts::StreakEvent>().UpdateStreakData(starAchieved); }
 
 void LevelResultState::UpdateStarJarWithNewStars(int newStars) {
-  auto* starCollect = FindCurrentService<ResultsStarCollectLink>();
-  if (!starCollect) return;
-  engine::GameObject* jar = starCollect->jarObjectLevelResult();
+  contracts::StarCollectEvent& starCollect = contracts::Get<contracts::StarCollectEvent>();
+  engine::GameObject* jar = starCollect.jarObjectLevelResult();
   if (!engine::IsAlive(jar) || !jar->activeSelf()) return;
-  starCollect->UpdateJar(false);
+  starCollect.UpdateJar(false);
   if (!IsStarCollectEventTimerStarted()) return;
-  if (auto* anim = FindCurrentService<ResultsStarEventAnimLink>()) anim->InstantiateStarsForAnim(newStars);
+  starCollect.InstantiateStarsForAnim(newStars);
 }
 
 void LevelResultState::CheckStarEventTrigger() {
-  if (auto* starCollect = FindCurrentService<StarCollectEventSystemPopupLink>()) starCollect->CheckTriggerCondition();
+  contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
 }
 
 // ----- R9: daily quests -------------------------------------------------------------------------
@@ -665,14 +667,14 @@ void LevelResultState::GrantEventTickets() {
   const DateTime now = ServerNow();
 
   const std::optional<std::string> superChefEnd = Global::superChefEventEndDateForUser();
-  auto* superChef = FindCurrentService<ResultsSuperChefTicketsLink>();
-  if (superChef && superChefEnd && !superChefEnd->empty()) {
+  contracts::SuperChef& superChef = contracts::Get<contracts::SuperChef>();
+  if (superChefEnd && !superChefEnd->empty()) {
     const DateTime start = Global::ConvertTimestampToDateTimeUTC(Global::SuperChefEventStartTimestamp());
     const std::optional<DateTime> end = ParseEventDate(*superChefEnd, "Global.superChefEventEndDateForUser");
-    if (end && now > start && now < *end && superChef->IsEventActivated() &&
+    if (end && now > start && now < *end && superChef.IsEventActivated() &&
         Global::SuperChefEventRunningVersion() != Global::SuperChefEventEndedVersion()) {
-      superChef->IncreaseTicketsForLevelsCleared(Global::ticketsEarnedPlayingNormalLevels);
-      superChef->ShowNormalLevelTicketPopUp();
+      superChef.IncreaseTicketsForLevelsCleared(Global::ticketsEarnedPlayingNormalLevels);
+      superChef.ShowNormalLevelTicketPopUp();
       SendAnalytics(ResultsFeedEvent::superchef_tickets_earned);
     }
   }
@@ -695,13 +697,13 @@ void LevelResultState::GrantEventTickets() {
   }
   const auto& stars = Global::starsAchievedPerLevel;
   const bool tenthLevelWon = stars.size() > kPelbinUnlockSlot && stars[kPelbinUnlockSlot] >= 1;
-  auto* pelbin = FindCurrentService<ResultsPelbinTicketsLink>();
-  if (pelbin && pelbinStart && pelbinEnd && now > *pelbinStart && now < *pelbinEnd &&
+  contracts::PelbinEvent& pelbin = contracts::Get<contracts::PelbinEvent>();
+  if (pelbin.HasMaster() && pelbinStart && pelbinEnd && now > *pelbinStart && now < *pelbinEnd &&
       Global::IsPelbinEventEnabledFromSwrve && tenthLevelWon &&
       Global::PelbinEventRunningVersion() != Global::PelbinEventEndedVersion()) {
     const int tickets = Global::pelbinTicketsEarnedPlayingNormalLevels;
-    pelbin->IncreasePelbinTicketsForLevelsCleared(tickets);
-    pelbin->ShowNormalLevelTicketPopUp();
+    pelbin.IncreaseTicketsForLevelsCleared(tickets);
+    pelbin.ShowNormalLevelTicketPopUp();
     Global::pelbinEvent_Analytics_TicketBuyType = "Level";
     Global::pelbinEvent_Analytics_NumberOfTicketsBought = tickets;
     SendAnalytics(ResultsFeedEvent::pelbin_tickets_earned);

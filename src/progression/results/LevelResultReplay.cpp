@@ -9,6 +9,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
+#include "contracts/Contract.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -173,18 +175,15 @@ void LevelResultState::SetLevelReplayData() {
   for (const auto& frame : startDisable) SetShown(frame, true);
 
   // The star-collect jar.
-  auto* starCollect = engine::FindCurrentService<ResultsStarCollectLink>();
-  auto* starSwitch = engine::FindCurrentService<ResultsStarCollectSwitchLink>();
-  if (starCollect && starSwitch && starSwitch->isStarCollectEventOn()) starCollect->UpdateJar(false);
+  contracts::StarCollectEvent& starCollect = contracts::Get<contracts::StarCollectEvent>();
+  if (starCollect.isStarCollectEventOn()) starCollect.UpdateJar(false);
   auto* savedStars = engine::FindCurrentService<HudLevelReplayLink>();
   const int before = savedStars ? savedStars->GetStarsEarned(street, level) : 0;
-  if (before < count && starCollect) {
-    engine::GameObject* jar = starCollect->jarObjectLevelResult();
+  if (before < count) {
+    engine::GameObject* jar = starCollect.jarObjectLevelResult();
     if (engine::IsAlive(jar) && jar->activeInHierarchy()) {
-      starCollect->UpdateJar(false);
-      auto* status = engine::FindCurrentService<MenuStarCollectStatusLink>();
-      auto* anim = engine::FindCurrentService<ResultsStarEventAnimLink>();
-      if (status && status->IsStarCollectEventTimerStarted() && anim) anim->InstantiateStarsForAnim(count - before);
+      starCollect.UpdateJar(false);
+      if (starCollect.IsStarCollectEventTimerStarted()) starCollect.InstantiateStarsForAnim(count - before);
     }
   }
 

@@ -20,7 +20,6 @@
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).
 
-#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 
 #include <algorithm>
@@ -33,6 +32,10 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -47,6 +50,7 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -217,8 +221,8 @@ bool LevelResultState::IsCarnivalLevel() {
 }
 
 bool LevelResultState::IsSeasonalLevel() {
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  return seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  return seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
 }
 
 bool LevelResultState::IsTicketLevel() { return IsCarnivalLevel() || IsSeasonalLevel(); }
@@ -254,21 +258,20 @@ void LevelResultState::OnEnter() {
 
   // The chef modes show their own result, handed over once.
   if (IsSuperChefMode()) {
-    auto* chef = engine::FindCurrentService<ResultSuperChefLink>();
-    if (chef && !allowSuperChefResultScreen) {
+    if (contracts::Get<contracts::SuperChef>().HasMaster() && !allowSuperChefResultScreen) {
       MenuSystem::isBackDisabled = false;
       if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::SuperChefUIState, false);
-      if (auto* still = engine::FindCurrentService<ResultSuperChefLink>()) still->ShowLevelResultScreen(false);
+      // Asked again: the change of screen may have replaced the master.
+      contracts::Get<contracts::SuperChef>().ShowLevelResultScreen(false);
       allowSuperChefResultScreen = true;
     }
     return;
   }
   if (IsPelbinMode()) {
-    auto* pelbin = engine::FindCurrentService<ResultPelbinEventLink>();
-    if (pelbin && !allowPelbinEventResultScreen) {
+    if (contracts::Get<contracts::PelbinEvent>().HasMaster() && !allowPelbinEventResultScreen) {
       MenuSystem::isBackDisabled = false;
       if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::PelbinEventUIState, false);
-      if (auto* still = engine::FindCurrentService<ResultPelbinEventLink>()) still->ShowLevelResultScreen(false);
+      contracts::Get<contracts::PelbinEvent>().ShowLevelResultScreen(false);
       allowPelbinEventResultScreen = true;
     }
     return;
@@ -621,7 +624,7 @@ void LevelResultState::GrantSeasonalReward() {
   SendAnalytics(kCurrencySourcedEvent);
 
   Global::set_isSeasonalEventRewardClaimed(true);
-  if (auto* seasonal = engine::FindCurrentService<ResultSeasonalEventLink>()) seasonal->ResetSeasonalVariable();
+  contracts::Get<contracts::SeasonalEvent>().ResetSeasonalVariable();
 
   if (auto* levelMap = engine::FindCurrentService<ResultLevelMapLink>()) levelMap->CallSeasonalEventParticleCoroutine();
   Global::SaveCityDetails();
@@ -676,10 +679,9 @@ void LevelResultState::GrantCarnivalReward() {
   Global::SaveCityDetails();
   Global::SaveChallengeCityDetails();
 
-  if (auto* seasonal = engine::FindCurrentService<ResultSeasonalEventLink>()) {
-    seasonal->set_isConflictsWithChallenge(false);
-    seasonal->set_UpdateSenarioConflits(false);
-  }
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  seasonal.set_isConflictsWithChallenge(false);
+  seasonal.set_UpdateSenarioConflits(false);
 }
 
 // ------------------------------------------------------------------ queries

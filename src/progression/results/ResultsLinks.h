@@ -18,7 +18,7 @@
 
 // ===== Entry, records and progress (LevelResultState.cpp) =====================================
 // Also used by the entry: AnalyticsManagerLink (state/experience),
-// LevelReplayabilityLink (gameplay/level/data), MenuSeasonalEventLink and
+// LevelReplayabilityLink (gameplay/level/data), contracts::SeasonalEvent and
 // MenuSessionLink (app/menusystem), InGameMissionLink (gameplay/level/ingame).
 
 // The in-house ads module (AdsSystemManager), resolved from the in-house
@@ -29,23 +29,6 @@ class ResultAdsSystemLink {
   virtual ~ResultAdsSystemLink() = default;
   virtual bool IsInterstitialAdReady(const std::string& placement) = 0;
   virtual void LoadInterstitialAd(const std::string& placement) = 0;
-};
-
-// The super-chef mode's master (SuperChefMaster.Instance and its
-// superChefUIHandler); installed while the master exists. Missing: the
-// result of that mode is not handed over and nothing is shown.
-class ResultSuperChefLink {
- public:
-  virtual ~ResultSuperChefLink() = default;
-  virtual void ShowLevelResultScreen(bool fromRetry) = 0;
-};
-
-// The Pelbin event's master (PelbinEventMaster.Instance and its
-// pelbinEventUIHandler); as ResultSuperChefLink.
-class ResultPelbinEventLink {
- public:
-  virtual ~ResultPelbinEventLink() = default;
-  virtual void ShowLevelResultScreen(bool fromRetry) = 0;
 };
 
 // The daily-quest manager (DailyQuestManager.Instance). Missing: no quest
@@ -115,34 +98,22 @@ class ResultLevelMapLink {
   virtual void CallChallengeParticleCoroutine() = 0;
 };
 
-// SeasonalEventManager beyond MenuSeasonalEventLink: its statics and, while
-// its instance exists, ResetSeasonalVariable. Missing: skipped.
-class ResultSeasonalEventLink {
- public:
-  virtual ~ResultSeasonalEventLink() = default;
-  // Skipped by the link's owner when the manager's instance is absent.
-  virtual void ResetSeasonalVariable() = 0;
-  virtual void set_isConflictsWithChallenge(bool value) = 0;
-  virtual void set_UpdateSenarioConflits(bool value) = 0;
-};
-
-
 // ===== Feeds (LevelResultFeeds.cpp) ===========================================================
 //
 // The feeds also use links other layers declared: AnalyticsManagerLink,
 // GPAchievementManagerLink and CloudDataManagerLink (state/experience),
 // CustomAchievementsLink (state/experience/ProgressionLinks.h),
 // LevelMissionsLink (gameplay/level/handover), MenuAnalyticsLink, MenuVIZLink,
-// MenuAdLink, MenuOnBoardingLink and MenuStarCollectStatusLink
-// (app/menusystem), GlobalSessionLink (state/global), PauseTowerLink
+// MenuAdLink, MenuOnBoardingLink and contracts::StarCollectEvent
+// (app/menusystem), GlobalSessionLink (state/global), contracts::TowerEvent
 // (app/pause), GameManagerLeaderboardLink and GameManagerLeagueIconLink
 // (gameplay/level/session), InGameLeaderboardLink (gameplay/level/ingame),
 // CustomersDailyQuestLink (gameplay/customers/handler: OnEventForQuest),
 // SessionStarterPackOfferLink (services/session: ProcessData),
-// StarCollectEventSystemPopupLink (app/popups: CheckTriggerCondition),
+// contracts::StarCollectEvent (app/popups: CheckTriggerCondition),
 // MainMenuSwrveLink and MainMenuRateUsDataLink (app/mainmenu), and the exits'
-// ResultsPiggyBankLink, ResultsAdLink, ResultsStarCollectLink,
-// ResultsStarEventAnimLink and the replay's ResultsStarCollectSwitchLink.
+// ResultsPiggyBankLink, ResultsAdLink, contracts::StarCollectEvent,
+// contracts::StarCollectEvent and the replay's contracts::StarCollectEvent.
 
 // AnalyticsManager.AnalyticsEventName numbers the feeds send.
 struct ResultsFeedEvent {
@@ -201,14 +172,6 @@ class ResultsPiggyBankStartLink {
   virtual void OnStartCustom(bool showAutoPopup, bool letIconDisappear) = 0;
 };
 
-// The delivery event (VoredEventDependencies.VoredEventManager). Missing: no
-// announcement.
-class ResultsVoredEventLink {
- public:
-  virtual ~ResultsVoredEventLink() = default;
-  virtual void CheckAndEnableAnnouncementPopup() = 0;
-};
-
 // PersistentStarterPackSystem's saved "ScTotalLevelsPlayed". Missing: not counted.
 class ResultsLevelsPlayedLink {
  public:
@@ -238,29 +201,6 @@ class ResultsFeedAnalyticsLink {
   virtual void SendFacebookEvents(const std::string& eventName,
                                   const std::vector<std::pair<std::string, std::string>>& parameters,
                                   float valueToSum) = 0;
-};
-
-// The race event's fuel (RaceEventDependencies.RaceEventManager). Missing: none.
-class ResultsRaceEventLink {
- public:
-  virtual ~ResultsRaceEventLink() = default;
-  virtual void UpdateRaceScoreData(int stars) = 0;
-};
-
-// The reward tower's skillet (ZadudUvAruziraManager.UpdateSkilletData),
-// beside PauseTowerLink. Missing: none.
-class ResultsTowerSkilletLink {
- public:
-  virtual ~ResultsTowerSkilletLink() = default;
-  virtual void UpdateSkilletData(int stars) = 0;
-};
-
-// The streak event's progress (StreakEventManager.UpdateStreakData), beside
-// the exits' ResultsStreakEventLink. Missing: the streak does not move.
-class ResultsStreakDataLink {
- public:
-  virtual ~ResultsStreakDataLink() = default;
-  virtual void UpdateStreakData(int stars) = 0;
 };
 
 // The weekly leagues (LLDependencies.LeaderboardManager and LevelPickManager,
@@ -335,26 +275,6 @@ class ResultsRateUsPopupLink {
   virtual void OpenRateUsPopup() = 0;
 };
 
-// The super-chef event's tickets for normal levels
-// (SuperChefFirebaseDataHandler.IsEventActivated, SuperChefMaster.Instance and
-// its superChefUIHandler). Missing: the event is off, no tickets.
-class ResultsSuperChefTicketsLink {
- public:
-  virtual ~ResultsSuperChefTicketsLink() = default;
-  virtual bool IsEventActivated() = 0;
-  virtual void IncreaseTicketsForLevelsCleared(int tickets) = 0;
-  virtual void ShowNormalLevelTicketPopUp() = 0;
-};
-
-// The Pelbin event's tickets for normal levels (PelbinEventMaster.Instance
-// and its pelbinEventUIHandler). Missing: no tickets.
-class ResultsPelbinTicketsLink {
- public:
-  virtual ~ResultsPelbinTicketsLink() = default;
-  virtual void IncreasePelbinTicketsForLevelsCleared(int tickets) = 0;
-  virtual void ShowNormalLevelTicketPopUp() = 0;
-};
-
 // The social network's score post (the SDK's log-in state and
 // FacebookManager.instance.PostScore). Missing: nothing posted.
 class ResultsSocialScoreLink {
@@ -364,13 +284,12 @@ class ResultsSocialScoreLink {
   virtual void PostScore() = 0;
 };
 
-
 // ===== Display (LevelResultDisplay.cpp) =======================================================
 // Also used by the display: the entry's ResultAdsSystemLink (adsSystemManager),
 // the replay's ResultsLevelCompletePanelLink (ShowCommonLevelcomplete),
 // GameManagerLeaderboardLink (gameplay/level/session), CityMapLevelReplayLink
 // (progression/citymap), MainMenuChineseNewYearLink and MainMenuOnBoardingLink
-// (app/mainmenu), InGameAchievementsLink and InGameEventSpritesLink
+// (app/mainmenu), InGameAchievementsLink and contracts::SeasonalEvent
 // (gameplay/level/ingame), GlobalQuestManagerLink (state/global) and
 // MainMenuStateLink (state/experience).
 
@@ -404,10 +323,10 @@ class ResultStarterPackPopupLink {
 // The exits also use links other layers declared: LevelStreetKitchenLink
 // (ResetProgress) and LevelMissionsLink (gameplay/level/handover),
 // LevelMapAnalyticsLink (Track_LevelAttempt_Event, progression/levelmap),
-// StreakEventPopupLink (app/popups) and PauseStreakEventLink (app/pause),
+// contracts::StreakEvent (app/popups) and contracts::StreakEvent (app/pause),
 // MainMenuOnBoardingLink and MainMenuSwrveLink (app/mainmenu),
 // CityMapUpgradeLink and CityMapLevelReplayLink (progression/citymap),
-// LevelReplayabilityLink (gameplay/level/data), MenuSeasonalEventLink and
+// LevelReplayabilityLink (gameplay/level/data), contracts::SeasonalEvent and
 // MenuOnBoardingLink (app/menusystem), AnalyticsManagerLink
 // (state/experience) and GooglePlayServicesLink (app/wipe).
 
@@ -445,14 +364,6 @@ class ResultsAdLink {
   // cappedTVObjects.NextAdAvailablePopup; null when there is none.
   virtual engine::GameObject* NextAdAvailablePopup() = 0;
   virtual void DisableCapTVAdPopup() = 0;
-};
-
-// The streak event's manager (StreakEventManager), beyond StreakEventPopupLink
-// and PauseStreakEventLink. Missing: no trail to show.
-class ResultsStreakEventLink {
- public:
-  virtual ~ResultsStreakEventLink() = default;
-  virtual bool showTrailOnce() = 0;
 };
 
 // The automatic popup queue's per-user switches (PopUpManager.Instance).
@@ -513,31 +424,6 @@ class ResultsLevelReplayTimerLink {
   virtual bool hasTimerEnded() = 0;
 };
 
-// The star-collect event's screens (StarCollectEventSystem.Instance),
-// installed while the event object exists.
-class ResultsStarCollectLink {
- public:
-  virtual ~ResultsStarCollectLink() = default;
-  // Each null when the event has none.
-  virtual engine::GameObject* rewardScreen() = 0;
-  virtual engine::GameObject* infoScreen() = 0;
-  virtual engine::GameObject* starCollectScreen() = 0;
-  virtual engine::GameObject* eventEndScreen() = 0;
-  // The result panel's jar.
-  virtual engine::GameObject* jarObjectLevelResult() = 0;
-  virtual void ClaimMileStoneReward() = 0;
-  virtual void UpdateJar(bool animate) = 0;
-};
-
-// The star-collect event's fly animation (StarEventAnim.Instance), installed
-// while it exists.
-class ResultsStarEventAnimLink {
- public:
-  virtual ~ResultsStarEventAnimLink() = default;
-  virtual void DestroyAllStars() = 0;
-  virtual void InstantiateStarsForAnim(int stars) = 0;
-};
-
 // The other popups that take the back key first. Missing: none takes it.
 class ResultsBackKeyPopupsLink {
  public:
@@ -549,14 +435,13 @@ class ResultsBackKeyPopupsLink {
   virtual void CloseFriendReferPopup() = 0;
 };
 
-
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
 //
 // Also used: LevelReplayabilityLink (gameplay/level/data), HudLevelReplayLink
 // (ui/hud: GetStarsEarned), MenuAnalyticsLink (app/menusystem: TrackEvent,
-// SendFacebookEvents), MenuSessionLink (GetServerTime), MenuStarCollectStatusLink,
-// and the exits' ResultsPiggyBankLink, ResultsStarCollectLink,
-// ResultsStarEventAnimLink and ResultsPopUpSwitchesLink.
+// SendFacebookEvents), MenuSessionLink (GetServerTime), contracts::StarCollectEvent,
+// and the exits' ResultsPiggyBankLink, contracts::StarCollectEvent,
+// contracts::StarCollectEvent and ResultsPopUpSwitchesLink.
 
 // The level-replay feature's records and reports (LevelReplayabilityManager,
 // LevelReplayabilityGameData, LevelReplayabilityAnalyticsManager). Missing:
@@ -583,14 +468,6 @@ class ResultsLevelCompletePanelLink {
  public:
   virtual ~ResultsLevelCompletePanelLink() = default;
   virtual void ShowCommonLevelcomplete() = 0;
-};
-
-// The remote switch of the star-collect event (SwrveManager.isStarCollectEventOn).
-// Missing: off.
-class ResultsStarCollectSwitchLink {
- public:
-  virtual ~ResultsStarCollectSwitchLink() = default;
-  virtual bool isStarCollectEventOn() = 0;
 };
 
 // The Firebase events of the analytics front with their street and level

@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
+#include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionHandler.h"
 #include "services/session/SessionLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -32,6 +33,11 @@ namespace startup {
 namespace {
 
 engine::Routine Nothing() { co_return; }
+
+// Where every read of the party-bus sheet ends.
+void MoveOnToLogin() {
+  if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
+}
 
 // The session service, for the screen host, the loading scene and the
 // connectivity watch. Its statics answer even while no session object lives.
@@ -66,20 +72,6 @@ class SplashServices final : public SessionSplashLink, public ServerDataHandlerD
   }
   bool OpenDemoLevel() override { return ServerDataHandler::OpenDemoLevel(); }
   void set_OpenDemoLevel(bool value) override { ServerDataHandler::set_OpenDemoLevel(value); }
-};
-
-// Stands in for the party-bus sheet handler until it exists: both reads end,
-// as the handler's do, by asking the loading scene for its login choice
-// (which does nothing outside "Splash").
-class PartyBusSheetStandIn final : public SessionPartyBusLink {
- public:
-  void ReadPartyConfigFromResources() override { MoveOnToLogin(); }
-  void ReadStoredPartyBusSheet() override { MoveOnToLogin(); }
-
- private:
-  static void MoveOnToLogin() {
-    if (ServerDataHandler* splash = ServerDataHandler::instance()) splash->SetFBUI();
-  }
 };
 
 // The main menu, for the animation receivers and the generic popups.
@@ -172,6 +164,9 @@ void InstallIfAbsent(engine::Engine& engine, const std::shared_ptr<Impl>& impl) 
 
 }  // namespace
 
+void PartyBusSheetStandIn::ReadPartyConfigFromResources() { MoveOnToLogin(); }
+void PartyBusSheetStandIn::ReadStoredPartyBusSheet() { MoveOnToLogin(); }
+
 void InstallStartupServices(engine::Engine& engine) {
   auto session = std::make_shared<SessionServices>();
   InstallIfAbsent<MenuSessionLink>(engine, session);
@@ -181,7 +176,6 @@ void InstallStartupServices(engine::Engine& engine) {
   auto splash = std::make_shared<SplashServices>();
   InstallIfAbsent<SessionSplashLink>(engine, splash);
   InstallIfAbsent<ServerDataHandlerDemoLink>(engine, splash);
-  InstallIfAbsent<SessionPartyBusLink>(engine, std::make_shared<PartyBusSheetStandIn>());
 
   auto menu = std::make_shared<MainMenuServices>();
   InstallIfAbsent<AnimEventsMainMenuLink>(engine, menu);

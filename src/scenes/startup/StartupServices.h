@@ -17,11 +17,8 @@
 //   SettingScript      -> PauseSettingsLink     (on the host's object)
 //   PauseMenuState     -> SettingsPauseLink     (on the host's object)
 //
-// One stand-in for a feature that is not built yet: the party-bus sheet
-// handler (SessionPartyBusLink). Every read of the sheet ends with the
-// loading scene moving on to its login choice; without the handler the
-// loading scene would wait for ever, so the stand-in does that last step
-// alone. The real handler replaces it by installing its own link first.
+// The party-bus sheet's stand-in is the program's registration line for
+// contracts::PartyBus (PartyBusSheetStandIn.h).
 //
 // A link that is already installed (a feature, or a test's recording
 // implementation) keeps its place.

@@ -7,13 +7,15 @@
 #include <optional>
 #include <utility>
 
+#include "app/announcement/ZuzePopupManager.h"
+#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsConstants.h"
-#include "app/announcement/ZuzePopupManager.h"
-#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
-#include "ui/genericui/GenericUi.h"
 #include "content/versions/DataVersionHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/EventWindows.h"
+#include "contracts/events/PartyBus.h"
 #include "core/app/AppDependencies.h"
 #include "core/app/BuildInfo.h"
 #include "core/net/NetworkUtility.h"
@@ -31,6 +33,7 @@
 #include "services/session/SessionReplyError.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
+#include "ui/genericui/GenericUi.h"
 
 using engine::DateTime;
 
@@ -416,8 +419,8 @@ void SessionHandler::OnNetworkChanged(const OnNetworkChangedSignal&) {
 
 void SessionHandler::LoadOfflineData() {
   CheckForUpdateAvailable();
-  if (auto* windows = engine::FindCurrentService<SessionEventWindowsLink>()) windows->CheckChallengeOver();
-  if (auto* partyBus = engine::FindCurrentService<SessionPartyBusLink>()) partyBus->ReadPartyConfigFromResources();
+  contracts::Get<contracts::EventWindows>().CheckChallengeOver();
+  contracts::Get<contracts::PartyBus>().ReadPartyConfigFromResources();
   if (auto* storeConfig = engine::FindCurrentService<GlobalServerIAPLink>()) {
     if (!storeConfig->HandlerExists() && !Global::IsUpdateAvailable()) storeConfig->CreateHandler();
   }

@@ -108,44 +108,6 @@ class SessionPlayFabSettingsLink {
   virtual std::string DeviceUniqueIdentifier() = 0;
 };
 
-// The event windows that each time-service reply moves on (the carnival
-// challenge, the star haul and the super chef), run inside the reply handling.
-class SessionEventWindowsLink {
- public:
-  virtual ~SessionEventWindowsLink() = default;
-  // The default event start dates, once per installation.
-  virtual void CalculateDefaultStartDate() = 0;
-  virtual void CheckCarnivalUpdateScenario() = 0;
-  // The challenge expiry check; also on the offline path.
-  virtual void CheckChallengeOver() = 0;
-  // The carnival window; asked only while Global::isCarnivalChallengeOn().
-  virtual void CheckCarnival() = 0;
-  // The star-haul update scenario, both star-haul date steps and the
-  // super-chef dates, in that order, each under its own feature switch.
-  virtual void CheckStarHaulAndSuperChefWindows() = 0;
-};
-
-// The party-bus sheet (ServerDataConfigHandler and its stored copy).
-class SessionPartyBusLink {
- public:
-  virtual ~SessionPartyBusLink() = default;
-  // ServerDataConfigHandler.ReadPartyConfigFromResources: the built-in sheet.
-  virtual void ReadPartyConfigFromResources() = 0;
-  // The start-up read on the loading scene: the stored sheet (the local file,
-  // else the built-in copy) with a fresh cipher. The session service has
-  // already taken the wanted version from the reply
-  // (Global::currentPartyBusConfigVersionOnServer).
-  virtual void ReadStoredPartyBusSheet() = 0;
-};
-
-// The festival manager's callback (RvfManager.onServerTimeFetched). The link
-// does nothing when the manager or its callback is not set.
-class SessionFestivalLink {
- public:
-  virtual ~SessionFestivalLink() = default;
-  virtual void onServerTimeFetched() = 0;
-};
-
 // The starter-pack offer handler (StarterPackOfferHandler); installed while it
 // exists.
 class SessionStarterPackOfferLink {
@@ -160,14 +122,6 @@ class SessionStarterPackPopupLink {
  public:
   virtual ~SessionStarterPackPopupLink() = default;
   virtual void OnInternetConnectionRestored() = 0;
-};
-
-// The star-haul event (StarCollectEventSystem.Instance); installed while it
-// exists.
-class SessionStarCollectLink {
- public:
-  virtual ~SessionStarCollectLink() = default;
-  virtual void CheckTriggerCondition() = 0;
 };
 
 // The A/B assignment (SwrveManager); installed while its object exists.
@@ -200,22 +154,6 @@ class SessionServerIAPLink {
  public:
   virtual ~SessionServerIAPLink() = default;
   virtual void set_serverControlFileLiveVersion(const std::string& version) = 0;
-};
-
-// One row of the carnival configuration.
-struct SessionCarnivalConfigRow {
-  int challengeCoinCost = 0;
-  int challengeGemCost = 0;
-  int challengeCoinRewarded = 0;
-  int challengeGemRewarded = 0;
-};
-
-// The carnival data handler's configuration (CarnivalConfigData).
-class SessionCarnivalConfigLink {
- public:
-  virtual ~SessionCarnivalConfigLink() = default;
-  // GetConfigDatum(index); nothing when there is no such row.
-  virtual std::optional<SessionCarnivalConfigRow> GetConfigDatum(int index) = 0;
 };
 
 // The store's controller (InAppPurchaseScript).

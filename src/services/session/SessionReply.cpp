@@ -17,6 +17,12 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/Contract.h"
+#include "contracts/events/Carnival.h"
+#include "contracts/events/EventWindows.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PartyBus.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -146,7 +152,7 @@ void ApplySwitches(const JsonNode& reply) {
 }  // namespace
 
 void SessionHandler::ApplyServerReply(const JsonNode& reply) {
-  auto* windows = engine::FindCurrentService<SessionEventWindowsLink>();
+  contracts::EventWindows& windows = contracts::Get<contracts::EventWindows>();
 
   // 1. The clock block.
   if (const JsonNode* date = Given(reply, "date")) {
@@ -161,7 +167,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
     currentTimeStamp = Integer64("timestamp", *timestamp);
     currentTimeFromServerViaTimestamp = Global::ConvertTimestampToDateTimeLocal(currentTimeStamp);
 
-    if (windows) windows->CalculateDefaultStartDate();
+    windows.CalculateDefaultStartDate();
     LLUtilities::ServerDateTime::SetServerTime(
         LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(currentTimeStamp * 1000));
 
@@ -189,23 +195,20 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
   if (const JsonNode* v = Given(reply, "serverIAPControlVersion_2")) {
     if (auto* storeFiles = engine::FindCurrentService<SessionServerIAPLink>()) storeFiles->set_serverControlFileLiveVersion(ValueText(*v));
   }
-  if (windows) {
-    windows->CheckCarnivalUpdateScenario();
-    windows->CheckChallengeOver();
-    if (Global::isCarnivalChallengeOn()) windows->CheckCarnival();
-  }
+  windows.CheckCarnivalUpdateScenario();
+  windows.CheckChallengeOver();
+  if (Global::isCarnivalChallengeOn()) windows.CheckCarnival();
   if (const JsonNode* v = reply.Find("challengeCityID")) {
     Global::cityIDForEnableChallengeOnServer = Integer32("challengeCityID", *v);
   }
-  if (auto* carnival = engine::FindCurrentService<SessionCarnivalConfigLink>()) {
-    for (size_t i = 0; i < Global::challengeCoinCost.size(); ++i) {
-      const std::optional<SessionCarnivalConfigRow> row = carnival->GetConfigDatum(static_cast<int>(i));
-      if (!row) continue;
-      Global::challengeCoinCost[i] = row->challengeCoinCost;
-      if (i < Global::challengeGemCost.size()) Global::challengeGemCost[i] = row->challengeGemCost;
-      if (i < Global::challengeCoinRewarded.size()) Global::challengeCoinRewarded[i] = row->challengeCoinRewarded;
-      if (i < Global::challengeGemRewarded.size()) Global::challengeGemRewarded[i] = row->challengeGemRewarded;
-    }
+  contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
+  for (size_t i = 0; i < Global::challengeCoinCost.size(); ++i) {
+    const std::optional<contracts::CarnivalConfigRow> row = carnival.GetConfigDatum(static_cast<int>(i));
+    if (!row) continue;
+    Global::challengeCoinCost[i] = row->challengeCoinCost;
+    if (i < Global::challengeGemCost.size()) Global::challengeGemCost[i] = row->challengeGemCost;
+    if (i < Global::challengeCoinRewarded.size()) Global::challengeCoinRewarded[i] = row->challengeCoinRewarded;
+    if (i < Global::challengeGemRewarded.size()) Global::challengeGemRewarded[i] = row->challengeGemRewarded;
   }
   ApplySwitches(reply);
   if (engine::SceneManager::GetActiveScene().name() == "Splash" && !Global::IsUpdateAvailable() &&
@@ -213,21 +216,21 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
     if (const JsonNode* v = Given(reply, "currentPartyBusConfigVersion_Android")) {
       Global::currentPartyBusConfigVersionOnServer = ValueText(*v);
     }
-    if (auto* partyBus = engine::FindCurrentService<SessionPartyBusLink>()) partyBus->ReadStoredPartyBusSheet();
+    contracts::Get<contracts::PartyBus>().ReadStoredPartyBusSheet();
   }
   HandleRefreshFromSettings();
   if (const JsonNode* v = Given(reply, "persistent_starter_pack_gap_day")) {
     Global::persistentStarterPackGapDay = Integer32("persistent_starter_pack_gap_day", *v);
   }
-  if (windows) windows->CheckStarHaulAndSuperChefWindows();
+  windows.CheckStarHaulAndSuperChefWindows();
 }
 
 void SessionHandler::OnFirstServerTime() {
-  if (auto* festival = engine::FindCurrentService<SessionFestivalLink>()) festival->onServerTimeFetched();
+  contracts::Get<contracts::Festival>().onServerTimeFetched();
   Hub::Me().Fire(ServerTimeFetchedSignal{});
   StopCoroutine("SetCurrentServerTime");
   StartCoroutine("SetCurrentServerTime", SetCurrentServerTime());
   if (auto* offers = engine::FindCurrentService<SessionStarterPackOfferLink>()) offers->ProcessData();
   if (auto* popup = engine::FindCurrentService<SessionStarterPackPopupLink>()) popup->OnInternetConnectionRestored();
-  if (auto* starHaul = engine::FindCurrentService<SessionStarCollectLink>()) starHaul->CheckTriggerCondition();
+  contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <exception>
 
+#include "contracts/Contract.h"
+#include "contracts/events/Carnival.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
@@ -458,9 +460,7 @@ std::string Global::DefalutUserModeForPB() { return "guest"; }
 // --- Computed properties ---------------------------------------------------------------
 
 bool Global::isCarnivalChallengeOn() {
-  GlobalCarnivalLink* carnival = engine::FindCurrentService<GlobalCarnivalLink>();
-  if (!carnival) return false;
-  std::optional<CarnivalSwitchRecord> record = carnival->carnivalFirebaseData();
+  std::optional<contracts::CarnivalSwitchRecord> record = contracts::Get<contracts::Carnival>().carnivalFirebaseData();
   if (!record) return false;
   // The player level is kept scrambled under "PL", level 1 for a new player.
   const int32_t playerLevel = PL();

@@ -69,20 +69,6 @@ class GlobalPayerLink {
   virtual void set_typeOfPayer(TypeOfPayer type) = 0;
 };
 
-// The carnival challenge's remote-configuration record.
-struct CarnivalSwitchRecord {
-  bool enableFeature = false;
-  int unlockAtXp = 0;
-};
-
-// DataDependencies.CarnivalFirebaseDataHandler.
-class GlobalCarnivalLink {
- public:
-  virtual ~GlobalCarnivalLink() = default;
-  // The handler's current record (carnivalFirebaseData), nothing before one arrived.
-  virtual std::optional<CarnivalSwitchRecord> carnivalFirebaseData() = 0;
-};
-
 // The leagues module's server clock (LLUtilities.ServerDateTime).
 class GlobalLeaguesClockLink {
  public:

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Contract.h"
+#include "contracts/events/HolidayEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -213,9 +215,8 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   Global::LoadDailyBonus();
   d.dailyBonusTimer = Global::dailyBonusTimer;
   d.isRewardGivenForDataLoss = Global::isRewardGivenForDataLoss();
-  if (ChineseNewYearEventLink* chinese = engine::FindCurrentService<ChineseNewYearEventLink>()) {
-    d.offerBuyCounterDuringChineseEventPB = chinese->OfferBuyCounterDuringChineseEvent();
-  }
+  d.offerBuyCounterDuringChineseEventPB =
+      contracts::Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent();
   if (GlobalPayerLink* payer = engine::FindCurrentService<GlobalPayerLink>()) d.playerTypePB = payer->typeOfPayer();
   d.noOfPurchasesDonePB = Global::noOfPurchasesDone();
   if (!freshPlayer) {

@@ -34,13 +34,6 @@ class FacebookManagerLink {
   virtual bool launchedOnce() = 0;
 };
 
-// ChineseNewYearEvent.OfferBuyCounterDuringChineseEvent.
-class ChineseNewYearEventLink {
- public:
-  virtual ~ChineseNewYearEventLink() = default;
-  virtual int OfferBuyCounterDuringChineseEvent() = 0;
-};
-
 // Promotion.IsDownloaded.
 class PromotionLink {
  public:

@@ -2,23 +2,26 @@
 
 #include <algorithm>
 
-#include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/events/MergeEvent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 
 namespace Vessik::Engine::Sounds {
 
 namespace {
 
 // The screen host's sound switches (music = BG, effects = OneShot), passed on
-// to the live manager's mute flags.
-class AudioManagerMergeSoundLink final : public MenuMergeSoundLink {
+// to the live manager's mute flags. The merge event's other parts keep the
+// contract's defaults until the module's popups exist.
+class AudioManagerMergeSoundLink final : public contracts::MergeEvent {
  public:
   explicit AudioManagerMergeSoundLink(AudioManager* manager) : manager_(manager) {}
-  void SetMuteValue(int soundType, bool isMute) override {
-    if (soundType < 0 || soundType > 255) return;  // not an audio type of the module
-    if (AudioManager* manager = manager_.get()) manager->SetAudioMuteOption(static_cast<uint8_t>(soundType), isMute);
+  void SetMuteValue(contracts::MergeSoundType soundType, bool isMute) override {
+    const int type = static_cast<int>(soundType);
+    if (type < 0 || type > 255) return;  // not an audio type of the module
+    if (AudioManager* manager = manager_.get()) manager->SetAudioMuteOption(static_cast<uint8_t>(type), isMute);
   }
 
  private:
@@ -30,16 +33,12 @@ class AudioManagerMergeSoundLink final : public MenuMergeSoundLink {
 void AudioManager::Awake() {
   Singleton::Awake();
   if (Me() != this) return;  // a second manager removes itself
-  mergeLink_.link = std::make_shared<AudioManagerMergeSoundLink>(this);
-  engine::Engine::Current().SetService<MenuMergeSoundLink>(mergeLink_.link);
+  mergeLink_.services.Install<contracts::MergeEvent>(std::make_shared<AudioManagerMergeSoundLink>(this));
 }
 
 void AudioManager::OnDestroy() {
   Singleton::OnDestroy();
-  engine::Engine* engine = engine::Engine::TryCurrent();
-  if (engine && mergeLink_.link && engine->FindService<MenuMergeSoundLink>() == mergeLink_.link.get())
-    engine->RemoveService<MenuMergeSoundLink>();
-  mergeLink_.link.reset();
+  mergeLink_.services.RemoveAll();
 }
 
 int64_t AudioManager::Play(std::shared_ptr<Modals::SoundInfo> info, uint8_t audioType) {

@@ -6,8 +6,8 @@
 // manager lives. Mute flags are kept per audio type (the module uses 0 for
 // one-shot effects and 1 for music), for the manager's life only.
 //
-// While it is the instance it serves MenuMergeSoundLink, so the screen host's
-// music and effect switches reach SetAudioMuteOption.
+// While it is the instance it serves contracts::MergeEvent's mute options, so
+// the screen host's music and effect switches reach SetAudioMuteOption.
 //
 // Callers that may run after the manager has gone test Me() first and keep a
 // stored id only while it is above 0. No operation reports an error: a
@@ -20,10 +20,9 @@
 
 #include "core/singletons/SceneSingleton.h"
 #include "engine/core/Object.h"
+#include "engine/core/Services.h"
 #include "ui/audiomanager/AudioPlayer.h"
 #include "ui/audiomanager/SoundInfo.h"
-
-class MenuMergeSoundLink;
 
 namespace Vessik::Engine::Sounds {
 
@@ -70,9 +69,9 @@ class AudioManager : public Vessik::Engine::Singleton::Singleton<AudioManager> {
   // Players of the list that are there and not being destroyed.
   std::vector<AudioPlayer*> LivePlayers() const;
 
-  // The link this manager serves; a copy of the manager starts without one.
+  // The contract this manager serves; a copy of the manager starts without it.
   struct OwnLink {
-    std::shared_ptr<MenuMergeSoundLink> link;
+    engine::ServiceSet services;
     OwnLink() = default;
     OwnLink(const OwnLink&) {}
     OwnLink& operator=(const OwnLink&) { return *this; }

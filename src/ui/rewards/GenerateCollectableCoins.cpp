@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "contracts/Contract.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
@@ -38,19 +41,13 @@ class UnlessDone {
   std::function<void()> action_;
 };
 
-bool TicketFlag() {
-  auto* link = engine::FindCurrentService<RewardsSuperChefTicketLink>();
-  return link && link->ticketCollectForSuperChef();
-}
+bool TicketFlag() { return contracts::Get<contracts::SuperChef>().ticketCollectForSuperChef(); }
 
-bool StarCollectGemFlag() {
-  auto* link = engine::FindCurrentService<RewardsStarCollectGemLink>();
-  return link && link->gemForStarCollect();
-}
+bool StarCollectGemFlag() { return contracts::Get<contracts::StarCollectEvent>().gemForStarCollect(); }
 
 void ClearGemFlags() {
-  if (auto* link = engine::FindCurrentService<RewardsSuperChefTicketLink>()) link->set_ticketCollectForSuperChef(false);
-  if (auto* link = engine::FindCurrentService<RewardsStarCollectGemLink>()) link->set_gemForStarCollect(false);
+  contracts::Get<contracts::SuperChef>().set_ticketCollectForSuperChef(false);
+  contracts::Get<contracts::StarCollectEvent>().set_gemForStarCollect(false);
 }
 
 }  // namespace

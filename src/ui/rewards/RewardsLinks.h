@@ -100,26 +100,6 @@ class RewardsDailyRewardLink {
   virtual void DisablePopup() = 0;
 };
 
-// The chef challenge's static SuperChefUIHandler.ticketCollectForSuperChef:
-// the next gem flight shows a ticket. Installed for the whole run. Missing
-// link: never set.
-class RewardsSuperChefTicketLink {
- public:
-  virtual ~RewardsSuperChefTicketLink() = default;
-  virtual bool ticketCollectForSuperChef() = 0;
-  virtual void set_ticketCollectForSuperChef(bool value) = 0;
-};
-
-// The star-collecting event's static StarCollectEventSystem.gemForStarCollect:
-// the next gem flight shows the event's gem. Installed for the whole run.
-// Missing link: never set.
-class RewardsStarCollectGemLink {
- public:
-  virtual ~RewardsStarCollectGemLink() = default;
-  virtual bool gemForStarCollect() = 0;
-  virtual void set_gemForStarCollect(bool value) = 0;
-};
-
 // The level map (LevelSelection). Missing link: no daily-quest screen.
 class RewardsLevelSelectionLink {
  public:

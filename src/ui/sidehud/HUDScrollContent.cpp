@@ -5,6 +5,9 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StreakEvent.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -65,14 +68,12 @@ void HUDScrollContent::OnEnable() {
   Global::CheckHUDItems.Add(engine::Delegate<>::Bind(this, &HUDScrollContent::InitScrollContent));
   MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &HUDScrollContent::OnScreenChanged));
   MergeOnboardingStarted.Add(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
-  if (auto* streak = engine::FindCurrentService<SideHudStreakEventLink>()) {
-    streak->onStreakFTUE().Add(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
-    streak->onStreakFTUEEnded().Add(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialEnded));
-  }
-  if (auto* race = engine::FindCurrentService<SideHudRaceEventLink>()) {
-    race->onRaceFTUE().Add(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
-    race->onRaceFTUEEnded().Add(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialEnded));
-  }
+  contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
+  streak.onStreakFTUE().Add(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
+  streak.onStreakFTUEEnded().Add(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialEnded));
+  contracts::RaceEvent& race = contracts::Get<contracts::RaceEvent>();
+  race.onRaceFTUE().Add(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
+  race.onRaceFTUEEnded().Add(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialEnded));
   if (scrollRect)
     scrollRect->onValueChanged.AddListener(
         engine::Delegate<engine::Vector2>::Bind(this, &HUDScrollContent::OnScrollMoved));
@@ -89,14 +90,12 @@ void HUDScrollContent::OnDisable() {
   Global::CheckHUDItems.Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::InitScrollContent));
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &HUDScrollContent::OnScreenChanged));
   MergeOnboardingStarted.Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
-  if (auto* streak = engine::FindCurrentService<SideHudStreakEventLink>()) {
-    streak->onStreakFTUE().Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
-    streak->onStreakFTUEEnded().Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialEnded));
-  }
-  if (auto* race = engine::FindCurrentService<SideHudRaceEventLink>()) {
-    race->onRaceFTUE().Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
-    race->onRaceFTUEEnded().Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialEnded));
-  }
+  contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
+  streak.onStreakFTUE().Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
+  streak.onStreakFTUEEnded().Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialEnded));
+  contracts::RaceEvent& race = contracts::Get<contracts::RaceEvent>();
+  race.onRaceFTUE().Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialStarted));
+  race.onRaceFTUEEnded().Remove(engine::Delegate<>::Bind(this, &HUDScrollContent::OnIconTutorialEnded));
   if (scrollRect)
     scrollRect->onValueChanged.RemoveListener(
         engine::Delegate<engine::Vector2>::Bind(this, &HUDScrollContent::OnScrollMoved));

@@ -1,7 +1,7 @@
 #pragma once
 // What the HUD columns ask of the events built on top of them. Each feature
 // installs its link as an engine service
-// (engine::Engine::Current().SetService<SideHudStreakEventLink>(...)) while it
+// (engine::Engine::Current().SetService<contracts::StreakEvent>(...)) while it
 // exists; a column looks the link up when it is enabled and disabled and skips
 // it when there is none.
 //
@@ -12,20 +12,3 @@
 // MenuSystem::OnStateChanged and Global are used directly.
 
 #include "engine/core/Event.h"
-
-// The streak event's manager (StreakEventDependencies.StreakEventManager):
-// the events raised around its HUD-icon tutorial.
-class SideHudStreakEventLink {
- public:
-  virtual ~SideHudStreakEventLink() = default;
-  virtual engine::Event<>& onStreakFTUE() = 0;
-  virtual engine::Event<>& onStreakFTUEEnded() = 0;
-};
-
-// The race event's manager (RaceEventDependencies.RaceEventManager).
-class SideHudRaceEventLink {
- public:
-  virtual ~SideHudRaceEventLink() = default;
-  virtual engine::Event<>& onRaceFTUE() = 0;
-  virtual engine::Event<>& onRaceFTUEEnded() = 0;
-};

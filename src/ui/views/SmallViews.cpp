@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -61,9 +64,8 @@ engine::Routine TrailMovement::Move() {
 
 void TrailMovement::PlayBlast() {
   engine::Transform* target = targetTransform.get();
-  if (Global::isPelbinEventGameMode) {
-    if (auto* pelbin = engine::FindCurrentService<PelbinEventBlastLink>()) pelbin->PlayCustomerBlastParticle(target);
-  } else if (auto* superChef = engine::FindCurrentService<SuperChefBlastLink>()) {
-    superChef->PlayCustomerBlastParticle(target);
-  }
+  if (Global::isPelbinEventGameMode)
+    contracts::Get<contracts::PelbinEvent>().PlayCustomerBlastParticle(target);
+  else
+    contracts::Get<contracts::SuperChef>().PlayCustomerBlastParticle(target);
 }

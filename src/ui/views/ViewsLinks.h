@@ -27,19 +27,3 @@ class ViewsCitySelectionLink {
   // Opens a locked street's purchase or download (0-based street index).
   virtual void OnSelectCity(int cityIndex) = 0;
 };
-
-// The customer blast effect of the ticketed chef event (the particle handler
-// held by PelbinEventMaster.Instance).
-class PelbinEventBlastLink {
- public:
-  virtual ~PelbinEventBlastLink() = default;
-  virtual void PlayCustomerBlastParticle(engine::Transform* target) = 0;
-};
-
-// The customer blast effect of the special chef mode (the particle handler
-// held by SuperChefMaster's instance).
-class SuperChefBlastLink {
- public:
-  virtual ~SuperChefBlastLink() = default;
-  virtual void PlayCustomerBlastParticle(engine::Transform* target) = 0;
-};

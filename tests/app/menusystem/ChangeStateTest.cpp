@@ -5,6 +5,7 @@
 
 #include "MenuSystemTestSupport.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
 
 using menusystem_test::Journal;
@@ -220,7 +221,7 @@ TEST_F(MenuSystemTest, AnalyticsScreenNameOnlyForNamedScreens) {
 
 namespace {
 
-struct RecordingLinks : MenuLTDPopupLink, MenuStarCollectLink, MenuAdLink, MenuPopUpLink {
+struct RecordingLinks : MenuLTDPopupLink, contracts::StarCollectEvent, MenuAdLink, MenuPopUpLink {
   Journal* journal = nullptr;
   bool ltdShown = true;
   MenuSystem* host = nullptr;
@@ -247,7 +248,7 @@ TEST_F(MenuSystemTest, FeatureLinksAreCalledInSwitchOrder) {
   auto links = std::make_shared<RecordingLinks>();
   links->journal = &journal;
   links->host = host;
-  Provide<MenuLTDPopupLink, MenuStarCollectLink, MenuAdLink, MenuPopUpLink>(links);
+  Provide<MenuLTDPopupLink, contracts::StarCollectEvent, MenuAdLink, MenuPopUpLink>(links);
   MenuSystem::OnStateChanged += [this](S) { journal.push_back("changed"); };
 
   host->changeState(S::CitySelectionState, false);

@@ -8,6 +8,9 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -195,7 +198,7 @@ TEST_F(MenuSystemTest, ChefModesSelectTheirLevelAndClearTheTapGuard) {
     Screens({S::InGameState});
     auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
     levelMap->journal = &journal;
-    auto popups = Provide<MenuSuperChefLink, MenuPelbinEventLink>(std::make_shared<FakeLevelPopups>());
+    auto popups = Provide<contracts::SuperChef, contracts::PelbinEvent>(std::make_shared<FakeLevelPopups>());
     Global::set_superChefLevelNo(7);
     Global::set_PelbinEventLevelNo(9);
     Global::isSuperChefGameMode = c.superChef;
@@ -219,7 +222,7 @@ TEST_F(MenuSystemTest, LevelSceneReachedThroughTheCurtainShowsTheRightTruck) {
     TearDown();
     SetUp();
     Screens({S::InGameState});
-    auto seasonal = Provide<MenuSeasonalEventLink>(std::make_shared<FakeSeasonal>());
+    auto seasonal = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());
     seasonal->participated = c.participated;
     auto plain = engine::Sprites::Get("truck");
     auto festive = engine::Sprites::Get("seasonalTruck");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
+#include "contracts/events/MergeEvent.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
 
@@ -309,17 +310,19 @@ TEST_F(MenuSystemTest, QuestBucketIsChosenOncePerRun) {
 }
 
 TEST_F(MenuSystemTest, SoundCheckAppliesTheSavedSwitches) {
-  struct Marks : MenuSettingScriptLink, MenuMergeSoundLink {
+  struct Marks : MenuSettingScriptLink, contracts::MergeEvent {
     engine::GameObject *musicOn, *musicOff, *sfxOnMark, *sfxOffMark;
     std::vector<std::pair<int, bool>> merge;
     engine::GameObject* bgMusicOn() override { return musicOn; }
     engine::GameObject* bgMusicOff() override { return musicOff; }
     engine::GameObject* sfxOn() override { return sfxOnMark; }
     engine::GameObject* sfxOff() override { return sfxOffMark; }
-    void SetMuteValue(int soundType, bool isMute) override { merge.push_back({soundType, isMute}); }
+    void SetMuteValue(contracts::MergeSoundType soundType, bool isMute) override {
+      merge.push_back({static_cast<int>(soundType), isMute});
+    }
   };
   SoundManager* sound = AddSoundManager();
-  auto marks = Provide<MenuSettingScriptLink, MenuMergeSoundLink>(std::make_shared<Marks>());
+  auto marks = Provide<MenuSettingScriptLink, contracts::MergeEvent>(std::make_shared<Marks>());
   marks->musicOn = Object("musicOn");
   marks->musicOff = Object("musicOff");
   marks->sfxOnMark = Object("sfxOn");
@@ -339,8 +342,9 @@ TEST_F(MenuSystemTest, SoundCheckAppliesTheSavedSwitches) {
       EXPECT_EQ(marks->sfxOnMark->activeSelf(), effects);
       EXPECT_EQ(marks->sfxOffMark->activeSelf(), !effects);
       EXPECT_EQ(engine::AudioListener::pause(), !music && !effects);
-      EXPECT_EQ(marks->merge, (std::vector<std::pair<int, bool>>{{MenuMergeSoundLink::BG, !music},
-                                                                 {MenuMergeSoundLink::OneShot, !effects}}));
+      EXPECT_EQ(marks->merge,
+                (std::vector<std::pair<int, bool>>{{static_cast<int>(contracts::MergeSoundType::BG), !music},
+                                                   {static_cast<int>(contracts::MergeSoundType::OneShot), !effects}}));
     }
   }
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Scene.h"
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpService.h"
@@ -29,8 +33,9 @@ class LifecycleTest : public MenuSystemTest {
     level->overlay = Object("Overlay");
     level->overlay->SetActive(false);
     session = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
-    popups = Provide<MenuExtraTimeBoosterLink, MenuLeaderboardBoosterLink, MenuDailyChallengeLink, MenuSuperChefLink>(
-        std::make_shared<FakeLevelPopups>());
+    popups =
+        Provide<MenuExtraTimeBoosterLink, MenuLeaderboardBoosterLink, MenuDailyChallengeLink, contracts::SuperChef>(
+            std::make_shared<FakeLevelPopups>());
   }
 
   std::shared_ptr<FakeInGame> level;
@@ -145,11 +150,11 @@ TEST_F(LifecycleTest, OnlineCheckMusicFollowsTheScreen) {
     Screens({c.screen});
     host->changeState(c.screen, false);
     if (c.coolDown) engine::PlayerPrefs::SetInt("IsCoolDownPeriodOn", 1);
-    struct Race : MenuRaceEventLink {
+    struct Race : contracts::RaceEvent {
       engine::GameObject* screen = nullptr;
       engine::GameObject* mainScreen() override { return screen; }
     };
-    auto race = Provide<MenuRaceEventLink>(std::make_shared<Race>());
+    auto race = Provide<contracts::RaceEvent>(std::make_shared<Race>());
     if (c.raceShown) race->screen = Object("RaceMain");
     ConnectionCheck::isInternetConnectionChecked = true;
 
@@ -190,7 +195,7 @@ TEST_F(LifecycleTest, OnlineCheckRefreshesTheCityMapsOffersAndAds) {
   sessionLink->offer = true;
   auto swrve = Provide<MenuSwrveLink>(std::make_shared<FakeSwrve>());
   swrve->starterPack = MenuSwrveLink::var_old_starter_pack;
-  auto seasonal = Provide<MenuSeasonalEventLink>(std::make_shared<FakeSeasonal>());
+  auto seasonal = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());
   auto cityMap = Provide<MenuCitySelectionLink>(std::make_shared<FakeCityMap>());
   cityMap->journal = &journal;
   struct Pitch : MenuPitchSystemLink {
@@ -439,7 +444,7 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
        true},
       {"a seasonal-event level",
        [](LifecycleTest& t) {
-         auto seasonal = t.Provide<MenuSeasonalEventLink>(std::make_shared<FakeSeasonal>());
+         auto seasonal = t.Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());
          seasonal->running = true;
          seasonal->clicked = 1;
        },
@@ -448,7 +453,7 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
        true},
       {"while the star-collect timer runs",
        [](LifecycleTest& t) {
-         auto stars = t.Provide<MenuStarCollectStatusLink>(std::make_shared<FakeStarCollect>());
+         auto stars = t.Provide<contracts::StarCollectEvent>(std::make_shared<FakeStarCollect>());
          stars->timer = true;
          stars->highestMilestone = 2;
          Global::set_levelNoForAnalytics(11);
@@ -458,7 +463,7 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
        false},
       {"a super-chef level with the star-collect timer",
        [](LifecycleTest& t) {
-         auto stars = t.Provide<MenuStarCollectStatusLink>(std::make_shared<FakeStarCollect>());
+         auto stars = t.Provide<contracts::StarCollectEvent>(std::make_shared<FakeStarCollect>());
          stars->timer = true;
          Global::isSuperChefGameMode = true;
          Global::set_SuperChefMilestone3Collected(true);

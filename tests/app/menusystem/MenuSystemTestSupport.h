@@ -15,6 +15,10 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -181,7 +185,7 @@ struct FakeDailyReward : MenuDailyRewardLink {
   void set_firstLaunchDate(engine::DateTime d) override { date = d; }
 };
 
-struct FakeSeasonal : MenuSeasonalEventLink {
+struct FakeSeasonal : contracts::SeasonalEvent {
   bool participated = false;
   bool running = false;
   int clicked = 0;
@@ -206,7 +210,7 @@ struct FakeAds : MenuAdLink {
   bool IsAdOrOfferWallInFlight() override { return inFlight; }
 };
 
-struct FakeStarCollect : MenuStarCollectStatusLink {
+struct FakeStarCollect : contracts::StarCollectEvent {
   bool timer = false;
   int highestMilestone = 0;
   bool IsStarCollectEventTimerStarted() override { return timer; }
@@ -217,8 +221,8 @@ struct FakeStarCollect : MenuStarCollectStatusLink {
 struct FakeLevelPopups : MenuExtraTimeBoosterLink,
                          MenuLeaderboardBoosterLink,
                          MenuDailyChallengeLink,
-                         MenuSuperChefLink,
-                         MenuPelbinEventLink {
+                         contracts::SuperChef,
+                         contracts::PelbinEvent {
   engine::GameObject* boosterPopup = nullptr;
   engine::GameObject* leagueBoosterPopup = nullptr;
   engine::GameObject* leagueQuitPopup = nullptr;
@@ -230,8 +234,8 @@ struct FakeLevelPopups : MenuExtraTimeBoosterLink,
   engine::GameObject* QuitPopup() override { return leagueQuitPopup; }
   bool IsAnyPopupActive() override { return dailyChallengePopup; }
   void set_tapped(bool value) override { tapped = value; }
-  engine::GameObject* superChef_ExtraLifePurchasePopUp() override { return extraLifePopup; }
-  engine::GameObject* pelbinEvent_ExtraLifePurchasePopUp() override { return extraLifePopup; }
+  bool HasMaster() override { return true; }
+  engine::GameObject* ExtraLifePurchasePopUp() override { return extraLifePopup; }
 };
 
 // Members are public so that table cases (lambdas taking the fixture) can arrange them.

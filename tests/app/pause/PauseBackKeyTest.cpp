@@ -3,6 +3,10 @@
 // the level resumes only when nothing else took the key.
 
 #include "PauseTestSupport.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
 
 namespace pause_test {
 namespace {
@@ -163,9 +167,9 @@ TEST_F(PauseTest, TheEscapeKeyIsReadOncePerFrameOnlyWhileThePauseIsCurrent) {
 TEST_F(PauseTest, WithoutAnyOtherFeatureInTheSceneBackResumes) {
   for (auto remove :
        {&engine::Engine::RemoveService<PauseDailyChallengeUILink>, &engine::Engine::RemoveService<PauseDiscordLink>,
-        &engine::Engine::RemoveService<PauseStreakEventLink>, &engine::Engine::RemoveService<PauseRvfUiLink>,
+        &engine::Engine::RemoveService<contracts::StreakEvent>, &engine::Engine::RemoveService<contracts::Festival>,
         &engine::Engine::RemoveService<PauseDailyQuestUILink>, &engine::Engine::RemoveService<PauseSettingsLink>,
-        &engine::Engine::RemoveService<PauseSuperChefLink>, &engine::Engine::RemoveService<PausePelbinEventLink>,
+        &engine::Engine::RemoveService<contracts::SuperChef>, &engine::Engine::RemoveService<contracts::PelbinEvent>,
         &engine::Engine::RemoveService<MainMenuOnBoardingLink>})
     (engine().*remove)();
   EnterPause();

@@ -6,6 +6,7 @@
 #include "PauseTestSupport.h"
 #include "app/popups/PopUpManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/events/StreakEvent.h"
 #include "engine/core/Log.h"
 
 namespace pause_test {
@@ -75,8 +76,8 @@ const ButtonRow kButtonRows[] = {
     {"restart with a lost streak",
      1,
      [](PauseTest& t) {
-       t.streak->state = StreakEventPopupLink::Running;
-       t.streak->status = PauseStreakEventLink::Lost;
+       t.streak->state = contracts::StreakEventState::Running;
+       t.streak->status = contracts::StreakStatus::Lost;
      },
      {"streak popup 0"},
      After::Paused,
@@ -401,8 +402,8 @@ TEST_F(PauseTest, AbandonReportsOfLimitedLevelsFillTheEventFields) {
 }
 
 TEST_F(PauseTest, TheLostStreakScreenRestartsTheLevelOnlyWhenItReportsDone) {
-  streak->state = StreakEventPopupLink::Running;
-  streak->status = PauseStreakEventLink::Lost;
+  streak->state = contracts::StreakEventState::Running;
+  streak->status = contracts::StreakStatus::Lost;
   PopUpManager::set_IsStreakEventPopupEnableForUser(true);
   EnterPause();
   pause->OnClickPauseScreenEvents(PauseMenuState::kRestart);
@@ -410,7 +411,7 @@ TEST_F(PauseTest, TheLostStreakScreenRestartsTheLevelOnlyWhenItReportsDone) {
   EXPECT_FALSE(Journaled("retry"));
   ASSERT_TRUE(streak->done);
 
-  streak->status = 3;  // the screen restored the streak
+  streak->status = contracts::StreakStatus::Restore;  // the screen restored the streak
   streak->done();
   EXPECT_TRUE(Journaled("retry"));
   EXPECT_TRUE(pause->isMenuButtonClicked);

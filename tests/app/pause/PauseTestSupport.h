@@ -23,6 +23,13 @@
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
 #include "core/singletons/PlainSingleton.h"
@@ -206,25 +213,25 @@ struct FakeDiscord : PauseDiscordLink, Recorder {
   }
 };
 
-struct FakeStreak : PauseStreakEventLink, StreakEventPopupLink, Recorder {
+struct FakeStreak : contracts::StreakEvent, Recorder {
   bool takesBack = false;
-  int state = 0;
-  int status = 0;
+  contracts::StreakEventState state = contracts::StreakEventState::Locked;
+  contracts::StreakStatus status = contracts::StreakStatus::None;
   std::function<void()> done;
   bool OnBack() override {
     if (takesBack) Write("streak back");
     return takesBack;
   }
-  int streakStatus() override { return status; }
+  contracts::StreakStatus streakStatus() override { return status; }
   bool IsBundleLoaded() override { return true; }
-  int currentState() override { return state; }
-  void ShowPopup(int popup, std::function<void()> onDone) override {
-    Write("streak popup " + std::to_string(popup));
+  contracts::StreakEventState currentState() override { return state; }
+  void ShowPopup(contracts::StreakEventPopup popup, std::function<void()> onDone) override {
+    Write("streak popup " + std::to_string(static_cast<int>(popup)));
     done = std::move(onDone);
   }
 };
 
-struct FakeFestival : PauseRvfUiLink, Recorder {
+struct FakeFestival : contracts::Festival, Recorder {
   bool popupShown = false;
   bool IsPauseMenuRVFPopUpActive() override { return popupShown; }
   bool OnBack() override {
@@ -251,6 +258,7 @@ template <class LinkT>
 struct FakeChef : LinkT, Recorder {
   std::string label;
   bool allowsLeaving = true;
+  bool HasMaster() override { return true; }
   bool shoudShowPause() override { return allowsLeaving; }
   void SetLevelRestartPopUp() override { Write(label + " restart popup"); }
   void SetGotoMainMenuPopUp() override { Write(label + " quit popup"); }
@@ -262,15 +270,16 @@ struct FakeKitchen : LinkT, Recorder {
   void ResetProgress() override { Write(label + " kitchen reset"); }
 };
 
-struct FakeTower : PauseTowerLink, Recorder {
+struct FakeTower : contracts::TowerEvent, Recorder {
   bool canTrack = true;
   bool CanTrackTOFAnalytics() override { return canTrack; }
   int tofID() override { return 7; }
   int CurrentStageIndex() override { return 2; }
-  void TrackTOFLevelAttempt(int booster, int coins, int gems, int result, int tof, int replayed, int stage) override {
+  void TrackTOFLevelAttempt(int booster, int coins, int gems, contracts::TowerAttemptResult result, int tof,
+                            int replayed, int stage) override {
     Write("tower " + std::to_string(booster) + " " + std::to_string(coins) + " " + std::to_string(gems) + " result " +
-          std::to_string(result) + " run " + std::to_string(tof) + " replayed " + std::to_string(replayed) + " stage " +
-          std::to_string(stage));
+          std::to_string(static_cast<int>(result)) + " run " + std::to_string(tof) + " replayed " +
+          std::to_string(replayed) + " stage " + std::to_string(stage));
   }
 };
 
@@ -284,7 +293,7 @@ struct FakeAnalytics : AnalyticsManagerLink, MenuAnalyticsLink, MenuVIZLink, Rec
   void Track_LevelComplete_Event() override { Write("level complete report"); }
 };
 
-struct FakeSeasonal : MenuSeasonalEventLink {
+struct FakeSeasonal : contracts::SeasonalEvent {
   bool running = false;
   int clicked = 0;
   bool EventParticipated() override { return false; }
@@ -293,7 +302,7 @@ struct FakeSeasonal : MenuSeasonalEventLink {
   void RunStartCheck() override {}
 };
 
-struct FakeStars : MenuStarCollectStatusLink {
+struct FakeStars : contracts::StarCollectEvent {
   bool timer = false;
   int milestonesCollected = 0;
   bool IsStarCollectEventTimerStarted() override { return timer; }
@@ -433,17 +442,17 @@ class PauseTest : public testing_support::EngineTest {
     discord = Add<FakeDiscord>();
     Serve<PauseDiscordLink>(discord);
     streak = Add<FakeStreak>();
-    Serve<PauseStreakEventLink, StreakEventPopupLink>(streak);
+    Serve<contracts::StreakEvent>(streak);
     festival = Add<FakeFestival>();
-    Serve<PauseRvfUiLink>(festival);
+    Serve<contracts::Festival>(festival);
     settings = Add<FakeSettings>();
     Serve<PauseSettingsLink>(settings);
-    superChef = Add<FakeChef<PauseSuperChefLink>>();
+    superChef = Add<FakeChef<contracts::SuperChef>>();
     superChef->label = "super-chef";
-    Serve<PauseSuperChefLink>(superChef);
-    pelbin = Add<FakeChef<PausePelbinEventLink>>();
+    Serve<contracts::SuperChef>(superChef);
+    pelbin = Add<FakeChef<contracts::PelbinEvent>>();
     pelbin->label = "pelbin";
-    Serve<PausePelbinEventLink>(pelbin);
+    Serve<contracts::PelbinEvent>(pelbin);
     taco = Add<FakeKitchen<PauseTacoKitchenLink>>();
     taco->label = "taco";
     Serve<PauseTacoKitchenLink>(taco);
@@ -451,13 +460,13 @@ class PauseTest : public testing_support::EngineTest {
     festivalKitchen->label = "festival";
     Serve<PauseRvfKitchenLink>(festivalKitchen);
     tower = Add<FakeTower>();
-    Serve<PauseTowerLink>(tower);
+    Serve<contracts::TowerEvent>(tower);
     analytics = Add<FakeAnalytics>();
     Serve<AnalyticsManagerLink, MenuAnalyticsLink, MenuVIZLink>(analytics);
     seasonal = Add<FakeSeasonal>();
-    Serve<MenuSeasonalEventLink>(seasonal);
+    Serve<contracts::SeasonalEvent>(seasonal);
     stars = Add<FakeStars>();
-    Serve<MenuStarCollectStatusLink>(stars);
+    Serve<contracts::StarCollectEvent>(stars);
   }
 
   // The level is playing; then the pause button switches to the pause screen.
@@ -530,8 +539,8 @@ class PauseTest : public testing_support::EngineTest {
   std::shared_ptr<FakeStreak> streak;
   std::shared_ptr<FakeFestival> festival;
   std::shared_ptr<FakeSettings> settings;
-  std::shared_ptr<FakeChef<PauseSuperChefLink>> superChef;
-  std::shared_ptr<FakeChef<PausePelbinEventLink>> pelbin;
+  std::shared_ptr<FakeChef<contracts::SuperChef>> superChef;
+  std::shared_ptr<FakeChef<contracts::PelbinEvent>> pelbin;
   std::shared_ptr<FakeKitchen<PauseTacoKitchenLink>> taco;
   std::shared_ptr<FakeKitchen<PauseRvfKitchenLink>> festivalKitchen;
   std::shared_ptr<FakeTower> tower;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "PopupTestSupport.h"
+#include "contracts/events/VoredEvent.h"
 
 namespace popups_test {
 namespace {
@@ -641,7 +642,7 @@ TEST_F(PopupTest, AddingOperationsTakeSingleViewsAndSkipMissingOnes) {
   ASSERT_EQ(manager->popUpList.size(), 1u);
   EXPECT_EQ(manager->popUpList[0].get(), announcementEntry);
 
-  Remove<VoredEventUiManagerLink>();
+  Remove<contracts::VoredEvent>();
   manager->AddVoredEventPopupToList();
   Remove<StarterPackPopupHandlerLink>();
   manager->AddStarterPackOfferPopupsToList();

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "PopupTestSupport.h"
+#include "contracts/events/MergeEvent.h"
+#include "contracts/events/VoredEvent.h"
 
 namespace popups_test {
 namespace {
@@ -220,7 +222,7 @@ const ConditionCase kNotDue[] = {
     {"LevelReplaySwitchedOff", K::LevelReplayComingSoon, [](PopupTest& t) { t.replay->enabled = false; }, true},
     {"PostcardAssetsMissing", K::PostCardPieceEarn, [](PopupTest& t) { t.replay->eventAssets = false; }, true},
     {"NoUnclaimedPostcard", K::PostCardPieceEarn, [](PopupTest& t) { t.replay->unclaimedStreet.reset(); }, true},
-    {"StreakNotRunning", K::StreakEventMainMenu, [](PopupTest& t) { t.streak->state = 2; }, true},
+    {"StreakNotRunning", K::StreakEventMainMenu, [](PopupTest& t) { t.streak->state = contracts::StreakEventState::CoolDown; }, true},
     {"StreakNotLoaded", K::StreakEventMainMenu, [](PopupTest& t) { t.streak->loaded = false; }, true},
     {"StreakOffTheMaps", K::StreakEventMainMenu, [](PopupTest& t) { t.host->currentStateID = StateID::StoreMenuState; },
      true},
@@ -256,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(FeatureNotReady, PopupNotDueTest, testing::ValuesIn(kNo
 
 TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
   GoTo(StateID::CitySelectionState);
-  Remove<ZuzePopupUiManagerLink>();
-  Remove<MergeEventAutoPopupHandlerLink>();
+  Remove<contracts::VoredEvent>();
+  Remove<contracts::MergeEvent>();
   Remove<PiggyBankMasterPopupLink>();
   Remove<DiscordPopupUIHandlerLink>();
   for (K k : {K::ZuzePopupIntro, K::MergeEventExpireFlow, K::PiggyBank, K::DiscordPopupIntro}) {
@@ -276,10 +278,10 @@ TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
 }
 
 TEST_F(PopupTest, FailingFeatureDoesNotHoldUpTheQueue) {
-  struct Throwing : ZuzePopupUiManagerLink {
+  struct Throwing : contracts::VoredEvent {
     void EnableZuzePopup() override { throw std::runtime_error("view missing"); }
   };
-  engine().SetService<ZuzePopupUiManagerLink>(std::make_shared<Throwing>());
+  engine().SetService<contracts::VoredEvent>(std::make_shared<Throwing>());
   engine::LogCapture log;
   GoTo(StateID::CitySelectionState);
   Details(K::ZuzePopupIntro, L::ButtonClick, 1, true);

@@ -20,6 +20,15 @@
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/events/Carnival.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/MergeEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -116,19 +125,16 @@ struct ReplayRec : LevelReplayabilityPopupLink, Rec {
   void OpenPostCardEarnScreen(int city) override { Add("replay.OpenPostCardEarnScreen(" + std::to_string(city) + ")"); }
 };
 
-struct StarHaulConfigRec : StarHaulFirebaseDataLink {
+// The star haul's remote switch and its event system answer one contract.
+struct StarCollectRec : contracts::StarCollectEvent, Rec {
   bool enabled = true;
   bool enableFeature() override { return enabled; }
-};
-struct StarCollectRec : StarCollectEventSystemPopupLink, Rec {
   void AssignValuesAsPerDataDownloaded() override { Add("starCollect.AssignValuesAsPerDataDownloaded"); }
   void OpenEventEndPopup() override { Add("starCollect.OpenEventEndPopup"); }
   void CheckTriggerCondition() override { Add("starCollect.CheckTriggerCondition"); }
 };
-struct SuperChefUIRec : SuperChefUIHandlerPopupLink, Rec {
+struct SuperChefRec : contracts::SuperChef, Rec {
   void TapOnGetStart() override { Add("superChefUI.TapOnGetStart"); }
-};
-struct SuperChefRec : SuperChefMasterPopupLink, Rec {
   void ShowSuperChefEventEndPopUp() override { Add("superChef.ShowSuperChefEventEndPopUp"); }
   void CheckForSuperChefEvent() override { Add("superChef.CheckForSuperChefEvent"); }
 };
@@ -208,8 +214,8 @@ struct CvRec : CVUIManagerPopupLink, Rec {
   void ShowPopup(int p, std::function<void()>) override { Add("cv.ShowPopup(" + std::to_string(p) + ")"); }
 };
 
-struct RvfRec : RvfPopupLink, Rec {
-  int state = Running;
+struct RvfRec : contracts::Festival, Rec {
+  contracts::FestivalEventState state = contracts::FestivalEventState::Running;
   int phase = 2;
   std::function<void()> lastCompletion;
   void LoadRVFAutoPopPrefabsToScene() override { Add("rvf.Load"); }
@@ -234,47 +240,52 @@ struct RvfRec : RvfPopupLink, Rec {
   }
   void CheckEventTimings() override { Add("rvf.CheckEventTimings"); }
   int GetCurrentActivePhase() override { return phase; }
-  int eventState() override { return state; }
+  contracts::FestivalEventState eventState() override { return state; }
   void MarkPhaseCompletedShown() override { Add("rvf.MarkPhaseCompletedShown"); }
   void MarkEventEndedShown() override { Add("rvf.MarkEventEndedShown"); }
 };
 
-struct TowerRec : ZadudUvAruziraUiManagerLink, Rec {
+struct TowerRec : contracts::TowerEvent, Rec {
   std::vector<PopUp*> entries;
   void LoadTOFAutoPopupToScene() override { Add("tower.Load"); }
   std::vector<PopUp*> GetPopupsForTOF() override { return entries; }
   void OpenAnnouncmentPopupScreen() override { Add("tower.OpenAnnouncmentPopupScreen"); }
   void OpenEntryPopupScreen() override { Add("tower.OpenEntryPopupScreen"); }
 };
-struct StreakRec : StreakEventPopupLink, Rec {
+struct StreakRec : contracts::StreakEvent, Rec {
   bool loaded = true;
-  int state = Running;
+  contracts::StreakEventState state = contracts::StreakEventState::Running;
   bool IsBundleLoaded() override { return loaded; }
-  int currentState() override { return state; }
-  void ShowPopup(int p, std::function<void()>) override { Add("streak.ShowPopup(" + std::to_string(p) + ")"); }
+  contracts::StreakEventState currentState() override { return state; }
+  void ShowPopup(contracts::StreakEventPopup p, std::function<void()>) override {
+    Add("streak.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
 };
-struct RaceRec : RaceEventPopupLink, Rec {
+struct RaceRec : contracts::RaceEvent, Rec {
   bool started = true;
   bool activeLoaded = true;
   bool loaded = true;
   std::vector<PopUp*> entries;
   void PreLoadAutoPopups() override { Add("race.PreLoadAutoPopups"); }
   std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
-  void ShowPopup(int p, std::function<void()>) override { Add("race.ShowPopup(" + std::to_string(p) + ")"); }
+  void ShowPopup(contracts::RaceEventPopup p, std::function<void()>) override {
+    Add("race.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
   bool IsActiveAndBundleLoadedAndStarted() override { return started; }
   bool IsActiveAndBundleLoaded() override { return activeLoaded; }
   bool IsBundleLoaded() override { return loaded; }
 };
-struct VoredRec : VoredEventUiManagerLink, Rec {
+// The delivery event and the announcement's view holder answer one contract.
+struct VoredRec : contracts::VoredEvent, Rec {
   std::vector<PopUp*> entries;
   std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
-  void ShowPopup(int p, std::function<void()>) override { Add("vored.ShowPopup(" + std::to_string(p) + ")"); }
-};
-struct MergeRec : MergeEventAutoPopupHandlerLink, Rec {
-  void ShowPopup() override { Add("merge.ShowPopup"); }
-};
-struct ZuzeRec : ZuzePopupUiManagerLink, Rec {
+  void ShowPopup(contracts::VoredEventPopup p, std::function<void()>) override {
+    Add("vored.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
   void EnableZuzePopup() override { Add("zuze.EnableZuzePopup"); }
+};
+struct MergeRec : contracts::MergeEvent, Rec {
+  void ShowPopup() override { Add("merge.ShowPopup"); }
 };
 struct DiscordRec : DiscordPopupManagerLink, Rec {
   bool canShow = true;
@@ -322,9 +333,9 @@ struct SessionClockRec : GlobalSessionLink {
   engine::DateTime now{2026, 3, 10, 18, 0, 0};
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
 };
-struct CarnivalRec : GlobalCarnivalLink {
-  std::optional<CarnivalSwitchRecord> record = CarnivalSwitchRecord{true, 0};
-  std::optional<CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
+struct CarnivalRec : contracts::Carnival {
+  std::optional<contracts::CarnivalSwitchRecord> record = contracts::CarnivalSwitchRecord{true, 0};
+  std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
 };
 struct CurtainRec : MenuSystemMapLink, Rec {
   void CloudStateTransition(int i) override { Add("curtain.CloudStateTransition(" + std::to_string(i) + ")"); }
@@ -383,10 +394,10 @@ class PopupTest : public testing_support::EngineTest {
     Install<DailyQuestUIHandlerPopupLink>(quests);
     Install<LeaderBoardUIManagerPopupLink>(leaderboard);
     Install<LevelReplayabilityPopupLink>(replay);
-    Install<StarHaulFirebaseDataLink>(starHaulConfig);
-    Install<StarCollectEventSystemPopupLink>(starCollect);
-    Install<SuperChefUIHandlerPopupLink>(superChefUI);
-    Install<SuperChefMasterPopupLink>(superChef);
+    Install<contracts::StarCollectEvent>(starCollect);
+    starHaulConfig = starCollect;
+    Install<contracts::SuperChef>(superChef);
+    superChefUI = superChef;
     Install<PersistentStarterPackPopupLink>(starterPack);
     Install<StarterPackPopupHandlerLink>(starterPackPopups);
     Install<PiggyBankMasterPopupLink>(piggy);
@@ -400,13 +411,13 @@ class PopupTest : public testing_support::EngineTest {
     Install<AnnouncementUiManagerLink>(announcement);
     Install<LocalNotificationManagerLink>(notifications);
     Install<CVUIManagerPopupLink>(cv);
-    Install<RvfPopupLink>(rvf);
-    Install<ZadudUvAruziraUiManagerLink>(tower);
-    Install<StreakEventPopupLink>(streak);
-    Install<RaceEventPopupLink>(race);
-    Install<VoredEventUiManagerLink>(vored);
-    Install<MergeEventAutoPopupHandlerLink>(merge);
-    Install<ZuzePopupUiManagerLink>(zuze);
+    Install<contracts::Festival>(rvf);
+    Install<contracts::TowerEvent>(tower);
+    Install<contracts::StreakEvent>(streak);
+    Install<contracts::RaceEvent>(race);
+    Install<contracts::VoredEvent>(vored);
+    Install<contracts::MergeEvent>(merge);
+    zuze = vored;
     Install<DiscordPopupManagerLink>(discord);
     Install<DiscordPopupUIHandlerLink>(discordView);
     Install<FriendRefSharePopupLink>(friendShare);
@@ -416,7 +427,7 @@ class PopupTest : public testing_support::EngineTest {
     Install<GenericUiPopupLink>(generic);
     Install<TutorialSoundLink>(tutorial);
     Install<GlobalSessionLink>(sessionClock);
-    Install<GlobalCarnivalLink>(carnival);
+    Install<contracts::Carnival>(carnival);
     Install<MenuSystemMapLink>(curtain);
   }
 
@@ -472,9 +483,9 @@ class PopupTest : public testing_support::EngineTest {
   std::shared_ptr<QuestsRec> quests;
   std::shared_ptr<LeaderboardRec> leaderboard;
   std::shared_ptr<ReplayRec> replay;
-  std::shared_ptr<StarHaulConfigRec> starHaulConfig;
+  std::shared_ptr<StarCollectRec> starHaulConfig;  // the same recorder as starCollect
   std::shared_ptr<StarCollectRec> starCollect;
-  std::shared_ptr<SuperChefUIRec> superChefUI;
+  std::shared_ptr<SuperChefRec> superChefUI;  // the same recorder as superChef
   std::shared_ptr<SuperChefRec> superChef;
   std::shared_ptr<StarterPackSystemRec> starterPack;
   std::shared_ptr<StarterPackPopupsRec> starterPackPopups;
@@ -495,7 +506,7 @@ class PopupTest : public testing_support::EngineTest {
   std::shared_ptr<RaceRec> race;
   std::shared_ptr<VoredRec> vored;
   std::shared_ptr<MergeRec> merge;
-  std::shared_ptr<ZuzeRec> zuze;
+  std::shared_ptr<VoredRec> zuze;  // the same recorder as vored
   std::shared_ptr<DiscordRec> discord;
   std::shared_ptr<DiscordViewRec> discordView;
   std::shared_ptr<FriendShareRec> friendShare;

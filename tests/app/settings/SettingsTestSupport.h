@@ -22,6 +22,7 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/events/MergeEvent.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -179,9 +180,10 @@ struct FakeOffers : ServerIAPHandlerLink, SettingsStarterPackLink, Recorder {
   void LocalizeBestDealOfferLabel() override { Write("best deal label"); }
 };
 
-struct FakeMergeSound : MenuMergeSoundLink, Recorder {
-  void SetMuteValue(int soundType, bool isMute) override {
-    Write("merge " + std::string(soundType == BG ? "BG" : "OneShot") + (isMute ? " muted" : " on"));
+struct FakeMergeSound : contracts::MergeEvent, Recorder {
+  void SetMuteValue(contracts::MergeSoundType soundType, bool isMute) override {
+    Write("merge " + std::string(soundType == contracts::MergeSoundType::BG ? "BG" : "OneShot") +
+          (isMute ? " muted" : " on"));
   }
 };
 
@@ -338,7 +340,7 @@ class SettingsTest : public testing_support::EngineTest {
     engine().SetService<ServerIAPHandlerLink>(offers);
     engine().SetService<SettingsStarterPackLink>(offers);
     merge = Add<FakeMergeSound>();
-    engine().SetService<MenuMergeSoundLink>(merge);
+    engine().SetService<contracts::MergeEvent>(merge);
     store = Add<FakeStore>();
     engine().SetService<MenuInAppPurchaseLink>(store);
     ads = Add<FakeAds>();

@@ -25,6 +25,7 @@
 #include "content/bundles/Game.h"
 #include "content/bundles/StreetDownloadPopup.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "engine/bundle/BundlePacker.h"
@@ -179,7 +180,7 @@ struct FakeTexts : LocalizationLink {
   std::map<std::string, std::string> texts{{"progress", "Progress"}, {"orientalStreet", "Oriental Street"}};
 };
 
-struct FakeFestival : RvfManagerLink {
+struct FakeFestival : contracts::Festival {
   void set_DisableStore(bool value) override { disableStoreCalls.push_back(value); }
   std::vector<bool> disableStoreCalls;
 };
@@ -234,7 +235,7 @@ class BundleTest : public testing_support::EngineTest {
     texts = std::make_shared<FakeTexts>();
     engine().SetService<LocalizationLink>(texts);
     festival = std::make_shared<FakeFestival>();
-    engine().SetService<RvfManagerLink>(festival);
+    engine().SetService<contracts::Festival>(festival);
 
     game = engine::GameObject::Create("Game")->AddComponent<Game>();
     game->progressBar = cityMap->popup.progressBar;

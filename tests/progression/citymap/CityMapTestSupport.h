@@ -21,6 +21,7 @@
 #include "app/splash/SplashLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -129,7 +130,7 @@ struct FakeNotifications : CityMapNotificationLink {
   void CancelAllNotification() override { ++cancelled; }
 };
 
-struct FakeSeasonal : MenuSeasonalEventLink {
+struct FakeSeasonal : contracts::SeasonalEvent {
   bool running = false;
   int clicked = 0;
   bool EventParticipated() override { return false; }
@@ -217,7 +218,7 @@ class CityMapTest : public testing_support::EngineTest {
     notifications = std::make_shared<FakeNotifications>();
     Install<CityMapNotificationLink>(notifications);
     seasonal = std::make_shared<FakeSeasonal>();
-    Install<MenuSeasonalEventLink>(seasonal);
+    Install<contracts::SeasonalEvent>(seasonal);
   }
 
   static GameObject* Child(const std::string& name, GameObject* parent) {

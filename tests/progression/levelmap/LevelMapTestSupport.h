@@ -20,6 +20,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -158,7 +159,7 @@ struct FakeAnalytics : AnalyticsManagerLink, LevelMapAnalyticsLink {
   void Track_LevelAttempt_Event() override { ++levelAttempts; }
 };
 
-struct FakeSeasonal : MenuSeasonalEventLink {
+struct FakeSeasonal : contracts::SeasonalEvent {
   bool running = false;
   int clicked = 0;
   bool EventParticipated() override { return false; }
@@ -197,7 +198,7 @@ class LevelMapTest : public testing_support::EngineTest {
     analytics = std::make_shared<FakeAnalytics>();
     engine().SetService<AnalyticsManagerLink>(analytics);
     engine().SetService<LevelMapAnalyticsLink>(analytics);
-    seasonal = Provide<MenuSeasonalEventLink>(std::make_shared<FakeSeasonal>());
+    seasonal = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());
   }
   void TearDown() override {
     engine_.reset();

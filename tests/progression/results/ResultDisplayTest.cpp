@@ -11,6 +11,7 @@
 #include "ResultsTestSupport.h"
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuLinks.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
 #include "engine/input/Input.h"
@@ -31,7 +32,7 @@ struct DisplayRecorder : CallNotes,
                          MainMenuChineseNewYearLink,
                          ResultStarterPackPopupLink,
                          ResultsBackKeyPopupsLink,
-                         InGameEventSpritesLink,
+                         contracts::SeasonalEvent,
                          MainMenuStateLink,
                          MainMenuOnBoardingLink {
   int offerDay = -1;
@@ -51,6 +52,15 @@ struct DisplayRecorder : CallNotes,
   engine::SpritePtr spriteDictForEvent(const std::string& name) override {
     return name == "CandyRed" ? bundleCandyRed : nullptr;
   }
+  // The seasonal event's other answers stay the fixture's recorder's: the
+  // event's sprites and its state are one contract.
+  contracts::SeasonalEvent* seasonal = nullptr;
+  bool EventParticipated() override { return seasonal->EventParticipated(); }
+  bool isSeasonalEventRunning() override { return seasonal->isSeasonalEventRunning(); }
+  int IsSeasonalEventClicked() override { return seasonal->IsSeasonalEventClicked(); }
+  void ResetSeasonalVariable() override { seasonal->ResetSeasonalVariable(); }
+  void set_isConflictsWithChallenge(bool value) override { seasonal->set_isConflictsWithChallenge(value); }
+  void set_UpdateSenarioConflits(bool value) override { seasonal->set_UpdateSenarioConflits(value); }
   MainMenuStateXpWidgets& xpWidgets() override { return widgets; }
   void UpdateTreasury() override { Note("treasury"); }
   void EnableCityBannerOnDisableCustom() override {}
@@ -79,7 +89,8 @@ class ResultDisplayTest : public ResultTest {
     InstallAs<MainMenuChineseNewYearLink>(display);
     InstallAs<ResultStarterPackPopupLink>(display);
     InstallAs<ResultsBackKeyPopupsLink>(display);
-    InstallAs<InGameEventSpritesLink>(display);
+    display->seasonal = recorder.get();
+    InstallAs<contracts::SeasonalEvent>(display);
     InstallAs<MainMenuStateLink>(display);
   }
   void TearDown() override {

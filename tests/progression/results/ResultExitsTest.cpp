@@ -15,6 +15,8 @@
 #include "app/popups/PopupLinks.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -34,12 +36,10 @@ struct ExitsRecorder : CallNotes,
                        ResultsKitchenUnlockLink,
                        LevelMissionsLink,
                        LevelMapAnalyticsLink,
-                       StreakEventPopupLink,
-                       PauseStreakEventLink,
+                       contracts::StreakEvent,
                        ResultsPopUpSwitchesLink,
                        ResultsPiggyBankLink,
                        ResultsAdLink,
-                       ResultsStreakEventLink,
                        ResultsLevelMapRewardsLink,
                        ResultsRateUsLink,
                        MainMenuSwrveLink,
@@ -48,12 +48,10 @@ struct ExitsRecorder : CallNotes,
                        CityMapLevelReplayLink,
                        ResultsLevelReplayTimerLink,
                        ResultsBackKeyPopupsLink,
-                       ResultsStarCollectLink,
-                       ResultsStarEventAnimLink {
-
+                       contracts::StarCollectEvent {
   // Streak event.
-  int streakState = 0;
-  int streakStatusValue = 0;
+  contracts::StreakEventState streakState = contracts::StreakEventState::Locked;
+  contracts::StreakStatus streakStatusValue = contracts::StreakStatus::None;
   bool streakTakesBack = false;
   bool trailOnce = false;
   std::function<void()> streakDone;
@@ -88,13 +86,13 @@ struct ExitsRecorder : CallNotes,
   void CheckMissionForEmptyGrill() override {}
   void Track_LevelAttempt_Event() override { Note("viz attempt"); }
   bool IsBundleLoaded() override { return true; }
-  int currentState() override { return streakState; }
-  void ShowPopup(int popup, std::function<void()> onDone) override {
-    Note("streak popup " + std::to_string(popup));
+  contracts::StreakEventState currentState() override { return streakState; }
+  void ShowPopup(contracts::StreakEventPopup popup, std::function<void()> onDone) override {
+    Note("streak popup " + std::to_string(static_cast<int>(popup)));
     streakDone = std::move(onDone);
   }
   bool OnBack() override { return streakTakesBack; }
-  int streakStatus() override { return streakStatusValue; }
+  contracts::StreakStatus streakStatus() override { return streakStatusValue; }
   void set_IsStreakEventPopupEnableForUser(bool v) override { Note(std::string("streak auto popup ") + (v ? "on" : "off")); }
   void set_IsPostCardPieceEarnEnabledForUser(bool) override {}
   void set_PiggyGemsAdded(bool v) override { Note(std::string("piggy gems added ") + (v ? "on" : "off")); }
@@ -171,12 +169,11 @@ class ExitsTest : public ResultTest {
     InstallAs<ResultsKitchenUnlockLink>(exits);
     InstallAs<LevelMissionsLink>(exits);
     InstallAs<LevelMapAnalyticsLink>(exits);
-    InstallAs<StreakEventPopupLink>(exits);
-    InstallAs<PauseStreakEventLink>(exits);
+    InstallAs<contracts::StreakEvent>(exits);
     InstallAs<ResultsPopUpSwitchesLink>(exits);
     InstallAs<ResultsPiggyBankLink>(exits);
     InstallAs<ResultsAdLink>(exits);
-    InstallAs<ResultsStreakEventLink>(exits);
+    InstallAs<contracts::StreakEvent>(exits);
     InstallAs<ResultsLevelMapRewardsLink>(exits);
     InstallAs<ResultsRateUsLink>(exits);
     InstallAs<MainMenuSwrveLink>(exits);
@@ -186,7 +183,7 @@ class ExitsTest : public ResultTest {
     InstallAs<CityMapLevelReplayLink>(exits);
     InstallAs<ResultsLevelReplayTimerLink>(exits);
     InstallAs<ResultsBackKeyPopupsLink>(exits);
-    InstallAs<ResultsStarEventAnimLink>(exits);
+    InstallAs<contracts::StarCollectEvent>(exits);
 
     // The result is the current screen, entered for street 1's level 5.
     SetNormalLevel(1, 5);
@@ -615,15 +612,15 @@ TEST_F(RetryTest, LevelUpRefusesOnTheResultButNotFromPause) {
 }
 
 TEST_F(RetryTest, LostStreakShowsTheStreakPopupFirst) {
-  exits->streakState = StreakEventPopupLink::Running;
-  exits->streakStatusValue = PauseStreakEventLink::Lost;
+  exits->streakState = contracts::StreakEventState::Running;
+  exits->streakStatusValue = contracts::StreakStatus::Lost;
   result->Retry();
   EXPECT_EQ(exits->Count("streak popup 0"), 1);
   EXPECT_EQ(exits->Count("streak auto popup off"), 1);
   EXPECT_EQ(Current(), StateID::LevelResultState);
   EXPECT_EQ(exits->Count("kitchen reset"), 0);
 
-  exits->streakStatusValue = 0;  // the popup settled the streak
+  exits->streakStatusValue = contracts::StreakStatus::None;  // the popup settled the streak
   ASSERT_TRUE(exits->streakDone);
   exits->streakDone();
   EXPECT_EQ(Current(), StateID::InGameState);
@@ -759,17 +756,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "close capped tv", false},
         BackCase{"StarCollectReward",
                  [](ExitsTest& x) {
-                   x.InstallAs<ResultsStarCollectLink>(x.exits);
+                   x.InstallAs<contracts::StarCollectEvent>(x.exits);
                    x.exits->reward = ShownObject(x, "Reward");
                  },
                  "claim milestone", false},
         BackCase{"StarCollectMain",
                  [](ExitsTest& x) {
-                   x.InstallAs<ResultsStarCollectLink>(x.exits);
+                   x.InstallAs<contracts::StarCollectEvent>(x.exits);
                    x.exits->mainScreenObject = ShownObject(x, "StarCollect");
                  },
                  "", false},
-        BackCase{"StarCollectNothingShown", [](ExitsTest& x) { x.InstallAs<ResultsStarCollectLink>(x.exits); }, "",
+        BackCase{"StarCollectNothingShown", [](ExitsTest& x) { x.InstallAs<contracts::StarCollectEvent>(x.exits); }, "",
                  true}),
     [](const testing::TestParamInfo<BackCase>& p) { return p.param.name; });
 
@@ -785,7 +782,7 @@ TEST_F(ExitsTest, BackClosesTheBonusPopupAndTheInfoScreen) {
   result->OnBack();
   EXPECT_FALSE(result->bonusInfoPopup->activeSelf());
 
-  InstallAs<ResultsStarCollectLink>(exits);
+  InstallAs<contracts::StarCollectEvent>(exits);
   GameObject* holder = GameObject::Create("Holder");
   exits->info = GameObject::Create("Info", holder->transform());
   exits->mainScreenObject = GameObject::Create("Main");

@@ -14,6 +14,13 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
@@ -27,6 +34,17 @@ namespace {
 
 using engine::DateTime;
 
+// The Pelbin event answers its own contract beside the super chef's (both
+// carry the chef events' ticket calls), writing into the feeds' notes.
+struct PelbinTickets : contracts::PelbinEvent {
+  CallNotes* notes = nullptr;
+  bool HasMaster() override { return true; }
+  void IncreaseTicketsForLevelsCleared(int tickets) override {
+    notes->Note("pelbin tickets " + std::to_string(tickets));
+  }
+  void ShowNormalLevelTicketPopUp() override { notes->Note("ticket popup"); }
+};
+
 // Every later feature the feeds call. `calls` holds them in order, with
 // the analytics fields of Global as they stood when an event went out.
 struct FeedRecorder : CallNotes,
@@ -36,21 +54,16 @@ struct FeedRecorder : CallNotes,
                       ResultsFeedAnalyticsLink,
                       MenuAdLink,
                       ResultsAdLink,
-                      MenuStarCollectStatusLink,
-                      ResultsStarCollectLink,
-                      ResultsStarEventAnimLink,
-                      ResultsStarCollectSwitchLink,
-                      StarCollectEventSystemPopupLink,
+                      contracts::StarCollectEvent,
                       ResultsPiggyBankStartLink,
                       ResultsPiggyBankLink,
-                      ResultsVoredEventLink,
+                      contracts::VoredEvent,
                       GameManagerLeagueIconLink,
                       ResultsLevelsPlayedLink,
                       ResultsFriendRefShareLink,
-                      ResultsRaceEventLink,
-                      ResultsTowerSkilletLink,
-                      PauseTowerLink,
-                      ResultsStreakDataLink,
+                      contracts::RaceEvent,
+                      contracts::TowerEvent,
+                      contracts::StreakEvent,
                       ResultsLeaguesLink,
                       GameManagerLeaderboardLink,
                       InGameLeaderboardLink,
@@ -68,8 +81,7 @@ struct FeedRecorder : CallNotes,
                       MenuOnBoardingLink,
                       ResultsRateUsPopupLink,
                       SessionStarterPackOfferLink,
-                      ResultsSuperChefTicketsLink,
-                      ResultsPelbinTicketsLink,
+                      contracts::SuperChef,
                       GlobalSessionLink,
                       ResultsSocialScoreLink,
                       CloudDataManagerLink {
@@ -197,9 +209,11 @@ struct FeedRecorder : CallNotes,
   bool CanTrackTOFAnalytics() override { return towerTracks; }
   int tofID() override { return 77; }
   int CurrentStageIndex() override { return 4; }
-  void TrackTOFLevelAttempt(int b, int c, int g, int result, int id, int replayed, int stage) override {
-    Note("tof attempt " + std::to_string(b) + std::to_string(c) + std::to_string(g) + " " + std::to_string(result) +
-         " " + std::to_string(id) + " " + std::to_string(replayed) + " " + std::to_string(stage));
+  void TrackTOFLevelAttempt(int b, int c, int g, contracts::TowerAttemptResult result, int id, int replayed,
+                            int stage) override {
+    Note("tof attempt " + std::to_string(b) + std::to_string(c) + std::to_string(g) + " " +
+         std::to_string(static_cast<int>(result)) + " " + std::to_string(id) + " " + std::to_string(replayed) + " " +
+         std::to_string(stage));
   }
   void UpdateStreakData(int stars) override { Note("streak " + std::to_string(stars)); }
 
@@ -269,9 +283,6 @@ struct FeedRecorder : CallNotes,
   // Chef events.
   bool IsEventActivated() override { return superChefActive; }
   void IncreaseTicketsForLevelsCleared(int tickets) override { Note("super-chef tickets " + std::to_string(tickets)); }
-  void IncreasePelbinTicketsForLevelsCleared(int tickets) override {
-    Note("pelbin tickets " + std::to_string(tickets));
-  }
   // Both events' popups share the name; the log tells them apart by the grant before.
   void ShowNormalLevelTicketPopUp() override { Note("ticket popup"); }
   DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
@@ -298,21 +309,16 @@ class FeedsTest : public ResultTest {
     InstallAs<ResultsFeedAnalyticsLink>(feeds);
     InstallAs<MenuAdLink>(feeds);
     InstallAs<ResultsAdLink>(feeds);
-    InstallAs<MenuStarCollectStatusLink>(feeds);
-    InstallAs<ResultsStarCollectLink>(feeds);
-    InstallAs<ResultsStarEventAnimLink>(feeds);
-    InstallAs<ResultsStarCollectSwitchLink>(feeds);
-    InstallAs<StarCollectEventSystemPopupLink>(feeds);
+    InstallAs<contracts::StarCollectEvent>(feeds);
     InstallAs<ResultsPiggyBankStartLink>(feeds);
     InstallAs<ResultsPiggyBankLink>(feeds);
-    InstallAs<ResultsVoredEventLink>(feeds);
+    InstallAs<contracts::VoredEvent>(feeds);
     InstallAs<GameManagerLeagueIconLink>(feeds);
     InstallAs<ResultsLevelsPlayedLink>(feeds);
     InstallAs<ResultsFriendRefShareLink>(feeds);
-    InstallAs<ResultsRaceEventLink>(feeds);
-    InstallAs<ResultsTowerSkilletLink>(feeds);
-    InstallAs<PauseTowerLink>(feeds);
-    InstallAs<ResultsStreakDataLink>(feeds);
+    InstallAs<contracts::RaceEvent>(feeds);
+    InstallAs<contracts::TowerEvent>(feeds);
+    InstallAs<contracts::StreakEvent>(feeds);
     InstallAs<ResultsLeaguesLink>(feeds);
     InstallAs<GameManagerLeaderboardLink>(feeds);
     InstallAs<InGameLeaderboardLink>(feeds);
@@ -330,8 +336,9 @@ class FeedsTest : public ResultTest {
     InstallAs<MenuOnBoardingLink>(feeds);
     InstallAs<ResultsRateUsPopupLink>(feeds);
     InstallAs<SessionStarterPackOfferLink>(feeds);
-    InstallAs<ResultsSuperChefTicketsLink>(feeds);
-    InstallAs<ResultsPelbinTicketsLink>(feeds);
+    InstallAs<contracts::SuperChef>(feeds);
+    pelbin->notes = feeds.get();
+    engine().SetService<contracts::PelbinEvent>(pelbin);
     InstallAs<GlobalSessionLink>(feeds);
     InstallAs<ResultsSocialScoreLink>(feeds);
     InstallAs<CloudDataManagerLink>(feeds);
@@ -362,6 +369,7 @@ class FeedsTest : public ResultTest {
   }
 
   std::shared_ptr<FeedRecorder> feeds = std::make_shared<FeedRecorder>();
+  std::shared_ptr<PelbinTickets> pelbin = std::make_shared<PelbinTickets>();
 };
 
 // --- Once per result, however often it is entered ----------------------------------------------
@@ -927,21 +935,16 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<ResultsFeedAnalyticsLink>();
   Uninstall<MenuAdLink>();
   Uninstall<ResultsAdLink>();
-  Uninstall<MenuStarCollectStatusLink>();
-  Uninstall<ResultsStarCollectLink>();
-  Uninstall<ResultsStarEventAnimLink>();
-  Uninstall<ResultsStarCollectSwitchLink>();
-  Uninstall<StarCollectEventSystemPopupLink>();
+  Uninstall<contracts::StarCollectEvent>();
   Uninstall<ResultsPiggyBankStartLink>();
   Uninstall<ResultsPiggyBankLink>();
-  Uninstall<ResultsVoredEventLink>();
+  Uninstall<contracts::VoredEvent>();
   Uninstall<GameManagerLeagueIconLink>();
   Uninstall<ResultsLevelsPlayedLink>();
   Uninstall<ResultsFriendRefShareLink>();
-  Uninstall<ResultsRaceEventLink>();
-  Uninstall<ResultsTowerSkilletLink>();
-  Uninstall<PauseTowerLink>();
-  Uninstall<ResultsStreakDataLink>();
+  Uninstall<contracts::RaceEvent>();
+  Uninstall<contracts::TowerEvent>();
+  Uninstall<contracts::StreakEvent>();
   Uninstall<ResultsLeaguesLink>();
   Uninstall<GameManagerLeaderboardLink>();
   Uninstall<InGameLeaderboardLink>();
@@ -957,8 +960,8 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<MenuOnBoardingLink>();
   Uninstall<ResultsRateUsPopupLink>();
   Uninstall<SessionStarterPackOfferLink>();
-  Uninstall<ResultsSuperChefTicketsLink>();
-  Uninstall<ResultsPelbinTicketsLink>();
+  Uninstall<contracts::SuperChef>();
+  Uninstall<contracts::PelbinEvent>();
   Uninstall<GlobalSessionLink>();
   Uninstall<ResultsSocialScoreLink>();
   Uninstall<CloudDataManagerLink>();

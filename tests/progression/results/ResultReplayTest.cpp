@@ -12,6 +12,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/popups/PNPermissionManager.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
 #include "progression/results/ResultsTestSupport.h"
 #include "ui/hud/HudLinks.h"
@@ -24,16 +25,12 @@ using engine::GameObject;
 struct ReplayRecorder : CallNotes,
                         ResultsLevelReplayLink,
                         ResultsLevelCompletePanelLink,
-                        ResultsStarCollectSwitchLink,
+                        contracts::StarCollectEvent,
                         ResultsFirebaseLink,
                         MenuAnalyticsLink,
                         HudLevelReplayLink,
-                        ResultsStarCollectLink,
-                        ResultsStarEventAnimLink,
-                        MenuStarCollectStatusLink,
                         ResultsPiggyBankLink,
                         ResultsPopUpSwitchesLink {
-
   std::map<int, bool> completedTracked;
   int savedStars = 0;
   bool lastStarLevel = false;
@@ -101,13 +98,11 @@ class ReplayTest : public ResultTest {
     ResultTest::SetUp();
     InstallAs<ResultsLevelReplayLink>(replay);
     InstallAs<ResultsLevelCompletePanelLink>(replay);
-    InstallAs<ResultsStarCollectSwitchLink>(replay);
+    InstallAs<contracts::StarCollectEvent>(replay);
     InstallAs<ResultsFirebaseLink>(replay);
     InstallAs<MenuAnalyticsLink>(replay);
     InstallAs<HudLevelReplayLink>(replay);
-    InstallAs<ResultsStarCollectLink>(replay);
-    InstallAs<ResultsStarEventAnimLink>(replay);
-    InstallAs<MenuStarCollectStatusLink>(replay);
+    InstallAs<contracts::StarCollectEvent>(replay);
     InstallAs<ResultsPiggyBankLink>(replay);
     InstallAs<ResultsPopUpSwitchesLink>(replay);
 

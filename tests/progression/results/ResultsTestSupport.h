@@ -27,6 +27,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -102,17 +105,16 @@ struct EntryRecorder : CallNotes,
                        AnalyticsManagerLink,
                        ResultAnalyticsLink,
                        LevelReplayabilityLink,
-                       MenuSeasonalEventLink,
+                       contracts::SeasonalEvent,
                        MenuSessionLink,
                        InGameMissionLink,
-                       ResultSuperChefLink,
+                       contracts::SuperChef,
                        ResultDailyQuestLink,
                        ResultStreetKitchenLink,
                        ResultOnBoardingLink,
                        ResultStarterPackLink,
                        ResultCityMapLink,
                        ResultLevelMapLink,
-                       ResultSeasonalEventLink,
                        ResultAdsSystemLink {
   std::vector<int> events;  // analytics event numbers, in order
   bool starLevel = false;
@@ -143,6 +145,7 @@ struct EntryRecorder : CallNotes,
   void set_missionRelatedToLevelsInPerInGameSession(bool value) override {
     Note(std::string("missions per session ") + (value ? "on" : "off"));
   }
+  bool HasMaster() override { return true; }
   void ShowLevelResultScreen(bool fromRetry) override { Note("super-chef result"); }
   engine::Event<bool>& isQuestPresentInCurrentSet() override { return questEvent; }
   void ResetIcecreamAudio() override { Note("ice cream audio"); }
@@ -164,8 +167,9 @@ struct EntryRecorder : CallNotes,
 };
 
 // The Pelbin event's master, apart so that either mode can be present alone.
-struct PelbinRecorder : ResultPelbinEventLink {
+struct PelbinRecorder : contracts::PelbinEvent {
   int shown = 0;
+  bool HasMaster() override { return true; }
   void ShowLevelResultScreen(bool) override { ++shown; }
 };
 
@@ -231,7 +235,7 @@ class ResultTest : public testing_support::EngineTest {
     InstallAs<AnalyticsManagerLink>(recorder);
     InstallAs<ResultAnalyticsLink>(recorder);
     InstallAs<LevelReplayabilityLink>(recorder);
-    InstallAs<MenuSeasonalEventLink>(recorder);
+    InstallAs<contracts::SeasonalEvent>(recorder);
     InstallAs<MenuSessionLink>(recorder);
     InstallAs<InGameMissionLink>(recorder);
     InstallAs<ResultDailyQuestLink>(recorder);
@@ -240,7 +244,6 @@ class ResultTest : public testing_support::EngineTest {
     InstallAs<ResultStarterPackLink>(recorder);
     InstallAs<ResultCityMapLink>(recorder);
     InstallAs<ResultLevelMapLink>(recorder);
-    InstallAs<ResultSeasonalEventLink>(recorder);
     // The chef-mode masters exist only in their modes: SetSuperChefMode and
     // SetPelbinMode install them.
   }
@@ -346,11 +349,11 @@ class ResultTest : public testing_support::EngineTest {
   }
   void SetSuperChefMode() {
     Global::isSuperChefGameMode = true;
-    InstallAs<ResultSuperChefLink>(recorder);
+    InstallAs<contracts::SuperChef>(recorder);
   }
   void SetPelbinMode() {
     Global::isPelbinEventGameMode = true;
-    Install<ResultPelbinEventLink>(pelbin);
+    Install<contracts::PelbinEvent>(pelbin);
   }
   void SetFestivalStreet() {
     Global::cityID = 24;

@@ -16,6 +16,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
+#include "contracts/events/Festival.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -50,7 +51,7 @@ struct ViewLinks : MenuCitySelectionLink, MenuInGameLink, PauseInGameLink {
   GameObject* gamePlay() override { return levelView.get(); }
 };
 
-struct Recorded : PauseSettingsLink, PauseRvfUiLink {
+struct Recorded : PauseSettingsLink, contracts::Festival {
   std::vector<std::string> calls;
   bool enabled() override { return false; }
   void set_enabled(bool value) override { calls.push_back(value ? "settings open" : "settings closed"); }
@@ -96,7 +97,7 @@ class PauseViewTest : public viewtest::ViewTest {
     engine().SetService<PauseInGameLink>(std::static_pointer_cast<PauseInGameLink>(links));
     recorded = std::make_shared<Recorded>();
     engine().SetService<PauseSettingsLink>(std::static_pointer_cast<PauseSettingsLink>(recorded));
-    engine().SetService<PauseRvfUiLink>(std::static_pointer_cast<PauseRvfUiLink>(recorded));
+    engine().SetService<contracts::Festival>(std::static_pointer_cast<contracts::Festival>(recorded));
     host->currentState = level;
     host->currentStateID = StateID::InGameState;
   }

@@ -50,6 +50,7 @@
 #include "engine/ui/UiModule.h"
 #include "platform/android/AndroidNative.h"
 #include "platform/android/AndroidPlatform.h"
+#include "scenes/startup/PartyBusSheetStandIn.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/startup/StartupViews.h"
 #include "services/session/LLServerDateTime.h"
@@ -87,6 +88,9 @@ class StartupFlowTest : public testing_support::HttpEngineTest {
     Corvane::Tarvello::Utilities::RegisterFoundationScenes();
     startup::RegisterStartupMethods();
     startup::RegisterStartupScenes();
+    // The party-bus sheet's line of the program's registration list: without
+    // it the loading scene would wait for the sheet for ever.
+    engine().SetStandIn<contracts::PartyBus>(std::make_shared<startup::PartyBusSheetStandIn>());
     // As the program decides it for a build without the first street.
     Global::isDemoLevelEnabled = engine::SceneManager::HasScene(AnimationEvents::kDemoLevelSceneName);
   }

@@ -14,6 +14,11 @@
 #include <vector>
 
 #include "content/paths/AwsConstants.h"
+#include "contracts/events/Carnival.h"
+#include "contracts/events/EventWindows.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PartyBus.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -47,17 +52,17 @@ struct Features : SessionSplashLink,
                   SessionMenuSystemLink,
                   SessionDependenciesLink,
                   SessionPlayFabSettingsLink,
-                  SessionEventWindowsLink,
-                  SessionPartyBusLink,
-                  SessionFestivalLink,
+                  contracts::EventWindows,
+                  contracts::PartyBus,
+                  contracts::Festival,
                   SessionStarterPackOfferLink,
                   SessionStarterPackPopupLink,
-                  SessionStarCollectLink,
+                  contracts::StarCollectEvent,
                   SessionSwrveLink,
                   SessionDailyQuestLink,
                   SessionAchievementsLink,
                   SessionServerIAPLink,
-                  SessionCarnivalConfigLink,
+                  contracts::Carnival,
                   SessionStoreLink,
                   SessionPlatformVariablesLink,
                   GlobalServerIAPLink {
@@ -73,7 +78,7 @@ struct Features : SessionSplashLink,
   bool connected = true;
   bool onlinePlayer = true;
   std::optional<SessionPlatformVariables> platform;
-  std::map<int, SessionCarnivalConfigRow> carnivalRows;
+  std::map<int, contracts::CarnivalConfigRow> carnivalRows;
   bool storeHandlerExists = false;
   std::string questVersion;
   std::string storeFilesVersion;
@@ -108,7 +113,7 @@ struct Features : SessionSplashLink,
   void set_str_DailyQuestServerVersionNumber(const std::string& version) override { questVersion = version; }
   void set_currentServerDateTimeForQuest(engine::DateTime localDate) override { questDate = localDate; }
   void set_serverControlFileLiveVersion(const std::string& version) override { storeFilesVersion = version; }
-  std::optional<SessionCarnivalConfigRow> GetConfigDatum(int index) override {
+  std::optional<contracts::CarnivalConfigRow> GetConfigDatum(int index) override {
     auto it = carnivalRows.find(index);
     if (it == carnivalRows.end()) return std::nullopt;
     return it->second;
@@ -151,17 +156,17 @@ class SessionTest : public testing_support::HttpEngineTest {
     e.SetService<SessionMenuSystemLink>(features);
     e.SetService<SessionDependenciesLink>(features);
     e.SetService<SessionPlayFabSettingsLink>(features);
-    e.SetService<SessionEventWindowsLink>(features);
-    e.SetService<SessionPartyBusLink>(features);
-    e.SetService<SessionFestivalLink>(features);
+    e.SetService<contracts::EventWindows>(features);
+    e.SetService<contracts::PartyBus>(features);
+    e.SetService<contracts::Festival>(features);
     e.SetService<SessionStarterPackOfferLink>(features);
     e.SetService<SessionStarterPackPopupLink>(features);
-    e.SetService<SessionStarCollectLink>(features);
+    e.SetService<contracts::StarCollectEvent>(features);
     e.SetService<SessionSwrveLink>(features);
     e.SetService<SessionDailyQuestLink>(features);
     e.SetService<SessionAchievementsLink>(features);
     e.SetService<SessionServerIAPLink>(features);
-    e.SetService<SessionCarnivalConfigLink>(features);
+    e.SetService<contracts::Carnival>(features);
     e.SetService<SessionStoreLink>(features);
     e.SetService<SessionPlatformVariablesLink>(features);
     e.SetService<GlobalServerIAPLink>(features);

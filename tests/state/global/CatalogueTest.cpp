@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "contracts/events/Carnival.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "state/global/GlobalTestSupport.h"
@@ -498,12 +499,12 @@ TEST_F(GlobalComputedProperties, CarnivalChallengeFollowsTheRemoteRecordAndThePl
   for (const Case c : {Case{true, 5, 4, false}, Case{true, 5, 5, true}, Case{true, 5, 6, true},
                        Case{false, 5, 6, false}, Case{true, 1, 1, true}}) {
     SCOPED_TRACE(testing::Message() << c.enabled << " " << c.unlockAt << " " << c.level);
-    carnival->record = CarnivalSwitchRecord{c.enabled, c.unlockAt};
+    carnival->record = contracts::CarnivalSwitchRecord{c.enabled, c.unlockAt};
     engine::PlayerPrefs::SetInt("PL", Global::Shuffle(c.level));
     EXPECT_EQ(Global::isCarnivalChallengeOn(), c.on);
   }
   store().Delete("PL");  // a new player is level 1
-  carnival->record = CarnivalSwitchRecord{true, 2};
+  carnival->record = contracts::CarnivalSwitchRecord{true, 2};
   EXPECT_FALSE(Global::isCarnivalChallengeOn());
 }
 

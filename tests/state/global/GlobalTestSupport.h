@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/events/Carnival.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -97,10 +98,10 @@ struct RecordingPayer : GlobalPayerLink {
   void set_typeOfPayer(TypeOfPayer t) override { type = t; }
 };
 
-struct FixedCarnival : GlobalCarnivalLink {
-  using Interface = GlobalCarnivalLink;
-  std::optional<CarnivalSwitchRecord> record;
-  std::optional<CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
+struct FixedCarnival : contracts::Carnival {
+  using Interface = contracts::Carnival;
+  std::optional<contracts::CarnivalSwitchRecord> record;
+  std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
 };
 
 struct RecordingQuestManager : GlobalQuestManagerLink {

@@ -10,6 +10,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/events/MergeEvent.h"
 #include "core/signals/SignalManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
@@ -390,28 +391,28 @@ TEST_F(AudioManagerTest, OneManagerPerSceneAndMeIsNullWithout) {
   EXPECT_EQ(AudioManager::Me(), manager_);
   EXPECT_FALSE(second);
   // The removed copy must not take the host's link with it.
-  ASSERT_NE(engine::FindCurrentService<MenuMergeSoundLink>(), nullptr);
+  ASSERT_NE(engine::FindCurrentService<contracts::MergeEvent>(), nullptr);
 
   engine::Destroy(manager_->gameObject());
   Step(1, kFrame);
   EXPECT_EQ(AudioManager::Me(), nullptr);
-  EXPECT_EQ(engine::FindCurrentService<MenuMergeSoundLink>(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<contracts::MergeEvent>(), nullptr);
 }
 
 TEST_F(AudioManagerTest, HostLinkSetsTheMuteFlagsWhileTheManagerLives) {
-  auto* link = engine::FindCurrentService<MenuMergeSoundLink>();
+  auto* link = engine::FindCurrentService<contracts::MergeEvent>();
   ASSERT_NE(link, nullptr);
   const int64_t bg = manager_->Play(music_, kBG);
   const int64_t fx = manager_->Play(tap_, kOneShot);
 
-  link->SetMuteValue(MenuMergeSoundLink::BG, true);
+  link->SetMuteValue(contracts::MergeSoundType::BG, true);
   EXPECT_TRUE(Muted(bg));
   EXPECT_FALSE(Muted(fx));
-  link->SetMuteValue(MenuMergeSoundLink::OneShot, true);
+  link->SetMuteValue(contracts::MergeSoundType::OneShot, true);
   EXPECT_TRUE(Muted(fx));
-  link->SetMuteValue(MenuMergeSoundLink::BG, false);
+  link->SetMuteValue(contracts::MergeSoundType::BG, false);
   EXPECT_FALSE(Muted(bg));
-  link->SetMuteValue(300, true);  // no audio type of the module
+  link->SetMuteValue(static_cast<contracts::MergeSoundType>(300), true);  // no audio type of the module
   EXPECT_FALSE(manager_->IsAudioMuteForAudioType(300 % 256));
 }
 

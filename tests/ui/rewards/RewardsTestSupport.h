@@ -17,6 +17,8 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -131,13 +133,13 @@ struct FakeTutorial : MenuOnBoardingLink {
   void set_onBoardingPlaying(bool value) override { playing = value; }
 };
 
-struct FakeTicketFlag : RewardsSuperChefTicketLink {
+struct FakeTicketFlag : contracts::SuperChef {
   bool flag = false;
   bool ticketCollectForSuperChef() override { return flag; }
   void set_ticketCollectForSuperChef(bool value) override { flag = value; }
 };
 
-struct FakeStarCollectFlag : RewardsStarCollectGemLink {
+struct FakeStarCollectFlag : contracts::StarCollectEvent {
   bool flag = false;
   bool gemForStarCollect() override { return flag; }
   void set_gemForStarCollect(bool value) override { flag = value; }
@@ -194,8 +196,8 @@ class RewardsTest : public testing_support::EngineTest {
     store = Install<RewardsInAppPurchaseLink>(std::make_shared<FakeStore>());
     dailyReward = Install<RewardsDailyRewardLink>(std::make_shared<FakeDailyReward>());
     tutorial = Install<MenuOnBoardingLink>(std::make_shared<FakeTutorial>());
-    ticketFlag = Install<RewardsSuperChefTicketLink>(std::make_shared<FakeTicketFlag>());
-    starFlag = Install<RewardsStarCollectGemLink>(std::make_shared<FakeStarCollectFlag>());
+    ticketFlag = Install<contracts::SuperChef>(std::make_shared<FakeTicketFlag>());
+    starFlag = Install<contracts::StarCollectEvent>(std::make_shared<FakeStarCollectFlag>());
     levelMap = Install<RewardsLevelSelectionLink>(std::make_shared<FakeLevelMap>());
 
     quests->quests = {{1, 10, 5, "Serve 10 customers", false}, {3, 25, 7, std::nullopt, false}};

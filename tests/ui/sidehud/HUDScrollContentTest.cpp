@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SideHudTestSupport.h"
+#include "contracts/events/StreakEvent.h"
 #include "engine/core/Log.h"
 #include "ui/sidehud/SideHudLinks.h"
 #include "ui/sidehud/SideHudSignals.h"
@@ -229,7 +230,7 @@ TEST_F(SideHudTest, DraggingToAnEndSwapsTheArrows) {
   EXPECT_TRUE(Down(column));
 }
 
-struct FakeStreak : SideHudStreakEventLink {
+struct FakeStreak : contracts::StreakEvent {
   engine::Event<> start, end;
   engine::Event<>& onStreakFTUE() override { return start; }
   engine::Event<>& onStreakFTUEEnded() override { return end; }
@@ -237,7 +238,7 @@ struct FakeStreak : SideHudStreakEventLink {
 
 TEST_F(SideHudTest, TutorialStepsScrollTheLeftColumnToTheirIcon) {
   auto streak = std::make_shared<FakeStreak>();
-  engine().SetService<SideHudStreakEventLink>(streak);
+  engine().SetService<contracts::StreakEvent>(streak);
   const std::vector<H> events = {H::Leaderboard, H::RuvaneFestival, H::SuperChef,
                                  H::StarHaul,    H::StreakEvent,    H::RaceEvent};
   HUDScrollContent* left = Column(HUDContentSide::Left, events, 4);
@@ -292,7 +293,7 @@ TEST_F(SideHudTest, TutorialStepsScrollTheLeftColumnToTheirIcon) {
 
 TEST_F(SideHudTest, ADisabledColumnHearsNothingAndTheScreenSwitchHidesItOnTheExteriorScreen) {
   auto streak = std::make_shared<FakeStreak>();
-  engine().SetService<SideHudStreakEventLink>(streak);
+  engine().SetService<contracts::StreakEvent>(streak);
   HUDScrollContent* column = Column(HUDContentSide::Left, {H::Leaderboard});
   Step(2);
   GameObject* root = column->transform()->GetChild(0)->gameObject();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Skeleton.h"
@@ -90,11 +92,11 @@ TEST_F(SmallViewsTest, AnimateWritesTheLabelAndStopsWithItsObject) {
   EXPECT_EQ(engine::DOTween::TotalActiveTweens(), 0);
 }
 
-struct PelbinBlast : PelbinEventBlastLink {
+struct PelbinBlast : contracts::PelbinEvent {
   std::vector<std::string> calls;
   void PlayCustomerBlastParticle(engine::Transform* target) override { calls.push_back("pelbin " + target->name()); }
 };
-struct SuperChefBlast : SuperChefBlastLink {
+struct SuperChefBlast : contracts::SuperChef {
   std::vector<std::string> calls;
   void PlayCustomerBlastParticle(engine::Transform* target) override { calls.push_back("superchef " + target->name()); }
 };
@@ -108,8 +110,8 @@ class PositionRecorder : public engine::Behaviour {
 };
 
 TEST_F(SmallViewsTest, TrailFliesOneAndAHalfUnitsAStepThenBlastsAndGoes) {
-  auto pelbin = Install<PelbinEventBlastLink, PelbinBlast>();
-  auto superChef = Install<SuperChefBlastLink, SuperChefBlast>();
+  auto pelbin = Install<contracts::PelbinEvent, PelbinBlast>();
+  auto superChef = Install<contracts::SuperChef, SuperChefBlast>();
   GameObject* customer = GameObject::Create("Customer");
   customer->transform()->set_position({3, 0, 0});
   // Under a moved parent the flight still lands on the customer.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
 #include "gameplay/appliances/appetizer/AppetizerLinks.h"
@@ -183,10 +185,9 @@ engine::Routine PotatoWedgesManager::FestivalRun(bool oven) {
   }
 
   // One level for capacity, time and price: the truck's, 3 in super-chef mode.
-  auto* truck = engine::FindCurrentService<BeverageFestivalLink>();
-  const int level = SuperChef() ? 3 : (truck ? truck->applianceUpgradeLevel() : 0);
-  const ApplianceUpgrade* appliance =
-      truck ? truck->festivalApplianceUpgrade(oven ? entry::JerkFishOven : entry::BarbieFryer) : nullptr;
+  contracts::Festival& truck = contracts::Get<contracts::Festival>();
+  const int level = SuperChef() ? 3 : truck.applianceUpgradeLevel();
+  const ApplianceUpgrade* appliance = truck.festivalApplianceUpgrade(oven ? entry::JerkFishOven : entry::BarbieFryer);
   const int capacity = appliance ? ValueAtLevel(appliance->capacity, level) : 0;
   const float seconds = SuperChef()
                             ? static_cast<float>(Global::superChefModeCookingTime)
@@ -208,9 +209,9 @@ engine::Routine PotatoWedgesManager::FestivalRun(bool oven) {
     SetLight(false);
   }
 
-  truck = engine::FindCurrentService<BeverageFestivalLink>();
+  // Asked again: the truck may have gone meanwhile.
   const ProductUpgrade* product =
-      truck ? truck->festivalProductUpgrade(oven ? entry::JerkFishRoast : entry::BarbieFry) : nullptr;
+      contracts::Get<contracts::Festival>().festivalProductUpgrade(oven ? entry::JerkFishRoast : entry::BarbieFry);
   const int price = product ? ValueAtLevel(product->price, level) : 0;
   AppetizerFestivalKitchenLink* k = Festival();
   const int xp = k ? (oven ? k->JerkFishRoastXP() : k->BarbieFryXP()) : 0;

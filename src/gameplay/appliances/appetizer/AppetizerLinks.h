@@ -10,9 +10,9 @@
 //     the street upgrade records and the tutorial's flags and steps;
 //   CompositionTacoKitchenLink (gameplay/kitchen/composition): the taco
 //     kitchen's held item (TacoKitchenManager.itemSelected);
-//   BeverageFestivalLink (gameplay/appliances/beverage): the festival truck's
+//   contracts::Festival (gameplay/appliances/beverage): the festival truck's
 //     appliance level and its own upgrade tables;
-//   CalloutFestivalLink (gameplay/customers/orders): the festival phase.
+//   contracts::Festival (gameplay/customers/orders): the festival phase.
 // The street kitchens' sprite tables (croquettes, chips and rice plates,
 // naan) are read from their sprite holders (gameplay/level/sprites/
 // SpriteHolders.h) found in the scene.

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -394,8 +396,8 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       break;
     }
     case kFestivalStreet: {
-      auto* festival = engine::FindCurrentService<CalloutFestivalLink>();
-      const int phase = festival ? festival->CurrentSeletedPhase() : 0;
+      contracts::Festival& festival = contracts::Get<contracts::Festival>();
+      const int phase = festival.CurrentSeletedPhase();
       if (fryer) {
         if (const FryerImages* images = At(fryerSprite, phase)) fryer->set_sprite(images->fryerFrying);
       }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -135,7 +137,7 @@ inline float FillSeconds(int appliance) {
 }
 
 // --- Festival truck
-inline BeverageFestivalLink* Festival() { return engine::FindCurrentService<BeverageFestivalLink>(); }
+inline contracts::Festival& Festival() { return contracts::Get<contracts::Festival>(); }
 
 // --- Screen, sound, tutorial
 inline void PlayInGame(SoundState state, bool useCustomFtueTime = false) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Shortcuts.h"
@@ -436,9 +438,7 @@ engine::Routine BeverageManager::FillCola(int dispenserID) {
 
 engine::Routine BeverageManager::FillSorrel(int dispenserID) {
   const int d = dispenserID;
-  BeverageFestivalLink* festival = Festival();
-  auto* phases = engine::FindCurrentService<CalloutFestivalLink>();
-  const int level = ShownLevel(phases ? phases->CurrentSeletedPhase() : 0);
+  const int level = ShownLevel(Festival().CurrentSeletedPhase());
   ShowEmptyCup(d, level);
   engine::Animator* iceCubes = nullptr;
   if (IceCubeUpgrade* cubes = AtRecord(iceCubeUpgrade, d)) iceCubes = At(cubes->iceCubeAnimator, level);
@@ -446,15 +446,16 @@ engine::Routine BeverageManager::FillSorrel(int dispenserID) {
   engine::Ref<engine::Animator> iceCubesRef = iceCubes;
   if (Myanimator) Myanimator->set_enabled(true);
   // The jar's own time at its level; super-chef mode does not shorten it.
-  const ApplianceUpgrade* jar = festival ? festival->festivalApplianceUpgrade(4) : nullptr;
+  const ApplianceUpgrade* jar = Festival().festivalApplianceUpgrade(4);
   co_yield WaitForSeconds(Seconds(PreparationTime(jar)));
 
   if (Myanimator) Myanimator->set_enabled(false);
-  festival = Festival();  // looked up again: the truck may have gone meanwhile
+  // Asked again: the truck may have gone meanwhile.
+  contracts::Festival& festival = Festival();
   // The sorrel is priced at the level it shows, super-chef mode included.
-  const ProductUpgrade* sorrel = festival ? festival->festivalProductUpgrade(0) : nullptr;
+  const ProductUpgrade* sorrel = festival.festivalProductUpgrade(0);
   const int price = sorrel ? ValueAtLevel(sorrel->price, level) : 0;
-  ShowReadyCup(d, level, kSorrelProductID, price, festival ? festival->SorrelBeverageXP() : 0);
+  ShowReadyCup(d, level, kSorrelProductID, price, festival.SorrelBeverageXP());
   SetShown(iceCubesRef.get(), true);
   StopStream(d);
   PlayInGame(SoundState::SFX_ITEM_PREPARED);

@@ -9,7 +9,7 @@
 //    upgrade tables; missing: level 0, no price, preparation time 0, capacity 0;
 //  - KitchenOnBoardingLink (the same header): what the coffee reads of the
 //    tutorial; missing: no tutorial is running;
-//  - CalloutFestivalLink (gameplay/customers/orders): the festival phase;
+//  - contracts::Festival (gameplay/customers/orders): the festival phase;
 //    missing: phase 0;
 //  - AnalyticsManagerLink (state/experience): the first-coffee event;
 //  - SoundManager::instance() and MenuSystem::instance() for sounds and the
@@ -52,19 +52,4 @@ class BeverageFishAndChipsKitchenLink {
   virtual ~BeverageFishAndChipsKitchenLink() = default;
   virtual engine::SpriteRenderer* nobOffBeverage(int dispenserID) = 0;
   virtual engine::SpriteRenderer* nobOnBeverage(int dispenserID) = 0;
-};
-
-// The festival truck: its kitchen's appliance level
-// (RVFCaribbeanKitchenManager.instance.applianceUpgradeLevel), its own upgrade
-// tables (RVFUpgradeManager.rvfApplianceUpgradePerCity[0].rvfApplianceUpgrade
-// and rvfProductUpgradePerCity[0].rvfProductUpgrade, records as stored) and
-// the sorrel's experience (RVFProducts.SorrelBeverageXP). Missing link or
-// record: level 0, time 0, price 0, experience 0.
-class BeverageFestivalLink {
- public:
-  virtual ~BeverageFestivalLink() = default;
-  virtual int applianceUpgradeLevel() = 0;
-  virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) = 0;
-  virtual const ProductUpgrade* festivalProductUpgrade(int entry) = 0;
-  virtual int SorrelBeverageXP() = 0;
 };

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "gameplay/appliances/beverage/BeverageDetail.h"
@@ -77,8 +79,8 @@ int CupRecordLevel(int street) {
 }
 
 int FestivalPhase() {
-  auto* festival = engine::FindCurrentService<CalloutFestivalLink>();
-  return festival ? festival->CurrentSeletedPhase() : 0;
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  return festival.CurrentSeletedPhase();
 }
 
 // The first pouring dispenser is marked as not ready (only the first: a
@@ -137,8 +139,7 @@ void BeverageManager::Awake() {
     SetBusyLights(JuicerBeverageGreenLight, JuicerBeverageRedLight, level, false);
     if (Myanimator) Myanimator->set_enabled(false);
   } else if (street == kFestival) {
-    BeverageFestivalLink* festival = Festival();
-    const int level = festival ? festival->applianceUpgradeLevel() : 0;
+    const int level = Festival().applianceUpgradeLevel();
     if (engine::GameObject* juicer = At(Juicer, FestivalPhase())) {
       juicer->SetActive(true);
       engine::Transform* t = juicer->transform();
@@ -262,8 +263,7 @@ void BeverageManager::SetMainBeverageDispenser(int i) {
 int BeverageManager::DispenserCapacity() {
   const int street = Street();
   if (street == kFestival) {
-    BeverageFestivalLink* festival = Festival();
-    const ApplianceUpgrade* a = festival ? festival->festivalApplianceUpgrade(4) : nullptr;
+    const ApplianceUpgrade* a = Festival().festivalApplianceUpgrade(4);
     return CapacityAt(a, ShownLevel(LevelOf(a)));
   }
   const int appliance = DrinkAppliance(street);

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -324,15 +326,15 @@ void FryingPanDetails::CookingOxtail() {
   engine::GameObject* content = ItemObject();
   if (!content) return;
   auto* k = Kitchen<RVFCaribbeanKitchenManagerSprites>();
-  auto* festival = engine::FindCurrentService<CalloutFestivalLink>();
-  const int phase = SuperChef() ? 3 : (festival ? festival->CurrentSeletedPhase() : 0);
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  const int phase = SuperChef() ? 3 : festival.CurrentSeletedPhase();
   const OxtailSprite* looks =
       k && phase >= 0 && phase < static_cast<int>(k->oxtailSprite.size()) ? &k->oxtailSprite[phase] : nullptr;
   if (init) {
     if (!CookingTickReached()) return;
     if (looks) SetSprite(content, looks->cookedOxtail);
-    auto* tables = engine::FindCurrentService<CompositionFestivalLink>();
-    const IngredientUpgrade* oxtail = tables ? tables->festivalIngredientUpgrade(kFestivalStreet, 0) : nullptr;
+    contracts::Festival& tables = contracts::Get<contracts::Festival>();
+    const IngredientUpgrade* oxtail = tables.festivalIngredientUpgrade(kFestivalStreet, 0);
     Write(content, 0, oxtail ? ValueAtLevel(oxtail->price, oxtail->upgradeLevel) : 0);
     content->set_name("CookedOxtail");
     CommonCookedEffects();

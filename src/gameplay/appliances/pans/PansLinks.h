@@ -9,9 +9,9 @@
 //     the street upgrade records (levels, prices, preparation times) and the
 //     tutorial's flags and steps;
 //   PlateUpgradeLink::festivalApplianceUpgrade (gameplay/kitchen/plates) and
-//   CompositionFestivalLink::festivalIngredientUpgrade (gameplay/kitchen/composition):
+//   contracts::Festival::festivalIngredientUpgrade (gameplay/kitchen/composition):
 //     the festival truck's tables;
-//   CalloutFestivalLink::CurrentSeletedPhase, CalloutBrazilKitchenLink::fejioadaLevel
+//   contracts::Festival::CurrentSeletedPhase, CalloutBrazilKitchenLink::fejioadaLevel
 //     (gameplay/customers/orders);
 //   CompositionSandwichKitchenLink (gameplay/kitchen/composition): the layer offsets;
 //   AnalyticsManagerLink, GPAchievementManagerLink (state/experience/PlayerExperienceLinks.h),

@@ -128,37 +128,6 @@ class CustomerMissionsLink {
   virtual void CheckMissions() = 0;
 };
 
-// The festival manager (RvfDependencies.RvfManager), beyond LevelFestivalLink.
-// Missing: no juke-box booster, hearts not counted, no kitchen tutorial done.
-class CustomerFestivalLink {
- public:
-  virtual ~CustomerFestivalLink() = default;
-  // RvfManager.jukeBoxBooster: the juke-box booster runs in this level.
-  virtual bool jukeBoxBooster() = 0;
-  // RvfManager.heartsCollected grows by hearts.
-  virtual void AddHeartsCollected(int hearts) = 0;
-  // RvfManager.RVFUserData.CompletedKitchenOnboarding.
-  virtual int CompletedKitchenOnboarding() = 0;
-};
-
-// A ticketed chef event's controller (SuperChefMaster.Instance,
-// PelbinEventMaster.Instance) with its HUD handler, installed while the
-// controller exists. Missing: no likes are given and no booster animation plays.
-class CustomerChefEventLink {
- public:
-  virtual ~CustomerChefEventLink() = default;
-  // e_superChefModeType / e_pelbinEventModeType: 0, 1 or 2 for 1x, 2x, 3x.
-  virtual int modeType() = 0;
-  // IncreaseLikeForFoodItemsServed / IncreaseLikeForFoodItemsServedPelbin.
-  virtual void IncreaseLikeForFoodItemsServed(int count) = 0;
-  // superChefUIHandler / pelbinEventUIHandler.PlayVedazaPastryAnimation.
-  virtual void PlayVedazaPastryAnimation(bool play) = 0;
-};
-// The super-chef challenge (SuperChefMaster.Instance).
-class CustomerSuperChefLink : public CustomerChefEventLink {};
-// The Pelbin challenge (PelbinEventMaster.Instance).
-class CustomerPelbinEventLink : public CustomerChefEventLink {};
-
 // --- Special items and special customers --------------------------------------------------
 
 // The character's dessert orders and the festival's special customers and the

@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
@@ -235,10 +238,8 @@ void MoveCustomer::HealthBarColor(engine::Transform* healthBar) {
   } else if (bar < 0.7f) {
     set_customerMood(CustomerMoods::NOEXPRESSION);
     paint(0);
-    if (Global::isSuperChefGameMode)
-      if (auto* chef = engine::FindCurrentService<CustomerSuperChefLink>()) chef->PlayVedazaPastryAnimation(true);
-    if (Global::isPelbinEventGameMode)
-      if (auto* chef = engine::FindCurrentService<CustomerPelbinEventLink>()) chef->PlayVedazaPastryAnimation(true);
+    if (Global::isSuperChefGameMode) contracts::Get<contracts::SuperChef>().PlayVedazaPastryAnimation(true);
+    if (Global::isPelbinEventGameMode) contracts::Get<contracts::PelbinEvent>().PlayVedazaPastryAnimation(true);
   } else {
     set_customerMood(CustomerMoods::NORMAL);
     paint(0);

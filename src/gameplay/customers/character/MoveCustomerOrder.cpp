@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -420,8 +422,8 @@ void MoveCustomer::OrderTutorialChecks() {
 
   for (const FestivalStep& step : FestivalSteps()) {
     if (step.firstItem != first) continue;
-    auto* festival = engine::FindCurrentService<CustomerFestivalLink>();
-    const int completed = festival ? festival->CompletedKitchenOnboarding() : 0;
+    contracts::Festival& festival = contracts::Get<contracts::Festival>();
+    const int completed = festival.CompletedKitchenOnboarding();
     if (step.done() || completed >= step.enoughTutorials) {
       step.set_done(true);
     } else {

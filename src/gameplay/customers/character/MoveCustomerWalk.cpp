@@ -6,6 +6,11 @@
 #include <cmath>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/ChefEvent.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -347,14 +352,12 @@ void MoveCustomer::GiveLikes(bool superChef, float bar) {
   const CustomerDetail* live = LiveRecord(customerID);
   if (!mode || !stillToGive || bar <= kLikeBar || !live || !live->isServed) return;
   stillToGive = false;
-  CustomerChefEventLink* chef =
-      superChef ? static_cast<CustomerChefEventLink*>(engine::FindCurrentService<CustomerSuperChefLink>())
-                : engine::FindCurrentService<CustomerPelbinEventLink>();
-  if (!chef) return;
-  const int type = chef->modeType();
+  contracts::ChefEvent& chef = superChef ? static_cast<contracts::ChefEvent&>(contracts::Get<contracts::SuperChef>())
+                                         : contracts::Get<contracts::PelbinEvent>();
+  const int type = chef.modeType();
   if (type < 0 || type > 2) return;
-  chef->IncreaseLikeForFoodItemsServed(superChef ? Global::likesGivenByCustomerInSuperChefMode
-                                                 : Global::likesGivenByCustomerInPelbinEvent);
+  chef.IncreaseLikeForFoodItemsServed(superChef ? Global::likesGivenByCustomerInSuperChefMode
+                                                : Global::likesGivenByCustomerInPelbinEvent);
 }
 
 void MoveCustomer::RunOutOfPatience(CustomerDetail* record) {
@@ -405,8 +408,8 @@ void MoveCustomer::PatienceTick(CustomerDetail* record, float w) {
   }
 
   if (Global::cityID > kLastNormalStreet) {
-    auto* festival = engine::FindCurrentService<CustomerFestivalLink>();
-    if (festival && festival->jukeBoxBooster()) {
+    contracts::Festival& festival = contracts::Get<contracts::Festival>();
+    if (festival.jukeBoxBooster()) {
       enableJukeBoxCondition = true;
       if (!isComing && !isGoing) StartCoroutine(JukeBox());
     } else {
@@ -547,6 +550,5 @@ void MoveCustomer::CheckCustomerGoingRVF() {
   const CustomerDetail* record = Record();
   if (!isGoing || customerGoing || !record || !record->isServed || Global::cityID <= kLastNormalStreet) return;
   customerGoing = true;
-  if (auto* festival = engine::FindCurrentService<CustomerFestivalLink>())
-    festival->AddHeartsCollected(HeartsForBar(Bar()));
+  contracts::Get<contracts::Festival>().AddHeartsCollected(HeartsForBar(Bar()));
 }

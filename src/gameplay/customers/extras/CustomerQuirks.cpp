@@ -5,12 +5,14 @@
 #include <limits>
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
-#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/extras/ExtrasLinks.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelDataLinks.h"
 #include "state/global/Global.h"
 
@@ -137,8 +139,8 @@ void SpecialCustomer::MakeIntoSpecialCustomer(int customerIndex) {
 }
 
 void SpecialCustomer::selectSpecialCustomerType() {
-  auto* festival = engine::FindCurrentService<LevelFestivalLink>();
-  const int festivalLevel = festival ? festival->currentLevelNumber() : 0;
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  const int festivalLevel = festival.currentLevelNumber();
   const bool tutorialsDone =
       Global::CaribbeanImpatientCustomerOnboardingDone() && Global::CaribbeanIndecisiveCustomerOnboardingDone();
   if (festivalLevel < kTutorialOrderFromLevel || tutorialsDone) {
@@ -146,11 +148,11 @@ void SpecialCustomer::selectSpecialCustomerType() {
   } else {
     // The first special customer of the run that is owed a tutorial comes
     // impatient, every later one indecisive.
-    auto* counter = engine::FindCurrentService<SpecialFestivalLink>();
-    const int shown = counter ? counter->settingCheatForSpecialCustomerOnboarding() : 0;
+    contracts::Festival& counter = contracts::Get<contracts::Festival>();
+    const int shown = counter.settingCheatForSpecialCustomerOnboarding();
     if (shown <= 0) {
       specialCustomerType = SpecialCustomerType::Impatient;
-      if (counter) counter->set_settingCheatForSpecialCustomerOnboarding(shown + 1);
+      counter.set_settingCheatForSpecialCustomerOnboarding(shown + 1);
     } else {
       specialCustomerType = SpecialCustomerType::Indecisive;
     }

@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/ChefEvent.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
@@ -30,10 +34,10 @@ void ShowHoldingStep(const char* step) {
   }
 }
 
-template <class Link>
+template <class Contract>
 void Strike(MoveCustomer& customer, bool modeOn, bool& callbackEnabled) {
-  Link* controller = engine::FindCurrentService<Link>();
-  if (!modeOn || !customer.isGoing || !controller || !callbackEnabled) return;
+  contracts::ChefEvent& controller = contracts::Get<Contract>();
+  if (!modeOn || !customer.isGoing || !controller.HasMaster() || !callbackEnabled) return;
   engine::Transform* bar = customer.waitingBar.get();
   if (!bar || !(bar->localScale().y < CustomerExtras::kStrikeBarLimit)) return;
   if (customer.customerDetail.empty() || !customer.customerDetail.front()) return;
@@ -41,9 +45,9 @@ void Strike(MoveCustomer& customer, bool modeOn, bool& callbackEnabled) {
   // Leaving early with items still owed is no strike.
   if (!record.isWaitingTimeOver && record.numberOfItemOrdered != 0) return;
   callbackEnabled = false;
-  controller->onCustomerMovedWithoutGivingLikes();
-  if (auto* still = engine::FindCurrentService<Link>())
-    if (engine::Animator* heartBreak = still->inGame_HeartBreakAnim()) heartBreak->set_enabled(true);
+  controller.onCustomerMovedWithoutGivingLikes();
+  // Asked again: the last strike may have ended the level and its master.
+  if (engine::Animator* heartBreak = contracts::Get<Contract>().inGame_HeartBreakAnim()) heartBreak->set_enabled(true);
 }
 
 }  // namespace
@@ -98,11 +102,11 @@ engine::Routine CustomerExtras::ShowOwedOnboarding(MoveCustomer& customer) {
 // --- Strikes -----------------------------------------------------------------------------------
 
 void CustomerExtras::PelbinEventStrike(MoveCustomer& customer) {
-  Strike<PelbinEventStrikeLink>(customer, Global::isPelbinEventGameMode, customer.isPelbinEventRelatedCallbackEnabled);
+  Strike<contracts::PelbinEvent>(customer, Global::isPelbinEventGameMode, customer.isPelbinEventRelatedCallbackEnabled);
 }
 
 void CustomerExtras::SuperChefStrike(MoveCustomer& customer) {
-  Strike<SuperChefStrikeLink>(customer, Global::isSuperChefGameMode, customer.isSuperChefRelatedCallbackEnabled);
+  Strike<contracts::SuperChef>(customer, Global::isSuperChefGameMode, customer.isSuperChefRelatedCallbackEnabled);
 }
 
 // --- The service ---------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,8 +47,8 @@ bool TutorialLetsSecondCustomerCome() {
 }
 
 bool SpecialCustomersAllowed() {
-  auto* festival = engine::FindCurrentService<LevelFestivalLink>();
-  if (festival && festival->currentLevelNumber() > kSpecialCustomersAfterFestivalLevel) return true;
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  if (festival.currentLevelNumber() > kSpecialCustomersAfterFestivalLevel) return true;
   return Global::CaribbeanImpatientCustomerOnboardingDone() || Global::CaribbeanIndecisiveCustomerOnboardingDone();
 }
 

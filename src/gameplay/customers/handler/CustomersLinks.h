@@ -13,7 +13,7 @@
 // is noted on each.
 //
 // The table also uses links that other layers declared for the same features:
-// MenuOnBoardingLink (app/menusystem: onBoardingPlaying), LevelFestivalLink
+// MenuOnBoardingLink (app/menusystem: onBoardingPlaying), contracts::Festival
 // (gameplay/level/data: the festival level being played),
 // GlobalQuestManagerLink (state/global: isEligibleForQuest and
 // specificQuestLocation) and GPAchievementManagerLink (state/experience).

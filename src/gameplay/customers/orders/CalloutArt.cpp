@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/bundles/Game.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,8 +55,8 @@ int ProductMaxLevel(int index) {
 
 int FestivalPhase() {
   if (Global::isSuperChefGameMode) return kTopLevel;
-  auto* festival = engine::FindCurrentService<CalloutFestivalLink>();
-  return festival ? festival->CurrentSeletedPhase() : 0;
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  return festival.CurrentSeletedPhase();
 }
 
 int BundleMapIndex(int street) { return street >= KitchenArt::kFestivalStreet ? Game::kStreetCount - 1 : street; }

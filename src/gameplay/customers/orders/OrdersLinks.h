@@ -47,16 +47,6 @@ class CalloutUpgradeLink {
   virtual std::optional<int> productMaxUpgradeLevel(int street, int index) = 0;
 };
 
-// The festival manager (RvfDependencies.RvfManager), beyond LevelFestivalLink.
-// Missing: phase 0.
-class CalloutFestivalLink {
- public:
-  virtual ~CalloutFestivalLink() = default;
-  // The festival phase being played (0 to 3), which picks the festival
-  // truck's art.
-  virtual int CurrentSeletedPhase() = 0;
-};
-
 // The Brazil street's kitchen (BrazilKitchenManager.instance). Missing: level 0.
 class CalloutBrazilKitchenLink {
  public:

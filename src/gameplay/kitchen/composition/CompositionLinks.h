@@ -171,17 +171,3 @@ class CompositionSideMachineLink {
   // `machine`; nothing when it carries none.
   virtual void ResetAfterRightDelivery(engine::GameObject* machine) = 0;
 };
-
-// The festival truck's own ingredient tables (RVFUpgradeManager and
-// RVFIngredients). Missing: the truck's ingredients add no price, and their
-// experience is the catalogue's festival table (Ingredients::RVFIngredientXP,
-// which the festival's upgrade data writes).
-class CompositionFestivalLink {
- public:
-  virtual ~CompositionFestivalLink() = default;
-  // rvfIngredientUpgardePerCity[street - 24].rvfIngredientUpgrade[entry]; null
-  // when there is none.
-  virtual const IngredientUpgrade* festivalIngredientUpgrade(int street, int entry) = 0;
-  // RVFIngredients.RVFIngredientXP[id]; nothing when the table has no entry.
-  virtual std::optional<int> RVFIngredientXP(int id) = 0;
-};

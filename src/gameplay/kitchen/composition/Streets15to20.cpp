@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -671,7 +673,7 @@ void PlateComposition::SetPlateItemForRVFCaribbeanStreet(ProductManager& plate, 
   plate.ingredientIDs.push_back(id);
   ShowPieceWithInner(plate, id);
 
-  auto* festival = engine::FindCurrentService<CompositionFestivalLink>();
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
   Tail tail;
   switch (plateType) {
     case 2:
@@ -694,14 +696,14 @@ void PlateComposition::SetPlateItemForRVFCaribbeanStreet(ProductManager& plate, 
   // The truck's ingredients are priced from the festival's own table, not the
   // street's, so their prices are summed here.
   for (const int ingredient : plate.ingredientIDs) {
-    if (ingredient < 0 || ingredient >= kFestivalIngredientCount || !festival) continue;
-    if (const IngredientUpgrade* record = festival->festivalIngredientUpgrade(Global::cityID, ingredient))
+    if (ingredient < 0 || ingredient >= kFestivalIngredientCount) continue;
+    if (const IngredientUpgrade* record = festival.festivalIngredientUpgrade(Global::cityID, ingredient))
       tail.startingPrice += ValueAtLevel(record->price, record->upgradeLevel);
   }
   tail.priceEntry = [](int, int) -> std::optional<int> { return std::nullopt; };
-  tail.experience = [festival](int ingredient) {
+  tail.experience = [&festival](int ingredient) {
     if (ingredient < 0 || ingredient >= kFestivalIngredientCount) return 0;
-    if (festival) return festival->RVFIngredientXP(ingredient).value_or(0);
+    if (std::optional<int> xp = festival.RVFIngredientXP(ingredient)) return *xp;
     const auto& table = Ingredients::RVFIngredientXP;
     return ingredient < static_cast<int>(table.size()) ? table[static_cast<size_t>(ingredient)] : 0;
   };

@@ -19,7 +19,7 @@
 // --- Shared ----------------------------------------------------------------
 //
 // KitchenUpgradeLink (the upgrade catalogue), KitchenOnBoardingLink (the
-// tutorial), KitchenSuperChefLink (the super-chef challenge) and the
+// tutorial), contracts::SuperChef (the super-chef challenge) and the
 // achievement numbers KitchenGPAchievement and KitchenCustomAchievement are
 // every street kitchen's: gameplay/kitchen/shared/StreetKitchenLinks.h.
 
@@ -48,15 +48,6 @@ class KitchenAppetizerMachineLink {
   virtual std::optional<std::vector<engine::GameObject*>> potatoWedges(engine::GameObject* machine) {
     return std::nullopt;
   }
-};
-
-// The super-chef event's screens (SuperChefMaster.Instance.superChefUIHandler),
-// installed while that handler exists. Missing: no super-chef screen is up.
-class KitchenSuperChefUILink {
- public:
-  virtual ~KitchenSuperChefUILink() = default;
-  // Hides the tasty-party booster's buy popup when it is shown.
-  virtual void DisableVedazaPartyBuyPopUp() = 0;
 };
 
 // --- KitchenDrag.cpp --------------------------------------------------------

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -232,7 +234,7 @@ void TouchDown::Run() {
   if (name == "CheeseCakeRefillButton") k_.isRefillButtonPressed = true;
   if (name == "BG Overlay") return;  // a popup's backdrop swallows the touch
   if (name != "TP_Refill_Popup") {
-    if (auto* superChef = engine::FindCurrentService<KitchenSuperChefUILink>()) superChef->DisableVedazaPartyBuyPopUp();
+    contracts::Get<contracts::SuperChef>().DisableVedazaPartyBuyPopUp();
   }
   // Before the level begins and once it is over, only the coins still lying
   // on the counter can be picked up.

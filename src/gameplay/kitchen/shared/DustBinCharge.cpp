@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
@@ -25,11 +27,10 @@ void CheckGPAchievement(int id) {
 
 void BeginThrow(SoundState sound) {
   if (Global::isSuperChefGameMode) {
-    if (auto* chef = engine::FindCurrentService<KitchenSuperChefLink>()) {
-      const int mode = chef->modeType();
-      chef->DecreaseLikeForFoodItemsThrown(mode >= 0 && mode <= 2 ? 1 : 0);
-      chef->EnableMinusLikesAnim();
-    }
+    contracts::SuperChef& chef = contracts::Get<contracts::SuperChef>();
+    const int mode = chef.modeType();
+    chef.DecreaseLikeForFoodItemsThrown(mode >= 0 && mode <= 2 ? 1 : 0);
+    chef.EnableMinusLikesAnim();
   }
   if (SoundManager* manager = SoundManager::instance()) manager->PlaySFX(sound, false);
 }

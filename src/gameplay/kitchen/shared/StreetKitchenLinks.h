@@ -65,19 +65,6 @@ class KitchenOnBoardingLink {
   virtual void ToggleDragAnimation() = 0;
 };
 
-// The super-chef challenge (SuperChefMaster.Instance with its HUD handler).
-// Missing: no like is lost and no animation plays.
-class KitchenSuperChefLink {
- public:
-  virtual ~KitchenSuperChefLink() = default;
-  // SuperChefMaster.e_superChefModeType: 0, 1, 2 for 1x, 2x, 3x.
-  virtual int modeType() = 0;
-  // Takes count likes off Global::SuperChefLikesCollectedInLevel while it is above 0.
-  virtual void DecreaseLikeForFoodItemsThrown(int count) = 0;
-  // Switches superChefUIHandler.inGame_minusLikesAnim on.
-  virtual void EnableMinusLikesAnim() = 0;
-};
-
 // Numbers the kitchens send: GPAchievementID and CustomAchievementsIDs.
 struct KitchenGPAchievement {
   static constexpr int earn1000CoinsInTips = 3;

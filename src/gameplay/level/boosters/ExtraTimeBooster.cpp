@@ -6,6 +6,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -173,7 +175,7 @@ void ExtraTimeBoosterUI::CloseExtraTimeBoosterPopUp() {
   // The festival's level-exit popup keeps the level held; its no and close
   // buttons open this offer again.
   if (boosters::InGameScreenIsCurrent()) boosters::SetLevelMapHudShown(false);
-  if (auto* festival = engine::FindCurrentService<LevelRvfUiLink>()) festival->OpenLevelExitScreenPopup(true);
+  contracts::Get<contracts::Festival>().OpenLevelExitScreenPopup(true);
 }
 
 // ------------------------------------------------------------------ the booster

@@ -5,6 +5,9 @@
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -92,8 +95,8 @@ bool LevelData::Fail(const std::string& message) {
 }
 
 bool LevelData::IsSeasonalEventRunning() {
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  return seasonal && seasonal->isSeasonalEventRunning() && seasonal->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  return seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
 }
 
 bool LevelData::IsSuperChefGameMode() { return Global::isSuperChefGameMode; }
@@ -131,8 +134,8 @@ bool LevelData::ReadFromFile() {
     }
   }
   if (festival) {
-    auto* rvf = engine::FindCurrentService<LevelFestivalLink>();
-    return ReadGameData(file, rvf ? rvf->currentLevelNumber() : 0);
+    contracts::Festival& rvf = contracts::Get<contracts::Festival>();
+    return ReadGameData(file, rvf.currentLevelNumber());
   }
   return ReadGameData(file, Global::levelNumber + street * StreetCount(Global::totalLevelsPerCity, street));
 }

@@ -4,7 +4,7 @@
 // missing one counts as "no such level": not a star level, festival level 0.
 //
 // The reader also uses links other layers declared for the same features:
-// MenuSeasonalEventLink (isSeasonalEventRunning, IsSeasonalEventClicked) and
+// contracts::SeasonalEvent (isSeasonalEventRunning, IsSeasonalEventClicked) and
 // MenuCityMapStaticsLink (CitySelectionState.isPlayButtonClicked), both in
 // app/menusystem/MenuSystemLinks.h.
 
@@ -16,14 +16,4 @@ class LevelReplayabilityLink {
   virtual bool IsStarLevel(int street, int levelNum) = 0;
   // levelNum minus the street's normal level count.
   virtual int GetStarLevelNumber(int street, int levelNum) = 0;
-};
-
-// The festival manager (RvfDependencies.RvfManager), kept for the whole run.
-class LevelFestivalLink {
- public:
-  virtual ~LevelFestivalLink() = default;
-  // The festival level being played, counted from 1.
-  virtual int currentLevelNumber() = 0;
-  // Hearts earned in the level being played.
-  virtual int heartsCollected() = 0;
 };

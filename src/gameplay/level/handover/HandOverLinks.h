@@ -16,7 +16,7 @@
 // AnalyticsManagerLink, GPAchievementManagerLink (state/experience:
 // SendAnalyticsEvent, CheckGPAchievement), CustomAchievementsLink
 // (state/experience/ProgressionLinks.h: CheckAchievements),
-// LevelReplayabilityLink and LevelFestivalLink (gameplay/level/data: star
+// LevelReplayabilityLink and contracts::Festival (gameplay/level/data: star
 // levels, hearts), HudLevelReplayLink (ui/hud: IsEventEnabled,
 // GetStarsEarned), MenuOnBoardingLink (app/menusystem: the tutorial's mark)
 // and GameManagerCustomersLink's owner, the customer handler, directly.
@@ -141,16 +141,6 @@ class LevelRateUsLink {
   virtual ~LevelRateUsLink() = default;
   virtual void IncrementLevelsPlayed(int count) = 0;
   virtual void IncrementNativeLevelsPlayed(int count) = 0;
-};
-
-// The festival's popups (RvfDependencies.RvfUiManager). Missing: no popup.
-class LevelRvfUiLink {
- public:
-  virtual ~LevelRvfUiLink() = default;
-  virtual void OpenResultScreenPopup(int coins) = 0;
-  // The level-exit popup; fromETBooster makes its no and close buttons reopen
-  // the extra-time offer.
-  virtual void OpenLevelExitScreenPopup(bool fromETBooster) = 0;
 };
 
 // --- The partner daily challenge ----------------------------------------------------------

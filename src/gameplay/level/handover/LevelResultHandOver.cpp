@@ -10,6 +10,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -61,8 +63,8 @@ bool FirstStarLit(GameManager* manager) {
 bool TicketLit(GameManager* manager) { return manager && IsShown(manager->goldTicketEnable); }
 
 int Hearts() {
-  auto* festival = engine::FindCurrentService<LevelFestivalLink>();
-  return festival ? festival->heartsCollected() : 0;
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  return festival.heartsCollected();
 }
 
 template <class T>
@@ -559,7 +561,7 @@ engine::Routine LevelResultHandOver::EnableRVFResultScreen() {
   if (Hearts() < LevelData::levelTarget[0]) PlaySFX(SoundState::SFX_GAMEOVER);
   MenuSystem::isBackDisabled = true;
   ClearTutorialMark();
-  if (auto* festival = engine::FindCurrentService<LevelRvfUiLink>()) festival->OpenResultScreenPopup(GameManager::coinsCollected);
+  contracts::Get<contracts::Festival>().OpenResultScreenPopup(GameManager::coinsCollected);
   CountLevelPlayedForRateUs();
   OpenResultScreen();
 }

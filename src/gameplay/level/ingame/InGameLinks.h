@@ -19,20 +19,20 @@
 //
 // Links declared elsewhere that the level screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
-//   MenuLevelSelectionLink::menuHUD, MenuSeasonalEventLink, MenuExtraTimeBoosterLink,
-//   MenuLeaderboardBoosterLink, MenuLTDPopupLink, MenuSuperChefLink
+//   MenuLevelSelectionLink::menuHUD, contracts::SeasonalEvent, MenuExtraTimeBoosterLink,
+//   MenuLeaderboardBoosterLink, MenuLTDPopupLink, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h);
 //   PauseOnBoardingLink::currentBoardingIDName, PauseCollectablesLink::parentObj,
-//   PauseDailyChallengeUILink::OnBack, PauseRvfUiLink::OnBack,
-//   PauseSuperChefLink / PausePelbinEventLink::shoudShowPause (app/pause/PauseLinks.h);
+//   PauseDailyChallengeUILink::OnBack, contracts::Festival::OnBack,
+//   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause (app/pause/PauseLinks.h);
 //   ShellsMiniStoreLink (app/shells/ShellsLinks.h);
-//   StreakEventPopupLink::currentState (app/popups/PopupLinks.h);
+//   contracts::StreakEvent::currentState (app/popups/PopupLinks.h);
 //   AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h);
-//   LevelReplayabilityLink::IsStarLevel, LevelFestivalLink::currentLevelNumber
+//   LevelReplayabilityLink::IsStarLevel, contracts::Festival::currentLevelNumber
 //   (gameplay/level/data/LevelDataLinks.h);
-//   GameManagerLeaderboardLink, GameManagerSuperChefHudLink,
-//   GameManagerPelbinEventHudLink (gameplay/level/session/GameManagerLinks.h);
+//   GameManagerLeaderboardLink, contracts::SuperChef,
+//   contracts::PelbinEvent (gameplay/level/session/GameManagerLinks.h);
 //   CustomersUpgradeLink::ingredientUnlockLevel (gameplay/customers/handler/CustomersLinks.h).
 
 #include <optional>
@@ -141,49 +141,9 @@ class InGameLeagueGoalPopupLink {
 
 // --- Timed events ------------------------------------------------------------------------------------
 
-// The streak event's goal-popup hook (StreakEventManager.displayProgressOnNormalLevelGoal),
-// beyond StreakEventPopupLink::currentState. Missing: skipped.
-class InGameStreakEventLink {
- public:
-  virtual ~InGameStreakEventLink() = default;
-  // Invokes the action when it is set.
-  virtual void displayProgressOnNormalLevelGoal() = 0;
-};
-
 // --- Chef challenge events ---------------------------------------------------------------------------
 
-// One chef event's master: SuperChefMaster.Instance with superChefUIHandler, or
-// PelbinEventMaster.Instance with pelbinEventUIHandler. Missing: the mode's
-// goal text, strike reset and pastry button are skipped.
-class InGameChefEventLink {
- public:
-  virtual ~InGameChefEventLink() = default;
-  // The level's total lives (iTotalLivesForSuperChef / iTotalLivesForPelbinEvent).
-  virtual int iTotalLives() = 0;
-  // Refills the level's lives, clears the popup-seen and pastry flags, updates the HUD.
-  virtual void ResetStrikeSystem() = 0;
-  // The handler's vedazaPartyClickable: the pastry booster can be tapped.
-  virtual void set_vedazaPartyClickable(bool value) = 0;
-};
-class InGameSuperChefLink : public InGameChefEventLink {};
-class InGamePelbinEventLink : public InGameChefEventLink {};
-
 // --- Festival -------------------------------------------------------------------------------------------
-
-// The festival manager (RvfDependencies.RvfManager, kept for the whole run)
-// beyond LevelFestivalLink. Missing: no life is taken, no progress counted.
-class InGameFestivalLink {
- public:
-  virtual ~InGameFestivalLink() = default;
-  virtual bool HasLifeEnergy() = 0;
-  // Takes one life, saves and restarts the life timer.
-  virtual void LoseLifeEnergy() = 0;
-  virtual void SetUserAsParticipated() = 0;
-  // RVFUserData: kitchen tutorial steps completed, and the two special-customer steps.
-  virtual int CompletedKitchenOnboarding() = 0;
-  virtual bool CompletedRVFImpatientCustomerOnboarding() = 0;
-  virtual bool CompletedRVFIndecisiveCusomerOnboarding() = 0;
-};
 
 // --- Missions ---------------------------------------------------------------------------------------------
 
@@ -195,15 +155,6 @@ class InGameMissionLink {
 };
 
 // --- Content -------------------------------------------------------------------------------------------------
-
-// The event bundle's sprites (BundleScript.spriteDictForEvent), installed for
-// the whole run. Missing: no sprite.
-class InGameEventSpritesLink {
- public:
-  virtual ~InGameEventSpritesLink() = default;
-  // The sprite stored under name; null when the map lacks it.
-  virtual engine::SpritePtr spriteDictForEvent(const std::string& name) = 0;
-};
 
 // --- Upgrades -----------------------------------------------------------------------------------------------------
 

@@ -10,6 +10,11 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -70,13 +75,13 @@ void ShowTutorialStep(int id) {
 }
 
 bool SeasonalMode() {
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  return seasonal && seasonal->IsSeasonalEventClicked() == 1;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  return seasonal.IsSeasonalEventClicked() == 1;
 }
 
 bool IsSeasonalEventRunning() {
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
-  return seasonal && seasonal->isSeasonalEventRunning();
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  return seasonal.isSeasonalEventRunning();
 }
 
 bool IsDemoLevel() { return ServerDataHandler::OpenDemoLevel(); }
@@ -118,10 +123,11 @@ bool LeagueQuitPopupShown() {
 // The chef events refuse the pause while one of their popups has just closed.
 // Only the masters present take part; without any the pause is allowed.
 bool ChefEventsRefusePause() {
-  auto* superChef = engine::FindCurrentService<PauseSuperChefLink>();
-  auto* pelbin = engine::FindCurrentService<PausePelbinEventLink>();
-  if (!superChef && !pelbin) return false;
-  const bool allowed = (superChef && superChef->shoudShowPause()) || (pelbin && pelbin->shoudShowPause());
+  contracts::SuperChef& superChef = contracts::Get<contracts::SuperChef>();
+  contracts::PelbinEvent& pelbin = contracts::Get<contracts::PelbinEvent>();
+  if (!superChef.HasMaster() && !pelbin.HasMaster()) return false;
+  const bool allowed =
+      (superChef.HasMaster() && superChef.shoudShowPause()) || (pelbin.HasMaster() && pelbin.shoudShowPause());
   return !allowed;
 }
 
@@ -344,11 +350,10 @@ void InGameState::ShowTicketDisplay() {
 
   if (SeasonalMode()) {
     swapToTicket();
-    auto* sprites = engine::FindCurrentService<InGameEventSpritesLink>();
+    contracts::SeasonalEvent& sprites = contracts::Get<contracts::SeasonalEvent>();
     auto setTicket = [&](const engine::Ref<GameObject>& target, const std::string& name) {
       if (!engine::IsAlive(target.get())) return;
-      if (auto* image = target->GetComponent<engine::ui::Image>())
-        image->set_sprite(sprites ? sprites->spriteDictForEvent(name) : nullptr);
+      if (auto* image = target->GetComponent<engine::ui::Image>()) image->set_sprite(sprites.spriteDictForEvent(name));
     };
     setTicket(goldTicketDisable, SeasonalEventTicketGreyName);
     setTicket(goldTicketEnable, SeasonalEventTicketName);
@@ -487,16 +492,14 @@ bool InGameState::PauseRefused() {
   if (ShownInHierarchy(bgOverlay.get())) return true;
   if (GameManager* session = GameManager::instance(); session && !session->isInterruptable) return true;
   if (ChefEventsRefusePause()) return true;
-  if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>(); festival && festival->OnBack()) return true;
+  if (contracts::Get<contracts::Festival>().OnBack()) return true;
   return false;
 }
 
 // ------------------------------------------------------------------ buttons
 
 void InGameState::OnClickPauseButton() {
-  if (auto* superChef = engine::FindCurrentService<MenuSuperChefLink>();
-      superChef && ShownSelf(superChef->superChef_ExtraLifePurchasePopUp()))
-    return;
+  if (ShownSelf(contracts::Get<contracts::SuperChef>().ExtraLifePurchasePopUp())) return;
   if (ExtraTimePopupShown() || TutorialPlaying()) return;
 
   const int street = Street();

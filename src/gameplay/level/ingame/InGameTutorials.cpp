@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/data/LevelDataLinks.h"
@@ -127,10 +129,10 @@ void InGameState::DecideStreetTutorial() {
 
 void InGameState::DecideFestivalTutorial() {
   if (TutorialPlaying()) return;
-  auto* levels = engine::FindCurrentService<LevelFestivalLink>();
-  auto* festival = engine::FindCurrentService<InGameFestivalLink>();
-  const int N = levels ? levels->currentLevelNumber() : 0;
-  const int K = festival ? festival->CompletedKitchenOnboarding() : 0;
+  contracts::Festival& levels = contracts::Get<contracts::Festival>();
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  const int N = levels.currentLevelNumber();
+  const int K = festival.CompletedKitchenOnboarding();
 
   if (N == 1) {
     if (K >= 1) {
@@ -148,8 +150,8 @@ void InGameState::DecideFestivalTutorial() {
     // The fourth kitchen step is saved under the level-5 flag.
     MarkPlayingWhen(K <= 3 && !Global::CaribbeanLv5OnboardingDone());
   } else if (N >= 6) {
-    const bool impatient = festival && festival->CompletedRVFImpatientCustomerOnboarding();
-    const bool indecisive = festival && festival->CompletedRVFIndecisiveCusomerOnboarding();
+    const bool impatient = festival.CompletedRVFImpatientCustomerOnboarding();
+    const bool indecisive = festival.CompletedRVFIndecisiveCusomerOnboarding();
     engine::Log::Warning(
         std::string("OB:: RvfDependencies.RvfManager.RVFUserData.CompletedRVFImpatientCustomerOnboarding > ") +
         TrueFalse(impatient));

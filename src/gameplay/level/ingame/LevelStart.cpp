@@ -13,6 +13,13 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/events/ChefEvent.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
@@ -83,7 +90,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
 }
 
 // The localised text of key with [X] replaced by the mode's total lives.
-std::string LivesGoalText(InGameChefEventLink& master) {
+std::string LivesGoalText(contracts::ChefEvent& master) {
   return Localization::ReplaceLocalize("superChefEarnLikesDecs", "[X]", std::to_string(master.iTotalLives()));
 }
 
@@ -144,8 +151,8 @@ void InGameState::Start() {
   displayGoal = StartCoroutine(DisplayLevelGoals(true, goalWait));
 
   if (street == 1 && SeasonalMode() && KitchenImage) {
-    auto* sprites = engine::FindCurrentService<InGameEventSpritesLink>();
-    KitchenImage->set_sprite(sprites ? sprites->spriteDictForEvent(SeasonalKitchenSpriteName) : nullptr);
+    contracts::SeasonalEvent& sprites = contracts::Get<contracts::SeasonalEvent>();
+    KitchenImage->set_sprite(sprites.spriteDictForEvent(SeasonalKitchenSpriteName));
   }
 }
 
@@ -158,15 +165,16 @@ void InGameState::SetGoalText() {
   } else if (Global::isSuperChefGameMode) {
     SetText(levelGoalText, "");
     SetShown(superChefGoalObj.get(), true);
-    if (auto* master = engine::FindCurrentService<InGameSuperChefLink>()) {
-      if (engine::IsAlive(superChefGoalObj.get()) && superChefGoalObj->transform()->childCount() > 0) {
-        auto* label = superChefGoalObj->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>();
-        if (label) label->set_text(LivesGoalText(*master));
-      }
+    contracts::SuperChef& master = contracts::Get<contracts::SuperChef>();
+    if (master.HasMaster() && engine::IsAlive(superChefGoalObj.get()) &&
+        superChefGoalObj->transform()->childCount() > 0) {
+      auto* label = superChefGoalObj->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>();
+      if (label) label->set_text(LivesGoalText(master));
     }
     SetShown(normalGoalCoinObj.get(), false);
   } else if (Global::isPelbinEventGameMode) {
-    if (auto* master = engine::FindCurrentService<InGamePelbinEventLink>()) SetText(pelbinLevelGoalText, LivesGoalText(*master));
+    contracts::PelbinEvent& master = contracts::Get<contracts::PelbinEvent>();
+    if (master.HasMaster()) SetText(pelbinLevelGoalText, LivesGoalText(master));
   } else {
     SetText(levelGoalText, std::to_string(LevelData::levelTarget[0]));
   }
@@ -175,10 +183,9 @@ void InGameState::SetGoalText() {
 void InGameState::FillLevelLabels() {
   if (Street() > kLastNormalStreet) {
     // Starting a festival level costs its life here, before the goals show.
-    if (auto* festival = engine::FindCurrentService<InGameFestivalLink>()) {
-      if (festival->HasLifeEnergy()) festival->LoseLifeEnergy();
-      festival->SetUserAsParticipated();
-    }
+    contracts::Festival& festival = contracts::Get<contracts::Festival>();
+    if (festival.HasLifeEnergy()) festival.LoseLifeEnergy();
+    festival.SetUserAsParticipated();
   }
   SetLevelLabel();
   SetText(totalCustomerRemainingLabel, std::to_string(LevelData::maxCustomer));
@@ -188,12 +195,12 @@ void InGameState::FillLevelLabels() {
     SetText(remainingTimeLabel, engine::Format("{0:00}:{1:00}", t / 60, t % 60));
     const std::string shown = remainingTimeLabel ? remainingTimeLabel->text() : std::string();
     if (Global::isSuperChefGameMode) {
-      if (auto* hud = engine::FindCurrentService<GameManagerSuperChefHudLink>()) hud->UpdateTimeInHUD(shown);
-      if (auto* master = engine::FindCurrentService<InGameSuperChefLink>()) master->ResetStrikeSystem();
+      contracts::Get<contracts::SuperChef>().UpdateTimeInHUD(shown);
+      contracts::Get<contracts::SuperChef>().ResetStrikeSystem();
     }
     if (Global::isPelbinEventGameMode) {
-      if (auto* hud = engine::FindCurrentService<GameManagerPelbinEventHudLink>()) hud->UpdateTimeInHUD(shown);
-      if (auto* master = engine::FindCurrentService<InGamePelbinEventLink>()) master->ResetStrikeSystem();
+      contracts::Get<contracts::PelbinEvent>().UpdateTimeInHUD(shown);
+      contracts::Get<contracts::PelbinEvent>().ResetStrikeSystem();
     }
   }
 }
@@ -202,7 +209,7 @@ void InGameState::SetLevelLabel() {
   const std::string levelWord = Localization::Get("level") + " ";
   engine::ui::Text* label = levelNoText.get();
   std::string text;
-  auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
 
   if (IsDemoLevel()) {
     text = Localization::Get("tutorial");
@@ -216,11 +223,11 @@ void InGameState::SetLevelLabel() {
       }
     }
   } else if (Street() > kLastNormalStreet) {
-    auto* festival = engine::FindCurrentService<LevelFestivalLink>();
-    text = levelWord + std::to_string(festival ? festival->currentLevelNumber() : 0);
+    contracts::Festival& festival = contracts::Get<contracts::Festival>();
+    text = levelWord + std::to_string(festival.currentLevelNumber());
   } else if (LevelData::IsChallengeEnabled()) {
     text = levelWord + std::to_string(Global::challangeLevelNumber);
-  } else if (seasonal && seasonal->EventParticipated() && seasonal->isSeasonalEventRunning() && SeasonalMode()) {
+  } else if (seasonal.EventParticipated() && seasonal.isSeasonalEventRunning() && SeasonalMode()) {
     text = levelWord + std::to_string(Global::seasonalEventLevelNo);
   } else if (Global::isSuperChefGameMode) {
     text = levelWord + std::to_string(Global::superChefLevelNo());
@@ -297,10 +304,9 @@ engine::Routine InGameState::DisplayLevelGoals(bool isDisplay, float waitTime) {
 
 void InGameState::ShowGoalPopup(bool isDisplay) {
   auto streakHook = [] {
-    auto* streak = engine::FindCurrentService<StreakEventPopupLink>();
-    if (!streak || streak->currentState() != StreakEventPopupLink::Running || !MenuSystem::CheckInternetConnection())
-      return;
-    if (auto* hook = engine::FindCurrentService<InGameStreakEventLink>()) hook->displayProgressOnNormalLevelGoal();
+    contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
+    if (streak.currentState() != contracts::StreakEventState::Running || !MenuSystem::CheckInternetConnection()) return;
+    streak.displayProgressOnNormalLevelGoal();
   };
 
   if (Global::isPelbinEventGameMode) {
@@ -361,8 +367,8 @@ void InGameState::StartOfPlay() {
 
   // Each chef event master only when it is in the scene: a lookup of an absent
   // one used to abort everything below, so no customer ever came.
-  if (auto* superChef = engine::FindCurrentService<InGameSuperChefLink>()) superChef->set_vedazaPartyClickable(true);
-  if (auto* pelbin = engine::FindCurrentService<InGamePelbinEventLink>()) pelbin->set_vedazaPartyClickable(true);
+  contracts::Get<contracts::SuperChef>().set_vedazaPartyClickable(true);
+  contracts::Get<contracts::PelbinEvent>().set_vedazaPartyClickable(true);
 
   if (CustomerHandler* customers = CustomerHandler::instance()) customers->StartLevel();
   StartStreet();

@@ -7,6 +7,10 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -46,8 +50,8 @@ int CurrentStateID() {
 }
 
 int HeartsCollected() {
-  auto* festival = engine::FindCurrentService<LevelFestivalLink>();
-  return festival ? festival->heartsCollected() : 0;
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  return festival.heartsCollected();
 }
 
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
@@ -259,10 +263,10 @@ void GameManager::RunClock() {
   const std::string clock = engine::Format("{0:00}:{1:00}", minutes, seconds);
   SetText(remainingTimeLabel, clock);
   if (Global::isSuperChefGameMode) {
-    if (auto* hud = engine::FindCurrentService<GameManagerSuperChefHudLink>()) hud->UpdateTimeInHUD(clock);
+    contracts::Get<contracts::SuperChef>().UpdateTimeInHUD(clock);
   }
   if (Global::isPelbinEventGameMode) {
-    if (auto* hud = engine::FindCurrentService<GameManagerPelbinEventHudLink>()) hud->UpdateTimeInHUD(clock);
+    contracts::Get<contracts::PelbinEvent>().UpdateTimeInHUD(clock);
   }
   // Once per arrival at 00:10, again only after the clock left it (bought time).
   if (minutes == 0 && seconds == 10 && lastClockText_ != clock) {

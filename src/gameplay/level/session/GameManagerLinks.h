@@ -8,8 +8,8 @@
 // The session also uses links other layers declared for the same features:
 // MenuSystemLink (state/experience: the current screen's StateID),
 // MainMenuOnBoardingLink (app/mainmenu: the tutorial's step flag and
-// DisplayInGameOnBoarding), MenuSeasonalEventLink and MenuCityMapStaticsLink
-// (app/menusystem), LevelFestivalLink (gameplay/level/data: the festival's
+// DisplayInGameOnBoarding), contracts::SeasonalEvent and MenuCityMapStaticsLink
+// (app/menusystem), contracts::Festival (gameplay/level/data: the festival's
 // hearts). While it is the scene's manager, GameManager itself serves
 // MenuGameManagerLink (app/menusystem) for the screen host.
 
@@ -162,20 +162,6 @@ class GameManagerInGameLink {
  public:
   virtual ~GameManagerInGameLink() = default;
   virtual engine::GameObject* goldTicketEnable() = 0;
-};
-
-// The chef events' level HUDs (SuperChefMaster.Instance.superChefUIHandler,
-// PelbinEventMaster.Instance.pelbinEventUIHandler), each installed while its
-// master exists. Missing: skipped.
-class GameManagerSuperChefHudLink {
- public:
-  virtual ~GameManagerSuperChefHudLink() = default;
-  virtual void UpdateTimeInHUD(const std::string& text) = 0;
-};
-class GameManagerPelbinEventHudLink {
- public:
-  virtual ~GameManagerPelbinEventHudLink() = default;
-  virtual void UpdateTimeInHUD(const std::string& text) = 0;
 };
 
 // The scene's time-left alert (TimeRemainingNotification). Missing: no alert.

@@ -21,6 +21,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/events/Festival.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -55,7 +56,7 @@ class RecordingAnalytics : public AnalyticsManagerLink {
   std::vector<int> events;
 };
 
-class FixedPhase : public CalloutFestivalLink {
+class FixedPhase : public contracts::Festival {
  public:
   int CurrentSeletedPhase() override { return phase; }
   int phase = 0;
@@ -71,7 +72,8 @@ class TapasKitchen : public BeverageTapasKitchenLink {
   std::vector<int> clipLengthAskedFor;
 };
 
-class FestivalTruck : public BeverageFestivalLink {
+// The truck's tables beside the phase it plays (phase 0 unless set).
+class FestivalTruck : public FixedPhase {
  public:
   int applianceUpgradeLevel() override { return level; }
   const ApplianceUpgrade* festivalApplianceUpgrade(int entry) override { return entry == 4 ? &jar : nullptr; }

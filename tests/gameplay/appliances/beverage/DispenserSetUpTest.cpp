@@ -1,6 +1,7 @@
 // Which empty cup each street shows, how many dispensers its kitchen uses,
 // and the scene's one manager.
 
+#include "contracts/events/Festival.h"
 #include "gameplay/appliances/beverage/BeverageFixture.h"
 
 namespace beveragetest {
@@ -40,7 +41,7 @@ TEST_F(DispenserSetUpTest, EachStreetShowsTheEmptyCupOfTheLevelItReads) {
     upgrades->Product(c.street, 1, c.product1);
     upgrades->Product(c.street, 2, c.product2);
     upgrades->Ingredient(c.street, 4, c.ingredient4);
-    auto phase = kitchenkit::Install<CalloutFestivalLink>(engine(), std::make_shared<FixedPhase>());
+    auto phase = kitchenkit::Install<contracts::Festival>(engine(), std::make_shared<FixedPhase>());
     phase->phase = c.festivalPhase;
     BeverageManager* m = Build(1, 4, std::string("Drinks") + c.what);
     m->SetMainBeverageDispenser(0);

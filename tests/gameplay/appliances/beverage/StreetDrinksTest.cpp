@@ -2,6 +2,7 @@
 // dispensers behave differently (tea pot, juicers, smoothie taps, frescas,
 // kombucha, festival jar).
 
+#include "contracts/events/Festival.h"
 #include "gameplay/appliances/beverage/BeverageFixture.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 
@@ -243,13 +244,12 @@ TEST_F(StreetDrinksTest, KombuchaPoursThroughItsOwnEffectNotTheStream) {
 TEST_F(StreetDrinksTest, FestivalSorrelInSuperChefModeShowsAndPricesLevelThreeButWaitsItsOwnTime) {
   Global::cityID = 24;
   Global::isSuperChefGameMode = true;
-  auto truck = kitchenkit::Install<BeverageFestivalLink>(engine(), std::make_shared<FestivalTruck>());
+  auto truck = kitchenkit::Install<contracts::Festival>(engine(), std::make_shared<FestivalTruck>());
   truck->jar.upgradeLevel = 0;
   truck->jar.preprationTime = {6, 5, 4, 3};
   truck->jar.capacity = {1, 1, 2, 2};
   truck->sorrel.upgradeLevel = 0;
   truck->sorrel.price = {3, 4, 5, 9};
-  kitchenkit::Install<CalloutFestivalLink>(engine(), std::make_shared<FixedPhase>());
   BeverageManager* m = Build(1);
   EXPECT_EQ(BeverageManager::DispenserCapacity(), 2);
   ShowAll(m);

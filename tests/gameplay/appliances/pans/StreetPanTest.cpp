@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PanTestFixture.h"
+#include "contracts/events/Festival.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
@@ -249,10 +250,8 @@ TEST_F(StreetPanTest, TheFestivalTrucksBurntOxtailChangesNoSavedCounter) {
   k->oxtailSprite.resize(4);
   k->oxtailSprite[1].cookedOxtail = stations.Art("Oxtail_Cooked_1");
   k->oxtailSprite[1].burntOxtail = stations.Art("Oxtail_Burnt_1");
-  struct Phase : CalloutFestivalLink {
+  struct Tables : PlateUpgradeLink, contracts::Festival {
     int CurrentSeletedPhase() override { return 1; }
-  };
-  struct Tables : PlateUpgradeLink, CompositionFestivalLink {
     ApplianceUpgrade grill;
     IngredientUpgrade oxtail;
     const IngredientUpgrade* ingredientUpgrade(int, int) override { return nullptr; }
@@ -269,8 +268,7 @@ TEST_F(StreetPanTest, TheFestivalTrucksBurntOxtailChangesNoSavedCounter) {
   tables->oxtail.upgradeLevel = 1;
   tables->oxtail.price = {6, 8};
   engine().SetService<PlateUpgradeLink>(tables);
-  engine().SetService<CompositionFestivalLink>(tables);
-  engine().SetService<CalloutFestivalLink>(std::make_shared<Phase>());
+  engine().SetService<contracts::Festival>(tables);
   Global::set_noOfLevelClearedWithoutBurningDishInARow(3);
 
   PutOn(MakePan(0), "Oxtail");

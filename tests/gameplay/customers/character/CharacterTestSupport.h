@@ -17,6 +17,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -124,7 +126,7 @@ struct FakeBoost : CustomerBoostPopupLink {
   engine::GameObject* BoostPopUp() override { return popup.get(); }
 };
 
-struct FakeFestival : CustomerFestivalLink {
+struct FakeFestival : contracts::Festival {
   bool jukeBox = false;
   int hearts = 0;
   int completed = 0;
@@ -133,7 +135,7 @@ struct FakeFestival : CustomerFestivalLink {
   int CompletedKitchenOnboarding() override { return completed; }
 };
 
-struct FakeChef : CustomerSuperChefLink {
+struct FakeChef : contracts::SuperChef {
   int mode = 0;
   std::vector<int> likes;
   std::vector<bool> animations;

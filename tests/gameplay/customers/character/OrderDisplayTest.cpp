@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "CharacterTestSupport.h"
+#include "contracts/events/Festival.h"
 #include "engine/tween/TweenManager.h"
 
 using namespace character_test;
@@ -223,7 +224,7 @@ TEST_F(OrderDisplayTest, FirstOrderStepsFollowTheirRules) {
 TEST_F(OrderDisplayTest, FestivalStepIsSkippedWhenEnoughKitchenTutorialsAreDone) {
   auto festival = std::make_shared<FakeFestival>();
   festival->completed = 1;
-  Install<CustomerFestivalLink>(festival);
+  Install<contracts::Festival>(festival);
   Global::cityID = 24;
   MoveCustomer* move = Arrive("0,1,30,0,0");
   ASSERT_TRUE(OrderUp(move));
@@ -255,7 +256,7 @@ TEST_F(OrderDisplayTest, IndecisiveFestivalCustomerHoldsItsOrderBack) {
 
 TEST_F(OrderDisplayTest, JukeBoxBoosterRefillsAStandingCustomerAndShowsTheNotes) {
   auto festival = std::make_shared<FakeFestival>();
-  Install<CustomerFestivalLink>(festival);
+  Install<contracts::Festival>(festival);
   Global::cityID = 24;
   Global::set_CaribbeanLv1OnboardingDone(true);
   MoveCustomer* move = Arrive("0,1,30,0,0");

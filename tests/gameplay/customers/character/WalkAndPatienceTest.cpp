@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "CharacterTestSupport.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/SuperChef.h"
 
 using namespace character_test;
 
@@ -307,7 +309,7 @@ TEST_F(WalkTest, FirstCoinsOnAnEmptyStackAreReportedToTheDailyQuests) {
 
 TEST_F(WalkTest, FestivalHeartsFollowTheBarOfAServedLeaver) {
   auto festival = std::make_shared<FakeFestival>();
-  Install<CustomerFestivalLink>(festival);
+  Install<contracts::Festival>(festival);
   Global::cityID = 24;
   BuildStreet(1, 1);
   SetRows({"0,1,30,0,0"});
@@ -413,7 +415,7 @@ TEST_F(WalkTest, ReusedCharacterWalksInWithItsOldMoodUntilItArrives) {
 
 TEST_F(WalkTest, ChefEventDeparturesBringARepeatCustomerAndLikes) {
   auto chef = std::make_shared<FakeChef>();
-  Install<CustomerSuperChefLink>(chef);
+  Install<contracts::SuperChef>(chef);
   Global::isSuperChefGameMode = true;
   Global::likesGivenByCustomerInSuperChefMode = 3;
   BuildStreet(1, 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/ExtrasTestSupport.h"
@@ -153,8 +154,8 @@ TEST_F(SpecialCustomersTest, APlayerOwedTutorialsMeetsTheImpatientCustomerFirst)
   AddListeners();
   auto festival = std::make_shared<FakeFestival>();
   festival->level = 6;
-  Install<LevelFestivalLink>(festival);
-  Install<SpecialFestivalLink>(festival);
+  Install<contracts::Festival>(festival);
+  Install<contracts::Festival>(festival);
 
   Listener(0)->MakeIntoSpecialCustomer(0);
   EXPECT_EQ(Listener(0)->specialCustomerType, SpecialCustomerType::Impatient);

@@ -19,6 +19,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/events/Festival.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -27,13 +28,13 @@
 #include "engine/system/Random.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
+#include "gameplay/customers/extras/CustomerQuirks.h"
+#include "gameplay/customers/extras/ExtrasLinks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
-#include "gameplay/customers/extras/CustomerExtras.h"
-#include "gameplay/customers/extras/CustomerQuirks.h"
-#include "gameplay/customers/extras/ExtrasLinks.h"
 #include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -72,7 +73,7 @@ struct FakeUpgrades : CalloutUpgradeLink {
   std::optional<int> productMaxUpgradeLevel(int, int) override { return std::nullopt; }
 };
 
-struct FakeFestival : LevelFestivalLink, SpecialFestivalLink {
+struct FakeFestival : contracts::Festival {
   int level = 1;
   int counter = 0;
   int currentLevelNumber() override { return level; }
@@ -81,9 +82,10 @@ struct FakeFestival : LevelFestivalLink, SpecialFestivalLink {
   void set_settingCheatForSpecialCustomerOnboarding(int value) override { counter = value; }
 };
 
-template <class Link>
-struct FakeChefEvent : Link {
+template <class Contract>
+struct FakeChefEvent : Contract {
   int strikes = 0;
+  bool HasMaster() override { return true; }
   engine::Ref<engine::Animator> heartBreak;
   void onCustomerMovedWithoutGivingLikes() override { ++strikes; }
   engine::Animator* inGame_HeartBreakAnim() override { return heartBreak.get(); }

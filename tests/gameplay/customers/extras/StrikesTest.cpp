@@ -1,6 +1,8 @@
 // The chef challenges' strikes: a customer who leaves without a like costs a
 // life, once per visit.
 
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "gameplay/customers/extras/ExtrasTestSupport.h"
 
 namespace special_test {
@@ -17,8 +19,8 @@ class StrikesTest : public SpecialTest, public ::testing::WithParamInterface<Mod
     heartBreak->set_enabled(false);
     pelbin->heartBreak = heartBreak;
     superChef->heartBreak = heartBreak;
-    Install<PelbinEventStrikeLink>(pelbin);
-    Install<SuperChefStrikeLink>(superChef);
+    Install<contracts::PelbinEvent>(pelbin);
+    Install<contracts::SuperChef>(superChef);
     SetMode(true);
   }
 
@@ -40,10 +42,10 @@ class StrikesTest : public SpecialTest, public ::testing::WithParamInterface<Mod
     Live(0).isWaitingTimeOver = outOfPatience;
   }
 
-  std::shared_ptr<FakeChefEvent<PelbinEventStrikeLink>> pelbin =
-      std::make_shared<FakeChefEvent<PelbinEventStrikeLink>>();
-  std::shared_ptr<FakeChefEvent<SuperChefStrikeLink>> superChef =
-      std::make_shared<FakeChefEvent<SuperChefStrikeLink>>();
+  std::shared_ptr<FakeChefEvent<contracts::PelbinEvent>> pelbin =
+      std::make_shared<FakeChefEvent<contracts::PelbinEvent>>();
+  std::shared_ptr<FakeChefEvent<contracts::SuperChef>> superChef =
+      std::make_shared<FakeChefEvent<contracts::SuperChef>>();
   engine::Animator* heartBreak = nullptr;
 };
 
@@ -88,9 +90,9 @@ TEST_P(StrikesTest, NoStrikeOutsideTheModeWithoutTheControllerOrBeforeLeaving) {
   Strike();
   SetMode(true);
   if (Pelbin())
-    engine().RemoveService<PelbinEventStrikeLink>();
+    engine().RemoveService<contracts::PelbinEvent>();
   else
-    engine().RemoveService<SuperChefStrikeLink>();
+    engine().RemoveService<contracts::SuperChef>();
   Strike();
   EXPECT_EQ(Strikes(), 0);
   EXPECT_TRUE(Move(0)->isPelbinEventRelatedCallbackEnabled && Move(0)->isSuperChefRelatedCallbackEnabled);

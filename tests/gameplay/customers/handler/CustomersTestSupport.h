@@ -17,6 +17,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -101,7 +102,7 @@ struct FakeUpgrades : CustomersUpgradeLink {
   }
 };
 
-struct FakeFestival : LevelFestivalLink {
+struct FakeFestival : contracts::Festival {
   int level = 1;
   int currentLevelNumber() override { return level; }
   int heartsCollected() override { return 0; }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CustomersTestSupport.h"
+#include "contracts/events/Festival.h"
 
 using namespace customers_test;
 
@@ -178,7 +179,7 @@ TEST_F(CustomersTest, TutorialStepLetsOnlyItsOwnCustomerCome) {
   Install<CustomersOnBoardingLink>(tutorial);
   auto picker = std::make_shared<FakeFestival>();
   picker->level = 9;
-  Install<LevelFestivalLink>(picker);
+  Install<contracts::Festival>(picker);
   BuildStreet(3, 2);
   auto* special = handler->gameObject()->AddComponent<RecordingSpecialCustomerHandler>();
   handler->specialCustomerHandler = special;
@@ -218,7 +219,7 @@ TEST_F(CustomersTest, SpecialCustomerPickRunsOnTheFestivalsLaterLevels) {
   for (const Case& c : cases) {
     auto festival = std::make_shared<FakeFestival>();
     festival->level = c.festivalLevel;
-    Install<LevelFestivalLink>(festival);
+    Install<contracts::Festival>(festival);
     Global::set_CaribbeanImpatientCustomerOnboardingDone(c.impatientDone);
     Global::set_CaribbeanIndecisiveCustomerOnboardingDone(c.indecisiveDone);
     BuildStreet(4, 4);

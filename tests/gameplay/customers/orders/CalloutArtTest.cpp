@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "contracts/events/Festival.h"
 #include "gameplay/customers/orders/OrdersTestSupport.h"
 
 namespace orders_test {
@@ -549,7 +550,7 @@ TEST_F(CalloutArtTest, TheBrazilFeijoadaShowsTheKitchensStage) {
 TEST_F(CalloutArtTest, TheFestivalTruckShowsItsPhaseAndItsDishPlates) {
   auto festival = std::make_shared<FakeFestival>();
   festival->phase = 2;
-  engine().SetService<CalloutFestivalLink>(festival);
+  engine().SetService<contracts::Festival>(festival);
   Global::cityID = 24;
   Game::spriteDict[23]["MainDishPlate"] = engine::Sprite::Placeholder("MainDishPlate");
   Game::spriteDict[23]["SideDishPlate"] = engine::Sprite::Placeholder("SideDishPlate");

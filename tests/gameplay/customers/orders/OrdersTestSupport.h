@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/bundles/Game.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -70,7 +71,7 @@ struct FakeUpgrades : CalloutUpgradeLink {
   std::optional<int> productMaxUpgradeLevel(int, int) override { return maxLevel; }
 };
 
-struct FakeFestival : CalloutFestivalLink {
+struct FakeFestival : contracts::Festival {
   int phase = 0;
   int CurrentSeletedPhase() override { return phase; }
 };

@@ -2,6 +2,7 @@
 // streets and of the festival truck.
 
 #include "CompositionTestSupport.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -465,7 +466,7 @@ TEST_F(PopcornTest, AResetSlabStartsWithPopcornAgain) {
 
 // ------------------------------------------------------------------ festival truck
 
-struct RecordingFestival : CompositionFestivalLink {
+struct RecordingFestival : contracts::Festival {
   std::map<int, IngredientUpgrade> rows;
   const IngredientUpgrade* festivalIngredientUpgrade(int street, int entry) override {
     if (street != 24) return nullptr;
@@ -492,7 +493,7 @@ class FestivalTest : public Streets15to20Test {
 };
 
 TEST_F(FestivalTest, TheTrucksPlatesArePricedByTheirKindAndTheFestivalsTables) {
-  engine().SetService<CompositionFestivalLink>(std::make_shared<RecordingFestival>());
+  engine().SetService<contracts::Festival>(std::make_shared<RecordingFestival>());
   PlateParts appetizer = TruckPlate();
   Drop(appetizer, {3, 0}, 2);
   EXPECT_EQ(appetizer.plate->spriteName, "0,3,");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/events/SuperChef.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
@@ -55,7 +56,7 @@ class ServeLinks : public KitchenDailyQuestLink,
                    public KitchenCustomQuestLink,
                    public KitchenAchievementsLink,
                    public KitchenMissionsLink,
-                   public KitchenSuperChefLink,
+                   public contracts::SuperChef,
                    public KitchenAppetizerMachineLink,
                    public CustomersDailyQuestLink,
                    public CustomersCustomQuestLink,
@@ -108,7 +109,7 @@ class ServeLinks : public KitchenDailyQuestLink,
     log_->Add("Missions.ChecknoOfCoffeeServedIn5Seconds:" + std::to_string(Global::noOfCoffeeServedIn5Seconds));
     if (checksResetCounters) Global::noOfCoffeeServedIn5Seconds = 0;
   }
-  // KitchenSuperChefLink
+  // contracts::SuperChef
   int modeType() override { return superChefMode; }
   void DecreaseLikeForFoodItemsThrown(int count) override {
     log_->Add("SuperChef.DecreaseLikeForFoodItemsThrown:" + std::to_string(count));
@@ -197,7 +198,7 @@ class TrayPrices : public TraysUpgradeLink {
 
 inline std::shared_ptr<ServeLinks> InstallServeLinks(engine::Engine& engine, kitchenkit::CallLog* log) {
   return kitchenkit::Install<KitchenDailyQuestLink, KitchenCustomQuestLink, KitchenAchievementsLink,
-                             KitchenMissionsLink, KitchenSuperChefLink, KitchenAppetizerMachineLink,
+                             KitchenMissionsLink, contracts::SuperChef, KitchenAppetizerMachineLink,
                              CustomersDailyQuestLink, CustomersCustomQuestLink, GPAchievementManagerLink,
                              AnalyticsManagerLink, CustomAchievementsLink, GlobalQuestManagerLink,
                              CompositionSideMachineLink, CustomerSpecialLink>(engine,

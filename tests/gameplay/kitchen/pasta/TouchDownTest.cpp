@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -36,7 +37,7 @@ struct RecordingAppetizerMachine : KitchenAppetizerMachineLink {
   int starts = 0;
   void StartNow() override { ++starts; }
 };
-struct RecordingSuperChefScreens : KitchenSuperChefUILink {
+struct RecordingSuperChefScreens : contracts::SuperChef {
   int popupsClosed = 0;
   void DisableVedazaPartyBuyPopUp() override { ++popupsClosed; }
 };
@@ -667,7 +668,7 @@ TEST_F(TouchDownTest, WithoutSelectAndPutOnlyTheStationsReact) {
 }
 
 TEST_F(TouchDownTest, SuperChefPopupClosesOnEveryTouchButItsOwn) {
-  auto screens = kitchenkit::Install<KitchenSuperChefUILink>(engine(), std::make_shared<RecordingSuperChefScreens>());
+  auto screens = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<RecordingSuperChefScreens>());
   Build();
   scene.Touchable("TP_Refill_Popup", {3.3f, 0, 0});
   scene.Touchable("CheeseCakeRefillButton", {-3.3f, -4.4f, 0});

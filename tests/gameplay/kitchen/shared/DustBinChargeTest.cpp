@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/Text.h"
@@ -20,7 +21,7 @@
 namespace sharedtest {
 namespace {
 
-class RecordingSuperChef : public KitchenSuperChefLink {
+class RecordingSuperChef : public contracts::SuperChef {
  public:
   explicit RecordingSuperChef(kitchenkit::CallLog* log) : log_(log) {}
   int mode = 0;
@@ -98,7 +99,7 @@ TEST_F(DustBinChargeTest, ADiscardBeforeTheFirstCoinSetsTheZeroEarningFlag) {
 
 TEST_F(DustBinChargeTest, AThrowCostsALikeOnlyInTheKnownSuperChefModesAndAlwaysSoundsTheBin) {
   UseSound();
-  auto chef = kitchenkit::Install<KitchenSuperChefLink>(engine(), std::make_shared<RecordingSuperChef>(&calls));
+  auto chef = kitchenkit::Install<contracts::SuperChef>(engine(), std::make_shared<RecordingSuperChef>(&calls));
   struct Case {
     int mode;
     int likes;

@@ -18,6 +18,7 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
@@ -72,7 +73,7 @@ struct Recorder : LevelResultHandOverLink,
                   MenuInGameLink,
                   MenuCitySelectionLink,
                   DailyChallengeLevelUILink,
-                  LevelRvfUiLink {
+                  contracts::Festival {
   std::vector<std::string> journal;
   std::vector<int> results;  // customersWent of each hand-over
   std::vector<int> events;
@@ -185,7 +186,7 @@ class BoosterTest : public testing_support::EngineTest {
     install(static_cast<MenuInGameLink*>(r));
     install(static_cast<MenuCitySelectionLink*>(r));
     install(static_cast<DailyChallengeLevelUILink*>(r));
-    install(static_cast<LevelRvfUiLink*>(r));
+    install(static_cast<contracts::Festival*>(r));
     engine().SetService<MenuLevelSelectionLink>(levelMap);
   }
 

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/storage/BasicUtilities.h"
 #include "core/storage/EncryptDecryptData.h"
@@ -24,7 +26,7 @@
 
 namespace leveldata_test {
 
-struct FakeSeasonal : MenuSeasonalEventLink {
+struct FakeSeasonal : contracts::SeasonalEvent {
   bool running = false;
   int clicked = 0;
   bool EventParticipated() override { return false; }
@@ -46,7 +48,7 @@ struct FakeReplay : LevelReplayabilityLink {
   int GetStarLevelNumber(int, int levelNum) override { return levelNum - normalLevels; }
 };
 
-struct FakeFestival : LevelFestivalLink {
+struct FakeFestival : contracts::Festival {
   int level = 1;
   int hearts = 0;
   int currentLevelNumber() override { return level; }
@@ -83,7 +85,7 @@ class LevelDataTest : public testing_support::EngineTest {
     CipherSettings::SetForTests({"LevelsTestPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
     engine::Paths::set_assetsPath(assets_.path());
     engine::Paths::set_persistentDataPath(data_.path());
-    engine().SetService<MenuSeasonalEventLink>(seasonal);
+    engine().SetService<contracts::SeasonalEvent>(seasonal);
     engine().SetService<MenuCityMapStaticsLink>(cityMap);
   }
   void TearDown() override {

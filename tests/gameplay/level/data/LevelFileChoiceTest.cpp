@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelDataTestSupport.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -32,7 +33,7 @@ class LevelModeTest : public LevelDataTest {
     LevelDataTest::SetUp();
     engine().SetService<LevelReplayabilityLink>(replay);
     festival->level = 3;
-    engine().SetService<LevelFestivalLink>(festival);
+    engine().SetService<contracts::Festival>(festival);
   }
   std::shared_ptr<FakeReplay> replay = std::make_shared<FakeReplay>();
   std::shared_ptr<FakeFestival> festival = std::make_shared<FakeFestival>();

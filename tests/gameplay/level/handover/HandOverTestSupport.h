@@ -22,6 +22,7 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
@@ -90,10 +91,9 @@ struct Recorder : AnalyticsManagerLink,
                   LevelStreetKitchenLink,
                   LevelMissionsLink,
                   LevelRateUsLink,
-                  LevelRvfUiLink,
+                  contracts::Festival,
                   DailyChallengeLevelUILink,
                   MenuOnBoardingLink,
-                  LevelFestivalLink,
                   LevelReplayabilityLink,
                   HudLevelReplayLink {
   // Each analytics event with the source type and amount it was sent with.
@@ -305,10 +305,10 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<LevelStreetKitchenLink*>(r));
   install(static_cast<LevelMissionsLink*>(r));
   install(static_cast<LevelRateUsLink*>(r));
-  install(static_cast<LevelRvfUiLink*>(r));
+  install(static_cast<contracts::Festival*>(r));
   install(static_cast<DailyChallengeLevelUILink*>(r));
   install(static_cast<MenuOnBoardingLink*>(r));
-  install(static_cast<LevelFestivalLink*>(r));
+  install(static_cast<contracts::Festival*>(r));
   install(static_cast<LevelReplayabilityLink*>(r));
   install(static_cast<HudLevelReplayLink*>(r));
 }

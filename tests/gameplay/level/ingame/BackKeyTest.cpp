@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "InGameTestSupport.h"
+#include "contracts/events/SuperChef.h"
 
 namespace ingame_test {
 namespace {
@@ -227,7 +228,7 @@ TEST_F(InGameTest, ThePauseButtonIsRefusedWhileAChefPurchaseOfferOrTutorialIsUp)
        [](InGameTest& t) {
          auto popup = std::make_shared<FakeSuperChefPopup>();
          popup->extraLifePopup = InGameTest::Child("ExtraLife", t.ui);
-         t.Serve<MenuSuperChefLink>(popup);
+         t.Serve<contracts::SuperChef>(popup);
        }},
       {"extra-time offer", [](InGameTest& t) { t.boosters->extraTimePopup = InGameTest::Child("ExtraTime", t.ui); }},
       {"tutorial step", [](InGameTest& t) { t.tutorial->playing = true; }},

@@ -27,6 +27,11 @@
 #include "app/popups/PopupLinks.h"
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -190,7 +195,7 @@ struct FakePartnerViews : PauseDailyChallengeUILink, Recorder {
   }
 };
 
-struct FakeFestivalUi : PauseRvfUiLink, Recorder {
+struct FakeFestivalUi : contracts::Festival, Recorder {
   bool takesBack = false;
   bool IsPauseMenuRVFPopUpActive() override { return false; }
   bool OnBack() override {
@@ -203,11 +208,17 @@ struct FakeFestivalUi : PauseRvfUiLink, Recorder {
 
 // --- Chef events ------------------------------------------------------------------------------------
 
-template <class PauseLinkT, class InGameLinkT>
-struct FakeChef : PauseLinkT, InGameLinkT, Recorder {
+// The super-chef contract also carries the level HUD: the master's fake
+// writes the HUD's lines as FakeChefHuds does.
+template <class Contract>
+struct FakeChef : Contract, Recorder {
   std::string label;
   bool allowsPause = true;
   int lives = 10;
+  bool HasMaster() override { return true; }
+  void UpdateTimeInHUD(const std::string& text) override {
+    if constexpr (std::is_same_v<Contract, contracts::SuperChef>) Write("chef hud " + text);
+  }
   bool shoudShowPause() override { return allowsPause; }
   void SetLevelRestartPopUp() override {}
   void SetGotoMainMenuPopUp() override {}
@@ -215,22 +226,24 @@ struct FakeChef : PauseLinkT, InGameLinkT, Recorder {
   void ResetStrikeSystem() override { Write(label + " strikes reset"); }
   void set_vedazaPartyClickable(bool value) override { Write(label + " pastry clickable " + Flag(value)); }
 };
-using FakeSuperChef = FakeChef<PauseSuperChefLink, InGameSuperChefLink>;
-using FakePelbin = FakeChef<PausePelbinEventLink, InGamePelbinEventLink>;
+using FakeSuperChef = FakeChef<contracts::SuperChef>;
+using FakePelbin = FakeChef<contracts::PelbinEvent>;
 
-struct FakeSuperChefPopup : MenuSuperChefLink {
+struct FakeSuperChefPopup : contracts::SuperChef {
   engine::Ref<GameObject> extraLifePopup;
+  bool HasMaster() override { return true; }
   void set_tapped(bool) override {}
-  GameObject* superChef_ExtraLifePurchasePopUp() override { return extraLifePopup.get(); }
+  GameObject* ExtraLifePurchasePopUp() override { return extraLifePopup.get(); }
 };
 
-struct FakeChefHuds : GameManagerSuperChefHudLink, Recorder {
+struct FakeChefHuds : contracts::SuperChef, Recorder {
   void UpdateTimeInHUD(const std::string& text) override { Write("chef hud " + text); }
 };
 
 // --- Festival, kitchens, content, events -------------------------------------------------------------
 
-struct FakeFestival : InGameFestivalLink, LevelFestivalLink, Recorder {
+// The festival's manager and its UI answer one contract.
+struct FakeFestival : FakeFestivalUi {
   int level = 1;
   int kitchenSteps = 0;
   bool lifeLeft = true;
@@ -280,15 +293,13 @@ struct FakeUpgrades : InGameUpgradeLink, CustomersUpgradeLink {
   std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }
 };
 
-struct FakeEvents : MenuSeasonalEventLink,
+struct FakeEvents : contracts::SeasonalEvent,
                     LevelReplayabilityLink,
                     GameManagerLeaderboardLink,
                     InGameLeaderboardLink,
                     InGameLeagueGoalPopupLink,
-                    StreakEventPopupLink,
-                    InGameStreakEventLink,
+                    contracts::StreakEvent,
                     InGameMissionLink,
-                    InGameEventSpritesLink,
                     AnalyticsManagerLink,
                     Recorder {
   bool participated = false;
@@ -297,7 +308,7 @@ struct FakeEvents : MenuSeasonalEventLink,
   int normalLevels = 40;
   bool leagueLevel = false;
   bool carnivalLevel = false;
-  int streakState = 0;
+  contracts::StreakEventState streakState = contracts::StreakEventState::Locked;
   std::map<std::string, engine::SpritePtr> eventSprites;
   bool EventParticipated() override { return participated; }
   bool isSeasonalEventRunning() override { return running; }
@@ -311,8 +322,8 @@ struct FakeEvents : MenuSeasonalEventLink,
   void SetgoalPopupForLB() override { Write("league goal popup"); }
   void DisableLbGoalPopUp() override { Write("league goal popup off"); }
   bool IsBundleLoaded() override { return true; }
-  int currentState() override { return streakState; }
-  void ShowPopup(int, std::function<void()>) override {}
+  contracts::StreakEventState currentState() override { return streakState; }
+  void ShowPopup(contracts::StreakEventPopup, std::function<void()>) override {}
   void displayProgressOnNormalLevelGoal() override { Write("streak progress"); }
   void set_missionRelatedToLevelsInPerInGameSession(bool value) override { Write("missions level " + Flag(value)); }
   engine::SpritePtr spriteDictForEvent(const std::string& name) override {
@@ -615,32 +626,30 @@ class InGameTest : public testing_support::EngineTest {
     Serve<ShellsMiniStoreLink>(miniStore);
     partnerViews = Add<FakePartnerViews>();
     Serve<PauseDailyChallengeUILink>(partnerViews);
-    festivalUi = Add<FakeFestivalUi>();
-    Serve<PauseRvfUiLink>(festivalUi);
     festival = Add<FakeFestival>();
-    Serve<InGameFestivalLink, LevelFestivalLink>(festival);
+    festivalUi = festival;
+    Serve<contracts::Festival>(festival);
     kitchen = Add<FakeKitchen>();
     Serve<InGameKitchenLink, InGameAutoCookerLink>(kitchen);
     upgrades = Add<FakeUpgrades>();
     Serve<InGameUpgradeLink, CustomersUpgradeLink>(upgrades);
     events = Add<FakeEvents>();
-    Serve<MenuSeasonalEventLink, LevelReplayabilityLink, GameManagerLeaderboardLink, InGameLeaderboardLink,
-          InGameLeagueGoalPopupLink, StreakEventPopupLink, InGameStreakEventLink, InGameMissionLink,
-          InGameEventSpritesLink, AnalyticsManagerLink>(events);
+    Serve<contracts::SeasonalEvent, LevelReplayabilityLink, GameManagerLeaderboardLink, InGameLeaderboardLink,
+          InGameLeagueGoalPopupLink, contracts::StreakEvent, InGameMissionLink, AnalyticsManagerLink>(events);
     chefHuds = Add<FakeChefHuds>();
-    Serve<GameManagerSuperChefHudLink>(chefHuds);
+    Serve<contracts::SuperChef>(chefHuds);
   }
 
   // The chef events' masters are in the scene only where a test puts them.
   void AddSuperChef() {
     superChef = Add<FakeSuperChef>();
     superChef->label = "super-chef";
-    Serve<PauseSuperChefLink, InGameSuperChefLink>(superChef);
+    Serve<contracts::SuperChef>(superChef);
   }
   void AddPelbin() {
     pelbin = Add<FakePelbin>();
     pelbin->label = "pelbin";
-    Serve<PausePelbinEventLink, InGamePelbinEventLink>(pelbin);
+    Serve<contracts::PelbinEvent>(pelbin);
   }
 
   engine::Engine& Engine() { return engine(); }

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "InGameTestSupport.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/StreakEvent.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
 
@@ -243,7 +245,7 @@ TEST_F(LevelStartTest, AFailureInTheLabelsStillResetsTheCountersAndShowsTheGoals
     void LoseLifeEnergy() override { throw std::runtime_error("life service down"); }
   };
   auto failing = Add<ThrowingFestival>();
-  Serve<InGameFestivalLink>(failing);
+  Serve<contracts::Festival>(failing);
   Global::cityID = 24;
   Global::isCustomerLost = true;
   Global::noOfCoffeeServedIn5Seconds = 3;
@@ -308,7 +310,7 @@ TEST_F(LevelStartTest, PelbinLevelsShowTheirOwnGoalPopupOnce) {
 
 TEST_F(LevelStartTest, LeagueLevelsUseTheLeaguesGoalPopupAndTheStreakHook) {
   events->leagueLevel = true;
-  events->streakState = StreakEventPopupLink::Running;
+  events->streakState = contracts::StreakEventState::Running;
   engine::LogCapture log;
   EnterLevel();
   StepTo(kGoalsShown);
@@ -323,7 +325,7 @@ TEST_F(LevelStartTest, LeagueLevelsUseTheLeaguesGoalPopupAndTheStreakHook) {
 }
 
 TEST_F(LevelStartTest, TheStreakHookNeedsTheConnection) {
-  events->streakState = StreakEventPopupLink::Running;
+  events->streakState = contracts::StreakEventState::Running;
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
   EnterLevel();
   StepTo(kGoalsShown);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SessionTestSupport.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -193,7 +194,7 @@ TEST_F(SessionTest, WithoutTheTutorialTheDemoLevelsEndOpensItsResultOnce) {
 
 TEST_F(SessionTest, TheChefEventHudGetsTheClockText) {
   Global::isSuperChefGameMode = true;
-  Install<GameManagerSuperChefHudLink>();
+  Install<contracts::SuperChef>();
   StartLevel();
   ASSERT_FALSE(recorder->chefHud.empty());
   EXPECT_EQ(recorder->chefHud.back(), manager->remainingTimeLabel->text());

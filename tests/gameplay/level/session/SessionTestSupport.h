@@ -17,6 +17,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -100,10 +102,10 @@ struct Recorder : LevelResultHandOverLink,
                   GameManagerDailyChallengeLink,
                   GameManagerForcedWinLink,
                   GameManagerInGameLink,
-                  GameManagerSuperChefHudLink,
+                  contracts::SuperChef,
                   TimeRemainingNotificationLink,
                   GameManagerAdLink,
-                  LevelFestivalLink,
+                  contracts::Festival,
                   MainMenuOnBoardingLink {
   std::vector<std::string> journal;
   std::vector<std::string> winStatus;
@@ -172,7 +174,7 @@ class SessionTest : public testing_support::EngineTest {
     Install<GameManagerInGameLink>();
     Install<TimeRemainingNotificationLink>();
     Install<GameManagerAdLink>();
-    Install<LevelFestivalLink>();
+    Install<contracts::Festival>();
     Install<MainMenuOnBoardingLink>();
 
     LevelData::levelTimer = 90.0f;

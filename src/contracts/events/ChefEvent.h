@@ -1,0 +1,76 @@
+#pragma once
+// What the game asks of a ticketed chef event while its mode is played: the
+// super-chef event (contracts::SuperChef) and the Pelbin event
+// (contracts::PelbinEvent) share these operations, each answered by its own
+// master (SuperChefMaster.Instance, PelbinEventMaster.Instance) with its
+// screen handler. Callers pick the contract of the mode that is on
+// (Global::isSuperChefGameMode, Global::isPelbinEventGameMode). The defaults
+// are the game without that master: nothing happens, no mode, no lives.
+
+#include <string>
+
+namespace engine {
+class Animator;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace contracts {
+
+class ChefEvent {
+ public:
+  virtual ~ChefEvent() = default;
+
+  // The master is in the scene. Callers that treat an absent master apart
+  // (the pause refusal, the extra-life popup check, the result hand-over)
+  // ask this.
+  virtual bool HasMaster() { return false; }
+
+  // e_superChefModeType / e_pelbinEventModeType: 0, 1, 2 for 1x, 2x, 3x;
+  // -1 without a master, which every caller treats as "no mode".
+  virtual int modeType() { return -1; }
+
+  // --- The level --------------------------------------------------------------------
+  // The level's total lives (iTotalLivesForSuperChef / iTotalLivesForPelbinEvent).
+  virtual int iTotalLives() { return 0; }
+  // Refills the level's lives, clears the popup-seen and pastry flags, updates the HUD.
+  virtual void ResetStrikeSystem() {}
+  // The handler's vedazaPartyClickable: the pastry booster can be tapped.
+  virtual void set_vedazaPartyClickable(bool value) {}
+  // The level clock's text on the mode's HUD.
+  virtual void UpdateTimeInHUD(const std::string& text) {}
+
+  // --- Customers --------------------------------------------------------------------
+  // IncreaseLikeForFoodItemsServed / IncreaseLikeForFoodItemsServedPelbin.
+  virtual void IncreaseLikeForFoodItemsServed(int count) {}
+  // The handler's PlayVedazaPastryAnimation.
+  virtual void PlayVedazaPastryAnimation(bool play) {}
+  // Takes one life while any are left and opens the extra-life or result
+  // popup when the last one goes.
+  virtual void onCustomerMovedWithoutGivingLikes() {}
+  // The HUD's heart-break animation, played while enabled; may be null.
+  virtual engine::Animator* inGame_HeartBreakAnim() { return nullptr; }
+  // The customer blast effect of the master's particle handler.
+  virtual void PlayCustomerBlastParticle(engine::Transform* target) {}
+
+  // --- Pause, screens and result ----------------------------------------------------
+  // Cleared for 0.2 s of real time after some of the event's popups close.
+  virtual bool shoudShowPause() { return true; }
+  // The mode's restart confirmation (with its ticket cost).
+  virtual void SetLevelRestartPopUp() {}
+  // The mode's quit confirmation.
+  virtual void SetGotoMainMenuPopUp() {}
+  // The handler's tapped flag.
+  virtual void set_tapped(bool value) {}
+  // superChef_ExtraLifePurchasePopUp / pelbinEvent_ExtraLifePurchasePopUp; null when unset.
+  virtual engine::GameObject* ExtraLifePurchasePopUp() { return nullptr; }
+  // The mode's own result screen.
+  virtual void ShowLevelResultScreen(bool fromRetry) {}
+
+  // --- Tickets earned on normal levels ----------------------------------------------
+  // IncreaseTicketsForLevelsCleared / IncreasePelbinTicketsForLevelsCleared.
+  virtual void IncreaseTicketsForLevelsCleared(int tickets) {}
+  virtual void ShowNormalLevelTicketPopUp() {}
+};
+
+}  // namespace contracts

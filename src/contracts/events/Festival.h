@@ -1,0 +1,107 @@
+#pragma once
+// The festival street "RVF" (RvfDependencies.RvfManager, kept for the whole
+// run, and RvfUiManager with its popups; the festival's own upgrade tables
+// RVFUpgradeManager, RVFIngredients and RVFProducts). The festival truck's
+// kitchen is contracts::FestivalKitchen. Missing: level 0, phase 0, state
+// Locked, no lives taken, no tutorial done, no popup, no table row.
+
+#include <functional>
+#include <optional>
+
+struct ApplianceUpgrade;
+struct IngredientUpgrade;
+struct ProductUpgrade;
+
+namespace contracts {
+
+// RvfManager.eventState (RvfTemplates.EventState).
+enum class FestivalEventState {
+  Locked = 0,
+  ComingSoon = 1,
+  Running = 2,
+  Ended = 3,
+  RewardDistribution = 4,
+};
+
+class Festival {
+ public:
+  virtual ~Festival() = default;
+
+  // --- The manager --------------------------------------------------------------------
+  // RvfManager.onServerTimeFetched, when the manager and its callback are set.
+  virtual void onServerTimeFetched() {}
+  virtual void set_DisableStore(bool value) {}
+  virtual FestivalEventState eventState() { return FestivalEventState::Locked; }
+  virtual void CheckEventTimings() {}
+  // The active phase, 0 to 3.
+  virtual int GetCurrentActivePhase() { return 0; }
+  // The festival phase being played (0 to 3), which picks the festival truck's art.
+  virtual int CurrentSeletedPhase() { return 0; }
+  // In the saved progress (GameData), the selected phase's
+  // isPhaseCompletedShown / isEvenEndedShown = true, saved back.
+  virtual void MarkPhaseCompletedShown() {}
+  virtual void MarkEventEndedShown() {}
+
+  // --- The level being played ---------------------------------------------------------
+  // The festival level being played, counted from 1.
+  virtual int currentLevelNumber() { return 0; }
+  // Hearts earned in the level being played; AddHeartsCollected grows them.
+  virtual int heartsCollected() { return 0; }
+  virtual void AddHeartsCollected(int hearts) {}
+  virtual bool HasLifeEnergy() { return false; }
+  // Takes one life, saves and restarts the life timer.
+  virtual void LoseLifeEnergy() {}
+  virtual void SetUserAsParticipated() {}
+  // RvfManager.jukeBoxBooster: the juke-box booster runs in this level.
+  virtual bool jukeBoxBooster() { return false; }
+
+  // --- Tutorials (RVFUserData) --------------------------------------------------------
+  // Kitchen tutorial steps completed, and the two special-customer steps.
+  virtual int CompletedKitchenOnboarding() { return 0; }
+  virtual bool CompletedRVFImpatientCustomerOnboarding() { return false; }
+  virtual bool CompletedRVFIndecisiveCusomerOnboarding() { return false; }
+  // The counter for the special customers' tutorials
+  // (settingCheatForSpecialCustomerOnboarding), kept for the run and never
+  // saved. Without the manager it reads 0 and a raise is lost, so every
+  // special customer owed a tutorial comes impatient.
+  virtual int settingCheatForSpecialCustomerOnboarding() { return 0; }
+  virtual void set_settingCheatForSpecialCustomerOnboarding(int value) {}
+
+  // --- Popups (RvfUiManager) ----------------------------------------------------------
+  virtual void LoadRVFAutoPopPrefabsToScene() {}
+  virtual void DisplayRewardScreen() {}
+  virtual void DisplayUnclaimedRewardScreen() {}
+  virtual void OpenMainScreen() {}
+  // With the manager's reward table (rewardData.goldenFridgeRewards).
+  virtual void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {}
+  virtual void OpenEventCompletedScreen(std::function<void()> onClose) {}
+  virtual void OpenEventEndScreenPopup(std::function<void()> onClose) {}
+  virtual void OpenEventOverScreen(int phaseId, std::function<void()> onClose) {}
+  // The out-of-energy, level-exit or restart popup is shown.
+  virtual bool IsPauseMenuRVFPopUpActive() { return false; }
+  // Closes the topmost festival popup; true when handled.
+  virtual bool OnBack() { return false; }
+  // The level-exit popup; fromETBooster makes its no and close buttons reopen
+  // the extra-time offer.
+  virtual void OpenLevelExitScreenPopup(bool fromETBooster) {}
+  virtual void OpenRestartLevelScreenPopup() {}
+  virtual void OpenResultScreenPopup(int coins) {}
+
+  // --- The festival's own tables ------------------------------------------------------
+  // rvfIngredientUpgardePerCity[street - 24].rvfIngredientUpgrade[entry];
+  // null when there is none, and the truck's ingredients add no price.
+  virtual const IngredientUpgrade* festivalIngredientUpgrade(int street, int entry) { return nullptr; }
+  // RVFIngredients.RVFIngredientXP[id]; nothing when the table has no entry
+  // (the caller then takes the catalogue's festival table).
+  virtual std::optional<int> RVFIngredientXP(int id) { return std::nullopt; }
+  // The truck's appliance level (RVFCaribbeanKitchenManager.instance.applianceUpgradeLevel)
+  // and its own tables (rvfApplianceUpgradePerCity[0].rvfApplianceUpgrade,
+  // rvfProductUpgradePerCity[0].rvfProductUpgrade, records as stored), the
+  // sorrel's experience (RVFProducts.SorrelBeverageXP): level 0, no record, 0.
+  virtual int applianceUpgradeLevel() { return 0; }
+  virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) { return nullptr; }
+  virtual const ProductUpgrade* festivalProductUpgrade(int entry) { return nullptr; }
+  virtual int SorrelBeverageXP() { return 0; }
+};
+
+}  // namespace contracts

@@ -1,0 +1,16 @@
+#pragma once
+// The holiday events themselves, as other screens ask of them (their offers
+// are the offers' contract): the Chinese New Year event's counter and the
+// Thanksgiving event's flags. Missing: nothing bought, not shown.
+
+namespace contracts {
+
+class HolidayEvents {
+ public:
+  virtual ~HolidayEvents() = default;
+
+  // ChineseNewYearEvent.OfferBuyCounterDuringChineseEvent.
+  virtual int OfferBuyCounterDuringChineseEvent() { return 0; }
+};
+
+}  // namespace contracts

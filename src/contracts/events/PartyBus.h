@@ -1,0 +1,21 @@
+#pragma once
+// The party-bus sheet (ServerDataConfigHandler and its stored copy). The
+// defaults read nothing; the program's stand-in ends each read as the
+// handler does (scenes/startup/PartyBusSheetStandIn.h).
+
+namespace contracts {
+
+class PartyBus {
+ public:
+  virtual ~PartyBus() = default;
+
+  // ServerDataConfigHandler.ReadPartyConfigFromResources: the built-in sheet.
+  virtual void ReadPartyConfigFromResources() {}
+  // The start-up read on the loading scene: the stored sheet (the local file,
+  // else the built-in copy) with a fresh cipher. The session service has
+  // already taken the wanted version from the reply
+  // (Global::currentPartyBusConfigVersionOnServer).
+  virtual void ReadStoredPartyBusSheet() {}
+};
+
+}  // namespace contracts

@@ -1,0 +1,57 @@
+#pragma once
+// The race event (RaceEventDependencies.RaceEventManager and
+// RaceEventUIManager.Instance). Missing: nothing loaded or active, no fuel,
+// no screen.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+class PopUp;
+
+namespace engine {
+class GameObject;
+}
+
+namespace contracts {
+
+// RaceEventPopup: the race views, the keys of the UI manager's table.
+enum class RaceEventPopup {
+  mainScreen = 0,
+  infoScreen = 1,
+  announcementScreen = 2,
+  rewardScreen = 3,
+  lostScreen = 4,
+  downloadPopup = 5,
+  eventOverScreen = 6,
+};
+
+class RaceEvent {
+ public:
+  virtual ~RaceEvent() = default;
+
+  // Raised around the race's HUD-icon tutorial; never without the manager.
+  virtual engine::Event<>& onRaceFTUE() { return onRaceFTUE_; }
+  virtual engine::Event<>& onRaceFTUEEnded() { return onRaceFTUEEnded_; }
+
+  // Adds the level's stars as race fuel.
+  virtual void UpdateRaceScoreData(int stars) {}
+
+  // GetPopUp(mainScreen): the loaded main screen, null when not loaded.
+  virtual engine::GameObject* mainScreen() { return nullptr; }
+
+  // The popup queue's parts.
+  virtual void PreLoadAutoPopups() {}
+  virtual std::vector<PopUp*> GetPopUpForAutoPopup() { return {}; }
+  virtual void ShowPopup(RaceEventPopup popup, std::function<void()> onDone) {}
+  virtual bool IsActiveAndBundleLoadedAndStarted() { return false; }
+  virtual bool IsActiveAndBundleLoaded() { return false; }
+  virtual bool IsBundleLoaded() { return false; }
+
+ private:
+  engine::Event<> onRaceFTUE_;
+  engine::Event<> onRaceFTUEEnded_;
+};
+
+}  // namespace contracts

@@ -1,0 +1,50 @@
+#pragma once
+// The star-collect event, the star haul (StarCollectEventSystem.Instance and
+// its statics and saved milestone flags, its remote switches
+// SwrveManager.isStarCollectEventOn and StarHaulFirebaseDataHandler, the star
+// jar and StarEventAnim's flight). Missing: switched off, no timer, no
+// milestone, no screen.
+
+namespace engine {
+class GameObject;
+}
+
+namespace contracts {
+
+class StarCollectEvent {
+ public:
+  virtual ~StarCollectEvent() = default;
+
+  // SwrveManager.isStarCollectEventOn.
+  virtual bool isStarCollectEventOn() { return false; }
+  // StarHaulFirebaseDataHandler.enableFeature.
+  virtual bool enableFeature() { return false; }
+  virtual bool IsStarCollectEventTimerStarted() { return false; }
+  // Milestone1RewardCollected .. Milestone3RewardCollected (milestone 1 to 3).
+  virtual bool MilestoneRewardCollected(int milestone) { return false; }
+
+  // The static gemForStarCollect: the next gem flight shows the event's gem.
+  virtual bool gemForStarCollect() { return false; }
+  virtual void set_gemForStarCollect(bool value) {}
+
+  virtual void CheckTriggerCondition() {}
+  virtual void CheckStateForButtonDisplay() {}
+  virtual void AssignValuesAsPerDataDownloaded() {}
+  virtual void OpenEventEndPopup() {}
+
+  // The event's screens, each null when the event has none.
+  virtual engine::GameObject* rewardScreen() { return nullptr; }
+  virtual engine::GameObject* infoScreen() { return nullptr; }
+  virtual engine::GameObject* starCollectScreen() { return nullptr; }
+  virtual engine::GameObject* eventEndScreen() { return nullptr; }
+  // The result panel's jar.
+  virtual engine::GameObject* jarObjectLevelResult() { return nullptr; }
+  virtual void ClaimMileStoneReward() {}
+  virtual void UpdateJar(bool animate) {}
+
+  // StarEventAnim.Instance: the stars flying into the jar.
+  virtual void DestroyAllStars() {}
+  virtual void InstantiateStarsForAnim(int stars) {}
+};
+
+}  // namespace contracts

@@ -1,0 +1,63 @@
+#pragma once
+// The streak event (StreakEventDependencies: its manager, bundle handler and
+// StreakEventUiManager). Missing: not loaded, state Locked, status None,
+// nothing took the back key.
+
+#include <functional>
+
+#include "engine/core/Event.h"
+
+namespace contracts {
+
+// StreakEventManager.EventStates.
+enum class StreakEventState {
+  Locked = 0,
+  Running = 1,
+  CoolDown = 2,
+  Reset = 3,
+};
+
+// StreakStatus of the saved streak progress.
+enum class StreakStatus {
+  None = 0,
+  Won = 1,
+  Lost = 2,
+  Restore = 3,
+};
+
+// StreakEventPopup: the streak views.
+enum class StreakEventPopup {
+  mainScreen = 0,
+  DownloadPopup = 7,
+};
+
+class StreakEvent {
+ public:
+  virtual ~StreakEvent() = default;
+
+  // Raised around the streak's HUD-icon tutorial; never without the manager.
+  virtual engine::Event<>& onStreakFTUE() { return onStreakFTUE_; }
+  virtual engine::Event<>& onStreakFTUEEnded() { return onStreakFTUEEnded_; }
+
+  virtual StreakEventState currentState() { return StreakEventState::Locked; }
+  // streakEventProgressData.streakStatus.
+  virtual StreakStatus streakStatus() { return StreakStatus::None; }
+  // The streak bundle's data is loaded.
+  virtual bool IsBundleLoaded() { return false; }
+  virtual void ShowPopup(StreakEventPopup popup, std::function<void()> onDone) {}
+  // StreakEventUiManager.Instance.OnBack(): true when a streak popup took the key.
+  virtual bool OnBack() { return false; }
+
+  // Advances or breaks the streak with the level's stars.
+  virtual void UpdateStreakData(int stars) {}
+  // The win trail is to be shown once.
+  virtual bool showTrailOnce() { return false; }
+  // Invokes the manager's displayProgressOnNormalLevelGoal when it is set.
+  virtual void displayProgressOnNormalLevelGoal() {}
+
+ private:
+  engine::Event<> onStreakFTUE_;
+  engine::Event<> onStreakFTUEEnded_;
+};
+
+}  // namespace contracts

@@ -1,0 +1,32 @@
+#pragma once
+// The super-chef event: SuperChefMaster.Instance with its screen handler
+// superChefUIHandler, its remote switch (SuperChefFirebaseDataHandler) and the
+// handler's statics. Missing: the event is off, no tickets, nothing shown.
+
+#include "contracts/events/ChefEvent.h"
+
+namespace contracts {
+
+class SuperChef : public ChefEvent {
+ public:
+  // SuperChefFirebaseDataHandler.IsEventActivated.
+  virtual bool IsEventActivated() { return false; }
+
+  // The handler's static ticketCollectForSuperChef: the next gem flight shows a ticket.
+  virtual bool ticketCollectForSuperChef() { return false; }
+  virtual void set_ticketCollectForSuperChef(bool value) {}
+
+  // Takes count likes off Global::SuperChefLikesCollectedInLevel while it is above 0.
+  virtual void DecreaseLikeForFoodItemsThrown(int count) {}
+  // Switches superChefUIHandler.inGame_minusLikesAnim on.
+  virtual void EnableMinusLikesAnim() {}
+  // Hides the tasty-party booster's buy popup when it is shown.
+  virtual void DisableVedazaPartyBuyPopUp() {}
+
+  // The popup queue's steps.
+  virtual void TapOnGetStart() {}
+  virtual void ShowSuperChefEventEndPopUp() {}
+  virtual void CheckForSuperChefEvent() {}
+};
+
+}  // namespace contracts

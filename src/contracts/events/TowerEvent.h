@@ -1,0 +1,40 @@
+#pragma once
+// The reward tower (ZadudUvAruziraDependency: ZadudUvAruziraManager, its
+// analytics manager and ZadudUvAruziraUiManager) with its skillets. Missing:
+// no skillet, nothing tracked, no popup.
+
+#include <vector>
+
+class PopUp;
+
+namespace contracts {
+
+// AttemptResult of the tower's level-attempt report.
+enum class TowerAttemptResult {
+  LevelCleared = 0,
+  LevelAbandoned = 1,
+  LevelFailed = 2,
+};
+
+class TowerEvent {
+ public:
+  virtual ~TowerEvent() = default;
+
+  // Awards a tower skillet for a first win.
+  virtual void UpdateSkilletData(int stars) {}
+
+  virtual bool CanTrackTOFAnalytics() { return false; }
+  virtual int tofID() { return 0; }
+  virtual int CurrentStageIndex() { return 0; }
+  // Sends "tof_level_attempt".
+  virtual void TrackTOFLevelAttempt(int boosterSourced, int coinsSourced, int gemsSourced,
+                                    TowerAttemptResult attemptResult, int tofID, int isReplayed, int stageNum) {}
+
+  // The popup queue's parts.
+  virtual void LoadTOFAutoPopupToScene() {}
+  virtual std::vector<PopUp*> GetPopupsForTOF() { return {}; }
+  virtual void OpenAnnouncmentPopupScreen() {}
+  virtual void OpenEntryPopupScreen() {}
+};
+
+}  // namespace contracts

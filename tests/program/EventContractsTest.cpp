@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "contracts/All.h"
+#include "contracts/Contract.h"
+#include "engine/core/Engine.h"
+#include "program/Features.h"
+#include "scenes/startup/PartyBusSheetStandIn.h"
+
+namespace {
+
+using contracts::Get;
+
+// The events as the program answers them while none of them is built: every
+// caller that branches on an event must find it off, without tickets and
+// outside its mode. A stand-in that answered "running" or "in the mode" would
+// send the result screen, the pause and the kitchens down the event's path.
+class EventContractsTest : public ::testing::Test {
+ protected:
+  EventContractsTest() { program::RegisterFeatures(engine_); }
+  engine::Engine engine_;
+};
+
+TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
+  const struct {
+    const char* what;
+    bool answer;
+    bool expected;
+  } rows[] = {
+      {"super-chef master in the scene", Get<contracts::SuperChef>().HasMaster(), false},
+      {"super-chef event activated", Get<contracts::SuperChef>().IsEventActivated(), false},
+      {"super-chef leaves the pause alone", Get<contracts::SuperChef>().shoudShowPause(), true},
+      {"super-chef ticket on the next gem flight", Get<contracts::SuperChef>().ticketCollectForSuperChef(), false},
+      {"Pelbin master in the scene", Get<contracts::PelbinEvent>().HasMaster(), false},
+      {"Pelbin leaves the pause alone", Get<contracts::PelbinEvent>().shoudShowPause(), true},
+      {"seasonal event running", Get<contracts::SeasonalEvent>().isSeasonalEventRunning(), false},
+      {"seasonal event participated", Get<contracts::SeasonalEvent>().EventParticipated(), false},
+      {"seasonal event conflicts with the carnival", Get<contracts::SeasonalEvent>().isConflictsWithChallenge(), false},
+      {"streak running", Get<contracts::StreakEvent>().currentState() == contracts::StreakEventState::Running, false},
+      {"streak lost", Get<contracts::StreakEvent>().streakStatus() == contracts::StreakStatus::Lost, false},
+      {"streak takes the back key", Get<contracts::StreakEvent>().OnBack(), false},
+      {"streak trail to show", Get<contracts::StreakEvent>().showTrailOnce(), false},
+      {"race bundle loaded", Get<contracts::RaceEvent>().IsBundleLoaded(), false},
+      {"race active and started", Get<contracts::RaceEvent>().IsActiveAndBundleLoadedAndStarted(), false},
+      {"tower tracks its attempts", Get<contracts::TowerEvent>().CanTrackTOFAnalytics(), false},
+      {"star collect switched on", Get<contracts::StarCollectEvent>().isStarCollectEventOn(), false},
+      {"star haul enabled", Get<contracts::StarCollectEvent>().enableFeature(), false},
+      {"star haul timer started", Get<contracts::StarCollectEvent>().IsStarCollectEventTimerStarted(), false},
+      {"star haul milestone 1 collected", Get<contracts::StarCollectEvent>().MilestoneRewardCollected(1), false},
+      {"star gem on the next flight", Get<contracts::StarCollectEvent>().gemForStarCollect(), false},
+      {"festival running", Get<contracts::Festival>().eventState() == contracts::FestivalEventState::Running, false},
+      {"festival life to spend", Get<contracts::Festival>().HasLifeEnergy(), false},
+      {"festival popup up", Get<contracts::Festival>().IsPauseMenuRVFPopUpActive(), false},
+      {"festival takes the back key", Get<contracts::Festival>().OnBack(), false},
+      {"festival juke-box booster", Get<contracts::Festival>().jukeBoxBooster(), false},
+      {"carnival record arrived", Get<contracts::Carnival>().carnivalFirebaseData().has_value(), false},
+      {"carnival configuration row", Get<contracts::Carnival>().GetConfigDatum(0).has_value(), false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.answer, row.expected) << row.what;
+
+  const struct {
+    const char* what;
+    int answer;
+    int expected;
+  } counts[] = {
+      // Every mode check takes 0 to 2 as 1x to 3x; anything else is no mode.
+      {"super-chef mode type", Get<contracts::SuperChef>().modeType(), -1},
+      {"Pelbin mode type", Get<contracts::PelbinEvent>().modeType(), -1},
+      {"super-chef lives", Get<contracts::SuperChef>().iTotalLives(), 0},
+      {"seasonal levels entered", Get<contracts::SeasonalEvent>().IsSeasonalEventClicked(), 0},
+      {"festival level", Get<contracts::Festival>().currentLevelNumber(), 0},
+      {"festival hearts", Get<contracts::Festival>().heartsCollected(), 0},
+      {"festival phase", Get<contracts::Festival>().CurrentSeletedPhase(), 0},
+      {"festival kitchen tutorial steps", Get<contracts::Festival>().CompletedKitchenOnboarding(), 0},
+      {"festival truck level", Get<contracts::Festival>().applianceUpgradeLevel(), 0},
+      {"Chinese New Year offers bought", Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent(), 0},
+  };
+  for (const auto& row : counts) EXPECT_EQ(row.answer, row.expected) << row.what;
+
+  EXPECT_EQ(Get<contracts::SuperChef>().ExtraLifePurchasePopUp(), nullptr);
+  EXPECT_EQ(Get<contracts::RaceEvent>().mainScreen(), nullptr);
+  EXPECT_EQ(Get<contracts::StarCollectEvent>().jarObjectLevelResult(), nullptr);
+  EXPECT_EQ(Get<contracts::SeasonalEvent>().spriteDictForEvent("Ticket"), nullptr);
+  EXPECT_EQ(Get<contracts::Festival>().festivalIngredientUpgrade(24, 0), nullptr);
+  EXPECT_FALSE(Get<contracts::Festival>().RVFIngredientXP(0).has_value())
+      << "without the festival's table the kitchen takes the catalogue's";
+  EXPECT_TRUE(Get<contracts::RaceEvent>().GetPopUpForAutoPopup().empty());
+  EXPECT_TRUE(Get<contracts::TowerEvent>().GetPopupsForTOF().empty());
+  EXPECT_TRUE(Get<contracts::VoredEvent>().GetPopUpForAutoPopup().empty());
+}
+
+TEST_F(EventContractsTest, OnlyStandInsAnswerAndThePartyBusSheetHasItsOwn) {
+  EXPECT_FALSE(contracts::Served<contracts::SuperChef>());
+  EXPECT_FALSE(contracts::Served<contracts::Festival>());
+  EXPECT_FALSE(contracts::Served<contracts::PartyBus>());
+  // The loading scene waits for a read of the sheet to end; the stand-in ends it.
+  EXPECT_NE(dynamic_cast<startup::PartyBusSheetStandIn*>(&Get<contracts::PartyBus>()), nullptr);
+}
+
+// A feature that installs itself replaces the stand-in, and the stand-in
+// answers again once the feature has gone.
+TEST_F(EventContractsTest, AnInstalledMasterServesUntilItGoes) {
+  struct Master : contracts::PelbinEvent {
+    bool HasMaster() override { return true; }
+    int modeType() override { return 2; }
+  };
+  auto master = std::make_shared<Master>();
+  engine_.SetService<contracts::PelbinEvent>(master);
+  EXPECT_TRUE(Get<contracts::PelbinEvent>().HasMaster());
+  EXPECT_EQ(Get<contracts::PelbinEvent>().modeType(), 2);
+  EXPECT_FALSE(Get<contracts::SuperChef>().HasMaster()) << "the other chef event keeps its own answer";
+  engine_.RemoveService<contracts::PelbinEvent>();
+  EXPECT_FALSE(Get<contracts::PelbinEvent>().HasMaster());
+}
+
+}  // namespace
