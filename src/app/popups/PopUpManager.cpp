@@ -7,6 +7,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Notifications.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -365,7 +367,7 @@ void PopUpManager::AddRollingOffersPopupToList() {
   if (auto* rolling = FindLink<RollingOffersPopupLink>()) AddAllToList(rolling->GetPopUpForAutoPopup());
 }
 void PopUpManager::AddAnnouncementPopupToList() {
-  if (auto* announcement = FindLink<AnnouncementUiManagerLink>()) AddObjectEntry(announcement->announcementObj());
+  AddObjectEntry(contracts::Get<contracts::Notifications>().announcementObj());
 }
 void PopUpManager::AddDailyChallengePopupToList() {
   if (auto* challenge = FindLink<DailyChallengePopupLink>()) AddObjectEntry(challenge->dailyChallengeAutoPopupObj());

@@ -11,6 +11,8 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Notifications.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -490,7 +492,7 @@ void RunStep(Step& s) {
 
     case K::StreetAnnouncementPopup:
       if (!s.Location()) return;
-      if (auto* announcement = engine::FindCurrentService<AnnouncementUiManagerLink>()) announcement->EnablePopup();
+      contracts::Get<contracts::Notifications>().EnablePopup();
       s.Clear();
       return;
 

@@ -10,6 +10,8 @@
 #include "app/settings/SettingScriptDetail.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "core/app/BuildInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -201,10 +203,8 @@ void SettingScript::OpenScreen() {
   }
 
   if (!isSettingShownFired) {
-    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) {
-      analytics->SendAnalyticsEvent(kSettingsScreenShownEvent);
-      isSettingShownFired = true;
-    }
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kSettingsScreenShownEvent);
+    isSettingShownFired = true;
   }
 
   if (ScriptLocalize* localize = ScriptLocalize::info.get()) localize->OnLocalize();

@@ -12,6 +12,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
@@ -200,8 +202,7 @@ void LevelSelection::EnterServices(int street) {
     Global::loadTime = engine::Time::realtimeSinceStartup() - Global::loadTime;
     AndroidNative* bridge = AndroidNative::instance();
     Global::loadTimeNetworkType = bridge ? bridge->GetNetworkType() : std::string("Unknown");
-    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-      analytics->SendAnalyticsEvent(kLoadTimeMeasurementEvent);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kLoadTimeMeasurementEvent);
   }
   fromLevelResultState = false;
 

@@ -20,7 +20,6 @@
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).
 
-#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 
 #include <algorithm>
@@ -33,6 +32,8 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -47,6 +48,7 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -62,8 +64,8 @@ namespace {
 using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 // AnalyticsManager.AnalyticsEventName numbers the entry sends.
-constexpr int kCurrencySourcedEvent = 1;
-constexpr int kChallengeCompletedEvent = 77;
+constexpr contracts::AnalyticsEventName kCurrencySourcedEvent = contracts::AnalyticsEventName::currency_sourced;
+constexpr contracts::AnalyticsEventName kChallengeCompletedEvent = contracts::AnalyticsEventName::challenge_completed;
 constexpr int kLastNormalStreet = 23;
 constexpr int kPastaStreet = 0;
 constexpr int kIcecreamStreet = 9;
@@ -451,7 +453,7 @@ void LevelResultState::CountStars() {
   const int slot = GameManager::levelNumber;
   if (!isAnimatedOnce) {
     if (InRange(Global::starsAchievedPerLevel, slot)) Global::LoadStarsAchievedForLevel(slot);
-    if (auto* analytics = engine::FindCurrentService<ResultAnalyticsLink>()) analytics->SetAttemptNumberforEachlevel();
+    contracts::Get<contracts::Analytics>().SetAttemptNumberforEachlevel();
   }
   GameManager* session = GameManager::instance();
   if (!session) return;

@@ -7,13 +7,15 @@
 #include <optional>
 #include <utility>
 
+#include "app/announcement/ZuzePopupManager.h"
+#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsConstants.h"
-#include "app/announcement/ZuzePopupManager.h"
-#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
-#include "ui/genericui/GenericUi.h"
 #include "content/versions/DataVersionHandler.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/RemoteConfig.h"
 #include "core/app/AppDependencies.h"
 #include "core/app/BuildInfo.h"
 #include "core/net/NetworkUtility.h"
@@ -32,6 +34,7 @@
 #include "services/session/SessionReplyError.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
+#include "ui/genericui/GenericUi.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -128,9 +131,8 @@ void SessionHandler::Awake() {
   engine::Engine::Current().SetService<GlobalSessionLink>(clockLink_);
 
   engine::Log::Info("[Device ID-System Identifier]: " + engine::SystemInfo::deviceUniqueIdentifier());
-  if (auto* backend = engine::FindCurrentService<SessionPlayFabSettingsLink>()) {
-    engine::Log::Info("[Device ID-System Identifier]: " + backend->DeviceUniqueIdentifier());
-  }
+  if (std::optional<std::string> id = contracts::Get<contracts::RemoteConfig>().DeviceUniqueIdentifier())
+    engine::Log::Info("[Device ID-System Identifier]: " + *id);
   // The game switches its thread to the invariant culture here; every date
   // and number text of the engine is invariant already.
   RegisterDependencies();
@@ -410,7 +412,7 @@ engine::Routine SessionHandler::GetServerTime() {
     requestOpen = false;
   }
 
-  if (auto* swrve = engine::FindCurrentService<SessionSwrveLink>()) swrve->CheckAnyABTestingEnabled();
+  contracts::Get<contracts::Analytics>().CheckAnyABTestingEnabled();
   serverTimeCoroutine = engine::Coroutine();
 }
 
@@ -434,9 +436,8 @@ void SessionHandler::LoadOfflineData() {
 }
 
 void SessionHandler::CheckForUpdateAvailable(std::string_view) {
-  auto* platform = engine::FindCurrentService<SessionPlatformVariablesLink>();
-  const std::optional<SessionPlatformVariables> remote =
-      platform ? platform->GetVariableForCurrentPlatform() : std::nullopt;
+  const std::optional<contracts::PlatformVariables> remote =
+      contracts::Get<contracts::RemoteConfig>().GetVariableForCurrentPlatform();
   if (!remote) return;
   const std::optional<BuildInfo> build = BuildInfo::Load();
   if (build && build->versionCode < remote->versionCode) {

@@ -100,14 +100,6 @@ class SessionDependenciesLink {
   virtual void LoadData(SessionDataLoad load) = 0;
 };
 
-// The back end's settings (PlayFab settings).
-class SessionPlayFabSettingsLink {
- public:
-  virtual ~SessionPlayFabSettingsLink() = default;
-  // The device identifier the back end uses.
-  virtual std::string DeviceUniqueIdentifier() = 0;
-};
-
 // The event windows that each time-service reply moves on (the carnival
 // challenge, the star haul and the super chef), run inside the reply handling.
 class SessionEventWindowsLink {
@@ -170,14 +162,6 @@ class SessionStarCollectLink {
   virtual void CheckTriggerCondition() = 0;
 };
 
-// The A/B assignment (SwrveManager); installed while its object exists.
-class SessionSwrveLink {
- public:
-  virtual ~SessionSwrveLink() = default;
-  // Once per run by its own guard.
-  virtual void CheckAnyABTestingEnabled() = 0;
-};
-
 // The daily-quest configuration (DailyQuestServerHandler).
 class SessionDailyQuestLink {
  public:
@@ -226,17 +210,4 @@ class SessionStoreLink {
   virtual void set_operationTimeOutValue(int value) = 0;
   // Sets typeOfPayer from the purchase history.
   virtual void SetTypeOfPayer() = 0;
-};
-
-// The remote platform values for the current store.
-struct SessionPlatformVariables {
-  int32_t versionCode = 0;
-};
-
-// PlatformVariablesFirebaseData.
-class SessionPlatformVariablesLink {
- public:
-  virtual ~SessionPlatformVariablesLink() = default;
-  // Nothing when remote configuration gave none for this store.
-  virtual std::optional<SessionPlatformVariables> GetVariableForCurrentPlatform() = 0;
 };

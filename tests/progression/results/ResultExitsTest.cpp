@@ -15,6 +15,7 @@
 #include "app/popups/PopupLinks.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Analytics.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -33,7 +34,7 @@ struct ExitsRecorder : CallNotes,
                        LevelStreetKitchenLink,
                        ResultsKitchenUnlockLink,
                        LevelMissionsLink,
-                       LevelMapAnalyticsLink,
+                       contracts::Analytics,
                        StreakEventPopupLink,
                        PauseStreakEventLink,
                        ResultsPopUpSwitchesLink,
@@ -42,7 +43,6 @@ struct ExitsRecorder : CallNotes,
                        ResultsStreakEventLink,
                        ResultsLevelMapRewardsLink,
                        ResultsRateUsLink,
-                       MainMenuSwrveLink,
                        MainMenuOnBoardingLink,
                        CityMapUpgradeLink,
                        CityMapLevelReplayLink,
@@ -50,7 +50,6 @@ struct ExitsRecorder : CallNotes,
                        ResultsBackKeyPopupsLink,
                        ResultsStarCollectLink,
                        ResultsStarEventAnimLink {
-
   // Streak event.
   int streakState = 0;
   int streakStatusValue = 0;
@@ -114,7 +113,7 @@ struct ExitsRecorder : CallNotes,
   void ClaimSeasonalReward() override { Note("claim seasonal reward"); }
   bool IsRateUsPopupShown() override { return rateUsShown; }
   void OnSkipButtonTap() override { Note("skip rate us"); }
-  int rateUsVariant() override { return rateUs; }
+  contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(rateUs); }
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool v) override { tutorialPlaying = v; }
   int currentBoardingID() override { return 0; }
@@ -170,7 +169,7 @@ class ExitsTest : public ResultTest {
     InstallAs<LevelStreetKitchenLink>(exits);
     InstallAs<ResultsKitchenUnlockLink>(exits);
     InstallAs<LevelMissionsLink>(exits);
-    InstallAs<LevelMapAnalyticsLink>(exits);
+    InstallAs<contracts::Analytics>(exits);
     InstallAs<StreakEventPopupLink>(exits);
     InstallAs<PauseStreakEventLink>(exits);
     InstallAs<ResultsPopUpSwitchesLink>(exits);
@@ -179,7 +178,7 @@ class ExitsTest : public ResultTest {
     InstallAs<ResultsStreakEventLink>(exits);
     InstallAs<ResultsLevelMapRewardsLink>(exits);
     InstallAs<ResultsRateUsLink>(exits);
-    InstallAs<MainMenuSwrveLink>(exits);
+    InstallAs<contracts::Analytics>(exits);
     InstallAs<MainMenuOnBoardingLink>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
     Install<ResultsUpgradeLink>(products);

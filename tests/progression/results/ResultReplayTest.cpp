@@ -12,6 +12,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/popups/PNPermissionManager.h"
+#include "contracts/Analytics.h"
 #include "engine/core/Log.h"
 #include "progression/results/ResultsTestSupport.h"
 #include "ui/hud/HudLinks.h"
@@ -25,15 +26,13 @@ struct ReplayRecorder : CallNotes,
                         ResultsLevelReplayLink,
                         ResultsLevelCompletePanelLink,
                         ResultsStarCollectSwitchLink,
-                        ResultsFirebaseLink,
-                        MenuAnalyticsLink,
+                        contracts::Analytics,
                         HudLevelReplayLink,
                         ResultsStarCollectLink,
                         ResultsStarEventAnimLink,
                         MenuStarCollectStatusLink,
                         ResultsPiggyBankLink,
                         ResultsPopUpSwitchesLink {
-
   std::map<int, bool> completedTracked;
   int savedStars = 0;
   bool lastStarLevel = false;
@@ -62,15 +61,17 @@ struct ReplayRecorder : CallNotes,
   }
   void ShowCommonLevelcomplete() override { Note("common panel"); }
   bool isStarCollectEventOn() override { return true; }
-  void SendFirebaseEvent(int eventName, int cityId, int levelNo) override {
+  void SendFirebaseEvent(contracts::AnalyticsEventName name_, int cityId, int levelNo) override {
+    const int eventName = static_cast<int>(name_);
     Note("firebase " + std::to_string(eventName) + " " + std::to_string(cityId) + " " + std::to_string(levelNo));
   }
   void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool crm) override {
     if (throwOnTrack) throw std::runtime_error("offline");
     Note("custom " + name + (data ? " with data" : "") + (crm ? " crm" : ""));
   }
-  void SendFacebookEvents(const std::string& name) override { Note("facebook " + name); }
-  void SendFirebaseEvent(int eventName) override { Note("firebase " + std::to_string(eventName)); }
+  void SendFacebookEvents(const std::string& name, const FacebookParameters&, std::optional<float>) override {
+    Note("facebook " + name);
+  }
   bool IsEventEnabled() override { return true; }
   bool IsCityHasStarLevelData(int) override { return true; }
   int GetStarsEarned(int, int) override { return savedStars; }
@@ -102,8 +103,8 @@ class ReplayTest : public ResultTest {
     InstallAs<ResultsLevelReplayLink>(replay);
     InstallAs<ResultsLevelCompletePanelLink>(replay);
     InstallAs<ResultsStarCollectSwitchLink>(replay);
-    InstallAs<ResultsFirebaseLink>(replay);
-    InstallAs<MenuAnalyticsLink>(replay);
+    InstallAs<contracts::Analytics>(replay);
+    InstallAs<contracts::Analytics>(replay);
     InstallAs<HudLevelReplayLink>(replay);
     InstallAs<ResultsStarCollectLink>(replay);
     InstallAs<ResultsStarEventAnimLink>(replay);

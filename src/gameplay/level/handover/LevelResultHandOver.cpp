@@ -10,6 +10,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -132,8 +134,8 @@ void FillCoinSource(const std::string& source, int amount, int pitchID, std::opt
   if (earnedStars) Global::earnedStars = *earnedStars;
 }
 
-void SendEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+void SendEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 std::optional<int> Stars(GameManager* manager) { return manager ? manager->noOfGoldAchieved : 0; }
@@ -484,7 +486,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
   SendLevelOutcome(manager);
   if (bonus >= 1) {
     FillCoinSource("Progression Bonus", bonus, Global::levelNumber, std::nullopt);
-    if (auto* analytics = engine::FindCurrentService<LevelAnalyticsLink>()) analytics->set_canTrackCurrencySource_VIZ(false);
+    contracts::Get<contracts::Analytics>().set_canTrackCurrencySource_VIZ(false);
     SendEvent(LevelAnalyticsEvent::currency_sourced);
   }
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins + bonus);

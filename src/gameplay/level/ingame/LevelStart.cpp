@@ -13,6 +13,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
@@ -74,8 +76,8 @@ void DisableLeagueGoalPopup() {
   if (auto* popup = engine::FindCurrentService<InGameLeagueGoalPopupLink>()) popup->DisableLbGoalPopUp();
 }
 
-void SendEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+void SendEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {

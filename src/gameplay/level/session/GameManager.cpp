@@ -7,6 +7,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/RemoteConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -360,8 +362,7 @@ void GameManager::ShowResultSreen(int customersWent) {
 
 void GameManager::CheckLevelEndScenario() {
   canEndLevel = false;
-  auto* remote = engine::FindCurrentService<GameManagerForcedWinLink>();
-  const ForcedWinData data = remote ? remote->LiveOpsData() : ForcedWinData{};
+  const contracts::ForcedWinData data = contracts::Get<contracts::RemoteConfig>().ForcedWinLiveOpsData();
   if (!data.featureEnabled) return;
   engine::Log::Info(
       engine::Format("[Forced Win] Current City - {0} and current level number - {1}", Street(), Global::levelNumber));

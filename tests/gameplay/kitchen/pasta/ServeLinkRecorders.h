@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
@@ -59,7 +60,7 @@ class ServeLinks : public KitchenDailyQuestLink,
                    public CustomersDailyQuestLink,
                    public CustomersCustomQuestLink,
                    public GPAchievementManagerLink,
-                   public AnalyticsManagerLink,
+                   public contracts::Analytics,
                    public CustomAchievementsLink,
                    public GlobalQuestManagerLink,
                    public CompositionSideMachineLink,
@@ -137,7 +138,10 @@ class ServeLinks : public KitchenDailyQuestLink,
   // GPAchievementManagerLink
   void CheckGPAchievement(int id) override { log_->Add("GP.Check:" + std::to_string(id)); }
   // AnalyticsManagerLink
-  void SendAnalyticsEvent(int eventName) override { log_->Add("Analytics:" + std::to_string(eventName)); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    log_->Add("Analytics:" + std::to_string(eventName));
+  }
   // CustomAchievementsLink
   void LoadCustomAchievements() override {}
   void CheckAchievements(int id) override { log_->Add("Custom.Check:" + std::to_string(id)); }
@@ -198,7 +202,7 @@ inline std::shared_ptr<ServeLinks> InstallServeLinks(engine::Engine& engine, kit
   return kitchenkit::Install<KitchenDailyQuestLink, KitchenCustomQuestLink, KitchenAchievementsLink,
                              KitchenMissionsLink, KitchenSuperChefLink, KitchenAppetizerMachineLink,
                              CustomersDailyQuestLink, CustomersCustomQuestLink, GPAchievementManagerLink,
-                             AnalyticsManagerLink, CustomAchievementsLink, GlobalQuestManagerLink,
+                             contracts::Analytics, CustomAchievementsLink, GlobalQuestManagerLink,
                              CompositionSideMachineLink, CustomerSpecialLink>(engine,
                                                                               std::make_shared<ServeLinks>(log));
 }

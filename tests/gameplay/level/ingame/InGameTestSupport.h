@@ -27,6 +27,7 @@
 #include "app/popups/PopupLinks.h"
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
+#include "contracts/Analytics.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -289,7 +290,7 @@ struct FakeEvents : MenuSeasonalEventLink,
                     InGameStreakEventLink,
                     InGameMissionLink,
                     InGameEventSpritesLink,
-                    AnalyticsManagerLink,
+                    contracts::Analytics,
                     Recorder {
   bool participated = false;
   bool running = false;
@@ -319,7 +320,10 @@ struct FakeEvents : MenuSeasonalEventLink,
     auto found = eventSprites.find(name);
     return found != eventSprites.end() ? found->second : nullptr;
   }
-  void SendAnalyticsEvent(int eventName) override { Write("analytics " + std::to_string(eventName)); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    Write("analytics " + std::to_string(eventName));
+  }
 };
 
 // --- Partner daily challenge ------------------------------------------------------------------------
@@ -626,7 +630,7 @@ class InGameTest : public testing_support::EngineTest {
     events = Add<FakeEvents>();
     Serve<MenuSeasonalEventLink, LevelReplayabilityLink, GameManagerLeaderboardLink, InGameLeaderboardLink,
           InGameLeagueGoalPopupLink, StreakEventPopupLink, InGameStreakEventLink, InGameMissionLink,
-          InGameEventSpritesLink, AnalyticsManagerLink>(events);
+          InGameEventSpritesLink, contracts::Analytics>(events);
     chefHuds = Add<FakeChefHuds>();
     Serve<GameManagerSuperChefHudLink>(chefHuds);
   }
