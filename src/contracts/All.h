@@ -2,6 +2,9 @@
 // Every contract header, for the registration list and its test.
 
 // ----- analytics, remote configuration, notifications -----
+#include "contracts/Analytics.h"
+#include "contracts/Notifications.h"
+#include "contracts/RemoteConfig.h"
 
 // ----- ads, store and purchases, offers -----
 

@@ -23,7 +23,11 @@ template <class Contract, class Answer = Contract>
 void RegisterFeatures(engine::Engine& engine) {
   // ----- analytics, remote configuration, notifications -----
   // Until the analytics services exist, content reports are kept in memory.
-  engine.SetService<AnalyticsManagerAmazonLink>(std::make_shared<AnalyticsEventRecorder>());
+  StandIn<contracts::Analytics, AnalyticsEventRecorder>(engine);
+  StandIn<contracts::RemoteConfig>(engine);
+  StandIn<contracts::Notifications>(engine);
+  StandIn<contracts::RemoteConfig>(engine);
+  StandIn<contracts::Notifications>(engine);
 
   // ----- ads, store and purchases, offers -----
 

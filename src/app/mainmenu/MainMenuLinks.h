@@ -238,15 +238,6 @@ class MainMenuRateUsDataLink {
   virtual void ResetLevelsPlayed() = 0;
 };
 
-// The remote A/B variants (SwrveManager.GetInstance()). Missing link: 0.
-class MainMenuSwrveLink {
- public:
-  virtual ~MainMenuSwrveLink() = default;
-  // rateUsVariant as its RateUsVariantNew number: var_rate_us_old_flow 0,
-  // var_rate_us_no_reward 1, var_rate_us_with_reward 2.
-  virtual int rateUsVariant() = 0;
-};
-
 // The platform's in-app review (RateUsNativeManager.instance).
 class MainMenuRateUsNativeLink {
  public:

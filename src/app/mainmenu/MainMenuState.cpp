@@ -10,6 +10,8 @@
 #include "content/bundles/BundleFetch.h"
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -669,7 +671,7 @@ void MainMenuState::CloseOrdinaryLevelUpScreen() {
   if (onResult) SetResultOverlay(true);
   if (!Global::IsFTUENonLinear_FTUELevelUp()) {
     Global::set_IsFTUENonLinear_FTUELevelUp(true);
-    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(kFtueNonLinearLevelUpEvent);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kFtueNonLinearLevelUpEvent);
   }
   if (Global::cityID == 0) ContinueFirstStreetTutorial();
   RestoreResultScreen();
@@ -712,9 +714,9 @@ void MainMenuState::CheckForRateUsPopUp() {
   engine::Log::Info("[Rate Us] Checking state");
   checkpoint(1);
 
-  auto* swrve = engine::FindCurrentService<MainMenuSwrveLink>();
   auto* rateUs = engine::FindCurrentService<MainMenuRateUsDataLink>();
-  const bool oldFlow = !swrve || swrve->rateUsVariant() == 0;
+  const bool oldFlow =
+      contracts::Get<contracts::Analytics>().rateUsVariant() == contracts::RateUsVariantNew::var_rate_us_old_flow;
   if (oldFlow && !Global::IsNewRatingPopUpShown() && rateUs && rateUs->rateUsFirebaseData().enableFeature) {
     checkpoint(2);
     const RateUsFirebaseData config = rateUs->rateUsFirebaseData();

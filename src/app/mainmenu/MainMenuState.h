@@ -33,6 +33,7 @@
 
 #include "app/menusystem/MenuState.h"
 #include "app/tips/LoadingTips.h"
+#include "contracts/Analytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -62,7 +63,8 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
   static constexpr int kPurchaseExteriorItem = 82;
   static constexpr int kInstantExteriorItemDelivery = 84;
   // AnalyticsManager.AnalyticsEventName ftue_l1_nonLinear_levelUp.
-  static constexpr int kFtueNonLinearLevelUpEvent = 52;
+  static constexpr contracts::AnalyticsEventName kFtueNonLinearLevelUpEvent =
+      contracts::AnalyticsEventName::ftue_l1_nonLinear_levelUp;
   // Seconds each tip stays.
   static constexpr float kTipSeconds = 3.0f;
 

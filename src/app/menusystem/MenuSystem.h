@@ -27,6 +27,7 @@
 
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/StateID.h"
+#include "contracts/Analytics.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -234,7 +235,7 @@ class MenuSystem : public engine::Behaviour {
   // Whether day v is recorded in Global::appLaunchDayData; records it when not.
   bool HasLaunchedAppAtDay(int v);
   // Sends a retention event (MenuAnalyticsEvent::Seg_retention_*) once per installation.
-  void fireEventBasedOnRetentionRate(int eventName);
+  void fireEventBasedOnRetentionRate(contracts::AnalyticsEventName eventName);
   // Applies the saved music and effect switches to the sources and marks.
   void SoundCheck();
   static bool ReturnFalse() { return false; }

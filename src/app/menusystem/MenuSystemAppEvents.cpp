@@ -13,6 +13,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
@@ -53,16 +54,15 @@ bool OfferAvailable() {
 }
 
 bool OldStarterPackVariant() {
-  auto* swrve = engine::FindCurrentService<MenuSwrveLink>();
-  return swrve && swrve->starterPackType() == MenuSwrveLink::var_old_starter_pack;
+  return contracts::Get<contracts::Analytics>().starterPackType() == contracts::StarterPackType::var_old_starter_pack;
 }
 
-void SendEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+void SendEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
-void SendFirebaseEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
+void SendFirebaseEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(eventName);
 }
 
 bool StreetFlag(const std::vector<bool>& flags, int city) {
@@ -306,7 +306,7 @@ void MenuSystem::ReportAbandonedLevel() {
   Global::levelResultValue = Global::LevelResultValue::Abandon;
   Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
-  if (auto* viz = engine::FindCurrentService<MenuVIZLink>()) viz->Track_LevelComplete_Event();
+  contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
 }
 
 void MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName event, int milestone, int level) {

@@ -11,6 +11,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/MergeEvent.h"
 #include "contracts/events/PelbinEvent.h"
@@ -48,7 +49,7 @@ constexpr float kTabletDiagonalInches = 6.5f;
 // The retention event of a player whose first launch was `days` days ago. The
 // gaps (22 to 30, 46 to 60, 76 to 90 days) send nothing on purpose: the bands
 // are the analytics team's cohorts.
-std::optional<int> RetentionEventFor(int days) {
+std::optional<contracts::AnalyticsEventName> RetentionEventFor(int days) {
   using E = MenuAnalyticsEvent;
   if (days >= 360) return E::Seg_retention_d360_passed;
   if (days >= 180) return E::Seg_retention_d180_passed;
@@ -65,7 +66,7 @@ std::optional<int> RetentionEventFor(int days) {
   return std::nullopt;
 }
 
-std::string RetentionEventName(int eventName) {
+std::string RetentionEventName(contracts::AnalyticsEventName eventName) {
   using E = MenuAnalyticsEvent;
   switch (eventName) {
     case E::Seg_retention_d1_passed:
@@ -87,24 +88,22 @@ std::string RetentionEventName(int eventName) {
     case E::Seg_retention_d360_passed:
       return "Seg_retention_d360_passed";
     default:
-      return std::to_string(eventName);
+      return std::to_string(static_cast<int>(eventName));
   }
 }
 
-void SendEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+void SendEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
-void TrackEvent(const std::string& name, const std::optional<MenuAnalyticsLink::CustomData>& data, bool crm) {
-  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->TrackEvent(name, data, crm);
+void TrackEvent(const std::string& name, const std::optional<contracts::Analytics::CustomData>& data, bool crm) {
+  contracts::Get<contracts::Analytics>().TrackEvent(name, data, crm);
 }
 
-void SendFacebookEvent(const std::string& name) {
-  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->SendFacebookEvents(name);
-}
+void SendFacebookEvent(const std::string& name) { contracts::Get<contracts::Analytics>().SendFacebookEvents(name); }
 
 // A segment flag is reported once per installation.
-void ReportSegment(int flag, int eventName) {
+void ReportSegment(int flag, contracts::AnalyticsEventName eventName) {
   if (flag < 0 || flag >= static_cast<int>(Global::seg_container.size()) ||
       flag >= static_cast<int>(Global::seg_temp_container.size()))
     return;
@@ -142,31 +141,28 @@ void MenuSystem::RunCreationSteps() {
     Global::set_FirstLaunchTimestamp(
         static_cast<int32_t>(Global::ConvertDatetimeToTimestamp(dailyReward->firstLaunchDate())));
 
-  auto* swrve = engine::FindCurrentService<MenuSwrveLink>();
+  contracts::Analytics& swrve = contracts::Get<contracts::Analytics>();
   if (Global::GetPlayerAge() >= 8) {
-    if (swrve) {
-      swrve->SetStarHaul(true);
-      swrve->set_levelCompleteAdBoosterType(MenuSwrveLink::var_trv_50percentcoin_ad_offforall);
-      swrve->set_starterPackType(MenuSwrveLink::var_no_starter_pack);
-      swrve->set_starterPackSkuSet(MenuSwrveLink::var_large_combo_pack);
-    }
+    swrve.SetStarHaul(true);
+    swrve.set_levelCompleteAdBoosterType(contracts::LevelCompleteAdBoosterType::var_trv_50percentcoin_ad_offforall);
+    swrve.set_starterPackType(contracts::StarterPackType::var_no_starter_pack);
+    swrve.set_starterPackSkuSet(contracts::StarterPackSkuSet::var_large_combo_pack);
     engine::Log::Info("---->>>> Age 7+");
   } else {
-    if (swrve) {
-      swrve->SetStarHaul(false);
-      swrve->set_levelCompleteAdBoosterType(MenuSwrveLink::var_trv_50percentcoin_ad_onforall);
-    }
+    swrve.SetStarHaul(false);
+    swrve.set_levelCompleteAdBoosterType(contracts::LevelCompleteAdBoosterType::var_trv_50percentcoin_ad_onforall);
     engine::Log::Info("---->>>> Age below 7");
   }
 
   if (dailyReward) {
     const double totalDays = (engine::DateTime::Now() - dailyReward->firstLaunchDate()).TotalDays();
     const int days = std::abs(static_cast<int>(totalDays));
-    if (std::optional<int> event = RetentionEventFor(days)) fireEventBasedOnRetentionRate(*event);
+    if (std::optional<contracts::AnalyticsEventName> event = RetentionEventFor(days))
+      fireEventBasedOnRetentionRate(*event);
   }
 }
 
-void MenuSystem::fireEventBasedOnRetentionRate(int eventName) {
+void MenuSystem::fireEventBasedOnRetentionRate(contracts::AnalyticsEventName eventName) {
   // One saved row per milestone, named after its key; a milestone the rows do
   // not know is reported without being remembered.
   const GlobalCatalogueEntry* milestone = Global::FindProperty(kRetentionKeyPrefix + RetentionEventName(eventName));
@@ -211,14 +207,13 @@ void MenuSystem::CountSession() {
     if (maxAge < 2) maxAge = 1;
     int lastActive = static_cast<int>((LeaguesNow() - LeaguesParse(Global::LastLaunchTime())).TotalDays());
     if (lastActive < 0) lastActive = 0;
-    if (auto* properties = engine::FindCurrentService<MenuPlayerPropertiesLink>()) {
-      properties->SetPlayerTotalSessions(sessions);
-      properties->SetPlayerMaxAge(maxAge);
-      properties->SetPlayerSessionFrequency(static_cast<float>(sessions) / static_cast<float>(maxAge));
-      properties->Settotalcallenderdays(maxAge);
-      properties->SetplayerLastactiveday(lastActive);
-    }
-    if (auto* highest = engine::FindCurrentService<GlobalPlayerPropertiesLink>()) highest->SetHighestCityUnlocked();
+    contracts::Analytics& properties = contracts::Get<contracts::Analytics>();
+    properties.SetPlayerTotalSessions(sessions);
+    properties.SetPlayerMaxAge(maxAge);
+    properties.SetPlayerSessionFrequency(static_cast<float>(sessions) / static_cast<float>(maxAge));
+    properties.Settotalcallenderdays(maxAge);
+    properties.SetplayerLastactiveday(lastActive);
+    contracts::Get<contracts::Analytics>().SetHighestCityUnlocked();
   }
   if (auto* cloud = engine::FindCurrentService<MenuCloudDataLink>()) cloud->SavePropertiesData();
   Global::set_LastLaunchTime(LeaguesNow().ToString());
@@ -370,7 +365,7 @@ void MenuSystem::SendLaunchAnalytics() {
 
   SendEvent(MenuAnalyticsEvent::app_launch);
   TrackEvent("app_launch", std::nullopt, true);
-  TrackEvent("User_FID", MenuAnalyticsLink::CustomData{{"User_FID", Global::firebaseInstallationID.value_or("")}},
+  TrackEvent("User_FID", contracts::Analytics::CustomData{{"User_FID", Global::firebaseInstallationID.value_or("")}},
              true);
   SendFacebookEvent("app_launch");
 

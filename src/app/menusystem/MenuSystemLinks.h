@@ -19,34 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
 #include "state/snapshot/PBGameData.h"
 
-// The numbers of AnalyticsManager.AnalyticsEventName that the host sends.
-struct MenuAnalyticsEvent {
-  static constexpr int ftue_l1_app_start = 2;
-  static constexpr int app_launch = 68;
-  static constexpr int level_attempt = 69;
-  static constexpr int challenge_level_attempt = 78;
-  static constexpr int Seg_deviceType_tablet = 118;
-  static constexpr int Seg_deviceType_phone = 119;
-  static constexpr int Seg_deviceType_unknown = 120;
-  static constexpr int Seg_retention_d1_passed = 154;
-  static constexpr int Seg_retention_d3_passed = 155;
-  static constexpr int Seg_retention_d7_passed = 156;
-  static constexpr int Seg_retention_d14_passed = 157;
-  static constexpr int Seg_retention_d30_passed = 158;
-  static constexpr int Seg_retention_d60_passed = 159;
-  static constexpr int Seg_retention_d90_passed = 160;
-  static constexpr int Seg_retention_d180_passed = 161;
-  static constexpr int Seg_retention_d360_passed = 162;
-  static constexpr int swrve_Level_Abandoned = 168;
-  static constexpr int n_level = 255;
-  static constexpr int n_limited_time_event = 256;
-};
+// The catalogue events the host sends.
+using MenuAnalyticsEvent = contracts::AnalyticsEventName;
 
 // AdManager placements (AdPlacement).
 struct MenuAdPlacement {
@@ -228,34 +209,6 @@ class MenuUpgradeLink {
   virtual bool isExteriorUpgradeStarted(int city, int item) = 0;
 };
 
-// The remote A/B variants (SwrveManager.GetInstance()), by their numbers.
-class MenuSwrveLink {
- public:
-  virtual ~MenuSwrveLink() = default;
-  // StarterPackType.
-  static constexpr int var_no_starter_pack = 0;
-  static constexpr int var_old_starter_pack = 1;
-  // LevelCompleteAdBoosterType.
-  static constexpr int var_trv_50percentcoin_ad_onforall = 0;
-  static constexpr int var_trv_50percentcoin_ad_offforall = 2;
-  // StarterPackSkuSet.
-  static constexpr int var_large_combo_pack = 1;
-
-  virtual void SetStarHaul(bool enabled) = 0;
-  virtual void set_levelCompleteAdBoosterType(int value) = 0;
-  virtual int starterPackType() = 0;
-  virtual void set_starterPackType(int value) = 0;
-  virtual void set_starterPackSkuSet(int value) = 0;
-};
-
-// The server offer configuration (ServerDataConfigHandler).
-class MenuServerDataConfigLink {
- public:
-  virtual ~MenuServerDataConfigLink() = default;
-  // The saved start of the current starter-pack window, as date text.
-  virtual std::string NewStarterPackStartTime() = 0;
-};
-
 // --- Services --------------------------------------------------------------------------------
 
 // The session handler (SessionHandler.instance and its statics). Missing: no
@@ -279,42 +232,6 @@ class MenuDailyRewardLink {
   virtual ~MenuDailyRewardLink() = default;
   virtual engine::DateTime firstLaunchDate() = 0;
   virtual void set_firstLaunchDate(engine::DateTime date) = 0;
-};
-
-// The custom and Facebook app events of the analytics front
-// (AnalyticsManager.TrackEvent, SendFacebookEvents, SendFirebaseEvent). The
-// catalogue events go through AnalyticsManagerLink.
-class MenuAnalyticsLink {
- public:
-  virtual ~MenuAnalyticsLink() = default;
-  using CustomData = std::map<std::string, std::string>;
-  // customData nothing: an event without data.
-  virtual void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData,
-                          bool isCrmEvent) = 0;
-  // Without parameters and without a value to sum.
-  virtual void SendFacebookEvents(const std::string& eventName) = 0;
-  // SendFirebaseEvent(event, 0, 0, none, none, "", ""): the parameters come
-  // from Global's analytics fields, which the caller writes first.
-  virtual void SendFirebaseEvent(int eventName) = 0;
-};
-
-// The in-house level report (VIZManager.Me).
-class MenuVIZLink {
- public:
-  virtual ~MenuVIZLink() = default;
-  virtual void Track_LevelComplete_Event() = 0;
-};
-
-// The analytics player properties (PropertiesManager.GetInstance()), beyond
-// GlobalPlayerPropertiesLink's SetHighestCityUnlocked.
-class MenuPlayerPropertiesLink {
- public:
-  virtual ~MenuPlayerPropertiesLink() = default;
-  virtual void SetPlayerTotalSessions(int sessions) = 0;
-  virtual void SetPlayerMaxAge(int days) = 0;
-  virtual void SetPlayerSessionFrequency(float frequency) = 0;
-  virtual void Settotalcallenderdays(int days) = 0;
-  virtual void SetplayerLastactiveday(int days) = 0;
 };
 
 // The cloud-save manager (CloudDataManager.Instance), beyond CloudDataManagerLink.

@@ -11,6 +11,8 @@
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/RemoteConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -123,9 +125,8 @@ void MenuSystem::EnableStarterPack() {
 
 engine::Routine MenuSystem::RunStarterPackTimer() {
   for (;;) {
-    if (auto* config = engine::FindCurrentService<MenuServerDataConfigLink>()) {
-      const engine::DateTime end =
-          Global::ConvertDate(config->NewStarterPackStartTime()).AddDays(kStarterPackWindowDays);
+    if (std::optional<std::string> start = contracts::Get<contracts::RemoteConfig>().NewStarterPackStartTime()) {
+      const engine::DateTime end = Global::ConvertDate(*start).AddDays(kStarterPackWindowDays);
       const engine::TimeSpan left = end - menusystem_detail::ServerNow();
       SetText(starterPackTimer, std::to_string(left.Days()) + "d:" + std::to_string(left.Hours()) +
                                     "h:" + std::to_string(left.Minutes()) + "m");

@@ -10,6 +10,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/Festival.h"
@@ -94,12 +95,12 @@ bool ChallengeLevel(int city) {
   return StreetFlag(Global::isChallengeEnabled, city) && StreetFlag(Global::isChallangeUnlocked, city) && !playButton;
 }
 
-void SendEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+void SendEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
-void SendFirebaseEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
+void SendFirebaseEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(eventName);
 }
 
 }  // namespace
@@ -563,8 +564,7 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   Global::levelResultValue = Global::LevelResultValue::Abandon;
   Global::coinsEarned_LevelResult = session ? session->coinsCollected() : 0;
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
-  if (withLevelComplete)
-    if (auto* viz = engine::FindCurrentService<MenuVIZLink>()) viz->Track_LevelComplete_Event();
+  if (withLevelComplete) contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
 }
 
 void PauseMenuState::SendTowerReport(int isReplayed) {

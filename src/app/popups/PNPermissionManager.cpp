@@ -4,6 +4,8 @@
 
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Notifications.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -163,14 +165,13 @@ void PNPermissionManager::HandleNativePopupForAndroid() {
   const int status = bridge->AreNotificationsEnabledForAndroid();
   engine::Log::Info("[Notification] AndroidNative - AreNotificationsEnabled - Permission Status " + StatusName(status));
   switch (static_cast<Status>(status)) {
-    case Status::NotRequested:
-      if (auto* notifications = engine::FindCurrentService<LocalNotificationManagerLink>()) {
-        engine::Ref<PNPermissionManager> self = this;
-        StartCoroutine(notifications->CheckForLocalPushPermissions([self](int finalStatus) {
-          if (self) self->OkButtonClickForSettingOpen(finalStatus);
-        }));
-      }
-      break;
+    case Status::NotRequested: {
+      // Without the feature the routine is empty and nothing starts.
+      engine::Ref<PNPermissionManager> self = this;
+      StartCoroutine(contracts::Get<contracts::Notifications>().CheckForLocalPushPermissions([self](int finalStatus) {
+        if (self) self->OkButtonClickForSettingOpen(finalStatus);
+      }));
+    } break;
     case Status::Denied:
     case Status::DeniedDontAskAgain:
       bridge->OpenNotificationSettings();

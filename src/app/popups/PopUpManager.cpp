@@ -8,6 +8,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Notifications.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/TowerEvent.h"
@@ -415,7 +416,7 @@ void PopUpManager::AddRollingOffersPopupToList() {
   if (auto* rolling = FindLink<RollingOffersPopupLink>()) AddAllToList(rolling->GetPopUpForAutoPopup());
 }
 void PopUpManager::AddAnnouncementPopupToList() {
-  if (auto* announcement = FindLink<AnnouncementUiManagerLink>()) AddObjectEntry(announcement->announcementObj());
+  AddObjectEntry(contracts::Get<contracts::Notifications>().announcementObj());
 }
 void PopUpManager::AddDailyChallengePopupToList() {
   if (auto* challenge = FindLink<DailyChallengePopupLink>()) AddObjectEntry(challenge->dailyChallengeAutoPopupObj());

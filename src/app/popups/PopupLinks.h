@@ -208,25 +208,6 @@ class NoAdsPopupLink {
 
 // --- Live-ops, notifications, accounts ------------------------------------------------------
 
-// AnnouncementUiManager.Instance.
-class AnnouncementUiManagerLink {
- public:
-  virtual ~AnnouncementUiManagerLink() = default;
-  // The announcement view (announcementObj); null when unset.
-  virtual engine::GameObject* announcementObj() = 0;
-  virtual void EnablePopup() = 0;
-};
-
-// LocalNotificationManager.Instance.
-class LocalNotificationManagerLink {
- public:
-  virtual ~LocalNotificationManagerLink() = default;
-  // The platform's notification permission request as a routine for the
-  // caller to run: it waits while the answer is pending and then passes the
-  // final status (a NotificationPermissionStatus number) to callback.
-  virtual engine::Routine CheckForLocalPushPermissions(std::function<void(int)> callback) = 0;
-};
-
 // The account module's views (CVUIManager).
 class CVUIManagerPopupLink {
  public:

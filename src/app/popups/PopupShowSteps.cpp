@@ -12,6 +12,7 @@
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Notifications.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
@@ -492,7 +493,7 @@ void RunStep(Step& s) {
 
     case K::StreetAnnouncementPopup:
       if (!s.Location()) return;
-      if (auto* announcement = engine::FindCurrentService<AnnouncementUiManagerLink>()) announcement->EnablePopup();
+      contracts::Get<contracts::Notifications>().EnablePopup();
       s.Clear();
       return;
 

@@ -10,6 +10,7 @@
 #include "app/settings/SettingScriptDetail.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/app/BuildInfo.h"
@@ -203,10 +204,8 @@ void SettingScript::OpenScreen() {
   }
 
   if (!isSettingShownFired) {
-    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) {
-      analytics->SendAnalyticsEvent(kSettingsScreenShownEvent);
-      isSettingShownFired = true;
-    }
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kSettingsScreenShownEvent);
+    isSettingShownFired = true;
   }
 
   if (ScriptLocalize* localize = ScriptLocalize::info.get()) localize->OnLocalize();

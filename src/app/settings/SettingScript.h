@@ -52,6 +52,7 @@
 #include "app/localisation/Languages.h"
 #include "app/localisation/UiLocalize.h"
 #include "app/wipe/ProgressWipe.h"
+#include "contracts/Analytics.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -68,7 +69,8 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   TRV_COMPONENT(SettingScript, "SettingScript")
 
   // AnalyticsManager.AnalyticsEventName settings_screen_shown.
-  static constexpr int kSettingsScreenShownEvent = 60;
+  static constexpr contracts::AnalyticsEventName kSettingsScreenShownEvent =
+      contracts::AnalyticsEventName::settings_screen_shown;
   // The language list's content: the first rows (index below 5) or the last.
   static constexpr float kLanguageListTopY = -155.0f;
   static constexpr float kLanguageListBottomY = 155.0f;

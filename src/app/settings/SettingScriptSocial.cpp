@@ -10,6 +10,8 @@
 #include "app/settings/SettingScriptDetail.h"
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "core/app/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
@@ -51,7 +53,7 @@ std::string Fill(std::string_view text, const std::vector<Placeholder>& placehol
 
 // The analytics tracker id: its four parts as decimal numbers, one after another.
 std::string TrackerId() {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsTrackerIdLink>()) analytics->CalculateTrackerID();
+  contracts::Get<contracts::Analytics>().CalculateTrackerID();
   return engine::ToString(Global::udidForAmazonaPart1) + engine::ToString(Global::udidForAmazonaPart2) +
          engine::ToString(Global::udidForAmazonaPart3) + engine::ToString(Global::udidForAmazonaPart4);
 }
@@ -121,7 +123,6 @@ std::string SettingScript::SupportMailBody() {
     gameVersion = build->appVersion + "(" + std::to_string(build->versionCode) + ")";
   auto* facebook = engine::FindCurrentService<SettingsFacebookLink>();
   auto* games = engine::FindCurrentService<SettingsGooglePlayLink>();
-  auto* messaging = engine::FindCurrentService<FirebaseMessagingTokenLink>();
   auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>();
 
   std::vector<Placeholder> placeholders = {
@@ -132,7 +133,7 @@ std::string SettingScript::SupportMailBody() {
       {"ReplaceUIID", TrackerId()},
       {"ReplaceFBID", facebook ? facebook->userId() : std::string()},
       {"ReplaceGoogleID", games ? games->localUserId() : std::string()},
-      {"ReplaceFCMRegisterationID", messaging ? messaging->pushMessageToken() : std::string()},
+      {"ReplaceFCMRegisterationID", contracts::Get<contracts::Analytics>().pushMessageToken()},
       {"ReplaceUserID", playfab ? playfab->PlayfabID() : std::string()},
   };
   // The best contact times count from the session records saved just now.

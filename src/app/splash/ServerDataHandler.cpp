@@ -9,6 +9,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/SplashGameData.h"
 #include "app/splash/SplashLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Notifications.h"
+#include "contracts/RemoteConfig.h"
 #include "core/app/AppDependencies.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/audio/AudioSource.h"
@@ -165,7 +168,7 @@ void ServerDataHandler::ShowNotification() {
 
 engine::Routine ServerDataHandler::RequestNotificationPermission() {
   co_yield nullptr;
-  if (auto* dialog = engine::FindCurrentService<SplashNotificationPermissionLink>()) dialog->RequestNotificationPermission();
+  contracts::Get<contracts::Notifications>().RequestNotificationPermission();
   co_yield engine::WaitWhile(
       [] { return PermissionStatus() == platform::NotificationPermissionStatus::RequestPending; });
   const auto status = PermissionStatus();
@@ -299,10 +302,7 @@ void ServerDataHandler::LoadData() {
 void ServerDataHandler::CallLoadOfflineGameData() { StartCoroutine(LoadOfflineData()); }
 
 engine::Routine ServerDataHandler::LoadOfflineData() {
-  if (auto* config = engine::FindCurrentService<SplashConfigResponseLink>())
-    config->ReadDataFromText();
-  else
-    ReadBuiltInGameData();
+  if (!contracts::Get<contracts::RemoteConfig>().ReadDataFromText()) ReadBuiltInGameData();
   co_yield nullptr;
   // A downloaded copy in the persistent data folder wins over the packaged one.
   Global::levelDataFromServer = Utilities::BasicUtilities::ReadTextFile(kLevelDataName, true);
@@ -490,10 +490,9 @@ void ServerDataHandler::NavigateToPlayStore() {
     SetFBUI();
     return;
   }
-  auto* variables = engine::FindCurrentService<SplashPlatformVariablesLink>();
-  if (!variables) return;
-  if (std::optional<std::string> link = variables->appLink(); link && !link->empty())
-    engine::Application::OpenURL(*link);
+  const std::optional<contracts::PlatformVariables> variables =
+      contracts::Get<contracts::RemoteConfig>().GetVariableForCurrentPlatform();
+  if (variables && !variables->appLink.empty()) engine::Application::OpenURL(variables->appLink);
 }
 
 void ServerDataHandler::ShowInternetConnectionPopup() {

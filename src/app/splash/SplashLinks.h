@@ -100,24 +100,6 @@ class SplashLeaderboardLink {
   virtual void LoadCitiesUnlocked() = 0;
 };
 
-// The remote platform variables of the current store
-// (PlatformVariablesFirebaseDataHandler...GetVariableForCurrentPlatform()).
-// Missing link: no record.
-class SplashPlatformVariablesLink {
- public:
-  virtual ~SplashPlatformVariablesLink() = default;
-  // The record's appLink (the app's store page); nothing without a record.
-  virtual std::optional<std::string> appLink() = 0;
-};
-
-// ConfigResponse.ReadDataFromText: the built-in game data into Global.gameData.
-// Missing link: ReadBuiltInGameData (SplashGameData.h) does the same.
-class SplashConfigResponseLink {
- public:
-  virtual ~SplashConfigResponseLink() = default;
-  virtual void ReadDataFromText() = 0;
-};
-
 // AdConfigResponse: the ad configuration text kept as "ServerDataForAd.txt"
 // in the persistent data folder. Missing link: nothing is written or read.
 class SplashAdConfigLink {
@@ -125,13 +107,4 @@ class SplashAdConfigLink {
   virtual ~SplashAdConfigLink() = default;
   virtual void WriteAdDataIntoText(const std::string& text) = 0;
   virtual void ReadDataFromText() = 0;
-};
-
-// The platform's dialog asking for the permission to post notifications; the
-// answer shows in AndroidNative::AreNotificationsEnabledForAndroid, pending
-// until the player has answered. Missing link: nothing is asked.
-class SplashNotificationPermissionLink {
- public:
-  virtual ~SplashNotificationPermissionLink() = default;
-  virtual void RequestNotificationPermission() = 0;
 };

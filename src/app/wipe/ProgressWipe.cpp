@@ -10,7 +10,9 @@
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Notifications.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "core/net/NetworkUtility.h"
@@ -320,7 +322,7 @@ void ResetAchievementsAndMissions(WipeForm form) {
     achievements->ClearAchievementProgress();
   }
   if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>()) achievements->LoadCustomAchievements();
-  if (auto* notifications = engine::FindCurrentService<NotificationManagerLink>()) notifications->set_firedChallengeNotification1(false);
+  contracts::Get<contracts::Notifications>().set_firedChallengeNotification1(false);
   for (auto& stars : Global::starsAchievedPerLevel) stars = 0;
 }
 
@@ -449,13 +451,13 @@ std::string ProgressWipe::DeleteMailBody() {
     return {};
   }
   std::string body = ReplaceAll(*text, "ReplaceTime", engine::DateTime::UtcNow().ToString());
-  if (auto* analytics = engine::FindCurrentService<AnalyticsTrackerIdLink>()) analytics->CalculateTrackerID();
+  contracts::Get<contracts::Analytics>().CalculateTrackerID();
   const std::string trackerId =
       engine::ToString(Global::udidForAmazonaPart1) + engine::ToString(Global::udidForAmazonaPart2) +
       engine::ToString(Global::udidForAmazonaPart3) + engine::ToString(Global::udidForAmazonaPart4);
   body = ReplaceAll(std::move(body), "ReplaceUIID", trackerId);
-  auto* messaging = engine::FindCurrentService<FirebaseMessagingTokenLink>();
-  body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID", messaging ? messaging->pushMessageToken() : "");
+  body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID",
+                    contracts::Get<contracts::Analytics>().pushMessageToken());
   auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>();
   return ReplaceAll(std::move(body), "ReplaceUserID", playfab ? playfab->PlayfabID() : "");
 }

@@ -216,13 +216,6 @@ class CustomAchievementsWipeLink {
   virtual void ClearAchievementProgress() = 0;
 };
 
-// NotificationManager.firedChallengeNotification1.
-class NotificationManagerLink {
- public:
-  virtual ~NotificationManagerLink() = default;
-  virtual void set_firedChallengeNotification1(bool value) = 0;
-};
-
 // CloudDataManager.Instance; installed while the manager exists.
 class CloudDataManagerWipeLink {
  public:
@@ -263,17 +256,3 @@ class DailyRewardSystemWipeLink {
 };
 
 // --- The delete mail ------------------------------------------------------------------------------
-
-// AnalyticsManager.CalculateTrackerID(): fills Global.udidForAmazonaPart1 to Part4.
-class AnalyticsTrackerIdLink {
- public:
-  virtual ~AnalyticsTrackerIdLink() = default;
-  virtual void CalculateTrackerID() = 0;
-};
-
-// FirebaseMessagingHandler.pushMessageToken (empty when none).
-class FirebaseMessagingTokenLink {
- public:
-  virtual ~FirebaseMessagingTokenLink() = default;
-  virtual std::string pushMessageToken() = 0;
-};

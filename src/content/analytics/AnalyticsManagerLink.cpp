@@ -7,11 +7,11 @@
 
 using Corvane::Tarvello::AssetBundleAnalytics::AssetBundleAnalyticsDependency;
 
-void AnalyticsEventRecorder::SendAnalyticsEventForAmazon(int eventName) {
+void AnalyticsEventRecorder::SendAnalyticsEventForAmazon(contracts::AnalyticsEventName eventName) {
   try {
     RecordedEvent event;
     event.eventName = eventName;
-    if (eventName == AnalyticsEventName::asset_bundle) {
+    if (eventName == contracts::AnalyticsEventName::asset_bundle) {
       auto handler = AssetBundleAnalyticsDependency::AssetBundleAnalyticsHandler();
       if (handler) {
         event.metrics = {handler->CustomMetric1(), handler->CustomMetric2(), handler->CustomMetric3(),
@@ -28,7 +28,8 @@ void AnalyticsEventRecorder::SendAnalyticsEventForAmazon(int eventName) {
   }
 }
 
-std::vector<AnalyticsEventRecorder::RecordedEvent> AnalyticsEventRecorder::EventsNamed(int eventName) const {
+std::vector<AnalyticsEventRecorder::RecordedEvent> AnalyticsEventRecorder::EventsNamed(
+    contracts::AnalyticsEventName eventName) const {
   std::vector<RecordedEvent> out;
   for (const RecordedEvent& e : events_) {
     if (e.eventName == eventName) out.push_back(e);

@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "content/analytics/AnalyticsManagerLink.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -23,13 +24,10 @@ void AssetBundleAnalyticsHandler::TrackAssetBundleStatus(const std::string& bund
   customAttrib1_ = std::string(success ? AssetBundleAnalyticsConstants::Success : AssetBundleAnalyticsConstants::Fail);
   customAttrib2_ = bundleName;
   customAttrib3_ = msg;
-  engine::Engine* eng = engine::Engine::TryCurrent();
-  AnalyticsManagerAmazonLink* analytics = eng ? eng->FindService<AnalyticsManagerAmazonLink>() : nullptr;
-  if (!analytics) return;
   // A report of a download's outcome must never turn into a failure of the
   // download itself.
   try {
-    analytics->SendAnalyticsEventForAmazon(AnalyticsEventName::asset_bundle);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEventForAmazon(contracts::AnalyticsEventName::asset_bundle);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Analytics Call Exception:") + e.what());
   } catch (...) {

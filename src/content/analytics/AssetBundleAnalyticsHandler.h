@@ -6,9 +6,8 @@
 //   AssetBundleAnalyticsDependency::AssetBundleAnalyticsHandler()
 //       ->TrackAssetBundleStatus("City_3", false, request.error());
 //
-// The analytics manager is reached as the engine service
-// AnalyticsManagerAmazonLink (AnalyticsManagerLink.h); while none is installed
-// the report stops at the slots.
+// The analytics manager is reached through contracts::Analytics; until the
+// feature exists the program's stand-in (AnalyticsEventRecorder) keeps it.
 
 #include <memory>
 #include <string>

@@ -181,18 +181,6 @@ class CityMapAchievementsLink {
   virtual float achievementCompletedProgress() = 0;
 };
 
-// The analytics front's helpers beyond AnalyticsManagerLink
-// (AnalyticsManager). Missing link: names are empty, nothing is sent.
-class CityMapAnalyticsLink {
- public:
-  virtual ~CityMapAnalyticsLink() = default;
-  virtual std::string GetCityNameBasedOnID(int street) = 0;
-  // Sets Global::sinkType from item_cost_coin and item_cost_gem.
-  virtual void CheckSunktypeforItemPurchase() = 0;
-  // The GameStateLabs event "street_unlock".
-  virtual void Track_Street_Unlock_VIZ_Event() = 0;
-};
-
 // The pitch offers' saved switches and best-value label (PitchSystem).
 // Missing link: both switches false, no label.
 class CityMapPitchLink {
@@ -234,13 +222,6 @@ class CityMapGameServicesLink {
  public:
   virtual ~CityMapGameServicesLink() = default;
   virtual bool IsAuthenticated() = 0;
-};
-
-// Local notifications (NotificationManager.CancelAllNotification).
-class CityMapNotificationLink {
- public:
-  virtual ~CityMapNotificationLink() = default;
-  virtual void CancelAllNotification() = 0;
 };
 
 // The friends' pictures on the map (FacebookManager). Missing link: no friends.

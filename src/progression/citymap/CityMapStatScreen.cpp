@@ -13,6 +13,7 @@
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapDependency.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -421,8 +422,7 @@ void CitySelectionState::HideStatScreen() {
   SetCurrentCityMapScreen(true, false);
   Global::invokedFromState = "CitySelectionScreen";
   Global::nextAction = "GoBackToCitySelection";
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-    analytics->SendAnalyticsEvent(kLocationStatScreenShownEvent);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kLocationStatScreenShownEvent);
 }
 
 void CitySelectionState::OnClickHideStatButton() {
@@ -523,8 +523,7 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-    analytics->SendAnalyticsEvent(kCurrencySourcedEvent);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kCurrencySourcedEvent);
 
   if (s == 5) {
     Global::set_TotalDailyCoinCollectInAsianStreat(Global::TotalDailyCoinCollectInAsianStreat() + amount);

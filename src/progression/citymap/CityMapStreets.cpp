@@ -8,6 +8,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
@@ -133,9 +134,9 @@ void CitySelectionState::CheckCities() {
 
 void CitySelectionState::CheckRamenStreetAbTest() {
   try {
-    auto* swrve = engine::FindCurrentService<SwrveManagerLink>();
+    contracts::Analytics& swrve = contracts::Get<contracts::Analytics>();
     // The switch is on from the analytics manager's start; without it the street shows normally.
-    if (!swrve || swrve->ramenEnabled() || cities.size() <= 15) return;
+    if (!swrve.IsSwrveRunning() || swrve.ramenEnabled() || cities.size() <= 15) return;
     SetShown(cities[15].itemLocked.get(), false);
     SetShown(cities[15].itemUnlocked.get(), false);
     SetShown(ramenComingSoonObject.get(), true);
@@ -146,9 +147,9 @@ void CitySelectionState::CheckRamenStreetAbTest() {
 
 void CitySelectionState::CheckTacoStreetAbTest() {
   try {
-    auto* swrve = engine::FindCurrentService<SwrveManagerLink>();
-    if (!swrve || cities.size() <= 16) return;
-    const bool enabled = swrve->tacoEnabled();
+    contracts::Analytics& swrve = contracts::Get<contracts::Analytics>();
+    if (!swrve.IsSwrveRunning() || cities.size() <= 16) return;
+    const bool enabled = swrve.tacoEnabled();
     if (!enabled) {
       SetShown(cities[16].itemLocked.get(), false);
       SetShown(cities[16].itemUnlocked.get(), false);
@@ -385,8 +386,7 @@ void CitySelectionState::OnClickStatPlayButton() {
     }
     set_cityStateID(CityStateID::CITY0);
     Global::nextAction = "GoToLevelSelection";
-    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-      analytics->SendAnalyticsEvent(kLocationStatScreenShownEvent);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kLocationStatScreenShownEvent);
   } else if (s >= 1 && s <= 23) {
     if (citymap::MayEnterStreet(s))
       set_cityStateID(static_cast<CityStateID>(s));

@@ -9,6 +9,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Log.h"
@@ -32,10 +33,7 @@ bool OnMap() { return CurrentStateID() == StateID::CitySelectionState; }
 int CoinPrice(int street) { return citymap::At(Global::unlockCityCoinsRequired, street).value_or(0); }
 int GemPrice(int street) { return citymap::At(Global::unlockCityGemsRequired, street).value_or(0); }
 
-std::string AnalyticsName(int street) {
-  auto* analytics = engine::FindCurrentService<CityMapAnalyticsLink>();
-  return analytics ? analytics->GetCityNameBasedOnID(street) : std::string();
-}
+std::string AnalyticsName(int street) { return contracts::Get<contracts::Analytics>().GetCityNameBasedOnID(street); }
 
 void UpdateTreasury() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
@@ -175,19 +173,17 @@ void CitySelectionState::Charge(int s, int coins, int gems) {
   Global::upgradeName = std::string(citymap::At(citymap::kCityNamesForAnalytics, s).value_or(""));
   Global::itemCurrentUpgradeLevel = 0;
   Global::currencySunkNameForSwrve = "location_unlock." + AnalyticsName(s);
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-    analytics->SendAnalyticsEvent(kCurrencySunkEvent);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kCurrencySunkEvent);
 }
 
 void CitySelectionState::SendItemPurchaseReport(int s) {
   Global::item_cost_coin = CoinPrice(s);
   Global::item_cost_gem = GemPrice(s);
-  if (auto* analytics = engine::FindCurrentService<CityMapAnalyticsLink>()) analytics->CheckSunktypeforItemPurchase();
+  contracts::Get<contracts::Analytics>().CheckSunktypeforItemPurchase();
   Global::itemPurchaseType = Global::ItemPurchaseType::Location;
   Global::item_name = AnalyticsName(s);
   Global::item_upgrade_level = 0;
-  if (auto* firebase = engine::FindCurrentService<MenuAnalyticsLink>())
-    firebase->SendFirebaseEvent(kItemPurchaseFirebaseEvent);
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(kItemPurchaseFirebaseEvent);
 }
 
 void CitySelectionState::CheckAchievement() {
@@ -231,7 +227,7 @@ void CitySelectionState::EndUnlockAttempt() {
   Global::exceptionUnlock = false;
   Global::purchasedUnlock = false;
   if (auto* leagues = engine::FindCurrentService<CityMapLeaderboardLink>()) leagues->SetLevel();
-  if (auto* analytics = engine::FindCurrentService<CityMapAnalyticsLink>()) analytics->Track_Street_Unlock_VIZ_Event();
+  contracts::Get<contracts::Analytics>().Track_Street_Unlock_VIZ_Event();
 }
 
 // --- After a real-money purchase --------------------------------------------------------------------------------
@@ -249,8 +245,7 @@ void CitySelectionState::IAPPurchaseCityUnlock() {
   if (OnMap()) RefreshAfterUnlock(s, false);
   Global::itemPurchaseType = Global::ItemPurchaseType::Location;
   Global::item_name = AnalyticsName(s);
-  if (auto* firebase = engine::FindCurrentService<MenuAnalyticsLink>())
-    firebase->SendFirebaseEvent(kItemPurchaseFirebaseEvent);
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(kItemPurchaseFirebaseEvent);
   UnlockedCityProcess();
   SetIsPlayButtonClicked(true);
   SetStatScreen(s);

@@ -10,6 +10,8 @@
 #include "app/splash/SplashLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/Contract.h"
+#include "contracts/Notifications.h"
 #include "core/app/AppDependencies.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -341,8 +343,7 @@ void CitySelectionState::ExitGame() {
 }
 
 void CitySelectionState::ResetExitValue() {
-  if (auto* notifications = engine::FindCurrentService<CityMapNotificationLink>())
-    notifications->CancelAllNotification();
+  contracts::Get<contracts::Notifications>().CancelAllNotification();
   exitValue = 0;
   SetShown(pressAgainToExit.get(), false);
 }

@@ -47,6 +47,7 @@
 
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuState.h"
+#include "contracts/Analytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -65,10 +66,13 @@ class CitySelectionState : public MenuState {
   // --- Constants -----------------------------------------------------------------------------
   static constexpr const char* EventIconsLogTag = "[EventIcons]";
   // AnalyticsManager.AnalyticsEventName numbers the map sends.
-  static constexpr int kCurrencySunkEvent = 0;
-  static constexpr int kCurrencySourcedEvent = 1;
-  static constexpr int kLocationStatScreenShownEvent = 61;
-  static constexpr int kItemPurchaseFirebaseEvent = 259;
+  static constexpr contracts::AnalyticsEventName kCurrencySunkEvent = contracts::AnalyticsEventName::currency_sunk;
+  static constexpr contracts::AnalyticsEventName kCurrencySourcedEvent =
+      contracts::AnalyticsEventName::currency_sourced;
+  static constexpr contracts::AnalyticsEventName kLocationStatScreenShownEvent =
+      contracts::AnalyticsEventName::location_stat_screen_shown;
+  static constexpr contracts::AnalyticsEventName kItemPurchaseFirebaseEvent =
+      contracts::AnalyticsEventName::n_item_purchase;
   // GPAchievementID numbers checked after a purchase.
   static constexpr int kSpend50GemsAchievement = 17;
   static constexpr int kSpend2000DiamondsAchievement = 48;

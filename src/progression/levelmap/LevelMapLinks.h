@@ -172,14 +172,6 @@ class LevelMapDailyChallengeLink {
   virtual engine::Event<bool>* OnEligibityCallbackReceived() = 0;
 };
 
-// The in-house game-state analytics (VIZManager.Me). Missing link: nothing is sent.
-class LevelMapAnalyticsLink {
- public:
-  virtual ~LevelMapAnalyticsLink() = default;
-  // The level-attempt event of the level being started.
-  virtual void Track_LevelAttempt_Event() = 0;
-};
-
 // The other features the map starts or asks on entering and leaving: offers
 // (piggy bank, starter pack, holiday offers, no-ads), the daily quests and
 // the quest manager, the achievements, the upgrade screens' marks, the chef

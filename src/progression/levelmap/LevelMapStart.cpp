@@ -11,6 +11,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopUpManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Time.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -157,7 +159,7 @@ void LevelSelection::SelectLevel(int levelNo) {
 
 void LevelSelection::StartLevel(bool fadeMusic, bool closeCurtain) {
   Global::isGamePlayState = true;
-  if (auto* viz = engine::FindCurrentService<LevelMapAnalyticsLink>()) viz->Track_LevelAttempt_Event();
+  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event();
   if (closeCurtain)
     if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
   if (fadeMusic)

@@ -12,6 +12,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/RaceEvent.h"
 #include "core/net/NetworkSignals.h"
@@ -202,8 +203,7 @@ void LevelSelection::EnterServices(int street) {
     Global::loadTime = engine::Time::realtimeSinceStartup() - Global::loadTime;
     AndroidNative* bridge = AndroidNative::instance();
     Global::loadTimeNetworkType = bridge ? bridge->GetNetworkType() : std::string("Unknown");
-    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-      analytics->SendAnalyticsEvent(kLoadTimeMeasurementEvent);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kLoadTimeMeasurementEvent);
   }
   fromLevelResultState = false;
 

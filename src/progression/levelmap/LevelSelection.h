@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "app/menusystem/MenuState.h"
+#include "contracts/Analytics.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -90,7 +91,8 @@ class LevelSelection : public MenuState {
   static constexpr float kQuestRefreshDelay = 0.25f;
   static constexpr float kLeagueEntryPopupDelay = 3.0f;
   // AnalyticsManager.AnalyticsEventName load_time_measurement.
-  static constexpr int kLoadTimeMeasurementEvent = 212;
+  static constexpr contracts::AnalyticsEventName kLoadTimeMeasurementEvent =
+      contracts::AnalyticsEventName::load_time_measurement;
   // GPAchievementID.playFor1HourStraight.
   static constexpr int kPlayFor1HourStraight = 6;
   // InGameBoardingIDs used by the map.

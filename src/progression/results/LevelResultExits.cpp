@@ -32,6 +32,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -62,10 +63,13 @@ using namespace levelresult;
 namespace {
 
 // AnalyticsManager.AnalyticsEventName.
-constexpr int kFtueRetryFirstLevelEvent = 50;   // ftue_l1_nonLinear_retry_first_level
-constexpr int kFtueGoHomeAtLevel1EndEvent = 51;  // ftue_L1_nonLinear_go_home_at_level1_end
-constexpr int kLevelAttemptEvent = 69;           // level_attempt
-constexpr int kChallengeLevelAttemptEvent = 78;  // challenge_level_attempt
+constexpr contracts::AnalyticsEventName kFtueRetryFirstLevelEvent =
+    contracts::AnalyticsEventName::ftue_l1_nonLinear_retry_first_level;
+constexpr contracts::AnalyticsEventName kFtueGoHomeAtLevel1EndEvent =
+    contracts::AnalyticsEventName::ftue_L1_nonLinear_go_home_at_level1_end;
+constexpr contracts::AnalyticsEventName kLevelAttemptEvent = contracts::AnalyticsEventName::level_attempt;
+constexpr contracts::AnalyticsEventName kChallengeLevelAttemptEvent =
+    contracts::AnalyticsEventName::challenge_level_attempt;
 
 constexpr int kTacoStreet = 16;
 constexpr int kBakeryStreet = 3;
@@ -412,7 +416,7 @@ void LevelResultState::Retry() {
   isLevelFailed = true;
   isSoundPlayed = false;
 
-  if (auto* viz = engine::FindCurrentService<LevelMapAnalyticsLink>()) viz->Track_LevelAttempt_Event();
+  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event();
 
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::InGameState, false);
   if (SoundManager* sound = SoundManager::instance()) {
@@ -478,9 +482,9 @@ void LevelResultState::ExitInGame() {
       return;
     }
   }
-  auto* variants = engine::FindCurrentService<MainMenuSwrveLink>();
   auto* rateUs = engine::FindCurrentService<ResultsRateUsLink>();
-  if (variants && variants->rateUsVariant() != 0 && rateUs && rateUs->IsRateUsPopupShown()) {
+  if (contracts::Get<contracts::Analytics>().rateUsVariant() != contracts::RateUsVariantNew::var_rate_us_old_flow &&
+      rateUs && rateUs->IsRateUsPopupShown()) {
     rateUs->OnSkipButtonTap();
     return;
   }

@@ -19,6 +19,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
@@ -66,10 +67,10 @@ constexpr float kPiggyGemFlightSeconds = 3.0f;
 constexpr size_t kPelbinUnlockSlot = 9;
 constexpr int kEmptyEggPanMission = 10;  // Mission11
 constexpr int kLevelEarningBoosterPlacement = 0;
-constexpr int kRateUsOldFlow = 0;     // RateUsVariantNew.var_rate_us_old_flow
+constexpr contracts::RateUsVariantNew kRateUsOldFlow = contracts::RateUsVariantNew::var_rate_us_old_flow;
 
-void SendFirebaseEvent(int eventName) {
-  if (auto* analytics = FindCurrentService<MenuAnalyticsLink>()) analytics->SendFirebaseEvent(eventName);
+void SendFirebaseEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(eventName);
 }
 
 void CheckGPAchievement(int id) {
@@ -122,7 +123,7 @@ void SendLevelEvent(Global::LevelResultValue value, int coinsEarned) {
   Global::levelResultValue = value;
   Global::coinsEarned_LevelResult = coinsEarned;
   SendFirebaseEvent(ResultsFeedEvent::n_level);
-  if (auto* viz = FindCurrentService<MenuVIZLink>()) viz->Track_LevelComplete_Event();
+  contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
 }
 
 // The leagues, when the player is logged in to them; logs why not otherwise.
@@ -202,13 +203,14 @@ void LevelResultState::SendFirstWinAnalytics() {
   if (!progressSent) {
     const std::string cityNo = std::to_string(street + 1);
     const std::string levelText = std::to_string(levelNo);
-    if (auto* analytics = FindCurrentService<ResultsFeedAnalyticsLink>()) {
-      analytics->TrackEvent("level_progress", true, {"content_city_number", cityNo, "content_level_number", levelText});
-      analytics->SendFacebookEvents(
-          "level_progress",
-          {{"current_level", engine::Format("content_city_number{0}_content_level_number{1}", street + 1, levelNo)}},
-          0.0f);
-    }
+    contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
+    analytics.TrackEvent(
+        "level_progress",
+        contracts::Analytics::CustomData{{"content_city_number", cityNo}, {"content_level_number", levelText}}, true);
+    analytics.SendFacebookEvents(
+        "level_progress",
+        {{"current_level", engine::Format("content_city_number{0}_content_level_number{1}", street + 1, levelNo)}},
+        0.0f);
     if (auto* adFlag = FindCurrentService<ResultsAdLink>()) adFlag->set_isAdShownOnResultScreen(true);
     if (ads) ads->CheckAdStatus(kLevelEarningBoosterPlacement);
   }
@@ -271,8 +273,7 @@ void LevelResultState::SendStreetCompletion(int previousBest) {
   Log::Warning("AE:: GameManager.levelNumber  : " + std::to_string(slot));
   if (street != 0 || previousBest != 0) return;
   if (slot == 4) {
-    if (auto* analytics = FindCurrentService<MenuAnalyticsLink>())
-      analytics->TrackEvent("ftue_completed", std::nullopt, true);
+    contracts::Get<contracts::Analytics>().TrackEvent("ftue_completed", std::nullopt, true);
   }
   TrackAdditionalPastaStreetLevelCompleteEvents();
 }
@@ -607,15 +608,12 @@ void LevelResultState::CheckAllAchievements() {
 
 namespace {
 
-int RateUsVariant() {
-  auto* swrve = FindCurrentService<MainMenuSwrveLink>();
-  return swrve ? swrve->rateUsVariant() : kRateUsOldFlow;
-}
+contracts::RateUsVariantNew RateUsVariant() { return contracts::Get<contracts::Analytics>().rateUsVariant(); }
 
 }  // namespace
 
 void LevelResultState::DecideRateUs() {
-  const int variant = RateUsVariant();
+  const contracts::RateUsVariantNew variant = RateUsVariant();
   if (variant != kRateUsOldFlow) {
     if (!Global::isRateEnabledFromServer || Global::IsUpdatedRateUsSelectedStarOnce()) return;
     const bool seasoned = GetTotalLevelsCleared() >= 10 && GetStarsPerChallengeLevel() > 1;

@@ -10,6 +10,8 @@
 
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -44,9 +46,9 @@ inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-// An AnalyticsManager.AnalyticsEventName event; nothing without analytics.
-inline void SendAnalytics(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+// A catalogue event; nothing without analytics.
+inline void SendAnalytics(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 // A text as the player reads it: in Arabic shaped for right-to-left reading

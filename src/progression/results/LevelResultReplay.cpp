@@ -2,6 +2,7 @@
 // completed and of the pasta street's milestone levels.
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
@@ -31,14 +33,6 @@ using namespace levelresult;
 
 namespace {
 
-// AnalyticsManager.AnalyticsEventName, for the Firebase events.
-constexpr int kPastaLevel05Event = 293;
-constexpr int kPastaLevel10Event = 294;
-constexpr int kPastaLevel15Event = 295;
-constexpr int kPastaLevel20Event = 296;
-constexpr int kPastaLevel25Event = 297;
-constexpr int kPastaLevel40Event = 185;
-
 constexpr float kPiggyGemFlightSeconds = 5.0f;
 
 engine::GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
@@ -53,12 +47,10 @@ void SetMirrored(engine::GameObject* go, bool mirrored) {
 }
 
 void TrackCustomEvent(const std::string& name) {
-  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->TrackEvent(name, std::nullopt, true);
+  contracts::Get<contracts::Analytics>().TrackEvent(name, std::nullopt, true);
 }
 
-void SendFacebookEvent(const std::string& name) {
-  if (auto* analytics = engine::FindCurrentService<MenuAnalyticsLink>()) analytics->SendFacebookEvents(name);
-}
+void SendFacebookEvent(const std::string& name) { contracts::Get<contracts::Analytics>().SendFacebookEvents(name); }
 
 // One street-completed name per street that has one; empty for the others.
 std::string StreetCompletedEventName(int street) {
@@ -79,19 +71,25 @@ struct PastaMilestone {
   int index;               // GameManager.levelNumber on the pasta street
   const char* customName;  // the custom and catalogue name; empty: only the Facebook event
   const char* facebookName;
-  int firebaseEvent;  // -1: none
+  std::optional<contracts::AnalyticsEventName> firebaseEvent;
 };
 
 const PastaMilestone* PastaMilestoneAt(int index) {
   static const PastaMilestone kMilestones[] = {
-      {1, "", "pasta_street_level_02_completed", -1},
-      {4, "pasta_street_level_05_completed", "pasta_street_level_05_completed", kPastaLevel05Event},
+      {1, "", "pasta_street_level_02_completed", std::nullopt},
+      {4, "pasta_street_level_05_completed", "pasta_street_level_05_completed",
+       contracts::AnalyticsEventName::pasta_street_level_05_completed},
       // The Facebook name of level 10 is its own.
-      {9, "pasta_street_level_10_completed", "pasta_n_level_10_completed", kPastaLevel10Event},
-      {14, "pasta_street_level_15_completed", "pasta_street_level_15_completed", kPastaLevel15Event},
-      {19, "pasta_street_level_20_completed", "pasta_street_level_20_completed", kPastaLevel20Event},
-      {24, "pasta_street_level_25_completed", "pasta_street_level_25_completed", kPastaLevel25Event},
-      {39, "pasta_street_level_40_completed", "pasta_street_level_40_completed", kPastaLevel40Event},
+      {9, "pasta_street_level_10_completed", "pasta_n_level_10_completed",
+       contracts::AnalyticsEventName::pasta_street_level_10_completed},
+      {14, "pasta_street_level_15_completed", "pasta_street_level_15_completed",
+       contracts::AnalyticsEventName::pasta_street_level_15_completed},
+      {19, "pasta_street_level_20_completed", "pasta_street_level_20_completed",
+       contracts::AnalyticsEventName::pasta_street_level_20_completed},
+      {24, "pasta_street_level_25_completed", "pasta_street_level_25_completed",
+       contracts::AnalyticsEventName::pasta_street_level_25_completed},
+      {39, "pasta_street_level_40_completed", "pasta_street_level_40_completed",
+       contracts::AnalyticsEventName::pasta_street_level_40_completed},
   };
   for (const PastaMilestone& m : kMilestones) {
     if (m.index == index) return &m;
@@ -248,11 +246,9 @@ void LevelResultState::TrackAdditionalPastaStreetLevelCompleteEvents() {
     if (!milestone) return;
     if (*milestone->customName) TrackCustomEvent(milestone->customName);
     SendFacebookEvent(milestone->facebookName);
-    if (milestone->firebaseEvent >= 0) {
-      if (auto* firebase = engine::FindCurrentService<ResultsFirebaseLink>()) {
-        firebase->SendFirebaseEvent(milestone->firebaseEvent, cityIdForAnalytics, levelForAnalytics);
-      }
-    }
+    if (milestone->firebaseEvent)
+      contracts::Get<contracts::Analytics>().SendFirebaseEvent(*milestone->firebaseEvent, cityIdForAnalytics,
+                                                               levelForAnalytics);
   } catch (const std::exception& e) {
     engine::Log::Error(engine::Format("EVENTS:: Exception tracking pasta street level tracking  : {0}", e.what()));
   }

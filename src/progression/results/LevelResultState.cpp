@@ -32,6 +32,7 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -66,8 +67,8 @@ namespace {
 using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 // AnalyticsManager.AnalyticsEventName numbers the entry sends.
-constexpr int kCurrencySourcedEvent = 1;
-constexpr int kChallengeCompletedEvent = 77;
+constexpr contracts::AnalyticsEventName kCurrencySourcedEvent = contracts::AnalyticsEventName::currency_sourced;
+constexpr contracts::AnalyticsEventName kChallengeCompletedEvent = contracts::AnalyticsEventName::challenge_completed;
 constexpr int kLastNormalStreet = 23;
 constexpr int kPastaStreet = 0;
 constexpr int kIcecreamStreet = 9;
@@ -454,7 +455,7 @@ void LevelResultState::CountStars() {
   const int slot = GameManager::levelNumber;
   if (!isAnimatedOnce) {
     if (InRange(Global::starsAchievedPerLevel, slot)) Global::LoadStarsAchievedForLevel(slot);
-    if (auto* analytics = engine::FindCurrentService<ResultAnalyticsLink>()) analytics->SetAttemptNumberforEachlevel();
+    contracts::Get<contracts::Analytics>().SetAttemptNumberforEachlevel();
   }
   GameManager* session = GameManager::instance();
   if (!session) return;

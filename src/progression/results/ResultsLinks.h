@@ -10,10 +10,10 @@
 
 #include <string>
 #include <utility>
-
-#include "engine/core/Event.h"
 #include <vector>
 
+#include "contracts/Analytics.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 // ===== Entry, records and progress (LevelResultState.cpp) =====================================
@@ -59,14 +59,6 @@ class ResultOnBoardingLink {
  public:
   virtual ~ResultOnBoardingLink() = default;
   virtual void HideInGameOnBoarding(int id) = 0;
-};
-
-// AnalyticsManager's per-level attempt book. Missing: not counted.
-class ResultAnalyticsLink {
- public:
-  virtual ~ResultAnalyticsLink() = default;
-  // Counts one attempt of the current slot and saves the slot data.
-  virtual void SetAttemptNumberforEachlevel() = 0;
 };
 
 // PersistentStarterPackSystem's statics and saved values the result writes.
@@ -115,21 +107,8 @@ class ResultLevelMapLink {
 // ResultsPiggyBankLink, ResultsAdLink, contracts::StarCollectEvent,
 // contracts::StarCollectEvent and the replay's contracts::StarCollectEvent.
 
-// AnalyticsManager.AnalyticsEventName numbers the feeds send.
-struct ResultsFeedEvent {
-  static constexpr int ftue_l1_level1_cleared = 15;
-  static constexpr int ftue_l1_second_level_clear = 21;
-  static constexpr int level_attempt = 69;
-  static constexpr int challenge_level_attempt = 78;
-  static constexpr int ow_engagement_1 = 142;
-  static constexpr int ow_engagement_2 = 143;
-  static constexpr int ow_engagement_3 = 144;
-  static constexpr int swrve_Location_Completed = 179;
-  static constexpr int superchef_tickets_earned = 246;
-  static constexpr int pelbin_tickets_earned = 252;
-  static constexpr int n_level = 255;
-  static constexpr int n_limited_time_event = 256;
-};
+// The catalogue events the feeds send.
+using ResultsFeedEvent = contracts::AnalyticsEventName;
 
 // GPAchievementID numbers the feeds check.
 struct ResultsFeedAchievement {
@@ -188,19 +167,6 @@ class ResultsFriendRefShareLink {
   virtual void set_playedLevel(int value) = 0;
   virtual int LevelsPlayed() = 0;
   virtual void set_LevelsPlayed(int value) = 0;
-};
-
-// The analytics front's attribution and app events with parameters
-// (AnalyticsManager.TrackEvent(name, toFacebook, args) and
-// SendFacebookEvents(name, parameters, valueToSum)). Missing: not sent.
-class ResultsFeedAnalyticsLink {
- public:
-  virtual ~ResultsFeedAnalyticsLink() = default;
-  // args: a flat list of key, value, key, value ...
-  virtual void TrackEvent(const std::string& eventName, bool toFacebook, const std::vector<std::string>& args) = 0;
-  virtual void SendFacebookEvents(const std::string& eventName,
-                                  const std::vector<std::pair<std::string, std::string>>& parameters,
-                                  float valueToSum) = 0;
 };
 
 // The weekly leagues (LLDependencies.LeaderboardManager and LevelPickManager,
@@ -468,14 +434,5 @@ class ResultsLevelCompletePanelLink {
  public:
   virtual ~ResultsLevelCompletePanelLink() = default;
   virtual void ShowCommonLevelcomplete() = 0;
-};
-
-// The Firebase events of the analytics front with their street and level
-// (AnalyticsManager.SendFirebaseEvent(event, cityId, levelNo, ...), the other
-// parameters empty). Missing: not sent.
-class ResultsFirebaseLink {
- public:
-  virtual ~ResultsFirebaseLink() = default;
-  virtual void SendFirebaseEvent(int eventName, int cityIdForAnalytics, int levelNo) = 0;
 };
 

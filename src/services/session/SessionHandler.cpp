@@ -13,7 +13,9 @@
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsConstants.h"
 #include "content/versions/DataVersionHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/RemoteConfig.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/PartyBus.h"
 #include "core/app/AppDependencies.h"
@@ -122,9 +124,8 @@ void SessionHandler::Awake() {
   engine::Engine::Current().SetService<GlobalSessionLink>(clockLink_);
 
   engine::Log::Info("[Device ID-System Identifier]: " + engine::SystemInfo::deviceUniqueIdentifier());
-  if (auto* backend = engine::FindCurrentService<SessionPlayFabSettingsLink>()) {
-    engine::Log::Info("[Device ID-System Identifier]: " + backend->DeviceUniqueIdentifier());
-  }
+  if (std::optional<std::string> id = contracts::Get<contracts::RemoteConfig>().DeviceUniqueIdentifier())
+    engine::Log::Info("[Device ID-System Identifier]: " + *id);
   // The game switches its thread to the invariant culture here; every date
   // and number text of the engine is invariant already.
   RegisterDependencies();
@@ -404,7 +405,7 @@ engine::Routine SessionHandler::GetServerTime() {
     requestOpen = false;
   }
 
-  if (auto* swrve = engine::FindCurrentService<SessionSwrveLink>()) swrve->CheckAnyABTestingEnabled();
+  contracts::Get<contracts::Analytics>().CheckAnyABTestingEnabled();
   serverTimeCoroutine = engine::Coroutine();
 }
 
@@ -428,9 +429,8 @@ void SessionHandler::LoadOfflineData() {
 }
 
 void SessionHandler::CheckForUpdateAvailable(std::string_view) {
-  auto* platform = engine::FindCurrentService<SessionPlatformVariablesLink>();
-  const std::optional<SessionPlatformVariables> remote =
-      platform ? platform->GetVariableForCurrentPlatform() : std::nullopt;
+  const std::optional<contracts::PlatformVariables> remote =
+      contracts::Get<contracts::RemoteConfig>().GetVariableForCurrentPlatform();
   if (!remote) return;
   const std::optional<BuildInfo> build = BuildInfo::Load();
   if (build && build->versionCode < remote->versionCode) {

@@ -100,14 +100,6 @@ class SessionDependenciesLink {
   virtual void LoadData(SessionDataLoad load) = 0;
 };
 
-// The back end's settings (PlayFab settings).
-class SessionPlayFabSettingsLink {
- public:
-  virtual ~SessionPlayFabSettingsLink() = default;
-  // The device identifier the back end uses.
-  virtual std::string DeviceUniqueIdentifier() = 0;
-};
-
 // The starter-pack offer handler (StarterPackOfferHandler); installed while it
 // exists.
 class SessionStarterPackOfferLink {
@@ -122,14 +114,6 @@ class SessionStarterPackPopupLink {
  public:
   virtual ~SessionStarterPackPopupLink() = default;
   virtual void OnInternetConnectionRestored() = 0;
-};
-
-// The A/B assignment (SwrveManager); installed while its object exists.
-class SessionSwrveLink {
- public:
-  virtual ~SessionSwrveLink() = default;
-  // Once per run by its own guard.
-  virtual void CheckAnyABTestingEnabled() = 0;
 };
 
 // The daily-quest configuration (DailyQuestServerHandler).
@@ -164,17 +148,4 @@ class SessionStoreLink {
   virtual void set_operationTimeOutValue(int value) = 0;
   // Sets typeOfPayer from the purchase history.
   virtual void SetTypeOfPayer() = 0;
-};
-
-// The remote platform values for the current store.
-struct SessionPlatformVariables {
-  int32_t versionCode = 0;
-};
-
-// PlatformVariablesFirebaseData.
-class SessionPlatformVariablesLink {
- public:
-  virtual ~SessionPlatformVariablesLink() = default;
-  // Nothing when remote configuration gave none for this store.
-  virtual std::optional<SessionPlatformVariables> GetVariableForCurrentPlatform() = 0;
 };

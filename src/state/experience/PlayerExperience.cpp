@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/i18n/RtlText.h"
@@ -318,16 +320,14 @@ void AnnounceLevel(int level) {
       if (StreetLocked(13)) StandardAnnouncement(13, "city14Available");
       break;
     case 36: {
-      SwrveManagerLink* remote = engine::FindCurrentService<SwrveManagerLink>();
-      if (remote && remote->ramenEnabled()) {
+      if (contracts::Get<contracts::Analytics>().ramenEnabled()) {
         CasinoLabelOff(w);
         if (StreetLocked(15)) StandardAnnouncement(15, "xplocationtext");
       }
       break;
     }
     case 38: {
-      SwrveManagerLink* remote = engine::FindCurrentService<SwrveManagerLink>();
-      if (remote && remote->tacoEnabled()) {
+      if (contracts::Get<contracts::Analytics>().tacoEnabled()) {
         CasinoLabelOff(w);
         if (StreetLocked(16)) StandardAnnouncement(16, "xpTacoLocationText");
       }
@@ -417,9 +417,7 @@ void LevelUp(const PlayerXP& table) {
   Global::pitchID = "null";
 
   PlayerExperience::set_PL(oldLevel + 1);
-  if (AnalyticsManagerLink* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) {
-    analytics->SendAnalyticsEvent(PlayerExperience::kCurrencySourcedEvent);
-  }
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(PlayerExperience::kCurrencySourcedEvent);
   PlayerExperience::playerLeveledUp.Invoke();
 
   const int newLevel = PlayerExperience::PL();
@@ -434,9 +432,8 @@ void LevelUp(const PlayerXP& table) {
       serverIap->LocalizeData();
       InAppPurchaseScriptLink* store = engine::FindCurrentService<InAppPurchaseScriptLink>();
       if (store && store->hasIAPMenuUIElements()) {
-        SwrveManagerLink* remote = engine::FindCurrentService<SwrveManagerLink>();
         store->SetGrid();
-        store->ReArrangeIAPStack(remote ? remote->iAP_Type() : 0);
+        store->ReArrangeIAPStack(contracts::Get<contracts::Analytics>().iAP_Type());
       }
     }
   }
@@ -463,9 +460,7 @@ void NoteCasinoUnlock(int level) {
   if (!Global::seg_container.at(kPartyBusSegment)) {
     Global::seg_container.at(kPartyBusSegment) = true;
     Global::seg_temp_container.at(kPartyBusSegment) = true;
-    if (AnalyticsManagerLink* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) {
-      analytics->SendAnalyticsEvent(PlayerExperience::kSegPartyBusUnlockedEvent);
-    }
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(PlayerExperience::kSegPartyBusUnlockedEvent);
   }
 }
 

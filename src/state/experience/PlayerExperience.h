@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/Analytics.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
@@ -39,8 +40,10 @@ class PlayerExperience {
   static constexpr int kCitySelectionState = 2;
   static constexpr int kInGameState = 4;
   // AnalyticsManager.AnalyticsEventName numbers of the events sent here.
-  static constexpr int kCurrencySourcedEvent = 1;        // currency_sourced
-  static constexpr int kSegPartyBusUnlockedEvent = 126;  // Seg_party_bus_unlocked
+  static constexpr contracts::AnalyticsEventName kCurrencySourcedEvent =
+      contracts::AnalyticsEventName::currency_sourced;
+  static constexpr contracts::AnalyticsEventName kSegPartyBusUnlockedEvent =
+      contracts::AnalyticsEventName::Seg_party_bus_unlocked;
   // CustomAchievementsIDs reached by player level.
   static constexpr int kReachExperienceLevel10 = 6;
   static constexpr int kReachExperienceLevel20 = 11;

@@ -74,15 +74,6 @@ class MenuSystemLink {
   virtual int currentStateID() = 0;
 };
 
-// The analytics front (AnalyticsManager.instance.SendAnalyticsEvent), taking
-// the number of an AnalyticsManager.AnalyticsEventName; the event's parameters
-// come from Global's analytics fields, which the caller writes first.
-class AnalyticsManagerLink {
- public:
-  virtual ~AnalyticsManagerLink() = default;
-  virtual void SendAnalyticsEvent(int eventName) = 0;
-};
-
 // The server-controlled store configuration (ServerIAPHandler.Instance);
 // installed while the handler exists.
 class ServerIAPHandlerLink {
@@ -103,16 +94,6 @@ class InAppPurchaseScriptLink {
   // IAPMenuUIElements.SetGrid and ReArrangeIAPStack(IAP_type, as its number).
   virtual void SetGrid() = 0;
   virtual void ReArrangeIAPStack(int iapType) = 0;
-};
-
-// The remote variants and switches (SwrveManager.GetInstance()).
-class SwrveManagerLink {
- public:
-  virtual ~SwrveManagerLink() = default;
-  virtual bool ramenEnabled() = 0;
-  virtual bool tacoEnabled() = 0;
-  // iAP_Type, the number of its IAP_type.
-  virtual int iAP_Type() = 0;
 };
 
 // The game-services achievements (GPAchievementManager.CheckGPAchievement).

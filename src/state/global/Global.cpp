@@ -7,6 +7,7 @@
 #include <array>
 #include <exception>
 
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Carnival.h"
 #include "engine/core/Log.h"
@@ -420,7 +421,7 @@ void Global::set_noOfPurchasesDone(const int32_t& value) {
     serverIap->RestartFromLocal();
   }
 
-  if (auto* properties = engine::FindCurrentService<GlobalPlayerPropertiesLink>()) properties->SetPlayerTotalConversions(value);
+  contracts::Get<contracts::Analytics>().SetPlayerTotalConversions(value);
 }
 
 int32_t Global::LatestUnlockedCityID() { return ReadInt("LatestUnlockedCityID", 0); }
@@ -428,7 +429,7 @@ int32_t Global::LatestUnlockedCityID() { return ReadInt("LatestUnlockedCityID", 
 // The street id is stored first, so it is in place whatever the refresh does.
 void Global::set_LatestUnlockedCityID(const int32_t& value) {
   WriteInt("LatestUnlockedCityID", value);
-  if (auto* properties = engine::FindCurrentService<GlobalPlayerPropertiesLink>()) properties->SetHighestCityUnlocked();
+  contracts::Get<contracts::Analytics>().SetHighestCityUnlocked();
 }
 
 // The master pack is switched on for everyone: the stored value is kept for

@@ -29,16 +29,6 @@ class GlobalDailyQuestLink {
   virtual void SetPlayerPrefInDictionary(const std::string& key, e_DailyQuest_PlayerPrefType type) = 0;
 };
 
-// The analytics player-properties service (PropertiesManager.GetInstance).
-class GlobalPlayerPropertiesLink {
- public:
-  virtual ~GlobalPlayerPropertiesLink() = default;
-  virtual void SetPlayerTotalConversions(int conversions) = 0;
-  // Reports the highest unlocked street, which the service takes from
-  // Global::citiesUnlocked itself.
-  virtual void SetHighestCityUnlocked() = 0;
-};
-
 // The session handler (SessionHandler.instance).
 class GlobalSessionLink {
  public:

@@ -6,6 +6,8 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
@@ -47,9 +49,7 @@ Languages LanguageSelected() {
 // Whether the level result may bring the city map's menu HUD back without
 // covering a rate-us popup.
 bool RateUsLetsMenuHudShow() {
-  MainMenuSwrveLink* swrve = engine::FindCurrentService<MainMenuSwrveLink>();
-  const int variant = swrve ? swrve->rateUsVariant() : 0;
-  if (variant == 0) {
+  if (contracts::Get<contracts::Analytics>().rateUsVariant() == contracts::RateUsVariantNew::var_rate_us_old_flow) {
     if (Global::cityID != 0) return true;
     AnimEventsMainMenuLink* menu = engine::FindCurrentService<AnimEventsMainMenuLink>();
     // Without a main menu there is no rate-us popup of it in the way.
@@ -140,8 +140,7 @@ void AnimationEvents::LoadCityForDemoLevel() {
   MenuSystem::isBackDisabled = true;
   if (!Global::IsFTUEGoaLShownEventRegistered()) {
     Global::set_IsFTUEGoaLShownEventRegistered(true);
-    if (AnalyticsManagerLink* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-      analytics->SendAnalyticsEvent(kFtueLevelStartEvent);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::ftue_l1_level_start);
   }
   Global::previousSceneName = "MainMenu";
   Global::loadTime = engine::Time::realtimeSinceStartup();

@@ -21,8 +21,6 @@ class AnimationEvents : public engine::Behaviour {
  public:
   // The first street, where a brand-new player's demo level is played.
   static constexpr const char* kDemoLevelSceneName = "City1";
-  // AnalyticsManager.AnalyticsEventName ftue_l1_level_start.
-  static constexpr int kFtueLevelStartEvent = 3;
   // DisableAnimation stops the animation on its third pass.
   static constexpr int kDisableAnimationPasses = 3;
 

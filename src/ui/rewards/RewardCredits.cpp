@@ -5,6 +5,8 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "state/experience/PlayerExperience.h"
@@ -38,7 +40,7 @@ void SendCurrencySourced() {
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(kCurrencySourcedEvent);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
 }
 
 void AddCoins(int amount) { GameManagerWallet::set_TC(GameManagerWallet::TC() + amount); }

@@ -5,9 +5,6 @@
 
 namespace rewards {
 
-// Analytics event currency_sourced (AnalyticsManager.AnalyticsEventName).
-inline constexpr int kCurrencySourcedEvent = 1;
-
 // The reward an object carries to its counter.
 struct CarriedReward {
   bool isXP = false;

@@ -17,6 +17,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Analytics.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -244,17 +245,20 @@ struct FakeRateUs : MainMenuRateUsDataLink, Recorder {
   void ResetLevelsPlayed() override { levelsPlayed = 0; }
 };
 
-struct FakeSwrve : MainMenuSwrveLink {
+struct FakeSwrve : contracts::Analytics {
   int variant = 0;
-  int rateUsVariant() override { return variant; }
+  contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(variant); }
 };
 
 struct FakeReview : MainMenuRateUsNativeLink, Recorder {
   void CoTryShow(engine::Behaviour* host) override { Write("native review"); }
 };
 
-struct FakeAnalytics : AnalyticsManagerLink, Recorder {
-  void SendAnalyticsEvent(int eventName) override { Write("analytics " + std::to_string(eventName)); }
+struct FakeAnalytics : contracts::Analytics, Recorder {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    Write("analytics " + std::to_string(eventName));
+  }
 };
 
 // The street banner component of the new-street screen.
@@ -465,11 +469,11 @@ class MainMenuTest : public testing_support::EngineTest {
     rateUs = Add<FakeRateUs>();
     engine().SetService<MainMenuRateUsDataLink>(rateUs);
     swrve = Add<FakeSwrve>();
-    engine().SetService<MainMenuSwrveLink>(swrve);
+    engine().SetService<contracts::Analytics>(swrve);
     review = Add<FakeReview>();
     engine().SetService<MainMenuRateUsNativeLink>(review);
     analytics = Add<FakeAnalytics>();
-    engine().SetService<AnalyticsManagerLink>(analytics);
+    engine().SetService<contracts::Analytics>(analytics);
   }
 
   // --- Helpers -----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "MenuSystemTestSupport.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/RemoteConfig.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -131,10 +132,10 @@ TEST_F(HudTest, StarterPackCountdownShowsTheRestOfTheThreeDayWindow) {
   host->starterPackTimer = timer;
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
   sessionLink->now = engine::DateTime(2025, 5, 2, 10, 0, 0);
-  struct Config : MenuServerDataConfigLink {
-    std::string NewStarterPackStartTime() override { return "05/01/2025 08:30:00"; }
+  struct Config : contracts::RemoteConfig {
+    std::optional<std::string> NewStarterPackStartTime() override { return "05/01/2025 08:30:00"; }
   };
-  Provide<MenuServerDataConfigLink>(std::make_shared<Config>());
+  Provide<contracts::RemoteConfig>(std::make_shared<Config>());
 
   host->EnableStarterPack();
   EXPECT_EQ(timer->text(), "1d:22h:30m");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
@@ -14,7 +15,7 @@ using engine::DateTime;
 
 namespace {
 
-struct Properties : MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, MenuCloudDataLink {
+struct Properties : contracts::Analytics, MenuCloudDataLink {
   std::vector<std::string> calls;
   void SetPlayerTotalSessions(int n) override { calls.push_back("sessions " + std::to_string(n)); }
   void SetPlayerMaxAge(int d) override { calls.push_back("maxAge " + std::to_string(d)); }
@@ -39,32 +40,32 @@ TEST_F(MenuSystemTest, RetentionEventByDaysSinceTheFirstLaunch) {
   using E = MenuAnalyticsEvent;
   const std::pair<int, int> cases[] = {
       {0, 0},
-      {1, E::Seg_retention_d1_passed},
-      {2, E::Seg_retention_d1_passed},
-      {3, E::Seg_retention_d3_passed},
-      {7, E::Seg_retention_d7_passed},
-      {14, E::Seg_retention_d14_passed},
-      {21, E::Seg_retention_d14_passed},
+      {1, static_cast<int>(E::Seg_retention_d1_passed)},
+      {2, static_cast<int>(E::Seg_retention_d1_passed)},
+      {3, static_cast<int>(E::Seg_retention_d3_passed)},
+      {7, static_cast<int>(E::Seg_retention_d7_passed)},
+      {14, static_cast<int>(E::Seg_retention_d14_passed)},
+      {21, static_cast<int>(E::Seg_retention_d14_passed)},
       {22, 0},
       {25, 0},
       {30, 0},
-      {31, E::Seg_retention_d30_passed},
-      {45, E::Seg_retention_d30_passed},
+      {31, static_cast<int>(E::Seg_retention_d30_passed)},
+      {45, static_cast<int>(E::Seg_retention_d30_passed)},
       {46, 0},
-      {61, E::Seg_retention_d60_passed},
+      {61, static_cast<int>(E::Seg_retention_d60_passed)},
       {76, 0},
-      {91, E::Seg_retention_d90_passed},
-      {180, E::Seg_retention_d180_passed},
-      {359, E::Seg_retention_d180_passed},
-      {360, E::Seg_retention_d360_passed},
-      {-3, E::Seg_retention_d3_passed},  // a first launch dated ahead counts the same
+      {91, static_cast<int>(E::Seg_retention_d90_passed)},
+      {180, static_cast<int>(E::Seg_retention_d180_passed)},
+      {359, static_cast<int>(E::Seg_retention_d180_passed)},
+      {360, static_cast<int>(E::Seg_retention_d360_passed)},
+      {-3, static_cast<int>(E::Seg_retention_d3_passed)},  // a first launch dated ahead counts the same
   };
   for (const auto& [days, event] : cases) {
     SCOPED_TRACE(days);
     TearDown();
     SetUp();
     Global::set_IsFirstLaunch(false);
-    auto analytics = Provide<AnalyticsManagerLink, MenuAnalyticsLink>(std::make_shared<FakeAnalytics>());
+    auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
     Provide<MenuDailyRewardLink>(std::make_shared<FakeDailyReward>())->date = DateTime::Now().AddDays(-days);
     RebuildHost(nullptr);
     EXPECT_EQ(analytics->events, event ? std::vector<int>{event} : std::vector<int>{});
@@ -73,14 +74,14 @@ TEST_F(MenuSystemTest, RetentionEventByDaysSinceTheFirstLaunch) {
 
 TEST_F(MenuSystemTest, EachRetentionEventIsSentOncePerInstallation) {
   Global::set_IsFirstLaunch(false);
-  auto analytics = Provide<AnalyticsManagerLink, MenuAnalyticsLink>(std::make_shared<FakeAnalytics>());
+  auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
   auto dailyReward = Provide<MenuDailyRewardLink>(std::make_shared<FakeDailyReward>());
   dailyReward->date = DateTime::Now().AddDays(-31);
   RebuildHost(nullptr);
   EXPECT_EQ(engine::PlayerPrefs::GetString("RetentionEvent_Seg_retention_d30_passed"), "fired");
   dailyReward->date = DateTime::Now().AddDays(-40);
   RebuildHost(nullptr);
-  EXPECT_EQ(analytics->events, (std::vector<int>{MenuAnalyticsEvent::Seg_retention_d30_passed}));
+  EXPECT_EQ(analytics->events, (std::vector<int>{static_cast<int>(MenuAnalyticsEvent::Seg_retention_d30_passed)}));
 }
 
 TEST_F(MenuSystemTest, FirstLaunchRecordsTheDateTheDailyRewardCountsFrom) {
@@ -103,17 +104,18 @@ TEST_F(MenuSystemTest, VariantsFollowThePlayersAge) {
     SCOPED_TRACE(age);
     TearDown();
     SetUp();
-    auto swrve = Provide<MenuSwrveLink>(std::make_shared<FakeSwrve>());
+    auto swrve = Provide<contracts::Analytics>(std::make_shared<FakeSwrve>());
     Global::set_FirstLaunchTimestamp(
         static_cast<int32_t>(Global::ConvertDatetimeToTimestamp(DateTime::Now().AddDays(-age))));
     engine::LogCapture log;
     RebuildHost(nullptr);
     ASSERT_TRUE(swrve->starHaul.has_value());
     EXPECT_EQ(*swrve->starHaul, age >= 8);
-    EXPECT_EQ(swrve->adBooster, age >= 8 ? MenuSwrveLink::var_trv_50percentcoin_ad_offforall
-                                         : MenuSwrveLink::var_trv_50percentcoin_ad_onforall);
-    EXPECT_EQ(swrve->starterPack, age >= 8 ? MenuSwrveLink::var_no_starter_pack : -1);
-    EXPECT_EQ(swrve->skuSet, age >= 8 ? MenuSwrveLink::var_large_combo_pack : -1);
+    EXPECT_EQ(swrve->adBooster,
+              age >= 8 ? static_cast<int>(contracts::LevelCompleteAdBoosterType::var_trv_50percentcoin_ad_offforall)
+                       : static_cast<int>(contracts::LevelCompleteAdBoosterType::var_trv_50percentcoin_ad_onforall));
+    EXPECT_EQ(swrve->starterPack, age >= 8 ? static_cast<int>(contracts::StarterPackType::var_no_starter_pack) : -1);
+    EXPECT_EQ(swrve->skuSet, age >= 8 ? static_cast<int>(contracts::StarterPackSkuSet::var_large_combo_pack) : -1);
     EXPECT_TRUE(log.Contains(age >= 8 ? "---->>>> Age 7+" : "---->>>> Age below 7"));
   }
 }
@@ -166,13 +168,13 @@ TEST_F(MenuSystemTest, FirstLaunchReportsTheDeviceClassOnce) {
     engine::Application::SetPlatformForTests(c.platform);
     engine::Screen::SetSize(c.width, c.height);
     engine::Screen::SetDpi(c.dpi);
-    auto analytics = Provide<AnalyticsManagerLink, MenuAnalyticsLink>(std::make_shared<FakeAnalytics>());
+    auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
     Global::ftue_temp_container[0] = true;
     Global::isTablet = !c.tablet;
     Step();
     ASSERT_GE(analytics->events.size(), 2u);
     EXPECT_EQ(analytics->events[0], c.event);
-    EXPECT_EQ(analytics->events[1], MenuAnalyticsEvent::ftue_l1_app_start);
+    EXPECT_EQ(analytics->events[1], static_cast<int>(MenuAnalyticsEvent::ftue_l1_app_start));
     EXPECT_TRUE(Global::seg_container[c.flag]);
     EXPECT_TRUE(Global::seg_temp_container[c.flag]);
     if (c.platform != engine::RuntimePlatform::LinuxPlayer) {
@@ -186,17 +188,16 @@ TEST_F(MenuSystemTest, FirstLaunchReportsTheDeviceClassOnce) {
   // A segment already reported is not sent again.
   TearDown();
   SetUp();
-  auto analytics = Provide<AnalyticsManagerLink, MenuAnalyticsLink>(std::make_shared<FakeAnalytics>());
+  auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
   Global::seg_container[14] = true;
   Step();
-  EXPECT_EQ(analytics->events.front(), MenuAnalyticsEvent::ftue_l1_app_start);
+  EXPECT_EQ(analytics->events.front(), static_cast<int>(MenuAnalyticsEvent::ftue_l1_app_start));
 }
 
 TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
   Global::set_IsFirstLaunch(false);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
-  auto properties =
-      Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, MenuCloudDataLink>(std::make_shared<Properties>());
+  auto properties = Provide<contracts::Analytics, MenuCloudDataLink>(std::make_shared<Properties>());
   Global::set_SessionCount(4);
   Global::set_LifeTimeSessionTime(100.0f);
   Global::set_CurrentSessionTime(20.0f);
@@ -224,8 +225,7 @@ TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
 TEST_F(MenuSystemTest, PlayerPropertiesOfAFreshPlayerStayInRange) {
   Global::set_IsFirstLaunch(false);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
-  auto properties =
-      Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, MenuCloudDataLink>(std::make_shared<Properties>());
+  auto properties = Provide<contracts::Analytics, MenuCloudDataLink>(std::make_shared<Properties>());
   Global::set_SessionCount(2);
   Global::set_FirstLaunchDate(sessionLink->now.ToString());
   Global::set_LastLaunchTime(DateTime::Now().AddDays(2).ToString());  // a clock that went back
@@ -247,17 +247,17 @@ TEST_F(MenuSystemTest, HasLaunchedAppAtDayRecordsEachDayOnce) {
 TEST_F(MenuSystemTest, LaunchAnalyticsOncePerRunAndFirstLaunchOncePerInstallation) {
   Global::set_IsFirstLaunch(false);
   Global::firebaseInstallationID = std::string("fid-1");
-  auto analytics = Provide<AnalyticsManagerLink, MenuAnalyticsLink>(std::make_shared<FakeAnalytics>());
+  auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
   Step();
   EXPECT_EQ(Global::launchSource, "Launcher");
   EXPECT_EQ(Global::notificationType, std::optional<std::string>("null"));
-  EXPECT_EQ(analytics->events, (std::vector<int>{MenuAnalyticsEvent::app_launch}));
+  EXPECT_EQ(analytics->events, (std::vector<int>{static_cast<int>(MenuAnalyticsEvent::app_launch)}));
   EXPECT_EQ(analytics->TrackedNames(),
             (std::vector<std::string>{"app_launch", "User_FID", "d0_app_launch", "first_launch"}));
   EXPECT_TRUE(analytics->tracked[0].crm);
   EXPECT_FALSE(analytics->tracked[0].data.has_value());
   EXPECT_TRUE(analytics->tracked[1].crm);
-  EXPECT_EQ(analytics->tracked[1].data, (MenuAnalyticsLink::CustomData{{"User_FID", "fid-1"}}));
+  EXPECT_EQ(analytics->tracked[1].data, (contracts::Analytics::CustomData{{"User_FID", "fid-1"}}));
   EXPECT_EQ(analytics->facebook, (std::vector<std::string>{"app_launch", "d0_app_launch", "first_launch"}));
   EXPECT_EQ(engine::PlayerPrefs::GetInt("AdjustFirstLaunchEventTracked"), 1);
 

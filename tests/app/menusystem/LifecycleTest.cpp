@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -193,8 +194,8 @@ TEST_F(LifecycleTest, OnlineCheckRefreshesTheCityMapsOffersAndAds) {
   host->changeState(S::CitySelectionState, false);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
   sessionLink->offer = true;
-  auto swrve = Provide<MenuSwrveLink>(std::make_shared<FakeSwrve>());
-  swrve->starterPack = MenuSwrveLink::var_old_starter_pack;
+  auto swrve = Provide<contracts::Analytics>(std::make_shared<FakeSwrve>());
+  swrve->starterPack = static_cast<int>(contracts::StarterPackType::var_old_starter_pack);
   auto seasonal = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());
   auto cityMap = Provide<MenuCitySelectionLink>(std::make_shared<FakeCityMap>());
   cityMap->journal = &journal;
@@ -273,8 +274,8 @@ TEST_F(LifecycleTest, OfflineCheckTakesDownWhatNeedsTheNetwork) {
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
   sessionLink->offer = true;
-  auto swrve = Provide<MenuSwrveLink>(std::make_shared<FakeSwrve>());
-  swrve->starterPack = MenuSwrveLink::var_old_starter_pack;
+  auto swrve = Provide<contracts::Analytics>(std::make_shared<FakeSwrve>());
+  swrve->starterPack = static_cast<int>(contracts::StarterPackType::var_old_starter_pack);
   auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
   struct Store : MenuInAppPurchaseLink {
@@ -404,7 +405,7 @@ TEST_F(LifecycleTest, QuitClosesTheRunsBooks) {
 TEST_F(LifecycleTest, QuittingOnTheFestivalStreetReturnsToTheLastNormalStreet) {
   Screens({S::InGameState});
   host->changeState(S::InGameState, false);
-  auto analytics = Provide<AnalyticsManagerLink, MenuAnalyticsLink>(std::make_shared<FakeAnalytics>());
+  auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
   Global::set_LatestPlayedCityID(7);
   Global::cityID = 24;
 
@@ -480,15 +481,15 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
     SetUp();
     Screens({S::InGameState});
     host->changeState(S::InGameState, false);
-    auto analytics = Provide<AnalyticsManagerLink, MenuAnalyticsLink>(std::make_shared<FakeAnalytics>());
+    auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
     auto levelSession = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
     levelSession->coins = 35;
     levelSession->challengeLevel = 5;
-    struct Viz : MenuVIZLink {
+    struct Viz : contracts::Analytics {
       int reports = 0;
       void Track_LevelComplete_Event() override { ++reports; }
     };
-    auto viz = Provide<MenuVIZLink>(std::make_shared<Viz>());
+    auto viz = Provide<contracts::Analytics>(std::make_shared<Viz>());
     Global::cityID = 3;
     c.arrange(*this);
     engine::LogCapture log;

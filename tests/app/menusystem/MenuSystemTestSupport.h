@@ -15,6 +15,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -63,7 +64,7 @@ class RecordingScreen : public MenuState {
 
 // --- Recording stand-ins of later features ----------------------------------------------
 
-struct FakeAnalytics : AnalyticsManagerLink, MenuAnalyticsLink {
+struct FakeAnalytics : contracts::Analytics {
   struct Tracked {
     std::string name;
     std::optional<CustomData> data;
@@ -81,12 +82,18 @@ struct FakeAnalytics : AnalyticsManagerLink, MenuAnalyticsLink {
   };
   std::vector<Firebase> firebase;
 
-  void SendAnalyticsEvent(int eventName) override { events.push_back(eventName); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    events.push_back(eventName);
+  }
   void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData, bool crm) override {
     tracked.push_back({eventName, customData, crm});
   }
-  void SendFacebookEvents(const std::string& eventName) override { facebook.push_back(eventName); }
-  void SendFirebaseEvent(int eventName) override {
+  void SendFacebookEvents(const std::string& eventName, const FacebookParameters&, std::optional<float>) override {
+    facebook.push_back(eventName);
+  }
+  void SendFirebaseEvent(contracts::AnalyticsEventName name_, int, int) override {
+    const int eventName = static_cast<int>(name_);
     firebase.push_back(
         {eventName, Global::limitedTypeEventName, Global::mileStone_cleared, Global::firebase_analytics_level});
   }
@@ -167,16 +174,18 @@ struct FakeTutorial : MenuOnBoardingLink {
   void set_onBoardingPlaying(bool value) override { playing = value; }
 };
 
-struct FakeSwrve : MenuSwrveLink {
+struct FakeSwrve : contracts::Analytics {
   std::optional<bool> starHaul;
   int adBooster = -1;
   int starterPack = -1;
   int skuSet = -1;
   void SetStarHaul(bool enabled) override { starHaul = enabled; }
-  void set_levelCompleteAdBoosterType(int value) override { adBooster = value; }
-  int starterPackType() override { return starterPack; }
-  void set_starterPackType(int value) override { starterPack = value; }
-  void set_starterPackSkuSet(int value) override { skuSet = value; }
+  void set_levelCompleteAdBoosterType(contracts::LevelCompleteAdBoosterType value) override {
+    adBooster = static_cast<int>(value);
+  }
+  contracts::StarterPackType starterPackType() override { return static_cast<contracts::StarterPackType>(starterPack); }
+  void set_starterPackType(contracts::StarterPackType value) override { starterPack = static_cast<int>(value); }
+  void set_starterPackSkuSet(contracts::StarterPackSkuSet value) override { skuSet = static_cast<int>(value); }
 };
 
 struct FakeDailyReward : MenuDailyRewardLink {

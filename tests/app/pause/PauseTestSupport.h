@@ -23,6 +23,7 @@
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -285,11 +286,17 @@ struct FakeTower : contracts::TowerEvent, Recorder {
 
 // --- Analytics and events ----------------------------------------------------------------------
 
-struct FakeAnalytics : AnalyticsManagerLink, MenuAnalyticsLink, MenuVIZLink, Recorder {
-  void SendAnalyticsEvent(int eventName) override { Write("analytics " + std::to_string(eventName)); }
+struct FakeAnalytics : contracts::Analytics, Recorder {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    Write("analytics " + std::to_string(eventName));
+  }
   void TrackEvent(const std::string&, const std::optional<CustomData>&, bool) override {}
-  void SendFacebookEvents(const std::string&) override {}
-  void SendFirebaseEvent(int eventName) override { Write("firebase " + std::to_string(eventName)); }
+  void SendFacebookEvents(const std::string&, const FacebookParameters&, std::optional<float>) override {}
+  void SendFirebaseEvent(contracts::AnalyticsEventName name_, int, int) override {
+    const int eventName = static_cast<int>(name_);
+    Write("firebase " + std::to_string(eventName));
+  }
   void Track_LevelComplete_Event() override { Write("level complete report"); }
 };
 
@@ -462,7 +469,7 @@ class PauseTest : public testing_support::EngineTest {
     tower = Add<FakeTower>();
     Serve<contracts::TowerEvent>(tower);
     analytics = Add<FakeAnalytics>();
-    Serve<AnalyticsManagerLink, MenuAnalyticsLink, MenuVIZLink>(analytics);
+    Serve<contracts::Analytics>(analytics);
     seasonal = Add<FakeSeasonal>();
     Serve<contracts::SeasonalEvent>(seasonal);
     stars = Add<FakeStars>();

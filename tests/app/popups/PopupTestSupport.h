@@ -20,6 +20,7 @@
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Notifications.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
@@ -197,12 +198,13 @@ struct NoAdsRec : NoAdsPopupLink, Rec {
   void ShowPopup(int p, std::function<void()>) override { Add("noAds.ShowPopup(" + std::to_string(p) + ")"); }
   void set_isAutoPopupShownForSession(bool v) override { Add("noAds.set_isAutoPopupShownForSession(" + B(v) + ")"); }
 };
-struct AnnouncementRec : AnnouncementUiManagerLink, Rec {
+struct AnnouncementRec : contracts::Notifications, Rec {
   engine::GameObject* view = nullptr;
   engine::GameObject* announcementObj() override { return view; }
   void EnablePopup() override { Add("announcement.EnablePopup"); }
 };
-struct NotificationsRec : LocalNotificationManagerLink, Rec {
+// The notifications contract holds the announcements too: one recorder answers both.
+struct NotificationsRec : AnnouncementRec {
   int finalStatus = 1;
   engine::Routine CheckForLocalPushPermissions(std::function<void(int)> callback) override {
     Add("notifications.CheckForLocalPushPermissions");
@@ -408,8 +410,8 @@ class PopupTest : public testing_support::EngineTest {
     Install<RollingOffersPopupLink>(rolling);
     Install<XsollaUIManagerLink>(xsolla);
     Install<NoAdsPopupLink>(noAds);
-    Install<AnnouncementUiManagerLink>(announcement);
-    Install<LocalNotificationManagerLink>(notifications);
+    Install<contracts::Notifications>(notifications);
+    announcement = notifications;
     Install<CVUIManagerPopupLink>(cv);
     Install<contracts::Festival>(rvf);
     Install<contracts::TowerEvent>(tower);

@@ -22,6 +22,7 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -205,8 +206,11 @@ struct FakeAds : MenuAdLink {
   bool IsAdOrOfferWallInFlight() override { return false; }
 };
 
-struct FakeAnalytics : AnalyticsManagerLink, AnalyticsTrackerIdLink, Recorder {
-  void SendAnalyticsEvent(int eventName) override { Write("analytics " + std::to_string(eventName)); }
+struct FakeAnalytics : contracts::Analytics, Recorder {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    Write("analytics " + std::to_string(eventName));
+  }
   void CalculateTrackerID() override {
     Global::udidForAmazonaPart1 = 12;
     Global::udidForAmazonaPart2 = 34;
@@ -215,7 +219,7 @@ struct FakeAnalytics : AnalyticsManagerLink, AnalyticsTrackerIdLink, Recorder {
   }
 };
 
-struct FakeAccounts : FirebaseMessagingTokenLink, PlayfabLoginHandlerLink {
+struct FakeAccounts : contracts::Analytics, PlayfabLoginHandlerLink {
   std::string token = "fcm-1";
   std::string playfab = "PF-9";
   std::string pushMessageToken() override { return token; }
@@ -346,10 +350,10 @@ class SettingsTest : public testing_support::EngineTest {
     ads = Add<FakeAds>();
     engine().SetService<MenuAdLink>(ads);
     analytics = Add<FakeAnalytics>();
-    engine().SetService<AnalyticsManagerLink>(analytics);
-    engine().SetService<AnalyticsTrackerIdLink>(analytics);
+    engine().SetService<contracts::Analytics>(analytics);
+    engine().SetService<contracts::Analytics>(analytics);
     accounts = Add<FakeAccounts>();
-    engine().SetService<FirebaseMessagingTokenLink>(accounts);
+    engine().SetService<contracts::Analytics>(accounts);
     engine().SetService<PlayfabLoginHandlerLink>(accounts);
     facebookWipe = Add<FakeFacebookWipe>();
     engine().SetService<FacebookManagerWipeLink>(facebookWipe);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "SplashTestSupport.h"
+#include "contracts/Notifications.h"
 #include "engine/storage/FileSystem.h"
 
 namespace splash_test {
@@ -143,7 +144,7 @@ TEST_F(SplashTest, AdConfigurationCheckOnTheFirstOfAMonth) {
 }
 
 TEST_F(SplashTest, NotificationPermissionIsAskedWhenNotRequested) {
-  struct Dialog : SplashNotificationPermissionLink {
+  struct Dialog : contracts::Notifications {
     platform::ScriptedAndroidPlatform* layer = nullptr;
     int asked = 0;
     void RequestNotificationPermission() override {
@@ -157,7 +158,7 @@ TEST_F(SplashTest, NotificationPermissionIsAskedWhenNotRequested) {
   engine().SetService<platform::AndroidPlatform>(layer);
   auto dialog = std::make_shared<Dialog>();
   dialog->layer = layer.get();
-  engine().SetService<SplashNotificationPermissionLink>(dialog);
+  engine().SetService<contracts::Notifications>(dialog);
   engine::SceneManager::RegisterScene("SplashWithBridge", [this] {
     engine::GameObject::Create("AndroidNative")->AddComponent<AndroidNative>();
     Build();

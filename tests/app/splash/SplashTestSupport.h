@@ -15,6 +15,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
+#include "contracts/RemoteConfig.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/GameObject.h"
@@ -96,9 +97,12 @@ struct Leagues : SplashLeaderboardLink {
   }
 };
 
-struct StoreVariables : SplashPlatformVariablesLink {
+struct StoreVariables : contracts::RemoteConfig {
   std::optional<std::string> link = std::string("https://store.example.com/tarvello");
-  std::optional<std::string> appLink() override { return link; }
+  std::optional<contracts::PlatformVariables> GetVariableForCurrentPlatform() override {
+    if (!link) return std::nullopt;
+    return contracts::PlatformVariables{0, *link};
+  }
 };
 
 struct Offers : GlobalServerIAPLink {
@@ -112,11 +116,13 @@ struct Offers : GlobalServerIAPLink {
   void RestartFromLocal() override {}
 };
 
-struct GameDataSource : SplashConfigResponseLink {
+// Remote configuration answers the store variables too, so the source keeps them.
+struct GameDataSource : StoreVariables {
   int reads = 0;
-  void ReadDataFromText() override {
+  bool ReadDataFromText() override {
     ++reads;
     Global::gameData = "{\"game\":1}";
+    return true;
   }
 };
 
@@ -163,7 +169,7 @@ class SplashTest : public testing_support::EngineTest {
     engine().SetService<SplashCloudLink>(cloud);
     engine().SetService<SplashSocialLink>(social);
     engine().SetService<SplashLeaderboardLink>(leagues);
-    engine().SetService<SplashPlatformVariablesLink>(storeVariables);
+    engine().SetService<contracts::RemoteConfig>(storeVariables);
     engine().SetService<GlobalServerIAPLink>(offers);
     engine::SceneManager::RegisterScene(ServerDataHandler::kSceneName, [this] { Build(); });
     for (const char* other : {"MainMenu", "ParserScene", "AppQuit"}) engine::SceneManager::RegisterScene(other, [] {});

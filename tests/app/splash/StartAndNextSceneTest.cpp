@@ -81,7 +81,7 @@ TEST_F(SplashTest, StartCountsTheSessionAndRunsTheClock) {
 
 TEST_F(SplashTest, GameDataLoadsOnceOneSecondAfterStart) {
   auto source = std::make_shared<GameDataSource>();
-  engine().SetService<SplashConfigResponseLink>(source);
+  engine().SetService<contracts::RemoteConfig>(source);
   OpenSplash();
   ASSERT_TRUE(tree.handler->IsInvoking("LoadData"));
 
@@ -102,7 +102,7 @@ TEST_F(SplashTest, GameDataLoadsOnceOneSecondAfterStart) {
 
 TEST_F(SplashTest, SecondVisitWithGameDataInMemorySkipsTheLoad) {
   auto source = std::make_shared<GameDataSource>();
-  engine().SetService<SplashConfigResponseLink>(source);
+  engine().SetService<contracts::RemoteConfig>(source);
   OpenSplashWithGameData();
 
   EXPECT_FALSE(tree.handler->IsInvoking("LoadData"));

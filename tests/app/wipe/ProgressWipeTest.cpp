@@ -9,6 +9,7 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Analytics.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -82,7 +83,7 @@ struct DemoLevel : ServerDataHandlerDemoLink {
   void set_OpenDemoLevel(bool value) override { open = value; }
 };
 
-struct Accounts : PlayfabLoginHandlerLink, FirebaseMessagingTokenLink {
+struct Accounts : PlayfabLoginHandlerLink, contracts::Analytics {
   std::string id = "PF-1234";
   std::string token = "fcm-token";
   std::string PlayfabID() override { return id; }
@@ -122,7 +123,7 @@ class ProgressWipeTest : public testing_support::EngineTest {
     engine().SetService<GooglePlayServicesLink>(cloud);
     demo = Install<DemoLevel, ServerDataHandlerDemoLink>();
     accounts = Install<Accounts, PlayfabLoginHandlerLink>();
-    engine().SetService<FirebaseMessagingTokenLink>(accounts);
+    engine().SetService<contracts::Analytics>(accounts);
     settings = Install<Settings, SettingScriptLanguageLink>();
 
     wipe.sendMailForGDPR = "privacy@example.com";

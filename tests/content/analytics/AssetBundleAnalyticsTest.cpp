@@ -27,7 +27,7 @@ class AssetBundleAnalyticsTest : public testing_support::EngineTest {
     ::DependencyResolver::ResetForTests();
     AssetBundleAnalyticsDependency::Initialize();
     recorder = std::make_shared<AnalyticsEventRecorder>();
-    engine().SetService<AnalyticsManagerAmazonLink>(recorder);
+    engine().SetService<contracts::Analytics>(recorder);
     handler = AssetBundleAnalyticsDependency::AssetBundleAnalyticsHandler();
   }
   void TearDown() override {
@@ -60,7 +60,7 @@ TEST_F(AssetBundleAnalyticsTest, EachReportStartsFromClearedSlots) {
   EXPECT_EQ(handler->CustomAttrib4(), "");
   EXPECT_EQ(handler->CustomMetric2(), 0);
 
-  const auto events = recorder->EventsNamed(AnalyticsEventName::asset_bundle);
+  const auto events = recorder->EventsNamed(contracts::AnalyticsEventName::asset_bundle);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].attributes, (Attributes{"fail", "City_3", "HTTP/1.1 500 Internal Server Error"}));
   EXPECT_EQ(events[0].metrics, (std::vector<int>{0, 0, 0, 0}));
@@ -76,17 +76,17 @@ TEST_F(AssetBundleAnalyticsTest, AFailureWithoutErrorTextReportsAnEmptyMessage) 
   EXPECT_EQ(recorder->events()[0].attributes, (Attributes{"fail", "EventAsset"}));
 }
 
-struct ThrowingAnalytics : AnalyticsManagerAmazonLink {
-  void SendAnalyticsEventForAmazon(int) override { throw std::runtime_error("service down"); }
+struct ThrowingAnalytics : contracts::Analytics {
+  void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName) override { throw std::runtime_error("service down"); }
 };
 
 TEST_F(AssetBundleAnalyticsTest, AFailingOrMissingAnalyticsManagerNeverReachesTheReporter) {
   engine::LogCapture log;
-  engine().SetService<AnalyticsManagerAmazonLink>(std::make_shared<ThrowingAnalytics>());
+  engine().SetService<contracts::Analytics>(std::make_shared<ThrowingAnalytics>());
   EXPECT_NO_THROW(handler->TrackAssetBundleStatus("City_1", true, ""));
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Analytics Call Exception:service down"));
 
-  engine().RemoveService<AnalyticsManagerAmazonLink>();
+  engine().RemoveService<contracts::Analytics>();
   EXPECT_NO_THROW(handler->TrackAssetBundleStatus("City_2", false, "timeout"));
   EXPECT_EQ(handler->CustomAttrib2(), "City_2");
 }

@@ -220,7 +220,7 @@ class BundleTest : public testing_support::EngineTest {
 
     Corvane::Tarvello::AssetBundleAnalytics::AssetBundleAnalyticsDependency::Initialize();
     analytics_ = std::make_shared<AnalyticsEventRecorder>();
-    engine().SetService<AnalyticsManagerAmazonLink>(analytics_);
+    engine().SetService<contracts::Analytics>(analytics_);
 
     engine::Screen::SetSize(800, 600);
     engine::ui::UiModule::Install();
@@ -336,7 +336,7 @@ class BundleTest : public testing_support::EngineTest {
 
   std::vector<Report> Reports() const {
     std::vector<Report> out;
-    for (const auto& e : analytics_->EventsNamed(AnalyticsEventName::asset_bundle)) {
+    for (const auto& e : analytics_->EventsNamed(contracts::AnalyticsEventName::asset_bundle)) {
       Report r;
       if (e.attributes.size() > 0) r.outcome = e.attributes[0];
       if (e.attributes.size() > 1) r.bundle = e.attributes[1];

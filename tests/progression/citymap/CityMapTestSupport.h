@@ -21,6 +21,8 @@
 #include "app/splash/SplashLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/Analytics.h"
+#include "contracts/Notifications.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
@@ -71,18 +73,25 @@ struct FakeTutorial : MainMenuOnBoardingLink {
   }
 };
 
-struct FakeAnalytics : AnalyticsManagerLink, CityMapAnalyticsLink, MenuAnalyticsLink {
+struct FakeAnalytics : contracts::Analytics {
   std::vector<int> events;
   std::vector<int> firebase;
   int vizStreetUnlocks = 0;
-  void SendAnalyticsEvent(int eventName) override { events.push_back(eventName); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    events.push_back(eventName);
+  }
   std::string GetCityNameBasedOnID(int street) override { return "street" + std::to_string(street); }
   void CheckSunktypeforItemPurchase() override { Global::sinkType = "Coins & Gems"; }
   void Track_Street_Unlock_VIZ_Event() override { ++vizStreetUnlocks; }
   void TrackEvent(const std::string&, const std::optional<CustomData>&, bool) override {}
-  void SendFacebookEvents(const std::string&) override {}
-  void SendFirebaseEvent(int eventName) override { firebase.push_back(eventName); }
+  void SendFacebookEvents(const std::string&, const FacebookParameters&, std::optional<float>) override {}
+  void SendFirebaseEvent(contracts::AnalyticsEventName name_, int, int) override {
+    const int eventName = static_cast<int>(name_);
+    firebase.push_back(eventName);
+  }
   int Count(int eventName) const { return static_cast<int>(std::count(events.begin(), events.end(), eventName)); }
+  int Count(contracts::AnalyticsEventName eventName) const { return Count(static_cast<int>(eventName)); }
 };
 
 struct FakeStore : MainMenuStoreLink, MainMenuMiniStoreLink, CityMapStoreLink {
@@ -125,7 +134,7 @@ struct FakeSession : SplashSessionLink {
   void SaveSessionData() override { ++saved; }
 };
 
-struct FakeNotifications : CityMapNotificationLink {
+struct FakeNotifications : contracts::Notifications {
   int cancelled = 0;
   void CancelAllNotification() override { ++cancelled; }
 };
@@ -210,13 +219,13 @@ class CityMapTest : public testing_support::EngineTest {
     tutorial = std::make_shared<FakeTutorial>();
     Install<MainMenuOnBoardingLink>(tutorial);
     analytics = std::make_shared<FakeAnalytics>();
-    Install<AnalyticsManagerLink, CityMapAnalyticsLink, MenuAnalyticsLink>(analytics);
+    Install<contracts::Analytics>(analytics);
     store = std::make_shared<FakeStore>();
     Install<MainMenuStoreLink, MainMenuMiniStoreLink, CityMapStoreLink>(store);
     session = std::make_shared<FakeSession>();
     Install<SplashSessionLink>(session);
     notifications = std::make_shared<FakeNotifications>();
-    Install<CityMapNotificationLink>(notifications);
+    Install<contracts::Notifications>(notifications);
     seasonal = std::make_shared<FakeSeasonal>();
     Install<contracts::SeasonalEvent>(seasonal);
   }

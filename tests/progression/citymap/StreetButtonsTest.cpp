@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CityMapTestSupport.h"
+#include "contracts/Analytics.h"
 
 namespace citymap_test {
 namespace {
@@ -89,12 +90,12 @@ TEST_F(CityMapTest, NewestStreetIsHighlighted) {
 }
 
 TEST_F(CityMapTest, ComingSoonSwitchHidesTheRamenStreet) {
-  struct Off : SwrveManagerLink {
+  struct Off : contracts::Analytics {
     bool ramenEnabled() override { return false; }
     bool tacoEnabled() override { return true; }
     int iAP_Type() override { return 0; }
   };
-  Install<SwrveManagerLink>(std::make_shared<Off>());
+  Install<contracts::Analytics>(std::make_shared<Off>());
   Build();
   map->ramenComingSoonObject = Hidden(Child("RamenSoon", streets[15].root));
   map->tacoComingSoonObject = Hidden(Child("TacoSoon", streets[16].root));

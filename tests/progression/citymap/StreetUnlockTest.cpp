@@ -90,7 +90,7 @@ TEST_F(UnlockTest, EnoughCoinsAndGemsBuyTheStreet) {
   EXPECT_EQ(Global::sinkType, "Coins & Gems");
   EXPECT_EQ(Global::currencySunkNameForSwrve, "location_unlock.street2");
   EXPECT_EQ(analytics->Count(CitySelectionState::kCurrencySunkEvent), 1);
-  EXPECT_EQ(analytics->firebase, std::vector<int>{CitySelectionState::kItemPurchaseFirebaseEvent});
+  EXPECT_EQ(analytics->firebase, std::vector<int>{static_cast<int>(CitySelectionState::kItemPurchaseFirebaseEvent)});
   EXPECT_EQ(Global::item_cost_coin, 10000);
   // The popup closes, the button turns, the HUD shows the new balance and the stat screen starts filling.
   EXPECT_FALSE(Shown(map->cityUnlockInfoObjects.cityLockedPopUp));

@@ -112,13 +112,15 @@ TEST_F(LevelMapScreenTest, ComingBackFromAResultReportsTheLoadTimeOnce) {
   LevelSelection::fromLevelResultState = true;
   Global::loadTime = 0;
   Enter(0);
-  EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), LevelSelection::kLoadTimeMeasurementEvent),
+  EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(),
+                       static_cast<int>(LevelSelection::kLoadTimeMeasurementEvent)),
             1);
   EXPECT_EQ(Global::loadTimeScenario, "level_complete_to_level_map");
   EXPECT_FALSE(LevelSelection::fromLevelResultState);
   host->changeState(StateID::MainMenuState, false);
   Enter(0);
-  EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), LevelSelection::kLoadTimeMeasurementEvent),
+  EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(),
+                       static_cast<int>(LevelSelection::kLoadTimeMeasurementEvent)),
             1);
 }
 

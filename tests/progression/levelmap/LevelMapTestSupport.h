@@ -20,6 +20,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
@@ -152,10 +153,13 @@ struct FakeDailyChallenge : LevelMapDailyChallengeLink {
   engine::Event<bool>* OnEligibityCallbackReceived() override { return nullptr; }
 };
 
-struct FakeAnalytics : AnalyticsManagerLink, LevelMapAnalyticsLink {
+struct FakeAnalytics : contracts::Analytics {
   std::vector<int> events;
   int levelAttempts = 0;
-  void SendAnalyticsEvent(int eventName) override { events.push_back(eventName); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    events.push_back(eventName);
+  }
   void Track_LevelAttempt_Event() override { ++levelAttempts; }
 };
 
@@ -196,8 +200,7 @@ class LevelMapTest : public testing_support::EngineTest {
     leagues = Provide<LevelMapLeaguesLink>(std::make_shared<FakeLeagues>());
     daily = Provide<LevelMapDailyChallengeLink>(std::make_shared<FakeDailyChallenge>());
     analytics = std::make_shared<FakeAnalytics>();
-    engine().SetService<AnalyticsManagerLink>(analytics);
-    engine().SetService<LevelMapAnalyticsLink>(analytics);
+    engine().SetService<contracts::Analytics>(analytics);
     seasonal = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());
   }
   void TearDown() override {

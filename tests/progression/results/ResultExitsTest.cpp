@@ -15,6 +15,7 @@
 #include "app/popups/PopupLinks.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "engine/core/Scene.h"
@@ -35,14 +36,13 @@ struct ExitsRecorder : CallNotes,
                        LevelStreetKitchenLink,
                        ResultsKitchenUnlockLink,
                        LevelMissionsLink,
-                       LevelMapAnalyticsLink,
                        contracts::StreakEvent,
+                       contracts::Analytics,
                        ResultsPopUpSwitchesLink,
                        ResultsPiggyBankLink,
                        ResultsAdLink,
                        ResultsLevelMapRewardsLink,
                        ResultsRateUsLink,
-                       MainMenuSwrveLink,
                        MainMenuOnBoardingLink,
                        CityMapUpgradeLink,
                        CityMapLevelReplayLink,
@@ -112,7 +112,7 @@ struct ExitsRecorder : CallNotes,
   void ClaimSeasonalReward() override { Note("claim seasonal reward"); }
   bool IsRateUsPopupShown() override { return rateUsShown; }
   void OnSkipButtonTap() override { Note("skip rate us"); }
-  int rateUsVariant() override { return rateUs; }
+  contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(rateUs); }
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool v) override { tutorialPlaying = v; }
   int currentBoardingID() override { return 0; }
@@ -168,15 +168,15 @@ class ExitsTest : public ResultTest {
     InstallAs<LevelStreetKitchenLink>(exits);
     InstallAs<ResultsKitchenUnlockLink>(exits);
     InstallAs<LevelMissionsLink>(exits);
-    InstallAs<LevelMapAnalyticsLink>(exits);
     InstallAs<contracts::StreakEvent>(exits);
+    InstallAs<contracts::Analytics>(exits);
     InstallAs<ResultsPopUpSwitchesLink>(exits);
     InstallAs<ResultsPiggyBankLink>(exits);
     InstallAs<ResultsAdLink>(exits);
     InstallAs<contracts::StreakEvent>(exits);
     InstallAs<ResultsLevelMapRewardsLink>(exits);
     InstallAs<ResultsRateUsLink>(exits);
-    InstallAs<MainMenuSwrveLink>(exits);
+    InstallAs<contracts::Analytics>(exits);
     InstallAs<MainMenuOnBoardingLink>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
     Install<ResultsUpgradeLink>(products);

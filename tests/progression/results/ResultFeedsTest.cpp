@@ -14,6 +14,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -48,10 +49,7 @@ struct PelbinTickets : contracts::PelbinEvent {
 // Every later feature the feeds call. `calls` holds them in order, with
 // the analytics fields of Global as they stood when an event went out.
 struct FeedRecorder : CallNotes,
-                      AnalyticsManagerLink,
-                      MenuAnalyticsLink,
-                      MenuVIZLink,
-                      ResultsFeedAnalyticsLink,
+                      contracts::Analytics,
                       MenuAdLink,
                       ResultsAdLink,
                       contracts::StarCollectEvent,
@@ -76,7 +74,6 @@ struct FeedRecorder : CallNotes,
                       GPAchievementManagerLink,
                       CustomAchievementsLink,
                       ResultsAchievementsLink,
-                      MainMenuSwrveLink,
                       MainMenuRateUsDataLink,
                       MenuOnBoardingLink,
                       ResultsRateUsPopupLink,
@@ -123,17 +120,17 @@ struct FeedRecorder : CallNotes,
 
 
   // Analytics.
-  void SendAnalyticsEvent(int eventName) override { Note("event " + std::to_string(eventName)); }
-  void TrackEvent(const std::string& eventName, const std::optional<CustomData>&, bool) override {
-    Note("track " + eventName);
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    Note("event " + std::to_string(eventName));
   }
-  void SendFacebookEvents(const std::string& eventName) override { Note("facebook " + eventName); }
-  void SendFirebaseEvent(int eventName) override {
-    if (eventName == ResultsFeedEvent::n_limited_time_event) {
+  void SendFirebaseEvent(contracts::AnalyticsEventName name_, int, int) override {
+    const int eventName = static_cast<int>(name_);
+    if (eventName == static_cast<int>(ResultsFeedEvent::n_limited_time_event)) {
       Note("firebase limited " + std::string(Global::ToString(Global::limitedTypeEventName)) + " " +
            Global::event_status.value_or("<null>") + " " + std::to_string(Global::mileStone_cleared) + " " +
            Global::event_result + " " + std::to_string(Global::firebase_analytics_level));
-    } else if (eventName == ResultsFeedEvent::n_level) {
+    } else if (eventName == static_cast<int>(ResultsFeedEvent::n_level)) {
       Note("firebase level " + std::string(Global::ToString(Global::levelResultValue)) + " " +
            std::to_string(Global::coinsEarned_LevelResult));
     } else {
@@ -141,13 +138,18 @@ struct FeedRecorder : CallNotes,
     }
   }
   void Track_LevelComplete_Event() override { Note("viz level complete"); }
-  void TrackEvent(const std::string& eventName, bool toFacebook, const std::vector<std::string>& args) override {
-    std::string line = "track " + eventName + (toFacebook ? " +fb" : "");
-    for (const auto& a : args) line += " " + a;
+  // The one TrackEvent of the contract, reached by the feed's bare events and
+  // by its level-progress event with data.
+  void TrackEvent(const std::string& eventName, const std::optional<CustomData>& data, bool crm) override {
+    std::string line = "track " + eventName;
+    if (data) {
+      if (crm) line += " +fb";
+      for (const auto& [k, v] : *data) line += " " + k + " " + v;
+    }
     Note(line);
   }
-  void SendFacebookEvents(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& p,
-                          float valueToSum) override {
+  void SendFacebookEvents(const std::string& eventName, const FacebookParameters& p,
+                          std::optional<float>) override {
     std::string line = "facebook " + eventName;
     for (const auto& [k, v] : p) line += " " + k + "=" + v;
     Note(line);
@@ -270,7 +272,9 @@ struct FeedRecorder : CallNotes,
   void SaveCustomAchievements() override { Note("save achievements"); }
 
   // Rate-us.
-  int rateUsVariant() override { return rateUsVariantValue; }
+  contracts::RateUsVariantNew rateUsVariant() override {
+    return static_cast<contracts::RateUsVariantNew>(rateUsVariantValue);
+  }
   RateUsFirebaseData rateUsFirebaseData() override { return rateUsData; }
   bool CanTrackLevelsPlayed() override { return false; }
   int LevelsPlayedDynamicData() override { return 0; }
@@ -303,10 +307,10 @@ class FeedsTest : public ResultTest {
   }
 
   void InstallFeeds() {
-    InstallAs<AnalyticsManagerLink>(feeds);
-    InstallAs<MenuAnalyticsLink>(feeds);
-    InstallAs<MenuVIZLink>(feeds);
-    InstallAs<ResultsFeedAnalyticsLink>(feeds);
+    InstallAs<contracts::Analytics>(feeds);
+    InstallAs<contracts::Analytics>(feeds);
+    InstallAs<contracts::Analytics>(feeds);
+    InstallAs<contracts::Analytics>(feeds);
     InstallAs<MenuAdLink>(feeds);
     InstallAs<ResultsAdLink>(feeds);
     InstallAs<contracts::StarCollectEvent>(feeds);
@@ -331,7 +335,7 @@ class FeedsTest : public ResultTest {
     InstallAs<GPAchievementManagerLink>(feeds);
     InstallAs<CustomAchievementsLink>(feeds);
     InstallAs<ResultsAchievementsLink>(feeds);
-    InstallAs<MainMenuSwrveLink>(feeds);
+    InstallAs<contracts::Analytics>(feeds);
     InstallAs<MainMenuRateUsDataLink>(feeds);
     InstallAs<MenuOnBoardingLink>(feeds);
     InstallAs<ResultsRateUsPopupLink>(feeds);
@@ -385,13 +389,13 @@ TEST_F(FeedsTest, FirstLevelWonCountsReportsAndPostsOncePerResult) {
   ReEnter();
   ReEnter();
 
-  EXPECT_EQ(feeds->Count("event " + std::to_string(ResultsFeedEvent::ftue_l1_level1_cleared)), 1);
+  EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::ftue_l1_level1_cleared))), 1);
   EXPECT_EQ(feeds->Starting("track level_progress"),
             std::vector<std::string>{"track level_progress +fb content_city_number 1 content_level_number 1"});
   EXPECT_EQ(
       feeds->Starting("facebook level_progress"),
       std::vector<std::string>{"facebook level_progress current_level=content_city_number1_content_level_number1"});
-  EXPECT_EQ(feeds->Count("event " + std::to_string(ResultsFeedEvent::level_attempt)), 1);
+  EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::level_attempt))), 1);
   EXPECT_EQ(feeds->Starting("firebase level"), std::vector<std::string>{"firebase level Win 0"});
   EXPECT_EQ(feeds->leaguePosts, std::vector<int>{1});
   EXPECT_EQ(feeds->Count("super-chef tickets 5"), 1);
@@ -839,9 +843,9 @@ TEST_F(FeedsTest, TicketGrantsFollowTheEventWindowsAndSurviveBadDates) {
     c.change(*this);
     EXPECT_NO_THROW(result->GrantEventTickets());
     EXPECT_EQ(feeds->Count("super-chef tickets 5"), c.superChef ? 1 : 0);
-    EXPECT_EQ(feeds->Count("event " + std::to_string(ResultsFeedEvent::superchef_tickets_earned)), c.superChef ? 1 : 0);
+    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::superchef_tickets_earned))), c.superChef ? 1 : 0);
     EXPECT_EQ(feeds->Count("pelbin tickets 4"), c.pelbin ? 1 : 0);
-    EXPECT_EQ(feeds->Count("event " + std::to_string(ResultsFeedEvent::pelbin_tickets_earned)), c.pelbin ? 1 : 0);
+    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::pelbin_tickets_earned))), c.pelbin ? 1 : 0);
     EXPECT_EQ(feeds->Count("ticket popup"), (c.superChef ? 1 : 0) + (c.pelbin ? 1 : 0));
   }
 }
@@ -887,7 +891,7 @@ TEST_F(FeedsTest, StarJarFliesTheNewStarsOnlyWhileItsJarShowsAndTheTimerRuns) {
 TEST_F(FeedsTest, FirstWinMilestonesOfThePastaStreetAreSentOncePerPlayer) {
   struct Case {
     int levelNo;
-    int event;
+    ResultsFeedEvent event;
   };
   for (const Case& c :
        {Case{2, ResultsFeedEvent::ftue_l1_second_level_clear}, Case{6, ResultsFeedEvent::ow_engagement_1},
@@ -897,13 +901,13 @@ TEST_F(FeedsTest, FirstWinMilestonesOfThePastaStreetAreSentOncePerPlayer) {
     Prepare(1);
     result->SendFirstWinAnalytics();
     result->SendFirstWinAnalytics();
-    EXPECT_EQ(feeds->Count("event " + std::to_string(c.event)), 1);
+    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(c.event))), 1);
   }
   // The same levels of another street send none of them.
   feeds->calls.clear();
   SetNormalLevel(3, 6);
   result->SendFirstWinAnalytics();
-  EXPECT_EQ(feeds->Count("event " + std::to_string(ResultsFeedEvent::ow_engagement_1)), 0);
+  EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::ow_engagement_1))), 0);
 }
 
 TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
@@ -919,7 +923,7 @@ TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
     feeds->calls.clear();
     SetNormalLevel(c.street, c.levelNo);
     result->SendStreetCompletion(c.previousBest);
-    EXPECT_EQ(feeds->Count("event " + std::to_string(ResultsFeedEvent::swrve_Location_Completed)), c.sent ? 1 : 0);
+    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::swrve_Location_Completed))), c.sent ? 1 : 0);
     if (c.sent) {
       EXPECT_EQ(Global::levelNoForAnalytics(), c.levelNo);
     }
@@ -929,10 +933,10 @@ TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
 TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   // Drop every feed link, including the entry recorder's analytics.
   Uninstall<CustomersDailyQuestLink>();
-  Uninstall<AnalyticsManagerLink>();
-  Uninstall<MenuAnalyticsLink>();
-  Uninstall<MenuVIZLink>();
-  Uninstall<ResultsFeedAnalyticsLink>();
+  Uninstall<contracts::Analytics>();
+  Uninstall<contracts::Analytics>();
+  Uninstall<contracts::Analytics>();
+  Uninstall<contracts::Analytics>();
   Uninstall<MenuAdLink>();
   Uninstall<ResultsAdLink>();
   Uninstall<contracts::StarCollectEvent>();
@@ -955,7 +959,7 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<GPAchievementManagerLink>();
   Uninstall<CustomAchievementsLink>();
   Uninstall<ResultsAchievementsLink>();
-  Uninstall<MainMenuSwrveLink>();
+  Uninstall<contracts::Analytics>();
   Uninstall<MainMenuRateUsDataLink>();
   Uninstall<MenuOnBoardingLink>();
   Uninstall<ResultsRateUsPopupLink>();

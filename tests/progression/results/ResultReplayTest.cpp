@@ -12,6 +12,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/popups/PNPermissionManager.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
 #include "progression/results/ResultsTestSupport.h"
@@ -26,8 +27,7 @@ struct ReplayRecorder : CallNotes,
                         ResultsLevelReplayLink,
                         ResultsLevelCompletePanelLink,
                         contracts::StarCollectEvent,
-                        ResultsFirebaseLink,
-                        MenuAnalyticsLink,
+                        contracts::Analytics,
                         HudLevelReplayLink,
                         ResultsPiggyBankLink,
                         ResultsPopUpSwitchesLink {
@@ -59,15 +59,17 @@ struct ReplayRecorder : CallNotes,
   }
   void ShowCommonLevelcomplete() override { Note("common panel"); }
   bool isStarCollectEventOn() override { return true; }
-  void SendFirebaseEvent(int eventName, int cityId, int levelNo) override {
+  void SendFirebaseEvent(contracts::AnalyticsEventName name_, int cityId, int levelNo) override {
+    const int eventName = static_cast<int>(name_);
     Note("firebase " + std::to_string(eventName) + " " + std::to_string(cityId) + " " + std::to_string(levelNo));
   }
   void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool crm) override {
     if (throwOnTrack) throw std::runtime_error("offline");
     Note("custom " + name + (data ? " with data" : "") + (crm ? " crm" : ""));
   }
-  void SendFacebookEvents(const std::string& name) override { Note("facebook " + name); }
-  void SendFirebaseEvent(int eventName) override { Note("firebase " + std::to_string(eventName)); }
+  void SendFacebookEvents(const std::string& name, const FacebookParameters&, std::optional<float>) override {
+    Note("facebook " + name);
+  }
   bool IsEventEnabled() override { return true; }
   bool IsCityHasStarLevelData(int) override { return true; }
   int GetStarsEarned(int, int) override { return savedStars; }
@@ -99,8 +101,7 @@ class ReplayTest : public ResultTest {
     InstallAs<ResultsLevelReplayLink>(replay);
     InstallAs<ResultsLevelCompletePanelLink>(replay);
     InstallAs<contracts::StarCollectEvent>(replay);
-    InstallAs<ResultsFirebaseLink>(replay);
-    InstallAs<MenuAnalyticsLink>(replay);
+    InstallAs<contracts::Analytics>(replay);
     InstallAs<HudLevelReplayLink>(replay);
     InstallAs<contracts::StarCollectEvent>(replay);
     InstallAs<ResultsPiggyBankLink>(replay);

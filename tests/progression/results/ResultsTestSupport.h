@@ -27,6 +27,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
@@ -102,8 +103,7 @@ struct RecordingResult : LevelResultState {
 
 // Every later feature the entry calls, noting each call in `calls` in order.
 struct EntryRecorder : CallNotes,
-                       AnalyticsManagerLink,
-                       ResultAnalyticsLink,
+                       contracts::Analytics,
                        LevelReplayabilityLink,
                        contracts::SeasonalEvent,
                        MenuSessionLink,
@@ -123,7 +123,8 @@ struct EntryRecorder : CallNotes,
   int serverTimeRequests = 0;
   engine::Event<bool> questEvent;
 
-  void SendAnalyticsEvent(int eventName) override {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
     events.push_back(eventName);
     Note("analytics " + std::to_string(eventName));
   }
@@ -232,8 +233,8 @@ class ResultTest : public testing_support::EngineTest {
     engine().RemoveService<Link>();
   }
   void InstallRecorder() {
-    InstallAs<AnalyticsManagerLink>(recorder);
-    InstallAs<ResultAnalyticsLink>(recorder);
+    InstallAs<contracts::Analytics>(recorder);
+    InstallAs<contracts::Analytics>(recorder);
     InstallAs<LevelReplayabilityLink>(recorder);
     InstallAs<contracts::SeasonalEvent>(recorder);
     InstallAs<MenuSessionLink>(recorder);

@@ -375,7 +375,7 @@ TEST_F(SessionFetchTest, ANewerStoreVersionShowsTheUpdatePopup) {
   for (const Case& c : cases) {
     features->calls.clear();
     features->platform.reset();
-    if (c.remoteVersion) features->platform = SessionPlatformVariables{*c.remoteVersion};
+    if (c.remoteVersion) features->platform = contracts::PlatformVariables{*c.remoteVersion, ""};
     Global::set_IsUpdateAvailable(c.before);
     session->CheckForUpdateAvailable();
     EXPECT_EQ(Global::IsUpdateAvailable(), c.expected);

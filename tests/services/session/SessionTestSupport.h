@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "content/paths/AwsConstants.h"
+#include "contracts/Analytics.h"
+#include "contracts/RemoteConfig.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/Festival.h"
@@ -51,20 +53,19 @@ inline constexpr const char* kTimeServiceUrl = "http://127.0.0.1:38421/services/
 struct Features : SessionSplashLink,
                   SessionMenuSystemLink,
                   SessionDependenciesLink,
-                  SessionPlayFabSettingsLink,
                   contracts::EventWindows,
                   contracts::PartyBus,
                   contracts::Festival,
+                  contracts::RemoteConfig,
                   SessionStarterPackOfferLink,
                   SessionStarterPackPopupLink,
                   contracts::StarCollectEvent,
-                  SessionSwrveLink,
+                  contracts::Analytics,
                   SessionDailyQuestLink,
                   SessionAchievementsLink,
                   SessionServerIAPLink,
                   contracts::Carnival,
                   SessionStoreLink,
-                  SessionPlatformVariablesLink,
                   GlobalServerIAPLink {
   std::vector<std::string> calls;
   // Calls of one name.
@@ -77,8 +78,7 @@ struct Features : SessionSplashLink,
 
   bool connected = true;
   bool onlinePlayer = true;
-  std::optional<SessionPlatformVariables> platform;
-  std::map<int, contracts::CarnivalConfigRow> carnivalRows;
+  std::optional<contracts::PlatformVariables> platform; std::map<int, contracts::CarnivalConfigRow> carnivalRows;
   bool storeHandlerExists = false;
   std::string questVersion;
   std::string storeFilesVersion;
@@ -97,7 +97,7 @@ struct Features : SessionSplashLink,
   }
   void RegisterCVProgressionManager() override { calls.push_back("RegisterCVProgressionManager"); }
   void LoadData(SessionDataLoad load) override { loads.push_back(load); }
-  std::string DeviceUniqueIdentifier() override { return "backend-device"; }
+  std::optional<std::string> DeviceUniqueIdentifier() override { return "backend-device"; }
   void CalculateDefaultStartDate() override { calls.push_back("CalculateDefaultStartDate"); }
   void CheckCarnivalUpdateScenario() override { calls.push_back("CheckCarnivalUpdateScenario"); }
   void CheckChallengeOver() override { calls.push_back("CheckChallengeOver"); }
@@ -120,7 +120,7 @@ struct Features : SessionSplashLink,
   }
   void set_operationTimeOutValue(int value) override { operationTimeOut = value; }
   void SetTypeOfPayer() override { calls.push_back("SetTypeOfPayer"); }
-  std::optional<SessionPlatformVariables> GetVariableForCurrentPlatform() override { return platform; }
+  std::optional<contracts::PlatformVariables> GetVariableForCurrentPlatform() override { return platform; }
   bool HandlerExists() override { return storeHandlerExists; }
   void CreateHandler() override { calls.push_back("CreateHandler"); }
   void RestartFromLocal() override { calls.push_back("RestartFromLocal"); }
@@ -155,20 +155,15 @@ class SessionTest : public testing_support::HttpEngineTest {
     e.SetService<SessionSplashLink>(features);
     e.SetService<SessionMenuSystemLink>(features);
     e.SetService<SessionDependenciesLink>(features);
-    e.SetService<SessionPlayFabSettingsLink>(features);
-    e.SetService<contracts::EventWindows>(features);
-    e.SetService<contracts::PartyBus>(features);
-    e.SetService<contracts::Festival>(features);
+    e.SetService<contracts::RemoteConfig> (features); e.SetService<contracts::EventWindows> (features); e.SetService<contracts::PartyBus> (features); e.SetService<contracts::Festival> (features);
     e.SetService<SessionStarterPackOfferLink>(features);
     e.SetService<SessionStarterPackPopupLink>(features);
-    e.SetService<contracts::StarCollectEvent>(features);
-    e.SetService<SessionSwrveLink>(features);
+    e.SetService<contracts::StarCollectEvent> (features); e.SetService<contracts::Analytics> (features);
     e.SetService<SessionDailyQuestLink>(features);
     e.SetService<SessionAchievementsLink>(features);
     e.SetService<SessionServerIAPLink>(features);
     e.SetService<contracts::Carnival>(features);
     e.SetService<SessionStoreLink>(features);
-    e.SetService<SessionPlatformVariablesLink>(features);
     e.SetService<GlobalServerIAPLink>(features);
   }
 

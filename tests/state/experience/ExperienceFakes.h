@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -86,8 +87,8 @@ struct FixedMenuSystem : MenuSystemLink {
   int currentStateID() override { return state; }
 };
 
-struct RecordingAnalytics : AnalyticsManagerLink {
-  using Interface = AnalyticsManagerLink;
+struct RecordingAnalytics : contracts::Analytics {
+  using Interface = contracts::Analytics;
   struct Sent {
     int eventName;
     int levelAtSend;
@@ -97,7 +98,8 @@ struct RecordingAnalytics : AnalyticsManagerLink {
     std::string offerID, pitchResult, pitchID;
   };
   std::vector<Sent> sent;
-  void SendAnalyticsEvent(int eventName) override {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
     sent.push_back({eventName, PlayerExperience::PL(), Global::sourceType, Global::sourceName, Global::gcSourced,
                     Global::pcSourced, Global::gcSourcedDouble, Global::pcSourcedDouble, Global::offerID,
                     Global::pitchResult, Global::pitchID});
@@ -120,8 +122,8 @@ struct RecordingStore : InAppPurchaseScriptLink {
   void ReArrangeIAPStack(int type) override { calls.push_back("ReArrangeIAPStack " + std::to_string(type)); }
 };
 
-struct FixedRemoteVariants : SwrveManagerLink {
-  using Interface = SwrveManagerLink;
+struct FixedRemoteVariants : contracts::Analytics {
+  using Interface = contracts::Analytics;
   bool ramen = false, taco = false;
   int iapType = 0;
   bool ramenEnabled() override { return ramen; }

@@ -97,7 +97,7 @@ TEST_F(PlayerLevelUp, ReportsTheRewardWithItsSourceAndMarksTheCloudCopy) {
 
   ASSERT_EQ(analytics->sent.size(), 1u);
   const RecordingAnalytics::Sent& sent = analytics->sent[0];
-  EXPECT_EQ(sent.eventName, PlayerExperience::kCurrencySourcedEvent);
+  EXPECT_EQ(sent.eventName, static_cast<int>(PlayerExperience::kCurrencySourcedEvent));
   EXPECT_EQ(sent.levelAtSend, 2);
   EXPECT_EQ(sent.sourceType, "Player Level Up Reward");
   EXPECT_EQ(sent.sourceName, "Level 1");
@@ -194,7 +194,8 @@ TEST_F(PlayerLevelUp, CasinoUnlockIsNotedOnceAndItsSegmentReportedOnce) {
   EXPECT_TRUE(Global::seg_temp_container[21]);
   auto segmentEvents = [&] {
     int n = 0;
-    for (const auto& s : analytics->sent) n += s.eventName == PlayerExperience::kSegPartyBusUnlockedEvent;
+    for (const auto& s : analytics->sent)
+      n += s.eventName == static_cast<int>(PlayerExperience::kSegPartyBusUnlockedEvent);
     return n;
   };
   EXPECT_EQ(segmentEvents(), 1);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/events/Carnival.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
@@ -54,8 +55,8 @@ struct RecordingDailyQuests : GlobalDailyQuestLink {
   }
 };
 
-struct RecordingPlayerProperties : GlobalPlayerPropertiesLink {
-  using Interface = GlobalPlayerPropertiesLink;
+struct RecordingPlayerProperties : contracts::Analytics {
+  using Interface = contracts::Analytics;
   std::vector<int> conversions;
   int highestCityCalls = 0;
   std::optional<int32_t> storedStreetAtCall;

@@ -10,6 +10,7 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Analytics.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioService.h"
@@ -49,9 +50,9 @@ struct RecordingMainMenu : AnimEventsMainMenuLink {
   GameObject* rateUspopup() override { return popup; }
 };
 
-struct RecordingAnalytics : AnalyticsManagerLink {
-  std::vector<int> sent;
-  void SendAnalyticsEvent(int eventName) override { sent.push_back(eventName); }
+struct RecordingAnalytics : contracts::Analytics {
+  std::vector<contracts::AnalyticsEventName> sent;
+  void SendAnalyticsEvent(contracts::AnalyticsEventName eventName) override { sent.push_back(eventName); }
 };
 
 struct CityMap : AnimEventsCitySelectionLink {
@@ -59,9 +60,9 @@ struct CityMap : AnimEventsCitySelectionLink {
   GameObject* menuHUD() override { return hud; }
 };
 
-struct Swrve : MainMenuSwrveLink {
+struct Swrve : contracts::Analytics {
   int variant = 0;
-  int rateUsVariant() override { return variant; }
+  contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(variant); }
 };
 
 struct RateUsManager : AnimEventsRateusManagerLink {
@@ -147,7 +148,7 @@ TEST_F(AnimationEventsTest, CurtainEndsReachTheHostAndFreeTheBackKey) {
 TEST_F(AnimationEventsTest, DemoLevelCurtainLoadsTheFirstStreetInLevelMode) {
   std::string built;
   engine::SceneManager::RegisterScene(AnimationEvents::kDemoLevelSceneName, [&] { built = "City1"; });
-  auto analytics = Install<AnalyticsManagerLink, RecordingAnalytics>();
+  auto analytics = Install<contracts::Analytics, RecordingAnalytics>();
   Step(30, 0.125f);
   const float realtime = engine::Time::realtimeSinceStartup();
 
@@ -155,7 +156,7 @@ TEST_F(AnimationEventsTest, DemoLevelCurtainLoadsTheFirstStreetInLevelMode) {
   EXPECT_TRUE(Global::isGamePlayState);
   EXPECT_TRUE(MenuSystem::isBackDisabled) << "no back key while the street loads";
   EXPECT_TRUE(Global::IsFTUEGoaLShownEventRegistered());
-  EXPECT_EQ(analytics->sent, std::vector<int>{AnimationEvents::kFtueLevelStartEvent});
+  EXPECT_EQ(analytics->sent, std::vector{contracts::AnalyticsEventName::ftue_l1_level_start});
   EXPECT_EQ(Global::previousSceneName, "MainMenu");
   EXPECT_FLOAT_EQ(Global::loadTime, realtime);
   Step();
@@ -236,7 +237,7 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   city->hud = hud;
   auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
   menu->popup = menuRateUs;
-  auto swrve = Install<MainMenuSwrveLink, Swrve>();
+  auto swrve = Install<contracts::Analytics, Swrve>();
   auto rateUs = Install<AnimEventsRateusManagerLink, RateUsManager>();
   auto screen = Install<MenuSystemLink, FixedScreen>();
 

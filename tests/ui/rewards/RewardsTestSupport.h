@@ -17,6 +17,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
@@ -54,9 +55,10 @@ struct Report {
   double xpSourced = 0;
 };
 
-struct RecordingAnalytics : AnalyticsManagerLink {
+struct RecordingAnalytics : contracts::Analytics {
   std::vector<Report> reports;
-  void SendAnalyticsEvent(int eventName) override {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
     reports.push_back({eventName, Global::sourceType.value_or("<none>"), Global::sourceName.value_or("<none>"),
                        Global::gcSourced, Global::pcSourced, Global::xpSourced});
   }
@@ -189,7 +191,7 @@ class RewardsTest : public testing_support::EngineTest {
     spawner->inMenuHUDGoldAnimator = Counter("MenuGemCounter");
     spawner->inMenuHUDXPAnimator = Counter("MenuXpBar");
 
-    analytics = Install<AnalyticsManagerLink>(std::make_shared<RecordingAnalytics>());
+    analytics = Install<contracts::Analytics>(std::make_shared<RecordingAnalytics>());
     quests = Install<RewardsDailyQuestLink>(std::make_shared<FakeDailyQuests>());
     achievements = Install<RewardsAchievementsLink>(std::make_shared<FakeAchievements>());
     missions = Install<RewardsMissionsLink>(std::make_shared<FakeMissions>());

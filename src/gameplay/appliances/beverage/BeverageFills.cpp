@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,7 @@ using engine::WaitForSeconds;
 namespace {
 
 // AnalyticsManager.AnalyticsEventName.ftue_l1_coffee_ready.
-constexpr int kFtueCoffeeReadyEvent = 13;
+constexpr contracts::AnalyticsEventName kFtueCoffeeReadyEvent = contracts::AnalyticsEventName::ftue_l1_coffee_ready;
 // The festival truck's sorrel (RVFProducts.S).
 constexpr int kSorrelProductID = 4;
 
@@ -151,8 +152,7 @@ engine::Routine BeverageManager::FillCoke(int dispenserID) {
 
   if (!Global::IsFTUE016_CoffeeReadyCompleted()) {
     Global::set_IsFTUE016_CoffeeReadyCompleted(true);
-    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-      analytics->SendAnalyticsEvent(kFtueCoffeeReadyEvent);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kFtueCoffeeReadyEvent);
   }
   if (!SuperChef()) {
     KitchenOnBoardingLink* tutorial = Tutorial();

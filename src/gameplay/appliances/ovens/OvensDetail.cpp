@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -25,8 +27,8 @@ void CheckGPAchievement(int id) {
 void CheckMissions() {
   if (auto* link = engine::FindCurrentService<CustomerMissionsLink>()) link->CheckMissions();
 }
-void SendAnalytics(int eventName) {
-  if (auto* link = engine::FindCurrentService<AnalyticsManagerLink>()) link->SendAnalyticsEvent(eventName);
+void SendAnalytics(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 std::vector<std::string_view> KeyPieces(std::string_view key) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -49,7 +50,7 @@ using appliances::TutorialPlaying;
 
 void CheckGPAchievement(int id);
 void CheckMissions();
-void SendAnalytics(int eventName);
+void SendAnalytics(contracts::AnalyticsEventName eventName);
 
 // A dish key's pieces: the text between commas, the piece after the last
 // comma included ("7,10," gives "7", "10" and "").

@@ -359,14 +359,14 @@ void PizzaOven::PizzaTutorialAtReady() {
       ShowStep(InGameBoardingIDs::roundPizzaIsDoneBakingMsg);
       if (!Global::IsFTUE033_L2_FTUEPizzaBaking_Done()) {
         Global::set_IsFTUE033_L2_FTUEPizzaBaking_Done(true);
-        SendAnalytics(OvensNumbers::ftue_l2_pizza_baking_done);
+        SendAnalytics(contracts::AnalyticsEventName::ftue_l2_pizza_baking_done);
       }
     } else if (step == InGameBoardingIDs::pizzaInAdvancewaitMsg) {
       HideStep(InGameBoardingIDs::pizzaInAdvancewaitMsg);
       ShowStep(InGameBoardingIDs::pizzaInAdvanceReadyMsg);
       if (!Global::IsFTUE042_L2_FTUEPizzaBaking2_Done()) {
         Global::set_IsFTUE042_L2_FTUEPizzaBaking2_Done(true);
-        SendAnalytics(OvensNumbers::ftue_l2_pizza_baking2_done);
+        SendAnalytics(contracts::AnalyticsEventName::ftue_l2_pizza_baking2_done);
       }
     }
   } else if (lessons && lessons->pizzaBakeWithOliveTutorial() && step == InGameBoardingIDs::tomatoSaucePizzaWaitMsg) {
@@ -375,7 +375,7 @@ void PizzaOven::PizzaTutorialAtReady() {
     ShowStep(InGameBoardingIDs::tomatoSaucePizzaPizzaReadyMsg);
     if (!Global::IsFTUE054_L2_FTUEPizzaBaking3_Done()) {
       Global::set_IsFTUE054_L2_FTUEPizzaBaking3_Done(true);
-      SendAnalytics(OvensNumbers::ftue_l2_pizza_baking3_done);
+      SendAnalytics(contracts::AnalyticsEventName::ftue_l2_pizza_baking3_done);
     }
   }
 }
@@ -403,7 +403,7 @@ void PizzaOven::PizzaBurn() {
   }
   if (!Global::IsFTUE056_L2_FTUENonLinearPizzaBurned()) {
     Global::set_IsFTUE056_L2_FTUENonLinearPizzaBurned(true);
-    SendAnalytics(OvensNumbers::ftue_l2_nonLinear_pizzaBurned);
+    SendAnalytics(contracts::AnalyticsEventName::ftue_l2_nonLinear_pizzaBurned);
   }
   CountBurn();
   PlaySound(SoundState::SFX_BURNT);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -48,13 +49,14 @@ int ApplianceLevel(int entry);
 void CheckGPAchievement(int id);
 void CheckCustomAchievement(int id);
 void CheckMissions();
-void SendAnalytics(int eventName);
+void SendAnalytics(contracts::AnalyticsEventName eventName);
 
 // GPAchievementID and CustomAchievementsIDs members and analytics events used here.
 inline constexpr int kBurn100Dishes = 9;
 inline constexpr int kLeaveBurntMeal = 41;
-inline constexpr int kFtueSauceCooked = 8;
-inline constexpr int kFtueSauceBurntPromptShown = 54;
+inline constexpr contracts::AnalyticsEventName kFtueSauceCooked = contracts::AnalyticsEventName::ftue_l1_sauce_cooked;
+inline constexpr contracts::AnalyticsEventName kFtueSauceBurntPromptShown =
+    contracts::AnalyticsEventName::ftue_l1_nonLinear_sauce_burnt_prompt_shown;
 
 using appliances::ChildAt;
 using appliances::ChildNamed;

@@ -4,6 +4,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -38,8 +40,8 @@ void CheckCustomAchievement(int id) {
 void CheckMissions() {
   if (auto* link = engine::FindCurrentService<CustomerMissionsLink>()) link->CheckMissions();
 }
-void SendAnalytics(int eventName) {
-  if (auto* link = engine::FindCurrentService<AnalyticsManagerLink>()) link->SendAnalyticsEvent(eventName);
+void SendAnalytics(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 engine::SpritePtr SpriteOf(engine::GameObject* go) {

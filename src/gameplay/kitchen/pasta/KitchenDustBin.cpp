@@ -19,6 +19,8 @@
 
 #include <string>
 
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -195,8 +197,8 @@ void Throw::EndBurntSauceLesson() {
     customers->startTime += engine::Time::time() - tutorial->timeBeforeOnBoarding();
   if (!Global::IsFTUENonLinear_SauceBurntCompleted()) {
     Global::set_IsFTUENonLinear_SauceBurntCompleted(true);
-    if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-      analytics->SendAnalyticsEvent(KitchenAnalyticsEvent::ftue_l1_nonLinear_sauce_burnt_completed);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
+        KitchenAnalyticsEvent::ftue_l1_nonLinear_sauce_burnt_completed);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
@@ -58,11 +59,9 @@ class KitchenAppetizerMachineLink {
 // features: LevelMissionsLink (gameplay/level/handover: the street's mission
 // check), GPAchievementManagerLink and AnalyticsManagerLink (state/experience).
 
-// Numbers the release sends: GPAchievementID and
-// AnalyticsManager.AnalyticsEventName.
+// The GPAchievementID the release checks.
 struct KitchenReleaseNumbers {
-  static constexpr int playFor1HourStraight = 6;  // GPAchievementID, checked at every release
-  static constexpr int ftue_l1_mix_done = 9;      // the first red sauce poured in the tutorial
+  static constexpr int playFor1HourStraight = 6;  // checked at every release
 };
 
 // The dessert refill's gem price (UpgradeManager.refillCostSI2) by the
@@ -107,10 +106,7 @@ struct KitchenQuestType {
   static constexpr int SpecialItems = 3;
   static constexpr int TipsCollect = 7;
 };
-struct KitchenAnalyticsEvent {
-  static constexpr int ftue_l1_nonLinear_sauce_burnt_completed = 55;
-  static constexpr int special_item_sold = 153;
-};
+using KitchenAnalyticsEvent = contracts::AnalyticsEventName;
 
 // The daily quests' last served customer (the static
 // DailyQuestManager.iCurrentCustomerServed). Missing: not recorded.

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -475,8 +477,7 @@ void KitchenManager::ReleasePouredSauceTutorial(bool red, bool countFirstMix) {
     KitchenOnBoardingLink* tutorial = OnBoarding();
     if (TutorialPlaying() && tutorial->orderedPastaFirstTime()) {
       if (countFirstMix) {
-        if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-          analytics->SendAnalyticsEvent(KitchenReleaseNumbers::ftue_l1_mix_done);
+        contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::ftue_l1_mix_done);
       }
       Hide(Step::pourRedSauceHereMsg);
       ToggleDragHint();

@@ -33,6 +33,8 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -526,8 +528,7 @@ Step Serve::CheeseCake(ProductDetails* product) {
   if (!dessert.isOrdered || dessert.isTimeOver || dessert.isServed) return Step::Next;
 
   DailyQuestEvent(KitchenQuestType::SpecialItems, -1);
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>())
-    analytics->SendAnalyticsEvent(KitchenAnalyticsEvent::special_item_sold);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(KitchenAnalyticsEvent::special_item_sold);
 
   dessert.isServed = true;
   // The dessert flag goes to the records of the character's customer, the

@@ -5,6 +5,8 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -248,10 +250,10 @@ void BoostUIHandler::RecordSink(const char* kind, int price) {
                          Global::isChallangeUnlocked[static_cast<size_t>(street)] &&
                          Global::isChallengeEnabled[static_cast<size_t>(street)] && !IsPlayButtonClicked();
   const int level = challenge ? Global::challangeLevelNumber : Global::levelNumber;
-  auto* analytics = engine::FindCurrentService<LevelAnalyticsLink>();
-  Global::currencySunkNameForSwrve = std::string(kind) + (analytics ? analytics->GetCityNameBasedOnID(street) : "") +
-                                     ".level_" + engine::Format("{0:00}", level);
-  if (auto* events = engine::FindCurrentService<AnalyticsManagerLink>()) events->SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
+  Global::currencySunkNameForSwrve = std::string(kind) +
+                                     contracts::Get<contracts::Analytics>().GetCityNameBasedOnID(street) + ".level_" +
+                                     engine::Format("{0:00}", level);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
 }
 
 // ------------------------------------------------------------------ the popup's own component

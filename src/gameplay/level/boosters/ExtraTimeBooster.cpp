@@ -6,6 +6,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
@@ -145,14 +146,14 @@ void ExtraTimeBoosterUI::UseExtraTimeBooster() {
   Global::upgradeName = "Extra_Time_Booster";
   auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>();
   Global::playing_level_type = statics && statics->isPlayButtonClicked() ? "Normal Level" : "Carnival Challenge Level";
-  if (auto* events = engine::FindCurrentService<AnalyticsManagerLink>()) events->SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
   Global::item_cost_coin = 0;
   Global::item_cost_gem = gemCost;
-  if (auto* analytics = engine::FindCurrentService<LevelAnalyticsLink>()) analytics->CheckSunktypeforItemPurchase();
+  contracts::Get<contracts::Analytics>().CheckSunktypeforItemPurchase();
   Global::itemPurchaseType = Global::ItemPurchaseType::ETBooster;
   Global::item_name = "ExtraTime Booster";
   Global::item_upgrade_level = 0;
-  if (auto* firebase = engine::FindCurrentService<MenuAnalyticsLink>()) firebase->SendFirebaseEvent(LevelAnalyticsEvent::n_item_purchase);
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(LevelAnalyticsEvent::n_item_purchase);
 }
 
 void ExtraTimeBoosterUI::CloseExtraTimeBoosterPopUp() {

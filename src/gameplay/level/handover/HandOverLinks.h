@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "contracts/Analytics.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
@@ -31,14 +32,8 @@
 
 // --- Numbers the hand-over and the boosters send --------------------------------------
 
-// AnalyticsManager.AnalyticsEventName.
-struct LevelAnalyticsEvent {
-  static constexpr int currency_sunk = 0;
-  static constexpr int currency_sourced = 1;
-  static constexpr int swrve_Level_Won = 166;
-  static constexpr int swrve_Level_Failed = 167;
-  static constexpr int n_item_purchase = 259;
-};
+// The catalogue events of the hand-over and the boosters.
+using LevelAnalyticsEvent = contracts::AnalyticsEventName;
 // CustomAchievementsIDs.
 struct LevelCustomAchievement {
   static constexpr int complete20LevelsInADay = 24;
@@ -111,19 +106,6 @@ class LevelMissionsLink {
   virtual void CheckMissions() = 0;
   // The sandwich street's grill mission at level end.
   virtual void CheckMissionForEmptyGrill() = 0;
-};
-
-// The analytics front beyond AnalyticsManagerLink (AnalyticsManager.instance
-// and its statics). Missing: the flag is not touched, the sink type is not
-// derived, a street has no analytics name.
-class LevelAnalyticsLink {
- public:
-  virtual ~LevelAnalyticsLink() = default;
-  virtual void set_canTrackCurrencySource_VIZ(bool value) = 0;
-  // Global.Sunktype from Global.item_cost_coin and item_cost_gem.
-  virtual void CheckSunktypeforItemPurchase() = 0;
-  // The street's analytics name; empty for an id out of range.
-  virtual std::string GetCityNameBasedOnID(int cityID) = 0;
 };
 
 // The city map's static CitySelectionState.cityNamesForAnalytics. Missing (or

@@ -10,6 +10,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
@@ -134,8 +135,8 @@ void FillCoinSource(const std::string& source, int amount, int pitchID, std::opt
   if (earnedStars) Global::earnedStars = *earnedStars;
 }
 
-void SendEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+void SendEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 std::optional<int> Stars(GameManager* manager) { return manager ? manager->noOfGoldAchieved : 0; }
@@ -486,7 +487,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
   SendLevelOutcome(manager);
   if (bonus >= 1) {
     FillCoinSource("Progression Bonus", bonus, Global::levelNumber, std::nullopt);
-    if (auto* analytics = engine::FindCurrentService<LevelAnalyticsLink>()) analytics->set_canTrackCurrencySource_VIZ(false);
+    contracts::Get<contracts::Analytics>().set_canTrackCurrencySource_VIZ(false);
     SendEvent(LevelAnalyticsEvent::currency_sourced);
   }
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins + bonus);

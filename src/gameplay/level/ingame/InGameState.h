@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "app/menusystem/MenuState.h"
+#include "contracts/Analytics.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -66,8 +67,9 @@ class InGameState : public MenuState {
   static constexpr int kLevelResultHandOnBoarding = 260;
   static constexpr int kCaribbeanCollectHearts = 412;
   // AnalyticsManager.AnalyticsEventName numbers sent at the goal display.
-  static constexpr int kFtueSecondLevelStartEvent = 18;  // ftue_l1_second_level_start
-  static constexpr int kLevelStartEvent = 165;           // swrve_Level_Start
+  static constexpr contracts::AnalyticsEventName kFtueSecondLevelStartEvent =
+      contracts::AnalyticsEventName::ftue_l1_second_level_start;
+  static constexpr contracts::AnalyticsEventName kLevelStartEvent = contracts::AnalyticsEventName::swrve_Level_Start;
   // Seconds: the goal waits (game time), the popup's stay (real time), the
   // festival's heart tip (game time), the curtain's opening (game time).
   static constexpr float kGoalWait = 0.5f;

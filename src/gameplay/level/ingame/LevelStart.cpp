@@ -13,6 +13,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/Festival.h"
@@ -81,8 +82,8 @@ void DisableLeagueGoalPopup() {
   if (auto* popup = engine::FindCurrentService<InGameLeagueGoalPopupLink>()) popup->DisableLbGoalPopUp();
 }
 
-void SendEvent(int eventName) {
-  if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
+void SendEvent(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {

@@ -8,6 +8,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
+#include "contracts/RemoteConfig.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SuperChef.h"
@@ -364,8 +365,7 @@ void GameManager::ShowResultSreen(int customersWent) {
 
 void GameManager::CheckLevelEndScenario() {
   canEndLevel = false;
-  auto* remote = engine::FindCurrentService<GameManagerForcedWinLink>();
-  const ForcedWinData data = remote ? remote->LiveOpsData() : ForcedWinData{};
+  const contracts::ForcedWinData data = contracts::Get<contracts::RemoteConfig>().ForcedWinLiveOpsData();
   if (!data.featureEnabled) return;
   engine::Log::Info(
       engine::Format("[Forced Win] Current City - {0} and current level number - {1}", Street(), Global::levelNumber));

@@ -142,18 +142,6 @@ class GameManagerDailyChallengeLink {
   virtual void SetLevelWinStatus(const std::string& status) = 0;
 };
 
-// The forced-win remote record (ForcedWinLiveOpsHandler.LiveOpsData, remote key
-// "TRV_ForcedWin"). Missing: the defaults below.
-struct ForcedWinData {
-  bool featureEnabled = true;
-  int levelCount = 3;
-};
-class GameManagerForcedWinLink {
- public:
-  virtual ~GameManagerForcedWinLink() = default;
-  virtual ForcedWinData LiveOpsData() = 0;
-};
-
 // --- Displays of other features ------------------------------------------------------------
 
 // The in-game screen's challenge ticket (InGameState.instance.goldTicketEnable).

@@ -21,6 +21,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/Festival.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
@@ -50,9 +51,12 @@ class RecordingCoffeeLesson : public BeverageOnBoardingLink {
   bool ftueCoffeeFilled = false;
 };
 
-class RecordingAnalytics : public AnalyticsManagerLink {
+class RecordingAnalytics : public contracts::Analytics {
  public:
-  void SendAnalyticsEvent(int eventName) override { events.push_back(eventName); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    events.push_back(eventName);
+  }
   std::vector<int> events;
 };
 
@@ -94,7 +98,7 @@ class BeverageTest : public kitchenkit::KitchenTest {
     onBoarding =
         kitchenkit::Install<KitchenOnBoardingLink>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>());
     coffeeLesson = kitchenkit::Install<BeverageOnBoardingLink>(engine(), std::make_shared<RecordingCoffeeLesson>());
-    analytics = kitchenkit::Install<AnalyticsManagerLink>(engine(), std::make_shared<RecordingAnalytics>());
+    analytics = kitchenkit::Install<contracts::Analytics>(engine(), std::make_shared<RecordingAnalytics>());
     UseScreen(StateID::InGameState);
     UseSound();
   }

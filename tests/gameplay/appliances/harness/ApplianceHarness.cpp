@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Analytics.h"
 #include "engine/core/Time.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 
@@ -94,7 +95,7 @@ void ApplianceTest::SetUp() {
   engine().SetService<KitchenOnBoardingLink>(tutorial);
   engine().SetService<GPAchievementManagerLink>(progress);
   engine().SetService<CustomAchievementsLink>(progress);
-  engine().SetService<AnalyticsManagerLink>(progress);
+  engine().SetService<contracts::Analytics>(progress);
   engine().SetService<CustomerMissionsLink>(progress);
 }
 

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/menusystem/StateID.h"
+#include "contracts/Analytics.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -101,7 +102,7 @@ class RecordingTutorial : public kitchenkit::RecordingOnBoarding {
 // Achievements, missions and analytics, recorded.
 class RecordingProgress : public GPAchievementManagerLink,
                           public CustomAchievementsLink,
-                          public AnalyticsManagerLink,
+                          public contracts::Analytics,
                           public CustomerMissionsLink {
  public:
   explicit RecordingProgress(CallLog& log) : log_(log) {}
@@ -111,7 +112,10 @@ class RecordingProgress : public GPAchievementManagerLink,
   std::vector<int> achIDs() override { return {}; }
   std::string title(int) override { return {}; }
   int noOfAchievements() override { return 0; }
-  void SendAnalyticsEvent(int eventName) override { log_.Add("analytics:" + std::to_string(eventName)); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    log_.Add("analytics:" + std::to_string(eventName));
+  }
   void CheckMissions() override { log_.Add("missions"); }
 
  private:

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -246,10 +247,13 @@ class RecordingAchievements : public GPAchievementManagerLink,
 };
 
 // Analytics: "Analytics.SendAnalyticsEvent:<event number>".
-class RecordingAnalytics : public AnalyticsManagerLink {
+class RecordingAnalytics : public contracts::Analytics {
  public:
   explicit RecordingAnalytics(CallLog* log) : log_(log) {}
-  void SendAnalyticsEvent(int eventName) override { log_->Add("Analytics.SendAnalyticsEvent:" + Args(eventName)); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    log_->Add("Analytics.SendAnalyticsEvent:" + Args(eventName));
+  }
 
  private:
   CallLog* log_;
@@ -269,7 +273,7 @@ struct RecordingSinks {
                            CustomersCustomQuestLink>(engine, std::make_shared<RecordingQuests>(&log));
     sinks.achievements = Install<GPAchievementManagerLink, KitchenAchievementsLink, CustomAchievementsLink>(
         engine, std::make_shared<RecordingAchievements>(&log));
-    sinks.analytics = Install<AnalyticsManagerLink>(engine, std::make_shared<RecordingAnalytics>(&log));
+    sinks.analytics = Install<contracts::Analytics>(engine, std::make_shared<RecordingAnalytics>(&log));
     return sinks;
   }
 };

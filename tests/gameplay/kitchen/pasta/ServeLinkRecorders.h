@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/events/SuperChef.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
@@ -61,7 +62,7 @@ class ServeLinks : public KitchenDailyQuestLink,
                    public CustomersDailyQuestLink,
                    public CustomersCustomQuestLink,
                    public GPAchievementManagerLink,
-                   public AnalyticsManagerLink,
+                   public contracts::Analytics,
                    public CustomAchievementsLink,
                    public GlobalQuestManagerLink,
                    public CompositionSideMachineLink,
@@ -139,7 +140,10 @@ class ServeLinks : public KitchenDailyQuestLink,
   // GPAchievementManagerLink
   void CheckGPAchievement(int id) override { log_->Add("GP.Check:" + std::to_string(id)); }
   // AnalyticsManagerLink
-  void SendAnalyticsEvent(int eventName) override { log_->Add("Analytics:" + std::to_string(eventName)); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    log_->Add("Analytics:" + std::to_string(eventName));
+  }
   // CustomAchievementsLink
   void LoadCustomAchievements() override {}
   void CheckAchievements(int id) override { log_->Add("Custom.Check:" + std::to_string(id)); }
@@ -200,7 +204,7 @@ inline std::shared_ptr<ServeLinks> InstallServeLinks(engine::Engine& engine, kit
   return kitchenkit::Install<KitchenDailyQuestLink, KitchenCustomQuestLink, KitchenAchievementsLink,
                              KitchenMissionsLink, contracts::SuperChef, KitchenAppetizerMachineLink,
                              CustomersDailyQuestLink, CustomersCustomQuestLink, GPAchievementManagerLink,
-                             AnalyticsManagerLink, CustomAchievementsLink, GlobalQuestManagerLink,
+                             contracts::Analytics, CustomAchievementsLink, GlobalQuestManagerLink,
                              CompositionSideMachineLink, CustomerSpecialLink>(engine,
                                                                               std::make_shared<ServeLinks>(log));
 }

@@ -18,6 +18,7 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/audio/AudioService.h"
@@ -65,10 +66,8 @@ struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
 struct Recorder : LevelResultHandOverLink,
                   MainMenuMiniStoreLink,
                   MainMenuStoreLink,
-                  AnalyticsManagerLink,
-                  LevelAnalyticsLink,
+                  contracts::Analytics,
                   LevelCityNamesLink,
-                  MenuAnalyticsLink,
                   MenuCityMapStaticsLink,
                   MenuInGameLink,
                   MenuCitySelectionLink,
@@ -88,14 +87,20 @@ struct Recorder : LevelResultHandOverLink,
   bool IsMiniStoreEnabled() override { return miniStoreEnabled; }
   void DisplayMiniStore() override { journal.push_back("mini store"); }
   void OnClickChooseInApp(int index) override { journal.push_back("in-app tab " + std::to_string(index)); }
-  void SendAnalyticsEvent(int name) override { events.push_back(name); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int name = static_cast<int>(name_);
+    events.push_back(name);
+  }
   void set_canTrackCurrencySource_VIZ(bool) override {}
   void CheckSunktypeforItemPurchase() override { journal.push_back("sunk type"); }
   std::string GetCityNameBasedOnID(int cityID) override { return "City_" + std::to_string(cityID); }
   std::optional<std::string> cityNamesForAnalytics(int) override { return std::string("Pasta Street"); }
   void TrackEvent(const std::string&, const std::optional<CustomData>&, bool) override {}
-  void SendFacebookEvents(const std::string&) override {}
-  void SendFirebaseEvent(int eventName) override { firebaseEvents.push_back(eventName); }
+  void SendFacebookEvents(const std::string&, const FacebookParameters&, std::optional<float>) override {}
+  void SendFirebaseEvent(contracts::AnalyticsEventName name_, int, int) override {
+    const int eventName = static_cast<int>(name_);
+    firebaseEvents.push_back(eventName);
+  }
   bool isPlayButtonClicked() override { return playButton; }
   void set_isPlayButtonClicked(bool value) override { playButton = value; }
   GameObject* inGameHUD() override { return inGameHud; }
@@ -178,10 +183,8 @@ class BoosterTest : public testing_support::EngineTest {
     install(static_cast<LevelResultHandOverLink*>(r));
     install(static_cast<MainMenuMiniStoreLink*>(r));
     install(static_cast<MainMenuStoreLink*>(r));
-    install(static_cast<AnalyticsManagerLink*>(r));
-    install(static_cast<LevelAnalyticsLink*>(r));
+    install(static_cast<contracts::Analytics*>(r));
     install(static_cast<LevelCityNamesLink*>(r));
-    install(static_cast<MenuAnalyticsLink*>(r));
     install(static_cast<MenuCityMapStaticsLink*>(r));
     install(static_cast<MenuInGameLink*>(r));
     install(static_cast<MenuCitySelectionLink*>(r));

@@ -92,10 +92,10 @@ TEST_F(ExtraTimeOfferTest, BuyingWithExactlyThePriceAddsThirtySecondsAndThreeCus
   EXPECT_EQ(GameManager::TG(), 0);
   EXPECT_EQ(GameManager::TC(), 300);
   EXPECT_TRUE(ExtraTimeBooster::IsExtraTimeBoosterUsed());
-  EXPECT_EQ(recorder->events,
-            (std::vector<int>{LevelAnalyticsEvent::currency_sunk, LevelAnalyticsEvent::currency_sunk}));
-  EXPECT_EQ(recorder->firebaseEvents,
-            (std::vector<int>{LevelAnalyticsEvent::n_item_purchase, LevelAnalyticsEvent::n_item_purchase}));
+  EXPECT_EQ(recorder->events, (std::vector<int>{static_cast<int>(LevelAnalyticsEvent::currency_sunk),
+                                                static_cast<int>(LevelAnalyticsEvent::currency_sunk)}));
+  EXPECT_EQ(recorder->firebaseEvents, (std::vector<int>{static_cast<int>(LevelAnalyticsEvent::n_item_purchase),
+                                                        static_cast<int>(LevelAnalyticsEvent::n_item_purchase)}));
   EXPECT_EQ(Global::item_cost_gem, 45);
   EXPECT_EQ(Global::itemPurchaseType, Global::ItemPurchaseType::ETBooster);
   EXPECT_EQ(Global::playing_level_type, "Normal Level");

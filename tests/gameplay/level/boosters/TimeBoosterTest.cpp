@@ -77,7 +77,7 @@ TEST_F(TimeBoosterTest, WithoutBoostersTwoGemsBuyThirtySecondsTakenOnlyWhenTheTi
   EXPECT_FLOAT_EQ(LevelData::levelTimer, 120.0f);
   EXPECT_TRUE(GameManager::canGoInside);
   EXPECT_FALSE(PopupShown());
-  EXPECT_EQ(recorder->events, std::vector<int>{LevelAnalyticsEvent::currency_sunk});
+  EXPECT_EQ(recorder->events, std::vector<int>{static_cast<int>(LevelAnalyticsEvent::currency_sunk)});
   EXPECT_EQ(Global::pcSunk, "2");
   EXPECT_EQ(Global::upgradeName, "Pasta Street Lev0");
   EXPECT_EQ(Global::currencySunkNameForSwrve, "booster.one_time.City_0.level_00");

@@ -58,12 +58,12 @@ TEST_F(HandOverNormalLevelTest, FirstClearOfABonusLevelPaysTheBonusAndOpensTheRe
   EXPECT_EQ(Global::noOfLevelCompletedInADay(), 1);
 
   ASSERT_EQ(recorder->events.size(), 3u);
-  EXPECT_EQ(recorder->events[0].name, LevelAnalyticsEvent::currency_sourced);
+  EXPECT_EQ(recorder->events[0].name, static_cast<int>(LevelAnalyticsEvent::currency_sourced));
   EXPECT_EQ(recorder->events[0].source, "Level Complete Reward");
   EXPECT_EQ(recorder->events[0].amount, "340");
   EXPECT_EQ(recorder->events[0].pitchID, "5");
-  EXPECT_EQ(recorder->events[1].name, LevelAnalyticsEvent::swrve_Level_Won);
-  EXPECT_EQ(recorder->events[2].name, LevelAnalyticsEvent::currency_sourced);
+  EXPECT_EQ(recorder->events[1].name, static_cast<int>(LevelAnalyticsEvent::swrve_Level_Won));
+  EXPECT_EQ(recorder->events[2].name, static_cast<int>(LevelAnalyticsEvent::currency_sourced));
   EXPECT_EQ(recorder->events[2].source, "Progression Bonus");
   EXPECT_EQ(recorder->events[2].amount, "190");
   EXPECT_FALSE(recorder->events[2].vizTracked);
@@ -127,8 +127,8 @@ TEST_F(HandOverNormalLevelTest, ALostLevelStillPaysItsCoinsButCelebratesNothing)
   manager->ShowResultSreen(0);
   SecondsUntilResultScreen();
   EXPECT_EQ(GameManager::TC(), 1060);
-  EXPECT_EQ(recorder->EventNames(),
-            (std::vector<int>{LevelAnalyticsEvent::currency_sourced, LevelAnalyticsEvent::swrve_Level_Failed}));
+  EXPECT_EQ(recorder->EventNames(), (std::vector<int>{static_cast<int>(LevelAnalyticsEvent::currency_sourced),
+                                                      static_cast<int>(LevelAnalyticsEvent::swrve_Level_Failed)}));
   EXPECT_FALSE(recorder->particle->isPlaying());
   EXPECT_TRUE(recorder->achievements.empty());
   EXPECT_FALSE(Played(SoundState::SFX_CROWD_CHEER));

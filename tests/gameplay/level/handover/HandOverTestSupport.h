@@ -22,6 +22,7 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/ParticleSystem.h"
@@ -81,8 +82,7 @@ struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
 };
 
 // Every later feature the hand-over calls, noting what it is asked.
-struct Recorder : AnalyticsManagerLink,
-                  LevelAnalyticsLink,
+struct Recorder : contracts::Analytics,
                   LevelCityNamesLink,
                   CustomAchievementsLink,
                   GPAchievementManagerLink,
@@ -125,7 +125,8 @@ struct Recorder : AnalyticsManagerLink,
   engine::ui::Selectable* pause = nullptr;
   GameObject* mission = nullptr;
 
-  void SendAnalyticsEvent(int name) override {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int name = static_cast<int>(name_);
     events.push_back({name, Global::sourceType.value_or(""), Global::gcSourced, Global::pitchID, viz});
   }
   void set_canTrackCurrencySource_VIZ(bool value) override { viz = value; }
@@ -295,8 +296,7 @@ inline void HandOverTest::InstallRecorder() {
     engine().SetService<Link>(std::shared_ptr<Link>(recorder, link));
   };
   Recorder* r = recorder.get();
-  install(static_cast<AnalyticsManagerLink*>(r));
-  install(static_cast<LevelAnalyticsLink*>(r));
+  install(static_cast<contracts::Analytics*>(r));
   install(static_cast<LevelCityNamesLink*>(r));
   install(static_cast<CustomAchievementsLink*>(r));
   install(static_cast<GPAchievementManagerLink*>(r));

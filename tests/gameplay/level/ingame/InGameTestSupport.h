@@ -27,6 +27,7 @@
 #include "app/popups/PopupLinks.h"
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -300,7 +301,7 @@ struct FakeEvents : contracts::SeasonalEvent,
                     InGameLeagueGoalPopupLink,
                     contracts::StreakEvent,
                     InGameMissionLink,
-                    AnalyticsManagerLink,
+                    contracts::Analytics,
                     Recorder {
   bool participated = false;
   bool running = false;
@@ -330,7 +331,10 @@ struct FakeEvents : contracts::SeasonalEvent,
     auto found = eventSprites.find(name);
     return found != eventSprites.end() ? found->second : nullptr;
   }
-  void SendAnalyticsEvent(int eventName) override { Write("analytics " + std::to_string(eventName)); }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    Write("analytics " + std::to_string(eventName));
+  }
 };
 
 // --- Partner daily challenge ------------------------------------------------------------------------
@@ -634,8 +638,7 @@ class InGameTest : public testing_support::EngineTest {
     upgrades = Add<FakeUpgrades>();
     Serve<InGameUpgradeLink, CustomersUpgradeLink>(upgrades);
     events = Add<FakeEvents>();
-    Serve<contracts::SeasonalEvent, LevelReplayabilityLink, GameManagerLeaderboardLink, InGameLeaderboardLink,
-          InGameLeagueGoalPopupLink, contracts::StreakEvent, InGameMissionLink, AnalyticsManagerLink>(events);
+    Serve<contracts::SeasonalEvent, LevelReplayabilityLink, GameManagerLeaderboardLink, InGameLeaderboardLink, InGameLeagueGoalPopupLink, contracts::StreakEvent, InGameMissionLink, contracts::Analytics> (events);
     chefHuds = Add<FakeChefHuds>();
     Serve<contracts::SuperChef>(chefHuds);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "contracts/RemoteConfig.h"
 #include "engine/core/Engine.h"
 #include "state/experience/PlayerExperience.h"
 
@@ -206,7 +207,7 @@ struct ForcedWinCase {
   const char* name;
   int street;
   int level;
-  std::optional<ForcedWinData> remote;
+  std::optional<contracts::ForcedWinData> remote;
   bool ends;
 };
 
@@ -215,8 +216,8 @@ TEST_F(SessionTest, ThreeStarsInTheFirstLevelsOfTheFirstStreetEndTheLevel) {
       {"defaults, level 3", 0, 3, std::nullopt, true},
       {"defaults, level 4", 0, 4, std::nullopt, false},
       {"defaults, another street", 1, 1, std::nullopt, false},
-      {"remote count 5, level 4", 0, 4, ForcedWinData{true, 5}, true},
-      {"remote switch off", 0, 1, ForcedWinData{false, 3}, false},
+      {"remote count 5, level 4", 0, 4, contracts::ForcedWinData{true, 5}, true},
+      {"remote switch off", 0, 1, contracts::ForcedWinData{false, 3}, false},
   };
   for (const ForcedWinCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,9 +229,9 @@ TEST_F(SessionTest, ThreeStarsInTheFirstLevelsOfTheFirstStreetEndTheLevel) {
     customers->now = 0.0f;
     if (c.remote) {
       recorder->forcedWin = *c.remote;
-      Install<GameManagerForcedWinLink>();
+      Install<contracts::RemoteConfig>();
     } else {
-      Uninstall<GameManagerForcedWinLink>();
+      Uninstall<contracts::RemoteConfig>();
     }
     Global::cityID = c.street;
     Global::levelNumber = c.level;

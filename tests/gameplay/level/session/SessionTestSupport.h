@@ -17,6 +17,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/RemoteConfig.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/ParticleSystem.h"
@@ -100,7 +101,7 @@ struct Recorder : LevelResultHandOverLink,
                   GameManagerLeagueIconLink,
                   GameManagerLeagueBoosterLink,
                   GameManagerDailyChallengeLink,
-                  GameManagerForcedWinLink,
+                  contracts::RemoteConfig,
                   GameManagerInGameLink,
                   contracts::SuperChef,
                   TimeRemainingNotificationLink,
@@ -119,7 +120,7 @@ struct Recorder : LevelResultHandOverLink,
   bool menuButtonClicked = false;
   bool etbEnabled = false;
   bool leagueLevel = false;
-  ForcedWinData forcedWin;
+  contracts::ForcedWinData forcedWin;
   int hearts = 0;
   engine::GameObject* inGameTicket = nullptr;
 
@@ -136,7 +137,7 @@ struct Recorder : LevelResultHandOverLink,
   void EnableIcon() override { journal.push_back("league icon"); }
   void EnableExtratimeBooster(int stars) override { journal.push_back("league offer " + std::to_string(stars)); }
   void SetLevelWinStatus(const std::string& status) override { winStatus.push_back(status); }
-  ForcedWinData LiveOpsData() override { return forcedWin; }
+  contracts::ForcedWinData ForcedWinLiveOpsData() override { return forcedWin; }
   engine::GameObject* goldTicketEnable() override { return inGameTicket; }
   void UpdateTimeInHUD(const std::string& text) override { chefHud.push_back(text); }
   void ShowNotification() override { ++notices; }

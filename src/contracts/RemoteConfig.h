@@ -1,0 +1,52 @@
+#pragma once
+// Remote configuration as the other features read it: the server's data
+// configuration, the platform variables of the current store, the back end's
+// settings and the live-ops records that come with a built-in default. The
+// registry of data handlers (core/remoteconfig) fills these; until a handler
+// answers, each read gives the value the game uses without a remote record.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace contracts {
+
+// The remote platform values of the current store (PlatformVariablesFirebaseData).
+struct PlatformVariables {
+  int32_t versionCode = 0;
+  // The app's store page.
+  std::string appLink;
+};
+
+// The forced-win live-ops record (ForcedWinLiveOpsHandler.LiveOpsData, remote
+// key "TRV_ForcedWin"); these defaults hold while no record came.
+struct ForcedWinData {
+  bool featureEnabled = true;
+  int levelCount = 3;
+};
+
+class RemoteConfig {
+ public:
+  virtual ~RemoteConfig() = default;
+
+  // PlatformVariablesFirebaseDataHandler...GetVariableForCurrentPlatform():
+  // nothing when remote configuration gave none for this store.
+  virtual std::optional<PlatformVariables> GetVariableForCurrentPlatform() { return std::nullopt; }
+
+  // ConfigResponse.ReadDataFromText: the built-in game data into
+  // Global.gameData. False when nobody read it, so the caller reads the
+  // packaged copy itself.
+  virtual bool ReadDataFromText() { return false; }
+
+  // ServerDataConfigHandler: the saved start of the current starter-pack
+  // window, as date text; nothing without the handler.
+  virtual std::optional<std::string> NewStarterPackStartTime() { return std::nullopt; }
+
+  // The back end's settings (PlayFab settings): the device identifier the back
+  // end uses; nothing without them.
+  virtual std::optional<std::string> DeviceUniqueIdentifier() { return std::nullopt; }
+
+  virtual ForcedWinData ForcedWinLiveOpsData() { return {}; }
+};
+
+}  // namespace contracts
