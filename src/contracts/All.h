@@ -4,6 +4,9 @@
 // ----- analytics, remote configuration, notifications -----
 
 // ----- ads, store and purchases, offers -----
+#include "contracts/Ads.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 
 // ----- tutorial, missions, quests and daily rewards, achievements -----
 

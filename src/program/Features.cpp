@@ -25,6 +25,9 @@ void RegisterFeatures(engine::Engine& engine) {
   engine.SetService<AnalyticsManagerAmazonLink>(std::make_shared<AnalyticsEventRecorder>());
 
   // ----- ads, store and purchases, offers -----
+  StandIn<contracts::Ads>(engine);
+  StandIn<contracts::Store>(engine);
+  StandIn<contracts::Offers>(engine);
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
 

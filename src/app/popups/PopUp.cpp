@@ -5,6 +5,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -61,8 +64,7 @@ void PopUp::OnHidden() {
     if (auto* starHaul = engine::FindCurrentService<StarCollectEventSystemPopupLink>())
       starHaul->CheckTriggerCondition();
     if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->ConditionCheck();
-    if (auto* restaurant = engine::FindCurrentService<ResturantUnlockOfferPopupLink>())
-      restaurant->CheckRestUnlockCondition();
+    contracts::Get<contracts::Offers>().CheckRestUnlockCondition();
     if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->CheckForCarnivalStartCondition();
     if (auto* superChef = engine::FindCurrentService<SuperChefMasterPopupLink>()) superChef->CheckForSuperChefEvent();
     manager->UpdatePopupState();

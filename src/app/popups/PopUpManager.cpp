@@ -7,6 +7,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -250,15 +253,15 @@ bool PopUpManager::IsKindQueued(PopupItemList kind) const {
 }
 
 void PopUpManager::GetDetailsFromObject() {
-  auto* starterPacks = FindLink<StarterPackPopupHandlerLink>();
+  contracts::Offers& starterPacks = contracts::Get<contracts::Offers>();
   for (const engine::Ref<PopUp>& ref : popUpList) {
     PopUp* e = ref.get();
     if (!e) continue;  // destroyed with its view
     const Popup* record = detailsHandler ? detailsHandler->Find(e->popUpName) : nullptr;
     if (!record) continue;
     EnablePopupForUser(e->IsavailableForUser, e->popUpName);
-    if (e->popUpName == PopupItemList::StarterPack && starterPacks && starterPacks->HasEligibleOffersForGameStart())
-      e->IsavailableForUser = e->IsavailableForUser && starterPacks->IsPopUpEligibleForGameStart(e);
+    if (e->popUpName == PopupItemList::StarterPack && starterPacks.HasEligibleOffersForGameStart())
+      e->IsavailableForUser = e->IsavailableForUser && starterPacks.IsPopUpEligibleForGameStart(e);
     e->IsShowConsecutive = record->showConsecutive;
     e->popupLocation = record->popupLocation;
     e->Priority = record->priority;
@@ -350,7 +353,7 @@ void PopUpManager::AddRaceEventPopupToList() {
   if (auto* race = FindLink<RaceEventPopupLink>()) AddAllToList(race->GetPopUpForAutoPopup());
 }
 void PopUpManager::AddXsollaPopupToList() {
-  if (auto* xsolla = FindLink<XsollaUIManagerLink>()) AddAllToList(xsolla->GetPopUpForAutoPopup());
+  AddAllToList(contracts::Get<contracts::Store>().GetXsollaPopUpForAutoPopup());
 }
 void PopUpManager::AddTOFEventPopupToList() {
   if (auto* tower = FindLink<ZadudUvAruziraUiManagerLink>()) AddAllToList(tower->GetPopupsForTOF());
@@ -362,7 +365,7 @@ void PopUpManager::AddPlayerProfilePopupToList() {
   if (auto* profile = FindLink<PlayerProfilePopupLink>()) AddAllToList(profile->GetPopUpForAutoPopup());
 }
 void PopUpManager::AddRollingOffersPopupToList() {
-  if (auto* rolling = FindLink<RollingOffersPopupLink>()) AddAllToList(rolling->GetPopUpForAutoPopup());
+  AddAllToList(contracts::Get<contracts::Offers>().GetRollingOffersPopUpForAutoPopup());
 }
 void PopUpManager::AddAnnouncementPopupToList() {
   if (auto* announcement = FindLink<AnnouncementUiManagerLink>()) AddObjectEntry(announcement->announcementObj());
@@ -370,14 +373,10 @@ void PopUpManager::AddAnnouncementPopupToList() {
 void PopUpManager::AddDailyChallengePopupToList() {
   if (auto* challenge = FindLink<DailyChallengePopupLink>()) AddObjectEntry(challenge->dailyChallengeAutoPopupObj());
 }
-void PopUpManager::AddNoAdsPopupToList() {
-  if (auto* noAds = FindLink<NoAdsPopupLink>()) AddObjectEntry(noAds->noAdsAutoPopupObj());
-}
+void PopUpManager::AddNoAdsPopupToList() { AddObjectEntry(contracts::Get<contracts::Offers>().noAdsAutoPopupObj()); }
 
 void PopUpManager::AddStarterPackOfferPopupsToList() {
-  auto* starterPacks = FindLink<StarterPackPopupHandlerLink>();
-  if (!starterPacks) return;
-  std::vector<PopUp*> entries = starterPacks->GetPopUpsForAutoPopup();
+  std::vector<PopUp*> entries = contracts::Get<contracts::Offers>().GetPopUpsForAutoPopup();
   std::erase(entries, nullptr);
   if (entries.empty()) return;
   AddAllToList(entries);
@@ -396,8 +395,7 @@ void PopUpManager::Init() {
 
   if (mainMenu || festival)
     if (auto* rvf = FindLink<RvfPopupLink>()) rvf->LoadRVFAutoPopPrefabsToScene();
-  if (mainMenu || city || festival)
-    if (auto* gpp = FindLink<GooglePlayPointsUiManagerLink>()) gpp->LoadGooglePlayPointsAutoPopPrefabsToScene();
+  if (mainMenu || city || festival) contracts::Get<contracts::Store>().LoadGooglePlayPointsAutoPopPrefabsToScene();
   if (mainMenu || city)
     if (auto* tower = FindLink<ZadudUvAruziraUiManagerLink>()) tower->LoadTOFAutoPopupToScene();
   if (auto* generic = FindLink<GenericUiPopupLink>()) {
@@ -418,7 +416,7 @@ void PopUpManager::Init() {
     if (auto* race = FindLink<RaceEventPopupLink>()) race->PreLoadAutoPopups();
     AddRaceEventPopupToList();
   }
-  if (auto* xsolla = FindLink<XsollaUIManagerLink>()) xsolla->PreLoadAutoPopup();
+  contracts::Get<contracts::Store>().PreLoadAutoPopup();
   AddXsollaPopupToList();
   AddTOFEventPopupToList();
 

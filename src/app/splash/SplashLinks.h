@@ -5,8 +5,8 @@
 // (engine::Engine::Current().SetService<...>(...)) while it exists. The scene
 // looks the link up at the moment of the call and skips the call when there
 // is none, as the game skips a manager that is not in the scene; each entry
-// says how a missing link answers. The server offer handler is reached through
-// GlobalServerIAPLink (state/global/GlobalLinks.h).
+// says how a missing link answers. The ads, the payer type and the server offer
+// handler are the contracts' (contracts/Ads.h, contracts/Store.h).
 
 #include <optional>
 #include <string>
@@ -49,14 +49,6 @@ class SplashInAppMessageLink {
  public:
   virtual ~SplashInAppMessageLink() = default;
   virtual bool IsIamEnabled() = 0;
-};
-
-// InAppPurchaseScript.SetTypeOfPayer: sets the payer type from the purchases
-// made.
-class SplashPayerLink {
- public:
-  virtual ~SplashPayerLink() = default;
-  virtual void SetTypeOfPayer() = 0;
 };
 
 // The game-services sign-in (GooglePlayServices.instance). Missing link: not
@@ -115,15 +107,6 @@ class SplashPlatformVariablesLink {
 class SplashConfigResponseLink {
  public:
   virtual ~SplashConfigResponseLink() = default;
-  virtual void ReadDataFromText() = 0;
-};
-
-// AdConfigResponse: the ad configuration text kept as "ServerDataForAd.txt"
-// in the persistent data folder. Missing link: nothing is written or read.
-class SplashAdConfigLink {
- public:
-  virtual ~SplashAdConfigLink() = default;
-  virtual void WriteAdDataIntoText(const std::string& text) = 0;
   virtual void ReadDataFromText() = 0;
 };
 

@@ -13,6 +13,8 @@
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapDependency.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -534,8 +536,7 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
 
   if (GenerateCollectableCoins* coins = GenerateCollectableCoins::instance()) {
     GameObject* button = stats.dailyBonusClaimButton.get();
-    auto* store = engine::FindCurrentService<CityMapStoreLink>();
-    const std::optional<engine::Vector3> target = store ? store->coinTargetPos() : std::nullopt;
+    const std::optional<engine::Vector3> target = contracts::Get<contracts::Store>().coinTargetPos();
     if (Alive(button) && target) coins->GenerateCoins(10, button->transform()->position(), *target);
   }
 

@@ -12,6 +12,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
@@ -137,10 +139,10 @@ void LevelSelection::OnDestroy() {
 
 void LevelSelection::OnApplicationFocus(bool focused) {
   if (!focused) return;
-  auto* shop = engine::FindCurrentService<CityMapWebShopLink>();
-  if (!shop || shop->IsGetPurchaseDataApiInitiated()) return;
-  shop->set_IsGetPurchaseDataApiInitiated(true);
-  shop->InvokeGetPurchaseAPI();
+  contracts::Store& shop = contracts::Get<contracts::Store>();
+  if (shop.IsGetPurchaseDataApiInitiated()) return;
+  shop.set_IsGetPurchaseDataApiInitiated(true);
+  shop.InvokeGetPurchaseAPI();
 }
 
 void LevelSelection::Update() {
@@ -345,7 +347,7 @@ void LevelSelection::EnterPrompts(int street) {
   ChekForLevelReplayabilityPopups();
   if (features) features->CheckForStreakEventPopup();
   if (services) services->StartDeliveryEvent();
-  if (auto* shop = engine::FindCurrentService<CityMapWebShopLink>()) shop->InvokeGetPurchaseAPI();
+  contracts::Get<contracts::Store>().InvokeGetPurchaseAPI();
   if (services) services->PreloadNoAdsPopups();
   if (features) {
     features->CheckForRollingOfferEventRunning();

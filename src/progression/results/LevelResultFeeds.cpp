@@ -19,6 +19,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Ads.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -57,7 +60,6 @@ constexpr float kPiggyGemFlightSeconds = 3.0f;
 // The Pelbin event opens once the tenth level of the first street is won.
 constexpr size_t kPelbinUnlockSlot = 9;
 constexpr int kEmptyEggPanMission = 10;  // Mission11
-constexpr int kLevelEarningBoosterPlacement = 0;
 constexpr int kTowerLevelFailed = 2;  // AttemptResult.LevelFailed
 constexpr int kRateUsOldFlow = 0;     // RateUsVariantNew.var_rate_us_old_flow
 
@@ -163,9 +165,7 @@ bool AlpineListHolds(const std::string& list, const std::string& entry) {
 
 // ----- R1: piggy bank ---------------------------------------------------------------------------
 
-void LevelResultState::RefreshPiggyBank() {
-  if (auto* piggyBank = FindCurrentService<ResultsPiggyBankStartLink>()) piggyBank->OnStartCustom(false, false);
-}
+void LevelResultState::RefreshPiggyBank() { contracts::Get<contracts::Offers>().OnStartCustom(false, false); }
 
 // ----- R2: entry counters -----------------------------------------------------------------------
 
@@ -174,8 +174,8 @@ void LevelResultState::CountLevelEntry() {
   if (!isFirstEntry) return;
   if (auto* vored = FindCurrentService<ResultsVoredEventLink>()) vored->CheckAndEnableAnnouncementPopup();
   if (auto* icon = FindCurrentService<GameManagerLeagueIconLink>()) icon->EnableIcon();
-  if (auto* starterPack = FindCurrentService<ResultsLevelsPlayedLink>())
-    starterPack->set_TotalLevelsPlayed(starterPack->TotalLevelsPlayed() + 1);
+  contracts::Offers& starterPack = contracts::Get<contracts::Offers>();
+  starterPack.set_TotalLevelsPlayed(starterPack.TotalLevelsPlayed() + 1);
   if (auto* friendRef = FindCurrentService<ResultsFriendRefShareLink>()) {
     friendRef->set_playedLevel(1);
     friendRef->set_LevelsPlayed(friendRef->LevelsPlayed() + 1);
@@ -192,8 +192,8 @@ void LevelResultState::SendFirstWinAnalytics() {
 
   // The ad manager's flag keeps the level-progress report to one per result
   // (the exits clear it). Without an ad manager the first entry stands in.
-  auto* ads = FindCurrentService<MenuAdLink>();
-  const bool progressSent = ads ? ads->isAdShownOnResultScreen() : !isFirstEntry;
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  const bool progressSent = ads.HasAdManager() ? ads.isAdShownOnResultScreen() : !isFirstEntry;
   if (!progressSent) {
     const std::string cityNo = std::to_string(street + 1);
     const std::string levelText = std::to_string(levelNo);
@@ -204,8 +204,8 @@ void LevelResultState::SendFirstWinAnalytics() {
           {{"current_level", engine::Format("content_city_number{0}_content_level_number{1}", street + 1, levelNo)}},
           0.0f);
     }
-    if (auto* adFlag = FindCurrentService<ResultsAdLink>()) adFlag->set_isAdShownOnResultScreen(true);
-    if (ads) ads->CheckAdStatus(kLevelEarningBoosterPlacement);
+    ads.set_isAdShownOnResultScreen(true);
+    ads.CheckAdStatus(contracts::AdPlacement::Level_Earning_Booster);
   }
 
   if (!Global::IsFTUEFirstGameOverEventRegistered()) {
@@ -649,13 +649,10 @@ void LevelResultState::ShowRateUs() {
 // ----- R13: offers ------------------------------------------------------------------------------
 
 void LevelResultState::AddPiggyBankGems() {
-  if (auto* piggyBank = FindCurrentService<ResultsPiggyBankLink>())
-    piggyBank->AddGemsToPiggyBank(kPiggyGemFlightSeconds);
+  contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds);
 }
 
-void LevelResultState::ProcessStarterPackData() {
-  if (auto* offers = FindCurrentService<SessionStarterPackOfferLink>()) offers->ProcessData();
-}
+void LevelResultState::ProcessStarterPackData() { contracts::Get<contracts::Offers>().ProcessStarterPackData(); }
 
 // ----- R14: super-chef and Pelbin tickets -------------------------------------------------------
 

@@ -9,6 +9,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -199,7 +201,7 @@ void LevelResultState::SetLevelReplayData() {
     ShowText(levelStatus, Localization::Get("levelFailed"));
     if (engine::IsAlive(levelStatus)) levelStatus->set_color(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
   } else {
-    if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) piggy->AddGemsToPiggyBank(kPiggyGemFlightSeconds);
+    contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds);
     auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
     const int starLevel = replay ? replay->GetStarLevelNumber(street, level) : 0;
     ShowText(levelStatus, Localization::Get("LR_ResultScreen_1") + " " + engine::ToString(starLevel) + " " +

@@ -20,7 +20,6 @@
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).
 
-#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 
 #include <algorithm>
@@ -33,8 +32,9 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "core/net/NetworkSignals.h"
-#include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -47,6 +47,7 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -191,7 +192,6 @@ void LevelResultState::RemoveLinks() {
 void LevelResultState::Awake() {
   set_enabled(false);
   stateID = StateID::LevelResultState;
-  adsSystemManager = Vessik::Core::Dependency::DependencyResolver::Resolve<ResultAdsSystemLink>();
   InstallLinks();
 }
 
@@ -348,10 +348,9 @@ void LevelResultState::OnEnter() {
   AddToThreeStarList();
   CountThreeStarStreak();
 
-  if (auto* starterPack = engine::FindCurrentService<ResultStarterPackLink>()) {
-    starterPack->set_shouldShowDailySurfacingPopup(true);
-    if (Global::levelNumber == kStarterPackLevel) starterPack->set_checkAfterSixthLevel(true);
-  }
+  contracts::Offers& starterPack = contracts::Get<contracts::Offers>();
+  starterPack.set_shouldShowDailySurfacingPopup(true);
+  if (Global::levelNumber == kStarterPackLevel) starterPack.set_checkAfterSixthLevel(true);
   CalculateLevelsCompleted();
 
   RefreshStarJar();
@@ -373,8 +372,7 @@ void LevelResultState::OnEnter() {
 
   if (starAchieved < 1) {
     SendLevelLostAnalytics();
-    if (auto* starterPack = engine::FindCurrentService<ResultStarterPackLink>())
-      starterPack->set_LastLostLevel(Global::levelNumber);
+    contracts::Get<contracts::Offers>().set_LastLostLevel(Global::levelNumber);
     engine::Log::Info("___earned coins failed" + std::to_string(Global::coinsEarned_LevelResult));
     ReportTowerAttemptOfFailure();
     ShowFailure();
@@ -510,8 +508,7 @@ void LevelResultState::RecordStars() {
         Global::starsAchievedPerChallangeLevel[static_cast<size_t>(slot)] < starAchieved) {
       SendCarnivalLocationCompleted();
       if (Global::levelNumber == kStarterPackLevel) {
-        if (auto* starterPack = engine::FindCurrentService<ResultStarterPackLink>())
-          starterPack->set_checkAfterSixthLevel(true);
+        contracts::Get<contracts::Offers>().set_checkAfterSixthLevel(true);
       }
       PostCarnivalLeagueStars();
       Global::starsAchievedPerChallangeLevel[static_cast<size_t>(slot)] = 1;

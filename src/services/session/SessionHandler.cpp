@@ -7,13 +7,14 @@
 #include <optional>
 #include <utility>
 
+#include "app/announcement/ZuzePopupManager.h"
+#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsConstants.h"
-#include "app/announcement/ZuzePopupManager.h"
-#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
-#include "ui/genericui/GenericUi.h"
 #include "content/versions/DataVersionHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "core/app/AppDependencies.h"
 #include "core/app/BuildInfo.h"
 #include "core/net/NetworkUtility.h"
@@ -32,6 +33,7 @@
 #include "services/session/SessionReplyError.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
+#include "ui/genericui/GenericUi.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -427,9 +429,8 @@ void SessionHandler::LoadOfflineData() {
   CheckForUpdateAvailable();
   if (auto* windows = engine::FindCurrentService<SessionEventWindowsLink>()) windows->CheckChallengeOver();
   if (auto* partyBus = engine::FindCurrentService<SessionPartyBusLink>()) partyBus->ReadPartyConfigFromResources();
-  if (auto* storeConfig = engine::FindCurrentService<GlobalServerIAPLink>()) {
-    if (!storeConfig->HandlerExists() && !Global::IsUpdateAvailable()) storeConfig->CreateHandler();
-  }
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  if (!store.HandlerExists() && !Global::IsUpdateAvailable()) store.CreateHandler();
   HandleRefreshFromSettings();
 }
 
@@ -459,6 +460,6 @@ void SessionHandler::InvokeFBUIAfterDelay() {
 }
 
 bool SessionHandler::IsOfferAvailable() {
-  if (auto* store = engine::FindCurrentService<SessionStoreLink>()) store->SetTypeOfPayer();
+  contracts::Get<contracts::Store>().SetTypeOfPayer();
   return false;
 }

@@ -5,8 +5,8 @@
 // session service looks the link up at the moment of the call and skips the
 // call when there is none, as the game skips a manager that is not there.
 //
-// The session service also uses GlobalServerIAPLink (state/global) to find and
-// create the store configuration handler on the offline path.
+// The store, its configuration handler and the starter-pack offers are the
+// contracts' (contracts/Store.h, contracts/Offers.h).
 
 #include <cstdint>
 #include <optional>
@@ -146,22 +146,6 @@ class SessionFestivalLink {
   virtual void onServerTimeFetched() = 0;
 };
 
-// The starter-pack offer handler (StarterPackOfferHandler); installed while it
-// exists.
-class SessionStarterPackOfferLink {
- public:
-  virtual ~SessionStarterPackOfferLink() = default;
-  virtual void ProcessData() = 0;
-};
-
-// The starter-pack popup handler (StarterPackPopupHandler); installed while it
-// exists.
-class SessionStarterPackPopupLink {
- public:
-  virtual ~SessionStarterPackPopupLink() = default;
-  virtual void OnInternetConnectionRestored() = 0;
-};
-
 // The star-haul event (StarCollectEventSystem.Instance); installed while it
 // exists.
 class SessionStarCollectLink {
@@ -194,14 +178,6 @@ class SessionAchievementsLink {
   virtual void set_currentServerDateTimeForQuest(engine::DateTime localDate) = 0;
 };
 
-// The server-controlled store files' live version
-// (ServerIAPHandler.serverControlFileLiveVersion, a static text).
-class SessionServerIAPLink {
- public:
-  virtual ~SessionServerIAPLink() = default;
-  virtual void set_serverControlFileLiveVersion(const std::string& version) = 0;
-};
-
 // One row of the carnival configuration.
 struct SessionCarnivalConfigRow {
   int challengeCoinCost = 0;
@@ -216,16 +192,6 @@ class SessionCarnivalConfigLink {
   virtual ~SessionCarnivalConfigLink() = default;
   // GetConfigDatum(index); nothing when there is no such row.
   virtual std::optional<SessionCarnivalConfigRow> GetConfigDatum(int index) = 0;
-};
-
-// The store's controller (InAppPurchaseScript).
-class SessionStoreLink {
- public:
-  virtual ~SessionStoreLink() = default;
-  // The static InAppPurchaseScript.operationTimeOutValue.
-  virtual void set_operationTimeOutValue(int value) = 0;
-  // Sets typeOfPayer from the purchase history.
-  virtual void SetTypeOfPayer() = 0;
 };
 
 // The remote platform values for the current store.

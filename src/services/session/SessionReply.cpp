@@ -17,6 +17,9 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -119,7 +122,7 @@ void ApplySwitches(const JsonNode& reply) {
   }
   if (const JsonNode* v = reply.Find("android_iapOperationTimeOut")) {
     const int32_t timeOut = Integer32("android_iapOperationTimeOut", *v);
-    if (auto* store = engine::FindCurrentService<SessionStoreLink>()) store->set_operationTimeOutValue(timeOut);
+    contracts::Get<contracts::Store>().set_operationTimeOutValue(timeOut);
   }
   // Once a reply skips the maintenance, it stays skipped for the run.
   if (!Global::skipMaintenance) {
@@ -187,7 +190,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
   // 2.-11. Applied whether or not the reply had a date.
   CheckForUpdateAvailable(serverResponse);
   if (const JsonNode* v = Given(reply, "serverIAPControlVersion_2")) {
-    if (auto* storeFiles = engine::FindCurrentService<SessionServerIAPLink>()) storeFiles->set_serverControlFileLiveVersion(ValueText(*v));
+    contracts::Get<contracts::Store>().set_serverControlFileLiveVersion(ValueText(*v));
   }
   if (windows) {
     windows->CheckCarnivalUpdateScenario();
@@ -227,7 +230,8 @@ void SessionHandler::OnFirstServerTime() {
   Hub::Me().Fire(ServerTimeFetchedSignal{});
   StopCoroutine("SetCurrentServerTime");
   StartCoroutine("SetCurrentServerTime", SetCurrentServerTime());
-  if (auto* offers = engine::FindCurrentService<SessionStarterPackOfferLink>()) offers->ProcessData();
-  if (auto* popup = engine::FindCurrentService<SessionStarterPackPopupLink>()) popup->OnInternetConnectionRestored();
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  offers.ProcessStarterPackData();
+  offers.OnInternetConnectionRestored();
   if (auto* starHaul = engine::FindCurrentService<SessionStarCollectLink>()) starHaul->CheckTriggerCondition();
 }

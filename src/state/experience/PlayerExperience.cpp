@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/i18n/RtlText.h"
@@ -203,8 +206,8 @@ void AnnounceLevel(int level) {
   MainMenuStateXpWidgets& w = Widgets();
   switch (level) {
     case 3: {
-      PitchSystemLink* pitch = engine::FindCurrentService<PitchSystemLink>();
-      const bool offerRunning = pitch && (pitch->IsStarterPackTimerEnded() || pitch->IsOfferAvailable());
+      contracts::Offers& pitch = contracts::Get<contracts::Offers>();
+      const bool offerRunning = pitch.IsStarterPackTimerEnded() || pitch.IsOfferAvailable();
       if (!offerRunning) Global::set_OfferTriggerTime(engine::DateTime::Now().ToString());
       break;
     }
@@ -431,14 +434,14 @@ void LevelUp(const PlayerXP& table) {
   // Level 21 opens the store's late-progression offers: its server texts are
   // localised again and the store lays out its tabs for the remote layout.
   if (newLevel == Global::LateProgressionPlayerLevel) {
-    if (ServerIAPHandlerLink* serverIap = engine::FindCurrentService<ServerIAPHandlerLink>()) {
-      serverIap->set_isRunning(false);
-      serverIap->LocalizeData();
-      InAppPurchaseScriptLink* store = engine::FindCurrentService<InAppPurchaseScriptLink>();
-      if (store && store->hasIAPMenuUIElements()) {
+    contracts::Store& store = contracts::Get<contracts::Store>();
+    if (store.HandlerExists()) {
+      store.set_isRunning(false);
+      store.LocalizeData();
+      if (store.hasIAPMenuUIElements()) {
         SwrveManagerLink* remote = engine::FindCurrentService<SwrveManagerLink>();
-        store->SetGrid();
-        store->ReArrangeIAPStack(remote ? remote->iAP_Type() : 0);
+        store.SetGrid();
+        store.ReArrangeIAPStack(remote ? remote->iAP_Type() : 0);
       }
     }
   }

@@ -83,28 +83,6 @@ class AnalyticsManagerLink {
   virtual void SendAnalyticsEvent(int eventName) = 0;
 };
 
-// The server-controlled store configuration (ServerIAPHandler.Instance);
-// installed while the handler exists.
-class ServerIAPHandlerLink {
- public:
-  virtual ~ServerIAPHandlerLink() = default;
-  // The static once-per-run guard ServerIAPHandler.isRunning.
-  virtual void set_isRunning(bool running) = 0;
-  virtual void LocalizeData() = 0;
-};
-
-// The store's controller (InAppPurchaseScript.instance); installed while it
-// exists.
-class InAppPurchaseScriptLink {
- public:
-  virtual ~InAppPurchaseScriptLink() = default;
-  // iAPMenuUIElements is set.
-  virtual bool hasIAPMenuUIElements() = 0;
-  // IAPMenuUIElements.SetGrid and ReArrangeIAPStack(IAP_type, as its number).
-  virtual void SetGrid() = 0;
-  virtual void ReArrangeIAPStack(int iapType) = 0;
-};
-
 // The remote variants and switches (SwrveManager.GetInstance()).
 class SwrveManagerLink {
  public:

@@ -220,17 +220,16 @@ TEST_F(MenuSystemTest, AnalyticsScreenNameOnlyForNamedScreens) {
 
 namespace {
 
-struct RecordingLinks : MenuLTDPopupLink, MenuStarCollectLink, MenuAdLink, MenuPopUpLink {
+struct RecordingLinks : contracts::Offers, MenuStarCollectLink, contracts::Ads, MenuPopUpLink {
   Journal* journal = nullptr;
   bool ltdShown = true;
   MenuSystem* host = nullptr;
-  bool IsPopupShown() override { return ltdShown; }
-  void DisablePopup() override { journal->push_back("ltd off"); }
+  bool IsLTDPopupShown() override { return ltdShown; }
+  void DisableLTDPopup() override { journal->push_back("ltd off"); }
   void CheckStateForButtonDisplay() override {
     journal->push_back("stars " + std::to_string(static_cast<int>(host->CurrentStateID())));
   }
   void RefreshCappedTVAdState() override { journal->push_back("ads"); }
-  void CheckAdStatus(int) override {}
   bool isAdShownOnResultScreen() override { return false; }
   int itemSelectedForExterior() override { return -1; }
   engine::GameObject* adEnabledButtton() override { return nullptr; }
@@ -247,7 +246,7 @@ TEST_F(MenuSystemTest, FeatureLinksAreCalledInSwitchOrder) {
   auto links = std::make_shared<RecordingLinks>();
   links->journal = &journal;
   links->host = host;
-  Provide<MenuLTDPopupLink, MenuStarCollectLink, MenuAdLink, MenuPopUpLink>(links);
+  Provide<contracts::Offers, MenuStarCollectLink, contracts::Ads, MenuPopUpLink>(links);
   MenuSystem::OnStateChanged += [this](S) { journal.push_back("changed"); };
 
   host->changeState(S::CitySelectionState, false);

@@ -643,7 +643,7 @@ TEST_F(PopupTest, AddingOperationsTakeSingleViewsAndSkipMissingOnes) {
 
   Remove<VoredEventUiManagerLink>();
   manager->AddVoredEventPopupToList();
-  Remove<StarterPackPopupHandlerLink>();
+  Remove<contracts::Offers>();
   manager->AddStarterPackOfferPopupsToList();
   EXPECT_EQ(manager->popUpList.size(), 1u);
 }

@@ -258,7 +258,7 @@ TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
   GoTo(StateID::CitySelectionState);
   Remove<ZuzePopupUiManagerLink>();
   Remove<MergeEventAutoPopupHandlerLink>();
-  Remove<PiggyBankMasterPopupLink>();
+  Remove<contracts::Offers>();
   Remove<DiscordPopupUIHandlerLink>();
   for (K k : {K::ZuzePopupIntro, K::MergeEventExpireFlow, K::PiggyBank, K::DiscordPopupIntro}) {
     Details(k, L::ButtonClick, 1, true);

@@ -15,6 +15,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
+#include "contracts/Ads.h"
+#include "contracts/Store.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/GameObject.h"
@@ -101,7 +103,7 @@ struct StoreVariables : SplashPlatformVariablesLink {
   std::optional<std::string> appLink() override { return link; }
 };
 
-struct Offers : GlobalServerIAPLink {
+struct Offers : contracts::Store {
   bool exists = false;
   int created = 0;
   bool HandlerExists() override { return exists; }
@@ -164,7 +166,7 @@ class SplashTest : public testing_support::EngineTest {
     engine().SetService<SplashSocialLink>(social);
     engine().SetService<SplashLeaderboardLink>(leagues);
     engine().SetService<SplashPlatformVariablesLink>(storeVariables);
-    engine().SetService<GlobalServerIAPLink>(offers);
+    engine().SetService<contracts::Store>(offers);
     engine::SceneManager::RegisterScene(ServerDataHandler::kSceneName, [this] { Build(); });
     for (const char* other : {"MainMenu", "ParserScene", "AppQuit"}) engine::SceneManager::RegisterScene(other, [] {});
   }

@@ -21,6 +21,7 @@
 #include "app/splash/SplashLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/Store.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -84,7 +85,7 @@ struct FakeAnalytics : AnalyticsManagerLink, CityMapAnalyticsLink, MenuAnalytics
   int Count(int eventName) const { return static_cast<int>(std::count(events.begin(), events.end(), eventName)); }
 };
 
-struct FakeStore : MainMenuStoreLink, MainMenuMiniStoreLink, CityMapStoreLink {
+struct FakeStore : contracts::Store {
   bool miniStoreEnabled = false;
   int miniStoreShown = 0;
   std::vector<int> chosenTabs;
@@ -211,7 +212,7 @@ class CityMapTest : public testing_support::EngineTest {
     analytics = std::make_shared<FakeAnalytics>();
     Install<AnalyticsManagerLink, CityMapAnalyticsLink, MenuAnalyticsLink>(analytics);
     store = std::make_shared<FakeStore>();
-    Install<MainMenuStoreLink, MainMenuMiniStoreLink, CityMapStoreLink>(store);
+    Install<contracts::Store>(store);
     session = std::make_shared<FakeSession>();
     Install<SplashSessionLink>(session);
     notifications = std::make_shared<FakeNotifications>();

@@ -37,8 +37,8 @@ struct ExitsRecorder : CallNotes,
                        StreakEventPopupLink,
                        PauseStreakEventLink,
                        ResultsPopUpSwitchesLink,
-                       ResultsPiggyBankLink,
-                       ResultsAdLink,
+                       contracts::Offers,
+                       contracts::Ads,
                        ResultsStreakEventLink,
                        ResultsLevelMapRewardsLink,
                        ResultsRateUsLink,
@@ -50,7 +50,6 @@ struct ExitsRecorder : CallNotes,
                        ResultsBackKeyPopupsLink,
                        ResultsStarCollectLink,
                        ResultsStarEventAnimLink {
-
   // Streak event.
   int streakState = 0;
   int streakStatusValue = 0;
@@ -174,8 +173,8 @@ class ExitsTest : public ResultTest {
     InstallAs<StreakEventPopupLink>(exits);
     InstallAs<PauseStreakEventLink>(exits);
     InstallAs<ResultsPopUpSwitchesLink>(exits);
-    InstallAs<ResultsPiggyBankLink>(exits);
-    InstallAs<ResultsAdLink>(exits);
+    InstallAs<contracts::Offers>(exits);
+    InstallAs<contracts::Ads>(exits);
     InstallAs<ResultsStreakEventLink>(exits);
     InstallAs<ResultsLevelMapRewardsLink>(exits);
     InstallAs<ResultsRateUsLink>(exits);

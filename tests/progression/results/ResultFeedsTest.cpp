@@ -34,18 +34,15 @@ struct FeedRecorder : CallNotes,
                       MenuAnalyticsLink,
                       MenuVIZLink,
                       ResultsFeedAnalyticsLink,
-                      MenuAdLink,
-                      ResultsAdLink,
+                      contracts::Ads,
                       MenuStarCollectStatusLink,
                       ResultsStarCollectLink,
                       ResultsStarEventAnimLink,
                       ResultsStarCollectSwitchLink,
                       StarCollectEventSystemPopupLink,
-                      ResultsPiggyBankStartLink,
-                      ResultsPiggyBankLink,
+                      contracts::Offers,
                       ResultsVoredEventLink,
                       GameManagerLeagueIconLink,
-                      ResultsLevelsPlayedLink,
                       ResultsFriendRefShareLink,
                       ResultsRaceEventLink,
                       ResultsTowerSkilletLink,
@@ -67,7 +64,6 @@ struct FeedRecorder : CallNotes,
                       MainMenuRateUsDataLink,
                       MenuOnBoardingLink,
                       ResultsRateUsPopupLink,
-                      SessionStarterPackOfferLink,
                       ResultsSuperChefTicketsLink,
                       ResultsPelbinTicketsLink,
                       GlobalSessionLink,
@@ -143,7 +139,10 @@ struct FeedRecorder : CallNotes,
 
   // Ads.
   void RefreshCappedTVAdState() override {}
-  void CheckAdStatus(int placement) override { Note("ad status " + std::to_string(placement)); }
+  bool HasAdManager() override { return true; }
+  void CheckAdStatus(contracts::AdPlacement placement) override {
+    Note("ad status " + std::to_string(static_cast<int>(placement)));
+  }
   bool isAdShownOnResultScreen() override { return adShown; }
   int itemSelectedForExterior() override { return -1; }
   engine::GameObject* adEnabledButtton() override { return nullptr; }
@@ -180,7 +179,7 @@ struct FeedRecorder : CallNotes,
   bool IsPiggyBankPopUpShown() override { return false; }
   void ClosePiggyBankPopUp() override {}
   void AddGemsToPiggyBank(float seconds) override { Note("piggy gems " + std::to_string(static_cast<int>(seconds))); }
-  void ProcessData() override { Note("starter pack data"); }
+  void ProcessStarterPackData() override { Note("starter pack data"); }
 
   // Entry counters.
   void CheckAndEnableAnnouncementPopup() override { Note("vored announcement"); }
@@ -296,18 +295,15 @@ class FeedsTest : public ResultTest {
     InstallAs<MenuAnalyticsLink>(feeds);
     InstallAs<MenuVIZLink>(feeds);
     InstallAs<ResultsFeedAnalyticsLink>(feeds);
-    InstallAs<MenuAdLink>(feeds);
-    InstallAs<ResultsAdLink>(feeds);
+    InstallAs<contracts::Ads>(feeds);
     InstallAs<MenuStarCollectStatusLink>(feeds);
     InstallAs<ResultsStarCollectLink>(feeds);
     InstallAs<ResultsStarEventAnimLink>(feeds);
     InstallAs<ResultsStarCollectSwitchLink>(feeds);
     InstallAs<StarCollectEventSystemPopupLink>(feeds);
-    InstallAs<ResultsPiggyBankStartLink>(feeds);
-    InstallAs<ResultsPiggyBankLink>(feeds);
+    InstallAs<contracts::Offers>(feeds);
     InstallAs<ResultsVoredEventLink>(feeds);
     InstallAs<GameManagerLeagueIconLink>(feeds);
-    InstallAs<ResultsLevelsPlayedLink>(feeds);
     InstallAs<ResultsFriendRefShareLink>(feeds);
     InstallAs<ResultsRaceEventLink>(feeds);
     InstallAs<ResultsTowerSkilletLink>(feeds);
@@ -329,7 +325,6 @@ class FeedsTest : public ResultTest {
     InstallAs<MainMenuRateUsDataLink>(feeds);
     InstallAs<MenuOnBoardingLink>(feeds);
     InstallAs<ResultsRateUsPopupLink>(feeds);
-    InstallAs<SessionStarterPackOfferLink>(feeds);
     InstallAs<ResultsSuperChefTicketsLink>(feeds);
     InstallAs<ResultsPelbinTicketsLink>(feeds);
     InstallAs<GlobalSessionLink>(feeds);
@@ -397,8 +392,7 @@ TEST_F(FeedsTest, FirstLevelWonCountsReportsAndPostsOncePerResult) {
 }
 
 TEST_F(FeedsTest, LevelProgressIsReportedOncePerResultAlsoWithoutTheAdManager) {
-  Uninstall<MenuAdLink>();
-  Uninstall<ResultsAdLink>();
+  Uninstall<contracts::Ads>();
   SetNormalLevel(0, 1);
   LightStars(1);
   Enter();
@@ -925,18 +919,15 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<MenuAnalyticsLink>();
   Uninstall<MenuVIZLink>();
   Uninstall<ResultsFeedAnalyticsLink>();
-  Uninstall<MenuAdLink>();
-  Uninstall<ResultsAdLink>();
+  Uninstall<contracts::Ads>();
   Uninstall<MenuStarCollectStatusLink>();
   Uninstall<ResultsStarCollectLink>();
   Uninstall<ResultsStarEventAnimLink>();
   Uninstall<ResultsStarCollectSwitchLink>();
   Uninstall<StarCollectEventSystemPopupLink>();
-  Uninstall<ResultsPiggyBankStartLink>();
-  Uninstall<ResultsPiggyBankLink>();
+  Uninstall<contracts::Offers>();
   Uninstall<ResultsVoredEventLink>();
   Uninstall<GameManagerLeagueIconLink>();
-  Uninstall<ResultsLevelsPlayedLink>();
   Uninstall<ResultsFriendRefShareLink>();
   Uninstall<ResultsRaceEventLink>();
   Uninstall<ResultsTowerSkilletLink>();
@@ -956,7 +947,6 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<MainMenuRateUsDataLink>();
   Uninstall<MenuOnBoardingLink>();
   Uninstall<ResultsRateUsPopupLink>();
-  Uninstall<SessionStarterPackOfferLink>();
   Uninstall<ResultsSuperChefTicketsLink>();
   Uninstall<ResultsPelbinTicketsLink>();
   Uninstall<GlobalSessionLink>();

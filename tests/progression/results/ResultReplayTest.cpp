@@ -31,9 +31,8 @@ struct ReplayRecorder : CallNotes,
                         ResultsStarCollectLink,
                         ResultsStarEventAnimLink,
                         MenuStarCollectStatusLink,
-                        ResultsPiggyBankLink,
+                        contracts::Offers,
                         ResultsPopUpSwitchesLink {
-
   std::map<int, bool> completedTracked;
   int savedStars = 0;
   bool lastStarLevel = false;
@@ -108,7 +107,7 @@ class ReplayTest : public ResultTest {
     InstallAs<ResultsStarCollectLink>(replay);
     InstallAs<ResultsStarEventAnimLink>(replay);
     InstallAs<MenuStarCollectStatusLink>(replay);
-    InstallAs<ResultsPiggyBankLink>(replay);
+    InstallAs<contracts::Offers>(replay);
     InstallAs<ResultsPopUpSwitchesLink>(replay);
 
     engine::ConstructionScope scope;

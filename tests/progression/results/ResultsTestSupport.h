@@ -27,6 +27,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Ads.h"
+#include "contracts/Offers.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -109,11 +111,11 @@ struct EntryRecorder : CallNotes,
                        ResultDailyQuestLink,
                        ResultStreetKitchenLink,
                        ResultOnBoardingLink,
-                       ResultStarterPackLink,
+                       contracts::Offers,
                        ResultCityMapLink,
                        ResultLevelMapLink,
                        ResultSeasonalEventLink,
-                       ResultAdsSystemLink {
+                       contracts::Ads {
   std::vector<int> events;  // analytics event numbers, in order
   bool starLevel = false;
   bool seasonalRunning = false;
@@ -177,8 +179,6 @@ class ResultTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ResetStatics();
-    ::Vessik::Core::Dependency::DependencyResolver::Register<ResultAdsSystemLink>(
-        std::shared_ptr<ResultAdsSystemLink>(recorder, static_cast<ResultAdsSystemLink*>(recorder.get())));
     InstallRecorder();
     BuildScene();
     Step(1);  // the starts of the scene's components
@@ -237,7 +237,8 @@ class ResultTest : public testing_support::EngineTest {
     InstallAs<ResultDailyQuestLink>(recorder);
     InstallAs<ResultStreetKitchenLink>(recorder);
     InstallAs<ResultOnBoardingLink>(recorder);
-    InstallAs<ResultStarterPackLink>(recorder);
+    InstallAs<contracts::Offers>(recorder);
+    InstallAs<contracts::Ads>(recorder);
     InstallAs<ResultCityMapLink>(recorder);
     InstallAs<ResultLevelMapLink>(recorder);
     InstallAs<ResultSeasonalEventLink>(recorder);

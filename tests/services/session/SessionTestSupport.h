@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "content/paths/AwsConstants.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -50,17 +52,14 @@ struct Features : SessionSplashLink,
                   SessionEventWindowsLink,
                   SessionPartyBusLink,
                   SessionFestivalLink,
-                  SessionStarterPackOfferLink,
-                  SessionStarterPackPopupLink,
                   SessionStarCollectLink,
                   SessionSwrveLink,
                   SessionDailyQuestLink,
                   SessionAchievementsLink,
-                  SessionServerIAPLink,
                   SessionCarnivalConfigLink,
-                  SessionStoreLink,
                   SessionPlatformVariablesLink,
-                  GlobalServerIAPLink {
+                  contracts::Offers,
+                  contracts::Store {
   std::vector<std::string> calls;
   // Calls of one name.
   int Count(const std::string& name) const {
@@ -101,7 +100,7 @@ struct Features : SessionSplashLink,
   void ReadPartyConfigFromResources() override { calls.push_back("ReadPartyConfigFromResources"); }
   void ReadStoredPartyBusSheet() override { calls.push_back("ReadStoredPartyBusSheet"); }
   void onServerTimeFetched() override { calls.push_back("onServerTimeFetched"); }
-  void ProcessData() override { calls.push_back("ProcessData"); }
+  void ProcessStarterPackData() override { calls.push_back("ProcessData"); }
   void OnInternetConnectionRestored() override { calls.push_back("OnInternetConnectionRestored"); }
   void CheckTriggerCondition() override { calls.push_back("CheckTriggerCondition"); }
   void CheckAnyABTestingEnabled() override { calls.push_back("CheckAnyABTestingEnabled"); }
@@ -154,17 +153,14 @@ class SessionTest : public testing_support::HttpEngineTest {
     e.SetService<SessionEventWindowsLink>(features);
     e.SetService<SessionPartyBusLink>(features);
     e.SetService<SessionFestivalLink>(features);
-    e.SetService<SessionStarterPackOfferLink>(features);
-    e.SetService<SessionStarterPackPopupLink>(features);
     e.SetService<SessionStarCollectLink>(features);
     e.SetService<SessionSwrveLink>(features);
     e.SetService<SessionDailyQuestLink>(features);
     e.SetService<SessionAchievementsLink>(features);
-    e.SetService<SessionServerIAPLink>(features);
     e.SetService<SessionCarnivalConfigLink>(features);
-    e.SetService<SessionStoreLink>(features);
     e.SetService<SessionPlatformVariablesLink>(features);
-    e.SetService<GlobalServerIAPLink>(features);
+    e.SetService<contracts::Offers>(features);
+    e.SetService<contracts::Store>(features);
   }
 
   // A session object that has woken and started. Waking switches the log off,

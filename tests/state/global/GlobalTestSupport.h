@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Store.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -77,8 +78,12 @@ struct FixedLeaguesClock : GlobalLeaguesClockLink {
   engine::DateTime ServerDateTimeNow() override { return now; }
 };
 
-struct RecordingServerIAP : GlobalServerIAPLink {
-  using Interface = GlobalServerIAPLink;
+// The store: its payer type and the server store configuration's handler.
+struct RecordingStore : contracts::Store {
+  using Interface = contracts::Store;
+  TypeOfPayer type = TypeOfPayer::NonPayer;
+  TypeOfPayer typeOfPayer() override { return type; }
+  void set_typeOfPayer(TypeOfPayer t) override { type = t; }
   bool exists = true;
   int created = 0;
   int restarted = 0;
@@ -88,13 +93,6 @@ struct RecordingServerIAP : GlobalServerIAPLink {
     exists = true;
   }
   void RestartFromLocal() override { ++restarted; }
-};
-
-struct RecordingPayer : GlobalPayerLink {
-  using Interface = GlobalPayerLink;
-  TypeOfPayer type = TypeOfPayer::NonPayer;
-  TypeOfPayer typeOfPayer() override { return type; }
-  void set_typeOfPayer(TypeOfPayer t) override { type = t; }
 };
 
 struct FixedCarnival : GlobalCarnivalLink {

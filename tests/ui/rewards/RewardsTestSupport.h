@@ -17,6 +17,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Store.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -102,7 +103,7 @@ struct FakeMissions : RewardsMissionsLink {
 };
 
 // A pack that waits for its flight; granting it clears the wait, as the store does.
-struct FakeStore : RewardsInAppPurchaseLink {
+struct FakeStore : contracts::Store {
   bool inApp = false, goldAnim = false, coinAnim = false;
   int grants = 0;
   bool isInApp() override { return inApp; }
@@ -191,7 +192,7 @@ class RewardsTest : public testing_support::EngineTest {
     quests = Install<RewardsDailyQuestLink>(std::make_shared<FakeDailyQuests>());
     achievements = Install<RewardsAchievementsLink>(std::make_shared<FakeAchievements>());
     missions = Install<RewardsMissionsLink>(std::make_shared<FakeMissions>());
-    store = Install<RewardsInAppPurchaseLink>(std::make_shared<FakeStore>());
+    store = Install<contracts::Store>(std::make_shared<FakeStore>());
     dailyReward = Install<RewardsDailyRewardLink>(std::make_shared<FakeDailyReward>());
     tutorial = Install<MenuOnBoardingLink>(std::make_shared<FakeTutorial>());
     ticketFlag = Install<RewardsSuperChefTicketLink>(std::make_shared<FakeTicketFlag>());

@@ -20,13 +20,12 @@
 // Links declared elsewhere that the level screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
 //   MenuLevelSelectionLink::menuHUD, MenuSeasonalEventLink, MenuExtraTimeBoosterLink,
-//   MenuLeaderboardBoosterLink, MenuLTDPopupLink, MenuSuperChefLink
+//   MenuLeaderboardBoosterLink, MenuSuperChefLink
 //   (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h);
 //   PauseOnBoardingLink::currentBoardingIDName, PauseCollectablesLink::parentObj,
 //   PauseDailyChallengeUILink::OnBack, PauseRvfUiLink::OnBack,
 //   PauseSuperChefLink / PausePelbinEventLink::shoudShowPause (app/pause/PauseLinks.h);
-//   ShellsMiniStoreLink (app/shells/ShellsLinks.h);
 //   StreakEventPopupLink::currentState (app/popups/PopupLinks.h);
 //   AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h);
 //   LevelReplayabilityLink::IsStarLevel, LevelFestivalLink::currentLevelNumber

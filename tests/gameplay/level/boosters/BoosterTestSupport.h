@@ -18,6 +18,7 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Store.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
@@ -62,8 +63,7 @@ struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
 };
 
 struct Recorder : LevelResultHandOverLink,
-                  MainMenuMiniStoreLink,
-                  MainMenuStoreLink,
+                  contracts::Store,
                   AnalyticsManagerLink,
                   LevelAnalyticsLink,
                   LevelCityNamesLink,
@@ -175,8 +175,7 @@ class BoosterTest : public testing_support::EngineTest {
     };
     Recorder* r = recorder.get();
     install(static_cast<LevelResultHandOverLink*>(r));
-    install(static_cast<MainMenuMiniStoreLink*>(r));
-    install(static_cast<MainMenuStoreLink*>(r));
+    install(static_cast<contracts::Store*>(r));
     install(static_cast<AnalyticsManagerLink*>(r));
     install(static_cast<LevelAnalyticsLink*>(r));
     install(static_cast<LevelCityNamesLink*>(r));

@@ -17,6 +17,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Ads.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -102,7 +103,7 @@ struct Recorder : LevelResultHandOverLink,
                   GameManagerInGameLink,
                   GameManagerSuperChefHudLink,
                   TimeRemainingNotificationLink,
-                  GameManagerAdLink,
+                  contracts::Ads,
                   LevelFestivalLink,
                   MainMenuOnBoardingLink {
   std::vector<std::string> journal;
@@ -171,7 +172,7 @@ class SessionTest : public testing_support::EngineTest {
     Install<GameManagerDailyChallengeLink>();
     Install<GameManagerInGameLink>();
     Install<TimeRemainingNotificationLink>();
-    Install<GameManagerAdLink>();
+    Install<contracts::Ads>();
     Install<LevelFestivalLink>();
     Install<MainMenuOnBoardingLink>();
 
