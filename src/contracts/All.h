@@ -7,6 +7,9 @@
 #include "contracts/RemoteConfig.h"
 
 // ----- ads, store and purchases, offers -----
+#include "contracts/Ads.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 
 // ----- tutorial, missions, quests and daily rewards, achievements -----
 

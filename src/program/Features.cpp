@@ -30,6 +30,9 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::Notifications>(engine);
 
   // ----- ads, store and purchases, offers -----
+  StandIn<contracts::Ads>(engine);
+  StandIn<contracts::Store>(engine);
+  StandIn<contracts::Offers>(engine);
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
 

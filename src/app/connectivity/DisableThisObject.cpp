@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "app/connectivity/ConnectivityLinks.h"
-#include "core/signals/SharedSignals.h"
 #include "app/localisation/Localization.h"
+#include "contracts/Ads.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,15 +19,16 @@ using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::Signa
 
 void DisableThisObject::Awake() {
   auto& hub = Hub::Me();
-  hub.SubscribeSignal<SetHUDIconState>(this, &DisableThisObject::DisableObject);
-  hub.SubscribeSignal<IapSuccessfulSignal>(this, &DisableThisObject::DisableObject);
+  hub.SubscribeSignal<contracts::SetHUDIconState>(this, &DisableThisObject::DisableObject);
+  hub.SubscribeSignal<contracts::IapSuccessfulSignal>(this, &DisableThisObject::DisableObject);
 }
 
 void DisableThisObject::OnEnable() {
   DisableObject();
-  ConnectivityInterstitialLink* manager =
-      interstitialManager ? interstitialManager : engine::FindCurrentService<ConnectivityInterstitialLink>();
-  if (manager && manager->IsFeatureEnabled() && interstitalAdCustomText && manager->ShallDisplayInterstitial()) {
+  // The decision installed at the moment of use, so a manager installed later
+  // is found and a removed one is never called.
+  contracts::Ads& manager = contracts::Get<contracts::Ads>();
+  if (manager.IsCustomizedInterstitialEnabled() && interstitalAdCustomText && manager.ShallDisplayInterstitial()) {
     std::string caption = Localization::Get(kRemoveInterstitialAdsKey);
     if (Localization::IsArabicSelected()) caption = Localization::ArabicFix(caption, false);
     interstitalAdCustomText->set_text(std::move(caption));
@@ -34,8 +37,8 @@ void DisableThisObject::OnEnable() {
 
 void DisableThisObject::OnDestroy() {
   auto& hub = Hub::Me();
-  hub.UnsubscribeSignal<SetHUDIconState>(this, &DisableThisObject::DisableObject);
-  hub.UnsubscribeSignal<IapSuccessfulSignal>(this, &DisableThisObject::DisableObject);
+  hub.UnsubscribeSignal<contracts::SetHUDIconState>(this, &DisableThisObject::DisableObject);
+  hub.UnsubscribeSignal<contracts::IapSuccessfulSignal>(this, &DisableThisObject::DisableObject);
 }
 
 void DisableThisObject::DisableObject() { gameObject()->SetActive(false); }

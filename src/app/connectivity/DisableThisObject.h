@@ -10,7 +10,6 @@
 namespace engine::ui {
 class Text;
 }
-class ConnectivityInterstitialLink;
 
 class DisableThisObject : public engine::Behaviour {
   TRV_COMPONENT(DisableThisObject, "DisableThisObject")
@@ -19,10 +18,6 @@ class DisableThisObject : public engine::Behaviour {
 
   // Optional caption.
   engine::Ref<engine::ui::Text> interstitalAdCustomText;
-  // The shared interstitial decision. When none is set, the one installed at
-  // the moment of use is taken, so a manager installed later is found and a
-  // removed one is never called.
-  ConnectivityInterstitialLink* interstitialManager = nullptr;
 
   void Awake() override;
   void OnEnable() override;

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/connectivity/ConnectivityLinks.h"
-#include "core/remoteconfig/IVarWrapper.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
+#include "core/remoteconfig/IVarWrapper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -50,12 +52,11 @@ void InternetChecker::OnlineRound() {
     if (auto* session = engine::FindCurrentService<ConnectivitySessionLink>();
         session && !session->isServerTimeFetched() && !session->isRunning())
       StartCoroutine(session->GetServerTime());
-    if (auto* converter = engine::FindCurrentService<ConnectivityConverterLink>()) {
-      if (converter->IsCoolDownPeriodOn())
-        if (engine::GameObject* timer = converter->cityMapTimerObj()) timer->SetActive(true);
-      if (!converter->isTimerRunning() && converter->IsCoolDownPeriodOn())
-        StartCoroutine(converter->RunConverterTimer());
-    }
+    contracts::Offers& converter = contracts::Get<contracts::Offers>();
+    if (converter.IsCoolDownPeriodOn())
+      if (engine::GameObject* timer = converter.cityMapTimerObj()) timer->SetActive(true);
+    if (!converter.isConverterTimerRunning() && converter.IsCoolDownPeriodOn())
+      StartCoroutine(converter.RunConverterTimer());
   }
 
   // The request started above has not reached its running state yet, so this
@@ -71,17 +72,16 @@ void InternetChecker::OnlineRound() {
     ++starterPackServerTimeRetryAttemptsAfterReconnect;
   }
 
-  auto* offers = engine::FindCurrentService<ConnectivityStarterPackOfferLink>();
-  if (!starterPackRefreshTriggeredAfterReconnect && serverTimeFetched() && offers) {
-    if (!offers->HasOfferCycles()) TryRebindStarterPackFromRemoteConfig();
-    offers->ProcessData();
-    if (auto* popups = engine::FindCurrentService<ConnectivityStarterPackPopupLink>())
-      popups->OnInternetConnectionRestored();
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  if (!starterPackRefreshTriggeredAfterReconnect && serverTimeFetched() && offers.HasStarterPackOfferHandler()) {
+    if (!offers.HasOfferCycles()) TryRebindStarterPackFromRemoteConfig();
+    offers.ProcessStarterPackData();
+    offers.OnInternetConnectionRestored();
     ++starterPackRefreshAttemptsAfterReconnect;
 
-    auto* popups = engine::FindCurrentService<ConnectivityStarterPackPopupLink>();
-    auto* offersNow = engine::FindCurrentService<ConnectivityStarterPackOfferLink>();
-    const bool built = offersNow && offersNow->HasOfferCycles() && popups && popups->HasEventOfferIcons();
+    contracts::Offers& offersNow = contracts::Get<contracts::Offers>();
+    const bool built =
+        offersNow.HasStarterPackOfferHandler() && offersNow.HasOfferCycles() && offersNow.HasEventOfferIcons();
     if (built || starterPackRefreshAttemptsAfterReconnect >= MAX_STARTER_PACK_REFRESH_ATTEMPTS_AFTER_RECONNECT) {
       starterPackReconnectRecoveryActive = false;
       starterPackRefreshTriggeredAfterReconnect = true;
@@ -90,7 +90,7 @@ void InternetChecker::OnlineRound() {
              starterPackServerTimeRetryAttemptsAfterReconnect >=
                  MAX_STARTER_PACK_SERVER_TIME_RETRY_ATTEMPTS_AFTER_RECONNECT) {
     starterPackReconnectRecoveryActive = false;
-    if (auto* popups = engine::FindCurrentService<ConnectivityStarterPackPopupLink>()) popups->RefreshAllWatchAdSlots();
+    contracts::Get<contracts::Offers>().RefreshAllWatchAdSlots();
   }
 }
 
@@ -100,9 +100,8 @@ void InternetChecker::OfflineRound() {
   starterPackRefreshAttemptsAfterReconnect = 0;
   starterPackServerTimeRetryAttemptsAfterReconnect = 0;
   starterPackRefreshTriggeredAfterReconnect = false;
-  if (auto* converter = engine::FindCurrentService<ConnectivityConverterLink>();
-      converter && converter->IsCoolDownPeriodOn())
-    if (engine::GameObject* timer = converter->cityMapTimerObj()) timer->SetActive(false);
+  if (contracts::Offers& converter = contracts::Get<contracts::Offers>(); converter.IsCoolDownPeriodOn())
+    if (engine::GameObject* timer = converter.cityMapTimerObj()) timer->SetActive(false);
 }
 
 bool InternetChecker::TryRebindStarterPackFromRemoteConfig() {

@@ -2,7 +2,7 @@
 // What the main menu asks of the screens and services built on top of it.
 //
 // Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<MainMenuPitchLink>(...)) while it
+// (engine::Engine::Current().SetService<MainMenuSessionLink>(...)) while it
 // exists. The main menu looks a link up at the moment of the call and skips
 // the call when there is none, as the game skips a manager or screen that is
 // not in the scene; a missing link answers as noted on it.
@@ -92,69 +92,12 @@ class MainMenuUpgradeMenuLink {
   virtual engine::GameObject* storeOkButton() = 0;
 };
 
-// The store screen (StoreMenuState.instance).
-class MainMenuStoreLink {
- public:
-  virtual ~MainMenuStoreLink() = default;
-  // The store's tab buttons by index; 1 is the in-app tab.
-  virtual void OnClickChooseInApp(int buttonIndex) = 0;
-};
-
-// The mini store (MiniStoreScript). Missing link: the mini store is not enabled.
-class MainMenuMiniStoreLink {
- public:
-  virtual ~MainMenuMiniStoreLink() = default;
-  // The mini store's live-ops kill switch is off.
-  virtual bool IsMiniStoreEnabled() = 0;
-  virtual void DisplayMiniStore() = 0;
-};
-
 // The session handler (SessionHandler). Missing link: the variant is off.
 class MainMenuSessionLink {
  public:
   virtual ~MainMenuSessionLink() = default;
   // The static SessionHandler.isMiniStoreEnabled: the mini store A/B variant.
   virtual bool isMiniStoreEnabled() = 0;
-};
-
-// The scene's Thanksgiving and Cyber Monday offer controller
-// (MainMenuState.thanksGivingEvent, a ThanksGivingEvent).
-class MainMenuThanksGivingLink {
- public:
-  virtual ~MainMenuThanksGivingLink() = default;
-  // Whether each offer is live; once an offer is over these also hide its views.
-  virtual bool IsTriggerConditionReachedForThanksGivingEvent() = 0;
-  virtual bool IsTriggerConditionReachedForCyberMondayEvent() = 0;
-  virtual void DisplayThanksGivingPopUp() = 0;
-  virtual void DisplayCyberMondayPopUp() = 0;
-};
-
-// The Christmas offer (ChristmasOffer.instance).
-class MainMenuChristmasOfferLink {
- public:
-  virtual ~MainMenuChristmasOfferLink() = default;
-  // The offer's day index; -1 while the offer does not run.
-  virtual int GetOfferDay() = 0;
-  virtual void DisplayChristmasOfferPopUp() = 0;
-};
-
-// The Chinese New Year offer (ChineseNewYearEvent.instance).
-class MainMenuChineseNewYearLink {
- public:
-  virtual ~MainMenuChineseNewYearLink() = default;
-  // The offer's day index; -1 while the offer does not run.
-  virtual int GetOfferDay() = 0;
-  virtual void DisplayChineseOfferPopUp() = 0;
-};
-
-// The pitch offers (PitchSystem). Missing link: the offer timer has not ended.
-class MainMenuPitchLink {
- public:
-  virtual ~MainMenuPitchLink() = default;
-  // The static PitchSystem.isOfferTimerEnded.
-  virtual bool isOfferTimerEnded() = 0;
-  // PitchSystem.instance.CheckOfferPackTriggerCondition().
-  virtual void CheckOfferPackTriggerCondition() = 0;
 };
 
 // The in-game tutorial (OnBoarding.instance). Missing link: no step runs and
@@ -253,13 +196,4 @@ class MainMenuCityBanner {
   virtual ~MainMenuCityBanner() = default;
   virtual void OnEnableCustom() = 0;
   virtual void OnDisableCustom() = 0;
-};
-
-// Implemented by the restaurant-unlock offer component (ResturantUnlockOfferScript)
-// on the scene object "Canvas_ResturantOffer".
-class MainMenuRestaurantOffer {
- public:
-  virtual ~MainMenuRestaurantOffer() = default;
-  // The check the offer runs when its object starts, run again.
-  virtual void RunStartCheck() = 0;
 };

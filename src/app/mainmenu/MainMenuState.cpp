@@ -12,6 +12,8 @@
 #include "content/bundles/Game.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -381,12 +383,12 @@ void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay
     auto* session = engine::FindCurrentService<MainMenuSessionLink>();
     if (session && session->isMiniStoreEnabled()) {
       // The mini store variant sells instead of telling.
-      auto* mini = engine::FindCurrentService<MainMenuMiniStoreLink>();
-      if (mini && mini->IsMiniStoreEnabled()) {
-        mini->DisplayMiniStore();
+      contracts::Store& store = contracts::Get<contracts::Store>();
+      if (store.IsMiniStoreEnabled()) {
+        store.DisplayMiniStore();
       } else {
         if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
-        if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(1);
+        store.OnClickChooseInApp(1);
       }
       return;
     }
@@ -418,24 +420,21 @@ void MainMenuState::OfferSeasonalDeal(const std::string& closedText) {
   if (!IsNotEnoughCurrencyText(closedText)) return;
   // Set before the popup opens: the offer popup reads it to record how it was reached.
   isNotEnoughCurrencyPitch = true;
-  auto* thanksGiving = engine::FindCurrentService<MainMenuThanksGivingLink>();
-  if (thanksGiving && thanksGiving->IsTriggerConditionReachedForThanksGivingEvent() &&
-      !Global::IsThanksGivingOfferCooldownPeriodOn()) {
-    thanksGiving->DisplayThanksGivingPopUp();
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  if (offers.IsTriggerConditionReachedForThanksGivingEvent() && !Global::IsThanksGivingOfferCooldownPeriodOn()) {
+    offers.DisplayThanksGivingPopUp();
     return;
   }
-  if (thanksGiving && thanksGiving->IsTriggerConditionReachedForCyberMondayEvent()) {
-    thanksGiving->DisplayCyberMondayPopUp();
+  if (offers.IsTriggerConditionReachedForCyberMondayEvent()) {
+    offers.DisplayCyberMondayPopUp();
     return;
   }
-  auto* christmas = engine::FindCurrentService<MainMenuChristmasOfferLink>();
-  if (christmas && christmas->GetOfferDay() != -1) {
-    christmas->DisplayChristmasOfferPopUp();
+  if (offers.GetChristmasOfferDay() != -1) {
+    offers.DisplayChristmasOfferPopUp();
     return;
   }
-  auto* chineseNewYear = engine::FindCurrentService<MainMenuChineseNewYearLink>();
-  if (chineseNewYear && chineseNewYear->GetOfferDay() != -1) {
-    chineseNewYear->DisplayChineseOfferPopUp();
+  if (offers.GetChineseNewYearOfferDay() != -1) {
+    offers.DisplayChineseOfferPopUp();
     return;
   }
   isNotEnoughCurrencyPitch = false;
@@ -450,10 +449,9 @@ void MainMenuState::DisableTextPopUp() {
 
   const StateID current = CurrentStateID();
   if (current == StateID::CitySelectionState) {
-    auto* pitch = engine::FindCurrentService<MainMenuPitchLink>();
-    if (pitch && pitch->isOfferTimerEnded()) {
+    if (contracts::Offers& pitch = contracts::Get<contracts::Offers>(); pitch.isOfferTimerEnded()) {
       if (auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>()) map->ShowAllLevelsCompletePopUp();
-      pitch->CheckOfferPackTriggerCondition();
+      pitch.CheckOfferPackTriggerCondition();
     }
   } else {
     if (auto* exterior = engine::FindCurrentService<MainMenuExteriorUpgradeLink>())
@@ -619,9 +617,7 @@ void MainMenuState::DisableLevelUpButton() {
 
 void MainMenuState::ReEnterCityMap() {
   if (CurrentStateID() != StateID::CitySelectionState) return;
-  if (GameObject* canvas = GameObject::Find("Canvas_ResturantOffer")) {
-    if (auto* offer = canvas->GetComponent<MainMenuRestaurantOffer>()) offer->RunStartCheck();
-  }
+  if (GameObject::Find("Canvas_ResturantOffer")) contracts::Get<contracts::Offers>().RunRestaurantOfferStartUp();
   if (auto* map = engine::FindCurrentService<MainMenuCitySelectionLink>()) map->OnEnter();
 }
 

@@ -10,7 +10,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -253,7 +255,7 @@ void MenuSystem::changeState(StateID id, bool fromback) {
       if (currentState->ID() != StateID::MainMenuState) set_PreviousStateID(currentState->ID());
       if (ShownInHierarchy(starterPack.get())) DisableStarterPack();
       if (id == StateID::StoreMenuState) {
-        if (auto* ltd = engine::FindCurrentService<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) ltd->DisablePopup();
+        if (contracts::Offers& ltd = contracts::Get<contracts::Offers>(); ltd.IsLTDPopupShown()) ltd.DisableLTDPopup();
       }
       if (!Global::skipSaveWhenReset) {
         Global::AddToCloudSaveList(-1);
@@ -267,7 +269,7 @@ void MenuSystem::changeState(StateID id, bool fromback) {
     target->OnEnter();
   }
 
-  if (auto* ads = engine::FindCurrentService<MenuAdLink>()) ads->RefreshCappedTVAdState();
+  contracts::Get<contracts::Ads>().RefreshCappedTVAdState();
   PlaceRewardPreview();
   OnStateChanged.Invoke(currentStateID);
   if (auto* popups = engine::FindCurrentService<MenuPopUpLink>()) {

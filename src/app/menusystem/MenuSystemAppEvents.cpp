@@ -13,8 +13,11 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -129,10 +132,8 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
     contracts::Get<contracts::SeasonalEvent>().RunStartCheck();
     if (OldStarterPackVariant() && OfferAvailable()) CheckOfferButton();
     if (currentStateID == StateID::CitySelectionState) {
-      auto* pitch = engine::FindCurrentService<PitchSystemLink>();
-      if (!(pitch && pitch->IsOfferAvailable())) {
-        if (auto* pitchSystem = engine::FindCurrentService<MenuPitchSystemLink>()) pitchSystem->CheckOfferPackTriggerCondition();
-      }
+      contracts::Offers& pitch = contracts::Get<contracts::Offers>();
+      if (!pitch.IsOfferAvailable()) pitch.CheckOfferPackTriggerCondition();
     }
     const int challengeCity = Global::cityIDForEnableChallenge();
     if (challengeCity != -1 && currentStateID == StateID::CitySelectionState &&
@@ -144,23 +145,18 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
     }
   } else {
     if (OldStarterPackVariant() && OfferAvailable()) {
-      if (auto* store = engine::FindCurrentService<MenuInAppPurchaseLink>()) {
-        std::vector<engine::Ref<engine::GameObject>>& offers = store->offerStackList();
-        for (const engine::Ref<engine::GameObject>& offer : offers)
-          if (offer) engine::Destroy(offer.get());
-        offers.clear();
-      }
+      std::vector<engine::Ref<engine::GameObject>>& offers = contracts::Get<contracts::Store>().offerStackList();
+      for (const engine::Ref<engine::GameObject>& offer : offers)
+        if (offer) engine::Destroy(offer.get());
+      offers.clear();
       CheckOfferButton();
     }
-    if (auto* ads = engine::FindCurrentService<MenuAdLink>()) {
-      if (engine::GameObject* button = ads->adEnabledButtton(); engine::IsAlive(button))
-        SetShown(engine::ParentOf(button), false);
-    }
-    if (auto* store = engine::FindCurrentService<MenuInAppPurchaseLink>()) {
-      if (engine::GameObject* cover = store->thanksGivingLoadingScreen(); ShownInHierarchy(cover)) {
-        store->set_isOperationTimerStart(false);
-        SetShown(cover, false);
-      }
+    if (engine::GameObject* button = contracts::Get<contracts::Ads>().adEnabledButtton(); engine::IsAlive(button))
+      SetShown(engine::ParentOf(button), false);
+    contracts::Store& store = contracts::Get<contracts::Store>();
+    if (engine::GameObject* cover = store.thanksGivingLoadingScreen(); ShownInHierarchy(cover)) {
+      store.set_isOperationTimerStart(false);
+      SetShown(cover, false);
     }
   }
 
@@ -174,21 +170,20 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
       }
     }
   }
-  if (auto* store = engine::FindCurrentService<MenuStoreLink>()) store->CheckTwitterFollowed();
+  contracts::Get<contracts::Store>().CheckTwitterFollowed();
   if (Game::downloadCounter < 1) engine::AudioListener::set_pause(false);
 
   if (!online) co_return;
-  if (auto* ads = engine::FindCurrentService<MenuAdLink>()) {
-    ads->RefreshCappedTVAdState();
-    if (currentStateID == StateID::LevelResultState && ads->isAdShownOnResultScreen())
-      ads->CheckAdStatus(MenuAdPlacement::Level_Earning_Booster);
-    else if (currentStateID == StateID::StoreMenuState)
-      ads->CheckAdStatus(MenuAdPlacement::Free_Coins);
-    else if (currentStateID == StateID::ExteriorUpgradeState && ads->itemSelectedForExterior() != -1) {
-      auto* upgrades = engine::FindCurrentService<MenuUpgradeLink>();
-      if (upgrades && upgrades->isExteriorUpgradeStarted(Global::cityID, ads->itemSelectedForExterior()))
-        ads->CheckAdStatus(MenuAdPlacement::Exterior_Upgrade_Speedup);
-    }
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  ads.RefreshCappedTVAdState();
+  if (currentStateID == StateID::LevelResultState && ads.isAdShownOnResultScreen())
+    ads.CheckAdStatus(contracts::AdPlacement::Level_Earning_Booster);
+  else if (currentStateID == StateID::StoreMenuState)
+    ads.CheckAdStatus(contracts::AdPlacement::Free_Coins);
+  else if (currentStateID == StateID::ExteriorUpgradeState && ads.itemSelectedForExterior() != -1) {
+    auto* upgrades = engine::FindCurrentService<MenuUpgradeLink>();
+    if (upgrades && upgrades->isExteriorUpgradeStarted(Global::cityID, ads.itemSelectedForExterior()))
+      ads.CheckAdStatus(contracts::AdPlacement::Exterior_Upgrade_Speedup);
   }
 }
 
@@ -245,7 +240,7 @@ void MenuSystem::OnApplicationPause(bool isPaused) {
   }
   if (Game::downloadCounter > 0) return;
   if (currentStateID == StateID::CasinoState || currentStateID == StateID::SlotMachineState) return;
-  if (auto* ads = engine::FindCurrentService<MenuAdLink>(); ads && ads->IsAdOrOfferWallInFlight()) return;
+  if (contracts::Get<contracts::Ads>().IsAdOrOfferWallInFlight()) return;
   if (menusystem_detail::InMergeScene()) return;
   engine::AudioListener::set_pause(false);
   PlayMusic(RaceMainScreenShown() ? SoundState::BG_MUSIC_RACEEVENT : SoundState::BG_MUSIC_MAIN);

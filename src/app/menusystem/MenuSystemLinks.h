@@ -10,7 +10,7 @@
 //
 // The host also uses links that other layers declared for the same features:
 // AnalyticsManagerLink (SendAnalyticsEvent), UpgradeManagerLink (the XP table),
-// PitchSystemLink (IsOfferAvailable), GlobalPlayerPropertiesLink
+// GlobalPlayerPropertiesLink
 // (SetHighestCityUnlocked), GlobalLeaguesClockLink (the leagues clock's now)
 // and CitySelectionStateDownloadLink (SetCurrentCityMapScreen).
 
@@ -29,24 +29,7 @@
 // The catalogue events the host sends.
 using MenuAnalyticsEvent = contracts::AnalyticsEventName;
 
-// AdManager placements (AdPlacement).
-struct MenuAdPlacement {
-  static constexpr int Level_Earning_Booster = 0;
-  static constexpr int Free_Coins = 1;
-  static constexpr int Exterior_Upgrade_Speedup = 2;
-  static constexpr int Capped_TV = 3;
-};
-
 // --- Screens of the scene -------------------------------------------------------
-
-// The limited-time-deal popup (LTDPopupHandler.instance).
-class MenuLTDPopupLink {
- public:
-  virtual ~MenuLTDPopupLink() = default;
-  // Whether the popup's object exists and is shown.
-  virtual bool IsPopupShown() = 0;
-  virtual void DisablePopup() = 0;
-};
 
 // The city map (CitySelectionState.instance); installed while it exists.
 class MenuCitySelectionLink {
@@ -95,13 +78,6 @@ class MenuInGameLink {
   virtual engine::GameObject* bgOverlay() = 0;
   // The level's pause button: pauses the level and opens the pause screen.
   virtual void OnClickPauseButton() = 0;
-};
-
-// The store screen (the host's StoreMenuState); installed while it exists.
-class MenuStoreLink {
- public:
-  virtual ~MenuStoreLink() = default;
-  virtual void CheckTwitterFollowed() = 0;
 };
 
 // The settings screen's sound marks (the host's SettingScript). Null marks are
@@ -161,44 +137,6 @@ class MenuOnBoardingLink {
 // --- Events ------------------------------------------------------------------------
 
 // --- Offers, store and ads -------------------------------------------------------------
-
-// The ad manager (AdManager.instance and its statics).
-class MenuAdLink {
- public:
-  virtual ~MenuAdLink() = default;
-  // cappTVAdState = CheckAdStatus(Capped_TV).
-  virtual void RefreshCappedTVAdState() = 0;
-  // CheckAdStatus(placement), which updates the placement's button; its
-  // result is not used by the host.
-  virtual void CheckAdStatus(int placement) = 0;
-  virtual bool isAdShownOnResultScreen() = 0;
-  // The static itemSelectedForExterior, -1 when none.
-  virtual int itemSelectedForExterior() = 0;
-  // cappedTVObjects.adEnabledButtton, null when there is none.
-  virtual engine::GameObject* adEnabledButtton() = 0;
-  // A rewarded ad or the offer wall is in flight: any of the statics
-  // isAdForExteriorUpgradeClicked, isAdForFreeCoinClicked,
-  // isAdForLevelEarningClicked, offerWallButtonClicked.
-  virtual bool IsAdOrOfferWallInFlight() = 0;
-};
-
-// The pitch offers' controller (PitchSystem.instance).
-class MenuPitchSystemLink {
- public:
-  virtual ~MenuPitchSystemLink() = default;
-  virtual void CheckOfferPackTriggerCondition() = 0;
-};
-
-// The store's controller (InAppPurchaseScript.instance).
-class MenuInAppPurchaseLink {
- public:
-  virtual ~MenuInAppPurchaseLink() = default;
-  // iAPMenuUIElements.offerStackList.
-  virtual std::vector<engine::Ref<engine::GameObject>>& offerStackList() = 0;
-  // thanksGivingEvent.loadingScreen, null when there is none.
-  virtual engine::GameObject* thanksGivingLoadingScreen() = 0;
-  virtual void set_isOperationTimerStart(bool value) = 0;
-};
 
 // The kitchen and exterior upgrades (UpgradeManager's tables).
 class MenuUpgradeLink {

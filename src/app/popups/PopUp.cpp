@@ -6,6 +6,8 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
@@ -63,8 +65,7 @@ void PopUp::OnHidden() {
     // seen from the settings.
     contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
     if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->ConditionCheck();
-    if (auto* restaurant = engine::FindCurrentService<ResturantUnlockOfferPopupLink>())
-      restaurant->CheckRestUnlockCondition();
+    contracts::Get<contracts::Offers>().CheckRestUnlockCondition();
     if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->CheckForCarnivalStartCondition();
     contracts::Get<contracts::SuperChef>().CheckForSuperChefEvent();
     manager->UpdatePopupState();

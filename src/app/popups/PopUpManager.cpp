@@ -9,6 +9,8 @@
 #include "app/popups/PopupLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/TowerEvent.h"
@@ -303,15 +305,15 @@ bool PopUpManager::IsKindQueued(PopupItemList kind) const {
 }
 
 void PopUpManager::GetDetailsFromObject() {
-  auto* starterPacks = FindLink<StarterPackPopupHandlerLink>();
+  contracts::Offers& starterPacks = contracts::Get<contracts::Offers>();
   for (const engine::Ref<PopUp>& ref : popUpList) {
     PopUp* e = ref.get();
     if (!e) continue;  // destroyed with its view
     const Popup* record = detailsHandler ? detailsHandler->Find(e->popUpName) : nullptr;
     if (!record) continue;
     EnablePopupForUser(e->IsavailableForUser, e->popUpName);
-    if (e->popUpName == PopupItemList::StarterPack && starterPacks && starterPacks->HasEligibleOffersForGameStart())
-      e->IsavailableForUser = e->IsavailableForUser && starterPacks->IsPopUpEligibleForGameStart(e);
+    if (e->popUpName == PopupItemList::StarterPack && starterPacks.HasEligibleOffersForGameStart())
+      e->IsavailableForUser = e->IsavailableForUser && starterPacks.IsPopUpEligibleForGameStart(e);
     e->IsShowConsecutive = record->showConsecutive;
     e->popupLocation = record->popupLocation;
     e->Priority = record->priority;
@@ -403,7 +405,7 @@ void PopUpManager::AddRaceEventPopupToList() {
   AddAllToList(contracts::Get<contracts::RaceEvent>().GetPopUpForAutoPopup());
 }
 void PopUpManager::AddXsollaPopupToList() {
-  if (auto* xsolla = FindLink<XsollaUIManagerLink>()) AddAllToList(xsolla->GetPopUpForAutoPopup());
+  AddAllToList(contracts::Get<contracts::Store>().GetXsollaPopUpForAutoPopup());
 }
 void PopUpManager::AddTOFEventPopupToList() { AddAllToList(contracts::Get<contracts::TowerEvent>().GetPopupsForTOF()); }
 void PopUpManager::AddVoredEventPopupToList() {
@@ -413,7 +415,7 @@ void PopUpManager::AddPlayerProfilePopupToList() {
   if (auto* profile = FindLink<PlayerProfilePopupLink>()) AddAllToList(profile->GetPopUpForAutoPopup());
 }
 void PopUpManager::AddRollingOffersPopupToList() {
-  if (auto* rolling = FindLink<RollingOffersPopupLink>()) AddAllToList(rolling->GetPopUpForAutoPopup());
+  AddAllToList(contracts::Get<contracts::Offers>().GetRollingOffersPopUpForAutoPopup());
 }
 void PopUpManager::AddAnnouncementPopupToList() {
   AddObjectEntry(contracts::Get<contracts::Notifications>().announcementObj());
@@ -421,14 +423,10 @@ void PopUpManager::AddAnnouncementPopupToList() {
 void PopUpManager::AddDailyChallengePopupToList() {
   if (auto* challenge = FindLink<DailyChallengePopupLink>()) AddObjectEntry(challenge->dailyChallengeAutoPopupObj());
 }
-void PopUpManager::AddNoAdsPopupToList() {
-  if (auto* noAds = FindLink<NoAdsPopupLink>()) AddObjectEntry(noAds->noAdsAutoPopupObj());
-}
+void PopUpManager::AddNoAdsPopupToList() { AddObjectEntry(contracts::Get<contracts::Offers>().noAdsAutoPopupObj()); }
 
 void PopUpManager::AddStarterPackOfferPopupsToList() {
-  auto* starterPacks = FindLink<StarterPackPopupHandlerLink>();
-  if (!starterPacks) return;
-  std::vector<PopUp*> entries = starterPacks->GetPopUpsForAutoPopup();
+  std::vector<PopUp*> entries = contracts::Get<contracts::Offers>().GetPopUpsForAutoPopup();
   std::erase(entries, nullptr);
   if (entries.empty()) return;
   AddAllToList(entries);
@@ -445,10 +443,7 @@ void PopUpManager::Init() {
   const bool city = has("City");
   const bool festival = has("RVF");
 
-  if (mainMenu || festival) contracts::Get<contracts::Festival>().LoadRVFAutoPopPrefabsToScene();
-  if (mainMenu || city || festival)
-    if (auto* gpp = FindLink<GooglePlayPointsUiManagerLink>()) gpp->LoadGooglePlayPointsAutoPopPrefabsToScene();
-  if (mainMenu || city) contracts::Get<contracts::TowerEvent>().LoadTOFAutoPopupToScene();
+  if(mainMenu || festival) contracts::Get<contracts::Festival>().LoadRVFAutoPopPrefabsToScene(); if(mainMenu || city || festival) contracts::Get<contracts::Store>().LoadGooglePlayPointsAutoPopPrefabsToScene(); if(mainMenu || city) contracts::Get<contracts::TowerEvent>().LoadTOFAutoPopupToScene();
   if (auto* generic = FindLink<GenericUiPopupLink>()) {
     generic->PreloadUiPopup();
     generic->PreloadRewardPopup();
@@ -467,7 +462,7 @@ void PopUpManager::Init() {
     contracts::Get<contracts::RaceEvent>().PreLoadAutoPopups();
     AddRaceEventPopupToList();
   }
-  if (auto* xsolla = FindLink<XsollaUIManagerLink>()) xsolla->PreLoadAutoPopup();
+  contracts::Get<contracts::Store>().PreLoadAutoPopup();
   AddXsollaPopupToList();
   AddTOFEventPopupToList();
 

@@ -13,6 +13,8 @@
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
@@ -202,22 +204,21 @@ void RunStep(Step& s) {
         s.MarkAndStamp();
         return;
       }
-      auto* pack = engine::FindCurrentService<PersistentStarterPackPopupLink>();
-      if (!pack) return;
-      const int played = pack->TotalLevelsPlayed();
-      const bool due = pack->IsLevelLostTwoTimes() || (played > 0 && played % 10 == 0);
+      contracts::Offers& pack = contracts::Get<contracts::Offers>();
+      const int played = pack.TotalLevelsPlayed();
+      const bool due = pack.IsLevelLostTwoTimes() || (played > 0 && played % 10 == 0);
       if (!(due && s.Location())) return;
       s.m_.shownAtlestOnePopup = true;
       s.m_.DateTimeSetToPlayerPref(s.kind_);
-      pack->set_LastLostLevel(-1);
-      pack->set_IsLevelLostTwoTimes(false);
+      pack.set_LastLostLevel(-1);
+      pack.set_IsLevelLostTwoTimes(false);
       s.e_.CheckForStateTransforms();
       return;
     }
 
     case K::PiggyBank:
       if (!s.Daily()) return;
-      if (auto* piggy = engine::FindCurrentService<PiggyBankMasterPopupLink>()) piggy->ShowPiggyBankAutoPopUp();
+      contracts::Get<contracts::Offers>().ShowPiggyBankAutoPopUp();
       s.MarkAndStamp();
       return;
 
@@ -285,11 +286,10 @@ void RunStep(Step& s) {
 
     case K::IapOffer: {
       if (!s.Location()) return;
-      auto* offer = engine::FindCurrentService<LTDOfferHandlerLink>();
-      auto* popup = engine::FindCurrentService<LTDPopupHandlerPopupLink>();
-      if (!(offer && offer->hasFirebaseData() && offer->IsOfferActive() && popup && Online())) return;
+      contracts::Offers& offer = contracts::Get<contracts::Offers>();
+      if (!(offer.LTDHasFirebaseData() && offer.IsLTDOfferActive() && Online())) return;
       engine::Log::Error("<color=green>LTD Auto popup Triggered</color>");
-      popup->OpenOfferPopup();
+      offer.OpenLTDOfferPopup();
       s.Mark();
       return;
     }
@@ -380,7 +380,7 @@ void RunStep(Step& s) {
 
     case K::GPPAnnouncement:
       if (!s.Location()) return;
-      if (auto* gpp = engine::FindCurrentService<GooglePlayPointsUiManagerLink>()) gpp->OpenGooglePlayPointsAnnouncementScreen();
+      contracts::Get<contracts::Store>().OpenGooglePlayPointsAnnouncementScreen();
       if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_GREAT_WIN, false);
       s.Clear();
       return;
@@ -507,15 +507,15 @@ void RunStep(Step& s) {
 
     case K::RollingOffersEventPopup:
       if (!s.Location()) return;
-      if (auto* rolling = engine::FindCurrentService<RollingOffersPopupLink>()) rolling->ShowPopup(RollingOffersPopupLink::MainScreen);
+      contracts::Get<contracts::Offers>().ShowRollingOffersPopup(contracts::RollingOffersPopup::MainScreen);
       s.Clear();
-      if (auto* rolling = engine::FindCurrentService<RollingOffersPopupLink>()) rolling->MarkAutoPopupShownOnEventStart();
+      contracts::Get<contracts::Offers>().MarkAutoPopupShownOnEventStart();
       return;
 
     case K::XsollaRewardScreen:
       // The reward view clears the flag itself.
       if (!s.Location()) return;
-      if (auto* xsolla = engine::FindCurrentService<XsollaUIManagerLink>()) xsolla->ShowPopup(XsollaUIManagerLink::RewardScreen);
+      contracts::Get<contracts::Store>().ShowXsollaPopup(contracts::XsollaPopup::RewardScreen);
       return;
 
     case K::DailyChallengeAnnouncementPopup:
@@ -528,9 +528,9 @@ void RunStep(Step& s) {
 
     case K::NoAdsPopup:
       if (!s.Location()) return;
-      if (auto* noAds = engine::FindCurrentService<NoAdsPopupLink>()) noAds->ShowPopup(NoAdsPopupLink::MainPopup, nullptr);
+      contracts::Get<contracts::Offers>().ShowNoAdsPopup(contracts::NoAdsPopups::MainPopup, nullptr);
       s.Clear();
-      if (auto* noAds = engine::FindCurrentService<NoAdsPopupLink>()) noAds->set_isAutoPopupShownForSession(true);
+      contracts::Get<contracts::Offers>().set_isAutoPopupShownForSession(true);
       return;
 
     case K::KinoaOneCTA:

@@ -9,6 +9,10 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingScriptDetail.h"
+#include "contracts/Ads.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -28,10 +32,9 @@ constexpr std::string_view kArabicReversed = "cibarA";
 constexpr std::string_view kArabicNative = "عربى";
 
 void LocalizeServerOffers() {
-  if (auto* offers = engine::FindCurrentService<ServerIAPHandlerLink>()) {
-    offers->set_isRunning(false);
-    offers->LocalizeData();
-  }
+  contracts::Store& offers = contracts::Get<contracts::Store>();
+  offers.set_isRunning(false);
+  offers.LocalizeData();
 }
 
 void Select(std::string_view name) {
@@ -63,8 +66,7 @@ void PlaceRewardPreview(bool arabic) {
 
 // The free-gem label of the ad manager's capped-video button.
 void RelabelFreeGemButton(bool arabic) {
-  auto* ads = engine::FindCurrentService<MenuAdLink>();
-  GameObject* button = ads ? ads->adEnabledButtton() : nullptr;
+  GameObject* button = contracts::Get<contracts::Ads>().adEnabledButtton();
   if (!engine::IsAlive(button)) return;
   engine::Transform* labelNode = button->transform()->Find("Bg/Free Gem");
   auto* label = labelNode ? labelNode->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
@@ -117,8 +119,7 @@ void SettingScript::OnClickLocalizationOption(int index) {
   }
   const std::string languageBefore = Global::oldLanguageSelected();
 
-  auto* store = engine::FindCurrentService<MenuInAppPurchaseLink>();
-  if (GameObject* cover = store ? store->thanksGivingLoadingScreen() : nullptr; engine::IsAlive(cover)) {
+  if (GameObject* cover = contracts::Get<contracts::Store>().thanksGivingLoadingScreen(); engine::IsAlive(cover)) {
     cover->SetActive(true);
     if (auto* canvas = cover->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(kLoadingCoverSortingOrder);
   }
@@ -168,7 +169,7 @@ void SettingScript::RelocaliseAfterLanguageChange(const std::string& languageBef
   }
 
   LocalizeServerOffers();
-  if (auto* starterPack = engine::FindCurrentService<SettingsStarterPackLink>()) starterPack->LocalizeBestDealOfferLabel();
+  contracts::Get<contracts::Offers>().LocalizeBestDealOfferLabel();
   Reshow(gpsLogIn);
   Reshow(gpsLogOut);
 }
@@ -179,7 +180,6 @@ engine::Routine SettingScript::HideLoadingCoverAfter(float seconds) {
 }
 
 void SettingScript::DisableLoadingScreen() {
-  auto* store = engine::FindCurrentService<MenuInAppPurchaseLink>();
-  SetShown(store ? store->thanksGivingLoadingScreen() : nullptr, false);
+  SetShown(contracts::Get<contracts::Store>().thanksGivingLoadingScreen(), false);
   SetShown(languageSelectionPopUp, false);
 }

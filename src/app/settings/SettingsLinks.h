@@ -7,11 +7,10 @@
 // absent, as the game skips a manager that is not in the scene.
 //
 // Links declared elsewhere that the screen also uses: AnalyticsManagerLink
-// (SendAnalyticsEvent) and ServerIAPHandlerLink (LocalizeData) of
-// state/experience/PlayerExperienceLinks.h; CitySelectionStateDownloadLink
+// (SendAnalyticsEvent) of state/experience/PlayerExperienceLinks.h;
+// CitySelectionStateDownloadLink
 // (SetCurrentCityMapScreen) of content/bundles/ContentLinks.h;
-// MenuCitySelectionLink (menuHUD), MenuInGameLink (inGameHUD), MenuAdLink
-// (adEnabledButtton), MenuInAppPurchaseLink (thanksGivingLoadingScreen) and
+// MenuCitySelectionLink (menuHUD), MenuInGameLink (inGameHUD) and
 // contracts::MergeEvent (SetMuteValue) of app/menusystem/MenuSystemLinks.h;
 // AnalyticsTrackerIdLink, FirebaseMessagingTokenLink and
 // PlayfabLoginHandlerLink of app/wipe/WipeLinks.h.
@@ -130,12 +129,4 @@ class SettingsOnBoardingLink {
   virtual ~SettingsOnBoardingLink() = default;
   // Re-localises the tutorial texts on screen.
   virtual void LocalizeAgainOnboarding() = 0;
-};
-
-// The persistent starter pack (PersistentStarterPackSystem); installed while
-// it exists.
-class SettingsStarterPackLink {
- public:
-  virtual ~SettingsStarterPackLink() = default;
-  virtual void LocalizeBestDealOfferLabel() = 0;
 };

@@ -7,6 +7,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/shells/ShellsLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/input/Input.h"
@@ -79,10 +82,6 @@ void SlotMachineState::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
 }
 
-SlotMachineConverter* SlotMachineState::Converter() const {
-  return dynamic_cast<SlotMachineConverter*>(coinToGemConverter.get());
-}
-
 SlotMachineThanksGivingEvent* SlotMachineState::ThanksGiving() const {
   return dynamic_cast<SlotMachineThanksGivingEvent*>(thanksGivingEvent.get());
 }
@@ -92,19 +91,17 @@ SlotMachineThanksGivingEvent* SlotMachineState::ThanksGiving() const {
 void SlotMachineState::OnEnter() {
   if (SoundManager* sound = SoundManager::instance()) {
     sound->StopBGSound();
-    auto* converter = engine::FindCurrentService<ConnectivityConverterLink>();
-    const bool coolDown = converter && converter->IsCoolDownPeriodOn();
+    const bool coolDown = contracts::Get<contracts::Offers>().IsCoolDownPeriodOn();
     sound->PlayBGSound(coolDown ? SoundState::PARTY_BUS_SEA_AMBIENCE : SoundState::BG_PARTY_SOUND);
   }
 
   // The triggers also retire the views of an offer that has ended.
-  if (auto* offers = engine::FindCurrentService<MainMenuThanksGivingLink>()) {
-    SlotMachineThanksGivingEvent* event = ThanksGiving();
-    const bool thanksGivingPitched = offers->IsTriggerConditionReachedForThanksGivingEvent() &&
-                                     !Global::IsThanksGivingOfferCooldownPeriodOn() && event &&
-                                     event->IsThanksgivingPopUpAutoShownOnce();
-    if (!thanksGivingPitched) offers->IsTriggerConditionReachedForCyberMondayEvent();
-  }
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  SlotMachineThanksGivingEvent* event = ThanksGiving();
+  const bool thanksGivingPitched = offers.IsTriggerConditionReachedForThanksGivingEvent() &&
+                                   !Global::IsThanksGivingOfferCooldownPeriodOn() && event &&
+                                   event->IsThanksgivingPopUpAutoShownOnce();
+  if (!thanksGivingPitched) offers.IsTriggerConditionReachedForCyberMondayEvent();
 
   ShowCityMapScreen(false);
   set_enabled(true);
@@ -115,7 +112,7 @@ void SlotMachineState::OnEnter() {
 
   UpdateHUD();
   SetShown(mainHUD.get(), false);
-  if (SlotMachineConverter* converter = Converter()) converter->OnEnableCustom();
+  offers.OnEnableCustom();
 }
 
 void SlotMachineState::OnExit() {
@@ -140,24 +137,24 @@ void SlotMachineState::OnExit() {
   SetShown(mainHUD.get(), true);
   if (ShownInHierarchy(textPopUp.get())) textPopUp->SetActive(false);
 
-  if (SlotMachineConverter* converter = Converter()) converter->CancelCheckAdsBtnStatus();
+  contracts::Get<contracts::Offers>().CancelCheckAdsBtnStatus();
 }
 
 void SlotMachineState::OnBack() {
-  if (auto* miniStore = engine::FindCurrentService<ShellsMiniStoreLink>()) {
+  if (contracts::Store& miniStore = contracts::Get<contracts::Store>(); miniStore.MiniStoreExists()) {
     MainMenuState* menu = MainMenuState::instance();
     if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
       menu->DisableNotificationPopUp();
       return;
     }
-    if (miniStore->IsShown()) {
-      miniStore->DisableMiniStore(false);
+    if (miniStore.IsMiniStoreShown()) {
+      miniStore.DisableMiniStore(false);
       return;
     }
   }
   if (TutorialPlaying()) return;
-  SlotMachineConverter* converter = Converter();
-  if (converter && ShownInHierarchy(converter->errorPopUp())) {
+  contracts::Offers& converter = contracts::Get<contracts::Offers>();
+  if (ShownInHierarchy(converter.converterErrorPopUp())) {
     CloseErrorPopUp();
     return;
   }
@@ -168,7 +165,7 @@ void SlotMachineState::OnBack() {
   PlayTap();
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::CitySelectionState, true);
   // The converter's truck on the city map.
-  if (converter) converter->OnEnableCustom();
+  converter.OnEnableCustom();
 }
 
 // --- Operations ---------------------------------------------------------------------------------------------
@@ -185,8 +182,7 @@ void SlotMachineState::UpdateHUD() {
 }
 
 void SlotMachineState::CloseErrorPopUp() {
-  SlotMachineConverter* converter = Converter();
-  GameObject* popup = converter ? converter->errorPopUp() : nullptr;
+  GameObject* popup = contracts::Get<contracts::Offers>().converterErrorPopUp();
   if (!ShownInHierarchy(popup)) return;
   popup->SetActive(false);
   if (auto* canvas = popup->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(kErrorPopUpOrder);
@@ -199,40 +195,34 @@ void SlotMachineState::OnCloseTextPopUp() {
   textPopUp->SetActive(false);
 
   // A running seasonal deal is offered in place of the missing currency.
-  auto* thanksGiving = engine::FindCurrentService<MainMenuThanksGivingLink>();
-  auto* christmas = engine::FindCurrentService<MainMenuChristmasOfferLink>();
-  auto* chineseNewYear = engine::FindCurrentService<MainMenuChineseNewYearLink>();
-  if (thanksGiving && thanksGiving->IsTriggerConditionReachedForThanksGivingEvent() &&
-      !Global::IsThanksGivingOfferCooldownPeriodOn()) {
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  if (offers.IsTriggerConditionReachedForThanksGivingEvent() && !Global::IsThanksGivingOfferCooldownPeriodOn()) {
     SetNotEnoughCurrencyPitch(true);
-    thanksGiving->DisplayThanksGivingPopUp();
-  } else if (thanksGiving && thanksGiving->IsTriggerConditionReachedForCyberMondayEvent()) {
+    offers.DisplayThanksGivingPopUp();
+  } else if (offers.IsTriggerConditionReachedForCyberMondayEvent()) {
     SetNotEnoughCurrencyPitch(true);
-    thanksGiving->DisplayCyberMondayPopUp();
-  } else if (christmas && christmas->GetOfferDay() != -1) {
+    offers.DisplayCyberMondayPopUp();
+  } else if (offers.GetChristmasOfferDay() != -1) {
     SetNotEnoughCurrencyPitch(true);
-    christmas->DisplayChristmasOfferPopUp();
-  } else if (chineseNewYear && chineseNewYear->GetOfferDay() != -1) {
+    offers.DisplayChristmasOfferPopUp();
+  } else if (offers.GetChineseNewYearOfferDay() != -1) {
     SetNotEnoughCurrencyPitch(true);
-    chineseNewYear->DisplayChineseOfferPopUp();
+    offers.DisplayChineseOfferPopUp();
   } else {
     SetNotEnoughCurrencyPitch(false);
   }
 }
 
 bool SlotMachineState::AnySeasonalDealRuns() const {
-  auto* thanksGiving = engine::FindCurrentService<MainMenuThanksGivingLink>();
-  auto* christmas = engine::FindCurrentService<MainMenuChristmasOfferLink>();
-  auto* chineseNewYear = engine::FindCurrentService<MainMenuChineseNewYearLink>();
-  return (thanksGiving && (thanksGiving->IsTriggerConditionReachedForThanksGivingEvent() ||
-                           thanksGiving->IsTriggerConditionReachedForCyberMondayEvent())) ||
-         (christmas && christmas->GetOfferDay() != -1) || (chineseNewYear && chineseNewYear->GetOfferDay() != -1);
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  return offers.IsTriggerConditionReachedForThanksGivingEvent() ||
+         offers.IsTriggerConditionReachedForCyberMondayEvent() || offers.GetChristmasOfferDay() != -1 ||
+         offers.GetChineseNewYearOfferDay() != -1;
 }
 
 void SlotMachineState::OnClickStoreState() {
   if (TutorialPlaying()) return;
-  if (ShownInHierarchy(textPopUp.get()))
-    if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(kInAppTab);
+  if (ShownInHierarchy(textPopUp.get())) contracts::Get<contracts::Store>().OnClickChooseInApp(kInAppTab);
   SetNotEnoughCurrencyPitch(true);
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
   SetNotEnoughCurrencyPitch(AnySeasonalDealRuns());

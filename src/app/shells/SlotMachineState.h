@@ -25,7 +25,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-class SlotMachineConverter;
 class SlotMachineThanksGivingEvent;
 
 class SlotMachineState : public MenuState {
@@ -43,8 +42,6 @@ class SlotMachineState : public MenuState {
   SlotMachineState();
 
   // --- Fields ----------------------------------------------------------------------------
-  // The converter: a component that implements SlotMachineConverter.
-  engine::Ref<engine::Component> coinToGemConverter;
   engine::Ref<engine::GameObject> slotMachineManager;  // not used by this state
   engine::Ref<engine::GameObject> slotMachineUI;       // the converter's view
   engine::Ref<engine::GameObject> hUD;                 // the state's own HUD
@@ -97,7 +94,6 @@ class SlotMachineState : public MenuState {
   void OnClickStoreState();
 
  private:
-  SlotMachineConverter* Converter() const;
   SlotMachineThanksGivingEvent* ThanksGiving() const;
   bool AnySeasonalDealRuns() const;
 };

@@ -9,9 +9,11 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/SplashGameData.h"
 #include "app/splash/SplashLinks.h"
+#include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Store.h"
 #include "core/app/AppDependencies.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/audio/AudioSource.h"
@@ -188,7 +190,7 @@ void ServerDataHandler::Start() {
   // Scheduled as repeating, but the first run cancels it: the load runs once.
   if (Global::gameData.empty()) InvokeRepeating("LoadData", kGameLoadDelaySeconds, kGameLoadRepeatSeconds);
   if (AndroidNative* bridge = AndroidNative::instance()) bridge->SendReferrerData();
-  if (auto* payer = engine::FindCurrentService<SplashPayerLink>()) payer->SetTypeOfPayer();
+  contracts::Get<contracts::Store>().SetTypeOfPayer();
 
   set_OpenDemoLevel(IsBrandNewPlayer() && !Global::IsDemoLevelCompleted());
   // The welcome onboarding decides alone while it is not done, whatever the
@@ -364,8 +366,8 @@ void ServerDataHandler::GuestLogin() {
       cloud->LoadFromCloud();  // ends in LoadNextScene
       return;
     }
-    auto* offers = engine::FindCurrentService<GlobalServerIAPLink>();
-    if (offers && !offers->HandlerExists() && !Global::IsUpdateAvailable()) offers->CreateHandler();
+    contracts::Store& store = contracts::Get<contracts::Store>();
+    if (!store.HandlerExists() && !Global::IsUpdateAvailable()) store.CreateHandler();
     PlayTapSound();
     LoadNextScene();
   } catch (const std::exception& e) {
@@ -572,13 +574,13 @@ void ServerDataHandler::CheckForAdLoadFromServer() {
 
 void ServerDataHandler::checkToDownloadAdConfig() {
   CheckForAdLoadFromServer();
-  auto* ads = engine::FindCurrentService<SplashAdConfigLink>();
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
   if (isLoadAdFromServer) {
-    if (!MenuSystem::CheckInternetConnection() && ads) ads->ReadDataFromText();
+    if (!MenuSystem::CheckInternetConnection()) ads.ReadDataFromText();
     return;
   }
   if (IsFileExists(kAdConfigFileName)) {
-    if (ads) ads->ReadDataFromText();
+    ads.ReadDataFromText();
   } else {
     StartCoroutine(LoadOfflineAdConfig());
   }
@@ -592,10 +594,10 @@ engine::Routine ServerDataHandler::LoadOfflineAdConfig() {
     savedDate = engine::DateTime::Now();
     SaveDay();
     co_yield engine::WaitForSeconds(2.0f);
-    if (auto* ads = engine::FindCurrentService<SplashAdConfigLink>()) ads->WriteAdDataIntoText(text);
+    contracts::Get<contracts::Ads>().WriteAdDataIntoText(text);
     if (IsFileExists(kAdConfigFileName)) set_IsAdDataLoaded(true);
-  } else if (auto* ads = engine::FindCurrentService<SplashAdConfigLink>()) {
-    ads->ReadDataFromText();
+  } else {
+    contracts::Get<contracts::Ads>().ReadDataFromText();
   }
 }
 

@@ -5,8 +5,8 @@
 // (engine::Engine::Current().SetService<...>(...)) while it exists. The scene
 // looks the link up at the moment of the call and skips the call when there
 // is none, as the game skips a manager that is not in the scene; each entry
-// says how a missing link answers. The server offer handler is reached through
-// GlobalServerIAPLink (state/global/GlobalLinks.h).
+// says how a missing link answers. The ads, the payer type and the server offer
+// handler are the contracts' (contracts/Ads.h, contracts/Store.h).
 
 #include <optional>
 #include <string>
@@ -51,14 +51,6 @@ class SplashInAppMessageLink {
   virtual bool IsIamEnabled() = 0;
 };
 
-// InAppPurchaseScript.SetTypeOfPayer: sets the payer type from the purchases
-// made.
-class SplashPayerLink {
- public:
-  virtual ~SplashPayerLink() = default;
-  virtual void SetTypeOfPayer() = 0;
-};
-
 // The game-services sign-in (GooglePlayServices.instance). Missing link: not
 // signed in, and no sign-in starts (googleAutoLogin stays as it is).
 class SplashGameServicesLink {
@@ -100,11 +92,3 @@ class SplashLeaderboardLink {
   virtual void LoadCitiesUnlocked() = 0;
 };
 
-// AdConfigResponse: the ad configuration text kept as "ServerDataForAd.txt"
-// in the persistent data folder. Missing link: nothing is written or read.
-class SplashAdConfigLink {
- public:
-  virtual ~SplashAdConfigLink() = default;
-  virtual void WriteAdDataIntoText(const std::string& text) = 0;
-  virtual void ReadDataFromText() = 0;
-};

@@ -10,9 +10,12 @@
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "core/net/NetworkUtility.h"
@@ -124,7 +127,7 @@ struct KeptValues {
   bool isFreshUserAwardedWithGems = false;
   bool IsFirstLaunch = false;
   std::optional<bool> launchedOnce;
-  std::optional<AdManagerTimers> adTimers;
+  std::optional<contracts::AdManagerTimers> adTimers;
   std::optional<int> TotalAdsViewedCount;
   bool isFirstSpinDoneThenResetForAd = false;
   std::optional<bool> OpenDemoLevel;
@@ -149,7 +152,7 @@ struct KeptValues {
   // Reset only.
   bool IsAgreementPopUpShown = false;
   decltype(Global::oldLanguageSelected()) oldLanguageSelected{};
-  std::optional<PersistentStarterPackValues> starterPack;
+  std::optional<contracts::PersistentStarterPackValues> starterPack;
   // Delete only.
   bool isGoogleplayLoggedinOnce = false;
   // Level replay.
@@ -166,10 +169,9 @@ KeptValues ReadKeptValues(WipeForm form) {
   kept.isFreshUserAwardedWithGems = Global::isFreshUserAwardedWithGems();
   kept.IsFirstLaunch = Global::IsFirstLaunch();
   if (auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>()) kept.launchedOnce = facebook->launchedOnce();
-  if (auto* ads = engine::FindCurrentService<AdManagerWipeLink>()) {
-    kept.adTimers = ads->adTimers();
-    kept.TotalAdsViewedCount = ads->TotalAdsViewedCount();
-  }
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  kept.adTimers = ads.adTimers();
+  kept.TotalAdsViewedCount = ads.TotalAdsViewedCount();
   kept.isFirstSpinDoneThenResetForAd = Global::isFirstSpinDoneThenResetForAd();
   if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>()) kept.OpenDemoLevel = server->OpenDemoLevel();
   kept.ow_engagement_1 = Global::ow_engagement_1();
@@ -179,14 +181,14 @@ KeptValues ReadKeptValues(WipeForm form) {
   kept.SessionCount = Global::SessionCount();
   kept.challengeCountForAnalytics = Global::challengeCountForAnalytics();
   kept.totalOffersCompleted = Global::totalOffersCompleted();
-  if (auto* swrve = engine::FindCurrentService<SwrvePurchaseRecordLink>()) kept.iapData = swrve->iapData();
+  if (const IapData* purchases = contracts::Get<contracts::Store>().SwrveIapData()) kept.iapData = *purchases;
   kept.totalUsdSpentOnIap = Global::totalUsdSpentOnIap();
   kept.FirstLaunchDate = Global::FirstLaunchDate();
   kept.statPastaLevel = Global::statPastaLevel();
   kept.totalPartiesStarted = Global::totalPartiesStarted();
   kept.googleAutoLogin = Global::googleAutoLogin();
   if (auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>()) kept.PlayfabID = playfab->PlayfabID();
-  if (auto* promotion = engine::FindCurrentService<PromotionDownloadLink>()) kept.promotionIsDownloaded = promotion->IsDownloaded();
+  kept.promotionIsDownloaded = contracts::Get<contracts::Offers>().PromotionIsDownloaded();
   if (auto* refer = engine::FindCurrentService<FriendReferFeatureLink>()) kept.PlayerJoinedThroughInvite = refer->PlayerJoinedThroughInvite();
   kept.isUpgradeTimerEnabled = Global::isUpgradeTimerEnabled();
   kept.earlyUnlockOffer = Global::earlyUnlockOffer();
@@ -195,7 +197,7 @@ KeptValues ReadKeptValues(WipeForm form) {
     kept.oldLanguageSelected = Global::oldLanguageSelected();
     // Read here, with the rest, so that the reset keeps them: read after the
     // deletion they could only come back as their defaults.
-    if (auto* starterPack = engine::FindCurrentService<PersistentStarterPackLink>()) kept.starterPack = starterPack->savedValues();
+    kept.starterPack = contracts::Get<contracts::Offers>().savedValues();
   } else {
     kept.isGoogleplayLoggedinOnce = Global::isGoogleplayLoggedinOnce();
   }
@@ -258,9 +260,8 @@ void WriteBackFirstGroup(WipeForm form, const KeptValues& kept) {
     if (auto* refer = engine::FindCurrentService<FriendReferFeatureLink>())
       refer->set_PlayerJoinedThroughInvite(*kept.PlayerJoinedThroughInvite);
   }
-  if (kept.promotionIsDownloaded) {
-    if (auto* promotion = engine::FindCurrentService<PromotionDownloadLink>()) promotion->set_IsDownloaded(*kept.promotionIsDownloaded);
-  }
+  if (kept.promotionIsDownloaded)
+    contracts::Get<contracts::Offers>().set_PromotionIsDownloaded(*kept.promotionIsDownloaded);
   if (kept.PlayfabID) {
     if (auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>()) playfab->set_PlayfabID(*kept.PlayfabID);
   }
@@ -273,19 +274,17 @@ void WriteBackFirstGroup(WipeForm form, const KeptValues& kept) {
 }
 
 void WriteBackPurchasesAndAds(WipeForm form, const KeptValues& kept) {
-  auto* ads = engine::FindCurrentService<AdManagerWipeLink>();
-  if (ads && kept.TotalAdsViewedCount) ads->set_TotalAdsViewedCount(*kept.TotalAdsViewedCount);
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  if (kept.TotalAdsViewedCount) ads.set_TotalAdsViewedCount(*kept.TotalAdsViewedCount);
   Global::set_SessionCount(kept.SessionCount);
   Global::set_challengeCountForAnalytics(kept.challengeCountForAnalytics);
   Global::set_totalOffersCompleted(kept.totalOffersCompleted);
-  if (kept.iapData) {
-    if (auto* swrve = engine::FindCurrentService<SwrvePurchaseRecordLink>()) swrve->set_iapData(*kept.iapData);
-  }
+  if (kept.iapData) contracts::Get<contracts::Store>().set_SwrveIapData(*kept.iapData);
   Global::set_totalUsdSpentOnIap(kept.totalUsdSpentOnIap);
   Global::set_noOfPurchasesDone(kept.noOfPurchasesDone);
   if (form == WipeForm::Reset) Global::set_IsAgreementPopUpShown(kept.IsAgreementPopUpShown);
   Global::set_isFirstSpinDoneThenResetForAd(kept.isFirstSpinDoneThenResetForAd);
-  if (ads && kept.adTimers) ads->set_adTimers(*kept.adTimers);
+  if (kept.adTimers) ads.set_adTimers(*kept.adTimers);
 }
 
 void WriteBackLaunchFlags(const KeptValues& kept) {
@@ -494,7 +493,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   // 2. The downloaded streets survive the wipe.
   const std::vector<bool> downloaded = Global::citiesDownloaded;
   GameData::isAllGameDataInit = false;
-  if (auto* offer = engine::FindCurrentService<ResturantUnlockOfferLink>()) offer->ClearOfferShownForCities();
+  contracts::Get<contracts::Offers>().ClearOfferShownForCities();
 
   // 3. Everything kept is read now, before anything is deleted.
   KeptValues kept = ReadKeptValues(form);
@@ -517,9 +516,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   // 9 to 17. The kept values go back.
   WriteBackFirstGroup(form, kept);
   if (auto* dailyQuests = engine::FindCurrentService<DailyQuestServerHandlerLink>()) dailyQuests->DeleteDatasOnResetGame();
-  if (reset && kept.starterPack) {
-    if (auto* starterPack = engine::FindCurrentService<PersistentStarterPackLink>()) starterPack->set_savedValues(*kept.starterPack);
-  }
+  if (reset && kept.starterPack) contracts::Get<contracts::Offers>().set_savedValues(*kept.starterPack);
   if (!reset) {
     auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>();
     if (facebook && facebook->IsLoggedIn()) {
@@ -540,7 +537,7 @@ void ProgressWipe::Wipe(WipeForm form) {
     upgrades->ResetObject();
   }
   if (auto* missions = engine::FindCurrentService<MissionSystemManagerLink>()) missions->ResetMissions();
-  if (auto* piggyBank = engine::FindCurrentService<PiggyBankMasterLink>()) piggyBank->ResetPiggyBank();
+  contracts::Get<contracts::Offers>().ResetPiggyBank();
   WriteBackLaunchFlags(kept);
   RestoreDownloadedStreets(downloaded);
 
@@ -551,7 +548,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   ZeroStatistics(form);
   Global::set_isSfxOn(true);
   Global::set_isBGMusicOn(true);
-  if (auto* pitch = engine::FindCurrentService<PitchSystemWipeLink>()) pitch->ClearPitchSwitches();
+  contracts::Get<contracts::Offers>().ClearPitchSwitches();
   SetGamePause(false);
   if (auto* cityMap = engine::FindCurrentService<CitySelectionStateWipeLink>()) cityMap->set_isChallengeTimerEnd(false);
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();

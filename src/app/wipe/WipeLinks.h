@@ -1,7 +1,7 @@
 #pragma once
 // What the progress wipe and the profile deletion ask of the features built
 // after them. Each is installed as an engine service by its feature
-// (engine::Engine::Current().SetService<AdManagerWipeLink>(...)) while the
+// (engine::Engine::Current().SetService<FacebookManagerWipeLink>(...)) while the
 // feature exists; the wipe looks a link up when it needs it and skips the call
 // (and, for a kept value, the keeping) while it is absent, as the game skips a
 // manager that is not in the scene.
@@ -50,23 +50,6 @@ class CitySelectionStateWipeLink {
 
 // --- Values kept across the wipe ------------------------------------------------------------
 
-// The ad manager's four ad timers (AdManager).
-struct AdManagerTimers {
-  bool isTimerStartedForCruseRoyalFreeSpin = false;
-  bool isTimerStartedForCappedTV = false;
-  std::string startTimeForResetFreeSpinAdStr;
-  std::string startTimeForCappedTVAdStr;
-};
-
-class AdManagerWipeLink {
- public:
-  virtual ~AdManagerWipeLink() = default;
-  virtual AdManagerTimers adTimers() = 0;
-  virtual void set_adTimers(const AdManagerTimers& timers) = 0;
-  virtual int TotalAdsViewedCount() = 0;
-  virtual void set_TotalAdsViewedCount(int count) = 0;
-};
-
 // FacebookManager: the saved launch flag, the log-in state and the log-out.
 class FacebookManagerWipeLink {
  public:
@@ -88,28 +71,12 @@ class ServerDataHandlerDemoLink {
   virtual void set_OpenDemoLevel(bool value) = 0;
 };
 
-// The analytics player properties' purchase record (SwrveManager.propertiesData.iapData).
-class SwrvePurchaseRecordLink {
- public:
-  virtual ~SwrvePurchaseRecordLink() = default;
-  virtual IapData iapData() = 0;
-  virtual void set_iapData(const IapData& data) = 0;
-};
-
 // PlayfabLoginHandler.PlayfabID (empty when none).
 class PlayfabLoginHandlerLink {
  public:
   virtual ~PlayfabLoginHandlerLink() = default;
   virtual std::string PlayfabID() = 0;
   virtual void set_PlayfabID(const std::string& id) = 0;
-};
-
-// Promotion.IsDownloaded.
-class PromotionDownloadLink {
- public:
-  virtual ~PromotionDownloadLink() = default;
-  virtual bool IsDownloaded() = 0;
-  virtual void set_IsDownloaded(bool value) = 0;
 };
 
 // FriendReferFeature.PlayerJoinedThroughInvite.
@@ -131,38 +98,7 @@ class LevelReplayabilityVersionsLink {
   virtual void SetLocalBundleVersion(CityStateID id, const std::string& version) = 0;
 };
 
-// The persistent starter pack's saved values (PersistentStarterPackSystem);
-// the texts default to "-1".
-struct PersistentStarterPackValues {
-  std::string StarterPackDailySurfacingShownDate = "-1";
-  int PersistentStarterPackCycleNumber = 0;
-  bool IsPersistentStarterPackShownOnce = false;
-  bool IsPersistentOfferAvailable = false;
-  bool IsPersistentStarterPackTimerStarted = false;
-  bool IsPersistentStarterPackTimerEnded = false;
-  std::string PersistentStarterPackStartTime = "-1";
-  std::string PersistentStarterPackEndTime = "-1";
-  bool IsPurchasedPersistentStarterPack = false;
-  std::string NextPersistentStarterOfferDate = "-1";
-  bool IsStarterPackShownAfterSixthLevel = false;
-};
-
-class PersistentStarterPackLink {
- public:
-  virtual ~PersistentStarterPackLink() = default;
-  virtual PersistentStarterPackValues savedValues() = 0;
-  virtual void set_savedValues(const PersistentStarterPackValues& values) = 0;
-};
-
 // --- Features reset by the wipe ----------------------------------------------------------------
-
-// The old street-unlock offer (ResturantUnlockOfferScript.isResturantOfferShownForCity):
-// every entry false, when the list exists.
-class ResturantUnlockOfferLink {
- public:
-  virtual ~ResturantUnlockOfferLink() = default;
-  virtual void ClearOfferShownForCities() = 0;
-};
 
 // LeaderboardManager.ResetLeaderboard().
 class LeaderboardManagerLink {
@@ -200,13 +136,6 @@ class MissionListLoadedLink {
   virtual void set_NewMissionManagerIsMissionLoaded(bool value) = 0;
 };
 
-// PiggyBankMaster.Instance.ResetPiggyBank().
-class PiggyBankMasterLink {
- public:
-  virtual ~PiggyBankMasterLink() = default;
-  virtual void ResetPiggyBank() = 0;
-};
-
 // CustomAchievementsManager's in-memory state, beyond CustomAchievementsLink.
 class CustomAchievementsWipeLink {
  public:
@@ -238,14 +167,6 @@ class CustSupportLink {
  public:
   virtual ~CustSupportLink() = default;
   virtual void set_isCityUnlockedUsingCustomerSupport(bool value) = 0;
-};
-
-// The pitch offers' session switches (PitchSystem): canShowStarterPack,
-// CanShowCityUnlockedPitch, IsStarterPackTimerEnded and IsStarterPackShown, all false.
-class PitchSystemWipeLink {
- public:
-  virtual ~PitchSystemWipeLink() = default;
-  virtual void ClearPitchSwitches() = 0;
 };
 
 // DailyRewardSystem.firstLaunchDate.

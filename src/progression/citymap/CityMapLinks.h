@@ -1,7 +1,7 @@
 #pragma once
 // What the city map asks of features that are built after it, or that live
 // in other folders. Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<CityMapStoreLink>(...)) while it
+// (engine::Engine::Current().SetService<CityMapLevelReplayLink>(...)) while it
 // exists; the map looks the link up at the moment of the call and skips the
 // call while it is absent, answering as noted on the link.
 //
@@ -11,8 +11,7 @@
 //     (LoadCustomAchievements) (state/experience/*Links.h)
 //   MenuAnalyticsLink::SendFirebaseEvent, contracts::SeasonalEvent
 //     (app/menusystem/MenuSystemLinks.h)
-//   MainMenuOnBoardingLink, MainMenuStoreLink::OnClickChooseInApp,
-//     MainMenuMiniStoreLink, MainMenuDailyRewardLink, MainMenuFacebookLink
+//   MainMenuOnBoardingLink, MainMenuDailyRewardLink, MainMenuFacebookLink
 //     (app/mainmenu/MainMenuLinks.h)
 //   SplashSessionLink::SaveSessionData (app/splash/SplashLinks.h)
 //   CustSupportLink (app/wipe/WipeLinks.h), contracts::Festival (content/bundles/ContentLinks.h)
@@ -105,16 +104,6 @@ class CityMapBackHandlersLink {
 
 // --- Services of other subsystems -----------------------------------------------------------------
 
-// The store screen (StoreMenuState.instance) and the store's controller
-// (InAppPurchaseScript.instance), beyond MainMenuStoreLink.
-class CityMapStoreLink {
- public:
-  virtual ~CityMapStoreLink() = default;
-  virtual void OnClickStoreState() = 0;
-  // Where flying coins end on the HUD; nothing when unknown.
-  virtual std::optional<engine::Vector3> coinTargetPos() = 0;
-};
-
 // The level-replay event's star levels (LevelReplayabilityManager and its
 // game data). Missing link: no street has star levels.
 class CityMapLevelReplayLink {
@@ -181,19 +170,6 @@ class CityMapAchievementsLink {
   virtual float achievementCompletedProgress() = 0;
 };
 
-// The pitch offers' saved switches and best-value label (PitchSystem).
-// Missing link: both switches false, no label.
-class CityMapPitchLink {
- public:
-  virtual ~CityMapPitchLink() = default;
-  virtual bool CanShowCityUnlockedPitch() = 0;
-  virtual bool LockedCityTappedNotEnoughCurrency() = 0;
-  virtual void set_LockedCityTappedNotEnoughCurrency(bool value) = 0;
-  // PitchSystem.instance.bestoffertext shows the localised "bestValue";
-  // nothing when the offer system or its text is absent.
-  virtual void LocalizeBestOfferText() = 0;
-};
-
 // The cloud-save manager's record of the last street played
 // (CloudDataManager.SaveLastPlayedCityID). Missing link: not recorded.
 class CityMapCloudLink {
@@ -207,14 +183,6 @@ class CityMapLeaderboardLink {
  public:
   virtual ~CityMapLeaderboardLink() = default;
   virtual void SetLevel() = 0;
-};
-
-// The street-unlock offer on the object "Canvas_ResturantOffer"
-// (ResturantUnlockOfferScript): its start-up once more.
-class CityMapRestaurantOfferLink {
- public:
-  virtual ~CityMapRestaurantOfferLink() = default;
-  virtual void RunStartUp() = 0;
 };
 
 // The game services' sign-in state. Missing link: not signed in.
@@ -231,13 +199,4 @@ class CityMapFriendsLink {
   // The static playerLeaderBoardList holds at least one entry.
   virtual bool HasFriends() = 0;
   virtual void SetCityFriendsUI() = 0;
-};
-
-// The web shop (DataDependencies.XsollaManager). Missing link: nothing asked.
-class CityMapWebShopLink {
- public:
-  virtual ~CityMapWebShopLink() = default;
-  virtual bool IsGetPurchaseDataApiInitiated() = 0;
-  virtual void set_IsGetPurchaseDataApiInitiated(bool value) = 0;
-  virtual void InvokeGetPurchaseAPI() = 0;
 };

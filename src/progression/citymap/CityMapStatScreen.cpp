@@ -15,6 +15,7 @@
 #include "content/islands/NewMapDependency.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Log.h"
@@ -534,8 +535,7 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
 
   if (GenerateCollectableCoins* coins = GenerateCollectableCoins::instance()) {
     GameObject* button = stats.dailyBonusClaimButton.get();
-    auto* store = engine::FindCurrentService<CityMapStoreLink>();
-    const std::optional<engine::Vector3> target = store ? store->coinTargetPos() : std::nullopt;
+    const std::optional<engine::Vector3> target = contracts::Get<contracts::Store>().coinTargetPos();
     if (Alive(button) && target) coins->GenerateCoins(10, button->transform()->position(), *target);
   }
 

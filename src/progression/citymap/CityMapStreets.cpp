@@ -10,6 +10,7 @@
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -185,7 +186,7 @@ void CitySelectionState::ReLocalizeCityNames() {
 }
 
 void CitySelectionState::LocalLizeForSaletext() {
-  if (auto* pitch = engine::FindCurrentService<CityMapPitchLink>()) pitch->LocalizeBestOfferText();
+  contracts::Get<contracts::Offers>().LocalizeBestOfferText();
   const int playerLevel = PlayerExperience::PL();
   for (int s = 0; s <= Global::totalCitiesImplemented && s < static_cast<int>(cities.size()); ++s) {
     GameObject* forSale = cities[static_cast<size_t>(s)].forsaleText.get();
@@ -344,10 +345,10 @@ void CitySelectionState::ShowLockedStreetPopup(int s) {
     } else {
       SetShown(popup.unlockGray.get(), false);
       SetShown(popup.unlockGreen.get(), true);
-      auto* pitch = engine::FindCurrentService<CityMapPitchLink>();
-      if (pitch && pitch->CanShowCityUnlockedPitch() &&
+      contracts::Offers& pitch = contracts::Get<contracts::Offers>();
+      if (pitch.CanShowCityUnlockedPitch() &&
           (GameManagerWallet::TC() < coinPrice || GameManagerWallet::TG() < gemPrice))
-        pitch->set_LockedCityTappedNotEnoughCurrency(true);
+        pitch.set_LockedCityTappedNotEnoughCurrency(true);
     }
   }
 

@@ -11,6 +11,8 @@
 #include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
@@ -42,7 +44,7 @@ void UpdateTreasury() {
 // The store screen on its in-app tab, reached from a refused purchase.
 void OpenStoreOnInAppTab() {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
-  if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(1);
+  contracts::Get<contracts::Store>().OnClickChooseInApp(1);
 }
 
 }  // namespace
@@ -211,9 +213,9 @@ void CitySelectionState::SendToStore(const citymap::UnlockShortfall& shortfall) 
   if (shortfall.storeID) storeID = *shortfall.storeID;
   Global::packType = shortfall.pack;
   Global::amountNeeded = shortfall.amountNeeded;
-  auto* mini = engine::FindCurrentService<MainMenuMiniStoreLink>();
-  if (mini && mini->IsMiniStoreEnabled())
-    mini->DisplayMiniStore();
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  if (store.IsMiniStoreEnabled())
+    store.DisplayMiniStore();
   else
     OpenStoreOnInAppTab();
   SetShown(storeOkButton.get(), true);
@@ -221,9 +223,8 @@ void CitySelectionState::SendToStore(const citymap::UnlockShortfall& shortfall) 
 }
 
 void CitySelectionState::EndUnlockAttempt() {
-  if (OnMap() && GameObject::Find(kRestaurantOfferObjectName)) {
-    if (auto* offer = engine::FindCurrentService<CityMapRestaurantOfferLink>()) offer->RunStartUp();
-  }
+  if (OnMap() && GameObject::Find(kRestaurantOfferObjectName))
+    contracts::Get<contracts::Offers>().RunRestaurantOfferStartUp();
   Global::exceptionUnlock = false;
   Global::purchasedUnlock = false;
   if (auto* leagues = engine::FindCurrentService<CityMapLeaderboardLink>()) leagues->SetLevel();
@@ -250,9 +251,8 @@ void CitySelectionState::IAPPurchaseCityUnlock() {
   SetIsPlayButtonClicked(true);
   SetStatScreen(s);
   Global::SaveCityDetails();
-  if (OnMap() && GameObject::Find(kRestaurantOfferObjectName)) {
-    if (auto* offer = engine::FindCurrentService<CityMapRestaurantOfferLink>()) offer->RunStartUp();
-  }
+  if (OnMap() && GameObject::Find(kRestaurantOfferObjectName))
+    contracts::Get<contracts::Offers>().RunRestaurantOfferStartUp();
   Global::exceptionUnlock = false;
   Global::purchasedUnlock = false;
   if (auto* leagues = engine::FindCurrentService<CityMapLeaderboardLink>()) leagues->SetLevel();
@@ -304,9 +304,10 @@ void CitySelectionState::OnStoreClick() {
     PlayDisableSound();
     return;
   }
-  if (auto* store = engine::FindCurrentService<CityMapStoreLink>()) store->OnClickStoreState();
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  store.OnClickStoreState();
   if (MainMenuState* menu = MainMenuState::instance()) menu->isNotEnoughCurrencyPitch = true;
-  if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(storeID);
+  store.OnClickChooseInApp(storeID);
   SetShown(storeOkButton.get(), false);
 }
 
@@ -329,9 +330,8 @@ void CitySelectionState::OnClickCloseCityNotUnlockedPopUp() {
   SetCurrentCityMapScreen(true, false);
   SetShownWithParent(cityUnlockInfoObjects.cityLockedPopUp.get(), false);
   SetCurrentCityMapScreen(true, false);
-  auto* pitch = engine::FindCurrentService<CityMapPitchLink>();
-  if (pitch && pitch->LockedCityTappedNotEnoughCurrency()) {
-    pitch->set_LockedCityTappedNotEnoughCurrency(false);
+  if (contracts::Offers& pitch = contracts::Get<contracts::Offers>(); pitch.LockedCityTappedNotEnoughCurrency()) {
+    pitch.set_LockedCityTappedNotEnoughCurrency(false);
     return;
   }
   if (Global::allLevelComplete) {
@@ -371,11 +371,10 @@ void CitySelectionState::OpenPurchaseConformationPopup() {
     SetShown(earlyUnlock.purchaseConformation_UI.get(), true);
     return;
   }
-  auto* mini = engine::FindCurrentService<MainMenuMiniStoreLink>();
-  if (mini && mini->IsMiniStoreEnabled()) {
+  if (contracts::Store& store = contracts::Get<contracts::Store>(); store.IsMiniStoreEnabled()) {
     Global::packType = PackType::Combo;
     Global::amountNeeded = 0;
-    mini->DisplayMiniStore();
+    store.DisplayMiniStore();
   } else {
     OpenStoreOnInAppTab();
   }

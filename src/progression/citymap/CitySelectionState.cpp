@@ -12,6 +12,7 @@
 #include "content/islands/NewMapUnit.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
+#include "contracts/Store.h"
 #include "core/app/AppDependencies.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -227,10 +228,10 @@ void CitySelectionState::OnDisable() {}
 
 void CitySelectionState::OnApplicationFocus(bool focused) {
   if (!focused) return;
-  auto* shop = engine::FindCurrentService<CityMapWebShopLink>();
-  if (!shop || shop->IsGetPurchaseDataApiInitiated()) return;
-  shop->set_IsGetPurchaseDataApiInitiated(true);
-  shop->InvokeGetPurchaseAPI();
+  contracts::Store& shop = contracts::Get<contracts::Store>();
+  if (shop.IsGetPurchaseDataApiInitiated()) return;
+  shop.set_IsGetPurchaseDataApiInitiated(true);
+  shop.InvokeGetPurchaseAPI();
 }
 
 void CitySelectionState::OnDestroy() {

@@ -11,7 +11,7 @@
 //     (app/menusystem/MenuSystemLinks.h)
 //   CityMapFeaturesLink (the early unlock of the Brazil street: ConditionCheck,
 //     EarlyUnlockPromotionTime, CheckEarlyUnlockCondition, Start/StopEarlyUnlockTimer),
-//     CityMapUpgradeLink::exteriorUpgrades, CityMapWebShopLink
+//     CityMapUpgradeLink::exteriorUpgrades
 //     (progression/citymap/CityMapLinks.h)
 //   AnalyticsManagerLink (load_time_measurement), GPAchievementManagerLink
 //     (state/experience/PlayerExperienceLinks.h)

@@ -14,6 +14,7 @@
 #include "app/settings/SettingScript.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "contracts/events/RaceEvent.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
@@ -140,10 +141,10 @@ void LevelSelection::OnDestroy() {
 
 void LevelSelection::OnApplicationFocus(bool focused) {
   if (!focused) return;
-  auto* shop = engine::FindCurrentService<CityMapWebShopLink>();
-  if (!shop || shop->IsGetPurchaseDataApiInitiated()) return;
-  shop->set_IsGetPurchaseDataApiInitiated(true);
-  shop->InvokeGetPurchaseAPI();
+  contracts::Store& shop = contracts::Get<contracts::Store>();
+  if (shop.IsGetPurchaseDataApiInitiated()) return;
+  shop.set_IsGetPurchaseDataApiInitiated(true);
+  shop.InvokeGetPurchaseAPI();
 }
 
 void LevelSelection::Update() {
@@ -346,7 +347,7 @@ void LevelSelection::EnterPrompts(int street) {
   ChekForLevelReplayabilityPopups();
   if (features) features->CheckForStreakEventPopup();
   if (services) services->StartDeliveryEvent();
-  if (auto* shop = engine::FindCurrentService<CityMapWebShopLink>()) shop->InvokeGetPurchaseAPI();
+  contracts::Get<contracts::Store>().InvokeGetPurchaseAPI();
   if (services) services->PreloadNoAdsPopups();
   if (features) {
     features->CheckForRollingOfferEventRunning();

@@ -12,7 +12,9 @@
 #include "app/localisation/UiLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,9 +42,9 @@ using namespace levelresult;
 
 namespace {
 
-// The interstitial placement of the level map (AdPlacement 12), preloaded so
-// it is ready when the player leaves the result.
-constexpr const char* kInterstitialPlacement = "LevelSelection";
+// The interstitial placement of the level map, preloaded so it is ready when
+// the player leaves the result.
+const std::string kInterstitialPlacement(contracts::AdPlacementName(contracts::AdPlacement::LevelSelection));
 constexpr const char* kHolidayOfferButtonName = "ChineseEventOfferButton";
 // Each star (or the ticket) shows, then its sound follows this much later.
 constexpr float kStarInterval = 0.3f;
@@ -111,8 +113,8 @@ void LevelResultState::SetUpAnimatorAndMirroring() {
 void LevelResultState::AttempCountInSession() {
   checkOnce = false;
   Global::set_LevelAttemptCountInSession(Global::LevelAttemptCountInSession() + 1);
-  if (adsSystemManager && !adsSystemManager->IsInterstitialAdReady(kInterstitialPlacement))
-    adsSystemManager->LoadInterstitialAd(kInterstitialPlacement);
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  if (!ads.IsInterstitialAdReady(kInterstitialPlacement)) ads.LoadInterstitialAd(kInterstitialPlacement);
 }
 
 // --- D3: the track's objects --------------------------------------------------------------------------
@@ -270,8 +272,7 @@ void LevelResultState::CheckPitchButtonState(int stars) {
   if (WinStreak() < kWinStreakForOffer && LoseStreak() < kLoseStreakForOffer) return;
   set_WinStreak(0);
   set_LoseStreak(0);
-  auto* offer = engine::FindCurrentService<MainMenuChineseNewYearLink>();
-  if (!pitchOfferButton || !offer || offer->GetOfferDay() == -1) return;
+  if (!pitchOfferButton || contracts::Get<contracts::Offers>().GetChineseNewYearOfferDay() == -1) return;
   pitchOfferButton->SetActive(true);
   if (!holidayOfferListenerAdded_)
     if (auto* button = pitchOfferButton->GetComponent<engine::ui::Button>()) {
@@ -280,9 +281,7 @@ void LevelResultState::CheckPitchButtonState(int stars) {
     }
 }
 
-void LevelResultState::OpenHolidayOffer() {
-  if (auto* offer = engine::FindCurrentService<MainMenuChineseNewYearLink>()) offer->DisplayChineseOfferPopUp();
-}
+void LevelResultState::OpenHolidayOffer() { contracts::Get<contracts::Offers>().DisplayChineseOfferPopUp(); }
 
 // --- D8: league stars and the buttons' animation ---------------------------------------------------
 
@@ -313,8 +312,7 @@ void LevelResultState::StartStarterPackOffer() { StartCoroutine(StarterPackOffer
 
 engine::Routine LevelResultState::StarterPackOfferRoutine() {
   co_yield engine::WaitForSeconds(kStarterPackOfferDelay);
-  if (auto* popups = engine::FindCurrentService<ResultStarterPackPopupLink>())
-    popups->TryShowOfferPopupAfterLevelResult();
+  contracts::Get<contracts::Offers>().TryShowOfferPopupAfterLevelResult();
 }
 
 // --- D11: the space street's reward -----------------------------------------------------------------

@@ -32,8 +32,10 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -127,13 +129,9 @@ void SetMusicVolumeToFull() {
 
 void DestroyFlyingStars() { contracts::Get<contracts::StarCollectEvent>().DestroyAllStars(); }
 
-void ClearAdShownOnResult() {
-  if (auto* ads = engine::FindCurrentService<ResultsAdLink>()) ads->set_isAdShownOnResultScreen(false);
-}
+void ClearAdShownOnResult() { contracts::Get<contracts::Ads>().set_isAdShownOnResultScreen(false); }
 
-void ClearPiggyGemsAdded() {
-  if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) piggy->set_PiggyGemsAdded(false);
-}
+void ClearPiggyGemsAdded() { contracts::Get<contracts::Offers>().set_PiggyGemsAdded(false); }
 
 bool SeasonalRunningAndClicked() {
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
@@ -624,15 +622,14 @@ void LevelResultState::OnBack() {
     popups->CloseFriendReferPopup();
     return;
   }
-  if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) {
-    if (piggy->IsPiggyBankInfoPopUpShown()) {
-      piggy->ClosePiggyBankInfoPopUp();
-      return;
-    }
-    if (piggy->IsPiggyBankPopUpShown()) {
-      piggy->ClosePiggyBankPopUp();
-      return;
-    }
+  contracts::Offers& piggy = contracts::Get<contracts::Offers>();
+  if (piggy.IsPiggyBankInfoPopUpShown()) {
+    piggy.ClosePiggyBankInfoPopUp();
+    return;
+  }
+  if (piggy.IsPiggyBankPopUpShown()) {
+    piggy.ClosePiggyBankPopUp();
+    return;
   }
 
   // The level-up screens and the bonus popup close and the key goes on.
@@ -647,11 +644,9 @@ void LevelResultState::OnBack() {
     OnClickBonusHelp(0);
   }
 
-  if (auto* ads = engine::FindCurrentService<ResultsAdLink>()) {
-    if (ShownInHierarchy(ads->NextAdAvailablePopup())) {
-      ads->DisableCapTVAdPopup();
-      return;
-    }
+  if (contracts::Ads& ads = contracts::Get<contracts::Ads>(); ShownInHierarchy(ads.NextAdAvailablePopup())) {
+    ads.DisableCapTVAdPopup();
+    return;
   }
 
   contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
@@ -692,7 +687,7 @@ void LevelResultState::OnExit() {
         engine::Delegate<bool>::Bind(this, &LevelResultState::IsQuestUpdated));
   }
   set_enabled(false);
-  if (auto* ads = engine::FindCurrentService<ResultsAdLink>()) SetShown(ads->coinParticle(), false);
+  SetShown(contracts::Get<contracts::Ads>().coinParticle(), false);
   SetShown(bgOverlay, false);
   if (Global::cityID <= 23) {
     SetShown(ParentOf(resultScreen), false);

@@ -19,8 +19,10 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -66,7 +68,6 @@ constexpr float kPiggyGemFlightSeconds = 3.0f;
 // The Pelbin event opens once the tenth level of the first street is won.
 constexpr size_t kPelbinUnlockSlot = 9;
 constexpr int kEmptyEggPanMission = 10;  // Mission11
-constexpr int kLevelEarningBoosterPlacement = 0;
 constexpr contracts::RateUsVariantNew kRateUsOldFlow = contracts::RateUsVariantNew::var_rate_us_old_flow;
 
 void SendFirebaseEvent(contracts::AnalyticsEventName eventName) {
@@ -169,9 +170,7 @@ bool AlpineListHolds(const std::string& list, const std::string& entry) {
 
 // ----- R1: piggy bank ---------------------------------------------------------------------------
 
-void LevelResultState::RefreshPiggyBank() {
-  if (auto* piggyBank = FindCurrentService<ResultsPiggyBankStartLink>()) piggyBank->OnStartCustom(false, false);
-}
+void LevelResultState::RefreshPiggyBank() { contracts::Get<contracts::Offers>().OnStartCustom(false, false); }
 
 // ----- R2: entry counters -----------------------------------------------------------------------
 
@@ -180,8 +179,8 @@ void LevelResultState::CountLevelEntry() {
   if (!isFirstEntry) return;
   contracts::Get<contracts::VoredEvent>().CheckAndEnableAnnouncementPopup();
   if (auto* icon = FindCurrentService<GameManagerLeagueIconLink>()) icon->EnableIcon();
-  if (auto* starterPack = FindCurrentService<ResultsLevelsPlayedLink>())
-    starterPack->set_TotalLevelsPlayed(starterPack->TotalLevelsPlayed() + 1);
+  contracts::Offers& starterPack = contracts::Get<contracts::Offers>();
+  starterPack.set_TotalLevelsPlayed(starterPack.TotalLevelsPlayed() + 1);
   if (auto* friendRef = FindCurrentService<ResultsFriendRefShareLink>()) {
     friendRef->set_playedLevel(1);
     friendRef->set_LevelsPlayed(friendRef->LevelsPlayed() + 1);
@@ -198,21 +197,12 @@ void LevelResultState::SendFirstWinAnalytics() {
 
   // The ad manager's flag keeps the level-progress report to one per result
   // (the exits clear it). Without an ad manager the first entry stands in.
-  auto* ads = FindCurrentService<MenuAdLink>();
-  const bool progressSent = ads ? ads->isAdShownOnResultScreen() : !isFirstEntry;
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  const bool progressSent = ads.HasAdManager() ? ads.isAdShownOnResultScreen() : !isFirstEntry;
   if (!progressSent) {
     const std::string cityNo = std::to_string(street + 1);
     const std::string levelText = std::to_string(levelNo);
-    contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
-    analytics.TrackEvent(
-        "level_progress",
-        contracts::Analytics::CustomData{{"content_city_number", cityNo}, {"content_level_number", levelText}}, true);
-    analytics.SendFacebookEvents(
-        "level_progress",
-        {{"current_level", engine::Format("content_city_number{0}_content_level_number{1}", street + 1, levelNo)}},
-        0.0f);
-    if (auto* adFlag = FindCurrentService<ResultsAdLink>()) adFlag->set_isAdShownOnResultScreen(true);
-    if (ads) ads->CheckAdStatus(kLevelEarningBoosterPlacement);
+    contracts::Analytics & analytics = contracts::Get<contracts::Analytics>(); analytics.TrackEvent("level_progress", contracts::Analytics::CustomData { { "content_city_number", cityNo }, { "content_level_number", levelText } }, true); analytics.SendFacebookEvents("level_progress", { { "current_level", engine::Format("content_city_number{0}_content_level_number{1}", street + 1, levelNo) } }, 0.0f); ads.set_isAdShownOnResultScreen(true); ads.CheckAdStatus(contracts::AdPlacement::Level_Earning_Booster);
   }
 
   if (!Global::IsFTUEFirstGameOverEventRegistered()) {
@@ -649,13 +639,10 @@ void LevelResultState::ShowRateUs() {
 // ----- R13: offers ------------------------------------------------------------------------------
 
 void LevelResultState::AddPiggyBankGems() {
-  if (auto* piggyBank = FindCurrentService<ResultsPiggyBankLink>())
-    piggyBank->AddGemsToPiggyBank(kPiggyGemFlightSeconds);
+  contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds);
 }
 
-void LevelResultState::ProcessStarterPackData() {
-  if (auto* offers = FindCurrentService<SessionStarterPackOfferLink>()) offers->ProcessData();
-}
+void LevelResultState::ProcessStarterPackData() { contracts::Get<contracts::Offers>().ProcessStarterPackData(); }
 
 // ----- R14: super-chef and Pelbin tickets -------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "app/popups/PNPermissionManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -200,7 +201,7 @@ void LevelResultState::SetLevelReplayData() {
     ShowText(levelStatus, Localization::Get("levelFailed"));
     if (engine::IsAlive(levelStatus)) levelStatus->set_color(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
   } else {
-    if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) piggy->AddGemsToPiggyBank(kPiggyGemFlightSeconds);
+    contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds);
     auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
     const int starLevel = replay ? replay->GetStarLevelNumber(street, level) : 0;
     ShowText(levelStatus, Localization::Get("LR_ResultScreen_1") + " " + engine::ToString(starLevel) + " " +

@@ -34,11 +34,11 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "core/net/NetworkSignals.h"
-#include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -196,7 +196,6 @@ void LevelResultState::RemoveLinks() {
 void LevelResultState::Awake() {
   set_enabled(false);
   stateID = StateID::LevelResultState;
-  adsSystemManager = Vessik::Core::Dependency::DependencyResolver::Resolve<ResultAdsSystemLink>();
   InstallLinks();
 }
 
@@ -352,10 +351,9 @@ void LevelResultState::OnEnter() {
   AddToThreeStarList();
   CountThreeStarStreak();
 
-  if (auto* starterPack = engine::FindCurrentService<ResultStarterPackLink>()) {
-    starterPack->set_shouldShowDailySurfacingPopup(true);
-    if (Global::levelNumber == kStarterPackLevel) starterPack->set_checkAfterSixthLevel(true);
-  }
+  contracts::Offers& starterPack = contracts::Get<contracts::Offers>();
+  starterPack.set_shouldShowDailySurfacingPopup(true);
+  if (Global::levelNumber == kStarterPackLevel) starterPack.set_checkAfterSixthLevel(true);
   CalculateLevelsCompleted();
 
   RefreshStarJar();
@@ -377,8 +375,7 @@ void LevelResultState::OnEnter() {
 
   if (starAchieved < 1) {
     SendLevelLostAnalytics();
-    if (auto* starterPack = engine::FindCurrentService<ResultStarterPackLink>())
-      starterPack->set_LastLostLevel(Global::levelNumber);
+    contracts::Get<contracts::Offers>().set_LastLostLevel(Global::levelNumber);
     engine::Log::Info("___earned coins failed" + std::to_string(Global::coinsEarned_LevelResult));
     ReportTowerAttemptOfFailure();
     ShowFailure();
@@ -514,8 +511,7 @@ void LevelResultState::RecordStars() {
         Global::starsAchievedPerChallangeLevel[static_cast<size_t>(slot)] < starAchieved) {
       SendCarnivalLocationCompleted();
       if (Global::levelNumber == kStarterPackLevel) {
-        if (auto* starterPack = engine::FindCurrentService<ResultStarterPackLink>())
-          starterPack->set_checkAfterSixthLevel(true);
+        contracts::Get<contracts::Offers>().set_checkAfterSixthLevel(true);
       }
       PostCarnivalLeagueStars();
       Global::starsAchievedPerChallangeLevel[static_cast<size_t>(slot)] = 1;

@@ -144,8 +144,6 @@ class LevelResultState : public MenuState {
   // Whether any entry of this result has begun; never cleared (a new level
   // reloads the scene and so starts with a fresh object).
   bool isResultEntered = false;
-  // The ads module, resolved when the object is created; null without ads.
-  std::shared_ptr<ResultAdsSystemLink> adsSystemManager;
   // Scene references the level hand-over fills through the result's link.
   engine::Ref<engine::GameObject> bonusLockImage;
   engine::Ref<engine::ui::Text> bonusInfoPopupLabel;

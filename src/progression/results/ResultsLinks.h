@@ -21,16 +21,6 @@
 // LevelReplayabilityLink (gameplay/level/data), contracts::SeasonalEvent and
 // MenuSessionLink (app/menusystem), InGameMissionLink (gameplay/level/ingame).
 
-// The in-house ads module (AdsSystemManager), resolved from the in-house
-// dependency registry when the result object is created; null when not
-// registered (no ads: nothing to preload).
-class ResultAdsSystemLink {
- public:
-  virtual ~ResultAdsSystemLink() = default;
-  virtual bool IsInterstitialAdReady(const std::string& placement) = 0;
-  virtual void LoadInterstitialAd(const std::string& placement) = 0;
-};
-
 // The daily-quest manager (DailyQuestManager.Instance). Missing: no quest
 // listener is registered and isQuestPresent keeps its value.
 class ResultDailyQuestLink {
@@ -61,17 +51,6 @@ class ResultOnBoardingLink {
   virtual void HideInGameOnBoarding(int id) = 0;
 };
 
-// PersistentStarterPackSystem's statics and saved values the result writes.
-// Missing: not recorded.
-class ResultStarterPackLink {
- public:
-  virtual ~ResultStarterPackLink() = default;
-  virtual void set_shouldShowDailySurfacingPopup(bool value) = 0;
-  virtual void set_checkAfterSixthLevel(bool value) = 0;
-  // The saved "ScLastLostLevel".
-  virtual void set_LastLostLevel(int value) = 0;
-};
-
 // The city map's carnival-challenge operations (CitySelectionState.instance
 // and its static IsChallengeForCurrentWeekCompleted). Missing: skipped.
 class ResultCityMapLink {
@@ -96,16 +75,15 @@ class ResultLevelMapLink {
 // GPAchievementManagerLink and CloudDataManagerLink (state/experience),
 // CustomAchievementsLink (state/experience/ProgressionLinks.h),
 // LevelMissionsLink (gameplay/level/handover), MenuAnalyticsLink, MenuVIZLink,
-// MenuAdLink, MenuOnBoardingLink and contracts::StarCollectEvent
-// (app/menusystem), GlobalSessionLink (state/global), contracts::TowerEvent
+// MenuOnBoardingLink and contracts::StarCollectEvent (app/menusystem), GlobalSessionLink
+// (state/global), contracts::TowerEvent
 // (app/pause), GameManagerLeaderboardLink and GameManagerLeagueIconLink
 // (gameplay/level/session), InGameLeaderboardLink (gameplay/level/ingame),
 // CustomersDailyQuestLink (gameplay/customers/handler: OnEventForQuest),
-// SessionStarterPackOfferLink (services/session: ProcessData),
 // contracts::StarCollectEvent (app/popups: CheckTriggerCondition),
 // MainMenuSwrveLink and MainMenuRateUsDataLink (app/mainmenu), and the exits'
-// ResultsPiggyBankLink, ResultsAdLink, contracts::StarCollectEvent,
-// contracts::StarCollectEvent and the replay's contracts::StarCollectEvent.
+// contracts::StarCollectEvent, contracts::StarCollectEvent and the replay's
+// contracts::StarCollectEvent.
 
 // The catalogue events the feeds send.
 using ResultsFeedEvent = contracts::AnalyticsEventName;
@@ -143,20 +121,6 @@ struct ResultsQuestSubType {
   static constexpr int Stars = 11;
 };
 
-// The piggy bank's start on a screen (PiggyBankMaster.Instance.OnStartCustom),
-// beside the exits' ResultsPiggyBankLink. Missing: not refreshed.
-class ResultsPiggyBankStartLink {
- public:
-  virtual ~ResultsPiggyBankStartLink() = default;
-  virtual void OnStartCustom(bool showAutoPopup, bool letIconDisappear) = 0;
-};
-
-// PersistentStarterPackSystem's saved "ScTotalLevelsPlayed". Missing: not counted.
-class ResultsLevelsPlayedLink {
- public:
-  virtual ~ResultsLevelsPlayedLink() = default;
-  virtual int TotalLevelsPlayed() = 0;
-  virtual void set_TotalLevelsPlayed(int value) = 0;
 };
 
 // The friend referral's saved level counters (FriendRefShare.playedLevel and
@@ -251,11 +215,10 @@ class ResultsSocialScoreLink {
 };
 
 // ===== Display (LevelResultDisplay.cpp) =======================================================
-// Also used by the display: the entry's ResultAdsSystemLink (adsSystemManager),
-// the replay's ResultsLevelCompletePanelLink (ShowCommonLevelcomplete),
+// Also used by the display: the replay's ResultsLevelCompletePanelLink (ShowCommonLevelcomplete),
 // GameManagerLeaderboardLink (gameplay/level/session), CityMapLevelReplayLink
-// (progression/citymap), MainMenuChineseNewYearLink and MainMenuOnBoardingLink
-// (app/mainmenu), InGameAchievementsLink and contracts::SeasonalEvent
+// (progression/citymap), MainMenuOnBoardingLink (app/mainmenu), InGameAchievementsLink and
+// contracts::SeasonalEvent
 // (gameplay/level/ingame), GlobalQuestManagerLink (state/global) and
 // MainMenuStateLink (state/experience).
 
@@ -273,15 +236,6 @@ class ResultLeaguePanelLink {
   // LeaderboardStarAniamtionLevelscreen.levelNumberforLbAnimation =
   // LeaderboardLevelPickManager.LevelNumber.
   virtual void TakePickedLevelForStarAnimation() = 0;
-};
-
-// The starter-pack popups (StarterPackPopupHandler.instance). Missing: no
-// offer after the result.
-class ResultStarterPackPopupLink {
- public:
-  virtual ~ResultStarterPackPopupLink() = default;
-  // Decides which offers may show after a win or a loss, and shows them.
-  virtual void TryShowOfferPopupAfterLevelResult() = 0;
 };
 
 // ===== Exits (LevelResultExits.cpp) ===========================================================
@@ -303,33 +257,6 @@ class ResultsKitchenUnlockLink {
   virtual ~ResultsKitchenUnlockLink() = default;
   // The street's items that unlock at level levelNo (1-based).
   virtual void CheckForItemUnlocking(int levelNo) = 0;
-};
-
-// The piggy bank (PiggyBankMaster.Instance and its PiggyBankUI). Missing: no
-// flag, no popup shown, no gems added.
-class ResultsPiggyBankLink {
- public:
-  virtual ~ResultsPiggyBankLink() = default;
-  virtual void set_PiggyGemsAdded(bool value) = 0;
-  virtual bool IsPiggyBankInfoPopUpShown() = 0;
-  virtual void ClosePiggyBankInfoPopUp() = 0;
-  virtual bool IsPiggyBankPopUpShown() = 0;
-  virtual void ClosePiggyBankPopUp() = 0;
-  // The level's gems go into the bank, with a gem flight of `seconds`.
-  virtual void AddGemsToPiggyBank(float seconds) = 0;
-};
-
-// The ad manager (AdManager.instance and its statics). Missing: nothing to
-// clear or close.
-class ResultsAdLink {
- public:
-  virtual ~ResultsAdLink() = default;
-  virtual void set_isAdShownOnResultScreen(bool value) = 0;
-  // coinParticle; null when there is none.
-  virtual engine::GameObject* coinParticle() = 0;
-  // cappedTVObjects.NextAdAvailablePopup; null when there is none.
-  virtual engine::GameObject* NextAdAvailablePopup() = 0;
-  virtual void DisableCapTVAdPopup() = 0;
 };
 
 // The automatic popup queue's per-user switches (PopUpManager.Instance).
@@ -405,9 +332,8 @@ class ResultsBackKeyPopupsLink {
 //
 // Also used: LevelReplayabilityLink (gameplay/level/data), HudLevelReplayLink
 // (ui/hud: GetStarsEarned), MenuAnalyticsLink (app/menusystem: TrackEvent,
-// SendFacebookEvents), MenuSessionLink (GetServerTime), contracts::StarCollectEvent,
-// and the exits' ResultsPiggyBankLink, contracts::StarCollectEvent,
-// contracts::StarCollectEvent and ResultsPopUpSwitchesLink.
+// SendFacebookEvents), MenuSessionLink (GetServerTime), contracts::StarCollectEvent, and the exits'
+// contracts::StarCollectEvent, contracts::StarCollectEvent and ResultsPopUpSwitchesLink.
 
 // The level-replay feature's records and reports (LevelReplayabilityManager,
 // LevelReplayabilityGameData, LevelReplayabilityAnalyticsManager). Missing:

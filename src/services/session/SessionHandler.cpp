@@ -16,6 +16,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Store.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/PartyBus.h"
 #include "core/app/AppDependencies.h"
@@ -420,11 +421,7 @@ void SessionHandler::OnNetworkChanged(const OnNetworkChangedSignal&) {
 
 void SessionHandler::LoadOfflineData() {
   CheckForUpdateAvailable();
-  contracts::Get<contracts::EventWindows>().CheckChallengeOver();
-  contracts::Get<contracts::PartyBus>().ReadPartyConfigFromResources();
-  if (auto* storeConfig = engine::FindCurrentService<GlobalServerIAPLink>()) {
-    if (!storeConfig->HandlerExists() && !Global::IsUpdateAvailable()) storeConfig->CreateHandler();
-  }
+  contracts::Get<contracts::EventWindows>().CheckChallengeOver(); contracts::Get<contracts::PartyBus>().ReadPartyConfigFromResources(); contracts::Store & store = contracts::Get<contracts::Store>(); if(!store.HandlerExists() && !Global::IsUpdateAvailable()) store.CreateHandler();
   HandleRefreshFromSettings();
 }
 
@@ -453,6 +450,6 @@ void SessionHandler::InvokeFBUIAfterDelay() {
 }
 
 bool SessionHandler::IsOfferAvailable() {
-  if (auto* store = engine::FindCurrentService<SessionStoreLink>()) store->SetTypeOfPayer();
+  contracts::Get<contracts::Store>().SetTypeOfPayer();
   return false;
 }

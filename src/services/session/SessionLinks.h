@@ -5,8 +5,8 @@
 // session service looks the link up at the moment of the call and skips the
 // call when there is none, as the game skips a manager that is not there.
 //
-// The session service also uses GlobalServerIAPLink (state/global) to find and
-// create the store configuration handler on the offline path.
+// The store, its configuration handler and the starter-pack offers are the
+// contracts' (contracts/Store.h, contracts/Offers.h).
 
 #include <cstdint>
 #include <optional>
@@ -100,22 +100,6 @@ class SessionDependenciesLink {
   virtual void LoadData(SessionDataLoad load) = 0;
 };
 
-// The starter-pack offer handler (StarterPackOfferHandler); installed while it
-// exists.
-class SessionStarterPackOfferLink {
- public:
-  virtual ~SessionStarterPackOfferLink() = default;
-  virtual void ProcessData() = 0;
-};
-
-// The starter-pack popup handler (StarterPackPopupHandler); installed while it
-// exists.
-class SessionStarterPackPopupLink {
- public:
-  virtual ~SessionStarterPackPopupLink() = default;
-  virtual void OnInternetConnectionRestored() = 0;
-};
-
 // The daily-quest configuration (DailyQuestServerHandler).
 class SessionDailyQuestLink {
  public:
@@ -132,20 +116,5 @@ class SessionAchievementsLink {
   virtual void set_currentServerDateTimeForQuest(engine::DateTime localDate) = 0;
 };
 
-// The server-controlled store files' live version
-// (ServerIAPHandler.serverControlFileLiveVersion, a static text).
-class SessionServerIAPLink {
- public:
-  virtual ~SessionServerIAPLink() = default;
-  virtual void set_serverControlFileLiveVersion(const std::string& version) = 0;
 };
 
-// The store's controller (InAppPurchaseScript).
-class SessionStoreLink {
- public:
-  virtual ~SessionStoreLink() = default;
-  // The static InAppPurchaseScript.operationTimeOutValue.
-  virtual void set_operationTimeOutValue(int value) = 0;
-  // Sets typeOfPayer from the purchase history.
-  virtual void SetTypeOfPayer() = 0;
-};

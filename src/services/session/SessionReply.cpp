@@ -18,6 +18,8 @@
 #include <string_view>
 
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/Festival.h"
@@ -125,7 +127,7 @@ void ApplySwitches(const JsonNode& reply) {
   }
   if (const JsonNode* v = reply.Find("android_iapOperationTimeOut")) {
     const int32_t timeOut = Integer32("android_iapOperationTimeOut", *v);
-    if (auto* store = engine::FindCurrentService<SessionStoreLink>()) store->set_operationTimeOutValue(timeOut);
+    contracts::Get<contracts::Store>().set_operationTimeOutValue(timeOut);
   }
   // Once a reply skips the maintenance, it stays skipped for the run.
   if (!Global::skipMaintenance) {
@@ -193,7 +195,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
   // 2.-11. Applied whether or not the reply had a date.
   CheckForUpdateAvailable(serverResponse);
   if (const JsonNode* v = Given(reply, "serverIAPControlVersion_2")) {
-    if (auto* storeFiles = engine::FindCurrentService<SessionServerIAPLink>()) storeFiles->set_serverControlFileLiveVersion(ValueText(*v));
+    contracts::Get<contracts::Store>().set_serverControlFileLiveVersion(ValueText(*v));
   }
   windows.CheckCarnivalUpdateScenario();
   windows.CheckChallengeOver();
@@ -230,7 +232,5 @@ void SessionHandler::OnFirstServerTime() {
   Hub::Me().Fire(ServerTimeFetchedSignal{});
   StopCoroutine("SetCurrentServerTime");
   StartCoroutine("SetCurrentServerTime", SetCurrentServerTime());
-  if (auto* offers = engine::FindCurrentService<SessionStarterPackOfferLink>()) offers->ProcessData();
-  if (auto* popup = engine::FindCurrentService<SessionStarterPackPopupLink>()) popup->OnInternetConnectionRestored();
-  contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
+  contracts::Offers & offers = contracts::Get<contracts::Offers>(); offers.ProcessStarterPackData(); offers.OnInternetConnectionRestored(); contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
 }

@@ -8,6 +8,8 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/i18n/RtlText.h"
@@ -203,8 +205,8 @@ void AnnounceLevel(int level) {
   MainMenuStateXpWidgets& w = Widgets();
   switch (level) {
     case 3: {
-      PitchSystemLink* pitch = engine::FindCurrentService<PitchSystemLink>();
-      const bool offerRunning = pitch && (pitch->IsStarterPackTimerEnded() || pitch->IsOfferAvailable());
+      contracts::Offers& pitch = contracts::Get<contracts::Offers>();
+      const bool offerRunning = pitch.IsStarterPackTimerEnded() || pitch.IsOfferAvailable();
       if (!offerRunning) Global::set_OfferTriggerTime(engine::DateTime::Now().ToString());
       break;
     }
@@ -427,13 +429,7 @@ void LevelUp(const PlayerXP& table) {
   // Level 21 opens the store's late-progression offers: its server texts are
   // localised again and the store lays out its tabs for the remote layout.
   if (newLevel == Global::LateProgressionPlayerLevel) {
-    if (ServerIAPHandlerLink* serverIap = engine::FindCurrentService<ServerIAPHandlerLink>()) {
-      serverIap->set_isRunning(false);
-      serverIap->LocalizeData();
-      InAppPurchaseScriptLink* store = engine::FindCurrentService<InAppPurchaseScriptLink>();
-      if (store && store->hasIAPMenuUIElements()) {
-        store->SetGrid();
-        store->ReArrangeIAPStack(contracts::Get<contracts::Analytics>().iAP_Type());
+    contracts::Store & store = contracts::Get<contracts::Store>(); if(store.HandlerExists()) { store.set_isRunning(false); store.LocalizeData(); if(store.hasIAPMenuUIElements()) { store.SetGrid(); store.ReArrangeIAPStack(contracts::Get<contracts::Analytics>().iAP_Type());
       }
     }
   }

@@ -74,26 +74,6 @@ class MenuSystemLink {
   virtual int currentStateID() = 0;
 };
 
-// The server-controlled store configuration (ServerIAPHandler.Instance);
-// installed while the handler exists.
-class ServerIAPHandlerLink {
- public:
-  virtual ~ServerIAPHandlerLink() = default;
-  // The static once-per-run guard ServerIAPHandler.isRunning.
-  virtual void set_isRunning(bool running) = 0;
-  virtual void LocalizeData() = 0;
-};
-
-// The store's controller (InAppPurchaseScript.instance); installed while it
-// exists.
-class InAppPurchaseScriptLink {
- public:
-  virtual ~InAppPurchaseScriptLink() = default;
-  // iAPMenuUIElements is set.
-  virtual bool hasIAPMenuUIElements() = 0;
-  // IAPMenuUIElements.SetGrid and ReArrangeIAPStack(IAP_type, as its number).
-  virtual void SetGrid() = 0;
-  virtual void ReArrangeIAPStack(int iapType) = 0;
 };
 
 // The game-services achievements (GPAchievementManager.CheckGPAchievement).

@@ -73,17 +73,3 @@ class CustomAchievementsLink {
   // noOfAchievements.
   virtual int noOfAchievements() = 0;
 };
-
-// The pitch offers' saved values (PitchSystem).
-class PitchSystemLink {
- public:
-  virtual ~PitchSystemLink() = default;
-  virtual bool IsStarterPackTimerEnded() = 0;
-  virtual bool IsOfferAvailable() = 0;
-  virtual bool IsStarterPackShown() = 0;
-  virtual bool IsPurchasedHigherThanStarterPack() = 0;
-  virtual int PurchasedIAP_ID() = 0;
-  virtual bool IsPurchasedStarterPack() = 0;
-  virtual std::optional<std::string> CityIDStr() = 0;
-  virtual bool IsStarterPackTimerStarted() = 0;
-};

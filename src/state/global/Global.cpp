@@ -403,22 +403,21 @@ int32_t Global::noOfPurchasesDone() { return ReadInt("noOfPurchasesDone", 0); }
 // configuration has separate sections for payers and non-payers, so it is
 // created or restarted to match, and analytics learns the new count.
 void Global::set_noOfPurchasesDone(const int32_t& value) {
-  GlobalPayerLink* payer = engine::FindCurrentService<GlobalPayerLink>();
-  GlobalServerIAPLink* serverIap = engine::FindCurrentService<GlobalServerIAPLink>();
-  const std::optional<TypeOfPayer> payerBefore = payer ? std::optional(payer->typeOfPayer()) : std::nullopt;
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  const TypeOfPayer payerBefore = store.typeOfPayer();
 
   const int32_t oldCount = ReadInt("noOfPurchasesDone", 0);
   WriteInt("noOfPurchasesDone", value);
   const bool updateAvailable = IsUpdateAvailable();
-  if (value != 0 && payer) payer->set_typeOfPayer(TypeOfPayer::Payer);
+  if (value != 0) store.set_typeOfPayer(TypeOfPayer::Payer);
 
-  const bool handlerExists = serverIap && serverIap->HandlerExists();
+  const bool handlerExists = store.HandlerExists();
   if (!handlerExists && !updateAvailable) {
-    if (serverIap) serverIap->CreateHandler();
+    store.CreateHandler();
   } else if (value != 0 && oldCount == 0 && updateAvailable) {
     // The update prompt comes first; the configuration is left as it is.
-  } else if (payer && payer->typeOfPayer() != *payerBefore && handlerExists) {
-    serverIap->RestartFromLocal();
+  } else if (store.typeOfPayer() != payerBefore && handlerExists) {
+    store.RestartFromLocal();
   }
 
   contracts::Get<contracts::Analytics>().SetPlayerTotalConversions(value);

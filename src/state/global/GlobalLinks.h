@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Store.h"
 #include "engine/text/DateTime.h"
 
 // The kinds of saved value the daily-quest manager mirrors into its own record.
 enum class e_DailyQuest_PlayerPrefType { intVal = 0, StringVal = 1, BoolVal = 2, floatVal = 3 };
 
-// The payer type by which the store chooses its offers.
-enum class TypeOfPayer { NonPayer = 0, OfferConvertedPayer = 1, Payer = 2 };
+// The store's payer type, which the saved records carry.
+using TypeOfPayer = contracts::TypeOfPayer;
 
 // The daily-quest manager (DailyQuestManager.Instance).
 class GlobalDailyQuestLink {
@@ -36,27 +37,6 @@ class GlobalSessionLink {
   // The current time from the server time reply, or the device's local time
   // while no reply has arrived in this run.
   virtual engine::DateTime CurrentTimeFromServerViaTimestamp() = 0;
-};
-
-// The handler of the server-controlled store configuration (ServerIAPHandler).
-class GlobalServerIAPLink {
- public:
-  virtual ~GlobalServerIAPLink() = default;
-  // Whether ServerIAPHandler.Instance exists.
-  virtual bool HandlerExists() = 0;
-  // Creates the handler's scene object "ServerIAPHandler", which starts loading.
-  virtual void CreateHandler() = 0;
-  // Clears the handler's running routine and restarts its processing from the
-  // configuration saved on the device (StartProcessRef(true)).
-  virtual void RestartFromLocal() = 0;
-};
-
-// The store's payer type (InAppPurchaseScript.typeOfPayer).
-class GlobalPayerLink {
- public:
-  virtual ~GlobalPayerLink() = default;
-  virtual TypeOfPayer typeOfPayer() = 0;
-  virtual void set_typeOfPayer(TypeOfPayer type) = 0;
 };
 
 // The leagues module's server clock (LLUtilities.ServerDateTime).

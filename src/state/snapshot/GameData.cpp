@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/HolidayEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -179,21 +181,19 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   d.isPitchingSystemVariableSet = Global::isPitchingSystemVariableSet();
   if (!freshPlayer) d.canShowPitchingSystem = Global::canShowPitchingSystem();
 
-  if (PitchSystemLink* pitch = engine::FindCurrentService<PitchSystemLink>()) {
-    d.IsStarterPackShown = pitch->IsStarterPackShown();
-    d.IsPurchasedHigherThanStarterPack = pitch->IsPurchasedHigherThanStarterPack();
-    if (!freshPlayer) d.PurchasedIAP_ID = pitch->PurchasedIAP_ID();
-    d.IsPurchasedStarterPack = pitch->IsPurchasedStarterPack();
-    d.CityIDStr = pitch->CityIDStr();
-    d.IsStarterPackTimerEnded = pitch->IsStarterPackTimerEnded();
-    d.IsStarterPackTimerStarted = pitch->IsStarterPackTimerStarted();
-  }
-  if (StoreMenuStateLink* store = engine::FindCurrentService<StoreMenuStateLink>()) {
-    d.isFBLikedOnce = store->isFBPageLiked();
-    d.fbLikePopShown = store->fbLikePopShown();
-    d.isTwitterFollowed = store->isTwitterFollowed();
-    d.twitterFollowedPopShown = store->twitterFollowedPopShown();
-  }
+  contracts::Offers& pitch = contracts::Get<contracts::Offers>();
+  d.IsStarterPackShown = pitch.IsStarterPackShown();
+  d.IsPurchasedHigherThanStarterPack = pitch.IsPurchasedHigherThanStarterPack();
+  if (!freshPlayer) d.PurchasedIAP_ID = pitch.PurchasedIAP_ID();
+  d.IsPurchasedStarterPack = pitch.IsPurchasedStarterPack();
+  d.CityIDStr = pitch.CityIDStr();
+  d.IsStarterPackTimerEnded = pitch.IsStarterPackTimerEnded();
+  d.IsStarterPackTimerStarted = pitch.IsStarterPackTimerStarted();
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  d.isFBLikedOnce = store.isFBPageLiked();
+  d.fbLikePopShown = store.fbLikePopShown();
+  d.isTwitterFollowed = store.isTwitterFollowed();
+  d.twitterFollowedPopShown = store.twitterFollowedPopShown();
   d.isAutoOvenEnabledForBBQ = Global::isAutoOvenEnabledForBBQ();
   d.isAutoOvenPurchasedForBBQ = Global::isAutoOvenPurchasedForBBQ();
   d.isAutoOvenUnlockedForBBQ = Global::isAutoOvenUnlockedForBBQ();
@@ -215,15 +215,13 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   Global::LoadDailyBonus();
   d.dailyBonusTimer = Global::dailyBonusTimer;
   d.isRewardGivenForDataLoss = Global::isRewardGivenForDataLoss();
-  d.offerBuyCounterDuringChineseEventPB =
-      contracts::Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent();
-  if (GlobalPayerLink* payer = engine::FindCurrentService<GlobalPayerLink>()) d.playerTypePB = payer->typeOfPayer();
+  d.offerBuyCounterDuringChineseEventPB = contracts::Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent(); d.playerTypePB = store.typeOfPayer();
   d.noOfPurchasesDonePB = Global::noOfPurchasesDone();
   if (!freshPlayer) {
     d.after_LevelAttempt = Global::attempts_after_level_win;
     d.before_LevelAttempt = Global::attempts_before_level_win;
   }
-  if (PromotionLink* promotion = engine::FindCurrentService<PromotionLink>()) d.IsVLPromoDownloaded = promotion->IsDownloaded();
+  d.IsVLPromoDownloaded = pitch.PromotionIsDownloaded();
 }
 
 // --- A fresh player -----------------------------------------------------------------------
@@ -274,8 +272,8 @@ void GameData::ResetAndSavePBGameDataToCloud() {
   d.sessionCount = Global::SessionCount();
   d.challengeCountForAnalytics = Global::challengeCountForAnalytics();
   d.totalOffersCompleted = Global::totalOffersCompleted();
-  PurchaserLink* purchaser = engine::FindCurrentService<PurchaserLink>();
-  d.iapData = purchaser ? purchaser->iapData() : IapData{};
+  const IapData* purchases = contracts::Get<contracts::Store>().PurchaserIapData();
+  d.iapData = purchases ? *purchases : IapData{};
   d.totalUsdSpentOnIap = Global::totalUsdSpentOnIap();
 }
 

@@ -17,16 +17,6 @@ class NewMissionManagerLink {
   virtual std::optional<int> missionCount(int street) = 0;
 };
 
-// The store screen's saved social rewards (StoreMenuState).
-class StoreMenuStateLink {
- public:
-  virtual ~StoreMenuStateLink() = default;
-  virtual bool isFBPageLiked() = 0;
-  virtual bool fbLikePopShown() = 0;
-  virtual bool isTwitterFollowed() = 0;
-  virtual bool twitterFollowedPopShown() = 0;
-};
-
 // The social-network manager's saved flag (FacebookManager.launchedOnce).
 class FacebookManagerLink {
  public:
@@ -34,16 +24,3 @@ class FacebookManagerLink {
   virtual bool launchedOnce() = 0;
 };
 
-// Promotion.IsDownloaded.
-class PromotionLink {
- public:
-  virtual ~PromotionLink() = default;
-  virtual bool IsDownloaded() = 0;
-};
-
-// The store's saved purchase history (Purchaser.IapData).
-class PurchaserLink {
- public:
-  virtual ~PurchaserLink() = default;
-  virtual IapData iapData() = 0;
-};

@@ -4,6 +4,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
@@ -155,20 +157,19 @@ void MoveCollectable::Arrive(bool physicsPath) {
 
   GenerateCollectableCoins* spawner = GenerateCollectableCoins::instance();
   const bool menuHud = spawner && spawner->isMenuHUD;
-  auto* store = engine::FindCurrentService<RewardsInAppPurchaseLink>();
+  contracts::Store& store = contracts::Get<contracts::Store>();
 
   if (isFirstCoinAdded && spawner) {
     if (!menuHud) {
       spawner->StartPulse(spawner->inGameHUDCoinAnimator, "CoinAnim");
     } else if (isXP) {
       spawner->StartPulse(spawner->inMenuHUDXPAnimator, "XPAnim");
-    } else if (store && store->isInApp()) {
-      if (store->isGoldHUDAnim()) spawner->StartPulse(spawner->inMenuHUDGoldAnimator, "GoldAnim");
-      if (store->isCoinHUDAnim()) spawner->StartPulse(spawner->inMenuHUDCoinAnimator, "CoinAnim");
+    } else if (store.isInApp()) {
+      if (store.isGoldHUDAnim()) spawner->StartPulse(spawner->inMenuHUDGoldAnimator, "GoldAnim");
+      if (store.isCoinHUDAnim()) spawner->StartPulse(spawner->inMenuHUDCoinAnimator, "CoinAnim");
     } else {
       spawner->StartPulse(spawner->inMenuHUDCoinAnimator, "CoinAnim");
-      if (physicsPath && store && store->isGoldHUDAnim())
-        spawner->StartPulse(spawner->inMenuHUDGoldAnimator, "GoldAnim");
+      if (physicsPath && store.isGoldHUDAnim()) spawner->StartPulse(spawner->inMenuHUDGoldAnimator, "GoldAnim");
     }
   }
 
@@ -178,9 +179,9 @@ void MoveCollectable::Arrive(bool physicsPath) {
       spawner->EndPulse(spawner->inGameHUDCoinAnimator, "CoinAnim");
     } else if (isXP) {
       spawner->EndPulse(spawner->inMenuHUDXPAnimator, "XPAnim");
-    } else if (store && store->isInApp()) {
-      if (store->isGoldHUDAnim()) spawner->EndPulse(spawner->inMenuHUDGoldAnimator, "GoldAnim");
-      if (store->isCoinHUDAnim()) spawner->EndPulse(spawner->inMenuHUDCoinAnimator, "CoinAnim");
+    } else if (store.isInApp()) {
+      if (store.isGoldHUDAnim()) spawner->EndPulse(spawner->inMenuHUDGoldAnimator, "GoldAnim");
+      if (store.isCoinHUDAnim()) spawner->EndPulse(spawner->inMenuHUDCoinAnimator, "CoinAnim");
     } else {
       spawner->EndPulse(spawner->inMenuHUDCoinAnimator, "CoinAnim");
     }

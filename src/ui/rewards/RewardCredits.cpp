@@ -7,6 +7,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "state/experience/PlayerExperience.h"
@@ -183,9 +184,9 @@ void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool phy
     return;
   }
 
-  auto* store = engine::FindCurrentService<RewardsInAppPurchaseLink>();
-  const bool packWaits = store && store->isInApp();
-  if (packWaits) store->UpdateCoinsAndGoldAfterAnim();
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  const bool packWaits = store.isInApp();
+  if (packWaits) store.UpdateCoinsAndGoldAfterAnim();
 
   if (r.achievementId >= 0) {
     if (auto grant = Achievement(r.achievementId)) {

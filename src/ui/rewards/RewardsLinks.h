@@ -78,18 +78,6 @@ class RewardsMissionsLink {
   virtual std::optional<RewardsGrant> mission(int cityId, int missionId) = 0;
 };
 
-// The store's controller (InAppPurchaseScript.instance): a purchased pack
-// waits for its flight before it is granted. Missing link: no pack waits.
-class RewardsInAppPurchaseLink {
- public:
-  virtual ~RewardsInAppPurchaseLink() = default;
-  virtual bool isInApp() = 0;
-  virtual bool isGoldHUDAnim() = 0;
-  virtual bool isCoinHUDAnim() = 0;
-  // UpdateCoinsAndGoldAfterAnim(packRequested): grants the pending pack.
-  virtual void UpdateCoinsAndGoldAfterAnim() = 0;
-};
-
 // The city map's daily login reward (DailyRewardSystem.instance). Missing
 // link: no reward was just received.
 class RewardsDailyRewardLink {

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "app/connectivity/ConnectivityLinks.h"
-#include "core/signals/SharedSignals.h"
 #include "app/connectivity/DisableThisObject.h"
 #include "app/localisation/Localization.h"
+#include "contracts/Ads.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,11 +22,11 @@ namespace {
 
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-class FakeInterstitials : public ConnectivityInterstitialLink {
+class FakeInterstitials : public contracts::Ads {
  public:
   bool feature = true;
   bool mayShow = true;
-  bool IsFeatureEnabled() override { return feature; }
+  bool IsCustomizedInterstitialEnabled() override { return feature; }
   bool ShallDisplayInterstitial() override { return mayShow; }
 };
 
@@ -39,7 +41,7 @@ class DisableThisObjectTest : public testing_support::EngineTest {
         "KEY,English,Chinese,German,Spanish,French,Indonesian,Italian,Japanese,Korean,Portuguese,Russian,Arabic,Hindi\n"
         "removeInterstitialAds,Remove ads,,Werbung entfernen,,,,,,,,,إزالة الإعلانات,\n");
     interstitials = std::make_shared<FakeInterstitials>();
-    engine().SetService<ConnectivityInterstitialLink>(interstitials);
+    engine().SetService<contracts::Ads>(interstitials);
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -82,19 +84,19 @@ TEST_F(DisableThisObjectTest, NoAdsAndPurchaseSignalsHideTheElement) {
   auto* element = MakeElement(false, false);
   auto* go = element->gameObject();
   ASSERT_TRUE(go->activeSelf());
-  Hub::Me().Fire(SetHUDIconState{});
+  Hub::Me().Fire(contracts::SetHUDIconState{});
   EXPECT_FALSE(go->activeSelf());
 
   go->SetActive(true);
-  Hub::Me().Fire(IapSuccessfulSignal{"com.corvane.noads"});
+  Hub::Me().Fire(contracts::IapSuccessfulSignal{"com.corvane.noads"});
   EXPECT_FALSE(go->activeSelf());
 
   // Gone with its object: no handler is left behind.
   engine::Destroy(go);
   Step();
-  EXPECT_EQ(Hub::Me().SubscriberCount<SetHUDIconState>(), 0u);
-  EXPECT_EQ(Hub::Me().SubscriberCount<IapSuccessfulSignal>(), 0u);
-  EXPECT_NO_THROW(Hub::Me().Fire(SetHUDIconState{}));
+  EXPECT_EQ(Hub::Me().SubscriberCount<contracts::SetHUDIconState>(), 0u);
+  EXPECT_EQ(Hub::Me().SubscriberCount<contracts::IapSuccessfulSignal>(), 0u);
+  EXPECT_NO_THROW(Hub::Me().Fire(contracts::SetHUDIconState{}));
 }
 
 TEST_F(DisableThisObjectTest, CaptionOffersToRemoveInterstitialsOnlyWhileTheyMayShow) {
@@ -111,17 +113,18 @@ TEST_F(DisableThisObjectTest, CaptionOffersToRemoveInterstitialsOnlyWhileTheyMay
     SCOPED_TRACE(testing::Message() << c.installed << c.feature << c.mayShow);
     interstitials->feature = c.feature;
     interstitials->mayShow = c.mayShow;
-    if (!c.installed) engine().RemoveService<ConnectivityInterstitialLink>();
+    if (!c.installed) engine().RemoveService<contracts::Ads>();
     MakeElement();
     EXPECT_EQ(caption->text(), c.expected);
   }
 
-  // A manager set on the element wins over the installed one.
-  engine().SetService<ConnectivityInterstitialLink>(interstitials);
+  // The decision is the one installed when the element is shown, also when it
+  // came after the element.
+  engine().SetService<contracts::Ads>(interstitials);
   interstitials->feature = false;
-  FakeInterstitials own;
   auto* element = MakeElement(true, false);
-  element->interstitialManager = &own;
+  auto later = std::make_shared<FakeInterstitials>();
+  engine().SetService<contracts::Ads>(later);
   element->set_enabled(true);
   EXPECT_EQ(caption->text(), "Remove ads");
 

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "app/connectivity/ConnectivityLinks.h"
-#include "core/remoteconfig/IVarWrapper.h"
 #include "app/connectivity/InternetChecker.h"
+#include "contracts/Offers.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
+#include "core/remoteconfig/IVarWrapper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -61,15 +62,39 @@ class FakeSession : public ConnectivitySessionLink {
   }
 };
 
-class FakeConverter : public ConnectivityConverterLink {
+// The offers the checker reaches: the starter-pack offer handler and popup
+// handler, each there or not, and the party bus's converter.
+class FakeOffers : public contracts::Offers {
  public:
-  bool coolDown = true;
+  // The starter-pack offer handler.
+  bool handler = false;
+  bool cycles = false;
+  bool cyclesAfterProcess = false;
+  int processed = 0;
+  bool HasStarterPackOfferHandler() override { return handler; }
+  bool HasOfferCycles() override { return handler && cycles; }
+  void ProcessStarterPackData() override {
+    ++processed;
+    if (cyclesAfterProcess) cycles = true;
+  }
+
+  // The starter-pack popup handler.
+  bool popupHandler = false;
+  bool icons = false;
+  int restored = 0;
+  int watchAdRefreshes = 0;
+  bool HasEventOfferIcons() override { return popupHandler && icons; }
+  void OnInternetConnectionRestored() override { restored += popupHandler ? 1 : 0; }
+  void RefreshAllWatchAdSlots() override { watchAdRefreshes += popupHandler ? 1 : 0; }
+
+  // The converter.
+  bool coolDown = false;
   bool timerRunning = false;
   int timersStarted = 0;
   engine::GameObject* timer = nullptr;
   bool IsCoolDownPeriodOn() override { return coolDown; }
   engine::GameObject* cityMapTimerObj() override { return timer; }
-  bool isTimerRunning() override { return timerRunning; }
+  bool isConverterTimerRunning() override { return timerRunning; }
   engine::Routine RunConverterTimer() override { return Count(); }
 
  private:
@@ -78,28 +103,6 @@ class FakeConverter : public ConnectivityConverterLink {
     timerRunning = true;
     co_return;
   }
-};
-
-class FakeOffers : public ConnectivityStarterPackOfferLink {
- public:
-  bool cycles = false;
-  bool cyclesAfterProcess = false;
-  int processed = 0;
-  bool HasOfferCycles() override { return cycles; }
-  void ProcessData() override {
-    ++processed;
-    if (cyclesAfterProcess) cycles = true;
-  }
-};
-
-class FakePopups : public ConnectivityStarterPackPopupLink {
- public:
-  bool icons = false;
-  int restored = 0;
-  int watchAdRefreshes = 0;
-  bool HasEventOfferIcons() override { return icons; }
-  void OnInternetConnectionRestored() override { ++restored; }
-  void RefreshAllWatchAdSlots() override { ++watchAdRefreshes; }
 };
 
 class RecordingStarterPackHandler : public ::StarterPackFirebaseDataHandler {
@@ -195,8 +198,9 @@ TEST_F(InternetCheckerTest, RoundsFollowGameTimeAndStandStillWhilePaused) {
 }
 
 TEST_F(InternetCheckerTest, ServerTimeThatNeverArrivesEndsTheRecoveryAfterTwentyFourRequests) {
-  auto popups = std::make_shared<FakePopups>();
-  engine().SetService<ConnectivityStarterPackPopupLink>(popups);
+  auto popups = std::make_shared<FakeOffers>();
+  popups->popupHandler = true;
+  engine().SetService<contracts::Offers>(popups);
   SetOnline(true);
   auto* checker = MakeIdleChecker();
 
@@ -265,9 +269,9 @@ TEST_F(InternetCheckerTest, WithoutSessionHandlerNoRequestIsMadeAndTheRecoveryWa
 TEST_F(InternetCheckerTest, StarterPackThatNeverBuildsIsRefreshedOnTwentyFourRoundsThenLeftAlone) {
   session->fetched = true;
   auto offers = std::make_shared<FakeOffers>();
-  auto popups = std::make_shared<FakePopups>();
-  engine().SetService<ConnectivityStarterPackOfferLink>(offers);
-  engine().SetService<ConnectivityStarterPackPopupLink>(popups);
+  auto popups = offers;
+  offers->handler = popups->popupHandler = true;
+  engine().SetService<contracts::Offers>(offers);
   SetOnline(true);
   auto* checker = MakeIdleChecker();
 
@@ -290,10 +294,11 @@ TEST_F(InternetCheckerTest, StarterPackThatNeverBuildsIsRefreshedOnTwentyFourRou
 TEST_F(InternetCheckerTest, RefreshEndsOnceOffersAndIconsExist) {
   session->fetched = true;
   auto offers = std::make_shared<FakeOffers>();
-  auto popups = std::make_shared<FakePopups>();
+  auto popups = offers;
+  offers->handler = true;
   offers->cyclesAfterProcess = true;
   popups->icons = true;
-  engine().SetService<ConnectivityStarterPackOfferLink>(offers);
+  engine().SetService<contracts::Offers>(offers);
   SetOnline(true);
   auto* checker = MakeIdleChecker();
 
@@ -304,7 +309,7 @@ TEST_F(InternetCheckerTest, RefreshEndsOnceOffersAndIconsExist) {
   EXPECT_EQ(remoteConfig->reads, 1) << "the rebind only while there are no cycles";
   EXPECT_TRUE(checker->starterPackReconnectRecoveryActive);
 
-  engine().SetService<ConnectivityStarterPackPopupLink>(popups);
+  popups->popupHandler = true;
   Round(*checker);
   EXPECT_EQ(popups->restored, 1);
   EXPECT_FALSE(checker->starterPackReconnectRecoveryActive);
@@ -316,7 +321,8 @@ TEST_F(InternetCheckerTest, RefreshEndsOnceOffersAndIconsExist) {
 TEST_F(InternetCheckerTest, ServerTimeArrivingDuringTheRecoveryLeadsToTheRefresh) {
   session->arrives = true;
   auto offers = std::make_shared<FakeOffers>();
-  engine().SetService<ConnectivityStarterPackOfferLink>(offers);
+  offers->handler = true;
+  engine().SetService<contracts::Offers>(offers);
   SetOnline(true);
   auto* checker = MakeIdleChecker();
   Round(*checker);
@@ -328,10 +334,11 @@ TEST_F(InternetCheckerTest, ServerTimeArrivingDuringTheRecoveryLeadsToTheRefresh
 }
 
 TEST_F(InternetCheckerTest, PartyBusTimerFollowsTheConnectionDuringItsCoolDown) {
-  auto converter = std::make_shared<FakeConverter>();
+  auto converter = std::make_shared<FakeOffers>();
+  converter->coolDown = true;
   converter->timer = engine::GameObject::Create("CityMapTimer");
   converter->timer->SetActive(false);
-  engine().SetService<ConnectivityConverterLink>(converter);
+  engine().SetService<contracts::Offers>(converter);
   SetOnline(true);
   auto* checker = MakeIdleChecker();
 
@@ -435,7 +442,8 @@ TEST_F(InternetCheckerTest, RebindFailuresAreWarningsAndTheWatchGoesOn) {
   remoteConfig->starterPack = "{broken";
   session->fetched = true;
   auto offers = std::make_shared<FakeOffers>();
-  engine().SetService<ConnectivityStarterPackOfferLink>(offers);
+  offers->handler = true;
+  engine().SetService<contracts::Offers>(offers);
   SetOnline(true);
   engine::LogCapture log;
   Round(*checker);

@@ -341,7 +341,7 @@ TEST_F(MainMenuLevelUpTest, OnTheFestivalStreetTheResultScreenIsLeftAlone) {
 
 TEST_F(MainMenuLevelUpTest, ClosingOnTheCityMapReentersTheMapWithTheRestaurantOfferCheck) {
   SetScreen(StateID::CitySelectionState);
-  GameObject::Create("Canvas_ResturantOffer")->AddComponent<FakeRestaurantOffer>()->journal = &journal;
+  GameObject::Create("Canvas_ResturantOffer");
   LevelUp(11);
   journal.clear();
   menu->DisableLevelUpScreen();

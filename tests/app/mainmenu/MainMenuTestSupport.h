@@ -18,6 +18,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -139,12 +141,10 @@ struct FakeUpgradeMenu : MainMenuUpgradeMenuLink {
   GameObject* storeOkButton() override { return button.get(); }
 };
 
-struct FakeStore : MainMenuStoreLink, Recorder {
+// The store screen and the mini store.
+struct FakeStore : contracts::Store, Recorder {
   void OnClickChooseInApp(int buttonIndex) override { Write("store tab " + std::to_string(buttonIndex)); }
-};
-
-struct FakeMiniStore : MainMenuMiniStoreLink, Recorder {
-  bool enabled = true;
+  bool enabled = true;  // the mini store's
   bool IsMiniStoreEnabled() override { return enabled; }
   void DisplayMiniStore() override { Write("mini store"); }
 };
@@ -154,7 +154,8 @@ struct FakeSession : MainMenuSessionLink {
   bool isMiniStoreEnabled() override { return miniStoreVariant; }
 };
 
-struct FakeThanksGiving : MainMenuThanksGivingLink, Recorder {
+// The holiday offers, the pitch offers and the restaurant-unlock offer.
+struct FakeOffers : contracts::Offers, Recorder {
   bool thanksGivingLive = false;
   bool cyberMondayLive = false;
   // What the main menu told the offer when it opened.
@@ -164,29 +165,25 @@ struct FakeThanksGiving : MainMenuThanksGivingLink, Recorder {
   void DisplayThanksGivingPopUp() override { Opened("thanksgiving offer"); }
   void DisplayCyberMondayPopUp() override { Opened("cyber monday offer"); }
 
+  int christmasDay = -1;
+  int GetChristmasOfferDay() override { return christmasDay; }
+  void DisplayChristmasOfferPopUp() override { Write("christmas offer"); }
+
+  int chineseDay = -1;
+  int GetChineseNewYearOfferDay() override { return chineseDay; }
+  void DisplayChineseOfferPopUp() override { Write("chinese new year offer"); }
+
+  bool timerEnded = false;
+  bool isOfferTimerEnded() override { return timerEnded; }
+  void CheckOfferPackTriggerCondition() override { Write("pitch check"); }
+
+  void RunRestaurantOfferStartUp() override { Write("restaurant offer check"); }
+
  private:
   void Opened(const char* what) {
     pitchSeenByOffer = MainMenuState::instance() && MainMenuState::instance()->isNotEnoughCurrencyPitch;
     Write(what);
   }
-};
-
-struct FakeChristmas : MainMenuChristmasOfferLink, Recorder {
-  int day = -1;
-  int GetOfferDay() override { return day; }
-  void DisplayChristmasOfferPopUp() override { Write("christmas offer"); }
-};
-
-struct FakeChineseNewYear : MainMenuChineseNewYearLink, Recorder {
-  int day = -1;
-  int GetOfferDay() override { return day; }
-  void DisplayChineseOfferPopUp() override { Write("chinese new year offer"); }
-};
-
-struct FakePitch : MainMenuPitchLink, Recorder {
-  bool timerEnded = false;
-  bool isOfferTimerEnded() override { return timerEnded; }
-  void CheckOfferPackTriggerCondition() override { Write("pitch check"); }
 };
 
 struct FakeTutorial : MainMenuOnBoardingLink, Recorder {
@@ -267,13 +264,6 @@ class FakeBanner : public engine::Behaviour, public MainMenuCityBanner {
   Journal* journal = nullptr;
   void OnEnableCustom() override { journal->push_back("banner on"); }
   void OnDisableCustom() override { journal->push_back("banner off"); }
-};
-
-// The restaurant-unlock offer on "Canvas_ResturantOffer".
-class FakeRestaurantOffer : public engine::Behaviour, public MainMenuRestaurantOffer {
-  TRV_COMPONENT(FakeRestaurantOffer, "FakeRestaurantOffer")
-  Journal* journal = nullptr;
-  void RunStartCheck() override { journal->push_back("restaurant offer check"); }
 };
 
 // English, then Arabic; the keys the main menu shows.
@@ -441,19 +431,13 @@ class MainMenuTest : public testing_support::EngineTest {
     kitchen = Add<FakeUpgradeMenu>();
     engine().SetService<MainMenuUpgradeMenuLink>(kitchen);
     store = Add<FakeStore>();
-    engine().SetService<MainMenuStoreLink>(store);
-    miniStore = Add<FakeMiniStore>();
-    engine().SetService<MainMenuMiniStoreLink>(miniStore);
+    miniStore = store;
+    engine().SetService<contracts::Store>(store);
     session = Add<FakeSession>();
     engine().SetService<MainMenuSessionLink>(session);
-    thanksGiving = Add<FakeThanksGiving>();
-    engine().SetService<MainMenuThanksGivingLink>(thanksGiving);
-    christmas = Add<FakeChristmas>();
-    engine().SetService<MainMenuChristmasOfferLink>(christmas);
-    chineseNewYear = Add<FakeChineseNewYear>();
-    engine().SetService<MainMenuChineseNewYearLink>(chineseNewYear);
-    pitch = Add<FakePitch>();
-    engine().SetService<MainMenuPitchLink>(pitch);
+    offers = Add<FakeOffers>();
+    thanksGiving = christmas = chineseNewYear = pitch = offers;
+    engine().SetService<contracts::Offers>(offers);
     tutorial = Add<FakeTutorial>();
     engine().SetService<MainMenuOnBoardingLink>(tutorial);
     dailyReward = Add<FakeDailyReward>();
@@ -539,12 +523,11 @@ class MainMenuTest : public testing_support::EngineTest {
   std::shared_ptr<FakeExteriorUpgrade> exterior;
   std::shared_ptr<FakeUpgradeMenu> kitchen;
   std::shared_ptr<FakeStore> store;
-  std::shared_ptr<FakeMiniStore> miniStore;
+  std::shared_ptr<FakeStore> miniStore;  // the store's
   std::shared_ptr<FakeSession> session;
-  std::shared_ptr<FakeThanksGiving> thanksGiving;
-  std::shared_ptr<FakeChristmas> christmas;
-  std::shared_ptr<FakeChineseNewYear> chineseNewYear;
-  std::shared_ptr<FakePitch> pitch;
+  std::shared_ptr<FakeOffers> offers;
+  // Each offer by its old name: all the offers' recorder.
+  std::shared_ptr<FakeOffers> thanksGiving, christmas, chineseNewYear, pitch;
   std::shared_ptr<FakeTutorial> tutorial;
   std::shared_ptr<FakeDailyReward> dailyReward;
   std::shared_ptr<FakeAchievements> achievements;

@@ -152,8 +152,8 @@ TEST_F(MainMenuTest, ClosingANotEnoughCurrencyTextOffersTheFirstLiveSeasonalDeal
     thanksGiving->thanksGivingLive = row.thanksGiving;
     Global::set_IsThanksGivingOfferCooldownPeriodOn(row.cooldown);
     thanksGiving->cyberMondayLive = row.cyberMonday;
-    christmas->day = row.christmasDay;
-    chineseNewYear->day = row.chineseDay;
+    christmas->christmasDay = row.christmasDay;
+    chineseNewYear->chineseDay = row.chineseDay;
     menu->DisplayTextPopUp(true, kNotEnoughGems, true, 0);
     menu->DisableTextPopUp();
 

@@ -221,17 +221,16 @@ TEST_F(MenuSystemTest, AnalyticsScreenNameOnlyForNamedScreens) {
 
 namespace {
 
-struct RecordingLinks : MenuLTDPopupLink, contracts::StarCollectEvent, MenuAdLink, MenuPopUpLink {
+struct RecordingLinks : contracts::Offers, contracts::StarCollectEvent, contracts::Ads, MenuPopUpLink {
   Journal* journal = nullptr;
   bool ltdShown = true;
   MenuSystem* host = nullptr;
-  bool IsPopupShown() override { return ltdShown; }
-  void DisablePopup() override { journal->push_back("ltd off"); }
+  bool IsLTDPopupShown() override { return ltdShown; }
+  void DisableLTDPopup() override { journal->push_back("ltd off"); }
   void CheckStateForButtonDisplay() override {
     journal->push_back("stars " + std::to_string(static_cast<int>(host->CurrentStateID())));
   }
   void RefreshCappedTVAdState() override { journal->push_back("ads"); }
-  void CheckAdStatus(int) override {}
   bool isAdShownOnResultScreen() override { return false; }
   int itemSelectedForExterior() override { return -1; }
   engine::GameObject* adEnabledButtton() override { return nullptr; }
@@ -249,6 +248,7 @@ TEST_F(MenuSystemTest, FeatureLinksAreCalledInSwitchOrder) {
   links->journal = &journal;
   links->host = host;
   Provide<MenuLTDPopupLink, contracts::StarCollectEvent, MenuAdLink, MenuPopUpLink>(links);
+  Provide<contracts::Offers, MenuStarCollectLink, contracts::Ads, MenuPopUpLink>(links);
   MenuSystem::OnStateChanged += [this](S) { journal.push_back("changed"); };
 
   host->changeState(S::CitySelectionState, false);

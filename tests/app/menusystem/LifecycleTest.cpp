@@ -199,12 +199,12 @@ TEST_F(LifecycleTest, OnlineCheckRefreshesTheCityMapsOffersAndAds) {
   auto seasonal = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());
   auto cityMap = Provide<MenuCitySelectionLink>(std::make_shared<FakeCityMap>());
   cityMap->journal = &journal;
-  struct Pitch : MenuPitchSystemLink {
+  struct Pitch : contracts::Offers {
     int checks = 0;
     void CheckOfferPackTriggerCondition() override { ++checks; }
   };
-  auto pitch = Provide<MenuPitchSystemLink>(std::make_shared<Pitch>());
-  auto ads = Provide<MenuAdLink>(std::make_shared<FakeAds>());
+  auto pitch = Provide<contracts::Offers>(std::make_shared<Pitch>());
+  auto ads = Provide<contracts::Ads>(std::make_shared<FakeAds>());
   ads->journal = &journal;
   Global::set_cityIDForEnableChallenge(4);
   ConnectionCheck::isInternetConnectionChecked = true;
@@ -250,7 +250,7 @@ TEST_F(LifecycleTest, OnlineCheckAsksForTheAdOfTheScreen) {
     SetUp();
     Screens({c.screen});
     host->changeState(c.screen, false);
-    auto ads = Provide<MenuAdLink>(std::make_shared<FakeAds>());
+    auto ads = Provide<contracts::Ads>(std::make_shared<FakeAds>());
     ads->journal = &journal;
     ads->shownOnResult = c.shownOnResult;
     ads->itemForExterior = c.exteriorItem;
@@ -278,7 +278,7 @@ TEST_F(LifecycleTest, OfflineCheckTakesDownWhatNeedsTheNetwork) {
   swrve->starterPack = static_cast<int>(contracts::StarterPackType::var_old_starter_pack);
   auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
-  struct Store : MenuInAppPurchaseLink {
+  struct Store : contracts::Store {
     std::vector<engine::Ref<engine::GameObject>> offers;
     engine::GameObject* cover = nullptr;
     bool timerStarted = true;
@@ -286,11 +286,11 @@ TEST_F(LifecycleTest, OfflineCheckTakesDownWhatNeedsTheNetwork) {
     engine::GameObject* thanksGivingLoadingScreen() override { return cover; }
     void set_isOperationTimerStart(bool value) override { timerStarted = value; }
   };
-  auto store = Provide<MenuInAppPurchaseLink>(std::make_shared<Store>());
+  auto store = Provide<contracts::Store>(std::make_shared<Store>());
   engine::Ref<engine::GameObject> offer = Object("Offer");
   store->offers = {offer, Object("Offer2")};
   store->cover = Object("StoreLoading");
-  auto ads = Provide<MenuAdLink>(std::make_shared<FakeAds>());
+  auto ads = Provide<contracts::Ads>(std::make_shared<FakeAds>());
   ads->journal = &journal;
   auto* adParent = Object("CappedTv");
   ads->button = Object("Button", adParent);
@@ -321,13 +321,13 @@ TEST_F(LifecycleTest, OnlineCheckStartsTheSocialSdkOrLogsTheActivation) {
     void CheckFacebookLikedPopup() override { calls.push_back("liked"); }
     void OnClickConfirmFBLogout() override { calls.push_back("logout"); }
   };
-  struct Store : MenuStoreLink {
+  struct Store : contracts::Store {
     int checks = 0;
     void CheckTwitterFollowed() override { ++checks; }
   };
   Provide<MenuInitPluginsLink>(std::make_shared<Plugins>());
   auto facebook = Provide<MenuFacebookLink>(std::make_shared<Facebook>());
-  auto store = Provide<MenuStoreLink>(std::make_shared<Store>());
+  auto store = Provide<contracts::Store>(std::make_shared<Store>());
   ConnectionCheck::isInternetConnectionChecked = true;
   for (bool initialised : {false, true}) {
     facebook->initialised = initialised;
@@ -361,7 +361,7 @@ TEST_F(LifecycleTest, ResumeRestartsTheMusicUnlessSomethingElseOwnsTheSound) {
        false},
       {"a rewarded ad is in flight",
        [](LifecycleTest& t) {
-         auto ads = t.Provide<MenuAdLink>(std::make_shared<FakeAds>());
+         auto ads = t.Provide<contracts::Ads>(std::make_shared<FakeAds>());
          ads->journal = &t.journal;
          ads->inFlight = true;
        },

@@ -15,7 +15,10 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -205,14 +208,16 @@ struct FakeSeasonal : contracts::SeasonalEvent {
   void RunStartCheck() override { ++startChecks; }
 };
 
-struct FakeAds : MenuAdLink {
+struct FakeAds : contracts::Ads {
   Journal* journal = nullptr;
   bool shownOnResult = false;
   int itemForExterior = -1;
   engine::GameObject* button = nullptr;
   bool inFlight = false;
   void RefreshCappedTVAdState() override { journal->push_back("ads capped"); }
-  void CheckAdStatus(int placement) override { journal->push_back("ads status " + std::to_string(placement)); }
+  void CheckAdStatus(contracts::AdPlacement placement) override {
+    journal->push_back("ads status " + std::to_string(static_cast<int>(placement)));
+  }
   bool isAdShownOnResultScreen() override { return shownOnResult; }
   int itemSelectedForExterior() override { return itemForExterior; }
   engine::GameObject* adEnabledButtton() override { return button; }

@@ -644,7 +644,7 @@ TEST_F(PopupTest, AddingOperationsTakeSingleViewsAndSkipMissingOnes) {
 
   Remove<contracts::VoredEvent>();
   manager->AddVoredEventPopupToList();
-  Remove<StarterPackPopupHandlerLink>();
+  Remove<contracts::Offers>();
   manager->AddStarterPackOfferPopupsToList();
   EXPECT_EQ(manager->popUpList.size(), 1u);
 }

@@ -258,9 +258,7 @@ INSTANTIATE_TEST_SUITE_P(FeatureNotReady, PopupNotDueTest, testing::ValuesIn(kNo
 
 TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
   GoTo(StateID::CitySelectionState);
-  Remove<contracts::VoredEvent>();
-  Remove<contracts::MergeEvent>();
-  Remove<PiggyBankMasterPopupLink>();
+  Remove<contracts::VoredEvent>(); Remove<contracts::MergeEvent>(); Remove<contracts::Offers>();
   Remove<DiscordPopupUIHandlerLink>();
   for (K k : {K::ZuzePopupIntro, K::MergeEventExpireFlow, K::PiggyBank, K::DiscordPopupIntro}) {
     Details(k, L::ButtonClick, 1, true);

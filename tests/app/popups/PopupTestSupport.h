@@ -21,6 +21,8 @@
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Notifications.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
@@ -140,7 +142,10 @@ struct SuperChefRec : contracts::SuperChef, Rec {
   void CheckForSuperChefEvent() override { Add("superChef.CheckForSuperChefEvent"); }
 };
 
-struct StarterPackSystemRec : PersistentStarterPackPopupLink, Rec {
+// The offers the queue reaches: the persistent starter pack and the
+// starter-pack popups, the piggy bank, the limited-time deal, the old
+// restaurant offer, the rolling offers and the no-ads offer.
+struct OffersRec : contracts::Offers, Rec {
   bool lostTwice = false;
   int played = 0;
   bool IsLevelLostTwoTimes() override { return lostTwice; }
@@ -150,9 +155,8 @@ struct StarterPackSystemRec : PersistentStarterPackPopupLink, Rec {
   }
   int TotalLevelsPlayed() override { return played; }
   void set_LastLostLevel(int v) override { Add("pack.set_LastLostLevel(" + std::to_string(v) + ")"); }
-};
-struct StarterPackPopupsRec : StarterPackPopupHandlerLink, Rec {
-  std::vector<PopUp*> entries;
+
+  std::vector<PopUp*> entries;  // the starter packs'
   bool eligibleAtStart = false;
   std::vector<PopUp*> eligible;
   std::vector<PopUp*> GetPopUpsForAutoPopup() override { return entries; }
@@ -160,43 +164,41 @@ struct StarterPackPopupsRec : StarterPackPopupHandlerLink, Rec {
   bool IsPopUpEligibleForGameStart(PopUp* p) override {
     return std::find(eligible.begin(), eligible.end(), p) != eligible.end();
   }
-};
-struct PiggyRec : PiggyBankMasterPopupLink, Rec {
+
   void ShowPiggyBankAutoPopUp() override { Add("piggy.ShowPiggyBankAutoPopUp"); }
-};
-struct LtdOfferRec : LTDOfferHandlerLink {
+
   bool data = true;
   bool active = true;
-  bool hasFirebaseData() override { return data; }
-  bool IsOfferActive() override { return active; }
-};
-struct LtdPopupRec : LTDPopupHandlerPopupLink, Rec {
-  void OpenOfferPopup() override { Add("ltd.OpenOfferPopup"); }
-};
-struct RestaurantRec : ResturantUnlockOfferPopupLink, Rec {
+  bool LTDHasFirebaseData() override { return data; }
+  bool IsLTDOfferActive() override { return active; }
+  void OpenLTDOfferPopup() override { Add("ltd.OpenOfferPopup"); }
+
   void CheckRestUnlockCondition() override { Add("restaurant.CheckRestUnlockCondition"); }
+
+  std::vector<PopUp*> rollingEntries;
+  std::vector<PopUp*> GetRollingOffersPopUpForAutoPopup() override { return rollingEntries; }
+  void ShowRollingOffersPopup(contracts::RollingOffersPopup p) override {
+    Add("rolling.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
+  void MarkAutoPopupShownOnEventStart() override { Add("rolling.MarkAutoPopupShownOnEventStart"); }
+
+  engine::GameObject* view = nullptr;  // the no-ads offer's
+  engine::GameObject* noAdsAutoPopupObj() override { return view; }
+  void ShowNoAdsPopup(contracts::NoAdsPopups p, std::function<void()>) override {
+    Add("noAds.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
+  void set_isAutoPopupShownForSession(bool v) override { Add("noAds.set_isAutoPopupShownForSession(" + B(v) + ")"); }
 };
-struct GppRec : GooglePlayPointsUiManagerLink, Rec {
+// The store's Google Play Points and web shop views.
+struct StoreRec : contracts::Store, Rec {
   void LoadGooglePlayPointsAutoPopPrefabsToScene() override { Add("gpp.Load"); }
   void OpenGooglePlayPointsAnnouncementScreen() override { Add("gpp.OpenGooglePlayPointsAnnouncementScreen"); }
-};
-struct RollingRec : RollingOffersPopupLink, Rec {
-  std::vector<PopUp*> entries;
-  std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
-  void ShowPopup(int p) override { Add("rolling.ShowPopup(" + std::to_string(p) + ")"); }
-  void MarkAutoPopupShownOnEventStart() override { Add("rolling.MarkAutoPopupShownOnEventStart"); }
-};
-struct XsollaRec : XsollaUIManagerLink, Rec {
   std::vector<PopUp*> entries;
   void PreLoadAutoPopup() override { Add("xsolla.PreLoadAutoPopup"); }
-  std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
-  void ShowPopup(int p) override { Add("xsolla.ShowPopup(" + std::to_string(p) + ")"); }
-};
-struct NoAdsRec : NoAdsPopupLink, Rec {
-  engine::GameObject* view = nullptr;
-  engine::GameObject* noAdsAutoPopupObj() override { return view; }
-  void ShowPopup(int p, std::function<void()>) override { Add("noAds.ShowPopup(" + std::to_string(p) + ")"); }
-  void set_isAutoPopupShownForSession(bool v) override { Add("noAds.set_isAutoPopupShownForSession(" + B(v) + ")"); }
+  std::vector<PopUp*> GetXsollaPopUpForAutoPopup() override { return entries; }
+  void ShowXsollaPopup(contracts::XsollaPopup p) override {
+    Add("xsolla.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
 };
 struct AnnouncementRec : contracts::Notifications, Rec {
   engine::GameObject* view = nullptr;
@@ -396,22 +398,7 @@ class PopupTest : public testing_support::EngineTest {
     Install<DailyQuestUIHandlerPopupLink>(quests);
     Install<LeaderBoardUIManagerPopupLink>(leaderboard);
     Install<LevelReplayabilityPopupLink>(replay);
-    Install<contracts::StarCollectEvent>(starCollect);
-    starHaulConfig = starCollect;
-    Install<contracts::SuperChef>(superChef);
-    superChefUI = superChef;
-    Install<PersistentStarterPackPopupLink>(starterPack);
-    Install<StarterPackPopupHandlerLink>(starterPackPopups);
-    Install<PiggyBankMasterPopupLink>(piggy);
-    Install<LTDOfferHandlerLink>(ltdOffer);
-    Install<LTDPopupHandlerPopupLink>(ltdPopup);
-    Install<ResturantUnlockOfferPopupLink>(restaurant);
-    Install<GooglePlayPointsUiManagerLink>(gpp);
-    Install<RollingOffersPopupLink>(rolling);
-    Install<XsollaUIManagerLink>(xsolla);
-    Install<NoAdsPopupLink>(noAds);
-    Install<contracts::Notifications>(notifications);
-    announcement = notifications;
+    Install<contracts::StarCollectEvent>(starCollect); starHaulConfig = starCollect; Install<contracts::SuperChef>(superChef); superChefUI = superChef; Install<contracts::Offers>(offers); starterPack = starterPackPopups = piggy = ltdOffer = ltdPopup = restaurant = rolling = noAds = offers.get(); Install<contracts::Store>(store); gpp = xsolla = store.get(); Install<contracts::Notifications>(notifications); announcement = notifications;
     Install<CVUIManagerPopupLink>(cv);
     Install<contracts::Festival>(rvf);
     Install<contracts::TowerEvent>(tower);
@@ -489,16 +476,12 @@ class PopupTest : public testing_support::EngineTest {
   std::shared_ptr<StarCollectRec> starCollect;
   std::shared_ptr<SuperChefRec> superChefUI;  // the same recorder as superChef
   std::shared_ptr<SuperChefRec> superChef;
-  std::shared_ptr<StarterPackSystemRec> starterPack;
-  std::shared_ptr<StarterPackPopupsRec> starterPackPopups;
-  std::shared_ptr<PiggyRec> piggy;
-  std::shared_ptr<LtdOfferRec> ltdOffer;
-  std::shared_ptr<LtdPopupRec> ltdPopup;
-  std::shared_ptr<RestaurantRec> restaurant;
-  std::shared_ptr<GppRec> gpp;
-  std::shared_ptr<RollingRec> rolling;
-  std::shared_ptr<XsollaRec> xsolla;
-  std::shared_ptr<NoAdsRec> noAds;
+  std::shared_ptr<OffersRec> offers;
+  // Each offer the queue reaches, by its old name: all the offers' recorder.
+  OffersRec *starterPack = nullptr, *starterPackPopups = nullptr, *piggy = nullptr, *ltdOffer = nullptr,
+            *ltdPopup = nullptr, *restaurant = nullptr, *rolling = nullptr, *noAds = nullptr;
+  std::shared_ptr<StoreRec> store;
+  StoreRec *gpp = nullptr, *xsolla = nullptr;
   std::shared_ptr<AnnouncementRec> announcement;
   std::shared_ptr<NotificationsRec> notifications;
   std::shared_ptr<CvRec> cv;

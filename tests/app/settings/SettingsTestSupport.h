@@ -22,7 +22,10 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -175,9 +178,7 @@ struct FakeTutorial : SettingsOnBoardingLink, Recorder {
   void LocalizeAgainOnboarding() override { Write("tutorial texts"); }
 };
 
-struct FakeOffers : ServerIAPHandlerLink, SettingsStarterPackLink, Recorder {
-  void set_isRunning(bool running) override { Write(std::string("offers running ") + (running ? "true" : "false")); }
-  void LocalizeData() override { Write("offers localised"); }
+struct FakeOffers : contracts::Offers, Recorder {
   void LocalizeBestDealOfferLabel() override { Write("best deal label"); }
 };
 
@@ -188,7 +189,10 @@ struct FakeMergeSound : contracts::MergeEvent, Recorder {
   }
 };
 
-struct FakeStore : MenuInAppPurchaseLink {
+// The store, with the server store handler's texts.
+struct FakeStore : contracts::Store, Recorder {
+  void set_isRunning(bool running) override { Write(std::string("offers running ") + (running ? "true" : "false")); }
+  void LocalizeData() override { Write("offers localised"); }
   engine::Ref<GameObject> cover;
   std::vector<engine::Ref<GameObject>> stack;
   std::vector<engine::Ref<GameObject>>& offerStackList() override { return stack; }
@@ -196,10 +200,9 @@ struct FakeStore : MenuInAppPurchaseLink {
   void set_isOperationTimerStart(bool) override {}
 };
 
-struct FakeAds : MenuAdLink {
+struct FakeAds : contracts::Ads {
   engine::Ref<GameObject> button;
   void RefreshCappedTVAdState() override {}
-  void CheckAdStatus(int) override {}
   bool isAdShownOnResultScreen() override { return false; }
   int itemSelectedForExterior() override { return -1; }
   GameObject* adEnabledButtton() override { return button.get(); }
@@ -341,14 +344,13 @@ class SettingsTest : public testing_support::EngineTest {
     tutorial = Add<FakeTutorial>();
     engine().SetService<SettingsOnBoardingLink>(tutorial);
     offers = Add<FakeOffers>();
-    engine().SetService<ServerIAPHandlerLink>(offers);
-    engine().SetService<SettingsStarterPackLink>(offers);
+    engine().SetService<contracts::Offers>(offers);
     merge = Add<FakeMergeSound>();
     engine().SetService<contracts::MergeEvent>(merge);
     store = Add<FakeStore>();
-    engine().SetService<MenuInAppPurchaseLink>(store);
+    engine().SetService<contracts::Store>(store);
     ads = Add<FakeAds>();
-    engine().SetService<MenuAdLink>(ads);
+    engine().SetService<contracts::Ads>(ads);
     analytics = Add<FakeAnalytics>();
     engine().SetService<contracts::Analytics>(analytics);
     engine().SetService<contracts::Analytics>(analytics);

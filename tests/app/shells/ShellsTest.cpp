@@ -20,6 +20,8 @@
 #include "app/shells/SlotMachineState.h"
 #include "app/shells/SuperChefUIState.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -52,16 +54,6 @@ struct Recorder {
   void Write(std::string s) const { journal->push_back(std::move(s)); }
 };
 
-// The party-bus converter component with its error popup.
-class FakeConverter : public engine::Behaviour, public SlotMachineConverter {
-  TRV_COMPONENT(FakeConverter, "FakeConverter")
-  Journal* journal = nullptr;
-  engine::Ref<GameObject> popup;
-  void OnEnableCustom() override { journal->push_back("converter refresh"); }
-  void CancelCheckAdsBtnStatus() override { journal->push_back("converter ad check stopped"); }
-  GameObject* errorPopUp() override { return popup.get(); }
-};
-
 class FakeThanksGivingEvent : public engine::Behaviour, public SlotMachineThanksGivingEvent {
   TRV_COMPONENT(FakeThanksGivingEvent, "FakeThanksGivingEvent")
   bool autoShownOnce = false;
@@ -70,17 +62,17 @@ class FakeThanksGivingEvent : public engine::Behaviour, public SlotMachineThanks
   GameObject* loadingScreen() override { return cover.get(); }
 };
 
-struct FakeCoolDown : ConnectivityConverterLink {
+// The offers: the party-bus converter with its error popup and its cool-down,
+// and the seasonal offers, each recording what the main menu's pitch flag was
+// when its popup opened.
+struct FakeOffers : contracts::Offers, Recorder {
+  engine::Ref<GameObject> popup;
+  void OnEnableCustom() override { Write("converter refresh"); }
+  void CancelCheckAdsBtnStatus() override { Write("converter ad check stopped"); }
+  GameObject* converterErrorPopUp() override { return popup.get(); }
   bool coolDown = false;
   bool IsCoolDownPeriodOn() override { return coolDown; }
-  GameObject* cityMapTimerObj() override { return nullptr; }
-  bool isTimerRunning() override { return false; }
-  engine::Routine RunConverterTimer() override { co_return; }
-};
 
-// The seasonal offers, each recording what the main menu's pitch flag was
-// when its popup opened.
-struct FakeOffers : MainMenuThanksGivingLink, MainMenuChristmasOfferLink, Recorder {
   bool thanksGiving = false;
   bool cyberMonday = false;
   bool IsTriggerConditionReachedForThanksGivingEvent() override {
@@ -94,8 +86,11 @@ struct FakeOffers : MainMenuThanksGivingLink, MainMenuChristmasOfferLink, Record
   void DisplayThanksGivingPopUp() override { Opened("thanksgiving popup"); }
   void DisplayCyberMondayPopUp() override { Opened("cyber monday popup"); }
   int christmasDay = -1;
-  int GetOfferDay() override { return christmasDay; }
+  int GetChristmasOfferDay() override { return christmasDay; }
   void DisplayChristmasOfferPopUp() override { Opened("christmas popup"); }
+  int day = -1;  // the Chinese New Year offer's
+  int GetChineseNewYearOfferDay() override { return day; }
+  void DisplayChineseOfferPopUp() override { Opened("chinese new year popup"); }
 
   void Opened(const std::string& what) const {
     MainMenuState* menu = MainMenuState::instance();
@@ -103,17 +98,17 @@ struct FakeOffers : MainMenuThanksGivingLink, MainMenuChristmasOfferLink, Record
   }
 };
 
-struct FakeChineseNewYear : MainMenuChineseNewYearLink, Recorder {
-  int day = -1;
-  int GetOfferDay() override { return day; }
-  void DisplayChineseOfferPopUp() override {
-    MainMenuState* menu = MainMenuState::instance();
-    Write(std::string("chinese new year popup") + (menu && menu->isNotEnoughCurrencyPitch ? " (pitch)" : ""));
-  }
-};
-
-struct FakeStore : MainMenuStoreLink, Recorder {
+// The store, with the mini store once it is in the scene.
+struct FakeStore : contracts::Store, Recorder {
   void OnClickChooseInApp(int index) override { Write("store prepares tab " + std::to_string(index)); }
+  bool miniStoreInScene = false;
+  bool shown = false;
+  bool MiniStoreExists() override { return miniStoreInScene; }
+  bool IsMiniStoreShown() override { return shown; }
+  void DisableMiniStore(bool playSound) override {
+    shown = false;
+    Write(std::string("mini store closed ") + (playSound ? "with" : "without") + " sound");
+  }
 };
 
 struct FakeTutorial : MainMenuOnBoardingLink {
@@ -124,15 +119,6 @@ struct FakeTutorial : MainMenuOnBoardingLink {
   void DisplayInGameOnBoarding(int) override {}
   void HideInGameOnBoarding(int) override {}
   engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
-};
-
-struct FakeMiniStore : ShellsMiniStoreLink, Recorder {
-  bool shown = false;
-  bool IsShown() override { return shown; }
-  void DisableMiniStore(bool playSound) override {
-    shown = false;
-    Write(std::string("mini store closed ") + (playSound ? "with" : "without") + " sound");
-  }
 };
 
 // The city map as both shells see it: its map canvas and its menu HUD.
@@ -248,12 +234,9 @@ class ShellsTest : public testing_support::EngineTest {
     for (GameObject* go : {slot->slotMachineUI.get(), slot->hUD.get(), slot->backButton.get(), slot->textPopUp.get()})
       go->SetActive(false);
 
-    converter = Child("Converter", ui)->AddComponent<FakeConverter>();
-    converter->journal = &journal;
-    converter->popup = Child("ErrorPopUp", ui);
-    CanvasOn(converter->popup.get())->set_sortingOrder(90);
-    converter->popup->SetActive(false);
-    slot->coinToGemConverter = converter;
+    errorPopUp = Child("ErrorPopUp", ui);
+    CanvasOn(errorPopUp.get())->set_sortingOrder(90);
+    errorPopUp->SetActive(false);
     thanksGivingEvent = Child("ThanksGivingEvent", ui)->AddComponent<FakeThanksGivingEvent>();
     thanksGivingEvent->cover = Child("StoreLoadingCover", ui);
     CanvasOn(thanksGivingEvent->cover.get());
@@ -280,15 +263,12 @@ class ShellsTest : public testing_support::EngineTest {
   }
 
   void InstallLinks() {
-    coolDown = Add<FakeCoolDown>();
-    engine().SetService<ConnectivityConverterLink>(coolDown);
     offers = Add<FakeOffers>();
-    engine().SetService<MainMenuThanksGivingLink>(offers);
-    engine().SetService<MainMenuChristmasOfferLink>(offers);
-    chineseNewYear = Add<FakeChineseNewYear>();
-    engine().SetService<MainMenuChineseNewYearLink>(chineseNewYear);
+    offers->popup = errorPopUp;
+    converter = coolDown = chineseNewYear = offers.get();
+    engine().SetService<contracts::Offers>(offers);
     store = Add<FakeStore>();
-    engine().SetService<MainMenuStoreLink>(store);
+    engine().SetService<contracts::Store>(store);
     tutorial = Add<FakeTutorial>();
     engine().SetService<MainMenuOnBoardingLink>(tutorial);
     cityMap = Add<FakeCityMap>();
@@ -310,8 +290,8 @@ class ShellsTest : public testing_support::EngineTest {
     audio->ClearCalls();
   }
   void InstallMiniStore() {
-    miniStore = Add<FakeMiniStore>();
-    engine().SetService<ShellsMiniStoreLink>(miniStore);
+    store->miniStoreInScene = true;
+    miniStore = store.get();
   }
 
   int Plays(SoundState state) const {
@@ -332,19 +312,22 @@ class ShellsTest : public testing_support::EngineTest {
   SlotMachineState* slot = nullptr;
   SuperChefUIState* superChef = nullptr;
   MainMenuState* menu = nullptr;
-  FakeConverter* converter = nullptr;
+  // The converter's error popup, which the offers hand out.
+  engine::Ref<GameObject> errorPopUp;
   FakeThanksGivingEvent* thanksGivingEvent = nullptr;
   GameObject* mapCanvas = nullptr;
   GameObject* menuHud = nullptr;
   GameObject* levelView = nullptr;
-  std::shared_ptr<FakeCoolDown> coolDown;
   std::shared_ptr<FakeOffers> offers;
-  std::shared_ptr<FakeChineseNewYear> chineseNewYear;
+  // The converter, its cool-down and the Chinese New Year offer: all the offers'.
+  FakeOffers* converter = nullptr;
+  FakeOffers* coolDown = nullptr;
+  FakeOffers* chineseNewYear = nullptr;
   std::shared_ptr<FakeStore> store;
   std::shared_ptr<FakeTutorial> tutorial;
   std::shared_ptr<FakeCityMap> cityMap;
   std::shared_ptr<FakeLevelView> level;
-  std::shared_ptr<FakeMiniStore> miniStore;
+  FakeStore* miniStore = nullptr;
 };
 
 // --- Entering and leaving the converter screen --------------------------------------------------------

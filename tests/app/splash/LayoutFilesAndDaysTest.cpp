@@ -6,6 +6,7 @@
 #include <set>
 
 #include "SplashTestSupport.h"
+#include "contracts/Ads.h"
 #include "contracts/Notifications.h"
 #include "engine/storage/FileSystem.h"
 
@@ -101,7 +102,7 @@ TEST_F(SplashTest, DayRecord) {
   EXPECT_EQ(ServerDataHandler::savedDate.ToString(), engine::DateTime::Now().ToString()) << "absent: today";
 }
 
-struct AdConfig : SplashAdConfigLink {
+struct AdConfig : contracts::Ads {
   std::string folder;
   int writes = 0;
   int reads = 0;
@@ -115,7 +116,7 @@ struct AdConfig : SplashAdConfigLink {
 TEST_F(SplashTest, AdConfigurationCheckOnTheFirstOfAMonth) {
   auto ads = std::make_shared<AdConfig>();
   ads->folder = dataFolder.path();
-  engine().SetService<SplashAdConfigLink>(ads);
+  engine().SetService<contracts::Ads>(ads);
   clock().SetUtcNowUnixMs(1769904000000LL);  // 2026-02-01 00:00 UTC
   OpenSplash();
 

@@ -15,7 +15,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
+#include "contracts/Ads.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Store.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/GameObject.h"
@@ -105,7 +107,7 @@ struct StoreVariables : contracts::RemoteConfig {
   }
 };
 
-struct Offers : GlobalServerIAPLink {
+struct Offers : contracts::Store {
   bool exists = false;
   int created = 0;
   bool HandlerExists() override { return exists; }
@@ -169,8 +171,7 @@ class SplashTest : public testing_support::EngineTest {
     engine().SetService<SplashCloudLink>(cloud);
     engine().SetService<SplashSocialLink>(social);
     engine().SetService<SplashLeaderboardLink>(leagues);
-    engine().SetService<contracts::RemoteConfig>(storeVariables);
-    engine().SetService<GlobalServerIAPLink>(offers);
+    engine().SetService<contracts::RemoteConfig>(storeVariables); engine().SetService<contracts::Store>(offers);
     engine::SceneManager::RegisterScene(ServerDataHandler::kSceneName, [this] { Build(); });
     for (const char* other : {"MainMenu", "ParserScene", "AppQuit"}) engine::SceneManager::RegisterScene(other, [] {});
   }

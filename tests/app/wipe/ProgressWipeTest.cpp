@@ -10,6 +10,7 @@
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Offers.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -34,20 +35,20 @@ using engine::PlayerPrefs;
 
 // The persistent starter pack keeps its values under keys of its own and,
 // like every such feature, deletes them when the saved game data is reset.
-struct StarterPack : PersistentStarterPackLink {
+struct StarterPack : contracts::Offers {
   StarterPack() {
     UnloadGlobal::onResetAllPlayerPrefData.Add(+[] {
       PlayerPrefs::DeleteKey("PersistentStarterPackCycleNumber");
       PlayerPrefs::DeleteKey("IsPurchasedPersistentStarterPack");
     });
   }
-  PersistentStarterPackValues savedValues() override {
-    PersistentStarterPackValues v;
+  contracts::PersistentStarterPackValues savedValues() override {
+    contracts::PersistentStarterPackValues v;
     v.PersistentStarterPackCycleNumber = PlayerPrefs::GetInt("PersistentStarterPackCycleNumber", 0);
     v.IsPurchasedPersistentStarterPack = PlayerPrefs::GetInt("IsPurchasedPersistentStarterPack", 0) == 1;
     return v;
   }
-  void set_savedValues(const PersistentStarterPackValues& v) override {
+  void set_savedValues(const contracts::PersistentStarterPackValues& v) override {
     PlayerPrefs::SetInt("PersistentStarterPackCycleNumber", v.PersistentStarterPackCycleNumber);
     PlayerPrefs::SetInt("IsPurchasedPersistentStarterPack", v.IsPurchasedPersistentStarterPack ? 1 : 0);
   }
@@ -117,7 +118,7 @@ class ProgressWipeTest : public testing_support::EngineTest {
     engine::SceneManager::RegisterScene("Splash", [] {});
     engine::SceneManager::RegisterScene("MainMenu", [] {});
 
-    starterPack = Install<StarterPack, PersistentStarterPackLink>();
+    starterPack = Install<StarterPack, contracts::Offers>();
     facebook = Install<Facebook, FacebookManagerWipeLink>();
     cloud = Install<Cloud, CloudDataManagerWipeLink>();
     engine().SetService<GooglePlayServicesLink>(cloud);

@@ -23,6 +23,7 @@
 #include "content/islands/NewMapUnit.h"
 #include "contracts/Analytics.h"
 #include "contracts/Notifications.h"
+#include "contracts/Store.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
@@ -94,7 +95,7 @@ struct FakeAnalytics : contracts::Analytics {
   int Count(contracts::AnalyticsEventName eventName) const { return Count(static_cast<int>(eventName)); }
 };
 
-struct FakeStore : MainMenuStoreLink, MainMenuMiniStoreLink, CityMapStoreLink {
+struct FakeStore : contracts::Store {
   bool miniStoreEnabled = false;
   int miniStoreShown = 0;
   std::vector<int> chosenTabs;
@@ -221,7 +222,7 @@ class CityMapTest : public testing_support::EngineTest {
     analytics = std::make_shared<FakeAnalytics>();
     Install<contracts::Analytics>(analytics);
     store = std::make_shared<FakeStore>();
-    Install<MainMenuStoreLink, MainMenuMiniStoreLink, CityMapStoreLink>(store);
+    Install<contracts::Store>(store);
     session = std::make_shared<FakeSession>();
     Install<SplashSessionLink>(session);
     notifications = std::make_shared<FakeNotifications>();

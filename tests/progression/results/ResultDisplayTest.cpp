@@ -29,8 +29,7 @@ using engine::ui::Text;
 
 // The display's later features, noting each call.
 struct DisplayRecorder : CallNotes,
-                         MainMenuChineseNewYearLink,
-                         ResultStarterPackPopupLink,
+                         contracts::Offers,
                          ResultsBackKeyPopupsLink,
                          contracts::SeasonalEvent,
                          MainMenuStateLink,
@@ -40,7 +39,7 @@ struct DisplayRecorder : CallNotes,
   engine::SpritePtr bundleCandyRed;
   MainMenuStateXpWidgets widgets;
 
-  int GetOfferDay() override { return offerDay; }
+  int GetChineseNewYearOfferDay() override { return offerDay; }
   void DisplayChineseOfferPopUp() override { Note("holiday offer popup"); }
   void TryShowOfferPopupAfterLevelResult() override { Note("starter pack"); }
   bool StarterPackOnBack() override {
@@ -86,8 +85,7 @@ class ResultDisplayTest : public ResultTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
     AddDisplayWidgets();
     display = std::make_shared<DisplayRecorder>();
-    InstallAs<MainMenuChineseNewYearLink>(display);
-    InstallAs<ResultStarterPackPopupLink>(display);
+    InstallAs<contracts::Offers>(display);
     InstallAs<ResultsBackKeyPopupsLink>(display);
     display->seasonal = recorder.get();
     InstallAs<contracts::SeasonalEvent>(display);

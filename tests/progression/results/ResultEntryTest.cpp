@@ -51,7 +51,7 @@ class ResultRewardTest : public ResultTest {
 TEST_F(ResultTest, CreatedDisabledAsStateSixWithTheAdsModuleAndItsLinksInstalled) {
   EXPECT_FALSE(result->enabled());
   EXPECT_EQ(result->stateID, StateID::LevelResultState);
-  EXPECT_EQ(result->adsSystemManager.get(), static_cast<ResultAdsSystemLink*>(recorder.get()));
+  EXPECT_EQ(&contracts::Get<contracts::Ads>(), static_cast<contracts::Ads*>(recorder.get()));
 
   auto* menuLink = engine::FindCurrentService<MainMenuLevelResultLink>();
   ASSERT_NE(menuLink, nullptr);

@@ -39,8 +39,8 @@ struct ExitsRecorder : CallNotes,
                        contracts::StreakEvent,
                        contracts::Analytics,
                        ResultsPopUpSwitchesLink,
-                       ResultsPiggyBankLink,
-                       ResultsAdLink,
+                       contracts::Offers,
+                       contracts::Ads,
                        ResultsLevelMapRewardsLink,
                        ResultsRateUsLink,
                        MainMenuOnBoardingLink,
@@ -171,9 +171,9 @@ class ExitsTest : public ResultTest {
     InstallAs<contracts::StreakEvent>(exits);
     InstallAs<contracts::Analytics>(exits);
     InstallAs<ResultsPopUpSwitchesLink>(exits);
-    InstallAs<ResultsPiggyBankLink>(exits);
-    InstallAs<ResultsAdLink>(exits);
     InstallAs<contracts::StreakEvent>(exits);
+    InstallAs<contracts::Offers>(exits);
+    InstallAs<contracts::Ads>(exits);
     InstallAs<ResultsLevelMapRewardsLink>(exits);
     InstallAs<ResultsRateUsLink>(exits);
     InstallAs<contracts::Analytics>(exits);

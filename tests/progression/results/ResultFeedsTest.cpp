@@ -50,14 +50,11 @@ struct PelbinTickets : contracts::PelbinEvent {
 // the analytics fields of Global as they stood when an event went out.
 struct FeedRecorder : CallNotes,
                       contracts::Analytics,
-                      MenuAdLink,
-                      ResultsAdLink,
                       contracts::StarCollectEvent,
-                      ResultsPiggyBankStartLink,
-                      ResultsPiggyBankLink,
                       contracts::VoredEvent,
+                      contracts::Ads,
+                      contracts::Offers,
                       GameManagerLeagueIconLink,
-                      ResultsLevelsPlayedLink,
                       ResultsFriendRefShareLink,
                       contracts::RaceEvent,
                       contracts::TowerEvent,
@@ -77,7 +74,6 @@ struct FeedRecorder : CallNotes,
                       MainMenuRateUsDataLink,
                       MenuOnBoardingLink,
                       ResultsRateUsPopupLink,
-                      SessionStarterPackOfferLink,
                       contracts::SuperChef,
                       GlobalSessionLink,
                       ResultsSocialScoreLink,
@@ -157,7 +153,10 @@ struct FeedRecorder : CallNotes,
 
   // Ads.
   void RefreshCappedTVAdState() override {}
-  void CheckAdStatus(int placement) override { Note("ad status " + std::to_string(placement)); }
+  bool HasAdManager() override { return true; }
+  void CheckAdStatus(contracts::AdPlacement placement) override {
+    Note("ad status " + std::to_string(static_cast<int>(placement)));
+  }
   bool isAdShownOnResultScreen() override { return adShown; }
   int itemSelectedForExterior() override { return -1; }
   engine::GameObject* adEnabledButtton() override { return nullptr; }
@@ -194,7 +193,7 @@ struct FeedRecorder : CallNotes,
   bool IsPiggyBankPopUpShown() override { return false; }
   void ClosePiggyBankPopUp() override {}
   void AddGemsToPiggyBank(float seconds) override { Note("piggy gems " + std::to_string(static_cast<int>(seconds))); }
-  void ProcessData() override { Note("starter pack data"); }
+  void ProcessStarterPackData() override { Note("starter pack data"); }
 
   // Entry counters.
   void CheckAndEnableAnnouncementPopup() override { Note("vored announcement"); }
@@ -308,17 +307,11 @@ class FeedsTest : public ResultTest {
 
   void InstallFeeds() {
     InstallAs<contracts::Analytics>(feeds);
-    InstallAs<contracts::Analytics>(feeds);
-    InstallAs<contracts::Analytics>(feeds);
-    InstallAs<contracts::Analytics>(feeds);
-    InstallAs<MenuAdLink>(feeds);
-    InstallAs<ResultsAdLink>(feeds);
     InstallAs<contracts::StarCollectEvent>(feeds);
-    InstallAs<ResultsPiggyBankStartLink>(feeds);
-    InstallAs<ResultsPiggyBankLink>(feeds);
     InstallAs<contracts::VoredEvent>(feeds);
+    InstallAs<contracts::Ads>(feeds);
+    InstallAs<contracts::Offers>(feeds);
     InstallAs<GameManagerLeagueIconLink>(feeds);
-    InstallAs<ResultsLevelsPlayedLink>(feeds);
     InstallAs<ResultsFriendRefShareLink>(feeds);
     InstallAs<contracts::RaceEvent>(feeds);
     InstallAs<contracts::TowerEvent>(feeds);
@@ -339,10 +332,7 @@ class FeedsTest : public ResultTest {
     InstallAs<MainMenuRateUsDataLink>(feeds);
     InstallAs<MenuOnBoardingLink>(feeds);
     InstallAs<ResultsRateUsPopupLink>(feeds);
-    InstallAs<SessionStarterPackOfferLink>(feeds);
-    InstallAs<contracts::SuperChef>(feeds);
-    pelbin->notes = feeds.get();
-    engine().SetService<contracts::PelbinEvent>(pelbin);
+    InstallAs<contracts::SuperChef>(feeds); pelbin->notes = feeds.get(); engine().SetService<contracts::PelbinEvent>(pelbin);
     InstallAs<GlobalSessionLink>(feeds);
     InstallAs<ResultsSocialScoreLink>(feeds);
     InstallAs<CloudDataManagerLink>(feeds);
@@ -409,8 +399,7 @@ TEST_F(FeedsTest, FirstLevelWonCountsReportsAndPostsOncePerResult) {
 }
 
 TEST_F(FeedsTest, LevelProgressIsReportedOncePerResultAlsoWithoutTheAdManager) {
-  Uninstall<MenuAdLink>();
-  Uninstall<ResultsAdLink>();
+  Uninstall<contracts::Ads>();
   SetNormalLevel(0, 1);
   LightStars(1);
   Enter();
@@ -933,18 +922,8 @@ TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
 TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   // Drop every feed link, including the entry recorder's analytics.
   Uninstall<CustomersDailyQuestLink>();
-  Uninstall<contracts::Analytics>();
-  Uninstall<contracts::Analytics>();
-  Uninstall<contracts::Analytics>();
-  Uninstall<contracts::Analytics>();
-  Uninstall<MenuAdLink>();
-  Uninstall<ResultsAdLink>();
-  Uninstall<contracts::StarCollectEvent>();
-  Uninstall<ResultsPiggyBankStartLink>();
-  Uninstall<ResultsPiggyBankLink>();
-  Uninstall<contracts::VoredEvent>();
+  Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Ads>(); Uninstall<contracts::StarCollectEvent>(); Uninstall<contracts::Offers>(); Uninstall<contracts::VoredEvent>();
   Uninstall<GameManagerLeagueIconLink>();
-  Uninstall<ResultsLevelsPlayedLink>();
   Uninstall<ResultsFriendRefShareLink>();
   Uninstall<contracts::RaceEvent>();
   Uninstall<contracts::TowerEvent>();
@@ -963,9 +942,7 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<MainMenuRateUsDataLink>();
   Uninstall<MenuOnBoardingLink>();
   Uninstall<ResultsRateUsPopupLink>();
-  Uninstall<SessionStarterPackOfferLink>();
-  Uninstall<contracts::SuperChef>();
-  Uninstall<contracts::PelbinEvent>();
+  Uninstall<contracts::SuperChef>(); Uninstall<contracts::PelbinEvent>();
   Uninstall<GlobalSessionLink>();
   Uninstall<ResultsSocialScoreLink>();
   Uninstall<CloudDataManagerLink>();

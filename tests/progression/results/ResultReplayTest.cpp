@@ -29,7 +29,7 @@ struct ReplayRecorder : CallNotes,
                         contracts::StarCollectEvent,
                         contracts::Analytics,
                         HudLevelReplayLink,
-                        ResultsPiggyBankLink,
+                        contracts::Offers,
                         ResultsPopUpSwitchesLink {
   std::map<int, bool> completedTracked;
   int savedStars = 0;
@@ -104,7 +104,7 @@ class ReplayTest : public ResultTest {
     InstallAs<contracts::Analytics>(replay);
     InstallAs<HudLevelReplayLink>(replay);
     InstallAs<contracts::StarCollectEvent>(replay);
-    InstallAs<ResultsPiggyBankLink>(replay);
+    InstallAs<contracts::Offers>(replay);
     InstallAs<ResultsPopUpSwitchesLink>(replay);
 
     engine::ConstructionScope scope;

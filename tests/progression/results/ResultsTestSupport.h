@@ -27,7 +27,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/Offers.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
@@ -112,10 +114,10 @@ struct EntryRecorder : CallNotes,
                        ResultDailyQuestLink,
                        ResultStreetKitchenLink,
                        ResultOnBoardingLink,
-                       ResultStarterPackLink,
+                       contracts::Offers,
                        ResultCityMapLink,
                        ResultLevelMapLink,
-                       ResultAdsSystemLink {
+                       contracts::Ads {
   std::vector<int> events;  // analytics event numbers, in order
   bool starLevel = false;
   bool seasonalRunning = false;
@@ -182,8 +184,6 @@ class ResultTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ResetStatics();
-    ::Vessik::Core::Dependency::DependencyResolver::Register<ResultAdsSystemLink>(
-        std::shared_ptr<ResultAdsSystemLink>(recorder, static_cast<ResultAdsSystemLink*>(recorder.get())));
     InstallRecorder();
     BuildScene();
     Step(1);  // the starts of the scene's components
@@ -242,7 +242,8 @@ class ResultTest : public testing_support::EngineTest {
     InstallAs<ResultDailyQuestLink>(recorder);
     InstallAs<ResultStreetKitchenLink>(recorder);
     InstallAs<ResultOnBoardingLink>(recorder);
-    InstallAs<ResultStarterPackLink>(recorder);
+    InstallAs<contracts::Offers>(recorder);
+    InstallAs<contracts::Ads>(recorder);
     InstallAs<ResultCityMapLink>(recorder);
     InstallAs<ResultLevelMapLink>(recorder);
     // The chef-mode masters exist only in their modes: SetSuperChefMode and

@@ -355,7 +355,7 @@ TEST_F(SessionFetchTest, TheStoreTimeOutReachesTheStoreAndANullOneStopsTheReply)
   Fetch(session);
   EXPECT_EQ(features->operationTimeOut, 45);
 
-  engine().RemoveService<SessionStoreLink>();
+  engine().RemoveService<contracts::Store>();
   fake->ClearReplies();
   Reply(R"({"android_iapOperationTimeOut":null,"android_isMaintenanceEnabledOnServer":"True"})");
   Fetch(session);

@@ -145,7 +145,7 @@ TEST_F(SessionLifecycleTest, ADisabledSessionIgnoresNetworkChanges) {
 TEST_F(SessionLifecycleTest, TheOldOfferIsNeverAvailableButThePayerTypeIsRefreshed) {
   EXPECT_FALSE(SessionHandler::IsOfferAvailable());
   EXPECT_EQ(features->Count("SetTypeOfPayer"), 1);
-  engine().RemoveService<SessionStoreLink>();
+  engine().RemoveService<contracts::Store>();
   EXPECT_FALSE(SessionHandler::IsOfferAvailable());
 }
 

@@ -15,7 +15,9 @@
 
 #include "content/paths/AwsConstants.h"
 #include "contracts/Analytics.h"
+#include "contracts/Offers.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/Festival.h"
@@ -57,16 +59,13 @@ struct Features : SessionSplashLink,
                   contracts::PartyBus,
                   contracts::Festival,
                   contracts::RemoteConfig,
-                  SessionStarterPackOfferLink,
-                  SessionStarterPackPopupLink,
                   contracts::StarCollectEvent,
                   contracts::Analytics,
                   SessionDailyQuestLink,
                   SessionAchievementsLink,
-                  SessionServerIAPLink,
                   contracts::Carnival,
-                  SessionStoreLink,
-                  GlobalServerIAPLink {
+                  contracts::Offers,
+                  contracts::Store {
   std::vector<std::string> calls;
   // Calls of one name.
   int Count(const std::string& name) const {
@@ -106,7 +105,7 @@ struct Features : SessionSplashLink,
   void ReadPartyConfigFromResources() override { calls.push_back("ReadPartyConfigFromResources"); }
   void ReadStoredPartyBusSheet() override { calls.push_back("ReadStoredPartyBusSheet"); }
   void onServerTimeFetched() override { calls.push_back("onServerTimeFetched"); }
-  void ProcessData() override { calls.push_back("ProcessData"); }
+  void ProcessStarterPackData() override { calls.push_back("ProcessData"); }
   void OnInternetConnectionRestored() override { calls.push_back("OnInternetConnectionRestored"); }
   void CheckTriggerCondition() override { calls.push_back("CheckTriggerCondition"); }
   void CheckAnyABTestingEnabled() override { calls.push_back("CheckAnyABTestingEnabled"); }
@@ -155,16 +154,10 @@ class SessionTest : public testing_support::HttpEngineTest {
     e.SetService<SessionSplashLink>(features);
     e.SetService<SessionMenuSystemLink>(features);
     e.SetService<SessionDependenciesLink>(features);
-    e.SetService<contracts::RemoteConfig> (features); e.SetService<contracts::EventWindows> (features); e.SetService<contracts::PartyBus> (features); e.SetService<contracts::Festival> (features);
-    e.SetService<SessionStarterPackOfferLink>(features);
-    e.SetService<SessionStarterPackPopupLink>(features);
-    e.SetService<contracts::StarCollectEvent> (features); e.SetService<contracts::Analytics> (features);
+    e.SetService<contracts::RemoteConfig>(features); e.SetService<contracts::EventWindows>(features); e.SetService<contracts::PartyBus>(features); e.SetService<contracts::Festival>(features); e.SetService<contracts::StarCollectEvent>(features); e.SetService<contracts::Analytics>(features);
     e.SetService<SessionDailyQuestLink>(features);
     e.SetService<SessionAchievementsLink>(features);
-    e.SetService<SessionServerIAPLink>(features);
-    e.SetService<contracts::Carnival>(features);
-    e.SetService<SessionStoreLink>(features);
-    e.SetService<GlobalServerIAPLink>(features);
+    e.SetService<contracts::Carnival>(features); e.SetService<contracts::Offers>(features); e.SetService<contracts::Store>(features);
   }
 
   // A session object that has woken and started. Waking switches the log off,

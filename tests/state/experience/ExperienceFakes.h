@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/Store.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -106,15 +107,15 @@ struct RecordingAnalytics : contracts::Analytics {
   }
 };
 
-struct RecordingServerIAP : ServerIAPHandlerLink {
-  using Interface = ServerIAPHandlerLink;
-  std::vector<std::string> calls;
-  void set_isRunning(bool running) override { calls.push_back(running ? "isRunning=true" : "isRunning=false"); }
-  void LocalizeData() override { calls.push_back("LocalizeData"); }
-};
-
-struct RecordingStore : InAppPurchaseScriptLink {
-  using Interface = InAppPurchaseScriptLink;
+// The store's controller, with the server store handler once it exists; the
+// handler's calls are noted apart.
+struct RecordingStore : contracts::Store {
+  using Interface = contracts::Store;
+  bool handlerExists = false;
+  std::vector<std::string> handlerCalls;
+  bool HandlerExists() override { return handlerExists; }
+  void set_isRunning(bool running) override { handlerCalls.push_back(running ? "isRunning=true" : "isRunning=false"); }
+  void LocalizeData() override { handlerCalls.push_back("LocalizeData"); }
   bool elements = true;
   std::vector<std::string> calls;
   bool hasIAPMenuUIElements() override { return elements; }

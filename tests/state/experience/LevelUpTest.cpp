@@ -240,17 +240,17 @@ TEST_F(PlayerLevelUp, ReachingLevel21RelocalisesTheServerStoreAndLaysOutTheStore
   PlayerExperience::CalculatePlayerExperience();
   EXPECT_TRUE(store->calls.empty()) << "no server store handler";
 
-  auto serverIap = Install<RecordingServerIAP>();
+  store->handlerExists = true;
   Start(20, 200);
   PlayerExperience::CalculatePlayerExperience();
-  EXPECT_EQ(serverIap->calls, (std::vector<std::string>{"isRunning=false", "LocalizeData"}));
+  EXPECT_EQ(store->handlerCalls, (std::vector<std::string>{"isRunning=false", "LocalizeData"}));
   EXPECT_EQ(store->calls, (std::vector<std::string>{"SetGrid", "ReArrangeIAPStack 2"}));
 
-  serverIap->calls.clear();
+  store->handlerCalls.clear();
   store->calls.clear();
   Start(21, 200);
   PlayerExperience::CalculatePlayerExperience();
-  EXPECT_TRUE(serverIap->calls.empty()) << "only level 21";
+  EXPECT_TRUE(store->handlerCalls.empty()) << "only level 21";
 }
 
 TEST_F(PlayerLevelUp, IncreaseXPForSourceAndSyncAddsOnePointThenSavesTheCloudCopy) {

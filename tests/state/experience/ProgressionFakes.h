@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Offers.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/ProgressionLinks.h"
@@ -86,8 +87,8 @@ struct RecordingAchievements : CustomAchievementsLink {
   int noOfAchievements() override { return count; }
 };
 
-struct FakePitchSystem : PitchSystemLink {
-  using Interface = PitchSystemLink;
+struct FakePitchSystem : contracts::Offers {
+  using Interface = contracts::Offers;
   bool timerEnded = false, offerAvailable = false, shown = false, higher = false, purchased = false, started = false;
   int purchasedId = 0;
   std::optional<std::string> cityIds;

@@ -395,8 +395,8 @@ TEST_F(GlobalSpecialProperties, PartyBusLevelKeepsWhatIsWritten) {
 }
 
 TEST_F(GlobalSpecialProperties, PurchaseCountBringsPayerTypeStoreConfigurationAndAnalyticsInLine) {
-  auto payer = Install<RecordingPayer>();
-  auto serverIap = Install<RecordingServerIAP>();
+  auto payer = Install<RecordingStore>();
+  auto serverIap = payer;
   auto properties = Install<RecordingPlayerProperties>();
 
   // A non-payer with the store configuration loaded and no update waiting.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
@@ -79,8 +80,12 @@ struct FixedLeaguesClock : GlobalLeaguesClockLink {
   engine::DateTime ServerDateTimeNow() override { return now; }
 };
 
-struct RecordingServerIAP : GlobalServerIAPLink {
-  using Interface = GlobalServerIAPLink;
+// The store: its payer type and the server store configuration's handler.
+struct RecordingStore : contracts::Store {
+  using Interface = contracts::Store;
+  TypeOfPayer type = TypeOfPayer::NonPayer;
+  TypeOfPayer typeOfPayer() override { return type; }
+  void set_typeOfPayer(TypeOfPayer t) override { type = t; }
   bool exists = true;
   int created = 0;
   int restarted = 0;
@@ -92,17 +97,7 @@ struct RecordingServerIAP : GlobalServerIAPLink {
   void RestartFromLocal() override { ++restarted; }
 };
 
-struct RecordingPayer : GlobalPayerLink {
-  using Interface = GlobalPayerLink;
-  TypeOfPayer type = TypeOfPayer::NonPayer;
-  TypeOfPayer typeOfPayer() override { return type; }
-  void set_typeOfPayer(TypeOfPayer t) override { type = t; }
-};
-
-struct FixedCarnival : contracts::Carnival {
-  using Interface = contracts::Carnival;
-  std::optional<contracts::CarnivalSwitchRecord> record;
-  std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
+struct FixedCarnival : contracts::Carnival { using Interface = contracts::Carnival; std::optional<contracts::CarnivalSwitchRecord> record; std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
 };
 
 struct RecordingQuestManager : GlobalQuestManagerLink {

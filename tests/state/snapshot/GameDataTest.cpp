@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/Store.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonRecord.h"
 #include "state/experience/ProgressionFakes.h"
@@ -19,28 +20,20 @@ struct FakeMissions : NewMissionManagerLink {
   std::optional<int> missionCount(int street) override { return FakeUpgradeCatalogue::Lookup(counts, street); }
 };
 
-struct FixedPayer : GlobalPayerLink {
-  using Interface = GlobalPayerLink;
+// The store: the payer type, the store screen's social rewards and the
+// purchase history.
+struct FixedStore : contracts::Store {
+  using Interface = contracts::Store;
   TypeOfPayer type = TypeOfPayer::OfferConvertedPayer;
+  IapData history;
+  FixedStore() { history.purchaseDataList.push_back({std::string("01/01/2026 10:00:00"), 1.99f}); }
   TypeOfPayer typeOfPayer() override { return type; }
   void set_typeOfPayer(TypeOfPayer t) override { type = t; }
-};
-
-struct FixedStoreMenu : StoreMenuStateLink {
-  using Interface = StoreMenuStateLink;
   bool isFBPageLiked() override { return true; }
   bool fbLikePopShown() override { return false; }
   bool isTwitterFollowed() override { return true; }
   bool twitterFollowedPopShown() override { return true; }
-};
-
-struct FixedPurchaser : PurchaserLink {
-  using Interface = PurchaserLink;
-  IapData iapData() override {
-    IapData d;
-    d.purchaseDataList.push_back({std::string("01/01/2026 10:00:00"), 1.99f});
-    return d;
-  }
+  const IapData* PurchaserIapData() override { return &history; }
 };
 
 class SnapshotHolder : public StateTest {
@@ -161,9 +154,7 @@ TEST_F(SnapshotHolder, ResetAndSaveGivesAFreshPlayerAndMirrorsTheRest) {
   auto achievements = Install<RecordingAchievements>();
   achievements->ids = {0, 2};
   achievements->titles = {{0, "Serve A Customers"}, {2, "Earn Coins"}};
-  Install<FixedPayer>();
-  Install<FixedStoreMenu>();
-  Install<FixedPurchaser>();
+  Install<FixedStore>();
   auto pitch = Install<FakePitchSystem>();
   pitch->purchasedId = 7;
   pitch->cityIds = "2,3";

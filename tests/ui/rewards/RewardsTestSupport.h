@@ -18,6 +18,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Store.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
@@ -106,7 +107,7 @@ struct FakeMissions : RewardsMissionsLink {
 };
 
 // A pack that waits for its flight; granting it clears the wait, as the store does.
-struct FakeStore : RewardsInAppPurchaseLink {
+struct FakeStore : contracts::Store {
   bool inApp = false, goldAnim = false, coinAnim = false;
   int grants = 0;
   bool isInApp() override { return inApp; }
@@ -195,7 +196,7 @@ class RewardsTest : public testing_support::EngineTest {
     quests = Install<RewardsDailyQuestLink>(std::make_shared<FakeDailyQuests>());
     achievements = Install<RewardsAchievementsLink>(std::make_shared<FakeAchievements>());
     missions = Install<RewardsMissionsLink>(std::make_shared<FakeMissions>());
-    store = Install<RewardsInAppPurchaseLink>(std::make_shared<FakeStore>());
+    store = Install<contracts::Store>(std::make_shared<FakeStore>());
     dailyReward = Install<RewardsDailyRewardLink>(std::make_shared<FakeDailyReward>());
     tutorial = Install<MenuOnBoardingLink>(std::make_shared<FakeTutorial>());
     ticketFlag = Install<contracts::SuperChef>(std::make_shared<FakeTicketFlag>());

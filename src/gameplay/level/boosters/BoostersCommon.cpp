@@ -3,6 +3,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -45,14 +47,13 @@ void OpenGemStore(int price, bool allowMiniStore) {
   if (allowMiniStore) {
     Global::packType = PackType::GemsPack;
     Global::amountNeeded = price - GameManagerWallet::TG();
-    auto* mini = engine::FindCurrentService<MainMenuMiniStoreLink>();
-    if (mini && mini->IsMiniStoreEnabled()) {
-      mini->DisplayMiniStore();
+    if (contracts::Store& store = contracts::Get<contracts::Store>(); store.IsMiniStoreEnabled()) {
+      store.DisplayMiniStore();
       return;
     }
   }
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
-  if (auto* store = engine::FindCurrentService<MainMenuStoreLink>()) store->OnClickChooseInApp(1);
+  contracts::Get<contracts::Store>().OnClickChooseInApp(1);
 }
 
 void PlayButtonTap() {

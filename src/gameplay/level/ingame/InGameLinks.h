@@ -20,13 +20,12 @@
 // Links declared elsewhere that the level screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
 //   MenuLevelSelectionLink::menuHUD, contracts::SeasonalEvent, MenuExtraTimeBoosterLink,
-//   MenuLeaderboardBoosterLink, MenuLTDPopupLink, contracts::SuperChef
+//   MenuLeaderboardBoosterLink, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h);
 //   PauseOnBoardingLink::currentBoardingIDName, PauseCollectablesLink::parentObj,
 //   PauseDailyChallengeUILink::OnBack, contracts::Festival::OnBack,
 //   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause (app/pause/PauseLinks.h);
-//   ShellsMiniStoreLink (app/shells/ShellsLinks.h);
 //   contracts::StreakEvent::currentState (app/popups/PopupLinks.h);
 //   AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h);
 //   LevelReplayabilityLink::IsStarLevel, contracts::Festival::currentLevelNumber

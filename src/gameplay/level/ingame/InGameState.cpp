@@ -11,6 +11,8 @@
 #include "app/shells/ShellsLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -436,23 +438,23 @@ void InGameState::OnBack() {
     }
   }
 
-  if (auto* miniStore = engine::FindCurrentService<ShellsMiniStoreLink>()) {
+  if (contracts::Store& miniStore = contracts::Get<contracts::Store>(); miniStore.MiniStoreExists()) {
     if (engine::FindCurrentService<MenuExtraTimeBoosterLink>()) {
-      if (ExtraTimePopupShown() && miniStore->IsShown()) {
+      if (ExtraTimePopupShown() && miniStore.IsMiniStoreShown()) {
         PlayTap();
-        miniStore->DisableMiniStore(true);
+        miniStore.DisableMiniStore(true);
         return;
       }
-    } else if (miniStore->IsShown()) {
+    } else if (miniStore.IsMiniStoreShown()) {
       PlayTap();
-      miniStore->DisableMiniStore(true);
+      miniStore.DisableMiniStore(true);
       engine::Time::set_timeScale(1.0f);
       return;
     }
   }
 
-  if (auto* ltd = engine::FindCurrentService<MenuLTDPopupLink>(); ltd && ltd->IsPopupShown()) {
-    ltd->DisablePopup();
+  if (contracts::Offers& ltd = contracts::Get<contracts::Offers>(); ltd.IsLTDPopupShown()) {
+    ltd.DisableLTDPopup();
     return;
   }
   if (BoostPopupShown()) {

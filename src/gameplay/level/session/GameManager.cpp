@@ -7,6 +7,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/events/Festival.h"
@@ -408,7 +409,7 @@ void GameManager::CommonCoinSteps(int coinsAmount) {
   const int earned = coinsAmount - Global::tipEarnedInCurrentLevel;
   if (auto* score = engine::FindCurrentService<LevelResultScoreLink>())
     score->set_scoreLabel(coinsAmount >= 1 ? std::to_string(earned) : "0");
-  if (auto* ads = engine::FindCurrentService<GameManagerAdLink>()) ads->GetRewardAmountForLevelEarningBooster(earned);
+  contracts::Get<contracts::Ads>().GetRewardAmountForLevelEarningBooster(earned);
 }
 
 bool GameManager::StepBar(int amount, int divisor) {

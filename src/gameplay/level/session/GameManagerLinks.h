@@ -158,10 +158,3 @@ class TimeRemainingNotificationLink {
   virtual ~TimeRemainingNotificationLink() = default;
   virtual void ShowNotification() = 0;
 };
-
-// The ad manager's earnings-doubling reward (AdManager.instance). Missing: skipped.
-class GameManagerAdLink {
- public:
-  virtual ~GameManagerAdLink() = default;
-  virtual int GetRewardAmountForLevelEarningBooster(int basicAmount) = 0;
-};

@@ -19,6 +19,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/audio/AudioService.h"
@@ -64,9 +65,8 @@ struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
 };
 
 struct Recorder : LevelResultHandOverLink,
-                  MainMenuMiniStoreLink,
-                  MainMenuStoreLink,
                   contracts::Analytics,
+                  contracts::Store,
                   LevelCityNamesLink,
                   MenuCityMapStaticsLink,
                   MenuInGameLink,
@@ -181,9 +181,7 @@ class BoosterTest : public testing_support::EngineTest {
     };
     Recorder* r = recorder.get();
     install(static_cast<LevelResultHandOverLink*>(r));
-    install(static_cast<MainMenuMiniStoreLink*>(r));
-    install(static_cast<MainMenuStoreLink*>(r));
-    install(static_cast<contracts::Analytics*>(r));
+    install(static_cast<contracts::Store *>(r)); install(static_cast<contracts::Analytics *>(r));
     install(static_cast<LevelCityNamesLink*>(r));
     install(static_cast<MenuCityMapStaticsLink*>(r));
     install(static_cast<MenuInGameLink*>(r));

@@ -28,6 +28,8 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -163,7 +165,7 @@ struct FakeBoosters : InGameBoostLink,
                       InGameExtraTimeBoosterLink,
                       MenuLeaderboardBoosterLink,
                       InGameLeagueBoosterLink,
-                      MenuLTDPopupLink,
+                      contracts::Offers,
                       Recorder {
   engine::Ref<GameObject> boostPopup;
   engine::Ref<GameObject> extraTimePopup;
@@ -178,13 +180,14 @@ struct FakeBoosters : InGameBoostLink,
   GameObject* QuitPopup() override { return leagueQuitPopup.get(); }
   void DisableExtratimeBooster() override { Write("close league offer"); }
   void DisableQuitePopup() override { Write("close league quit"); }
-  bool IsPopupShown() override { return ltdShown; }
-  void DisablePopup() override { Write("close deal"); }
+  bool IsLTDPopupShown() override { return ltdShown; }
+  void DisableLTDPopup() override { Write("close deal"); }
 };
 
-struct FakeMiniStore : ShellsMiniStoreLink, Recorder {
+struct FakeMiniStore : contracts::Store, Recorder {
   bool shown = false;
-  bool IsShown() override { return shown; }
+  bool MiniStoreExists() override { return true; }
+  bool IsMiniStoreShown() override { return shown; }
   void DisableMiniStore(bool playSound) override { Write("close mini store " + Flag(playSound)); }
 };
 
@@ -625,9 +628,9 @@ class InGameTest : public testing_support::EngineTest {
     Serve<PauseCollectablesLink>(collectables);
     boosters = Add<FakeBoosters>();
     Serve<InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, MenuLeaderboardBoosterLink,
-          InGameLeagueBoosterLink, MenuLTDPopupLink>(boosters);
+          InGameLeagueBoosterLink, contracts::Offers>(boosters);
     miniStore = Add<FakeMiniStore>();
-    Serve<ShellsMiniStoreLink>(miniStore);
+    Serve<contracts::Store>(miniStore);
     partnerViews = Add<FakePartnerViews>();
     Serve<PauseDailyChallengeUILink>(partnerViews);
     festival = Add<FakeFestival>();

@@ -17,6 +17,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Ads.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
@@ -105,8 +106,8 @@ struct Recorder : LevelResultHandOverLink,
                   GameManagerInGameLink,
                   contracts::SuperChef,
                   TimeRemainingNotificationLink,
-                  GameManagerAdLink,
                   contracts::Festival,
+                  contracts::Ads,
                   MainMenuOnBoardingLink {
   std::vector<std::string> journal;
   std::vector<std::string> winStatus;
@@ -174,8 +175,7 @@ class SessionTest : public testing_support::EngineTest {
     Install<GameManagerDailyChallengeLink>();
     Install<GameManagerInGameLink>();
     Install<TimeRemainingNotificationLink>();
-    Install<GameManagerAdLink>();
-    Install<contracts::Festival>();
+    Install<contracts::Ads>(); Install<contracts::Festival>();
     Install<MainMenuOnBoardingLink>();
 
     LevelData::levelTimer = 90.0f;

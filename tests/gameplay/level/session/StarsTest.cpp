@@ -77,7 +77,7 @@ TEST_F(StarsTest, FallingBelowATargetHidesItsStarsAndLetsTheirSoundsPlayAgain) {
 
 TEST_F(StarsTest, TheScoreLabelShowsTheCoinsWithoutTheLevelsTips) {
   Global::tipEarnedInCurrentLevel = 8;
-  Install<GameManagerAdLink>();
+  Install<contracts::Ads>();
   Earn(5);
   EXPECT_EQ(recorder->scoreLabel, "-3") << "even when the tips are more";
   EXPECT_EQ(recorder->adRewards.back(), -3);

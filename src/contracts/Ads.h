@@ -1,0 +1,125 @@
+#pragma once
+// The ads: the ad manager (AdManager), the in-house ads module it fronts
+// (AdsSystemManager), the customised interstitial decision, the ad
+// configuration kept on the device, and the ad values a progress wipe keeps.
+// Every answer below is the game's while no ad feature is running: no ad is
+// ready, nothing is in flight, nothing is shown, nothing is kept.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+
+namespace contracts {
+
+// The places where an ad may be offered. The member names are also the
+// placement texts handed to the ads module and to analytics.
+enum class AdPlacement {
+  Level_Earning_Booster = 0,
+  Free_Coins = 1,
+  Exterior_Upgrade_Speedup = 2,
+  Capped_TV = 3,
+  Default = 4,
+  Party_Bus = 5,
+  Free_Spin = 6,
+  PNP_videoAds = 7,
+  Interior_Upgrade_Speedup = 8,
+  Rvf_Energy_Regain = 9,
+  Streak_Event_Restore = 10,
+  Daily_Reward = 11,
+  LevelSelection = 12,
+  Rolling_Offers = 13,
+  Kinoa = 14,
+  Vored = 15,
+  LTD_OTD_Rewards = 16,
+};
+
+// The placement's text, its member name.
+constexpr std::string_view AdPlacementName(AdPlacement placement) {
+  switch (placement) {
+#define TRV_AD_PLACEMENT(name) \
+  case AdPlacement::name:      \
+    return #name;
+    TRV_AD_PLACEMENT(Level_Earning_Booster)
+    TRV_AD_PLACEMENT(Free_Coins)
+    TRV_AD_PLACEMENT(Exterior_Upgrade_Speedup)
+    TRV_AD_PLACEMENT(Capped_TV)
+    TRV_AD_PLACEMENT(Default)
+    TRV_AD_PLACEMENT(Party_Bus)
+    TRV_AD_PLACEMENT(Free_Spin)
+    TRV_AD_PLACEMENT(PNP_videoAds)
+    TRV_AD_PLACEMENT(Interior_Upgrade_Speedup)
+    TRV_AD_PLACEMENT(Rvf_Energy_Regain)
+    TRV_AD_PLACEMENT(Streak_Event_Restore)
+    TRV_AD_PLACEMENT(Daily_Reward)
+    TRV_AD_PLACEMENT(LevelSelection)
+    TRV_AD_PLACEMENT(Rolling_Offers)
+    TRV_AD_PLACEMENT(Kinoa)
+    TRV_AD_PLACEMENT(Vored)
+    TRV_AD_PLACEMENT(LTD_OTD_Rewards)
+#undef TRV_AD_PLACEMENT
+  }
+  return {};
+}
+
+// The ad manager's four ad timers, kept across a progress wipe.
+struct AdManagerTimers {
+  bool isTimerStartedForCruseRoyalFreeSpin = false;
+  bool isTimerStartedForCappedTV = false;
+  std::string startTimeForResetFreeSpinAdStr;
+  std::string startTimeForCappedTVAdStr;
+};
+
+class Ads {
+ public:
+  virtual ~Ads() = default;
+
+  // --- The in-house ads module (AdsSystemManager) ---
+  virtual bool IsInterstitialAdReady(const std::string& placement) { return false; }
+  virtual void LoadInterstitialAd(const std::string& placement) {}
+
+  // --- The ad manager (AdManager.instance and its statics) ---
+  // An ad manager object serves this scene. Without one the result screen
+  // counts its first entry in place of the manager's shown-on-result flag.
+  virtual bool HasAdManager() { return false; }
+  virtual bool isAdShownOnResultScreen() { return false; }
+  virtual void set_isAdShownOnResultScreen(bool value) {}
+  // cappTVAdState = CheckAdStatus(Capped_TV).
+  virtual void RefreshCappedTVAdState() {}
+  // CheckAdStatus(placement), which updates the placement's button; callers
+  // do not use its result.
+  virtual void CheckAdStatus(AdPlacement placement) {}
+  // The static itemSelectedForExterior, -1 when none.
+  virtual int itemSelectedForExterior() { return -1; }
+  // cappedTVObjects.adEnabledButtton; null when there is none.
+  virtual engine::GameObject* adEnabledButtton() { return nullptr; }
+  // A rewarded ad or the offer wall is in flight: any of the statics
+  // isAdForExteriorUpgradeClicked, isAdForFreeCoinClicked,
+  // isAdForLevelEarningClicked, offerWallButtonClicked.
+  virtual bool IsAdOrOfferWallInFlight() { return false; }
+  // coinParticle; null when there is none.
+  virtual engine::GameObject* coinParticle() { return nullptr; }
+  // cappedTVObjects.NextAdAvailablePopup; null when there is none.
+  virtual engine::GameObject* NextAdAvailablePopup() { return nullptr; }
+  virtual void DisableCapTVAdPopup() {}
+  // The earnings-doubling reward; callers do not use the amount it answers.
+  virtual int GetRewardAmountForLevelEarningBooster(int basicAmount) { return basicAmount; }
+  // The values a progress wipe keeps; writing them back without a manager
+  // does nothing.
+  virtual AdManagerTimers adTimers() { return {}; }
+  virtual void set_adTimers(const AdManagerTimers& timers) {}
+  virtual int TotalAdsViewedCount() { return 0; }
+  virtual void set_TotalAdsViewedCount(int count) {}
+
+  // --- The ad configuration text "ServerDataForAd.txt" (AdConfigResponse) ---
+  virtual void WriteAdDataIntoText(const std::string& text) {}
+  virtual void ReadDataFromText() {}
+
+  // --- The customised interstitial decision (CustomizedInterstitialManager) ---
+  // The remote switch of customised interstitials (its IsFeatureEnabled).
+  virtual bool IsCustomizedInterstitialEnabled() { return false; }
+  // An interstitial may be shown now.
+  virtual bool ShallDisplayInterstitial() { return false; }
+};
+
+}  // namespace contracts
