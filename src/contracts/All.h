@@ -6,6 +6,12 @@
 // ----- ads, store and purchases, offers -----
 
 // ----- tutorial, missions, quests and daily rewards, achievements -----
+#include "contracts/Achievements.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 
 // ----- events and their masters -----
 

@@ -13,6 +13,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -218,8 +220,8 @@ void MenuSystem::PauseLevelOnFocusLost() {
   auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();
   if (!booster || ShownInHierarchy(booster->boosterMainPopUp())) return;
   if (ShownInHierarchy(miniStoreOuterBG.get())) return;
-  auto* dailyChallenge = engine::FindCurrentService<MenuDailyChallengeLink>();
-  if (!dailyChallenge || dailyChallenge->IsAnyPopupActive()) return;
+  contracts::DailyChallenge& dailyChallenge = contracts::Get<contracts::DailyChallenge>();
+  if (!dailyChallenge.Exists() || dailyChallenge.IsAnyPopupActive()) return;
   auto* superChef = engine::FindCurrentService<MenuSuperChefLink>();
   auto* pelbin = engine::FindCurrentService<MenuPelbinEventLink>();
   const bool extraLifeHidden = (superChef && !ShownInHierarchy(superChef->superChef_ExtraLifePurchasePopUp())) ||

@@ -11,6 +11,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Tutorial.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -132,11 +135,11 @@ void MenuSystem::RunCreationSteps() {
 
   Global::LoadPlayerLevelUpDay();
 
-  auto* dailyReward = engine::FindCurrentService<MenuDailyRewardLink>();
-  if (dailyReward && Global::IsFirstLaunch()) dailyReward->set_firstLaunchDate(ServerNow());
-  if (dailyReward && Global::FirstLaunchTimestamp() == 0)
-    Global::set_FirstLaunchTimestamp(
-        static_cast<int32_t>(Global::ConvertDatetimeToTimestamp(dailyReward->firstLaunchDate())));
+  contracts::DailyReward& dailyReward = contracts::Get<contracts::DailyReward>();
+  if (Global::IsFirstLaunch()) dailyReward.set_firstLaunchDate(ServerNow());
+  if (std::optional<engine::DateTime> firstLaunch = dailyReward.firstLaunchDate();
+      firstLaunch && Global::FirstLaunchTimestamp() == 0)
+    Global::set_FirstLaunchTimestamp(static_cast<int32_t>(Global::ConvertDatetimeToTimestamp(*firstLaunch)));
 
   auto* swrve = engine::FindCurrentService<MenuSwrveLink>();
   if (Global::GetPlayerAge() >= 8) {
@@ -155,8 +158,8 @@ void MenuSystem::RunCreationSteps() {
     engine::Log::Info("---->>>> Age below 7");
   }
 
-  if (dailyReward) {
-    const double totalDays = (engine::DateTime::Now() - dailyReward->firstLaunchDate()).TotalDays();
+  if (std::optional<engine::DateTime> firstLaunch = dailyReward.firstLaunchDate()) {
+    const double totalDays = (engine::DateTime::Now() - *firstLaunch).TotalDays();
     const int days = std::abs(static_cast<int>(totalDays));
     if (std::optional<int> event = RetentionEventFor(days)) fireEventBasedOnRetentionRate(*event);
   }
@@ -270,7 +273,7 @@ void MenuSystem::ChooseFirstState() {
       Global::set_isCoffeeOnBoardingDone(false);
       Global::cityID = 0;
       if (levelMap) levelMap->SelectLevel(0);
-      if (auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
+      contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true);
     } else if (Global::isSuperChefGameMode) {
       if (auto* superChef = engine::FindCurrentService<MenuSuperChefLink>()) superChef->set_tapped(false);
       if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo());

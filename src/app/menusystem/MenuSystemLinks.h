@@ -162,13 +162,6 @@ class MenuLeaderboardBoosterLink {
   virtual engine::GameObject* QuitPopup() = 0;
 };
 
-// The partner daily challenge's views (DailyChallengeUIManager.Instance).
-class MenuDailyChallengeLink {
- public:
-  virtual ~MenuDailyChallengeLink() = default;
-  virtual bool IsAnyPopupActive() = 0;
-};
-
 // The super-chef event (SuperChefMaster.Instance.superChefUIHandler).
 class MenuSuperChefLink {
  public:
@@ -333,16 +326,6 @@ class MenuSessionLink {
   virtual engine::DateTime CurrentTimeFromServerViaTimestamp() = 0;
 };
 
-// The daily reward's saved first launch date (DailyRewardSystem.firstLaunchDate);
-// installed for the whole run. Missing: the launch steps that count from it
-// are skipped.
-class MenuDailyRewardLink {
- public:
-  virtual ~MenuDailyRewardLink() = default;
-  virtual engine::DateTime firstLaunchDate() = 0;
-  virtual void set_firstLaunchDate(engine::DateTime date) = 0;
-};
-
 // The custom and Facebook app events of the analytics front
 // (AnalyticsManager.TrackEvent, SendFacebookEvents, SendFirebaseEvent). The
 // catalogue events go through AnalyticsManagerLink.
@@ -401,13 +384,6 @@ class MenuGoogleCloudSaveLink {
   virtual ~MenuGoogleCloudSaveLink() = default;
   virtual engine::GameObject* resetSyncPopUp() = 0;
   virtual void WriteCloudPBGameDataToLocal(const PBGameData& data) = 0;
-};
-
-// The daily quests' back-end switch (the static DailyQuestServerHandler.isWriteToPB).
-class MenuDailyQuestServerLink {
- public:
-  virtual ~MenuDailyQuestServerLink() = default;
-  virtual void set_isWriteToPB(bool value) = 0;
 };
 
 // The plug-in starter (InitPlugins.instance).

@@ -5,6 +5,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -159,8 +161,7 @@ void PopUp::CheckForStateTransforms() {
 void PopUp::AutoPopUpShow(PopupItemList popupName) {
   PopUpManager* manager = PopUpManager::Instance();
   if (!manager) return;
-  auto* tutorial = engine::FindCurrentService<TutorialSoundLink>();
-  if (tutorial && tutorial->onBoardingPlaying()) return;
+  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return;
   MenuSystem* host = MenuSystem::instance();
   if (host && host->currentStateID == StateID::InGameState) return;
   if (manager->isAnyPopupActive) return;

@@ -7,6 +7,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -368,7 +370,7 @@ void PopUpManager::AddAnnouncementPopupToList() {
   if (auto* announcement = FindLink<AnnouncementUiManagerLink>()) AddObjectEntry(announcement->announcementObj());
 }
 void PopUpManager::AddDailyChallengePopupToList() {
-  if (auto* challenge = FindLink<DailyChallengePopupLink>()) AddObjectEntry(challenge->dailyChallengeAutoPopupObj());
+  AddObjectEntry(contracts::Get<contracts::DailyChallenge>().dailyChallengeAutoPopupObj());
 }
 void PopUpManager::AddNoAdsPopupToList() {
   if (auto* noAds = FindLink<NoAdsPopupLink>()) AddObjectEntry(noAds->noAdsAutoPopupObj());

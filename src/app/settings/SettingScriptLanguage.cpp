@@ -9,6 +9,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingScriptDetail.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -154,7 +156,7 @@ void SettingScript::RelocaliseAfterLanguageChange(const std::string& languageBef
   RelabelFreeGemButton(arabic);
 
   if (IsPauseScreenCurrent()) {
-    if (auto* tutorial = engine::FindCurrentService<SettingsOnBoardingLink>()) tutorial->LocalizeAgainOnboarding();
+    contracts::Get<contracts::Tutorial>().LocalizeAgainOnboarding();
   }
 
   if (fbLoginSaveDataText) fbLoginSaveDataText->CheckLocalization();

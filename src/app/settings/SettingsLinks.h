@@ -124,14 +124,6 @@ class SettingsCitySelectionLink {
   virtual void CheckTacoStreetAbTest() = 0;
 };
 
-// The in-game tutorial (OnBoarding.instance).
-class SettingsOnBoardingLink {
- public:
-  virtual ~SettingsOnBoardingLink() = default;
-  // Re-localises the tutorial texts on screen.
-  virtual void LocalizeAgainOnboarding() = 0;
-};
-
 // The persistent starter pack (PersistentStarterPackSystem); installed while
 // it exists.
 class SettingsStarterPackLink {

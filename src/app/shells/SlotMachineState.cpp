@@ -7,6 +7,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/shells/ShellsLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/input/Input.h"
@@ -42,8 +44,8 @@ void ShowCityMapScreen(bool show) {
 }
 
 bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 
 // The bar's fill as the HUD's own experience bar computes it.

@@ -10,6 +10,11 @@
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
 #include "core/net/NetworkUtility.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -304,18 +309,16 @@ void RestoreDownloadedStreets(const std::vector<bool>& downloaded) {
 
 void ResetAchievementsAndMissions(WipeForm form) {
   Global::allLevelComplete = false;
-  if (auto* missions = engine::FindCurrentService<MissionListLoadedLink>()) {
-    if (form == WipeForm::Reset) {
-      missions->set_MissionSystemManagerIsMissionLoaded(false);
-    } else {
-      missions->set_NewMissionManagerIsMissionLoaded(false);
-    }
+  contracts::Missions& missions = contracts::Get<contracts::Missions>();
+  if (form == WipeForm::Reset) {
+    missions.set_MissionSystemManagerIsMissionLoaded(false);
+  } else {
+    missions.set_NewMissionManagerIsMissionLoaded(false);
   }
-  if (auto* achievements = engine::FindCurrentService<CustomAchievementsWipeLink>()) {
-    achievements->set_isAchievementsLoaded(false);
-    achievements->ClearAchievementProgress();
-  }
-  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>()) achievements->LoadCustomAchievements();
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  achievements.set_isAchievementsLoaded(false);
+  achievements.ClearAchievementProgress();
+  achievements.LoadCustomAchievements();
   if (auto* notifications = engine::FindCurrentService<NotificationManagerLink>()) notifications->set_firedChallengeNotification1(false);
   for (auto& stars : Global::starsAchievedPerLevel) stars = 0;
 }
@@ -510,7 +513,7 @@ void ProgressWipe::Wipe(WipeForm form) {
 
   // 9 to 17. The kept values go back.
   WriteBackFirstGroup(form, kept);
-  if (auto* dailyQuests = engine::FindCurrentService<DailyQuestServerHandlerLink>()) dailyQuests->DeleteDatasOnResetGame();
+  contracts::Get<contracts::Quests>().DeleteDatasOnResetGame();
   if (reset && kept.starterPack) {
     if (auto* starterPack = engine::FindCurrentService<PersistentStarterPackLink>()) starterPack->set_savedValues(*kept.starterPack);
   }
@@ -533,7 +536,7 @@ void ProgressWipe::Wipe(WipeForm form) {
     upgrades->ResetInteriorUpgradeTimer();
     upgrades->ResetObject();
   }
-  if (auto* missions = engine::FindCurrentService<MissionSystemManagerLink>()) missions->ResetMissions();
+  contracts::Get<contracts::Missions>().ResetMissions();
   if (auto* piggyBank = engine::FindCurrentService<PiggyBankMasterLink>()) piggyBank->ResetPiggyBank();
   WriteBackLaunchFlags(kept);
   RestoreDownloadedStreets(downloaded);
@@ -582,10 +585,11 @@ void ProgressWipe::Wipe(WipeForm form) {
   }
 
   // 27.
-  if (auto* dailyReward = engine::FindCurrentService<DailyRewardSystemWipeLink>()) {
+  // Only a daily reward that is there asks the clock for its new date.
+  if (contracts::Served<contracts::DailyReward>()) {
     auto* session = engine::FindCurrentService<GlobalSessionLink>();
-    dailyReward->set_firstLaunchDate(reset && session ? session->CurrentTimeFromServerViaTimestamp()
-                                                      : engine::DateTime::Now());
+    contracts::Get<contracts::DailyReward>().set_firstLaunchDate(
+        reset && session ? session->CurrentTimeFromServerViaTimestamp() : engine::DateTime::Now());
   }
   for (size_t i = 0; i < Global::seg_container.size() && i < Global::seg_temp_container.size(); ++i) {
     Global::seg_container[i] = Global::seg_temp_container[i];

@@ -7,10 +7,10 @@
 // manager that is not in the scene.
 //
 // Links declared elsewhere that the wipe also uses: PopUpManagerLink
-// (ui/genericui/GenericUiLinks.h), UpgradeManagerLink and
-// CustomAchievementsLink (state/experience/ProgressionLinks.h),
-// MissionSystemManagerLink (state/reset/ResetLinks.h) and GlobalSessionLink
-// (state/global/GlobalLinks.h).
+// (ui/genericui/GenericUiLinks.h), UpgradeManagerLink
+// (state/experience/ProgressionLinks.h) and GlobalSessionLink
+// (state/global/GlobalLinks.h); the missions, achievements, daily quests and
+// daily reward through their contracts (contracts/).
 
 #include <string>
 
@@ -178,13 +178,6 @@ class LeaderboardManagerLink {
   virtual void ResetLeaderboard() = 0;
 };
 
-// DailyQuestServerHandler.Instance; installed while the handler exists.
-class DailyQuestServerHandlerLink {
- public:
-  virtual ~DailyQuestServerHandlerLink() = default;
-  virtual void DeleteDatasOnResetGame() = 0;
-};
-
 // The upgrade catalogue's resets and saves (UpgradeManager).
 class UpgradeManagerWipeLink {
  public:
@@ -197,30 +190,11 @@ class UpgradeManagerWipeLink {
   virtual void set_extraTipAmount(int amount) = 0;
 };
 
-// The two mission lists' loaded flags.
-class MissionListLoadedLink {
- public:
-  virtual ~MissionListLoadedLink() = default;
-  // MissionSystemManager.isMissionLoaded.
-  virtual void set_MissionSystemManagerIsMissionLoaded(bool value) = 0;
-  // NewMissionManager.isMissionLoaded.
-  virtual void set_NewMissionManagerIsMissionLoaded(bool value) = 0;
-};
-
 // PiggyBankMaster.Instance.ResetPiggyBank().
 class PiggyBankMasterLink {
  public:
   virtual ~PiggyBankMasterLink() = default;
   virtual void ResetPiggyBank() = 0;
-};
-
-// CustomAchievementsManager's in-memory state, beyond CustomAchievementsLink.
-class CustomAchievementsWipeLink {
- public:
-  virtual ~CustomAchievementsWipeLink() = default;
-  virtual void set_isAchievementsLoaded(bool value) = 0;
-  // Every custom achievement's isUnlocked, isClaimed and currentProgress cleared.
-  virtual void ClearAchievementProgress() = 0;
 };
 
 // NotificationManager.firedChallengeNotification1.
@@ -270,13 +244,6 @@ class SeasonalEventManagerLink {
   virtual void set_IsSeasonalEventClicked(int value) = 0;
   // Only when the manager exists; the link's owner skips it otherwise.
   virtual void ResetSeasonalVariable() = 0;
-};
-
-// DailyRewardSystem.firstLaunchDate.
-class DailyRewardSystemWipeLink {
- public:
-  virtual ~DailyRewardSystemWipeLink() = default;
-  virtual void set_firstLaunchDate(engine::DateTime date) = 0;
 };
 
 // --- The delete mail ------------------------------------------------------------------------------

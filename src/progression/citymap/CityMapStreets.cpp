@@ -8,6 +8,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "progression/citymap/CityMapDetail.h"
@@ -215,7 +217,7 @@ void CitySelectionState::OnSelectCity(int cityID) {
   if (TutorialPlaying()) {
     if (cityID != citymap::kSpaceStreet || !TutorialAt(kTapOnSpaceStreetUnlockBtn)) return;
     HideTutorialStep(kTapOnSpaceStreetUnlockBtn);
-    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(false);
+    contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(false);
     Global::set_IsSpaceStreetTripOnBoardingDone(true);
     MenuSystem::isBackDisabled = false;
   }

@@ -10,6 +10,9 @@
 #include "app/splash/SplashLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Tutorial.h"
 #include "core/app/AppDependencies.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -27,17 +30,17 @@ using engine::GameObject;
 namespace citymap_detail {
 
 bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 
 bool TutorialAt(int step) {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == step;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
 }
 
 void HideTutorialStep(int step) {
-  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->HideInGameOnBoarding(step);
+  contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(step);
 }
 
 void SetCanTapOnArrow(bool value) {
@@ -214,8 +217,7 @@ engine::Routine CitySelectionState::CheckNewMapAssetLoaded() {
 }
 
 void CitySelectionState::Start() {
-  auto* dailyReward = engine::FindCurrentService<MainMenuDailyRewardLink>();
-  const bool dailyRewardShown = dailyReward && ShownInHierarchy(dailyReward->dailyRewardPopUp());
+  const bool dailyRewardShown = ShownInHierarchy(contracts::Get<contracts::DailyReward>().dailyRewardPopUp());
   if (!dailyRewardShown) {
     MainMenuState* menu = MainMenuState::instance();
     if (Global::isPlayerLevelUp() && menu) {
@@ -434,8 +436,8 @@ void CitySelectionState::Update() {
   // The settling latch the event checks of the enter sequence wait for.
   if (isAnyPopup || TutorialPlaying()) return;
   if (mapClear) {
-    auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-    isAnyPopup = tutorial && tutorial->currentBoardingID() == kDefaultID;
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    isAnyPopup = tutorial.currentBoardingID() == kDefaultID;
   } else {
     isAnyPopup = false;
   }

@@ -69,9 +69,7 @@ class CitySelectionState : public MenuState {
   static constexpr int kCurrencySourcedEvent = 1;
   static constexpr int kLocationStatScreenShownEvent = 61;
   static constexpr int kItemPurchaseFirebaseEvent = 259;
-  // GPAchievementID numbers checked after a purchase.
-  static constexpr int kSpend50GemsAchievement = 17;
-  static constexpr int kSpend2000DiamondsAchievement = 48;
+
   // Seconds of the two-press exit and of the daily bonus and discount windows.
   static constexpr float kExitConfirmSeconds = 3.0f;
   static constexpr float kExitDelaySeconds = 1.0f;

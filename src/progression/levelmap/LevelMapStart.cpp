@@ -11,6 +11,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopUpManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Time.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -99,16 +101,16 @@ void LevelSelection::SelectLevel(int levelNo) {
       break;
   }
 
-  auto* tutorial = OnBoarding();
+  contracts::Tutorial& tutorial = OnBoarding();
   if (levelNo == 0) {
     // The first level of every track is always playable.
     if (OnBoardingPlaying() && !OnBoardingAt(kTapLevel1Again)) return tellLeagues();
     PlaySfx(SoundState::SFX_BUTTON_TAP);
-    if (tutorial && OnBoardingAt(kTapLevel1Again)) {
+    if (OnBoardingAt(kTapLevel1Again)) {
       EnableRowScrolling();
-      tutorial->HideInGameOnBoarding(kTapLevel1Again);
+      tutorial.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(kTapLevel1Again));
       Global::set_isWelcomingOnBoardingDone(true);
-      tutorial->set_onBoardingPlaying(false);
+      tutorial.set_onBoardingPlaying(false);
     }
     // The demo level's own scene start covers it: no curtain, no fade here.
     StartLevel(!demo, !demo);
@@ -118,10 +120,10 @@ void LevelSelection::SelectLevel(int levelNo) {
   if (street >= 0 && street <= levelmap::kLastStreet && levelNo == 1 &&
       !(OnBoardingPlaying() && !OnBoardingAt(kTapLevel2))) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
-    if (tutorial && OnBoardingAt(kTapLevel2)) {
-      tutorial->HideInGameOnBoarding(kTapLevel2);
+    if (OnBoardingAt(kTapLevel2)) {
+      tutorial.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(kTapLevel2));
       Global::set_isLetsStartCookingOnBoardingDone(true);
-      tutorial->set_onBoardingPlaying(false);
+      tutorial.set_onBoardingPlaying(false);
       EnableRowScrolling();
     }
   }

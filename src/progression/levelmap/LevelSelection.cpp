@@ -12,6 +12,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
@@ -113,18 +115,16 @@ void LevelSelection::OnEnable() {
   if (auto* leagues = Leagues())
     if (engine::Event<>* collected = leagues->postCardCollected())
       collected->Add(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
-  if (auto* challenge = DailyChallenge())
-    if (engine::Event<bool>* answered = challenge->OnEligibityCallbackReceived())
-      answered->Add(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
+  if (engine::Event<bool>* answered = DailyChallenge().OnEligibityCallbackReceived())
+    answered->Add(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
 }
 
 void LevelSelection::OnDisable() {
   if (auto* leagues = Leagues())
     if (engine::Event<>* collected = leagues->postCardCollected())
       collected->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
-  if (auto* challenge = DailyChallenge())
-    if (engine::Event<bool>* answered = challenge->OnEligibityCallbackReceived())
-      answered->Remove(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
+  if (engine::Event<bool>* answered = DailyChallenge().OnEligibityCallbackReceived())
+    answered->Remove(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
 }
 
 void LevelSelection::OnDestroy() {
@@ -146,8 +146,7 @@ void LevelSelection::OnApplicationFocus(bool focused) {
 void LevelSelection::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
   // The row may not be scrolled away while the player is asked to tap level 2.
-  auto* tutorial = OnBoarding();
-  if (Global::cityID == 0 && setOnce && tutorial && tutorial->IsStepObjectShown(kTapLevel2)) {
+  if (Global::cityID == 0 && setOnce && OnBoarding().IsStepObjectShown(static_cast<InGameBoardingIDs>(kTapLevel2))) {
     if (levelSelectionScrollRect) levelSelectionScrollRect->set_enabled(false);
     setOnce = false;
   }
@@ -215,8 +214,7 @@ void LevelSelection::EnterServices(int street) {
   if (IsStreet(street)) Global::set_LatestPlayedCityID(street);
   SetExteriorUpgradeButtonIndicator();
   if (services) services->SavePlayerLostData();
-  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>())
-    achievements->CheckGPAchievement(kPlayFor1HourStraight);
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
 }
 
 void LevelSelection::WriteEarlyUnlockPrices() {
@@ -574,9 +572,8 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
     return;
   }
 
-  auto* tutorial = OnBoarding();
   const bool stepShows = OnBoardingPlaying();
-  const int step = tutorial ? tutorial->currentBoardingID() : -1;
+  const int step = static_cast<int>(OnBoarding().currentBoardingID());
   auto finish = [services] {
     if (services) services->CheckForFriendRefActivation();
   };

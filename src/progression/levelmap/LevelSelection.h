@@ -91,8 +91,7 @@ class LevelSelection : public MenuState {
   static constexpr float kLeagueEntryPopupDelay = 3.0f;
   // AnalyticsManager.AnalyticsEventName load_time_measurement.
   static constexpr int kLoadTimeMeasurementEvent = 212;
-  // GPAchievementID.playFor1HourStraight.
-  static constexpr int kPlayFor1HourStraight = 6;
+
   // InGameBoardingIDs used by the map.
   static constexpr int kTapLevel1Again = 262;
   static constexpr int kTapLevel2 = 263;

@@ -32,6 +32,10 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Scene.h"
@@ -402,7 +406,7 @@ void LevelResultState::Retry() {
   ResetStreetKitchen(/*withFestival=*/true);
   if (Global::cityID == kBakeryStreet) {
     Global::set_RepetALevelRightAfterPlayingIt(Global::RepetALevelRightAfterPlayingIt() + 1);
-    if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
+    contracts::Get<contracts::Missions>().CheckMissions();
   }
   ClearLevelCustomers();
 
@@ -434,10 +438,9 @@ void LevelResultState::ExitInGame() {
   }
 
   if (IsDemoLevel()) {
-    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) {
-      tutorial->HideInGameOnBoarding(GameManager::kLevelResultHandOnBoarding);
-      tutorial->set_onBoardingPlaying(false);
-    }
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    tutorial.HideInGameOnBoarding(InGameBoardingIDs::LevelResultHandOnBoarding);
+    tutorial.set_onBoardingPlaying(false);
     if (MenuSystem* host = MenuSystem::instance()) {
       SetShown(host->cloudObject.get(), true);
       SetShown(ParentOf(host->cloudObject.get()), true);
@@ -607,7 +610,7 @@ void LevelResultState::OnClickCitySelectionButton() {
 
 void LevelResultState::OnBack() {
   if (MenuSystem::isBackDisabled) return;
-  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>(); tutorial && tutorial->onBoardingPlaying()) {
+  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) {
     Global::isTapped = true;
     return;
   }
@@ -683,10 +686,8 @@ void LevelResultState::OnClickBonusHelp(int i) {
 // --- Leaving the state ---------------------------------------------------------------------
 
 void LevelResultState::OnExit() {
-  if (auto* quests = engine::FindCurrentService<ResultDailyQuestLink>()) {
-    quests->isQuestPresentInCurrentSet().Remove(
-        engine::Delegate<bool>::Bind(this, &LevelResultState::IsQuestUpdated));
-  }
+  if (engine::Event<bool>* questMoved = contracts::Get<contracts::Quests>().isQuestPresentInCurrentSet())
+    questMoved->Remove(engine::Delegate<bool>::Bind(this, &LevelResultState::IsQuestUpdated));
   set_enabled(false);
   if (auto* ads = engine::FindCurrentService<ResultsAdLink>()) SetShown(ads->coinParticle(), false);
   SetShown(bgOverlay, false);

@@ -178,22 +178,6 @@ class SessionSwrveLink {
   virtual void CheckAnyABTestingEnabled() = 0;
 };
 
-// The daily-quest configuration (DailyQuestServerHandler).
-class SessionDailyQuestLink {
- public:
-  virtual ~SessionDailyQuestLink() = default;
-  // str_DailyQuestServerVersionNumber, from "DailyQuestVersion_v3".
-  virtual void set_str_DailyQuestServerVersionNumber(const std::string& version) = 0;
-};
-
-// The missions, achievements and quests screen's static date
-// (AchievementsState.currentServerDateTimeForQuest).
-class SessionAchievementsLink {
- public:
-  virtual ~SessionAchievementsLink() = default;
-  virtual void set_currentServerDateTimeForQuest(engine::DateTime localDate) = 0;
-};
-
 // The server-controlled store files' live version
 // (ServerIAPHandler.serverControlFileLiveVersion, a static text).
 class SessionServerIAPLink {

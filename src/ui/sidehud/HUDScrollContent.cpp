@@ -5,6 +5,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,8 +28,8 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 
 bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
+#include "contracts/Quests.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -40,15 +42,15 @@ class GlobalTest : public testing_support::EngineTest {
   }
 };
 
-struct RecordingDailyQuests : GlobalDailyQuestLink {
-  using Interface = GlobalDailyQuestLink;
+struct RecordingDailyQuests : contracts::Quests {
+  using Interface = contracts::Quests;
   struct Call {
     std::string key;
-    e_DailyQuest_PlayerPrefType type;
+    contracts::e_DailyQuest_PlayerPrefType type;
     std::optional<engine::PreferenceValue> storedAtCall;
   };
   std::vector<Call> calls;
-  void SetPlayerPrefInDictionary(const std::string& key, e_DailyQuest_PlayerPrefType type) override {
+  void SetPlayerPrefInDictionary(const std::string& key, contracts::e_DailyQuest_PlayerPrefType type) override {
     calls.push_back({key, type, engine::PlayerPrefs::store().Get(key)});
   }
 };
@@ -103,8 +105,8 @@ struct FixedCarnival : GlobalCarnivalLink {
   std::optional<CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
 };
 
-struct RecordingQuestManager : GlobalQuestManagerLink {
-  using Interface = GlobalQuestManagerLink;
+struct RecordingQuestManager : contracts::Quests {
+  using Interface = contracts::Quests;
   bool eligible = true;
   std::vector<int> running = GlobalFilled(3, 0), runningType = GlobalFilled(3, 0);
   std::vector<int> levels = GlobalFilled(21, 0), specific = GlobalFilled(21, 0);
@@ -138,8 +140,8 @@ struct RecordingCityMap : GlobalCityMapLink {
   void ShowQuestCallout() override { ++calloutsShown; }
 };
 
-struct RecordingAchievements : GlobalAchievementsLink {
-  using Interface = GlobalAchievementsLink;
+struct RecordingAchievements : contracts::Achievements {
+  using Interface = contracts::Achievements;
   std::optional<bool> waitForInitialization;
   void set_waitForInitialization(bool value) override { waitForInitialization = value; }
 };

@@ -17,6 +17,12 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -65,13 +71,13 @@ struct RecordingAnalytics : AnalyticsManagerLink {
   }
 };
 
-struct FakeDailyQuests : RewardsDailyQuestLink {
-  std::vector<RewardsDailyQuest> quests;
+struct FakeDailyQuests : contracts::Quests {
+  std::vector<contracts::DailyQuestEntry> quests;
   std::vector<int> milestoneGems, milestoneCoins;
   int repeat = 0;
   std::vector<int> claimedRows;
   int questCount() override { return static_cast<int>(quests.size()); }
-  std::optional<RewardsDailyQuest> quest(int index) override {
+  std::optional<contracts::DailyQuestEntry> quest(int index) override {
     if (index < 0 || index >= questCount()) return std::nullopt;
     return quests[index];
   }
@@ -85,19 +91,19 @@ struct FakeDailyQuests : RewardsDailyQuestLink {
   }
 };
 
-struct FakeAchievements : RewardsAchievementsLink {
-  std::map<int, RewardsGrant> table;
-  std::optional<RewardsGrant> achievement(int id) override {
-    auto it = table.find(id);
-    return it == table.end() ? std::nullopt : std::optional<RewardsGrant>(it->second);
+struct FakeAchievements : contracts::Achievements {
+  std::map<int, contracts::RewardsGrant> table;
+  std::optional<contracts::RewardsGrant> achievement(contracts::CustomAchievementsIDs id) override {
+    auto it = table.find(static_cast<int>(id));
+    return it == table.end() ? std::nullopt : std::optional<contracts::RewardsGrant>(it->second);
   }
 };
 
-struct FakeMissions : RewardsMissionsLink {
-  std::map<std::pair<int, int>, RewardsGrant> table;
-  std::optional<RewardsGrant> mission(int cityId, int missionId) override {
+struct FakeMissions : contracts::Missions {
+  std::map<std::pair<int, int>, contracts::RewardsGrant> table;
+  std::optional<contracts::RewardsGrant> mission(int cityId, int missionId) override {
     auto it = table.find({cityId, missionId});
-    return it == table.end() ? std::nullopt : std::optional<RewardsGrant>(it->second);
+    return it == table.end() ? std::nullopt : std::optional<contracts::RewardsGrant>(it->second);
   }
 };
 
@@ -114,7 +120,7 @@ struct FakeStore : RewardsInAppPurchaseLink {
   }
 };
 
-struct FakeDailyReward : RewardsDailyRewardLink {
+struct FakeDailyReward : contracts::DailyReward {
   bool received = false;
   std::vector<std::string> calls;
   bool rewardRecieved() override { return received; }
@@ -125,7 +131,7 @@ struct FakeDailyReward : RewardsDailyRewardLink {
   void DisablePopup() override { calls.push_back("disable"); }
 };
 
-struct FakeTutorial : MenuOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
@@ -188,12 +194,12 @@ class RewardsTest : public testing_support::EngineTest {
     spawner->inMenuHUDXPAnimator = Counter("MenuXpBar");
 
     analytics = Install<AnalyticsManagerLink>(std::make_shared<RecordingAnalytics>());
-    quests = Install<RewardsDailyQuestLink>(std::make_shared<FakeDailyQuests>());
-    achievements = Install<RewardsAchievementsLink>(std::make_shared<FakeAchievements>());
-    missions = Install<RewardsMissionsLink>(std::make_shared<FakeMissions>());
+    quests = Install<contracts::Quests>(std::make_shared<FakeDailyQuests>());
+    achievements = Install<contracts::Achievements>(std::make_shared<FakeAchievements>());
+    missions = Install<contracts::Missions>(std::make_shared<FakeMissions>());
     store = Install<RewardsInAppPurchaseLink>(std::make_shared<FakeStore>());
-    dailyReward = Install<RewardsDailyRewardLink>(std::make_shared<FakeDailyReward>());
-    tutorial = Install<MenuOnBoardingLink>(std::make_shared<FakeTutorial>());
+    dailyReward = Install<contracts::DailyReward>(std::make_shared<FakeDailyReward>());
+    tutorial = Install<contracts::Tutorial>(std::make_shared<FakeTutorial>());
     ticketFlag = Install<RewardsSuperChefTicketLink>(std::make_shared<FakeTicketFlag>());
     starFlag = Install<RewardsStarCollectGemLink>(std::make_shared<FakeStarCollectFlag>());
     levelMap = Install<RewardsLevelSelectionLink>(std::make_shared<FakeLevelMap>());

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -39,8 +41,8 @@ int ProductLevel(int entry, bool bakeryRule) {
 }
 int IngredientLevel(int entry) { return SuperChef() ? 3 : IngredientSavedLevel(entry); }
 bool OrderedGarlicBreadFirstTime() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t && t->orderedGarlicBreadFirstTime();
+  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
+  return t.orderedGarlicBreadFirstTime();
 }
 void AdvanceStep(InGameBoardingIDs from, InGameBoardingIDs to) {
   if (SuperChef() || !TutorialPlaying() || CurrentStep() != from) return;
@@ -48,10 +50,9 @@ void AdvanceStep(InGameBoardingIDs from, InGameBoardingIDs to) {
   ShowStep(to);
 }
 void SetTutorialTimer(bool disableTimer, float lessonStart) {
-  if (KitchenOnBoardingLink* t = Tutorial()) {
-    t->set_disableTimer(disableTimer);
-    t->set_timeBeforeOnBoarding(lessonStart);
-  }
+  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
+  t.set_disableTimer(disableTimer);
+  t.set_timeBeforeOnBoarding(lessonStart);
 }
 
 void PlayInGame(SoundState state, bool useCustomFtueTime) {
@@ -259,9 +260,9 @@ void PrepareSideStation(PotatoWedgesManager& station, const PotatoWedgesManager&
 void CopyPlacement(engine::Transform* from, GameObject* to, bool withScale) {
   if (!engine::IsAlive(from) || !engine::IsAlive(to)) return;
   engine::Transform* t = to->transform();
-  t->set_localPosition(from->localPosition());
-  t->set_localRotation(from->localRotation());
-  if (withScale) t->set_localScale(from->localScale());
+  t.set_localPosition(from->localPosition());
+  t.set_localRotation(from->localRotation());
+  if (withScale) t.set_localScale(from->localScale());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -144,9 +146,9 @@ inline void PlayInGame(SoundState state, bool useCustomFtueTime = false) {
 // The tutorial shows the coffee order, during which the first coffee fills
 // in the tutorial's short cooking time.
 inline bool CoffeeLessonShowing() {
-  KitchenOnBoardingLink* tutorial = Tutorial();
-  return tutorial && tutorial->onBoardingPlaying() &&
-         tutorial->currentBoardingID() == InGameBoardingIDs::customerWantsCoffeeMsg;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying() &&
+         tutorial.currentBoardingID() == InGameBoardingIDs::customerWantsCoffeeMsg;
 }
 
 }  // namespace beverage_detail

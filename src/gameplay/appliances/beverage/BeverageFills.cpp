@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Shortcuts.h"
@@ -153,10 +155,9 @@ engine::Routine BeverageManager::FillCoke(int dispenserID) {
       analytics->SendAnalyticsEvent(kFtueCoffeeReadyEvent);
   }
   if (!SuperChef()) {
-    KitchenOnBoardingLink* tutorial = Tutorial();
-    if (tutorial && tutorial->onBoardingPlaying() && tutorial->orderedCoffeeFirstTime()) {
-      if (auto* coffeeLesson = engine::FindCurrentService<BeverageOnBoardingLink>())
-        coffeeLesson->set_ftueCoffeeFilled(true);
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (tutorial.onBoardingPlaying() && tutorial.orderedCoffeeFirstTime()) {
+      contracts::Get<contracts::Tutorial>().set_ftueCoffeeFilled(true);
     }
   }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
@@ -72,28 +74,28 @@ bool InGameScreen() {
   return host && host->currentStateID == StateID::InGameState;
 }
 
-KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 bool TutorialPlaying() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t && t->onBoardingPlaying();
+  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
+  return t.onBoardingPlaying();
 }
 InGameBoardingIDs CurrentStep() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t ? t->currentBoardingID() : InGameBoardingIDs::defaultID;
+  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
+  return t ? t.currentBoardingID() : InGameBoardingIDs::defaultID;
 }
 bool DisableTimer() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t && t->disableTimer();
+  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
+  return t.disableTimer();
 }
 bool OrderedPastaFirstTime() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t && t->orderedPastaFirstTime();
+  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
+  return t.orderedPastaFirstTime();
 }
 void ShowStep(InGameBoardingIDs id) {
-  if (KitchenOnBoardingLink* t = Tutorial()) t->DisplayInGameOnBoarding(id);
+  contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(id);
 }
 void HideStep(InGameBoardingIDs id) {
-  if (KitchenOnBoardingLink* t = Tutorial()) t->HideInGameOnBoarding(id);
+  contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(id);
 }
 bool StepIn(const std::vector<InGameBoardingIDs>& steps) {
   return std::find(steps.begin(), steps.end(), CurrentStep()) != steps.end();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -19,12 +20,8 @@
 
 namespace ovens {
 
-void CheckGPAchievement(int id) {
-  if (auto* link = engine::FindCurrentService<GPAchievementManagerLink>()) link->CheckGPAchievement(id);
-}
-void CheckMissions() {
-  if (auto* link = engine::FindCurrentService<CustomerMissionsLink>()) link->CheckMissions();
-}
+void CheckGPAchievement(contracts::GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); }
+void CheckMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
 void SendAnalytics(int eventName) {
   if (auto* link = engine::FindCurrentService<AnalyticsManagerLink>()) link->SendAnalyticsEvent(eventName);
 }

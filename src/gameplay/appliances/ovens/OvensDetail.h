@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Achievements.h"
+#include "contracts/Missions.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -47,7 +49,7 @@ using appliances::Street;
 using appliances::Tutorial;
 using appliances::TutorialPlaying;
 
-void CheckGPAchievement(int id);
+void CheckGPAchievement(contracts::GPAchievementID id);
 void CheckMissions();
 void SendAnalytics(int eventName);
 

@@ -112,11 +112,10 @@ class OvensOnBoardingLink {
   virtual void set_previousBoardingID(InGameBoardingIDs id) = 0;
 };
 
-// Numbers the ovens send: AnalyticsManager.AnalyticsEventName and GPAchievementID.
+// Numbers the ovens send: AnalyticsManager.AnalyticsEventName.
 struct OvensNumbers {
   static constexpr int ftue_l2_pizza_baking_done = 29;
   static constexpr int ftue_l2_pizza_baking2_done = 38;
   static constexpr int ftue_l2_pizza_baking3_done = 48;
   static constexpr int ftue_l2_nonLinear_pizzaBurned = 56;
-  static constexpr int burn100Dishes = 9;
 };

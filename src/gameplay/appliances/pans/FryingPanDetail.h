@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Achievements.h"
+#include "contracts/Missions.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -45,14 +47,12 @@ using appliances::TutorialPlaying;
 int IngredientLevel(int entry);
 int ApplianceLevel(int entry);
 
-void CheckGPAchievement(int id);
-void CheckCustomAchievement(int id);
+void CheckGPAchievement(contracts::GPAchievementID id);
+void CheckCustomAchievement(contracts::CustomAchievementsIDs id);
 void CheckMissions();
 void SendAnalytics(int eventName);
 
-// GPAchievementID and CustomAchievementsIDs members and analytics events used here.
-inline constexpr int kBurn100Dishes = 9;
-inline constexpr int kLeaveBurntMeal = 41;
+// Analytics events used here.
 inline constexpr int kFtueSauceCooked = 8;
 inline constexpr int kFtueSauceBurntPromptShown = 54;
 

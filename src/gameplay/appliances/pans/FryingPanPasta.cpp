@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -111,9 +113,9 @@ void FryingPanDetails::CookingIng() {
 
 void FryingPanDetails::PastaBurntSauceTutorial() {
   if (SuperChef() || TutorialPlaying() || Global::isBurnedPastaOnBoardingDone()) return;
-  auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   if (tutorial) {
-    const std::vector<engine::GameObject*> objects = tutorial->inGameOnBoardingObjs();
+    const std::vector<engine::GameObject*> objects = tutorial.inGameOnBoardingObjs();
     if (static_cast<int>(objects.size()) > kBurntSauceMessageObject && ShownSelf(objects[kBurntSauceMessageObject]))
       return;
   }
@@ -122,10 +124,10 @@ void FryingPanDetails::PastaBurntSauceTutorial() {
     SendAnalytics(kFtueSauceBurntPromptShown);
   }
   if (tutorial) {
-    tutorial->set_onBoardingPlaying(true);
-    tutorial->set_disableTimer(true);
-    tutorial->set_burnedPastaFirstTime(true);
+    tutorial.set_onBoardingPlaying(true);
+    tutorial.set_disableTimer(true);
+    tutorial.set_burnedPastaFirstTime(true);
   }
-  if (auto* lesson = engine::FindCurrentService<PansOnBoardingLink>()) lesson->DisplayBurntSauceTutorial(ID);
-  if (tutorial) tutorial->set_timeBeforeOnBoarding(engine::Time::time());
+  contracts::Get<contracts::Tutorial>().DisplayBurntSauceTutorial(ID);
+  if (tutorial) tutorial.set_timeBeforeOnBoarding(engine::Time::time());
 }

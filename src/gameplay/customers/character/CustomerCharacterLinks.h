@@ -121,13 +121,6 @@ class CustomerBoostPopupLink {
   virtual engine::GameObject* BoostPopUp() = 0;
 };
 
-// The mission checks (MissionSystemManager.instance). Missing: not checked.
-class CustomerMissionsLink {
- public:
-  virtual ~CustomerMissionsLink() = default;
-  virtual void CheckMissions() = 0;
-};
-
 // The festival manager (RvfDependencies.RvfManager), beyond LevelFestivalLink.
 // Missing: no juke-box booster, hearts not counted, no kitchen tutorial done.
 class CustomerFestivalLink {

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
@@ -47,8 +49,7 @@ const MoodAnimation* AnimationOf(CustomerMoods mood) {
 }
 
 void ShowStep(std::string_view step) {
-  if (auto* tutorial = engine::FindCurrentService<CustomerCharacterOnBoardingLink>())
-    tutorial->DisplayInGameOnBoarding(step);
+  contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(step);
 }
 
 }  // namespace

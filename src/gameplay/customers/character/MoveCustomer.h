@@ -72,10 +72,8 @@ class MoveCustomer : public MoveCustomerLink {
   static constexpr float kImpatientPercent = 40.0f;
   // The bar cap at the first tick after an impatient customer's cut.
   static constexpr float kReducedMeterCap = 0.4f;
-  // The daily quests' e_QUEST_TYPE CoinsCollect.
-  static constexpr int kQuestCoinsCollect = 6;
-  // GPAchievementID.loseTotal50Customers.
-  static constexpr int kLoseTotal50Customers = 1;
+
+
   // Streets (Global::cityID) with their own customer counters.
   static constexpr int kOrientalStreet = 5;
   static constexpr int kBreakfastStreet = 7;

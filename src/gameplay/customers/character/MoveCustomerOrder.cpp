@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -256,7 +258,7 @@ const StepNames* MessageOf(int index) {
   return nullptr;
 }
 
-CustomerCharacterOnBoardingLink* Tutorial() { return engine::FindCurrentService<CustomerCharacterOnBoardingLink>(); }
+contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
 void ShutDustBin(Kitchen kitchen) {
   auto* kitchens = engine::FindCurrentService<CustomerKitchensLink>();
@@ -372,11 +374,11 @@ void MoveCustomer::EnableItemOrdered() {
 }
 
 void MoveCustomer::HoldForTutorial(std::optional<OnBoardingOrderFlag> flag, float clock, bool setClock, int index) {
-  CustomerCharacterOnBoardingLink* tutorial = Tutorial();
-  if (tutorial) tutorial->set_disableTimer(true);
-  if (auto* onBoarding = engine::FindCurrentService<MenuOnBoardingLink>()) onBoarding->set_onBoardingPlaying(true);
-  if (tutorial && flag) tutorial->SetOrderFlag(*flag);
-  if (tutorial && setClock) tutorial->set_timeBeforeOnBoarding(clock);
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (tutorial) tutorial.set_disableTimer(true);
+  contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true);
+  if (flag) tutorial.SetOrderFlag(*flag);
+  if (setClock) tutorial.set_timeBeforeOnBoarding(clock);
   StartCoroutine(ShowOnBoardingMsg(index));
 }
 
@@ -437,9 +439,9 @@ engine::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
   co_yield engine::WaitForSeconds(kTutorialMessageDelay);
   const StepNames* names = MessageOf(onBoardingIndex);
   if (!names) co_return;
-  CustomerCharacterOnBoardingLink* tutorial = Tutorial();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   auto show = [&](std::string_view step) {
-    if (tutorial && !step.empty()) tutorial->DisplayInGameOnBoarding(step);
+    if (!step.empty()) tutorial.DisplayInGameOnBoarding(step);
   };
   if (Global::cityID > kLastNormalStreet) {
     show(names->festival);
@@ -450,12 +452,12 @@ engine::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
       if (!Global::isPastaOnBoardingDone()) show(names->street);
       break;
     case 1:
-      if (tutorial) tutorial->SetOrderFlag(Flag::orderedCoffeeFirstTime);
+      if (tutorial) tutorial.SetOrderFlag(Flag::orderedCoffeeFirstTime);
       show(names->street);
       if (auto* drinks = engine::FindCurrentService<CustomerBeverageLink>()) drinks->StartNow(0);
       break;
     case 12:
-      if (tutorial && tutorial->previousBoardingIDName() == "pizzaInAdvancePlaceItOnTheTableTopMsg") {
+      if (tutorial.previousBoardingIDName() == "pizzaInAdvancePlaceItOnTheTableTopMsg") {
         show("pizzaInAdvanceAnotherCustomerMsg");
       } else {
         show(names->street);

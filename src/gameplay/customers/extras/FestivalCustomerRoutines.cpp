@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
@@ -15,18 +17,18 @@
 namespace {
 
 bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 
 // A tutorial step that holds every clock while it is on screen.
 void ShowHoldingStep(const char* step) {
-  auto* steps = engine::FindCurrentService<CustomerCharacterOnBoardingLink>();
-  if (steps) steps->set_disableTimer(true);
-  if (auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
+  contracts::Tutorial& steps = contracts::Get<contracts::Tutorial>();
+  if (steps) steps.set_disableTimer(true);
+  contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true);
   if (steps) {
-    steps->set_timeBeforeOnBoarding(engine::Time::time());
-    steps->DisplayInGameOnBoarding(step);
+    steps.set_timeBeforeOnBoarding(engine::Time::time());
+    steps.DisplayInGameOnBoarding(step);
   }
 }
 

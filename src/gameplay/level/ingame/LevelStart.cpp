@@ -13,6 +13,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
@@ -113,7 +116,7 @@ void AutoCookers() {
 void InGameState::Start() {
   set_enabled(true);
   SetShown(bgOverlay.get(), true);
-  if (auto* missions = engine::FindCurrentService<InGameMissionLink>()) missions->set_missionRelatedToLevelsInPerInGameSession(true);
+  contracts::Get<contracts::Missions>().set_missionRelatedToLevelsInPerInGameSession(true);
   LevelData::ReadFromFile();
   SetGoalText();
 
@@ -626,7 +629,7 @@ void InGameState::StartPastaStreetTutorials() {
 
   if (!ChefMode()) {
     if (Global::WhiteSaucePastaUnlocked() == 1 && !Global::isWhitePastaOnBoardingDone()) {
-      if (auto* steps = engine::FindCurrentService<InGameOnBoardingLink>()) steps->set_disableTimer(true);
+      contracts::Get<contracts::Tutorial>().set_disableTimer(true);
       show(kYouCanServeWhiteSaucePasta);
       if (auto* kitchen = Kitchen()) kitchen->DisableDustBinCollider();
     }

@@ -7,6 +7,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -188,11 +191,11 @@ void GameManager::GameManagerUpdate() {
   if (canGoInside) RunClock();
 
   if (IsDemoLevel() && allCustDone) {
-    auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
     if (tutorial) {
-      if (timeRemaining < 0.0f && !tutorial->onBoardingPlaying()) {
-        tutorial->DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
-        tutorial->set_onBoardingPlaying(true);
+      if (timeRemaining < 0.0f && !tutorial.onBoardingPlaying()) {
+        tutorial.DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
+        tutorial.set_onBoardingPlaying(true);
       }
     } else if (!demoResultOpened_) {
       // The tutorial's hand is what leads a new player on to the result (once
@@ -313,7 +316,7 @@ void GameManager::EndLevel(int customersWent) {
   auto* pause = engine::FindCurrentService<GameManagerPauseMenuLink>();
   const bool abandoned = pause && pause->isMenuButtonClicked();
   if (!abandoned) {
-    if (auto* partner = engine::FindCurrentService<GameManagerDailyChallengeLink>()) partner->SetLevelWinStatus(belowTarget ? "LOST" : "WON");
+    contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus(belowTarget ? "LOST" : "WON");
   }
 
   const bool demo = IsDemoLevel();

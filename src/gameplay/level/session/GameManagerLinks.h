@@ -133,15 +133,6 @@ class GameManagerLeagueBoosterLink {
   virtual void EnableExtratimeBooster(int stars) = 0;
 };
 
-// The partner daily challenge (DailyChallengeManager, from the service
-// registry). Missing: nothing is reported.
-class GameManagerDailyChallengeLink {
- public:
-  virtual ~GameManagerDailyChallengeLink() = default;
-  // "WON" or "LOST".
-  virtual void SetLevelWinStatus(const std::string& status) = 0;
-};
-
 // The forced-win remote record (ForcedWinLiveOpsHandler.LiveOpsData, remote key
 // "TRV_ForcedWin"). Missing: the defaults below.
 struct ForcedWinData {
