@@ -124,20 +124,18 @@ bool TutorialRuns() {
   return tutorial.onBoardingPlaying();
 }
 
-bool IsRunningStep(int id) {
+bool IsRunningStep(InGameBoardingIDs id) {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == id;
 }
 
-void ShowTutorialStep(int id) {
+void ShowTutorialStep(InGameBoardingIDs id) {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   tutorial.set_onBoardingPlaying(true);
   tutorial.DisplayInGameOnBoarding(id);
 }
 
-void HideTutorialStep(int id) {
-  contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(id);
-}
+void HideTutorialStep(InGameBoardingIDs id) { contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(id); }
 
 void SetResultOverlay(bool on) {
   if (auto* result = engine::FindCurrentService<MainMenuLevelResultLink>()) SetShown(result->bgOverlay(), on);

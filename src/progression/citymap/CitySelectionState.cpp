@@ -34,14 +34,12 @@ bool TutorialPlaying() {
   return tutorial.onBoardingPlaying();
 }
 
-bool TutorialAt(int step) {
+bool TutorialAt(InGameBoardingIDs step) {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
 }
 
-void HideTutorialStep(int step) {
-  contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(step);
-}
+void HideTutorialStep(InGameBoardingIDs step) { contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(step); }
 
 void SetCanTapOnArrow(bool value) {
   if (auto manager = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager())

@@ -40,9 +40,9 @@ inline contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tuto
 
 inline bool OnBoardingPlaying() { return OnBoarding().onBoardingPlaying(); }
 // A step plays and it is this one.
-inline bool OnBoardingAt(int step) {
+inline bool OnBoardingAt(InGameBoardingIDs step) {
   contracts::Tutorial& tutorial = OnBoarding();
-  return tutorial.onBoardingPlaying() && static_cast<int>(tutorial.currentBoardingID()) == step;
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
 }
 
 // The links the live map answers, bound weakly to it.

@@ -108,7 +108,7 @@ void LevelSelection::SelectLevel(int levelNo) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
     if (OnBoardingAt(kTapLevel1Again)) {
       EnableRowScrolling();
-      tutorial.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(kTapLevel1Again));
+      tutorial.HideInGameOnBoarding(kTapLevel1Again);
       Global::set_isWelcomingOnBoardingDone(true);
       tutorial.set_onBoardingPlaying(false);
     }
@@ -121,7 +121,7 @@ void LevelSelection::SelectLevel(int levelNo) {
       !(OnBoardingPlaying() && !OnBoardingAt(kTapLevel2))) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
     if (OnBoardingAt(kTapLevel2)) {
-      tutorial.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(kTapLevel2));
+      tutorial.HideInGameOnBoarding(kTapLevel2);
       Global::set_isLetsStartCookingOnBoardingDone(true);
       tutorial.set_onBoardingPlaying(false);
       EnableRowScrolling();

@@ -146,7 +146,7 @@ void LevelSelection::OnApplicationFocus(bool focused) {
 void LevelSelection::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
   // The row may not be scrolled away while the player is asked to tap level 2.
-  if (Global::cityID == 0 && setOnce && OnBoarding().IsStepObjectShown(static_cast<InGameBoardingIDs>(kTapLevel2))) {
+  if (Global::cityID == 0 && setOnce && OnBoarding().IsStepObjectShown(kTapLevel2)) {
     if (levelSelectionScrollRect) levelSelectionScrollRect->set_enabled(false);
     setOnce = false;
   }
@@ -572,8 +572,9 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
     return;
   }
 
+  contracts::Tutorial& tutorial = OnBoarding();
   const bool stepShows = OnBoardingPlaying();
-  const int step = static_cast<int>(OnBoarding().currentBoardingID());
+  const InGameBoardingIDs step = tutorial.currentBoardingID();
   auto finish = [services] {
     if (services) services->CheckForFriendRefActivation();
   };
@@ -630,31 +631,31 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
           Global::questNotification = false;
         }
       }
-      if (step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone() && tutorial)
-        tutorial->set_onBoardingPlaying(true);
+      if (step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone())
+        tutorial.set_onBoardingPlaying(true);
       if (host) host->changeState(StateID::AchievementState, true);
-      if (tutorial && step == kTapOnTheTrohpyToSeeYourQuests) {
+      if (step == kTapOnTheTrohpyToSeeYourQuests) {
         PlaySfx(SoundState::SFX_BUTTON_TAP);
-        tutorial->HideInGameOnBoarding(kTapOnTheTrohpyToSeeYourQuests);
+        tutorial.HideInGameOnBoarding(kTapOnTheTrohpyToSeeYourQuests);
         Global::set_IsQuestActivatedOnBoardingDone(true);
-        tutorial->set_onBoardingPlaying(false);
+        tutorial.set_onBoardingPlaying(false);
         if (questsOn) {
           Global::questSourceScreen = "Level_Selection";
           Global::questFTUE = true;
           Global::questNotification = false;
         }
         if (onLevelMap) {
-          tutorial->set_onBoardingPlaying(true);
-          tutorial->DisplayInGameOnBoarding(MenuSystem::CheckInternetConnection() ? kEachQuestBarShows
+          tutorial.set_onBoardingPlaying(true);
+          tutorial.DisplayInGameOnBoarding(MenuSystem::CheckInternetConnection() ? kEachQuestBarShows
                                                                                   : kEachQuestBarShowsOffline);
         }
       }
-      if (tutorial && step == kTapOnTheTrophyToClaimYour1stQuest) {
+      if (step == kTapOnTheTrophyToClaimYour1stQuest) {
         PlaySfx(SoundState::SFX_BUTTON_TAP);
-        tutorial->HideInGameOnBoarding(kTapOnTheTrophyToClaimYour1stQuest);
+        tutorial.HideInGameOnBoarding(kTapOnTheTrophyToClaimYour1stQuest);
         Global::set_IsQuestClaimedOnBoardingDone(true);
-        tutorial->set_onBoardingPlaying(false);
-        tutorial->set_currentBoardingID(kDefaultBoardingID);
+        tutorial.set_onBoardingPlaying(false);
+        tutorial.set_currentBoardingID(kDefaultBoardingID);
         if (questsOn) {
           Global::questSourceScreen = "Level_Selection";
           Global::questFTUE = true;
@@ -666,8 +667,8 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
       break;
     }
     case 5:
-      if (tutorial && OnBoardingAt(kTapHereForExteriorUpgrade))
-        tutorial->HideInGameOnBoarding(kTapHereForExteriorUpgrade);
+      if (OnBoardingAt(kTapHereForExteriorUpgrade))
+        tutorial.HideInGameOnBoarding(kTapHereForExteriorUpgrade);
       PlaySfx(SoundState::SFX_BUTTON_TAP);
       if (host) host->changeState(StateID::ExteriorUpgradeState, true);
       break;

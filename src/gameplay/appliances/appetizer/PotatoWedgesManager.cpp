@@ -260,9 +260,9 @@ void PrepareSideStation(PotatoWedgesManager& station, const PotatoWedgesManager&
 void CopyPlacement(engine::Transform* from, GameObject* to, bool withScale) {
   if (!engine::IsAlive(from) || !engine::IsAlive(to)) return;
   engine::Transform* t = to->transform();
-  t.set_localPosition(from->localPosition());
-  t.set_localRotation(from->localRotation());
-  if (withScale) t.set_localScale(from->localScale());
+  t->set_localPosition(from->localPosition());
+  t->set_localRotation(from->localRotation());
+  if (withScale) t->set_localScale(from->localScale());
 }
 
 }  // namespace

@@ -75,28 +75,12 @@ bool InGameScreen() {
 }
 
 contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
-bool TutorialPlaying() {
-  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
-  return t.onBoardingPlaying();
-}
-InGameBoardingIDs CurrentStep() {
-  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
-  return t ? t.currentBoardingID() : InGameBoardingIDs::defaultID;
-}
-bool DisableTimer() {
-  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
-  return t.disableTimer();
-}
-bool OrderedPastaFirstTime() {
-  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
-  return t.orderedPastaFirstTime();
-}
-void ShowStep(InGameBoardingIDs id) {
-  contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(id);
-}
-void HideStep(InGameBoardingIDs id) {
-  contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(id);
-}
+bool TutorialPlaying() { return Tutorial().onBoardingPlaying(); }
+InGameBoardingIDs CurrentStep() { return Tutorial().currentBoardingID(); }
+bool DisableTimer() { return Tutorial().disableTimer(); }
+bool OrderedPastaFirstTime() { return Tutorial().orderedPastaFirstTime(); }
+void ShowStep(InGameBoardingIDs id) { Tutorial().DisplayInGameOnBoarding(id); }
+void HideStep(InGameBoardingIDs id) { Tutorial().HideInGameOnBoarding(id); }
 bool StepIn(const std::vector<InGameBoardingIDs>& steps) {
   return std::find(steps.begin(), steps.end(), CurrentStep()) != steps.end();
 }

@@ -24,7 +24,6 @@ struct ApplianceUpgrade;
 struct ProductUpgrade;
 class IngredientDetails;
 class ProductManager;
-class KitchenOnBoardingLink;
 
 namespace ovens {
 

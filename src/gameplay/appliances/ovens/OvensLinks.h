@@ -101,17 +101,6 @@ class OvensBakeryKitchenLink {
 
 // --- Tutorial -----------------------------------------------------------------------
 
-// The pizza lessons' flags of the tutorial engine (OnBoarding.instance) that
-// KitchenOnBoardingLink does not carry. Missing: both flags false, and the
-// previous step is not recorded.
-class OvensOnBoardingLink {
- public:
-  virtual ~OvensOnBoardingLink() = default;
-  virtual bool pizzaOrderedFirstTime() = 0;
-  virtual bool pizzaBakeWithOliveTutorial() = 0;
-  virtual void set_previousBoardingID(InGameBoardingIDs id) = 0;
-};
-
 // Numbers the ovens send: AnalyticsManager.AnalyticsEventName.
 struct OvensNumbers {
   static constexpr int ftue_l2_pizza_baking_done = 29;

@@ -353,9 +353,9 @@ void PizzaOven::PizzaReady() {
 
 void PizzaOven::PizzaTutorialAtReady() {
   if (!TutorialPlaying()) return;
-  OvensOnBoardingLink* lessons = PizzaLessons();
+  contracts::Tutorial& lessons = PizzaLessons();
   const InGameBoardingIDs step = CurrentStep();
-  if (lessons && lessons->pizzaOrderedFirstTime()) {
+  if (lessons.pizzaOrderedFirstTime()) {
     if (step == InGameBoardingIDs::roundPizzaIsBakingMsg) {
       HideStep(InGameBoardingIDs::roundPizzaIsBakingMsg);
       ShowStep(InGameBoardingIDs::roundPizzaIsDoneBakingMsg);
@@ -371,9 +371,9 @@ void PizzaOven::PizzaTutorialAtReady() {
         SendAnalytics(OvensNumbers::ftue_l2_pizza_baking2_done);
       }
     }
-  } else if (lessons && lessons->pizzaBakeWithOliveTutorial() && step == InGameBoardingIDs::tomatoSaucePizzaWaitMsg) {
+  } else if (lessons.pizzaBakeWithOliveTutorial() && step == InGameBoardingIDs::tomatoSaucePizzaWaitMsg) {
     HideStep(InGameBoardingIDs::tomatoSaucePizzaWaitMsg);
-    lessons->set_previousBoardingID(InGameBoardingIDs::tomatoSaucePizzaPizzaReadyMsg);
+    lessons.set_previousBoardingID(InGameBoardingIDs::tomatoSaucePizzaPizzaReadyMsg);
     ShowStep(InGameBoardingIDs::tomatoSaucePizzaPizzaReadyMsg);
     if (!Global::IsFTUE054_L2_FTUEPizzaBaking3_Done()) {
       Global::set_IsFTUE054_L2_FTUEPizzaBaking3_Done(true);

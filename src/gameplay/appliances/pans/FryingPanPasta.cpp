@@ -114,20 +114,16 @@ void FryingPanDetails::CookingIng() {
 void FryingPanDetails::PastaBurntSauceTutorial() {
   if (SuperChef() || TutorialPlaying() || Global::isBurnedPastaOnBoardingDone()) return;
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  if (tutorial) {
-    const std::vector<engine::GameObject*> objects = tutorial.inGameOnBoardingObjs();
-    if (static_cast<int>(objects.size()) > kBurntSauceMessageObject && ShownSelf(objects[kBurntSauceMessageObject]))
-      return;
-  }
+  const std::vector<engine::GameObject*> objects = tutorial.inGameOnBoardingObjs();
+  if (static_cast<int>(objects.size()) > kBurntSauceMessageObject && ShownSelf(objects[kBurntSauceMessageObject]))
+    return;
   if (!Global::IsFTUENonLinear_SauceBurntPromptShown()) {
     Global::set_IsFTUENonLinear_SauceBurntPromptShown(true);
     SendAnalytics(kFtueSauceBurntPromptShown);
   }
-  if (tutorial) {
-    tutorial.set_onBoardingPlaying(true);
-    tutorial.set_disableTimer(true);
-    tutorial.set_burnedPastaFirstTime(true);
-  }
-  contracts::Get<contracts::Tutorial>().DisplayBurntSauceTutorial(ID);
-  if (tutorial) tutorial.set_timeBeforeOnBoarding(engine::Time::time());
+  tutorial.set_onBoardingPlaying(true);
+  tutorial.set_disableTimer(true);
+  tutorial.set_burnedPastaFirstTime(true);
+  tutorial.DisplayBurntSauceTutorial(ID);
+  tutorial.set_timeBeforeOnBoarding(engine::Time::time());
 }

@@ -4,6 +4,7 @@
 #include "gameplay/customers/character/MoveCustomer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
@@ -48,8 +49,10 @@ const MoodAnimation* AnimationOf(CustomerMoods mood) {
   }
 }
 
+// Steps named by their catalogue names; a name outside the catalogue shows nothing.
 void ShowStep(std::string_view step) {
-  contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(step);
+  if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step))
+    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(*id);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Tutorial.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -228,6 +229,6 @@ class MoveCustomer : public MoveCustomerLink {
   void ShowItemBG();
   bool SpecialItemPending() const;
   void OrderTutorialChecks();
-  void HoldForTutorial(std::optional<OnBoardingOrderFlag> flag, float clock, bool setClock, int index);
+  void HoldForTutorial(std::optional<contracts::OnBoardingOrderFlag> flag, float clock, bool setClock, int index);
   engine::Routine BounceRoutine();
 };

@@ -40,7 +40,7 @@ constexpr float kJukeBoxSeconds = 1.1f;
 constexpr float kWiggleStrength = 0.1f;
 constexpr float kWiggleSeconds = 0.5f;
 
-using Flag = OnBoardingOrderFlag;
+using Flag = contracts::OnBoardingOrderFlag;
 using Kitchen = StreetKitchen;
 
 // Which kitchen's dust bin a first-order step shuts.
@@ -373,10 +373,10 @@ void MoveCustomer::EnableItemOrdered() {
       StartCoroutine(special->DoEveryXSeconds(*this));
 }
 
-void MoveCustomer::HoldForTutorial(std::optional<OnBoardingOrderFlag> flag, float clock, bool setClock, int index) {
+void MoveCustomer::HoldForTutorial(std::optional<contracts::OnBoardingOrderFlag> flag, float clock, bool setClock, int index) {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  if (tutorial) tutorial.set_disableTimer(true);
-  contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true);
+  tutorial.set_disableTimer(true);
+  tutorial.set_onBoardingPlaying(true);
   if (flag) tutorial.SetOrderFlag(*flag);
   if (setClock) tutorial.set_timeBeforeOnBoarding(clock);
   StartCoroutine(ShowOnBoardingMsg(index));
@@ -441,7 +441,7 @@ engine::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
   if (!names) co_return;
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   auto show = [&](std::string_view step) {
-    if (!step.empty()) tutorial.DisplayInGameOnBoarding(step);
+    if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step)) tutorial.DisplayInGameOnBoarding(*id);
   };
   if (Global::cityID > kLastNormalStreet) {
     show(names->festival);
@@ -452,12 +452,12 @@ engine::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
       if (!Global::isPastaOnBoardingDone()) show(names->street);
       break;
     case 1:
-      if (tutorial) tutorial.SetOrderFlag(Flag::orderedCoffeeFirstTime);
+      tutorial.SetOrderFlag(Flag::orderedCoffeeFirstTime);
       show(names->street);
       if (auto* drinks = engine::FindCurrentService<CustomerBeverageLink>()) drinks->StartNow(0);
       break;
     case 12:
-      if (tutorial.previousBoardingIDName() == "pizzaInAdvancePlaceItOnTheTableTopMsg") {
+      if (tutorial.previousBoardingID() == InGameBoardingIDs::pizzaInAdvancePlaceItOnTheTableTopMsg) {
         show("pizzaInAdvanceAnotherCustomerMsg");
       } else {
         show(names->street);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Achievements.h"
@@ -85,8 +86,10 @@ void PlaySfx(SoundState state) {
   if (SoundManager* sounds = SoundManager::instance()) sounds->PlaySFX(state, false);
 }
 
+// Steps named by their catalogue names; a name outside the catalogue shows nothing.
 void ShowStep(std::string_view step) {
-  contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(step);
+  if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step))
+    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(*id);
 }
 
 // The pasta street's tutorial is over once every one of its steps is done.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Contract.h"
@@ -24,12 +25,10 @@ bool TutorialPlaying() {
 // A tutorial step that holds every clock while it is on screen.
 void ShowHoldingStep(const char* step) {
   contracts::Tutorial& steps = contracts::Get<contracts::Tutorial>();
-  if (steps) steps.set_disableTimer(true);
-  contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true);
-  if (steps) {
-    steps.set_timeBeforeOnBoarding(engine::Time::time());
-    steps.DisplayInGameOnBoarding(step);
-  }
+  steps.set_disableTimer(true);
+  steps.set_onBoardingPlaying(true);
+  steps.set_timeBeforeOnBoarding(engine::Time::time());
+  if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step)) steps.DisplayInGameOnBoarding(*id);
 }
 
 template <class Link>

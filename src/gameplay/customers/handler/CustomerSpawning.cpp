@@ -36,14 +36,10 @@ bool TutorialPlaying() {
 
 contracts::Tutorial& TutorialClock() { return contracts::Get<contracts::Tutorial>(); }
 
-bool TutorialHoldsTimer() {
-  auto* clock = TutorialClock();
-  return clock && clock->disableTimer();
-}
+bool TutorialHoldsTimer() { return TutorialClock().disableTimer(); }
 
 bool TutorialLetsSecondCustomerCome() {
-  auto* clock = TutorialClock();
-  return clock && clock->spawnSecondCustomerForOnBoarding();
+  return TutorialClock().spawnSecondCustomerForOnBoarding();
 }
 
 bool SpecialCustomersAllowed() {

@@ -135,19 +135,15 @@ void ComposeMainAndSides(ProductManager& plate, int id, const MainAndSides& stre
 
 contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
-bool TutorialPlaying() {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  return tutorial.onBoardingPlaying();
-}
+bool TutorialPlaying() { return Tutorial().onBoardingPlaying(); }
 
-bool TutorialPlayingAt(int step) {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+bool TutorialPlayingAt(InGameBoardingIDs step) {
+  contracts::Tutorial& tutorial = Tutorial();
   return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
 }
 
-void MoveStep(int from, int to) {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  if (!tutorial.Exists()) return;
+void MoveStep(InGameBoardingIDs from, InGameBoardingIDs to) {
+  contracts::Tutorial& tutorial = Tutorial();
   tutorial.HideInGameOnBoarding(from);
   tutorial.DisplayInGameOnBoarding(to);
 }

@@ -77,20 +77,18 @@ void PlateComposition::SetPlateItemsForAlpineStreet(ProductManager& plate, int i
   // While the bratwurst lesson runs, only its own steps put things on plates.
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   const bool playing = tutorial.onBoardingPlaying();
-  const int step = tutorial ? tutorial.currentBoardingID() : -1;
+  const InGameBoardingIDs step = tutorial.currentBoardingID();
   const bool taken = !playing || step == CompositionSteps::PlacePretzelBunHere ||
                      step == CompositionSteps::PlaceSausageHere || !Global::TeachBratwurstDone();
   if (taken) {
     plate.ingredientIDs.push_back(id);
     plate.ShowFirstPiece(id);
-    if (tutorial) {
-      if (tutorial.currentBoardingID() == CompositionSteps::PlacePretzelBunHere)
-        MoveStep(CompositionSteps::PlacePretzelBunHere, CompositionSteps::TakeSausageFromPan);
-      if (tutorial.currentBoardingID() == CompositionSteps::PlaceSausageHere)
-        MoveStep(CompositionSteps::PlaceSausageHere, CompositionSteps::CustomerAlsoWantsKetchup);
-      if (tutorial.currentBoardingID() == CompositionSteps::PlaceKetchupHere)
-        MoveStep(CompositionSteps::PlaceKetchupHere, CompositionSteps::BratwurstIsReadyToServe);
-    }
+    if (tutorial.currentBoardingID() == CompositionSteps::PlacePretzelBunHere)
+      MoveStep(CompositionSteps::PlacePretzelBunHere, CompositionSteps::TakeSausageFromPan);
+    if (tutorial.currentBoardingID() == CompositionSteps::PlaceSausageHere)
+      MoveStep(CompositionSteps::PlaceSausageHere, CompositionSteps::CustomerAlsoWantsKetchup);
+    if (tutorial.currentBoardingID() == CompositionSteps::PlaceKetchupHere)
+      MoveStep(CompositionSteps::PlaceKetchupHere, CompositionSteps::BratwurstIsReadyToServe);
   }
   Tail tail;
   tail.startingPrice = ProductManager::ApplianceCapacity(3);

@@ -224,7 +224,7 @@ void GiveCakeToppingPicture(engine::GameObject* piece, bool square, int topping,
 
 // The Pelbin lesson's last step ends the lesson: the level clock goes on
 // without counting the time the lesson held it.
-void EndPelbinMeringueLesson(CompositionOnBoardingLink& tutorial) {
+void EndPelbinMeringueLesson(contracts::Tutorial& tutorial) {
   engine::Log::Info("enabling we can add mirrange");
   tutorial.HideInGameOnBoarding(CompositionSteps::WeCanAddMeringue);
   if (CustomerHandler* customers = CustomerHandler::instance())
@@ -238,7 +238,7 @@ void EndPelbinMeringueLesson(CompositionOnBoardingLink& tutorial) {
 void PutOnSquareCake(engine::GameObject* piece, int topping, int slot) {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   const bool playing = tutorial.onBoardingPlaying();
-  const int step = playing ? tutorial.currentBoardingID() : -1;
+  const InGameBoardingIDs step = playing ? tutorial.currentBoardingID() : InGameBoardingIDs::defaultID;
   switch (topping) {
     case kButterCream:
       // Mid-lesson, cream poured at another step goes on quietly and moves nothing.
@@ -266,7 +266,7 @@ void PutOnSquareCake(engine::GameObject* piece, int topping, int slot) {
       GiveCakeToppingPicture(piece, true, topping, slot);
       if (playing && tutorial.orderedGlazedSquareCake() && Global::isPelbinEventGameMode &&
           step == CompositionSteps::WeCanAddMeringue)
-        EndPelbinMeringueLesson(*tutorial);
+        EndPelbinMeringueLesson(tutorial);
       return;
     default:
       GiveCakeToppingPicture(piece, true, topping, slot);

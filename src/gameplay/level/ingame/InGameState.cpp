@@ -63,9 +63,7 @@ bool TutorialPlaying() { return contracts::Get<contracts::Tutorial>().onBoarding
 
 void MarkTutorialPlaying() { contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true); }
 
-void ShowTutorialStep(int id) {
-  contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
-}
+void ShowTutorialStep(InGameBoardingIDs id) { contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(id); }
 
 bool SeasonalMode() {
   auto* seasonal = engine::FindCurrentService<MenuSeasonalEventLink>();

@@ -44,6 +44,7 @@
 
 #include "app/menusystem/MenuState.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -64,7 +65,7 @@ class InGameState : public MenuState {
   static constexpr int kFestivalStreet = 24;  // streets above 23 are the festival street
   static constexpr int kLastNormalStreet = 23;
   // InGameBoardingIDs of the steps this screen reads or shows.
-  static constexpr int kCaribbeanCollectHearts = 412;
+  static constexpr InGameBoardingIDs kCaribbeanCollectHearts = InGameBoardingIDs::caribbeanCollectHearts;
   // AnalyticsManager.AnalyticsEventName numbers sent at the goal display.
   static constexpr int kFtueSecondLevelStartEvent = 18;  // ftue_l1_second_level_start
   static constexpr int kLevelStartEvent = 165;           // swrve_Level_Start

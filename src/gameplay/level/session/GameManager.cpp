@@ -192,7 +192,7 @@ void GameManager::GameManagerUpdate() {
 
   if (IsDemoLevel() && allCustDone) {
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-    if (tutorial) {
+    if (tutorial.Exists()) {
       if (timeRemaining < 0.0f && !tutorial.onBoardingPlaying()) {
         tutorial.DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
         tutorial.set_onBoardingPlaying(true);
