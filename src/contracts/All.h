@@ -12,6 +12,12 @@
 #include "contracts/Store.h"
 
 // ----- tutorial, missions, quests and daily rewards, achievements -----
+#include "contracts/Achievements.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 
 // ----- events and their masters -----
 #include "contracts/events/Carnival.h"

@@ -4,6 +4,8 @@
 
 #include "content/analytics/AnalyticsManagerLink.h"
 #include "contracts/All.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 
@@ -35,6 +37,13 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::Offers>(engine);
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
+  StandIn<contracts::Tutorial>(engine);
+  StandIn<contracts::TapMechanics>(engine);
+  StandIn<contracts::Missions>(engine);
+  StandIn<contracts::Quests>(engine);
+  StandIn<contracts::DailyReward>(engine);
+  StandIn<contracts::DailyChallenge>(engine);
+  StandIn<contracts::Achievements>(engine);
 
   // ----- events and their masters -----
   StandIn<contracts::SuperChef>(engine);

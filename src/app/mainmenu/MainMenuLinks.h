@@ -116,23 +116,6 @@ class MainMenuOnBoardingLink {
   virtual engine::Routine DisplayOnBoardingAfterDelay(int id, float delay) = 0;
 };
 
-// The daily reward (DailyRewardSystem.instance).
-class MainMenuDailyRewardLink {
- public:
-  virtual ~MainMenuDailyRewardLink() = default;
-  // Null when the system has none.
-  virtual engine::GameObject* dailyRewardPopUp() = 0;
-};
-
-// The in-game achievements (CustomAchievementsManager.customAchievements).
-// Missing link: nothing is unlocked.
-class MainMenuAchievementsLink {
- public:
-  virtual ~MainMenuAchievementsLink() = default;
-  // customAchievements[id].isUnlocked; false for an id outside the table.
-  virtual bool isUnlocked(int id) = 0;
-};
-
 // The upgrade catalogue's coin prices (UpgradeManager.applianceUpgradePerCity).
 class MainMenuUpgradeCostLink {
  public:

@@ -10,10 +10,13 @@
 #include "content/bundles/BundleFetch.h"
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -120,25 +123,22 @@ void SetCityMapScreen(bool on) {
 bool OnNormalStreet() { return Global::cityID <= 23; }
 
 bool TutorialRuns() {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 
-bool IsRunningStep(int id) {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == id;
+bool IsRunningStep(InGameBoardingIDs id) {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == id;
 }
 
-void ShowTutorialStep(int id) {
-  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) {
-    tutorial->set_onBoardingPlaying(true);
-    tutorial->DisplayInGameOnBoarding(id);
-  }
+void ShowTutorialStep(InGameBoardingIDs id) {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  tutorial.set_onBoardingPlaying(true);
+  tutorial.DisplayInGameOnBoarding(id);
 }
 
-void HideTutorialStep(int id) {
-  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->HideInGameOnBoarding(id);
-}
+void HideTutorialStep(InGameBoardingIDs id) { contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(id); }
 
 void SetResultOverlay(bool on) {
   if (auto* result = engine::FindCurrentService<MainMenuLevelResultLink>()) SetShown(result->bgOverlay(), on);
@@ -541,9 +541,8 @@ void MainMenuState::OnClickRefresh() {
 // --- Level-up screens -------------------------------------------------------------------------------------
 
 engine::Routine MainMenuState::ShowPlayerLevelUp() {
-  auto* dailyReward = engine::FindCurrentService<MainMenuDailyRewardLink>();
-  const bool dailyRewardShown = CurrentStateID() == StateID::CitySelectionState && dailyReward &&
-                                ShownInHierarchy(dailyReward->dailyRewardPopUp());
+  const bool dailyRewardShown = CurrentStateID() == StateID::CitySelectionState &&
+                                ShownInHierarchy(contracts::Get<contracts::DailyReward>().dailyRewardPopUp());
   if (dailyRewardShown || IsRunningStep(kPurchaseExteriorItem) || ShownInHierarchy(playerLevelUpScreen.get()) ||
       ShownInHierarchy(newCityUnlockLevelUpScreen.get()))
     co_return;
@@ -563,10 +562,9 @@ engine::Routine MainMenuState::ShowPlayerLevelUp() {
       onBoardingPlayerXpLevel->set_text(menuHudPlayerXpLevel->text());
     if (menuHudPlayerXpProgressBar && onBoardingPlayerXpProgressBar)
       onBoardingPlayerXpProgressBar->set_fillAmount(menuHudPlayerXpProgressBar->fillAmount());
-    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) {
-      tutorial->set_onBoardingPlaying(true);
-      StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(kLevelUpMsg1, 1.5f));
-    }
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    tutorial.set_onBoardingPlaying(true);
+    StartCoroutine(tutorial.DisplayOnBoardingAfterDelay(kLevelUpMsg1, 1.5f));
   }
 
   Global::SavePlayerLevelUpDay();
@@ -631,8 +629,8 @@ void MainMenuState::RestoreResultScreen() {
 
 void MainMenuState::ContinueFirstStreetTutorial() {
   const StateID current = CurrentStateID();
-  auto* achievements = engine::FindCurrentService<MainMenuAchievementsLink>();
-  if (!Global::isAchievementOnBoardingDone() && achievements && achievements->isUnlocked(0) &&
+  if (!Global::isAchievementOnBoardingDone() &&
+      contracts::Get<contracts::Achievements>().isUnlocked(contracts::CustomAchievementsIDs::serveACustomers) &&
       current != StateID::CitySelectionState) {
     ShowTutorialStep(kAchievementTapOnMissionBtn);
     return;

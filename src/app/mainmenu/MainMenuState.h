@@ -34,6 +34,7 @@
 #include "app/menusystem/MenuState.h"
 #include "app/tips/LoadingTips.h"
 #include "contracts/Analytics.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -56,12 +57,12 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
   TRV_COMPONENT(MainMenuState, "MainMenuState")
 
   // InGameBoardingIDs of the tutorial steps met here.
-  static constexpr int kLevelUpMsg1 = 18;
-  static constexpr int kLevelUpMsg2 = 46;
-  static constexpr int kAchievementTapOnMissionBtn = 65;
-  static constexpr int kTapHereForUpgrade = 79;
-  static constexpr int kPurchaseExteriorItem = 82;
-  static constexpr int kInstantExteriorItemDelivery = 84;
+  static constexpr InGameBoardingIDs kLevelUpMsg1 = InGameBoardingIDs::levelUpMsg1;
+  static constexpr InGameBoardingIDs kLevelUpMsg2 = InGameBoardingIDs::levelUpMsg2;
+  static constexpr InGameBoardingIDs kAchievementTapOnMissionBtn = InGameBoardingIDs::achievementTapOnMissionBtn;
+  static constexpr InGameBoardingIDs kTapHereForUpgrade = InGameBoardingIDs::tapHereForUpgrade;
+  static constexpr InGameBoardingIDs kPurchaseExteriorItem = InGameBoardingIDs::purchaseExteriorItem;
+  static constexpr InGameBoardingIDs kInstantExteriorItemDelivery = InGameBoardingIDs::instantExteriorItemDelivery;
   // AnalyticsManager.AnalyticsEventName ftue_l1_nonLinear_levelUp.
   static constexpr contracts::AnalyticsEventName kFtueNonLinearLevelUpEvent =
       contracts::AnalyticsEventName::ftue_l1_nonLinear_levelUp;

@@ -16,6 +16,7 @@
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
@@ -216,12 +217,7 @@ void MenuSystem::PauseLevelOnFocusLost() {
   auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();
   if (!booster || ShownInHierarchy(booster->boosterMainPopUp())) return;
   if (ShownInHierarchy(miniStoreOuterBG.get())) return;
-  auto* dailyChallenge = engine::FindCurrentService<MenuDailyChallengeLink>();
-  if (!dailyChallenge || dailyChallenge->IsAnyPopupActive()) return;
-  contracts::SuperChef& superChef = contracts::Get<contracts::SuperChef>();
-  contracts::PelbinEvent& pelbin = contracts::Get<contracts::PelbinEvent>();
-  const bool extraLifeHidden = (superChef.HasMaster() && !ShownInHierarchy(superChef.ExtraLifePurchasePopUp())) ||
-                               (pelbin.HasMaster() && !ShownInHierarchy(pelbin.ExtraLifePurchasePopUp()));
+  contracts::DailyChallenge & dailyChallenge = contracts::Get<contracts::DailyChallenge>(); if(!dailyChallenge.Exists() || dailyChallenge.IsAnyPopupActive()) return; contracts::SuperChef & superChef = contracts::Get<contracts::SuperChef>(); contracts::PelbinEvent & pelbin = contracts::Get<contracts::PelbinEvent>(); const bool extraLifeHidden = (superChef.HasMaster() && !ShownInHierarchy(superChef.ExtraLifePurchasePopUp())) || (pelbin.HasMaster() && !ShownInHierarchy(pelbin.ExtraLifePurchasePopUp()));
   if (!extraLifeHidden) return;
   auto* leagueBooster = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
   if (!leagueBooster || ShownInHierarchy(leagueBooster->ExtraTimeboosterPopup()) ||

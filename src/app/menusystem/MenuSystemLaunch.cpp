@@ -13,6 +13,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/MergeEvent.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -135,11 +137,11 @@ void MenuSystem::RunCreationSteps() {
 
   Global::LoadPlayerLevelUpDay();
 
-  auto* dailyReward = engine::FindCurrentService<MenuDailyRewardLink>();
-  if (dailyReward && Global::IsFirstLaunch()) dailyReward->set_firstLaunchDate(ServerNow());
-  if (dailyReward && Global::FirstLaunchTimestamp() == 0)
-    Global::set_FirstLaunchTimestamp(
-        static_cast<int32_t>(Global::ConvertDatetimeToTimestamp(dailyReward->firstLaunchDate())));
+  contracts::DailyReward& dailyReward = contracts::Get<contracts::DailyReward>();
+  if (Global::IsFirstLaunch()) dailyReward.set_firstLaunchDate(ServerNow());
+  if (std::optional<engine::DateTime> firstLaunch = dailyReward.firstLaunchDate();
+      firstLaunch && Global::FirstLaunchTimestamp() == 0)
+    Global::set_FirstLaunchTimestamp(static_cast<int32_t>(Global::ConvertDatetimeToTimestamp(*firstLaunch)));
 
   contracts::Analytics& swrve = contracts::Get<contracts::Analytics>();
   if (Global::GetPlayerAge() >= 8) {
@@ -154,8 +156,8 @@ void MenuSystem::RunCreationSteps() {
     engine::Log::Info("---->>>> Age below 7");
   }
 
-  if (dailyReward) {
-    const double totalDays = (engine::DateTime::Now() - dailyReward->firstLaunchDate()).TotalDays();
+  if (std::optional<engine::DateTime> firstLaunch = dailyReward.firstLaunchDate()) {
+    const double totalDays = (engine::DateTime::Now() - *firstLaunch).TotalDays();
     const int days = std::abs(static_cast<int>(totalDays));
     if (std::optional<contracts::AnalyticsEventName> event = RetentionEventFor(days))
       fireEventBasedOnRetentionRate(*event);
@@ -273,7 +275,7 @@ void MenuSystem::ChooseFirstState() {
       Global::set_isCoffeeOnBoardingDone(false);
       Global::cityID = 0;
       if (levelMap) levelMap->SelectLevel(0);
-      if (auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
+      contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true);
     } else if (Global::isSuperChefGameMode) {
       contracts::Get<contracts::SuperChef>().set_tapped(false);
       if (levelMap) levelMap->SelectLevel(Global::superChefLevelNo());

@@ -119,13 +119,6 @@ class MenuLeaderboardBoosterLink {
   virtual engine::GameObject* QuitPopup() = 0;
 };
 
-// The partner daily challenge's views (DailyChallengeUIManager.Instance).
-class MenuDailyChallengeLink {
- public:
-  virtual ~MenuDailyChallengeLink() = default;
-  virtual bool IsAnyPopupActive() = 0;
-};
-
 // The in-game tutorial (OnBoarding.instance).
 class MenuOnBoardingLink {
  public:
@@ -162,16 +155,6 @@ class MenuSessionLink {
   virtual engine::DateTime CurrentTimeFromServerViaTimestamp() = 0;
 };
 
-// The daily reward's saved first launch date (DailyRewardSystem.firstLaunchDate);
-// installed for the whole run. Missing: the launch steps that count from it
-// are skipped.
-class MenuDailyRewardLink {
- public:
-  virtual ~MenuDailyRewardLink() = default;
-  virtual engine::DateTime firstLaunchDate() = 0;
-  virtual void set_firstLaunchDate(engine::DateTime date) = 0;
-};
-
 // The cloud-save manager (CloudDataManager.Instance), beyond CloudDataManagerLink.
 class MenuCloudDataLink {
  public:
@@ -194,13 +177,6 @@ class MenuGoogleCloudSaveLink {
   virtual ~MenuGoogleCloudSaveLink() = default;
   virtual engine::GameObject* resetSyncPopUp() = 0;
   virtual void WriteCloudPBGameDataToLocal(const PBGameData& data) = 0;
-};
-
-// The daily quests' back-end switch (the static DailyQuestServerHandler.isWriteToPB).
-class MenuDailyQuestServerLink {
- public:
-  virtual ~MenuDailyQuestServerLink() = default;
-  virtual void set_isWriteToPB(bool value) = 0;
 };
 
 // The plug-in starter (InitPlugins.instance).

@@ -12,7 +12,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Quests.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -113,9 +115,9 @@ void MenuSystem::DisplayInGameHUDAndDisableMenuHUD() {
 
 void MenuSystem::EnableStarterPack() {
   const bool cityMap = currentStateID == StateID::CitySelectionState;
-  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   const bool levelMapFree =
-      currentStateID == StateID::LevelSelectionState && !(tutorial && tutorial->onBoardingPlaying());
+      currentStateID == StateID::LevelSelectionState && !(tutorial.onBoardingPlaying());
   if (!cityMap && !levelMapFree) return;
   const bool arabic = Global::oldLanguageSelected() == "Arabic";
   SetLocalX(starterPackTimer.get(), arabic ? starterPackTimerPosArabic : starterPackTimerPos);
@@ -334,7 +336,7 @@ void MenuSystem::OnClickApply() {
   }
   OnClickApplyCalled = true;
   if (syncOptionChosen == 2) {
-    if (auto* dailyQuests = engine::FindCurrentService<MenuDailyQuestServerLink>()) dailyQuests->set_isWriteToPB(true);
+    contracts::Get<contracts::Quests>().set_isWriteToPB(true);
     OnClickCancel();
   } else if (syncOptionChosen == 1) {
     PlayTap();

@@ -77,45 +77,7 @@ class PauseCollectablesLink {
 
 // --- Tutorial --------------------------------------------------------------------------
 
-// The tutorial (OnBoarding.instance), beyond MainMenuOnBoardingLink. Missing
-// link: an empty name.
-class PauseOnBoardingLink {
- public:
-  virtual ~PauseOnBoardingLink() = default;
-  // The InGameBoardingIDs member name of currentBoardingID ("dailyQuestTapHere" ...).
-  virtual std::string currentBoardingIDName() = 0;
-};
-
 // --- Daily quests ---------------------------------------------------------------------
-
-// The daily quests' statics (DailyQuestManager); installed for the whole run.
-// Missing link: no refresh event to listen to and no refresh pending.
-class PauseDailyQuestManagerLink {
- public:
-  virtual ~PauseDailyQuestManagerLink() = default;
-  // The static event showQuestUIOnRefresh, raised when the day's quests are refreshed.
-  virtual engine::Event<>& showQuestUIOnRefresh() = 0;
-  virtual bool isShowDailyQuestUIOnRefresh() = 0;
-  virtual void set_isShowDailyQuestUIOnRefresh(bool value) = 0;
-};
-
-// The quests screen's handler (DailyQuestUIHandler.Instance), beyond
-// DailyQuestUIHandlerPopupLink; installed while the handler exists.
-class PauseDailyQuestUILink {
- public:
-  virtual ~PauseDailyQuestUILink() = default;
-  virtual bool isUIActive() = 0;
-  virtual bool isInputEnabled() = 0;
-  // The static isDailyQuestAnimationPlaying.
-  virtual bool isDailyQuestAnimationPlaying() = 0;
-  // The unclaimed-quest popup; null when unset.
-  virtual engine::GameObject* go_UnClaimedQuestUI() = 0;
-  virtual void OnBack() = 0;
-  virtual void CloseUnlockedQuestUI() = 0;
-  virtual void SetNotificationVisibility(bool visible) = 0;
-  // Shows the next quests tutorial step when allowed; whether it did.
-  virtual bool ShowOnBoardingForDailyQuest() = 0;
-};
 
 // --- Leagues ----------------------------------------------------------------------------
 
@@ -127,28 +89,6 @@ class PauseLeaderboardLink {
 };
 
 // --- Popups of other features that take the back key first ----------------------------------
-
-// The partner daily challenge's views (DailyChallengeUIManager.Instance),
-// beyond DailyChallengePopupLink. Missing link: nothing took the key.
-class PauseDailyChallengeUILink {
- public:
-  virtual ~PauseDailyChallengeUILink() = default;
-  // True when the last shown popup took the key.
-  virtual bool OnBack() = 0;
-};
-
-// The partner daily challenge's manager, resolved from ::DependencyResolver
-// (the game's registry) under this type.
-class DailyChallengeManagerPauseLink {
- public:
-  virtual ~DailyChallengeManagerPauseLink() = default;
-  virtual bool IsUnlockConditionMet() = 0;
-  virtual bool IsBonusKcashWithdrawn() = 0;
-  virtual bool isRestartCalledFromPause() = 0;
-  virtual void set_isRestartCalledFromPause(bool value) = 0;
-  virtual bool isQuitCalledFromPause() = 0;
-  virtual void set_isQuitCalledFromPause(bool value) = 0;
-};
 
 // The community popup handler (DiscordPopupUIHandler.Instance), while it exists.
 class PauseDiscordLink {

@@ -10,8 +10,12 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
@@ -21,7 +25,6 @@
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
 #include "core/net/NetworkSignals.h"
-#include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -78,10 +81,7 @@ bool HostHasScreen(const MenuSystem& host, StateID id) {
   return false;
 }
 
-bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
-}
+bool TutorialPlaying() { return contracts::Get<contracts::Tutorial>().onBoardingPlaying(); }
 
 bool StreetFlag(const std::vector<bool>& flags, int city) {
   return city >= 0 && city < static_cast<int>(flags.size()) && flags[static_cast<size_t>(city)];
@@ -135,13 +135,13 @@ void PauseMenuState::Update() {
 void PauseMenuState::OnDestroy() { UnsubscribeQuestRefresh(); }
 
 void PauseMenuState::SubscribeQuestRefresh() {
-  if (auto* quests = engine::FindCurrentService<PauseDailyQuestManagerLink>())
-    quests->showQuestUIOnRefresh().Add(engine::Delegate<>::Bind(this, &PauseMenuState::ShowQuestUIOnRefresh));
+  if (engine::Event<>* refreshed = contracts::Get<contracts::Quests>().showQuestUIOnRefresh())
+    refreshed->Add(engine::Delegate<>::Bind(this, &PauseMenuState::ShowQuestUIOnRefresh));
 }
 
 void PauseMenuState::UnsubscribeQuestRefresh() {
-  if (auto* quests = engine::FindCurrentService<PauseDailyQuestManagerLink>())
-    quests->showQuestUIOnRefresh().Remove(engine::Delegate<>::Bind(this, &PauseMenuState::ShowQuestUIOnRefresh));
+  if (engine::Event<>* refreshed = contracts::Get<contracts::Quests>().showQuestUIOnRefresh())
+    refreshed->Remove(engine::Delegate<>::Bind(this, &PauseMenuState::ShowQuestUIOnRefresh));
 }
 
 void PauseMenuState::StopQuestRoutine() {
@@ -157,8 +157,7 @@ void PauseMenuState::OnEnter() {
 
   if (!ChefMode()) {
     SubscribeQuestRefresh();
-    auto* quests = engine::FindCurrentService<PauseDailyQuestManagerLink>();
-    if (quests && quests->isShowDailyQuestUIOnRefresh() && MenuSystem::CheckInternetConnection()) {
+    if (contracts::Get<contracts::Quests>().isShowDailyQuestUIOnRefresh() && MenuSystem::CheckInternetConnection()) {
       StopQuestRoutine();
       dailyQuestCoroutine = StartCoroutine(ShowQuestUIAfterDelay());
     }
@@ -201,20 +200,16 @@ void PauseMenuState::OnEnter() {
     SetShown(panel, true);
     SetSortingOrder(panel, kQuestPanelOverPauseOrder);
 
-    auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-    auto* achievements = engine::FindCurrentService<MainMenuAchievementsLink>();
-    if (!achievementDone && achievements && achievements->isUnlocked(kServeACustomers)) {
-      if (tutorial) {
-        tutorial->set_onBoardingPlaying(true);
-        tutorial->DisplayInGameOnBoarding(kAchievementTapOnMissionBtn);
-      }
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (!achievementDone &&
+        contracts::Get<contracts::Achievements>().isUnlocked(contracts::CustomAchievementsIDs::serveACustomers)) {
+      tutorial.set_onBoardingPlaying(true);
+      tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::achievementTapOnMissionBtn);
     } else if (!missionDone && Global::showOnBoardingForMissions() && Global::isLetsStartCookingOnBoardingDone()) {
-      if (tutorial) {
-        tutorial->set_onBoardingPlaying(true);
-        tutorial->DisplayInGameOnBoarding(kMissionTapHereMsg1);
-      }
-    } else if (auto* questScreen = engine::FindCurrentService<PauseDailyQuestUILink>()) {
-      questScreen->ShowOnBoardingForDailyQuest();
+      tutorial.set_onBoardingPlaying(true);
+      tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::missionTapHereMsg1);
+    } else {
+      contracts::Get<contracts::Quests>().ShowOnBoardingForDailyQuest();
     }
   }
 
@@ -257,10 +252,9 @@ engine::Routine PauseMenuState::ShowQuestUIAfterDelay() {
 
 void PauseMenuState::ShowQuestUIOnRefresh() {
   StopQuestRoutine();
-  if (auto* quests = engine::FindCurrentService<PauseDailyQuestManagerLink>()) quests->set_isShowDailyQuestUIOnRefresh(false);
-  auto* questScreen = engine::FindCurrentService<PauseDailyQuestUILink>();
-  if (questScreen && !questScreen->isUIActive() && Global::isDailyQuestGeneralOnBoardingDone())
-    if (auto* opener = engine::FindCurrentService<DailyQuestUIHandlerPopupLink>()) opener->OnClickShowUIButton();
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  quests.set_isShowDailyQuestUIOnRefresh(false);
+  if (!quests.isUIActive() && Global::isDailyQuestGeneralOnBoardingDone()) quests.OnClickShowUIButton();
 }
 
 // --- Back key ---------------------------------------------------------------------------------------------
@@ -269,7 +263,7 @@ void PauseMenuState::OnBack() {
   canPlayTapSound = false;
   if (MenuSystem::isBackDisabled) return;
 
-  if (auto* partner = engine::FindCurrentService<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return;
+  if (contracts::Get<contracts::DailyChallenge>().OnBack()) return;
   if (auto* discord = engine::FindCurrentService<PauseDiscordLink>(); discord && discord->OnBack()) return;
   if (contracts::Get<contracts::StreakEvent>().OnBack()) return;
   if (contracts::Get<contracts::Festival>().IsPauseMenuRVFPopUpActive()) {
@@ -278,11 +272,11 @@ void PauseMenuState::OnBack() {
   }
   if (isMenuButtonClicked) return;
 
-  auto* questScreen = engine::FindCurrentService<PauseDailyQuestUILink>();
-  if (questScreen && (!questScreen->isInputEnabled() || questScreen->isDailyQuestAnimationPlaying())) return;
+  contracts::Quests& questScreen = contracts::Get<contracts::Quests>();
+  if (!questScreen.isInputEnabled() || questScreen.isDailyQuestAnimationPlaying()) return;
   if (TutorialPlaying()) {
-    auto* names = engine::FindCurrentService<PauseOnBoardingLink>();
-    if (names && names->currentBoardingIDName().find("dailyQuest") != std::string::npos) return;
+    const std::string step = InGameBoarding::ToString(contracts::Get<contracts::Tutorial>().currentBoardingID());
+    if (step.find("dailyQuest") != std::string::npos) return;
   }
 
   MainMenuState* menu = MainMenuState::instance();
@@ -295,13 +289,13 @@ void PauseMenuState::OnBack() {
     return;
   }
   GameObject* panel = QuestPanel();
-  if (questScreen && ShownInHierarchy(panel)) {
-    if (ShownInHierarchy(questScreen->go_UnClaimedQuestUI())) {
-      questScreen->CloseUnlockedQuestUI();
+  if (ShownInHierarchy(panel)) {
+    if (ShownInHierarchy(questScreen.go_UnClaimedQuestUI())) {
+      questScreen.CloseUnlockedQuestUI();
       return;
     }
-    if (questScreen->isUIActive()) {
-      questScreen->OnBack();
+    if (questScreen.isUIActive()) {
+      questScreen.OnBack();
       return;
     }
   }
@@ -376,24 +370,23 @@ void PauseMenuState::OpenSettings() {
 }
 
 bool PauseMenuState::AskPartnerConfirmation(bool restart) {
-  if (!dailyChallengeManager) dailyChallengeManager = ::DependencyResolver::Resolve<DailyChallengeManagerPauseLink>();
-  DailyChallengeManagerPauseLink* partner = dailyChallengeManager.get();
-  if (!partner || !partner->IsUnlockConditionMet() || !partner->IsBonusKcashWithdrawn()) return false;
+  contracts::DailyChallenge& partner = contracts::Get<contracts::DailyChallenge>();
+  if (!partner.IsUnlockConditionMet() || !partner.IsBonusKcashWithdrawn()) return false;
   // Once asked, the partner's views call again with the same index: the flag lets that call through.
-  if (restart ? partner->isRestartCalledFromPause() : partner->isQuitCalledFromPause()) return false;
+  if (restart ? partner.isRestartCalledFromPause() : partner.isQuitCalledFromPause()) return false;
   if (restart)
-    partner->set_isRestartCalledFromPause(true);
+    partner.set_isRestartCalledFromPause(true);
   else
-    partner->set_isQuitCalledFromPause(true);
-  if (auto* views = engine::FindCurrentService<DailyChallengePopupLink>()) views->ShowPopup(kDailyChallengeConfirmationScreen, nullptr);
+    partner.set_isQuitCalledFromPause(true);
+  partner.ShowPopup(contracts::DailyChallengePopup::ConfirmationScreen, nullptr);
   return true;
 }
 
 void PauseMenuState::HideTutorialStep() {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  if (!tutorial || !tutorial->onBoardingPlaying()) return;
-  tutorial->HideInGameOnBoarding(tutorial->currentBoardingID());
-  tutorial->set_onBoardingPlaying(false);
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) return;
+  tutorial.HideInGameOnBoarding(tutorial.currentBoardingID());
+  tutorial.set_onBoardingPlaying(false);
 }
 
 bool PauseMenuState::ChefModeConfirmation(bool restart) {
@@ -439,7 +432,7 @@ void PauseMenuState::Restart() {
 
 void PauseMenuState::Quit() {
   if (AskPartnerConfirmation(false)) return;
-  if (auto* questScreen = engine::FindCurrentService<PauseDailyQuestUILink>()) questScreen->SetNotificationVisibility(false);
+  contracts::Get<contracts::Quests>().SetNotificationVisibility(false);
   if (ServerDataHandler::OpenDemoLevel()) {
     PlayRefusal();
     return;

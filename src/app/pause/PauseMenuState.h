@@ -40,7 +40,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Canvas.h"
 
-class DailyChallengeManagerPauseLink;
+
 
 class PauseMenuState : public MenuState {
   TRV_COMPONENT(PauseMenuState, "PauseMenuState")
@@ -61,13 +61,7 @@ class PauseMenuState : public MenuState {
   // The last street id with the attempt event and the limited-level rules.
   static constexpr int kLastCareerStreet = 23;
 
-  // InGameBoardingIDs of the tutorial steps started on entry.
-  static constexpr int kAchievementTapOnMissionBtn = 65;
-  static constexpr int kMissionTapHereMsg1 = 67;
-  // CustomAchievementsIDs.serveACustomers.
-  static constexpr int kServeACustomers = 0;
-  // DailyChallengePopup.ConfirmationScreen.
-  static constexpr int kDailyChallengeConfirmationScreen = 1;
+
 
   // Sorting of the canvas given to pauseMenu, and of the quests panel over
   // the pause screen and back under it.
@@ -97,8 +91,7 @@ class PauseMenuState : public MenuState {
   // Whether OnBack ends with the tap sound; cleared at the start of every
   // OnBack, set by a resume.
   bool canPlayTapSound = false;
-  // The partner's manager, resolved on first need and kept.
-  std::shared_ptr<DailyChallengeManagerPauseLink> dailyChallengeManager;
+
   // The delayed opening of the quests screen; empty when none runs.
   engine::Coroutine dailyQuestCoroutine;
 

@@ -8,6 +8,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
@@ -162,8 +163,7 @@ void PopUp::CheckForStateTransforms() {
 void PopUp::AutoPopUpShow(PopupItemList popupName) {
   PopUpManager* manager = PopUpManager::Instance();
   if (!manager) return;
-  auto* tutorial = engine::FindCurrentService<TutorialSoundLink>();
-  if (tutorial && tutorial->onBoardingPlaying()) return;
+  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return;
   MenuSystem* host = MenuSystem::instance();
   if (host && host->currentStateID == StateID::InGameState) return;
   if (manager->isAnyPopupActive) return;

@@ -8,6 +8,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
@@ -421,7 +422,7 @@ void PopUpManager::AddAnnouncementPopupToList() {
   AddObjectEntry(contracts::Get<contracts::Notifications>().announcementObj());
 }
 void PopUpManager::AddDailyChallengePopupToList() {
-  if (auto* challenge = FindLink<DailyChallengePopupLink>()) AddObjectEntry(challenge->dailyChallengeAutoPopupObj());
+  AddObjectEntry(contracts::Get<contracts::DailyChallenge>().dailyChallengeAutoPopupObj());
 }
 void PopUpManager::AddNoAdsPopupToList() { AddObjectEntry(contracts::Get<contracts::Offers>().noAdsAutoPopupObj()); }
 

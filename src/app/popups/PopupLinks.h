@@ -62,20 +62,6 @@ class UpgradeMenuStatePopupLink {
 
 // --- Daily rewards and quests -----------------------------------------------------
 
-// DailyRewardSystem.instance.
-class DailyRewardSystemLink {
- public:
-  virtual ~DailyRewardSystemLink() = default;
-  virtual void ShowDailyRewardPopup() = 0;
-};
-
-// DailyQuestUIHandler.Instance.
-class DailyQuestUIHandlerPopupLink {
- public:
-  virtual ~DailyQuestUIHandlerPopupLink() = default;
-  virtual void OnClickShowUIButton() = 0;
-};
-
 // --- Leagues and level replay ---------------------------------------------------------
 
 // LeaderBoardUIManager.Instance and its two static flags. Missing link: both
@@ -178,19 +164,6 @@ class PlayerProfilePopupLink {
 };
 
 // --- Partner reward platforms ---------------------------------------------------------------------
-
-// The partner daily challenge (DailyChallengeUIManager.Instance and its
-// progression manager).
-class DailyChallengePopupLink {
- public:
-  static constexpr int AnnouncementScreen = 0;  // DailyChallengePopup.AnnouncementScreen
-  virtual ~DailyChallengePopupLink() = default;
-  // The announcement view (dailyChallengeAutoPopupObj); null when unset.
-  virtual engine::GameObject* dailyChallengeAutoPopupObj() = 0;
-  virtual void ShowPopup(int popup, std::function<void()> onDone) = 0;
-  // ProgressionData.isMonthlyAnnouncementShown = true, then SaveData(true).
-  virtual void MarkMonthlyAnnouncementShown() = 0;
-};
 
 // --- Generic popups ----------------------------------------------------------------------------------
 

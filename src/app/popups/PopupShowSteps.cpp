@@ -12,8 +12,11 @@
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
@@ -118,7 +121,7 @@ void RunStep(Step& s) {
 
     case K::DailyRewards:
       if (!(s.Daily() && Online())) return;
-      if (auto* reward = engine::FindCurrentService<DailyRewardSystemLink>()) reward->ShowDailyRewardPopup();
+      contracts::Get<contracts::DailyReward>().ShowDailyRewardPopup();
       s.Mark();
       return;
 
@@ -224,7 +227,7 @@ void RunStep(Step& s) {
 
     case K::QuestPopup:
       if (!(s.Daily() && Global::cityID <= kLastStreetId)) return;
-      if (auto* quests = engine::FindCurrentService<DailyQuestUIHandlerPopupLink>()) quests->OnClickShowUIButton();
+      contracts::Get<contracts::Quests>().OnClickShowUIButton();
       s.MarkAndStamp();
       return;
 
@@ -520,10 +523,9 @@ void RunStep(Step& s) {
 
     case K::DailyChallengeAnnouncementPopup:
       if (!s.Location()) return;
-      if (auto* challenge = engine::FindCurrentService<DailyChallengePopupLink>())
-        challenge->ShowPopup(DailyChallengePopupLink::AnnouncementScreen, nullptr);
+      contracts::Get<contracts::DailyChallenge>().ShowPopup(contracts::DailyChallengePopup::AnnouncementScreen, nullptr);
       s.Clear();
-      if (auto* challenge = engine::FindCurrentService<DailyChallengePopupLink>()) challenge->MarkMonthlyAnnouncementShown();
+      contracts::Get<contracts::DailyChallenge>().MarkMonthlyAnnouncementShown();
       return;
 
     case K::NoAdsPopup:

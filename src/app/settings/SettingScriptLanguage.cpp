@@ -13,6 +13,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -155,7 +156,7 @@ void SettingScript::RelocaliseAfterLanguageChange(const std::string& languageBef
   RelabelFreeGemButton(arabic);
 
   if (IsPauseScreenCurrent()) {
-    if (auto* tutorial = engine::FindCurrentService<SettingsOnBoardingLink>()) tutorial->LocalizeAgainOnboarding();
+    contracts::Get<contracts::Tutorial>().LocalizeAgainOnboarding();
   }
 
   if (fbLoginSaveDataText) fbLoginSaveDataText->CheckLocalization();

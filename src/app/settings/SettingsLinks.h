@@ -123,10 +123,3 @@ class SettingsCitySelectionLink {
   virtual void CheckTacoStreetAbTest() = 0;
 };
 
-// The in-game tutorial (OnBoarding.instance).
-class SettingsOnBoardingLink {
- public:
-  virtual ~SettingsOnBoardingLink() = default;
-  // Re-localises the tutorial texts on screen.
-  virtual void LocalizeAgainOnboarding() = 0;
-};

@@ -10,6 +10,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/input/Input.h"
@@ -45,8 +46,8 @@ void ShowCityMapScreen(bool show) {
 }
 
 bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 
 // The bar's fill as the HUD's own experience bar computes it.

@@ -10,11 +10,15 @@
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Missions.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -309,19 +313,13 @@ void RestoreDownloadedStreets(const std::vector<bool>& downloaded) {
 
 void ResetAchievementsAndMissions(WipeForm form) {
   Global::allLevelComplete = false;
-  if (auto* missions = engine::FindCurrentService<MissionListLoadedLink>()) {
-    if (form == WipeForm::Reset) {
-      missions->set_MissionSystemManagerIsMissionLoaded(false);
-    } else {
-      missions->set_NewMissionManagerIsMissionLoaded(false);
-    }
+  contracts::Missions& missions = contracts::Get<contracts::Missions>();
+  if (form == WipeForm::Reset) {
+    missions.set_MissionSystemManagerIsMissionLoaded(false);
+  } else {
+    missions.set_NewMissionManagerIsMissionLoaded(false);
   }
-  if (auto* achievements = engine::FindCurrentService<CustomAchievementsWipeLink>()) {
-    achievements->set_isAchievementsLoaded(false);
-    achievements->ClearAchievementProgress();
-  }
-  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>()) achievements->LoadCustomAchievements();
-  contracts::Get<contracts::Notifications>().set_firedChallengeNotification1(false);
+  contracts::Achievements & achievements = contracts::Get<contracts::Achievements>(); achievements.set_isAchievementsLoaded(false); achievements.ClearAchievementProgress(); achievements.LoadCustomAchievements(); contracts::Get<contracts::Notifications>().set_firedChallengeNotification1(false);
   for (auto& stars : Global::starsAchievedPerLevel) stars = 0;
 }
 
@@ -515,8 +513,7 @@ void ProgressWipe::Wipe(WipeForm form) {
 
   // 9 to 17. The kept values go back.
   WriteBackFirstGroup(form, kept);
-  if (auto* dailyQuests = engine::FindCurrentService<DailyQuestServerHandlerLink>()) dailyQuests->DeleteDatasOnResetGame();
-  if (reset && kept.starterPack) contracts::Get<contracts::Offers>().set_savedValues(*kept.starterPack);
+  contracts::Get<contracts::Quests>().DeleteDatasOnResetGame(); if(reset && kept.starterPack) contracts::Get<contracts::Offers>().set_savedValues(* kept.starterPack);
   if (!reset) {
     auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>();
     if (facebook && facebook->IsLoggedIn()) {
@@ -536,8 +533,7 @@ void ProgressWipe::Wipe(WipeForm form) {
     upgrades->ResetInteriorUpgradeTimer();
     upgrades->ResetObject();
   }
-  if (auto* missions = engine::FindCurrentService<MissionSystemManagerLink>()) missions->ResetMissions();
-  contracts::Get<contracts::Offers>().ResetPiggyBank();
+  contracts::Get<contracts::Missions>().ResetMissions(); contracts::Get<contracts::Offers>().ResetPiggyBank();
   WriteBackLaunchFlags(kept);
   RestoreDownloadedStreets(downloaded);
 
@@ -583,10 +579,11 @@ void ProgressWipe::Wipe(WipeForm form) {
   }
 
   // 27.
-  if (auto* dailyReward = engine::FindCurrentService<DailyRewardSystemWipeLink>()) {
+  // Only a daily reward that is there asks the clock for its new date.
+  if (contracts::Served<contracts::DailyReward>()) {
     auto* session = engine::FindCurrentService<GlobalSessionLink>();
-    dailyReward->set_firstLaunchDate(reset && session ? session->CurrentTimeFromServerViaTimestamp()
-                                                      : engine::DateTime::Now());
+    contracts::Get<contracts::DailyReward>().set_firstLaunchDate(
+        reset && session ? session->CurrentTimeFromServerViaTimestamp() : engine::DateTime::Now());
   }
   for (size_t i = 0; i < Global::seg_container.size() && i < Global::seg_temp_container.size(); ++i) {
     Global::seg_container[i] = Global::seg_temp_container[i];

@@ -7,10 +7,10 @@
 // manager that is not in the scene.
 //
 // Links declared elsewhere that the wipe also uses: PopUpManagerLink
-// (ui/genericui/GenericUiLinks.h), UpgradeManagerLink and
-// CustomAchievementsLink (state/experience/ProgressionLinks.h),
-// MissionSystemManagerLink (state/reset/ResetLinks.h) and GlobalSessionLink
-// (state/global/GlobalLinks.h).
+// (ui/genericui/GenericUiLinks.h), UpgradeManagerLink
+// (state/experience/ProgressionLinks.h) and GlobalSessionLink
+// (state/global/GlobalLinks.h); the missions, achievements, daily quests and
+// daily reward through their contracts (contracts/).
 
 #include <string>
 
@@ -107,13 +107,6 @@ class LeaderboardManagerLink {
   virtual void ResetLeaderboard() = 0;
 };
 
-// DailyQuestServerHandler.Instance; installed while the handler exists.
-class DailyQuestServerHandlerLink {
- public:
-  virtual ~DailyQuestServerHandlerLink() = default;
-  virtual void DeleteDatasOnResetGame() = 0;
-};
-
 // The upgrade catalogue's resets and saves (UpgradeManager).
 class UpgradeManagerWipeLink {
  public:
@@ -126,23 +119,6 @@ class UpgradeManagerWipeLink {
   virtual void set_extraTipAmount(int amount) = 0;
 };
 
-// The two mission lists' loaded flags.
-class MissionListLoadedLink {
- public:
-  virtual ~MissionListLoadedLink() = default;
-  // MissionSystemManager.isMissionLoaded.
-  virtual void set_MissionSystemManagerIsMissionLoaded(bool value) = 0;
-  // NewMissionManager.isMissionLoaded.
-  virtual void set_NewMissionManagerIsMissionLoaded(bool value) = 0;
-};
-
-// CustomAchievementsManager's in-memory state, beyond CustomAchievementsLink.
-class CustomAchievementsWipeLink {
- public:
-  virtual ~CustomAchievementsWipeLink() = default;
-  virtual void set_isAchievementsLoaded(bool value) = 0;
-  // Every custom achievement's isUnlocked, isClaimed and currentProgress cleared.
-  virtual void ClearAchievementProgress() = 0;
 };
 
 // CloudDataManager.Instance; installed while the manager exists.
@@ -167,13 +143,6 @@ class CustSupportLink {
  public:
   virtual ~CustSupportLink() = default;
   virtual void set_isCityUnlockedUsingCustomerSupport(bool value) = 0;
-};
-
-// DailyRewardSystem.firstLaunchDate.
-class DailyRewardSystemWipeLink {
- public:
-  virtual ~DailyRewardSystemWipeLink() = default;
-  virtual void set_firstLaunchDate(engine::DateTime date) = 0;
 };
 
 // --- The delete mail ------------------------------------------------------------------------------

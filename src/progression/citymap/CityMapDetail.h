@@ -7,6 +7,7 @@
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -62,16 +63,16 @@ inline StateID CurrentStateID() {
 inline CityMapFeaturesLink* Features() { return engine::FindCurrentService<CityMapFeaturesLink>(); }
 
 // The tutorial's step ids the map meets (InGameBoardingIDs).
-inline constexpr int kOurFirstStop = 39;
-inline constexpr int kStatsOnBoarding = 85;
-inline constexpr int kStatsEarningInfo = 86;
-inline constexpr int kTapOnSpaceStreetUnlockBtn = 266;
-inline constexpr int kDefaultID = 464;
+inline constexpr InGameBoardingIDs kOurFirstStop = InGameBoardingIDs::ourFirstStop;
+inline constexpr InGameBoardingIDs kStatsOnBoarding = InGameBoardingIDs::statsOnBoarding;
+inline constexpr InGameBoardingIDs kStatsEarningInfo = InGameBoardingIDs::statsEarningInfo;
+inline constexpr InGameBoardingIDs kTapOnSpaceStreetUnlockBtn = InGameBoardingIDs::tapOnSpaceStreetUnlockBtn;
+inline constexpr InGameBoardingIDs kDefaultID = InGameBoardingIDs::defaultID;
 
 bool TutorialPlaying();
 // The tutorial plays this step now.
-bool TutorialAt(int step);
-void HideTutorialStep(int step);
+bool TutorialAt(InGameBoardingIDs step);
+void HideTutorialStep(InGameBoardingIDs step);
 void SetCanTapOnArrow(bool value);
 bool TappedOnMapArrow();
 void SetTappedOnMapArrow(bool value);

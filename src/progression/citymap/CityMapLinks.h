@@ -153,23 +153,6 @@ class CityMapUpgradeLink {
   virtual std::vector<std::optional<CityMapUpgradeItem>> applianceUpgrades(int street) = 0;
 };
 
-// The missions (MissionSystemManager and NewMissionManager). Missing link:
-// nothing loaded, progress 0.
-class CityMapMissionsLink {
- public:
-  virtual ~CityMapMissionsLink() = default;
-  virtual void LoadMission(int street) = 0;
-  virtual void CheckMissions() = 0;
-  virtual float missionCompletedProgress() = 0;
-};
-
-// The in-game achievements' completion (CustomAchievementsManager). Missing link: 0.
-class CityMapAchievementsLink {
- public:
-  virtual ~CityMapAchievementsLink() = default;
-  virtual float achievementCompletedProgress() = 0;
-};
-
 // The cloud-save manager's record of the last street played
 // (CloudDataManager.SaveLastPlayedCityID). Missing link: not recorded.
 class CityMapCloudLink {

@@ -13,9 +13,12 @@
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapDependency.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Log.h"
@@ -138,8 +141,8 @@ void CitySelectionState::SetStatScreen(int cityID) {
 
 engine::Routine CitySelectionState::DisplayStatScreen(int cityID) {
   tappedOnCityButton = false;
-  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>()) achievements->LoadCustomAchievements();
-  if (auto* missions = engine::FindCurrentService<CityMapMissionsLink>()) missions->LoadMission(Global::cityID);
+  contracts::Get<contracts::Achievements>().LoadCustomAchievements();
+  contracts::Get<contracts::Missions>().LoadMission(Global::cityID);
   PlayTapSound();
 
   if (cityID >= 2 && citymap::HasStreetBundle(Global::cityID) && cityID < Game::kStreetCount) {
@@ -214,12 +217,10 @@ void CitySelectionState::FillStatScreen(int street) {
   SetBar(stats.extraCustomerProgressBar.get(), stats.extraCustomerProgressText.get(), p.currentExtraCustomerProgress);
   SetBar(stats.tipTimeProgressBar.get(), stats.tipTimeProgressText.get(), p.currentTipTimeProgress);
   SetBar(stats.tipAmountProgressBar.get(), stats.tipAmountProgressText.get(), p.currentTipAmountProgress);
-  auto* missions = engine::FindCurrentService<CityMapMissionsLink>();
   SetBar(stats.missionProgressBar.get(), stats.missionProgressText.get(),
-         missions ? missions->missionCompletedProgress() : 0.0f);
-  auto* achievements = engine::FindCurrentService<CityMapAchievementsLink>();
+         contracts::Get<contracts::Missions>().missionCompletedProgress());
   SetBar(stats.achievementProgressBar.get(), stats.achievementProgressText.get(),
-         achievements ? achievements->achievementCompletedProgress() : 0.0f);
+         contracts::Get<contracts::Achievements>().achievementCompletedProgress());
 
   // The street's levels by stars.
   int byStars[4] = {0, 0, 0, 0};
@@ -259,10 +260,10 @@ void CitySelectionState::FillStatScreen(int street) {
   if (street >= 0 && street < static_cast<int>(Global::latestLevelUnlocked.size()))
     Global::latestLevelUnlocked[static_cast<size_t>(street)] = levelCompleted + 1;
 
-  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-      tutorial && tutorial->currentBoardingID() == kOurFirstStop) {
-    tutorial->HideInGameOnBoarding(kOurFirstStop);
-    StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(kStatsOnBoarding, 1.2f));
+  if (contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+      tutorial.currentBoardingID() == kOurFirstStop) {
+    tutorial.HideInGameOnBoarding(kOurFirstStop);
+    StartCoroutine(tutorial.DisplayOnBoardingAfterDelay(kStatsOnBoarding, 1.2f));
   }
 
   SetUpgradeButtons(street);
@@ -289,10 +290,9 @@ void CitySelectionState::FillStatScreen(int street) {
 
   if (ShownInHierarchy(stats.dailyBonusClaimButton.get()) && !TutorialPlaying() &&
       !Global::isStatEarningInfoOnBoardingDone() && Global::dailyEarningsFactorFromSwrve != 0.0f) {
-    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) {
-      tutorial->set_onBoardingPlaying(true);
-      tutorial->DisplayInGameOnBoarding(kStatsEarningInfo);
-    }
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    tutorial.set_onBoardingPlaying(true);
+    tutorial.DisplayInGameOnBoarding(kStatsEarningInfo);
   }
 }
 
@@ -529,7 +529,7 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   if (s == 5) {
     Global::set_TotalDailyCoinCollectInAsianStreat(Global::TotalDailyCoinCollectInAsianStreat() + amount);
     if (Global::TotalDailyCoinCollectInAsianStreat() > 999) {
-      if (auto* missions = engine::FindCurrentService<CityMapMissionsLink>()) missions->CheckMissions();
+      contracts::Get<contracts::Missions>().CheckMissions();
     }
   }
 
@@ -541,14 +541,14 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
 
   if (TutorialAt(kStatsEarningInfo)) {
     HideTutorialStep(kStatsEarningInfo);
-    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(false);
+    contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(false);
   }
 }
 
 // --- The event modes and the hand-over -------------------------------------------------------------------------
 
 engine::Routine CitySelectionState::GoToSuperChefCity(int cityID) {
-  if (auto* missions = engine::FindCurrentService<CityMapMissionsLink>()) missions->LoadMission(cityID);
+  contracts::Get<contracts::Missions>().LoadMission(cityID);
   PlayTapSound();
   if (((cityID >= 2 && cityID <= 5) || (cityID >= 7 && cityID <= 16))) {
     const int street = cityID;

@@ -11,6 +11,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -219,7 +220,7 @@ void CitySelectionState::OnSelectCity(int cityID) {
   if (TutorialPlaying()) {
     if (cityID != citymap::kSpaceStreet || !TutorialAt(kTapOnSpaceStreetUnlockBtn)) return;
     HideTutorialStep(kTapOnSpaceStreetUnlockBtn);
-    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(false);
+    contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(false);
     Global::set_IsSpaceStreetTripOnBoardingDone(true);
     MenuSystem::isBackDisabled = false;
   }

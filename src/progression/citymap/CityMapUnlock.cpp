@@ -9,6 +9,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -189,10 +190,9 @@ void CitySelectionState::SendItemPurchaseReport(int s) {
 }
 
 void CitySelectionState::CheckAchievement() {
-  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>()) {
-    achievements->CheckGPAchievement(kSpend50GemsAchievement);
-    achievements->CheckGPAchievement(kSpend2000DiamondsAchievement);
-  }
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  achievements.CheckGPAchievement(contracts::GPAchievementID::spend50Gems);
+  achievements.CheckGPAchievement(contracts::GPAchievementID::Spend2000diamonds);
 }
 
 void CitySelectionState::OpenStreetAfterUnlock(int s) {

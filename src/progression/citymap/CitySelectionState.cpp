@@ -11,8 +11,10 @@
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
 #include "contracts/Notifications.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "core/app/AppDependencies.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -30,18 +32,16 @@ using engine::GameObject;
 namespace citymap_detail {
 
 bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 
-bool TutorialAt(int step) {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == step;
+bool TutorialAt(InGameBoardingIDs step) {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
 }
 
-void HideTutorialStep(int step) {
-  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->HideInGameOnBoarding(step);
-}
+void HideTutorialStep(InGameBoardingIDs step) { contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(step); }
 
 void SetCanTapOnArrow(bool value) {
   if (auto manager = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager())
@@ -205,8 +205,7 @@ engine::Routine CitySelectionState::CheckNewMapAssetLoaded() {
 }
 
 void CitySelectionState::Start() {
-  auto* dailyReward = engine::FindCurrentService<MainMenuDailyRewardLink>();
-  const bool dailyRewardShown = dailyReward && ShownInHierarchy(dailyReward->dailyRewardPopUp());
+  const bool dailyRewardShown = ShownInHierarchy(contracts::Get<contracts::DailyReward>().dailyRewardPopUp());
   if (!dailyRewardShown) {
     MainMenuState* menu = MainMenuState::instance();
     if (Global::isPlayerLevelUp() && menu) {
@@ -424,8 +423,8 @@ void CitySelectionState::Update() {
   // The settling latch the event checks of the enter sequence wait for.
   if (isAnyPopup || TutorialPlaying()) return;
   if (mapClear) {
-    auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-    isAnyPopup = tutorial && tutorial->currentBoardingID() == kDefaultID;
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    isAnyPopup = tutorial.currentBoardingID() == kDefaultID;
   } else {
     isAnyPopup = false;
   }

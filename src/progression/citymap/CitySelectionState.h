@@ -73,9 +73,7 @@ class CitySelectionState : public MenuState {
       contracts::AnalyticsEventName::location_stat_screen_shown;
   static constexpr contracts::AnalyticsEventName kItemPurchaseFirebaseEvent =
       contracts::AnalyticsEventName::n_item_purchase;
-  // GPAchievementID numbers checked after a purchase.
-  static constexpr int kSpend50GemsAchievement = 17;
-  static constexpr int kSpend2000DiamondsAchievement = 48;
+
   // Seconds of the two-press exit and of the daily bonus and discount windows.
   static constexpr float kExitConfirmSeconds = 3.0f;
   static constexpr float kExitDelaySeconds = 1.0f;

@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -32,17 +35,14 @@ inline void PlaySfx(SoundState state) {
 inline LevelMapFeaturesLink* Features() { return engine::FindCurrentService<LevelMapFeaturesLink>(); }
 inline LevelMapServicesLink* Services() { return engine::FindCurrentService<LevelMapServicesLink>(); }
 inline LevelMapLeaguesLink* Leagues() { return engine::FindCurrentService<LevelMapLeaguesLink>(); }
-inline LevelMapDailyChallengeLink* DailyChallenge() { return engine::FindCurrentService<LevelMapDailyChallengeLink>(); }
-inline LevelMapOnBoardingLink* OnBoarding() { return engine::FindCurrentService<LevelMapOnBoardingLink>(); }
+inline contracts::DailyChallenge& DailyChallenge() { return contracts::Get<contracts::DailyChallenge>(); }
+inline contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
 
-inline bool OnBoardingPlaying() {
-  auto* tutorial = OnBoarding();
-  return tutorial && tutorial->onBoardingPlaying();
-}
+inline bool OnBoardingPlaying() { return OnBoarding().onBoardingPlaying(); }
 // A step plays and it is this one.
-inline bool OnBoardingAt(int step) {
-  auto* tutorial = OnBoarding();
-  return tutorial && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == step;
+inline bool OnBoardingAt(InGameBoardingIDs step) {
+  contracts::Tutorial& tutorial = OnBoarding();
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
 }
 
 // The links the live map answers, bound weakly to it.

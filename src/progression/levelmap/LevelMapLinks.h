@@ -103,23 +103,6 @@ class LevelMapFeaturesLink {
 
 // --- Services of other subsystems ----------------------------------------------------------------
 
-// The in-game tutorial (OnBoarding.instance). Missing link: no step plays and
-// none is shown. Step ids are InGameBoardingIDs numbers.
-class LevelMapOnBoardingLink {
- public:
-  virtual ~LevelMapOnBoardingLink() = default;
-  virtual bool onBoardingPlaying() = 0;
-  virtual void set_onBoardingPlaying(bool value) = 0;
-  // The shown (or last shown) step.
-  virtual int currentBoardingID() = 0;
-  virtual void set_currentBoardingID(int id) = 0;
-  virtual void DisplayInGameOnBoarding(int id) = 0;
-  // Ends the step and records it done.
-  virtual void HideInGameOnBoarding(int id) = 0;
-  // The step's object (inGameOnBoardingObjs[id]) is shown.
-  virtual bool IsStepObjectShown(int id) = 0;
-};
-
 // The leagues and the level replay (LeaderboardManager,
 // LeaderboardLevelPickManager, LeaderBoardUIManager, the league icon and its
 // star animation, LevelReplayabilityManager). Missing link: no league runs,
@@ -155,21 +138,6 @@ class LevelMapLeaguesLink {
   virtual void OnLevelSelectionLoaded() = 0;
   // Raised when a postcard piece is collected; null without the replay.
   virtual engine::Event<>* postCardCollected() = 0;
-};
-
-// The partner daily challenge (DailyChallengeManager, APIManager, its level
-// callouts). Missing link: no locked levels, no request, no callouts.
-class LevelMapDailyChallengeLink {
- public:
-  virtual ~LevelMapDailyChallengeLink() = default;
-  virtual bool HasLockedLevels() = 0;
-  // The static isKGenAPIInitiated.
-  virtual bool isKGenAPIInitiated() = 0;
-  virtual void CheckEligibility() = 0;
-  // Hides the first callout view under holder and all its children.
-  virtual void HideLevelCallout(engine::Transform* holder) = 0;
-  // Raised with isEligible when the eligibility answer arrives; null without it.
-  virtual engine::Event<bool>* OnEligibityCallbackReceived() = 0;
 };
 
 // The other features the map starts or asks on entering and leaving: offers

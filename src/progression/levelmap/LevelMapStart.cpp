@@ -13,6 +13,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Time.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -101,16 +102,16 @@ void LevelSelection::SelectLevel(int levelNo) {
       break;
   }
 
-  auto* tutorial = OnBoarding();
+  contracts::Tutorial& tutorial = OnBoarding();
   if (levelNo == 0) {
     // The first level of every track is always playable.
     if (OnBoardingPlaying() && !OnBoardingAt(kTapLevel1Again)) return tellLeagues();
     PlaySfx(SoundState::SFX_BUTTON_TAP);
-    if (tutorial && OnBoardingAt(kTapLevel1Again)) {
+    if (OnBoardingAt(kTapLevel1Again)) {
       EnableRowScrolling();
-      tutorial->HideInGameOnBoarding(kTapLevel1Again);
+      tutorial.HideInGameOnBoarding(kTapLevel1Again);
       Global::set_isWelcomingOnBoardingDone(true);
-      tutorial->set_onBoardingPlaying(false);
+      tutorial.set_onBoardingPlaying(false);
     }
     // The demo level's own scene start covers it: no curtain, no fade here.
     StartLevel(!demo, !demo);
@@ -120,10 +121,10 @@ void LevelSelection::SelectLevel(int levelNo) {
   if (street >= 0 && street <= levelmap::kLastStreet && levelNo == 1 &&
       !(OnBoardingPlaying() && !OnBoardingAt(kTapLevel2))) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
-    if (tutorial && OnBoardingAt(kTapLevel2)) {
-      tutorial->HideInGameOnBoarding(kTapLevel2);
+    if (OnBoardingAt(kTapLevel2)) {
+      tutorial.HideInGameOnBoarding(kTapLevel2);
       Global::set_isLetsStartCookingOnBoardingDone(true);
-      tutorial->set_onBoardingPlaying(false);
+      tutorial.set_onBoardingPlaying(false);
       EnableRowScrolling();
     }
   }

@@ -57,11 +57,10 @@ void LevelSelection::DrawLevel(int street, int base, int k) {
   const int stars = levelmap::StarsAt(slot);
   GameObject* truck = level.truckObj.get();
   auto hideCallout = [&] {
-    auto* challenge = DailyChallenge();
-    if (!challenge || !truck) return;
+    if (!truck) return;
     GameObject* holder = ParentOf(truck);
     if (street == levelmap::kSpaceStreet) holder = ParentOf(holder);
-    if (holder) challenge->HideLevelCallout(holder->transform());
+    if (holder) DailyChallenge().HideLevelCallout(holder->transform());
   };
 
   SetShown(truck, false);
@@ -202,11 +201,11 @@ void LevelSelection::PlaceTeleportOver(int street, GameObject* truck) {
 }
 
 void LevelSelection::AskDailyChallengeEligibility() {
-  auto* challenge = DailyChallenge();
-  const bool locked = challenge && challenge->HasLockedLevels();
-  const bool started = challenge && challenge->isKGenAPIInitiated();
+  contracts::DailyChallenge& challenge = DailyChallenge();
+  const bool locked = challenge.HasLockedLevels();
+  const bool started = challenge.isKGenAPIInitiated();
   if (locked && !started) {
-    challenge->CheckEligibility();
+    challenge.CheckEligibility();
     return;
   }
   engine::Log::Info(std::string("[Daily Challenge] Eligibility API not being Invoked because Has Locked Levels - ") +

@@ -12,6 +12,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/settings/SettingScript.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
@@ -117,18 +118,16 @@ void LevelSelection::OnEnable() {
   if (auto* leagues = Leagues())
     if (engine::Event<>* collected = leagues->postCardCollected())
       collected->Add(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
-  if (auto* challenge = DailyChallenge())
-    if (engine::Event<bool>* answered = challenge->OnEligibityCallbackReceived())
-      answered->Add(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
+  if (engine::Event<bool>* answered = DailyChallenge().OnEligibityCallbackReceived())
+    answered->Add(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
 }
 
 void LevelSelection::OnDisable() {
   if (auto* leagues = Leagues())
     if (engine::Event<>* collected = leagues->postCardCollected())
       collected->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
-  if (auto* challenge = DailyChallenge())
-    if (engine::Event<bool>* answered = challenge->OnEligibityCallbackReceived())
-      answered->Remove(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
+  if (engine::Event<bool>* answered = DailyChallenge().OnEligibityCallbackReceived())
+    answered->Remove(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
 }
 
 void LevelSelection::OnDestroy() {
@@ -150,8 +149,7 @@ void LevelSelection::OnApplicationFocus(bool focused) {
 void LevelSelection::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
   // The row may not be scrolled away while the player is asked to tap level 2.
-  auto* tutorial = OnBoarding();
-  if (Global::cityID == 0 && setOnce && tutorial && tutorial->IsStepObjectShown(kTapLevel2)) {
+  if (Global::cityID == 0 && setOnce && OnBoarding().IsStepObjectShown(kTapLevel2)) {
     if (levelSelectionScrollRect) levelSelectionScrollRect->set_enabled(false);
     setOnce = false;
   }
@@ -218,8 +216,7 @@ void LevelSelection::EnterServices(int street) {
   if (IsStreet(street)) Global::set_LatestPlayedCityID(street);
   SetExteriorUpgradeButtonIndicator();
   if (services) services->SavePlayerLostData();
-  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>())
-    achievements->CheckGPAchievement(kPlayFor1HourStraight);
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
 }
 
 void LevelSelection::WriteEarlyUnlockPrices() {
@@ -576,9 +573,9 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
     return;
   }
 
-  auto* tutorial = OnBoarding();
+  contracts::Tutorial& tutorial = OnBoarding();
   const bool stepShows = OnBoardingPlaying();
-  const int step = tutorial ? tutorial->currentBoardingID() : -1;
+  const InGameBoardingIDs step = tutorial.currentBoardingID();
   auto finish = [services] {
     if (services) services->CheckForFriendRefActivation();
   };
@@ -635,31 +632,31 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
           Global::questNotification = false;
         }
       }
-      if (step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone() && tutorial)
-        tutorial->set_onBoardingPlaying(true);
+      if (step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone())
+        tutorial.set_onBoardingPlaying(true);
       if (host) host->changeState(StateID::AchievementState, true);
-      if (tutorial && step == kTapOnTheTrohpyToSeeYourQuests) {
+      if (step == kTapOnTheTrohpyToSeeYourQuests) {
         PlaySfx(SoundState::SFX_BUTTON_TAP);
-        tutorial->HideInGameOnBoarding(kTapOnTheTrohpyToSeeYourQuests);
+        tutorial.HideInGameOnBoarding(kTapOnTheTrohpyToSeeYourQuests);
         Global::set_IsQuestActivatedOnBoardingDone(true);
-        tutorial->set_onBoardingPlaying(false);
+        tutorial.set_onBoardingPlaying(false);
         if (questsOn) {
           Global::questSourceScreen = "Level_Selection";
           Global::questFTUE = true;
           Global::questNotification = false;
         }
         if (onLevelMap) {
-          tutorial->set_onBoardingPlaying(true);
-          tutorial->DisplayInGameOnBoarding(MenuSystem::CheckInternetConnection() ? kEachQuestBarShows
+          tutorial.set_onBoardingPlaying(true);
+          tutorial.DisplayInGameOnBoarding(MenuSystem::CheckInternetConnection() ? kEachQuestBarShows
                                                                                   : kEachQuestBarShowsOffline);
         }
       }
-      if (tutorial && step == kTapOnTheTrophyToClaimYour1stQuest) {
+      if (step == kTapOnTheTrophyToClaimYour1stQuest) {
         PlaySfx(SoundState::SFX_BUTTON_TAP);
-        tutorial->HideInGameOnBoarding(kTapOnTheTrophyToClaimYour1stQuest);
+        tutorial.HideInGameOnBoarding(kTapOnTheTrophyToClaimYour1stQuest);
         Global::set_IsQuestClaimedOnBoardingDone(true);
-        tutorial->set_onBoardingPlaying(false);
-        tutorial->set_currentBoardingID(kDefaultBoardingID);
+        tutorial.set_onBoardingPlaying(false);
+        tutorial.set_currentBoardingID(kDefaultBoardingID);
         if (questsOn) {
           Global::questSourceScreen = "Level_Selection";
           Global::questFTUE = true;
@@ -671,8 +668,8 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
       break;
     }
     case 5:
-      if (tutorial && OnBoardingAt(kTapHereForExteriorUpgrade))
-        tutorial->HideInGameOnBoarding(kTapHereForExteriorUpgrade);
+      if (OnBoardingAt(kTapHereForExteriorUpgrade))
+        tutorial.HideInGameOnBoarding(kTapHereForExteriorUpgrade);
       PlaySfx(SoundState::SFX_BUTTON_TAP);
       if (host) host->changeState(StateID::ExteriorUpgradeState, true);
       break;

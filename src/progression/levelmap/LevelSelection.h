@@ -53,6 +53,7 @@
 
 #include "app/menusystem/MenuState.h"
 #include "contracts/Analytics.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -93,20 +94,19 @@ class LevelSelection : public MenuState {
   // AnalyticsManager.AnalyticsEventName load_time_measurement.
   static constexpr contracts::AnalyticsEventName kLoadTimeMeasurementEvent =
       contracts::AnalyticsEventName::load_time_measurement;
-  // GPAchievementID.playFor1HourStraight.
-  static constexpr int kPlayFor1HourStraight = 6;
+
   // InGameBoardingIDs used by the map.
-  static constexpr int kTapLevel1Again = 262;
-  static constexpr int kTapLevel2 = 263;
-  static constexpr int kAchievementTapOnMissionBtn = 65;
-  static constexpr int kMissionTapHereMsg1 = 67;
-  static constexpr int kTapHereForUpgrade = 79;
-  static constexpr int kTapHereForExteriorUpgrade = 80;
-  static constexpr int kTapOnTheTrohpyToSeeYourQuests = 198;
-  static constexpr int kEachQuestBarShows = 199;
-  static constexpr int kTapOnTheTrophyToClaimYour1stQuest = 202;
-  static constexpr int kEachQuestBarShowsOffline = 203;
-  static constexpr int kDefaultBoardingID = 464;
+  static constexpr InGameBoardingIDs kTapLevel1Again = InGameBoardingIDs::LevelSelectionTapLevel1Again;
+  static constexpr InGameBoardingIDs kTapLevel2 = InGameBoardingIDs::LevelSelectionTapLevel2;
+  static constexpr InGameBoardingIDs kAchievementTapOnMissionBtn = InGameBoardingIDs::achievementTapOnMissionBtn;
+  static constexpr InGameBoardingIDs kMissionTapHereMsg1 = InGameBoardingIDs::missionTapHereMsg1;
+  static constexpr InGameBoardingIDs kTapHereForUpgrade = InGameBoardingIDs::tapHereForUpgrade;
+  static constexpr InGameBoardingIDs kTapHereForExteriorUpgrade = InGameBoardingIDs::tapHereForExteriorUpgrade;
+  static constexpr InGameBoardingIDs kTapOnTheTrohpyToSeeYourQuests = InGameBoardingIDs::TapOnTheTrohpyToSeeYourQuests;
+  static constexpr InGameBoardingIDs kEachQuestBarShows = InGameBoardingIDs::EachQuestBarShows;
+  static constexpr InGameBoardingIDs kTapOnTheTrophyToClaimYour1stQuest = InGameBoardingIDs::TapOnTheTrophyToClaimYour1stQuest;
+  static constexpr InGameBoardingIDs kEachQuestBarShowsOffline = InGameBoardingIDs::EachQuestBarShowsOffline;
+  static constexpr InGameBoardingIDs kDefaultBoardingID = InGameBoardingIDs::defaultID;
 
   // --- Statics (one set for the run) ---------------------------------------------------------
   // The normal track's buttons, found by kLevelButtonTag each time the track

@@ -12,9 +12,12 @@
 #include "app/localisation/UiLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -345,32 +348,31 @@ void LevelResultState::Claim30GemsReward() {
 // --- D12: the achievements screen and the tutorials ---------------------------------------------
 
 void LevelResultState::UpdateAchievementsScreen() {
-  if (auto* achievements = engine::FindCurrentService<InGameAchievementsLink>()) achievements->UpdateUI();
+  contracts::Get<contracts::Achievements>().UpdateUI();
 }
 
 void LevelResultState::ShowQuestTutorial() {
-  if (auto* achievements = engine::FindCurrentService<InGameAchievementsLink>()) achievements->SetQuestUI();
+  contracts::Get<contracts::Achievements>().SetQuestUI();
   if (!Global::isPlayerLevelUp() && city15RewardScreen && !city15RewardScreen->activeSelf()) ShowQuestOnboarding();
 }
 
 void LevelResultState::ShowQuestOnboarding() {
   if (!Global::IsQuestActivatedOnBoardingDone() || Global::IsQuestClaimedOnBoardingDone()) return;
-  auto* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  if (!quests || !tutorial) return;
-  const int count = std::min(quests->currentQuestCount(), static_cast<int>(Global::isQuestUnlocked.size()));
+  const int count = std::min(contracts::Get<contracts::Quests>().currentQuestCount(),
+                             static_cast<int>(Global::isQuestUnlocked.size()));
   for (int i = 0; i < count; ++i) {
     if (!Global::isQuestUnlocked[i]) continue;
-    tutorial->DisplayInGameOnBoarding(static_cast<int>(InGameBoardingIDs::GreatWorkCompletedFirstQuest));
-    tutorial->set_onBoardingPlaying(true);
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::GreatWorkCompletedFirstQuest);
+    tutorial.set_onBoardingPlaying(true);
     return;
   }
 }
 
 void LevelResultState::CheckForLevelResultOnBoarding() {
   if (Global::IsSpaceStreetLevelResultBoardingDone()) return;
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  if (!tutorial || tutorial->onBoardingPlaying()) return;
-  tutorial->set_onBoardingPlaying(true);
-  tutorial->DisplayInGameOnBoarding(static_cast<int>(InGameBoardingIDs::levelResultExplanation));
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (tutorial.onBoardingPlaying()) return;
+  tutorial.set_onBoardingPlaying(true);
+  tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::levelResultExplanation);
 }

@@ -35,7 +35,10 @@
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -405,7 +408,7 @@ void LevelResultState::Retry() {
   ResetStreetKitchen(/*withFestival=*/true);
   if (Global::cityID == kBakeryStreet) {
     Global::set_RepetALevelRightAfterPlayingIt(Global::RepetALevelRightAfterPlayingIt() + 1);
-    if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
+    contracts::Get<contracts::Missions>().CheckMissions();
   }
   ClearLevelCustomers();
 
@@ -437,10 +440,9 @@ void LevelResultState::ExitInGame() {
   }
 
   if (IsDemoLevel()) {
-    if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) {
-      tutorial->HideInGameOnBoarding(GameManager::kLevelResultHandOnBoarding);
-      tutorial->set_onBoardingPlaying(false);
-    }
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    tutorial.HideInGameOnBoarding(InGameBoardingIDs::LevelResultHandOnBoarding);
+    tutorial.set_onBoardingPlaying(false);
     if (MenuSystem* host = MenuSystem::instance()) {
       SetShown(host->cloudObject.get(), true);
       SetShown(ParentOf(host->cloudObject.get()), true);
@@ -610,7 +612,7 @@ void LevelResultState::OnClickCitySelectionButton() {
 
 void LevelResultState::OnBack() {
   if (MenuSystem::isBackDisabled) return;
-  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>(); tutorial && tutorial->onBoardingPlaying()) {
+  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) {
     Global::isTapped = true;
     return;
   }
@@ -682,10 +684,8 @@ void LevelResultState::OnClickBonusHelp(int i) {
 // --- Leaving the state ---------------------------------------------------------------------
 
 void LevelResultState::OnExit() {
-  if (auto* quests = engine::FindCurrentService<ResultDailyQuestLink>()) {
-    quests->isQuestPresentInCurrentSet().Remove(
-        engine::Delegate<bool>::Bind(this, &LevelResultState::IsQuestUpdated));
-  }
+  if (engine::Event<bool>* questMoved = contracts::Get<contracts::Quests>().isQuestPresentInCurrentSet())
+    questMoved->Remove(engine::Delegate<bool>::Bind(this, &LevelResultState::IsQuestUpdated));
   set_enabled(false);
   SetShown(contracts::Get<contracts::Ads>().coinParticle(), false);
   SetShown(bgOverlay, false);

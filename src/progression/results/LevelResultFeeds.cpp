@@ -19,10 +19,14 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -51,6 +55,7 @@
 #include "state/global/GlobalLinks.h"
 
 using namespace levelresult;
+using contracts::GPAchievementID;
 
 namespace {
 
@@ -74,13 +79,9 @@ void SendFirebaseEvent(contracts::AnalyticsEventName eventName) {
   contracts::Get<contracts::Analytics>().SendFirebaseEvent(eventName);
 }
 
-void CheckGPAchievement(int id) {
-  if (auto* achievements = FindCurrentService<GPAchievementManagerLink>()) achievements->CheckGPAchievement(id);
-}
+void CheckGPAchievement(contracts::GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); }
 
-void CheckMissions() {
-  if (auto* missions = FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
-}
+void CheckMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
 
 bool IsStarCollectEventTimerStarted() {
   return contracts::Get<contracts::StarCollectEvent>().IsStarCollectEventTimerStarted();
@@ -96,8 +97,7 @@ int StarHaulMilestone() {
 
 // Mission counting: the level's counters count once per played level.
 bool IsMissionCounting() {
-  auto* missions = FindCurrentService<ResultsMissionsLink>();
-  return missions && missions->missionRelatedToLevelsInPerInGameSession();
+  return contracts::Get<contracts::Missions>().missionRelatedToLevelsInPerInGameSession();
 }
 
 void SendLimitedTimeEvent(Global::LimitedTypeEventName name, const std::string& status, int milestone,
@@ -383,42 +383,41 @@ namespace {
 
 // One quest report, made only while no earlier report has moved a quest
 // (the quest manager raises isQuestPresent before OnEventForQuest returns).
-void ReportQuest(const LevelResultState& state, int type, int subType, int value, int stars) {
+void ReportQuest(const LevelResultState& state, contracts::e_QUEST_TYPE type, contracts::e_QUEST_SUB_TYPE subType,
+                 int value, int stars) {
   if (state.isQuestPresent) return;
-  if (auto* quests = FindCurrentService<CustomersDailyQuestLink>())
-    quests->OnEventForQuest(type, subType, value, stars);
+  contracts::Get<contracts::Quests>().OnEventForQuest(type, subType, value, stars);
 }
 
 }  // namespace
 
 void LevelResultState::ReportStarsQuest(int newStars) {
   if (newStars < 1 || !isFireAnalytics) return;
-  ReportQuest(*this, ResultsQuestType::StarsCollect, ResultsQuestSubType::Stars, GameManager::levelNumber, newStars);
+  ReportQuest(*this, contracts::e_QUEST_TYPE::StarsCollect, contracts::e_QUEST_SUB_TYPE::Stars, GameManager::levelNumber, newStars);
 }
 
 void LevelResultState::ClearContinuousLevelsQuest() {
-  if (auto* quests = FindCurrentService<ResultsContinuousLevelsQuestLink>()) quests->ClearContinuousLevelArray(-1);
+  contracts::Get<contracts::Quests>().ClearContinuousLevelArray(-1);
 }
 
 void LevelResultState::ReportLevelQuests(int value) {
   if (!isFireAnalytics || IsSeasonalLevel()) return;
-  ReportQuest(*this, ResultsQuestType::CompleteLevels, ResultsQuestSubType::Levels, -1, -1);
-  ReportQuest(*this, ResultsQuestType::CompleteLevels, ResultsQuestSubType::Unique_Levels, value, -1);
+  ReportQuest(*this, contracts::e_QUEST_TYPE::CompleteLevels, contracts::e_QUEST_SUB_TYPE::Levels, -1, -1);
+  ReportQuest(*this, contracts::e_QUEST_TYPE::CompleteLevels, contracts::e_QUEST_SUB_TYPE::Unique_Levels, value, -1);
   if (!Global::isCustomerLost)
-    ReportQuest(*this, ResultsQuestType::CompleteLevels, ResultsQuestSubType::Levels_Without_Losing_Customers, value,
+    ReportQuest(*this, contracts::e_QUEST_TYPE::CompleteLevels, contracts::e_QUEST_SUB_TYPE::Levels_Without_Losing_Customers, value,
                 -1);
-  ReportQuest(*this, ResultsQuestType::UniqueLevels, ResultsQuestSubType::None, value, -1);
-  ReportQuest(*this, ResultsQuestType::CityLevels, ResultsQuestSubType::None, -1, -1);
+  ReportQuest(*this, contracts::e_QUEST_TYPE::UniqueLevels, contracts::e_QUEST_SUB_TYPE::None, value, -1);
+  ReportQuest(*this, contracts::e_QUEST_TYPE::CityLevels, contracts::e_QUEST_SUB_TYPE::None, -1, -1);
 }
 
 // ----- R10: street missions and mission counters ------------------------------------------------
 
 void LevelResultState::CheckMissionsOnEntry() {
   if (Global::cityID == 4) {
-    if (auto* missions = FindCurrentService<LevelMissionsLink>()) missions->CheckMissionForEmptyGrill();
+    contracts::Get<contracts::Missions>().CheckMissionForEmptyGrill();
   } else if (Global::cityID == 7) {
-    if (auto* missions = FindCurrentService<ResultsMissionsLink>())
-      missions->CheckMissionForEmptyEggPan(kEmptyEggPanMission);
+    contracts::Get<contracts::Missions>().CheckMissionForEmptyEggPan(kEmptyEggPanMission);
   }
 }
 
@@ -449,23 +448,23 @@ void LevelResultState::CheckLeftoverFood() {
 }
 
 void LevelResultState::CheckCustomerMissions() {
-  auto* missions = FindCurrentService<ResultsMissionsLink>();
+  contracts::Missions& missions = contracts::Get<contracts::Missions>();
   const bool allServed = Global::noOfCustomersServedInCurrentLevel == Global::totalNoOfCustomers;
   const bool someLost = Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers;
   switch (Global::cityID) {
     case 3:
-      if (missions) missions->CheckMissionForSadCustomer();
+      missions.CheckMissionForSadCustomer();
       break;
     case 4:
-      if (missions) missions->CheckMissionForSadCustomerForCity5();
+      missions.CheckMissionForSadCustomerForCity5();
       break;
     case 6:
-      if (missions) missions->CheckMissionForSadCustomerForCity7();
+      missions.CheckMissionForSadCustomerForCity7();
       break;
     case 7:
-      if (missions) missions->CheckMissionForSadCustomerForCity8();
+      missions.CheckMissionForSadCustomerForCity8();
       if (someLost) Global::isCustomerLost = true;
-      if (missions) missions->CheckMissionForServeAllCustomerForCity8();
+      missions.CheckMissionForServeAllCustomerForCity8();
       break;
     case 12: {
       const std::string entry = std::to_string(GameManager::levelNumber);
@@ -476,7 +475,7 @@ void LevelResultState::CheckCustomerMissions() {
         Global::set_LevelsPlayedAlpine("");
         Global::isCustomerLost = true;
       }
-      if (missions) missions->CheckMissionForCustomerForAlpine();
+      missions.CheckMissionForCustomerForAlpine();
       break;
     }
     default:
@@ -557,39 +556,36 @@ void LevelResultState::CountTipsAndNoLoss() {
 
 // ----- R11: achievements ------------------------------------------------------------------------
 
-void LevelResultState::CheckPlayHourAchievement() { CheckGPAchievement(ResultsFeedAchievement::playFor1HourStraight); }
+void LevelResultState::CheckPlayHourAchievement() { CheckGPAchievement(GPAchievementID::playFor1HourStraight); }
 
-void LevelResultState::CheckLoseStreakAchievement() {
-  CheckGPAchievement(ResultsFeedAchievement::loseALevel3TimesInARow);
-}
+void LevelResultState::CheckLoseStreakAchievement() { CheckGPAchievement(GPAchievementID::loseALevel3TimesInARow); }
 
 // Run after the win counters; only a level won without a burnt dish asks.
 void LevelResultState::CheckNoBurnAchievements() {
   if (isLevelFailed || Global::isDishBurned) return;
-  CheckGPAchievement(ResultsFeedAchievement::complete15LevelsWithoutBurningDishInARow);
-  CheckGPAchievement(ResultsFeedAchievement::complete30LevelsWithoutBurningDishInARow);
-  CheckGPAchievement(ResultsFeedAchievement::complete5LevelsWithoutBurningDishInARow);
+  CheckGPAchievement(GPAchievementID::complete15LevelsWithoutBurningDishInARow);
+  CheckGPAchievement(GPAchievementID::complete30LevelsWithoutBurningDishInARow);
+  CheckGPAchievement(GPAchievementID::complete5LevelsWithoutBurningDishInARow);
 }
 
 void LevelResultState::CheckAllAchievements() {
-  auto* achievements = FindCurrentService<CustomAchievementsLink>();
-  auto* records = FindCurrentService<ResultsAchievementsLink>();
-  if (achievements) {
-    const int count = achievements->noOfAchievements();
-    for (int id = 0; id < count; ++id)
-      if (!records || !records->isUnlocked(id)) achievements->CheckAchievements(id);
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  const int count = achievements.noOfAchievements();
+  for (int n = 0; n < count; ++n) {
+    const auto id = static_cast<contracts::CustomAchievementsIDs>(n);
+    if (!achievements.isUnlocked(id)) achievements.CheckAchievements(id);
   }
-  if (records) records->SaveCustomAchievements();
+  achievements.SaveCustomAchievements();
   CheckMissions();
   Log::Info("ACH:: Achievement check starts on level result");
-  for (int id : {ResultsFeedAchievement::Complete200Levels, ResultsFeedAchievement::complete20LevelsInADay,
-                 ResultsFeedAchievement::completeEveryLevelInPastaStreetWith3Stars,
-                 ResultsFeedAchievement::CompleteAllLevelsInBakerStreetWith3Stars,
-                 ResultsFeedAchievement::CompleteAllLevelsinSandwichStreetWith3Stars,
-                 ResultsFeedAchievement::CompleteAllLevelsInAsianStreetWith3Stars,
-                 ResultsFeedAchievement::Complete250LevelsWith3Stars,
-                 ResultsFeedAchievement::CompleteAllLevelsInTexMexStreetWith3Stars,
-                 ResultsFeedAchievement::completeAllLevelInPizzaStreetWith3Stars})
+  for (GPAchievementID id : {GPAchievementID::Complete200Levels, GPAchievementID::complete20LevelsInADay,
+                             GPAchievementID::completeEveryLevelInPastaStreetWith3Stars,
+                             GPAchievementID::CompleteAllLevelsInBakerStreetWith3Stars,
+                             GPAchievementID::CompleteAllLevelsinSandwichStreetWith3Stars,
+                             GPAchievementID::CompleteAllLevelsInAsianStreetWith3Stars,
+                             GPAchievementID::Complete250LevelsWith3Stars,
+                             GPAchievementID::CompleteAllLevelsInTexMexStreetWith3Stars,
+                             GPAchievementID::completeAllLevelInPizzaStreetWith3Stars})
     CheckGPAchievement(id);
   Log::Info("ACH:: Achievement check ends on level result");
 }
@@ -623,8 +619,7 @@ void LevelResultState::DecideRateUs() {
 
 void LevelResultState::ShowRateUs() {
   if (!shouldrateuspopupShown) return;
-  auto* onBoarding = FindCurrentService<MenuOnBoardingLink>();
-  if (onBoarding && onBoarding->onBoardingPlaying()) return;
+  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return;
   if (engine::IsAlive(menuHUD)) {
     if (engine::Transform* parent = menuHUD->transform()->parent()) parent->gameObject()->SetActive(false);
     menuHUD->SetActive(false);

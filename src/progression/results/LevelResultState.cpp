@@ -20,6 +20,10 @@
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).
 
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "progression/results/LevelResultState.h"
 
 #include <algorithm>
@@ -279,8 +283,8 @@ void LevelResultState::OnEnter() {
 
   if (checkOnce) AttempCountInSession();
 
-  if (auto* quests = engine::FindCurrentService<ResultDailyQuestLink>())
-    quests->isQuestPresentInCurrentSet() += engine::Delegate<bool>::Bind(this, &LevelResultState::IsQuestUpdated);
+  if (engine::Event<bool>* questMoved = contracts::Get<contracts::Quests>().isQuestPresentInCurrentSet())
+    *questMoved += engine::Delegate<bool>::Bind(this, &LevelResultState::IsQuestUpdated);
 
   if (IsDemoLevel()) SetShown(bonusHelpButton, false);
 
@@ -289,7 +293,7 @@ void LevelResultState::OnEnter() {
   // Until the achievements tutorial is done the next button waits for it. A
   // build without the tutorial has nothing that would give it back: there
   // the button stays, or a new player could never leave the result.
-  if (!Global::isAchievementOnBoardingDone() && engine::FindCurrentService<MainMenuOnBoardingLink>() &&
+  if (!Global::isAchievementOnBoardingDone() && contracts::Get<contracts::Tutorial>().Exists() &&
       engine::IsAlive(resultScreenNextButton))
     resultScreenNextButton->set_enabled(false);
 
@@ -310,10 +314,9 @@ void LevelResultState::OnEnter() {
     sound->DecreaseBGVolume(0.5f);
   }
   if (Street() == kPastaStreet) {
-    if (auto* tutorial = engine::FindCurrentService<ResultOnBoardingLink>()) {
-      tutorial->HideInGameOnBoarding(static_cast<int>(InGameBoardingIDs::sauceBurnedMsg));
-      tutorial->HideInGameOnBoarding(static_cast<int>(InGameBoardingIDs::dropSauceInDustbinMsg));
-    }
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    tutorial.HideInGameOnBoarding(InGameBoardingIDs::sauceBurnedMsg);
+    tutorial.HideInGameOnBoarding(InGameBoardingIDs::dropSauceInDustbinMsg);
   }
 
   starAchieved = 0;
@@ -406,8 +409,7 @@ void LevelResultState::OnEnter() {
   CheckAllAchievements();
 
   UpdateAchievementsScreen();
-  if (auto* missions = engine::FindCurrentService<InGameMissionLink>())
-    missions->set_missionRelatedToLevelsInPerInGameSession(false);
+  contracts::Get<contracts::Missions>().set_missionRelatedToLevelsInPerInGameSession(false);
   PostSocialScore();
 
   ShowRateUs();

@@ -21,15 +21,6 @@
 // LevelReplayabilityLink (gameplay/level/data), contracts::SeasonalEvent and
 // MenuSessionLink (app/menusystem), InGameMissionLink (gameplay/level/ingame).
 
-// The daily-quest manager (DailyQuestManager.Instance). Missing: no quest
-// listener is registered and isQuestPresent keeps its value.
-class ResultDailyQuestLink {
- public:
-  virtual ~ResultDailyQuestLink() = default;
-  // Raised with true when a report moved a quest of the current set.
-  virtual engine::Event<bool>& isQuestPresentInCurrentSet() = 0;
-};
-
 // The street kitchens whose leftover activity outlives the level (the ice
 // cream street's audio, the taco street's timers). Missing: nothing to stop.
 class ResultStreetKitchenLink {
@@ -41,14 +32,6 @@ class ResultStreetKitchenLink {
   virtual void StopTacoAutoCookerTimers() = 0;
   // TacoCooking.StopTimers on hard-shell maker `maker`, then on bowl maker `maker`.
   virtual void StopTacoMakerTimers(int maker) = 0;
-};
-
-// The in-game tutorial (OnBoarding.instance). Missing: no step is shown, so
-// nothing to hide.
-class ResultOnBoardingLink {
- public:
-  virtual ~ResultOnBoardingLink() = default;
-  virtual void HideInGameOnBoarding(int id) = 0;
 };
 
 // The city map's carnival-challenge operations (CitySelectionState.instance
@@ -88,39 +71,6 @@ class ResultLevelMapLink {
 // The catalogue events the feeds send.
 using ResultsFeedEvent = contracts::AnalyticsEventName;
 
-// GPAchievementID numbers the feeds check.
-struct ResultsFeedAchievement {
-  static constexpr int complete15LevelsWithoutBurningDishInARow = 0;
-  static constexpr int complete5LevelsWithoutBurningDishInARow = 2;
-  static constexpr int playFor1HourStraight = 6;
-  static constexpr int completeEveryLevelInPastaStreetWith3Stars = 14;
-  static constexpr int complete20LevelsInADay = 26;
-  static constexpr int loseALevel3TimesInARow = 31;
-  static constexpr int complete30LevelsWithoutBurningDishInARow = 32;
-  static constexpr int completeAllLevelInPizzaStreetWith3Stars = 38;
-  static constexpr int CompleteAllLevelsInTexMexStreetWith3Stars = 50;
-  static constexpr int CompleteAllLevelsInBakerStreetWith3Stars = 51;
-  static constexpr int Complete200Levels = 52;
-  static constexpr int CompleteAllLevelsinSandwichStreetWith3Stars = 55;
-  static constexpr int CompleteAllLevelsInAsianStreetWith3Stars = 56;
-  static constexpr int Complete250LevelsWith3Stars = 57;
-};
-
-// DailyQuestManager's e_QUEST_TYPE and e_QUEST_SUB_TYPE numbers the feeds report.
-struct ResultsQuestType {
-  static constexpr int CompleteLevels = 4;
-  static constexpr int StarsCollect = 8;
-  static constexpr int CityLevels = 9;
-  static constexpr int UniqueLevels = 10;
-};
-struct ResultsQuestSubType {
-  static constexpr int None = 0;
-  static constexpr int Levels = 1;
-  static constexpr int Unique_Levels = 2;
-  static constexpr int Levels_Without_Losing_Customers = 3;
-  static constexpr int Stars = 11;
-};
-
 };
 
 // The friend referral's saved level counters (FriendRefShare.playedLevel and
@@ -154,31 +104,6 @@ class ResultsLeaguesLink {
   virtual void RandomLevelPlayed(int cityID, int levelIndex, int stars) = 0;
 };
 
-// The daily quests' run of levels in a row (DailyQuestManager.Instance).
-// Missing: nothing to clear.
-class ResultsContinuousLevelsQuestLink {
- public:
-  virtual ~ResultsContinuousLevelsQuestLink() = default;
-  virtual void ClearContinuousLevelArray(int value) = 0;
-};
-
-// The street missions beyond LevelMissionsLink (MissionSystemManager.instance).
-// Missing: no mission is checked and no level counts for the mission counters.
-class ResultsMissionsLink {
- public:
-  virtual ~ResultsMissionsLink() = default;
-  // Mission counting: set from level start until the result has counted it.
-  virtual bool missionRelatedToLevelsInPerInGameSession() = 0;
-  // mission: the mission's index (Mission11 is 10).
-  virtual void CheckMissionForEmptyEggPan(int mission) = 0;
-  virtual void CheckMissionForSadCustomer() = 0;
-  virtual void CheckMissionForSadCustomerForCity5() = 0;
-  virtual void CheckMissionForSadCustomerForCity7() = 0;
-  virtual void CheckMissionForSadCustomerForCity8() = 0;
-  virtual void CheckMissionForServeAllCustomerForCity8() = 0;
-  virtual void CheckMissionForCustomerForAlpine() = 0;
-};
-
 // The current street's kitchen (MaxiconKitchenManager, BakeryKitchenManager,
 // SpaceStreetKitchenManager): food left on its stations at the level's end.
 // Missing: the flag keeps its value.
@@ -186,16 +111,6 @@ class ResultsLeftoverFoodLink {
  public:
   virtual ~ResultsLeftoverFoodLink() = default;
   virtual bool CheckForDishRemainAtLevelEnd() = 0;
-};
-
-// The in-game achievements beyond CustomAchievementsLink. Missing: every
-// achievement is checked, nothing is saved here.
-class ResultsAchievementsLink {
- public:
-  virtual ~ResultsAchievementsLink() = default;
-  // customAchievements[id].isUnlocked.
-  virtual bool isUnlocked(int id) = 0;
-  virtual void SaveCustomAchievements() = 0;
 };
 
 // The rate-us popup (RateusManager.Instance.OpenRateUsPopup). Missing: no popup.

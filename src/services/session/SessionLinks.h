@@ -100,21 +100,5 @@ class SessionDependenciesLink {
   virtual void LoadData(SessionDataLoad load) = 0;
 };
 
-// The daily-quest configuration (DailyQuestServerHandler).
-class SessionDailyQuestLink {
- public:
-  virtual ~SessionDailyQuestLink() = default;
-  // str_DailyQuestServerVersionNumber, from "DailyQuestVersion_v3".
-  virtual void set_str_DailyQuestServerVersionNumber(const std::string& version) = 0;
-};
-
-// The missions, achievements and quests screen's static date
-// (AchievementsState.currentServerDateTimeForQuest).
-class SessionAchievementsLink {
- public:
-  virtual ~SessionAchievementsLink() = default;
-  virtual void set_currentServerDateTimeForQuest(engine::DateTime localDate) = 0;
-};
-
 };
 

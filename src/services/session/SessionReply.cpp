@@ -17,8 +17,10 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/EventWindows.h"
@@ -174,16 +176,14 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
         LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(currentTimeStamp * 1000));
 
     if (const JsonNode* v = Given(reply, "DailyQuestVersion_v3")) {
-      if (auto* quests = engine::FindCurrentService<SessionDailyQuestLink>()) quests->set_str_DailyQuestServerVersionNumber(ValueText(*v));
+      contracts::Get<contracts::Quests>().set_str_DailyQuestServerVersionNumber(ValueText(*v));
     }
     if (const JsonNode* v = Given(reply, "LevelFailedBooster_Available")) {
       Global::isBoosterEnabledFromServer = TextFormFlag("LevelFailedBooster_Available", *v);
     }
     if (Global::serverTimeForFreeSpin.empty()) Global::serverTimeForFreeSpin = localDate.ToString();
     if (Global::serverTimeForQuest.empty()) Global::serverTimeForQuest = localDate.ToString();
-    if (auto* achievements = engine::FindCurrentService<SessionAchievementsLink>()) {
-      achievements->set_currentServerDateTimeForQuest(localDate);
-    }
+    contracts::Get<contracts::Achievements>().set_currentServerDateTimeForQuest(localDate);
     // Tested and set in one step before anyone is told, so that however many
     // fetches are in flight, the first success is announced once.
     if (!isServerTimeFetched) {

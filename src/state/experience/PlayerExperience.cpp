@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -463,12 +464,11 @@ void NoteCasinoUnlock(int level) {
 void CheckLevelAchievements() {
   const int state = CurrentStateID();
   if (state == PlayerExperience::kMainMenuState || state == PlayerExperience::kCitySelectionState) return;
-  if (CustomAchievementsLink* achievements = engine::FindCurrentService<CustomAchievementsLink>()) {
-    achievements->LoadCustomAchievements();
-    achievements->CheckAchievements(PlayerExperience::kReachExperienceLevel10);
-    achievements->CheckAchievements(PlayerExperience::kReachExperienceLevel20);
-    achievements->CheckAchievements(PlayerExperience::kReachExperienceLevel30);
-  }
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  achievements.LoadCustomAchievements();
+  achievements.CheckAchievements(contracts::CustomAchievementsIDs::reachExperienceLevel10);
+  achievements.CheckAchievements(contracts::CustomAchievementsIDs::reachExperienceLevel20);
+  achievements.CheckAchievements(contracts::CustomAchievementsIDs::reachExperienceLevel30);
 }
 
 void RunGuardedSteps(const PlayerXP* table) {
@@ -575,11 +575,10 @@ engine::Routine PlayerExperience::PlayerXPProgressBar() {
   SetFill(w.menuHudPlayerXpProgressBar, progress);
   if (InLevelScreen()) SetFill(w.inGameHudPlayerXpProgressBar, progress);
   menu->UpdateTreasury();
-  if (GPAchievementManagerLink* gp = engine::FindCurrentService<GPAchievementManagerLink>()) {
-    gp->CheckGPAchievement(kGPReachExperienceLevel10);
-    gp->CheckGPAchievement(kGPReachExperienceLevel20);
-    gp->CheckGPAchievement(kGPReachExperienceLevel30);
-  }
+  contracts::Achievements& gp = contracts::Get<contracts::Achievements>();
+  gp.CheckGPAchievement(contracts::GPAchievementID::reachExperienceLevel10);
+  gp.CheckGPAchievement(contracts::GPAchievementID::reachExperienceLevel20);
+  gp.CheckGPAchievement(contracts::GPAchievementID::reachExperienceLevel30);
 }
 
 // --- Level-up screen -----------------------------------------------------------------------

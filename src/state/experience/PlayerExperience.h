@@ -44,14 +44,7 @@ class PlayerExperience {
       contracts::AnalyticsEventName::currency_sourced;
   static constexpr contracts::AnalyticsEventName kSegPartyBusUnlockedEvent =
       contracts::AnalyticsEventName::Seg_party_bus_unlocked;
-  // CustomAchievementsIDs reached by player level.
-  static constexpr int kReachExperienceLevel10 = 6;
-  static constexpr int kReachExperienceLevel20 = 11;
-  static constexpr int kReachExperienceLevel30 = 13;
-  // GPAchievementID of the same three milestones.
-  static constexpr int kGPReachExperienceLevel10 = 20;
-  static constexpr int kGPReachExperienceLevel20 = 21;
-  static constexpr int kGPReachExperienceLevel30 = 22;
+
 
   // XP collected toward the next level (0 when absent).
   static int32_t PX();

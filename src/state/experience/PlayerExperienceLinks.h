@@ -76,13 +76,6 @@ class MenuSystemLink {
 
 };
 
-// The game-services achievements (GPAchievementManager.CheckGPAchievement).
-class GPAchievementManagerLink {
- public:
-  virtual ~GPAchievementManagerLink() = default;
-  virtual void CheckGPAchievement(int id) = 0;
-};
-
 // The cloud-save manager (CloudDataManager.Instance); installed while it exists.
 class CloudDataManagerLink {
  public:

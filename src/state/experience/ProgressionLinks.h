@@ -57,19 +57,3 @@ class UpgradeManagerLink {
   virtual std::optional<int> ingredientUpgradeCount(int street) = 0;
 };
 
-// The in-game achievements (CustomAchievementsManager).
-class CustomAchievementsLink {
- public:
-  virtual ~CustomAchievementsLink() = default;
-  // CustomAchievementsManager.LoadCustomAchievements(): loads the saved state
-  // once per run.
-  virtual void LoadCustomAchievements() = 0;
-  // CustomAchievementsManager.instance.CheckAchievements(id).
-  virtual void CheckAchievements(int id) = 0;
-  // achIDs: the table's ids in order.
-  virtual std::vector<int> achIDs() = 0;
-  // customAchievements[id].title.
-  virtual std::string title(int id) = 0;
-  // noOfAchievements.
-  virtual int noOfAchievements() = 0;
-};

@@ -9,6 +9,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Quests.h"
 #include "contracts/events/Carnival.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -174,9 +175,8 @@ void WriteProperty(std::string_view key, const GlobalValueType<E, A>& value) {
   if constexpr (E == GlobalEncoding::Flag) {
     WriteFlag(key, value);
     if constexpr (A == GlobalAccess::MirroredToDailyQuest) {
-      if (auto* dailyQuests = engine::FindCurrentService<GlobalDailyQuestLink>()) {
-        dailyQuests->SetPlayerPrefInDictionary(std::string(key), e_DailyQuest_PlayerPrefType::BoolVal);
-      }
+      contracts::Get<contracts::Quests>().SetPlayerPrefInDictionary(std::string(key),
+                                                                    contracts::e_DailyQuest_PlayerPrefType::BoolVal);
     }
   } else if constexpr (E == GlobalEncoding::PlainInt) {
     WriteInt(key, value);

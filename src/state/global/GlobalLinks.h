@@ -2,7 +2,7 @@
 // What the global state asks of the features that are built on top of it.
 //
 // Each feature installs its link as an engine service
-// (Engine::Current().SetService<GlobalDailyQuestLink>(...)) when it comes up and
+// (Engine::Current().SetService<GlobalPlayerPropertiesLink>(...)) when it comes up and
 // removes it when it goes. Global looks the link up at the moment of the call and
 // skips the call when there is none, just as the game skips a manager that does
 // not exist yet. Only what Global itself needs is here; everything else about
@@ -15,20 +15,10 @@
 #include "contracts/Store.h"
 #include "engine/text/DateTime.h"
 
-// The kinds of saved value the daily-quest manager mirrors into its own record.
-enum class e_DailyQuest_PlayerPrefType { intVal = 0, StringVal = 1, BoolVal = 2, floatVal = 3 };
+
 
 // The store's payer type, which the saved records carry.
 using TypeOfPayer = contracts::TypeOfPayer;
-
-// The daily-quest manager (DailyQuestManager.Instance).
-class GlobalDailyQuestLink {
- public:
-  virtual ~GlobalDailyQuestLink() = default;
-  // Reads the value under key back from the preference store as the given kind,
-  // records it in the manager's table of saved values and saves that record.
-  virtual void SetPlayerPrefInDictionary(const std::string& key, e_DailyQuest_PlayerPrefType type) = 0;
-};
 
 // The session handler (SessionHandler.instance).
 class GlobalSessionLink {
@@ -46,45 +36,10 @@ class GlobalLeaguesClockLink {
   virtual engine::DateTime ServerDateTimeNow() = 0;
 };
 
-// The custom quests' manager (CustomQuestManager) and its static arrays, which
-// Global saves, loads and resets.
-class GlobalQuestManagerLink {
- public:
-  virtual ~GlobalQuestManagerLink() = default;
-  // The saved flag "isEligibleForQuest".
-  virtual bool isEligibleForQuest() = 0;
-  virtual std::vector<int>& currentRunningQuests() = 0;
-  virtual std::vector<int>& currentRunningQuestType() = 0;
-  virtual std::vector<int>& levelUnlocked() = 0;
-  virtual std::vector<bool>& locationUnlockedForQuest() = 0;
-  virtual std::vector<int>& specificQuestLocation() = 0;
-  virtual std::vector<int>& completedClearCommonQuestID() = 0;
-  virtual std::vector<int>& completedClearSpecificQuestID() = 0;
-  virtual std::vector<int>& completedCollectCommonQuestID() = 0;
-  virtual std::vector<int>& completedCollectSpecificQuestID() = 0;
-  virtual std::vector<int>& completedServeCommonQuestID() = 0;
-  virtual std::vector<int>& completedServeSpecificQuestID() = 0;
-  // Number of entries of currentQuest.
-  virtual int currentQuestCount() = 0;
-  // Replaces currentQuest by count empty quests.
-  virtual void ResetCurrentQuest(int count) = 0;
-  // Sets the manager's saved quest counters to 0 and its saved texts to the
-  // empty text (totalNoOfAngryCustServed ... tipsFromAllCustInLocUniqueLevel,
-  // then strUniqueLevels ... strUniqueLevelsWith3Stars).
-  virtual void ResetSavedCounters() = 0;
-};
-
 // The city map (CitySelectionState.instance).
 class GlobalCityMapLink {
  public:
   virtual ~GlobalCityMapLink() = default;
   // Shows questCallout when the city map and its callout exist.
   virtual void ShowQuestCallout() = 0;
-};
-
-// The missions, achievements and quests screen (AchievementsState).
-class GlobalAchievementsLink {
- public:
-  virtual ~GlobalAchievementsLink() = default;
-  virtual void set_waitForInitialization(bool value) = 0;
 };

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/Quests.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -334,11 +337,12 @@ void Global::SaveLevelBonusIndex() {}
 
 namespace {
 
-// The quest manager, when quests are switched on for this player.
-GlobalQuestManagerLink* ActiveQuestManager() {
+// The quest manager, when quests are switched on for this player; null
+// while they are off.
+contracts::Quests* ActiveQuestManager() {
   if (!Global::shouldActivateQuestForPlayer()) return nullptr;
-  GlobalQuestManagerLink* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
-  return quests && quests->isEligibleForQuest() ? quests : nullptr;
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  return quests.isEligibleForQuest() ? &quests : nullptr;
 }
 
 int StreetsWithQuests() { return Global::totalCitiesImplemented + 1; }
@@ -346,7 +350,7 @@ int StreetsWithQuests() { return Global::totalCitiesImplemented + 1; }
 }  // namespace
 
 void Global::SaveQuestData() {
-  GlobalQuestManagerLink* quests = ActiveQuestManager();
+  contracts::Quests* quests = ActiveQuestManager();
   if (!quests) return;
   SaveScrambled("currentRunningQuests", quests->currentRunningQuests());
   SaveScrambled("currentRunningQuestType", quests->currentRunningQuestType());
@@ -363,7 +367,7 @@ void Global::SaveQuestData() {
 }
 
 void Global::LoadQuestData() {
-  GlobalQuestManagerLink* quests = ActiveQuestManager();
+  contracts::Quests* quests = ActiveQuestManager();
   if (!quests) return;
   LoadScrambled("currentRunningQuests", quests->currentRunningQuests(), -1);
   LoadScrambled("currentRunningQuestType", quests->currentRunningQuestType(), -1);
@@ -387,14 +391,14 @@ void Global::LoadQuestData() {
   LoadScrambled("completedCollectSpecificQuestID", quests->completedCollectSpecificQuestID(), -1);
   LoadScrambled("completedServeCommonQuestID", quests->completedServeCommonQuestID(), -1);
   LoadScrambled("completedServeSpecificQuestID", quests->completedServeSpecificQuestID(), -1);
-  if (auto* achievements = engine::FindCurrentService<GlobalAchievementsLink>()) achievements->set_waitForInitialization(true);
+  contracts::Get<contracts::Achievements>().set_waitForInitialization(true);
 }
 
 // A fresh quest cycle. The new running quests live in memory only until the
 // next SaveQuestData; the location flags and the claimed and unlocked flags are
 // cleared in the store at once.
 void Global::ResetQuestData() {
-  GlobalQuestManagerLink* quests = ActiveQuestManager();
+  contracts::Quests* quests = ActiveQuestManager();
   if (!quests) return;
   if (auto* cityMap = engine::FindCurrentService<GlobalCityMapLink>()) cityMap->ShowQuestCallout();
 

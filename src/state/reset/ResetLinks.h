@@ -10,10 +10,3 @@ class GameBundleVersionLink {
   // Entries of Game.bundleVersion, one per street bundle.
   virtual int bundleVersionCount() = 0;
 };
-
-// The missions (MissionSystemManager.ResetMissions).
-class MissionSystemManagerLink {
- public:
-  virtual ~MissionSystemManagerLink() = default;
-  virtual void ResetMissions() = 0;
-};

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -268,13 +271,12 @@ void UnloadGlobal::DeleteBundleVersionAfterReset() {
 }
 
 void UnloadGlobal::DeleteMissions() {
-  if (MissionSystemManagerLink* missions = engine::FindCurrentService<MissionSystemManagerLink>()) missions->ResetMissions();
+  contracts::Get<contracts::Missions>().ResetMissions();
   DeleteAchievements();
 }
 
 void UnloadGlobal::DeleteAchievements() {
-  CustomAchievementsLink* achievements = engine::FindCurrentService<CustomAchievementsLink>();
-  const int count = achievements ? achievements->noOfAchievements() : 0;
+  const int count = contracts::Get<contracts::Achievements>().noOfAchievements();
   for (int i = 0; i < count; ++i) {
     Delete(Global::IndexedKey("isUnlocked", i));
     Delete(Global::IndexedKey("isClaimed", i));

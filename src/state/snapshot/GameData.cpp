@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
 #include "contracts/events/HolidayEvents.h"
@@ -40,8 +42,7 @@ struct UpgradeCounts {
 };
 
 std::optional<int> MissionCount(int street) {
-  NewMissionManagerLink* missions = engine::FindCurrentService<NewMissionManagerLink>();
-  return missions ? missions->missionCount(street) : std::nullopt;
+  return contracts::Get<contracts::Missions>().missionCount(street);
 }
 
 // Street 0's lists come from its own tables; streets 1 to 20 share the item
@@ -105,9 +106,8 @@ void GameData::DefineSize() {
   d.after_LevelAttempt = std::vector<int>(Global::starsAchievedPerLevel.size(), 0);
   d.latestLevelUnlockedPerCity = std::vector<int>(Global::latestLevelUnlocked.size(), 0);
   d.citiesUnlocked = std::vector<bool>(Global::citiesUnlocked.size(), false);
-  CustomAchievementsLink* achievements = engine::FindCurrentService<CustomAchievementsLink>();
-  d.saveCityAchievements =
-      std::vector<SaveCityAchievements>(achievements ? achievements->achIDs().size() : 0, SaveCityAchievements{});
+  d.saveCityAchievements = std::vector<SaveCityAchievements>(
+      contracts::Get<contracts::Achievements>().achIDs().size(), SaveCityAchievements{});
   d.isChallangeTimerEnd = std::vector<bool>(PBGameData::kStreets, false);
   isAllGameDataInit = true;
 }
@@ -240,14 +240,12 @@ void GameData::ResetAndSavePBGameDataToCloud() {
   for (int& v : *d.starsInEachLevel) v = 0;
   for (int& v : d.before_LevelAttempt) v = 0;
   for (int& v : d.after_LevelAttempt) v = 0;
-  CustomAchievementsLink* achievements = engine::FindCurrentService<CustomAchievementsLink>();
-  if (achievements) {
-    const std::vector<int> ids = achievements->achIDs();
-    for (int i = 0; i < Count(d.saveCityAchievements.size()) && i < Count(ids.size()); ++i) {
-      d.saveCityAchievements[i] = SaveCityAchievements{achievements->title(ids[i]), false, false};
-    }
-    achievements->LoadCustomAchievements();
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  const std::vector<contracts::CustomAchievementsIDs> ids = achievements.achIDs();
+  for (int i = 0; i < Count(d.saveCityAchievements.size()) && i < Count(ids.size()); ++i) {
+    d.saveCityAchievements[i] = SaveCityAchievements{achievements.title(ids[i]), false, false};
   }
+  achievements.LoadCustomAchievements();
   for (int& v : *d.latestLevelUnlockedPerCity) v = 1;
   for (size_t i = 0; i < d.citiesUnlocked->size(); ++i) (*d.citiesUnlocked)[i] = i == 0;
 

@@ -9,14 +9,6 @@
 
 #include "state/snapshot/PBGameData.h"
 
-// The mission list (NewMissionManager._newMissionLIst).
-class NewMissionManagerLink {
- public:
-  virtual ~NewMissionManagerLink() = default;
-  // Missions of a street; nothing when the list has no entry for it.
-  virtual std::optional<int> missionCount(int street) = 0;
-};
-
 // The social-network manager's saved flag (FacebookManager.launchedOnce).
 class FacebookManagerLink {
  public:

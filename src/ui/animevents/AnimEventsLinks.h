@@ -74,11 +74,3 @@ class AnimEventsRateusManagerLink {
   // Its rateUsPopup or its rateUsRewardPopup exists and is shown.
   virtual bool IsAnyPopupShown() = 0;
 };
-
-// The in-game tutorial (OnBoarding.instance).
-class AnimEventsOnBoardingLink {
- public:
-  virtual ~AnimEventsOnBoardingLink() = default;
-  // Null when the tutorial has none.
-  virtual engine::GameObject* hourGlassObject() = 0;
-};

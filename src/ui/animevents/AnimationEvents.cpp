@@ -8,6 +8,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
@@ -124,8 +125,7 @@ void AnimationEvents::DisableLoading() {
 }
 
 void AnimationEvents::HideHourGlass() {
-  if (AnimEventsOnBoardingLink* tutorial = engine::FindCurrentService<AnimEventsOnBoardingLink>())
-    SetShown(tutorial->hourGlassObject(), false);
+  SetShown(contracts::Get<contracts::Tutorial>().hourGlassObject(), false);
 }
 
 void AnimationEvents::QuestAnimationOver() { Global::dailyQuestAnimationOver = true; }

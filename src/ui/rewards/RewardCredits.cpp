@@ -5,9 +5,14 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "state/experience/PlayerExperience.h"
@@ -19,6 +24,8 @@
 
 namespace rewards {
 namespace {
+
+using contracts::RewardsGrant;
 
 // The currency fields of the currency_sourced report; A the amount.
 void SetCoinFields(int amount) {
@@ -53,18 +60,18 @@ void AddExperience(int xp) {
   PlayerExperience::CalculatePlayerExperience();
 }
 
+// Without the feature there is nothing to grant, and nothing is missing.
 std::optional<RewardsGrant> Achievement(int id) {
-  auto* link = engine::FindCurrentService<RewardsAchievementsLink>();
-  if (!link) return std::nullopt;
-  std::optional<RewardsGrant> grant = link->achievement(id);
+  if (!contracts::Served<contracts::Achievements>()) return std::nullopt;
+  std::optional<RewardsGrant> grant =
+      contracts::Get<contracts::Achievements>().achievement(static_cast<contracts::CustomAchievementsIDs>(id));
   if (!grant) engine::Log::Warning("Reward flight: no achievement " + std::to_string(id));
   return grant;
 }
 
 std::optional<RewardsGrant> Mission(int missionId) {
-  auto* link = engine::FindCurrentService<RewardsMissionsLink>();
-  if (!link) return std::nullopt;
-  std::optional<RewardsGrant> grant = link->mission(Global::cityID, missionId);
+  if (!contracts::Served<contracts::Missions>()) return std::nullopt;
+  std::optional<RewardsGrant> grant = contracts::Get<contracts::Missions>().mission(Global::cityID, missionId);
   if (!grant)
     engine::Log::Warning("Reward flight: no mission " + std::to_string(missionId) + " in street " +
                          std::to_string(Global::cityID));
@@ -102,15 +109,14 @@ void CreditGrantCoins(const RewardsGrant& grant, const char* sourceType) {
 // The safety net of the physics path: a quest the object carries that was not
 // credited yet and is still unclaimed.
 void CreditQuestOnArrival(int questId) {
-  auto* link = engine::FindCurrentService<RewardsDailyQuestLink>();
-  if (!link) return;
-  const int n = link->questCount();
+  contracts::Quests& link = contracts::Get<contracts::Quests>();
+  const int n = link.questCount();
   if (questId < 1 || questId > n) return;
-  std::optional<RewardsDailyQuest> quest = link->quest(questId - 1);
+  std::optional<contracts::DailyQuestEntry> quest = link.quest(questId - 1);
   if (!quest || quest->m_bIsClaimed) return;
   if (quest->m_iGemRewards > 0) AddGems(quest->m_iGemRewards);
   if (quest->m_iCoinRewards > 0) AddCoins(quest->m_iCoinRewards);
-  link->OnClaimAfterAddingCoins(questId - 1);
+  link.OnClaimAfterAddingCoins(questId - 1);
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshTreasury();
   Global::sourceType = "Daily Quest Reward";
@@ -126,19 +132,17 @@ void RefreshTreasury() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 }
 
-bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
-}
+bool TutorialPlaying() { return contracts::Get<contracts::Tutorial>().onBoardingPlaying(); }
 
 void CreditDailyQuestAtLaunch(int questId, bool gems) {
-  auto* link = engine::FindCurrentService<RewardsDailyQuestLink>();
-  if (!link) return;
-  const int n = link->questCount();
+  // Without the quests there is nothing to credit, and nothing is missing.
+  if (!contracts::Served<contracts::Quests>()) return;
+  contracts::Quests& link = contracts::Get<contracts::Quests>();
+  const int n = link.questCount();
   int amount = 0;
   if (questId > n) {
-    const int repeat = link->iDailyQuestMilestoneRepeatCount();
-    std::optional<int> reward = gems ? link->milestoneGemRewards(repeat) : link->milestoneCoinRewards(repeat);
+    const int repeat = link.iDailyQuestMilestoneRepeatCount();
+    std::optional<int> reward = gems ? link.milestoneGemRewards(repeat) : link.milestoneCoinRewards(repeat);
     if (!reward) {
       engine::Log::Warning("Daily quest milestone reward " + std::to_string(repeat) + " is missing");
       return;
@@ -150,7 +154,7 @@ void CreditDailyQuestAtLaunch(int questId, bool gems) {
     Global::xpSourced = 0;
     Global::sourceName = "null";
   } else {
-    std::optional<RewardsDailyQuest> quest = questId >= 1 ? link->quest(questId - 1) : std::nullopt;
+    std::optional<contracts::DailyQuestEntry> quest = questId >= 1 ? link.quest(questId - 1) : std::nullopt;
     if (!quest) {
       engine::Log::Warning("Daily quest " + std::to_string(questId) + " is missing");
       return;
@@ -158,7 +162,7 @@ void CreditDailyQuestAtLaunch(int questId, bool gems) {
     amount = gems ? quest->m_iGemRewards : quest->m_iCoinRewards;
     gems ? AddGems(amount) : AddCoins(amount);
     PlayerExperience::IncreaseXPForSourceAndSync();
-    link->OnClaimAfterAddingCoins(questId - 1);
+    link.OnClaimAfterAddingCoins(questId - 1);
     Global::sourceType = "Daily Quest Reward";
     Global::xpSourced = quest->m_iXPRewards;
     Global::sourceName = quest->m_strEnglishTitleForAnalytics.value_or("");
@@ -205,10 +209,10 @@ void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool phy
   if (physicsPath && !r.questCreditedAtLaunch && r.questId >= 1) CreditQuestOnArrival(r.questId);
 
   if (!packWaits) {
-    auto* daily = engine::FindCurrentService<RewardsDailyRewardLink>();
-    if (daily && daily->rewardRecieved()) {
-      daily->UpdateDailyRewardRecieved();
-      daily->DisablePopup();
+    contracts::DailyReward& daily = contracts::Get<contracts::DailyReward>();
+    if (daily.rewardRecieved()) {
+      daily.UpdateDailyRewardRecieved();
+      daily.DisablePopup();
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "core/signals/SignalManager.h"
@@ -29,8 +30,8 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 
 bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 
 }  // namespace

@@ -30,15 +30,6 @@ class KitchenSoundTimesLink {
   virtual int tapasClipLength() = 0;
 };
 
-// The in-game tutorial (OnBoarding.instance). Missing link: no step plays.
-class TutorialSoundLink {
- public:
-  virtual ~TutorialSoundLink() = default;
-  virtual bool onBoardingPlaying() = 0;
-  // currentBoardingID as its InGameBoardingIDs number.
-  virtual int currentBoardingID() = 0;
-};
-
 // ServerDataHandler.OpenDemoLevel and MenuSystem.isBackDisabled. Missing link:
 // both false.
 class SoundSessionLink {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,10 +17,6 @@ using engine::Ref;
 using engine::Routine;
 
 namespace {
-
-// The tutorial step during which the taco street's rice cooker sound is cut
-// short (InGameBoardingIDs.TapOnRiceCookerToStartCooking).
-constexpr int kTapOnRiceCookerToStartCooking = 338;
 
 bool SfxOn() { return Global::isSfxOn(); }
 
@@ -580,8 +578,9 @@ std::optional<float> SoundManager::LoopLifetime(SoundState state, bool useCustom
   if (seconds) lifetime = static_cast<float>(*seconds);
   if (useCustomFtueTime) lifetime = static_cast<float>(static_cast<int>(Global::ftueCookingTime));
   if (state == S_::SFX_MEXICAN_RICEMAKER_TACO_COOKING) {
-    auto* tutorial = engine::FindCurrentService<TutorialSoundLink>();
-    if (tutorial && tutorial->currentBoardingID() == kTapOnRiceCookerToStartCooking && tutorial->onBoardingPlaying())
+    // The rice cooker's lesson cuts its sound short.
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (tutorial.currentBoardingID() == InGameBoardingIDs::TapOnRiceCookerToStartCooking && tutorial.onBoardingPlaying())
       lifetime = 0.5f;
   }
   return lifetime;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
@@ -132,10 +133,10 @@ struct FixedRemoteVariants : contracts::Analytics {
   int iAP_Type() override { return iapType; }
 };
 
-struct RecordingGPAchievements : GPAchievementManagerLink {
-  using Interface = GPAchievementManagerLink;
+struct RecordingGPAchievements : contracts::Achievements {
+  using Interface = contracts::Achievements;
   std::vector<int> checked;
-  void CheckGPAchievement(int id) override { checked.push_back(id); }
+  void CheckGPAchievement(contracts::GPAchievementID id) override { checked.push_back(static_cast<int>(id)); }
 };
 
 struct RecordingCloud : CloudDataManagerLink {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Offers.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/experience/PlayerExperience.h"
@@ -72,8 +73,8 @@ struct FakeUpgradeCatalogue : UpgradeManagerLink {
   }
 };
 
-struct RecordingAchievements : CustomAchievementsLink {
-  using Interface = CustomAchievementsLink;
+struct RecordingAchievements : contracts::Achievements {
+  using Interface = contracts::Achievements;
   std::vector<int> ids;
   std::map<int, std::string> titles;
   int count = 0;
@@ -81,9 +82,15 @@ struct RecordingAchievements : CustomAchievementsLink {
   std::vector<std::string> calls;
 
   void LoadCustomAchievements() override { calls.push_back("load"); }
-  void CheckAchievements(int id) override { calls.push_back(std::to_string(id)); }
-  std::vector<int> achIDs() override { return ids; }
-  std::string title(int id) override { return titles[id]; }
+  void CheckAchievements(contracts::CustomAchievementsIDs id) override {
+    calls.push_back(std::to_string(static_cast<int>(id)));
+  }
+  std::vector<contracts::CustomAchievementsIDs> achIDs() override {
+    std::vector<contracts::CustomAchievementsIDs> out;
+    for (int id : ids) out.push_back(static_cast<contracts::CustomAchievementsIDs>(id));
+    return out;
+  }
+  std::string title(contracts::CustomAchievementsIDs id) override { return titles[static_cast<int>(id)]; }
   int noOfAchievements() override { return count; }
 };
 

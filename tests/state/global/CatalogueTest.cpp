@@ -346,7 +346,7 @@ TEST_F(GlobalSpecialProperties, DailyQuestFlagsAreHandedToTheManagerAfterTheyAre
 
   ASSERT_EQ(dailyQuests->calls.size(), 2u);
   EXPECT_EQ(dailyQuests->calls[0].key, "isDailyQuestClaimOnGrandRewardInstruction_v3");
-  EXPECT_EQ(dailyQuests->calls[0].type, e_DailyQuest_PlayerPrefType::BoolVal);
+  EXPECT_EQ(dailyQuests->calls[0].type, contracts::e_DailyQuest_PlayerPrefType::BoolVal);
   EXPECT_EQ(dailyQuests->calls[0].storedAtCall, std::optional<PreferenceValue>(int32_t{1}));
   EXPECT_EQ(dailyQuests->calls[1].key, "isDailyQuestClaimOnGrandReward_v3");
   EXPECT_EQ(dailyQuests->calls[1].storedAtCall, std::optional<PreferenceValue>(int32_t{0}));

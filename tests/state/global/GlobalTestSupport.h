@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Quests.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -43,15 +45,15 @@ class GlobalTest : public testing_support::EngineTest {
   }
 };
 
-struct RecordingDailyQuests : GlobalDailyQuestLink {
-  using Interface = GlobalDailyQuestLink;
+struct RecordingDailyQuests : contracts::Quests {
+  using Interface = contracts::Quests;
   struct Call {
     std::string key;
-    e_DailyQuest_PlayerPrefType type;
+    contracts::e_DailyQuest_PlayerPrefType type;
     std::optional<engine::PreferenceValue> storedAtCall;
   };
   std::vector<Call> calls;
-  void SetPlayerPrefInDictionary(const std::string& key, e_DailyQuest_PlayerPrefType type) override {
+  void SetPlayerPrefInDictionary(const std::string& key, contracts::e_DailyQuest_PlayerPrefType type) override {
     calls.push_back({key, type, engine::PlayerPrefs::store().Get(key)});
   }
 };
@@ -100,8 +102,8 @@ struct RecordingStore : contracts::Store {
 struct FixedCarnival : contracts::Carnival { using Interface = contracts::Carnival; std::optional<contracts::CarnivalSwitchRecord> record; std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
 };
 
-struct RecordingQuestManager : GlobalQuestManagerLink {
-  using Interface = GlobalQuestManagerLink;
+struct RecordingQuestManager : contracts::Quests {
+  using Interface = contracts::Quests;
   bool eligible = true;
   std::vector<int> running = GlobalFilled(3, 0), runningType = GlobalFilled(3, 0);
   std::vector<int> levels = GlobalFilled(21, 0), specific = GlobalFilled(21, 0);
@@ -135,8 +137,8 @@ struct RecordingCityMap : GlobalCityMapLink {
   void ShowQuestCallout() override { ++calloutsShown; }
 };
 
-struct RecordingAchievements : GlobalAchievementsLink {
-  using Interface = GlobalAchievementsLink;
+struct RecordingAchievements : contracts::Achievements {
+  using Interface = contracts::Achievements;
   std::optional<bool> waitForInitialization;
   void set_waitForInitialization(bool value) override { waitForInitialization = value; }
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Missions.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -48,8 +49,8 @@ class JournalStore final : public engine::PreferenceStore {
   engine::MemoryPreferenceStore inner_;
 };
 
-struct RecordingMissions : MissionSystemManagerLink {
-  using Interface = MissionSystemManagerLink;
+struct RecordingMissions : contracts::Missions {
+  using Interface = contracts::Missions;
   std::shared_ptr<JournalStore> store;
   void ResetMissions() override { store->journal.push_back("<missions reset>"); }
 };

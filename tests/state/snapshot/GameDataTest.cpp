@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/Missions.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonRecord.h"
@@ -14,8 +15,8 @@
 namespace state_test {
 namespace {
 
-struct FakeMissions : NewMissionManagerLink {
-  using Interface = NewMissionManagerLink;
+struct FakeMissions : contracts::Missions {
+  using Interface = contracts::Missions;
   std::map<int, int> counts;
   std::optional<int> missionCount(int street) override { return FakeUpgradeCatalogue::Lookup(counts, street); }
 };

@@ -17,8 +17,14 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
@@ -70,13 +76,13 @@ struct RecordingAnalytics : contracts::Analytics {
   }
 };
 
-struct FakeDailyQuests : RewardsDailyQuestLink {
-  std::vector<RewardsDailyQuest> quests;
+struct FakeDailyQuests : contracts::Quests {
+  std::vector<contracts::DailyQuestEntry> quests;
   std::vector<int> milestoneGems, milestoneCoins;
   int repeat = 0;
   std::vector<int> claimedRows;
   int questCount() override { return static_cast<int>(quests.size()); }
-  std::optional<RewardsDailyQuest> quest(int index) override {
+  std::optional<contracts::DailyQuestEntry> quest(int index) override {
     if (index < 0 || index >= questCount()) return std::nullopt;
     return quests[index];
   }
@@ -90,19 +96,19 @@ struct FakeDailyQuests : RewardsDailyQuestLink {
   }
 };
 
-struct FakeAchievements : RewardsAchievementsLink {
-  std::map<int, RewardsGrant> table;
-  std::optional<RewardsGrant> achievement(int id) override {
-    auto it = table.find(id);
-    return it == table.end() ? std::nullopt : std::optional<RewardsGrant>(it->second);
+struct FakeAchievements : contracts::Achievements {
+  std::map<int, contracts::RewardsGrant> table;
+  std::optional<contracts::RewardsGrant> achievement(contracts::CustomAchievementsIDs id) override {
+    auto it = table.find(static_cast<int>(id));
+    return it == table.end() ? std::nullopt : std::optional<contracts::RewardsGrant>(it->second);
   }
 };
 
-struct FakeMissions : RewardsMissionsLink {
-  std::map<std::pair<int, int>, RewardsGrant> table;
-  std::optional<RewardsGrant> mission(int cityId, int missionId) override {
+struct FakeMissions : contracts::Missions {
+  std::map<std::pair<int, int>, contracts::RewardsGrant> table;
+  std::optional<contracts::RewardsGrant> mission(int cityId, int missionId) override {
     auto it = table.find({cityId, missionId});
-    return it == table.end() ? std::nullopt : std::optional<RewardsGrant>(it->second);
+    return it == table.end() ? std::nullopt : std::optional<contracts::RewardsGrant>(it->second);
   }
 };
 
@@ -119,7 +125,7 @@ struct FakeStore : contracts::Store {
   }
 };
 
-struct FakeDailyReward : RewardsDailyRewardLink {
+struct FakeDailyReward : contracts::DailyReward {
   bool received = false;
   std::vector<std::string> calls;
   bool rewardRecieved() override { return received; }
@@ -130,7 +136,7 @@ struct FakeDailyReward : RewardsDailyRewardLink {
   void DisablePopup() override { calls.push_back("disable"); }
 };
 
-struct FakeTutorial : MenuOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
@@ -192,15 +198,7 @@ class RewardsTest : public testing_support::EngineTest {
     spawner->inMenuHUDGoldAnimator = Counter("MenuGemCounter");
     spawner->inMenuHUDXPAnimator = Counter("MenuXpBar");
 
-    analytics = Install<contracts::Analytics>(std::make_shared<RecordingAnalytics>());
-    quests = Install<RewardsDailyQuestLink>(std::make_shared<FakeDailyQuests>());
-    achievements = Install<RewardsAchievementsLink>(std::make_shared<FakeAchievements>());
-    missions = Install<RewardsMissionsLink>(std::make_shared<FakeMissions>());
-    store = Install<contracts::Store>(std::make_shared<FakeStore>());
-    dailyReward = Install<RewardsDailyRewardLink>(std::make_shared<FakeDailyReward>());
-    tutorial = Install<MenuOnBoardingLink>(std::make_shared<FakeTutorial>());
-    ticketFlag = Install<contracts::SuperChef>(std::make_shared<FakeTicketFlag>());
-    starFlag = Install<contracts::StarCollectEvent>(std::make_shared<FakeStarCollectFlag>());
+    analytics = Install<contracts::Analytics>(std::make_shared<RecordingAnalytics>()); quests = Install<contracts::Quests>(std::make_shared<FakeDailyQuests>()); achievements = Install<contracts::Achievements>(std::make_shared<FakeAchievements>()); missions = Install<contracts::Missions>(std::make_shared<FakeMissions>()); store = Install<contracts::Store>(std::make_shared<FakeStore>()); dailyReward = Install<contracts::DailyReward>(std::make_shared<FakeDailyReward>()); tutorial = Install<contracts::Tutorial>(std::make_shared<FakeTutorial>()); ticketFlag = Install<contracts::SuperChef>(std::make_shared<FakeTicketFlag>()); starFlag = Install<contracts::StarCollectEvent>(std::make_shared<FakeStarCollectFlag>());
     levelMap = Install<RewardsLevelSelectionLink>(std::make_shared<FakeLevelMap>());
 
     quests->quests = {{1, 10, 5, "Serve 10 customers", false}, {3, 25, 7, std::nullopt, false}};

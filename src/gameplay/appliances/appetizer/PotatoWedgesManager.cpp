@@ -7,6 +7,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -41,8 +42,8 @@ int ProductLevel(int entry, bool bakeryRule) {
 }
 int IngredientLevel(int entry) { return SuperChef() ? 3 : IngredientSavedLevel(entry); }
 bool OrderedGarlicBreadFirstTime() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t && t->orderedGarlicBreadFirstTime();
+  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
+  return t.orderedGarlicBreadFirstTime();
 }
 void AdvanceStep(InGameBoardingIDs from, InGameBoardingIDs to) {
   if (SuperChef() || !TutorialPlaying() || CurrentStep() != from) return;
@@ -50,10 +51,9 @@ void AdvanceStep(InGameBoardingIDs from, InGameBoardingIDs to) {
   ShowStep(to);
 }
 void SetTutorialTimer(bool disableTimer, float lessonStart) {
-  if (KitchenOnBoardingLink* t = Tutorial()) {
-    t->set_disableTimer(disableTimer);
-    t->set_timeBeforeOnBoarding(lessonStart);
-  }
+  contracts::Tutorial& t = contracts::Get<contracts::Tutorial>();
+  t.set_disableTimer(disableTimer);
+  t.set_timeBeforeOnBoarding(lessonStart);
 }
 
 void PlayInGame(SoundState state, bool useCustomFtueTime) {

@@ -7,6 +7,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -146,9 +147,9 @@ inline void PlayInGame(SoundState state, bool useCustomFtueTime = false) {
 // The tutorial shows the coffee order, during which the first coffee fills
 // in the tutorial's short cooking time.
 inline bool CoffeeLessonShowing() {
-  KitchenOnBoardingLink* tutorial = Tutorial();
-  return tutorial && tutorial->onBoardingPlaying() &&
-         tutorial->currentBoardingID() == InGameBoardingIDs::customerWantsCoffeeMsg;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying() &&
+         tutorial.currentBoardingID() == InGameBoardingIDs::customerWantsCoffeeMsg;
 }
 
 }  // namespace beverage_detail

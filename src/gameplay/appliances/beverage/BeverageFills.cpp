@@ -9,6 +9,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -155,10 +156,9 @@ engine::Routine BeverageManager::FillCoke(int dispenserID) {
     contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kFtueCoffeeReadyEvent);
   }
   if (!SuperChef()) {
-    KitchenOnBoardingLink* tutorial = Tutorial();
-    if (tutorial && tutorial->onBoardingPlaying() && tutorial->orderedCoffeeFirstTime()) {
-      if (auto* coffeeLesson = engine::FindCurrentService<BeverageOnBoardingLink>())
-        coffeeLesson->set_ftueCoffeeFilled(true);
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (tutorial.onBoardingPlaying() && tutorial.orderedCoffeeFirstTime()) {
+      contracts::Get<contracts::Tutorial>().set_ftueCoffeeFilled(true);
     }
   }
 }

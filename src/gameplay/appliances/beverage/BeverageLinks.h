@@ -22,15 +22,6 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// The tutorial flag the coffee sets (OnBoarding.instance.ftueCoffeeFilled):
-// the tutorial's per-frame check then moves on from the coffee order to the
-// hand-over step. Missing: not told.
-class BeverageOnBoardingLink {
- public:
-  virtual ~BeverageOnBoardingLink() = default;
-  virtual void set_ftueCoffeeFilled(bool value) = 0;
-};
-
 // The tapas street's kitchen (TapasKitchenManager.instance). Missing: no
 // fresca manager is known (the fresca paths change no cup) and the sound's
 // clip length is not stored.

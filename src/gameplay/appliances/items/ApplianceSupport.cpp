@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
@@ -72,29 +74,13 @@ bool InGameScreen() {
   return host && host->currentStateID == StateID::InGameState;
 }
 
-KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
-bool TutorialPlaying() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t && t->onBoardingPlaying();
-}
-InGameBoardingIDs CurrentStep() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t ? t->currentBoardingID() : InGameBoardingIDs::defaultID;
-}
-bool DisableTimer() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t && t->disableTimer();
-}
-bool OrderedPastaFirstTime() {
-  KitchenOnBoardingLink* t = Tutorial();
-  return t && t->orderedPastaFirstTime();
-}
-void ShowStep(InGameBoardingIDs id) {
-  if (KitchenOnBoardingLink* t = Tutorial()) t->DisplayInGameOnBoarding(id);
-}
-void HideStep(InGameBoardingIDs id) {
-  if (KitchenOnBoardingLink* t = Tutorial()) t->HideInGameOnBoarding(id);
-}
+contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
+bool TutorialPlaying() { return Tutorial().onBoardingPlaying(); }
+InGameBoardingIDs CurrentStep() { return Tutorial().currentBoardingID(); }
+bool DisableTimer() { return Tutorial().disableTimer(); }
+bool OrderedPastaFirstTime() { return Tutorial().orderedPastaFirstTime(); }
+void ShowStep(InGameBoardingIDs id) { Tutorial().DisplayInGameOnBoarding(id); }
+void HideStep(InGameBoardingIDs id) { Tutorial().HideInGameOnBoarding(id); }
 bool StepIn(const std::vector<InGameBoardingIDs>& steps) {
   return std::find(steps.begin(), steps.end(), CurrentStep()) != steps.end();
 }

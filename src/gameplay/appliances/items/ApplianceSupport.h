@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Tutorial.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -18,7 +19,6 @@
 struct IngredientUpgrade;
 struct ApplianceUpgrade;
 struct ProductUpgrade;
-class KitchenOnBoardingLink;
 
 namespace appliances {
 
@@ -46,8 +46,8 @@ int ProductPrice(int entry);
 // The screen host's current screen is the level screen.
 bool InGameScreen();
 
-// The tutorial (KitchenOnBoardingLink); without it no tutorial plays.
-KitchenOnBoardingLink* Tutorial();
+// The tutorial; without it no tutorial plays.
+contracts::Tutorial& Tutorial();
 bool TutorialPlaying();
 InGameBoardingIDs CurrentStep();
 bool DisableTimer();

@@ -1,6 +1,8 @@
 #include "gameplay/appliances/items/DustBinAnimation.h"
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "core/extensions/EngineExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
@@ -30,8 +32,8 @@ void DustBinAnimation::OnApplicationQuit() { _instance = nullptr; }
 bool DustBinAnimation::Reacts() const {
   MenuSystem* host = MenuSystem::instance();
   if (!host || host->currentStateID != StateID::InGameState) return false;
-  auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>();
-  return !tutorial || !tutorial->onBoardingPlaying() || tutorial->burnedPastaFirstTime();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return !tutorial.onBoardingPlaying() || tutorial.burnedPastaFirstTime();
 }
 
 void DustBinAnimation::ItemEntered() {

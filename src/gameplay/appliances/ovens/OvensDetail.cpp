@@ -21,14 +21,7 @@
 
 namespace ovens {
 
-void CheckGPAchievement(int id) {
-  if (auto* link = engine::FindCurrentService<GPAchievementManagerLink>()) link->CheckGPAchievement(id);
-}
-void CheckMissions() {
-  if (auto* link = engine::FindCurrentService<CustomerMissionsLink>()) link->CheckMissions();
-}
-void SendAnalytics(contracts::AnalyticsEventName eventName) {
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
+void CheckGPAchievement(contracts::GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); } void CheckMissions() { contracts::Get<contracts::Missions>().CheckMissions(); } void SendAnalytics(contracts::AnalyticsEventName eventName) { contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 std::vector<std::string_view> KeyPieces(std::string_view key) {

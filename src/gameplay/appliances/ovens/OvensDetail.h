@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Missions.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -23,7 +25,6 @@ struct ApplianceUpgrade;
 struct ProductUpgrade;
 class IngredientDetails;
 class ProductManager;
-class KitchenOnBoardingLink;
 
 namespace ovens {
 
@@ -48,7 +49,7 @@ using appliances::Street;
 using appliances::Tutorial;
 using appliances::TutorialPlaying;
 
-void CheckGPAchievement(int id);
+void CheckGPAchievement(contracts::GPAchievementID id);
 void CheckMissions();
 void SendAnalytics(contracts::AnalyticsEventName eventName);
 

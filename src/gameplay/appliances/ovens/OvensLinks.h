@@ -101,18 +101,3 @@ class OvensBakeryKitchenLink {
 
 // --- Tutorial -----------------------------------------------------------------------
 
-// The pizza lessons' flags of the tutorial engine (OnBoarding.instance) that
-// KitchenOnBoardingLink does not carry. Missing: both flags false, and the
-// previous step is not recorded.
-class OvensOnBoardingLink {
- public:
-  virtual ~OvensOnBoardingLink() = default;
-  virtual bool pizzaOrderedFirstTime() = 0;
-  virtual bool pizzaBakeWithOliveTutorial() = 0;
-  virtual void set_previousBoardingID(InGameBoardingIDs id) = 0;
-};
-
-// GPAchievementID numbers the ovens check.
-struct OvensNumbers {
-  static constexpr int burn100Dishes = 9;
-};

@@ -5,6 +5,8 @@
 #include "gameplay/appliances/ovens/PizzaOven.h"
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -88,7 +90,7 @@ constexpr OvenTable kBurnt[5][3] = {
 
 OvensPizzaKitchenLink* PizzaKitchen() { return engine::FindCurrentService<OvensPizzaKitchenLink>(); }
 CompositionPizzaKitchenLink* PizzaPlates() { return engine::FindCurrentService<CompositionPizzaKitchenLink>(); }
-OvensOnBoardingLink* PizzaLessons() { return engine::FindCurrentService<OvensOnBoardingLink>(); }
+contracts::Tutorial& PizzaLessons() { return contracts::Get<contracts::Tutorial>(); }
 
 void PlaceLike(engine::Transform* target, const engine::Ref<engine::Transform>& reference) {
   if (!target || !reference) return;
@@ -231,7 +233,7 @@ void PizzaOven::CountBurn() {
     Global::isDishBurned = true;
     Global::set_noOfLevelClearedWithoutBurningDishInARow(0);
   }
-  CheckGPAchievement(OvensNumbers::burn100Dishes);
+  CheckGPAchievement(contracts::GPAchievementID::burn100Dishes);
 }
 
 // ------------------------------------------------------------------ pizza street
@@ -351,9 +353,9 @@ void PizzaOven::PizzaReady() {
 
 void PizzaOven::PizzaTutorialAtReady() {
   if (!TutorialPlaying()) return;
-  OvensOnBoardingLink* lessons = PizzaLessons();
+  contracts::Tutorial& lessons = PizzaLessons();
   const InGameBoardingIDs step = CurrentStep();
-  if (lessons && lessons->pizzaOrderedFirstTime()) {
+  if (lessons.pizzaOrderedFirstTime()) {
     if (step == InGameBoardingIDs::roundPizzaIsBakingMsg) {
       HideStep(InGameBoardingIDs::roundPizzaIsBakingMsg);
       ShowStep(InGameBoardingIDs::roundPizzaIsDoneBakingMsg);
@@ -369,9 +371,9 @@ void PizzaOven::PizzaTutorialAtReady() {
         SendAnalytics(contracts::AnalyticsEventName::ftue_l2_pizza_baking2_done);
       }
     }
-  } else if (lessons && lessons->pizzaBakeWithOliveTutorial() && step == InGameBoardingIDs::tomatoSaucePizzaWaitMsg) {
+  } else if (lessons.pizzaBakeWithOliveTutorial() && step == InGameBoardingIDs::tomatoSaucePizzaWaitMsg) {
     HideStep(InGameBoardingIDs::tomatoSaucePizzaWaitMsg);
-    lessons->set_previousBoardingID(InGameBoardingIDs::tomatoSaucePizzaPizzaReadyMsg);
+    lessons.set_previousBoardingID(InGameBoardingIDs::tomatoSaucePizzaPizzaReadyMsg);
     ShowStep(InGameBoardingIDs::tomatoSaucePizzaPizzaReadyMsg);
     if (!Global::IsFTUE054_L2_FTUEPizzaBaking3_Done()) {
       Global::set_IsFTUE054_L2_FTUEPizzaBaking3_Done(true);

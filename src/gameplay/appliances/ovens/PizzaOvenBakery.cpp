@@ -1,5 +1,7 @@
 // The bakery street's cakes in the oven slot: start, baking, ready, burn.
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -214,13 +216,13 @@ void PizzaOven::BakeryReady() {
 
 void PizzaOven::BakeryTutorialAtReady() {
   if (!TutorialPlaying()) return;
-  auto* lessons = engine::FindCurrentService<CompositionOnBoardingLink>();
-  if (!lessons) return;
-  if (lessons->orderedSquareCake() && CurrentStep() == InGameBoardingIDs::WaitForCakeToBake) {
+  contracts::Tutorial& lessons = contracts::Get<contracts::Tutorial>();
+  if (!lessons.Exists()) return;
+  if (lessons.orderedSquareCake() && CurrentStep() == InGameBoardingIDs::WaitForCakeToBake) {
     HideStep(InGameBoardingIDs::WaitForCakeToBake);
     ShowStep(InGameBoardingIDs::SelectCakeFromOven);
   }
-  if (TutorialPlaying() && lessons->orderedGlazedSquareCake() &&
+  if (TutorialPlaying() && lessons.orderedGlazedSquareCake() &&
       CurrentStep() == InGameBoardingIDs::WaitForCakeToBakeAgain) {
     HideStep(InGameBoardingIDs::WaitForCakeToBakeAgain);
     ShowStep(InGameBoardingIDs::SelectCakeFromOvenAgain);

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -130,20 +132,20 @@ void PizzaOven::TandoorReady() {
   if (InGameScreen()) PlaySound(SoundState::SFX_ITEM_PREPARED);
 
   TandoorKitchenManagerSprites* sprites = TandoorSprites();
-  KitchenOnBoardingLink* tutorial = Tutorial();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   if (kind == TandoorItem::Naan) {
     if (sprites) SetPicture(itemObject, sprites->nanCookedSprite, TandoorLevel(kNaanEntry));
     if (!Global::TandoorStreetNaanOnboardingDone() && tutorial) {
-      tutorial->set_onBoardingPlaying(true);
-      tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::NanReadyDragToSlicer);
+      tutorial.set_onBoardingPlaying(true);
+      tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::NanReadyDragToSlicer);
     }
   } else {
     if (sprites) SetPicture(itemObject, sprites->chickenCookedSprite, TandoorLevel(kSkewerEntry));
     if (!Global::TandoorStreetTandoorOnboardingDone() && tutorial) {
-      tutorial->set_onBoardingPlaying(true);
-      tutorial->set_disableTimer(true);
-      tutorial->set_timeBeforeOnBoarding(engine::Time::time());
-      tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::DragTandoorToPlate);
+      tutorial.set_onBoardingPlaying(true);
+      tutorial.set_disableTimer(true);
+      tutorial.set_timeBeforeOnBoarding(engine::Time::time());
+      tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::DragTandoorToPlate);
     }
   }
 }

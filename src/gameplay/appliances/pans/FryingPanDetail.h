@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Missions.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -46,14 +48,12 @@ using appliances::TutorialPlaying;
 int IngredientLevel(int entry);
 int ApplianceLevel(int entry);
 
-void CheckGPAchievement(int id);
-void CheckCustomAchievement(int id);
+void CheckGPAchievement(contracts::GPAchievementID id);
+void CheckCustomAchievement(contracts::CustomAchievementsIDs id);
 void CheckMissions();
 void SendAnalytics(contracts::AnalyticsEventName eventName);
 
-// GPAchievementID and CustomAchievementsIDs members and analytics events used here.
-inline constexpr int kBurn100Dishes = 9;
-inline constexpr int kLeaveBurntMeal = 41;
+// Analytics events used here.
 inline constexpr contracts::AnalyticsEventName kFtueSauceCooked = contracts::AnalyticsEventName::ftue_l1_sauce_cooked;
 inline constexpr contracts::AnalyticsEventName kFtueSauceBurntPromptShown =
     contracts::AnalyticsEventName::ftue_l1_nonLinear_sauce_burnt_prompt_shown;

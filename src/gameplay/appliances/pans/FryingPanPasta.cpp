@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -111,21 +113,17 @@ void FryingPanDetails::CookingIng() {
 
 void FryingPanDetails::PastaBurntSauceTutorial() {
   if (SuperChef() || TutorialPlaying() || Global::isBurnedPastaOnBoardingDone()) return;
-  auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>();
-  if (tutorial) {
-    const std::vector<engine::GameObject*> objects = tutorial->inGameOnBoardingObjs();
-    if (static_cast<int>(objects.size()) > kBurntSauceMessageObject && ShownSelf(objects[kBurntSauceMessageObject]))
-      return;
-  }
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  const std::vector<engine::GameObject*> objects = tutorial.inGameOnBoardingObjs();
+  if (static_cast<int>(objects.size()) > kBurntSauceMessageObject && ShownSelf(objects[kBurntSauceMessageObject]))
+    return;
   if (!Global::IsFTUENonLinear_SauceBurntPromptShown()) {
     Global::set_IsFTUENonLinear_SauceBurntPromptShown(true);
     SendAnalytics(kFtueSauceBurntPromptShown);
   }
-  if (tutorial) {
-    tutorial->set_onBoardingPlaying(true);
-    tutorial->set_disableTimer(true);
-    tutorial->set_burnedPastaFirstTime(true);
-  }
-  if (auto* lesson = engine::FindCurrentService<PansOnBoardingLink>()) lesson->DisplayBurntSauceTutorial(ID);
-  if (tutorial) tutorial->set_timeBeforeOnBoarding(engine::Time::time());
+  tutorial.set_onBoardingPlaying(true);
+  tutorial.set_disableTimer(true);
+  tutorial.set_burnedPastaFirstTime(true);
+  tutorial.DisplayBurntSauceTutorial(ID);
+  tutorial.set_timeBeforeOnBoarding(engine::Time::time());
 }

@@ -183,6 +183,6 @@ void FryingPanDetails::GrillSandwich() {
     Global::isDishBurned = true;
     Global::set_noOfLevelClearedWithoutBurningDishInARow(0);
   }
-  CheckGPAchievement(kBurn100Dishes);
+  CheckGPAchievement(contracts::GPAchievementID::burn100Dishes);
   PlaySound(SoundState::SFX_CAKE_BURNT);
 }

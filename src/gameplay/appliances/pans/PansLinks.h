@@ -25,17 +25,6 @@
 
 #include "engine/core/Math.h"
 
-// The burnt-sauce lesson of the tutorial (OnBoarding.DisplayBurntSauceTutorial).
-// Missing: the lesson is not shown (its flags are still set through
-// KitchenOnBoardingLink).
-class PansOnBoardingLink {
- public:
-  virtual ~PansOnBoardingLink() = default;
-  // Outside super-chef mode: remembers the slot (OnBoarding.fryingPanID) and
-  // shows step sauceBurnedMsg.
-  virtual void DisplayBurntSauceTutorial(int fryingPanID) = 0;
-};
-
 // The sandwich kitchen's colour of a fresh layer (SandwichKitchenManager.normalColor).
 // Missing: white.
 class PansSandwichKitchenLink {

@@ -23,41 +23,6 @@ class MoveCustomer;
 
 // --- The tutorial ------------------------------------------------------------------------
 
-// The tutorial's per-order flags: which first order started a step.
-enum class OnBoardingOrderFlag {
-  orderedPastaFirstTime,
-  orderedCoffeeFirstTime,
-  orderedGarlicBreadFirstTime,
-  pizzaOrderedFirstTime,
-  pizzaBakeWithOliveTutorial,
-  orderedMashPotatoFirstTime,
-  orderedPorkChopsFirstTime,
-  orderedMacCheeseFirstTime,
-  orderedCornDogFirstTime,
-  orderedSquareCake,
-  orderedGlazedSquareCake,
-};
-
-// The in-game tutorial (OnBoarding.instance), beyond MenuOnBoardingLink and
-// CustomersOnBoardingLink. Steps are named by their InGameBoardingIDs member
-// names ("firstCustomerCameMsg", "superChefLikeGainFtue1" ...). Missing: no
-// step is shown, nothing is held, the previous step has no name.
-class CustomerCharacterOnBoardingLink {
- public:
-  virtual ~CustomerCharacterOnBoardingLink() = default;
-  // OnBoarding.disableTimer: a step holds the level clock and every customer's
-  // patience clock.
-  virtual void set_disableTimer(bool value) = 0;
-  // OnBoarding.timeBeforeOnBoarding: the game-clock time at which the step began.
-  virtual void set_timeBeforeOnBoarding(float value) = 0;
-  // Sets one of the per-order flags to true.
-  virtual void SetOrderFlag(OnBoardingOrderFlag flag) = 0;
-  // The InGameBoardingIDs member name of OnBoarding.previousBoardingID.
-  virtual std::string previousBoardingIDName() = 0;
-  // OnBoarding.DisplayInGameOnBoarding for the step of that member name.
-  virtual void DisplayInGameOnBoarding(std::string_view stepName) = 0;
-};
-
 // --- The street kitchens ---------------------------------------------------------------------
 
 // The street kitchens, each the singleton of its street's scene.
@@ -119,13 +84,6 @@ class CustomerBoostPopupLink {
   virtual ~CustomerBoostPopupLink() = default;
   // The offer's popup object (BoostPopUp); null when the handler has none.
   virtual engine::GameObject* BoostPopUp() = 0;
-};
-
-// The mission checks (MissionSystemManager.instance). Missing: not checked.
-class CustomerMissionsLink {
- public:
-  virtual ~CustomerMissionsLink() = default;
-  virtual void CheckMissions() = 0;
 };
 
 // --- Special items and special customers --------------------------------------------------

@@ -4,9 +4,11 @@
 #include "gameplay/customers/character/MoveCustomer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
@@ -49,9 +51,10 @@ const MoodAnimation* AnimationOf(CustomerMoods mood) {
   }
 }
 
+// Steps named by their catalogue names; a name outside the catalogue shows nothing.
 void ShowStep(std::string_view step) {
-  if (auto* tutorial = engine::FindCurrentService<CustomerCharacterOnBoardingLink>())
-    tutorial->DisplayInGameOnBoarding(step);
+  if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step))
+    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(*id);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Tutorial.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -72,10 +73,8 @@ class MoveCustomer : public MoveCustomerLink {
   static constexpr float kImpatientPercent = 40.0f;
   // The bar cap at the first tick after an impatient customer's cut.
   static constexpr float kReducedMeterCap = 0.4f;
-  // The daily quests' e_QUEST_TYPE CoinsCollect.
-  static constexpr int kQuestCoinsCollect = 6;
-  // GPAchievementID.loseTotal50Customers.
-  static constexpr int kLoseTotal50Customers = 1;
+
+
   // Streets (Global::cityID) with their own customer counters.
   static constexpr int kOrientalStreet = 5;
   static constexpr int kBreakfastStreet = 7;
@@ -230,6 +229,6 @@ class MoveCustomer : public MoveCustomerLink {
   void ShowItemBG();
   bool SpecialItemPending() const;
   void OrderTutorialChecks();
-  void HoldForTutorial(std::optional<OnBoardingOrderFlag> flag, float clock, bool setClock, int index);
+  void HoldForTutorial(std::optional<contracts::OnBoardingOrderFlag> flag, float clock, bool setClock, int index);
   engine::Routine BounceRoutine();
 };

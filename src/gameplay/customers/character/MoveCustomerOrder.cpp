@@ -10,6 +10,7 @@
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,7 @@ constexpr float kJukeBoxSeconds = 1.1f;
 constexpr float kWiggleStrength = 0.1f;
 constexpr float kWiggleSeconds = 0.5f;
 
-using Flag = OnBoardingOrderFlag;
+using Flag = contracts::OnBoardingOrderFlag;
 using Kitchen = StreetKitchen;
 
 // Which kitchen's dust bin a first-order step shuts.
@@ -258,7 +259,7 @@ const StepNames* MessageOf(int index) {
   return nullptr;
 }
 
-CustomerCharacterOnBoardingLink* Tutorial() { return engine::FindCurrentService<CustomerCharacterOnBoardingLink>(); }
+contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
 void ShutDustBin(Kitchen kitchen) {
   auto* kitchens = engine::FindCurrentService<CustomerKitchensLink>();
@@ -373,12 +374,12 @@ void MoveCustomer::EnableItemOrdered() {
       StartCoroutine(special->DoEveryXSeconds(*this));
 }
 
-void MoveCustomer::HoldForTutorial(std::optional<OnBoardingOrderFlag> flag, float clock, bool setClock, int index) {
-  CustomerCharacterOnBoardingLink* tutorial = Tutorial();
-  if (tutorial) tutorial->set_disableTimer(true);
-  if (auto* onBoarding = engine::FindCurrentService<MenuOnBoardingLink>()) onBoarding->set_onBoardingPlaying(true);
-  if (tutorial && flag) tutorial->SetOrderFlag(*flag);
-  if (tutorial && setClock) tutorial->set_timeBeforeOnBoarding(clock);
+void MoveCustomer::HoldForTutorial(std::optional<contracts::OnBoardingOrderFlag> flag, float clock, bool setClock, int index) {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  tutorial.set_disableTimer(true);
+  tutorial.set_onBoardingPlaying(true);
+  if (flag) tutorial.SetOrderFlag(*flag);
+  if (setClock) tutorial.set_timeBeforeOnBoarding(clock);
   StartCoroutine(ShowOnBoardingMsg(index));
 }
 
@@ -439,9 +440,9 @@ engine::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
   co_yield engine::WaitForSeconds(kTutorialMessageDelay);
   const StepNames* names = MessageOf(onBoardingIndex);
   if (!names) co_return;
-  CustomerCharacterOnBoardingLink* tutorial = Tutorial();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   auto show = [&](std::string_view step) {
-    if (tutorial && !step.empty()) tutorial->DisplayInGameOnBoarding(step);
+    if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step)) tutorial.DisplayInGameOnBoarding(*id);
   };
   if (Global::cityID > kLastNormalStreet) {
     show(names->festival);
@@ -452,12 +453,12 @@ engine::Routine MoveCustomer::ShowOnBoardingMsg(int onBoardingIndex) {
       if (!Global::isPastaOnBoardingDone()) show(names->street);
       break;
     case 1:
-      if (tutorial) tutorial->SetOrderFlag(Flag::orderedCoffeeFirstTime);
+      tutorial.SetOrderFlag(Flag::orderedCoffeeFirstTime);
       show(names->street);
       if (auto* drinks = engine::FindCurrentService<CustomerBeverageLink>()) drinks->StartNow(0);
       break;
     case 12:
-      if (tutorial && tutorial->previousBoardingIDName() == "pizzaInAdvancePlaceItOnTheTableTopMsg") {
+      if (tutorial.previousBoardingID() == InGameBoardingIDs::pizzaInAdvancePlaceItOnTheTableTopMsg) {
         show("pizzaInAdvanceAnotherCustomerMsg");
       } else {
         show(names->street);

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
@@ -41,13 +46,13 @@ constexpr float kRepeatCustomerDelay = 3.0f;
 constexpr float kSpecialItemAfterSeconds = 3.0f;
 
 bool TutorialPlaying() {
-  auto* onBoarding = engine::FindCurrentService<MenuOnBoardingLink>();
-  return onBoarding && onBoarding->onBoardingPlaying();
+  contracts::Tutorial& onBoarding = contracts::Get<contracts::Tutorial>();
+  return onBoarding.onBoardingPlaying();
 }
 
 bool TutorialHoldsClock() {
-  auto* clock = engine::FindCurrentService<CustomersOnBoardingLink>();
-  return clock && clock->disableTimer();
+  contracts::Tutorial& clock = contracts::Get<contracts::Tutorial>();
+  return clock.disableTimer();
 }
 
 CustomerDetail* LiveRecord(int id) {
@@ -85,9 +90,10 @@ void PlaySfx(SoundState state) {
   if (SoundManager* sounds = SoundManager::instance()) sounds->PlaySFX(state, false);
 }
 
+// Steps named by their catalogue names; a name outside the catalogue shows nothing.
 void ShowStep(std::string_view step) {
-  if (auto* tutorial = engine::FindCurrentService<CustomerCharacterOnBoardingLink>())
-    tutorial->DisplayInGameOnBoarding(step);
+  if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step))
+    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(*id);
 }
 
 // The pasta street's tutorial is over once every one of its steps is done.
@@ -194,7 +200,7 @@ void MoveCustomer::MoveCustomerUpdate() {
       if (person && person->isWoman) {
         isWomenServedCheckOnce = true;
         Global::noOfWomenServedInALevelBreakFast += 1;
-        if (auto* missions = engine::FindCurrentService<CustomerMissionsLink>()) missions->CheckMissions();
+        contracts::Get<contracts::Missions>().CheckMissions();
       } else {
         Global::noOfWomenServedInALevelBreakFast = 0;
       }
@@ -323,8 +329,8 @@ void MoveCustomer::DepartureBookkeeping(CustomerDetail* record) {
         if (auto* upgrades = engine::FindCurrentService<CustomersUpgradeLink>())
           value->amount += upgrades->extraTipAmount();
       if (previous < 1)
-        if (auto* daily = engine::FindCurrentService<CustomersDailyQuestLink>())
-          daily->OnEventForQuest(kQuestCoinsCollect, CustomersDailyQuestLink::None, value->amount, -1);
+        contracts::Get<contracts::Quests>().OnEventForQuest(contracts::e_QUEST_TYPE::CoinsCollect,
+                                                            contracts::e_QUEST_SUB_TYPE::None, value->amount, -1);
       value->placeID = placeID;
       value->XP = record->xp;
     }
@@ -393,8 +399,7 @@ void MoveCustomer::RunOutOfPatience(CustomerDetail* record) {
   // The record keeps its id: ids are positions in both tables, and the
   // bookkeeping and the level end still look the customer up by it.
 
-  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>())
-    achievements->CheckGPAchievement(kLoseTotal50Customers);
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::loseTotal50Customers);
 }
 
 void MoveCustomer::PatienceTick(CustomerDetail* record, float w) {
@@ -479,8 +484,7 @@ void MoveCustomer::Arrive(CustomerDetail* record) {
     decreamentAmount = freshRate;
   }
   if ((Global::cityID == kPastaStreet && PastaTutorialDone()) || (Global::cityID == kBBQStreet && BBQTutorialDone()))
-    if (auto* tutorial = engine::FindCurrentService<CustomerCharacterOnBoardingLink>())
-      tutorial->set_disableTimer(false);
+    contracts::Get<contracts::Tutorial>().set_disableTimer(false);
   // While a step holds the clock the rate stays what it was (0 on a first
   // visit), so the bar of such a customer does not drain at a fresh rate.
   if (!TutorialHoldsClock()) decreamentAmount = freshRate;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SuperChef.h"
@@ -19,19 +21,17 @@
 namespace {
 
 bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 
 // A tutorial step that holds every clock while it is on screen.
 void ShowHoldingStep(const char* step) {
-  auto* steps = engine::FindCurrentService<CustomerCharacterOnBoardingLink>();
-  if (steps) steps->set_disableTimer(true);
-  if (auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
-  if (steps) {
-    steps->set_timeBeforeOnBoarding(engine::Time::time());
-    steps->DisplayInGameOnBoarding(step);
-  }
+  contracts::Tutorial& steps = contracts::Get<contracts::Tutorial>();
+  steps.set_disableTimer(true);
+  steps.set_onBoardingPlaying(true);
+  steps.set_timeBeforeOnBoarding(engine::Time::time());
+  if (std::optional<InGameBoardingIDs> id = InGameBoarding::Parse(step)) steps.DisplayInGameOnBoarding(*id);
 }
 
 template <class Contract>

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/Quests.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -158,27 +161,22 @@ void CustomerHandler::RecordTipGlobals(int tipAmount) {
   Global::totalTipRecievedInALevel += tipAmount;
   Global::noOfCustomerWhoPayedTipInALevel += 1;
 
-  auto* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
-  auto* tipQuests = engine::FindCurrentService<CustomersCustomQuestLink>();
-  if (quests && tipQuests && quests->isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
-      Global::levelCompletedForQuest() > kLevelsBeforeTipQuests &&
+  contracts::Quests & quests = contracts::Get<contracts::Quests>(); if(quests.isEligibleForQuest() && MenuSystem::CheckInternetConnection() && Global::levelCompletedForQuest()> kLevelsBeforeTipQuests &&
       Global::IsQuestActivatedOnBoardingDone()) {
-    tipQuests->set_noOfCustGaveTips(tipQuests->noOfCustGaveTips() + 1);
-    const std::vector<int>& locations = quests->specificQuestLocation();
+    quests.set_noOfCustGaveTips(quests.noOfCustGaveTips() + 1);
+    const std::vector<int>& locations = quests.specificQuestLocation();
     const int slot = Global::specificQuestLocationIndex;
     if (slot >= 0 && slot < static_cast<int>(locations.size()) &&
         Global::cityID == locations[static_cast<size_t>(slot)])
-      tipQuests->set_noOfCustGaveTipsInLoc(tipQuests->noOfCustGaveTipsInLoc() + 1);
+      quests.set_noOfCustGaveTipsInLoc(quests.noOfCustGaveTipsInLoc() + 1);
   }
 
-  if (auto* daily = engine::FindCurrentService<CustomersDailyQuestLink>())
-    daily->OnEventForQuest(CustomersDailyQuestLink::TipsCollect, CustomersDailyQuestLink::None, tipAmount, -1);
+  quests.OnEventForQuest(contracts::e_QUEST_TYPE::TipsCollect, contracts::e_QUEST_SUB_TYPE::None, tipAmount, -1);
 
-  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>()) {
-    achievements->CheckGPAchievement(CustomersAchievement::earn1000CoinsInTips);
-    achievements->CheckGPAchievement(CustomersAchievement::earn3000CoinsInTips);
-    achievements->CheckGPAchievement(CustomersAchievement::Earn20000Coins);
-  }
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  achievements.CheckGPAchievement(contracts::GPAchievementID::earn1000CoinsInTips);
+  achievements.CheckGPAchievement(contracts::GPAchievementID::earn3000CoinsInTips);
+  achievements.CheckGPAchievement(contracts::GPAchievementID::Earn20000Coins);
 }
 
 void CustomerHandler::ResolveSpecialItemGateOnDeparture(int customerDetailsId) {

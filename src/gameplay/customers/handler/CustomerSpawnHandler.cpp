@@ -4,6 +4,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/system/Random.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -16,8 +18,8 @@
 namespace {
 
 bool TutorialPlaying() {
-  auto* onBoarding = engine::FindCurrentService<MenuOnBoardingLink>();
-  return onBoarding && onBoarding->onBoardingPlaying();
+  contracts::Tutorial& onBoarding = contracts::Get<contracts::Tutorial>();
+  return onBoarding.onBoardingPlaying();
 }
 
 // The place a tutorial step always uses: place 1 on these streets, else place 0.

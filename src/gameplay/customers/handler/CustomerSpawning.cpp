@@ -6,6 +6,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,20 +31,16 @@ constexpr int kExtraTimeBoosterCustomers = 3;
 constexpr float kBoosterCustomerSpacing = 5.0f;
 
 bool TutorialPlaying() {
-  auto* onBoarding = engine::FindCurrentService<MenuOnBoardingLink>();
-  return onBoarding && onBoarding->onBoardingPlaying();
+  contracts::Tutorial& onBoarding = contracts::Get<contracts::Tutorial>();
+  return onBoarding.onBoardingPlaying();
 }
 
-CustomersOnBoardingLink* TutorialClock() { return engine::FindCurrentService<CustomersOnBoardingLink>(); }
+contracts::Tutorial& TutorialClock() { return contracts::Get<contracts::Tutorial>(); }
 
-bool TutorialHoldsTimer() {
-  auto* clock = TutorialClock();
-  return clock && clock->disableTimer();
-}
+bool TutorialHoldsTimer() { return TutorialClock().disableTimer(); }
 
 bool TutorialLetsSecondCustomerCome() {
-  auto* clock = TutorialClock();
-  return clock && clock->spawnSecondCustomerForOnBoarding();
+  return TutorialClock().spawnSecondCustomerForOnBoarding();
 }
 
 bool SpecialCustomersAllowed() {

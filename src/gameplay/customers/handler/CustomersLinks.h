@@ -13,10 +13,9 @@
 // is noted on each.
 //
 // The table also uses links that other layers declared for the same features:
-// MenuOnBoardingLink (app/menusystem: onBoardingPlaying), contracts::Festival
-// (gameplay/level/data: the festival level being played),
-// GlobalQuestManagerLink (state/global: isEligibleForQuest and
-// specificQuestLocation) and GPAchievementManagerLink (state/experience).
+// MenuOnBoardingLink (app/menusystem: onBoardingPlaying) and contracts::Festival
+// (gameplay/level/data: the festival level being played); the quests and the achievements through
+// their contracts (contracts/).
 
 #include <optional>
 #include <vector>
@@ -122,33 +121,4 @@ class CustomersCollectablesLink {
  public:
   virtual ~CustomersCollectablesLink() = default;
   virtual void set_isMenuHUD(bool value) = 0;
-};
-
-// The custom quests' tip counters (CustomQuestManager), saved ints. Missing:
-// not counted.
-class CustomersCustomQuestLink {
- public:
-  virtual ~CustomersCustomQuestLink() = default;
-  virtual int noOfCustGaveTips() = 0;
-  virtual void set_noOfCustGaveTips(int value) = 0;
-  virtual int noOfCustGaveTipsInLoc() = 0;
-  virtual void set_noOfCustGaveTipsInLoc(int value) = 0;
-};
-
-// The daily quests (DailyQuestManager.OnEventForQuest), with the numbers of
-// e_QUEST_TYPE and e_QUEST_SUB_TYPE. Missing: not reported.
-class CustomersDailyQuestLink {
- public:
-  static constexpr int TipsCollect = 7;  // e_QUEST_TYPE
-  static constexpr int None = 0;         // e_QUEST_SUB_TYPE
-
-  virtual ~CustomersDailyQuestLink() = default;
-  virtual void OnEventForQuest(int type, int subType, int value, int stars) = 0;
-};
-
-// GPAchievementID numbers checked when a tip is booked.
-struct CustomersAchievement {
-  static constexpr int earn1000CoinsInTips = 3;
-  static constexpr int earn3000CoinsInTips = 10;
-  static constexpr int Earn20000Coins = 27;
 };

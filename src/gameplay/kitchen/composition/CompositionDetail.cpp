@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
@@ -131,23 +133,19 @@ void ComposeMainAndSides(ProductManager& plate, int id, const MainAndSides& stre
   plate.RunCommonTail(tail, matcher);
 }
 
-CompositionOnBoardingLink* Tutorial() { return engine::FindCurrentService<CompositionOnBoardingLink>(); }
+contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
-bool TutorialPlaying() {
-  CompositionOnBoardingLink* tutorial = Tutorial();
-  return tutorial && tutorial->onBoardingPlaying();
+bool TutorialPlaying() { return Tutorial().onBoardingPlaying(); }
+
+bool TutorialPlayingAt(InGameBoardingIDs step) {
+  contracts::Tutorial& tutorial = Tutorial();
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
 }
 
-bool TutorialPlayingAt(int step) {
-  CompositionOnBoardingLink* tutorial = Tutorial();
-  return tutorial && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == step;
-}
-
-void MoveStep(int from, int to) {
-  CompositionOnBoardingLink* tutorial = Tutorial();
-  if (!tutorial) return;
-  tutorial->HideInGameOnBoarding(from);
-  tutorial->DisplayInGameOnBoarding(to);
+void MoveStep(InGameBoardingIDs from, InGameBoardingIDs to) {
+  contracts::Tutorial& tutorial = Tutorial();
+  tutorial.HideInGameOnBoarding(from);
+  tutorial.DisplayInGameOnBoarding(to);
 }
 
 }  // namespace composition

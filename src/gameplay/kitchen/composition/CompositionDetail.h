@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -75,11 +76,11 @@ void ComposeMainAndSides(ProductManager& plate, int id, const MainAndSides& stre
                          ProductManager::Matcher matcher);
 
 // --- The tutorial ------------------------------------------------------------------------
-CompositionOnBoardingLink* Tutorial();
+contracts::Tutorial& Tutorial();
 bool TutorialPlaying();
 // A step is playing and it is `step`.
-bool TutorialPlayingAt(int step);
+bool TutorialPlayingAt(InGameBoardingIDs step);
 // Hides step `from` and shows step `to`.
-void MoveStep(int from, int to);
+void MoveStep(InGameBoardingIDs from, InGameBoardingIDs to);
 
 }  // namespace composition

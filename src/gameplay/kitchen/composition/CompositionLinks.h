@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
@@ -32,68 +33,9 @@ namespace engine {
 class GameObject;
 }
 
-// Step numbers of the in-game tutorial (InGameBoardingIDs) that the plate
-// composition shows, hides or waits for.
-struct CompositionSteps {
-  // Bakery street.
-  static constexpr int DragOnButterCream = 149;
-  static constexpr int SelectTheButterCreamCake = 150;
-  static constexpr int DragOnButterCreamAgain = 159;
-  static constexpr int TapOnGlaze = 160;
-  static constexpr int DragGlazeOnCake = 161;
-  static constexpr int SelectTheGlazedButterCreamCake = 162;
-  static constexpr int WeCanAddMeringue = 167;
-  // Barbecue street.
-  static constexpr int dragMashPotatoToPlate = 125;
-  static constexpr int dragPorkChopOnPlate = 131;
-  static constexpr int servePorkChopToCustomer = 132;
-  static constexpr int rootBeerOnThePlate = 139;
-  static constexpr int dragGrilledPotatoOnCornDogPlate = 145;
-  // Alpine street.
-  static constexpr int PlacePretzelBunHere = 246;
-  static constexpr int TakeSausageFromPan = 247;
-  static constexpr int PlaceSausageHere = 248;
-  static constexpr int CustomerAlsoWantsKetchup = 249;
-  static constexpr int PlaceKetchupHere = 250;
-  static constexpr int BratwurstIsReadyToServe = 251;
-  // Ramen street.
-  static constexpr int releaseOnigiri = 291;
-  static constexpr int releaseNoodles = 298;
-  static constexpr int placeKombuchaTea = 305;
-  static constexpr int placeNori = 311;
-  // Taco street.
-  static constexpr int DragTacoOnPlate2 = 320;
-  static constexpr int TapOnGuacamole = 321;
-  static constexpr int DragGuacamoleOnPlate = 322;
-  static constexpr int TacoIsReadyToServe = 323;
-  static constexpr int ReleaseGuacamoleOnChips = 330;
-  static constexpr int ChipsIsReadyToServe = 331;
-  static constexpr int DragMexicanRiceOnPlate2 = 341;
-  static constexpr int NowYouCanServeRiceWithTaco = 342;
-};
-
-// The in-game tutorial (OnBoarding.instance). Step ids are InGameBoardingIDs
-// numbers (CompositionSteps). Missing link: no step is playing, so every
-// tutorial gate is open and no step moves.
-class CompositionOnBoardingLink {
- public:
-  virtual ~CompositionOnBoardingLink() = default;
-  virtual bool onBoardingPlaying() = 0;
-  virtual void set_onBoardingPlaying(bool value) = 0;
-  // The step shown now.
-  virtual int currentBoardingID() = 0;
-  // Ends a step (and records it done).
-  virtual void HideInGameOnBoarding(int id) = 0;
-  // Shows a step and makes it the current one.
-  virtual void DisplayInGameOnBoarding(int id) = 0;
-  // The level clock is held by the running lesson.
-  virtual void set_disableTimer(bool value) = 0;
-  // Game time at which the running lesson began, in seconds.
-  virtual float timeBeforeOnBoarding() = 0;
-  // The bakery lesson's cake orders are running.
-  virtual bool orderedSquareCake() = 0;
-  virtual bool orderedGlazedSquareCake() = 0;
-};
+// The in-game tutorial's steps that the plate composition shows, hides or
+// waits for, under their catalogue names.
+using CompositionSteps = InGameBoardingIDs;
 
 // The pizza kitchen's plate pictures (PizzaKitchenManager.instance), each
 // array indexed by upgrade level 0 to 3.

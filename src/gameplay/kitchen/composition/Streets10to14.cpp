@@ -2,6 +2,8 @@
 // space streets (10 to 14). Every level is read as stored here, also in
 // super-chef mode.
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/CompositionDetail.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
@@ -73,22 +75,20 @@ void PlateComposition::SetPlateItemsForAlpineStreet(ProductManager& plate, int i
   const int id = ingredientId;
   if (id == -1 || plate.Contains(id)) return;
   // While the bratwurst lesson runs, only its own steps put things on plates.
-  CompositionOnBoardingLink* tutorial = Tutorial();
-  const bool playing = tutorial && tutorial->onBoardingPlaying();
-  const int step = tutorial ? tutorial->currentBoardingID() : -1;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  const bool playing = tutorial.onBoardingPlaying();
+  const InGameBoardingIDs step = tutorial.currentBoardingID();
   const bool taken = !playing || step == CompositionSteps::PlacePretzelBunHere ||
                      step == CompositionSteps::PlaceSausageHere || !Global::TeachBratwurstDone();
   if (taken) {
     plate.ingredientIDs.push_back(id);
     plate.ShowFirstPiece(id);
-    if (tutorial) {
-      if (tutorial->currentBoardingID() == CompositionSteps::PlacePretzelBunHere)
-        MoveStep(CompositionSteps::PlacePretzelBunHere, CompositionSteps::TakeSausageFromPan);
-      if (tutorial->currentBoardingID() == CompositionSteps::PlaceSausageHere)
-        MoveStep(CompositionSteps::PlaceSausageHere, CompositionSteps::CustomerAlsoWantsKetchup);
-      if (tutorial->currentBoardingID() == CompositionSteps::PlaceKetchupHere)
-        MoveStep(CompositionSteps::PlaceKetchupHere, CompositionSteps::BratwurstIsReadyToServe);
-    }
+    if (tutorial.currentBoardingID() == CompositionSteps::PlacePretzelBunHere)
+      MoveStep(CompositionSteps::PlacePretzelBunHere, CompositionSteps::TakeSausageFromPan);
+    if (tutorial.currentBoardingID() == CompositionSteps::PlaceSausageHere)
+      MoveStep(CompositionSteps::PlaceSausageHere, CompositionSteps::CustomerAlsoWantsKetchup);
+    if (tutorial.currentBoardingID() == CompositionSteps::PlaceKetchupHere)
+      MoveStep(CompositionSteps::PlaceKetchupHere, CompositionSteps::BratwurstIsReadyToServe);
   }
   Tail tail;
   tail.startingPrice = ProductManager::ApplianceCapacity(3);

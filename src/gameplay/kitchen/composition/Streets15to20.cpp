@@ -44,7 +44,7 @@ constexpr int kKatsu = Ingredients::Ingredient_Ramen_Katsu;              // 121
 constexpr int kSoySauce = Ingredients::Ingredient_Ramen_SoySauce;        // 122
 constexpr int kTakoyaki = Ingredients::Ingredient_Ramen_Takoyaki;        // 123
 
-void FlagRamenTutorialPiece(int step) {
+void FlagRamenTutorialPiece(InGameBoardingIDs step) {
   if (!TutorialPlayingAt(step)) return;
   if (auto* kitchen = engine::FindCurrentService<CompositionRamenKitchenLink>())
     kitchen->set_ingredientSetOnPlate(true);
@@ -167,7 +167,7 @@ bool TakeTacoSauce(ProductManager& plate, int id, SoundState sound) {
 }
 
 // While a lesson plays, a piece is only taken at its own step.
-bool TutorialAllows(int step) { return !TutorialPlaying() || TutorialPlayingAt(step); }
+bool TutorialAllows(InGameBoardingIDs step) { return !TutorialPlaying() || TutorialPlayingAt(step); }
 
 void ResetRiceMachine() {
   auto* kitchen = engine::FindCurrentService<CompositionTacoKitchenLink>();

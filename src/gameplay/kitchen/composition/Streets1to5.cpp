@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -222,7 +224,7 @@ void GiveCakeToppingPicture(engine::GameObject* piece, bool square, int topping,
 
 // The Pelbin lesson's last step ends the lesson: the level clock goes on
 // without counting the time the lesson held it.
-void EndPelbinMeringueLesson(CompositionOnBoardingLink& tutorial) {
+void EndPelbinMeringueLesson(contracts::Tutorial& tutorial) {
   engine::Log::Info("enabling we can add mirrange");
   tutorial.HideInGameOnBoarding(CompositionSteps::WeCanAddMeringue);
   if (CustomerHandler* customers = CustomerHandler::instance())
@@ -234,9 +236,9 @@ void EndPelbinMeringueLesson(CompositionOnBoardingLink& tutorial) {
 
 // A topping on a square cake, with the lesson steps of the cake tutorial.
 void PutOnSquareCake(engine::GameObject* piece, int topping, int slot) {
-  CompositionOnBoardingLink* tutorial = Tutorial();
-  const bool playing = tutorial && tutorial->onBoardingPlaying();
-  const int step = playing ? tutorial->currentBoardingID() : -1;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  const bool playing = tutorial.onBoardingPlaying();
+  const InGameBoardingIDs step = playing ? tutorial.currentBoardingID() : InGameBoardingIDs::defaultID;
   switch (topping) {
     case kButterCream:
       // Mid-lesson, cream poured at another step goes on quietly and moves nothing.
@@ -244,27 +246,27 @@ void PutOnSquareCake(engine::GameObject* piece, int topping, int slot) {
         return;
       PlaySFX(SoundState::SFX_CREAM_ON_CAKE);
       GiveCakeToppingPicture(piece, true, topping, slot);
-      if (playing && tutorial->orderedSquareCake() && step == CompositionSteps::DragOnButterCream)
+      if (playing && tutorial.orderedSquareCake() && step == CompositionSteps::DragOnButterCream)
         MoveStep(CompositionSteps::DragOnButterCream, CompositionSteps::SelectTheButterCreamCake);
-      if (playing && tutorial->orderedGlazedSquareCake() && step == CompositionSteps::DragOnButterCreamAgain)
+      if (playing && tutorial.orderedGlazedSquareCake() && step == CompositionSteps::DragOnButterCreamAgain)
         MoveStep(CompositionSteps::DragOnButterCreamAgain, CompositionSteps::TapOnGlaze);
       return;
     case kGlaze:
       PlaySFX(SoundState::SFX_CREAM_ON_CAKE);
       GiveCakeToppingPicture(piece, true, topping, slot);
-      if (playing && tutorial->orderedGlazedSquareCake() && step == CompositionSteps::DragGlazeOnCake) {
-        tutorial->HideInGameOnBoarding(CompositionSteps::DragGlazeOnCake);
+      if (playing && tutorial.orderedGlazedSquareCake() && step == CompositionSteps::DragGlazeOnCake) {
+        tutorial.HideInGameOnBoarding(CompositionSteps::DragGlazeOnCake);
         if (!Global::isPelbinEventGameMode)
-          tutorial->DisplayInGameOnBoarding(CompositionSteps::SelectTheGlazedButterCreamCake);
+          tutorial.DisplayInGameOnBoarding(CompositionSteps::SelectTheGlazedButterCreamCake);
         else if (!Global::isPelbinSecondOrderOnBoardingDone())
-          tutorial->DisplayInGameOnBoarding(CompositionSteps::WeCanAddMeringue);
+          tutorial.DisplayInGameOnBoarding(CompositionSteps::WeCanAddMeringue);
       }
       return;
     case kRaspberry:
       GiveCakeToppingPicture(piece, true, topping, slot);
-      if (playing && tutorial->orderedGlazedSquareCake() && Global::isPelbinEventGameMode &&
+      if (playing && tutorial.orderedGlazedSquareCake() && Global::isPelbinEventGameMode &&
           step == CompositionSteps::WeCanAddMeringue)
-        EndPelbinMeringueLesson(*tutorial);
+        EndPelbinMeringueLesson(tutorial);
       return;
     default:
       GiveCakeToppingPicture(piece, true, topping, slot);

@@ -29,7 +29,7 @@ constexpr int kArtisanBread = Ingredients::Ingredient_BBQ_ArtisanBread;        /
 constexpr int kBackedBeans = Ingredients::Ingredient_BBQ_BackedBeans;          // 49
 constexpr int kCornDog = Ingredients::Ingredient_BBQ_CornDog;                  // 50
 
-void FlagBBQTutorialPiece(int step) {
+void FlagBBQTutorialPiece(InGameBoardingIDs step) {
   if (!TutorialPlayingAt(step)) return;
   if (auto* kitchen = engine::FindCurrentService<CompositionBBQKitchenLink>()) kitchen->set_ingredientSetOnPlate(true);
 }

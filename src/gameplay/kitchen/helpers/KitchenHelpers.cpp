@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -37,7 +39,7 @@ void StorageTimer::OnMouseDown() {
   const float lying = endTime - startTime;
   if (lying > 4.5f && lying < 6.0f && !isMoved) {
     Global::sausageKeepOnTableTimeInSec = 5;
-    if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
+    contracts::Get<contracts::Missions>().CheckMissions();
     startTime = 0;
   }
   isMoved = true;

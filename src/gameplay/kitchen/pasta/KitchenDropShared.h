@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -36,18 +38,18 @@ inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-inline KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+inline contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
 inline void Show(Step step) {
-  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->DisplayInGameOnBoarding(step);
+  contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(step);
 }
 inline void Hide(Step step) {
-  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->HideInGameOnBoarding(step);
+  contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(step);
 }
 // The burnt-sauce lesson's hint when a burnt sauce is put down anywhere but
 // the bin.
 inline void BurntSauceHint() {
-  KitchenOnBoardingLink* tutorial = OnBoarding();
-  if (tutorial == nullptr || !tutorial->onBoardingPlaying() || !tutorial->burnedPastaFirstTime()) return;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying() || !tutorial.burnedPastaFirstTime()) return;
   Hide(Step::dropSauceInDustbinMsg);
   Show(Step::sauceBurnedMsg);
 }

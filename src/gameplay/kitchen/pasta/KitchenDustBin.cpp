@@ -21,6 +21,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -185,16 +186,16 @@ void Throw::Sauce(engine::GameObject* held, bool red) {
 }
 
 void Throw::EndBurntSauceLesson() {
-  auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>();
-  if (!tutorial || !tutorial->onBoardingPlaying() || !tutorial->burnedPastaFirstTime()) return;
-  tutorial->HideInGameOnBoarding(InGameBoardingIDs::dropSauceInDustbinMsg);
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying() || !tutorial.burnedPastaFirstTime()) return;
+  tutorial.HideInGameOnBoarding(InGameBoardingIDs::dropSauceInDustbinMsg);
   Global::set_isBurnedPastaOnBoardingDone(true);
-  tutorial->set_disableTimer(false);
-  tutorial->set_burnedPastaFirstTime(false);
-  tutorial->set_onBoardingPlaying(false);
+  tutorial.set_disableTimer(false);
+  tutorial.set_burnedPastaFirstTime(false);
+  tutorial.set_onBoardingPlaying(false);
   // The level clock counts from startTime: moving it on leaves the lesson out.
   if (CustomerHandler* customers = CustomerHandler::instance())
-    customers->startTime += engine::Time::time() - tutorial->timeBeforeOnBoarding();
+    customers->startTime += engine::Time::time() - tutorial.timeBeforeOnBoarding();
   if (!Global::IsFTUENonLinear_SauceBurntCompleted()) {
     Global::set_IsFTUENonLinear_SauceBurntCompleted(true);
     contracts::Get<contracts::Analytics>().SendAnalyticsEvent(

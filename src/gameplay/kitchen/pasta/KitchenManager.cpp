@@ -12,6 +12,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -129,7 +131,7 @@ GameObject* ChildNamed(GameObject* go, const char* name) {
 }
 
 KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
-KitchenOnBoardingLink* OnBoarding() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
 
 const IngredientUpgrade* IngredientRow(int entry) {
   auto* link = Upgrades();
@@ -534,20 +536,18 @@ void KitchenManager::DisableDustBinCollider() {
 }
 
 void KitchenManager::OnFinishWhitePastaOnBoarding() {
-  KitchenOnBoardingLink* lesson = OnBoarding();
-  if (lesson) {
-    constexpr size_t kWhitePastaStepObject = 73;
-    std::vector<GameObject*> objects = lesson->inGameOnBoardingObjs();
-    if (objects.size() > kWhitePastaStepObject && engine::IsAlive(objects[kWhitePastaStepObject]))
-      if (engine::Transform* parent = objects[kWhitePastaStepObject]->transform()->parent())
-        parent->gameObject()->SetActive(false);
-    lesson->set_onBoardingPlaying(false);
-  }
+  contracts::Tutorial& lesson = contracts::Get<contracts::Tutorial>();
+  constexpr size_t kWhitePastaStepObject = 73;
+  std::vector<GameObject*> objects = lesson.inGameOnBoardingObjs();
+  if (objects.size() > kWhitePastaStepObject && engine::IsAlive(objects[kWhitePastaStepObject]))
+    if (engine::Transform* parent = objects[kWhitePastaStepObject]->transform()->parent())
+      parent->gameObject()->SetActive(false);
+  lesson.set_onBoardingPlaying(false);
   Global::set_isWhitePastaOnBoardingDone(true);
-  if (lesson) lesson->set_disableTimer(false);
+  lesson.set_disableTimer(false);
   // The time the lesson held the game does not count against the level clock.
   // Without the tutorial there is no held time to give back.
   CustomerHandler* customers = CustomerHandler::instance();
-  if (customers && lesson) customers->startTime = engine::Time::time() - lesson->timeBeforeOnBoarding() - 2.0f;
+  if (customers && lesson.Exists()) customers->startTime = engine::Time::time() - lesson.timeBeforeOnBoarding() - 2.0f;
   EnableDustBinCollider();
 }

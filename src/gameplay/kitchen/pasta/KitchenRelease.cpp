@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -92,11 +95,11 @@ bool ColliderOn(const engine::GameObject* object) {
 }
 
 bool TutorialPlaying() {
-  KitchenOnBoardingLink* tutorial = OnBoarding();
-  return tutorial != nullptr && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 void ToggleDragHint() {
-  if (KitchenOnBoardingLink* tutorial = OnBoarding()) tutorial->ToggleDragAnimation();
+  contracts::Get<contracts::Tutorial>().ToggleDragAnimation();
 }
 
 // price[upgradeLevel] of an ingredient entry at its stored level (the warmer
@@ -196,22 +199,22 @@ void KitchenManager::ReleaseRestorePlateScales() {
 }
 
 void KitchenManager::ReleaseReadyItemTutorial(bool coffeeFirst) {
-  KitchenOnBoardingLink* tutorial = OnBoarding();
-  if (tutorial == nullptr || !tutorial->onBoardingPlaying()) return;
-  auto* lemonTeaLink = engine::FindCurrentService<KitchenLemonTeaOnBoardingLink>();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) return;
+  contracts::Tutorial& lemonTeaLink = contracts::Get<contracts::Tutorial>();
   auto swap = [](bool flag, Step hide, Step show) {
     if (!flag) return;
     Hide(hide);
     Show(show);
   };
   auto coffee = [&] {
-    swap(tutorial->orderedCoffeeFirstTime(), Step::dropCoffeeHereMsg, Step::coffeeReadyTapAndHandOverMsg);
+    swap(tutorial.orderedCoffeeFirstTime(), Step::dropCoffeeHereMsg, Step::coffeeReadyTapAndHandOverMsg);
   };
   auto lemonTea = [&] {
-    swap(lemonTeaLink != nullptr && lemonTeaLink->orderedLemonTeaFirstTime(), Step::dropLemonTeaHere,
+    swap(lemonTeaLink.orderedLemonTeaFirstTime(), Step::dropLemonTeaHere,
          Step::lemonTeaReadyToServe);
   };
-  swap(tutorial->orderedPastaFirstTime(), Step::dropPastaHereMsg, Step::pastaReadyToServeMsg);
+  swap(tutorial.orderedPastaFirstTime(), Step::dropPastaHereMsg, Step::pastaReadyToServeMsg);
   if (coffeeFirst) {
     coffee();
     lemonTea();
@@ -219,7 +222,7 @@ void KitchenManager::ReleaseReadyItemTutorial(bool coffeeFirst) {
     lemonTea();
     coffee();
   }
-  swap(tutorial->orderedGarlicBreadFirstTime(), Step::dropGarlicBreadMsg, Step::garlicBreadReadyMsg);
+  swap(tutorial.orderedGarlicBreadFirstTime(), Step::dropGarlicBreadMsg, Step::garlicBreadReadyMsg);
 }
 
 void KitchenManager::ReleaseFreeWarmerSlot(engine::GameObject* slotItem) {
@@ -294,7 +297,7 @@ bool KitchenManager::ReleaseDragged() {
     if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = CheckForMainDishMade();
     if (Global::cityID == kStreet) {
       Global::isPastasInAllPlates = CheckForAllPastaOnPlates();
-      if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
+      contracts::Get<contracts::Missions>().CheckMissions();
     }
   } else if (Contains(name, "Customer")) {
     auto* customer = target->GetComponent<MoveCustomer>();
@@ -370,20 +373,19 @@ void KitchenManager::ReleaseTail() {
       SetShown(tray->shadowObj[0].get(), false);
     // The lesson pauses the game until the tutorial ends it, so it only
     // starts where a tutorial is there to end it.
-    KitchenOnBoardingLink* tutorial = OnBoarding();
-    if (tutorial != nullptr && !Global::isRanOutOfCheeseOnBoardingDone() && !tutorial->onBoardingPlaying() &&
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (tutorial.Exists() && !Global::isRanOutOfCheeseOnBoardingDone() && !tutorial.onBoardingPlaying() &&
         !Global::isRanOutOfBruschettaOnBoardingDone()) {
-      tutorial->set_onBoardingPlaying(true);
-      tutorial->set_disableTimer(true);
-      tutorial->set_timeBeforeOnBoarding(engine::Time::time());
+      tutorial.set_onBoardingPlaying(true);
+      tutorial.set_disableTimer(true);
+      tutorial.set_timeBeforeOnBoarding(engine::Time::time());
       engine::Time::set_timeScale(0);
-      tutorial->DisplayInGameOnBoarding(Step::ranOutOfCheeseCakes);
+      tutorial.DisplayInGameOnBoarding(Step::ranOutOfCheeseCakes);
     }
   }
 
   ReleaseRestorePlateScales();
-  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>())
-    achievements->CheckGPAchievement(KitchenReleaseNumbers::playFor1HourStraight);
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
 
   if (shouldMove) {
     shouldMove = false;
@@ -474,8 +476,8 @@ void KitchenManager::ReleasePouredSauceTutorial(bool red, bool countFirstMix) {
   if (red) {
     if (countFirstMix && !Global::IsFTUECustomer01SauceDragSuccessEventRegistered())
       Global::set_IsFTUECustomer01SauceDragSuccessEventRegistered(true);
-    KitchenOnBoardingLink* tutorial = OnBoarding();
-    if (TutorialPlaying() && tutorial->orderedPastaFirstTime()) {
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (TutorialPlaying() && tutorial.orderedPastaFirstTime()) {
       if (countFirstMix) {
         contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::ftue_l1_mix_done);
       }
@@ -483,7 +485,7 @@ void KitchenManager::ReleasePouredSauceTutorial(bool red, bool countFirstMix) {
       ToggleDragHint();
       Show(Step::pastaReadyToServeMsg);
     }
-  } else if (TutorialPlaying() && OnBoarding()->currentBoardingID() == Step::pourWhiteSauceHere) {
+  } else if (TutorialPlaying() && contracts::Get<contracts::Tutorial>().currentBoardingID() == Step::pourWhiteSauceHere) {
     Hide(Step::pourWhiteSauceHere);
     ToggleDragHint();
     if (Global::isFoodWarmerUnlocked()) {
@@ -531,7 +533,7 @@ void KitchenManager::ReleaseParkInFoodWarmer(engine::GameObject* slot) {
       Global::set_IsFTUE028_WhiteSaucePastaFTUEDone(true);
       if (Global::ftue_temp_container.size() > 1) Global::ftue_temp_container[1] = true;
     }
-    if (TutorialPlaying() && OnBoarding()->currentBoardingID() == Step::foodWarmerIntro) {
+    if (TutorialPlaying() && contracts::Get<contracts::Tutorial>().currentBoardingID() == Step::foodWarmerIntro) {
       Hide(Step::foodWarmerIntro);
       ToggleDragHint();
       OnFinishWhitePastaOnBoarding();
@@ -644,9 +646,9 @@ void KitchenManager::ReleaseSauceGiveBack(engine::GameObject* held, bool resetPa
       shouldMove = true;
     restoreOrders();
     if (TutorialPlaying()) {
-      KitchenOnBoardingLink* tutorial = OnBoarding();
-      const Step step = tutorial->currentBoardingID();
-      if (step == Step::pourRedSauceHereMsg && tutorial->orderedPastaFirstTime()) {
+      contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+      const Step step = tutorial.currentBoardingID();
+      if (step == Step::pourRedSauceHereMsg && tutorial.orderedPastaFirstTime()) {
         Show(Step::tapNPourRedSauceMsg);
         Hide(Step::pourRedSauceHereMsg);
       } else if (step == Step::pourWhiteSauceHere) {

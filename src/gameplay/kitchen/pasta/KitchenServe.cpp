@@ -33,8 +33,12 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -98,43 +102,37 @@ enum class Dish { MainDish, Coffee, GarlicBread };
 // What the walk does after one callout.
 enum class Step { Next, Stop };
 
-KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
 void PlaySFX(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-void CheckGPAchievement(int id) {
-  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>()) achievements->CheckGPAchievement(id);
+using contracts::GPAchievementID;
+using contracts::KitchenQuestCounter;
+
+void CheckGPAchievement(GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); }
+
+bool GPAchievementUnlocked(GPAchievementID id) {
+  return contracts::Get<contracts::Achievements>().isGPAchievementUnlocked(id);
 }
 
-bool GPAchievementUnlocked(int id) {
-  auto* achievements = engine::FindCurrentService<KitchenAchievementsLink>();
-  return achievements && achievements->isGPAchievementUnlocked(id);
-}
-
-void DailyQuestEvent(int type, int value) {
-  if (auto* daily = engine::FindCurrentService<CustomersDailyQuestLink>())
-    daily->OnEventForQuest(type, KitchenQuestType::None, value, -1);
+void DailyQuestEvent(contracts::e_QUEST_TYPE type, int value) {
+  contracts::Get<contracts::Quests>().OnEventForQuest(type, contracts::e_QUEST_SUB_TYPE::None, value, -1);
 }
 
 void SetCurrentCustomerServed(const CustomerID* id) {
-  if (auto* daily = engine::FindCurrentService<KitchenDailyQuestLink>())
-    daily->set_iCurrentCustomerServed(id ? id->iCustomerDailyQuestID : -1);
+  contracts::Get<contracts::Quests>().set_iCurrentCustomerServed(id ? id->iCustomerDailyQuestID : -1);
 }
 
 bool QuestEligible() {
-  auto* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
-  return quests && quests->isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
-         Global::levelCompletedForQuest() > kLevelsBeforeQuests &&
+  return contracts::Get<contracts::Quests>().isEligibleForQuest() && MenuSystem::CheckInternetConnection() && Global::levelCompletedForQuest()> kLevelsBeforeQuests &&
          Global::IsQuestActivatedOnBoardingDone();
 }
 
 // The quest street (specificQuestLocation[specificQuestLocationIndex]) is this one.
 bool QuestStreetIsHere() {
-  auto* quests = engine::FindCurrentService<GlobalQuestManagerLink>();
-  if (!quests) return false;
-  const std::vector<int>& locations = quests->specificQuestLocation();
+  const std::vector<int>& locations = contracts::Get<contracts::Quests>().specificQuestLocation();
   const int slot = Global::specificQuestLocationIndex;
   return slot >= 0 && slot < static_cast<int>(locations.size()) &&
          locations[static_cast<size_t>(slot)] == KitchenManager::kStreet;
@@ -142,10 +140,9 @@ bool QuestStreetIsHere() {
 
 // A counter and its "InLoc" twin, which moves only on the quest street.
 void CountQuest(KitchenQuestCounter all, KitchenQuestCounter inLoc) {
-  auto* counters = engine::FindCurrentService<KitchenCustomQuestLink>();
-  if (!counters) return;
-  if (QuestStreetIsHere()) counters->Increment(inLoc);
-  counters->Increment(all);
+  contracts::Quests& counters = contracts::Get<contracts::Quests>();
+  if (QuestStreetIsHere()) counters.Increment(inLoc);
+  counters.Increment(all);
 }
 
 bool IsPresent(const engine::GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
@@ -351,7 +348,7 @@ Step Serve::MainDish(engine::GameObject* callout, ProductDetails* calloutRecord,
                          ".");
     return Step::Stop;
   }
-  DailyQuestEvent(KitchenQuestType::Dishes, -1);
+  DailyQuestEvent(contracts::e_QUEST_TYPE::Dishes, -1);
 
   switch (orderedId) {
     case kRedPasta:
@@ -421,7 +418,7 @@ Step Serve::MainDish(engine::GameObject* callout, ProductDetails* calloutRecord,
 Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
   int left = 0;
   if (!TakeOffOrder(kCoffee, "Coffee", left)) return Step::Next;
-  DailyQuestEvent(KitchenQuestType::Beverages, -1);
+  DailyQuestEvent(contracts::e_QUEST_TYPE::Beverages, -1);
   SetCurrentCustomerServed(id_);
   const int price = BillProduct(product);
 
@@ -433,9 +430,9 @@ Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
   streetkitchen::CountTimedServe(k_, Global::noOfCoffeeServedIn5Seconds, kCoffee5s);
 
   Global::set_totalNoOfCoffeeServed(Global::totalNoOfCoffeeServed() + 1);
-  if (!GPAchievementUnlocked(KitchenGPAchievement::serve200CupsOfCoffee))
-    CheckGPAchievement(KitchenGPAchievement::serve200CupsOfCoffee);
-  CheckGPAchievement(KitchenGPAchievement::serve500CupsOfCoffee);
+  if (!GPAchievementUnlocked(GPAchievementID::serve200CupsOfCoffee))
+    CheckGPAchievement(GPAchievementID::serve200CupsOfCoffee);
+  CheckGPAchievement(GPAchievementID::serve500CupsOfCoffee);
   PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
 
   Settle(left, Dish::Coffee, price);
@@ -469,7 +466,7 @@ void Serve::FreeDispenser() {
 Step Serve::GarlicBread(engine::GameObject* callout, ProductDetails* product) {
   int left = 0;
   if (!TakeOffOrder(kGarlicBread, "Garlic bread", left)) return Step::Next;
-  DailyQuestEvent(KitchenQuestType::Dishes, -1);
+  DailyQuestEvent(contracts::e_QUEST_TYPE::Dishes, -1);
   SetCurrentCustomerServed(id_);
   const int price = BillProduct(product);
 
@@ -527,8 +524,7 @@ Step Serve::CheeseCake(ProductDetails* product) {
   SpecialItemDetail& dessert = move_->customerOrderedSpecialItem->front();
   if (!dessert.isOrdered || dessert.isTimeOver || dessert.isServed) return Step::Next;
 
-  DailyQuestEvent(KitchenQuestType::SpecialItems, -1);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(KitchenAnalyticsEvent::special_item_sold);
+  DailyQuestEvent(contracts::e_QUEST_TYPE::SpecialItems, - 1); contracts::Get<contracts::Analytics>().SendAnalyticsEvent(KitchenAnalyticsEvent::special_item_sold);
 
   dessert.isServed = true;
   // The dessert flag goes to the records of the character's customer, the
@@ -595,9 +591,9 @@ void Serve::OrderComplete(Dish dish, int price) {
     if (total && total->numberOfItemOrdered > 1)
       CountQuest(KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc);
   }
-  CheckGPAchievement(KitchenGPAchievement::serveACustomers);
-  CheckGPAchievement(KitchenGPAchievement::serve700Customers);
-  CheckGPAchievement(KitchenGPAchievement::serve1500Customers);
+  CheckGPAchievement(GPAchievementID::serveACustomers);
+  CheckGPAchievement(GPAchievementID::serve700Customers);
+  CheckGPAchievement(GPAchievementID::serve1500Customers);
 
   const int tip = CustomerHandler::CalculateTipAmount(index_, move_);
   for (CustomerDetail* record : {live, total}) {
@@ -616,20 +612,19 @@ void Serve::OrderComplete(Dish dish, int price) {
   Global::set_totalTipsEarned(Global::totalTipsEarned() + tip);
   if (tip > 0) {
     if (quests) {
-      if (auto* tips = engine::FindCurrentService<CustomersCustomQuestLink>()) {
-        tips->set_noOfCustGaveTips(tips->noOfCustGaveTips() + 1);
-        if (QuestStreetIsHere()) tips->set_noOfCustGaveTipsInLoc(tips->noOfCustGaveTipsInLoc() + 1);
-      }
+      contracts::Quests& tips = contracts::Get<contracts::Quests>();
+      tips.set_noOfCustGaveTips(tips.noOfCustGaveTips() + 1);
+      if (QuestStreetIsHere()) tips.set_noOfCustGaveTipsInLoc(tips.noOfCustGaveTipsInLoc() + 1);
     }
     Global::noOfCustomerWhoPayedTipInALevel += 1;
   }
   Global::totalTipRecievedInALevel += tip;
   if (dish == Dish::MainDish)
     Global::set_totalNoOfCoinsEarnedFromServingPasta(Global::totalNoOfCoinsEarnedFromServingPasta() + price);
-  CheckGPAchievement(KitchenGPAchievement::earn1000CoinsInTips);
-  CheckGPAchievement(KitchenGPAchievement::earn3000CoinsInTips);
-  CheckGPAchievement(KitchenGPAchievement::Earn20000Coins);
-  DailyQuestEvent(KitchenQuestType::TipsCollect, tip);
+  CheckGPAchievement(GPAchievementID::earn1000CoinsInTips);
+  CheckGPAchievement(GPAchievementID::earn3000CoinsInTips);
+  CheckGPAchievement(GPAchievementID::Earn20000Coins);
+  DailyQuestEvent(contracts::e_QUEST_TYPE::TipsCollect, tip);
 
   engine::AnimatorStateInfo mood;
   const bool hasMood = move_ && move_->customerAnimator;
@@ -652,39 +647,39 @@ void Serve::OrderComplete(Dish dish, int price) {
 }
 
 void Serve::CompletionTutorial(Dish dish) {
-  KitchenOnBoardingLink* tutorial = Tutorial();
-  if (!tutorial || !tutorial->onBoardingPlaying()) return;
-  auto moveLevelClock = [tutorial] {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) return;
+  auto moveLevelClock = [&tutorial] {
     if (CustomerHandler* handler = CustomerHandler::instance())
-      handler->startTime = engine::Time::time() - tutorial->timeBeforeOnBoarding() - kLessonClockMargin;
+      handler->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - kLessonClockMargin;
   };
   switch (dish) {
     case Dish::MainDish:
-      if (!tutorial->orderedPastaFirstTime()) return;
-      tutorial->HideInGameOnBoarding(InGameBoardingIDs::dropPastaHereMsg);
-      tutorial->ToggleDragAnimation();
-      tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::firstEarningMsg);
-      tutorial->set_orderedPastaFirstTime(false);
+      if (!tutorial.orderedPastaFirstTime()) return;
+      tutorial.HideInGameOnBoarding(InGameBoardingIDs::dropPastaHereMsg);
+      tutorial.ToggleDragAnimation();
+      tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::firstEarningMsg);
+      tutorial.set_orderedPastaFirstTime(false);
       return;
     case Dish::Coffee:
-      if (!tutorial->orderedCoffeeFirstTime()) return;
-      tutorial->HideInGameOnBoarding(InGameBoardingIDs::dropCoffeeHereMsg);
-      tutorial->set_orderedCoffeeFirstTime(false);
-      tutorial->set_onBoardingPlaying(false);
-      tutorial->set_disableTimer(false);
-      tutorial->set_spawnSecondCustomerForOnBoarding(false);
+      if (!tutorial.orderedCoffeeFirstTime()) return;
+      tutorial.HideInGameOnBoarding(InGameBoardingIDs::dropCoffeeHereMsg);
+      tutorial.set_orderedCoffeeFirstTime(false);
+      tutorial.set_onBoardingPlaying(false);
+      tutorial.set_disableTimer(false);
+      tutorial.set_spawnSecondCustomerForOnBoarding(false);
       Global::set_isCoffeeOnBoardingDone(true);
       Global::set_isPastaOnBoardingDone(true);
       moveLevelClock();
       k_.EnableDustBinCollider();
       return;
     case Dish::GarlicBread:
-      if (!tutorial->orderedGarlicBreadFirstTime()) return;
-      tutorial->HideInGameOnBoarding(InGameBoardingIDs::garlicBreadReadyMsg);
-      tutorial->HideInGameOnBoarding(InGameBoardingIDs::dropGarlicBreadMsg);
-      tutorial->set_onBoardingPlaying(false);
+      if (!tutorial.orderedGarlicBreadFirstTime()) return;
+      tutorial.HideInGameOnBoarding(InGameBoardingIDs::garlicBreadReadyMsg);
+      tutorial.HideInGameOnBoarding(InGameBoardingIDs::dropGarlicBreadMsg);
+      tutorial.set_onBoardingPlaying(false);
       Global::set_isGarlicBreadOnBoardingDone(true);
-      tutorial->set_disableTimer(false);
+      tutorial.set_disableTimer(false);
       k_.EnableDustBinCollider();
       moveLevelClock();
       return;
@@ -752,17 +747,17 @@ engine::Routine KitchenManager::DelayCoinCollect() { return streetkitchen::Delay
 // --- The timed checks ------------------------------------------------------------------------------------
 
 void KitchenManager::ChecknoOfCoffeeServedIn3Seconds() {
-  streetkitchen::JudgeTimedWindow(&KitchenMissionsLink::ChecknoOfCoffeeServedIn3Seconds,
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfCoffeeServedIn3Seconds,
                                   Global::noOfCoffeeServedIn3Seconds);
 }
 
 void KitchenManager::CheckNoOfCoffeeServedIn5Seconds() {
-  streetkitchen::JudgeTimedWindow(&KitchenMissionsLink::ChecknoOfCoffeeServedIn5Seconds,
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfCoffeeServedIn5Seconds,
                                   Global::noOfCoffeeServedIn5Seconds);
 }
 
 void KitchenManager::CheckNoOfCustomerServedIn3Secs() {
-  streetkitchen::JudgeTimedWindow(&KitchenAchievementsLink::CheckCustomerServedIn3Sec,
+  streetkitchen::JudgeTimedWindow(&contracts::Achievements::CheckCustomerServedIn3Sec,
                                   Global::noOfCustomerServedIn3Seconds);
 }
 

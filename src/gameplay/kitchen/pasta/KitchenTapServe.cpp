@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -73,10 +75,9 @@ engine::Transform* CharacterShowing(engine::Transform* flownTo, int customerDeta
 }  // namespace
 
 bool KitchenManager::IsCity0TapOnlyServingEnabled() {
-  auto* handler = engine::FindCurrentService<KitchenTapMechanicsLink>();
-  if (!handler) return false;
-  handler->EnsurePersistentCacheSynced("KitchenManager gate check");
-  return handler->IsTapEnabledForCity(Global::cityID);
+  contracts::TapMechanics& handler = contracts::Get<contracts::TapMechanics>();
+  handler.EnsurePersistentCacheSynced("KitchenManager gate check");
+  return handler.IsTapEnabledForCity(Global::cityID);
 }
 
 bool KitchenManager::TryHandleParallelCoffeeTapServeWhileInFlight() {

@@ -18,6 +18,7 @@
 
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -116,31 +117,31 @@ int Capacity(int entry) {
 
 // --- The tutorial as the touch down sees it ---------------------------------
 
-KitchenOnBoardingLink* Tutorial() { return engine::FindCurrentService<KitchenOnBoardingLink>(); }
+contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 bool TutorialPlaying() {
-  KitchenOnBoardingLink* tutorial = Tutorial();
-  return tutorial != nullptr && tutorial->onBoardingPlaying();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying();
 }
 bool AtStep(Step step) {
-  KitchenOnBoardingLink* tutorial = Tutorial();
-  return tutorial != nullptr && tutorial->onBoardingPlaying() && tutorial->currentBoardingID() == step;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
 }
 // The gate "step X (or Y) or no tutorial".
 bool StepOrNoTutorial(std::initializer_list<Step> steps) {
   if (!TutorialPlaying()) return true;
-  const Step current = Tutorial()->currentBoardingID();
+  const Step current = contracts::Get<contracts::Tutorial>().currentBoardingID();
   return std::find(steps.begin(), steps.end(), current) != steps.end();
 }
 void HideThenShow(Step hide, Step show) {
-  KitchenOnBoardingLink* tutorial = Tutorial();
-  if (tutorial == nullptr) return;
-  tutorial->HideInGameOnBoarding(hide);
-  tutorial->DisplayInGameOnBoarding(show);
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.Exists()) return;
+  tutorial.HideInGameOnBoarding(hide);
+  tutorial.DisplayInGameOnBoarding(show);
 }
 // A first-time lesson flag, read only while a tutorial plays.
-bool PlayingWith(bool (KitchenOnBoardingLink::*flag)()) {
-  KitchenOnBoardingLink* tutorial = Tutorial();
-  return tutorial != nullptr && tutorial->onBoardingPlaying() && (tutorial->*flag)();
+bool PlayingWith(bool (contracts::Tutorial::*flag)()) {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying() && (tutorial.*flag)();
 }
 
 enum class Line { Red, White };
@@ -215,8 +216,8 @@ void TouchDown::Run() {
     k_.TryHandleParallelCoffeeTapServeWhileInFlight();
     return;
   }
-  if (KitchenOnBoardingLink* tutorial = Tutorial(); tutorial != nullptr && tutorial->onBoardingPlaying()) {
-    engine::GameObject* glass = tutorial->hourGlassObject();
+  if (contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>(); tutorial.onBoardingPlaying()) {
+    engine::GameObject* glass = tutorial.hourGlassObject();
     engine::Camera* camera = engine::Camera::main();
     if (glass != nullptr && !glass->activeSelf() && camera != nullptr) {
       const engine::Vector3 world = camera->ScreenToWorldPoint(engine::Input::mousePosition());
@@ -387,7 +388,7 @@ void TouchDown::SauceIntoPan(Line line) {
       }
     }
     if (red) {
-      if (PlayingWith(&KitchenOnBoardingLink::orderedPastaFirstTime))
+      if (PlayingWith(&contracts::Tutorial::orderedPastaFirstTime))
         HideThenShow(Step::tapOnRedSauceMsg, Step::sauceWillNeedSomeTimeMsg);
     } else if (AtStep(Step::tapOnWhiteSauce)) {
       HideThenShow(Step::tapOnWhiteSauce, Step::whiteSauceIsCooking);
@@ -407,24 +408,23 @@ void TouchDown::CollectCoins(engine::GameObject* coin) {
   pickUp.awardExperience = !ServerDataHandler::OpenDemoLevel();
   if (!streetkitchen::CollectCounterCoins(coin, pickUp)) return;
 
-  if (KitchenOnBoardingLink* tutorial = Tutorial(); tutorial != nullptr && tutorial->onBoardingPlaying()) {
-    tutorial->HideInGameOnBoarding(Step::firstEarningMsg);
-    tutorial->set_disableTimer(false);
-    tutorial->set_spawnSecondCustomerForOnBoarding(true);
+  if (contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>(); tutorial.onBoardingPlaying()) {
+    tutorial.HideInGameOnBoarding(Step::firstEarningMsg);
+    tutorial.set_disableTimer(false);
+    tutorial.set_spawnSecondCustomerForOnBoarding(true);
     k_.EnableDustBinCollider();
     // The lesson held the level clock; its time does not count.
     if (CustomerHandler* customers = CustomerHandler::instance())
-      customers->startTime = engine::Time::time() - tutorial->timeBeforeOnBoarding() - 2.0f;
+      customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - 2.0f;
   }
 }
 
 void TouchDown::DemoCheck() {
   GameManager* session = GameManager::instance();
   if (!ServerDataHandler::OpenDemoLevel() || session == nullptr || !session->allCustDone) return;
-  if (KitchenOnBoardingLink* tutorial = Tutorial()) {
-    tutorial->DisplayInGameOnBoarding(Step::LevelResultHandOnBoarding);
-    tutorial->set_onBoardingPlaying(true);
-  }
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  tutorial.DisplayInGameOnBoarding(Step::LevelResultHandOnBoarding);
+  tutorial.set_onBoardingPlaying(true);
 }
 
 // --- Hand tests -------------------------------------------------------------------
@@ -463,10 +463,10 @@ void TouchDown::PastaOntoPlate(engine::GameObject* tray, Line line) {
     details->isEmpty = false;
     record->SetPlateItems(ingredient->ID);
     if (red) {
-      if (PlayingWith(&KitchenOnBoardingLink::orderedPastaFirstTime)) {
-        KitchenOnBoardingLink* tutorial = Tutorial();
-        tutorial->HideInGameOnBoarding(Step::tapOnPastaMsg);
-        k_.StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(Step::tapOnRedSauceMsg, 1.0f));
+      if (PlayingWith(&contracts::Tutorial::orderedPastaFirstTime)) {
+        contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+        tutorial.HideInGameOnBoarding(Step::tapOnPastaMsg);
+        k_.StartCoroutine(tutorial.DisplayOnBoardingAfterDelay(Step::tapOnRedSauceMsg, 1.0f));
       }
     } else if (AtStep(Step::youCanServeWhiteSaucePasta)) {
       HideThenShow(Step::youCanServeWhiteSaucePasta, Step::tapOnWhiteSauce);
@@ -490,7 +490,7 @@ void TouchDown::LiftCookedSauce(engine::GameObject* sauce, Line line) {
     }
   }
   if (line == Line::Red) {
-    if (PlayingWith(&KitchenOnBoardingLink::orderedPastaFirstTime))
+    if (PlayingWith(&contracts::Tutorial::orderedPastaFirstTime))
       HideThenShow(Step::tapNPourRedSauceMsg, Step::pourRedSauceHereMsg);
   } else if (TutorialPlaying()) {
     if (k_.isWhiteSauceOnBoardingPart1Done)
@@ -519,7 +519,7 @@ void TouchDown::LiftBurntSauce(engine::GameObject* sauce) {
   if (engine::GameObject* parent = engine::ParentOf(sauce)) {
     if (auto* pan = parent->GetComponent<FryingPanDetails>()) pan->isIngredientInHand = true;
   }
-  if (PlayingWith(&KitchenOnBoardingLink::burnedPastaFirstTime))
+  if (PlayingWith(&contracts::Tutorial::burnedPastaFirstTime))
     HideThenShow(Step::sauceBurnedMsg, Step::dropSauceInDustbinMsg);
 }
 
@@ -561,7 +561,7 @@ bool TouchDown::Coffee(engine::GameObject* cup, bool tapOnly) {
   SetSpriteOn(cup, false);
   if (engine::GameObject* marker = ChildAt(engine::ParentOf(cup), 2)) marker->SetActive(false);
   k_.canMatchWithCustomers = true;
-  if (PlayingWith(&KitchenOnBoardingLink::orderedCoffeeFirstTime))
+  if (PlayingWith(&contracts::Tutorial::orderedCoffeeFirstTime))
     HideThenShow(Step::coffeeReadyTapAndHandOverMsg, Step::dropCoffeeHereMsg);
   PlaySfx(SoundState::SFX_MAIN_BEVERAGE_SELECT);
   return true;
@@ -576,7 +576,7 @@ bool TouchDown::Appetizer(engine::GameObject* piece, bool tapOnly) {
   SetSpriteOn(engine::ParentOf(piece), false);  // the appetizer's plate
   k_.canMatchWithCustomers = true;
   PlaySfx(SoundState::SFX_PICK3);
-  if (PlayingWith(&KitchenOnBoardingLink::orderedGarlicBreadFirstTime))
+  if (PlayingWith(&contracts::Tutorial::orderedGarlicBreadFirstTime))
     HideThenShow(Step::garlicBreadReadyMsg, Step::dropGarlicBreadMsg);
   return true;
 }
@@ -601,7 +601,7 @@ void TouchDown::ServeHeldSource(engine::GameObject* customer) {
 
 void TouchDown::StartAppetizerMachine() {
   if (auto* machine = engine::FindCurrentService<KitchenAppetizerMachineLink>()) machine->StartNow();
-  if (PlayingWith(&KitchenOnBoardingLink::orderedGarlicBreadFirstTime))
+  if (PlayingWith(&contracts::Tutorial::orderedGarlicBreadFirstTime))
     HideThenShow(Step::makeGarlicBreadMsg, Step::waitTillGarlicBreaReadyMsg);
 }
 
@@ -667,7 +667,7 @@ void KitchenManager::SelectItemFromSlab(engine::GameObject* item) {
   canMatchWithCustomers = true;
   if (picture != nullptr && picture->sprite()) {
     PlaySfx(SoundState::SFX_PLATE_PICK_UP);
-    if (PlayingWith(&KitchenOnBoardingLink::orderedPastaFirstTime))
+    if (PlayingWith(&contracts::Tutorial::orderedPastaFirstTime))
       HideThenShow(Step::pastaReadyToServeMsg, Step::dropPastaHereMsg);
   }
 }

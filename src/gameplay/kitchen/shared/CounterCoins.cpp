@@ -4,6 +4,8 @@
 #include <exception>
 #include <typeinfo>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -99,20 +101,18 @@ bool CheckAllCoinsCollected(engine::Behaviour& kitchen, int coinsForLesson) {
   if (Global::isCollectAllCoinsOnBoardingDone()) return false;
   if (CustomerSpawnHandler::instance() == nullptr || CoinsOnCounter() != coinsForLesson) return false;
   kitchen.StartCoroutine(DelayCoinCollect(kitchen));
-  if (auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>()) {
-    tutorial->set_onBoardingPlaying(true);
-    tutorial->set_disableTimer(true);
-    tutorial->set_timeBeforeOnBoarding(engine::Time::time());
-  }
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  tutorial.set_onBoardingPlaying(true);
+  tutorial.set_disableTimer(true);
+  tutorial.set_timeBeforeOnBoarding(engine::Time::time());
   return true;
 }
 
 engine::Routine DelayCoinCollect(engine::Behaviour& kitchen) {
   const engine::Ref<engine::Behaviour> host(&kitchen);
-  if (auto* tutorial = engine::FindCurrentService<KitchenOnBoardingLink>()) {
-    if (engine::Behaviour* h = host.get())
-      h->StartCoroutine(tutorial->DisplayOnBoardingAfterDelay(InGameBoardingIDs::collectAllCoins, 1.0f));
-  }
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (engine::Behaviour* h = host.get())
+    h->StartCoroutine(tutorial.DisplayOnBoardingAfterDelay(InGameBoardingIDs::collectAllCoins, 1.0f));
   co_yield engine::WaitForSeconds(0.25f);
   engine::Time::set_timeScale(0.0f);
 }

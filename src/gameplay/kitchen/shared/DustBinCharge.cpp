@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
@@ -19,9 +20,7 @@ namespace streetkitchen {
 
 namespace {
 
-void CheckGPAchievement(int id) {
-  if (auto* achievements = engine::FindCurrentService<GPAchievementManagerLink>()) achievements->CheckGPAchievement(id);
-}
+void CheckGPAchievement(contracts::GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); }
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void BeginThrow(SoundState sound) {
 void CountDiscard() {
   if (GameManager::coinsCollected < 1) {
     Global::isDishDumpInDustbinWhileEarningZero = true;
-    CheckGPAchievement(KitchenGPAchievement::discardAnyDishWhileYouHave0CoinsInALevel);
+    CheckGPAchievement(contracts::GPAchievementID::discardAnyDishWhileYouHave0CoinsInALevel);
   }
   Global::discardDishesIntoDustbinInALevel += 1;
 }
@@ -57,9 +56,9 @@ void ChargeDiscard(engine::ui::Text* scoreDeduction, engine::Animator* scoreDedu
 }
 
 void CheckDiscardAchievements() {
-  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>())
-    achievements->CheckAchievements(KitchenCustomAchievement::discard10DishesIntoTheRecycleBinInOneLevel);
-  CheckGPAchievement(KitchenGPAchievement::discard10DishesIntoTheRecycleBinInOneLevel);
+  contracts::Get<contracts::Achievements>().CheckAchievements(
+      contracts::CustomAchievementsIDs::discard10DishesIntoTheRecycleBinInOneLevel);
+  CheckGPAchievement(contracts::GPAchievementID::discard10DishesIntoTheRecycleBinInOneLevel);
 }
 
 }  // namespace streetkitchen

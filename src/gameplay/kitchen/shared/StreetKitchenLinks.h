@@ -65,19 +65,3 @@ class KitchenOnBoardingLink {
   virtual void ToggleDragAnimation() = 0;
 };
 
-// Numbers the kitchens send: GPAchievementID and CustomAchievementsIDs.
-struct KitchenGPAchievement {
-  static constexpr int earn1000CoinsInTips = 3;
-  static constexpr int discardAnyDishWhileYouHave0CoinsInALevel = 7;
-  static constexpr int serveACustomers = 8;
-  static constexpr int earn3000CoinsInTips = 10;
-  static constexpr int serve200CupsOfCoffee = 11;
-  static constexpr int serve700Customers = 12;
-  static constexpr int serve500CupsOfCoffee = 13;
-  static constexpr int serve1500Customers = 15;
-  static constexpr int Earn20000Coins = 27;
-  static constexpr int discard10DishesIntoTheRecycleBinInOneLevel = 29;
-};
-struct KitchenCustomAchievement {
-  static constexpr int discard10DishesIntoTheRecycleBinInOneLevel = 29;
-};

@@ -8,20 +8,21 @@
 // manager), which completes its goal or sets the counter back to 0 so that
 // the next serve opens a new window.
 //
-//   inline const streetkitchen::TimedServeCheck<PizzaKitchenManager> kPizzas3s{
-//       "CheckNoOfPizzaServedIn3Seconds", &PizzaKitchenManager::CheckNoOfPizzaServedIn3Seconds, 3.0f};
+//   inline const streetkitchen::TimedServeCheck<KitchenManager> kCoffee3s{
+//       "ChecknoOfCoffeeServedIn3Seconds", &KitchenManager::ChecknoOfCoffeeServedIn3Seconds, 3.0f};
 //   // the serve
-//   streetkitchen::CountTimedServe(*this, Global::noOfPizzaServedIn3Seconds, kPizzas3s);
+//   streetkitchen::CountTimedServe(*this, Global::noOfCoffeeServedIn3Seconds, kCoffee3s);
 //   // the check
-//   void PizzaKitchenManager::CheckNoOfPizzaServedIn3Seconds() {
-//     streetkitchen::JudgeTimedWindow(&PizzaMissionsLink::CheckNoOfPizzaServedIn3Seconds,
-//                                     Global::noOfPizzaServedIn3Seconds);
+//   void KitchenManager::ChecknoOfCoffeeServedIn3Seconds() {
+//     streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfCoffeeServedIn3Seconds,
+//                                     Global::noOfCoffeeServedIn3Seconds);
 //   }
 //
 // Main thread only.
 
 #include <initializer_list>
 
+#include "contracts/Contract.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
@@ -60,16 +61,13 @@ void CountTimedServe(Kitchen& kitchen, int& counter, const TimedServeCheck<Kitch
   counter += 1;
 }
 
-// The body of a check: the judge's operation on the installed `Judge` link.
-// Without the judge in the scene the window closes unjudged (the counter
-// back to 0), so later serves open new windows instead of only counting up.
+// The body of a check: the judge's operation on the feature that serves the
+// `Judge` contract, which answers whether it judged the window. Without the
+// feature the window closes unjudged (the counter back to 0), so later
+// serves open new windows instead of only counting up.
 template <class Judge>
-void JudgeTimedWindow(void (Judge::*judge)(), int& counter) {
-  if (Judge* link = engine::FindCurrentService<Judge>()) {
-    (link->*judge)();
-  } else {
-    counter = 0;
-  }
+void JudgeTimedWindow(bool (Judge::*judge)(), int& counter) {
+  if (!(contracts::Get<Judge>().*judge)()) counter = 0;
 }
 
 }  // namespace streetkitchen

@@ -8,8 +8,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/events/Festival.h"
-#include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -160,11 +160,10 @@ void ExtraTimeBoosterUI::CloseExtraTimeBoosterPopUp() {
   boosters::PlayButtonTap();
   SetShown(boosterMainPopUp, false);
   ShowInGameHud();
-  if (!dailyChallengeManager) dailyChallengeManager = ::DependencyResolver::Resolve<DailyChallengeManagerLevelLink>();
-  if (dailyChallengeManager && dailyChallengeManager->IsUnlockConditionMet() &&
-      dailyChallengeManager->IsBonusKcashWithdrawn()) {
+  contracts::DailyChallenge& partner = contracts::Get<contracts::DailyChallenge>();
+  if (partner.IsUnlockConditionMet() && partner.IsBonusKcashWithdrawn()) {
     // Its go-back button opens the offer again.
-    if (auto* views = engine::FindCurrentService<DailyChallengeLevelUILink>()) views->ShowConfirmationScreen();
+    partner.ShowPopup(contracts::DailyChallengePopup::ConfirmationScreen, nullptr);
     return;
   }
   if (!boosters::IsFestivalStreet()) {

@@ -27,7 +27,6 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/ui/Text.h"
 
-class DailyChallengeManagerLevelLink;
 class ExtraTimeBoosterService;
 
 // The offer's remote record, as the remote configuration stores it (JSON text
@@ -63,7 +62,6 @@ class ExtraTimeBoosterUI : public engine::Behaviour {
   bool shouldOpenPopUp = false;  // the decision of the last opening
   int boosterSeenValue = 0;      // openings counted as seen, never reset
   int gemCost = 0;               // copied from the remote record at each opening
-  std::shared_ptr<DailyChallengeManagerLevelLink> dailyChallengeManager;
 
   void OpenExtraTimeBoosterPopUp();
   // The view limit, read before the opening adds to boosterSeenValue.

@@ -34,16 +34,6 @@
 
 // The catalogue events of the hand-over and the boosters.
 using LevelAnalyticsEvent = contracts::AnalyticsEventName;
-// CustomAchievementsIDs.
-struct LevelCustomAchievement {
-  static constexpr int complete20LevelsInADay = 24;
-  static constexpr int earn200MoreCoinsThanTheTargetScore = 26;
-  static constexpr int Complete200Levels = 51;
-};
-// GPAchievementID.
-struct LevelGPAchievement {
-  static constexpr int completeWithoutMakingAnyOfMainDish = 34;
-};
 
 // --- The level's screens ----------------------------------------------------------------
 
@@ -99,15 +89,6 @@ class LevelCustomerSpecialItemLink {
 
 // --- Other features ---------------------------------------------------------------------
 
-// The missions (MissionSystemManager.instance). Missing: not checked.
-class LevelMissionsLink {
- public:
-  virtual ~LevelMissionsLink() = default;
-  virtual void CheckMissions() = 0;
-  // The sandwich street's grill mission at level end.
-  virtual void CheckMissionForEmptyGrill() = 0;
-};
-
 // The city map's static CitySelectionState.cityNamesForAnalytics. Missing (or
 // no entry): nothing, read as the empty string.
 class LevelCityNamesLink {
@@ -126,32 +107,3 @@ class LevelRateUsLink {
 };
 
 // --- The partner daily challenge ----------------------------------------------------------
-
-// DailyChallengeManager, from ::DependencyResolver. Missing: not unlocked.
-class DailyChallengeManagerLevelLink {
- public:
-  virtual ~DailyChallengeManagerLevelLink() = default;
-  virtual bool IsUnlockConditionMet() = 0;
-  // A bonus withdrawal is under way.
-  virtual bool IsBonusKcashWithdrawn() = 0;
-  // progressionManager.ProgressionData.transactionDetails.isRetryExhausted.
-  virtual bool isRetryExhausted() = 0;
-  virtual void set_isRetryExhausted(bool value) = 0;
-  // progressionManager.SaveData(SynToCloud).
-  virtual void SaveData(bool synToCloud) = 0;
-  // "WON" or "LOST", as the level end set it.
-  virtual std::string levelWinStatus() = 0;
-};
-
-// The daily challenge's popups and server (DailyChallengeUIManager.Instance,
-// APIManager.Instance). Missing: nothing is shown or sent.
-class DailyChallengeLevelUILink {
- public:
-  virtual ~DailyChallengeLevelUILink() = default;
-  // ShowPopup(DailyChallengePopup.ConnectingScreen).
-  virtual void ShowConnectingScreen() = 0;
-  // ShowPopup(DailyChallengePopup.ConfirmationScreen).
-  virtual void ShowConfirmationScreen() = 0;
-  // APIManager.Instance.CompleteChallenge(status).
-  virtual void CompleteChallenge(const std::string& status) = 0;
-};

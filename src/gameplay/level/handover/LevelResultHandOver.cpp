@@ -10,10 +10,13 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
-#include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -169,29 +172,29 @@ void PlaySuccessParticle() {
   particle->Play(true);
 }
 
-void CheckAchievement(int id) {
-  if (auto* achievements = engine::FindCurrentService<CustomAchievementsLink>()) achievements->CheckAchievements(id);
+void CheckAchievement(contracts::CustomAchievementsIDs id) {
+  contracts::Get<contracts::Achievements>().CheckAchievements(id);
 }
 
 // The won level's effects and achievements (withLevelCount: the 200-levels one too).
 void Celebrate(bool withLevelCount) {
   PlaySuccessParticle();
   PlaySFX(SoundState::SFX_CROWD_CHEER);
-  if (auto* gp = engine::FindCurrentService<GPAchievementManagerLink>())
-    gp->CheckGPAchievement(LevelGPAchievement::completeWithoutMakingAnyOfMainDish);
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(
+      contracts::GPAchievementID::completeWithoutMakingAnyOfMainDish);
   Global::isMainDishMadeInKitchen = false;
   if (GameManager::coinsCollected - LevelData::levelTarget[0] >= LevelResultHandOver::kBigWinMargin) {
     Global::isEarningDifferenceFromTargetIs200 = true;
-    CheckAchievement(LevelCustomAchievement::earn200MoreCoinsThanTheTargetScore);
+    CheckAchievement(contracts::CustomAchievementsIDs::earn200MoreCoinsThanTheTargetScore);
   }
   Global::set_noOfLevelCompletedInADay(Global::noOfLevelCompletedInADay() + 1);
-  CheckAchievement(LevelCustomAchievement::complete20LevelsInADay);
-  if (withLevelCount) CheckAchievement(LevelCustomAchievement::Complete200Levels);
+  CheckAchievement(contracts::CustomAchievementsIDs::complete20LevelsInADay);
+  if (withLevelCount) CheckAchievement(contracts::CustomAchievementsIDs::Complete200Levels);
 }
 
 void ClearTutorialMark() {
-  auto* tutorial = engine::FindCurrentService<MenuOnBoardingLink>();
-  if (tutorial && tutorial->onBoardingPlaying()) tutorial->set_onBoardingPlaying(false);
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (tutorial.onBoardingPlaying()) tutorial.set_onBoardingPlaying(false);
 }
 
 void CountLevelPlayedForRateUs() {
@@ -362,7 +365,7 @@ void LevelResultHandOver::ShowResultSreen(int customersWent) {
     GameManager::canGoInside = false;
   }
   if (Street() == kMissionStreet) {
-    if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissions();
+    contracts::Get<contracts::Missions>().CheckMissions();
   }
 
   if (LevelData::IsChallengeEnabled() || LevelData::IsSeasonalEventRunning()) {
@@ -370,13 +373,12 @@ void LevelResultHandOver::ShowResultSreen(int customersWent) {
   } else if (ServerDataHandler::OpenDemoLevel()) {
     if (manager) manager->allCustDone = true;
   } else if (!IsFestivalStreet()) {
-    if (!dailyChallengeManager) dailyChallengeManager = ::DependencyResolver::Resolve<DailyChallengeManagerLevelLink>();
-    DailyChallengeManagerLevelLink* partner = dailyChallengeManager.get();
-    if (!partner || !partner->IsUnlockConditionMet() || !partner->IsBonusKcashWithdrawn()) {
+    contracts::DailyChallenge& partner = contracts::Get<contracts::DailyChallenge>();
+    if (!partner.IsUnlockConditionMet() || !partner.IsBonusKcashWithdrawn()) {
       StartSequence(EnableResultScreen());
-    } else if (partner->isRetryExhausted()) {
-      partner->set_isRetryExhausted(false);
-      partner->SaveData(true);
+    } else if (partner.isRetryExhausted()) {
+      partner.set_isRetryExhausted(false);
+      partner.SaveData(true);
       StartSequence(EnableResultScreen());
     } else {
       HandleDailyChallengePopups();
@@ -440,11 +442,9 @@ void LevelResultHandOver::StartSequence(engine::Routine routine) {
 void LevelResultHandOver::ShowResultScreen() { StartSequence(EnableResultScreen()); }
 
 void LevelResultHandOver::HandleDailyChallengePopups() {
-  if (!dailyChallengeManager) dailyChallengeManager = ::DependencyResolver::Resolve<DailyChallengeManagerLevelLink>();
-  auto* views = engine::FindCurrentService<DailyChallengeLevelUILink>();
-  if (!views) return;
-  views->ShowConnectingScreen();
-  views->CompleteChallenge(dailyChallengeManager ? dailyChallengeManager->levelWinStatus() : std::string());
+  contracts::DailyChallenge& partner = contracts::Get<contracts::DailyChallenge>();
+  partner.ShowConnectingScreen();
+  partner.CompleteChallenge(partner.levelWinStatus());
 }
 
 void LevelResultHandOver::GoToMenu() {
@@ -467,7 +467,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
 
   // Step A.
   if (street == kGrillMissionStreet) {
-    if (auto* missions = engine::FindCurrentService<LevelMissionsLink>()) missions->CheckMissionForEmptyGrill();
+    contracts::Get<contracts::Missions>().CheckMissionForEmptyGrill();
   }
   if (BookCounterCoins(manager, true, CoinUpdate::Coins)) PlaySFX(SoundState::SFX_COIN_PICK);
   SwitchOffKitchenParticles();

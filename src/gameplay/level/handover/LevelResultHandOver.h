@@ -32,7 +32,6 @@
 #include "engine/core/Routine.h"
 
 class GameManager;
-class DailyChallengeManagerLevelLink;
 class LevelResultHandOverService;
 
 class LevelResultHandOver : public engine::Behaviour {
@@ -98,7 +97,6 @@ class LevelResultHandOver : public engine::Behaviour {
   void InstallService();
   void RemoveService();
 
-  std::shared_ptr<DailyChallengeManagerLevelLink> dailyChallengeManager;
   engine::Coroutine sequence_;
   ServiceSlot service_;
 

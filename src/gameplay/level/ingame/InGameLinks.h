@@ -54,14 +54,6 @@ class InGameLevelResultLink {
   virtual void ExitInGame() = 0;
 };
 
-// The missions panel (AchievementsState). Missing: skipped.
-class InGameAchievementsLink {
- public:
-  virtual ~InGameAchievementsLink() = default;
-  virtual void UpdateUI() = 0;
-  virtual void SetQuestUI() = 0;
-};
-
 // --- City map ---------------------------------------------------------------------------------
 
 // The city map's saved CitySelectionState.LastPlayedCityID, whose setter also
@@ -74,19 +66,6 @@ class InGameCityMapLink {
 };
 
 // --- Tutorial ------------------------------------------------------------------------------------
-
-// The in-game tutorial (OnBoarding.instance), beyond MainMenuOnBoardingLink
-// and PauseOnBoardingLink. Missing: nothing skippable, no step objects.
-class InGameOnBoardingLink {
- public:
-  virtual ~InGameOnBoardingLink() = default;
-  virtual bool onBoardingIsSkippable() = 0;
-  // The step holds the level clock and every customer's patience.
-  virtual void set_disableTimer(bool value) = 0;
-  // inGameOnBoardingObjs[id], the scene object of a step; null when unset or
-  // outside the array.
-  virtual engine::GameObject* inGameOnBoardingObj(int id) = 0;
-};
 
 // --- Boosters -------------------------------------------------------------------------------------
 
@@ -145,13 +124,6 @@ class InGameLeagueGoalPopupLink {
 // --- Festival -------------------------------------------------------------------------------------------
 
 // --- Missions ---------------------------------------------------------------------------------------------
-
-// The mission manager (MissionSystemManager.instance). Missing: skipped.
-class InGameMissionLink {
- public:
-  virtual ~InGameMissionLink() = default;
-  virtual void set_missionRelatedToLevelsInPerInGameSession(bool value) = 0;
-};
 
 // --- Content -------------------------------------------------------------------------------------------------
 
@@ -213,35 +185,6 @@ class InGameAutoCookerLink {
 
 // --- Partner daily challenge
 // ------------------------------------------------------------------------------------------
-
-// The live-ops record of the daily challenge; only its kill switch is read.
-struct DailyChallengeLiveOpsData {
-  bool isActive = false;
-};
-
-// IDailyChallengeLiveOpsManager, resolved from ::DependencyResolver under this
-// type when the level screen is created.
-class DailyChallengeLiveOpsInGameLink {
- public:
-  virtual ~DailyChallengeLiveOpsInGameLink() = default;
-  // The record; nothing while none has arrived.
-  virtual std::optional<DailyChallengeLiveOpsData> LiveOpsData() = 0;
-};
-
-// DailyChallengeManager with its progression manager, resolved from
-// ::DependencyResolver under this type. Missing: no partner call.
-class DailyChallengeManagerInGameLink {
- public:
-  virtual ~DailyChallengeManagerInGameLink() = default;
-  // The static isKGenAPIInitiated: the partner call of this run has started.
-  virtual bool isKGenAPIInitiated() = 0;
-  virtual void set_isKGenAPIInitiated(bool value) = 0;
-  // progressionManager.ProgressionData.transactionDetails.isTransactionInProgress.
-  virtual bool isTransactionInProgress() = 0;
-  virtual bool IsLevelRewardable() = 0;
-  // progressionManager.SaveData(SynToCloud).
-  virtual void SaveProgression(bool synToCloud) = 0;
-};
 
 // The partner's server calls (APIManager.Instance). Missing: skipped.
 class InGamePartnerApiLink {

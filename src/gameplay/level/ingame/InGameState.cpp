@@ -10,15 +10,17 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Achievements.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "core/net/NetworkSignals.h"
-#include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -63,18 +65,11 @@ class InGameHostLinks final : public MenuInGameLink,
 
 namespace ingame_detail {
 
-bool TutorialPlaying() {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  return tutorial && tutorial->onBoardingPlaying();
-}
+bool TutorialPlaying() { return contracts::Get<contracts::Tutorial>().onBoardingPlaying(); }
 
-void MarkTutorialPlaying() {
-  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->set_onBoardingPlaying(true);
-}
+void MarkTutorialPlaying() { contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true); }
 
-void ShowTutorialStep(int id) {
-  if (auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>()) tutorial->DisplayInGameOnBoarding(id);
-}
+void ShowTutorialStep(InGameBoardingIDs id) { contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(id); }
 
 bool SeasonalMode() {
   contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
@@ -227,8 +222,7 @@ void InGameState::Awake() {
   stateID = StateID::InGameState;
   SetShown(customerHandler.get(), false);
   SetShown(gameManager.get(), false);
-  dailyChallengeLiveOpsManager = ::DependencyResolver::Resolve<DailyChallengeLiveOpsInGameLink>();
-  if (dailyChallengeLiveOpsManager) dailyChallengeLiveOpsData = dailyChallengeLiveOpsManager->LiveOpsData();
+  dailyChallengeLiveOpsData = contracts::Get<contracts::DailyChallenge>().LiveOpsData();
   InstallLinks();
 }
 
@@ -312,10 +306,9 @@ void InGameState::OnEnter() {
     if (!Global::isPastaOnBoardingDone() && !Global::isCoffeeOnBoardingDone()) MarkTutorialPlaying();
     DecideStreetTutorial();
     if (street < kFestivalStreet) {
-      if (auto* missions = engine::FindCurrentService<InGameAchievementsLink>()) {
-        missions->UpdateUI();
-        missions->SetQuestUI();
-      }
+      contracts::Achievements& missions = contracts::Get<contracts::Achievements>();
+      missions.UpdateUI();
+      missions.SetQuestUI();
     }
     Global::earnedXP = Global::totalXPEarned();
     if (IsDemoLevel()) {
@@ -409,16 +402,15 @@ void InGameState::OnExit() {
 // ------------------------------------------------------------------ back key
 
 void InGameState::OnBack() {
-  auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-  const bool playing = tutorial && tutorial->onBoardingPlaying();
-  if (playing && tutorial->currentBoardingID() == kLevelResultHandOnBoarding) {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  const bool playing = tutorial.onBoardingPlaying();
+  if (playing && tutorial.currentBoardingID() == InGameBoardingIDs::LevelResultHandOnBoarding) {
     if (auto* result = engine::FindCurrentService<InGameLevelResultLink>()) result->ExitInGame();
   }
   if (MenuSystem::isBackDisabled) return;
 
   if (playing) {
-    auto* steps = engine::FindCurrentService<InGameOnBoardingLink>();
-    if (steps && steps->onBoardingIsSkippable()) {
+    if (tutorial.onBoardingIsSkippable()) {
       Global::isTapped = true;
       return;
     }
@@ -490,7 +482,7 @@ void InGameState::OnBack() {
 // order (the partner's and the festival's popups take the key when they can).
 bool InGameState::PauseRefused() {
   if (IsDemoLevel()) return true;
-  if (auto* partner = engine::FindCurrentService<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return true;
+  if (contracts::Get<contracts::DailyChallenge>().OnBack()) return true;
   if (ShownInHierarchy(bgOverlay.get())) return true;
   if (GameManager* session = GameManager::instance(); session && !session->isInterruptable) return true;
   if (ChefEventsRefusePause()) return true;
@@ -514,8 +506,7 @@ void InGameState::OnClickPauseButton() {
 
 void InGameState::OnClickMissionButton() {
   if (TutorialPlaying()) {
-    auto* steps = engine::FindCurrentService<PauseOnBoardingLink>();
-    const std::string step = steps ? steps->currentBoardingIDName() : std::string();
+    const std::string step = InGameBoarding::ToString(contracts::Get<contracts::Tutorial>().currentBoardingID());
     const bool missionStep = step.find("achievement") != std::string::npos && step.find("mission") != std::string::npos;
     if (!missionStep) {
       PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
@@ -556,21 +547,19 @@ void InGameState::HandleDailyChallengeAPICall() {
     engine::Log::Info("[Daily Challenge] Kill Switch is enabled for Daily Challenge");
     return;
   }
-  std::shared_ptr<DailyChallengeManagerInGameLink> manager =
-      ::DependencyResolver::Resolve<DailyChallengeManagerInGameLink>();
-  if (!manager) return;
-  const bool inProgress = manager->isTransactionInProgress();
-  const bool started = manager->isKGenAPIInitiated();
-  if (!inProgress && !started && manager->IsLevelRewardable()) {
+  contracts::DailyChallenge& manager = contracts::Get<contracts::DailyChallenge>();
+  const bool inProgress = manager.isTransactionInProgress();
+  const bool started = manager.isKGenAPIInitiated();
+  if (!inProgress && !started && manager.IsLevelRewardable()) {
     // Set before the call: it is the only guard against a second one.
-    manager->set_isKGenAPIInitiated(true);
-    manager->SaveProgression(true);
+    manager.set_isKGenAPIInitiated(true);
+    manager.SaveData(true);
     if (auto* api = engine::FindCurrentService<InGamePartnerApiLink>()) api->PerformChallenge();
     return;
   }
   engine::Log::Info(std::string("[Daily Challenge] isKGenAPIInitiated - ") + TrueFalse(started) +
                     "\n isAnyTransactionInProgress - " + TrueFalse(inProgress) + "\n IsLevelRewardable - " +
-                    TrueFalse(manager->IsLevelRewardable()));
+                    TrueFalse(manager.IsLevelRewardable()));
 }
 
 // ------------------------------------------------------------------ small helpers

@@ -44,6 +44,8 @@
 
 #include "app/menusystem/MenuState.h"
 #include "contracts/Analytics.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -64,8 +66,7 @@ class InGameState : public MenuState {
   static constexpr int kFestivalStreet = 24;  // streets above 23 are the festival street
   static constexpr int kLastNormalStreet = 23;
   // InGameBoardingIDs of the steps this screen reads or shows.
-  static constexpr int kLevelResultHandOnBoarding = 260;
-  static constexpr int kCaribbeanCollectHearts = 412;
+  static constexpr InGameBoardingIDs kCaribbeanCollectHearts = InGameBoardingIDs::caribbeanCollectHearts;
   // AnalyticsManager.AnalyticsEventName numbers sent at the goal display.
   static constexpr contracts::AnalyticsEventName kFtueSecondLevelStartEvent =
       contracts::AnalyticsEventName::ftue_l1_second_level_start;
@@ -167,8 +168,7 @@ class InGameState : public MenuState {
   float targetWidth = 0.0f;
   float targetHeight = 0.0f;
   // The partner's live-ops manager and its record, taken when the screen is created.
-  std::shared_ptr<DailyChallengeLiveOpsInGameLink> dailyChallengeLiveOpsManager;
-  std::optional<DailyChallengeLiveOpsData> dailyChallengeLiveOpsData;
+  std::optional<contracts::DailyChallengeLiveOpsData> dailyChallengeLiveOpsData;
   // The Pelbin goal popup has been shown in this scene.
   bool isShow = false;
   // Unscaled seconds counted by the goal popup's stay; 0 outside it.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -45,7 +46,7 @@ inline const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 // The tutorial's shared flags (MainMenuOnBoardingLink).
 bool TutorialPlaying();
 void MarkTutorialPlaying();
-void ShowTutorialStep(int id);
+void ShowTutorialStep(InGameBoardingIDs id);
 
 // Seasonal mode: a seasonal-event level is being played.
 bool SeasonalMode();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
@@ -89,7 +90,7 @@ void InGameState::DecideStreetTutorial() {
         MarkTutorialPlaying();
       } else if (!Global::Islevel_18_BubbleteaOnboardingDone() && L == 18) {
         MarkTutorialPlaying();
-        if (auto* steps = engine::FindCurrentService<InGameOnBoardingLink>()) steps->set_disableTimer(true);
+        contracts::Get<contracts::Tutorial>().set_disableTimer(true);
       }
       break;
     }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -160,8 +162,7 @@ constexpr const char* kLeftHand = "Tapping_Hand_Left";
 constexpr engine::Vector3 kPlayFieldLift{0.0f, 0.3f, 0.0f};
 
 GameObject* ShownStep(int id) {
-  auto* steps = engine::FindCurrentService<InGameOnBoardingLink>();
-  GameObject* step = steps ? steps->inGameOnBoardingObj(id) : nullptr;
+  GameObject* step = contracts::Get<contracts::Tutorial>().inGameOnBoardingObj(static_cast<InGameBoardingIDs>(id));
   return engine::IsAlive(step) && step->activeSelf() ? step : nullptr;
 }
 

@@ -15,6 +15,8 @@
 #include "app/popups/PopupLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
@@ -42,24 +44,24 @@ using namespace ingame_detail;
 namespace {
 
 // InGameBoardingIDs of the steps the start of play shows.
-constexpr int kYouCanServeWhiteSaucePasta = 69;
-constexpr int kBasilIntro = 77;
-constexpr int kCanAddCheese = 24;
-constexpr int kCanAddOlives = 25;
-constexpr int kOnceCheeseCakeMsg = 52;
-constexpr int kYouCanServeCheeseCake = 32;
-constexpr int kPeachTeaUnlocked = 36;
-constexpr int kOnceBruschettaMsg = 53;
-constexpr int kYouCanServeBruschetta = 48;
-constexpr int kGrilledCornIntro = 133;
-constexpr int kWeCanAddMeringue = 167;
-constexpr int kDomePlate = 184;
-constexpr int kShowFridgeOnboarding = 217;
-constexpr int kTapOnPretzelOven = 232;
-constexpr int kBoildEggIntro = 300;
-constexpr int kPopcornPopcornWarmerPlate = 434;
-constexpr int kDonutCanAddMarshmallow = 458;
-constexpr int kDonutCanAddMacaron = 459;
+constexpr InGameBoardingIDs kYouCanServeWhiteSaucePasta = InGameBoardingIDs::youCanServeWhiteSaucePasta;
+constexpr InGameBoardingIDs kBasilIntro = InGameBoardingIDs::basilIntro;
+constexpr InGameBoardingIDs kCanAddCheese = InGameBoardingIDs::canAddCheese;
+constexpr InGameBoardingIDs kCanAddOlives = InGameBoardingIDs::canAddOlives;
+constexpr InGameBoardingIDs kOnceCheeseCakeMsg = InGameBoardingIDs::onceCheeseCakeMsg;
+constexpr InGameBoardingIDs kYouCanServeCheeseCake = InGameBoardingIDs::youCanServeCheeseCake;
+constexpr InGameBoardingIDs kPeachTeaUnlocked = InGameBoardingIDs::peachTeaUnlocked;
+constexpr InGameBoardingIDs kOnceBruschettaMsg = InGameBoardingIDs::onceBruschettaMsg;
+constexpr InGameBoardingIDs kYouCanServeBruschetta = InGameBoardingIDs::youCanServeBruschetta;
+constexpr InGameBoardingIDs kGrilledCornIntro = InGameBoardingIDs::grilledCornIntro;
+constexpr InGameBoardingIDs kWeCanAddMeringue = InGameBoardingIDs::WeCanAddMeringue;
+constexpr InGameBoardingIDs kDomePlate = InGameBoardingIDs::DomePlate;
+constexpr InGameBoardingIDs kShowFridgeOnboarding = InGameBoardingIDs::ShowFridgeOnboarding;
+constexpr InGameBoardingIDs kTapOnPretzelOven = InGameBoardingIDs::TapOnPretzelOven;
+constexpr InGameBoardingIDs kBoildEggIntro = InGameBoardingIDs::boildEggIntro;
+constexpr InGameBoardingIDs kPopcornPopcornWarmerPlate = InGameBoardingIDs::popcornPopcornWarmerPlate;
+constexpr InGameBoardingIDs kDonutCanAddMarshmallow = InGameBoardingIDs::donutCanAddMarshmallow;
+constexpr InGameBoardingIDs kDonutCanAddMacaron = InGameBoardingIDs::donutCanAddMacaron;
 
 // The demo level's goal box: the coin icon goes, the box shrinks.
 constexpr engine::Vector2 kDemoTargetSize{168.0f, 36.9f};
@@ -121,7 +123,7 @@ void AutoCookers() {
 void InGameState::Start() {
   set_enabled(true);
   SetShown(bgOverlay.get(), true);
-  if (auto* missions = engine::FindCurrentService<InGameMissionLink>()) missions->set_missionRelatedToLevelsInPerInGameSession(true);
+  contracts::Get<contracts::Missions>().set_missionRelatedToLevelsInPerInGameSession(true);
   LevelData::ReadFromFile();
   SetGoalText();
 
@@ -626,14 +628,14 @@ void InGameState::StartStreet() {
 void InGameState::StartPastaStreetTutorials() {
   if (IsDemoLevel()) return;
   bool free = true;
-  auto show = [](int step) {
+  auto show = [](InGameBoardingIDs step) {
     MarkTutorialPlaying();
     ShowTutorialStep(step);
   };
 
   if (!ChefMode()) {
     if (Global::WhiteSaucePastaUnlocked() == 1 && !Global::isWhitePastaOnBoardingDone()) {
-      if (auto* steps = engine::FindCurrentService<InGameOnBoardingLink>()) steps->set_disableTimer(true);
+      contracts::Get<contracts::Tutorial>().set_disableTimer(true);
       show(kYouCanServeWhiteSaucePasta);
       if (auto* kitchen = Kitchen()) kitchen->DisableDustBinCollider();
     }

@@ -9,7 +9,9 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SuperChef.h"
@@ -194,11 +196,11 @@ void GameManager::GameManagerUpdate() {
   if (canGoInside) RunClock();
 
   if (IsDemoLevel() && allCustDone) {
-    auto* tutorial = engine::FindCurrentService<MainMenuOnBoardingLink>();
-    if (tutorial) {
-      if (timeRemaining < 0.0f && !tutorial->onBoardingPlaying()) {
-        tutorial->DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
-        tutorial->set_onBoardingPlaying(true);
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (tutorial.Exists()) {
+      if (timeRemaining < 0.0f && !tutorial.onBoardingPlaying()) {
+        tutorial.DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
+        tutorial.set_onBoardingPlaying(true);
       }
     } else if (!demoResultOpened_) {
       // The tutorial's hand is what leads a new player on to the result (once
@@ -319,7 +321,7 @@ void GameManager::EndLevel(int customersWent) {
   auto* pause = engine::FindCurrentService<GameManagerPauseMenuLink>();
   const bool abandoned = pause && pause->isMenuButtonClicked();
   if (!abandoned) {
-    if (auto* partner = engine::FindCurrentService<GameManagerDailyChallengeLink>()) partner->SetLevelWinStatus(belowTarget ? "LOST" : "WON");
+    contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus(belowTarget ? "LOST" : "WON");
   }
 
   const bool demo = IsDemoLevel();

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +47,7 @@ class GameManager : public engine::Behaviour, public GameManagerWallet {
   static constexpr int kInGameStateID = 4;
   static constexpr int kLevelResultStateID = 6;
   // The tutorial step shown when the demo level has ended (InGameBoardingIDs).
-  static constexpr int kLevelResultHandOnBoarding = 260;
+  static constexpr InGameBoardingIDs kLevelResultHandOnBoarding = InGameBoardingIDs::LevelResultHandOnBoarding;
   // On the demo level the bar is full at 29 coins, except on this street.
   static constexpr int kDemoBarTarget = 29;
   static constexpr int kDemoBarExceptionStreet = 14;

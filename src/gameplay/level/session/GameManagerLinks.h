@@ -133,15 +133,6 @@ class GameManagerLeagueBoosterLink {
   virtual void EnableExtratimeBooster(int stars) = 0;
 };
 
-// The partner daily challenge (DailyChallengeManager, from the service
-// registry). Missing: nothing is reported.
-class GameManagerDailyChallengeLink {
- public:
-  virtual ~GameManagerDailyChallengeLink() = default;
-  // "WON" or "LOST".
-  virtual void SetLevelWinStatus(const std::string& status) = 0;
-};
-
 // --- Displays of other features ------------------------------------------------------------
 
 // The in-game screen's challenge ticket (InGameState.instance.goldTicketEnable).

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
 #include "contracts/events/SuperChef.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
@@ -27,44 +30,35 @@
 
 namespace pastatest {
 
-inline const char* QuestCounterName(KitchenQuestCounter c) {
+inline const char* QuestCounterName(contracts::KitchenQuestCounter c) {
   switch (c) {
-    case KitchenQuestCounter::totalDrinksServed:
+    case contracts::KitchenQuestCounter::totalDrinksServed:
       return "totalDrinksServed";
-    case KitchenQuestCounter::totalDrinksServedInLoc:
+    case contracts::KitchenQuestCounter::totalDrinksServedInLoc:
       return "totalDrinksServedInLoc";
-    case KitchenQuestCounter::totalCustServed:
+    case contracts::KitchenQuestCounter::totalCustServed:
       return "totalCustServed";
-    case KitchenQuestCounter::totalCustServedInLoc:
+    case contracts::KitchenQuestCounter::totalCustServedInLoc:
       return "totalCustServedInLoc";
-    case KitchenQuestCounter::served2orMoreOrder:
+    case contracts::KitchenQuestCounter::served2orMoreOrder:
       return "served2orMoreOrder";
-    case KitchenQuestCounter::served2orMoreOrderInLoc:
+    case contracts::KitchenQuestCounter::served2orMoreOrderInLoc:
       return "served2orMoreOrderInLoc";
-    case KitchenQuestCounter::servedWithin3Sec:
+    case contracts::KitchenQuestCounter::servedWithin3Sec:
       return "servedWithin3Sec";
-    case KitchenQuestCounter::servedWithin3SecInLoc:
+    case contracts::KitchenQuestCounter::servedWithin3SecInLoc:
       return "servedWithin3SecInLoc";
-    case KitchenQuestCounter::totalNoOfAngryCustServed:
+    case contracts::KitchenQuestCounter::totalNoOfAngryCustServed:
       return "totalNoOfAngryCustServed";
-    case KitchenQuestCounter::totalNoOfAngryCustServedInLoc:
+    case contracts::KitchenQuestCounter::totalNoOfAngryCustServedInLoc:
       return "totalNoOfAngryCustServedInLoc";
   }
   return "?";
 }
 
-class ServeLinks : public KitchenDailyQuestLink,
-                   public KitchenCustomQuestLink,
-                   public KitchenAchievementsLink,
-                   public KitchenMissionsLink,
-                   public contracts::SuperChef,
+class ServeLinks : public contracts::Quests, public contracts::Achievements, public contracts::Missions, public contracts::SuperChef,
                    public KitchenAppetizerMachineLink,
-                   public CustomersDailyQuestLink,
-                   public CustomersCustomQuestLink,
-                   public GPAchievementManagerLink,
                    public contracts::Analytics,
-                   public CustomAchievementsLink,
-                   public GlobalQuestManagerLink,
                    public CompositionSideMachineLink,
                    public CustomerSpecialLink {
  public:
@@ -85,30 +79,34 @@ class ServeLinks : public KitchenDailyQuestLink,
   std::map<std::string, int> questCounters;
   int currentCustomerServed = -100;
 
-  // KitchenDailyQuestLink
+  // contracts::Quests
   void set_iCurrentCustomerServed(int id) override {
     currentCustomerServed = id;
     log_->Add("DailyQuest.iCurrentCustomerServed:" + std::to_string(id));
   }
-  // KitchenCustomQuestLink
-  void Increment(KitchenQuestCounter counter) override {
+  void Increment(contracts::KitchenQuestCounter counter) override {
     questCounters[QuestCounterName(counter)] += 1;
     log_->Add(std::string("Quest.") + QuestCounterName(counter));
   }
-  // KitchenAchievementsLink
-  bool isGPAchievementUnlocked(int id) override { return unlockedGP.count(id) > 0; }
-  void CheckCustomerServedIn3Sec() override {
+  // contracts::Achievements
+  bool isGPAchievementUnlocked(contracts::GPAchievementID id) override {
+    return unlockedGP.count(static_cast<int>(id)) > 0;
+  }
+  bool CheckCustomerServedIn3Sec() override {
     log_->Add("Achievements.CheckCustomerServedIn3Sec:" + std::to_string(Global::noOfCustomerServedIn3Seconds));
     if (checksResetCounters) Global::noOfCustomerServedIn3Seconds = 0;
+    return true;
   }
-  // KitchenMissionsLink
-  void ChecknoOfCoffeeServedIn3Seconds() override {
+  // contracts::Missions
+  bool ChecknoOfCoffeeServedIn3Seconds() override {
     log_->Add("Missions.ChecknoOfCoffeeServedIn3Seconds:" + std::to_string(Global::noOfCoffeeServedIn3Seconds));
     if (checksResetCounters) Global::noOfCoffeeServedIn3Seconds = 0;
+    return true;
   }
-  void ChecknoOfCoffeeServedIn5Seconds() override {
+  bool ChecknoOfCoffeeServedIn5Seconds() override {
     log_->Add("Missions.ChecknoOfCoffeeServedIn5Seconds:" + std::to_string(Global::noOfCoffeeServedIn5Seconds));
     if (checksResetCounters) Global::noOfCoffeeServedIn5Seconds = 0;
+    return true;
   }
   // contracts::SuperChef
   int modeType() override { return superChefMode; }
@@ -128,29 +126,29 @@ class ServeLinks : public KitchenDailyQuestLink,
   void ResetAfterRightDelivery(engine::GameObject* machine) override {
     if (machines.count(machine)) log_->Add("Appetizer.ResetAfterRightDelivery:" + machine->name());
   }
-  // CustomersDailyQuestLink
-  void OnEventForQuest(int type, int subType, int value, int stars) override {
-    log_->Add("DailyQuest.OnEventForQuest:" + kitchenkit::Args(type, subType, value, stars));
+  // contracts::Quests
+  void OnEventForQuest(contracts::e_QUEST_TYPE type, contracts::e_QUEST_SUB_TYPE subType, int value,
+                       int stars) override {
+    log_->Add("DailyQuest.OnEventForQuest:" +
+              kitchenkit::Args(static_cast<int>(type), static_cast<int>(subType), value, stars));
   }
-  // CustomersCustomQuestLink
   int noOfCustGaveTips() override { return questCounters["noOfCustGaveTips"]; }
   void set_noOfCustGaveTips(int value) override { questCounters["noOfCustGaveTips"] = value; }
   int noOfCustGaveTipsInLoc() override { return questCounters["noOfCustGaveTipsInLoc"]; }
   void set_noOfCustGaveTipsInLoc(int value) override { questCounters["noOfCustGaveTipsInLoc"] = value; }
-  // GPAchievementManagerLink
-  void CheckGPAchievement(int id) override { log_->Add("GP.Check:" + std::to_string(id)); }
+  // contracts::Achievements
+  void CheckGPAchievement(contracts::GPAchievementID id) override {
+    log_->Add("GP.Check:" + std::to_string(static_cast<int>(id)));
+  }
   // AnalyticsManagerLink
   void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
     const int eventName = static_cast<int>(name_);
     log_->Add("Analytics:" + std::to_string(eventName));
   }
-  // CustomAchievementsLink
-  void LoadCustomAchievements() override {}
-  void CheckAchievements(int id) override { log_->Add("Custom.Check:" + std::to_string(id)); }
-  std::vector<int> achIDs() override { return {}; }
-  std::string title(int) override { return ""; }
-  int noOfAchievements() override { return 0; }
-  // GlobalQuestManagerLink
+  void CheckAchievements(contracts::CustomAchievementsIDs id) override {
+    log_->Add("Custom.Check:" + std::to_string(static_cast<int>(id)));
+  }
+  // contracts::Quests
   bool isEligibleForQuest() override { return eligible; }
   std::vector<int>& currentRunningQuests() override { return scratch_; }
   std::vector<int>& currentRunningQuestType() override { return scratch_; }
@@ -201,12 +199,7 @@ class TrayPrices : public TraysUpgradeLink {
 };
 
 inline std::shared_ptr<ServeLinks> InstallServeLinks(engine::Engine& engine, kitchenkit::CallLog* log) {
-  return kitchenkit::Install<KitchenDailyQuestLink, KitchenCustomQuestLink, KitchenAchievementsLink,
-                             KitchenMissionsLink, contracts::SuperChef, KitchenAppetizerMachineLink,
-                             CustomersDailyQuestLink, CustomersCustomQuestLink, GPAchievementManagerLink,
-                             contracts::Analytics, CustomAchievementsLink, GlobalQuestManagerLink,
-                             CompositionSideMachineLink, CustomerSpecialLink>(engine,
-                                                                              std::make_shared<ServeLinks>(log));
+  return kitchenkit::Install<contracts::Quests, contracts::Achievements, contracts::Missions, contracts::SuperChef, KitchenAppetizerMachineLink, contracts::Analytics, CompositionSideMachineLink, CustomerSpecialLink>(engine, std::make_shared<ServeLinks>(log));
 }
 
 }  // namespace pastatest

@@ -16,13 +16,14 @@
 namespace sharedtest {
 namespace {
 
-// A street's judge of two windows, as its mission manager would be: it
-// writes down the count it was handed and closes the window.
+// A street's judge of two windows, as a feature contract declares it: the
+// defaults judge nothing. Its feature writes down the count it was handed and
+// closes the window.
 class WindowJudge {
  public:
   virtual ~WindowJudge() = default;
-  virtual void CheckSoupsIn4Seconds() = 0;
-  virtual void CheckTeasIn2Seconds() = 0;
+  virtual bool CheckSoupsIn4Seconds() { return false; }
+  virtual bool CheckTeasIn2Seconds() { return false; }
 };
 
 int soups = 0;
@@ -31,13 +32,15 @@ int teas = 0;
 class RecordingJudge : public WindowJudge {
  public:
   std::vector<std::string> judged;
-  void CheckSoupsIn4Seconds() override {
+  bool CheckSoupsIn4Seconds() override {
     judged.push_back("soups:" + std::to_string(soups));
     soups = 0;
+    return true;
   }
-  void CheckTeasIn2Seconds() override {
+  bool CheckTeasIn2Seconds() override {
     judged.push_back("teas:" + std::to_string(teas));
     teas = 0;
+    return true;
   }
 };
 

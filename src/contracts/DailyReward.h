@@ -1,0 +1,30 @@
+#pragma once
+// The city map's daily login reward (DailyRewardSystem).
+//
+// Without it no reward was just received, there is no popup, and there is
+// no saved first launch date.
+
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/text/DateTime.h"
+
+namespace contracts {
+
+class DailyReward {
+ public:
+  virtual ~DailyReward() = default;
+
+  virtual bool rewardRecieved() { return false; }
+  virtual void UpdateDailyRewardRecieved() {}
+  virtual void ShowDailyRewardPopup() {}
+  virtual void DisablePopup() {}
+  // Null when the system has none.
+  virtual engine::GameObject* dailyRewardPopUp() { return nullptr; }
+  // The saved first launch date; nothing without the daily reward (the
+  // launch steps that count from it are skipped).
+  virtual std::optional<engine::DateTime> firstLaunchDate() { return std::nullopt; }
+  virtual void set_firstLaunchDate(engine::DateTime date) {}
+};
+
+}  // namespace contracts

@@ -1,0 +1,174 @@
+#pragma once
+// The daily quests (DailyQuestManager, DailyQuestServerHandler and the quests
+// screen DailyQuestUIHandler), the custom quests (CustomQuestManager) and the
+// daily quests' run of levels in a row.
+//
+// Without them there are no quests: nothing is reported, counted, credited
+// or shown, no refresh is pending and the player is not eligible.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+
+namespace contracts {
+
+// What a daily quest counts.
+enum class e_QUEST_TYPE {
+  none = 0,
+  Dishes = 1,
+  Beverages = 2,
+  SpecialItems = 3,
+  CompleteLevels = 4,
+  ServeCustomers = 5,
+  CoinsCollect = 6,
+  TipsCollect = 7,
+  StarsCollect = 8,
+  CityLevels = 9,
+  UniqueLevels = 10,
+  Upgrades = 11,
+};
+
+enum class e_QUEST_SUB_TYPE {
+  None = 0,
+  Levels = 1,
+  Unique_Levels = 2,
+  Levels_Without_Losing_Customers = 3,
+  Customers = 4,
+  Customer_1 = 5,
+  Customer_2 = 6,
+  Customer_3 = 7,
+  Customer_4 = 8,
+  Customer_5 = 9,
+  Customer_6 = 10,
+  Stars = 11,
+  Kitchen_Items = 12,
+  Kitchen_Appliances = 13,
+  Kitchen_Ingredents = 14,
+  Exterior_Items = 15,
+};
+
+// The kinds of saved value the daily-quest manager mirrors into its own record.
+enum class e_DailyQuest_PlayerPrefType { intVal = 0, StringVal = 1, BoolVal = 2, floatVal = 3 };
+
+// The custom quests' serve counters (saved ints under their own names).
+enum class KitchenQuestCounter {
+  totalDrinksServed,
+  totalDrinksServedInLoc,
+  totalCustServed,
+  totalCustServedInLoc,
+  served2orMoreOrder,
+  served2orMoreOrderInLoc,
+  servedWithin3Sec,
+  servedWithin3SecInLoc,
+  totalNoOfAngryCustServed,
+  totalNoOfAngryCustServedInLoc,
+};
+
+// One entry of DailyQuestManager.list_DailyQuest, as a reward sees it.
+struct DailyQuestEntry {
+  int m_iGemRewards = 0;
+  int m_iCoinRewards = 0;
+  int m_iXPRewards = 0;
+  // Absent when the quest has no analytics title.
+  std::optional<std::string> m_strEnglishTitleForAnalytics;
+  bool m_bIsClaimed = false;
+};
+
+class Quests {
+ public:
+  virtual ~Quests() = default;
+
+  // --- Daily quests -------------------------------------------------------
+  // Reports a game event (value and stars -1 when not used).
+  virtual void OnEventForQuest(e_QUEST_TYPE type, e_QUEST_SUB_TYPE subType, int value, int stars) {}
+  // The static iCurrentCustomerServed: the customer just served.
+  virtual void set_iCurrentCustomerServed(int customerDailyQuestID) {}
+  // Raised with true when a report moved a quest of the current set; null
+  // without the quests.
+  virtual engine::Event<bool>* isQuestPresentInCurrentSet() { return nullptr; }
+  virtual void ClearContinuousLevelArray(int value) {}
+  // Quest ids are 1-based; an id above questCount() stands for the
+  // milestone (grand) reward.
+  virtual int questCount() { return 0; }
+  // Entry index (0-based) of list_DailyQuest; nothing outside the list.
+  virtual std::optional<DailyQuestEntry> quest(int index) { return std::nullopt; }
+  virtual int iDailyQuestMilestoneRepeatCount() { return 0; }
+  // arr_iGemRewards[index] and arr_iCoinRewards[index] of the first milestone
+  // record; nothing when there is no record or no such entry.
+  virtual std::optional<int> milestoneGemRewards(int index) { return std::nullopt; }
+  virtual std::optional<int> milestoneCoinRewards(int index) { return std::nullopt; }
+  // The static event showQuestUIOnRefresh, raised when the day's quests are
+  // refreshed; null without the quests.
+  virtual engine::Event<>* showQuestUIOnRefresh() { return nullptr; }
+  virtual bool isShowDailyQuestUIOnRefresh() { return false; }
+  virtual void set_isShowDailyQuestUIOnRefresh(bool value) {}
+  // Reads the value under key back from the preference store as the given
+  // kind, records it in the manager's table of saved values and saves it.
+  virtual void SetPlayerPrefInDictionary(const std::string& key, e_DailyQuest_PlayerPrefType type) {}
+
+  // --- The server handler -------------------------------------------------
+  // str_DailyQuestServerVersionNumber, from "DailyQuestVersion_v3".
+  virtual void set_str_DailyQuestServerVersionNumber(const std::string& version) {}
+  // The static isWriteToPB: the quests' back-end switch.
+  virtual void set_isWriteToPB(bool value) {}
+  virtual void DeleteDatasOnResetGame() {}
+
+  // --- The quests screen --------------------------------------------------
+  virtual bool isUIActive() { return false; }
+  // Without the screen nothing holds the input back.
+  virtual bool isInputEnabled() { return true; }
+  virtual bool isDailyQuestAnimationPlaying() { return false; }
+  // The unclaimed-quest popup; null when unset.
+  virtual engine::GameObject* go_UnClaimedQuestUI() { return nullptr; }
+  virtual void OnBack() {}
+  virtual void CloseUnlockedQuestUI() {}
+  virtual void SetNotificationVisibility(bool visible) {}
+  virtual void OnClickShowUIButton() {}
+  // UIForDailyQuest.OnClaimAfterAddingCoins on row `row` (0-based) of
+  // questUIObjects; a missing row is skipped.
+  virtual void OnClaimAfterAddingCoins(int row) {}
+  // Shows the next quests tutorial step when allowed; whether it did.
+  virtual bool ShowOnBoardingForDailyQuest() { return false; }
+
+  // --- Custom quests ------------------------------------------------------
+  // The saved flag "isEligibleForQuest".
+  virtual bool isEligibleForQuest() { return false; }
+  // The counter grows by 1 and is saved.
+  virtual void Increment(KitchenQuestCounter counter) {}
+  virtual int noOfCustGaveTips() { return 0; }
+  virtual void set_noOfCustGaveTips(int value) {}
+  virtual int noOfCustGaveTipsInLoc() { return 0; }
+  virtual void set_noOfCustGaveTipsInLoc(int value) {}
+  // The manager's arrays, which Global saves, loads and resets.
+  virtual std::vector<int>& currentRunningQuests() { return noQuests_.ints[0]; }
+  virtual std::vector<int>& currentRunningQuestType() { return noQuests_.ints[1]; }
+  virtual std::vector<int>& levelUnlocked() { return noQuests_.ints[2]; }
+  virtual std::vector<bool>& locationUnlockedForQuest() { return noQuests_.flags; }
+  virtual std::vector<int>& specificQuestLocation() { return noQuests_.ints[3]; }
+  virtual std::vector<int>& completedClearCommonQuestID() { return noQuests_.ints[4]; }
+  virtual std::vector<int>& completedClearSpecificQuestID() { return noQuests_.ints[5]; }
+  virtual std::vector<int>& completedCollectCommonQuestID() { return noQuests_.ints[6]; }
+  virtual std::vector<int>& completedCollectSpecificQuestID() { return noQuests_.ints[7]; }
+  virtual std::vector<int>& completedServeCommonQuestID() { return noQuests_.ints[8]; }
+  virtual std::vector<int>& completedServeSpecificQuestID() { return noQuests_.ints[9]; }
+  // Number of entries of currentQuest.
+  virtual int currentQuestCount() { return 0; }
+  // Replaces currentQuest by count empty quests.
+  virtual void ResetCurrentQuest(int count) {}
+  // Sets the manager's saved quest counters to 0 and its saved texts to the
+  // empty text.
+  virtual void ResetSavedCounters() {}
+
+ private:
+  // What the arrays read without the quests: nothing the game keeps (every
+  // caller checks isEligibleForQuest first).
+  struct {
+    std::vector<int> ints[10];
+    std::vector<bool> flags;
+  } noQuests_;
+};
+
+}  // namespace contracts
