@@ -10,5 +10,10 @@
 // ----- events and their masters -----
 
 // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
+#include "contracts/CloudSave.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Partners.h"
+#include "contracts/Social.h"
 
 // ----- street kitchens -----

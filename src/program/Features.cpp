@@ -31,6 +31,11 @@ void RegisterFeatures(engine::Engine& engine) {
   // ----- events and their masters -----
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
+  StandIn<contracts::Leagues>(engine);
+  StandIn<contracts::LevelReplay>(engine);
+  StandIn<contracts::CloudSave>(engine);
+  StandIn<contracts::Social>(engine);
+  StandIn<contracts::Partners>(engine);
 
   // ----- street kitchens -----
 }

@@ -10,6 +10,9 @@
 #include "content/bundles/BundleFetch.h"
 #include "content/bundles/ContentLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -235,7 +238,7 @@ void MainMenuState::OnEnable() {
 
 void MainMenuState::Start() {
   if (Global::googleAutoLogin()) {
-    if (auto* play = engine::FindCurrentService<MainMenuGooglePlayLink>()) play->LogIn();
+    contracts::Get<contracts::CloudSave>().LogIn();
     engine::Log::Info("GPLogin 2");
   }
   if (!Global::isGamePlayState && engine::SceneManager::GetActiveScene().name() == "MainMenu")
@@ -511,7 +514,7 @@ void MainMenuState::DisableNotificationPopUp() {
     GameObject* loading = map->loadingScreen();
     if (ShownInHierarchy(loading)) {
       loading->SetActive(false);
-      if (auto* play = engine::FindCurrentService<MainMenuGooglePlayLink>()) play->set_clickNoInternet(true);
+      contracts::Get<contracts::CloudSave>().set_clickNoInternet(true);
     }
   }
   PlaySfx(SoundState::SFX_BUTTON_TAP);
@@ -675,7 +678,7 @@ void MainMenuState::CloseOrdinaryLevelUpScreen() {
   RestoreResultScreen();
   if (OnNormalStreet()) HideTutorialStep(kLevelUpMsg2);
   if (CurrentStateID() == StateID::CitySelectionState) {
-    if (auto* facebook = engine::FindCurrentService<MainMenuFacebookLink>()) facebook->CheckFacebookLikedPopup();
+    contracts::Get<contracts::Social>().CheckFacebookLikedPopup();
   }
 }
 
@@ -713,24 +716,24 @@ void MainMenuState::CheckForRateUsPopUp() {
   checkpoint(1);
 
   auto* swrve = engine::FindCurrentService<MainMenuSwrveLink>();
-  auto* rateUs = engine::FindCurrentService<MainMenuRateUsDataLink>();
+  contracts::Social& rateUs = contracts::Get<contracts::Social>();
   const bool oldFlow = !swrve || swrve->rateUsVariant() == 0;
-  if (oldFlow && !Global::IsNewRatingPopUpShown() && rateUs && rateUs->rateUsFirebaseData().enableFeature) {
+  if (oldFlow && !Global::IsNewRatingPopUpShown() && rateUs.rateUsFirebaseData().enableFeature) {
     checkpoint(2);
-    const RateUsFirebaseData config = rateUs->rateUsFirebaseData();
+    const contracts::RateUsFirebaseData config = rateUs.rateUsFirebaseData();
     const int level = PlayerExperience::PL();
-    const bool tracking = rateUs->CanTrackLevelsPlayed();
+    const bool tracking = rateUs.CanTrackLevelsPlayed();
     engine::Log::Info("[Rate Us] Checking state 2.1 - Current PL - " + std::to_string(level) + " and required xp - " +
                       std::to_string(config.requiredXP) + " and can track levels - " + Bool(tracking));
     engine::Log::Info("[Rate Us] Checking state 2.2 - Levels Played - " +
-                      std::to_string(rateUs->LevelsPlayedDynamicData()) + " and required levels - " +
+                      std::to_string(rateUs.LevelsPlayedDynamicData()) + " and required levels - " +
                       std::to_string(config.levelsPlayed));
     if (level >= config.requiredXP && !tracking) {
       checkpoint(3);
-      rateUs->EnableLevelFrequencyTracking();
+      rateUs.EnableLevelFrequencyTracking();
       shouldrateuspopupShown = true;
       checkpoint(4);
-    } else if (tracking && rateUs->LevelsPlayedDynamicData() >= config.levelsPlayed) {
+    } else if (tracking && rateUs.LevelsPlayedDynamicData() >= config.levelsPlayed) {
       checkpoint(5);
       engine::Log::Info("<color=green>Rate Us Triggered on Level Result");
       shouldrateuspopupShown = true;
@@ -749,7 +752,8 @@ void MainMenuState::CheckForRateUsPopUp() {
       SetShown(RootOf(rateUspopup.get()), true);
       rateUspopup->SetActive(true);
       shouldrateuspopupShown = false;
-      if (rateUs) rateUs->ResetLevelsPlayed();
+      rateUs.ResetLevelsPlayed();
+
       checkpoint(10);
     }
   }
@@ -757,7 +761,7 @@ void MainMenuState::CheckForRateUsPopUp() {
 
   if (!TutorialRuns()) {
     checkpoint(12);
-    if (auto* review = engine::FindCurrentService<MainMenuRateUsNativeLink>()) review->CoTryShow(this);
+    contracts::Get<contracts::Social>().CoTryShow(this);
     checkpoint(13);
   }
   engine::Log::Info("[Rate Us] End of checking states");

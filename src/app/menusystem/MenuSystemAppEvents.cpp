@@ -13,6 +13,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -162,13 +165,12 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
   }
 
   if (auto* plugins = engine::FindCurrentService<MenuInitPluginsLink>(); plugins && plugins->initFB()) {
-    if (auto* facebook = engine::FindCurrentService<MenuFacebookLink>()) {
-      if (facebook->IsSdkInitialized()) {
-        facebook->ActivateApp();
-        facebook->CheckFacebookLikedPopup();
-      } else {
-        facebook->InitSdk();
-      }
+    contracts::Social& facebook = contracts::Get<contracts::Social>();
+    if (facebook.IsSdkInitialized()) {
+      facebook.ActivateApp();
+      facebook.CheckFacebookLikedPopup();
+    } else {
+      facebook.InitSdk();
     }
   }
   if (auto* store = engine::FindCurrentService<MenuStoreLink>()) store->CheckTwitterFollowed();
@@ -225,9 +227,10 @@ void MenuSystem::PauseLevelOnFocusLost() {
   const bool extraLifeHidden = (superChef && !ShownInHierarchy(superChef->superChef_ExtraLifePurchasePopUp())) ||
                                (pelbin && !ShownInHierarchy(pelbin->pelbinEvent_ExtraLifePurchasePopUp()));
   if (!extraLifeHidden) return;
-  auto* leagueBooster = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
-  if (!leagueBooster || ShownInHierarchy(leagueBooster->ExtraTimeboosterPopup()) ||
-      ShownInHierarchy(leagueBooster->QuitPopup()))
+  contracts::Leagues& leagueBooster = contracts::Get<contracts::Leagues>();
+  if (!leagueBooster.HasExtraTimeBooster() || ShownInHierarchy(leagueBooster.ExtraTimeboosterPopup()) ||
+      ShownInHierarchy(leagueBooster.QuitPopup()))
+
     return;
   level->OnClickPauseButton();
 }

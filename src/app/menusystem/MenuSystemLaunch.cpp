@@ -11,6 +11,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -111,14 +114,16 @@ void ReportSegment(int flag, int eventName) {
 }
 
 engine::DateTime LeaguesNow() {
-  if (auto* leagues = engine::FindCurrentService<GlobalLeaguesClockLink>()) return leagues->ServerDateTimeNow();
+  engine::DateTime now;
+  if (contracts::Get<contracts::Leagues>().ServerDateTimeNow(now)) return now;
   return engine::DateTime::Now();
 }
 
 engine::DateTime LeaguesParse(const std::string& text) {
-  if (auto* leagues = engine::FindCurrentService<MenuLeaguesClockLink>()) return leagues->ConvertDateTime(text);
   engine::DateTime parsed;
+  if (contracts::Get<contracts::Leagues>().ConvertDateTime(text, parsed)) return parsed;
   if (engine::DateTime::TryParse(text, parsed)) return parsed;
+
   return LeaguesNow().AddDays(-100);
 }
 
@@ -212,7 +217,7 @@ void MenuSystem::CountSession() {
     }
     if (auto* highest = engine::FindCurrentService<GlobalPlayerPropertiesLink>()) highest->SetHighestCityUnlocked();
   }
-  if (auto* cloud = engine::FindCurrentService<MenuCloudDataLink>()) cloud->SavePropertiesData();
+  contracts::Get<contracts::CloudSave>().SavePropertiesData();
   Global::set_LastLaunchTime(LeaguesNow().ToString());
 }
 

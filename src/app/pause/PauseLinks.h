@@ -119,13 +119,6 @@ class PauseDailyQuestUILink {
 
 // --- Leagues ----------------------------------------------------------------------------
 
-// LeaderBoardUIManager.Instance.
-class PauseLeaderboardLink {
- public:
-  virtual ~PauseLeaderboardLink() = default;
-  virtual void EnableIcon() = 0;
-};
-
 // --- Popups of other features that take the back key first ----------------------------------
 
 // The partner daily challenge's views (DailyChallengeUIManager.Instance),
@@ -148,14 +141,6 @@ class DailyChallengeManagerPauseLink {
   virtual void set_isRestartCalledFromPause(bool value) = 0;
   virtual bool isQuitCalledFromPause() = 0;
   virtual void set_isQuitCalledFromPause(bool value) = 0;
-};
-
-// The community popup handler (DiscordPopupUIHandler.Instance), while it exists.
-class PauseDiscordLink {
- public:
-  virtual ~PauseDiscordLink() = default;
-  // True when the community popup or its reward view took the key.
-  virtual bool OnBack() = 0;
 };
 
 // The streak event's views and saved progress, beyond StreakEventPopupLink.

@@ -10,6 +10,9 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -143,7 +146,7 @@ void PauseMenuState::StopQuestRoutine() {
 
 void PauseMenuState::OnEnter() {
   Hub::Me().Fire(OnPauseNetworkCheckSignal{true});
-  if (auto* leaderboard = engine::FindCurrentService<PauseLeaderboardLink>()) leaderboard->EnableIcon();
+  contracts::Get<contracts::Leagues>().EnableIcon();
 
   if (!ChefMode()) {
     SubscribeQuestRefresh();
@@ -260,7 +263,8 @@ void PauseMenuState::OnBack() {
   if (MenuSystem::isBackDisabled) return;
 
   if (auto* partner = engine::FindCurrentService<PauseDailyChallengeUILink>(); partner && partner->OnBack()) return;
-  if (auto* discord = engine::FindCurrentService<PauseDiscordLink>(); discord && discord->OnBack()) return;
+  if (contracts::Get<contracts::Social>().OnBack()) return;
+
   if (auto* streak = engine::FindCurrentService<PauseStreakEventLink>(); streak && streak->OnBack()) return;
   if (auto* festival = engine::FindCurrentService<PauseRvfUiLink>(); festival && festival->IsPauseMenuRVFPopUpActive()) {
     festival->OnBack();

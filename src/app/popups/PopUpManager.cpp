@@ -7,6 +7,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -359,7 +362,7 @@ void PopUpManager::AddVoredEventPopupToList() {
   if (auto* vored = FindLink<VoredEventUiManagerLink>()) AddAllToList(vored->GetPopUpForAutoPopup());
 }
 void PopUpManager::AddPlayerProfilePopupToList() {
-  if (auto* profile = FindLink<PlayerProfilePopupLink>()) AddAllToList(profile->GetPopUpForAutoPopup());
+  AddAllToList(contracts::Get<contracts::Social>().GetPopUpForAutoPopup());
 }
 void PopUpManager::AddRollingOffersPopupToList() {
   if (auto* rolling = FindLink<RollingOffersPopupLink>()) AddAllToList(rolling->GetPopUpForAutoPopup());
@@ -410,11 +413,10 @@ void PopUpManager::Init() {
   for (PopUp* entry : engine::FindObjectsOfType<PopUp>(true)) popUpList.emplace_back(entry);
 
   if (mainMenu || city) {
-    if (auto* replay = FindLink<LevelReplayabilityPopupLink>()) {
-      // Appended as they are: the replay screens are new objects of this scene.
-      for (PopUp* e : replay->LoadLevelReplayabilityAutoPopPrefabsToScene())
-        if (e) popUpList.emplace_back(e);
-    }
+    // Appended as they are: the replay screens are new objects of this scene.
+    for (PopUp* e : contracts::Get<contracts::LevelReplay>().LoadLevelReplayabilityAutoPopPrefabsToScene())
+      if (e) popUpList.emplace_back(e);
+
     if (auto* race = FindLink<RaceEventPopupLink>()) race->PreLoadAutoPopups();
     AddRaceEventPopupToList();
   }

@@ -31,67 +31,6 @@ class SettingsPauseLink {
   virtual engine::GameObject* pauseMenu() = 0;
 };
 
-// The social network: its SDK's log-in state and the game's manager
-// (FacebookManager.instance).
-class SettingsFacebookLink {
- public:
-  virtual ~SettingsFacebookLink() = default;
-  // The SDK reports a logged-in user.
-  virtual bool IsLoggedIn() = 0;
-  // The saved FacebookManager.launchedOnce: the log-in flow was launched once.
-  virtual bool launchedOnce() = 0;
-  // FacebookManager.userId; empty when none.
-  virtual std::string userId() = 0;
-  virtual void Logout() = 0;
-  // FacebookManager.CallFBLogin(source); the settings pass 0.
-  virtual void CallFBLogin(int source) = 0;
-  // The log-out confirmation's two answers.
-  virtual void OnClickConfirmFBLogout() = 0;
-  virtual void OnClickCancelFBLogout() = 0;
-  // The host's static MenuSystem.fetchDataCalledFromFBLogout, which only the
-  // social log-in flow reads.
-  virtual void set_fetchDataCalledFromFBLogout(bool value) = 0;
-};
-
-// The game services (GooglePlayServices.instance and the platform's local user).
-class SettingsGooglePlayLink {
- public:
-  virtual ~SettingsGooglePlayLink() = default;
-  // The platform's local user is authenticated.
-  virtual bool IsSignedIn() = 0;
-  virtual void LogIn() = 0;
-  virtual void SignOut() = 0;
-  // The local user's id; empty when none.
-  virtual std::string localUserId() = 0;
-};
-
-// The leagues (LeaderboardManager).
-class SettingsLeaderboardLink {
- public:
-  virtual ~SettingsLeaderboardLink() = default;
-  // LeaderboardManager.IsRunning.
-  virtual bool IsRunning() = 0;
-};
-
-// The player-profile live-ops record (PlayerProfileFirebaseData, through the
-// profile manager of the dependency registry).
-class SettingsPlayerProfileLink {
- public:
-  virtual ~SettingsPlayerProfileLink() = default;
-  // The record's killSwitch: the display-name editing is offered.
-  virtual bool killSwitch() = 0;
-};
-
-// The display-name input of the settings (LeaderBoardNameInput_settings, a
-// component on settingScreen); installed while that component exists.
-class SettingsNameInputLink {
- public:
-  virtual ~SettingsNameInputLink() = default;
-  // Its LB_NameInputPopup is shown.
-  virtual bool IsNameInputPopupShown() = 0;
-  virtual void DisableNameboardPopup() = 0;
-};
-
 // The level screen's objects beyond MenuInGameLink's inGameHUD
 // (InGameState.instance); installed while it exists. Null when missing.
 class SettingsInGameLink {

@@ -10,6 +10,11 @@
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
 #include "core/net/NetworkUtility.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -160,7 +165,7 @@ KeptValues ReadKeptValues(WipeForm form) {
   KeptValues kept;
   kept.isFreshUserAwardedWithGems = Global::isFreshUserAwardedWithGems();
   kept.IsFirstLaunch = Global::IsFirstLaunch();
-  if (auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>()) kept.launchedOnce = facebook->launchedOnce();
+  kept.launchedOnce = contracts::Get<contracts::Social>().launchedOnce();
   if (auto* ads = engine::FindCurrentService<AdManagerWipeLink>()) {
     kept.adTimers = ads->adTimers();
     kept.TotalAdsViewedCount = ads->TotalAdsViewedCount();
@@ -180,9 +185,9 @@ KeptValues ReadKeptValues(WipeForm form) {
   kept.statPastaLevel = Global::statPastaLevel();
   kept.totalPartiesStarted = Global::totalPartiesStarted();
   kept.googleAutoLogin = Global::googleAutoLogin();
-  if (auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>()) kept.PlayfabID = playfab->PlayfabID();
+  kept.PlayfabID = contracts::Get<contracts::CloudSave>().PlayfabID();
   if (auto* promotion = engine::FindCurrentService<PromotionDownloadLink>()) kept.promotionIsDownloaded = promotion->IsDownloaded();
-  if (auto* refer = engine::FindCurrentService<FriendReferFeatureLink>()) kept.PlayerJoinedThroughInvite = refer->PlayerJoinedThroughInvite();
+  kept.PlayerJoinedThroughInvite = contracts::Get<contracts::Social>().PlayerJoinedThroughInvite();
   kept.isUpgradeTimerEnabled = Global::isUpgradeTimerEnabled();
   kept.earlyUnlockOffer = Global::earlyUnlockOffer();
   if (reset) {
@@ -219,13 +224,12 @@ void LeaveEventModes() {
 }
 
 void KeepLevelReplayAndAnnouncements(WipeForm form, KeptValues& kept) {
-  if (auto* replay = engine::FindCurrentService<LevelReplayabilityVersionsLink>()) {
-    kept.eventABVersion = replay->GetLocalEventABVersion();
-    for (int id = static_cast<int>(CityStateID::CITY0); id <= static_cast<int>(CityStateID::NOWHERE); ++id) {
-      const auto street = static_cast<CityStateID>(id);
-      if (form == WipeForm::DeleteProfile && !replay->HasLocalBundleVersion(street)) continue;
-      kept.bundleVersions.emplace_back(street, replay->GetLocalBundleVersion(street));
-    }
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  kept.eventABVersion = replay.GetLocalEventABVersion();
+  for (int id = static_cast<int>(CityStateID::CITY0); id <= static_cast<int>(CityStateID::NOWHERE); ++id) {
+    const auto street = static_cast<CityStateID>(id);
+    if (form == WipeForm::DeleteProfile && !replay.HasLocalBundleVersion(street)) continue;
+    kept.bundleVersions.emplace_back(street, replay.GetLocalBundleVersion(street));
   }
   if (auto* queue = engine::FindCurrentService<PopUpManagerLink>()) {
     kept.IsGPPAnnouncementEnabledForUser = queue->IsGPPAnnouncementEnabledForUser();
@@ -242,22 +246,17 @@ void WriteBackFirstGroup(WipeForm form, const KeptValues& kept) {
       queue->set_IsGPPAnnouncementEnabledForUser(*kept.IsGPPAnnouncementEnabledForUser);
     }
   }
-  if (auto* replay = engine::FindCurrentService<LevelReplayabilityVersionsLink>()) {
-    if (kept.eventABVersion) replay->SetLocalEventABVersion(*kept.eventABVersion);
-    for (const auto& [street, version] : kept.bundleVersions) replay->SetLocalBundleVersion(street, version);
-  }
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  if (kept.eventABVersion) replay.SetLocalEventABVersion(*kept.eventABVersion);
+  for (const auto& [street, version] : kept.bundleVersions) replay.SetLocalBundleVersion(street, version);
   Global::set_isUpgradeTimerEnabled(kept.isUpgradeTimerEnabled);
   Global::set_earlyUnlockOffer(kept.earlyUnlockOffer);
-  if (kept.PlayerJoinedThroughInvite) {
-    if (auto* refer = engine::FindCurrentService<FriendReferFeatureLink>())
-      refer->set_PlayerJoinedThroughInvite(*kept.PlayerJoinedThroughInvite);
-  }
+  if (kept.PlayerJoinedThroughInvite)
+    contracts::Get<contracts::Social>().set_PlayerJoinedThroughInvite(*kept.PlayerJoinedThroughInvite);
   if (kept.promotionIsDownloaded) {
     if (auto* promotion = engine::FindCurrentService<PromotionDownloadLink>()) promotion->set_IsDownloaded(*kept.promotionIsDownloaded);
   }
-  if (kept.PlayfabID) {
-    if (auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>()) playfab->set_PlayfabID(*kept.PlayfabID);
-  }
+  if (kept.PlayfabID) contracts::Get<contracts::CloudSave>().set_PlayfabID(*kept.PlayfabID);
   Global::set_googleAutoLogin(kept.googleAutoLogin);
   if (form == WipeForm::DeleteProfile) Global::set_isGoogleplayLoggedinOnce(kept.isGoogleplayLoggedinOnce);
   Global::set_FirstLaunchDate(kept.FirstLaunchDate);
@@ -283,9 +282,7 @@ void WriteBackPurchasesAndAds(WipeForm form, const KeptValues& kept) {
 }
 
 void WriteBackLaunchFlags(const KeptValues& kept) {
-  if (kept.launchedOnce) {
-    if (auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>()) facebook->set_launchedOnce(*kept.launchedOnce);
-  }
+  if (kept.launchedOnce) contracts::Get<contracts::Social>().set_launchedOnce(*kept.launchedOnce);
   Global::set_ow_engagement_1(kept.ow_engagement_1);
   Global::set_ow_engagement_2(kept.ow_engagement_2);
   Global::set_ow_engagement_3(kept.ow_engagement_3);
@@ -329,13 +326,12 @@ void DeleteLocalCloudCopy() {
 }
 
 void ResetCloud(bool keepCloudSave) {
-  auto* services = engine::FindCurrentService<GooglePlayServicesLink>();
+  contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
   if (NetworkUtility::IsInternetConnection()) {
     DeleteLocalCloudCopy();
-    auto* cloud = engine::FindCurrentService<CloudDataManagerWipeLink>();
-    if (!keepCloudSave && cloud && services && services->isLoadCalled()) cloud->DeleteSavedGame();
-  } else if (services) {
-    services->set_isLoadCalled(false);
+    if (!keepCloudSave && cloud.isLoadCalled()) cloud.DeleteSavedGame();
+  } else {
+    cloud.set_isLoadCalled(false);
   }
 }
 
@@ -345,7 +341,7 @@ void ResetExperience() {
   if (auto* upgrades = engine::FindCurrentService<UpgradeManagerLink>()) {
     if (const PlayerXP* table = upgrades->playerXP()) PlayerExperience::set_lastTarget(table->initialTarget);
   }
-  if (auto* services = engine::FindCurrentService<GooglePlayServicesLink>()) services->set_isResetDone(true);
+  contracts::Get<contracts::CloudSave>().set_isResetDone(true);
 }
 
 void ZeroStatistics(WipeForm form) {
@@ -360,7 +356,7 @@ void ZeroStatistics(WipeForm form) {
   WIPE_LEVEL_TALLIES(WIPE_ZERO_FIELD)
 #undef WIPE_ZERO_FIELD
   if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) upgrades->set_extraTipAmount(0);
-  if (auto* support = engine::FindCurrentService<CustSupportLink>()) support->set_isCityUnlockedUsingCustomerSupport(false);
+  contracts::Get<contracts::Social>().set_isCityUnlockedUsingCustomerSupport(false);
   for (size_t i = 1; i < Global::citiesUnlocked.size(); ++i) Global::citiesUnlocked[i] = false;
   Global::levelAllStars.clear();
   Global::ResetFlurryData();
@@ -452,8 +448,7 @@ std::string ProgressWipe::DeleteMailBody() {
   body = ReplaceAll(std::move(body), "ReplaceUIID", trackerId);
   auto* messaging = engine::FindCurrentService<FirebaseMessagingTokenLink>();
   body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID", messaging ? messaging->pushMessageToken() : "");
-  auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>();
-  return ReplaceAll(std::move(body), "ReplaceUserID", playfab ? playfab->PlayfabID() : "");
+  return ReplaceAll(std::move(body), "ReplaceUserID", contracts::Get<contracts::CloudSave>().PlayfabID());
 }
 
 void ProgressWipe::OnClickConfirmDeleteProfile() {
@@ -500,7 +495,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   // 4, 5. Out of the event modes.
   LeaveEventModes();
   Global::earlyUnlockAutoOpenPerSession = 1;
-  if (auto* leaderboard = engine::FindCurrentService<LeaderboardManagerLink>()) leaderboard->ResetLeaderboard();
+  contracts::Get<contracts::Leagues>().ResetLeaderboard();
 
   // 6, 7.
   KeepLevelReplayAndAnnouncements(form, kept);
@@ -515,11 +510,12 @@ void ProgressWipe::Wipe(WipeForm form) {
     if (auto* starterPack = engine::FindCurrentService<PersistentStarterPackLink>()) starterPack->set_savedValues(*kept.starterPack);
   }
   if (!reset) {
-    auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>();
-    if (facebook && facebook->IsLoggedIn()) {
-      facebook->set_isPBFBLoginDone(false);
-      facebook->LogOut();
+    contracts::Social& facebook = contracts::Get<contracts::Social>();
+    if (facebook.IsLoggedIn()) {
+      facebook.set_isPBFBLoginDone(false);
+      facebook.Logout();
     }
+
   }
   bool openDemoLevel = kept.OpenDemoLevel.value_or(false);
   if (!Global::isDemoLevelEnabled) {

@@ -115,18 +115,6 @@ class CityMapStoreLink {
   virtual std::optional<engine::Vector3> coinTargetPos() = 0;
 };
 
-// The level-replay event's star levels (LevelReplayabilityManager and its
-// game data). Missing link: no street has star levels.
-class CityMapLevelReplayLink {
- public:
-  virtual ~CityMapLevelReplayLink() = default;
-  virtual bool IsCityHasStarLevelDataAndActiveAndUnlocked(int street) = 0;
-  virtual int GetTotalStarsEarned(int street) = 0;
-  virtual int GetLevelProgress(int street) = 0;
-  // Star levels of the street won with exactly `stars` stars (0 to 3).
-  virtual int GetTotalStarProgress(int street, int stars) = 0;
-};
-
 // One upgrade record of the catalogue, as the stat screen reads it.
 struct CityMapUpgradeItem {
   int upgradeLevel = 0;
@@ -206,21 +194,6 @@ class CityMapPitchLink {
   virtual void LocalizeBestOfferText() = 0;
 };
 
-// The cloud-save manager's record of the last street played
-// (CloudDataManager.SaveLastPlayedCityID). Missing link: not recorded.
-class CityMapCloudLink {
- public:
-  virtual ~CityMapCloudLink() = default;
-  virtual void SaveLastPlayedCityID(int street) = 0;
-};
-
-// The league level pick (LeaderboardLevelPickManager.SetLevel). Missing link: no leagues.
-class CityMapLeaderboardLink {
- public:
-  virtual ~CityMapLeaderboardLink() = default;
-  virtual void SetLevel() = 0;
-};
-
 // The street-unlock offer on the object "Canvas_ResturantOffer"
 // (ResturantUnlockOfferScript): its start-up once more.
 class CityMapRestaurantOfferLink {
@@ -238,27 +211,11 @@ class CityMapSeasonalLink {
   virtual void SeasonalAssetsDownload() = 0;
 };
 
-// The game services' sign-in state. Missing link: not signed in.
-class CityMapGameServicesLink {
- public:
-  virtual ~CityMapGameServicesLink() = default;
-  virtual bool IsAuthenticated() = 0;
-};
-
 // Local notifications (NotificationManager.CancelAllNotification).
 class CityMapNotificationLink {
  public:
   virtual ~CityMapNotificationLink() = default;
   virtual void CancelAllNotification() = 0;
-};
-
-// The friends' pictures on the map (FacebookManager). Missing link: no friends.
-class CityMapFriendsLink {
- public:
-  virtual ~CityMapFriendsLink() = default;
-  // The static playerLeaderBoardList holds at least one entry.
-  virtual bool HasFriends() = 0;
-  virtual void SetCityFriendsUI() = 0;
 };
 
 // The web shop (DataDependencies.XsollaManager). Missing link: nothing asked.

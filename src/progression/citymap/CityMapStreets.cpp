@@ -8,6 +8,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "progression/citymap/CityMapDetail.h"
@@ -73,7 +75,7 @@ void CitySelectionState::CheckCities() {
     for (int i = 0; i < count; ++i) SetShown(cities[static_cast<size_t>(i)].cityHighlight.get(), false);
   }
 
-  auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>();
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
   const int playerLevel = PlayerExperience::PL();
   for (int s = 0; s <= implemented && s < buttons; ++s) {
     Cities& c = cities[static_cast<size_t>(s)];
@@ -110,10 +112,11 @@ void CitySelectionState::CheckCities() {
     int played = levelUnlockCount[static_cast<size_t>(s)];
     int levels = s == citymap::kSpaceStreet ? citymap::kSpaceStreetLevels
                                             : citymap::At(Global::totalLevelsPerCity, s).value_or(0);
-    if (replay && IsUnlocked(s) && replay->IsCityHasStarLevelDataAndActiveAndUnlocked(s)) {
-      stars += replay->GetTotalStarsEarned(s);
+    if (IsUnlocked(s) && replay.IsCityHasStarLevelDataAndActiveAndUnlocked(s)) {
+      stars += replay.GetTotalStarsEarned(s);
       levels += 10;
-      played += replay->GetLevelProgress(s);
+      played += replay.GetLevelProgress(s);
+
     }
     SetPlainText(c.allStarsAchievedText.get(), std::to_string(stars) + "/" + std::to_string(levels * 3));
     SetPlainText(c.totalLevelsText.get(), std::to_string(played) + "/" + std::to_string(levels));

@@ -9,6 +9,9 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
 #include "progression/citymap/CityMapDetail.h"
@@ -122,8 +125,8 @@ void CitySelectionState::OnClickUnlockCityButton() {
 }
 
 void CitySelectionState::UnlockStreet(int s) {
-  if (auto* support = engine::FindCurrentService<CustSupportLink>())
-    support->set_isCityUnlockedUsingCustomerSupport(false);
+  contracts::Get<contracts::Social>().set_isCityUnlockedUsingCustomerSupport(false);
+
   Global::citiesUnlocked[static_cast<size_t>(s)] = true;
   Global::set_LatestUnlockedCityID(s);
 
@@ -230,7 +233,7 @@ void CitySelectionState::EndUnlockAttempt() {
   }
   Global::exceptionUnlock = false;
   Global::purchasedUnlock = false;
-  if (auto* leagues = engine::FindCurrentService<CityMapLeaderboardLink>()) leagues->SetLevel();
+  contracts::Get<contracts::Leagues>().SetLevel();
   if (auto* analytics = engine::FindCurrentService<CityMapAnalyticsLink>()) analytics->Track_Street_Unlock_VIZ_Event();
 }
 
@@ -260,7 +263,7 @@ void CitySelectionState::IAPPurchaseCityUnlock() {
   }
   Global::exceptionUnlock = false;
   Global::purchasedUnlock = false;
-  if (auto* leagues = engine::FindCurrentService<CityMapLeaderboardLink>()) leagues->SetLevel();
+  contracts::Get<contracts::Leagues>().SetLevel();
 }
 
 // --- The location discount of street 6 -----------------------------------------------------------------------------

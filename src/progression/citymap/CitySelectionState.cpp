@@ -10,6 +10,9 @@
 #include "app/splash/SplashLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "core/app/AppDependencies.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -86,7 +89,7 @@ void CitySelectionState::set_isAnnouncingFirstTimeForTheMonth(bool value) {
 int CitySelectionState::LastPlayedCityID() { return engine::PlayerPrefs::GetInt(kLastPlayedKey, -1); }
 
 void CitySelectionState::set_LastPlayedCityID(int value) {
-  if (auto* cloud = engine::FindCurrentService<CityMapCloudLink>()) cloud->SaveLastPlayedCityID(value);
+  contracts::Get<contracts::CloudSave>().SaveLastPlayedCityID(value);
   engine::PlayerPrefs::SetInt(kLastPlayedKey, value);
 }
 
@@ -220,14 +223,13 @@ void CitySelectionState::Start() {
     MainMenuState* menu = MainMenuState::instance();
     if (Global::isPlayerLevelUp() && menu) {
       StartCoroutine(menu->ShowPlayerLevelUp());
-    } else if (auto* facebook = engine::FindCurrentService<MainMenuFacebookLink>()) {
-      facebook->CheckFacebookLikedPopup();
+    } else {
+      contracts::Get<contracts::Social>().CheckFacebookLikedPopup();
     }
   }
   if (auto* features = Features()) features->LocalizeChallangeText(Global::cityIDForEnableChallenge());
   // The game-services sign-in, remembered for the next launch.
-  auto* services = engine::FindCurrentService<CityMapGameServicesLink>();
-  Global::set_googleAutoLogin(services && services->IsAuthenticated());
+  Global::set_googleAutoLogin(contracts::Get<contracts::CloudSave>().IsSignedIn());
   if (auto* features = Features()) features->SyncProfileNameToLeaderboard();
 }
 
@@ -300,9 +302,10 @@ void CitySelectionState::LoadGame() {
   Global::LoadChallTotCoins();
   Global::LoadChallTotGems();
   SetCurrentCityMapScreen(true, false);
-  if (auto* friends = engine::FindCurrentService<CityMapFriendsLink>();
-      friends && MenuSystem::CheckInternetConnection() && friends->HasFriends())
-    friends->SetCityFriendsUI();
+  if (contracts::Social& friends = contracts::Get<contracts::Social>();
+      friends.HasFriends() && MenuSystem::CheckInternetConnection())
+    friends.SetCityFriendsUI();
+
   Global::LoadDate();
   Global::LoadTime();
   Global::LoadMonth();

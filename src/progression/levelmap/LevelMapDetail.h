@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -31,7 +34,9 @@ inline void PlaySfx(SoundState state) {
 
 inline LevelMapFeaturesLink* Features() { return engine::FindCurrentService<LevelMapFeaturesLink>(); }
 inline LevelMapServicesLink* Services() { return engine::FindCurrentService<LevelMapServicesLink>(); }
-inline LevelMapLeaguesLink* Leagues() { return engine::FindCurrentService<LevelMapLeaguesLink>(); }
+inline contracts::Leagues& Leagues() { return contracts::Get<contracts::Leagues>(); }
+inline contracts::LevelReplay& Replay() { return contracts::Get<contracts::LevelReplay>(); }
+
 inline LevelMapDailyChallengeLink* DailyChallenge() { return engine::FindCurrentService<LevelMapDailyChallengeLink>(); }
 inline LevelMapOnBoardingLink* OnBoarding() { return engine::FindCurrentService<LevelMapOnBoardingLink>(); }
 

@@ -110,18 +110,16 @@ void LevelSelection::Start() {
 }
 
 void LevelSelection::OnEnable() {
-  if (auto* leagues = Leagues())
-    if (engine::Event<>* collected = leagues->postCardCollected())
-      collected->Add(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
+  if (engine::Event<>* collected = Replay().postCardCollected())
+    collected->Add(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
   if (auto* challenge = DailyChallenge())
     if (engine::Event<bool>* answered = challenge->OnEligibityCallbackReceived())
       answered->Add(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
 }
 
 void LevelSelection::OnDisable() {
-  if (auto* leagues = Leagues())
-    if (engine::Event<>* collected = leagues->postCardCollected())
-      collected->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
+  if (engine::Event<>* collected = Replay().postCardCollected())
+    collected->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
   if (auto* challenge = DailyChallenge())
     if (engine::Event<bool>* answered = challenge->OnEligibityCallbackReceived())
       answered->Remove(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
@@ -179,7 +177,7 @@ void LevelSelection::EnterServices(int street) {
   if (EarlyUnlockConcerns(street)) WriteEarlyUnlockPrices();
   if (auto* features = Features()) features->CheckForDailyChallengeRunning();
   Subscribe();
-  if (auto* leagues = Leagues()) leagues->EnableIcon();
+  Leagues().EnableIcon();
   if (auto* features = Features(); features && canShow && features->CanShowInterstitial())
     features->TryShowInterstitalAds();
 
@@ -337,7 +335,7 @@ void LevelSelection::EnterPrompts(int street) {
   }
   ShowChefEventTooltips();
 
-  if (auto* leagues = Leagues()) leagues->SetLevel();
+  Leagues().SetLevel();
   if (features) features->SetLeaderboardIcon();
   StartCoroutine(ShowLeagueEntryPopupLater());
 
@@ -356,7 +354,7 @@ void LevelSelection::EnterPrompts(int street) {
 engine::Routine LevelSelection::ShowLeagueEntryPopupLater() {
   // Real time, so a paused clock does not hold it; it dies with the scene.
   co_yield engine::WaitForSecondsRealtime(kLeagueEntryPopupDelay);
-  if (auto* leagues = Leagues()) leagues->ShowAutoEntryPopup();
+  Leagues().ShowAutoEntryPopup();
 }
 
 void LevelSelection::ShowChefEventTooltips() {
@@ -386,20 +384,19 @@ void LevelSelection::ShowChefEventTooltips() {
 }
 
 void LevelSelection::Subscribe() {
-  auto* leagues = Leagues();
-  if (!leagues) return;
-  if (engine::Event<>* play = leagues->LLPlayButtonTapped())
+  contracts::Leagues& leagues = Leagues();
+  if (engine::Event<>* play = leagues.LLPlayButtonTapped())
     play->Add(engine::Delegate<>::Bind(this, &LevelSelection::CheckLevelProgression));
-  if (engine::Event<>* ended = leagues->LeaderboardEnded())
+  if (engine::Event<>* ended = leagues.LeaderboardEnded())
     ended->Add(engine::Delegate<>::Bind(this, &LevelSelection::DisableLbIcon));
 }
 
 void LevelSelection::Unsubscribe() {
-  auto* leagues = Leagues();
-  if (!leagues) return;
-  if (engine::Event<>* play = leagues->LLPlayButtonTapped())
+  contracts::Leagues& leagues = Leagues();
+  if (engine::Event<>* play = leagues.LLPlayButtonTapped())
     play->Remove(engine::Delegate<>::Bind(this, &LevelSelection::CheckLevelProgression));
-  if (engine::Event<>* ended = leagues->LeaderboardEnded())
+  if (engine::Event<>* ended = leagues.LeaderboardEnded())
+
     ended->Remove(engine::Delegate<>::Bind(this, &LevelSelection::DisableLbIcon));
 }
 

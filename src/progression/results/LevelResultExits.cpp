@@ -32,6 +32,9 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Scene.h"
@@ -161,15 +164,11 @@ StreetProgress ReadStreetProgress(int street) {
   // The space street plays only its first levels.
   if (street == kSpaceStreet && p.cleared == p.levels - kStarLevelsPerStreet) p.cleared = p.levels;
 
-  if (auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>()) {
-    p.starLevelsOn = replay->IsCityHasStarLevelDataAndActiveAndUnlocked(street);
-  }
-  if (auto* replay = engine::FindCurrentService<LevelReplayabilityLink>()) {
-    p.playedStarLevel = replay->IsStarLevel(street, Global::levelNumber);
-  }
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  p.starLevelsOn = replay.IsCityHasStarLevelDataAndActiveAndUnlocked(street);
+  p.playedStarLevel = replay.IsStarLevel(street, Global::levelNumber);
   if (p.starLevelsOn && p.playedStarLevel) {
-    auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>();
-    const int starProgress = replay ? replay->GetLevelProgress(street) : 0;
+    const int starProgress = replay.GetLevelProgress(street);
     p.complete = starProgress + p.cleared == p.levels + kStarLevelsPerStreet;
   } else {
     p.complete = p.cleared == p.levels;
@@ -301,8 +300,8 @@ NextScreen ChooseNextScreen(int countForExterior) {
                             seasonal->IsSeasonalEventClicked() == 1;
 
   if (MarkAllLevelsComplete(progress)) {
-    auto* timer = engine::FindCurrentService<ResultsLevelReplayTimerLink>();
-    if (progress.starLevelsOn && timer && timer->hasTimerEnded() && !progress.playedStarLevel) {
+    if (progress.starLevelsOn && contracts::Get<contracts::LevelReplay>().hasTimerEnded() &&
+        !progress.playedStarLevel) {
       Global::set_canShowUIFlowPopup(false);
       return NextScreen::LevelMap;
     }
@@ -478,9 +477,10 @@ void LevelResultState::ExitInGame() {
     }
   }
   auto* variants = engine::FindCurrentService<MainMenuSwrveLink>();
-  auto* rateUs = engine::FindCurrentService<ResultsRateUsLink>();
-  if (variants && variants->rateUsVariant() != 0 && rateUs && rateUs->IsRateUsPopupShown()) {
-    rateUs->OnSkipButtonTap();
+  contracts::Social& rateUs = contracts::Get<contracts::Social>();
+  if (variants && variants->rateUsVariant() != 0 && rateUs.IsRateUsPopupShown()) {
+    rateUs.OnSkipButtonTap();
+
     return;
   }
 
@@ -615,10 +615,11 @@ void LevelResultState::OnBack() {
 
   auto* popups = engine::FindCurrentService<ResultsBackKeyPopupsLink>();
   if (popups && popups->StarterPackOnBack()) return;
-  if (popups && popups->IsFriendReferPopupShown()) {
-    popups->CloseFriendReferPopup();
+  if (contracts::Social& friendRef = contracts::Get<contracts::Social>(); friendRef.IsFriendReferPopupShown()) {
+    friendRef.CloseFriendReferPopup();
     return;
   }
+
   if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) {
     if (piggy->IsPiggyBankInfoPopUpShown()) {
       piggy->ClosePiggyBankInfoPopUp();

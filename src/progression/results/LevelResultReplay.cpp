@@ -9,6 +9,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -128,7 +131,7 @@ void LevelResultState::SetLevelReplayData() {
   SetShown(ParentOf(resultScreen), true);
   SetShown(resultScreen, true);
   MenuSystem::isBackDisabled = false;
-  if (auto* panel = engine::FindCurrentService<ResultsLevelCompletePanelLink>()) panel->ShowCommonLevelcomplete();
+  contracts::Get<contracts::Leagues>().ShowCommonLevelcomplete();
 
   if (engine::IsAlive(tipsEarned)) tipsEarned->set_text(engine::ToString(Global::tipEarnedInCurrentLevel));
   if (engine::IsAlive(customersServed)) {
@@ -172,8 +175,8 @@ void LevelResultState::SetLevelReplayData() {
   auto* starCollect = engine::FindCurrentService<ResultsStarCollectLink>();
   auto* starSwitch = engine::FindCurrentService<ResultsStarCollectSwitchLink>();
   if (starCollect && starSwitch && starSwitch->isStarCollectEventOn()) starCollect->UpdateJar(false);
-  auto* savedStars = engine::FindCurrentService<HudLevelReplayLink>();
-  const int before = savedStars ? savedStars->GetStarsEarned(street, level) : 0;
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  const int before = replay.GetStarsEarned(street, level);
   if (before < count && starCollect) {
     engine::GameObject* jar = starCollect->jarObjectLevelResult();
     if (engine::IsAlive(jar) && jar->activeInHierarchy()) {
@@ -200,8 +203,7 @@ void LevelResultState::SetLevelReplayData() {
     if (engine::IsAlive(levelStatus)) levelStatus->set_color(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
   } else {
     if (auto* piggy = engine::FindCurrentService<ResultsPiggyBankLink>()) piggy->AddGemsToPiggyBank(kPiggyGemFlightSeconds);
-    auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-    const int starLevel = replay ? replay->GetStarLevelNumber(street, level) : 0;
+    const int starLevel = replay.GetStarLevelNumber(street, level);
     ShowText(levelStatus, Localization::Get("LR_ResultScreen_1") + " " + engine::ToString(starLevel) + " " +
                                  Localization::Get("completed"));
     if (PlayerExperience::PL() > 3) PNPermissionManager::checkForPnPermission = true;
@@ -210,20 +212,19 @@ void LevelResultState::SetLevelReplayData() {
   SetShown(challengeStartTicketDisable, false);
   SetShown(buttonsParent, true);
 
-  auto* records = engine::FindCurrentService<ResultsLevelReplayLink>();
-  if (!records) return;
-  records->SetStarsEarned(street, level, count);
-  if (records->HasUnclaimedPostCardInAllCities()) {
+  replay.SetStarsEarned(street, level, count);
+  if (replay.HasUnclaimedPostCardInAllCities()) {
     if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
       switches->set_IsPostCardPieceEarnEnabledForUser(true);
     }
   }
-  if (!records->HasStarLevelCompletedTracked(street) && records->IsLastStarLevel(street, level)) {
-    records->SetStarLevelCompletedTracked(street);
-    records->TrackStarLevelComplete(street, isLevelFailed);
+  if (!replay.HasStarLevelCompletedTracked(street) && replay.IsLastStarLevel(street, level)) {
+    replay.SetStarLevelCompletedTracked(street);
+    replay.TrackStarLevelComplete(street, isLevelFailed);
   }
-  if (!records->IsPostCardClaimed(street, level)) records->TrackStarLevelPostCard(street, level, count == 3);
-  records->TrackStarLevel(street, level, "complete");
+  if (!replay.IsPostCardClaimed(street, level)) replay.TrackStarLevelPostCard(street, level, count == 3);
+  replay.TrackStarLevel(street, level, "complete");
+
 }
 
 // --- Street completed ----------------------------------------------------------------------

@@ -20,6 +20,8 @@
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).
 
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 
@@ -202,8 +204,8 @@ void LevelResultState::OnDestroy() { RemoveLinks(); }
 bool LevelResultState::IsFestivalStreet() { return Street() > kLastNormalStreet; }
 
 bool LevelResultState::IsStarLevel() {
-  auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-  return replay && replay->IsStarLevel(Street(), Global::levelNumber);
+  return contracts::Get<contracts::LevelReplay>().IsStarLevel(Street(), Global::levelNumber);
+
 }
 
 bool LevelResultState::IsSuperChefMode() { return Global::isSuperChefGameMode; }

@@ -217,16 +217,6 @@ class ResultsLevelsPlayedLink {
   virtual void set_TotalLevelsPlayed(int value) = 0;
 };
 
-// The friend referral's saved level counters (FriendRefShare.playedLevel and
-// LevelsPlayed). Missing: not counted.
-class ResultsFriendRefShareLink {
- public:
-  virtual ~ResultsFriendRefShareLink() = default;
-  virtual void set_playedLevel(int value) = 0;
-  virtual int LevelsPlayed() = 0;
-  virtual void set_LevelsPlayed(int value) = 0;
-};
-
 // The analytics front's attribution and app events with parameters
 // (AnalyticsManager.TrackEvent(name, toFacebook, args) and
 // SendFacebookEvents(name, parameters, valueToSum)). Missing: not sent.
@@ -261,27 +251,6 @@ class ResultsStreakDataLink {
  public:
   virtual ~ResultsStreakDataLink() = default;
   virtual void UpdateStreakData(int stars) = 0;
-};
-
-// The weekly leagues (LLDependencies.LeaderboardManager and LevelPickManager,
-// the carnival league data, the statics of the league star animation),
-// beside GameManagerLeaderboardLink and InGameLeaderboardLink. Missing: no
-// leagues, nothing posted.
-class ResultsLeaguesLink {
- public:
-  virtual ~ResultsLeaguesLink() = default;
-  // False with the reason in message when the player is not logged in.
-  virtual bool IsPlayerLoggedIn(std::string& message) = 0;
-  virtual bool IsEntryQuestCompleted() = 0;
-  virtual void PostScoreToLeaderboard(int stars) = 0;
-  // lbFirebaseCarnivalData.starsPerLevel and carnivalChallengeRewardStar.
-  virtual int starsPerLevel() = 0;
-  virtual int carnivalChallengeRewardStar() = 0;
-  // LeaderboardStarAniamtionLevelscreen.starCount and levelNumberforLbAnimation.
-  virtual void set_starCount(int stars) = 0;
-  virtual void set_levelNumberforLbAnimation(int level) = 0;
-  // levelIndex 0-based.
-  virtual void RandomLevelPlayed(int cityID, int levelIndex, int stars) = 0;
 };
 
 // The daily quests' run of levels in a row (DailyQuestManager.Instance).
@@ -328,13 +297,6 @@ class ResultsAchievementsLink {
   virtual void SaveCustomAchievements() = 0;
 };
 
-// The rate-us popup (RateusManager.Instance.OpenRateUsPopup). Missing: no popup.
-class ResultsRateUsPopupLink {
- public:
-  virtual ~ResultsRateUsPopupLink() = default;
-  virtual void OpenRateUsPopup() = 0;
-};
-
 // The super-chef event's tickets for normal levels
 // (SuperChefFirebaseDataHandler.IsEventActivated, SuperChefMaster.Instance and
 // its superChefUIHandler). Missing: the event is off, no tickets.
@@ -355,15 +317,6 @@ class ResultsPelbinTicketsLink {
   virtual void ShowNormalLevelTicketPopUp() = 0;
 };
 
-// The social network's score post (the SDK's log-in state and
-// FacebookManager.instance.PostScore). Missing: nothing posted.
-class ResultsSocialScoreLink {
- public:
-  virtual ~ResultsSocialScoreLink() = default;
-  virtual bool IsLoggedIn() = 0;
-  virtual void PostScore() = 0;
-};
-
 
 // ===== Display (LevelResultDisplay.cpp) =======================================================
 // Also used by the display: the entry's ResultAdsSystemLink (adsSystemManager),
@@ -373,22 +326,6 @@ class ResultsSocialScoreLink {
 // (app/mainmenu), InGameAchievementsLink and InGameEventSpritesLink
 // (gameplay/level/ingame), GlobalQuestManagerLink (state/global) and
 // MainMenuStateLink (state/experience).
-
-// The panel's league part: its LeaderBoardLevelComplete component beyond
-// ResultsLevelCompletePanelLink, and the statics of the league's star
-// animation (LeaderboardStarAniamtionLevelscreen) and level pick
-// (LeaderboardLevelPickManager). Missing: no league panel, no league stars.
-class ResultLeaguePanelLink {
- public:
-  virtual ~ResultLeaguePanelLink() = default;
-  virtual void ShowLeaderBoardLevelCompleteScreen() = 0;
-  virtual void SetLevelCompleteStar(int starCount) = 0;
-  // LeaderboardStarAniamtionLevelscreen.starCount.
-  virtual int starCount() = 0;
-  // LeaderboardStarAniamtionLevelscreen.levelNumberforLbAnimation =
-  // LeaderboardLevelPickManager.LevelNumber.
-  virtual void TakePickedLevelForStarAnimation() = 0;
-};
 
 // The starter-pack popups (StarterPackPopupHandler.instance). Missing: no
 // offer after the result.
@@ -477,16 +414,6 @@ class ResultsLevelMapRewardsLink {
   virtual void ClaimSeasonalReward() = 0;
 };
 
-// The rate-us manager (RateusManager), installed while it exists. Missing:
-// no rate-us popup is shown.
-class ResultsRateUsLink {
- public:
-  virtual ~ResultsRateUsLink() = default;
-  // Its rate-us popup or its rate-us reward popup is shown.
-  virtual bool IsRateUsPopupShown() = 0;
-  virtual void OnSkipButtonTap() = 0;
-};
-
 // A product upgrade record of the street (UpgradeManager.productUpgradePerCity).
 struct ResultsProductUpgrade {
   int productID = 0;
@@ -504,13 +431,6 @@ class ResultsUpgradeLink {
   // machine (UpgradeMenuState.CheckForAutoCookerUnlocked and its siblings);
   // it may unlock the machine, save its start date and show its popup.
   virtual void CheckForAutoMachineUnlocked(int street) = 0;
-};
-
-// The level-replay unlock timer (LevelReplayabilityTimerData). Missing: not ended.
-class ResultsLevelReplayTimerLink {
- public:
-  virtual ~ResultsLevelReplayTimerLink() = default;
-  virtual bool hasTimerEnded() = 0;
 };
 
 // The star-collect event's screens (StarCollectEventSystem.Instance),
@@ -544,10 +464,8 @@ class ResultsBackKeyPopupsLink {
   virtual ~ResultsBackKeyPopupsLink() = default;
   // StarterPackPopupHandler.OnBack: true when a starter-pack popup took the key.
   virtual bool StarterPackOnBack() = 0;
-  // FriendRefShare.freindReferPopup is shown / FriendRefShare.ClosePopUp.
-  virtual bool IsFriendReferPopupShown() = 0;
-  virtual void CloseFriendReferPopup() = 0;
 };
+
 
 
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
@@ -557,33 +475,6 @@ class ResultsBackKeyPopupsLink {
 // SendFacebookEvents), MenuSessionLink (GetServerTime), MenuStarCollectStatusLink,
 // and the exits' ResultsPiggyBankLink, ResultsStarCollectLink,
 // ResultsStarEventAnimLink and ResultsPopUpSwitchesLink.
-
-// The level-replay feature's records and reports (LevelReplayabilityManager,
-// LevelReplayabilityGameData, LevelReplayabilityAnalyticsManager). Missing:
-// nothing is recorded or sent.
-class ResultsLevelReplayLink {
- public:
-  virtual ~ResultsLevelReplayLink() = default;
-  // Keeps the higher of the saved and the new value.
-  virtual void SetStarsEarned(int street, int levelNo, int stars) = 0;
-  // Some street has a postcard earned and not yet claimed.
-  virtual bool HasUnclaimedPostCardInAllCities() = 0;
-  virtual bool HasStarLevelCompletedTracked(int street) = 0;
-  virtual void SetStarLevelCompletedTracked(int street) = 0;
-  virtual bool IsLastStarLevel(int street, int levelNo) = 0;
-  virtual bool IsPostCardClaimed(int street, int levelNo) = 0;
-  virtual void TrackStarLevelComplete(int street, bool isLevelFailed) = 0;
-  virtual void TrackStarLevelPostCard(int street, int levelNo, bool threeStars) = 0;
-  virtual void TrackStarLevel(int street, int levelNo, const std::string& status) = 0;
-};
-
-// The panel's league component (LeaderBoardLevelComplete). Missing: the
-// panel keeps its variant.
-class ResultsLevelCompletePanelLink {
- public:
-  virtual ~ResultsLevelCompletePanelLink() = default;
-  virtual void ShowCommonLevelcomplete() = 0;
-};
 
 // The remote switch of the star-collect event (SwrveManager.isStarCollectEventOn).
 // Missing: off.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/i18n/RtlText.h"
@@ -547,7 +549,7 @@ void PlayerExperience::IncreaseXPForSourceAndSync() {
   set_PX(PX() + 1);
   Global::set_totalXPEarned(Global::totalXPEarned() + 1);
   CalculatePlayerExperience();
-  if (CloudDataManagerLink* cloud = engine::FindCurrentService<CloudDataManagerLink>()) cloud->SaveAllDataToCloud();
+  contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 }
 
 // --- HUD ---------------------------------------------------------------------------------

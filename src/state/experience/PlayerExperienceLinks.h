@@ -122,13 +122,6 @@ class GPAchievementManagerLink {
   virtual void CheckGPAchievement(int id) = 0;
 };
 
-// The cloud-save manager (CloudDataManager.Instance); installed while it exists.
-class CloudDataManagerLink {
- public:
-  virtual ~CloudDataManagerLink() = default;
-  virtual void SaveAllDataToCloud() = 0;
-};
-
 // The text table (Localization.Get).
 class LocalizationLink {
  public:

@@ -7,6 +7,8 @@
 #include <array>
 #include <exception>
 
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
@@ -122,9 +124,11 @@ engine::DateTime SessionServerNow() {
 }
 
 engine::DateTime LeaguesServerNow() {
-  if (auto* leagues = engine::FindCurrentService<GlobalLeaguesClockLink>()) return leagues->ServerDateTimeNow();
+  engine::DateTime now;
+  if (contracts::Get<contracts::Leagues>().ServerDateTimeNow(now)) return now;
   return engine::DateTime::Now();
 }
+
 
 }  // namespace global_detail
 

@@ -83,13 +83,6 @@ class GlobalCarnivalLink {
   virtual std::optional<CarnivalSwitchRecord> carnivalFirebaseData() = 0;
 };
 
-// The leagues module's server clock (LLUtilities.ServerDateTime).
-class GlobalLeaguesClockLink {
- public:
-  virtual ~GlobalLeaguesClockLink() = default;
-  virtual engine::DateTime ServerDateTimeNow() = 0;
-};
-
 // The custom quests' manager (CustomQuestManager) and its static arrays, which
 // Global saves, loads and resets.
 class GlobalQuestManagerLink {

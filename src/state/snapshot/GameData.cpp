@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -196,7 +198,8 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   d.isAutoOvenPurchasedForBBQ = Global::isAutoOvenPurchasedForBBQ();
   d.isAutoOvenUnlockedForBBQ = Global::isAutoOvenUnlockedForBBQ();
   d.isExteriorUpgradeOnBoardingDone = Global::isExteriorUpgradeOnBoardingDone();
-  if (FacebookManagerLink* facebook = engine::FindCurrentService<FacebookManagerLink>()) d.isFBLaunchedOnce = facebook->launchedOnce();
+  d.isFBLaunchedOnce = contracts::Get<contracts::Social>().launchedOnce();
+
 
   using engine::PlayerPrefs;
   d.startDateAutoCookerAvailableForPasta = PlayerPrefs::GetString(kPastaAutoCookerTimerKey, "");

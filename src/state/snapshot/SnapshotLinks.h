@@ -27,13 +27,6 @@ class StoreMenuStateLink {
   virtual bool twitterFollowedPopShown() = 0;
 };
 
-// The social-network manager's saved flag (FacebookManager.launchedOnce).
-class FacebookManagerLink {
- public:
-  virtual ~FacebookManagerLink() = default;
-  virtual bool launchedOnce() = 0;
-};
-
 // ChineseNewYearEvent.OfferBuyCounterDuringChineseEvent.
 class ChineseNewYearEventLink {
  public:

@@ -6,6 +6,8 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
@@ -55,8 +57,8 @@ bool RateUsLetsMenuHudShow() {
     // Without a main menu there is no rate-us popup of it in the way.
     return !menu || !engine::ShownInHierarchy(menu->rateUspopup());
   }
-  AnimEventsRateusManagerLink* rateUs = engine::FindCurrentService<AnimEventsRateusManagerLink>();
-  return !rateUs || !rateUs->IsAnyPopupShown();
+  return !contracts::Get<contracts::Social>().IsRateUsPopupShown();
+
 }
 
 }  // namespace

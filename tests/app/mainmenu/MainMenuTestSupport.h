@@ -17,6 +17,9 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -223,34 +226,38 @@ struct FakeUpgradeCosts : MainMenuUpgradeCostLink, Recorder {
   }
 };
 
-struct FakeFacebook : MainMenuFacebookLink, Recorder {
+// The social features the menu asks: the social network's liked check, the
+// rate-us handler with its saved counter kept in memory, and the platform's
+// in-app review.
+struct FakeSocial : contracts::Social, Recorder {
   void CheckFacebookLikedPopup() override { Write("facebook liked check"); }
-};
 
-struct FakeGooglePlay : MainMenuGooglePlayLink, Recorder {
-  void LogIn() override { Write("gp login"); }
-  void set_clickNoInternet(bool value) override { Write(std::string("clickNoInternet ") + (value ? "true" : "false")); }
-};
-
-// The rate-us handler with its saved counter kept in memory.
-struct FakeRateUs : MainMenuRateUsDataLink, Recorder {
-  RateUsFirebaseData data{true, 5, 3};
+  contracts::RateUsFirebaseData data{true, 5, 3};
   bool tracking = false;
   int levelsPlayed = 0;
-  RateUsFirebaseData rateUsFirebaseData() override { return data; }
+  contracts::RateUsFirebaseData rateUsFirebaseData() override { return data; }
   bool CanTrackLevelsPlayed() override { return tracking; }
   int LevelsPlayedDynamicData() override { return levelsPlayed; }
   void EnableLevelFrequencyTracking() override { tracking = true; }
   void ResetLevelsPlayed() override { levelsPlayed = 0; }
+
+  void CoTryShow(engine::Behaviour* /*host*/) override { Write("native review"); }
+};
+using FakeFacebook = FakeSocial;
+using FakeRateUs = FakeSocial;
+using FakeReview = FakeSocial;
+
+struct FakeGooglePlay : contracts::CloudSave, Recorder {
+  bool LogIn() override {
+    Write("gp login");
+    return true;
+  }
+  void set_clickNoInternet(bool value) override { Write(std::string("clickNoInternet ") + (value ? "true" : "false")); }
 };
 
 struct FakeSwrve : MainMenuSwrveLink {
   int variant = 0;
   int rateUsVariant() override { return variant; }
-};
-
-struct FakeReview : MainMenuRateUsNativeLink, Recorder {
-  void CoTryShow(engine::Behaviour* host) override { Write("native review"); }
 };
 
 struct FakeAnalytics : AnalyticsManagerLink, Recorder {
@@ -458,16 +465,14 @@ class MainMenuTest : public testing_support::EngineTest {
     engine().SetService<MainMenuAchievementsLink>(achievements);
     costs = Add<FakeUpgradeCosts>();
     engine().SetService<MainMenuUpgradeCostLink>(costs);
-    facebook = Add<FakeFacebook>();
-    engine().SetService<MainMenuFacebookLink>(facebook);
+    facebook = Add<FakeSocial>();
+    engine().SetService<contracts::Social>(facebook);
+    rateUs = facebook;
+    review = facebook;
     googlePlay = Add<FakeGooglePlay>();
-    engine().SetService<MainMenuGooglePlayLink>(googlePlay);
-    rateUs = Add<FakeRateUs>();
-    engine().SetService<MainMenuRateUsDataLink>(rateUs);
+    engine().SetService<contracts::CloudSave>(googlePlay);
     swrve = Add<FakeSwrve>();
     engine().SetService<MainMenuSwrveLink>(swrve);
-    review = Add<FakeReview>();
-    engine().SetService<MainMenuRateUsNativeLink>(review);
     analytics = Add<FakeAnalytics>();
     engine().SetService<AnalyticsManagerLink>(analytics);
   }

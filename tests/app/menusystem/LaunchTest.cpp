@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
 
@@ -13,7 +15,7 @@ using engine::DateTime;
 
 namespace {
 
-struct Properties : MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, MenuCloudDataLink {
+struct Properties : MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, contracts::CloudSave {
   std::vector<std::string> calls;
   void SetPlayerTotalSessions(int n) override { calls.push_back("sessions " + std::to_string(n)); }
   void SetPlayerMaxAge(int d) override { calls.push_back("maxAge " + std::to_string(d)); }
@@ -195,7 +197,7 @@ TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
   Global::set_IsFirstLaunch(false);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
   auto properties =
-      Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, MenuCloudDataLink>(std::make_shared<Properties>());
+      Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, contracts::CloudSave>(std::make_shared<Properties>());
   Global::set_SessionCount(4);
   Global::set_LifeTimeSessionTime(100.0f);
   Global::set_CurrentSessionTime(20.0f);
@@ -224,7 +226,7 @@ TEST_F(MenuSystemTest, PlayerPropertiesOfAFreshPlayerStayInRange) {
   Global::set_IsFirstLaunch(false);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
   auto properties =
-      Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, MenuCloudDataLink>(std::make_shared<Properties>());
+      Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, contracts::CloudSave>(std::make_shared<Properties>());
   Global::set_SessionCount(2);
   Global::set_FirstLaunchDate(sessionLink->now.ToString());
   Global::set_LastLaunchTime(DateTime::Now().AddDays(2).ToString());  // a clock that went back

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "engine/core/Scene.h"
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpService.h"
@@ -29,7 +32,7 @@ class LifecycleTest : public MenuSystemTest {
     level->overlay = Object("Overlay");
     level->overlay->SetActive(false);
     session = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
-    popups = Provide<MenuExtraTimeBoosterLink, MenuLeaderboardBoosterLink, MenuDailyChallengeLink, MenuSuperChefLink>(
+    popups = Provide<MenuExtraTimeBoosterLink, contracts::Leagues, MenuDailyChallengeLink, MenuSuperChefLink>(
         std::make_shared<FakeLevelPopups>());
   }
 
@@ -60,7 +63,7 @@ TEST_F(LifecycleTest, LosingFocusPausesALevelOnlyWhenNothingElseHoldsIt) {
       {"the league's quit popup is open", [](LifecycleTest& t) { t.popups->leagueQuitPopup = Object("LeagueQuit"); },
        0},
       {"no league booster in the scene",
-       [](LifecycleTest& t) { t.engine().RemoveService<MenuLeaderboardBoosterLink>(); }, 0},
+       [](LifecycleTest& t) { t.engine().RemoveService<contracts::Leagues>(); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -306,7 +309,7 @@ TEST_F(LifecycleTest, OnlineCheckStartsTheSocialSdkOrLogsTheActivation) {
   struct Plugins : MenuInitPluginsLink {
     bool initFB() override { return true; }
   };
-  struct Facebook : MenuFacebookLink {
+  struct Facebook : contracts::Social {
     bool initialised = false;
     std::vector<std::string> calls;
     bool IsSdkInitialized() override { return initialised; }
@@ -320,7 +323,7 @@ TEST_F(LifecycleTest, OnlineCheckStartsTheSocialSdkOrLogsTheActivation) {
     void CheckTwitterFollowed() override { ++checks; }
   };
   Provide<MenuInitPluginsLink>(std::make_shared<Plugins>());
-  auto facebook = Provide<MenuFacebookLink>(std::make_shared<Facebook>());
+  auto facebook = Provide<contracts::Social>(std::make_shared<Facebook>());
   auto store = Provide<MenuStoreLink>(std::make_shared<Store>());
   ConnectionCheck::isInternetConnectionChecked = true;
   for (bool initialised : {false, true}) {

@@ -15,6 +15,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -215,7 +217,7 @@ struct FakeStarCollect : MenuStarCollectStatusLink {
 
 // Each popup or booster that decides whether a lost focus may pause the level.
 struct FakeLevelPopups : MenuExtraTimeBoosterLink,
-                         MenuLeaderboardBoosterLink,
+                         contracts::Leagues,
                          MenuDailyChallengeLink,
                          MenuSuperChefLink,
                          MenuPelbinEventLink {
@@ -226,7 +228,9 @@ struct FakeLevelPopups : MenuExtraTimeBoosterLink,
   bool dailyChallengePopup = false;
   bool tapped = true;
   engine::GameObject* boosterMainPopUp() override { return boosterPopup; }
+  bool HasExtraTimeBooster() override { return true; }
   engine::GameObject* ExtraTimeboosterPopup() override { return leagueBoosterPopup; }
+
   engine::GameObject* QuitPopup() override { return leagueQuitPopup; }
   bool IsAnyPopupActive() override { return dailyChallengePopup; }
   void set_tapped(bool value) override { tapped = value; }

@@ -3,6 +3,8 @@
 // the level resumes only when nothing else took the key.
 
 #include "PauseTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 
 namespace pause_test {
 namespace {
@@ -162,7 +164,7 @@ TEST_F(PauseTest, TheEscapeKeyIsReadOncePerFrameOnlyWhileThePauseIsCurrent) {
 
 TEST_F(PauseTest, WithoutAnyOtherFeatureInTheSceneBackResumes) {
   for (auto remove :
-       {&engine::Engine::RemoveService<PauseDailyChallengeUILink>, &engine::Engine::RemoveService<PauseDiscordLink>,
+       {&engine::Engine::RemoveService<PauseDailyChallengeUILink>, &engine::Engine::RemoveService<contracts::Social>,
         &engine::Engine::RemoveService<PauseStreakEventLink>, &engine::Engine::RemoveService<PauseRvfUiLink>,
         &engine::Engine::RemoveService<PauseDailyQuestUILink>, &engine::Engine::RemoveService<PauseSettingsLink>,
         &engine::Engine::RemoveService<PauseSuperChefLink>, &engine::Engine::RemoveService<PausePelbinEventLink>,

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "PopupTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 
 namespace popups_test {
 namespace {
@@ -259,7 +261,7 @@ TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
   Remove<ZuzePopupUiManagerLink>();
   Remove<MergeEventAutoPopupHandlerLink>();
   Remove<PiggyBankMasterPopupLink>();
-  Remove<DiscordPopupUIHandlerLink>();
+  Remove<contracts::Social>();
   for (K k : {K::ZuzePopupIntro, K::MergeEventExpireFlow, K::PiggyBank, K::DiscordPopupIntro}) {
     Details(k, L::ButtonClick, 1, true);
     Entry(k);

@@ -20,6 +20,11 @@
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -77,7 +82,7 @@ struct QuestsRec : DailyQuestUIHandlerPopupLink, Rec {
   void OnClickShowUIButton() override { Add("quests.OnClickShowUIButton"); }
 };
 
-struct LeaderboardRec : LeaderBoardUIManagerPopupLink, Rec {
+struct LeaderboardRec : contracts::Leagues, Rec {
   bool overtake = false;
   bool autoTrigger = false;
   void ShowLLStatus() override { Add("lb.ShowLLStatus"); }
@@ -95,7 +100,7 @@ struct LeaderboardRec : LeaderBoardUIManagerPopupLink, Rec {
   }
 };
 
-struct ReplayRec : LevelReplayabilityPopupLink, Rec {
+struct ReplayRec : contracts::LevelReplay, Rec {
   bool enabled = true;
   bool eventAssets = true;
   bool postcardAssets = true;
@@ -204,8 +209,10 @@ struct NotificationsRec : LocalNotificationManagerLink, Rec {
     callback(finalStatus);
   }
 };
-struct CvRec : CVUIManagerPopupLink, Rec {
-  void ShowPopup(int p, std::function<void()>) override { Add("cv.ShowPopup(" + std::to_string(p) + ")"); }
+struct CvRec : contracts::CloudSave, Rec {
+  void ShowPopup(contracts::CvLoginScreen p, std::function<void()>) override {
+    Add("cv.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
 };
 
 struct RvfRec : RvfPopupLink, Rec {
@@ -276,30 +283,31 @@ struct MergeRec : MergeEventAutoPopupHandlerLink, Rec {
 struct ZuzeRec : ZuzePopupUiManagerLink, Rec {
   void EnableZuzePopup() override { Add("zuze.EnableZuzePopup"); }
 };
-struct DiscordRec : DiscordPopupManagerLink, Rec {
+// The social features' popups: the community popup and its views, the friend
+// referral's share and reward popups, and the player profile.
+struct SocialRec : contracts::Social, Rec {
   bool canShow = true;
   bool CanShowAutoPopup() override { return canShow; }
   void SetLastShownPopup() override { Add("discord.SetLastShownPopup"); }
-};
-struct DiscordViewRec : DiscordPopupUIHandlerLink, Rec {
   void EnableDiscordPopup() override { Add("discordView.EnableDiscordPopup"); }
   void EnableRewardPopup() override { Add("discordView.EnableRewardPopup"); }
-};
-struct FriendShareRec : FriendRefSharePopupLink, Rec {
   void OpenPopUp() override { Add("friendShare.OpenPopUp"); }
-};
-struct FriendReferRec : FriendReferFeaturePopupLink, Rec {
   bool forReceiver = false;
   bool DisplayRewardPopupForReceiver() override { return forReceiver; }
   void OpenFriendReferReceiverRewardPopup() override { Add("friendRefer.OpenFriendReferReceiverRewardPopup"); }
   void DisplayRewardPopup() override { Add("friendRefer.DisplayRewardPopup"); }
-};
-struct ProfileRec : PlayerProfilePopupLink, Rec {
   std::vector<PopUp*> entries;
   std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
-  void ShowPopup(int p) override { Add("profile.ShowPopup(" + std::to_string(p) + ")"); }
+  void ShowPopup(contracts::PlayerProfilePopup p) override {
+    Add("profile.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
   void SetAutoPopupShown(bool v) override { Add("profile.SetAutoPopupShown(" + B(v) + ")"); }
 };
+using DiscordRec = SocialRec;
+using DiscordViewRec = SocialRec;
+using FriendShareRec = SocialRec;
+using FriendReferRec = SocialRec;
+using ProfileRec = SocialRec;
 struct ChallengeRec : DailyChallengePopupLink, Rec {
   engine::GameObject* view = nullptr;
   engine::GameObject* dailyChallengeAutoPopupObj() override { return view; }
@@ -381,8 +389,8 @@ class PopupTest : public testing_support::EngineTest {
     Install<UpgradeMenuStatePopupLink>(upgrade);
     Install<DailyRewardSystemLink>(dailyReward);
     Install<DailyQuestUIHandlerPopupLink>(quests);
-    Install<LeaderBoardUIManagerPopupLink>(leaderboard);
-    Install<LevelReplayabilityPopupLink>(replay);
+    Install<contracts::Leagues>(leaderboard);
+    Install<contracts::LevelReplay>(replay);
     Install<StarHaulFirebaseDataLink>(starHaulConfig);
     Install<StarCollectEventSystemPopupLink>(starCollect);
     Install<SuperChefUIHandlerPopupLink>(superChefUI);
@@ -399,7 +407,7 @@ class PopupTest : public testing_support::EngineTest {
     Install<NoAdsPopupLink>(noAds);
     Install<AnnouncementUiManagerLink>(announcement);
     Install<LocalNotificationManagerLink>(notifications);
-    Install<CVUIManagerPopupLink>(cv);
+    Install<contracts::CloudSave>(cv);
     Install<RvfPopupLink>(rvf);
     Install<ZadudUvAruziraUiManagerLink>(tower);
     Install<StreakEventPopupLink>(streak);
@@ -407,11 +415,9 @@ class PopupTest : public testing_support::EngineTest {
     Install<VoredEventUiManagerLink>(vored);
     Install<MergeEventAutoPopupHandlerLink>(merge);
     Install<ZuzePopupUiManagerLink>(zuze);
-    Install<DiscordPopupManagerLink>(discord);
-    Install<DiscordPopupUIHandlerLink>(discordView);
-    Install<FriendRefSharePopupLink>(friendShare);
-    Install<FriendReferFeaturePopupLink>(friendRefer);
-    Install<PlayerProfilePopupLink>(profile);
+    Install<contracts::Social>(discord);
+    discordView = friendShare = friendRefer = profile = discord;
+
     Install<DailyChallengePopupLink>(challenge);
     Install<GenericUiPopupLink>(generic);
     Install<TutorialSoundLink>(tutorial);

@@ -15,6 +15,10 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/GameObject.h"
@@ -50,7 +54,7 @@ struct Session : SplashSessionLink {
   static engine::Routine Nothing() { co_return; }
 };
 
-struct BackTaker : SplashAccountPopupLink, SplashGenericUiLink {
+struct BackTaker : contracts::CloudSave, SplashGenericUiLink {
   bool takes = false;
   bool OnBack() override { return takes; }
 };
@@ -60,21 +64,21 @@ struct InAppMessage : SplashInAppMessageLink {
   bool IsIamEnabled() override { return shown; }
 };
 
-struct GameServices : SplashGameServicesLink {
+struct GameServices : contracts::CloudSave {
   bool signedIn = false;
   int logIns = 0;
   bool IsSignedIn() override { return signedIn; }
   void LogIn() override { ++logIns; }
 };
 
-struct Cloud : SplashCloudLink {
+struct Cloud : contracts::CloudSave {
   bool authenticated = false;
   int loads = 0;
   bool IsAuthenticated() override { return authenticated; }
   void LoadFromCloud() override { ++loads; }
 };
 
-struct Social : SplashSocialLink {
+struct Social : contracts::Social {
   bool loggedIn = false;
   std::string tokenUserId;
   bool launched = false;
@@ -87,7 +91,7 @@ struct Social : SplashSocialLink {
   bool isFBError() override { return fbError; }
 };
 
-struct Leagues : SplashLeaderboardLink {
+struct Leagues : contracts::Leagues {
   bool fail = false;
   int loads = 0;
   void LoadCitiesUnlocked() override {
@@ -156,13 +160,13 @@ class SplashTest : public testing_support::EngineTest {
     opener = std::make_shared<engine::RecordingUrlOpener>();
     engine::Application::SetUrlOpener(opener);
     engine().SetService<SplashSessionLink>(session);
-    engine().SetService<SplashAccountPopupLink>(account);
+    engine().SetService<contracts::CloudSave>(account);
     engine().SetService<SplashGenericUiLink>(generic);
     engine().SetService<SplashInAppMessageLink>(inAppMessage);
-    engine().SetService<SplashGameServicesLink>(gameServices);
-    engine().SetService<SplashCloudLink>(cloud);
-    engine().SetService<SplashSocialLink>(social);
-    engine().SetService<SplashLeaderboardLink>(leagues);
+    engine().SetService<contracts::CloudSave>(gameServices);
+    engine().SetService<contracts::CloudSave>(cloud);
+    engine().SetService<contracts::Social>(social);
+    engine().SetService<contracts::Leagues>(leagues);
     engine().SetService<SplashPlatformVariablesLink>(storeVariables);
     engine().SetService<GlobalServerIAPLink>(offers);
     engine::SceneManager::RegisterScene(ServerDataHandler::kSceneName, [this] { Build(); });

@@ -9,6 +9,9 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -52,7 +55,7 @@ struct StarterPack : PersistentStarterPackLink {
   }
 };
 
-struct Facebook : FacebookManagerWipeLink {
+struct Facebook : contracts::Social {
   bool launched = true;
   bool loggedIn = true;
   int logOuts = 0;
@@ -66,7 +69,7 @@ struct Facebook : FacebookManagerWipeLink {
   }
 };
 
-struct Cloud : CloudDataManagerWipeLink, GooglePlayServicesLink {
+struct Cloud : contracts::CloudSave {
   int deletes = 0;
   bool loadCalled = true;
   bool resetDone = false;
@@ -82,7 +85,7 @@ struct DemoLevel : ServerDataHandlerDemoLink {
   void set_OpenDemoLevel(bool value) override { open = value; }
 };
 
-struct Accounts : PlayfabLoginHandlerLink, FirebaseMessagingTokenLink {
+struct Accounts : contracts::CloudSave, FirebaseMessagingTokenLink {
   std::string id = "PF-1234";
   std::string token = "fcm-token";
   std::string PlayfabID() override { return id; }
@@ -117,11 +120,11 @@ class ProgressWipeTest : public testing_support::EngineTest {
     engine::SceneManager::RegisterScene("MainMenu", [] {});
 
     starterPack = Install<StarterPack, PersistentStarterPackLink>();
-    facebook = Install<Facebook, FacebookManagerWipeLink>();
-    cloud = Install<Cloud, CloudDataManagerWipeLink>();
-    engine().SetService<GooglePlayServicesLink>(cloud);
+    facebook = Install<Facebook, contracts::Social>();
+    cloud = Install<Cloud, contracts::CloudSave>();
+    engine().SetService<contracts::CloudSave>(cloud);
     demo = Install<DemoLevel, ServerDataHandlerDemoLink>();
-    accounts = Install<Accounts, PlayfabLoginHandlerLink>();
+    accounts = Install<Accounts, contracts::CloudSave>();
     engine().SetService<FirebaseMessagingTokenLink>(accounts);
     settings = Install<Settings, SettingScriptLanguageLink>();
 

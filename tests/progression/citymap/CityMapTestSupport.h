@@ -21,6 +21,8 @@
 #include "app/splash/SplashLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -96,7 +98,7 @@ struct FakeStore : MainMenuStoreLink, MainMenuMiniStoreLink, CityMapStoreLink {
   std::optional<engine::Vector3> coinTargetPos() override { return std::nullopt; }
 };
 
-struct FakeReplay : CityMapLevelReplayLink {
+struct FakeReplay : contracts::LevelReplay {
   int street = -1;
   int stars = 0;
   int progress = 0;

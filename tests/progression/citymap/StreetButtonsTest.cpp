@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CityMapTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 
 namespace citymap_test {
 namespace {
@@ -35,7 +37,7 @@ TEST_P(StreetLookTest, ButtonShowsLockSaleStarsAndLevels) {
     replay->stars = 5;
     replay->progress = 2;
   }
-  Install<CityMapLevelReplayLink>(replay);
+  Install<contracts::LevelReplay>(replay);
   BuildAndEnter();
 
   const StreetObjects& o = streets[static_cast<size_t>(row.street)];

@@ -20,6 +20,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -112,7 +114,7 @@ struct FakeTutorial : LevelMapOnBoardingLink {
   bool IsStepObjectShown(int id) override { return std::count(objectsShown.begin(), objectsShown.end(), id) > 0; }
 };
 
-struct FakeLeagues : LevelMapLeaguesLink {
+struct FakeLeagues : contracts::Leagues {
   std::optional<int> leagueLevel;
   int leagueStreet = -1;
   std::vector<int> selected;
@@ -192,7 +194,7 @@ class LevelMapTest : public testing_support::EngineTest {
     engine::SceneManager::RegisterScene("MainMenu", [] { GameObject::Create("MenuStandIn"); });
     features = Provide<LevelMapFeaturesLink>(std::make_shared<FakeFeatures>());
     tutorial = Provide<LevelMapOnBoardingLink>(std::make_shared<FakeTutorial>());
-    leagues = Provide<LevelMapLeaguesLink>(std::make_shared<FakeLeagues>());
+    leagues = Provide<contracts::Leagues>(std::make_shared<FakeLeagues>());
     daily = Provide<LevelMapDailyChallengeLink>(std::make_shared<FakeDailyChallenge>());
     analytics = std::make_shared<FakeAnalytics>();
     engine().SetService<AnalyticsManagerLink>(analytics);

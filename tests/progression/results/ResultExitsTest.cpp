@@ -15,6 +15,10 @@
 #include "app/popups/PopupLinks.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -41,12 +45,11 @@ struct ExitsRecorder : CallNotes,
                        ResultsAdLink,
                        ResultsStreakEventLink,
                        ResultsLevelMapRewardsLink,
-                       ResultsRateUsLink,
+                       contracts::Social,
                        MainMenuSwrveLink,
                        MainMenuOnBoardingLink,
                        CityMapUpgradeLink,
-                       CityMapLevelReplayLink,
-                       ResultsLevelReplayTimerLink,
+                       contracts::LevelReplay,
                        ResultsBackKeyPopupsLink,
                        ResultsStarCollectLink,
                        ResultsStarEventAnimLink {
@@ -178,13 +181,12 @@ class ExitsTest : public ResultTest {
     InstallAs<ResultsAdLink>(exits);
     InstallAs<ResultsStreakEventLink>(exits);
     InstallAs<ResultsLevelMapRewardsLink>(exits);
-    InstallAs<ResultsRateUsLink>(exits);
+    InstallAs<contracts::Social>(exits);
     InstallAs<MainMenuSwrveLink>(exits);
     InstallAs<MainMenuOnBoardingLink>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
     Install<ResultsUpgradeLink>(products);
-    InstallAs<CityMapLevelReplayLink>(exits);
-    InstallAs<ResultsLevelReplayTimerLink>(exits);
+    InstallAs<contracts::LevelReplay>(exits);
     InstallAs<ResultsBackKeyPopupsLink>(exits);
     InstallAs<ResultsStarEventAnimLink>(exits);
 
@@ -836,7 +838,8 @@ TEST_F(ExitsTest, OnExitOnTheFestivalStreetKeepsThePanel) {
 
 // --- The end of the demo level ---------------------------------------------------------------------
 
-struct CloudRecorder : CloudDataManagerWipeLink, GooglePlayServicesLink, ServerDataHandlerDemoLink {
+struct CloudRecorder : contracts::CloudSave, ServerDataHandlerDemoLink {
+
   int deletes = 0;
   bool loadCalled = true;
   void DeleteSavedGame() override { ++deletes; }
@@ -851,8 +854,7 @@ class DemoEndTest : public ExitsTest {
  public:
   void SetUp() override {
     ExitsTest::SetUp();
-    InstallAs<CloudDataManagerWipeLink>(cloud);
-    InstallAs<GooglePlayServicesLink>(cloud);
+    InstallAs<contracts::CloudSave>(cloud);
     InstallAs<ServerDataHandlerDemoLink>(cloud);
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::SceneManager::sceneLoaded().Add([this](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });

@@ -14,6 +14,10 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
@@ -44,16 +48,13 @@ struct FeedRecorder : CallNotes,
                       ResultsPiggyBankStartLink,
                       ResultsPiggyBankLink,
                       ResultsVoredEventLink,
-                      GameManagerLeagueIconLink,
+                      contracts::Leagues,
                       ResultsLevelsPlayedLink,
-                      ResultsFriendRefShareLink,
+                      contracts::Social,
                       ResultsRaceEventLink,
                       ResultsTowerSkilletLink,
                       PauseTowerLink,
                       ResultsStreakDataLink,
-                      ResultsLeaguesLink,
-                      GameManagerLeaderboardLink,
-                      InGameLeaderboardLink,
                       CustomersDailyQuestLink,
                       ResultsContinuousLevelsQuestLink,
                       LevelMissionsLink,
@@ -64,15 +65,12 @@ struct FeedRecorder : CallNotes,
                       CustomAchievementsLink,
                       ResultsAchievementsLink,
                       MainMenuSwrveLink,
-                      MainMenuRateUsDataLink,
                       MenuOnBoardingLink,
-                      ResultsRateUsPopupLink,
                       SessionStarterPackOfferLink,
                       ResultsSuperChefTicketsLink,
                       ResultsPelbinTicketsLink,
                       GlobalSessionLink,
-                      ResultsSocialScoreLink,
-                      CloudDataManagerLink {
+                      contracts::CloudSave {
   LevelResultState* result = nullptr;
 
   // Switches of the features.
@@ -93,7 +91,7 @@ struct FeedRecorder : CallNotes,
   bool counting = false;
   bool leftFood = false;
   int rateUsVariantValue = 0;
-  RateUsFirebaseData rateUsData;
+  contracts::RateUsFirebaseData rateUsData;
   bool onBoarding = false;
   bool superChefActive = true;
   DateTime now = DateTime(2024, 5, 10, 12, 0, 0);
@@ -257,7 +255,7 @@ struct FeedRecorder : CallNotes,
 
   // Rate-us.
   int rateUsVariant() override { return rateUsVariantValue; }
-  RateUsFirebaseData rateUsFirebaseData() override { return rateUsData; }
+  contracts::RateUsFirebaseData rateUsFirebaseData() override { return rateUsData; }
   bool CanTrackLevelsPlayed() override { return false; }
   int LevelsPlayedDynamicData() override { return 0; }
   void EnableLevelFrequencyTracking() override {}
@@ -306,16 +304,13 @@ class FeedsTest : public ResultTest {
     InstallAs<ResultsPiggyBankStartLink>(feeds);
     InstallAs<ResultsPiggyBankLink>(feeds);
     InstallAs<ResultsVoredEventLink>(feeds);
-    InstallAs<GameManagerLeagueIconLink>(feeds);
+    InstallAs<contracts::Leagues>(feeds);
     InstallAs<ResultsLevelsPlayedLink>(feeds);
-    InstallAs<ResultsFriendRefShareLink>(feeds);
+    InstallAs<contracts::Social>(feeds);
     InstallAs<ResultsRaceEventLink>(feeds);
     InstallAs<ResultsTowerSkilletLink>(feeds);
     InstallAs<PauseTowerLink>(feeds);
     InstallAs<ResultsStreakDataLink>(feeds);
-    InstallAs<ResultsLeaguesLink>(feeds);
-    InstallAs<GameManagerLeaderboardLink>(feeds);
-    InstallAs<InGameLeaderboardLink>(feeds);
     InstallAs<CustomersDailyQuestLink>(feeds);
     InstallAs<ResultsContinuousLevelsQuestLink>(feeds);
     InstallAs<LevelMissionsLink>(feeds);
@@ -326,15 +321,12 @@ class FeedsTest : public ResultTest {
     InstallAs<CustomAchievementsLink>(feeds);
     InstallAs<ResultsAchievementsLink>(feeds);
     InstallAs<MainMenuSwrveLink>(feeds);
-    InstallAs<MainMenuRateUsDataLink>(feeds);
     InstallAs<MenuOnBoardingLink>(feeds);
-    InstallAs<ResultsRateUsPopupLink>(feeds);
     InstallAs<SessionStarterPackOfferLink>(feeds);
     InstallAs<ResultsSuperChefTicketsLink>(feeds);
     InstallAs<ResultsPelbinTicketsLink>(feeds);
     InstallAs<GlobalSessionLink>(feeds);
-    InstallAs<ResultsSocialScoreLink>(feeds);
-    InstallAs<CloudDataManagerLink>(feeds);
+    InstallAs<contracts::CloudSave>(feeds);
   }
 
   // A result prepared for calling one feed directly.
@@ -935,16 +927,13 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<ResultsPiggyBankStartLink>();
   Uninstall<ResultsPiggyBankLink>();
   Uninstall<ResultsVoredEventLink>();
-  Uninstall<GameManagerLeagueIconLink>();
+  Uninstall<contracts::Leagues>();
   Uninstall<ResultsLevelsPlayedLink>();
-  Uninstall<ResultsFriendRefShareLink>();
+  Uninstall<contracts::Social>();
   Uninstall<ResultsRaceEventLink>();
   Uninstall<ResultsTowerSkilletLink>();
   Uninstall<PauseTowerLink>();
   Uninstall<ResultsStreakDataLink>();
-  Uninstall<ResultsLeaguesLink>();
-  Uninstall<GameManagerLeaderboardLink>();
-  Uninstall<InGameLeaderboardLink>();
   Uninstall<ResultsContinuousLevelsQuestLink>();
   Uninstall<LevelMissionsLink>();
   Uninstall<ResultsMissionsLink>();
@@ -953,15 +942,12 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<CustomAchievementsLink>();
   Uninstall<ResultsAchievementsLink>();
   Uninstall<MainMenuSwrveLink>();
-  Uninstall<MainMenuRateUsDataLink>();
   Uninstall<MenuOnBoardingLink>();
-  Uninstall<ResultsRateUsPopupLink>();
   Uninstall<SessionStarterPackOfferLink>();
   Uninstall<ResultsSuperChefTicketsLink>();
   Uninstall<ResultsPelbinTicketsLink>();
   Uninstall<GlobalSessionLink>();
-  Uninstall<ResultsSocialScoreLink>();
-  Uninstall<CloudDataManagerLink>();
+  Uninstall<contracts::CloudSave>();
   OpenChefEventWindows();
   LevelResultState::shouldrateuspopupShown = true;
 

@@ -12,6 +12,9 @@
 
 #include "app/localisation/Localization.h"
 #include "app/popups/PNPermissionManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "engine/core/Log.h"
 #include "progression/results/ResultsTestSupport.h"
 #include "ui/hud/HudLinks.h"
@@ -22,12 +25,11 @@ namespace {
 using engine::GameObject;
 
 struct ReplayRecorder : CallNotes,
-                        ResultsLevelReplayLink,
-                        ResultsLevelCompletePanelLink,
+                        contracts::LevelReplay,
+                        contracts::Leagues,
                         ResultsStarCollectSwitchLink,
                         ResultsFirebaseLink,
                         MenuAnalyticsLink,
-                        HudLevelReplayLink,
                         ResultsStarCollectLink,
                         ResultsStarEventAnimLink,
                         MenuStarCollectStatusLink,
@@ -99,12 +101,11 @@ class ReplayTest : public ResultTest {
  public:
   void SetUp() override {
     ResultTest::SetUp();
-    InstallAs<ResultsLevelReplayLink>(replay);
-    InstallAs<ResultsLevelCompletePanelLink>(replay);
+    InstallAs<contracts::LevelReplay>(replay);
+    InstallAs<contracts::Leagues>(replay);
     InstallAs<ResultsStarCollectSwitchLink>(replay);
     InstallAs<ResultsFirebaseLink>(replay);
     InstallAs<MenuAnalyticsLink>(replay);
-    InstallAs<HudLevelReplayLink>(replay);
     InstallAs<ResultsStarCollectLink>(replay);
     InstallAs<ResultsStarEventAnimLink>(replay);
     InstallAs<MenuStarCollectStatusLink>(replay);

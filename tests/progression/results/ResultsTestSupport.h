@@ -27,6 +27,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -101,7 +103,7 @@ struct RecordingResult : LevelResultState {
 struct EntryRecorder : CallNotes,
                        AnalyticsManagerLink,
                        ResultAnalyticsLink,
-                       LevelReplayabilityLink,
+                       contracts::LevelReplay,
                        MenuSeasonalEventLink,
                        MenuSessionLink,
                        InGameMissionLink,
@@ -230,7 +232,7 @@ class ResultTest : public testing_support::EngineTest {
   void InstallRecorder() {
     InstallAs<AnalyticsManagerLink>(recorder);
     InstallAs<ResultAnalyticsLink>(recorder);
-    InstallAs<LevelReplayabilityLink>(recorder);
+    InstallAs<contracts::LevelReplay>(recorder);
     InstallAs<MenuSeasonalEventLink>(recorder);
     InstallAs<MenuSessionLink>(recorder);
     InstallAs<InGameMissionLink>(recorder);

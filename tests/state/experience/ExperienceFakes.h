@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -135,8 +137,8 @@ struct RecordingGPAchievements : GPAchievementManagerLink {
   void CheckGPAchievement(int id) override { checked.push_back(id); }
 };
 
-struct RecordingCloud : CloudDataManagerLink {
-  using Interface = CloudDataManagerLink;
+struct RecordingCloud : contracts::CloudSave {
+  using Interface = contracts::CloudSave;
   std::vector<int> levelAtSave;
   void SaveAllDataToCloud() override { levelAtSave.push_back(PlayerExperience::PL()); }
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -71,10 +73,14 @@ struct FixedSessionClock : GlobalSessionLink {
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
 };
 
-struct FixedLeaguesClock : GlobalLeaguesClockLink {
-  using Interface = GlobalLeaguesClockLink;
+struct FixedLeaguesClock : contracts::Leagues {
+  using Interface = contracts::Leagues;
   engine::DateTime now{2023, 11, 2, 21, 0, 5};
-  engine::DateTime ServerDateTimeNow() override { return now; }
+  bool ServerDateTimeNow(engine::DateTime& out) override {
+    out = now;
+    return true;
+  }
+
 };
 
 struct RecordingServerIAP : GlobalServerIAPLink {

@@ -10,6 +10,8 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioService.h"
@@ -64,9 +66,10 @@ struct Swrve : MainMenuSwrveLink {
   int rateUsVariant() override { return variant; }
 };
 
-struct RateUsManager : AnimEventsRateusManagerLink {
+struct RateUsManager : contracts::Social {
   bool shown = false;
-  bool IsAnyPopupShown() override { return shown; }
+  bool IsRateUsPopupShown() override { return shown; }
+
 };
 
 struct LevelResult : AnimEventsLevelResultLink {
@@ -237,7 +240,7 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
   menu->popup = menuRateUs;
   auto swrve = Install<MainMenuSwrveLink, Swrve>();
-  auto rateUs = Install<AnimEventsRateusManagerLink, RateUsManager>();
+  auto rateUs = Install<contracts::Social, RateUsManager>();
   auto screen = Install<MenuSystemLink, FixedScreen>();
 
   struct Case {
@@ -273,7 +276,7 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   }
 
   // Without the rate-us manager nothing of it can be in the way.
-  engine().RemoveService<AnimEventsRateusManagerLink>();
+  engine().RemoveService<contracts::Social>();
   hud->SetActive(false);
   swrve->variant = 1;
   screen->id = StateID::LevelResultState;

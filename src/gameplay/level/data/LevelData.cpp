@@ -5,6 +5,8 @@
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -124,10 +126,11 @@ bool LevelData::ReadFromFile() {
   const std::string file = festival ? kFestivalLevelData : kCityLevelData;
   if (ServerDataHandler::OpenDemoLevel()) return ReadGameData(file, 0);
   if (!festival) {
-    auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-    if (replay && replay->IsStarLevel(street, Global::levelNumber)) {
+    contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+    if (replay.IsStarLevel(street, Global::levelNumber)) {
       return ReadGameData(kStarLevelFile + std::to_string(street),
-                          replay->GetStarLevelNumber(street, Global::levelNumber));
+                          replay.GetStarLevelNumber(street, Global::levelNumber));
+
     }
   }
   if (festival) {

@@ -134,15 +134,6 @@ class LevelCityNamesLink {
   virtual std::optional<std::string> cityNamesForAnalytics(int street) = 0;
 };
 
-// The rate-us counters (DataDependencies.RateUsFirebaseDataHandler and
-// RateUsNativeFirebaseDataHandler). Missing: not counted.
-class LevelRateUsLink {
- public:
-  virtual ~LevelRateUsLink() = default;
-  virtual void IncrementLevelsPlayed(int count) = 0;
-  virtual void IncrementNativeLevelsPlayed(int count) = 0;
-};
-
 // The festival's popups (RvfDependencies.RvfUiManager). Missing: no popup.
 class LevelRvfUiLink {
  public:

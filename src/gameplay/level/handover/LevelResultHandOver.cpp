@@ -10,6 +10,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -192,10 +195,9 @@ void ClearTutorialMark() {
 }
 
 void CountLevelPlayedForRateUs() {
-  if (auto* rateUs = engine::FindCurrentService<LevelRateUsLink>()) {
-    rateUs->IncrementLevelsPlayed(1);
-    rateUs->IncrementNativeLevelsPlayed(1);
-  }
+  contracts::Social& rateUs = contracts::Get<contracts::Social>();
+  rateUs.IncrementLevelsPlayed(1);
+  rateUs.IncrementNativeLevelsPlayed(1);
 }
 
 void OpenResultScreen() {
@@ -204,13 +206,11 @@ void OpenResultScreen() {
 }
 
 bool IsStarLevel(int levelNo) {
-  auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-  return replay && replay->IsStarLevel(Street(), levelNo);
+  return contracts::Get<contracts::LevelReplay>().IsStarLevel(Street(), levelNo);
 }
 
 int StarsEarnedOnStarLevel(int levelNo) {
-  auto* stars = engine::FindCurrentService<HudLevelReplayLink>();
-  return stars ? stars->GetStarsEarned(Street(), levelNo) : 0;
+  return contracts::Get<contracts::LevelReplay>().GetStarsEarned(Street(), levelNo);
 }
 
 // The stars this level had before it was played.
@@ -256,18 +256,16 @@ void FillBonusLabels(bool starLevel) {
   if (!screen) return;
   const int street = Street();
   const int idx = At(Global::bonusLevelIndexPerCity, street, 0);
-  auto* replayEvent = engine::FindCurrentService<HudLevelReplayLink>();
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
   const int bonusLevels = street == LevelResultHandOver::kSevenBonusStreet ? 7
-                          : (replayEvent && replayEvent->IsEventEnabled()) ? LevelResultHandOver::kBonusLevelsWithReplay
+                          : replay.IsEventEnabled()                        ? LevelResultHandOver::kBonusLevelsWithReplay
                                                                            : LevelResultHandOver::kBonusLevels;
   std::string status;
   std::string info;
   if (idx < bonusLevels && idx < static_cast<int>(Global::bonusLevel.size())) {
     int next = Global::bonusLevel[static_cast<size_t>(idx)];
-    if (starLevel) {
-      auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-      next = replay ? replay->GetStarLevelNumber(street, next) : next;
-    }
+    if (starLevel) next = replay.GetStarLevelNumber(street, next);
+
     status = Localization::Get(starLevel ? "LR_Bonus_Star_1" : "completedLvl") + " " + std::to_string(next);
     info = Localization::Get("earnRewardEvery5lvls");
   } else {

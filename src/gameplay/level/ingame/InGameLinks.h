@@ -110,35 +110,6 @@ class InGameExtraTimeBoosterLink {
 
 // --- Leagues ---------------------------------------------------------------------------------------
 
-// The league's extra-time offer (LeaderBoardExtraTimeBooster.Instance), beyond
-// MenuLeaderboardBoosterLink's two popups. Missing: skipped.
-class InGameLeagueBoosterLink {
- public:
-  virtual ~InGameLeagueBoosterLink() = default;
-  // Hides the offer and shows the quit confirmation.
-  virtual void DisableExtratimeBooster() = 0;
-  // Closes the confirmation and opens the result screen.
-  virtual void DisableQuitePopup() = 0;
-};
-
-// The leagues (LLDependencies.LeaderboardManager), beyond
-// GameManagerLeaderboardLink. Missing: not a carnival league level.
-class InGameLeaderboardLink {
- public:
-  virtual ~InGameLeaderboardLink() = default;
-  virtual bool IsPlayingCarnivalLbLevel() = 0;
-};
-
-// The league's goal popup (LeaderBoardLevelGoalPopup.Instance). Missing:
-// skipped (the league level then shows no goal popup).
-class InGameLeagueGoalPopupLink {
- public:
-  virtual ~InGameLeagueGoalPopupLink() = default;
-  virtual void SetgoalPopupForLB() = 0;
-  // Plays its "disable" animation and hides it 0.75 s later.
-  virtual void DisableLbGoalPopUp() = 0;
-};
-
 // --- Timed events ------------------------------------------------------------------------------------
 
 // The streak event's goal-popup hook (StreakEventManager.displayProgressOnNormalLevelGoal),
@@ -293,9 +264,3 @@ class DailyChallengeManagerInGameLink {
   virtual void SaveProgression(bool synToCloud) = 0;
 };
 
-// The partner's server calls (APIManager.Instance). Missing: skipped.
-class InGamePartnerApiLink {
- public:
-  virtual ~InGamePartnerApiLink() = default;
-  virtual void PerformChallenge() = 0;
-};

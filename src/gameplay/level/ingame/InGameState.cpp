@@ -10,6 +10,9 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Partners.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -106,14 +109,9 @@ GameObject* BoostPopup() {
 }
 bool BoostPopupShown() { return ShownSelf(BoostPopup()); }
 
-bool LeagueExtraTimePopupShown() {
-  auto* league = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
-  return league && ShownSelf(league->ExtraTimeboosterPopup());
-}
-bool LeagueQuitPopupShown() {
-  auto* league = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
-  return league && ShownSelf(league->QuitPopup());
-}
+bool LeagueExtraTimePopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().ExtraTimeboosterPopup()); }
+bool LeagueQuitPopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().QuitPopup()); }
+
 
 // The chef events refuse the pause while one of their popups has just closed.
 // Only the masters present take part; without any the pause is allowed.
@@ -462,12 +460,12 @@ void InGameState::OnBack() {
   }
   if (LeagueExtraTimePopupShown()) {
     PlayTap();
-    if (auto* league = engine::FindCurrentService<InGameLeagueBoosterLink>()) league->DisableExtratimeBooster();
+    contracts::Get<contracts::Leagues>().DisableExtratimeBooster();
     return;
   }
   if (LeagueQuitPopupShown()) {
     PlayTap();
-    if (auto* league = engine::FindCurrentService<InGameLeagueBoosterLink>()) league->DisableQuitePopup();
+    contracts::Get<contracts::Leagues>().DisableQuitePopup();
     return;
   }
   if (ShownSelf(refillPopup.get())) {
@@ -560,7 +558,7 @@ void InGameState::HandleDailyChallengeAPICall() {
     // Set before the call: it is the only guard against a second one.
     manager->set_isKGenAPIInitiated(true);
     manager->SaveProgression(true);
-    if (auto* api = engine::FindCurrentService<InGamePartnerApiLink>()) api->PerformChallenge();
+    contracts::Get<contracts::Partners>().PerformChallenge();
     return;
   }
   engine::Log::Info(std::string("[Daily Challenge] isKGenAPIInitiated - ") + TrueFalse(started) +

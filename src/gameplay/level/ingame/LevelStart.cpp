@@ -13,6 +13,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
@@ -61,18 +64,15 @@ constexpr engine::Vector2 kDemoTargetPosition{-0.8f, -55.5f};
 constexpr float kAutoCookerTarget = 1.0f;
 
 bool LeaderboardLevel() {
-  auto* leagues = engine::FindCurrentService<GameManagerLeaderboardLink>();
-  return leagues && (leagues->IsPlayingLeaderboardLevel() || leagues->IsPlayingRandomLeaderboardLevel());
+  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
+  return leagues.IsPlayingLeaderboardLevel() || leagues.IsPlayingRandomLeaderboardLevel();
 }
 
 bool AnyLeaderboardLevel() {
-  auto* carnival = engine::FindCurrentService<InGameLeaderboardLink>();
-  return LeaderboardLevel() || (carnival && carnival->IsPlayingCarnivalLbLevel());
+  return LeaderboardLevel() || contracts::Get<contracts::Leagues>().IsPlayingCarnivalLbLevel();
 }
 
-void DisableLeagueGoalPopup() {
-  if (auto* popup = engine::FindCurrentService<InGameLeagueGoalPopupLink>()) popup->DisableLbGoalPopUp();
-}
+void DisableLeagueGoalPopup() { contracts::Get<contracts::Leagues>().DisableLbGoalPopUp(); }
 
 void SendEvent(int eventName) {
   if (auto* analytics = engine::FindCurrentService<AnalyticsManagerLink>()) analytics->SendAnalyticsEvent(eventName);
@@ -311,15 +311,15 @@ void InGameState::ShowGoalPopup(bool isDisplay) {
     }
   } else if (LeaderboardLevel()) {
     engine::Log::Info(std::string("-------enabling from script--- ") + TrueFalse(isDisplay));
-    if (auto* popup = engine::FindCurrentService<InGameLeagueGoalPopupLink>()) {
-      if (isDisplay) {
-        popup->SetgoalPopupForLB();
-        streakHook();
-      } else {
-        popup->DisableLbGoalPopUp();
-      }
+    contracts::Leagues& popup = contracts::Get<contracts::Leagues>();
+    if (isDisplay) {
+      popup.SetgoalPopupForLB();
+      streakHook();
+    } else {
+      popup.DisableLbGoalPopUp();
     }
   } else {
+
     if (engine::IsAlive(levelGoalPelbinObj.get())) {
       levelGoalPelbinObj->SetActive(false);
       SetShown(levelGoalDisplay.get(), true);
@@ -397,8 +397,8 @@ void InGameState::StartOfPlay() {
 
 void InGameState::CountAttempt() {
   const int street = Street();
-  auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-  if (replay && replay->IsStarLevel(street, Global::levelNumber)) return;
+  if (contracts::Get<contracts::LevelReplay>().IsStarLevel(street, Global::levelNumber)) return;
+
   if (ChefMode()) return;
   auto counts = Global::levelAttemptCountPerCity.find(street);
   if (counts == Global::levelAttemptCountPerCity.end()) return;

@@ -22,6 +22,9 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
@@ -89,13 +92,12 @@ struct Recorder : AnalyticsManagerLink,
                   LevelResultHandOverInGameLink,
                   LevelStreetKitchenLink,
                   LevelMissionsLink,
-                  LevelRateUsLink,
+                  contracts::Social,
                   LevelRvfUiLink,
                   DailyChallengeLevelUILink,
                   MenuOnBoardingLink,
                   LevelFestivalLink,
-                  LevelReplayabilityLink,
-                  HudLevelReplayLink {
+                  contracts::LevelReplay {
   // Each analytics event with the source type and amount it was sent with.
   struct Event {
     int name;
@@ -304,13 +306,13 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<LevelResultHandOverInGameLink*>(r));
   install(static_cast<LevelStreetKitchenLink*>(r));
   install(static_cast<LevelMissionsLink*>(r));
-  install(static_cast<LevelRateUsLink*>(r));
+  install(static_cast<contracts::Social*>(r));
   install(static_cast<LevelRvfUiLink*>(r));
   install(static_cast<DailyChallengeLevelUILink*>(r));
   install(static_cast<MenuOnBoardingLink*>(r));
   install(static_cast<LevelFestivalLink*>(r));
-  install(static_cast<LevelReplayabilityLink*>(r));
-  install(static_cast<HudLevelReplayLink*>(r));
+  install(static_cast<contracts::LevelReplay*>(r));
+  install(static_cast<contracts::LevelReplay*>(r));
 }
 
 inline void HandOverTest::BuildScene() {

@@ -27,6 +27,10 @@
 #include "app/popups/PopupLinks.h"
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Partners.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -155,23 +159,15 @@ struct FakeCollectables : PauseCollectablesLink {
 struct FakeBoosters : InGameBoostLink,
                       MenuExtraTimeBoosterLink,
                       InGameExtraTimeBoosterLink,
-                      MenuLeaderboardBoosterLink,
-                      InGameLeagueBoosterLink,
                       MenuLTDPopupLink,
                       Recorder {
   engine::Ref<GameObject> boostPopup;
   engine::Ref<GameObject> extraTimePopup;
-  engine::Ref<GameObject> leaguePopup;
-  engine::Ref<GameObject> leagueQuitPopup;
   bool ltdShown = false;
   GameObject* BoostPopUp() override { return boostPopup.get(); }
   void DisableBoostPopUp() override { Write("close booster popup"); }
   GameObject* boosterMainPopUp() override { return extraTimePopup.get(); }
   void CloseExtraTimeBoosterPopUp() override { Write("close extra-time popup"); }
-  GameObject* ExtraTimeboosterPopup() override { return leaguePopup.get(); }
-  GameObject* QuitPopup() override { return leagueQuitPopup.get(); }
-  void DisableExtratimeBooster() override { Write("close league offer"); }
-  void DisableQuitePopup() override { Write("close league quit"); }
   bool IsPopupShown() override { return ltdShown; }
   void DisablePopup() override { Write("close deal"); }
 };
@@ -281,10 +277,8 @@ struct FakeUpgrades : InGameUpgradeLink, CustomersUpgradeLink {
 };
 
 struct FakeEvents : MenuSeasonalEventLink,
-                    LevelReplayabilityLink,
-                    GameManagerLeaderboardLink,
-                    InGameLeaderboardLink,
-                    InGameLeagueGoalPopupLink,
+                    contracts::LevelReplay,
+                    contracts::Leagues,
                     StreakEventPopupLink,
                     InGameStreakEventLink,
                     InGameMissionLink,
@@ -297,6 +291,9 @@ struct FakeEvents : MenuSeasonalEventLink,
   int normalLevels = 40;
   bool leagueLevel = false;
   bool carnivalLevel = false;
+  // The league's extra-time offer and its quit confirmation.
+  engine::Ref<GameObject> leaguePopup;
+  engine::Ref<GameObject> leagueQuitPopup;
   int streakState = 0;
   std::map<std::string, engine::SpritePtr> eventSprites;
   bool EventParticipated() override { return participated; }
@@ -310,6 +307,10 @@ struct FakeEvents : MenuSeasonalEventLink,
   bool IsPlayingCarnivalLbLevel() override { return carnivalLevel; }
   void SetgoalPopupForLB() override { Write("league goal popup"); }
   void DisableLbGoalPopUp() override { Write("league goal popup off"); }
+  GameObject* ExtraTimeboosterPopup() override { return leaguePopup.get(); }
+  GameObject* QuitPopup() override { return leagueQuitPopup.get(); }
+  void DisableExtratimeBooster() override { Write("close league offer"); }
+  void DisableQuitePopup() override { Write("close league quit"); }
   bool IsBundleLoaded() override { return true; }
   int currentState() override { return streakState; }
   void ShowPopup(int, std::function<void()>) override {}
@@ -329,7 +330,7 @@ struct FakePartnerLiveOps : DailyChallengeLiveOpsInGameLink {
   std::optional<DailyChallengeLiveOpsData> LiveOpsData() override { return record; }
 };
 
-struct FakePartnerManager : DailyChallengeManagerInGameLink, InGamePartnerApiLink, Recorder {
+struct FakePartnerManager : DailyChallengeManagerInGameLink, contracts::Partners, Recorder {
   bool started = false;
   bool inProgress = false;
   bool rewardable = true;
@@ -609,8 +610,8 @@ class InGameTest : public testing_support::EngineTest {
     collectables = Add<FakeCollectables>();
     Serve<PauseCollectablesLink>(collectables);
     boosters = Add<FakeBoosters>();
-    Serve<InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, MenuLeaderboardBoosterLink,
-          InGameLeagueBoosterLink, MenuLTDPopupLink>(boosters);
+    Serve<InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, MenuLTDPopupLink>(boosters);
+
     miniStore = Add<FakeMiniStore>();
     Serve<ShellsMiniStoreLink>(miniStore);
     partnerViews = Add<FakePartnerViews>();
@@ -624,9 +625,9 @@ class InGameTest : public testing_support::EngineTest {
     upgrades = Add<FakeUpgrades>();
     Serve<InGameUpgradeLink, CustomersUpgradeLink>(upgrades);
     events = Add<FakeEvents>();
-    Serve<MenuSeasonalEventLink, LevelReplayabilityLink, GameManagerLeaderboardLink, InGameLeaderboardLink,
-          InGameLeagueGoalPopupLink, StreakEventPopupLink, InGameStreakEventLink, InGameMissionLink,
-          InGameEventSpritesLink, AnalyticsManagerLink>(events);
+    Serve<MenuSeasonalEventLink, contracts::LevelReplay, contracts::Leagues, StreakEventPopupLink,
+          InGameStreakEventLink, InGameMissionLink, InGameEventSpritesLink, AnalyticsManagerLink>(events);
+
     chefHuds = Add<FakeChefHuds>();
     Serve<GameManagerSuperChefHudLink>(chefHuds);
   }

@@ -17,6 +17,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -94,9 +96,7 @@ struct Recorder : LevelResultHandOverLink,
                   GameManagerBoostLink,
                   GameManagerEtbSettingsLink,
                   GameManagerExtraTimeBoosterLink,
-                  GameManagerLeaderboardLink,
-                  GameManagerLeagueIconLink,
-                  GameManagerLeagueBoosterLink,
+                  contracts::Leagues,
                   GameManagerDailyChallengeLink,
                   GameManagerForcedWinLink,
                   GameManagerInGameLink,
@@ -132,7 +132,9 @@ struct Recorder : LevelResultHandOverLink,
   bool IsPlayingLeaderboardLevel() override { return leagueLevel; }
   bool IsPlayingRandomLeaderboardLevel() override { return false; }
   void EnableIcon() override { journal.push_back("league icon"); }
+  bool HasExtraTimeBooster() override { return true; }
   void EnableExtratimeBooster(int stars) override { journal.push_back("league offer " + std::to_string(stars)); }
+
   void SetLevelWinStatus(const std::string& status) override { winStatus.push_back(status); }
   ForcedWinData LiveOpsData() override { return forcedWin; }
   engine::GameObject* goldTicketEnable() override { return inGameTicket; }
