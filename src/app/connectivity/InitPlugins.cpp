@@ -47,7 +47,6 @@ void InitPlugins::Start() {
     social.ActivateApp();
   else
     social.InitSdk();
-
 }
 
 void InitPlugins::OnDestroy() {

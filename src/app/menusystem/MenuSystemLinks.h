@@ -11,7 +11,7 @@
 // The host also uses links that other layers declared for the same features:
 // AnalyticsManagerLink (SendAnalyticsEvent), UpgradeManagerLink (the XP table),
 // PitchSystemLink (IsOfferAvailable), GlobalPlayerPropertiesLink
-// (SetHighestCityUnlocked), GlobalLeaguesClockLink (the leagues clock's now)
+// (SetHighestCityUnlocked), contracts::Leagues (the leagues clock's now)
 // and CitySelectionStateDownloadLink (SetCurrentCityMapScreen).
 
 #include <map>

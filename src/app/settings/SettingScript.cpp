@@ -396,13 +396,9 @@ void SettingScript::DisableDeleteProfilePopUp() {
   SetShown(deleteProfilePopUp, false);
 }
 
-void SettingScript::CallFbLogOutConfirm() {
-  contracts::Get<contracts::Social>().OnClickConfirmFBLogout();
-}
+void SettingScript::CallFbLogOutConfirm() { contracts::Get<contracts::Social>().OnClickConfirmFBLogout(); }
 
-void SettingScript::CallFbLogoutCancel() {
-  contracts::Get<contracts::Social>().OnClickCancelFBLogout();
-}
+void SettingScript::CallFbLogoutCancel() { contracts::Get<contracts::Social>().OnClickCancelFBLogout(); }
 
 void SettingScript::ConfirmGplaySignOut() {
   PlayTap();
@@ -469,7 +465,6 @@ void SettingScript::OnSettingsBack() {
 
 void SettingScript::CheckForFBLogin() {
   if (contracts::Get<contracts::Social>().launchedOnce()) DisableFBRewardObjects();
-
 }
 
 void SettingScript::DisableFBRewardObjects() {

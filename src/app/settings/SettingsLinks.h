@@ -1,7 +1,7 @@
 #pragma once
 // What the settings screen asks of the features built after it. Each is
 // installed as an engine service by its feature
-// (engine::Engine::Current().SetService<SettingsFacebookLink>(...)) while the
+// (engine::Engine::Current().SetService<SettingsPauseLink>(...)) while the
 // feature exists; the screen looks a link up at the moment of the call and
 // skips the call (or reads "no", "not signed in", "not running") while it is
 // absent, as the game skips a manager that is not in the scene.
@@ -14,7 +14,7 @@
 // (adEnabledButtton), MenuInAppPurchaseLink (thanksGivingLoadingScreen) and
 // MenuMergeSoundLink (SetMuteValue) of app/menusystem/MenuSystemLinks.h;
 // AnalyticsTrackerIdLink, FirebaseMessagingTokenLink and
-// PlayfabLoginHandlerLink of app/wipe/WipeLinks.h.
+// contracts::CloudSave.
 
 #include <string>
 

@@ -485,7 +485,6 @@ void ServerDataHandler::DisableUpdatePopUp() { SetShown(notificationPopUp, false
 void ServerDataHandler::NavigateToPlayStore() {
   PlayTapSound();
   if (contracts::Get<contracts::Social>().isFBError()) {
-
     StartServerTime();
     SetShown(notificationPopUp, false);
     SetFBUI();

@@ -515,7 +515,6 @@ void ProgressWipe::Wipe(WipeForm form) {
       facebook.set_isPBFBLoginDone(false);
       facebook.Logout();
     }
-
   }
   bool openDemoLevel = kept.OpenDemoLevel.value_or(false);
   if (!Global::isDemoLevelEnabled) {

@@ -12,10 +12,10 @@
 //   MenuAnalyticsLink::SendFirebaseEvent, MenuSeasonalEventLink
 //     (app/menusystem/MenuSystemLinks.h)
 //   MainMenuOnBoardingLink, MainMenuStoreLink::OnClickChooseInApp,
-//     MainMenuMiniStoreLink, MainMenuDailyRewardLink, MainMenuFacebookLink
+//     MainMenuMiniStoreLink, MainMenuDailyRewardLink, contracts::Social
 //     (app/mainmenu/MainMenuLinks.h)
 //   SplashSessionLink::SaveSessionData (app/splash/SplashLinks.h)
-//   CustSupportLink (app/wipe/WipeLinks.h), RvfManagerLink (content/bundles/ContentLinks.h)
+//   contracts::Social, RvfManagerLink (content/bundles/ContentLinks.h)
 
 #include <optional>
 #include <string>

@@ -243,7 +243,6 @@ void CitySelectionState::FillStatScreen(int street) {
     for (int stars = 0; stars <= 3; ++stars) byStars[stars] += replay.GetTotalStarProgress(street, stars);
     total += 10;
     levelCompleted += replay.GetLevelProgress(street);
-
   }
   const float divisor = total > 0 ? static_cast<float>(total) : 1.0f;
   SetFill(stats.levelCompletedWith3StarsBar.get(), static_cast<float>(byStars[3]) / divisor);

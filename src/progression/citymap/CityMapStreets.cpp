@@ -116,7 +116,6 @@ void CitySelectionState::CheckCities() {
       stars += replay.GetTotalStarsEarned(s);
       levels += 10;
       played += replay.GetLevelProgress(s);
-
     }
     SetPlainText(c.allStarsAchievedText.get(), std::to_string(stars) + "/" + std::to_string(levels * 3));
     SetPlainText(c.totalLevelsText.get(), std::to_string(played) + "/" + std::to_string(levels));

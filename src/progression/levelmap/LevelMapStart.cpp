@@ -69,9 +69,7 @@ void LevelSelection::SelectLevel(int levelNo) {
   if (levelNo < 0 || !(demo || !MenuSystem::isBackDisabled || OnBoardingPlaying())) return;
 
   MenuSystem::isLevelClicked = true;
-  auto tellLeagues = [levelNo] {
-    Leagues().SetSelectedLeaderboardLevel(levelNo);
-  };
+  auto tellLeagues = [levelNo] { Leagues().SetSelectedLeaderboardLevel(levelNo); };
   if (Global::isPlayerLevelUp()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return tellLeagues();
@@ -263,5 +261,4 @@ engine::Routine LevelSelection::TruckTeleportEffect() {
   if (level < 0 || level >= static_cast<int>(levelDetails.size())) co_return;
   const auto& stars = levelDetails[level].starsAchieved;
   if (stars.size() > 1 && stars[1]) leagues.EnableStarAnimation(icon, stars[1]->transform(), 0.0f);
-
 }

@@ -714,7 +714,4 @@ void LevelResultState::PostSocialScore() {
   if (social.IsLoggedIn() && MenuSystem::CheckInternetConnection()) social.PostScore();
 }
 
-void LevelResultState::SaveToCloud() {
-  contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
-
-}
+void LevelResultState::SaveToCloud() { contracts::Get<contracts::CloudSave>().SaveAllDataToCloud(); }

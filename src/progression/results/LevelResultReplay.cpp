@@ -224,7 +224,6 @@ void LevelResultState::SetLevelReplayData() {
   }
   if (!replay.IsPostCardClaimed(street, level)) replay.TrackStarLevelPostCard(street, level, count == 3);
   replay.TrackStarLevel(street, level, "complete");
-
 }
 
 // --- Street completed ----------------------------------------------------------------------

@@ -20,9 +20,6 @@
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).
 
-#include "contracts/Contract.h"
-#include "contracts/LevelReplay.h"
-#include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 
 #include <algorithm>
@@ -35,6 +32,8 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -49,6 +48,7 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/results/LevelResultHelpers.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -205,7 +205,6 @@ bool LevelResultState::IsFestivalStreet() { return Street() > kLastNormalStreet;
 
 bool LevelResultState::IsStarLevel() {
   return contracts::Get<contracts::LevelReplay>().IsStarLevel(Street(), Global::levelNumber);
-
 }
 
 bool LevelResultState::IsSuperChefMode() { return Global::isSuperChefGameMode; }

@@ -18,7 +18,7 @@
 
 // ===== Entry, records and progress (LevelResultState.cpp) =====================================
 // Also used by the entry: AnalyticsManagerLink (state/experience),
-// LevelReplayabilityLink (gameplay/level/data), MenuSeasonalEventLink and
+// contracts::LevelReplay, MenuSeasonalEventLink and
 // MenuSessionLink (app/menusystem), InGameMissionLink (gameplay/level/ingame).
 
 // The in-house ads module (AdsSystemManager), resolved from the in-house
@@ -126,21 +126,20 @@ class ResultSeasonalEventLink {
   virtual void set_UpdateSenarioConflits(bool value) = 0;
 };
 
-
 // ===== Feeds (LevelResultFeeds.cpp) ===========================================================
 //
 // The feeds also use links other layers declared: AnalyticsManagerLink,
-// GPAchievementManagerLink and CloudDataManagerLink (state/experience),
+// GPAchievementManagerLink and contracts::CloudSave,
 // CustomAchievementsLink (state/experience/ProgressionLinks.h),
 // LevelMissionsLink (gameplay/level/handover), MenuAnalyticsLink, MenuVIZLink,
 // MenuAdLink, MenuOnBoardingLink and MenuStarCollectStatusLink
 // (app/menusystem), GlobalSessionLink (state/global), PauseTowerLink
-// (app/pause), GameManagerLeaderboardLink and GameManagerLeagueIconLink
-// (gameplay/level/session), InGameLeaderboardLink (gameplay/level/ingame),
-// CustomersDailyQuestLink (gameplay/customers/handler: OnEventForQuest),
+// (app/pause), contracts::Leagues, CustomersDailyQuestLink
+// (gameplay/customers/handler: OnEventForQuest),
+
 // SessionStarterPackOfferLink (services/session: ProcessData),
 // StarCollectEventSystemPopupLink (app/popups: CheckTriggerCondition),
-// MainMenuSwrveLink and MainMenuRateUsDataLink (app/mainmenu), and the exits'
+// MainMenuSwrveLink and contracts::Social, and the exits'
 // ResultsPiggyBankLink, ResultsAdLink, ResultsStarCollectLink,
 // ResultsStarEventAnimLink and the replay's ResultsStarCollectSwitchLink.
 
@@ -317,12 +316,9 @@ class ResultsPelbinTicketsLink {
   virtual void ShowNormalLevelTicketPopUp() = 0;
 };
 
-
 // ===== Display (LevelResultDisplay.cpp) =======================================================
 // Also used by the display: the entry's ResultAdsSystemLink (adsSystemManager),
-// the replay's ResultsLevelCompletePanelLink (ShowCommonLevelcomplete),
-// GameManagerLeaderboardLink (gameplay/level/session), CityMapLevelReplayLink
-// (progression/citymap), MainMenuChineseNewYearLink and MainMenuOnBoardingLink
+// contracts::Leagues, contracts::LevelReplay, MainMenuChineseNewYearLink and MainMenuOnBoardingLink
 // (app/mainmenu), InGameAchievementsLink and InGameEventSpritesLink
 // (gameplay/level/ingame), GlobalQuestManagerLink (state/global) and
 // MainMenuStateLink (state/experience).
@@ -343,10 +339,10 @@ class ResultStarterPackPopupLink {
 // LevelMapAnalyticsLink (Track_LevelAttempt_Event, progression/levelmap),
 // StreakEventPopupLink (app/popups) and PauseStreakEventLink (app/pause),
 // MainMenuOnBoardingLink and MainMenuSwrveLink (app/mainmenu),
-// CityMapUpgradeLink and CityMapLevelReplayLink (progression/citymap),
-// LevelReplayabilityLink (gameplay/level/data), MenuSeasonalEventLink and
+// CityMapUpgradeLink and contracts::LevelReplay,
+// contracts::LevelReplay, MenuSeasonalEventLink and
 // MenuOnBoardingLink (app/menusystem), AnalyticsManagerLink
-// (state/experience) and GooglePlayServicesLink (app/wipe).
+// (state/experience) and contracts::CloudSave.
 
 // The current street's kitchen, beside its LevelStreetKitchenLink. Missing:
 // nothing is unlocked.
@@ -466,13 +462,10 @@ class ResultsBackKeyPopupsLink {
   virtual bool StarterPackOnBack() = 0;
 };
 
-
-
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
 //
-// Also used: LevelReplayabilityLink (gameplay/level/data), HudLevelReplayLink
-// (ui/hud: GetStarsEarned), MenuAnalyticsLink (app/menusystem: TrackEvent,
-// SendFacebookEvents), MenuSessionLink (GetServerTime), MenuStarCollectStatusLink,
+// Also used: contracts::LevelReplay, MenuAnalyticsLink (app/menusystem:
+// TrackEvent, SendFacebookEvents), MenuSessionLink (GetServerTime), MenuStarCollectStatusLink,
 // and the exits' ResultsPiggyBankLink, ResultsStarCollectLink,
 // ResultsStarEventAnimLink and ResultsPopUpSwitchesLink.
 
@@ -492,4 +485,3 @@ class ResultsFirebaseLink {
   virtual ~ResultsFirebaseLink() = default;
   virtual void SendFirebaseEvent(int eventName, int cityIdForAnalytics, int levelNo) = 0;
 };
-

@@ -129,7 +129,6 @@ engine::DateTime LeaguesServerNow() {
   return engine::DateTime::Now();
 }
 
-
 }  // namespace global_detail
 
 namespace {

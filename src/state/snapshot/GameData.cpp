@@ -200,7 +200,6 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   d.isExteriorUpgradeOnBoardingDone = Global::isExteriorUpgradeOnBoardingDone();
   d.isFBLaunchedOnce = contracts::Get<contracts::Social>().launchedOnce();
 
-
   using engine::PlayerPrefs;
   d.startDateAutoCookerAvailableForPasta = PlayerPrefs::GetString(kPastaAutoCookerTimerKey, "");
   d.startDateAutoCookerAvailableForTexMex = PlayerPrefs::GetString(kTexMexAutoCookerTimerKey, "");

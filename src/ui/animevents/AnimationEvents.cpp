@@ -58,7 +58,6 @@ bool RateUsLetsMenuHudShow() {
     return !menu || !engine::ShownInHierarchy(menu->rateUspopup());
   }
   return !contracts::Get<contracts::Social>().IsRateUsPopupShown();
-
 }
 
 }  // namespace

@@ -196,8 +196,8 @@ TEST_F(MenuSystemTest, FirstLaunchReportsTheDeviceClassOnce) {
 TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
   Global::set_IsFirstLaunch(false);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
-  auto properties =
-      Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, contracts::CloudSave>(std::make_shared<Properties>());
+  auto properties = Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, contracts::CloudSave>(
+      std::make_shared<Properties>());
   Global::set_SessionCount(4);
   Global::set_LifeTimeSessionTime(100.0f);
   Global::set_CurrentSessionTime(20.0f);
@@ -225,8 +225,8 @@ TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
 TEST_F(MenuSystemTest, PlayerPropertiesOfAFreshPlayerStayInRange) {
   Global::set_IsFirstLaunch(false);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
-  auto properties =
-      Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, contracts::CloudSave>(std::make_shared<Properties>());
+  auto properties = Provide<MenuPlayerPropertiesLink, GlobalPlayerPropertiesLink, contracts::CloudSave>(
+      std::make_shared<Properties>());
   Global::set_SessionCount(2);
   Global::set_FirstLaunchDate(sessionLink->now.ToString());
   Global::set_LastLaunchTime(DateTime::Now().AddDays(2).ToString());  // a clock that went back

@@ -62,8 +62,7 @@ TEST_F(LifecycleTest, LosingFocusPausesALevelOnlyWhenNothingElseHoldsIt) {
       {"the extra-life offer is open", [](LifecycleTest& t) { t.popups->extraLifePopup = Object("ExtraLife"); }, 0},
       {"the league's quit popup is open", [](LifecycleTest& t) { t.popups->leagueQuitPopup = Object("LeagueQuit"); },
        0},
-      {"no league booster in the scene",
-       [](LifecycleTest& t) { t.engine().RemoveService<contracts::Leagues>(); }, 0},
+      {"no league booster in the scene", [](LifecycleTest& t) { t.engine().RemoveService<contracts::Leagues>(); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -116,7 +116,6 @@ struct FakeGooglePlay : contracts::CloudSave, Recorder {
   std::string playfab = "PF-9";
   std::string PlayfabID() override { return playfab; }
   void set_PlayfabID(const std::string& id) override { playfab = id; }
-
 };
 
 struct FakeLeagues : contracts::Leagues {
@@ -401,4 +400,152 @@ class SettingsTest : public testing_support::EngineTest {
   void BuildScreen() {
     blue = engine::Sprite::Placeholder("Blue");
     grey = engine::Sprite::Placeholder("Grey");
-    fbBlue = engine:
+    fbBlue = engine::Sprite::Placeholder("FbBlue");
+    dropDownOwn = engine::Sprite::Placeholder("DropDown");
+    dropDownOff = engine::Sprite::Placeholder("DropDownOff");
+
+    screen = hostObject->AddComponent<SettingScript>();
+    canvas = GameObject::Create("SettingsCanvas");
+    screen->settingScreen = Child("SettingScreen", canvas);
+    GameObject* panel = screen->settingScreen.get();
+    screen->resetConfirmScreen = Hidden("ResetConfirm", panel);
+    screen->deleteProfilePopUp = Hidden("DeleteProfile", panel);
+    screen->errorPopUpForNoInternet = Hidden("NoInternet", panel);
+    screen->gPlayWarningPopup = Hidden("GPlayWarning", panel);
+    screen->languageSelectionPopUp = Hidden("LanguageList", panel);
+    screen->closedClouds = Hidden("ClosedClouds", world);
+    screen->sendMailTo = "support@example.com";
+    screen->sendMailForGDPR = "privacy@example.com";
+
+    GameObject* fbButton = Child("FacebookButton", panel);
+    fbButton->AddComponent<engine::ui::Image>();
+    fbButton->AddComponent<engine::ui::Button>();
+    fbLogInText = Label("FbLogIn", fbButton);
+    fbLogOutText = Label("FbLogOut", fbButton);
+    fbLogOutText->gameObject()->SetActive(false);
+    screen->fbLogIn = fbLogInText->gameObject();
+    screen->fbLogOut = fbLogOutText->gameObject();
+    fbIcon = Child("FbIcon", fbButton);
+    screen->fbCoinRewardObj = Child("FbCoins", fbButton);
+    screen->fbGemRewardObj = Child("FbGems", fbButton);
+    auto* hint = Label("FbHint", panel)->gameObject()->AddComponent<UiLocalize>();
+    hint->key = "fbLoginSaveData";
+    screen->fbLoginSaveDataText = hint;
+
+    GameObject* gpButton = Child("GooglePlayButton", panel);
+    screen->gpsLogIn = Child("GpsLogIn", gpButton);
+    screen->gpsLogOut = Hidden("GpsLogOut", gpButton);
+
+    GameObject* music = Child("Music", panel);
+    screen->bgMusicOn = Child("On", music);
+    screen->bgMusicOff = Hidden("Off", music);
+    GameObject* sounds = Child("Sounds", panel);
+    screen->sfxOn = Child("On", sounds);
+    screen->sfxOff = Hidden("Off", sounds);
+
+    screen->bundleVersionCodeText = Label("Version", panel);
+    screen->blueButtonSprite = blue;
+    screen->greyButtonSprite = grey;
+    screen->fbBlueButtonSprite = fbBlue;
+    GameObject* grid = Child("Grid", screen->languageSelectionPopUp.get());
+    screen->languageSelectScrollBarGrid = grid->AddComponent<engine::ui::RectTransform>();
+    for (int i = 0; i < 13; ++i)
+      screen->languageSelectionSprites.push_back(
+          Child("Language" + std::to_string(i), grid)->AddComponent<engine::ui::Image>());
+
+    GameObject* dropDown = Child("DropDown", panel);
+    dropDown->AddComponent<engine::ui::Image>()->set_sprite(dropDownOwn);
+    screen->dropDownButton = dropDown->AddComponent<engine::ui::Button>();
+    screen->dropDownDiableSprite = dropDownOff;
+    GameObject* edit = Child("EditName", Child("EditNameParent", panel));
+    edit->AddComponent<engine::ui::Image>();
+    screen->leaderBoardEditButton = edit->AddComponent<engine::ui::Button>();
+
+    // The language panel of the screen.
+    localize = Child("LanguagePanel", panel)->AddComponent<ScriptLocalize>();
+    localize->fblogin = fbLogInText;
+    localize->fblogout = fbLogOutText;
+    localize->title = Label("Title", panel);
+    localize->fbImage = fbIcon;
+
+    screen->settingScreen->transform()->parent()->gameObject()->SetActive(false);
+    screen->settingScreen->SetActive(false);
+  }
+
+  // --- Helpers -----------------------------------------------------------------------------
+  void Open() { screen->set_enabled(true); }
+  void SetScreen(StateID id) { host->currentStateID = id; }
+  MenuState* ScreenOf(StateID id) const {
+    for (const engine::Ref<MenuState>& s : host->states)
+      if (s && s->ID() == id) return s.get();
+    return nullptr;
+  }
+  static void SetOnline(bool online) {
+    engine::Application::set_internetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                         : engine::NetworkReachability::NotReachable);
+  }
+  static bool Shown(const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
+  bool Journaled(const std::string& entry) const {
+    return std::find(journal.begin(), journal.end(), entry) != journal.end();
+  }
+  int Taps() const {
+    const std::string clip(SoundClipName(SoundStateInfoOf(SoundState::SFX_BUTTON_TAP).slot));
+    int n = 0;
+    for (const auto& call : audio->calls())
+      if (call.op == engine::NullAudioBackend::Op::Play && call.clip == clip) ++n;
+    return n;
+  }
+  void ClearSounds() { audio->ClearCalls(); }
+  void StepSeconds(float seconds) { engine().StepSeconds(seconds, 1.0f / 30.0f); }
+  // Percent-encoded text back to its bytes.
+  static std::string Decode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '%' && i + 2 < text.size()) {
+        out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+        i += 2;
+      } else {
+        out += text[i];
+      }
+    }
+    return out;
+  }
+
+  Journal journal;
+  std::vector<std::string> loadedScenes;
+  std::unique_ptr<testing_support::TempFolder> folder;
+  std::shared_ptr<engine::RecordingUrlOpener> opener;
+  std::shared_ptr<engine::NullAudioBackend> audio;
+  std::shared_ptr<FakePause> pause;
+  std::shared_ptr<FakeFacebook> facebook;
+  std::shared_ptr<FakeGooglePlay> googlePlay;
+  std::shared_ptr<FakeLeagues> leagues;
+  std::shared_ptr<FakeNameInput> nameInput;
+  std::shared_ptr<FakeLevel> level;
+  std::shared_ptr<FakeLevelMap> levelMap;
+  std::shared_ptr<FakeCityMap> cityMap;
+  std::shared_ptr<FakeCityMapCanvas> mapScreen;
+  std::shared_ptr<FakeTutorial> tutorial;
+  std::shared_ptr<FakeOffers> offers;
+  std::shared_ptr<FakeMergeSound> merge;
+  std::shared_ptr<FakeStore> store;
+  std::shared_ptr<FakeAds> ads;
+  std::shared_ptr<FakeAnalytics> analytics;
+  std::shared_ptr<FakeAccounts> accounts;
+
+  GameObject* world = nullptr;
+  GameObject* hostObject = nullptr;
+  GameObject* canvas = nullptr;
+  MenuSystem* host = nullptr;
+  MainMenuState* menu = nullptr;
+  SettingScript* screen = nullptr;
+  ScriptLocalize* localize = nullptr;
+  engine::ui::Text* fbLogInText = nullptr;
+  engine::ui::Text* fbLogOutText = nullptr;
+  engine::ui::Text* nextRewardLabel = nullptr;
+  engine::ui::Text* freeGemLabel = nullptr;
+  GameObject* fbIcon = nullptr;
+  engine::SpritePtr blue, grey, fbBlue, dropDownOwn, dropDownOff;
+};
+
+}  // namespace settings_test

@@ -54,7 +54,7 @@ struct Session : SplashSessionLink {
   static engine::Routine Nothing() { co_return; }
 };
 
-struct BackTaker : contracts::CloudSave, SplashGenericUiLink {
+struct BackTaker : SplashGenericUiLink {
   bool takes = false;
   bool OnBack() override { return takes; }
 };
@@ -64,14 +64,19 @@ struct InAppMessage : SplashInAppMessageLink {
   bool IsIamEnabled() override { return shown; }
 };
 
-struct GameServices : contracts::CloudSave {
+// The account module's popups, the game services' sign-in and the cloud copy.
+struct Accounts : contracts::CloudSave {
+  bool takes = false;
+  bool OnBack() override { return takes; }
+
   bool signedIn = false;
   int logIns = 0;
   bool IsSignedIn() override { return signedIn; }
-  void LogIn() override { ++logIns; }
-};
+  bool LogIn() override {
+    ++logIns;
+    return true;
+  }
 
-struct Cloud : contracts::CloudSave {
   bool authenticated = false;
   int loads = 0;
   bool IsAuthenticated() override { return authenticated; }
@@ -163,8 +168,6 @@ class SplashTest : public testing_support::EngineTest {
     engine().SetService<contracts::CloudSave>(account);
     engine().SetService<SplashGenericUiLink>(generic);
     engine().SetService<SplashInAppMessageLink>(inAppMessage);
-    engine().SetService<contracts::CloudSave>(gameServices);
-    engine().SetService<contracts::CloudSave>(cloud);
     engine().SetService<contracts::Social>(social);
     engine().SetService<contracts::Leagues>(leagues);
     engine().SetService<SplashPlatformVariablesLink>(storeVariables);
@@ -278,11 +281,12 @@ class SplashTest : public testing_support::EngineTest {
   SplashTree tree;
   std::shared_ptr<engine::RecordingUrlOpener> opener;
   std::shared_ptr<Session> session = std::make_shared<Session>();
-  std::shared_ptr<BackTaker> account = std::make_shared<BackTaker>();
+  std::shared_ptr<Accounts> account = std::make_shared<Accounts>();
   std::shared_ptr<BackTaker> generic = std::make_shared<BackTaker>();
   std::shared_ptr<InAppMessage> inAppMessage = std::make_shared<InAppMessage>();
-  std::shared_ptr<GameServices> gameServices = std::make_shared<GameServices>();
-  std::shared_ptr<Cloud> cloud = std::make_shared<Cloud>();
+  std::shared_ptr<Accounts> gameServices = account;
+  std::shared_ptr<Accounts> cloud = account;
+
   std::shared_ptr<Social> social = std::make_shared<Social>();
   std::shared_ptr<Leagues> leagues = std::make_shared<Leagues>();
   std::shared_ptr<StoreVariables> storeVariables = std::make_shared<StoreVariables>();

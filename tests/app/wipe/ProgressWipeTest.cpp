@@ -63,12 +63,13 @@ struct Facebook : contracts::Social {
   void set_launchedOnce(bool value) override { launched = value; }
   bool IsLoggedIn() override { return loggedIn; }
   void set_isPBFBLoginDone(bool) override {}
-  void LogOut() override {
+  void Logout() override {
     ++logOuts;
     loggedIn = false;
   }
 };
 
+// The cloud copy, the game services' flags and the PlayFab login.
 struct Cloud : contracts::CloudSave {
   int deletes = 0;
   bool loadCalled = true;
@@ -77,6 +78,9 @@ struct Cloud : contracts::CloudSave {
   bool isLoadCalled() override { return loadCalled; }
   void set_isLoadCalled(bool value) override { loadCalled = value; }
   void set_isResetDone(bool value) override { resetDone = value; }
+  std::string id = "PF-1234";
+  std::string PlayfabID() override { return id; }
+  void set_PlayfabID(const std::string& value) override { id = value; }
 };
 
 struct DemoLevel : ServerDataHandlerDemoLink {
@@ -85,11 +89,8 @@ struct DemoLevel : ServerDataHandlerDemoLink {
   void set_OpenDemoLevel(bool value) override { open = value; }
 };
 
-struct Accounts : contracts::CloudSave, FirebaseMessagingTokenLink {
-  std::string id = "PF-1234";
+struct Accounts : FirebaseMessagingTokenLink {
   std::string token = "fcm-token";
-  std::string PlayfabID() override { return id; }
-  void set_PlayfabID(const std::string& value) override { id = value; }
   std::string pushMessageToken() override { return token; }
 };
 
@@ -122,10 +123,8 @@ class ProgressWipeTest : public testing_support::EngineTest {
     starterPack = Install<StarterPack, PersistentStarterPackLink>();
     facebook = Install<Facebook, contracts::Social>();
     cloud = Install<Cloud, contracts::CloudSave>();
-    engine().SetService<contracts::CloudSave>(cloud);
     demo = Install<DemoLevel, ServerDataHandlerDemoLink>();
-    accounts = Install<Accounts, contracts::CloudSave>();
-    engine().SetService<FirebaseMessagingTokenLink>(accounts);
+    accounts = Install<Accounts, FirebaseMessagingTokenLink>();
     settings = Install<Settings, SettingScriptLanguageLink>();
 
     wipe.sendMailForGDPR = "privacy@example.com";
@@ -321,7 +320,8 @@ TEST_F(ProgressWipeTest, ADeleteRequestWithoutNetworkChangesNothing) {
 }
 
 TEST_F(ProgressWipeTest, TheDeleteMailCarriesTheIdsInsideItsBodyOnly) {
-  accounts->id = "PF-1\r\nBcc: everyone@example.com";
+  cloud->id = "PF-1\r\nBcc: everyone@example.com";
+
   accounts->token = "tok&cc=spy@example.com";
   Global::udidForAmazonaPart1 = 12;
   Global::udidForAmazonaPart2 = 34;

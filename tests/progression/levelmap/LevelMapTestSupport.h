@@ -22,6 +22,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -114,7 +115,8 @@ struct FakeTutorial : LevelMapOnBoardingLink {
   bool IsStepObjectShown(int id) override { return std::count(objectsShown.begin(), objectsShown.end(), id) > 0; }
 };
 
-struct FakeLeagues : contracts::Leagues {
+// The leagues and the level replay as the map sees them.
+struct FakeLeagues : contracts::Leagues, contracts::LevelReplay {
   std::optional<int> leagueLevel;
   int leagueStreet = -1;
   std::vector<int> selected;
@@ -195,6 +197,8 @@ class LevelMapTest : public testing_support::EngineTest {
     features = Provide<LevelMapFeaturesLink>(std::make_shared<FakeFeatures>());
     tutorial = Provide<LevelMapOnBoardingLink>(std::make_shared<FakeTutorial>());
     leagues = Provide<contracts::Leagues>(std::make_shared<FakeLeagues>());
+    engine().SetService<contracts::LevelReplay>(leagues);
+
     daily = Provide<LevelMapDailyChallengeLink>(std::make_shared<FakeDailyChallenge>());
     analytics = std::make_shared<FakeAnalytics>();
     engine().SetService<AnalyticsManagerLink>(analytics);

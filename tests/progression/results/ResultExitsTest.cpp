@@ -53,6 +53,12 @@ struct ExitsRecorder : CallNotes,
                        ResultsBackKeyPopupsLink,
                        ResultsStarCollectLink,
                        ResultsStarEventAnimLink {
+  // Which level is a star level stays the entry recorder's answer.
+  contracts::LevelReplay* levels = nullptr;
+  bool IsStarLevel(int street, int levelNum) override { return levels && levels->IsStarLevel(street, levelNum); }
+  int GetStarLevelNumber(int street, int levelNum) override {
+    return levels ? levels->GetStarLevelNumber(street, levelNum) : 0;
+  }
 
   // Streak event.
   int streakState = 0;
@@ -186,7 +192,9 @@ class ExitsTest : public ResultTest {
     InstallAs<MainMenuOnBoardingLink>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
     Install<ResultsUpgradeLink>(products);
+    exits->levels = recorder.get();
     InstallAs<contracts::LevelReplay>(exits);
+
     InstallAs<ResultsBackKeyPopupsLink>(exits);
     InstallAs<ResultsStarEventAnimLink>(exits);
 
@@ -839,7 +847,6 @@ TEST_F(ExitsTest, OnExitOnTheFestivalStreetKeepsThePanel) {
 // --- The end of the demo level ---------------------------------------------------------------------
 
 struct CloudRecorder : contracts::CloudSave, ServerDataHandlerDemoLink {
-
   int deletes = 0;
   bool loadCalled = true;
   void DeleteSavedGame() override { ++deletes; }

@@ -35,6 +35,12 @@ struct ReplayRecorder : CallNotes,
                         MenuStarCollectStatusLink,
                         ResultsPiggyBankLink,
                         ResultsPopUpSwitchesLink {
+  // Which level is a star level stays the entry recorder's answer.
+  contracts::LevelReplay* levels = nullptr;
+  bool IsStarLevel(int street, int levelNum) override { return levels && levels->IsStarLevel(street, levelNum); }
+  int GetStarLevelNumber(int street, int levelNum) override {
+    return levels ? levels->GetStarLevelNumber(street, levelNum) : 0;
+  }
 
   std::map<int, bool> completedTracked;
   int savedStars = 0;
@@ -101,8 +107,10 @@ class ReplayTest : public ResultTest {
  public:
   void SetUp() override {
     ResultTest::SetUp();
+    replay->levels = recorder.get();
     InstallAs<contracts::LevelReplay>(replay);
     InstallAs<contracts::Leagues>(replay);
+
     InstallAs<ResultsStarCollectSwitchLink>(replay);
     InstallAs<ResultsFirebaseLink>(replay);
     InstallAs<MenuAnalyticsLink>(replay);

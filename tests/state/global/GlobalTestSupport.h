@@ -80,7 +80,6 @@ struct FixedLeaguesClock : contracts::Leagues {
     out = now;
     return true;
   }
-
 };
 
 struct RecordingServerIAP : GlobalServerIAPLink {

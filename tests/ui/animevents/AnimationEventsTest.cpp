@@ -69,7 +69,6 @@ struct Swrve : MainMenuSwrveLink {
 struct RateUsManager : contracts::Social {
   bool shown = false;
   bool IsRateUsPopupShown() override { return shown; }
-
 };
 
 struct LevelResult : AnimEventsLevelResultLink {

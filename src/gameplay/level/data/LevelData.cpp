@@ -130,7 +130,6 @@ bool LevelData::ReadFromFile() {
     if (replay.IsStarLevel(street, Global::levelNumber)) {
       return ReadGameData(kStarLevelFile + std::to_string(street),
                           replay.GetStarLevelNumber(street, Global::levelNumber));
-
     }
   }
   if (festival) {

@@ -16,9 +16,8 @@
 // AnalyticsManagerLink, GPAchievementManagerLink (state/experience:
 // SendAnalyticsEvent, CheckGPAchievement), CustomAchievementsLink
 // (state/experience/ProgressionLinks.h: CheckAchievements),
-// LevelReplayabilityLink and LevelFestivalLink (gameplay/level/data: star
-// levels, hearts), HudLevelReplayLink (ui/hud: IsEventEnabled,
-// GetStarsEarned), MenuOnBoardingLink (app/menusystem: the tutorial's mark)
+// contracts::LevelReplay (star levels), LevelFestivalLink (gameplay/level/data:
+// hearts), MenuOnBoardingLink (app/menusystem: the tutorial's mark)
 // and GameManagerCustomersLink's owner, the customer handler, directly.
 
 #include <optional>

@@ -205,9 +205,7 @@ void OpenResultScreen() {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::LevelResultState, false);
 }
 
-bool IsStarLevel(int levelNo) {
-  return contracts::Get<contracts::LevelReplay>().IsStarLevel(Street(), levelNo);
-}
+bool IsStarLevel(int levelNo) { return contracts::Get<contracts::LevelReplay>().IsStarLevel(Street(), levelNo); }
 
 int StarsEarnedOnStarLevel(int levelNo) {
   return contracts::Get<contracts::LevelReplay>().GetStarsEarned(Street(), levelNo);

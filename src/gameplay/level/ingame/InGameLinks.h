@@ -20,7 +20,7 @@
 // Links declared elsewhere that the level screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
 //   MenuLevelSelectionLink::menuHUD, MenuSeasonalEventLink, MenuExtraTimeBoosterLink,
-//   MenuLeaderboardBoosterLink, MenuLTDPopupLink, MenuSuperChefLink
+//   contracts::Leagues, MenuLTDPopupLink, MenuSuperChefLink
 //   (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h);
 //   PauseOnBoardingLink::currentBoardingIDName, PauseCollectablesLink::parentObj,
@@ -29,9 +29,9 @@
 //   ShellsMiniStoreLink (app/shells/ShellsLinks.h);
 //   StreakEventPopupLink::currentState (app/popups/PopupLinks.h);
 //   AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h);
-//   LevelReplayabilityLink::IsStarLevel, LevelFestivalLink::currentLevelNumber
+//   contracts::LevelReplay::IsStarLevel, LevelFestivalLink::currentLevelNumber
 //   (gameplay/level/data/LevelDataLinks.h);
-//   GameManagerLeaderboardLink, GameManagerSuperChefHudLink,
+//   contracts::Leagues, GameManagerSuperChefHudLink,
 //   GameManagerPelbinEventHudLink (gameplay/level/session/GameManagerLinks.h);
 //   CustomersUpgradeLink::ingredientUnlockLevel (gameplay/customers/handler/CustomersLinks.h).
 
@@ -263,4 +263,3 @@ class DailyChallengeManagerInGameLink {
   // progressionManager.SaveData(SynToCloud).
   virtual void SaveProgression(bool synToCloud) = 0;
 };
-

@@ -112,7 +112,6 @@ bool BoostPopupShown() { return ShownSelf(BoostPopup()); }
 bool LeagueExtraTimePopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().ExtraTimeboosterPopup()); }
 bool LeagueQuitPopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().QuitPopup()); }
 
-
 // The chef events refuse the pause while one of their popups has just closed.
 // Only the masters present take part; without any the pause is allowed.
 bool ChefEventsRefusePause() {

@@ -319,7 +319,6 @@ void InGameState::ShowGoalPopup(bool isDisplay) {
       popup.DisableLbGoalPopUp();
     }
   } else {
-
     if (engine::IsAlive(levelGoalPelbinObj.get())) {
       levelGoalPelbinObj->SetActive(false);
       SetShown(levelGoalDisplay.get(), true);

@@ -312,7 +312,6 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<MenuOnBoardingLink*>(r));
   install(static_cast<LevelFestivalLink*>(r));
   install(static_cast<contracts::LevelReplay*>(r));
-  install(static_cast<contracts::LevelReplay*>(r));
 }
 
 inline void HandOverTest::BuildScene() {
