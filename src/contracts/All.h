@@ -37,5 +37,10 @@
 #include "contracts/events/VoredEvent.h"
 
 // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
+#include "contracts/CloudSave.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Partners.h"
+#include "contracts/Social.h"
 
 // ----- street kitchens -----

@@ -63,6 +63,11 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::EventWindows>(engine);
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
+  StandIn<contracts::Leagues>(engine);
+  StandIn<contracts::LevelReplay>(engine);
+  StandIn<contracts::CloudSave>(engine);
+  StandIn<contracts::Social>(engine);
+  StandIn<contracts::Partners>(engine);
 
   // ----- street kitchens -----
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the character announcement popup asks of features built later, beyond
 // the popup queue (ui/genericui/GenericUiLinks.h) and the cloud save
-// (CloudDataManagerLink, state/experience/PlayerExperienceLinks.h). Installed
+// (contracts::CloudSave). Installed
 // as an engine service by its owner; the call is skipped while it is absent.
 
 // The screen host's HUD switch (MenuSystem.EnableMainMenuHud).

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -52,8 +54,7 @@ ZuzePopupProgress ZuzePopupManager::ZuzePopupProgress() const {
 }
 
 void ZuzePopupManager::set_ZuzePopupProgress(const ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress& progress) {
-  Global::set_ZuzePopupProgress(engine::ToJson(progress));
-  if (auto* cloud = engine::FindCurrentService<CloudDataManagerLink>()) cloud->SaveAllDataToCloud();
+  Global::set_ZuzePopupProgress(engine::ToJson(progress)); contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 }
 
 void ZuzePopupManager::CheckAndEnableZuzePopup() {

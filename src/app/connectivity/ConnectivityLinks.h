@@ -4,7 +4,7 @@
 // (engine::Engine::Current().SetService<...>(...)) while the object it stands
 // for exists; the components look it up at the moment of the call and skip
 // the call when there is none, as the game skips a manager that is not in the
-// scene. The plug-in starter uses the screen host's MenuFacebookLink for the
+// scene. The plug-in starter uses the screen host's contracts::Social for the
 // social SDK.
 
 #include "engine/core/Routine.h"

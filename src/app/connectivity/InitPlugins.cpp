@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "state/global/Global.h"
@@ -40,12 +42,11 @@ void InitPlugins::Start() {
   if (Global::pluginsInitialized) return;
   Global::pluginsInitialized = true;
   if (!initFB) return;
-  auto* social = engine::FindCurrentService<MenuFacebookLink>();
-  if (!social) return;
-  if (social->IsSdkInitialized())
-    social->ActivateApp();
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  if (social.IsSdkInitialized())
+    social.ActivateApp();
   else
-    social->InitSdk();
+    social.InitSdk();
 }
 
 void InitPlugins::OnDestroy() {

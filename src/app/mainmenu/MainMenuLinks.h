@@ -125,53 +125,6 @@ class MainMenuUpgradeCostLink {
   virtual int applianceUpgradeCostCoins(int city, int appliance, int level) = 0;
 };
 
-// The social-network manager (FacebookManager.instance).
-class MainMenuFacebookLink {
- public:
-  virtual ~MainMenuFacebookLink() = default;
-  virtual void CheckFacebookLikedPopup() = 0;
-};
-
-// The game-services sign-in (GooglePlayServices).
-class MainMenuGooglePlayLink {
- public:
-  virtual ~MainMenuGooglePlayLink() = default;
-  // GooglePlayServices.instance.LogIn().
-  virtual void LogIn() = 0;
-  // The static GooglePlayServices.clickNoInternet.
-  virtual void set_clickNoInternet(bool value) = 0;
-};
-
-// The rate-us configuration record (rateUsFirebaseData).
-struct RateUsFirebaseData {
-  bool enableFeature = false;
-  // A player level.
-  int requiredXP = 0;
-  int levelsPlayed = 0;
-};
-
-// The rate-us remote configuration (DataDependencies.RateUsFirebaseDataHandler)
-// with its saved level counter. Missing link: the feature is off.
-class MainMenuRateUsDataLink {
- public:
-  virtual ~MainMenuRateUsDataLink() = default;
-  virtual RateUsFirebaseData rateUsFirebaseData() = 0;
-  // Levels are being counted since the popup was first due.
-  virtual bool CanTrackLevelsPlayed() = 0;
-  // Levels played since counting started or was last reset.
-  virtual int LevelsPlayedDynamicData() = 0;
-  virtual void EnableLevelFrequencyTracking() = 0;
-  virtual void ResetLevelsPlayed() = 0;
-};
-
-// The platform's in-app review (RateUsNativeManager.instance).
-class MainMenuRateUsNativeLink {
- public:
-  virtual ~MainMenuRateUsNativeLink() = default;
-  // Starts the review attempt on host; the manager decides whether it shows.
-  virtual void CoTryShow(engine::Behaviour* host) = 0;
-};
-
 // Implemented by the street banner component of the new-street screen
 // (EnableCityBanner), which MainMenuState.enablecityBanner holds.
 class MainMenuCityBanner {

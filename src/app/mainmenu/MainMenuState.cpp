@@ -12,9 +12,11 @@
 #include "content/bundles/Game.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -239,7 +241,7 @@ void MainMenuState::OnEnable() {
 
 void MainMenuState::Start() {
   if (Global::googleAutoLogin()) {
-    if (auto* play = engine::FindCurrentService<MainMenuGooglePlayLink>()) play->LogIn();
+    contracts::Get<contracts::CloudSave>().LogIn();
     engine::Log::Info("GPLogin 2");
   }
   if (!Global::isGamePlayState && engine::SceneManager::GetActiveScene().name() == "MainMenu")
@@ -511,7 +513,7 @@ void MainMenuState::DisableNotificationPopUp() {
     GameObject* loading = map->loadingScreen();
     if (ShownInHierarchy(loading)) {
       loading->SetActive(false);
-      if (auto* play = engine::FindCurrentService<MainMenuGooglePlayLink>()) play->set_clickNoInternet(true);
+      contracts::Get<contracts::CloudSave>().set_clickNoInternet(true);
     }
   }
   PlaySfx(SoundState::SFX_BUTTON_TAP);
@@ -671,7 +673,7 @@ void MainMenuState::CloseOrdinaryLevelUpScreen() {
   RestoreResultScreen();
   if (OnNormalStreet()) HideTutorialStep(kLevelUpMsg2);
   if (CurrentStateID() == StateID::CitySelectionState) {
-    if (auto* facebook = engine::FindCurrentService<MainMenuFacebookLink>()) facebook->CheckFacebookLikedPopup();
+    contracts::Get<contracts::Social>().CheckFacebookLikedPopup();
   }
 }
 
@@ -708,25 +710,22 @@ void MainMenuState::CheckForRateUsPopUp() {
   engine::Log::Info("[Rate Us] Checking state");
   checkpoint(1);
 
-  auto* rateUs = engine::FindCurrentService<MainMenuRateUsDataLink>();
-  const bool oldFlow =
-      contracts::Get<contracts::Analytics>().rateUsVariant() == contracts::RateUsVariantNew::var_rate_us_old_flow;
-  if (oldFlow && !Global::IsNewRatingPopUpShown() && rateUs && rateUs->rateUsFirebaseData().enableFeature) {
+  contracts::Social & rateUs = contracts::Get<contracts::Social>(); const bool oldFlow = contracts::Get<contracts::Analytics>().rateUsVariant() == contracts::RateUsVariantNew::var_rate_us_old_flow; if(oldFlow && !Global::IsNewRatingPopUpShown() && rateUs.rateUsFirebaseData().enableFeature) {
     checkpoint(2);
-    const RateUsFirebaseData config = rateUs->rateUsFirebaseData();
+    const contracts::RateUsFirebaseData config = rateUs.rateUsFirebaseData();
     const int level = PlayerExperience::PL();
-    const bool tracking = rateUs->CanTrackLevelsPlayed();
+    const bool tracking = rateUs.CanTrackLevelsPlayed();
     engine::Log::Info("[Rate Us] Checking state 2.1 - Current PL - " + std::to_string(level) + " and required xp - " +
                       std::to_string(config.requiredXP) + " and can track levels - " + Bool(tracking));
     engine::Log::Info("[Rate Us] Checking state 2.2 - Levels Played - " +
-                      std::to_string(rateUs->LevelsPlayedDynamicData()) + " and required levels - " +
+                      std::to_string(rateUs.LevelsPlayedDynamicData()) + " and required levels - " +
                       std::to_string(config.levelsPlayed));
     if (level >= config.requiredXP && !tracking) {
       checkpoint(3);
-      rateUs->EnableLevelFrequencyTracking();
+      rateUs.EnableLevelFrequencyTracking();
       shouldrateuspopupShown = true;
       checkpoint(4);
-    } else if (tracking && rateUs->LevelsPlayedDynamicData() >= config.levelsPlayed) {
+    } else if (tracking && rateUs.LevelsPlayedDynamicData() >= config.levelsPlayed) {
       checkpoint(5);
       engine::Log::Info("<color=green>Rate Us Triggered on Level Result");
       shouldrateuspopupShown = true;
@@ -745,7 +744,8 @@ void MainMenuState::CheckForRateUsPopUp() {
       SetShown(RootOf(rateUspopup.get()), true);
       rateUspopup->SetActive(true);
       shouldrateuspopupShown = false;
-      if (rateUs) rateUs->ResetLevelsPlayed();
+      rateUs.ResetLevelsPlayed();
+
       checkpoint(10);
     }
   }
@@ -753,7 +753,7 @@ void MainMenuState::CheckForRateUsPopUp() {
 
   if (!TutorialRuns()) {
     checkpoint(12);
-    if (auto* review = engine::FindCurrentService<MainMenuRateUsNativeLink>()) review->CoTryShow(this);
+    contracts::Get<contracts::Social>().CoTryShow(this);
     checkpoint(13);
   }
   engine::Log::Info("[Rate Us] End of checking states");

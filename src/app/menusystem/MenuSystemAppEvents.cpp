@@ -17,7 +17,9 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/Leagues.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
@@ -162,13 +164,12 @@ engine::Routine MenuSystem::startOnlineCheckAfterDataFetch() {
   }
 
   if (auto* plugins = engine::FindCurrentService<MenuInitPluginsLink>(); plugins && plugins->initFB()) {
-    if (auto* facebook = engine::FindCurrentService<MenuFacebookLink>()) {
-      if (facebook->IsSdkInitialized()) {
-        facebook->ActivateApp();
-        facebook->CheckFacebookLikedPopup();
-      } else {
-        facebook->InitSdk();
-      }
+    contracts::Social& facebook = contracts::Get<contracts::Social>();
+    if (facebook.IsSdkInitialized()) {
+      facebook.ActivateApp();
+      facebook.CheckFacebookLikedPopup();
+    } else {
+      facebook.InitSdk();
     }
   }
   contracts::Get<contracts::Store>().CheckTwitterFollowed();
@@ -219,9 +220,10 @@ void MenuSystem::PauseLevelOnFocusLost() {
   if (ShownInHierarchy(miniStoreOuterBG.get())) return;
   contracts::DailyChallenge & dailyChallenge = contracts::Get<contracts::DailyChallenge>(); if(!dailyChallenge.Exists() || dailyChallenge.IsAnyPopupActive()) return; contracts::SuperChef & superChef = contracts::Get<contracts::SuperChef>(); contracts::PelbinEvent & pelbin = contracts::Get<contracts::PelbinEvent>(); const bool extraLifeHidden = (superChef.HasMaster() && !ShownInHierarchy(superChef.ExtraLifePurchasePopUp())) || (pelbin.HasMaster() && !ShownInHierarchy(pelbin.ExtraLifePurchasePopUp()));
   if (!extraLifeHidden) return;
-  auto* leagueBooster = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
-  if (!leagueBooster || ShownInHierarchy(leagueBooster->ExtraTimeboosterPopup()) ||
-      ShownInHierarchy(leagueBooster->QuitPopup()))
+  contracts::Leagues& leagueBooster = contracts::Get<contracts::Leagues>();
+  if (!leagueBooster.HasExtraTimeBooster() || ShownInHierarchy(leagueBooster.ExtraTimeboosterPopup()) ||
+      ShownInHierarchy(leagueBooster.QuitPopup()))
+
     return;
   level->OnClickPauseButton();
 }

@@ -12,8 +12,10 @@
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/Leagues.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/MergeEvent.h"
 #include "contracts/events/PelbinEvent.h"
@@ -116,14 +118,16 @@ void ReportSegment(int flag, contracts::AnalyticsEventName eventName) {
 }
 
 engine::DateTime LeaguesNow() {
-  if (auto* leagues = engine::FindCurrentService<GlobalLeaguesClockLink>()) return leagues->ServerDateTimeNow();
+  engine::DateTime now;
+  if (contracts::Get<contracts::Leagues>().ServerDateTimeNow(now)) return now;
   return engine::DateTime::Now();
 }
 
 engine::DateTime LeaguesParse(const std::string& text) {
-  if (auto* leagues = engine::FindCurrentService<MenuLeaguesClockLink>()) return leagues->ConvertDateTime(text);
   engine::DateTime parsed;
+  if (contracts::Get<contracts::Leagues>().ConvertDateTime(text, parsed)) return parsed;
   if (engine::DateTime::TryParse(text, parsed)) return parsed;
+
   return LeaguesNow().AddDays(-100);
 }
 
@@ -217,7 +221,7 @@ void MenuSystem::CountSession() {
     properties.SetplayerLastactiveday(lastActive);
     contracts::Get<contracts::Analytics>().SetHighestCityUnlocked();
   }
-  if (auto* cloud = engine::FindCurrentService<MenuCloudDataLink>()) cloud->SavePropertiesData();
+  contracts::Get<contracts::CloudSave>().SavePropertiesData();
   Global::set_LastLaunchTime(LeaguesNow().ToString());
 }
 

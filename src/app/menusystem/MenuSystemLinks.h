@@ -10,8 +10,7 @@
 //
 // The host also uses links that other layers declared for the same features:
 // AnalyticsManagerLink (SendAnalyticsEvent), UpgradeManagerLink (the XP table),
-// GlobalPlayerPropertiesLink
-// (SetHighestCityUnlocked), GlobalLeaguesClockLink (the leagues clock's now)
+// GlobalPlayerPropertiesLink (SetHighestCityUnlocked), contracts::Leagues (the leagues clock's now)
 // and CitySelectionStateDownloadLink (SetCurrentCityMapScreen).
 
 #include <map>
@@ -111,14 +110,6 @@ class MenuExtraTimeBoosterLink {
   virtual engine::GameObject* boosterMainPopUp() = 0;
 };
 
-// The leagues' extra-time booster (LeaderBoardExtraTimeBooster.Instance).
-class MenuLeaderboardBoosterLink {
- public:
-  virtual ~MenuLeaderboardBoosterLink() = default;
-  virtual engine::GameObject* ExtraTimeboosterPopup() = 0;
-  virtual engine::GameObject* QuitPopup() = 0;
-};
-
 // The in-game tutorial (OnBoarding.instance).
 class MenuOnBoardingLink {
  public:
@@ -155,49 +146,12 @@ class MenuSessionLink {
   virtual engine::DateTime CurrentTimeFromServerViaTimestamp() = 0;
 };
 
-// The cloud-save manager (CloudDataManager.Instance), beyond CloudDataManagerLink.
-class MenuCloudDataLink {
- public:
-  virtual ~MenuCloudDataLink() = default;
-  virtual void SavePropertiesData() = 0;
-};
-
-// The leagues clock's parse (LLUtilities.ServerDateTime.ConvertDateTime); its
-// now is GlobalLeaguesClockLink's. Missing: the invariant parse, else the
-// clock's now minus 100 days.
-class MenuLeaguesClockLink {
- public:
-  virtual ~MenuLeaguesClockLink() = default;
-  virtual engine::DateTime ConvertDateTime(const std::string& text) = 0;
-};
-
-// The cloud-save module's popup and restore (GoogleCloudSave.instance).
-class MenuGoogleCloudSaveLink {
- public:
-  virtual ~MenuGoogleCloudSaveLink() = default;
-  virtual engine::GameObject* resetSyncPopUp() = 0;
-  virtual void WriteCloudPBGameDataToLocal(const PBGameData& data) = 0;
-};
-
 // The plug-in starter (InitPlugins.instance).
 class MenuInitPluginsLink {
  public:
   virtual ~MenuInitPluginsLink() = default;
   // initFB: the social SDK is wanted.
   virtual bool initFB() = 0;
-};
-
-// The social network: its SDK and the game's manager (FacebookManager.instance).
-class MenuFacebookLink {
- public:
-  virtual ~MenuFacebookLink() = default;
-  virtual bool IsSdkInitialized() = 0;
-  // Logs the app's activation with the SDK.
-  virtual void ActivateApp() = 0;
-  // Initialises the SDK with the manager's init-complete and hide callbacks.
-  virtual void InitSdk() = 0;
-  virtual void CheckFacebookLikedPopup() = 0;
-  virtual void OnClickConfirmFBLogout() = 0;
 };
 
 // The automatic popup queue (PopUpManager.Instance).

@@ -11,9 +11,11 @@
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -193,7 +195,7 @@ void MenuSystem::retryConnectionLostPopUp() {
   PlayTap();
   StopRetryCountdown();
   SetShown(connectionLostPopUp.get(), false);
-  if (auto* facebook = engine::FindCurrentService<MenuFacebookLink>()) facebook->OnClickConfirmFBLogout();
+  contracts::Get<contracts::Social>().OnClickConfirmFBLogout();
 }
 
 // --- Cloud-data choice popup ------------------------------------------------------------------
@@ -329,8 +331,7 @@ void MenuSystem::OnClickApply() {
   // GooglePlayServices.isResetDone, a saved flag read by its key.
   Global::set_isResetDone(false);
   if (menusystem_detail::ActiveSceneName() == "Splash") {
-    if (auto* cloudSave = engine::FindCurrentService<MenuGoogleCloudSaveLink>())
-      SetShown(cloudSave->resetSyncPopUp(), false);
+    SetShown(contracts::Get<contracts::CloudSave>().resetSyncPopUp(), false);
   } else {
     SetShownWithParent(resetSyncPopUp.get(), false);
   }
@@ -340,7 +341,8 @@ void MenuSystem::OnClickApply() {
     OnClickCancel();
   } else if (syncOptionChosen == 1) {
     PlayTap();
-    if (auto* cloudSave = engine::FindCurrentService<MenuGoogleCloudSaveLink>()) cloudSave->WriteCloudPBGameDataToLocal(dataFromCloud);
+    contracts::Get<contracts::CloudSave>().WriteCloudPBGameDataToLocal(dataFromCloud);
+
     engine::SceneManager::LoadScene("MainMenu");
   }
   // The whole state goes to the cloud again.

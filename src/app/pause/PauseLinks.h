@@ -81,22 +81,7 @@ class PauseCollectablesLink {
 
 // --- Leagues ----------------------------------------------------------------------------
 
-// LeaderBoardUIManager.Instance.
-class PauseLeaderboardLink {
- public:
-  virtual ~PauseLeaderboardLink() = default;
-  virtual void EnableIcon() = 0;
-};
-
 // --- Popups of other features that take the back key first ----------------------------------
-
-// The community popup handler (DiscordPopupUIHandler.Instance), while it exists.
-class PauseDiscordLink {
- public:
-  virtual ~PauseDiscordLink() = default;
-  // True when the community popup or its reward view took the key.
-  virtual bool OnBack() = 0;
-};
 
 // --- Festival event ---------------------------------------------------------------------
 

@@ -14,7 +14,9 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/Leagues.h"
 #include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/Festival.h"
@@ -153,7 +155,7 @@ void PauseMenuState::StopQuestRoutine() {
 
 void PauseMenuState::OnEnter() {
   Hub::Me().Fire(OnPauseNetworkCheckSignal{true});
-  if (auto* leaderboard = engine::FindCurrentService<PauseLeaderboardLink>()) leaderboard->EnableIcon();
+  contracts::Get<contracts::Leagues>().EnableIcon();
 
   if (!ChefMode()) {
     SubscribeQuestRefresh();
@@ -263,11 +265,7 @@ void PauseMenuState::OnBack() {
   canPlayTapSound = false;
   if (MenuSystem::isBackDisabled) return;
 
-  if (contracts::Get<contracts::DailyChallenge>().OnBack()) return;
-  if (auto* discord = engine::FindCurrentService<PauseDiscordLink>(); discord && discord->OnBack()) return;
-  if (contracts::Get<contracts::StreakEvent>().OnBack()) return;
-  if (contracts::Get<contracts::Festival>().IsPauseMenuRVFPopUpActive()) {
-    contracts::Get<contracts::Festival>().OnBack();
+  if(contracts::Get<contracts::DailyChallenge>().OnBack()) return; if(contracts::Get<contracts::Social>().OnBack()) return; if(contracts::Get<contracts::StreakEvent>().OnBack()) return; if(contracts::Get<contracts::Festival>().IsPauseMenuRVFPopUpActive()) { contracts::Get<contracts::Festival>().OnBack();
     return;
   }
   if (isMenuButtonClicked) return;

@@ -9,8 +9,10 @@
 #include "app/popups/PopupLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/RaceEvent.h"
@@ -413,7 +415,7 @@ void PopUpManager::AddVoredEventPopupToList() {
   AddAllToList(contracts::Get<contracts::VoredEvent>().GetPopUpForAutoPopup());
 }
 void PopUpManager::AddPlayerProfilePopupToList() {
-  if (auto* profile = FindLink<PlayerProfilePopupLink>()) AddAllToList(profile->GetPopUpForAutoPopup());
+  AddAllToList(contracts::Get<contracts::Social>().GetPopUpForAutoPopup());
 }
 void PopUpManager::AddRollingOffersPopupToList() {
   AddAllToList(contracts::Get<contracts::Offers>().GetRollingOffersPopUpForAutoPopup());
@@ -455,11 +457,9 @@ void PopUpManager::Init() {
   for (PopUp* entry : engine::FindObjectsOfType<PopUp>(true)) popUpList.emplace_back(entry);
 
   if (mainMenu || city) {
-    if (auto* replay = FindLink<LevelReplayabilityPopupLink>()) {
-      // Appended as they are: the replay screens are new objects of this scene.
-      for (PopUp* e : replay->LoadLevelReplayabilityAutoPopPrefabsToScene())
-        if (e) popUpList.emplace_back(e);
-    }
+    // Appended as they are: the replay screens are new objects of this scene.
+    for (PopUp* e : contracts::Get<contracts::LevelReplay>().LoadLevelReplayabilityAutoPopPrefabsToScene())
+      if (e) popUpList.emplace_back(e);
     contracts::Get<contracts::RaceEvent>().PreLoadAutoPopups();
     AddRaceEventPopupToList();
   }

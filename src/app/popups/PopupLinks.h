@@ -64,52 +64,11 @@ class UpgradeMenuStatePopupLink {
 
 // --- Leagues and level replay ---------------------------------------------------------
 
-// LeaderBoardUIManager.Instance and its two static flags. Missing link: both
-// flags read false.
-class LeaderBoardUIManagerPopupLink {
- public:
-  virtual ~LeaderBoardUIManagerPopupLink() = default;
-  virtual void ShowLLStatus() = 0;
-  virtual void OpenMainScreenPopup() = 0;
-  virtual void OpenEntryscreenPopup() = 0;
-  virtual bool displayOvertakeAnim() = 0;
-  virtual void set_displayOvertakeAnim(bool value) = 0;
-  virtual bool autoTriggerEntryQuestPopup() = 0;
-  virtual void set_autoTriggerEntryQuestPopup(bool value) = 0;
-};
-
-// The level-replay event (LevelReplayabilityDependency: its manager, its asset
-// data and its UI manager). Missing link: the event is off and nothing is loaded.
-class LevelReplayabilityPopupLink {
- public:
-  virtual ~LevelReplayabilityPopupLink() = default;
-  virtual bool IsEventEnabled() = 0;
-  virtual bool IsEventAssetLoaded() = 0;
-  virtual bool IsPostCardAssetLoaded(int cityId) = 0;
-  virtual bool HasUnclaimedPostCard(int cityId) = 0;
-  // The street of the first record with an unclaimed postcard (its cityIdx).
-  virtual std::optional<int> GetUnclaimedPostCardInAllCities() = 0;
-  // Creates the event's self-opening screens, hidden, and returns their
-  // entries; empty when the event assets are not loaded.
-  virtual std::vector<PopUp*> LoadLevelReplayabilityAutoPopPrefabsToScene() = 0;
-  virtual void OpenComingSoonAnnouncementScreen() = 0;
-  virtual void OpenStarLevelAnnouncementScreen() = 0;
-  virtual void OpenPostCardEarnScreen(int cityId) = 0;
-};
-
 // --- Chef challenge events ----------------------------------------------------------------
 
 // --- Offers and special sales ---------------------------------------------------------------
 
 // --- Live-ops, notifications, accounts ------------------------------------------------------
-
-// The account module's views (CVUIManager).
-class CVUIManagerPopupLink {
- public:
-  static constexpr int RewardScreen = 8;  // CvLoginScreen.RewardScreen
-  virtual ~CVUIManagerPopupLink() = default;
-  virtual void ShowPopup(int popup, std::function<void()> onDone) = 0;
-};
 
 // --- Festival event -------------------------------------------------------------------------
 
@@ -118,50 +77,6 @@ class CVUIManagerPopupLink {
 // --- Merge event module ------------------------------------------------------------------------
 
 // --- Social and community ------------------------------------------------------------------------
-
-// DataDependencies.DiscordPopupManager. Missing link: never due.
-class DiscordPopupManagerLink {
- public:
-  virtual ~DiscordPopupManagerLink() = default;
-  virtual bool CanShowAutoPopup() = 0;
-  virtual void SetLastShownPopup() = 0;
-};
-
-// DiscordPopupUIHandler.Instance.
-class DiscordPopupUIHandlerLink {
- public:
-  virtual ~DiscordPopupUIHandlerLink() = default;
-  virtual void EnableDiscordPopup() = 0;
-  virtual void EnableRewardPopup() = 0;
-};
-
-// FriendRefShare.Instance.
-class FriendRefSharePopupLink {
- public:
-  virtual ~FriendRefSharePopupLink() = default;
-  virtual void OpenPopUp() = 0;
-};
-
-// FriendReferFeature.
-class FriendReferFeaturePopupLink {
- public:
-  virtual ~FriendReferFeaturePopupLink() = default;
-  // The saved flag "FrDisplayRewardPopupForReceiver".
-  virtual bool DisplayRewardPopupForReceiver() = 0;
-  virtual void OpenFriendReferReceiverRewardPopup() = 0;
-  virtual void DisplayRewardPopup() = 0;
-};
-
-// The player profile (PlayerProfileUIManager.Instance and the profile
-// manager's progression handler).
-class PlayerProfilePopupLink {
- public:
-  static constexpr int ProfileSelectionScreen = 0;  // PlayerProfilePopup.ProfileSelectionScreen
-  virtual ~PlayerProfilePopupLink() = default;
-  virtual std::vector<PopUp*> GetPopUpForAutoPopup() = 0;
-  virtual void ShowPopup(int popup) = 0;
-  virtual void SetAutoPopupShown(bool value) = 0;
-};
 
 // --- Partner reward platforms ---------------------------------------------------------------------
 

@@ -11,12 +11,16 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/DailyReward.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
@@ -59,10 +63,7 @@ bool StarHaulEnabled() {
   return starHaul.enableFeature();
 }
 
-bool LevelReplayEnabled() {
-  auto* replay = engine::FindCurrentService<LevelReplayabilityPopupLink>();
-  return replay && replay->IsEventEnabled();
-}
+bool LevelReplayEnabled() { return contracts::Get<contracts::LevelReplay>().IsEventEnabled(); }
 
 bool OnScreen(StateID id) {
   MenuSystem* host = MenuSystem::instance();
@@ -127,31 +128,31 @@ void RunStep(Step& s) {
 
     case K::LeaderboardRewardPopup:
       if (!s.Location()) return;
-      if (auto* lb = engine::FindCurrentService<LeaderBoardUIManagerPopupLink>()) lb->ShowLLStatus();
+      contracts::Get<contracts::Leagues>().ShowLLStatus();
       s.Mark();
       return;
 
     case K::LeaderboardStartPopup: {
-      auto* lb = engine::FindCurrentService<LeaderBoardUIManagerPopupLink>();
+      contracts::Leagues& lb = contracts::Get<contracts::Leagues>();
       const PopupState c = PopUpManager::CurrentState();
-      const bool due = s.Daily() || (lb && lb->displayOvertakeAnim() &&
+      const bool due = s.Daily() || (lb.displayOvertakeAnim() &&
                                      (c == PopupState::CitySelection || c == PopupState::LevelSelection) &&
                                      PopUpManager::PreviousState() == PopupState::LevelResult);
       if (due) {
-        if (lb) lb->OpenMainScreenPopup();
+        lb.OpenMainScreenPopup();
         s.MarkAndStamp();
       }
-      if (lb) lb->set_displayOvertakeAnim(false);
+      lb.set_displayOvertakeAnim(false);
       return;
     }
 
     case K::LeaderboardEntryPopup: {
-      auto* lb = engine::FindCurrentService<LeaderBoardUIManagerPopupLink>();
-      if (s.Daily() || (lb && lb->autoTriggerEntryQuestPopup())) {
-        if (lb) lb->OpenEntryscreenPopup();
+      contracts::Leagues& lb = contracts::Get<contracts::Leagues>();
+      if (s.Daily() || lb.autoTriggerEntryQuestPopup()) {
+        lb.OpenEntryscreenPopup();
         s.MarkAndStamp();
       }
-      if (lb) lb->set_autoTriggerEntryQuestPopup(false);
+      lb.set_autoTriggerEntryQuestPopup(false);
       return;
     }
 
@@ -233,7 +234,7 @@ void RunStep(Step& s) {
 
     case K::FriendRefer:
       if (!s.Daily()) return;
-      if (auto* share = engine::FindCurrentService<FriendRefSharePopupLink>()) share->OpenPopUp();
+      contracts::Get<contracts::Social>().OpenPopUp();
       s.MarkAndStamp();
       return;
 
@@ -277,12 +278,10 @@ void RunStep(Step& s) {
 
     case K::FriendReferReward:
       if (!s.Location()) return;
-      if (auto* refer = engine::FindCurrentService<FriendReferFeaturePopupLink>()) {
-        if (refer->DisplayRewardPopupForReceiver()) {
-          refer->OpenFriendReferReceiverRewardPopup();
-        } else {
-          refer->DisplayRewardPopup();
-        }
+      if (contracts::Social& refer = contracts::Get<contracts::Social>(); refer.DisplayRewardPopupForReceiver()) {
+        refer.OpenFriendReferReceiverRewardPopup();
+      } else {
+        refer.DisplayRewardPopup();
       }
       s.MarkAndStamp();
       return;
@@ -348,33 +347,33 @@ void RunStep(Step& s) {
 
     case K::LevelReplayComingSoon:
       if (!(s.Location() && LevelReplayEnabled())) return;
-      engine::FindCurrentService<LevelReplayabilityPopupLink>()->OpenComingSoonAnnouncementScreen();
+      contracts::Get<contracts::LevelReplay>().OpenComingSoonAnnouncementScreen();
       s.Clear();
       return;
 
     case K::LevelReplayAnnouncement: {
       if (!(s.Location() && LevelReplayEnabled())) return;
-      auto* replay = engine::FindCurrentService<LevelReplayabilityPopupLink>();
-      if (PopUpManager::CurrentState() == PopupState::CitySelection || replay->IsPostCardAssetLoaded(Global::cityID)) {
-        replay->OpenStarLevelAnnouncementScreen();
+      contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+      if (PopUpManager::CurrentState() == PopupState::CitySelection || replay.IsPostCardAssetLoaded(Global::cityID)) {
+        replay.OpenStarLevelAnnouncementScreen();
         s.Clear();
       }
       return;
     }
 
     case K::PostCardPieceEarn: {
-      auto* replay = engine::FindCurrentService<LevelReplayabilityPopupLink>();
-      if (!(s.Location() && replay && replay->IsEventAssetLoaded() && replay->IsEventEnabled())) return;
+      contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+      if (!(s.Location() && replay.IsEventAssetLoaded() && replay.IsEventEnabled())) return;
       const PopupState c = PopUpManager::CurrentState();
       if (c == PopupState::LevelSelection) {
-        if (replay->HasUnclaimedPostCard(Global::cityID) && replay->IsPostCardAssetLoaded(Global::cityID)) {
-          replay->OpenPostCardEarnScreen(Global::cityID);
+        if (replay.HasUnclaimedPostCard(Global::cityID) && replay.IsPostCardAssetLoaded(Global::cityID)) {
+          replay.OpenPostCardEarnScreen(Global::cityID);
           s.Clear();
         }
       } else if (c == PopupState::CitySelection) {
-        std::optional<int> street = replay->GetUnclaimedPostCardInAllCities();
-        if (street && replay->IsPostCardAssetLoaded(*street)) {
-          replay->OpenPostCardEarnScreen(*street);
+        std::optional<int> street = replay.GetUnclaimedPostCardInAllCities();
+        if (street && replay.IsPostCardAssetLoaded(*street)) {
+          replay.OpenPostCardEarnScreen(*street);
           s.Clear();
         }
       }
@@ -469,16 +468,16 @@ void RunStep(Step& s) {
 
     case K::DiscordPopupIntro:
       if (!s.Location()) return;
-      if (auto* discord = engine::FindCurrentService<DiscordPopupManagerLink>(); discord && discord->CanShowAutoPopup()) {
-        if (auto* view = engine::FindCurrentService<DiscordPopupUIHandlerLink>()) view->EnableDiscordPopup();
-        discord->SetLastShownPopup();
+      if (contracts::Social& discord = contracts::Get<contracts::Social>(); discord.CanShowAutoPopup()) {
+        discord.EnableDiscordPopup();
+        discord.SetLastShownPopup();
       }
       s.Clear();
       return;
 
     case K::DiscordRewardIntro:
       if (!s.Location()) return;
-      if (auto* view = engine::FindCurrentService<DiscordPopupUIHandlerLink>()) view->EnableRewardPopup();
+      contracts::Get<contracts::Social>().EnableRewardPopup();
       s.Clear();
       return;
 
@@ -490,7 +489,7 @@ void RunStep(Step& s) {
 
     case K::CvLoginReward:
       if (!s.Location()) return;
-      if (auto* cv = engine::FindCurrentService<CVUIManagerPopupLink>()) cv->ShowPopup(CVUIManagerPopupLink::RewardScreen, nullptr);
+      contracts::Get<contracts::CloudSave>().ShowPopup(contracts::CvLoginScreen::RewardScreen, nullptr);
       s.Clear();
       return;
 
@@ -502,10 +501,10 @@ void RunStep(Step& s) {
 
     case K::PlayerProfileSelection:
       if (!s.Location()) return;
-      if (auto* profile = engine::FindCurrentService<PlayerProfilePopupLink>())
-        profile->ShowPopup(PlayerProfilePopupLink::ProfileSelectionScreen);
+      contracts::Get<contracts::Social>().ShowPopup(contracts::PlayerProfilePopup::ProfileSelectionScreen);
       s.Clear();
-      if (auto* profile = engine::FindCurrentService<PlayerProfilePopupLink>()) profile->SetAutoPopupShown(true);
+      contracts::Get<contracts::Social>().SetAutoPopupShown(true);
+
       return;
 
     case K::RollingOffersEventPopup:

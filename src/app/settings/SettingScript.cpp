@@ -11,7 +11,10 @@
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/app/BuildInfo.h"
 #include "engine/anim/Animator.h"
@@ -230,9 +233,8 @@ void SettingScript::OpenScreen() {
   }
 
   if (engine::ui::Button* edit = leaderBoardEditButton.get()) {
-    auto* leagues = engine::FindCurrentService<SettingsLeaderboardLink>();
-    auto* profile = engine::FindCurrentService<SettingsPlayerProfileLink>();
-    const bool offered = leagues && leagues->IsRunning() && profile && profile->killSwitch();
+    const bool offered =
+        contracts::Get<contracts::Leagues>().IsRunning() && contracts::Get<contracts::Social>().killSwitch();
     SetShownWithParent(edit->gameObject(), offered);
     edit->set_interactable(!onPauseScreen);
     if (engine::ui::Image* look = LookOf(edit)) look->set_sprite(onPauseScreen ? greyButtonSprite : blueButtonSprite);
@@ -256,16 +258,14 @@ void SettingScript::PlaceLanguageList() {
 // --- Each frame --------------------------------------------------------------------------
 
 void SettingScript::SyncSocialLabels() {
-  auto* facebook = engine::FindCurrentService<SettingsFacebookLink>();
-  const bool loggedIn = facebook && facebook->IsLoggedIn();
+  const bool loggedIn = contracts::Get<contracts::Social>().IsLoggedIn();
   const bool facebookChanged =
       (fbLogIn && fbLogIn->activeSelf() == loggedIn) || (fbLogOut && fbLogOut->activeSelf() != loggedIn);
   SetShown(fbLogIn, !loggedIn);
   SetShown(fbLogOut, loggedIn);
   if (facebookChanged) CorrectFacebookIcon();
 
-  auto* games = engine::FindCurrentService<SettingsGooglePlayLink>();
-  const bool signedIn = games && games->IsSignedIn();
+  const bool signedIn = contracts::Get<contracts::CloudSave>().IsSignedIn();
   const bool signOutAppears = signedIn && gpsLogOut && !gpsLogOut->activeSelf();
   SetShown(gpsLogIn, !signedIn);
   SetShown(gpsLogOut, signedIn);
@@ -332,7 +332,7 @@ void SettingScript::CloseScreen(bool withTapSound) {
   SetShown(resetConfirmScreen, false);
   SetShown(gPlayWarningPopup, false);
   if (withTapSound) PlayTap();
-  if (auto* nameInput = engine::FindCurrentService<SettingsNameInputLink>()) nameInput->DisableNameboardPopup();
+  contracts::Get<contracts::Social>().DisableNameboardPopup();
   if (GameObject* screen = settingScreen.get()) {
     SetShownWithParent(screen, false);
     if (auto* animator = screen->GetComponent<engine::Animator>()) animator->Rebind();
@@ -396,17 +396,13 @@ void SettingScript::DisableDeleteProfilePopUp() {
   SetShown(deleteProfilePopUp, false);
 }
 
-void SettingScript::CallFbLogOutConfirm() {
-  if (auto* facebook = engine::FindCurrentService<SettingsFacebookLink>()) facebook->OnClickConfirmFBLogout();
-}
+void SettingScript::CallFbLogOutConfirm() { contracts::Get<contracts::Social>().OnClickConfirmFBLogout(); }
 
-void SettingScript::CallFbLogoutCancel() {
-  if (auto* facebook = engine::FindCurrentService<SettingsFacebookLink>()) facebook->OnClickCancelFBLogout();
-}
+void SettingScript::CallFbLogoutCancel() { contracts::Get<contracts::Social>().OnClickCancelFBLogout(); }
 
 void SettingScript::ConfirmGplaySignOut() {
   PlayTap();
-  if (auto* games = engine::FindCurrentService<SettingsGooglePlayLink>()) games->SignOut();
+  contracts::Get<contracts::CloudSave>().SignOut();
   DisableGplayWarningPopup();
 }
 
@@ -439,9 +435,8 @@ void SettingScript::OnSettingsBack() {
     menu->DisableNotificationPopUp();
     return;
   }
-  auto* nameInput = engine::FindCurrentService<SettingsNameInputLink>();
-  if (nameInput && nameInput->IsNameInputPopupShown()) {
-    nameInput->DisableNameboardPopup();
+  if (contracts::Social& nameInput = contracts::Get<contracts::Social>(); nameInput.IsNameInputPopupShown()) {
+    nameInput.DisableNameboardPopup();
     return;
   }
   if (ShownInHierarchy(errorPopUpForNoInternet)) {
@@ -469,8 +464,7 @@ void SettingScript::OnSettingsBack() {
 }
 
 void SettingScript::CheckForFBLogin() {
-  auto* facebook = engine::FindCurrentService<SettingsFacebookLink>();
-  if (facebook && facebook->launchedOnce()) DisableFBRewardObjects();
+  if (contracts::Get<contracts::Social>().launchedOnce()) DisableFBRewardObjects();
 }
 
 void SettingScript::DisableFBRewardObjects() {

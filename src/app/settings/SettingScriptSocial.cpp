@@ -11,7 +11,9 @@
 #include "app/wipe/MailLink.h"
 #include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "core/app/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
@@ -70,11 +72,11 @@ engine::Routine SettingScript::SocialButtonAfterDelay(int index) {
   Global::invokedFromState = "SettingsScreen";
   switch (index) {
     case 0: {
-      auto* games = engine::FindCurrentService<SettingsGooglePlayLink>();
-      if (games && games->IsSignedIn()) {
+      contracts::CloudSave& games = contracts::Get<contracts::CloudSave>();
+      if (games.IsSignedIn()) {
         SetShown(gPlayWarningPopup, true);
       } else if (MenuSystem::CheckInternetConnection()) {
-        if (games) games->LogIn();
+        games.LogIn();
         engine::Log::Info("GPLogin 4");
         Global::set_googleAutoLogin(true);
       } else if (MainMenuState* menu = MainMenuState::instance()) {
@@ -83,14 +85,14 @@ engine::Routine SettingScript::SocialButtonAfterDelay(int index) {
       break;
     }
     case 1: {
-      auto* facebook = engine::FindCurrentService<SettingsFacebookLink>();
-      if (facebook && facebook->IsLoggedIn()) {
-        facebook->Logout();
+      contracts::Social& facebook = contracts::Get<contracts::Social>();
+      if (facebook.IsLoggedIn()) {
+        facebook.Logout();
         break;
       }
-      if (facebook) facebook->set_fetchDataCalledFromFBLogout(false);
+      facebook.set_fetchDataCalledFromFBLogout(false);
       engine::Log::Warning("OnEnter -> FACEBOOK--");
-      if (facebook) facebook->CallFBLogin(0);
+      facebook.CallFBLogin(0);
       CorrectFacebookIcon();
       // The log-in page takes over the screen; offline the menu keeps its music.
       if (SoundManager* sound = SoundManager::instance()) {
@@ -121,9 +123,8 @@ std::string SettingScript::SupportMailBody() {
   std::string gameVersion;
   if (std::optional<BuildInfo> build = BuildInfo::Load())
     gameVersion = build->appVersion + "(" + std::to_string(build->versionCode) + ")";
-  auto* facebook = engine::FindCurrentService<SettingsFacebookLink>();
-  auto* games = engine::FindCurrentService<SettingsGooglePlayLink>();
-  auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>();
+  contracts::Social& facebook = contracts::Get<contracts::Social>();
+  contracts::CloudSave& accounts = contracts::Get<contracts::CloudSave>();
 
   std::vector<Placeholder> placeholders = {
       {"ReplaceTime", now.ToString()},
@@ -131,10 +132,7 @@ std::string SettingScript::SupportMailBody() {
       {"ReplacePlatform", engine::SystemInfo::operatingSystem()},
       {"ReplaceDevice", engine::SystemInfo::deviceModel()},
       {"ReplaceUIID", TrackerId()},
-      {"ReplaceFBID", facebook ? facebook->userId() : std::string()},
-      {"ReplaceGoogleID", games ? games->localUserId() : std::string()},
-      {"ReplaceFCMRegisterationID", contracts::Get<contracts::Analytics>().pushMessageToken()},
-      {"ReplaceUserID", playfab ? playfab->PlayfabID() : std::string()},
+      { "ReplaceFBID", facebook.userId() }, { "ReplaceGoogleID", accounts.localUserId() }, { "ReplaceFCMRegisterationID", contracts::Get<contracts::Analytics>().pushMessageToken() }, { "ReplaceUserID", accounts.PlayfabID() },
   };
   // The best contact times count from the session records saved just now.
   std::string weekDay;

@@ -1,7 +1,7 @@
 #pragma once
 // What the settings screen asks of the features built after it. Each is
 // installed as an engine service by its feature
-// (engine::Engine::Current().SetService<SettingsFacebookLink>(...)) while the
+// (engine::Engine::Current().SetService<SettingsPauseLink>(...)) while the
 // feature exists; the screen looks a link up at the moment of the call and
 // skips the call (or reads "no", "not signed in", "not running") while it is
 // absent, as the game skips a manager that is not in the scene.
@@ -13,7 +13,7 @@
 // MenuCitySelectionLink (menuHUD), MenuInGameLink (inGameHUD) and
 // contracts::MergeEvent (SetMuteValue) of app/menusystem/MenuSystemLinks.h;
 // AnalyticsTrackerIdLink, FirebaseMessagingTokenLink and
-// PlayfabLoginHandlerLink of app/wipe/WipeLinks.h.
+// contracts::CloudSave.
 
 #include <string>
 
@@ -28,67 +28,6 @@ class SettingsPauseLink {
   virtual bool isGamePause() = 0;
   // The pause screen's pauseMenu (shown under a parent); null when none.
   virtual engine::GameObject* pauseMenu() = 0;
-};
-
-// The social network: its SDK's log-in state and the game's manager
-// (FacebookManager.instance).
-class SettingsFacebookLink {
- public:
-  virtual ~SettingsFacebookLink() = default;
-  // The SDK reports a logged-in user.
-  virtual bool IsLoggedIn() = 0;
-  // The saved FacebookManager.launchedOnce: the log-in flow was launched once.
-  virtual bool launchedOnce() = 0;
-  // FacebookManager.userId; empty when none.
-  virtual std::string userId() = 0;
-  virtual void Logout() = 0;
-  // FacebookManager.CallFBLogin(source); the settings pass 0.
-  virtual void CallFBLogin(int source) = 0;
-  // The log-out confirmation's two answers.
-  virtual void OnClickConfirmFBLogout() = 0;
-  virtual void OnClickCancelFBLogout() = 0;
-  // The host's static MenuSystem.fetchDataCalledFromFBLogout, which only the
-  // social log-in flow reads.
-  virtual void set_fetchDataCalledFromFBLogout(bool value) = 0;
-};
-
-// The game services (GooglePlayServices.instance and the platform's local user).
-class SettingsGooglePlayLink {
- public:
-  virtual ~SettingsGooglePlayLink() = default;
-  // The platform's local user is authenticated.
-  virtual bool IsSignedIn() = 0;
-  virtual void LogIn() = 0;
-  virtual void SignOut() = 0;
-  // The local user's id; empty when none.
-  virtual std::string localUserId() = 0;
-};
-
-// The leagues (LeaderboardManager).
-class SettingsLeaderboardLink {
- public:
-  virtual ~SettingsLeaderboardLink() = default;
-  // LeaderboardManager.IsRunning.
-  virtual bool IsRunning() = 0;
-};
-
-// The player-profile live-ops record (PlayerProfileFirebaseData, through the
-// profile manager of the dependency registry).
-class SettingsPlayerProfileLink {
- public:
-  virtual ~SettingsPlayerProfileLink() = default;
-  // The record's killSwitch: the display-name editing is offered.
-  virtual bool killSwitch() = 0;
-};
-
-// The display-name input of the settings (LeaderBoardNameInput_settings, a
-// component on settingScreen); installed while that component exists.
-class SettingsNameInputLink {
- public:
-  virtual ~SettingsNameInputLink() = default;
-  // Its LB_NameInputPopup is shown.
-  virtual bool IsNameInputPopupShown() = 0;
-  virtual void DisableNameboardPopup() = 0;
 };
 
 // The level screen's objects beyond MenuInGameLink's inGameHUD

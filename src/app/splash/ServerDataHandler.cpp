@@ -10,9 +10,12 @@
 #include "app/splash/SplashGameData.h"
 #include "app/splash/SplashLinks.h"
 #include "contracts/Ads.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Notifications.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "core/app/AppDependencies.h"
 #include "core/storage/BasicUtilities.h"
@@ -202,7 +205,7 @@ void ServerDataHandler::Update() {
   const bool back = engine::Input::GetKeyDown(engine::KeyCode::Escape);
   if (back) {
     if (MenuSystem::isBackDisabled) return;
-    if (auto* account = engine::FindCurrentService<SplashAccountPopupLink>(); account && account->OnBack()) return;
+    if (contracts::Get<contracts::CloudSave>().OnBack()) return;
     if (auto* generic = engine::FindCurrentService<SplashGenericUiLink>(); generic && generic->OnBack()) return;
 
     auto* messages = engine::FindCurrentService<SplashInAppMessageLink>();
@@ -262,11 +265,8 @@ void ServerDataHandler::SceneChangeStep() {
     if (session->HasInstance()) StartCoroutine(session->GetServerTime());
   }
   if (!MenuSystem::CheckInternetConnection()) return;
-  auto* services = engine::FindCurrentService<SplashGameServicesLink>();
-  if (services && (Global::googleAutoLogin() || services->IsSignedIn())) {
-    services->LogIn();
-    Global::set_googleAutoLogin(false);
-  }
+  contracts::CloudSave& services = contracts::Get<contracts::CloudSave>();
+  if ((Global::googleAutoLogin() || services.IsSignedIn()) && services.LogIn()) Global::set_googleAutoLogin(false);
 }
 
 void ServerDataHandler::OnApplicationFocus(bool focused) {
@@ -332,14 +332,14 @@ void ServerDataHandler::SetFBUI() {
   SetShown(_TermsOfuse, true);
   Global::isDataFetchedFromCloud = false;
 
-  auto* social = engine::FindCurrentService<SplashSocialLink>();
-  const std::string userId = social && social->IsLoggedIn() ? social->AccessTokenUserId() : std::string();
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  const std::string userId = social.IsLoggedIn() ? social.AccessTokenUserId() : std::string();
   if (userId.empty()) {
-    if (!(social && social->launchedOnce())) SetShown(giftBox, true);
+    if (!social.launchedOnce()) SetShown(giftBox, true);
     SetText(fbLoginCoinText, fbLoginCoinReward);
     SetText(fbLoginGemText, fbLoginGemReward);
   } else {
-    social->set_userId(userId);
+    social.set_userId(userId);
   }
   SetShown(facebookButton, false);
 }
@@ -358,12 +358,12 @@ void ServerDataHandler::GuestLogin() {
     Global::LoadChallengeCityDetails();
     Global::LoadStarsAchievedPerLevel();
     Global::LoadChallangeStarsAchievedPerLevel();
-    if (auto* leagues = engine::FindCurrentService<SplashLeaderboardLink>()) leagues->LoadCitiesUnlocked();
+    contracts::Get<contracts::Leagues>().LoadCitiesUnlocked();
 
-    auto* cloud = engine::FindCurrentService<SplashCloudLink>();
-    if (MenuSystem::CheckInternetConnection() && cloud && cloud->IsAuthenticated()) {
+    contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
+    if (MenuSystem::CheckInternetConnection() && cloud.IsAuthenticated()) {
       PlayTapSound();
-      cloud->LoadFromCloud();  // ends in LoadNextScene
+      cloud.LoadFromCloud();  // ends in LoadNextScene
       return;
     }
     contracts::Store& store = contracts::Get<contracts::Store>();
@@ -485,8 +485,7 @@ void ServerDataHandler::DisableUpdatePopUp() { SetShown(notificationPopUp, false
 
 void ServerDataHandler::NavigateToPlayStore() {
   PlayTapSound();
-  auto* social = engine::FindCurrentService<SplashSocialLink>();
-  if (social && social->isFBError()) {
+  if (contracts::Get<contracts::Social>().isFBError()) {
     StartServerTime();
     SetShown(notificationPopUp, false);
     SetFBUI();

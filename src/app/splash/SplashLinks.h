@@ -27,15 +27,6 @@ class SplashSessionLink {
   virtual void SaveSessionData() = 0;
 };
 
-// The account-login module's popups (CVUIManager.OnBack). Missing link: the
-// key is not taken.
-class SplashAccountPopupLink {
- public:
-  virtual ~SplashAccountPopupLink() = default;
-  // True when a shown popup took the back key.
-  virtual bool OnBack() = 0;
-};
-
 // The shared generic popups (GenericUi.OnBack). Missing link: not taken.
 class SplashGenericUiLink {
  public:
@@ -51,44 +42,5 @@ class SplashInAppMessageLink {
   virtual bool IsIamEnabled() = 0;
 };
 
-// The game-services sign-in (GooglePlayServices.instance). Missing link: not
-// signed in, and no sign-in starts (googleAutoLogin stays as it is).
-class SplashGameServicesLink {
- public:
-  virtual ~SplashGameServicesLink() = default;
-  virtual bool IsSignedIn() = 0;
-  virtual void LogIn() = 0;
-};
-
-// The cloud-save manager of the scene (CloudDataManager.Instance). Missing
-// link: not signed in to the cloud.
-class SplashCloudLink {
- public:
-  virtual ~SplashCloudLink() = default;
-  virtual bool IsAuthenticated() = 0;
-  // Restores the cloud copy; calls ServerDataHandler::instance()->LoadNextScene()
-  // when finished or timed out.
-  virtual void LoadFromCloud() = 0;
-};
-
-// The social login (FacebookManager). Missing link: not logged in, the flow
-// never launched, no error.
-class SplashSocialLink {
- public:
-  virtual ~SplashSocialLink() = default;
-  virtual bool IsLoggedIn() = 0;
-  // The current access token's user id; empty when there is none.
-  virtual std::string AccessTokenUserId() = 0;
-  virtual bool launchedOnce() = 0;
-  virtual void set_userId(const std::string& id) = 0;
-  // The message popup shows a failed social login.
-  virtual bool isFBError() = 0;
-};
-
-// The league manager (LeaderboardManager.LoadCitiesUnlocked).
-class SplashLeaderboardLink {
- public:
-  virtual ~SplashLeaderboardLink() = default;
-  virtual void LoadCitiesUnlocked() = 0;
 };
 

@@ -13,12 +13,16 @@
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -172,10 +176,7 @@ KeptValues ReadKeptValues(WipeForm form) {
   KeptValues kept;
   kept.isFreshUserAwardedWithGems = Global::isFreshUserAwardedWithGems();
   kept.IsFirstLaunch = Global::IsFirstLaunch();
-  if (auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>()) kept.launchedOnce = facebook->launchedOnce();
-  contracts::Ads& ads = contracts::Get<contracts::Ads>();
-  kept.adTimers = ads.adTimers();
-  kept.TotalAdsViewedCount = ads.TotalAdsViewedCount();
+  kept.launchedOnce = contracts::Get<contracts::Social>().launchedOnce(); contracts::Ads & ads = contracts::Get<contracts::Ads>(); kept.adTimers = ads.adTimers(); kept.TotalAdsViewedCount = ads.TotalAdsViewedCount();
   kept.isFirstSpinDoneThenResetForAd = Global::isFirstSpinDoneThenResetForAd();
   if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>()) kept.OpenDemoLevel = server->OpenDemoLevel();
   kept.ow_engagement_1 = Global::ow_engagement_1();
@@ -191,9 +192,7 @@ KeptValues ReadKeptValues(WipeForm form) {
   kept.statPastaLevel = Global::statPastaLevel();
   kept.totalPartiesStarted = Global::totalPartiesStarted();
   kept.googleAutoLogin = Global::googleAutoLogin();
-  if (auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>()) kept.PlayfabID = playfab->PlayfabID();
-  kept.promotionIsDownloaded = contracts::Get<contracts::Offers>().PromotionIsDownloaded();
-  if (auto* refer = engine::FindCurrentService<FriendReferFeatureLink>()) kept.PlayerJoinedThroughInvite = refer->PlayerJoinedThroughInvite();
+  kept.PlayfabID = contracts::Get<contracts::CloudSave>().PlayfabID(); kept.promotionIsDownloaded = contracts::Get<contracts::Offers>().PromotionIsDownloaded(); kept.PlayerJoinedThroughInvite = contracts::Get<contracts::Social>().PlayerJoinedThroughInvite();
   kept.isUpgradeTimerEnabled = Global::isUpgradeTimerEnabled();
   kept.earlyUnlockOffer = Global::earlyUnlockOffer();
   if (reset) {
@@ -231,13 +230,12 @@ void LeaveEventModes() {
 }
 
 void KeepLevelReplayAndAnnouncements(WipeForm form, KeptValues& kept) {
-  if (auto* replay = engine::FindCurrentService<LevelReplayabilityVersionsLink>()) {
-    kept.eventABVersion = replay->GetLocalEventABVersion();
-    for (int id = static_cast<int>(CityStateID::CITY0); id <= static_cast<int>(CityStateID::NOWHERE); ++id) {
-      const auto street = static_cast<CityStateID>(id);
-      if (form == WipeForm::DeleteProfile && !replay->HasLocalBundleVersion(street)) continue;
-      kept.bundleVersions.emplace_back(street, replay->GetLocalBundleVersion(street));
-    }
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  kept.eventABVersion = replay.GetLocalEventABVersion();
+  for (int id = static_cast<int>(CityStateID::CITY0); id <= static_cast<int>(CityStateID::NOWHERE); ++id) {
+    const auto street = static_cast<CityStateID>(id);
+    if (form == WipeForm::DeleteProfile && !replay.HasLocalBundleVersion(street)) continue;
+    kept.bundleVersions.emplace_back(street, replay.GetLocalBundleVersion(street));
   }
   if (auto* queue = engine::FindCurrentService<PopUpManagerLink>()) {
     kept.IsGPPAnnouncementEnabledForUser = queue->IsGPPAnnouncementEnabledForUser();
@@ -254,21 +252,12 @@ void WriteBackFirstGroup(WipeForm form, const KeptValues& kept) {
       queue->set_IsGPPAnnouncementEnabledForUser(*kept.IsGPPAnnouncementEnabledForUser);
     }
   }
-  if (auto* replay = engine::FindCurrentService<LevelReplayabilityVersionsLink>()) {
-    if (kept.eventABVersion) replay->SetLocalEventABVersion(*kept.eventABVersion);
-    for (const auto& [street, version] : kept.bundleVersions) replay->SetLocalBundleVersion(street, version);
-  }
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  if (kept.eventABVersion) replay.SetLocalEventABVersion(*kept.eventABVersion);
+  for (const auto& [street, version] : kept.bundleVersions) replay.SetLocalBundleVersion(street, version);
   Global::set_isUpgradeTimerEnabled(kept.isUpgradeTimerEnabled);
   Global::set_earlyUnlockOffer(kept.earlyUnlockOffer);
-  if (kept.PlayerJoinedThroughInvite) {
-    if (auto* refer = engine::FindCurrentService<FriendReferFeatureLink>())
-      refer->set_PlayerJoinedThroughInvite(*kept.PlayerJoinedThroughInvite);
-  }
-  if (kept.promotionIsDownloaded)
-    contracts::Get<contracts::Offers>().set_PromotionIsDownloaded(*kept.promotionIsDownloaded);
-  if (kept.PlayfabID) {
-    if (auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>()) playfab->set_PlayfabID(*kept.PlayfabID);
-  }
+  if(kept.PlayerJoinedThroughInvite) contracts::Get<contracts::Social>().set_PlayerJoinedThroughInvite(* kept.PlayerJoinedThroughInvite); if(kept.promotionIsDownloaded) contracts::Get<contracts::Offers>().set_PromotionIsDownloaded(* kept.promotionIsDownloaded); if(kept.PlayfabID) contracts::Get<contracts::CloudSave>().set_PlayfabID(* kept.PlayfabID);
   Global::set_googleAutoLogin(kept.googleAutoLogin);
   if (form == WipeForm::DeleteProfile) Global::set_isGoogleplayLoggedinOnce(kept.isGoogleplayLoggedinOnce);
   Global::set_FirstLaunchDate(kept.FirstLaunchDate);
@@ -292,9 +281,7 @@ void WriteBackPurchasesAndAds(WipeForm form, const KeptValues& kept) {
 }
 
 void WriteBackLaunchFlags(const KeptValues& kept) {
-  if (kept.launchedOnce) {
-    if (auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>()) facebook->set_launchedOnce(*kept.launchedOnce);
-  }
+  if (kept.launchedOnce) contracts::Get<contracts::Social>().set_launchedOnce(*kept.launchedOnce);
   Global::set_ow_engagement_1(kept.ow_engagement_1);
   Global::set_ow_engagement_2(kept.ow_engagement_2);
   Global::set_ow_engagement_3(kept.ow_engagement_3);
@@ -332,13 +319,12 @@ void DeleteLocalCloudCopy() {
 }
 
 void ResetCloud(bool keepCloudSave) {
-  auto* services = engine::FindCurrentService<GooglePlayServicesLink>();
+  contracts::CloudSave& cloud = contracts::Get<contracts::CloudSave>();
   if (NetworkUtility::IsInternetConnection()) {
     DeleteLocalCloudCopy();
-    auto* cloud = engine::FindCurrentService<CloudDataManagerWipeLink>();
-    if (!keepCloudSave && cloud && services && services->isLoadCalled()) cloud->DeleteSavedGame();
-  } else if (services) {
-    services->set_isLoadCalled(false);
+    if (!keepCloudSave && cloud.isLoadCalled()) cloud.DeleteSavedGame();
+  } else {
+    cloud.set_isLoadCalled(false);
   }
 }
 
@@ -348,7 +334,7 @@ void ResetExperience() {
   if (auto* upgrades = engine::FindCurrentService<UpgradeManagerLink>()) {
     if (const PlayerXP* table = upgrades->playerXP()) PlayerExperience::set_lastTarget(table->initialTarget);
   }
-  if (auto* services = engine::FindCurrentService<GooglePlayServicesLink>()) services->set_isResetDone(true);
+  contracts::Get<contracts::CloudSave>().set_isResetDone(true);
 }
 
 void ZeroStatistics(WipeForm form) {
@@ -363,7 +349,7 @@ void ZeroStatistics(WipeForm form) {
   WIPE_LEVEL_TALLIES(WIPE_ZERO_FIELD)
 #undef WIPE_ZERO_FIELD
   if (auto* upgrades = engine::FindCurrentService<UpgradeManagerWipeLink>()) upgrades->set_extraTipAmount(0);
-  if (auto* support = engine::FindCurrentService<CustSupportLink>()) support->set_isCityUnlockedUsingCustomerSupport(false);
+  contracts::Get<contracts::Social>().set_isCityUnlockedUsingCustomerSupport(false);
   for (size_t i = 1; i < Global::citiesUnlocked.size(); ++i) Global::citiesUnlocked[i] = false;
   Global::levelAllStars.clear();
   Global::ResetFlurryData();
@@ -453,10 +439,7 @@ std::string ProgressWipe::DeleteMailBody() {
       engine::ToString(Global::udidForAmazonaPart1) + engine::ToString(Global::udidForAmazonaPart2) +
       engine::ToString(Global::udidForAmazonaPart3) + engine::ToString(Global::udidForAmazonaPart4);
   body = ReplaceAll(std::move(body), "ReplaceUIID", trackerId);
-  body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID",
-                    contracts::Get<contracts::Analytics>().pushMessageToken());
-  auto* playfab = engine::FindCurrentService<PlayfabLoginHandlerLink>();
-  return ReplaceAll(std::move(body), "ReplaceUserID", playfab ? playfab->PlayfabID() : "");
+  body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID", contracts::Get<contracts::Analytics>().pushMessageToken()); return ReplaceAll(std::move(body), "ReplaceUserID", contracts::Get<contracts::CloudSave>().PlayfabID());
 }
 
 void ProgressWipe::OnClickConfirmDeleteProfile() {
@@ -503,7 +486,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   // 4, 5. Out of the event modes.
   LeaveEventModes();
   Global::earlyUnlockAutoOpenPerSession = 1;
-  if (auto* leaderboard = engine::FindCurrentService<LeaderboardManagerLink>()) leaderboard->ResetLeaderboard();
+  contracts::Get<contracts::Leagues>().ResetLeaderboard();
 
   // 6, 7.
   KeepLevelReplayAndAnnouncements(form, kept);
@@ -515,10 +498,10 @@ void ProgressWipe::Wipe(WipeForm form) {
   WriteBackFirstGroup(form, kept);
   contracts::Get<contracts::Quests>().DeleteDatasOnResetGame(); if(reset && kept.starterPack) contracts::Get<contracts::Offers>().set_savedValues(* kept.starterPack);
   if (!reset) {
-    auto* facebook = engine::FindCurrentService<FacebookManagerWipeLink>();
-    if (facebook && facebook->IsLoggedIn()) {
-      facebook->set_isPBFBLoginDone(false);
-      facebook->LogOut();
+    contracts::Social& facebook = contracts::Get<contracts::Social>();
+    if (facebook.IsLoggedIn()) {
+      facebook.set_isPBFBLoginDone(false);
+      facebook.Logout();
     }
   }
   bool openDemoLevel = kept.OpenDemoLevel.value_or(false);

@@ -50,19 +50,6 @@ class CitySelectionStateWipeLink {
 
 // --- Values kept across the wipe ------------------------------------------------------------
 
-// FacebookManager: the saved launch flag, the log-in state and the log-out.
-class FacebookManagerWipeLink {
- public:
-  virtual ~FacebookManagerWipeLink() = default;
-  virtual bool launchedOnce() = 0;
-  virtual void set_launchedOnce(bool value) = 0;
-  // The social network's SDK reports a logged-in user.
-  virtual bool IsLoggedIn() = 0;
-  virtual void set_isPBFBLoginDone(bool value) = 0;
-  // Logs out through the social network's SDK.
-  virtual void LogOut() = 0;
-};
-
 // ServerDataHandler.OpenDemoLevel (saved flag "OpenDemoLevel").
 class ServerDataHandlerDemoLink {
  public:
@@ -71,41 +58,9 @@ class ServerDataHandlerDemoLink {
   virtual void set_OpenDemoLevel(bool value) = 0;
 };
 
-// PlayfabLoginHandler.PlayfabID (empty when none).
-class PlayfabLoginHandlerLink {
- public:
-  virtual ~PlayfabLoginHandlerLink() = default;
-  virtual std::string PlayfabID() = 0;
-  virtual void set_PlayfabID(const std::string& id) = 0;
-};
-
-// FriendReferFeature.PlayerJoinedThroughInvite.
-class FriendReferFeatureLink {
- public:
-  virtual ~FriendReferFeatureLink() = default;
-  virtual bool PlayerJoinedThroughInvite() = 0;
-  virtual void set_PlayerJoinedThroughInvite(bool value) = 0;
-};
-
-// The level-replay event's saved bundle versions (LevelReplayabilityManager).
-class LevelReplayabilityVersionsLink {
- public:
-  virtual ~LevelReplayabilityVersionsLink() = default;
-  virtual std::string GetLocalEventABVersion() = 0;
-  virtual void SetLocalEventABVersion(const std::string& version) = 0;
-  virtual bool HasLocalBundleVersion(CityStateID id) = 0;
-  virtual std::string GetLocalBundleVersion(CityStateID id) = 0;
-  virtual void SetLocalBundleVersion(CityStateID id, const std::string& version) = 0;
 };
 
 // --- Features reset by the wipe ----------------------------------------------------------------
-
-// LeaderboardManager.ResetLeaderboard().
-class LeaderboardManagerLink {
- public:
-  virtual ~LeaderboardManagerLink() = default;
-  virtual void ResetLeaderboard() = 0;
-};
 
 // The upgrade catalogue's resets and saves (UpgradeManager).
 class UpgradeManagerWipeLink {
@@ -119,30 +74,6 @@ class UpgradeManagerWipeLink {
   virtual void set_extraTipAmount(int amount) = 0;
 };
 
-};
-
-// CloudDataManager.Instance; installed while the manager exists.
-class CloudDataManagerWipeLink {
- public:
-  virtual ~CloudDataManagerWipeLink() = default;
-  // Deletes this player's saved game of the game services.
-  virtual void DeleteSavedGame() = 0;
-};
-
-// GooglePlayServices' cloud flags.
-class GooglePlayServicesLink {
- public:
-  virtual ~GooglePlayServicesLink() = default;
-  virtual bool isLoadCalled() = 0;
-  virtual void set_isLoadCalled(bool value) = 0;
-  virtual void set_isResetDone(bool value) = 0;
-};
-
-// CustSupport.isCityUnlockedUsingCustomerSupport.
-class CustSupportLink {
- public:
-  virtual ~CustSupportLink() = default;
-  virtual void set_isCityUnlockedUsingCustomerSupport(bool value) = 0;
 };
 
 // --- The delete mail ------------------------------------------------------------------------------

@@ -11,10 +11,10 @@
 //     (LoadCustomAchievements) (state/experience/*Links.h)
 //   MenuAnalyticsLink::SendFirebaseEvent, contracts::SeasonalEvent
 //     (app/menusystem/MenuSystemLinks.h)
-//   MainMenuOnBoardingLink, MainMenuDailyRewardLink, MainMenuFacebookLink
+//   MainMenuOnBoardingLink, MainMenuDailyRewardLink, contracts::Social
 //     (app/mainmenu/MainMenuLinks.h)
 //   SplashSessionLink::SaveSessionData (app/splash/SplashLinks.h)
-//   CustSupportLink (app/wipe/WipeLinks.h), contracts::Festival (content/bundles/ContentLinks.h)
+//   contracts::Social, contracts::Festival (content/bundles/ContentLinks.h)
 
 #include <optional>
 #include <string>
@@ -104,18 +104,6 @@ class CityMapBackHandlersLink {
 
 // --- Services of other subsystems -----------------------------------------------------------------
 
-// The level-replay event's star levels (LevelReplayabilityManager and its
-// game data). Missing link: no street has star levels.
-class CityMapLevelReplayLink {
- public:
-  virtual ~CityMapLevelReplayLink() = default;
-  virtual bool IsCityHasStarLevelDataAndActiveAndUnlocked(int street) = 0;
-  virtual int GetTotalStarsEarned(int street) = 0;
-  virtual int GetLevelProgress(int street) = 0;
-  // Star levels of the street won with exactly `stars` stars (0 to 3).
-  virtual int GetTotalStarProgress(int street, int stars) = 0;
-};
-
 // One upgrade record of the catalogue, as the stat screen reads it.
 struct CityMapUpgradeItem {
   int upgradeLevel = 0;
@@ -153,33 +141,4 @@ class CityMapUpgradeLink {
   virtual std::vector<std::optional<CityMapUpgradeItem>> applianceUpgrades(int street) = 0;
 };
 
-// The cloud-save manager's record of the last street played
-// (CloudDataManager.SaveLastPlayedCityID). Missing link: not recorded.
-class CityMapCloudLink {
- public:
-  virtual ~CityMapCloudLink() = default;
-  virtual void SaveLastPlayedCityID(int street) = 0;
-};
-
-// The league level pick (LeaderboardLevelPickManager.SetLevel). Missing link: no leagues.
-class CityMapLeaderboardLink {
- public:
-  virtual ~CityMapLeaderboardLink() = default;
-  virtual void SetLevel() = 0;
-};
-
-// The game services' sign-in state. Missing link: not signed in.
-class CityMapGameServicesLink {
- public:
-  virtual ~CityMapGameServicesLink() = default;
-  virtual bool IsAuthenticated() = 0;
-};
-
-// The friends' pictures on the map (FacebookManager). Missing link: no friends.
-class CityMapFriendsLink {
- public:
-  virtual ~CityMapFriendsLink() = default;
-  // The static playerLeaderBoardList holds at least one entry.
-  virtual bool HasFriends() = 0;
-  virtual void SetCityFriendsUI() = 0;
 };

@@ -16,6 +16,7 @@
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -241,11 +242,11 @@ void CitySelectionState::FillStatScreen(int street) {
   if (!citymap::At(Global::isChallengeEnabled, street).value_or(false))
     Global::set_levelNoForAnalytics(levelCompleted + 1);
   int total = levels;
-  if (auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>();
-      replay && replay->IsCityHasStarLevelDataAndActiveAndUnlocked(street)) {
-    for (int stars = 0; stars <= 3; ++stars) byStars[stars] += replay->GetTotalStarProgress(street, stars);
+  if (contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+      replay.IsCityHasStarLevelDataAndActiveAndUnlocked(street)) {
+    for (int stars = 0; stars <= 3; ++stars) byStars[stars] += replay.GetTotalStarProgress(street, stars);
     total += 10;
-    levelCompleted += replay->GetLevelProgress(street);
+    levelCompleted += replay.GetLevelProgress(street);
   }
   const float divisor = total > 0 ? static_cast<float>(total) : 1.0f;
   SetFill(stats.levelCompletedWith3StarsBar.get(), static_cast<float>(byStars[3]) / divisor);

@@ -10,6 +10,7 @@
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -78,7 +79,7 @@ void CitySelectionState::CheckCities() {
     for (int i = 0; i < count; ++i) SetShown(cities[static_cast<size_t>(i)].cityHighlight.get(), false);
   }
 
-  auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>();
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
   const int playerLevel = PlayerExperience::PL();
   for (int s = 0; s <= implemented && s < buttons; ++s) {
     Cities& c = cities[static_cast<size_t>(s)];
@@ -115,10 +116,10 @@ void CitySelectionState::CheckCities() {
     int played = levelUnlockCount[static_cast<size_t>(s)];
     int levels = s == citymap::kSpaceStreet ? citymap::kSpaceStreetLevels
                                             : citymap::At(Global::totalLevelsPerCity, s).value_or(0);
-    if (replay && IsUnlocked(s) && replay->IsCityHasStarLevelDataAndActiveAndUnlocked(s)) {
-      stars += replay->GetTotalStarsEarned(s);
+    if (IsUnlocked(s) && replay.IsCityHasStarLevelDataAndActiveAndUnlocked(s)) {
+      stars += replay.GetTotalStarsEarned(s);
       levels += 10;
-      played += replay->GetLevelProgress(s);
+      played += replay.GetLevelProgress(s);
     }
     SetPlainText(c.allStarsAchievedText.get(), std::to_string(stars) + "/" + std::to_string(levels * 3));
     SetPlainText(c.totalLevelsText.get(), std::to_string(played) + "/" + std::to_string(levels));

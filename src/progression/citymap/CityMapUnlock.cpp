@@ -12,7 +12,9 @@
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Log.h"
@@ -125,8 +127,8 @@ void CitySelectionState::OnClickUnlockCityButton() {
 }
 
 void CitySelectionState::UnlockStreet(int s) {
-  if (auto* support = engine::FindCurrentService<CustSupportLink>())
-    support->set_isCityUnlockedUsingCustomerSupport(false);
+  contracts::Get<contracts::Social>().set_isCityUnlockedUsingCustomerSupport(false);
+
   Global::citiesUnlocked[static_cast<size_t>(s)] = true;
   Global::set_LatestUnlockedCityID(s);
 
@@ -227,8 +229,7 @@ void CitySelectionState::EndUnlockAttempt() {
     contracts::Get<contracts::Offers>().RunRestaurantOfferStartUp();
   Global::exceptionUnlock = false;
   Global::purchasedUnlock = false;
-  if (auto* leagues = engine::FindCurrentService<CityMapLeaderboardLink>()) leagues->SetLevel();
-  contracts::Get<contracts::Analytics>().Track_Street_Unlock_VIZ_Event();
+  contracts::Get<contracts::Leagues>().SetLevel(); contracts::Get<contracts::Analytics>().Track_Street_Unlock_VIZ_Event();
 }
 
 // --- After a real-money purchase --------------------------------------------------------------------------------
@@ -255,7 +256,7 @@ void CitySelectionState::IAPPurchaseCityUnlock() {
     contracts::Get<contracts::Offers>().RunRestaurantOfferStartUp();
   Global::exceptionUnlock = false;
   Global::purchasedUnlock = false;
-  if (auto* leagues = engine::FindCurrentService<CityMapLeaderboardLink>()) leagues->SetLevel();
+  contracts::Get<contracts::Leagues>().SetLevel();
 }
 
 // --- The location discount of street 6 -----------------------------------------------------------------------------

@@ -10,9 +10,11 @@
 #include "app/splash/SplashLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
 #include "contracts/Notifications.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "core/app/AppDependencies.h"
@@ -79,8 +81,7 @@ void CitySelectionState::set_isAnnouncingFirstTimeForTheMonth(bool value) {
 int CitySelectionState::LastPlayedCityID() { return Global::LastPlayedCityID(); }
 
 void CitySelectionState::set_LastPlayedCityID(int value) {
-  if (auto* cloud = engine::FindCurrentService<CityMapCloudLink>()) cloud->SaveLastPlayedCityID(value);
-  Global::set_LastPlayedCityID(value);
+  contracts::Get<contracts::CloudSave>().SaveLastPlayedCityID(value); Global::set_LastPlayedCityID(value);
 }
 
 std::string CitySelectionState::EarlyUnlockStartDate() { return Global::EarlyUnlockStartDate(); }
@@ -210,14 +211,13 @@ void CitySelectionState::Start() {
     MainMenuState* menu = MainMenuState::instance();
     if (Global::isPlayerLevelUp() && menu) {
       StartCoroutine(menu->ShowPlayerLevelUp());
-    } else if (auto* facebook = engine::FindCurrentService<MainMenuFacebookLink>()) {
-      facebook->CheckFacebookLikedPopup();
+    } else {
+      contracts::Get<contracts::Social>().CheckFacebookLikedPopup();
     }
   }
   if (auto* features = Features()) features->LocalizeChallangeText(Global::cityIDForEnableChallenge());
   // The game-services sign-in, remembered for the next launch.
-  auto* services = engine::FindCurrentService<CityMapGameServicesLink>();
-  Global::set_googleAutoLogin(services && services->IsAuthenticated());
+  Global::set_googleAutoLogin(contracts::Get<contracts::CloudSave>().IsSignedIn());
   if (auto* features = Features()) features->SyncProfileNameToLeaderboard();
 }
 
@@ -290,9 +290,10 @@ void CitySelectionState::LoadGame() {
   Global::LoadChallTotCoins();
   Global::LoadChallTotGems();
   SetCurrentCityMapScreen(true, false);
-  if (auto* friends = engine::FindCurrentService<CityMapFriendsLink>();
-      friends && MenuSystem::CheckInternetConnection() && friends->HasFriends())
-    friends->SetCityFriendsUI();
+  if (contracts::Social& friends = contracts::Get<contracts::Social>();
+      friends.HasFriends() && MenuSystem::CheckInternetConnection())
+    friends.SetCityFriendsUI();
+
   Global::LoadDate();
   Global::LoadTime();
   Global::LoadMonth();

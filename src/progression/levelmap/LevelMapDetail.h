@@ -5,6 +5,8 @@
 
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -34,9 +36,7 @@ inline void PlaySfx(SoundState state) {
 
 inline LevelMapFeaturesLink* Features() { return engine::FindCurrentService<LevelMapFeaturesLink>(); }
 inline LevelMapServicesLink* Services() { return engine::FindCurrentService<LevelMapServicesLink>(); }
-inline LevelMapLeaguesLink* Leagues() { return engine::FindCurrentService<LevelMapLeaguesLink>(); }
-inline contracts::DailyChallenge& DailyChallenge() { return contracts::Get<contracts::DailyChallenge>(); }
-inline contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
+inline contracts::Leagues & Leagues() { return contracts::Get<contracts::Leagues>(); } inline contracts::LevelReplay & Replay() { return contracts::Get<contracts::LevelReplay>(); } inline contracts::DailyChallenge & DailyChallenge() { return contracts::Get<contracts::DailyChallenge>(); } inline contracts::Tutorial & OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
 
 inline bool OnBoardingPlaying() { return OnBoarding().onBoardingPlaying(); }
 // A step plays and it is this one.

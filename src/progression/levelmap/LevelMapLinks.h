@@ -1,7 +1,7 @@
 #pragma once
 // What the level map asks of features that are built after it, or that live
 // in other folders. Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<LevelMapLeaguesLink>(...)) while it
+// (engine::Engine::Current().SetService<LevelMapFeaturesLink>(...)) while it
 // exists; the map looks the link up at the moment of the call and skips the
 // call while it is absent, answering as noted on the link.
 //
@@ -103,41 +103,6 @@ class LevelMapFeaturesLink {
 
 // --- Services of other subsystems ----------------------------------------------------------------
 
-// The leagues and the level replay (LeaderboardManager,
-// LeaderboardLevelPickManager, LeaderBoardUIManager, the league icon and its
-// star animation, LevelReplayabilityManager). Missing link: no league runs,
-// no street has star levels, no icon.
-class LevelMapLeaguesLink {
- public:
-  virtual ~LevelMapLeaguesLink() = default;
-  // The league's level (an index of the street's level buttons) when leagues
-  // run and their picked city is this street; nothing otherwise.
-  virtual std::optional<int> LeagueLevelFor(int street) = 0;
-  // Remembered only while leagues run.
-  virtual void SetSelectedLeaderboardLevel(int levelIndex) = 0;
-  // Refreshes the league icon (LeaderBoardUIManager.EnableIcon).
-  virtual void EnableIcon() = 0;
-  // Picks the league level (LeaderboardLevelPickManager.SetLevel).
-  virtual void SetLevel() = 0;
-  // The league UI's automatic entry popup.
-  virtual void ShowAutoEntryPopup() = 0;
-  // The signals fired when the player taps play for a league level of this
-  // street, and when a league ends; null without leagues.
-  virtual engine::Event<>* LLPlayButtonTapped() = 0;
-  virtual engine::Event<>* LeaderboardEnded() = 0;
-  // The league icon of the scene (LeaderboarIcon); null when there is none.
-  virtual engine::GameObject* FindLeaderboardIcon() = 0;
-  // The level whose stars fly to the icon (levelNumberforLbAnimation); -1
-  // when the icon has no star animation.
-  virtual int StarAnimationLevel(engine::GameObject* icon) = 0;
-  virtual void EnableStarAnimation(engine::GameObject* icon, engine::Transform* from, float time) = 0;
-
-  // The level replay: the street's postcard bundle is loaded and it has
-  // active, unlocked star levels; then the map hands its last level over.
-  virtual bool IsStarLevelHandOverDue(int street) = 0;
-  virtual void OnLevelSelectionLoaded() = 0;
-  // Raised when a postcard piece is collected; null without the replay.
-  virtual engine::Event<>* postCardCollected() = 0;
 };
 
 // The other features the map starts or asks on entering and leaving: offers

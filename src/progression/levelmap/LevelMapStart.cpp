@@ -72,9 +72,7 @@ void LevelSelection::SelectLevel(int levelNo) {
   if (levelNo < 0 || !(demo || !MenuSystem::isBackDisabled || OnBoardingPlaying())) return;
 
   MenuSystem::isLevelClicked = true;
-  auto tellLeagues = [levelNo] {
-    if (auto* leagues = Leagues()) leagues->SetSelectedLeaderboardLevel(levelNo);
-  };
+  auto tellLeagues = [levelNo] { Leagues().SetSelectedLeaderboardLevel(levelNo); };
   if (Global::isPlayerLevelUp()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return tellLeagues();
@@ -258,12 +256,12 @@ engine::Routine LevelSelection::TruckTeleportEffect() {
   auto noTutorial = [] { return !OnBoardingPlaying(); };
   co_yield engine::WaitUntil(noTutorial);
 
-  auto* leagues = Leagues();
-  GameObject* icon = leagues ? leagues->FindLeaderboardIcon() : nullptr;
+  contracts::Leagues& leagues = Leagues();
+  GameObject* icon = leagues.FindLeaderboardIcon();
   if (!icon) co_return;
   leaderBoardTargetIcon = icon;
-  const int level = leagues->StarAnimationLevel(icon);
+  const int level = leagues.StarAnimationLevel(icon);
   if (level < 0 || level >= static_cast<int>(levelDetails.size())) co_return;
   const auto& stars = levelDetails[level].starsAchieved;
-  if (stars.size() > 1 && stars[1]) leagues->EnableStarAnimation(icon, stars[1]->transform(), 0.0f);
+  if (stars.size() > 1 && stars[1]) leagues.EnableStarAnimation(icon, stars[1]->transform(), 0.0f);
 }

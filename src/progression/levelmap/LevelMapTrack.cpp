@@ -103,9 +103,8 @@ void LevelSelection::DrawLevel(int street, int base, int k) {
       SetButtonSprite(button, enabledButtonSprite);
       const int lastSlot = base + levelmap::StreetLevelCount(street) - 1;
       if (slot == lastSlot) {
-        auto* leagues = Leagues();
-        if (leagues && leagues->IsStarLevelHandOverDue(street)) {
-          leagues->OnLevelSelectionLoaded();
+        if (Replay().IsStarLevelHandOverDue(street)) {
+          Replay().OnLevelSelectionLoaded();
         } else {
           SetScrollPosition(k);
         }
@@ -242,8 +241,8 @@ void LevelSelection::ParkTeleportEffect(int street) {
 }
 
 void LevelSelection::SetScrollPosition(int levelIndex) {
-  if (auto* leagues = Leagues())
-    if (std::optional<int> league = leagues->LeagueLevelFor(Global::cityID)) levelIndex = *league;
+  if (std::optional<int> league = Leagues().LeagueLevelFor(Global::cityID)) levelIndex = *league;
+
   if (LevelMapAutoScrollHandler::OnSetScrollPosition) LevelMapAutoScrollHandler::OnSetScrollPosition(levelIndex);
 }
 

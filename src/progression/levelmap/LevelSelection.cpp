@@ -115,19 +115,11 @@ void LevelSelection::Start() {
 }
 
 void LevelSelection::OnEnable() {
-  if (auto* leagues = Leagues())
-    if (engine::Event<>* collected = leagues->postCardCollected())
-      collected->Add(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
-  if (engine::Event<bool>* answered = DailyChallenge().OnEligibityCallbackReceived())
-    answered->Add(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
+  if(engine::Event<> * collected = Replay().postCardCollected()) collected->Add(engine::Delegate<>::Bind(this, & LevelSelection::ChekForLevelReplayabilityPopups)); if(engine::Event<bool> * answered = DailyChallenge().OnEligibityCallbackReceived()) answered->Add(engine::Delegate<bool>::Bind(this, & LevelSelection::SetDailyChallengeUI));
 }
 
 void LevelSelection::OnDisable() {
-  if (auto* leagues = Leagues())
-    if (engine::Event<>* collected = leagues->postCardCollected())
-      collected->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
-  if (engine::Event<bool>* answered = DailyChallenge().OnEligibityCallbackReceived())
-    answered->Remove(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
+  if(engine::Event<> * collected = Replay().postCardCollected()) collected->Remove(engine::Delegate<>::Bind(this, & LevelSelection::ChekForLevelReplayabilityPopups)); if(engine::Event<bool> * answered = DailyChallenge().OnEligibityCallbackReceived()) answered->Remove(engine::Delegate<bool>::Bind(this, & LevelSelection::SetDailyChallengeUI));
 }
 
 void LevelSelection::OnDestroy() {
@@ -181,7 +173,7 @@ void LevelSelection::EnterServices(int street) {
   if (EarlyUnlockConcerns(street)) WriteEarlyUnlockPrices();
   if (auto* features = Features()) features->CheckForDailyChallengeRunning();
   Subscribe();
-  if (auto* leagues = Leagues()) leagues->EnableIcon();
+  Leagues().EnableIcon();
   if (auto* features = Features(); features && canShow && features->CanShowInterstitial())
     features->TryShowInterstitalAds();
 
@@ -336,7 +328,7 @@ void LevelSelection::EnterPrompts(int street) {
   }
   ShowChefEventTooltips();
 
-  if (auto* leagues = Leagues()) leagues->SetLevel();
+  Leagues().SetLevel();
   if (features) features->SetLeaderboardIcon();
   StartCoroutine(ShowLeagueEntryPopupLater());
 
@@ -355,7 +347,7 @@ void LevelSelection::EnterPrompts(int street) {
 engine::Routine LevelSelection::ShowLeagueEntryPopupLater() {
   // Real time, so a paused clock does not hold it; it dies with the scene.
   co_yield engine::WaitForSecondsRealtime(kLeagueEntryPopupDelay);
-  if (auto* leagues = Leagues()) leagues->ShowAutoEntryPopup();
+  Leagues().ShowAutoEntryPopup();
 }
 
 void LevelSelection::ShowChefEventTooltips() {
@@ -385,20 +377,19 @@ void LevelSelection::ShowChefEventTooltips() {
 }
 
 void LevelSelection::Subscribe() {
-  auto* leagues = Leagues();
-  if (!leagues) return;
-  if (engine::Event<>* play = leagues->LLPlayButtonTapped())
+  contracts::Leagues& leagues = Leagues();
+  if (engine::Event<>* play = leagues.LLPlayButtonTapped())
     play->Add(engine::Delegate<>::Bind(this, &LevelSelection::CheckLevelProgression));
-  if (engine::Event<>* ended = leagues->LeaderboardEnded())
+  if (engine::Event<>* ended = leagues.LeaderboardEnded())
     ended->Add(engine::Delegate<>::Bind(this, &LevelSelection::DisableLbIcon));
 }
 
 void LevelSelection::Unsubscribe() {
-  auto* leagues = Leagues();
-  if (!leagues) return;
-  if (engine::Event<>* play = leagues->LLPlayButtonTapped())
+  contracts::Leagues& leagues = Leagues();
+  if (engine::Event<>* play = leagues.LLPlayButtonTapped())
     play->Remove(engine::Delegate<>::Bind(this, &LevelSelection::CheckLevelProgression));
-  if (engine::Event<>* ended = leagues->LeaderboardEnded())
+  if (engine::Event<>* ended = leagues.LeaderboardEnded())
+
     ended->Remove(engine::Delegate<>::Bind(this, &LevelSelection::DisableLbIcon));
 }
 

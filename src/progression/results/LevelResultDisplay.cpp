@@ -15,6 +15,8 @@
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
@@ -145,21 +147,18 @@ void LevelResultState::ShowResultPanel() {
     resultScreen->SetActive(true);
   }
 
-  bool leagueVariant = false;
-  if (auto* leagues = engine::FindCurrentService<GameManagerLeaderboardLink>()) {
-    GameManager* session = GameManager::instance();
-    leagueVariant = (leagues->IsPlayingLeaderboardLevel() || leagues->IsPlayingRandomLeaderboardLevel()) && session &&
-                    session->noOfGoldAchieved >= 1;
-  }
-  auto* leaguePanel = engine::FindCurrentService<ResultLeaguePanelLink>();
+  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
+  GameManager* session = GameManager::instance();
+  const bool leagueVariant = (leagues.IsPlayingLeaderboardLevel() || leagues.IsPlayingRandomLeaderboardLevel()) &&
+                             session && session->noOfGoldAchieved >= 1;
   if (leagueVariant) {
-    if (leaguePanel) leaguePanel->ShowLeaderBoardLevelCompleteScreen();
-  } else if (auto* panel = engine::FindCurrentService<ResultsLevelCompletePanelLink>()) {
-    panel->ShowCommonLevelcomplete();
+    leagues.ShowLeaderBoardLevelCompleteScreen();
+  } else {
+    leagues.ShowCommonLevelcomplete();
   }
 
   if (!Global::isSuperChefGameMode && CitySelectionState::isPlayButtonClicked) CheckforCityCompletion();
-  if (leagueVariant && leaguePanel) leaguePanel->TakePickedLevelForStarAnimation();
+  if (leagueVariant) leagues.TakePickedLevelForStarAnimation();
 }
 
 void LevelResultState::CheckforCityCompletion() {
@@ -171,8 +170,7 @@ void LevelResultState::CheckforCityCompletion() {
   }
   bool reached = Global::levelNumber == lastLevel;
   // A street with star levels ends at its tenth star level.
-  if (auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>();
-      replay && replay->IsCityHasStarLevelDataAndActiveAndUnlocked(street))
+  if (contracts::Get<contracts::LevelReplay>().IsCityHasStarLevelDataAndActiveAndUnlocked(street))
     reached = reached || Global::levelNumber == lastLevel + 10;
   if (!reached) return;
 
@@ -289,8 +287,9 @@ void LevelResultState::OpenHolidayOffer() { contracts::Get<contracts::Offers>().
 // --- D8: league stars and the buttons' animation ---------------------------------------------------
 
 void LevelResultState::ShowLeagueStarsAndButtons() {
-  if (auto* league = engine::FindCurrentService<ResultLeaguePanelLink>())
-    league->SetLevelCompleteStar(league->starCount());
+  contracts::Leagues& league = contracts::Get<contracts::Leagues>();
+  league.SetLevelCompleteStar(league.starCount());
+
   if (!isResultButtonAnimated) {
     isResultButtonAnimated = true;
     if (buttonsParentAnimator) buttonsParentAnimator->set_enabled(true);

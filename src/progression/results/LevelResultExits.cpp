@@ -35,9 +35,11 @@
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -168,15 +170,11 @@ StreetProgress ReadStreetProgress(int street) {
   // The space street plays only its first levels.
   if (street == kSpaceStreet && p.cleared == p.levels - kStarLevelsPerStreet) p.cleared = p.levels;
 
-  if (auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>()) {
-    p.starLevelsOn = replay->IsCityHasStarLevelDataAndActiveAndUnlocked(street);
-  }
-  if (auto* replay = engine::FindCurrentService<LevelReplayabilityLink>()) {
-    p.playedStarLevel = replay->IsStarLevel(street, Global::levelNumber);
-  }
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  p.starLevelsOn = replay.IsCityHasStarLevelDataAndActiveAndUnlocked(street);
+  p.playedStarLevel = replay.IsStarLevel(street, Global::levelNumber);
   if (p.starLevelsOn && p.playedStarLevel) {
-    auto* replay = engine::FindCurrentService<CityMapLevelReplayLink>();
-    const int starProgress = replay ? replay->GetLevelProgress(street) : 0;
+    const int starProgress = replay.GetLevelProgress(street);
     p.complete = starProgress + p.cleared == p.levels + kStarLevelsPerStreet;
   } else {
     p.complete = p.cleared == p.levels;
@@ -308,8 +306,8 @@ NextScreen ChooseNextScreen(int countForExterior) {
       seasonal.isSeasonalEventRunning() && seasonal.EventParticipated() && seasonal.IsSeasonalEventClicked() == 1;
 
   if (MarkAllLevelsComplete(progress)) {
-    auto* timer = engine::FindCurrentService<ResultsLevelReplayTimerLink>();
-    if (progress.starLevelsOn && timer && timer->hasTimerEnded() && !progress.playedStarLevel) {
+    if (progress.starLevelsOn && contracts::Get<contracts::LevelReplay>().hasTimerEnded() &&
+        !progress.playedStarLevel) {
       Global::set_canShowUIFlowPopup(false);
       return NextScreen::LevelMap;
     }
@@ -482,10 +480,7 @@ void LevelResultState::ExitInGame() {
       return;
     }
   }
-  auto* rateUs = engine::FindCurrentService<ResultsRateUsLink>();
-  if (contracts::Get<contracts::Analytics>().rateUsVariant() != contracts::RateUsVariantNew::var_rate_us_old_flow &&
-      rateUs && rateUs->IsRateUsPopupShown()) {
-    rateUs->OnSkipButtonTap();
+  contracts::Social & rateUs = contracts::Get<contracts::Social>(); if(contracts::Get<contracts::Analytics>().rateUsVariant() != contracts::RateUsVariantNew::var_rate_us_old_flow && rateUs.IsRateUsPopupShown()) { rateUs.OnSkipButtonTap();
     return;
   }
 
@@ -620,18 +615,11 @@ void LevelResultState::OnBack() {
 
   auto* popups = engine::FindCurrentService<ResultsBackKeyPopupsLink>();
   if (popups && popups->StarterPackOnBack()) return;
-  if (popups && popups->IsFriendReferPopupShown()) {
-    popups->CloseFriendReferPopup();
+  if (contracts::Social& friendRef = contracts::Get<contracts::Social>(); friendRef.IsFriendReferPopupShown()) {
+    friendRef.CloseFriendReferPopup();
     return;
   }
-  contracts::Offers& piggy = contracts::Get<contracts::Offers>();
-  if (piggy.IsPiggyBankInfoPopUpShown()) {
-    piggy.ClosePiggyBankInfoPopUp();
-    return;
-  }
-  if (piggy.IsPiggyBankPopUpShown()) {
-    piggy.ClosePiggyBankPopUp();
-    return;
+  contracts::Offers & piggy = contracts::Get<contracts::Offers>(); if(piggy.IsPiggyBankInfoPopUpShown()) { piggy.ClosePiggyBankInfoPopUp(); return; } if(piggy.IsPiggyBankPopUpShown()) { piggy.ClosePiggyBankPopUp(); return;
   }
 
   // The level-up screens and the bonus popup close and the key goes on.

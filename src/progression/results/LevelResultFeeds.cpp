@@ -22,10 +22,13 @@
 #include "contracts/Achievements.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
@@ -127,16 +130,16 @@ void SendLevelEvent(Global::LevelResultValue value, int coinsEarned) {
   contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
 }
 
-// The leagues, when the player is logged in to them; logs why not otherwise.
-ResultsLeaguesLink* LoggedInLeagues() {
-  auto* leagues = FindCurrentService<ResultsLeaguesLink>();
-  if (!leagues) return nullptr;
+// The leagues, when the player is logged in to them; logs why not otherwise
+// (without the leagues there is no reason to give).
+contracts::Leagues* LoggedInLeagues() {
+  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
   std::string message;
-  if (!leagues->IsPlayerLoggedIn(message)) {
-    Log::Info(engine::Format("Player is not online  : {0}", message));
+  if (!leagues.IsPlayerLoggedIn(message)) {
+    if (!message.empty()) Log::Info(engine::Format("Player is not online  : {0}", message));
     return nullptr;
   }
-  return leagues;
+  return &leagues;
 }
 
 // The session handler's time: the server's once fetched, else the device's.
@@ -177,14 +180,7 @@ void LevelResultState::RefreshPiggyBank() { contracts::Get<contracts::Offers>().
 void LevelResultState::CountLevelEntry() {
   // One finished level counts once, however often its result is entered.
   if (!isFirstEntry) return;
-  contracts::Get<contracts::VoredEvent>().CheckAndEnableAnnouncementPopup();
-  if (auto* icon = FindCurrentService<GameManagerLeagueIconLink>()) icon->EnableIcon();
-  contracts::Offers& starterPack = contracts::Get<contracts::Offers>();
-  starterPack.set_TotalLevelsPlayed(starterPack.TotalLevelsPlayed() + 1);
-  if (auto* friendRef = FindCurrentService<ResultsFriendRefShareLink>()) {
-    friendRef->set_playedLevel(1);
-    friendRef->set_LevelsPlayed(friendRef->LevelsPlayed() + 1);
-  }
+  contracts::Get<contracts::VoredEvent>().CheckAndEnableAnnouncementPopup(); contracts::Get<contracts::Leagues>().EnableIcon(); contracts::Offers & starterPack = contracts::Get<contracts::Offers>(); starterPack.set_TotalLevelsPlayed(starterPack.TotalLevelsPlayed() + 1); contracts::Social & friendRef = contracts::Get<contracts::Social>(); friendRef.set_playedLevel(1); friendRef.set_LevelsPlayed(friendRef.LevelsPlayed() + 1);
 }
 
 // ----- R3: first-win analytics ------------------------------------------------------------------
@@ -317,8 +313,7 @@ void LevelResultState::ReportTowerAttemptOfFailure() {
 void LevelResultState::PostCarnivalLeagueStars() {
   auto* leagues = LoggedInLeagues();
   if (!leagues) return;
-  auto* carnival = FindCurrentService<InGameLeaderboardLink>();
-  if (!carnival || !carnival->IsPlayingCarnivalLbLevel() || !leagues->IsEntryQuestCompleted()) return;
+  if (!leagues->IsPlayingCarnivalLbLevel() || !leagues->IsEntryQuestCompleted()) return;
   int stars = leagues->starsPerLevel();
   if (Global::challangeLevelNumber == kCarnivalLastLevel) {
     const int grandReward = leagues->carnivalChallengeRewardStar();
@@ -335,8 +330,7 @@ void LevelResultState::PostCarnivalLeagueStars() {
 void LevelResultState::PostPickedLeagueStars(int newStars) {
   auto* leagues = LoggedInLeagues();
   if (!leagues) return;
-  auto* level = FindCurrentService<GameManagerLeaderboardLink>();
-  if (!level || !level->IsPlayingLeaderboardLevel() || level->IsPlayingRandomLeaderboardLevel()) return;
+  if (!leagues->IsPlayingLeaderboardLevel() || leagues->IsPlayingRandomLeaderboardLevel()) return;
   Log::Info(engine::Format("LB:: Not playing random leaderboad level so posting only new stars!  >> {0}", newStars));
   leagues->PostScoreToLeaderboard(newStars);
   leagues->set_starCount(newStars);
@@ -347,8 +341,7 @@ void LevelResultState::PostRandomLeagueStars() {
   if (!isFirstEntry) return;
   auto* leagues = LoggedInLeagues();
   if (!leagues) return;
-  auto* level = FindCurrentService<GameManagerLeaderboardLink>();
-  if (!level || !level->IsPlayingRandomLeaderboardLevel()) return;
+  if (!leagues->IsPlayingRandomLeaderboardLevel()) return;
   Log::Info(engine::Format("LB:: Playing random leaderboad level so posting all stars achieved! >> {0}", starAchieved));
   leagues->PostScoreToLeaderboard(starAchieved);
   leagues->set_starCount(starAchieved);
@@ -611,9 +604,8 @@ void LevelResultState::DecideRateUs() {
       shouldrateuspopupShown = true;
     return;
   }
-  auto* data = FindCurrentService<MainMenuRateUsDataLink>();
-  if (!data || Global::IsRatingPopUpShown()) return;
-  const RateUsFirebaseData config = data->rateUsFirebaseData();
+  if (Global::IsRatingPopUpShown()) return;
+  const contracts::RateUsFirebaseData config = contracts::Get<contracts::Social>().rateUsFirebaseData();
   if (config.enableFeature && PlayerExperience::PL() == config.requiredXP) shouldrateuspopupShown = true;
 }
 
@@ -628,7 +620,7 @@ void LevelResultState::ShowRateUs() {
   if (RateUsVariant() == kRateUsOldFlow) return;
   shouldrateuspopupShown = false;
   if (Global::IsNewRatingPopUpShown()) return;
-  if (auto* rateUs = FindCurrentService<ResultsRateUsPopupLink>()) rateUs->OpenRateUsPopup();
+  contracts::Get<contracts::Social>().OpenRateUsPopup();
 }
 
 // ----- R13: offers ------------------------------------------------------------------------------
@@ -693,10 +685,8 @@ void LevelResultState::GrantEventTickets() {
 // ----- R15: social score and cloud --------------------------------------------------------------
 
 void LevelResultState::PostSocialScore() {
-  auto* social = FindCurrentService<ResultsSocialScoreLink>();
-  if (social && social->IsLoggedIn() && MenuSystem::CheckInternetConnection()) social->PostScore();
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  if (social.IsLoggedIn() && MenuSystem::CheckInternetConnection()) social.PostScore();
 }
 
-void LevelResultState::SaveToCloud() {
-  if (auto* cloud = FindCurrentService<CloudDataManagerLink>()) cloud->SaveAllDataToCloud();
-}
+void LevelResultState::SaveToCloud() { contracts::Get<contracts::CloudSave>().SaveAllDataToCloud(); }

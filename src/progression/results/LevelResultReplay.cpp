@@ -12,6 +12,8 @@
 #include "app/popups/PNPermissionManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Engine.h"
@@ -133,7 +135,7 @@ void LevelResultState::SetLevelReplayData() {
   SetShown(ParentOf(resultScreen), true);
   SetShown(resultScreen, true);
   MenuSystem::isBackDisabled = false;
-  if (auto* panel = engine::FindCurrentService<ResultsLevelCompletePanelLink>()) panel->ShowCommonLevelcomplete();
+  contracts::Get<contracts::Leagues>().ShowCommonLevelcomplete();
 
   if (engine::IsAlive(tipsEarned)) tipsEarned->set_text(engine::ToString(Global::tipEarnedInCurrentLevel));
   if (engine::IsAlive(customersServed)) {
@@ -174,12 +176,7 @@ void LevelResultState::SetLevelReplayData() {
   for (const auto& frame : startDisable) SetShown(frame, true);
 
   // The star-collect jar.
-  contracts::StarCollectEvent& starCollect = contracts::Get<contracts::StarCollectEvent>();
-  if (starCollect.isStarCollectEventOn()) starCollect.UpdateJar(false);
-  auto* savedStars = engine::FindCurrentService<HudLevelReplayLink>();
-  const int before = savedStars ? savedStars->GetStarsEarned(street, level) : 0;
-  if (before < count) {
-    engine::GameObject* jar = starCollect.jarObjectLevelResult();
+  contracts::StarCollectEvent & starCollect = contracts::Get<contracts::StarCollectEvent>(); if(starCollect.isStarCollectEventOn()) starCollect.UpdateJar(false); contracts::LevelReplay & replay = contracts::Get<contracts::LevelReplay>(); const int before = replay.GetStarsEarned(street, level); if(before<count) { engine::GameObject * jar = starCollect.jarObjectLevelResult();
     if (engine::IsAlive(jar) && jar->activeInHierarchy()) {
       starCollect.UpdateJar(false);
       if (starCollect.IsStarCollectEventTimerStarted()) starCollect.InstantiateStarsForAnim(count - before);
@@ -201,9 +198,7 @@ void LevelResultState::SetLevelReplayData() {
     ShowText(levelStatus, Localization::Get("levelFailed"));
     if (engine::IsAlive(levelStatus)) levelStatus->set_color(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
   } else {
-    contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds);
-    auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-    const int starLevel = replay ? replay->GetStarLevelNumber(street, level) : 0;
+    contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds); const int starLevel = replay.GetStarLevelNumber(street, level);
     ShowText(levelStatus, Localization::Get("LR_ResultScreen_1") + " " + engine::ToString(starLevel) + " " +
                                  Localization::Get("completed"));
     if (PlayerExperience::PL() > 3) PNPermissionManager::checkForPnPermission = true;
@@ -212,20 +207,18 @@ void LevelResultState::SetLevelReplayData() {
   SetShown(challengeStartTicketDisable, false);
   SetShown(buttonsParent, true);
 
-  auto* records = engine::FindCurrentService<ResultsLevelReplayLink>();
-  if (!records) return;
-  records->SetStarsEarned(street, level, count);
-  if (records->HasUnclaimedPostCardInAllCities()) {
+  replay.SetStarsEarned(street, level, count);
+  if (replay.HasUnclaimedPostCardInAllCities()) {
     if (auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>()) {
       switches->set_IsPostCardPieceEarnEnabledForUser(true);
     }
   }
-  if (!records->HasStarLevelCompletedTracked(street) && records->IsLastStarLevel(street, level)) {
-    records->SetStarLevelCompletedTracked(street);
-    records->TrackStarLevelComplete(street, isLevelFailed);
+  if (!replay.HasStarLevelCompletedTracked(street) && replay.IsLastStarLevel(street, level)) {
+    replay.SetStarLevelCompletedTracked(street);
+    replay.TrackStarLevelComplete(street, isLevelFailed);
   }
-  if (!records->IsPostCardClaimed(street, level)) records->TrackStarLevelPostCard(street, level, count == 3);
-  records->TrackStarLevel(street, level, "complete");
+  if (!replay.IsPostCardClaimed(street, level)) replay.TrackStarLevelPostCard(street, level, count == 3);
+  replay.TrackStarLevel(street, level, "complete");
 }
 
 // --- Street completed ----------------------------------------------------------------------

@@ -38,6 +38,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -210,8 +211,7 @@ void LevelResultState::OnDestroy() { RemoveLinks(); }
 bool LevelResultState::IsFestivalStreet() { return Street() > kLastNormalStreet; }
 
 bool LevelResultState::IsStarLevel() {
-  auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-  return replay && replay->IsStarLevel(Street(), Global::levelNumber);
+  return contracts::Get<contracts::LevelReplay>().IsStarLevel(Street(), Global::levelNumber);
 }
 
 bool LevelResultState::IsSuperChefMode() { return Global::isSuperChefGameMode; }

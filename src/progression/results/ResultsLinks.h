@@ -18,7 +18,7 @@
 
 // ===== Entry, records and progress (LevelResultState.cpp) =====================================
 // Also used by the entry: AnalyticsManagerLink (state/experience),
-// LevelReplayabilityLink (gameplay/level/data), contracts::SeasonalEvent and
+// contracts::LevelReplay, contracts::SeasonalEvent and
 // MenuSessionLink (app/menusystem), InGameMissionLink (gameplay/level/ingame).
 
 // The street kitchens whose leftover activity outlives the level (the ice
@@ -55,16 +55,13 @@ class ResultLevelMapLink {
 // ===== Feeds (LevelResultFeeds.cpp) ===========================================================
 //
 // The feeds also use links other layers declared: AnalyticsManagerLink,
-// GPAchievementManagerLink and CloudDataManagerLink (state/experience),
+// GPAchievementManagerLink and contracts::CloudSave,
 // CustomAchievementsLink (state/experience/ProgressionLinks.h),
 // LevelMissionsLink (gameplay/level/handover), MenuAnalyticsLink, MenuVIZLink,
 // MenuOnBoardingLink and contracts::StarCollectEvent (app/menusystem), GlobalSessionLink
-// (state/global), contracts::TowerEvent
-// (app/pause), GameManagerLeaderboardLink and GameManagerLeagueIconLink
-// (gameplay/level/session), InGameLeaderboardLink (gameplay/level/ingame),
-// CustomersDailyQuestLink (gameplay/customers/handler: OnEventForQuest),
-// contracts::StarCollectEvent (app/popups: CheckTriggerCondition),
-// MainMenuSwrveLink and MainMenuRateUsDataLink (app/mainmenu), and the exits'
+// (state/global), contracts::TowerEvent (app/pause), contracts::Leagues, CustomersDailyQuestLink
+// (gameplay/customers/handler: OnEventForQuest), contracts::StarCollectEvent (app/popups:
+// CheckTriggerCondition), MainMenuSwrveLink and contracts::Social, and the exits'
 // contracts::StarCollectEvent, contracts::StarCollectEvent and the replay's
 // contracts::StarCollectEvent.
 
@@ -73,35 +70,6 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 
 };
 
-// The friend referral's saved level counters (FriendRefShare.playedLevel and
-// LevelsPlayed). Missing: not counted.
-class ResultsFriendRefShareLink {
- public:
-  virtual ~ResultsFriendRefShareLink() = default;
-  virtual void set_playedLevel(int value) = 0;
-  virtual int LevelsPlayed() = 0;
-  virtual void set_LevelsPlayed(int value) = 0;
-};
-
-// The weekly leagues (LLDependencies.LeaderboardManager and LevelPickManager,
-// the carnival league data, the statics of the league star animation),
-// beside GameManagerLeaderboardLink and InGameLeaderboardLink. Missing: no
-// leagues, nothing posted.
-class ResultsLeaguesLink {
- public:
-  virtual ~ResultsLeaguesLink() = default;
-  // False with the reason in message when the player is not logged in.
-  virtual bool IsPlayerLoggedIn(std::string& message) = 0;
-  virtual bool IsEntryQuestCompleted() = 0;
-  virtual void PostScoreToLeaderboard(int stars) = 0;
-  // lbFirebaseCarnivalData.starsPerLevel and carnivalChallengeRewardStar.
-  virtual int starsPerLevel() = 0;
-  virtual int carnivalChallengeRewardStar() = 0;
-  // LeaderboardStarAniamtionLevelscreen.starCount and levelNumberforLbAnimation.
-  virtual void set_starCount(int stars) = 0;
-  virtual void set_levelNumberforLbAnimation(int level) = 0;
-  // levelIndex 0-based.
-  virtual void RandomLevelPlayed(int cityID, int levelIndex, int stars) = 0;
 };
 
 // The current street's kitchen (MaxiconKitchenManager, BakeryKitchenManager,
@@ -113,45 +81,13 @@ class ResultsLeftoverFoodLink {
   virtual bool CheckForDishRemainAtLevelEnd() = 0;
 };
 
-// The rate-us popup (RateusManager.Instance.OpenRateUsPopup). Missing: no popup.
-class ResultsRateUsPopupLink {
- public:
-  virtual ~ResultsRateUsPopupLink() = default;
-  virtual void OpenRateUsPopup() = 0;
-};
-
-// The social network's score post (the SDK's log-in state and
-// FacebookManager.instance.PostScore). Missing: nothing posted.
-class ResultsSocialScoreLink {
- public:
-  virtual ~ResultsSocialScoreLink() = default;
-  virtual bool IsLoggedIn() = 0;
-  virtual void PostScore() = 0;
 };
 
 // ===== Display (LevelResultDisplay.cpp) =======================================================
-// Also used by the display: the replay's ResultsLevelCompletePanelLink (ShowCommonLevelcomplete),
-// GameManagerLeaderboardLink (gameplay/level/session), CityMapLevelReplayLink
-// (progression/citymap), MainMenuOnBoardingLink (app/mainmenu), InGameAchievementsLink and
-// contracts::SeasonalEvent
+// Also used by the display: contracts::Leagues, contracts::LevelReplay, MainMenuOnBoardingLink
+// (app/mainmenu), InGameAchievementsLink and contracts::SeasonalEvent
 // (gameplay/level/ingame), GlobalQuestManagerLink (state/global) and
 // MainMenuStateLink (state/experience).
-
-// The panel's league part: its LeaderBoardLevelComplete component beyond
-// ResultsLevelCompletePanelLink, and the statics of the league's star
-// animation (LeaderboardStarAniamtionLevelscreen) and level pick
-// (LeaderboardLevelPickManager). Missing: no league panel, no league stars.
-class ResultLeaguePanelLink {
- public:
-  virtual ~ResultLeaguePanelLink() = default;
-  virtual void ShowLeaderBoardLevelCompleteScreen() = 0;
-  virtual void SetLevelCompleteStar(int starCount) = 0;
-  // LeaderboardStarAniamtionLevelscreen.starCount.
-  virtual int starCount() = 0;
-  // LeaderboardStarAniamtionLevelscreen.levelNumberforLbAnimation =
-  // LeaderboardLevelPickManager.LevelNumber.
-  virtual void TakePickedLevelForStarAnimation() = 0;
-};
 
 // ===== Exits (LevelResultExits.cpp) ===========================================================
 //
@@ -160,10 +96,10 @@ class ResultLeaguePanelLink {
 // LevelMapAnalyticsLink (Track_LevelAttempt_Event, progression/levelmap),
 // contracts::StreakEvent (app/popups) and contracts::StreakEvent (app/pause),
 // MainMenuOnBoardingLink and MainMenuSwrveLink (app/mainmenu),
-// CityMapUpgradeLink and CityMapLevelReplayLink (progression/citymap),
-// LevelReplayabilityLink (gameplay/level/data), contracts::SeasonalEvent and
+// CityMapUpgradeLink and contracts::LevelReplay, contracts::LevelReplay, contracts::SeasonalEvent
+// and
 // MenuOnBoardingLink (app/menusystem), AnalyticsManagerLink
-// (state/experience) and GooglePlayServicesLink (app/wipe).
+// (state/experience) and contracts::CloudSave.
 
 // The current street's kitchen, beside its LevelStreetKitchenLink. Missing:
 // nothing is unlocked.
@@ -196,16 +132,6 @@ class ResultsLevelMapRewardsLink {
   virtual void ClaimSeasonalReward() = 0;
 };
 
-// The rate-us manager (RateusManager), installed while it exists. Missing:
-// no rate-us popup is shown.
-class ResultsRateUsLink {
- public:
-  virtual ~ResultsRateUsLink() = default;
-  // Its rate-us popup or its rate-us reward popup is shown.
-  virtual bool IsRateUsPopupShown() = 0;
-  virtual void OnSkipButtonTap() = 0;
-};
-
 // A product upgrade record of the street (UpgradeManager.productUpgradePerCity).
 struct ResultsProductUpgrade {
   int productID = 0;
@@ -225,55 +151,17 @@ class ResultsUpgradeLink {
   virtual void CheckForAutoMachineUnlocked(int street) = 0;
 };
 
-// The level-replay unlock timer (LevelReplayabilityTimerData). Missing: not ended.
-class ResultsLevelReplayTimerLink {
- public:
-  virtual ~ResultsLevelReplayTimerLink() = default;
-  virtual bool hasTimerEnded() = 0;
-};
-
 // The other popups that take the back key first. Missing: none takes it.
 class ResultsBackKeyPopupsLink {
  public:
   virtual ~ResultsBackKeyPopupsLink() = default;
   // StarterPackPopupHandler.OnBack: true when a starter-pack popup took the key.
   virtual bool StarterPackOnBack() = 0;
-  // FriendRefShare.freindReferPopup is shown / FriendRefShare.ClosePopUp.
-  virtual bool IsFriendReferPopupShown() = 0;
-  virtual void CloseFriendReferPopup() = 0;
 };
 
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
 //
-// Also used: LevelReplayabilityLink (gameplay/level/data), HudLevelReplayLink
-// (ui/hud: GetStarsEarned), MenuAnalyticsLink (app/menusystem: TrackEvent,
+// Also used: contracts::LevelReplay, MenuAnalyticsLink (app/menusystem: TrackEvent,
 // SendFacebookEvents), MenuSessionLink (GetServerTime), contracts::StarCollectEvent, and the exits'
 // contracts::StarCollectEvent, contracts::StarCollectEvent and ResultsPopUpSwitchesLink.
-
-// The level-replay feature's records and reports (LevelReplayabilityManager,
-// LevelReplayabilityGameData, LevelReplayabilityAnalyticsManager). Missing:
-// nothing is recorded or sent.
-class ResultsLevelReplayLink {
- public:
-  virtual ~ResultsLevelReplayLink() = default;
-  // Keeps the higher of the saved and the new value.
-  virtual void SetStarsEarned(int street, int levelNo, int stars) = 0;
-  // Some street has a postcard earned and not yet claimed.
-  virtual bool HasUnclaimedPostCardInAllCities() = 0;
-  virtual bool HasStarLevelCompletedTracked(int street) = 0;
-  virtual void SetStarLevelCompletedTracked(int street) = 0;
-  virtual bool IsLastStarLevel(int street, int levelNo) = 0;
-  virtual bool IsPostCardClaimed(int street, int levelNo) = 0;
-  virtual void TrackStarLevelComplete(int street, bool isLevelFailed) = 0;
-  virtual void TrackStarLevelPostCard(int street, int levelNo, bool threeStars) = 0;
-  virtual void TrackStarLevel(int street, int levelNo, const std::string& status) = 0;
-};
-
-// The panel's league component (LeaderBoardLevelComplete). Missing: the
-// panel keeps its variant.
-class ResultsLevelCompletePanelLink {
- public:
-  virtual ~ResultsLevelCompletePanelLink() = default;
-  virtual void ShowCommonLevelcomplete() = 0;
-};
 

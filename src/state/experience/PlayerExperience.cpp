@@ -8,6 +8,7 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
@@ -538,7 +539,7 @@ void PlayerExperience::IncreaseXPForSourceAndSync() {
   set_PX(PX() + 1);
   Global::set_totalXPEarned(Global::totalXPEarned() + 1);
   CalculatePlayerExperience();
-  if (CloudDataManagerLink* cloud = engine::FindCurrentService<CloudDataManagerLink>()) cloud->SaveAllDataToCloud();
+  contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 }
 
 // --- HUD ---------------------------------------------------------------------------------

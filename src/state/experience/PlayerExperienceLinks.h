@@ -76,13 +76,6 @@ class MenuSystemLink {
 
 };
 
-// The cloud-save manager (CloudDataManager.Instance); installed while it exists.
-class CloudDataManagerLink {
- public:
-  virtual ~CloudDataManagerLink() = default;
-  virtual void SaveAllDataToCloud() = 0;
-};
-
 // The text table (Localization.Get).
 class LocalizationLink {
  public:

@@ -9,6 +9,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Quests.h"
 #include "contracts/events/Carnival.h"
 #include "engine/core/Log.h"
@@ -126,7 +127,8 @@ engine::DateTime SessionServerNow() {
 }
 
 engine::DateTime LeaguesServerNow() {
-  if (auto* leagues = engine::FindCurrentService<GlobalLeaguesClockLink>()) return leagues->ServerDateTimeNow();
+  engine::DateTime now;
+  if (contracts::Get<contracts::Leagues>().ServerDateTimeNow(now)) return now;
   return engine::DateTime::Now();
 }
 

@@ -29,13 +29,6 @@ class GlobalSessionLink {
   virtual engine::DateTime CurrentTimeFromServerViaTimestamp() = 0;
 };
 
-// The leagues module's server clock (LLUtilities.ServerDateTime).
-class GlobalLeaguesClockLink {
- public:
-  virtual ~GlobalLeaguesClockLink() = default;
-  virtual engine::DateTime ServerDateTimeNow() = 0;
-};
-
 // The city map (CitySelectionState.instance).
 class GlobalCityMapLink {
  public:

@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/HolidayEvents.h"
 #include "engine/core/Engine.h"
@@ -198,7 +199,7 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   d.isAutoOvenPurchasedForBBQ = Global::isAutoOvenPurchasedForBBQ();
   d.isAutoOvenUnlockedForBBQ = Global::isAutoOvenUnlockedForBBQ();
   d.isExteriorUpgradeOnBoardingDone = Global::isExteriorUpgradeOnBoardingDone();
-  if (FacebookManagerLink* facebook = engine::FindCurrentService<FacebookManagerLink>()) d.isFBLaunchedOnce = facebook->launchedOnce();
+  d.isFBLaunchedOnce = contracts::Get<contracts::Social>().launchedOnce();
 
   d.startDateAutoCookerAvailableForPasta = Global::startDateAutoCookerTimer();
   d.startDateAutoCookerAvailableForTexMex = Global::startDateAutoCookerTimerTexMex();

@@ -9,10 +9,5 @@
 
 #include "state/snapshot/PBGameData.h"
 
-// The social-network manager's saved flag (FacebookManager.launchedOnce).
-class FacebookManagerLink {
- public:
-  virtual ~FacebookManagerLink() = default;
-  virtual bool launchedOnce() = 0;
 };
 

@@ -66,11 +66,3 @@ class AnimEventsLevelResultLink {
   virtual engine::ui::Button* missionButton() = 0;
 };
 
-// The rate-us feature's manager (RateusManager.Instance). Missing link: no
-// manager, so nothing of it is in the way.
-class AnimEventsRateusManagerLink {
- public:
-  virtual ~AnimEventsRateusManagerLink() = default;
-  // Its rateUsPopup or its rateUsRewardPopup exists and is shown.
-  virtual bool IsAnyPopupShown() = 0;
-};

@@ -8,6 +8,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -56,8 +57,7 @@ bool RateUsLetsMenuHudShow() {
     // Without a main menu there is no rate-us popup of it in the way.
     return !menu || !engine::ShownInHierarchy(menu->rateUspopup());
   }
-  AnimEventsRateusManagerLink* rateUs = engine::FindCurrentService<AnimEventsRateusManagerLink>();
-  return !rateUs || !rateUs->IsAnyPopupShown();
+  return !contracts::Get<contracts::Social>().IsRateUsPopupShown();
 }
 
 }  // namespace

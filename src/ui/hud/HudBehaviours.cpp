@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/mainmenu/MainMenuState.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -138,14 +140,15 @@ int UI_Flow::CheckForCitiesWithLess3StarsInAllLevels() {
   }
 
   // Every level has three stars: the replay event's star levels are next.
-  HudLevelReplayLink* replay = engine::FindCurrentService<HudLevelReplayLink>();
-  if (!replay || !replay->IsEventEnabled()) return -1;
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  if (!replay.IsEventEnabled()) return -1;
+
   allLevelsPlayed = false;
   int result = -1;
   for (int city : CityListAsUnlockingSequence) {
-    if (!replay->IsCityHasStarLevelData(city)) continue;
+    if (!replay.IsCityHasStarLevelData(city)) continue;
     for (int levelNo = kFirstReplayLevel; levelNo <= kLastReplayLevel; ++levelNo) {
-      const int earned = replay->GetStarsEarned(city, levelNo);
+      const int earned = replay.GetStarsEarned(city, levelNo);
       if (earned == 0) {
         // An unplayed star level: this street's levels have not all been played,
         // whatever an earlier street of the walk set.

@@ -8,6 +8,8 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/announcement/ZuzePopupUi.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -38,7 +40,7 @@ struct RecordingQueue : PopUpManagerLink {
   void set_IsGPPAnnouncementEnabledForUser(bool) override {}
 };
 
-struct RecordingCloud : CloudDataManagerLink {
+struct RecordingCloud : contracts::CloudSave {
   int saves = 0;
   void SaveAllDataToCloud() override { ++saves; }
 };
@@ -71,7 +73,7 @@ class ZuzePopupTest : public testing_support::EngineTest {
     cloud = std::make_shared<RecordingCloud>();
     hud = std::make_shared<RecordingHud>();
     engine().SetService<PopUpManagerLink>(queue);
-    engine().SetService<CloudDataManagerLink>(cloud);
+    engine().SetService<contracts::CloudSave>(cloud);
     engine().SetService<MenuSystemHudLink>(hud);
   }
   void TearDown() override {

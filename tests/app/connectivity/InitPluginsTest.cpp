@@ -7,6 +7,8 @@
 
 #include "app/connectivity/InitPlugins.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-class FakeSdk : public MenuFacebookLink {
+class FakeSdk : public contracts::Social {
  public:
   bool initialized = false;
   int activations = 0;
@@ -34,7 +36,7 @@ class InitPluginsTest : public testing_support::EngineTest {
     Global::ResetForTests();
     InitPlugins::ResetForTests();
     sdk = std::make_shared<FakeSdk>();
-    engine().SetService<MenuFacebookLink>(sdk);
+    engine().SetService<contracts::Social>(sdk);
   }
   void TearDown() override {
     InitPlugins::ResetForTests();
@@ -84,7 +86,7 @@ TEST_F(InitPluginsTest, WithoutTheSwitchOrTheSdkTheRunStillCountsAsStarted) {
   EXPECT_EQ(sdk->inits + sdk->activations, 0);
 
   Global::pluginsInitialized = false;
-  engine().RemoveService<MenuFacebookLink>();
+  engine().RemoveService<contracts::Social>();
   engine::Destroy(InitPlugins::instance()->gameObject());
   Step();
   MakeStarter();

@@ -18,7 +18,10 @@
 #include "app/menusystem/MenuSystem.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -221,25 +224,33 @@ struct FakeUpgradeCosts : MainMenuUpgradeCostLink, Recorder {
   }
 };
 
-struct FakeFacebook : MainMenuFacebookLink, Recorder {
+// The social features the menu asks: the social network's liked check, the
+// rate-us handler with its saved counter kept in memory, and the platform's
+// in-app review.
+struct FakeSocial : contracts::Social, Recorder {
   void CheckFacebookLikedPopup() override { Write("facebook liked check"); }
-};
 
-struct FakeGooglePlay : MainMenuGooglePlayLink, Recorder {
-  void LogIn() override { Write("gp login"); }
-  void set_clickNoInternet(bool value) override { Write(std::string("clickNoInternet ") + (value ? "true" : "false")); }
-};
-
-// The rate-us handler with its saved counter kept in memory.
-struct FakeRateUs : MainMenuRateUsDataLink, Recorder {
-  RateUsFirebaseData data{true, 5, 3};
+  contracts::RateUsFirebaseData data{true, 5, 3};
   bool tracking = false;
   int levelsPlayed = 0;
-  RateUsFirebaseData rateUsFirebaseData() override { return data; }
+  contracts::RateUsFirebaseData rateUsFirebaseData() override { return data; }
   bool CanTrackLevelsPlayed() override { return tracking; }
   int LevelsPlayedDynamicData() override { return levelsPlayed; }
   void EnableLevelFrequencyTracking() override { tracking = true; }
   void ResetLevelsPlayed() override { levelsPlayed = 0; }
+
+  void CoTryShow(engine::Behaviour* /*host*/) override { Write("native review"); }
+};
+using FakeFacebook = FakeSocial;
+using FakeRateUs = FakeSocial;
+using FakeReview = FakeSocial;
+
+struct FakeGooglePlay : contracts::CloudSave, Recorder {
+  bool LogIn() override {
+    Write("gp login");
+    return true;
+  }
+  void set_clickNoInternet(bool value) override { Write(std::string("clickNoInternet ") + (value ? "true" : "false")); }
 };
 
 struct FakeSwrve : contracts::Analytics {
@@ -247,15 +258,7 @@ struct FakeSwrve : contracts::Analytics {
   contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(variant); }
 };
 
-struct FakeReview : MainMenuRateUsNativeLink, Recorder {
-  void CoTryShow(engine::Behaviour* host) override { Write("native review"); }
-};
-
-struct FakeAnalytics : contracts::Analytics, Recorder {
-  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
-    const int eventName = static_cast<int>(name_);
-    Write("analytics " + std::to_string(eventName));
-  }
+struct FakeAnalytics : contracts::Analytics, Recorder { void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override { const int eventName = static_cast<int>(name_); Write("analytics " + std::to_string(eventName)); }
 };
 
 // The street banner component of the new-street screen.
@@ -446,16 +449,14 @@ class MainMenuTest : public testing_support::EngineTest {
     engine().SetService<MainMenuAchievementsLink>(achievements);
     costs = Add<FakeUpgradeCosts>();
     engine().SetService<MainMenuUpgradeCostLink>(costs);
-    facebook = Add<FakeFacebook>();
-    engine().SetService<MainMenuFacebookLink>(facebook);
+    facebook = Add<FakeSocial>();
+    engine().SetService<contracts::Social>(facebook);
+    rateUs = facebook;
+    review = facebook;
     googlePlay = Add<FakeGooglePlay>();
-    engine().SetService<MainMenuGooglePlayLink>(googlePlay);
-    rateUs = Add<FakeRateUs>();
-    engine().SetService<MainMenuRateUsDataLink>(rateUs);
+    engine().SetService<contracts::CloudSave>(googlePlay);
     swrve = Add<FakeSwrve>();
     engine().SetService<contracts::Analytics>(swrve);
-    review = Add<FakeReview>();
-    engine().SetService<MainMenuRateUsNativeLink>(review);
     analytics = Add<FakeAnalytics>();
     engine().SetService<contracts::Analytics>(analytics);
   }

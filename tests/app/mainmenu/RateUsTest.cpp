@@ -1,4 +1,6 @@
 #include "MainMenuTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 
 namespace mainmenu_test {
 namespace {
@@ -80,10 +82,15 @@ TEST_F(MainMenuRateUsTest, TheNewRatingFlowOrASwitchedOffFeatureNeverMakesItDue)
     swrve->variant = row.variant;
     Global::set_IsNewRatingPopUpShown(row.newRatingShown);
     rateUs->data.enableFeature = row.enabled;
+    // Without the rate-us configuration the social features keep only the platform review.
+    struct ReviewOnly : contracts::Social, Recorder {
+      void CoTryShow(engine::Behaviour* /*host*/) override { Write("native review"); }
+    };
     if (row.linked)
-      engine().SetService<MainMenuRateUsDataLink>(rateUs);
+      engine().SetService<contracts::Social>(rateUs);
     else
-      engine().RemoveService<MainMenuRateUsDataLink>();
+      engine().SetService<contracts::Social>(Add<ReviewOnly>());
+
     journal.clear();
     EXPECT_FALSE(CheckShows());
     EXPECT_FALSE(MainMenuState::shouldrateuspopupShown);

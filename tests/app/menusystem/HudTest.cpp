@@ -8,7 +8,10 @@
 
 #include "MenuSystemTestSupport.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Social.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -257,7 +260,7 @@ TEST_F(HudTest, ConnectionLostPopupCountsDownToRetry) {
 }
 
 TEST_F(HudTest, RetryRepeatsTheLogoutConfirmation) {
-  struct Facebook : MenuFacebookLink {
+  struct Facebook : contracts::Social {
     int logouts = 0;
     bool IsSdkInitialized() override { return true; }
     void ActivateApp() override {}
@@ -273,7 +276,7 @@ TEST_F(HudTest, RetryRepeatsTheLogoutConfirmation) {
   EXPECT_FALSE(popup->activeSelf());
   EXPECT_FALSE(Global::isPBServerTimedOut);
 
-  auto facebook = Provide<MenuFacebookLink>(std::make_shared<Facebook>());
+  auto facebook = Provide<contracts::Social>(std::make_shared<Facebook>());
   host->showConnectionLostPopUP();
   host->retryConnectionLostPopUp();
   EXPECT_EQ(facebook->logouts, 1);
@@ -314,11 +317,11 @@ class CloudChoiceTest : public HudTest {
     host->cloudConfirmationPopUp->SetActive(false);
     host->cloudConfirmationPopUpText = Label("CloudConfirmText");
     host->cloudConfirmationPopUpText->set_alignment(engine::ui::TextAnchor::MiddleLeft);
-    cloudSave = Provide<MenuGoogleCloudSaveLink>(std::make_shared<CloudSave>());
+    cloudSave = Provide<contracts::CloudSave>(std::make_shared<CloudSave>());
     engine::SceneManager::RegisterScene("MainMenu", [] {});
   }
 
-  struct CloudSave : MenuGoogleCloudSaveLink {
+  struct CloudSave : contracts::CloudSave {
     int writes = 0;
     PBGameData written;
     engine::GameObject* resetSyncPopUp() override { return nullptr; }

@@ -6,6 +6,8 @@
 
 #include "MenuSystemTestSupport.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +17,7 @@ using engine::DateTime;
 
 namespace {
 
-struct Properties : contracts::Analytics, MenuCloudDataLink {
+struct Properties : contracts::Analytics, contracts::CloudSave {
   std::vector<std::string> calls;
   void SetPlayerTotalSessions(int n) override { calls.push_back("sessions " + std::to_string(n)); }
   void SetPlayerMaxAge(int d) override { calls.push_back("maxAge " + std::to_string(d)); }
@@ -197,7 +199,7 @@ TEST_F(MenuSystemTest, FirstLaunchReportsTheDeviceClassOnce) {
 TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
   Global::set_IsFirstLaunch(false);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
-  auto properties = Provide<contracts::Analytics, MenuCloudDataLink>(std::make_shared<Properties>());
+  auto properties = Provide<contracts::Analytics, contracts::CloudSave>(std::make_shared<Properties>());
   Global::set_SessionCount(4);
   Global::set_LifeTimeSessionTime(100.0f);
   Global::set_CurrentSessionTime(20.0f);
@@ -225,7 +227,7 @@ TEST_F(MenuSystemTest, SessionIsCountedOncePerRunWithThePlayersProperties) {
 TEST_F(MenuSystemTest, PlayerPropertiesOfAFreshPlayerStayInRange) {
   Global::set_IsFirstLaunch(false);
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
-  auto properties = Provide<contracts::Analytics, MenuCloudDataLink>(std::make_shared<Properties>());
+  auto properties = Provide<contracts::Analytics, contracts::CloudSave>(std::make_shared<Properties>());
   Global::set_SessionCount(2);
   Global::set_FirstLaunchDate(sessionLink->now.ToString());
   Global::set_LastLaunchTime(DateTime::Now().AddDays(2).ToString());  // a clock that went back

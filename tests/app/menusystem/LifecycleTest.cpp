@@ -4,6 +4,9 @@
 
 #include "MenuSystemTestSupport.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -34,9 +37,7 @@ class LifecycleTest : public MenuSystemTest {
     level->overlay = Object("Overlay");
     level->overlay->SetActive(false);
     session = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
-    popups =
-        Provide<MenuExtraTimeBoosterLink, MenuLeaderboardBoosterLink, MenuDailyChallengeLink, contracts::SuperChef>(
-            std::make_shared<FakeLevelPopups>());
+    popups = Provide<MenuExtraTimeBoosterLink, contracts::Leagues, MenuDailyChallengeLink, contracts::SuperChef>(std::make_shared<FakeLevelPopups>());
   }
 
   std::shared_ptr<FakeInGame> level;
@@ -65,8 +66,7 @@ TEST_F(LifecycleTest, LosingFocusPausesALevelOnlyWhenNothingElseHoldsIt) {
       {"the extra-life offer is open", [](LifecycleTest& t) { t.popups->extraLifePopup = Object("ExtraLife"); }, 0},
       {"the league's quit popup is open", [](LifecycleTest& t) { t.popups->leagueQuitPopup = Object("LeagueQuit"); },
        0},
-      {"no league booster in the scene",
-       [](LifecycleTest& t) { t.engine().RemoveService<MenuLeaderboardBoosterLink>(); }, 0},
+      {"no league booster in the scene", [](LifecycleTest& t) { t.engine().RemoveService<contracts::Leagues>(); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -312,7 +312,7 @@ TEST_F(LifecycleTest, OnlineCheckStartsTheSocialSdkOrLogsTheActivation) {
   struct Plugins : MenuInitPluginsLink {
     bool initFB() override { return true; }
   };
-  struct Facebook : MenuFacebookLink {
+  struct Facebook : contracts::Social {
     bool initialised = false;
     std::vector<std::string> calls;
     bool IsSdkInitialized() override { return initialised; }
@@ -326,8 +326,8 @@ TEST_F(LifecycleTest, OnlineCheckStartsTheSocialSdkOrLogsTheActivation) {
     void CheckTwitterFollowed() override { ++checks; }
   };
   Provide<MenuInitPluginsLink>(std::make_shared<Plugins>());
-  auto facebook = Provide<MenuFacebookLink>(std::make_shared<Facebook>());
   auto store = Provide<contracts::Store>(std::make_shared<Store>());
+  auto facebook = Provide<contracts::Social>(std::make_shared<Facebook>());
   ConnectionCheck::isInternetConnectionChecked = true;
   for (bool initialised : {false, true}) {
     facebook->initialised = initialised;

@@ -17,6 +17,8 @@
 #include "content/paths/AwsConstants.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
 #include "contracts/events/PelbinEvent.h"
@@ -233,7 +235,7 @@ struct FakeStarCollect : contracts::StarCollectEvent {
 
 // Each popup or booster that decides whether a lost focus may pause the level.
 struct FakeLevelPopups : MenuExtraTimeBoosterLink,
-                         MenuLeaderboardBoosterLink,
+                         contracts::Leagues,
                          MenuDailyChallengeLink,
                          contracts::SuperChef,
                          contracts::PelbinEvent {
@@ -244,7 +246,9 @@ struct FakeLevelPopups : MenuExtraTimeBoosterLink,
   bool dailyChallengePopup = false;
   bool tapped = true;
   engine::GameObject* boosterMainPopUp() override { return boosterPopup; }
+  bool HasExtraTimeBooster() override { return true; }
   engine::GameObject* ExtraTimeboosterPopup() override { return leagueBoosterPopup; }
+
   engine::GameObject* QuitPopup() override { return leagueQuitPopup; }
   bool IsAnyPopupActive() override { return dailyChallengePopup; }
   void set_tapped(bool value) override { tapped = value; }

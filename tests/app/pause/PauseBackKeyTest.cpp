@@ -3,6 +3,8 @@
 // the level resumes only when nothing else took the key.
 
 #include "PauseTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -166,8 +168,7 @@ TEST_F(PauseTest, TheEscapeKeyIsReadOncePerFrameOnlyWhileThePauseIsCurrent) {
 
 TEST_F(PauseTest, WithoutAnyOtherFeatureInTheSceneBackResumes) {
   for (auto remove :
-       {&engine::Engine::RemoveService<PauseDailyChallengeUILink>, &engine::Engine::RemoveService<PauseDiscordLink>,
-        &engine::Engine::RemoveService<contracts::StreakEvent>, &engine::Engine::RemoveService<contracts::Festival>,
+       { & engine::Engine::RemoveService<PauseDailyChallengeUILink>, & engine::Engine::RemoveService<contracts::Social>, & engine::Engine::RemoveService<contracts::StreakEvent>, & engine::Engine::RemoveService<contracts::Festival>,
         &engine::Engine::RemoveService<PauseDailyQuestUILink>, &engine::Engine::RemoveService<PauseSettingsLink>,
         &engine::Engine::RemoveService<contracts::SuperChef>, &engine::Engine::RemoveService<contracts::PelbinEvent>,
         &engine::Engine::RemoveService<MainMenuOnBoardingLink>})

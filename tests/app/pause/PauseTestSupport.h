@@ -24,6 +24,9 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -173,7 +176,7 @@ struct FakeQuestScreen : PauseDailyQuestUILink, DailyQuestUIHandlerPopupLink, Re
   void OnClickShowUIButton() override { Write("open quests"); }
 };
 
-struct FakeLeaderboard : PauseLeaderboardLink, Recorder {
+struct FakeLeaderboard : contracts::Leagues, Recorder {
   void EnableIcon() override { Write("leaderboard icon"); }
 };
 
@@ -206,7 +209,7 @@ struct FakePartnerManager : DailyChallengeManagerPauseLink {
   void set_isQuitCalledFromPause(bool value) override { quitAsked = value; }
 };
 
-struct FakeDiscord : PauseDiscordLink, Recorder {
+struct FakeDiscord : contracts::Social, Recorder {
   bool takesBack = false;
   bool OnBack() override {
     if (takesBack) Write("discord back");
@@ -440,14 +443,14 @@ class PauseTest : public testing_support::EngineTest {
     questScreen = Add<FakeQuestScreen>();
     Serve<PauseDailyQuestUILink, DailyQuestUIHandlerPopupLink>(questScreen);
     leaderboard = Add<FakeLeaderboard>();
-    Serve<PauseLeaderboardLink>(leaderboard);
+    Serve<contracts::Leagues>(leaderboard);
     partner = Add<FakePartnerViews>();
     Serve<PauseDailyChallengeUILink, DailyChallengePopupLink>(partner);
     partnerManager = std::make_shared<FakePartnerManager>();
     ::DependencyResolver::Register<DailyChallengeManagerPauseLink>(
         std::static_pointer_cast<DailyChallengeManagerPauseLink>(partnerManager));
     discord = Add<FakeDiscord>();
-    Serve<PauseDiscordLink>(discord);
+    Serve<contracts::Social>(discord);
     streak = Add<FakeStreak>();
     Serve<contracts::StreakEvent>(streak);
     festival = Add<FakeFestival>();

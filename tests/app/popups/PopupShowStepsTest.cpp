@@ -7,6 +7,8 @@
 #include <set>
 
 #include "PopupTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "contracts/events/MergeEvent.h"
 #include "contracts/events/VoredEvent.h"
 
@@ -258,8 +260,7 @@ INSTANTIATE_TEST_SUITE_P(FeatureNotReady, PopupNotDueTest, testing::ValuesIn(kNo
 
 TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
   GoTo(StateID::CitySelectionState);
-  Remove<contracts::VoredEvent>(); Remove<contracts::MergeEvent>(); Remove<contracts::Offers>();
-  Remove<DiscordPopupUIHandlerLink>();
+  Remove<contracts::VoredEvent>(); Remove<contracts::MergeEvent>(); Remove<contracts::Offers>(); Remove<contracts::Social>();
   for (K k : {K::ZuzePopupIntro, K::MergeEventExpireFlow, K::PiggyBank, K::DiscordPopupIntro}) {
     Details(k, L::ButtonClick, 1, true);
     Entry(k);

@@ -20,8 +20,13 @@
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
@@ -89,7 +94,7 @@ struct QuestsRec : DailyQuestUIHandlerPopupLink, Rec {
   void OnClickShowUIButton() override { Add("quests.OnClickShowUIButton"); }
 };
 
-struct LeaderboardRec : LeaderBoardUIManagerPopupLink, Rec {
+struct LeaderboardRec : contracts::Leagues, Rec {
   bool overtake = false;
   bool autoTrigger = false;
   void ShowLLStatus() override { Add("lb.ShowLLStatus"); }
@@ -107,7 +112,7 @@ struct LeaderboardRec : LeaderBoardUIManagerPopupLink, Rec {
   }
 };
 
-struct ReplayRec : LevelReplayabilityPopupLink, Rec {
+struct ReplayRec : contracts::LevelReplay, Rec {
   bool enabled = true;
   bool eventAssets = true;
   bool postcardAssets = true;
@@ -214,8 +219,10 @@ struct NotificationsRec : AnnouncementRec {
     callback(finalStatus);
   }
 };
-struct CvRec : CVUIManagerPopupLink, Rec {
-  void ShowPopup(int p, std::function<void()>) override { Add("cv.ShowPopup(" + std::to_string(p) + ")"); }
+struct CvRec : contracts::CloudSave, Rec {
+  void ShowPopup(contracts::CvLoginScreen p, std::function<void()>) override {
+    Add("cv.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
 };
 
 struct RvfRec : contracts::Festival, Rec {
@@ -291,30 +298,31 @@ struct VoredRec : contracts::VoredEvent, Rec {
 struct MergeRec : contracts::MergeEvent, Rec {
   void ShowPopup() override { Add("merge.ShowPopup"); }
 };
-struct DiscordRec : DiscordPopupManagerLink, Rec {
+// The social features' popups: the community popup and its views, the friend
+// referral's share and reward popups, and the player profile.
+struct SocialRec : contracts::Social, Rec {
   bool canShow = true;
   bool CanShowAutoPopup() override { return canShow; }
   void SetLastShownPopup() override { Add("discord.SetLastShownPopup"); }
-};
-struct DiscordViewRec : DiscordPopupUIHandlerLink, Rec {
   void EnableDiscordPopup() override { Add("discordView.EnableDiscordPopup"); }
   void EnableRewardPopup() override { Add("discordView.EnableRewardPopup"); }
-};
-struct FriendShareRec : FriendRefSharePopupLink, Rec {
   void OpenPopUp() override { Add("friendShare.OpenPopUp"); }
-};
-struct FriendReferRec : FriendReferFeaturePopupLink, Rec {
   bool forReceiver = false;
   bool DisplayRewardPopupForReceiver() override { return forReceiver; }
   void OpenFriendReferReceiverRewardPopup() override { Add("friendRefer.OpenFriendReferReceiverRewardPopup"); }
   void DisplayRewardPopup() override { Add("friendRefer.DisplayRewardPopup"); }
-};
-struct ProfileRec : PlayerProfilePopupLink, Rec {
   std::vector<PopUp*> entries;
   std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
-  void ShowPopup(int p) override { Add("profile.ShowPopup(" + std::to_string(p) + ")"); }
+  void ShowPopup(contracts::PlayerProfilePopup p) override {
+    Add("profile.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
   void SetAutoPopupShown(bool v) override { Add("profile.SetAutoPopupShown(" + B(v) + ")"); }
 };
+using DiscordRec = SocialRec;
+using DiscordViewRec = SocialRec;
+using FriendShareRec = SocialRec;
+using FriendReferRec = SocialRec;
+using ProfileRec = SocialRec;
 struct ChallengeRec : DailyChallengePopupLink, Rec {
   engine::GameObject* view = nullptr;
   engine::GameObject* dailyChallengeAutoPopupObj() override { return view; }
@@ -396,22 +404,7 @@ class PopupTest : public testing_support::EngineTest {
     Install<UpgradeMenuStatePopupLink>(upgrade);
     Install<DailyRewardSystemLink>(dailyReward);
     Install<DailyQuestUIHandlerPopupLink>(quests);
-    Install<LeaderBoardUIManagerPopupLink>(leaderboard);
-    Install<LevelReplayabilityPopupLink>(replay);
-    Install<contracts::StarCollectEvent>(starCollect); starHaulConfig = starCollect; Install<contracts::SuperChef>(superChef); superChefUI = superChef; Install<contracts::Offers>(offers); starterPack = starterPackPopups = piggy = ltdOffer = ltdPopup = restaurant = rolling = noAds = offers.get(); Install<contracts::Store>(store); gpp = xsolla = store.get(); Install<contracts::Notifications>(notifications); announcement = notifications;
-    Install<CVUIManagerPopupLink>(cv);
-    Install<contracts::Festival>(rvf);
-    Install<contracts::TowerEvent>(tower);
-    Install<contracts::StreakEvent>(streak);
-    Install<contracts::RaceEvent>(race);
-    Install<contracts::VoredEvent>(vored);
-    Install<contracts::MergeEvent>(merge);
-    zuze = vored;
-    Install<DiscordPopupManagerLink>(discord);
-    Install<DiscordPopupUIHandlerLink>(discordView);
-    Install<FriendRefSharePopupLink>(friendShare);
-    Install<FriendReferFeaturePopupLink>(friendRefer);
-    Install<PlayerProfilePopupLink>(profile);
+    Install<contracts::Leagues>(leaderboard); Install<contracts::LevelReplay>(replay); Install<contracts::StarCollectEvent>(starCollect); starHaulConfig = starCollect; Install<contracts::SuperChef>(superChef); superChefUI = superChef; Install<contracts::Offers>(offers); starterPack = starterPackPopups = piggy = ltdOffer = ltdPopup = restaurant = rolling = noAds = offers.get(); Install<contracts::Store>(store); gpp = xsolla = store.get(); Install<contracts::Notifications>(notifications); announcement = notifications; Install<contracts::CloudSave>(cv); Install<contracts::Festival>(rvf); Install<contracts::TowerEvent>(tower); Install<contracts::StreakEvent>(streak); Install<contracts::RaceEvent>(race); Install<contracts::VoredEvent>(vored); Install<contracts::MergeEvent>(merge); zuze = vored; Install<contracts::Social>(discord); discordView = friendShare = friendRefer = profile = discord;
     Install<DailyChallengePopupLink>(challenge);
     Install<GenericUiPopupLink>(generic);
     Install<TutorialSoundLink>(tutorial);

@@ -12,7 +12,9 @@ namespace {
 TEST_F(SettingsTest, TheResetConfirmationClosesTheCurtainAndWipesOneSecondLater) {
   SetScreen(StateID::PauseMenuState);
   pause->paused = true;
+  facebook->loggedIn = true;
   Global::cityID = 25;
+
   Global::set_LatestPlayedCityID(4);
   Global::set_IsAgreementPopUpShown(true);
   Global::loadCitySelectionState = true;
@@ -44,7 +46,7 @@ TEST_F(SettingsTest, TheResetConfirmationClosesTheCurtainAndWipesOneSecondLater)
   StepSeconds(0.2f);
   // The reset form: no log-out, the language kept and the device rule applied.
   EXPECT_EQ(loadedScenes, std::vector<std::string>{"Splash"});
-  EXPECT_FALSE(Journaled("wipe fb logout"));
+  EXPECT_FALSE(Journaled("fb logout"));
   EXPECT_EQ(Global::oldLanguageSelected(), "German");
   EXPECT_EQ(Global::SystemOldlanguage(), std::optional<std::string>("German"));
   EXPECT_FALSE(Global::IsAgreementPopUpShown());
@@ -82,6 +84,7 @@ TEST_F(SettingsTest, WithoutANetworkTheDeleteRequestOnlyShowsTheNoInternetPopup)
 
 TEST_F(SettingsTest, TheDeleteRequestMailsThePrivacyAddressAndWipesInTheDeleteForm) {
   Global::set_oldLanguageSelected("German");
+  facebook->loggedIn = true;
   Open();
   screen->OnClickSettingEvents(4);
   screen->OnClickConfirmDeleteProfile();
@@ -91,7 +94,7 @@ TEST_F(SettingsTest, TheDeleteRequestMailsThePrivacyAddressAndWipesInTheDeleteFo
   EXPECT_EQ(opener->opened[0].rfind("mailto:privacy@example.com?subject=Request%20to%20delete%20game%20data.&body=", 0),
             0u)
       << opener->opened[0];
-  EXPECT_TRUE(Journaled("wipe fb logout")) << "the delete form logs out";
+  EXPECT_TRUE(Journaled("fb logout")) << "the delete form logs out";
   EXPECT_TRUE(Global::m_bIsRefreshFromSettings);
   EXPECT_EQ(Global::oldLanguageSelected(), "English") << "the language is not kept, the device's English applies";
   Step();

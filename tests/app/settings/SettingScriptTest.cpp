@@ -89,7 +89,7 @@ TEST_F(SettingsTest, TheNameButtonShowsOnlyWhileTheLeaguesRunAndTheProfileAllows
   for (const Row& row : {Row{true, true}, Row{false, true}, Row{true, false}}) {
     SCOPED_TRACE(std::to_string(row.running) + "/" + std::to_string(row.killSwitch));
     leagues->running = row.running;
-    leagues->kill = row.killSwitch;
+    facebook->kill = row.killSwitch;
     Open();
     EXPECT_EQ(Shown(engine::Ref<GameObject>(screen->leaderBoardEditButton->gameObject())),
               row.running && row.killSwitch);

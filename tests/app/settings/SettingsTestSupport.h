@@ -24,7 +24,11 @@
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/audio/AudioService.h"
@@ -74,7 +78,9 @@ struct FakePause : SettingsPauseLink {
   GameObject* pauseMenu() override { return menu.get(); }
 };
 
-struct FakeFacebook : SettingsFacebookLink, Recorder {
+// The social features the settings ask: the social network's log-in, the
+// player profile's kill switch and the display-name input.
+struct FakeSocial : contracts::Social, Recorder {
   bool loggedIn = false;
   bool launched = false;
   std::string id = "fb-42";
@@ -88,30 +94,38 @@ struct FakeFacebook : SettingsFacebookLink, Recorder {
   void set_fetchDataCalledFromFBLogout(bool value) override {
     Write(std::string("fetchDataCalledFromFBLogout ") + (value ? "true" : "false"));
   }
-};
+  void set_isPBFBLoginDone(bool) override {}
 
-struct FakeGooglePlay : SettingsGooglePlayLink, Recorder {
-  bool signedIn = false;
-  bool IsSignedIn() override { return signedIn; }
-  void LogIn() override { Write("gp login"); }
-  void SignOut() override { Write("gp sign out"); }
-  std::string localUserId() override { return "g-7"; }
-};
-
-struct FakeLeagues : SettingsLeaderboardLink, SettingsPlayerProfileLink {
-  bool running = true;
   bool kill = true;
-  bool IsRunning() override { return running; }
   bool killSwitch() override { return kill; }
-};
 
-struct FakeNameInput : SettingsNameInputLink, Recorder {
   bool shown = false;
   bool IsNameInputPopupShown() override { return shown; }
   void DisableNameboardPopup() override {
     shown = false;
     Write("name input closed");
   }
+};
+using FakeFacebook = FakeSocial;
+using FakeNameInput = FakeSocial;
+
+struct FakeGooglePlay : contracts::CloudSave, Recorder {
+  bool signedIn = false;
+  bool IsSignedIn() override { return signedIn; }
+  bool LogIn() override {
+    Write("gp login");
+    return true;
+  }
+  void SignOut() override { Write("gp sign out"); }
+  std::string localUserId() override { return "g-7"; }
+  std::string playfab = "PF-9";
+  std::string PlayfabID() override { return playfab; }
+  void set_PlayfabID(const std::string& id) override { playfab = id; }
+};
+
+struct FakeLeagues : contracts::Leagues {
+  bool running = true;
+  bool IsRunning() override { return running; }
 };
 
 struct FakeLevel : MenuInGameLink, SettingsInGameLink {
@@ -222,21 +236,9 @@ struct FakeAnalytics : contracts::Analytics, Recorder {
   }
 };
 
-struct FakeAccounts : contracts::Analytics, PlayfabLoginHandlerLink {
+struct FakeAccounts : contracts::Analytics {
   std::string token = "fcm-1";
-  std::string playfab = "PF-9";
   std::string pushMessageToken() override { return token; }
-  std::string PlayfabID() override { return playfab; }
-  void set_PlayfabID(const std::string& id) override { playfab = id; }
-};
-
-// What the wipe's delete form does and the reset form does not: log out.
-struct FakeFacebookWipe : FacebookManagerWipeLink, Recorder {
-  bool launchedOnce() override { return false; }
-  void set_launchedOnce(bool) override {}
-  bool IsLoggedIn() override { return true; }
-  void set_isPBFBLoginDone(bool) override {}
-  void LogOut() override { Write("wipe fb logout"); }
 };
 
 // Every language column, a few keys.
@@ -322,15 +324,13 @@ class SettingsTest : public testing_support::EngineTest {
   void InstallLinks() {
     pause = Add<FakePause>();
     engine().SetService<SettingsPauseLink>(pause);
-    facebook = Add<FakeFacebook>();
-    engine().SetService<SettingsFacebookLink>(facebook);
+    facebook = Add<FakeSocial>();
+    engine().SetService<contracts::Social>(facebook);
+    nameInput = facebook;
     googlePlay = Add<FakeGooglePlay>();
-    engine().SetService<SettingsGooglePlayLink>(googlePlay);
+    engine().SetService<contracts::CloudSave>(googlePlay);
     leagues = Add<FakeLeagues>();
-    engine().SetService<SettingsLeaderboardLink>(leagues);
-    engine().SetService<SettingsPlayerProfileLink>(leagues);
-    nameInput = Add<FakeNameInput>();
-    engine().SetService<SettingsNameInputLink>(nameInput);
+    engine().SetService<contracts::Leagues>(leagues);
     level = Add<FakeLevel>();
     engine().SetService<MenuInGameLink>(level);
     engine().SetService<SettingsInGameLink>(level);
@@ -356,9 +356,6 @@ class SettingsTest : public testing_support::EngineTest {
     engine().SetService<contracts::Analytics>(analytics);
     accounts = Add<FakeAccounts>();
     engine().SetService<contracts::Analytics>(accounts);
-    engine().SetService<PlayfabLoginHandlerLink>(accounts);
-    facebookWipe = Add<FakeFacebookWipe>();
-    engine().SetService<FacebookManagerWipeLink>(facebookWipe);
   }
 
   void BuildHost() {
@@ -543,7 +540,6 @@ class SettingsTest : public testing_support::EngineTest {
   std::shared_ptr<FakeAds> ads;
   std::shared_ptr<FakeAnalytics> analytics;
   std::shared_ptr<FakeAccounts> accounts;
-  std::shared_ptr<FakeFacebookWipe> facebookWipe;
 
   GameObject* world = nullptr;
   GameObject* hostObject = nullptr;

@@ -16,7 +16,11 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
 #include "contracts/Ads.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/storage/BasicUtilities.h"
@@ -53,7 +57,7 @@ struct Session : SplashSessionLink {
   static engine::Routine Nothing() { co_return; }
 };
 
-struct BackTaker : SplashAccountPopupLink, SplashGenericUiLink {
+struct BackTaker : SplashGenericUiLink {
   bool takes = false;
   bool OnBack() override { return takes; }
 };
@@ -63,21 +67,26 @@ struct InAppMessage : SplashInAppMessageLink {
   bool IsIamEnabled() override { return shown; }
 };
 
-struct GameServices : SplashGameServicesLink {
+// The account module's popups, the game services' sign-in and the cloud copy.
+struct Accounts : contracts::CloudSave {
+  bool takes = false;
+  bool OnBack() override { return takes; }
+
   bool signedIn = false;
   int logIns = 0;
   bool IsSignedIn() override { return signedIn; }
-  void LogIn() override { ++logIns; }
-};
+  bool LogIn() override {
+    ++logIns;
+    return true;
+  }
 
-struct Cloud : SplashCloudLink {
   bool authenticated = false;
   int loads = 0;
   bool IsAuthenticated() override { return authenticated; }
   void LoadFromCloud() override { ++loads; }
 };
 
-struct Social : SplashSocialLink {
+struct Social : contracts::Social {
   bool loggedIn = false;
   std::string tokenUserId;
   bool launched = false;
@@ -90,7 +99,7 @@ struct Social : SplashSocialLink {
   bool isFBError() override { return fbError; }
 };
 
-struct Leagues : SplashLeaderboardLink {
+struct Leagues : contracts::Leagues {
   bool fail = false;
   int loads = 0;
   void LoadCitiesUnlocked() override {
@@ -164,14 +173,10 @@ class SplashTest : public testing_support::EngineTest {
     opener = std::make_shared<engine::RecordingUrlOpener>();
     engine::Application::SetUrlOpener(opener);
     engine().SetService<SplashSessionLink>(session);
-    engine().SetService<SplashAccountPopupLink>(account);
+    engine().SetService<contracts::CloudSave>(account);
     engine().SetService<SplashGenericUiLink>(generic);
     engine().SetService<SplashInAppMessageLink>(inAppMessage);
-    engine().SetService<SplashGameServicesLink>(gameServices);
-    engine().SetService<SplashCloudLink>(cloud);
-    engine().SetService<SplashSocialLink>(social);
-    engine().SetService<SplashLeaderboardLink>(leagues);
-    engine().SetService<contracts::RemoteConfig>(storeVariables); engine().SetService<contracts::Store>(offers);
+    engine().SetService<contracts::Social>(social); engine().SetService<contracts::Leagues>(leagues); engine().SetService<contracts::RemoteConfig>(storeVariables); engine().SetService<contracts::Store>(offers);
     engine::SceneManager::RegisterScene(ServerDataHandler::kSceneName, [this] { Build(); });
     for (const char* other : {"MainMenu", "ParserScene", "AppQuit"}) engine::SceneManager::RegisterScene(other, [] {});
   }
@@ -281,11 +286,12 @@ class SplashTest : public testing_support::EngineTest {
   SplashTree tree;
   std::shared_ptr<engine::RecordingUrlOpener> opener;
   std::shared_ptr<Session> session = std::make_shared<Session>();
-  std::shared_ptr<BackTaker> account = std::make_shared<BackTaker>();
+  std::shared_ptr<Accounts> account = std::make_shared<Accounts>();
   std::shared_ptr<BackTaker> generic = std::make_shared<BackTaker>();
   std::shared_ptr<InAppMessage> inAppMessage = std::make_shared<InAppMessage>();
-  std::shared_ptr<GameServices> gameServices = std::make_shared<GameServices>();
-  std::shared_ptr<Cloud> cloud = std::make_shared<Cloud>();
+  std::shared_ptr<Accounts> gameServices = account;
+  std::shared_ptr<Accounts> cloud = account;
+
   std::shared_ptr<Social> social = std::make_shared<Social>();
   std::shared_ptr<Leagues> leagues = std::make_shared<Leagues>();
   std::shared_ptr<StoreVariables> storeVariables = std::make_shared<StoreVariables>();

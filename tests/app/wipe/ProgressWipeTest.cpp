@@ -10,7 +10,10 @@
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -54,7 +57,7 @@ struct StarterPack : contracts::Offers {
   }
 };
 
-struct Facebook : FacebookManagerWipeLink {
+struct Facebook : contracts::Social {
   bool launched = true;
   bool loggedIn = true;
   int logOuts = 0;
@@ -62,13 +65,14 @@ struct Facebook : FacebookManagerWipeLink {
   void set_launchedOnce(bool value) override { launched = value; }
   bool IsLoggedIn() override { return loggedIn; }
   void set_isPBFBLoginDone(bool) override {}
-  void LogOut() override {
+  void Logout() override {
     ++logOuts;
     loggedIn = false;
   }
 };
 
-struct Cloud : CloudDataManagerWipeLink, GooglePlayServicesLink {
+// The cloud copy, the game services' flags and the PlayFab login.
+struct Cloud : contracts::CloudSave {
   int deletes = 0;
   bool loadCalled = true;
   bool resetDone = false;
@@ -76,6 +80,9 @@ struct Cloud : CloudDataManagerWipeLink, GooglePlayServicesLink {
   bool isLoadCalled() override { return loadCalled; }
   void set_isLoadCalled(bool value) override { loadCalled = value; }
   void set_isResetDone(bool value) override { resetDone = value; }
+  std::string id = "PF-1234";
+  std::string PlayfabID() override { return id; }
+  void set_PlayfabID(const std::string& value) override { id = value; }
 };
 
 struct DemoLevel : ServerDataHandlerDemoLink {
@@ -84,11 +91,8 @@ struct DemoLevel : ServerDataHandlerDemoLink {
   void set_OpenDemoLevel(bool value) override { open = value; }
 };
 
-struct Accounts : PlayfabLoginHandlerLink, contracts::Analytics {
-  std::string id = "PF-1234";
+struct Accounts : contracts::Analytics {
   std::string token = "fcm-token";
-  std::string PlayfabID() override { return id; }
-  void set_PlayfabID(const std::string& value) override { id = value; }
   std::string pushMessageToken() override { return token; }
 };
 
@@ -118,13 +122,9 @@ class ProgressWipeTest : public testing_support::EngineTest {
     engine::SceneManager::RegisterScene("Splash", [] {});
     engine::SceneManager::RegisterScene("MainMenu", [] {});
 
-    starterPack = Install<StarterPack, contracts::Offers>();
-    facebook = Install<Facebook, FacebookManagerWipeLink>();
-    cloud = Install<Cloud, CloudDataManagerWipeLink>();
-    engine().SetService<GooglePlayServicesLink>(cloud);
+    starterPack = Install<StarterPack, contracts::Offers>(); facebook = Install<Facebook, contracts::Social>(); cloud = Install<Cloud, contracts::CloudSave>();
     demo = Install<DemoLevel, ServerDataHandlerDemoLink>();
-    accounts = Install<Accounts, PlayfabLoginHandlerLink>();
-    engine().SetService<contracts::Analytics>(accounts);
+    accounts = Install<Accounts, contracts::Analytics>();
     settings = Install<Settings, SettingScriptLanguageLink>();
 
     wipe.sendMailForGDPR = "privacy@example.com";
@@ -320,7 +320,8 @@ TEST_F(ProgressWipeTest, ADeleteRequestWithoutNetworkChangesNothing) {
 }
 
 TEST_F(ProgressWipeTest, TheDeleteMailCarriesTheIdsInsideItsBodyOnly) {
-  accounts->id = "PF-1\r\nBcc: everyone@example.com";
+  cloud->id = "PF-1\r\nBcc: everyone@example.com";
+
   accounts->token = "tok&cc=spy@example.com";
   Global::udidForAmazonaPart1 = 12;
   Global::udidForAmazonaPart2 = 34;

@@ -7,6 +7,8 @@
 
 #include "CityMapTestSupport.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "ui/views/ViewsLinks.h"
 
@@ -142,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TamperedSaveTest,
                          [](const ::testing::TestParamInfo<TamperRow>& p) { return std::string(p.param.name); });
 
 TEST_F(CityMapTest, LastPlayedStreetGoesToTheCloudFirst) {
-  struct Cloud : CityMapCloudLink {
+  struct Cloud : contracts::CloudSave {
     std::vector<int> saved;
     void SaveLastPlayedCityID(int street) override {
       // The saved key still holds the old value when the cloud hears of it.
@@ -150,7 +152,7 @@ TEST_F(CityMapTest, LastPlayedStreetGoesToTheCloudFirst) {
     }
   };
   auto cloud = std::make_shared<Cloud>();
-  Install<CityMapCloudLink>(cloud);
+  Install<contracts::CloudSave>(cloud);
   CitySelectionState::set_LastPlayedCityID(5);
   EXPECT_EQ(CitySelectionState::LastPlayedCityID(), 5);
   EXPECT_EQ(cloud->saved, std::vector<int>{500 - 1});

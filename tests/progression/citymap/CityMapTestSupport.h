@@ -22,6 +22,8 @@
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Store.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -107,7 +109,7 @@ struct FakeStore : contracts::Store {
   std::optional<engine::Vector3> coinTargetPos() override { return std::nullopt; }
 };
 
-struct FakeReplay : CityMapLevelReplayLink {
+struct FakeReplay : contracts::LevelReplay {
   int street = -1;
   int stars = 0;
   int progress = 0;

@@ -5,6 +5,8 @@
 
 #include "CityMapTestSupport.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 
 namespace citymap_test {
 namespace {
@@ -36,7 +38,7 @@ TEST_P(StreetLookTest, ButtonShowsLockSaleStarsAndLevels) {
     replay->stars = 5;
     replay->progress = 2;
   }
-  Install<CityMapLevelReplayLink>(replay);
+  Install<contracts::LevelReplay>(replay);
   BuildAndEnter();
 
   const StreetObjects& o = streets[static_cast<size_t>(row.street)];

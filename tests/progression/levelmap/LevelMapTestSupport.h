@@ -21,6 +21,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
@@ -114,7 +117,8 @@ struct FakeTutorial : LevelMapOnBoardingLink {
   bool IsStepObjectShown(int id) override { return std::count(objectsShown.begin(), objectsShown.end(), id) > 0; }
 };
 
-struct FakeLeagues : LevelMapLeaguesLink {
+// The leagues and the level replay as the map sees them.
+struct FakeLeagues : contracts::Leagues, contracts::LevelReplay {
   std::optional<int> leagueLevel;
   int leagueStreet = -1;
   std::vector<int> selected;
@@ -197,7 +201,9 @@ class LevelMapTest : public testing_support::EngineTest {
     engine::SceneManager::RegisterScene("MainMenu", [] { GameObject::Create("MenuStandIn"); });
     features = Provide<LevelMapFeaturesLink>(std::make_shared<FakeFeatures>());
     tutorial = Provide<LevelMapOnBoardingLink>(std::make_shared<FakeTutorial>());
-    leagues = Provide<LevelMapLeaguesLink>(std::make_shared<FakeLeagues>());
+    leagues = Provide<contracts::Leagues>(std::make_shared<FakeLeagues>());
+    engine().SetService<contracts::LevelReplay>(leagues);
+
     daily = Provide<LevelMapDailyChallengeLink>(std::make_shared<FakeDailyChallenge>());
     analytics = std::make_shared<FakeAnalytics>();
     engine().SetService<contracts::Analytics>(analytics);

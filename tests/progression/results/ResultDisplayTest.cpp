@@ -46,8 +46,6 @@ struct DisplayRecorder : CallNotes,
     Note("back key");
     return true;
   }
-  bool IsFriendReferPopupShown() override { return false; }
-  void CloseFriendReferPopup() override {}
   engine::SpritePtr spriteDictForEvent(const std::string& name) override {
     return name == "CandyRed" ? bundleCandyRed : nullptr;
   }

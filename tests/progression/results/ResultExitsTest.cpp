@@ -16,6 +16,10 @@
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "engine/core/Scene.h"
@@ -42,13 +46,19 @@ struct ExitsRecorder : CallNotes,
                        contracts::Offers,
                        contracts::Ads,
                        ResultsLevelMapRewardsLink,
-                       ResultsRateUsLink,
+                       contracts::Social,
                        MainMenuOnBoardingLink,
                        CityMapUpgradeLink,
-                       CityMapLevelReplayLink,
-                       ResultsLevelReplayTimerLink,
+                       contracts::LevelReplay,
                        ResultsBackKeyPopupsLink,
                        contracts::StarCollectEvent {
+  // Which level is a star level stays the entry recorder's answer.
+  contracts::LevelReplay* levels = nullptr;
+  bool IsStarLevel(int street, int levelNum) override { return levels && levels->IsStarLevel(street, levelNum); }
+  int GetStarLevelNumber(int street, int levelNum) override {
+    return levels ? levels->GetStarLevelNumber(street, levelNum) : 0;
+  }
+
   // Streak event.
   contracts::StreakEventState streakState = contracts::StreakEventState::Locked;
   contracts::StreakStatus streakStatusValue = contracts::StreakStatus::None;
@@ -175,13 +185,14 @@ class ExitsTest : public ResultTest {
     InstallAs<contracts::Offers>(exits);
     InstallAs<contracts::Ads>(exits);
     InstallAs<ResultsLevelMapRewardsLink>(exits);
-    InstallAs<ResultsRateUsLink>(exits);
     InstallAs<contracts::Analytics>(exits);
+    InstallAs<contracts::Social>(exits);
     InstallAs<MainMenuOnBoardingLink>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
     Install<ResultsUpgradeLink>(products);
-    InstallAs<CityMapLevelReplayLink>(exits);
-    InstallAs<ResultsLevelReplayTimerLink>(exits);
+    exits->levels = recorder.get();
+    InstallAs<contracts::LevelReplay>(exits);
+
     InstallAs<ResultsBackKeyPopupsLink>(exits);
     InstallAs<contracts::StarCollectEvent>(exits);
 
@@ -833,7 +844,7 @@ TEST_F(ExitsTest, OnExitOnTheFestivalStreetKeepsThePanel) {
 
 // --- The end of the demo level ---------------------------------------------------------------------
 
-struct CloudRecorder : CloudDataManagerWipeLink, GooglePlayServicesLink, ServerDataHandlerDemoLink {
+struct CloudRecorder : contracts::CloudSave, ServerDataHandlerDemoLink {
   int deletes = 0;
   bool loadCalled = true;
   void DeleteSavedGame() override { ++deletes; }
@@ -848,8 +859,7 @@ class DemoEndTest : public ExitsTest {
  public:
   void SetUp() override {
     ExitsTest::SetUp();
-    InstallAs<CloudDataManagerWipeLink>(cloud);
-    InstallAs<GooglePlayServicesLink>(cloud);
+    InstallAs<contracts::CloudSave>(cloud);
     InstallAs<ServerDataHandlerDemoLink>(cloud);
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::SceneManager::sceneLoaded().Add([this](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });

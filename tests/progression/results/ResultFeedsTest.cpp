@@ -15,6 +15,10 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Social.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -54,14 +58,11 @@ struct FeedRecorder : CallNotes,
                       contracts::VoredEvent,
                       contracts::Ads,
                       contracts::Offers,
-                      GameManagerLeagueIconLink,
-                      ResultsFriendRefShareLink,
                       contracts::RaceEvent,
                       contracts::TowerEvent,
                       contracts::StreakEvent,
-                      ResultsLeaguesLink,
-                      GameManagerLeaderboardLink,
-                      InGameLeaderboardLink,
+                      contracts::Leagues,
+                      contracts::Social,
                       CustomersDailyQuestLink,
                       ResultsContinuousLevelsQuestLink,
                       LevelMissionsLink,
@@ -71,13 +72,10 @@ struct FeedRecorder : CallNotes,
                       GPAchievementManagerLink,
                       CustomAchievementsLink,
                       ResultsAchievementsLink,
-                      MainMenuRateUsDataLink,
                       MenuOnBoardingLink,
-                      ResultsRateUsPopupLink,
                       contracts::SuperChef,
                       GlobalSessionLink,
-                      ResultsSocialScoreLink,
-                      CloudDataManagerLink {
+                      contracts::CloudSave {
   LevelResultState* result = nullptr;
 
   // Switches of the features.
@@ -98,7 +96,7 @@ struct FeedRecorder : CallNotes,
   bool counting = false;
   bool leftFood = false;
   int rateUsVariantValue = 0;
-  RateUsFirebaseData rateUsData;
+  contracts::RateUsFirebaseData rateUsData;
   bool onBoarding = false;
   bool superChefActive = true;
   DateTime now = DateTime(2024, 5, 10, 12, 0, 0);
@@ -271,10 +269,7 @@ struct FeedRecorder : CallNotes,
   void SaveCustomAchievements() override { Note("save achievements"); }
 
   // Rate-us.
-  contracts::RateUsVariantNew rateUsVariant() override {
-    return static_cast<contracts::RateUsVariantNew>(rateUsVariantValue);
-  }
-  RateUsFirebaseData rateUsFirebaseData() override { return rateUsData; }
+  contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(rateUsVariantValue); } contracts::RateUsFirebaseData rateUsFirebaseData() override { return rateUsData; }
   bool CanTrackLevelsPlayed() override { return false; }
   int LevelsPlayedDynamicData() override { return 0; }
   void EnableLevelFrequencyTracking() override {}
@@ -311,14 +306,11 @@ class FeedsTest : public ResultTest {
     InstallAs<contracts::VoredEvent>(feeds);
     InstallAs<contracts::Ads>(feeds);
     InstallAs<contracts::Offers>(feeds);
-    InstallAs<GameManagerLeagueIconLink>(feeds);
-    InstallAs<ResultsFriendRefShareLink>(feeds);
     InstallAs<contracts::RaceEvent>(feeds);
     InstallAs<contracts::TowerEvent>(feeds);
     InstallAs<contracts::StreakEvent>(feeds);
-    InstallAs<ResultsLeaguesLink>(feeds);
-    InstallAs<GameManagerLeaderboardLink>(feeds);
-    InstallAs<InGameLeaderboardLink>(feeds);
+    InstallAs<contracts::Leagues>(feeds);
+    InstallAs<contracts::Social>(feeds);
     InstallAs<CustomersDailyQuestLink>(feeds);
     InstallAs<ResultsContinuousLevelsQuestLink>(feeds);
     InstallAs<LevelMissionsLink>(feeds);
@@ -329,13 +321,10 @@ class FeedsTest : public ResultTest {
     InstallAs<CustomAchievementsLink>(feeds);
     InstallAs<ResultsAchievementsLink>(feeds);
     InstallAs<contracts::Analytics>(feeds);
-    InstallAs<MainMenuRateUsDataLink>(feeds);
     InstallAs<MenuOnBoardingLink>(feeds);
-    InstallAs<ResultsRateUsPopupLink>(feeds);
     InstallAs<contracts::SuperChef>(feeds); pelbin->notes = feeds.get(); engine().SetService<contracts::PelbinEvent>(pelbin);
     InstallAs<GlobalSessionLink>(feeds);
-    InstallAs<ResultsSocialScoreLink>(feeds);
-    InstallAs<CloudDataManagerLink>(feeds);
+    InstallAs<contracts::CloudSave>(feeds);
   }
 
   // A result prepared for calling one feed directly.
@@ -922,15 +911,7 @@ TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
 TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   // Drop every feed link, including the entry recorder's analytics.
   Uninstall<CustomersDailyQuestLink>();
-  Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Ads>(); Uninstall<contracts::StarCollectEvent>(); Uninstall<contracts::Offers>(); Uninstall<contracts::VoredEvent>();
-  Uninstall<GameManagerLeagueIconLink>();
-  Uninstall<ResultsFriendRefShareLink>();
-  Uninstall<contracts::RaceEvent>();
-  Uninstall<contracts::TowerEvent>();
-  Uninstall<contracts::StreakEvent>();
-  Uninstall<ResultsLeaguesLink>();
-  Uninstall<GameManagerLeaderboardLink>();
-  Uninstall<InGameLeaderboardLink>();
+  Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Ads>(); Uninstall<contracts::StarCollectEvent>(); Uninstall<contracts::Offers>(); Uninstall<contracts::VoredEvent>(); Uninstall<contracts::Leagues>(); Uninstall<contracts::Social>(); Uninstall<contracts::RaceEvent>(); Uninstall<contracts::TowerEvent>(); Uninstall<contracts::StreakEvent>();
   Uninstall<ResultsContinuousLevelsQuestLink>();
   Uninstall<LevelMissionsLink>();
   Uninstall<ResultsMissionsLink>();
@@ -939,13 +920,10 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<CustomAchievementsLink>();
   Uninstall<ResultsAchievementsLink>();
   Uninstall<contracts::Analytics>();
-  Uninstall<MainMenuRateUsDataLink>();
   Uninstall<MenuOnBoardingLink>();
-  Uninstall<ResultsRateUsPopupLink>();
   Uninstall<contracts::SuperChef>(); Uninstall<contracts::PelbinEvent>();
   Uninstall<GlobalSessionLink>();
-  Uninstall<ResultsSocialScoreLink>();
-  Uninstall<CloudDataManagerLink>();
+  Uninstall<contracts::CloudSave>();
   OpenChefEventWindows();
   LevelResultState::shouldrateuspopupShown = true;
 

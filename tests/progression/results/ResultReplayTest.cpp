@@ -13,6 +13,9 @@
 #include "app/localisation/Localization.h"
 #include "app/popups/PNPermissionManager.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
 #include "progression/results/ResultsTestSupport.h"
@@ -24,13 +27,19 @@ namespace {
 using engine::GameObject;
 
 struct ReplayRecorder : CallNotes,
-                        ResultsLevelReplayLink,
-                        ResultsLevelCompletePanelLink,
                         contracts::StarCollectEvent,
                         contracts::Analytics,
-                        HudLevelReplayLink,
                         contracts::Offers,
+                        contracts::LevelReplay,
+                        contracts::Leagues,
                         ResultsPopUpSwitchesLink {
+  // Which level is a star level stays the entry recorder's answer.
+  contracts::LevelReplay* levels = nullptr;
+  bool IsStarLevel(int street, int levelNum) override { return levels && levels->IsStarLevel(street, levelNum); }
+  int GetStarLevelNumber(int street, int levelNum) override {
+    return levels ? levels->GetStarLevelNumber(street, levelNum) : 0;
+  }
+
   std::map<int, bool> completedTracked;
   int savedStars = 0;
   bool lastStarLevel = false;
@@ -98,13 +107,7 @@ class ReplayTest : public ResultTest {
  public:
   void SetUp() override {
     ResultTest::SetUp();
-    InstallAs<ResultsLevelReplayLink>(replay);
-    InstallAs<ResultsLevelCompletePanelLink>(replay);
-    InstallAs<contracts::StarCollectEvent>(replay);
-    InstallAs<contracts::Analytics>(replay);
-    InstallAs<HudLevelReplayLink>(replay);
-    InstallAs<contracts::StarCollectEvent>(replay);
-    InstallAs<contracts::Offers>(replay);
+    replay->levels = recorder.get(); InstallAs<contracts::LevelReplay>(replay); InstallAs<contracts::Leagues>(replay); InstallAs<contracts::StarCollectEvent>(replay); InstallAs<contracts::Analytics>(replay); InstallAs<contracts::StarCollectEvent>(replay); InstallAs<contracts::Offers>(replay);
     InstallAs<ResultsPopUpSwitchesLink>(replay);
 
     engine::ConstructionScope scope;

@@ -29,6 +29,8 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -106,8 +108,8 @@ struct RecordingResult : LevelResultState {
 // Every later feature the entry calls, noting each call in `calls` in order.
 struct EntryRecorder : CallNotes,
                        contracts::Analytics,
-                       LevelReplayabilityLink,
                        contracts::SeasonalEvent,
+                       contracts::LevelReplay,
                        MenuSessionLink,
                        InGameMissionLink,
                        contracts::SuperChef,
@@ -234,9 +236,8 @@ class ResultTest : public testing_support::EngineTest {
   }
   void InstallRecorder() {
     InstallAs<contracts::Analytics>(recorder);
-    InstallAs<contracts::Analytics>(recorder);
-    InstallAs<LevelReplayabilityLink>(recorder);
     InstallAs<contracts::SeasonalEvent>(recorder);
+    InstallAs<contracts::LevelReplay>(recorder);
     InstallAs<MenuSessionLink>(recorder);
     InstallAs<InGameMissionLink>(recorder);
     InstallAs<ResultDailyQuestLink>(recorder);

@@ -8,6 +8,8 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -139,8 +141,8 @@ struct RecordingGPAchievements : contracts::Achievements {
   void CheckGPAchievement(contracts::GPAchievementID id) override { checked.push_back(static_cast<int>(id)); }
 };
 
-struct RecordingCloud : CloudDataManagerLink {
-  using Interface = CloudDataManagerLink;
+struct RecordingCloud : contracts::CloudSave {
+  using Interface = contracts::CloudSave;
   std::vector<int> levelAtSave;
   void SaveAllDataToCloud() override { levelAtSave.push_back(PlayerExperience::PL()); }
 };

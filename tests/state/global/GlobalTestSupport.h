@@ -12,6 +12,8 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Quests.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
@@ -76,10 +78,13 @@ struct FixedSessionClock : GlobalSessionLink {
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
 };
 
-struct FixedLeaguesClock : GlobalLeaguesClockLink {
-  using Interface = GlobalLeaguesClockLink;
+struct FixedLeaguesClock : contracts::Leagues {
+  using Interface = contracts::Leagues;
   engine::DateTime now{2023, 11, 2, 21, 0, 5};
-  engine::DateTime ServerDateTimeNow() override { return now; }
+  bool ServerDateTimeNow(engine::DateTime& out) override {
+    out = now;
+    return true;
+  }
 };
 
 // The store: its payer type and the server store configuration's handler.

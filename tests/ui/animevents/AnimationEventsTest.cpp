@@ -11,6 +11,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioService.h"
@@ -65,9 +67,9 @@ struct Swrve : contracts::Analytics {
   contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(variant); }
 };
 
-struct RateUsManager : AnimEventsRateusManagerLink {
+struct RateUsManager : contracts::Social {
   bool shown = false;
-  bool IsAnyPopupShown() override { return shown; }
+  bool IsRateUsPopupShown() override { return shown; }
 };
 
 struct LevelResult : AnimEventsLevelResultLink {
@@ -237,8 +239,7 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   city->hud = hud;
   auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
   menu->popup = menuRateUs;
-  auto swrve = Install<contracts::Analytics, Swrve>();
-  auto rateUs = Install<AnimEventsRateusManagerLink, RateUsManager>();
+  auto swrve = Install<contracts::Analytics, Swrve>(); auto rateUs = Install<contracts::Social, RateUsManager>();
   auto screen = Install<MenuSystemLink, FixedScreen>();
 
   struct Case {
@@ -274,7 +275,7 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   }
 
   // Without the rate-us manager nothing of it can be in the way.
-  engine().RemoveService<AnimEventsRateusManagerLink>();
+  engine().RemoveService<contracts::Social>();
   hud->SetActive(false);
   swrve->variant = 1;
   screen->id = StateID::LevelResultState;

@@ -11,6 +11,8 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "core/timing/CoroutineScheduler.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
@@ -267,7 +269,7 @@ TEST_F(HudTest, StarSoundFollowsTheEffectsSwitchAndTheHudObjectFollowsItsAnimati
 
 // --- Street suggestion ---------------------------------------------------------------------------
 
-struct ReplayEvent : HudLevelReplayLink {
+struct ReplayEvent : contracts::LevelReplay {
   bool enabled = true;
   // street -> stars of levels 41..50
   std::map<int, std::vector<int>> stars;
@@ -347,7 +349,7 @@ TEST_F(SuggestionTest, WithEverythingThreeStarredTheReplayEventsStarLevelsDecide
   EXPECT_EQ(flow->CheckCitiesUnlockState(), -1) << "no replay event: nothing to suggest";
 
   auto replay = std::make_shared<ReplayEvent>();
-  engine().SetService<HudLevelReplayLink>(replay);
+  engine().SetService<contracts::LevelReplay>(replay);
   replay->enabled = false;
   EXPECT_EQ(flow->CheckForCitiesWithLess3StarsInAllLevels(), -1);
 

@@ -4,10 +4,11 @@
 #include <array>
 #include <stdexcept>
 
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
-#include "gameplay/kitchen/catalogue/CatalogueLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 
 namespace {
@@ -83,11 +84,11 @@ void Products::ParseProductDetails(const std::string& jsonString) {
     Invite invite;
     if (!first.IsObject() || !engine::FromJsonNode(first, invite))
       throw std::runtime_error("the first \"Invite\" entry is not a record");
-    if (auto* social = engine::FindCurrentService<FacebookInviteLink>()) {
-      social->set_friendsNeeded(invite.invite_friend_count);
-      social->set_coinRewardedForInvite(invite.coin_reward);
-      social->set_gemRewardedForInvite(invite.gem_reward);
-    }
+    contracts::Social& social = contracts::Get<contracts::Social>();
+    social.set_friendsNeeded(invite.invite_friend_count);
+    social.set_coinRewardedForInvite(invite.coin_reward);
+    social.set_gemRewardedForInvite(invite.gem_reward);
+
   } catch (const std::exception& e) {
     // One unreadable section must not cost the player the rest of the game data.
     engine::Log::Error(std::string("[Products] invite settings not read: ") + e.what());

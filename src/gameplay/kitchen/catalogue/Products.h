@@ -58,7 +58,7 @@ class Products {
   static int StreetOf(int id);
 
   // Reads the first record of the game data's "Invite" list into the social
-  // module's invite statics (FacebookInviteLink). A member missing from the
+  // module's invite statics (contracts::Social). A member missing from the
   // record reads 0.
   static void ParseProductDetails(const std::string& jsonString);
 

@@ -6,6 +6,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "core/storage/BasicUtilities.h"
@@ -127,10 +128,10 @@ bool LevelData::ReadFromFile() {
   const std::string file = festival ? kFestivalLevelData : kCityLevelData;
   if (ServerDataHandler::OpenDemoLevel()) return ReadGameData(file, 0);
   if (!festival) {
-    auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-    if (replay && replay->IsStarLevel(street, Global::levelNumber)) {
+    contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+    if (replay.IsStarLevel(street, Global::levelNumber)) {
       return ReadGameData(kStarLevelFile + std::to_string(street),
-                          replay->GetStarLevelNumber(street, Global::levelNumber));
+                          replay.GetStarLevelNumber(street, Global::levelNumber));
     }
   }
   if (festival) {

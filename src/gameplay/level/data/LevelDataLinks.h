@@ -8,12 +8,3 @@
 // MenuCityMapStaticsLink (CitySelectionState.isPlayButtonClicked), both in
 // app/menusystem/MenuSystemLinks.h.
 
-// The level-replay service (LevelReplayabilityDependency.LevelReplayabilityManager).
-class LevelReplayabilityLink {
- public:
-  virtual ~LevelReplayabilityLink() = default;
-  // Replay on, street at most 23 and levelNum beyond the street's normal levels.
-  virtual bool IsStarLevel(int street, int levelNum) = 0;
-  // levelNum minus the street's normal level count.
-  virtual int GetStarLevelNumber(int street, int levelNum) = 0;
-};

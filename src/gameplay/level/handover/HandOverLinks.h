@@ -16,9 +16,8 @@
 // AnalyticsManagerLink, GPAchievementManagerLink (state/experience:
 // SendAnalyticsEvent, CheckGPAchievement), CustomAchievementsLink
 // (state/experience/ProgressionLinks.h: CheckAchievements),
-// LevelReplayabilityLink and contracts::Festival (gameplay/level/data: star
-// levels, hearts), HudLevelReplayLink (ui/hud: IsEventEnabled,
-// GetStarsEarned), MenuOnBoardingLink (app/menusystem: the tutorial's mark)
+// contracts::LevelReplay (star levels), contracts::Festival (gameplay/level/data: hearts),
+// MenuOnBoardingLink (app/menusystem: the tutorial's mark)
 // and GameManagerCustomersLink's owner, the customer handler, directly.
 
 #include <optional>
@@ -95,15 +94,6 @@ class LevelCityNamesLink {
  public:
   virtual ~LevelCityNamesLink() = default;
   virtual std::optional<std::string> cityNamesForAnalytics(int street) = 0;
-};
-
-// The rate-us counters (DataDependencies.RateUsFirebaseDataHandler and
-// RateUsNativeFirebaseDataHandler). Missing: not counted.
-class LevelRateUsLink {
- public:
-  virtual ~LevelRateUsLink() = default;
-  virtual void IncrementLevelsPlayed(int count) = 0;
-  virtual void IncrementNativeLevelsPlayed(int count) = 0;
 };
 
 // --- The partner daily challenge ----------------------------------------------------------

@@ -14,7 +14,9 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
+#include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
@@ -198,10 +200,9 @@ void ClearTutorialMark() {
 }
 
 void CountLevelPlayedForRateUs() {
-  if (auto* rateUs = engine::FindCurrentService<LevelRateUsLink>()) {
-    rateUs->IncrementLevelsPlayed(1);
-    rateUs->IncrementNativeLevelsPlayed(1);
-  }
+  contracts::Social& rateUs = contracts::Get<contracts::Social>();
+  rateUs.IncrementLevelsPlayed(1);
+  rateUs.IncrementNativeLevelsPlayed(1);
 }
 
 void OpenResultScreen() {
@@ -209,14 +210,10 @@ void OpenResultScreen() {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::LevelResultState, false);
 }
 
-bool IsStarLevel(int levelNo) {
-  auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-  return replay && replay->IsStarLevel(Street(), levelNo);
-}
+bool IsStarLevel(int levelNo) { return contracts::Get<contracts::LevelReplay>().IsStarLevel(Street(), levelNo); }
 
 int StarsEarnedOnStarLevel(int levelNo) {
-  auto* stars = engine::FindCurrentService<HudLevelReplayLink>();
-  return stars ? stars->GetStarsEarned(Street(), levelNo) : 0;
+  return contracts::Get<contracts::LevelReplay>().GetStarsEarned(Street(), levelNo);
 }
 
 // The stars this level had before it was played.
@@ -262,18 +259,16 @@ void FillBonusLabels(bool starLevel) {
   if (!screen) return;
   const int street = Street();
   const int idx = At(Global::bonusLevelIndexPerCity, street, 0);
-  auto* replayEvent = engine::FindCurrentService<HudLevelReplayLink>();
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
   const int bonusLevels = street == LevelResultHandOver::kSevenBonusStreet ? 7
-                          : (replayEvent && replayEvent->IsEventEnabled()) ? LevelResultHandOver::kBonusLevelsWithReplay
+                          : replay.IsEventEnabled()                        ? LevelResultHandOver::kBonusLevelsWithReplay
                                                                            : LevelResultHandOver::kBonusLevels;
   std::string status;
   std::string info;
   if (idx < bonusLevels && idx < static_cast<int>(Global::bonusLevel.size())) {
     int next = Global::bonusLevel[static_cast<size_t>(idx)];
-    if (starLevel) {
-      auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-      next = replay ? replay->GetStarLevelNumber(street, next) : next;
-    }
+    if (starLevel) next = replay.GetStarLevelNumber(street, next);
+
     status = Localization::Get(starLevel ? "LR_Bonus_Star_1" : "completedLvl") + " " + std::to_string(next);
     info = Localization::Get("earnRewardEvery5lvls");
   } else {

@@ -20,7 +20,7 @@
 // Links declared elsewhere that the level screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
 //   MenuLevelSelectionLink::menuHUD, contracts::SeasonalEvent, MenuExtraTimeBoosterLink,
-//   MenuLeaderboardBoosterLink, contracts::SuperChef
+//   contracts::Leagues, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h);
 //   PauseOnBoardingLink::currentBoardingIDName, PauseCollectablesLink::parentObj,
@@ -28,10 +28,10 @@
 //   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause (app/pause/PauseLinks.h);
 //   contracts::StreakEvent::currentState (app/popups/PopupLinks.h);
 //   AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h);
-//   LevelReplayabilityLink::IsStarLevel, contracts::Festival::currentLevelNumber
+//   contracts::LevelReplay::IsStarLevel, contracts::Festival::currentLevelNumber
 //   (gameplay/level/data/LevelDataLinks.h);
-//   GameManagerLeaderboardLink, contracts::SuperChef,
-//   contracts::PelbinEvent (gameplay/level/session/GameManagerLinks.h);
+//   contracts::Leagues, contracts::SuperChef, contracts::PelbinEvent
+//   (gameplay/level/session/GameManagerLinks.h);
 //   CustomersUpgradeLink::ingredientUnlockLevel (gameplay/customers/handler/CustomersLinks.h).
 
 #include <optional>
@@ -87,35 +87,6 @@ class InGameExtraTimeBoosterLink {
 };
 
 // --- Leagues ---------------------------------------------------------------------------------------
-
-// The league's extra-time offer (LeaderBoardExtraTimeBooster.Instance), beyond
-// MenuLeaderboardBoosterLink's two popups. Missing: skipped.
-class InGameLeagueBoosterLink {
- public:
-  virtual ~InGameLeagueBoosterLink() = default;
-  // Hides the offer and shows the quit confirmation.
-  virtual void DisableExtratimeBooster() = 0;
-  // Closes the confirmation and opens the result screen.
-  virtual void DisableQuitePopup() = 0;
-};
-
-// The leagues (LLDependencies.LeaderboardManager), beyond
-// GameManagerLeaderboardLink. Missing: not a carnival league level.
-class InGameLeaderboardLink {
- public:
-  virtual ~InGameLeaderboardLink() = default;
-  virtual bool IsPlayingCarnivalLbLevel() = 0;
-};
-
-// The league's goal popup (LeaderBoardLevelGoalPopup.Instance). Missing:
-// skipped (the league level then shows no goal popup).
-class InGameLeagueGoalPopupLink {
- public:
-  virtual ~InGameLeagueGoalPopupLink() = default;
-  virtual void SetgoalPopupForLB() = 0;
-  // Plays its "disable" animation and hides it 0.75 s later.
-  virtual void DisableLbGoalPopUp() = 0;
-};
 
 // --- Timed events ------------------------------------------------------------------------------------
 
@@ -186,9 +157,3 @@ class InGameAutoCookerLink {
 // --- Partner daily challenge
 // ------------------------------------------------------------------------------------------
 
-// The partner's server calls (APIManager.Instance). Missing: skipped.
-class InGamePartnerApiLink {
- public:
-  virtual ~InGamePartnerApiLink() = default;
-  virtual void PerformChallenge() = 0;
-};

@@ -13,7 +13,9 @@
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/Leagues.h"
 #include "contracts/Offers.h"
+#include "contracts/Partners.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -108,14 +110,8 @@ GameObject* BoostPopup() {
 }
 bool BoostPopupShown() { return ShownSelf(BoostPopup()); }
 
-bool LeagueExtraTimePopupShown() {
-  auto* league = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
-  return league && ShownSelf(league->ExtraTimeboosterPopup());
-}
-bool LeagueQuitPopupShown() {
-  auto* league = engine::FindCurrentService<MenuLeaderboardBoosterLink>();
-  return league && ShownSelf(league->QuitPopup());
-}
+bool LeagueExtraTimePopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().ExtraTimeboosterPopup()); }
+bool LeagueQuitPopupShown() { return ShownSelf(contracts::Get<contracts::Leagues>().QuitPopup()); }
 
 // The chef events refuse the pause while one of their popups has just closed.
 // Only the masters present take part; without any the pause is allowed.
@@ -461,12 +457,12 @@ void InGameState::OnBack() {
   }
   if (LeagueExtraTimePopupShown()) {
     PlayTap();
-    if (auto* league = engine::FindCurrentService<InGameLeagueBoosterLink>()) league->DisableExtratimeBooster();
+    contracts::Get<contracts::Leagues>().DisableExtratimeBooster();
     return;
   }
   if (LeagueQuitPopupShown()) {
     PlayTap();
-    if (auto* league = engine::FindCurrentService<InGameLeagueBoosterLink>()) league->DisableQuitePopup();
+    contracts::Get<contracts::Leagues>().DisableQuitePopup();
     return;
   }
   if (ShownSelf(refillPopup.get())) {
@@ -552,9 +548,7 @@ void InGameState::HandleDailyChallengeAPICall() {
   const bool started = manager.isKGenAPIInitiated();
   if (!inProgress && !started && manager.IsLevelRewardable()) {
     // Set before the call: it is the only guard against a second one.
-    manager.set_isKGenAPIInitiated(true);
-    manager.SaveData(true);
-    if (auto* api = engine::FindCurrentService<InGamePartnerApiLink>()) api->PerformChallenge();
+    manager.set_isKGenAPIInitiated(true); manager.SaveData(true); contracts::Get<contracts::Partners>().PerformChallenge();
     return;
   }
   engine::Log::Info(std::string("[Daily Challenge] isKGenAPIInitiated - ") + TrueFalse(started) +

@@ -15,6 +15,8 @@
 #include "app/popups/PopupLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
@@ -71,18 +73,15 @@ constexpr engine::Vector2 kDemoTargetPosition{-0.8f, -55.5f};
 constexpr float kAutoCookerTarget = 1.0f;
 
 bool LeaderboardLevel() {
-  auto* leagues = engine::FindCurrentService<GameManagerLeaderboardLink>();
-  return leagues && (leagues->IsPlayingLeaderboardLevel() || leagues->IsPlayingRandomLeaderboardLevel());
+  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
+  return leagues.IsPlayingLeaderboardLevel() || leagues.IsPlayingRandomLeaderboardLevel();
 }
 
 bool AnyLeaderboardLevel() {
-  auto* carnival = engine::FindCurrentService<InGameLeaderboardLink>();
-  return LeaderboardLevel() || (carnival && carnival->IsPlayingCarnivalLbLevel());
+  return LeaderboardLevel() || contracts::Get<contracts::Leagues>().IsPlayingCarnivalLbLevel();
 }
 
-void DisableLeagueGoalPopup() {
-  if (auto* popup = engine::FindCurrentService<InGameLeagueGoalPopupLink>()) popup->DisableLbGoalPopUp();
-}
+void DisableLeagueGoalPopup() { contracts::Get<contracts::Leagues>().DisableLbGoalPopUp(); }
 
 void SendEvent(contracts::AnalyticsEventName eventName) {
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
@@ -320,13 +319,12 @@ void InGameState::ShowGoalPopup(bool isDisplay) {
     }
   } else if (LeaderboardLevel()) {
     engine::Log::Info(std::string("-------enabling from script--- ") + TrueFalse(isDisplay));
-    if (auto* popup = engine::FindCurrentService<InGameLeagueGoalPopupLink>()) {
-      if (isDisplay) {
-        popup->SetgoalPopupForLB();
-        streakHook();
-      } else {
-        popup->DisableLbGoalPopUp();
-      }
+    contracts::Leagues& popup = contracts::Get<contracts::Leagues>();
+    if (isDisplay) {
+      popup.SetgoalPopupForLB();
+      streakHook();
+    } else {
+      popup.DisableLbGoalPopUp();
     }
   } else {
     if (engine::IsAlive(levelGoalPelbinObj.get())) {
@@ -406,8 +404,8 @@ void InGameState::StartOfPlay() {
 
 void InGameState::CountAttempt() {
   const int street = Street();
-  auto* replay = engine::FindCurrentService<LevelReplayabilityLink>();
-  if (replay && replay->IsStarLevel(street, Global::levelNumber)) return;
+  if (contracts::Get<contracts::LevelReplay>().IsStarLevel(street, Global::levelNumber)) return;
+
   if (ChefMode()) return;
   auto counts = Global::levelAttemptCountPerCity.find(street);
   if (counts == Global::levelAttemptCountPerCity.end()) return;

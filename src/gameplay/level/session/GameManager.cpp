@@ -10,6 +10,7 @@
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/Leagues.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
@@ -334,25 +335,24 @@ void GameManager::EndLevel(int customersWent) {
   }
   if (offerEnabled && !abandoned && belowTarget && !demo) {
     if (auto* offer = engine::FindCurrentService<GameManagerExtraTimeBoosterLink>()) {
-      if (auto* icon = engine::FindCurrentService<GameManagerLeagueIconLink>()) icon->EnableIcon();
+      contracts::Get<contracts::Leagues>().EnableIcon();
       canGoInside = false;
       offer->OpenExtraTimeBoosterPopUp();
       return;
     }
   }
-  auto* leagues = engine::FindCurrentService<GameManagerLeaderboardLink>();
-  if (leagues && (leagues->IsPlayingLeaderboardLevel() || leagues->IsPlayingRandomLeaderboardLevel()) && !demo) {
+  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
+  if ((leagues.IsPlayingLeaderboardLevel() || leagues.IsPlayingRandomLeaderboardLevel()) && !demo) {
     CollectCoinForETbooster();
     // collected already counted the coins just booked.
-    if (noOfGoldAchieved >= 1 && collected < LevelData::levelTarget[2]) {
-      if (auto* leagueOffer = engine::FindCurrentService<GameManagerLeagueBoosterLink>()) {
-        if (auto* icon = engine::FindCurrentService<GameManagerLeagueIconLink>()) icon->EnableIcon();
-        canGoInside = false;
-        leagueOffer->EnableExtratimeBooster(noOfGoldAchieved);
-        return;
-      }
+    if (noOfGoldAchieved >= 1 && collected < LevelData::levelTarget[2] && leagues.HasExtraTimeBooster()) {
+      leagues.EnableIcon();
+      canGoInside = false;
+      leagues.EnableExtratimeBooster(noOfGoldAchieved);
+      return;
     }
   }
+
   ShowResultSreen(customersWent);
 }
 

@@ -110,29 +110,6 @@ class GameManagerExtraTimeBoosterLink {
   virtual void OpenExtraTimeBoosterPopUp() = 0;
 };
 
-// The leagues (LLDependencies.LeaderboardManager). Missing: not a league level.
-class GameManagerLeaderboardLink {
- public:
-  virtual ~GameManagerLeaderboardLink() = default;
-  virtual bool IsPlayingLeaderboardLevel() = 0;
-  virtual bool IsPlayingRandomLeaderboardLevel() = 0;
-};
-
-// The league icon of the HUD (LeaderBoardUIManager). Missing: skipped.
-class GameManagerLeagueIconLink {
- public:
-  virtual ~GameManagerLeagueIconLink() = default;
-  virtual void EnableIcon() = 0;
-};
-
-// The league's extra-time offer (LeaderBoardExtraTimeBooster.Instance).
-// Missing: not offered, the result screen follows.
-class GameManagerLeagueBoosterLink {
- public:
-  virtual ~GameManagerLeagueBoosterLink() = default;
-  virtual void EnableExtratimeBooster(int stars) = 0;
-};
-
 // --- Displays of other features ------------------------------------------------------------
 
 // The in-game screen's challenge ticket (InGameState.instance.goldTicketEnable).

@@ -5,11 +5,12 @@
 #include <memory>
 #include <optional>
 
+#include "contracts/Contract.h"
+#include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
-#include "gameplay/kitchen/catalogue/CatalogueLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-struct RecordingSocial : FacebookInviteLink {
+struct RecordingSocial : contracts::Social {
   std::optional<int> friends, coins, gems;
   void set_friendsNeeded(int value) override { friends = value; }
   void set_coinRewardedForInvite(int value) override { coins = value; }
@@ -30,7 +31,7 @@ class GameDataTest : public testing_support::EngineTest {
     EngineTest::SetUp();
     Ingredients::ResetForTests();
     social = std::make_shared<RecordingSocial>();
-    engine().SetService<FacebookInviteLink>(social);
+    engine().SetService<contracts::Social>(social);
   }
   void TearDown() override {
     Ingredients::ResetForTests();
@@ -78,7 +79,7 @@ TEST_F(GameDataTest, UnreadableInviteSettingsAreLoggedAndLeftAsTheyWere) {
 }
 
 TEST_F(GameDataTest, WithoutTheSocialModuleTheInviteSettingsAreDropped) {
-  engine().RemoveService<FacebookInviteLink>();
+  engine().RemoveService<contracts::Social>();
   engine::LogCapture log;
   Products::ParseProductDetails(R"({"Invite":[{"invite_friend_count":5}]})");
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u);

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "core/crypto/CipherSettings.h"
@@ -42,7 +44,7 @@ struct FakeCityMap : MenuCityMapStaticsLink {
 };
 
 // Levels beyond `normalLevels` of a street are star levels.
-struct FakeReplay : LevelReplayabilityLink {
+struct FakeReplay : contracts::LevelReplay {
   int normalLevels = 40;
   bool IsStarLevel(int street, int levelNum) override { return street <= 23 && levelNum > normalLevels; }
   int GetStarLevelNumber(int, int levelNum) override { return levelNum - normalLevels; }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "LevelDataTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 
@@ -31,7 +33,7 @@ class LevelModeTest : public LevelDataTest {
  protected:
   void SetUp() override {
     LevelDataTest::SetUp();
-    engine().SetService<LevelReplayabilityLink>(replay);
+    engine().SetService<contracts::LevelReplay>(replay);
     festival->level = 3;
     engine().SetService<contracts::Festival>(festival);
   }

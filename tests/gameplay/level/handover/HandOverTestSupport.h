@@ -23,6 +23,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/ParticleSystem.h"
@@ -90,12 +93,11 @@ struct Recorder : contracts::Analytics,
                   LevelResultHandOverInGameLink,
                   LevelStreetKitchenLink,
                   LevelMissionsLink,
-                  LevelRateUsLink,
                   contracts::Festival,
+                  contracts::Social,
                   DailyChallengeLevelUILink,
                   MenuOnBoardingLink,
-                  LevelReplayabilityLink,
-                  HudLevelReplayLink {
+                  contracts::LevelReplay {
   // Each analytics event with the source type and amount it was sent with.
   struct Event {
     int name;
@@ -304,13 +306,10 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<LevelResultHandOverInGameLink*>(r));
   install(static_cast<LevelStreetKitchenLink*>(r));
   install(static_cast<LevelMissionsLink*>(r));
-  install(static_cast<LevelRateUsLink*>(r));
-  install(static_cast<contracts::Festival*>(r));
+  install(static_cast<contracts::Social *>(r)); install(static_cast<contracts::Festival *>(r));
   install(static_cast<DailyChallengeLevelUILink*>(r));
   install(static_cast<MenuOnBoardingLink*>(r));
-  install(static_cast<contracts::Festival*>(r));
-  install(static_cast<LevelReplayabilityLink*>(r));
-  install(static_cast<HudLevelReplayLink*>(r));
+  install(static_cast<contracts::Festival *>(r)); install(static_cast<contracts::LevelReplay *>(r));
 }
 
 inline void HandOverTest::BuildScene() {

@@ -89,23 +89,23 @@ TEST_F(InGameTest, BackClosesTheTopmostPopupFirst) {
          Open(popup, t, "ExtraTime");
          t.boosters->extraTimePopup = popup;
          Open(popup, t, "League");
-         t.boosters->leaguePopup = popup;
+         t.events->leaguePopup = popup;
        },
        "close extra-time popup", false, nullptr},
       {"league extra-time offer",
        [](InGameTest& t) {
          GameObject* popup = nullptr;
          Open(popup, t, "League");
-         t.boosters->leaguePopup = popup;
+         t.events->leaguePopup = popup;
          Open(popup, t, "LeagueQuit");
-         t.boosters->leagueQuitPopup = popup;
+         t.events->leagueQuitPopup = popup;
        },
        "close league offer", false, nullptr},
       {"league quit confirmation",
        [](InGameTest& t) {
          GameObject* popup = nullptr;
          Open(popup, t, "LeagueQuit");
-         t.boosters->leagueQuitPopup = popup;
+         t.events->leagueQuitPopup = popup;
          t.screen->refillPopup->SetActive(true);
        },
        "close league quit", false, [](InGameTest& t) { EXPECT_TRUE(t.screen->refillPopup->activeSelf()); }},

@@ -28,7 +28,11 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
+#include "contracts/Partners.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
@@ -163,25 +167,16 @@ struct FakeCollectables : PauseCollectablesLink {
 struct FakeBoosters : InGameBoostLink,
                       MenuExtraTimeBoosterLink,
                       InGameExtraTimeBoosterLink,
-                      MenuLeaderboardBoosterLink,
-                      InGameLeagueBoosterLink,
                       contracts::Offers,
                       Recorder {
   engine::Ref<GameObject> boostPopup;
   engine::Ref<GameObject> extraTimePopup;
-  engine::Ref<GameObject> leaguePopup;
-  engine::Ref<GameObject> leagueQuitPopup;
   bool ltdShown = false;
   GameObject* BoostPopUp() override { return boostPopup.get(); }
   void DisableBoostPopUp() override { Write("close booster popup"); }
   GameObject* boosterMainPopUp() override { return extraTimePopup.get(); }
   void CloseExtraTimeBoosterPopUp() override { Write("close extra-time popup"); }
-  GameObject* ExtraTimeboosterPopup() override { return leaguePopup.get(); }
-  GameObject* QuitPopup() override { return leagueQuitPopup.get(); }
-  void DisableExtratimeBooster() override { Write("close league offer"); }
-  void DisableQuitePopup() override { Write("close league quit"); }
-  bool IsLTDPopupShown() override { return ltdShown; }
-  void DisableLTDPopup() override { Write("close deal"); }
+  bool IsLTDPopupShown() override { return ltdShown; } void DisableLTDPopup() override { Write("close deal"); }
 };
 
 struct FakeMiniStore : contracts::Store, Recorder {
@@ -297,12 +292,7 @@ struct FakeUpgrades : InGameUpgradeLink, CustomersUpgradeLink {
   std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }
 };
 
-struct FakeEvents : contracts::SeasonalEvent,
-                    LevelReplayabilityLink,
-                    GameManagerLeaderboardLink,
-                    InGameLeaderboardLink,
-                    InGameLeagueGoalPopupLink,
-                    contracts::StreakEvent,
+struct FakeEvents : contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent,
                     InGameMissionLink,
                     contracts::Analytics,
                     Recorder {
@@ -312,6 +302,9 @@ struct FakeEvents : contracts::SeasonalEvent,
   int normalLevels = 40;
   bool leagueLevel = false;
   bool carnivalLevel = false;
+  // The league's extra-time offer and its quit confirmation.
+  engine::Ref<GameObject> leaguePopup;
+  engine::Ref<GameObject> leagueQuitPopup;
   contracts::StreakEventState streakState = contracts::StreakEventState::Locked;
   std::map<std::string, engine::SpritePtr> eventSprites;
   bool EventParticipated() override { return participated; }
@@ -325,6 +318,10 @@ struct FakeEvents : contracts::SeasonalEvent,
   bool IsPlayingCarnivalLbLevel() override { return carnivalLevel; }
   void SetgoalPopupForLB() override { Write("league goal popup"); }
   void DisableLbGoalPopUp() override { Write("league goal popup off"); }
+  GameObject* ExtraTimeboosterPopup() override { return leaguePopup.get(); }
+  GameObject* QuitPopup() override { return leagueQuitPopup.get(); }
+  void DisableExtratimeBooster() override { Write("close league offer"); }
+  void DisableQuitePopup() override { Write("close league quit"); }
   bool IsBundleLoaded() override { return true; }
   contracts::StreakEventState currentState() override { return streakState; }
   void ShowPopup(contracts::StreakEventPopup, std::function<void()>) override {}
@@ -347,7 +344,7 @@ struct FakePartnerLiveOps : DailyChallengeLiveOpsInGameLink {
   std::optional<DailyChallengeLiveOpsData> LiveOpsData() override { return record; }
 };
 
-struct FakePartnerManager : DailyChallengeManagerInGameLink, InGamePartnerApiLink, Recorder {
+struct FakePartnerManager : DailyChallengeManagerInGameLink, contracts::Partners, Recorder {
   bool started = false;
   bool inProgress = false;
   bool rewardable = true;
@@ -627,8 +624,7 @@ class InGameTest : public testing_support::EngineTest {
     collectables = Add<FakeCollectables>();
     Serve<PauseCollectablesLink>(collectables);
     boosters = Add<FakeBoosters>();
-    Serve<InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, MenuLeaderboardBoosterLink,
-          InGameLeagueBoosterLink, contracts::Offers>(boosters);
+    Serve<InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, contracts::Offers>(boosters);
     miniStore = Add<FakeMiniStore>();
     Serve<contracts::Store>(miniStore);
     partnerViews = Add<FakePartnerViews>();
@@ -641,7 +637,7 @@ class InGameTest : public testing_support::EngineTest {
     upgrades = Add<FakeUpgrades>();
     Serve<InGameUpgradeLink, CustomersUpgradeLink>(upgrades);
     events = Add<FakeEvents>();
-    Serve<contracts::SeasonalEvent, LevelReplayabilityLink, GameManagerLeaderboardLink, InGameLeaderboardLink, InGameLeagueGoalPopupLink, contracts::StreakEvent, InGameMissionLink, contracts::Analytics> (events);
+    Serve<contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent, InGameMissionLink, contracts::Analytics>(events);
     chefHuds = Add<FakeChefHuds>();
     Serve<contracts::SuperChef>(chefHuds);
   }

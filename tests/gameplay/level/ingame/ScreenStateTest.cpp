@@ -6,6 +6,8 @@
 
 #include "InGameTestSupport.h"
 #include "content/bundles/Game.h"
+#include "contracts/Contract.h"
+#include "contracts/Partners.h"
 #include "core/net/NetworkSignals.h"
 #include "engine/core/Log.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -252,7 +254,7 @@ TEST_F(InGameTest, ThePartnerCallStartsOncePerRunAndOnlyWhenRewardable) {
   auto partner = Add<FakePartnerManager>();
   ::DependencyResolver::Register<DailyChallengeManagerInGameLink>(
       std::static_pointer_cast<DailyChallengeManagerInGameLink>(partner));
-  Serve<InGamePartnerApiLink>(partner);
+  Serve<contracts::Partners>(partner);
   engine::LogCapture log;
 
   Enter();
@@ -274,7 +276,7 @@ TEST_F(InGameTest, ThePartnersKillSwitchOrAMissingRecordStartsNoCall) {
   auto partner = Add<FakePartnerManager>();
   ::DependencyResolver::Register<DailyChallengeManagerInGameLink>(
       std::static_pointer_cast<DailyChallengeManagerInGameLink>(partner));
-  Serve<InGamePartnerApiLink>(partner);
+  Serve<contracts::Partners>(partner);
   engine::LogCapture log;
 
   Enter();  // no record when the screen was created
@@ -290,7 +292,7 @@ TEST_F(InGameTest, ThePartnersKillSwitchOrAMissingRecordStartsNoCall) {
   partner = Add<FakePartnerManager>();
   ::DependencyResolver::Register<DailyChallengeManagerInGameLink>(
       std::static_pointer_cast<DailyChallengeManagerInGameLink>(partner));
-  Serve<InGamePartnerApiLink>(partner);
+  Serve<contracts::Partners>(partner);
   engine::LogCapture killed;
   Enter();
   EXPECT_FALSE(Journaled("partner call"));

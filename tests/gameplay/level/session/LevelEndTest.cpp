@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/RemoteConfig.h"
 #include "engine/core/Engine.h"
 #include "state/experience/PlayerExperience.h"
@@ -161,8 +163,8 @@ TEST_F(SessionTest, TheLevelEndOpensAtMostOneOfferElseTheResult) {
     Uninstall<GameManagerBoostLink>();
     for (auto install :
          {&SessionTest::Install<GameManagerEtbSettingsLink>, &SessionTest::Install<GameManagerExtraTimeBoosterLink>,
-          &SessionTest::Install<GameManagerLeaderboardLink>, &SessionTest::Install<GameManagerLeagueIconLink>,
-          &SessionTest::Install<GameManagerLeagueBoosterLink>})
+          &SessionTest::Install<contracts::Leagues>})
+
       (this->*install)();
     StartLevel();
     manager->timeRemaining = -0.25f;
@@ -178,8 +180,7 @@ TEST_F(SessionTest, TheLevelEndOpensAtMostOneOfferElseTheResult) {
 }
 
 TEST_F(SessionTest, TheLeagueBooksTheCounterCoinsBeforeItsOffer) {
-  Install<GameManagerLeaderboardLink>();
-  Install<GameManagerLeagueBoosterLink>();
+  Install<contracts::Leagues>();
   recorder->leagueLevel = true;
   StartLevel();
   CounterCoins(0, 30, 5);

@@ -18,6 +18,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Ads.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
@@ -98,9 +100,7 @@ struct Recorder : LevelResultHandOverLink,
                   GameManagerBoostLink,
                   GameManagerEtbSettingsLink,
                   GameManagerExtraTimeBoosterLink,
-                  GameManagerLeaderboardLink,
-                  GameManagerLeagueIconLink,
-                  GameManagerLeagueBoosterLink,
+                  contracts::Leagues,
                   GameManagerDailyChallengeLink,
                   contracts::RemoteConfig,
                   GameManagerInGameLink,
@@ -136,7 +136,9 @@ struct Recorder : LevelResultHandOverLink,
   bool IsPlayingLeaderboardLevel() override { return leagueLevel; }
   bool IsPlayingRandomLeaderboardLevel() override { return false; }
   void EnableIcon() override { journal.push_back("league icon"); }
+  bool HasExtraTimeBooster() override { return true; }
   void EnableExtratimeBooster(int stars) override { journal.push_back("league offer " + std::to_string(stars)); }
+
   void SetLevelWinStatus(const std::string& status) override { winStatus.push_back(status); }
   contracts::ForcedWinData ForcedWinLiveOpsData() override { return forcedWin; }
   engine::GameObject* goldTicketEnable() override { return inGameTicket; }

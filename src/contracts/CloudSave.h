@@ -1,0 +1,74 @@
+#pragma once
+// Cloud save and login: the cloud data manager (CloudDataManager), the
+// cloud-save module (GoogleCloudSave), the game services' sign-in
+// (GooglePlayServices and the platform's local user), the PlayFab login and
+// the maker's account module (CVUIManager). Without them the player is not
+// signed in anywhere, nothing goes to or comes from the cloud and no account
+// screen shows.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+struct PBGameData;
+
+namespace contracts {
+
+// The account module's screens (CvLoginScreen).
+enum class CvLoginScreen {
+  RewardScreen = 8,
+};
+
+class CloudSave {
+ public:
+  virtual ~CloudSave() = default;
+
+  // --- The cloud data manager (CloudDataManager.Instance) ----------------------
+  // Signed in to the cloud.
+  virtual bool IsAuthenticated() { return false; }
+  // Restores the cloud copy; calls ServerDataHandler::instance()->LoadNextScene()
+  // when finished or timed out. Only asked while IsAuthenticated().
+  virtual void LoadFromCloud() {}
+  virtual void SaveAllDataToCloud() {}
+  virtual void SavePropertiesData() {}
+  // The record of the last street played (SaveLastPlayedCityID).
+  virtual void SaveLastPlayedCityID(int /*street*/) {}
+  // Deletes this player's saved game of the game services.
+  virtual void DeleteSavedGame() {}
+
+  // --- The cloud-save module's popup and restore (GoogleCloudSave.instance) ----
+  // Null when there is none.
+  virtual engine::GameObject* resetSyncPopUp() { return nullptr; }
+  virtual void WriteCloudPBGameDataToLocal(const PBGameData& /*data*/) {}
+
+  // --- The game services (GooglePlayServices and the platform's local user) ----
+  // The platform's local user is authenticated.
+  virtual bool IsSignedIn() { return false; }
+  // Starts the sign-in; false when there are no game services to sign in to,
+  // so whoever asked for it keeps asking (googleAutoLogin stays as it is).
+  virtual bool LogIn() { return false; }
+  virtual void SignOut() {}
+  // The local user's id; empty when none.
+  virtual std::string localUserId() { return {}; }
+  // The static GooglePlayServices.clickNoInternet.
+  virtual void set_clickNoInternet(bool /*value*/) {}
+  // Its cloud flags.
+  virtual bool isLoadCalled() { return false; }
+  virtual void set_isLoadCalled(bool /*value*/) {}
+  virtual void set_isResetDone(bool /*value*/) {}
+
+  // --- The PlayFab login (PlayfabLoginHandler.PlayfabID) ------------------------
+  // Empty when none.
+  virtual std::string PlayfabID() { return {}; }
+  virtual void set_PlayfabID(const std::string& /*id*/) {}
+
+  // --- The account module's views (CVUIManager) ---------------------------------
+  // True when a shown account popup took the back key.
+  virtual bool OnBack() { return false; }
+  virtual void ShowPopup(CvLoginScreen /*popup*/, std::function<void()> /*onDone*/) {}
+};
+
+}  // namespace contracts

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Social.h"
+#include "engine/core/Engine.h"
+#include "engine/text/DateTime.h"
+#include "program/Features.h"
+
+namespace {
+
+// The answers the callers branch on while the leagues, the level replay, cloud
+// save and the social features are not built: the program's registration must
+// give the game without them, never a league level, a star level or a
+// signed-in player.
+class AccountFeaturesDefaultsTest : public ::testing::Test {
+ protected:
+  AccountFeaturesDefaultsTest() { program::RegisterFeatures(engine_); }
+
+  // The engine being built is the current one, as in the program.
+  engine::Engine engine_;
+};
+
+TEST_F(AccountFeaturesDefaultsTest, WithoutTheFeaturesNothingRunsAndNobodyIsSignedIn) {
+  struct Case {
+    const char* what;
+    std::function<bool()> answer;
+  };
+  const Case cases[] = {
+      {"a league runs", [] { return contracts::Get<contracts::Leagues>().IsRunning(); }},
+      {"a league level is played",
+       [] {
+         auto& leagues = contracts::Get<contracts::Leagues>();
+         return leagues.IsPlayingLeaderboardLevel() || leagues.IsPlayingRandomLeaderboardLevel() ||
+                leagues.IsPlayingCarnivalLbLevel();
+       }},
+      {"the league's extra-time offer is there",
+       [] { return contracts::Get<contracts::Leagues>().HasExtraTimeBooster(); }},
+      {"the league popups' flags are up",
+       [] {
+         auto& leagues = contracts::Get<contracts::Leagues>();
+         return leagues.displayOvertakeAnim() || leagues.autoTriggerEntryQuestPopup();
+       }},
+      {"the replay event is on", [] { return contracts::Get<contracts::LevelReplay>().IsEventEnabled(); }},
+      {"level 45 of street 3 is a star level",
+       [] { return contracts::Get<contracts::LevelReplay>().IsStarLevel(3, 45); }},
+      {"a street has star levels",
+       [] { return contracts::Get<contracts::LevelReplay>().IsCityHasStarLevelDataAndActiveAndUnlocked(3); }},
+      {"a postcard waits", [] { return contracts::Get<contracts::LevelReplay>().HasUnclaimedPostCardInAllCities(); }},
+      {"the replay timer ended", [] { return contracts::Get<contracts::LevelReplay>().hasTimerEnded(); }},
+      {"signed in to the game services", [] { return contracts::Get<contracts::CloudSave>().IsSignedIn(); }},
+      {"a game-services sign-in starts", [] { return contracts::Get<contracts::CloudSave>().LogIn(); }},
+      {"signed in to the cloud", [] { return contracts::Get<contracts::CloudSave>().IsAuthenticated(); }},
+      {"the account popup takes the back key", [] { return contracts::Get<contracts::CloudSave>().OnBack(); }},
+      {"logged in to the social network", [] { return contracts::Get<contracts::Social>().IsLoggedIn(); }},
+      {"the social log-in was launched once", [] { return contracts::Get<contracts::Social>().launchedOnce(); }},
+      {"the player has friends", [] { return contracts::Get<contracts::Social>().HasFriends(); }},
+      {"the community popup takes the back key", [] { return contracts::Get<contracts::Social>().OnBack(); }},
+      {"rate-us is configured on",
+       [] { return contracts::Get<contracts::Social>().rateUsFirebaseData().enableFeature; }},
+      {"a rate-us popup is shown", [] { return contracts::Get<contracts::Social>().IsRateUsPopupShown(); }},
+      {"the name editing is offered", [] { return contracts::Get<contracts::Social>().killSwitch(); }},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(c.answer()) << c.what;
+}
+
+TEST_F(AccountFeaturesDefaultsTest, WithoutTheLeaguesThereIsNoLeagueLevelNoIconAndNoClock) {
+  auto& leagues = contracts::Get<contracts::Leagues>();
+  std::string reason = "left over";
+  EXPECT_FALSE(leagues.IsPlayerLoggedIn(reason));
+  EXPECT_EQ(reason, "") << "no reason to log without the leagues";
+  EXPECT_EQ(leagues.LeagueLevelFor(0), std::nullopt);
+  EXPECT_EQ(leagues.FindLeaderboardIcon(), nullptr);
+  EXPECT_EQ(leagues.StarAnimationLevel(nullptr), -1) << "-1: the icon has no star animation";
+  EXPECT_EQ(leagues.ExtraTimeboosterPopup(), nullptr);
+  EXPECT_EQ(leagues.LLPlayButtonTapped(), nullptr);
+
+  engine::DateTime untouched(2020, 1, 2);
+  EXPECT_FALSE(leagues.ServerDateTimeNow(untouched));
+  EXPECT_FALSE(leagues.ConvertDateTime("2024-03-05 21:15", untouched));
+  EXPECT_EQ(untouched, engine::DateTime(2020, 1, 2)) << "the caller keeps its own clock and parse";
+}
+
+TEST_F(AccountFeaturesDefaultsTest, WithoutTheReplayNoStarsAreEarnedAndNothingIsLoaded) {
+  auto& replay = contracts::Get<contracts::LevelReplay>();
+  EXPECT_EQ(replay.GetStarsEarned(3, 45), 0);
+  EXPECT_EQ(replay.GetLevelProgress(3), 0);
+  EXPECT_EQ(replay.GetUnclaimedPostCardInAllCities(), std::nullopt);
+  EXPECT_TRUE(replay.LoadLevelReplayabilityAutoPopPrefabsToScene().empty());
+  EXPECT_EQ(replay.postCardCollected(), nullptr);
+}
+
+TEST_F(AccountFeaturesDefaultsTest, AFeatureInstalledOverTheStandInAnswersAndItsRemovalRestoresTheDefaults) {
+  struct SignedIn : contracts::CloudSave {
+    bool IsSignedIn() override { return true; }
+  };
+  auto feature = std::make_shared<SignedIn>();
+  engine_.SetService<contracts::CloudSave>(feature);
+  EXPECT_TRUE(contracts::Served<contracts::CloudSave>());
+  EXPECT_TRUE(contracts::Get<contracts::CloudSave>().IsSignedIn());
+  engine_.RemoveService<contracts::CloudSave>();
+  EXPECT_FALSE(contracts::Served<contracts::CloudSave>());
+  EXPECT_FALSE(contracts::Get<contracts::CloudSave>().IsSignedIn());
+}
+
+}  // namespace
