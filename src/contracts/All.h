@@ -12,3 +12,6 @@
 // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
 
 // ----- street kitchens -----
+
+// ----- upgrade screens -----
+#include "contracts/UpgradeScreens.h"

@@ -33,6 +33,9 @@ void RegisterFeatures(engine::Engine& engine) {
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
 
   // ----- street kitchens -----
+
+  // ----- upgrade screens -----
+  StandIn<contracts::UpgradeScreens>(engine);
 }
 
 }  // namespace program

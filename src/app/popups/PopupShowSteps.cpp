@@ -11,6 +11,8 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/UpgradeScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -251,9 +253,7 @@ void RunStep(Step& s) {
 
     case K::ItemDelivery: {
       if (!s.Location()) return;
-      auto* upgrades = engine::FindCurrentService<UpgradeMenuStatePopupLink>();
-      if (!upgrades) return;
-      upgrades->OpenItemDeliveryPopup();
+      if (!contracts::Get<contracts::UpgradeScreens>().OpenItemDeliveryPopup()) return;
       s.Mark();
       return;
     }

@@ -48,6 +48,7 @@
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuState.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -341,6 +342,7 @@ class CitySelectionState : public MenuState {
   // without the original's services.
   struct PerObject {
     std::shared_ptr<CitySelectionStateServices> services;
+    engine::ServiceSet installed;
     PerObject() = default;
     PerObject(const PerObject&) {}
     PerObject& operator=(const PerObject&) { return *this; }

@@ -32,6 +32,8 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/UpgradeScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Scene.h"
@@ -266,7 +268,7 @@ UpgradeState ReadUpgradeState(int street) {
   }
   bool appliancesDone = !catalogue || AllAtTop(catalogue->applianceUpgrades(street));
   if (const AutoMachineFlags* machine = AutoMachineOf(street)) {
-    if (upgrades) upgrades->CheckForAutoMachineUnlocked(street);
+    contracts::Get<contracts::UpgradeScreens>().CheckForAutoMachineUnlocked(street);
     if (machine->unlocked() && !machine->bought() && !machine->timerEnded()) appliancesDone = false;
   }
   state.kitchenDone = ingredientsDone && productsDone && appliancesDone;

@@ -35,6 +35,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -186,6 +187,7 @@ class LevelResultState : public MenuState {
   // The installed link adapter is never shared with a copy of the component.
   struct LinksSlot {
     std::shared_ptr<LevelResultStateLinks> links;
+    engine::ServiceSet installed;
     LinksSlot() = default;
     LinksSlot(const LinksSlot&) {}
     LinksSlot& operator=(const LinksSlot&) { return *this; }

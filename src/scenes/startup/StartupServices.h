@@ -8,12 +8,13 @@
 // instance()->gameObject()) and, while there is none, answers as the link
 // says a missing feature does: a routine that ends at once, false, nothing.
 //
-//   SessionHandler     -> MenuSessionLink, SplashSessionLink, ConnectivitySessionLink
+//   SessionHandler     -> MenuSessionLink, SplashSessionLink, ConnectivitySessionLink,
+//                         MainMenuSessionLink
 //   ServerDataHandler  -> SessionSplashLink, ServerDataHandlerDemoLink
 //   MainMenuState      -> AnimEventsMainMenuLink, MainMenuHudFlagLink
 //   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink
-//   PopUpManager       -> PopUpManagerLink
+//   PopUpManager       -> PopUpManagerLink, ResultsPopUpSwitchesLink
 //   SettingScript      -> PauseSettingsLink     (on the host's object)
 //   PauseMenuState     -> SettingsPauseLink     (on the host's object)
 //
@@ -21,10 +22,11 @@
 // handler (SessionPartyBusLink). Every read of the sheet ends with the
 // loading scene moving on to its login choice; without the handler the
 // loading scene would wait for ever, so the stand-in does that last step
-// alone. The real handler replaces it by installing its own link first.
+// alone. It is the engine's stand-in for the link: the real handler's
+// service replaces it whenever it is installed.
 //
-// A link that is already installed (a feature, or a test's recording
-// implementation) keeps its place.
+// The adapters are services, installed once per engine: as everywhere, a
+// service installed later (a test's recording implementation) serves instead.
 
 namespace engine {
 class Engine;
@@ -32,7 +34,7 @@ class Engine;
 
 namespace startup {
 
-// Installs the adapters into the engine; once per engine, again is harmless.
+// Installs the adapters into the engine; once per engine, again does nothing.
 void InstallStartupServices(engine::Engine& engine);
 
 }  // namespace startup

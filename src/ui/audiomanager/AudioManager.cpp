@@ -31,14 +31,12 @@ void AudioManager::Awake() {
   Singleton::Awake();
   if (Me() != this) return;  // a second manager removes itself
   mergeLink_.link = std::make_shared<AudioManagerMergeSoundLink>(this);
-  engine::Engine::Current().SetService<MenuMergeSoundLink>(mergeLink_.link);
+  mergeLink_.installed.Install<MenuMergeSoundLink>(mergeLink_.link);
 }
 
 void AudioManager::OnDestroy() {
   Singleton::OnDestroy();
-  engine::Engine* engine = engine::Engine::TryCurrent();
-  if (engine && mergeLink_.link && engine->FindService<MenuMergeSoundLink>() == mergeLink_.link.get())
-    engine->RemoveService<MenuMergeSoundLink>();
+  mergeLink_.installed.RemoveAll();
   mergeLink_.link.reset();
 }
 

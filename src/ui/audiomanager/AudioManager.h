@@ -20,6 +20,7 @@
 
 #include "core/singletons/SceneSingleton.h"
 #include "engine/core/Object.h"
+#include "engine/core/Services.h"
 #include "ui/audiomanager/AudioPlayer.h"
 #include "ui/audiomanager/SoundInfo.h"
 
@@ -73,6 +74,7 @@ class AudioManager : public Vessik::Engine::Singleton::Singleton<AudioManager> {
   // The link this manager serves; a copy of the manager starts without one.
   struct OwnLink {
     std::shared_ptr<MenuMergeSoundLink> link;
+    ::engine::ServiceSet installed;
     OwnLink() = default;
     OwnLink(const OwnLink&) {}
     OwnLink& operator=(const OwnLink&) { return *this; }

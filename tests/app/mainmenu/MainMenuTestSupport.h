@@ -17,6 +17,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/UpgradeScreens.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -128,14 +129,11 @@ struct FakeLevelResult : MainMenuLevelResultLink, Recorder {
   void ShowQuestOnboarding() override { Write("quest onboarding"); }
 };
 
-struct FakeExteriorUpgrade : MainMenuExteriorUpgradeLink {
-  engine::Ref<GameObject> button;
-  GameObject* storeOkButton() override { return button.get(); }
-};
-
-struct FakeUpgradeMenu : MainMenuUpgradeMenuLink {
-  engine::Ref<GameObject> button;
-  GameObject* storeOkButton() override { return button.get(); }
+struct FakeUpgradeScreens : contracts::UpgradeScreens {
+  engine::Ref<GameObject> exteriorButton;
+  engine::Ref<GameObject> kitchenButton;
+  GameObject* exteriorStoreOkButton() override { return exteriorButton.get(); }
+  GameObject* kitchenStoreOkButton() override { return kitchenButton.get(); }
 };
 
 struct FakeStore : MainMenuStoreLink, Recorder {
@@ -432,10 +430,8 @@ class MainMenuTest : public testing_support::EngineTest {
     engine().SetService<MainMenuLevelSelectionLink>(levelMap);
     result = Add<FakeLevelResult>();
     engine().SetService<MainMenuLevelResultLink>(result);
-    exterior = Add<FakeExteriorUpgrade>();
-    engine().SetService<MainMenuExteriorUpgradeLink>(exterior);
-    kitchen = Add<FakeUpgradeMenu>();
-    engine().SetService<MainMenuUpgradeMenuLink>(kitchen);
+    upgradeScreens = Add<FakeUpgradeScreens>();
+    engine().SetService<contracts::UpgradeScreens>(upgradeScreens);
     store = Add<FakeStore>();
     engine().SetService<MainMenuStoreLink>(store);
     miniStore = Add<FakeMiniStore>();
@@ -532,8 +528,7 @@ class MainMenuTest : public testing_support::EngineTest {
   std::shared_ptr<FakeCityMapCanvas> mapScreen;
   std::shared_ptr<FakeLevelMap> levelMap;
   std::shared_ptr<FakeLevelResult> result;
-  std::shared_ptr<FakeExteriorUpgrade> exterior;
-  std::shared_ptr<FakeUpgradeMenu> kitchen;
+  std::shared_ptr<FakeUpgradeScreens> upgradeScreens;
   std::shared_ptr<FakeStore> store;
   std::shared_ptr<FakeMiniStore> miniStore;
   std::shared_ptr<FakeSession> session;

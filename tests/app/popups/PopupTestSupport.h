@@ -20,6 +20,7 @@
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/UpgradeScreens.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -67,8 +68,11 @@ struct CityMapRec : CitySelectionStatePopupLink, Rec {
   void CheckForCarnivalStartCondition() override { Add("city.CheckForCarnivalStartCondition"); }
 };
 
-struct UpgradeRec : UpgradeMenuStatePopupLink, Rec {
-  void OpenItemDeliveryPopup() override { Add("upgrade.OpenItemDeliveryPopup"); }
+struct UpgradeRec : contracts::UpgradeScreens, Rec {
+  bool OpenItemDeliveryPopup() override {
+    Add("upgrade.OpenItemDeliveryPopup");
+    return true;
+  }
 };
 struct DailyRewardRec : DailyRewardSystemLink, Rec {
   void ShowDailyRewardPopup() override { Add("dailyReward.ShowDailyRewardPopup"); }
@@ -378,7 +382,7 @@ class PopupTest : public testing_support::EngineTest {
 
   void InstallFeatures() {
     Install<CitySelectionStatePopupLink>(city);
-    Install<UpgradeMenuStatePopupLink>(upgrade);
+    Install<contracts::UpgradeScreens>(upgrade);
     Install<DailyRewardSystemLink>(dailyReward);
     Install<DailyQuestUIHandlerPopupLink>(quests);
     Install<LeaderBoardUIManagerPopupLink>(leaderboard);

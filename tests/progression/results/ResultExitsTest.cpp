@@ -15,6 +15,7 @@
 #include "app/popups/PopupLinks.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/UpgradeScreens.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -183,6 +184,7 @@ class ExitsTest : public ResultTest {
     InstallAs<MainMenuOnBoardingLink>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
     Install<ResultsUpgradeLink>(products);
+    Install<contracts::UpgradeScreens>(screens);
     InstallAs<CityMapLevelReplayLink>(exits);
     InstallAs<ResultsLevelReplayTimerLink>(exits);
     InstallAs<ResultsBackKeyPopupsLink>(exits);
@@ -219,17 +221,21 @@ class ExitsTest : public ResultTest {
   // The products of ResultsUpgradeLink, apart because CityMapUpgradeLink
   // names its own productUpgrades.
   struct Products : ResultsUpgradeLink {
-    std::shared_ptr<ExitsRecorder> owner;
     std::vector<ResultsProductUpgrade> products;
     std::vector<ResultsProductUpgrade> productUpgrades(int) override { return products; }
+  };
+  // The upgrade screen's machine check, noted with the other calls.
+  struct Screens : contracts::UpgradeScreens {
+    std::shared_ptr<ExitsRecorder> owner;
     void CheckForAutoMachineUnlocked(int street) override { owner->CheckForAutoMachineUnlocked(street); }
   };
 
   std::shared_ptr<ExitsRecorder> exits = std::make_shared<ExitsRecorder>();
-  std::shared_ptr<Products> products = [this] {
-    auto p = std::make_shared<Products>();
-    p->owner = exits;
-    return p;
+  std::shared_ptr<Products> products = std::make_shared<Products>();
+  std::shared_ptr<Screens> screens = [this] {
+    auto s = std::make_shared<Screens>();
+    s->owner = exits;
+    return s;
   }();
   RecordingScreen* levelMap = nullptr;
   RecordingScreen* kitchenUpgrades = nullptr;
