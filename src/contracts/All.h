@@ -44,3 +44,6 @@
 #include "contracts/Social.h"
 
 // ----- street kitchens -----
+
+// ----- upgrade screens -----
+#include "contracts/UpgradeScreens.h"

@@ -70,6 +70,9 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::Partners>(engine);
 
   // ----- street kitchens -----
+
+  // ----- upgrade screens -----
+  StandIn<contracts::UpgradeScreens>(engine);
 }
 
 }  // namespace program

@@ -34,8 +34,9 @@ void InitPlugins::Awake() {
     return;
   }
   _instance = this;
-  auto& e = engine::Engine::Current();
-  if (!e.FindService<MenuInitPluginsLink>()) e.SetService<MenuInitPluginsLink>(std::make_shared<InitPluginsMenuLink>());
+  // It reads whichever starter is there, so it stays for the run, beneath
+  // any service that answers instead.
+  engine::Engine::Current().SetStandIn<MenuInitPluginsLink>(std::make_shared<InitPluginsMenuLink>());
 }
 
 void InitPlugins::Start() {

@@ -78,20 +78,6 @@ class MainMenuLevelResultLink {
   virtual void ShowQuestOnboarding() = 0;
 };
 
-// The exterior-upgrade screen (ExteriorUpgradeState.instance).
-class MainMenuExteriorUpgradeLink {
- public:
-  virtual ~MainMenuExteriorUpgradeLink() = default;
-  virtual engine::GameObject* storeOkButton() = 0;
-};
-
-// The host's kitchen-upgrade screen (UpgradeMenuState).
-class MainMenuUpgradeMenuLink {
- public:
-  virtual ~MainMenuUpgradeMenuLink() = default;
-  virtual engine::GameObject* storeOkButton() = 0;
-};
-
 // The session handler (SessionHandler). Missing link: the variant is off.
 class MainMenuSessionLink {
  public:

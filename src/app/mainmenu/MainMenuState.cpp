@@ -19,6 +19,7 @@
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -215,20 +216,12 @@ void MainMenuState::Awake() {
     notificationPopUpCanvas = parent->GetComponent<engine::ui::Canvas>();
 
   own_.services = std::make_shared<MainMenuStateServices>(this);
-  engine::Engine& engine = engine::Engine::Current();
-  engine.SetService<MainMenuStateLink>(std::static_pointer_cast<MainMenuStateLink>(own_.services));
-  engine.SetService<MainMenuStateDownloadLink>(std::static_pointer_cast<MainMenuStateDownloadLink>(own_.services));
+  own_.installed.Install<MainMenuStateLink, MainMenuStateDownloadLink>(own_.services);
 }
 
 void MainMenuState::OnDestroy() {
-  engine::Engine* engine = engine::Engine::TryCurrent();
-  MainMenuStateServices* mine = own_.services.get();
-  if (!engine || !mine) return;
   // A newer main menu may have taken the services over already.
-  if (engine->FindService<MainMenuStateLink>() == static_cast<MainMenuStateLink*>(mine))
-    engine->RemoveService<MainMenuStateLink>();
-  if (engine->FindService<MainMenuStateDownloadLink>() == static_cast<MainMenuStateDownloadLink*>(mine))
-    engine->RemoveService<MainMenuStateDownloadLink>();
+  own_.installed.RemoveAll();
   own_.services.reset();
 }
 
@@ -456,10 +449,9 @@ void MainMenuState::DisableTextPopUp() {
       pitch.CheckOfferPackTriggerCondition();
     }
   } else {
-    if (auto* exterior = engine::FindCurrentService<MainMenuExteriorUpgradeLink>())
-      SetShown(exterior->storeOkButton(), false);
-    if (auto* kitchen = engine::FindCurrentService<MainMenuUpgradeMenuLink>())
-      SetShown(kitchen->storeOkButton(), false);
+    contracts::UpgradeScreens& upgrades = contracts::Get<contracts::UpgradeScreens>();
+    SetShown(upgrades.exteriorStoreOkButton(), false);
+    SetShown(upgrades.kitchenStoreOkButton(), false);
   }
   if (current == StateID::InGameState) {
     engine::Time::set_timeScale(1.0f);

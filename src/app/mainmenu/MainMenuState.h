@@ -38,6 +38,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -216,6 +217,7 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
   // without the original's services and tip rotation.
   struct PerObject {
     std::shared_ptr<MainMenuStateServices> services;
+    engine::ServiceSet installed;
     engine::Coroutine tipRotation;
     PerObject() = default;
     PerObject(const PerObject&) {}

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "services/session/SessionLinks.h"
 #include "state/experience/PlayerExperience.h"
@@ -112,20 +113,6 @@ void Place(engine::GameObject* go, float x, float y) {
   if (engine::IsAlive(go)) go->transform()->set_localPosition(engine::Vector3(x, y, 0.0f));
 }
 
-// A link that someone else already serves (a stand-in installed before the
-// host) keeps its place; the previous scene's host removed its own before
-// this one woke.
-template <class T>
-void InstallIfAbsent(engine::Engine& e, const std::shared_ptr<MenuSystemHostLinks>& links) {
-  if (!e.FindService<T>()) e.SetService<T>(links);
-}
-
-// Removes the service T when it is still the one this adapter installed.
-template <class T>
-void RemoveIfOurs(engine::Engine& e, MenuSystemHostLinks* links) {
-  if (e.FindService<T>() == static_cast<T*>(links)) e.RemoveService<T>();
-}
-
 }  // namespace
 
 MenuSystem* MenuSystem::instance() {
@@ -215,29 +202,14 @@ void MenuSystem::OnDestroy() {
 
 void MenuSystem::InstallLinks() {
   links_.links = std::make_shared<MenuSystemHostLinks>(this);
-  engine::Engine& e = engine::Engine::Current();
-  InstallIfAbsent<MenuSystemLink>(e, links_.links);
-  InstallIfAbsent<MenuSystemMapLink>(e, links_.links);
-  InstallIfAbsent<SoundSessionLink>(e, links_.links);
-  InstallIfAbsent<AnimEventsHostLink>(e, links_.links);
-  InstallIfAbsent<MainMenuHostLink>(e, links_.links);
-  InstallIfAbsent<MenuSystemHudLink>(e, links_.links);
-  InstallIfAbsent<MenuSystemTimerLink>(e, links_.links);
-  InstallIfAbsent<SessionMenuSystemLink>(e, links_.links);
+  // The host of the scene serves; the previous scene's host took its own out
+  // before this one woke.
+  links_.installed.Install<MenuSystemLink, MenuSystemMapLink, SoundSessionLink, AnimEventsHostLink, MainMenuHostLink,
+                           MenuSystemHudLink, MenuSystemTimerLink, SessionMenuSystemLink>(links_.links);
 }
 
 void MenuSystem::RemoveLinks() {
-  if (!links_.links) return;
-  if (engine::Engine* e = engine::Engine::TryCurrent()) {
-    RemoveIfOurs<MenuSystemLink>(*e, links_.links.get());
-    RemoveIfOurs<MenuSystemMapLink>(*e, links_.links.get());
-    RemoveIfOurs<SoundSessionLink>(*e, links_.links.get());
-    RemoveIfOurs<AnimEventsHostLink>(*e, links_.links.get());
-    RemoveIfOurs<MainMenuHostLink>(*e, links_.links.get());
-    RemoveIfOurs<MenuSystemHudLink>(*e, links_.links.get());
-    RemoveIfOurs<MenuSystemTimerLink>(*e, links_.links.get());
-    RemoveIfOurs<SessionMenuSystemLink>(*e, links_.links.get());
-  }
+  links_.installed.RemoveAll();
   links_.links.reset();
 }
 

@@ -32,6 +32,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -278,6 +279,7 @@ class MenuSystem : public engine::Behaviour {
   // An installed adapter is never shared with a copy of the host.
   struct LinksSlot {
     std::shared_ptr<MenuSystemHostLinks> links;
+    engine::ServiceSet installed;
     LinksSlot() = default;
     LinksSlot(const LinksSlot&) {}
     LinksSlot& operator=(const LinksSlot&) { return *this; }

@@ -35,6 +35,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
@@ -121,9 +122,20 @@ PauseMenuState::PauseMenuState() { stateID = StateID::PauseMenuState; }
 
 // --- Life cycle -----------------------------------------------------------------------------------------
 
+// The level session's question whether the level was restarted or left here.
+class PauseMenuStateSessionLink final : public GameManagerPauseMenuLink {
+ public:
+  explicit PauseMenuStateSessionLink(PauseMenuState* owner) : owner_(owner) {}
+  bool isMenuButtonClicked() override { return owner_ && owner_->isMenuButtonClicked; }
+
+ private:
+  engine::Ref<PauseMenuState> owner_;
+};
+
 void PauseMenuState::Awake() {
   RegisterPauseMenuStateMethods();
   InstallPauseMenuStateLink();
+  services_.Install<GameManagerPauseMenuLink>(std::make_shared<PauseMenuStateSessionLink>(this));
   set_enabled(false);
   stateID = StateID::PauseMenuState;
 }
@@ -134,7 +146,10 @@ void PauseMenuState::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::frameCount() != enteredFrame_) OnBack();
 }
 
-void PauseMenuState::OnDestroy() { UnsubscribeQuestRefresh(); }
+void PauseMenuState::OnDestroy() {
+  UnsubscribeQuestRefresh();
+  services_.RemoveAll();
+}
 
 void PauseMenuState::SubscribeQuestRefresh() {
   if (engine::Event<>* refreshed = contracts::Get<contracts::Quests>().showQuestUIOnRefresh())

@@ -38,6 +38,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Canvas.h"
 
 
@@ -145,6 +146,9 @@ class PauseMenuState : public MenuState {
   // The canvas and touch receiver this state put on pauseMenu, removed on exit.
   engine::Ref<engine::ui::Canvas> addedCanvas_;
   engine::Ref<engine::ui::GraphicRaycaster> addedRaycaster_;
+  // GameManagerPauseMenuLink (level/session) while this screen exists: the
+  // level session reads from it that the level was left from here.
+  engine::ComponentServices services_;
 };
 
 // Registers the pause screen's operations that buttons and animation events
@@ -152,6 +156,7 @@ class PauseMenuState : public MenuState {
 // "OnBack"). The state also calls it when it wakes; calling it again is harmless.
 void RegisterPauseMenuStateMethods();
 
-// Installs PauseMenuStateLink (isGamePause for the wipe) unless one is
-// installed; it carries only the static, so it may stay for the whole run.
+// Installs PauseMenuStateLink (isGamePause for the wipe) as the stand-in for
+// the whole run, beneath any service that answers instead; it carries only
+// the static.
 void InstallPauseMenuStateLink();

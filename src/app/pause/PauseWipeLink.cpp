@@ -17,7 +17,7 @@ class PauseMenuStateStatics final : public PauseMenuStateLink {
 }  // namespace
 
 void InstallPauseMenuStateLink() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  if (e && !e->FindService<PauseMenuStateLink>())
-    e->SetService<PauseMenuStateLink>(std::make_shared<PauseMenuStateStatics>());
+  // For the run, beneath any service that answers instead.
+  if (engine::Engine* e = engine::Engine::TryCurrent())
+    e->SetStandIn<PauseMenuStateLink>(std::make_shared<PauseMenuStateStatics>());
 }

@@ -490,13 +490,13 @@ void PopUpManager::Awake() {
   engine::SceneManager::sceneLoaded().Add(
       engine::Delegate<engine::Scene&, engine::LoadSceneMode>::Bind(this, &PopUpManager::OnSceneLoaded));
   Hub::Me().SubscribeSignal<LRAssetUpdated>(this, &PopUpManager::OnLRAssetUpdated);
-  engine::Engine::Current().SetService<MenuPopUpLink>(std::make_shared<ManagerMenuLink>());
+  services_.Install<MenuPopUpLink>(std::make_shared<ManagerMenuLink>());
 }
 
 void PopUpManager::Unregister() {
   if (_instance.get() != this) return;
   _instance = nullptr;
-  engine::Engine::Current().RemoveService<MenuPopUpLink>();
+  services_.RemoveAll();
 }
 
 void PopUpManager::OnDestroy() {

@@ -26,6 +26,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Services.h"
 #include "engine/text/DateTime.h"
 
 class PopUpManager : public engine::Behaviour {
@@ -163,6 +164,8 @@ class PopUpManager : public engine::Behaviour {
   bool _isSettingsScreenOpen = false;
   // This copy became the instance and listens for scene loads.
   bool subscribed_ = false;
+  // MenuPopUpLink (app/menusystem) while this is the registered queue.
+  engine::ComponentServices services_;
 
   static inline engine::Ref<PopUpManager> _instance;
   static inline PopupState _currentState = PopupState::Splash;

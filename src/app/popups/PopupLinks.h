@@ -49,17 +49,6 @@ class CitySelectionStatePopupLink {
   virtual void CheckForCarnivalStartCondition() = 0;
 };
 
-// --- Kitchen upgrades -----------------------------------------------------------
-
-// The upgrade screen (UpgradeMenuState) on the screen host's object; installed
-// only while the host carries it.
-class UpgradeMenuStatePopupLink {
- public:
-  virtual ~UpgradeMenuStatePopupLink() = default;
-  // upgradeItemDeliveryPopUp.OpenPopup().
-  virtual void OpenItemDeliveryPopup() = 0;
-};
-
 // --- Daily rewards and quests -----------------------------------------------------
 
 // --- Leagues and level replay ---------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeScreens.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
@@ -263,9 +264,7 @@ void RunStep(Step& s) {
 
     case K::ItemDelivery: {
       if (!s.Location()) return;
-      auto* upgrades = engine::FindCurrentService<UpgradeMenuStatePopupLink>();
-      if (!upgrades) return;
-      upgrades->OpenItemDeliveryPopup();
+      if (!contracts::Get<contracts::UpgradeScreens>().OpenItemDeliveryPopup()) return;
       s.Mark();
       return;
     }

@@ -66,11 +66,11 @@ class SettingScriptRunLinks final : public AgreementSettingsLink,
   void SetLanguage() override { SettingScript::SetLanguage(); }
 };
 
-// A link that someone else already serves (a stand-in installed first) keeps
-// its place.
+// The run's links answer beneath any installed service (a feature, a test's
+// recorder), whenever either came.
 template <class T>
-void InstallIfFree(engine::Engine& e, const std::shared_ptr<SettingScriptRunLinks>& links) {
-  if (!e.FindService<T>()) e.SetService<T>(std::static_pointer_cast<T>(links));
+void StandIn(engine::Engine& e, const std::shared_ptr<SettingScriptRunLinks>& links) {
+  e.SetStandIn<T>(std::static_pointer_cast<T>(links));
 }
 
 // Black texts on the greyed Facebook button over a paused level, white otherwise.
@@ -105,9 +105,9 @@ void SettingScript::InstallRunLinks() {
   engine::Engine* e = engine::Engine::TryCurrent();
   if (!e) return;
   auto links = std::make_shared<SettingScriptRunLinks>();
-  InstallIfFree<AgreementSettingsLink>(*e, links);
-  InstallIfFree<MainMenuSettingsLink>(*e, links);
-  InstallIfFree<SettingScriptLanguageLink>(*e, links);
+  StandIn<AgreementSettingsLink>(*e, links);
+  StandIn<MainMenuSettingsLink>(*e, links);
+  StandIn<SettingScriptLanguageLink>(*e, links);
   if (!ScriptLocalize::languageSelected) ScriptLocalize::languageSelected = [] { return languageSelected; };
 }
 
@@ -151,18 +151,15 @@ void SettingScript::Awake() {
   if (sendMailForGDPR.empty()) sendMailForGDPR = privacyMailAddress;
 
   own_.services = std::make_shared<SettingScriptServices>(this);
-  engine::Engine::Current().SetService<MenuSettingScriptLink>(
-      std::static_pointer_cast<MenuSettingScriptLink>(own_.services));
+  own_.installed.Install<MenuSettingScriptLink>(own_.services);
   // The screen starts closed; enabling the component opens it.
   set_enabled(false);
 }
 
 void SettingScript::OnDestroy() {
   if (instance_.get() == this) instance_ = nullptr;
-  engine::Engine* e = engine::Engine::TryCurrent();
-  MenuSettingScriptLink* mine = own_.services.get();
   // A newer settings screen may have taken the service over already.
-  if (e && mine && e->FindService<MenuSettingScriptLink>() == mine) e->RemoveService<MenuSettingScriptLink>();
+  own_.installed.RemoveAll();
   own_.services.reset();
 }
 

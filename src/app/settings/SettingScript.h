@@ -57,6 +57,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -249,6 +250,7 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   // without the original's services.
   struct PerObject {
     std::shared_ptr<SettingScriptServices> services;
+    engine::ServiceSet installed;
     engine::Coroutine loadingCover;
     PerObject() = default;
     PerObject(const PerObject&) {}

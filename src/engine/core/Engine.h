@@ -254,12 +254,13 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   return out;
 }
 
-// The service T of the current engine; null when it is not installed or there
-// is no engine. Game code reaches features of other layers this way.
+// The service T of the current engine, else its stand-in (what answers for
+// the whole run while no live instance serves T); null when neither is there
+// or there is no engine. Game code reaches features of other layers this way.
 template <class T>
 T* FindCurrentService() {
   Engine* e = Engine::TryCurrent();
-  return e ? e->FindService<T>() : nullptr;
+  return e ? e->Serving<T>() : nullptr;
 }
 
 // Opens a construction scope for the life of the value.

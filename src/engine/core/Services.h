@@ -80,3 +80,17 @@ class ServiceSet {
 };
 
 }  // namespace engine
+
+namespace engine {
+
+// A ServiceSet kept as a component's field. The engine copies components when
+// it clones an object; only the original installed the services, so a copy
+// starts with an empty set of its own.
+class ComponentServices : public ServiceSet {
+ public:
+  ComponentServices() = default;
+  ComponentServices(const ComponentServices&) : ServiceSet() {}
+  ComponentServices& operator=(const ComponentServices&) { return *this; }
+};
+
+}  // namespace engine

@@ -221,62 +221,27 @@ class CityMapRunLinks final : public MenuCityMapStaticsLink,
   void set_isChallengeTimerEnd(bool value) override { CitySelectionState::isChallengeTimerEnd = value; }
 };
 
-template <class Link, class Impl>
-void Install(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
-  engine.SetService<Link>(std::static_pointer_cast<Link>(impl));
-}
-
-template <class Link, class Impl>
-void InstallIfAbsent(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
-  if (!engine.FindService<Link>()) engine.SetService<Link>(std::static_pointer_cast<Link>(impl));
-}
-
-template <class Link>
-void RemoveIfMine(engine::Engine& engine, CitySelectionStateServices* mine) {
-  if (engine.FindService<Link>() == static_cast<Link*>(mine)) engine.RemoveService<Link>();
-}
-
 }  // namespace
 
 namespace citymap_detail {
 
-std::shared_ptr<CitySelectionStateServices> InstallServices(CitySelectionState* map) {
+std::shared_ptr<CitySelectionStateServices> InstallServices(CitySelectionState* map, engine::ServiceSet& installed) {
   auto services = std::make_shared<CitySelectionStateServices>(map);
-  engine::Engine& e = engine::Engine::Current();
-  Install<MenuCitySelectionLink>(e, services);
-  Install<CitySelectionStateDownloadLink>(e, services);
-  Install<ViewsCitySelectionLink>(e, services);
-  Install<CitySelectionStatePopupLink>(e, services);
-  Install<MainMenuCitySelectionLink>(e, services);
-  Install<SettingsCitySelectionLink>(e, services);
-  Install<CitySelectionStateLink>(e, services);
-  Install<AnimEventsCitySelectionLink>(e, services);
-  Install<GlobalCityMapLink>(e, services);
+  installed.Install<MenuCitySelectionLink, CitySelectionStateDownloadLink, ViewsCitySelectionLink,
+                    CitySelectionStatePopupLink, MainMenuCitySelectionLink, SettingsCitySelectionLink,
+                    CitySelectionStateLink, AnimEventsCitySelectionLink, GlobalCityMapLink>(services);
   return services;
-}
-
-void RemoveServices(const std::shared_ptr<CitySelectionStateServices>& services) {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  CitySelectionStateServices* mine = services.get();
-  if (!e || !mine) return;
-  RemoveIfMine<MenuCitySelectionLink>(*e, mine);
-  RemoveIfMine<CitySelectionStateDownloadLink>(*e, mine);
-  RemoveIfMine<ViewsCitySelectionLink>(*e, mine);
-  RemoveIfMine<CitySelectionStatePopupLink>(*e, mine);
-  RemoveIfMine<MainMenuCitySelectionLink>(*e, mine);
-  RemoveIfMine<SettingsCitySelectionLink>(*e, mine);
-  RemoveIfMine<CitySelectionStateLink>(*e, mine);
-  RemoveIfMine<AnimEventsCitySelectionLink>(*e, mine);
-  RemoveIfMine<GlobalCityMapLink>(*e, mine);
 }
 
 }  // namespace citymap_detail
 
 void CitySelectionState::InstallRunLinks() {
+  // They answer from the statics for the run, beneath any service that
+  // answers instead.
   engine::Engine& e = engine::Engine::Current();
   auto links = std::make_shared<CityMapRunLinks>();
-  InstallIfAbsent<MenuCityMapStaticsLink>(e, links);
-  InstallIfAbsent<InGameCityMapLink>(e, links);
-  InstallIfAbsent<LevelCityNamesLink>(e, links);
-  InstallIfAbsent<CitySelectionStateWipeLink>(e, links);
+  e.SetStandIn<MenuCityMapStaticsLink>(links);
+  e.SetStandIn<InGameCityMapLink>(links);
+  e.SetStandIn<LevelCityNamesLink>(links);
+  e.SetStandIn<CitySelectionStateWipeLink>(links);
 }

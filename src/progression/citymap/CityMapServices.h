@@ -4,15 +4,16 @@
 
 #include <memory>
 
+#include "engine/core/Services.h"
+
 class CitySelectionState;
 class CitySelectionStateServices;
 
 namespace citymap_detail {
 
-// Installs the map's links into the current engine, bound weakly to map.
-std::shared_ptr<CitySelectionStateServices> InstallServices(CitySelectionState* map);
-// Removes those of services that are still the installed ones (a newer map
-// may have taken them over).
-void RemoveServices(const std::shared_ptr<CitySelectionStateServices>& services);
+// Installs the map's links into the current engine through `installed`,
+// bound weakly to map; `installed.RemoveAll()` takes out those that are still
+// its own (a newer map may have taken them over).
+std::shared_ptr<CitySelectionStateServices> InstallServices(CitySelectionState* map, engine::ServiceSet& installed);
 
 }  // namespace citymap_detail

@@ -173,7 +173,7 @@ void CitySelectionState::Awake() {
   auto manager = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager();
   if (manager && manager->IsAssetDownloadingDoneOnce()) StartCoroutine(CheckNewMapAssetLoaded());
 
-  own_.services = InstallServices(this);
+  own_.services = InstallServices(this, own_.installed);
 }
 
 engine::Routine CitySelectionState::CheckNewMapAssetLoaded() {
@@ -235,7 +235,7 @@ void CitySelectionState::OnApplicationFocus(bool focused) {
 
 void CitySelectionState::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
-  RemoveServices(own_.services);
+  own_.installed.RemoveAll();
   own_.services.reset();
 }
 

@@ -49,6 +49,7 @@
 #include "app/menusystem/MenuState.h"
 #include "contracts/Analytics.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -343,6 +344,7 @@ class CitySelectionState : public MenuState {
   // without the original's services.
   struct PerObject {
     std::shared_ptr<CitySelectionStateServices> services;
+    engine::ServiceSet installed;
     PerObject() = default;
     PerObject(const PerObject&) {}
     PerObject& operator=(const PerObject&) { return *this; }

@@ -10,6 +10,7 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "progression/levelmap/LevelMapLinks.h"
 #include "ui/sound/SoundManager.h"
@@ -45,9 +46,8 @@ inline bool OnBoardingAt(InGameBoardingIDs step) {
   return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
 }
 
-// The links the live map answers, bound weakly to it.
-std::shared_ptr<LevelSelectionServices> InstallServices(LevelSelection* map);
-// Removes those of services that are still the installed ones.
-void RemoveServices(const std::shared_ptr<LevelSelectionServices>& services);
+// The links the live map answers, bound weakly to it, installed through
+// `installed` (its RemoveAll takes out those that are still its own).
+std::shared_ptr<LevelSelectionServices> InstallServices(LevelSelection* map, engine::ServiceSet& installed);
 
 }  // namespace levelmap_detail

@@ -63,46 +63,21 @@ class LevelSelectionRunLink final : public MenuLevelSelectionLink {
   }
 };
 
-template <class Link>
-void InstallAs(engine::Engine& e, const std::shared_ptr<LevelSelectionServices>& s) {
-  e.SetService<Link>(std::shared_ptr<Link>(s, static_cast<Link*>(s.get())));
-}
-
-template <class Link>
-void RemoveIfOurs(engine::Engine& e, const std::shared_ptr<LevelSelectionServices>& s) {
-  if (e.FindService<Link>() == static_cast<Link*>(s.get())) e.RemoveService<Link>();
-}
-
 }  // namespace
 
 void LevelSelection::InstallRunLinks() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  if (!e || e->FindService<MenuLevelSelectionLink>()) return;
-  e->SetService<MenuLevelSelectionLink>(std::make_shared<LevelSelectionRunLink>());
+  // For the run, beneath any service that answers instead.
+  if (engine::Engine* e = engine::Engine::TryCurrent())
+    e->SetStandIn<MenuLevelSelectionLink>(std::make_shared<LevelSelectionRunLink>());
 }
 
 namespace levelmap_detail {
 
-std::shared_ptr<LevelSelectionServices> InstallServices(LevelSelection* map) {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  if (!e) return nullptr;
+std::shared_ptr<LevelSelectionServices> InstallServices(LevelSelection* map, engine::ServiceSet& installed) {
   auto s = std::make_shared<LevelSelectionServices>(map);
-  InstallAs<AnimEventsLevelSelectionLink>(*e, s);
-  InstallAs<RewardsLevelSelectionLink>(*e, s);
-  InstallAs<PauseLevelSelectionLink>(*e, s);
-  InstallAs<SettingsLevelSelectionLink>(*e, s);
-  InstallAs<MainMenuLevelSelectionLink>(*e, s);
+  installed.Install<AnimEventsLevelSelectionLink, RewardsLevelSelectionLink, PauseLevelSelectionLink,
+                    SettingsLevelSelectionLink, MainMenuLevelSelectionLink>(s);
   return s;
-}
-
-void RemoveServices(const std::shared_ptr<LevelSelectionServices>& s) {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  if (!e || !s) return;
-  RemoveIfOurs<AnimEventsLevelSelectionLink>(*e, s);
-  RemoveIfOurs<RewardsLevelSelectionLink>(*e, s);
-  RemoveIfOurs<PauseLevelSelectionLink>(*e, s);
-  RemoveIfOurs<SettingsLevelSelectionLink>(*e, s);
-  RemoveIfOurs<MainMenuLevelSelectionLink>(*e, s);
 }
 
 }  // namespace levelmap_detail

@@ -106,7 +106,7 @@ void LevelSelection::Awake() {
   stateID = StateID::LevelSelectionState;
   SetToolTipValue();
   InstallRunLinks();
-  if (_instance.get() == this) own_.services = InstallServices(this);
+  if (_instance.get() == this) own_.services = InstallServices(this, own_.installed);
 }
 
 void LevelSelection::Start() {
@@ -126,7 +126,7 @@ void LevelSelection::OnDestroy() {
   if (auto* services = Services())
     if (engine::Event<>* refresh = services->showQuestUIOnRefresh())
       refresh->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
-  RemoveServices(own_.services);
+  own_.installed.RemoveAll();
   own_.services.reset();
 }
 

@@ -59,6 +59,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -268,6 +269,7 @@ class LevelSelection : public MenuState {
   // without the original's services.
   struct PerObject {
     std::shared_ptr<LevelSelectionServices> services;
+    engine::ServiceSet installed;
     PerObject() = default;
     PerObject(const PerObject&) {}
     PerObject& operator=(const PerObject&) { return *this; }

@@ -41,6 +41,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeScreens.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -271,7 +272,7 @@ UpgradeState ReadUpgradeState(int street) {
   }
   bool appliancesDone = !catalogue || AllAtTop(catalogue->applianceUpgrades(street));
   if (const AutoMachineFlags* machine = AutoMachineOf(street)) {
-    if (upgrades) upgrades->CheckForAutoMachineUnlocked(street);
+    contracts::Get<contracts::UpgradeScreens>().CheckForAutoMachineUnlocked(street);
     if (machine->unlocked() && !machine->bought() && !machine->timerEnded()) appliancesDone = false;
   }
   state.kitchenDone = ingredientsDone && productsDone && appliancesDone;

@@ -157,42 +157,14 @@ class LevelResultStateLinks final : public LevelResultHandOverScreenLink,
   engine::Ref<LevelResultState> owner_;
 };
 
-namespace {
-
-template <class Link>
-void InstallLink(engine::Engine& e, const std::shared_ptr<LevelResultStateLinks>& links) {
-  e.SetService<Link>(std::shared_ptr<Link>(links, static_cast<Link*>(links.get())));
-}
-
-template <class Link>
-void RemoveLinkIfMine(engine::Engine& e, LevelResultStateLinks* mine) {
-  if (e.FindService<Link>() == static_cast<Link*>(mine)) e.RemoveService<Link>();
-}
-
-}  // namespace
-
 void LevelResultState::InstallLinks() {
   links_.links = std::make_shared<LevelResultStateLinks>(this);
-  engine::Engine& e = engine::Engine::Current();
-  InstallLink<LevelResultHandOverScreenLink>(e, links_.links);
-  InstallLink<LevelResultScoreLink>(e, links_.links);
-  InstallLink<InGameLevelResultLink>(e, links_.links);
-  InstallLink<PauseLevelResultLink>(e, links_.links);
-  InstallLink<AnimEventsLevelResultLink>(e, links_.links);
-  InstallLink<MainMenuLevelResultLink>(e, links_.links);
+  links_.installed.Install<LevelResultHandOverScreenLink, LevelResultScoreLink, InGameLevelResultLink,
+                           PauseLevelResultLink, AnimEventsLevelResultLink, MainMenuLevelResultLink>(links_.links);
 }
 
 void LevelResultState::RemoveLinks() {
-  if (!links_.links) return;
-  if (engine::Engine* e = engine::Engine::TryCurrent()) {
-    LevelResultStateLinks* mine = links_.links.get();
-    RemoveLinkIfMine<LevelResultHandOverScreenLink>(*e, mine);
-    RemoveLinkIfMine<LevelResultScoreLink>(*e, mine);
-    RemoveLinkIfMine<InGameLevelResultLink>(*e, mine);
-    RemoveLinkIfMine<PauseLevelResultLink>(*e, mine);
-    RemoveLinkIfMine<AnimEventsLevelResultLink>(*e, mine);
-    RemoveLinkIfMine<MainMenuLevelResultLink>(*e, mine);
-  }
+  links_.installed.RemoveAll();
   links_.links.reset();
 }
 

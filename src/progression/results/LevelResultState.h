@@ -36,6 +36,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -187,6 +188,7 @@ class LevelResultState : public MenuState {
   // The installed link adapter is never shared with a copy of the component.
   struct LinksSlot {
     std::shared_ptr<LevelResultStateLinks> links;
+    engine::ServiceSet installed;
     LinksSlot() = default;
     LinksSlot(const LinksSlot&) {}
     LinksSlot& operator=(const LinksSlot&) { return *this; }

@@ -139,16 +139,13 @@ struct ResultsProductUpgrade {
   int maxUpgradeLevel = 0;
 };
 
-// The upgrade catalogue and screen, beyond CityMapUpgradeLink. Missing: the
-// street has no product records and no delivered machine to check.
+// The upgrade catalogue's product records, beyond CityMapUpgradeLink (the
+// upgrade screen's machine check is contracts::UpgradeScreens). Missing: the
+// street has no product records.
 class ResultsUpgradeLink {
  public:
   virtual ~ResultsUpgradeLink() = default;
   virtual std::vector<ResultsProductUpgrade> productUpgrades(int street) = 0;
-  // The upgrade screen's unlock check of the street's delivered automatic
-  // machine (UpgradeMenuState.CheckForAutoCookerUnlocked and its siblings);
-  // it may unlock the machine, save its start date and show its popup.
-  virtual void CheckForAutoMachineUnlocked(int street) = 0;
 };
 
 // The other popups that take the back key first. Missing: none takes it.

@@ -30,6 +30,7 @@
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
+#include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/pasta/KitchenServeMethods.h"
 #include "gameplay/level/handover/LevelResultHandOver.h"
@@ -38,6 +39,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
+#include "scenes/pastastreet/PastaStreetLinks.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
 #include "scenes/pause/PauseView.h"
 #include "scenes/settings/SettingsView.h"
@@ -263,6 +265,16 @@ void AddPauseAndSettings(PastaStreet& s) {
   if (settings.canvasScaler) s.host->canvasScalerArray.emplace_back(settings.canvasScaler);
 }
 
+// The level screen's time-left notice, hidden over the HUD until the level
+// session calls it at 00:10.
+void AddTimeNotice(PastaStreet& s) {
+  using namespace viewkit;
+  ui::Image* alert = Picture("TimeAlert", T(s.levelView.inGameHUD), "Time_Alert", {320, 90}, {0, 120});
+  alert->gameObject()->SetActive(false);
+  s.timeNotice = GameObject::Create("TimeRemainingNotification")->AddComponent<TimeRemainingNotification>();
+  s.timeNotice->timeAlert = alert->gameObject();
+}
+
 void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   s.levelView = levelscene::BuildLevelView();
   levelscene::LevelView& view = s.levelView;
@@ -302,6 +314,7 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   session->SetActive(false);
   s.customerHandler->gameObject()->SetActive(false);
   MakeSoundManager(s);
+  AddTimeNotice(s);
 }
 
 }  // namespace
@@ -322,6 +335,7 @@ PastaStreet BuildPastaStreet(const Options& options) {
 
   KitchenBuilder kitchen(s.layout, s);
   kitchen.Build();
+  s.kitchen->gameObject()->AddComponent<PastaStreetKitchenLinks>();
   BuildCustomers(s, s.kitchen, options);
   kitchen.ItemTemplates(*s.customerHandler);
   const KitchenHud hud = BuildKitchenHud(s, s.kitchen);

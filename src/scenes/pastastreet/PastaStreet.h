@@ -62,6 +62,7 @@ class LevelResultState;
 class LevelResultHandOver;
 class PauseMenuState;
 class SettingScript;
+class TimeRemainingNotification;
 
 namespace pastastreet {
 
@@ -120,6 +121,8 @@ struct PastaStreet {
   MenuSystem* host = nullptr;
   InGameState* inGameState = nullptr;
   SoundManager* sound = nullptr;
+  // The time-left notice the session shows at 00:10.
+  TimeRemainingNotification* timeNotice = nullptr;
   levelscene::LevelView levelView;
   // The level's result panel: the result screen's own with the host, else a
   // placeholder that only stops the kitchen's touches.

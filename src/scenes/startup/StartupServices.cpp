@@ -5,6 +5,7 @@
 
 #include "app/connectivity/ConnectivityLinks.h"
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
@@ -20,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
+#include "progression/results/ResultsLinks.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 #include "services/session/SessionHandler.h"
 #include "services/session/SessionLinks.h"
@@ -41,8 +43,12 @@ void MoveOnToLogin() {
 
 // The session service, for the screen host, the loading scene and the
 // connectivity watch. Its statics answer even while no session object lives.
-class SessionServices final : public MenuSessionLink, public SplashSessionLink, public ConnectivitySessionLink {
+class SessionServices final : public MenuSessionLink,
+                              public SplashSessionLink,
+                              public ConnectivitySessionLink,
+                              public MainMenuSessionLink {
  public:
+  bool isMiniStoreEnabled() override { return SessionHandler::isMiniStoreEnabled; }
   engine::Routine GetServerTime() override {
     SessionHandler* session = SessionHandler::instance();
     return session ? session->GetServerTime() : Nothing();
@@ -103,8 +109,14 @@ class GenericUiBack final : public SplashGenericUiLink {
 
 // The automatic popup queue. Its saved flags are statics and answer without a
 // manager; the queue's own operations wait for one.
-class PopupQueue final : public PopUpManagerLink {
+class PopupQueue final : public PopUpManagerLink, public ResultsPopUpSwitchesLink {
  public:
+  void set_IsStreakEventPopupEnableForUser(bool value) override {
+    PopUpManager::set_IsStreakEventPopupEnableForUser(value);
+  }
+  void set_IsPostCardPieceEarnEnabledForUser(bool value) override {
+    PopUpManager::set_IsPostCardPieceEarnEnabledForUser(value);
+  }
   void ReadDetailsForcefully() override {
     if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
   }
@@ -157,10 +169,13 @@ class PauseForSettings final : public SettingsPauseLink {
   }
 };
 
-template <class Link, class Impl>
-void InstallIfAbsent(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
-  if (!engine.FindService<Link>()) engine.SetService<Link>(std::static_pointer_cast<Link>(impl));
+template <class... Links, class Impl>
+void Install(engine::Engine& engine, const std::shared_ptr<Impl>& impl) {
+  (engine.SetService<Links>(std::static_pointer_cast<Links>(impl)), ...);
 }
+
+// Marks an engine that has the adapters.
+class StartupAdaptersInstalled {};
 
 }  // namespace
 
@@ -168,25 +183,21 @@ void PartyBusSheetStandIn::ReadPartyConfigFromResources() { MoveOnToLogin(); }
 void PartyBusSheetStandIn::ReadStoredPartyBusSheet() { MoveOnToLogin(); }
 
 void InstallStartupServices(engine::Engine& engine) {
-  auto session = std::make_shared<SessionServices>();
-  InstallIfAbsent<MenuSessionLink>(engine, session);
-  InstallIfAbsent<SplashSessionLink>(engine, session);
-  InstallIfAbsent<ConnectivitySessionLink>(engine, session);
+  if (engine.FindService<StartupAdaptersInstalled>()) return;
+  engine.SetService<StartupAdaptersInstalled>(std::make_shared<StartupAdaptersInstalled>());
 
-  auto splash = std::make_shared<SplashServices>();
-  InstallIfAbsent<SessionSplashLink>(engine, splash);
-  InstallIfAbsent<ServerDataHandlerDemoLink>(engine, splash);
+  Install<MenuSessionLink, SplashSessionLink, ConnectivitySessionLink, MainMenuSessionLink>(
+      engine, std::make_shared<SessionServices>());
+  Install<SessionSplashLink, ServerDataHandlerDemoLink>(engine, std::make_shared<SplashServices>());
 
-  auto menu = std::make_shared<MainMenuServices>();
-  InstallIfAbsent<AnimEventsMainMenuLink>(engine, menu);
-  InstallIfAbsent<MainMenuHudFlagLink>(engine, menu);
+  Install<AnimEventsMainMenuLink, MainMenuHudFlagLink>(engine, std::make_shared<MainMenuServices>());
 
-  InstallIfAbsent<LocalizationLink>(engine, std::make_shared<TextTable>());
-  InstallIfAbsent<SplashGenericUiLink>(engine, std::make_shared<GenericUiBack>());
-  InstallIfAbsent<PopUpManagerLink>(engine, std::make_shared<PopupQueue>());
+  Install<LocalizationLink>(engine, std::make_shared<TextTable>());
+  Install<SplashGenericUiLink>(engine, std::make_shared<GenericUiBack>());
+  Install<PopUpManagerLink, ResultsPopUpSwitchesLink>(engine, std::make_shared<PopupQueue>());
 
-  InstallIfAbsent<PauseSettingsLink>(engine, std::make_shared<SettingsForPause>());
-  InstallIfAbsent<SettingsPauseLink>(engine, std::make_shared<PauseForSettings>());
+  Install<PauseSettingsLink>(engine, std::make_shared<SettingsForPause>());
+  Install<SettingsPauseLink>(engine, std::make_shared<PauseForSettings>());
 }
 
 }  // namespace startup

@@ -8,20 +8,21 @@
 // instance()->gameObject()) and, while there is none, answers as the link
 // says a missing feature does: a routine that ends at once, false, nothing.
 //
-//   SessionHandler     -> MenuSessionLink, SplashSessionLink, ConnectivitySessionLink
+//   SessionHandler     -> MenuSessionLink, SplashSessionLink, ConnectivitySessionLink,
+//                         MainMenuSessionLink
 //   ServerDataHandler  -> SessionSplashLink, ServerDataHandlerDemoLink
 //   MainMenuState      -> AnimEventsMainMenuLink, MainMenuHudFlagLink
 //   Localization       -> LocalizationLink
 //   GenericUi          -> SplashGenericUiLink
-//   PopUpManager       -> PopUpManagerLink
+//   PopUpManager       -> PopUpManagerLink, ResultsPopUpSwitchesLink
 //   SettingScript      -> PauseSettingsLink     (on the host's object)
 //   PauseMenuState     -> SettingsPauseLink     (on the host's object)
 //
-// The party-bus sheet's stand-in is the program's registration line for
-// contracts::PartyBus (PartyBusSheetStandIn.h).
+// The party-bus sheet's stand-in is the program's registration line for contracts::PartyBus
+// (PartyBusSheetStandIn.h).
 //
-// A link that is already installed (a feature, or a test's recording
-// implementation) keeps its place.
+// The adapters are services, installed once per engine: as everywhere, a
+// service installed later (a test's recording implementation) serves instead.
 
 namespace engine {
 class Engine;
@@ -29,7 +30,7 @@ class Engine;
 
 namespace startup {
 
-// Installs the adapters into the engine; once per engine, again is harmless.
+// Installs the adapters into the engine; once per engine, again does nothing.
 void InstallStartupServices(engine::Engine& engine);
 
 }  // namespace startup

@@ -122,7 +122,7 @@ void SessionHandler::Awake() {
   instance_ = this;
   engine::DontDestroyOnLoad(gameObject());
   clockLink_ = std::make_shared<SessionClockLink>();
-  engine::Engine::Current().SetService<GlobalSessionLink>(clockLink_);
+  services_.Install<GlobalSessionLink>(clockLink_);
 
   engine::Log::Info("[Device ID-System Identifier]: " + engine::SystemInfo::deviceUniqueIdentifier());
   if (std::optional<std::string> id = contracts::Get<contracts::RemoteConfig>().DeviceUniqueIdentifier())
@@ -154,10 +154,7 @@ void SessionHandler::OnDisable() { Hub::Me().UnsubscribeSignal(this, &SessionHan
 void SessionHandler::OnDestroy() {
   if (instance_.get() != this) return;
   instance_ = nullptr;
-  engine::Engine* current = engine::Engine::TryCurrent();
-  if (current && clockLink_ && current->FindService<GlobalSessionLink>() == clockLink_.get()) {
-    current->RemoveService<GlobalSessionLink>();
-  }
+  services_.RemoveAll();
 }
 
 void SessionHandler::OnApplicationQuit() { instance_ = nullptr; }

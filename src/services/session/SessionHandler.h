@@ -34,6 +34,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/text/DateTime.h"
 #include "services/session/SessionData.h"
 
@@ -182,6 +183,7 @@ class SessionHandler : public engine::Behaviour {
 
   static inline engine::Ref<SessionHandler> instance_;
   std::shared_ptr<GlobalSessionLink> clockLink_;
+  engine::ComponentServices services_;
 };
 
 // Registers the session service's methods that are invoked by name.

@@ -44,8 +44,7 @@ bool Unlocked(int street) {
 }  // namespace
 
 void InstallHudLinks(engine::Engine& engine) {
-  if (!engine.FindService<EnableCityBannerLink>())
-    engine.SetService<EnableCityBannerLink>(std::make_shared<EnableCityBannerIndex>());
+  engine.SetStandIn<EnableCityBannerLink>(std::make_shared<EnableCityBannerIndex>());
 }
 
 // --- EnableCityBanner ---------------------------------------------------------------------------

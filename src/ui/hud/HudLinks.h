@@ -16,6 +16,6 @@ class Engine;
 }
 
 // Installs the links the HUD serves for the whole run (EnableCityBannerLink,
-// which carries the banner's static street index); a link already installed
-// keeps its place. Once per engine; again is harmless.
+// which carries the banner's static street index) as stand-ins, beneath any
+// service that answers instead. Once per engine; again is harmless.
 void InstallHudLinks(engine::Engine& engine);

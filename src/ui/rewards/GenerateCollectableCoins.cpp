@@ -1,6 +1,7 @@
 #include "ui/rewards/GenerateCollectableCoins.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "gameplay/customers/handler/CustomersLinks.h"
 #include "ui/rewards/CollectablePrefabs.h"
 #include "ui/rewards/MoveCollectable.h"
 #include "ui/rewards/RewardCredits.h"
@@ -56,6 +58,22 @@ GenerateCollectableCoins* GenerateCollectableCoins::instance() { return instance
 
 void GenerateCollectableCoins::ResetForTests() { instance_ = nullptr; }
 
+namespace {
+
+// The customers' chef-mode coin booking says which HUD the flights pulse.
+class CollectablesCustomerLink final : public CustomersCollectablesLink {
+ public:
+  explicit CollectablesCustomerLink(GenerateCollectableCoins* owner) : owner_(owner) {}
+  void set_isMenuHUD(bool value) override {
+    if (owner_) owner_->isMenuHUD = value;
+  }
+
+ private:
+  engine::Ref<GenerateCollectableCoins> owner_;
+};
+
+}  // namespace
+
 void GenerateCollectableCoins::Awake() {
   RegisterMoveCollectableMethods();
   if (instance_ && instance_.get() != this) {
@@ -63,6 +81,7 @@ void GenerateCollectableCoins::Awake() {
     return;
   }
   instance_ = this;
+  services_.Install<CustomersCollectablesLink>(std::make_shared<CollectablesCustomerLink>(this));
 }
 
 void GenerateCollectableCoins::StartPulse(const engine::Ref<engine::Animator>& counter, const std::string& parameter) {
@@ -92,6 +111,7 @@ void GenerateCollectableCoins::Update() {
 }
 
 void GenerateCollectableCoins::OnDestroy() {
+  services_.RemoveAll();
   if (instance_.get() == this) instance_ = nullptr;
 }
 

@@ -37,6 +37,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 
 class GenerateCollectableCoins : public engine::Behaviour {
@@ -115,4 +116,6 @@ class GenerateCollectableCoins : public engine::Behaviour {
   };
   static inline engine::Ref<GenerateCollectableCoins> instance_;
   std::vector<PulseOff> pulseOffs_;
+  // CustomersCollectablesLink (customers/handler) while this is the instance.
+  engine::ComponentServices services_;
 };

@@ -1,8 +1,10 @@
 #include "ui/sound/SoundManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -53,6 +55,31 @@ void SoundManager::SetUpDefaults() {
   }
 }
 
+namespace {
+
+// The island screens name their sounds; a name that is no sound state plays
+// nothing and is logged.
+class SoundManagerByName final : public SoundManagerLink {
+ public:
+  explicit SoundManagerByName(SoundManager* owner) : owner_(owner) {}
+  void PlaySFX(std::string_view state, bool flag) override {
+    if (auto parsed = Parse(state); parsed && owner_) owner_->PlaySFX(*parsed, flag);
+  }
+  void PlayBGSound(std::string_view state) override {
+    if (auto parsed = Parse(state); parsed && owner_) owner_->PlayBGSound(*parsed);
+  }
+
+ private:
+  static std::optional<SoundState> Parse(std::string_view name) {
+    std::optional<SoundState> state = ParseSoundState(name);
+    if (!state) engine::Log::Warning("[SoundManager] no sound state named " + std::string(name));
+    return state;
+  }
+  engine::Ref<SoundManager> owner_;
+};
+
+}  // namespace
+
 void SoundManager::Awake() {
   if (_instance && _instance.get() != this) {
     // Another scene object already plays this scene's sound.
@@ -60,12 +87,14 @@ void SoundManager::Awake() {
     return;
   }
   _instance = this;
+  services_.Install<SoundManagerLink>(std::make_shared<SoundManagerByName>(this));
   sfxSourceList.clear();
   purchasePitch = false;
   sound_ID = 1;
 }
 
 void SoundManager::OnDestroy() {
+  services_.RemoveAll();
   if (_instance.get() == this) _instance = nullptr;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "ui/sound/SoundState.h"
 
 class SoundManager : public engine::Behaviour {
@@ -100,6 +101,9 @@ class SoundManager : public engine::Behaviour {
   static std::optional<float> LoopLifetime(SoundState state, bool useCustomFtueTime);
 
  private:
+  // SoundManagerLink (content/islands) while this is the scene's manager.
+  engine::ComponentServices services_;
+
   engine::AudioSource* PlayTemporary(const engine::AudioClipPtr& clip, float volume, bool listed);
   void PlayLoop(const SoundStateInfo& info, bool useCustomFtueTime);
   void PlayMusic(engine::AudioSource* source, float volume, int slot);

@@ -23,6 +23,7 @@
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeScreens.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -134,14 +135,11 @@ struct FakeLevelResult : MainMenuLevelResultLink, Recorder {
   void ShowQuestOnboarding() override { Write("quest onboarding"); }
 };
 
-struct FakeExteriorUpgrade : MainMenuExteriorUpgradeLink {
-  engine::Ref<GameObject> button;
-  GameObject* storeOkButton() override { return button.get(); }
-};
-
-struct FakeUpgradeMenu : MainMenuUpgradeMenuLink {
-  engine::Ref<GameObject> button;
-  GameObject* storeOkButton() override { return button.get(); }
+struct FakeUpgradeScreens : contracts::UpgradeScreens {
+  engine::Ref<GameObject> exteriorButton;
+  engine::Ref<GameObject> kitchenButton;
+  GameObject* exteriorStoreOkButton() override { return exteriorButton.get(); }
+  GameObject* kitchenStoreOkButton() override { return kitchenButton.get(); }
 };
 
 // The store screen and the mini store.
@@ -429,10 +427,8 @@ class MainMenuTest : public testing_support::EngineTest {
     engine().SetService<MainMenuLevelSelectionLink>(levelMap);
     result = Add<FakeLevelResult>();
     engine().SetService<MainMenuLevelResultLink>(result);
-    exterior = Add<FakeExteriorUpgrade>();
-    engine().SetService<MainMenuExteriorUpgradeLink>(exterior);
-    kitchen = Add<FakeUpgradeMenu>();
-    engine().SetService<MainMenuUpgradeMenuLink>(kitchen);
+    upgradeScreens = Add<FakeUpgradeScreens>();
+    engine().SetService<contracts::UpgradeScreens>(upgradeScreens);
     store = Add<FakeStore>();
     miniStore = store;
     engine().SetService<contracts::Store>(store);
@@ -521,8 +517,7 @@ class MainMenuTest : public testing_support::EngineTest {
   std::shared_ptr<FakeCityMapCanvas> mapScreen;
   std::shared_ptr<FakeLevelMap> levelMap;
   std::shared_ptr<FakeLevelResult> result;
-  std::shared_ptr<FakeExteriorUpgrade> exterior;
-  std::shared_ptr<FakeUpgradeMenu> kitchen;
+  std::shared_ptr<FakeUpgradeScreens> upgradeScreens;
   std::shared_ptr<FakeStore> store;
   std::shared_ptr<FakeStore> miniStore;  // the store's
   std::shared_ptr<FakeSession> session;

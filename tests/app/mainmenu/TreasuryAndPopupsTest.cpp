@@ -213,7 +213,7 @@ TEST_F(MainMenuTest, InArabicTheShapedCurrencyTextsAreRecognised) {
 TEST_F(MainMenuTest, ClosingOnTheCityMapRunsThePitchCheckOnceItsTimerEnded) {
   SetScreen(StateID::CitySelectionState);
   auto button = Child("StoreOk", hud);
-  exterior->button = button;
+  upgradeScreens->exteriorButton = button;
   menu->DisableTextPopUp();
   EXPECT_FALSE(Journaled("pitch check"));
 
@@ -225,8 +225,8 @@ TEST_F(MainMenuTest, ClosingOnTheCityMapRunsThePitchCheckOnceItsTimerEnded) {
 
 TEST_F(MainMenuTest, ClosingInALevelHidesTheStoreButtonsRestoresTheSpeedAndUnmutesEffects) {
   SetScreen(StateID::InGameState);
-  exterior->button = Child("ExteriorStoreOk", hud);
-  kitchen->button = Child("KitchenStoreOk", hud);
+  upgradeScreens->exteriorButton = Child("ExteriorStoreOk", hud);
+  upgradeScreens->kitchenButton = Child("KitchenStoreOk", hud);
   pitch->timerEnded = true;
   SoundManager::instance()->PlaySFX(SoundState::SFX_FIREWORK, false);
   SoundManager::instance()->MuteAllSFXFromList(true);
@@ -234,8 +234,8 @@ TEST_F(MainMenuTest, ClosingInALevelHidesTheStoreButtonsRestoresTheSpeedAndUnmut
   ClearSounds();
 
   menu->DisableTextPopUp();
-  EXPECT_FALSE(exterior->button->activeSelf());
-  EXPECT_FALSE(kitchen->button->activeSelf());
+  EXPECT_FALSE(upgradeScreens->exteriorButton->activeSelf());
+  EXPECT_FALSE(upgradeScreens->kitchenButton->activeSelf());
   EXPECT_FALSE(Journaled("pitch check"));
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   ASSERT_FALSE(SoundManager::sfxSourceList.empty());

@@ -212,7 +212,7 @@ const ConditionCase kNotDue[] = {
     {"StarHaulSwitchedOff", K::StarHaul, [](PopupTest& t) { t.starHaulConfig->enabled = false; }, false},
     {"StarHaulEndSuppressed", K::StarHaulEnd, [](PopupTest&) { PopUpManager::StarHaulEndTimePps = true; }, false},
     {"QuestOnFestivalStreet", K::QuestPopup, [](PopupTest&) { Global::cityID = 24; }, false},
-    {"ItemDeliveryWithoutUpgradeScreen", K::ItemDelivery, [](PopupTest& t) { t.Remove<UpgradeMenuStatePopupLink>(); },
+    {"ItemDeliveryWithoutUpgradeScreen", K::ItemDelivery, [](PopupTest& t) { t.Remove<contracts::UpgradeScreens>(); },
      false},
     {"LtdOfferInactive", K::IapOffer, [](PopupTest& t) { t.ltdOffer->active = false; }, true},
     {"LtdWithoutRemoteData", K::IapOffer, [](PopupTest& t) { t.ltdOffer->data = false; }, true},

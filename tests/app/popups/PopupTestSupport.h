@@ -28,6 +28,7 @@
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeScreens.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
@@ -84,8 +85,11 @@ struct CityMapRec : CitySelectionStatePopupLink, Rec {
   void CheckForCarnivalStartCondition() override { Add("city.CheckForCarnivalStartCondition"); }
 };
 
-struct UpgradeRec : UpgradeMenuStatePopupLink, Rec {
-  void OpenItemDeliveryPopup() override { Add("upgrade.OpenItemDeliveryPopup"); }
+struct UpgradeRec : contracts::UpgradeScreens, Rec {
+  bool OpenItemDeliveryPopup() override {
+    Add("upgrade.OpenItemDeliveryPopup");
+    return true;
+  }
 };
 struct DailyRewardRec : DailyRewardSystemLink, Rec {
   void ShowDailyRewardPopup() override { Add("dailyReward.ShowDailyRewardPopup"); }
@@ -401,7 +405,7 @@ class PopupTest : public testing_support::EngineTest {
 
   void InstallFeatures() {
     Install<CitySelectionStatePopupLink>(city);
-    Install<UpgradeMenuStatePopupLink>(upgrade);
+    Install<contracts::UpgradeScreens>(upgrade);
     Install<DailyRewardSystemLink>(dailyReward);
     Install<DailyQuestUIHandlerPopupLink>(quests);
     Install<contracts::Leagues>(leaderboard); Install<contracts::LevelReplay>(replay); Install<contracts::StarCollectEvent>(starCollect); starHaulConfig = starCollect; Install<contracts::SuperChef>(superChef); superChefUI = superChef; Install<contracts::Offers>(offers); starterPack = starterPackPopups = piggy = ltdOffer = ltdPopup = restaurant = rolling = noAds = offers.get(); Install<contracts::Store>(store); gpp = xsolla = store.get(); Install<contracts::Notifications>(notifications); announcement = notifications; Install<contracts::CloudSave>(cv); Install<contracts::Festival>(rvf); Install<contracts::TowerEvent>(tower); Install<contracts::StreakEvent>(streak); Install<contracts::RaceEvent>(race); Install<contracts::VoredEvent>(vored); Install<contracts::MergeEvent>(merge); zuze = vored; Install<contracts::Social>(discord); discordView = friendShare = friendRefer = profile = discord;

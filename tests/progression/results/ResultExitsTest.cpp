@@ -20,6 +20,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Social.h"
+#include "contracts/UpgradeScreens.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "engine/core/Scene.h"
@@ -192,7 +193,7 @@ class ExitsTest : public ResultTest {
     Install<ResultsUpgradeLink>(products);
     exits->levels = recorder.get();
     InstallAs<contracts::LevelReplay>(exits);
-
+    Install<contracts::UpgradeScreens>(screens);
     InstallAs<ResultsBackKeyPopupsLink>(exits);
     InstallAs<contracts::StarCollectEvent>(exits);
 
@@ -227,17 +228,21 @@ class ExitsTest : public ResultTest {
   // The products of ResultsUpgradeLink, apart because CityMapUpgradeLink
   // names its own productUpgrades.
   struct Products : ResultsUpgradeLink {
-    std::shared_ptr<ExitsRecorder> owner;
     std::vector<ResultsProductUpgrade> products;
     std::vector<ResultsProductUpgrade> productUpgrades(int) override { return products; }
+  };
+  // The upgrade screen's machine check, noted with the other calls.
+  struct Screens : contracts::UpgradeScreens {
+    std::shared_ptr<ExitsRecorder> owner;
     void CheckForAutoMachineUnlocked(int street) override { owner->CheckForAutoMachineUnlocked(street); }
   };
 
   std::shared_ptr<ExitsRecorder> exits = std::make_shared<ExitsRecorder>();
-  std::shared_ptr<Products> products = [this] {
-    auto p = std::make_shared<Products>();
-    p->owner = exits;
-    return p;
+  std::shared_ptr<Products> products = std::make_shared<Products>();
+  std::shared_ptr<Screens> screens = [this] {
+    auto s = std::make_shared<Screens>();
+    s->owner = exits;
+    return s;
   }();
   RecordingScreen* levelMap = nullptr;
   RecordingScreen* kitchenUpgrades = nullptr;

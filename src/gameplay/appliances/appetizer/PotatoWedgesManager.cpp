@@ -11,6 +11,7 @@
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
 #include "gameplay/appliances/appetizer/AppetizerLinks.h"
@@ -191,26 +192,18 @@ std::shared_ptr<StationLinks>& Links() {
   return links;
 }
 
-void InstallLinks() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  if (!e) return;
-  const std::shared_ptr<StationLinks>& links = Links();
-  if (e->FindService<KitchenAppetizerMachineLink>() != links.get())
-    e->SetService<KitchenAppetizerMachineLink>(std::shared_ptr<KitchenAppetizerMachineLink>(links, links.get()));
-  if (e->FindService<CompositionSideMachineLink>() != links.get())
-    e->SetService<CompositionSideMachineLink>(std::shared_ptr<CompositionSideMachineLink>(links, links.get()));
+// The stations' entries, while any station lives; only our own are taken out
+// (a test or a later feature may have replaced them).
+engine::ServiceSet& Installed() {
+  static engine::ServiceSet installed;
+  return installed;
 }
 
-void RemoveLinks() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  if (!e) return;
-  // Only our own entries: a test or a later feature may have replaced them.
-  StationLinks* ours = Links().get();
-  if (e->FindService<KitchenAppetizerMachineLink>() == static_cast<KitchenAppetizerMachineLink*>(ours))
-    e->RemoveService<KitchenAppetizerMachineLink>();
-  if (e->FindService<CompositionSideMachineLink>() == static_cast<CompositionSideMachineLink*>(ours))
-    e->RemoveService<CompositionSideMachineLink>();
+void InstallLinks() {
+  Installed().Install<KitchenAppetizerMachineLink, CompositionSideMachineLink>(Links());
 }
+
+void RemoveLinks() { Installed().RemoveAll(); }
 
 // The appliance entry of a single-station street's station; -1 for none.
 int SingleStationEntry(int street) {

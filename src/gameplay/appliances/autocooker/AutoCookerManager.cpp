@@ -121,7 +121,7 @@ void AutoCookerManager::Awake() {
   }
   _instance = this;
   link_ = std::make_shared<AutoCookerInGameLink>(this);
-  engine::Engine::Current().SetService<InGameAutoCookerLink>(link_);
+  services_.Install<InGameAutoCookerLink>(link_);
   switch (Global::cityID) {
     case kPastaStreet:
       if (!Global::isAutoCookerEnabledForPasta()) break;
@@ -160,11 +160,8 @@ void AutoCookerManager::Start() {
 
 void AutoCookerManager::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
-  if (link_) {
-    if (engine::Engine* e = engine::Engine::TryCurrent())
-      if (e->FindService<InGameAutoCookerLink>() == link_.get()) e->RemoveService<InGameAutoCookerLink>();
-    link_.reset();
-  }
+  services_.RemoveAll();
+  link_.reset();
 }
 
 void AutoCookerManager::OnApplicationQuit() { _instance = nullptr; }

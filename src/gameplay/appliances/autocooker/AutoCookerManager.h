@@ -39,6 +39,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 
 class InGameAutoCookerLink;
 
@@ -273,6 +274,7 @@ class AutoCookerManager : public engine::Behaviour {
  private:
   static inline engine::Ref<AutoCookerManager> _instance;
   std::shared_ptr<InGameAutoCookerLink> link_;
+  engine::ComponentServices services_;
 
   // The pans of the three-pan streets, described once (AutoCookerDetail.h,
   // filled in AutoCookerRuns.cpp).

@@ -2,6 +2,7 @@
 
 #include "gameplay/appliances/beverage/BeverageManager.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "gameplay/appliances/beverage/BeverageDetail.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 
@@ -118,6 +120,22 @@ void ShowPlaying(engine::ParticleSystem* effect) {
 
 // --- Life cycle -------------------------------------------------------------
 
+namespace {
+
+// The customers' start of a drink (the tutorial's first coffee order).
+class BeverageCustomerLink final : public CustomerBeverageLink {
+ public:
+  explicit BeverageCustomerLink(BeverageManager* owner) : owner_(owner) {}
+  void StartNow(int index) override {
+    if (owner_) owner_->StartNow(index);
+  }
+
+ private:
+  engine::Ref<BeverageManager> owner_;
+};
+
+}  // namespace
+
 BeverageManager* BeverageManager::instance() {
   if (!_instance) {
     if (auto* found = engine::FindObjectOfType<BeverageManager>()) _instance = found;
@@ -127,6 +145,7 @@ BeverageManager* BeverageManager::instance() {
 
 void BeverageManager::Awake() {
   if (!_instance) _instance = this;
+  services_.Install<CustomerBeverageLink>(std::make_shared<BeverageCustomerLink>(this));
   SetDispenserOnOffLight();
   const int street = Street();
   if (street == kTandoor) {
@@ -155,6 +174,7 @@ void BeverageManager::Awake() {
 }
 
 void BeverageManager::OnDestroy() {
+  services_.RemoveAll();
   if (_instance.get() == this) _instance = nullptr;
 }
 

@@ -45,6 +45,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -234,6 +235,8 @@ class BeverageManager : public BeverageManagerSprites {
 
  private:
   static inline engine::Ref<BeverageManager> _instance;
+  // CustomerBeverageLink (customers/character) while this dispenser exists.
+  engine::ComponentServices services_;
 
   // --- The common steps of the fill routines (BeverageFills.cpp)
   // What tells apart the drinks that only wait and turn ready.

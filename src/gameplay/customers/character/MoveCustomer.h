@@ -47,6 +47,7 @@
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/CustomerEmoticonHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/level/handover/HandOverLinks.h"
 
 // A customer's mood. NULL_ is the game's NULL (a name C++ keeps for itself).
 enum class CustomerMoods {
@@ -60,7 +61,7 @@ enum class CustomerMoods {
 };
 std::string_view ToString(CustomerMoods mood);
 
-class MoveCustomer : public MoveCustomerLink {
+class MoveCustomer : public MoveCustomerLink, public LevelCustomerSpecialItemLink {
   TRV_COMPONENT(MoveCustomer, "MoveCustomer")
  public:
   // Walking speed in world units per second of game clock.
@@ -192,8 +193,9 @@ class MoveCustomer : public MoveCustomerLink {
   void DisableEmoticon() {}
 
   // --- Special items and special customers ---------------------------------------------------
-  // These forward to CustomerSpecialLink and do nothing without it.
-  void DestroySpecialItem();
+  // These forward to CustomerSpecialLink and do nothing without it. The level
+  // hand-over reaches DestroySpecialItem through LevelCustomerSpecialItemLink.
+  void DestroySpecialItem() override;
   void PelbinEventStrikeSystem();
   void SuperChefStrikeSystem();
   // Flag setters of the festival's special customers.

@@ -237,14 +237,11 @@ void CustomerHandler::OnApplicationQuit() {
 
 void CustomerHandler::InstallSessionLink() {
   sessionLink_.link = std::make_shared<CustomerSessionLink>();
-  engine::Engine::Current().SetService<GameManagerCustomersLink>(sessionLink_.link);
+  sessionLink_.installed.Install<GameManagerCustomersLink>(sessionLink_.link);
 }
 
 void CustomerHandler::RemoveSessionLink() {
-  if (!sessionLink_.link) return;
-  if (auto* e = engine::Engine::TryCurrent();
-      e && e->FindService<GameManagerCustomersLink>() == sessionLink_.link.get())
-    e->RemoveService<GameManagerCustomersLink>();
+  sessionLink_.installed.RemoveAll();
   sessionLink_.link.reset();
 }
 

@@ -40,6 +40,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
@@ -216,6 +217,7 @@ class CustomerHandler : public engine::Behaviour {
   // An installed adapter is never shared with a copy of the handler.
   struct LinkSlot {
     std::shared_ptr<CustomerSessionLink> link;
+    engine::ServiceSet installed;
     LinkSlot() = default;
     LinkSlot(const LinkSlot&) {}
     LinkSlot& operator=(const LinkSlot&) { return *this; }

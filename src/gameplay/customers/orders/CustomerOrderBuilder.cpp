@@ -103,7 +103,7 @@ class CustomerOrderBuilder::OrderLink : public CustomerOrderLink {
 
 void CustomerOrderBuilder::Awake() {
   orderLink_.link = std::make_shared<OrderLink>(this);
-  engine::Engine::Current().SetService<CustomerOrderLink>(orderLink_.link);
+  orderLink_.installed.Install<CustomerOrderLink>(orderLink_.link);
 }
 
 void CustomerOrderBuilder::OnDestroy() { RemoveOrderLink(); }
@@ -111,9 +111,7 @@ void CustomerOrderBuilder::OnDestroy() { RemoveOrderLink(); }
 void CustomerOrderBuilder::OnApplicationQuit() { RemoveOrderLink(); }
 
 void CustomerOrderBuilder::RemoveOrderLink() {
-  if (!orderLink_.link) return;
-  if (auto* e = engine::Engine::TryCurrent(); e && e->FindService<CustomerOrderLink>() == orderLink_.link.get())
-    e->RemoveService<CustomerOrderLink>();
+  orderLink_.installed.RemoveAll();
   orderLink_.link.reset();
 }
 

@@ -39,6 +39,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "ui/views/DisplayViews.h"
 
@@ -104,6 +105,7 @@ class CustomerOrderBuilder : public engine::Behaviour {
   // An installed link is never shared with a copy of the builder.
   struct LinkSlot {
     std::shared_ptr<OrderLink> link;
+    engine::ServiceSet installed;
     LinkSlot() = default;
     LinkSlot(const LinkSlot&) {}
     LinkSlot& operator=(const LinkSlot&) { return *this; }

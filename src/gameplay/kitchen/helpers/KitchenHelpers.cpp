@@ -15,6 +15,7 @@
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/session/GameManagerLinks.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
@@ -100,6 +101,27 @@ void ScaleItem::OnTriggerEnter2D(engine::Collider2D* other) { Entered(other ? ot
 void ScaleItem::OnTriggerExit2D(engine::Collider2D*) { Left(); }
 
 // --- TimeRemainingNotification ------------------------------------------------------------
+
+namespace {
+
+class TimeRemainingNotice final : public TimeRemainingNotificationLink {
+ public:
+  explicit TimeRemainingNotice(TimeRemainingNotification* owner) : owner_(owner) {}
+  void ShowNotification() override {
+    if (owner_) owner_->ShowNotification();
+  }
+
+ private:
+  engine::Ref<TimeRemainingNotification> owner_;
+};
+
+}  // namespace
+
+void TimeRemainingNotification::Awake() {
+  services_.Install<TimeRemainingNotificationLink>(std::make_shared<TimeRemainingNotice>(this));
+}
+
+void TimeRemainingNotification::OnDestroy() { services_.RemoveAll(); }
 
 void TimeRemainingNotification::ShowNotification() {
   if (timeAlert) {

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Services.h"
 #include "engine/render/Renderer.h"
 
 namespace Utilities {
@@ -81,15 +82,22 @@ struct IngredientChunk1 {
   std::vector<engine::Ref<engine::GameObject>> obj;
 };
 
-// The level screen's "time is nearly up" notice.
+// The level screen's "time is nearly up" notice. While it exists it answers
+// the level session's TimeRemainingNotificationLink (level/session).
 class TimeRemainingNotification : public engine::Behaviour {
   TRV_COMPONENT(TimeRemainingNotification, "TimeRemainingNotification")
  public:
   static constexpr float kShownSeconds = 3.0f;
   engine::Ref<engine::GameObject> timeAlert;
 
+  void Awake() override;
+  void OnDestroy() override;
+
   // Called by the level session with 10 s of level time left.
   void ShowNotification();
+
+ private:
+  engine::ComponentServices services_;
 };
 
 // Stacks the first eight children of a layered sandwich picture.

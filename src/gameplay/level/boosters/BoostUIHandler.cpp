@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/level/boosters/BoostersCommon.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -24,9 +25,9 @@
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 
-// What the level session and the level screen ask of the offer, served while
-// the handler is registered.
-class BoostUIHandlerService final : public GameManagerBoostLink, public InGameBoostLink {
+// What the level session, the level screen and the customers ask of the
+// offer, served while the handler is registered.
+class BoostUIHandlerService final : public GameManagerBoostLink, public InGameBoostLink, public CustomerBoostPopupLink {
  public:
   explicit BoostUIHandlerService(BoostUIHandler* owner) : owner_(owner) {}
   void EnableBoostPopUp() override {
@@ -88,20 +89,12 @@ void BoostUIHandler::Awake() {
   }
   _instance = this;
   service_.service = std::make_shared<BoostUIHandlerService>(this);
-  engine::Engine& e = engine::Engine::Current();
-  e.SetService<GameManagerBoostLink>(std::shared_ptr<GameManagerBoostLink>(service_.service, service_.service.get()));
-  e.SetService<InGameBoostLink>(std::shared_ptr<InGameBoostLink>(service_.service, service_.service.get()));
+  service_.installed.Install<GameManagerBoostLink, InGameBoostLink, CustomerBoostPopupLink>(service_.service);
 }
 
 void BoostUIHandler::OnDestroy() {
-  if (service_.service) {
-    if (engine::Engine* e = engine::Engine::TryCurrent()) {
-      BoostUIHandlerService* mine = service_.service.get();
-      if (e->FindService<GameManagerBoostLink>() == mine) e->RemoveService<GameManagerBoostLink>();
-      if (e->FindService<InGameBoostLink>() == mine) e->RemoveService<InGameBoostLink>();
-    }
-    service_.service.reset();
-  }
+  service_.installed.RemoveAll();
+  service_.service.reset();
   if (_instance.get() == this) _instance = nullptr;
 }
 

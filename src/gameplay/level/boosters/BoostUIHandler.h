@@ -27,6 +27,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -97,6 +98,7 @@ class BoostUIHandler : public engine::Behaviour {
   enum class Payment { None, Booster, Gems };
   struct ServiceSlot {
     std::shared_ptr<BoostUIHandlerService> service;
+    engine::ServiceSet installed;
     ServiceSlot() = default;
     ServiceSlot(const ServiceSlot&) {}
     ServiceSlot& operator=(const ServiceSlot&) { return *this; }

@@ -206,29 +206,13 @@ void ExtraTimeBooster::Awake() {
   }
   Instance = this;
   service_.service = std::make_shared<ExtraTimeBoosterService>(this);
-  engine::Engine& e = engine::Engine::Current();
-  e.SetService<GameManagerExtraTimeBoosterLink>(
-      std::shared_ptr<GameManagerExtraTimeBoosterLink>(service_.service, service_.service.get()));
-  e.SetService<GameManagerEtbSettingsLink>(
-      std::shared_ptr<GameManagerEtbSettingsLink>(service_.service, service_.service.get()));
-  e.SetService<MenuExtraTimeBoosterLink>(
-      std::shared_ptr<MenuExtraTimeBoosterLink>(service_.service, service_.service.get()));
-  e.SetService<InGameExtraTimeBoosterLink>(
-      std::shared_ptr<InGameExtraTimeBoosterLink>(service_.service, service_.service.get()));
+  service_.installed.Install<GameManagerExtraTimeBoosterLink, GameManagerEtbSettingsLink, MenuExtraTimeBoosterLink,
+                             InGameExtraTimeBoosterLink>(service_.service);
 }
 
 void ExtraTimeBooster::OnDestroy() {
-  if (service_.service) {
-    if (engine::Engine* e = engine::Engine::TryCurrent()) {
-      ExtraTimeBoosterService* mine = service_.service.get();
-      if (e->FindService<GameManagerExtraTimeBoosterLink>() == mine)
-        e->RemoveService<GameManagerExtraTimeBoosterLink>();
-      if (e->FindService<GameManagerEtbSettingsLink>() == mine) e->RemoveService<GameManagerEtbSettingsLink>();
-      if (e->FindService<MenuExtraTimeBoosterLink>() == mine) e->RemoveService<MenuExtraTimeBoosterLink>();
-      if (e->FindService<InGameExtraTimeBoosterLink>() == mine) e->RemoveService<InGameExtraTimeBoosterLink>();
-    }
-    service_.service.reset();
-  }
+  service_.installed.RemoveAll();
+  service_.service.reset();
   if (Instance.get() == this) Instance = nullptr;
 }
 

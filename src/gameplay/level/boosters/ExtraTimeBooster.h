@@ -24,6 +24,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/ui/Text.h"
 
@@ -102,6 +103,7 @@ class ExtraTimeBooster : public engine::Behaviour {
  private:
   struct ServiceSlot {
     std::shared_ptr<ExtraTimeBoosterService> service;
+    engine::ServiceSet installed;
     ServiceSlot() = default;
     ServiceSlot(const ServiceSlot&) {}
     ServiceSlot& operator=(const ServiceSlot&) { return *this; }

@@ -337,15 +337,11 @@ void LevelResultHandOver::OnApplicationQuit() { _instance = nullptr; }
 
 void LevelResultHandOver::InstallService() {
   service_.service = std::make_shared<LevelResultHandOverService>(this);
-  engine::Engine::Current().SetService<LevelResultHandOverLink>(service_.service);
+  service_.installed.Install<LevelResultHandOverLink>(service_.service);
 }
 
 void LevelResultHandOver::RemoveService() {
-  if (!service_.service) return;
-  if (engine::Engine* e = engine::Engine::TryCurrent()) {
-    if (e->FindService<LevelResultHandOverLink>() == service_.service.get())
-      e->RemoveService<LevelResultHandOverLink>();
-  }
+  service_.installed.RemoveAll();
   service_.service.reset();
 }
 

@@ -30,6 +30,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 
 class GameManager;
 class LevelResultHandOverService;
@@ -87,6 +88,7 @@ class LevelResultHandOver : public engine::Behaviour {
  private:
   struct ServiceSlot {
     std::shared_ptr<LevelResultHandOverService> service;
+    engine::ServiceSet installed;
     ServiceSlot() = default;
     ServiceSlot(const ServiceSlot&) {}
     ServiceSlot& operator=(const ServiceSlot&) { return *this; }

@@ -235,24 +235,12 @@ void InGameState::OnApplicationQuit() { _instance = nullptr; }
 
 void InGameState::InstallLinks() {
   links_.links = std::make_shared<InGameHostLinks>(this);
-  engine::Engine& e = engine::Engine::Current();
-  e.SetService<MenuInGameLink>(links_.links);
-  e.SetService<PauseInGameLink>(links_.links);
-  e.SetService<SettingsInGameLink>(links_.links);
-  e.SetService<GameManagerInGameLink>(links_.links);
-  e.SetService<LevelResultHandOverInGameLink>(links_.links);
+  links_.installed.Install<MenuInGameLink, PauseInGameLink, SettingsInGameLink, GameManagerInGameLink,
+                           LevelResultHandOverInGameLink>(links_.links);
 }
 
 void InGameState::RemoveLinks() {
-  if (!links_.links) return;
-  if (engine::Engine* e = engine::Engine::TryCurrent()) {
-    InGameHostLinks* mine = links_.links.get();
-    if (e->FindService<MenuInGameLink>() == mine) e->RemoveService<MenuInGameLink>();
-    if (e->FindService<PauseInGameLink>() == mine) e->RemoveService<PauseInGameLink>();
-    if (e->FindService<SettingsInGameLink>() == mine) e->RemoveService<SettingsInGameLink>();
-    if (e->FindService<GameManagerInGameLink>() == mine) e->RemoveService<GameManagerInGameLink>();
-    if (e->FindService<LevelResultHandOverInGameLink>() == mine) e->RemoveService<LevelResultHandOverInGameLink>();
-  }
+  links_.installed.RemoveAll();
   links_.links.reset();
 }
 

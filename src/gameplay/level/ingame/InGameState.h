@@ -49,6 +49,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -233,6 +234,7 @@ class InGameState : public MenuState {
   // An installed adapter is never shared with a copy of the screen.
   struct LinksSlot {
     std::shared_ptr<InGameHostLinks> links;
+    engine::ServiceSet installed;
     LinksSlot() = default;
     LinksSlot(const LinksSlot&) {}
     LinksSlot& operator=(const LinksSlot&) { return *this; }

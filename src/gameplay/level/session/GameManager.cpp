@@ -6,6 +6,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
@@ -32,12 +33,19 @@
 
 // What the screen host asks of the session, served while this manager is the
 // registered one.
-class GameManagerHostLinks final : public MenuGameManagerLink {
+class GameManagerHostLinks final : public MenuGameManagerLink, public PauseGameManagerLink {
  public:
   explicit GameManagerHostLinks(GameManager* manager) : manager_(manager) {}
   bool isInterruptable() override { return manager_ && manager_->isInterruptable; }
   int coinsCollected() override { return GameManager::coinsCollected; }
   int challangeLevelNumber() override { return GameManager::challangeLevelNumber; }
+  // The pause screen's quit.
+  void ClearCurrentCustomerDetails() override {
+    if (manager_) manager_->currentCustomerDetails.clear();
+  }
+  void ResetCoinLabel() override {
+    if (manager_) manager_->ResetCoinLabel();
+  }
 
  private:
   engine::Ref<GameManager> manager_;
@@ -134,14 +142,11 @@ void GameManager::OnApplicationQuit() { _instance = nullptr; }
 
 void GameManager::InstallLinks() {
   links_.links = std::make_shared<GameManagerHostLinks>(this);
-  engine::Engine::Current().SetService<MenuGameManagerLink>(links_.links);
+  links_.installed.Install<MenuGameManagerLink, PauseGameManagerLink>(links_.links);
 }
 
 void GameManager::RemoveLinks() {
-  if (!links_.links) return;
-  if (engine::Engine* e = engine::Engine::TryCurrent()) {
-    if (e->FindService<MenuGameManagerLink>() == links_.links.get()) e->RemoveService<MenuGameManagerLink>();
-  }
+  links_.installed.RemoveAll();
   links_.links.reset();
 }
 

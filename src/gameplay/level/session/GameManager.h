@@ -33,6 +33,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -148,6 +149,7 @@ class GameManager : public engine::Behaviour, public GameManagerWallet {
   // An installed adapter is never shared with a copy of the manager.
   struct LinksSlot {
     std::shared_ptr<GameManagerHostLinks> links;
+    engine::ServiceSet installed;
     LinksSlot() = default;
     LinksSlot(const LinksSlot&) {}
     LinksSlot& operator=(const LinksSlot&) { return *this; }

@@ -620,11 +620,11 @@ void UpgradeManager::Awake() {
 
 void UpgradeManager::OnEnable() {
   links_ = std::make_shared<UpgradeManagerLinks>();
-  UpgradeManagerLinks::Install(engine::Engine::Current(), links_);
+  UpgradeManagerLinks::Install(services_, links_);
 }
 
 void UpgradeManager::OnDisable() {
-  if (engine::Engine* engine = engine::Engine::TryCurrent()) UpgradeManagerLinks::Remove(*engine, links_.get());
+  services_.RemoveAll();
   links_.reset();
 }
 
@@ -641,6 +641,7 @@ void UpgradeManager::ResetForTests() {
   exteriorUpgradePerCity.clear();
   playerXP.reset();
   extraTipAmount = 0;
+  refillCostSI2 = {1, 1, 2, 3};
   for (Kind kind : {Kind::Ingredient, Kind::Product, Kind::Appliance}) {
     std::vector<int>& levels = StreetZeroLevels(kind);
     std::fill(levels.begin(), levels.end(), 0);

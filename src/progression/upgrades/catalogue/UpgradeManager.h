@@ -41,6 +41,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Services.h"
 #include "progression/upgrades/catalogue/UpgradeCatalogueRecords.h"
 #include "state/experience/ProgressionLinks.h"
 
@@ -85,6 +86,9 @@ class UpgradeManager : public engine::Behaviour {
   static inline std::optional<PlayerXP> playerXP;
   // The street's exterior tip bonus, set when a level's customers are built.
   static inline int extraTipAmount = 0;
+  // Gems for one cheesecake refill, by the cheesecake's product level 0 to 3;
+  // the remote refill data may replace them.
+  static inline std::vector<int> refillCostSI2 = {1, 1, 2, 3};
 
   // --- Saved kitchen levels and start times (mirrors of the store) ------------------------
   static inline std::vector<int> ingredientUpgradeLevel = std::vector<int>(kStreetZeroIngredients, 0);
@@ -180,6 +184,7 @@ class UpgradeManager : public engine::Behaviour {
  private:
   static inline engine::Ref<UpgradeManager> _instance;
   std::shared_ptr<UpgradeManagerLinks> links_;
+  engine::ComponentServices services_;
 };
 
 // Puts one UpgradeManager in place for the whole run: on the first frame,

@@ -1,30 +1,23 @@
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Services.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 
 namespace {
 
-// Installs the one object as the service of each listed link type, or takes
-// it out where it still is the one installed.
-template <class... Links>
-struct LinkSet {
-  static void Install(engine::Engine& engine, const std::shared_ptr<UpgradeManagerLinks>& links) {
-    (engine.SetService<Links>(std::shared_ptr<Links>(links, static_cast<Links*>(links.get()))), ...);
-  }
-  static void Remove(engine::Engine& engine, const UpgradeManagerLinks* links) {
-    (RemoveOne<Links>(engine, links), ...);
-  }
-  template <class Link>
-  static void RemoveOne(engine::Engine& engine, const UpgradeManagerLinks* links) {
-    if (links && engine.FindService<Link>() == static_cast<const Link*>(links)) engine.RemoveService<Link>();
+// The street's product records for the result screen's next-destination
+// check, apart from UpgradeManagerLinks because CityMapUpgradeLink names a
+// productUpgrades of its own.
+class UpgradeManagerResultsLink final : public ResultsUpgradeLink {
+ public:
+  std::vector<ResultsProductUpgrade> productUpgrades(int street) override {
+    std::vector<ResultsProductUpgrade> products;
+    if (const std::vector<ProductUpgrade>* rows = UpgradeManager::Products(street))
+      for (const ProductUpgrade& row : *rows) products.push_back({row.productID, row.upgradeLevel, row.maxUpgradeLevel});
+    return products;
   }
 };
-
-using AllLinks =
-    LinkSet<KitchenUpgradeLink, PlateUpgradeLink, TraysUpgradeLink, CalloutUpgradeLink, CustomersUpgradeLink,
-            InGameUpgradeLink, StreetSpriteUpgradeLink, KitchenSoundTimesLink, UpgradeManagerLink,
-            UpgradeManagerWipeLink, MenuUpgradeLink, MainMenuUpgradeCostLink, CityMapUpgradeLink>;
 
 template <class Row>
 std::optional<int> LevelOf(const Row* row) {
@@ -51,11 +44,20 @@ std::vector<std::optional<CityMapUpgradeItem>> CityMapItems(const std::vector<Ro
 
 }  // namespace
 
-void UpgradeManagerLinks::Install(engine::Engine& engine, const std::shared_ptr<UpgradeManagerLinks>& links) {
-  AllLinks::Install(engine, links);
+void UpgradeManagerLinks::Install(engine::ServiceSet& set, const std::shared_ptr<UpgradeManagerLinks>& links) {
+  set.Install<KitchenUpgradeLink, PlateUpgradeLink, TraysUpgradeLink, CalloutUpgradeLink, CustomersUpgradeLink,
+              InGameUpgradeLink, StreetSpriteUpgradeLink, KitchenSoundTimesLink, UpgradeManagerLink,
+              UpgradeManagerWipeLink, MenuUpgradeLink, MainMenuUpgradeCostLink, CityMapUpgradeLink,
+              KitchenRefillCostLink>(links);
+  set.Install<ResultsUpgradeLink>(std::make_shared<UpgradeManagerResultsLink>());
 }
-void UpgradeManagerLinks::Remove(engine::Engine& engine, const UpgradeManagerLinks* links) {
-  AllLinks::Remove(engine, links);
+
+// --- The dessert refill -------------------------------------------------------------------
+
+std::optional<int> UpgradeManagerLinks::refillCostSI2(int level) {
+  const std::vector<int>& prices = UpgradeManager::refillCostSI2;
+  if (level < 0 || level >= static_cast<int>(prices.size())) return std::nullopt;
+  return prices[static_cast<size_t>(level)];
 }
 
 // --- Records -----------------------------------------------------------------------------

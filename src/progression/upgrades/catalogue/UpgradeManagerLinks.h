@@ -20,6 +20,9 @@
 //   MenuUpgradeLink          (app/menusystem)             exterior timers running
 //   MainMenuUpgradeCostLink  (app/mainmenu)               appliance prices
 //   CityMapUpgradeLink       (progression/citymap)        street refresh, records
+//   KitchenRefillCostLink    (gameplay/kitchen/pasta)     the cheesecake refill's price
+//   ResultsUpgradeLink       (progression/results)        product records (a second
+//                            object: its productUpgrades differs from the city map's)
 //
 // What the catalogue does not hold is answered as the link's comment says a
 // missing link counts: the festival truck's appliances (null, 0), the tapas
@@ -34,17 +37,19 @@
 #include "app/wipe/WipeLinks.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/plates/PlatesLinks.h"
 #include "gameplay/kitchen/shared/StreetKitchenLinks.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/sprites/SpritesLinks.h"
 #include "progression/citymap/CityMapLinks.h"
+#include "progression/results/ResultsLinks.h"
 #include "state/experience/ProgressionLinks.h"
 #include "ui/sound/SoundLinks.h"
 
 namespace engine {
-class Engine;
+class ServiceSet;
 }
 
 class UpgradeManagerLinks : public KitchenUpgradeLink,
@@ -59,12 +64,15 @@ class UpgradeManagerLinks : public KitchenUpgradeLink,
                             public UpgradeManagerWipeLink,
                             public MenuUpgradeLink,
                             public MainMenuUpgradeCostLink,
-                            public CityMapUpgradeLink {
+                            public CityMapUpgradeLink,
+                            public KitchenRefillCostLink {
  public:
-  // Installs `links` as the service of every link above.
-  static void Install(engine::Engine& engine, const std::shared_ptr<UpgradeManagerLinks>& links);
-  // Removes each service that is still `links`.
-  static void Remove(engine::Engine& engine, const UpgradeManagerLinks* links);
+  // Installs `links` (and the result screen's reader beside it) as the
+  // service of every link above, through `set`.
+  static void Install(engine::ServiceSet& set, const std::shared_ptr<UpgradeManagerLinks>& links);
+
+  // --- The dessert refill ---------------------------------------------------------------------
+  std::optional<int> refillCostSI2(int level) override;
 
   // --- Kitchen, plate and tray records --------------------------------------------------------
   const IngredientUpgrade* ingredientUpgrade(int street, int entry) override;

@@ -1,0 +1,40 @@
+#pragma once
+// The kitchen upgrade screen (UpgradeMenuState, on the screen host's object)
+// and the exterior upgrade screen (ExteriorUpgradeState): what the popup
+// queue, the main menu and the result screen ask of the screens themselves.
+// The upgrade catalogue (UpgradeManager, its records and levels) is built and
+// answers its own links; this contract is only the screens.
+//
+// Until the screens exist the defaults answer as the game does without them:
+// no delivery popup is opened, there is no store OK button to hide, and no
+// delivered automatic machine is checked.
+
+namespace engine {
+class GameObject;
+}
+
+namespace contracts {
+
+class UpgradeScreens {
+ public:
+  virtual ~UpgradeScreens() = default;
+
+  // --- The kitchen upgrade screen (UpgradeMenuState) ---
+  // The popup queue's item-delivery turn: upgradeItemDeliveryPopUp.OpenPopup().
+  // True when the screen was there and opened it (the queue then marks the
+  // turn as shown); false leaves the turn unmarked.
+  virtual bool OpenItemDeliveryPopup() { return false; }
+  // Its store OK button, hidden by the main menu when the store closes; null
+  // when the screen is not there.
+  virtual engine::GameObject* kitchenStoreOkButton() { return nullptr; }
+  // The result screen's next-destination check of the street's delivered
+  // automatic machine (CheckForAutoCookerUnlocked and its siblings); it may
+  // unlock the machine, save its start date and show its popup.
+  virtual void CheckForAutoMachineUnlocked(int street) {}
+
+  // --- The exterior upgrade screen (ExteriorUpgradeState) ---
+  // Its store OK button; null when the screen is not there.
+  virtual engine::GameObject* exteriorStoreOkButton() { return nullptr; }
+};
+
+}  // namespace contracts

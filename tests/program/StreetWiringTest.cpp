@@ -1,0 +1,324 @@
+// The pasta street as the program plays it: the registration list and the
+// scenes registered as Run does, the headless back ends installed, level 1
+// chosen as the level map chooses it and "City1" loaded. Each test checks a
+// call between two built parts of the game that reaches the part that answers
+// it there, not only a recorder in that part's own tests.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/mainmenu/MainMenuLinks.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/pause/PauseLinks.h"
+#include "app/pause/PauseMenuState.h"
+#include "app/popups/PopUpManager.h"
+#include "autoplay/LevelRun.h"
+#include "content/islands/NewMapLinks.h"
+#include "core/crypto/CipherSettings.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/Text.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/helpers/KitchenHelpers.h"
+#include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/level/boosters/BoostUIHandler.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/ingame/InGameLinks.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/GameManagerLinks.h"
+#include "program/Backends.h"
+#include "program/Features.h"
+#include "program/Scenes.h"
+#include "progression/citymap/CityMapLinks.h"
+#include "progression/results/LevelResultState.h"
+#include "progression/results/ResultsLinks.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "services/session/SessionHandler.h"
+#include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
+#include "support/TempFolder.h"
+#include "ui/genericui/GenericUiLinks.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The level runs in frames of 1/8 s, as the street's own scene tests do.
+constexpr float kFrame = 0.125f;
+
+class StreetWiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Paths::set_persistentDataPath(data_.path());
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
+        {"StreetWiringPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+    program::ProgramOptions options;
+    options.headless = true;
+    backends_ = program::Backends::Choose(options);
+    program::RegisterFeatures(engine_);
+    program::RegisterScenes();
+    backends_->Install(engine_);
+    // The headless run's recording audio, kept here to read what played.
+    audio_ = std::make_shared<engine::NullAudioBackend>();
+    engine::AudioService::Install(engine_, audio_);
+  }
+  void TearDown() override {
+    engine_.Quit();
+    engine::Paths::ResetForTests();
+  }
+
+  // Level 1 of the pasta street, opened as from the level map, until play
+  // has started (the goal popup came and went).
+  void StartLevel() {
+    autoplay::PrepareLevel({false, 1});
+    engine::SceneManager::LoadScene("City1");
+    for (int i = 0; i < 200; ++i) {
+      engine_.Step(kFrame);
+      GameManager* session = GameManager::instance();
+      if (session && session->gameObject()->activeInHierarchy() && GameManager::canGoInside) return;
+    }
+    FAIL() << "play did not start on City1";
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+  }
+  template <class T>
+  static T* OnHost() {
+    MenuSystem* host = MenuSystem::instance();
+    return host ? host->gameObject()->GetComponent<T>() : nullptr;
+  }
+
+  testing_support::TempFolder data_{"street-wiring"};
+  std::unique_ptr<program::Backends> backends_;
+  std::shared_ptr<engine::NullAudioBackend> audio_;
+  engine::Engine engine_;
+};
+
+// What the level's callers look up once play runs, and who must answer: an
+// installed service (not a stand-in), of the answering part's own type.
+TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
+  StartLevel();
+  struct Row {
+    const char* link;
+    bool served;
+  };
+  auto served = [this]<class T>(const char* name) { return Row{name, engine_.FindService<T>() != nullptr}; };
+  const std::vector<Row> rows = {
+      // the kitchen and its stations
+      served.operator()<InGameKitchenLink>("InGameKitchenLink"),
+      served.operator()<LevelStreetKitchenLink>("LevelStreetKitchenLink"),
+      served.operator()<CustomerKitchensLink>("CustomerKitchensLink"),
+      served.operator()<ResultsKitchenUnlockLink>("ResultsKitchenUnlockLink"),
+      served.operator()<CustomerBeverageLink>("CustomerBeverageLink"),
+      // the session, the level screen, the result and the pause screen
+      served.operator()<MenuGameManagerLink>("MenuGameManagerLink"),
+      served.operator()<PauseGameManagerLink>("PauseGameManagerLink"),
+      served.operator()<GameManagerPauseMenuLink>("GameManagerPauseMenuLink"),
+      served.operator()<TimeRemainingNotificationLink>("TimeRemainingNotificationLink"),
+      served.operator()<MenuInGameLink>("MenuInGameLink"),
+      served.operator()<GameManagerInGameLink>("GameManagerInGameLink"),
+      served.operator()<LevelResultHandOverLink>("LevelResultHandOverLink"),
+      served.operator()<PauseLevelResultLink>("PauseLevelResultLink"),
+      served.operator()<GameManagerCustomersLink>("GameManagerCustomersLink"),
+      served.operator()<CustomerOrderLink>("CustomerOrderLink"),
+      // the upgrade catalogue, the popup queue, the session service, the sound manager
+      served.operator()<KitchenUpgradeLink>("KitchenUpgradeLink"),
+      served.operator()<ResultsUpgradeLink>("ResultsUpgradeLink"),
+      served.operator()<KitchenRefillCostLink>("KitchenRefillCostLink"),
+      served.operator()<CityMapUpgradeLink>("CityMapUpgradeLink"),
+      served.operator()<ResultsPopUpSwitchesLink>("ResultsPopUpSwitchesLink"),
+      served.operator()<PopUpManagerLink>("PopUpManagerLink"),
+      served.operator()<MainMenuSessionLink>("MainMenuSessionLink"),
+      served.operator()<SoundManagerLink>("SoundManagerLink"),
+      served.operator()<MenuSystemLink>("MenuSystemLink"),
+  };
+  std::vector<std::string> missing;
+  for (const Row& row : rows)
+    if (!row.served) missing.push_back(row.link);
+  EXPECT_TRUE(missing.empty()) << "nobody answers: " << ::testing::PrintToString(missing);
+
+  // The customers reach the dessert through the character itself.
+  ASSERT_NE(CustomerHandler::instance(), nullptr);
+  ASSERT_FALSE(CustomerHandler::instance()->Customers.empty());
+  engine::GameObject* character = CustomerHandler::instance()->Customers[0].get();
+  ASSERT_NE(character, nullptr);
+  auto* move = character->GetComponent<MoveCustomerLink>();
+  EXPECT_NE(dynamic_cast<LevelCustomerSpecialItemLink*>(move), nullptr);
+}
+
+// The 00:10 notice: the session's clock reaches ten seconds left and the
+// street's notice shows, then hides again three seconds later.
+TEST_F(StreetWiringTest, TheTimeLeftNoticeShowsAtTenSecondsLeft) {
+  StartLevel();
+  auto* notice = engine::FindObjectOfType<TimeRemainingNotification>();
+  ASSERT_NE(notice, nullptr) << "the street has no time-left notice";
+  ASSERT_TRUE(notice->timeAlert);
+  EXPECT_FALSE(notice->timeAlert->activeSelf());
+
+  // Ten and a half seconds of level time left from now.
+  auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
+  ASSERT_NE(customers, nullptr);
+  LevelData::levelTimer = customers->time() + 10.5f;
+  Frames(2);
+  EXPECT_TRUE(notice->timeAlert->activeSelf()) << "the notice did not show at 00:10";
+  Frames(static_cast<int>(TimeRemainingNotification::kShownSeconds / kFrame) + 2);
+  EXPECT_FALSE(notice->timeAlert->activeSelf());
+}
+
+// "Next" after a won level runs the kitchen's unlock of the items that come
+// with the next level: the garlic bread with its level.
+TEST_F(StreetWiringTest, NextAfterAWonLevelUnlocksTheKitchensNextItems) {
+  StartLevel();
+  const ProductUpgrade* garlicBread = UpgradeManager::Product(0, 1);
+  ASSERT_NE(garlicBread, nullptr);
+  ASSERT_GT(garlicBread->unlockLevel, 1);
+  ASSERT_FALSE(Global::isAppetizerUnlocked());
+
+  auto* result = OnHost<LevelResultState>();
+  ASSERT_NE(result, nullptr);
+  Global::levelNumber = garlicBread->unlockLevel - 1;
+  result->isLevelFailed = false;
+  result->ExitInGame();
+  EXPECT_TRUE(Global::isAppetizerUnlocked());
+}
+
+// Quit from the pause screen: the customers' list is cleared, the HUD reset,
+// and the session knows the level was left from the pause screen.
+TEST_F(StreetWiringTest, QuitFromThePauseScreenClearsTheLevelAndTellsTheSession) {
+  StartLevel();
+  GameManager* session = GameManager::instance();
+  auto* pause = OnHost<PauseMenuState>();
+  ASSERT_NE(pause, nullptr);
+  auto* left = engine::FindCurrentService<GameManagerPauseMenuLink>();
+  ASSERT_NE(left, nullptr) << "the session cannot ask the pause screen";
+  EXPECT_FALSE(left->isMenuButtonClicked());
+
+  session->currentCustomerDetails = {0, 1};
+  session->currentEarnLabel->set_text("42");
+  pause->OnClickPauseScreenEvents(3);  // quit to the level map
+  EXPECT_TRUE(left->isMenuButtonClicked());
+  EXPECT_TRUE(session->currentCustomerDetails.empty());
+  EXPECT_EQ(session->currentEarnLabel->text(), "0");
+}
+
+// While the booster offer's popup is up the customers stand still.
+TEST_F(StreetWiringTest, CustomersWaitWhileTheBoosterPopupIsUp) {
+  StartLevel();
+  // The street has no booster offer of its own yet; its handler joins the
+  // level as the offer's scene object would.
+  auto* booster = GameObject::Create("BoostUIHandler")->AddComponent<BoostUIHandler>();
+  GameObject* popup = GameObject::Create("BoostPopUp");
+  booster->BoostPopUp = popup;
+
+  // Frames until a customer walks in.
+  MoveCustomer* walker = nullptr;
+  for (int i = 0; i < 400 && !walker; ++i) {
+    Frames(1);
+    for (const auto& c : CustomerHandler::instance()->Customers) {
+      auto* m = c ? c->GetComponent<MoveCustomer>() : nullptr;
+      if (m && c->activeInHierarchy() && m->isComing) walker = m;
+    }
+  }
+  ASSERT_NE(walker, nullptr) << "no customer came";
+  popup->SetActive(true);
+  const engine::Vector3 held = walker->transform()->position();
+  Frames(4);
+  EXPECT_EQ(walker->transform()->position().x, held.x);
+  EXPECT_EQ(walker->transform()->position().y, held.y);
+  popup->SetActive(false);
+  Frames(4);
+  EXPECT_NE(walker->transform()->position().x, held.x);
+}
+
+// The result screen's reads and writes and the other calls between built
+// parts, each answered by its part in the running level.
+TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
+  StartLevel();
+
+  // The catalogue's product records, as stored (not "every product at its top").
+  auto* upgrades = engine::FindCurrentService<ResultsUpgradeLink>();
+  ASSERT_NE(upgrades, nullptr);
+  const std::vector<ResultsProductUpgrade> products = upgrades->productUpgrades(0);
+  const std::vector<ProductUpgrade>* rows = UpgradeManager::Products(0);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(products.size(), rows->size());
+  bool anyBelowTop = false;
+  for (size_t i = 0; i < products.size(); ++i) {
+    EXPECT_EQ(products[i].productID, (*rows)[i].productID);
+    EXPECT_EQ(products[i].upgradeLevel, (*rows)[i].upgradeLevel);
+    EXPECT_EQ(products[i].maxUpgradeLevel, (*rows)[i].maxUpgradeLevel);
+    anyBelowTop = anyBelowTop || products[i].upgradeLevel < products[i].maxUpgradeLevel;
+  }
+  EXPECT_TRUE(anyBelowTop) << "a new player's products are not all at their top";
+
+  // The cheesecake refill's price by its level.
+  auto* refill = engine::FindCurrentService<KitchenRefillCostLink>();
+  ASSERT_NE(refill, nullptr);
+  EXPECT_EQ(refill->refillCostSI2(0), 1);
+  EXPECT_EQ(refill->refillCostSI2(3), 3);
+  EXPECT_EQ(refill->refillCostSI2(4), std::nullopt);
+
+  // The result's popup switches reach the popup queue's saved flags.
+  auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>();
+  ASSERT_NE(switches, nullptr);
+  switches->set_IsPostCardPieceEarnEnabledForUser(true);
+  EXPECT_TRUE(PopUpManager::IsPostCardPieceEarnEnabledForUser());
+  switches->set_IsStreakEventPopupEnableForUser(false);
+  EXPECT_FALSE(PopUpManager::IsStreakEventPopupEnableForUser());
+  switches->set_IsStreakEventPopupEnableForUser(true);
+  EXPECT_TRUE(PopUpManager::IsStreakEventPopupEnableForUser());
+
+  // The main menu reads the session's mini-store variant.
+  auto* session = engine::FindCurrentService<MainMenuSessionLink>();
+  ASSERT_NE(session, nullptr);
+  for (bool on : {true, false}) {
+    SessionHandler::isMiniStoreEnabled = on;
+    EXPECT_EQ(session->isMiniStoreEnabled(), on);
+  }
+
+  // The island screens' sounds play on the street's sound manager.
+  auto* sound = engine::FindCurrentService<SoundManagerLink>();
+  ASSERT_NE(sound, nullptr);
+  const size_t before = audio_->Count(engine::NullAudioBackend::Op::Play);
+  sound->PlaySFX(SoundManagerLink::SFX_BUTTON_TAP, false);
+  EXPECT_GT(audio_->Count(engine::NullAudioBackend::Op::Play), before) << "the tap did not play";
+
+  // The tutorial's first coffee order starts the street's coffee machine.
+  auto* drinks = engine::FindCurrentService<CustomerBeverageLink>();
+  ASSERT_NE(drinks, nullptr);
+  BeverageManager* coffee = BeverageManager::instance();
+  ASSERT_NE(coffee, nullptr);
+  ASSERT_FALSE(coffee->productDetails.empty());
+  ASSERT_TRUE(coffee->productDetails[0]);
+  coffee->productDetails[0]->ID = 4;  // a full cup
+  drinks->StartNow(0);
+  EXPECT_EQ(coffee->productDetails[0]->ID, -1) << "the cup was not started";
+
+  // The chef modes' coin booking tells the reward flights which HUD to pulse.
+  auto* flights = GameObject::Create("GenerateCollectableCoins")->AddComponent<GenerateCollectableCoins>();
+  flights->isMenuHUD = true;
+  auto* collectables = engine::FindCurrentService<CustomersCollectablesLink>();
+  ASSERT_NE(collectables, nullptr);
+  collectables->set_isMenuHUD(false);
+  EXPECT_FALSE(flights->isMenuHUD);
+}
+
+}  // namespace
