@@ -28,6 +28,7 @@
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Ads.h"
+#include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
