@@ -261,7 +261,14 @@ TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
   Remove<ZuzePopupUiManagerLink>();
   Remove<MergeEventAutoPopupHandlerLink>();
   Remove<PiggyBankMasterPopupLink>();
-  Remove<contracts::Social>();
+  // The community popup's manager is there, its view is not.
+  struct ManagerWithoutView : contracts::Social, Rec {
+    bool CanShowAutoPopup() override { return true; }
+    void SetLastShownPopup() override { Add("discord.SetLastShownPopup"); }
+  };
+  std::shared_ptr<ManagerWithoutView> managerOnly;
+  Install<contracts::Social>(managerOnly);
+
   for (K k : {K::ZuzePopupIntro, K::MergeEventExpireFlow, K::PiggyBank, K::DiscordPopupIntro}) {
     Details(k, L::ButtonClick, 1, true);
     Entry(k);
