@@ -260,7 +260,17 @@ INSTANTIATE_TEST_SUITE_P(FeatureNotReady, PopupNotDueTest, testing::ValuesIn(kNo
 
 TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
   GoTo(StateID::CitySelectionState);
-  Remove<contracts::VoredEvent>(); Remove<contracts::MergeEvent>(); Remove<contracts::Offers>(); Remove<contracts::Social>();
+  Remove<contracts::VoredEvent>();
+  Remove<contracts::MergeEvent>();
+  Remove<contracts::Offers>();
+  // The community popup's manager is there, its view is not.
+  struct ManagerWithoutView : contracts::Social, Rec {
+    bool CanShowAutoPopup() override { return true; }
+    void SetLastShownPopup() override { Add("discord.SetLastShownPopup"); }
+  };
+  std::shared_ptr<ManagerWithoutView> managerOnly;
+  Install<contracts::Social>(managerOnly);
+
   for (K k : {K::ZuzePopupIntro, K::MergeEventExpireFlow, K::PiggyBank, K::DiscordPopupIntro}) {
     Details(k, L::ButtonClick, 1, true);
     Entry(k);

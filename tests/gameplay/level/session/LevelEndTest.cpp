@@ -201,7 +201,8 @@ TEST_F(SessionTest, TheLeagueBooksTheCounterCoinsBeforeItsOffer) {
   EXPECT_EQ(hidden->amount, 99);
   // 150 coins light two stars (120, 147) below the third target of 184.
   EXPECT_EQ(manager->noOfGoldAchieved, 2);
-  EXPECT_EQ(recorder->journal, (std::vector<std::string>{"league offer 2"}));
+  EXPECT_EQ(recorder->journal, (std::vector<std::string>{"league icon", "league offer 2"}));
+
 }
 
 struct ForcedWinCase {
