@@ -99,6 +99,8 @@ class ZuzePopupTest : public testing_support::EngineTest {
   // A scene with the screen host, the holder and the view (hidden until opened).
   ZuzePopupView* Scene(bool withAnimator) {
     GameObject::Create("MenuSystem")->AddComponent<MenuSystem>();
+    // The recording HUD answers over the host's own, installed after it.
+    engine().SetService<MenuSystemHudLink>(hud);
     auto* holder = GameObject::Create("ZuzePopupUiManager")->AddComponent<ZuzePopupUiManager>();
     GameObject* popup = GameObject::Create("ZuzePopup");
     auto* view = popup->AddComponent<ZuzePopupView>();

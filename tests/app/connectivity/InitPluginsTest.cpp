@@ -95,9 +95,9 @@ TEST_F(InitPluginsTest, WithoutTheSwitchOrTheSdkTheRunStillCountsAsStarted) {
 }
 
 TEST_F(InitPluginsTest, TheScreenHostReadsTheRegisteredStartersSwitch) {
-  EXPECT_EQ(engine().FindService<MenuInitPluginsLink>(), nullptr);
+  EXPECT_EQ(engine().Serving<MenuInitPluginsLink>(), nullptr);
   InitPlugins* starter = MakeStarter(false);
-  auto* link = engine().FindService<MenuInitPluginsLink>();
+  auto* link = engine().Serving<MenuInitPluginsLink>();
   ASSERT_NE(link, nullptr);
   EXPECT_FALSE(link->initFB());
   starter->initFB = true;

@@ -305,15 +305,26 @@ TEST_F(MenuSystemTest, HostServesItsLinksWhileRegistered) {
   EXPECT_EQ(engine::FindCurrentService<SessionMenuSystemLink>(), nullptr);
 }
 
-TEST_F(MenuSystemTest, LinkServedByAStandInBeforeTheHostKeepsItsPlace) {
-  struct StandIn : MenuSystemHudLink {
+// The one rule: the host serves over a stand-in while it lives and hands the
+// calls back to it when it goes; a service installed after the host serves
+// over the host, and the host's going leaves it in place.
+TEST_F(MenuSystemTest, TheHostServesOverAStandInAndUnderALaterService) {
+  struct Other : MenuSystemHudLink {
     void EnableMainMenuHud(bool) override {}
   };
-  auto standIn = Provide<MenuSystemHudLink>(std::make_shared<StandIn>());
+  auto standIn = std::make_shared<Other>();
+  engine().SetStandIn<MenuSystemHudLink>(standIn);
   RebuildHost(nullptr);
-  EXPECT_EQ(engine::FindCurrentService<MenuSystemHudLink>(), standIn.get());
-  EXPECT_NE(engine::FindCurrentService<MenuSystemLink>(), nullptr);
+  MenuSystemHudLink* host = engine::FindCurrentService<MenuSystemHudLink>();
+  EXPECT_NE(host, standIn.get());
+  EXPECT_NE(host, nullptr);
   engine::DestroyImmediate(hostObject);
   EXPECT_EQ(engine::FindCurrentService<MenuSystemHudLink>(), standIn.get());
   EXPECT_EQ(engine::FindCurrentService<MenuSystemLink>(), nullptr);
+
+  RebuildHost(nullptr);
+  auto later = std::make_shared<Other>();
+  engine().SetService<MenuSystemHudLink>(later);
+  engine::DestroyImmediate(hostObject);
+  EXPECT_EQ(engine::FindCurrentService<MenuSystemHudLink>(), later.get());
 }

@@ -26,7 +26,7 @@ TEST_F(PauseWipeLinkTest, ThePauseScreenInstallsALinkThatOutlivesIt) {
   EXPECT_EQ(pause->stateID, StateID::PauseMenuState);
   engine::DestroyImmediate(host);
 
-  auto* link = engine().FindService<PauseMenuStateLink>();
+  auto* link = engine().Serving<PauseMenuStateLink>();
   ASSERT_NE(link, nullptr);
   PauseMenuState::isGamePause = true;
   link->set_isGamePause(false);

@@ -104,9 +104,9 @@ TEST_F(SettingsTest, TheDeleteRequestMailsThePrivacyAddressAndWipesInTheDeleteFo
 // --- Links answered ------------------------------------------------------------------------------
 
 TEST_F(SettingsTest, TheResetFlagsAreAnsweredForTheWholeRun) {
-  auto* agreement = engine().FindService<AgreementSettingsLink>();
-  auto* mainMenu = engine().FindService<MainMenuSettingsLink>();
-  auto* language = engine().FindService<SettingScriptLanguageLink>();
+  auto* agreement = engine().Serving<AgreementSettingsLink>();
+  auto* mainMenu = engine().Serving<MainMenuSettingsLink>();
+  auto* language = engine().Serving<SettingScriptLanguageLink>();
   ASSERT_NE(agreement, nullptr);
   ASSERT_NE(mainMenu, nullptr);
   ASSERT_NE(language, nullptr);
@@ -118,7 +118,7 @@ TEST_F(SettingsTest, TheResetFlagsAreAnsweredForTheWholeRun) {
   engine::SceneManager::LoadScene("MainMenu");
   Step();
   ASSERT_EQ(SettingScript::instance(), nullptr);
-  EXPECT_EQ(engine().FindService<MainMenuSettingsLink>(), mainMenu);
+  EXPECT_EQ(engine().Serving<MainMenuSettingsLink>(), mainMenu);
   EXPECT_TRUE(mainMenu->isReset());
   EXPECT_TRUE(agreement->isLanguagereset());
   EXPECT_EQ(mainMenu->closedClouds(), nullptr);
@@ -138,15 +138,25 @@ TEST_F(SettingsTest, TheLanguagePanelReadsTheChosenLanguage) {
   EXPECT_EQ(ScriptLocalize::languageSelected(), Languages::PORTUGUESE);
 }
 
-TEST_F(SettingsTest, ALinkAlreadyServedByAStandInKeepsItsPlace) {
-  struct StandIn : AgreementSettingsLink {
+// The run's links answer beneath a service: one installed before them or
+// after them serves, and taking it out hands the calls back to the run's.
+TEST_F(SettingsTest, AnInstalledServiceServesOverTheRunsLinksWhenEverItCame) {
+  struct Other : AgreementSettingsLink {
     bool isLanguagereset() override { return true; }
     void set_isLanguagereset(bool) override {}
   };
-  auto standIn = std::make_shared<StandIn>();
-  engine().SetService<AgreementSettingsLink>(standIn);
+  auto before = std::make_shared<Other>();
+  engine().SetService<AgreementSettingsLink>(before);
   SettingScript::InstallRunLinks();
-  EXPECT_EQ(engine().FindService<AgreementSettingsLink>(), standIn.get());
+  EXPECT_EQ(engine::FindCurrentService<AgreementSettingsLink>(), before.get());
+
+  engine().RemoveService<AgreementSettingsLink>();
+  AgreementSettingsLink* run = engine::FindCurrentService<AgreementSettingsLink>();
+  ASSERT_NE(run, nullptr);
+  EXPECT_NE(run, before.get());
+  auto after = std::make_shared<Other>();
+  engine().SetService<AgreementSettingsLink>(after);
+  EXPECT_EQ(engine::FindCurrentService<AgreementSettingsLink>(), after.get());
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(LevelMapScreenTest, TheLiveMapAnswersItsLinksAndTheHostsLinkOutlivesIt) {
             map->dailyQuestSystemScreen.get());
   EXPECT_NE(engine().FindService<PauseLevelSelectionLink>(), nullptr);
   EXPECT_NE(engine().FindService<SettingsLevelSelectionLink>(), nullptr);
-  auto* hostLink = engine().FindService<MenuLevelSelectionLink>();
+  auto* hostLink = engine().Serving<MenuLevelSelectionLink>();
   ASSERT_NE(hostLink, nullptr);
   EXPECT_EQ(hostLink->menuHUD(), map->menuHUD.get());
 
@@ -98,7 +98,7 @@ TEST_F(LevelMapScreenTest, TheLiveMapAnswersItsLinksAndTheHostsLinkOutlivesIt) {
   EXPECT_EQ(engine().FindService<AnimEventsLevelSelectionLink>(), nullptr);
   EXPECT_EQ(engine().FindService<MainMenuLevelSelectionLink>(), nullptr);
   // The result screen of a street scene, where no map lives, still marks the way back.
-  hostLink = engine().FindService<MenuLevelSelectionLink>();
+  hostLink = engine().Serving<MenuLevelSelectionLink>();
   ASSERT_NE(hostLink, nullptr);
   EXPECT_EQ(hostLink->menuHUD(), nullptr);
   hostLink->SelectLevel(0);

@@ -492,7 +492,8 @@ TEST_F(ExitsTest, NextIsRefusedWithoutLeaving) {
     TearDown();
     exits = std::make_shared<ExitsRecorder>();
     products = std::make_shared<Products>();
-    products->owner = exits;
+    screens = std::make_shared<Screens>();
+    screens->owner = exits;
     SetUp();
     r.arrange(*this);
     LevelResultState::allowSuperChefResultScreen = true;

@@ -217,7 +217,7 @@ TEST_F(BannerTest, StreetsFromSevenOnSitOnePlaceLower) {
 
 TEST_F(BannerTest, TheExperienceReachesTheBannerThroughTheMainMenu) {
   // The level-up code sets the street through its link, then asks the menu.
-  auto* indexLink = engine().FindService<EnableCityBannerLink>();
+  auto* indexLink = engine().Serving<EnableCityBannerLink>();
   ASSERT_NE(indexLink, nullptr) << "the banner installs the index link when it wakes";
 
   GameObject* menuObject = GameObject::Create("MainMenu");
