@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuSystemTestSupport.h"
+#include "contracts/DailyChallenge.h"
 #include "engine/core/Scene.h"
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpService.h"
@@ -29,7 +30,7 @@ class LifecycleTest : public MenuSystemTest {
     level->overlay = Object("Overlay");
     level->overlay->SetActive(false);
     session = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
-    popups = Provide<MenuExtraTimeBoosterLink, MenuLeaderboardBoosterLink, MenuDailyChallengeLink, MenuSuperChefLink>(
+    popups = Provide<MenuExtraTimeBoosterLink, MenuLeaderboardBoosterLink, contracts::DailyChallenge, MenuSuperChefLink>(
         std::make_shared<FakeLevelPopups>());
   }
 

@@ -15,6 +15,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Tutorial.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -157,7 +160,8 @@ struct FakeGameManager : MenuGameManagerLink {
   int challangeLevelNumber() override { return challengeLevel; }
 };
 
-struct FakeTutorial : MenuOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
@@ -175,9 +179,9 @@ struct FakeSwrve : MenuSwrveLink {
   void set_starterPackSkuSet(int value) override { skuSet = value; }
 };
 
-struct FakeDailyReward : MenuDailyRewardLink {
+struct FakeDailyReward : contracts::DailyReward {
   engine::DateTime date = engine::DateTime::Now();
-  engine::DateTime firstLaunchDate() override { return date; }
+  std::optional<engine::DateTime> firstLaunchDate() override { return date; }
   void set_firstLaunchDate(engine::DateTime d) override { date = d; }
 };
 
@@ -214,11 +218,7 @@ struct FakeStarCollect : MenuStarCollectStatusLink {
 };
 
 // Each popup or booster that decides whether a lost focus may pause the level.
-struct FakeLevelPopups : MenuExtraTimeBoosterLink,
-                         MenuLeaderboardBoosterLink,
-                         MenuDailyChallengeLink,
-                         MenuSuperChefLink,
-                         MenuPelbinEventLink {
+struct FakeLevelPopups : MenuExtraTimeBoosterLink, MenuLeaderboardBoosterLink, contracts::DailyChallenge, MenuSuperChefLink, MenuPelbinEventLink {
   engine::GameObject* boosterPopup = nullptr;
   engine::GameObject* leagueBoosterPopup = nullptr;
   engine::GameObject* leagueQuitPopup = nullptr;

@@ -3,6 +3,9 @@
 // the level resumes only when nothing else took the key.
 
 #include "PauseTestSupport.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 
 namespace pause_test {
 namespace {
@@ -162,11 +165,11 @@ TEST_F(PauseTest, TheEscapeKeyIsReadOncePerFrameOnlyWhileThePauseIsCurrent) {
 
 TEST_F(PauseTest, WithoutAnyOtherFeatureInTheSceneBackResumes) {
   for (auto remove :
-       {&engine::Engine::RemoveService<PauseDailyChallengeUILink>, &engine::Engine::RemoveService<PauseDiscordLink>,
+       {&engine::Engine::RemoveService<contracts::DailyChallenge>, &engine::Engine::RemoveService<PauseDiscordLink>,
         &engine::Engine::RemoveService<PauseStreakEventLink>, &engine::Engine::RemoveService<PauseRvfUiLink>,
-        &engine::Engine::RemoveService<PauseDailyQuestUILink>, &engine::Engine::RemoveService<PauseSettingsLink>,
+        &engine::Engine::RemoveService<contracts::Quests>, &engine::Engine::RemoveService<PauseSettingsLink>,
         &engine::Engine::RemoveService<PauseSuperChefLink>, &engine::Engine::RemoveService<PausePelbinEventLink>,
-        &engine::Engine::RemoveService<MainMenuOnBoardingLink>})
+        &engine::Engine::RemoveService<contracts::Tutorial>})
     (engine().*remove)();
   EnterPause();
   pause->OnBack();

@@ -20,6 +20,10 @@
 #include "app/popups/PopupDetails.h"
 #include "app/popups/PopupLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -70,10 +74,10 @@ struct CityMapRec : CitySelectionStatePopupLink, Rec {
 struct UpgradeRec : UpgradeMenuStatePopupLink, Rec {
   void OpenItemDeliveryPopup() override { Add("upgrade.OpenItemDeliveryPopup"); }
 };
-struct DailyRewardRec : DailyRewardSystemLink, Rec {
+struct DailyRewardRec : contracts::DailyReward, Rec {
   void ShowDailyRewardPopup() override { Add("dailyReward.ShowDailyRewardPopup"); }
 };
-struct QuestsRec : DailyQuestUIHandlerPopupLink, Rec {
+struct QuestsRec : contracts::Quests, Rec {
   void OnClickShowUIButton() override { Add("quests.OnClickShowUIButton"); }
 };
 
@@ -300,10 +304,12 @@ struct ProfileRec : PlayerProfilePopupLink, Rec {
   void ShowPopup(int p) override { Add("profile.ShowPopup(" + std::to_string(p) + ")"); }
   void SetAutoPopupShown(bool v) override { Add("profile.SetAutoPopupShown(" + B(v) + ")"); }
 };
-struct ChallengeRec : DailyChallengePopupLink, Rec {
+struct ChallengeRec : contracts::DailyChallenge, Rec {
   engine::GameObject* view = nullptr;
   engine::GameObject* dailyChallengeAutoPopupObj() override { return view; }
-  void ShowPopup(int p, std::function<void()>) override { Add("challenge.ShowPopup(" + std::to_string(p) + ")"); }
+  void ShowPopup(contracts::DailyChallengePopup p, std::function<void()>) override {
+    Add("challenge.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
   void MarkMonthlyAnnouncementShown() override { Add("challenge.MarkMonthlyAnnouncementShown"); }
 };
 struct GenericRec : GenericUiPopupLink, Rec {
@@ -313,10 +319,11 @@ struct GenericRec : GenericUiPopupLink, Rec {
 };
 
 // Reused links of other layers.
-struct TutorialRec : TutorialSoundLink {
+struct TutorialRec : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
-  int currentBoardingID() override { return 0; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
 };
 struct SessionClockRec : GlobalSessionLink {
   engine::DateTime now{2026, 3, 10, 18, 0, 0};
@@ -379,8 +386,8 @@ class PopupTest : public testing_support::EngineTest {
   void InstallFeatures() {
     Install<CitySelectionStatePopupLink>(city);
     Install<UpgradeMenuStatePopupLink>(upgrade);
-    Install<DailyRewardSystemLink>(dailyReward);
-    Install<DailyQuestUIHandlerPopupLink>(quests);
+    Install<contracts::DailyReward>(dailyReward);
+    Install<contracts::Quests>(quests);
     Install<LeaderBoardUIManagerPopupLink>(leaderboard);
     Install<LevelReplayabilityPopupLink>(replay);
     Install<StarHaulFirebaseDataLink>(starHaulConfig);
@@ -412,9 +419,9 @@ class PopupTest : public testing_support::EngineTest {
     Install<FriendRefSharePopupLink>(friendShare);
     Install<FriendReferFeaturePopupLink>(friendRefer);
     Install<PlayerProfilePopupLink>(profile);
-    Install<DailyChallengePopupLink>(challenge);
+    Install<contracts::DailyChallenge>(challenge);
     Install<GenericUiPopupLink>(generic);
-    Install<TutorialSoundLink>(tutorial);
+    Install<contracts::Tutorial>(tutorial);
     Install<GlobalSessionLink>(sessionClock);
     Install<GlobalCarnivalLink>(carnival);
     Install<MenuSystemMapLink>(curtain);

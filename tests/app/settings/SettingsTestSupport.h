@@ -22,6 +22,7 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Tutorial.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -169,7 +170,8 @@ struct FakeCityMapCanvas : CitySelectionStateDownloadLink {
   void ShowMapArrivalTutorial() override {}
 };
 
-struct FakeTutorial : SettingsOnBoardingLink, Recorder {
+struct FakeTutorial : contracts::Tutorial, Recorder {
+  bool Exists() override { return true; }
   void LocalizeAgainOnboarding() override { Write("tutorial texts"); }
 };
 
@@ -333,7 +335,7 @@ class SettingsTest : public testing_support::EngineTest {
     mapScreen = Add<FakeCityMapCanvas>();
     engine().SetService<CitySelectionStateDownloadLink>(mapScreen);
     tutorial = Add<FakeTutorial>();
-    engine().SetService<SettingsOnBoardingLink>(tutorial);
+    engine().SetService<contracts::Tutorial>(tutorial);
     offers = Add<FakeOffers>();
     engine().SetService<ServerIAPHandlerLink>(offers);
     engine().SetService<SettingsStarterPackLink>(offers);

@@ -20,6 +20,7 @@
 #include "app/shells/SlotMachineState.h"
 #include "app/shells/SuperChefUIState.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Tutorial.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -116,14 +117,15 @@ struct FakeStore : MainMenuStoreLink, Recorder {
   void OnClickChooseInApp(int index) override { Write("store prepares tab " + std::to_string(index)); }
 };
 
-struct FakeTutorial : MainMenuOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return 0; }
-  void DisplayInGameOnBoarding(int) override {}
-  void HideInGameOnBoarding(int) override {}
-  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs) override {}
+  void HideInGameOnBoarding(InGameBoardingIDs) override {}
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
 
 struct FakeMiniStore : ShellsMiniStoreLink, Recorder {
@@ -290,7 +292,7 @@ class ShellsTest : public testing_support::EngineTest {
     store = Add<FakeStore>();
     engine().SetService<MainMenuStoreLink>(store);
     tutorial = Add<FakeTutorial>();
-    engine().SetService<MainMenuOnBoardingLink>(tutorial);
+    engine().SetService<contracts::Tutorial>(tutorial);
     cityMap = Add<FakeCityMap>();
     cityMap->mapCanvas = mapCanvas;
     cityMap->hud = menuHud;

@@ -21,6 +21,7 @@
 #include "app/splash/SplashLinks.h"
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/Tutorial.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -54,16 +55,19 @@ class RecordingScreen : public MenuState {
   void OnEnter() override { ++entered; }
 };
 
-struct FakeTutorial : MainMenuOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   int step = 0;
   std::vector<int> hidden;
   std::vector<int> shown;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return step; }
-  void DisplayInGameOnBoarding(int id) override { shown.push_back(id); }
-  void HideInGameOnBoarding(int id) override { hidden.push_back(id); }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); shown.push_back(id); }
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); hidden.push_back(id); }
   engine::Routine DisplayOnBoardingAfterDelay(int id, float) override {
     shown.push_back(id);
     co_return;
@@ -207,7 +211,7 @@ class CityMapTest : public testing_support::EngineTest {
 
   void Serve() {
     tutorial = std::make_shared<FakeTutorial>();
-    Install<MainMenuOnBoardingLink>(tutorial);
+    Install<contracts::Tutorial>(tutorial);
     analytics = std::make_shared<FakeAnalytics>();
     Install<AnalyticsManagerLink, CityMapAnalyticsLink, MenuAnalyticsLink>(analytics);
     store = std::make_shared<FakeStore>();

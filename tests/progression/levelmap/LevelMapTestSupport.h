@@ -20,6 +20,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Tutorial.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -97,7 +99,8 @@ struct FakeFeatures : LevelMapFeaturesLink {
   }
 };
 
-struct FakeTutorial : LevelMapOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   int step = 0;
   std::vector<int> hidden;
@@ -105,10 +108,12 @@ struct FakeTutorial : LevelMapOnBoardingLink {
   std::vector<int> objectsShown;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return step; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
   void set_currentBoardingID(int id) override { step = id; }
-  void DisplayInGameOnBoarding(int id) override { shown.push_back(id); }
-  void HideInGameOnBoarding(int id) override { hidden.push_back(id); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); shown.push_back(id); }
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); hidden.push_back(id); }
   bool IsStepObjectShown(int id) override { return std::count(objectsShown.begin(), objectsShown.end(), id) > 0; }
 };
 
@@ -140,7 +145,7 @@ struct FakeLeagues : LevelMapLeaguesLink {
   engine::Event<>* postCardCollected() override { return &postcard; }
 };
 
-struct FakeDailyChallenge : LevelMapDailyChallengeLink {
+struct FakeDailyChallenge : contracts::DailyChallenge {
   bool locked = false;
   bool started = false;
   int eligibilityRequests = 0;
@@ -191,9 +196,9 @@ class LevelMapTest : public testing_support::EngineTest {
     engine::SceneManager::RegisterScene("City1", [] { GameObject::Create("StreetStandIn"); });
     engine::SceneManager::RegisterScene("MainMenu", [] { GameObject::Create("MenuStandIn"); });
     features = Provide<LevelMapFeaturesLink>(std::make_shared<FakeFeatures>());
-    tutorial = Provide<LevelMapOnBoardingLink>(std::make_shared<FakeTutorial>());
+    tutorial = Provide<contracts::Tutorial>(std::make_shared<FakeTutorial>());
     leagues = Provide<LevelMapLeaguesLink>(std::make_shared<FakeLeagues>());
-    daily = Provide<LevelMapDailyChallengeLink>(std::make_shared<FakeDailyChallenge>());
+    daily = Provide<contracts::DailyChallenge>(std::make_shared<FakeDailyChallenge>());
     analytics = std::make_shared<FakeAnalytics>();
     engine().SetService<AnalyticsManagerLink>(analytics);
     engine().SetService<LevelMapAnalyticsLink>(analytics);

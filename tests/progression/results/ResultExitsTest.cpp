@@ -15,6 +15,8 @@
 #include "app/popups/PopupLinks.h"
 #include "app/wipe/ProgressWipe.h"
 #include "app/wipe/WipeLinks.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -29,27 +31,8 @@ namespace {
 using engine::GameObject;
 
 // Every later feature the exits call, noting each call in `calls`.
-struct ExitsRecorder : CallNotes,
-                       LevelStreetKitchenLink,
-                       ResultsKitchenUnlockLink,
-                       LevelMissionsLink,
-                       LevelMapAnalyticsLink,
-                       StreakEventPopupLink,
-                       PauseStreakEventLink,
-                       ResultsPopUpSwitchesLink,
-                       ResultsPiggyBankLink,
-                       ResultsAdLink,
-                       ResultsStreakEventLink,
-                       ResultsLevelMapRewardsLink,
-                       ResultsRateUsLink,
-                       MainMenuSwrveLink,
-                       MainMenuOnBoardingLink,
-                       CityMapUpgradeLink,
-                       CityMapLevelReplayLink,
-                       ResultsLevelReplayTimerLink,
-                       ResultsBackKeyPopupsLink,
-                       ResultsStarCollectLink,
-                       ResultsStarEventAnimLink {
+struct ExitsRecorder : CallNotes, LevelStreetKitchenLink, ResultsKitchenUnlockLink, contracts::Missions, LevelMapAnalyticsLink, StreakEventPopupLink, PauseStreakEventLink, ResultsPopUpSwitchesLink, ResultsPiggyBankLink, ResultsAdLink, ResultsStreakEventLink, ResultsLevelMapRewardsLink, ResultsRateUsLink, MainMenuSwrveLink, contracts::Tutorial, CityMapUpgradeLink, CityMapLevelReplayLink, ResultsLevelReplayTimerLink, ResultsBackKeyPopupsLink, ResultsStarCollectLink, ResultsStarEventAnimLink {
+  bool Exists() override { return true; }
 
   // Streak event.
   int streakState = 0;
@@ -117,10 +100,11 @@ struct ExitsRecorder : CallNotes,
   int rateUsVariant() override { return rateUs; }
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool v) override { tutorialPlaying = v; }
-  int currentBoardingID() override { return 0; }
-  void DisplayInGameOnBoarding(int) override {}
-  void HideInGameOnBoarding(int id) override { Note("hide step " + std::to_string(id)); }
-  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs) override {}
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); Note("hide step " + std::to_string(id)); }
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
   void RefreshStreet(int) override {}
   CityMapUpgradeProgress progress() override { return {}; }
   std::vector<std::optional<CityMapUpgradeItem>> exteriorUpgrades(int) override { return exterior; }
@@ -169,7 +153,7 @@ class ExitsTest : public ResultTest {
 
     InstallAs<LevelStreetKitchenLink>(exits);
     InstallAs<ResultsKitchenUnlockLink>(exits);
-    InstallAs<LevelMissionsLink>(exits);
+    InstallAs<contracts::Missions>(exits);
     InstallAs<LevelMapAnalyticsLink>(exits);
     InstallAs<StreakEventPopupLink>(exits);
     InstallAs<PauseStreakEventLink>(exits);
@@ -180,7 +164,7 @@ class ExitsTest : public ResultTest {
     InstallAs<ResultsLevelMapRewardsLink>(exits);
     InstallAs<ResultsRateUsLink>(exits);
     InstallAs<MainMenuSwrveLink>(exits);
-    InstallAs<MainMenuOnBoardingLink>(exits);
+    InstallAs<contracts::Tutorial>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
     Install<ResultsUpgradeLink>(products);
     InstallAs<CityMapLevelReplayLink>(exits);

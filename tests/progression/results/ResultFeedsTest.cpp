@@ -14,6 +14,10 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Achievements.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
@@ -29,50 +33,8 @@ using engine::DateTime;
 
 // Every later feature the feeds call. `calls` holds them in order, with
 // the analytics fields of Global as they stood when an event went out.
-struct FeedRecorder : CallNotes,
-                      AnalyticsManagerLink,
-                      MenuAnalyticsLink,
-                      MenuVIZLink,
-                      ResultsFeedAnalyticsLink,
-                      MenuAdLink,
-                      ResultsAdLink,
-                      MenuStarCollectStatusLink,
-                      ResultsStarCollectLink,
-                      ResultsStarEventAnimLink,
-                      ResultsStarCollectSwitchLink,
-                      StarCollectEventSystemPopupLink,
-                      ResultsPiggyBankStartLink,
-                      ResultsPiggyBankLink,
-                      ResultsVoredEventLink,
-                      GameManagerLeagueIconLink,
-                      ResultsLevelsPlayedLink,
-                      ResultsFriendRefShareLink,
-                      ResultsRaceEventLink,
-                      ResultsTowerSkilletLink,
-                      PauseTowerLink,
-                      ResultsStreakDataLink,
-                      ResultsLeaguesLink,
-                      GameManagerLeaderboardLink,
-                      InGameLeaderboardLink,
-                      CustomersDailyQuestLink,
-                      ResultsContinuousLevelsQuestLink,
-                      LevelMissionsLink,
-                      ResultsMissionsLink,
-                      InGameMissionLink,
-                      ResultsLeftoverFoodLink,
-                      GPAchievementManagerLink,
-                      CustomAchievementsLink,
-                      ResultsAchievementsLink,
-                      MainMenuSwrveLink,
-                      MainMenuRateUsDataLink,
-                      MenuOnBoardingLink,
-                      ResultsRateUsPopupLink,
-                      SessionStarterPackOfferLink,
-                      ResultsSuperChefTicketsLink,
-                      ResultsPelbinTicketsLink,
-                      GlobalSessionLink,
-                      ResultsSocialScoreLink,
-                      CloudDataManagerLink {
+struct FeedRecorder : CallNotes, AnalyticsManagerLink, MenuAnalyticsLink, MenuVIZLink, ResultsFeedAnalyticsLink, MenuAdLink, ResultsAdLink, MenuStarCollectStatusLink, ResultsStarCollectLink, ResultsStarEventAnimLink, ResultsStarCollectSwitchLink, StarCollectEventSystemPopupLink, ResultsPiggyBankStartLink, ResultsPiggyBankLink, ResultsVoredEventLink, GameManagerLeagueIconLink, ResultsLevelsPlayedLink, ResultsFriendRefShareLink, ResultsRaceEventLink, ResultsTowerSkilletLink, PauseTowerLink, ResultsStreakDataLink, ResultsLeaguesLink, GameManagerLeaderboardLink, InGameLeaderboardLink, contracts::Quests, contracts::Missions, ResultsLeftoverFoodLink, contracts::Achievements, MainMenuSwrveLink, MainMenuRateUsDataLink, contracts::Tutorial, ResultsRateUsPopupLink, SessionStarterPackOfferLink, ResultsSuperChefTicketsLink, ResultsPelbinTicketsLink, GlobalSessionLink, ResultsSocialScoreLink, CloudDataManagerLink {
+  bool Exists() override { return true; }
   LevelResultState* result = nullptr;
 
   // Switches of the features.
@@ -225,7 +187,9 @@ struct FeedRecorder : CallNotes,
   bool IsPlayingCarnivalLbLevel() override { return carnivalLeague; }
 
   // Daily quests: the manager raises isQuestPresent before the report returns.
-  void OnEventForQuest(int type, int subType, int value, int stars) override {
+  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value, int stars) override {
+    const int type = static_cast<int>(type_);
+    const int subType = static_cast<int>(subType_);
     quests.push_back({type, subType, value, stars});
     if (questReports++ == questMovesAt && result) result->IsQuestUpdated(true);
   }
@@ -246,13 +210,16 @@ struct FeedRecorder : CallNotes,
   bool CheckForDishRemainAtLevelEnd() override { return leftFood; }
 
   // Achievements.
-  void CheckGPAchievement(int id) override { gpChecks.push_back(id); }
+  void CheckGPAchievement(contracts::GPAchievementID id_) override {
+    const int id = static_cast<int>(id_); gpChecks.push_back(id); }
   void LoadCustomAchievements() override {}
-  void CheckAchievements(int id) override { Note("achievement " + std::to_string(id)); }
+  void CheckAchievements(contracts::CustomAchievementsIDs id_) override {
+    const int id = static_cast<int>(id_); Note("achievement " + std::to_string(id)); }
   std::vector<int> achIDs() override { return {}; }
   std::string title(int) override { return {}; }
   int noOfAchievements() override { return 4; }
-  bool isUnlocked(int id) override { return id == 1; }
+  bool isUnlocked(contracts::CustomAchievementsIDs id_) override {
+    const int id = static_cast<int>(id_); return id == 1; }
   void SaveCustomAchievements() override { Note("save achievements"); }
 
   // Rate-us.
@@ -316,18 +283,18 @@ class FeedsTest : public ResultTest {
     InstallAs<ResultsLeaguesLink>(feeds);
     InstallAs<GameManagerLeaderboardLink>(feeds);
     InstallAs<InGameLeaderboardLink>(feeds);
-    InstallAs<CustomersDailyQuestLink>(feeds);
-    InstallAs<ResultsContinuousLevelsQuestLink>(feeds);
-    InstallAs<LevelMissionsLink>(feeds);
-    InstallAs<ResultsMissionsLink>(feeds);
-    InstallAs<InGameMissionLink>(feeds);
+    InstallAs<contracts::Quests>(feeds);
+    InstallAs<contracts::Quests>(feeds);
+    InstallAs<contracts::Missions>(feeds);
+    InstallAs<contracts::Missions>(feeds);
+    InstallAs<contracts::Missions>(feeds);
     InstallAs<ResultsLeftoverFoodLink>(feeds);
-    InstallAs<GPAchievementManagerLink>(feeds);
-    InstallAs<CustomAchievementsLink>(feeds);
-    InstallAs<ResultsAchievementsLink>(feeds);
+    InstallAs<contracts::Achievements>(feeds);
+    InstallAs<contracts::Achievements>(feeds);
+    InstallAs<contracts::Achievements>(feeds);
     InstallAs<MainMenuSwrveLink>(feeds);
     InstallAs<MainMenuRateUsDataLink>(feeds);
-    InstallAs<MenuOnBoardingLink>(feeds);
+    InstallAs<contracts::Tutorial>(feeds);
     InstallAs<ResultsRateUsPopupLink>(feeds);
     InstallAs<SessionStarterPackOfferLink>(feeds);
     InstallAs<ResultsSuperChefTicketsLink>(feeds);
@@ -920,7 +887,7 @@ TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
 
 TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   // Drop every feed link, including the entry recorder's analytics.
-  Uninstall<CustomersDailyQuestLink>();
+  Uninstall<contracts::Quests>();
   Uninstall<AnalyticsManagerLink>();
   Uninstall<MenuAnalyticsLink>();
   Uninstall<MenuVIZLink>();
@@ -945,16 +912,16 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<ResultsLeaguesLink>();
   Uninstall<GameManagerLeaderboardLink>();
   Uninstall<InGameLeaderboardLink>();
-  Uninstall<ResultsContinuousLevelsQuestLink>();
-  Uninstall<LevelMissionsLink>();
-  Uninstall<ResultsMissionsLink>();
+  Uninstall<contracts::Quests>();
+  Uninstall<contracts::Missions>();
+  Uninstall<contracts::Missions>();
   Uninstall<ResultsLeftoverFoodLink>();
-  Uninstall<GPAchievementManagerLink>();
-  Uninstall<CustomAchievementsLink>();
-  Uninstall<ResultsAchievementsLink>();
+  Uninstall<contracts::Achievements>();
+  Uninstall<contracts::Achievements>();
+  Uninstall<contracts::Achievements>();
   Uninstall<MainMenuSwrveLink>();
   Uninstall<MainMenuRateUsDataLink>();
-  Uninstall<MenuOnBoardingLink>();
+  Uninstall<contracts::Tutorial>();
   Uninstall<ResultsRateUsPopupLink>();
   Uninstall<SessionStarterPackOfferLink>();
   Uninstall<ResultsSuperChefTicketsLink>();

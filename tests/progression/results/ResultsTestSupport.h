@@ -27,6 +27,9 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -98,22 +101,8 @@ struct RecordingResult : LevelResultState {
 };
 
 // Every later feature the entry calls, noting each call in `calls` in order.
-struct EntryRecorder : CallNotes,
-                       AnalyticsManagerLink,
-                       ResultAnalyticsLink,
-                       LevelReplayabilityLink,
-                       MenuSeasonalEventLink,
-                       MenuSessionLink,
-                       InGameMissionLink,
-                       ResultSuperChefLink,
-                       ResultDailyQuestLink,
-                       ResultStreetKitchenLink,
-                       ResultOnBoardingLink,
-                       ResultStarterPackLink,
-                       ResultCityMapLink,
-                       ResultLevelMapLink,
-                       ResultSeasonalEventLink,
-                       ResultAdsSystemLink {
+struct EntryRecorder : CallNotes, AnalyticsManagerLink, ResultAnalyticsLink, LevelReplayabilityLink, MenuSeasonalEventLink, MenuSessionLink, contracts::Missions, ResultSuperChefLink, contracts::Quests, ResultStreetKitchenLink, contracts::Tutorial, ResultStarterPackLink, ResultCityMapLink, ResultLevelMapLink, ResultSeasonalEventLink, ResultAdsSystemLink {
+  bool Exists() override { return true; }
   std::vector<int> events;  // analytics event numbers, in order
   bool starLevel = false;
   bool seasonalRunning = false;
@@ -148,7 +137,8 @@ struct EntryRecorder : CallNotes,
   void ResetIcecreamAudio() override { Note("ice cream audio"); }
   void StopTacoAutoCookerTimers() override { Note("taco auto-cooker"); }
   void StopTacoMakerTimers(int maker) override { Note("taco maker " + std::to_string(maker)); }
-  void HideInGameOnBoarding(int id) override { Note("hide step " + std::to_string(id)); }
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); Note("hide step " + std::to_string(id)); }
   void set_shouldShowDailySurfacingPopup(bool value) override { Note("daily surfacing"); }
   void set_checkAfterSixthLevel(bool value) override { Note("after sixth level"); }
   void set_LastLostLevel(int value) override { Note("last lost level " + std::to_string(value)); }
@@ -233,10 +223,10 @@ class ResultTest : public testing_support::EngineTest {
     InstallAs<LevelReplayabilityLink>(recorder);
     InstallAs<MenuSeasonalEventLink>(recorder);
     InstallAs<MenuSessionLink>(recorder);
-    InstallAs<InGameMissionLink>(recorder);
-    InstallAs<ResultDailyQuestLink>(recorder);
+    InstallAs<contracts::Missions>(recorder);
+    InstallAs<contracts::Quests>(recorder);
     InstallAs<ResultStreetKitchenLink>(recorder);
-    InstallAs<ResultOnBoardingLink>(recorder);
+    InstallAs<contracts::Tutorial>(recorder);
     InstallAs<ResultStarterPackLink>(recorder);
     InstallAs<ResultCityMapLink>(recorder);
     InstallAs<ResultLevelMapLink>(recorder);

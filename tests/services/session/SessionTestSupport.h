@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "content/paths/AwsConstants.h"
+#include "contracts/Achievements.h"
+#include "contracts/Quests.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -43,24 +45,7 @@ inline constexpr const char* kContentBase = "http://127.0.0.1:38421/";
 inline constexpr const char* kTimeServiceUrl = "http://127.0.0.1:38421/services/index.php";
 
 // Every feature the session service calls, recording each call by name.
-struct Features : SessionSplashLink,
-                  SessionMenuSystemLink,
-                  SessionDependenciesLink,
-                  SessionPlayFabSettingsLink,
-                  SessionEventWindowsLink,
-                  SessionPartyBusLink,
-                  SessionFestivalLink,
-                  SessionStarterPackOfferLink,
-                  SessionStarterPackPopupLink,
-                  SessionStarCollectLink,
-                  SessionSwrveLink,
-                  SessionDailyQuestLink,
-                  SessionAchievementsLink,
-                  SessionServerIAPLink,
-                  SessionCarnivalConfigLink,
-                  SessionStoreLink,
-                  SessionPlatformVariablesLink,
-                  GlobalServerIAPLink {
+struct Features : SessionSplashLink, SessionMenuSystemLink, SessionDependenciesLink, SessionPlayFabSettingsLink, SessionEventWindowsLink, SessionPartyBusLink, SessionFestivalLink, SessionStarterPackOfferLink, SessionStarterPackPopupLink, SessionStarCollectLink, SessionSwrveLink, contracts::Quests, contracts::Achievements, SessionServerIAPLink, SessionCarnivalConfigLink, SessionStoreLink, SessionPlatformVariablesLink, GlobalServerIAPLink {
   std::vector<std::string> calls;
   // Calls of one name.
   int Count(const std::string& name) const {
@@ -158,8 +143,8 @@ class SessionTest : public testing_support::HttpEngineTest {
     e.SetService<SessionStarterPackPopupLink>(features);
     e.SetService<SessionStarCollectLink>(features);
     e.SetService<SessionSwrveLink>(features);
-    e.SetService<SessionDailyQuestLink>(features);
-    e.SetService<SessionAchievementsLink>(features);
+    e.SetService<contracts::Quests>(features);
+    e.SetService<contracts::Achievements>(features);
     e.SetService<SessionServerIAPLink>(features);
     e.SetService<SessionCarnivalConfigLink>(features);
     e.SetService<SessionStoreLink>(features);

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Achievements.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Time.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 
@@ -91,11 +94,11 @@ void ApplianceTest::SetUp() {
   tutorial = std::make_shared<RecordingTutorial>(calls);
   progress = std::make_shared<RecordingProgress>(calls);
   engine().SetService<KitchenUpgradeLink>(upgrades);
-  engine().SetService<KitchenOnBoardingLink>(tutorial);
-  engine().SetService<GPAchievementManagerLink>(progress);
-  engine().SetService<CustomAchievementsLink>(progress);
+  engine().SetService<contracts::Tutorial>(tutorial);
+  engine().SetService<contracts::Achievements>(progress);
+  engine().SetService<contracts::Achievements>(progress);
   engine().SetService<AnalyticsManagerLink>(progress);
-  engine().SetService<CustomerMissionsLink>(progress);
+  engine().SetService<contracts::Missions>(progress);
 }
 
 void ApplianceTest::SetScreen(StateID state) {

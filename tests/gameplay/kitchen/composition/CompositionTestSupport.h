@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -31,7 +32,8 @@ using plates_test::TestIngredientDetails;
 
 // The tutorial: a step plays while `playing`; every hide and show is
 // recorded, and a shown step becomes the current one.
-struct RecordingTutorial : CompositionOnBoardingLink {
+struct RecordingTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   int step = -1;
   bool disableTimer = true;
@@ -42,9 +44,11 @@ struct RecordingTutorial : CompositionOnBoardingLink {
 
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return step; }
-  void HideInGameOnBoarding(int id) override { calls.push_back("hide " + std::to_string(id)); }
-  void DisplayInGameOnBoarding(int id) override {
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); calls.push_back("hide " + std::to_string(id)); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_);
     calls.push_back("show " + std::to_string(id));
     step = id;
   }
@@ -86,7 +90,7 @@ class CompositionTest : public plates_test::PlatesTest {
   void SetUp() override {
     PlatesTest::SetUp();
     tutorial = std::make_shared<RecordingTutorial>();
-    engine().SetService<CompositionOnBoardingLink>(tutorial);
+    engine().SetService<contracts::Tutorial>(tutorial);
   }
 
   // The street's templates and its standard upgrade tables.

@@ -18,6 +18,7 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/DailyChallenge.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
@@ -50,7 +51,7 @@ struct RecordingScreen : MenuState {
   TRV_COMPONENT(RecordingScreen, "RecordingScreen")
 };
 
-struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
+struct FakeDailyChallenge : contracts::DailyChallenge {
   bool unlocked = false;
   bool withdrawing = false;
   bool IsUnlockConditionMet() override { return unlocked; }
@@ -61,18 +62,7 @@ struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
   std::string levelWinStatus() override { return "LOST"; }
 };
 
-struct Recorder : LevelResultHandOverLink,
-                  MainMenuMiniStoreLink,
-                  MainMenuStoreLink,
-                  AnalyticsManagerLink,
-                  LevelAnalyticsLink,
-                  LevelCityNamesLink,
-                  MenuAnalyticsLink,
-                  MenuCityMapStaticsLink,
-                  MenuInGameLink,
-                  MenuCitySelectionLink,
-                  DailyChallengeLevelUILink,
-                  LevelRvfUiLink {
+struct Recorder : LevelResultHandOverLink, MainMenuMiniStoreLink, MainMenuStoreLink, AnalyticsManagerLink, LevelAnalyticsLink, LevelCityNamesLink, MenuAnalyticsLink, MenuCityMapStaticsLink, MenuInGameLink, MenuCitySelectionLink, contracts::DailyChallenge, LevelRvfUiLink {
   std::vector<std::string> journal;
   std::vector<int> results;  // customersWent of each hand-over
   std::vector<int> events;
@@ -137,7 +127,7 @@ class BoosterTest : public testing_support::EngineTest {
     sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sound->SetUpDefaults();
     InstallRecorder();
-    ::DependencyResolver::Register<DailyChallengeManagerLevelLink>(partner);
+    ::DependencyResolver::Register<contracts::DailyChallenge>(partner);
     BuildScene();
     Step(1);
     LevelData::levelTimer = 90.0f;
@@ -184,7 +174,7 @@ class BoosterTest : public testing_support::EngineTest {
     install(static_cast<MenuCityMapStaticsLink*>(r));
     install(static_cast<MenuInGameLink*>(r));
     install(static_cast<MenuCitySelectionLink*>(r));
-    install(static_cast<DailyChallengeLevelUILink*>(r));
+    install(static_cast<contracts::DailyChallenge*>(r));
     install(static_cast<LevelRvfUiLink*>(r));
     engine().SetService<MenuLevelSelectionLink>(levelMap);
   }

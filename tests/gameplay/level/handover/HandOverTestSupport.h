@@ -22,6 +22,10 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Achievements.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
@@ -65,7 +69,7 @@ struct FakeCustomer : MoveCustomerLink, LevelCustomerSpecialItemLink {
   void DestroySpecialItem() override { ++dessertsRemoved; }
 };
 
-struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
+struct FakeDailyChallenge : contracts::DailyChallenge {
   bool unlocked = false;
   bool withdrawing = false;
   bool retryExhausted = false;
@@ -80,22 +84,8 @@ struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
 };
 
 // Every later feature the hand-over calls, noting what it is asked.
-struct Recorder : AnalyticsManagerLink,
-                  LevelAnalyticsLink,
-                  LevelCityNamesLink,
-                  CustomAchievementsLink,
-                  GPAchievementManagerLink,
-                  LevelResultHandOverScreenLink,
-                  LevelResultHandOverInGameLink,
-                  LevelStreetKitchenLink,
-                  LevelMissionsLink,
-                  LevelRateUsLink,
-                  LevelRvfUiLink,
-                  DailyChallengeLevelUILink,
-                  MenuOnBoardingLink,
-                  LevelFestivalLink,
-                  LevelReplayabilityLink,
-                  HudLevelReplayLink {
+struct Recorder : AnalyticsManagerLink, LevelAnalyticsLink, LevelCityNamesLink, contracts::Achievements, LevelResultHandOverScreenLink, LevelResultHandOverInGameLink, LevelStreetKitchenLink, contracts::Missions, LevelRateUsLink, LevelRvfUiLink, contracts::DailyChallenge, contracts::Tutorial, LevelFestivalLink, LevelReplayabilityLink, HudLevelReplayLink {
+  bool Exists() override { return true; }
   // Each analytics event with the source type and amount it was sent with.
   struct Event {
     int name;
@@ -135,11 +125,13 @@ struct Recorder : AnalyticsManagerLink,
     return street == 0 ? std::optional<std::string>("Pasta Street") : std::nullopt;
   }
   void LoadCustomAchievements() override {}
-  void CheckAchievements(int id) override { achievements.push_back(id); }
+  void CheckAchievements(contracts::CustomAchievementsIDs id_) override {
+    const int id = static_cast<int>(id_); achievements.push_back(id); }
   std::vector<int> achIDs() override { return {}; }
   std::string title(int) override { return {}; }
   int noOfAchievements() override { return 0; }
-  void CheckGPAchievement(int id) override { gpAchievements.push_back(id); }
+  void CheckGPAchievement(contracts::GPAchievementID id_) override {
+    const int id = static_cast<int>(id_); gpAchievements.push_back(id); }
   engine::ui::Text* totalBalanceLabel() override { return balance; }
   engine::ui::Text* bonusAmountLabel() override { return bonusAmount; }
   GameObject* bonusLockImage() override { return bonusLock; }
@@ -190,7 +182,7 @@ class HandOverTest : public testing_support::EngineTest {
     sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sound->SetUpDefaults();
     InstallRecorder();
-    ::DependencyResolver::Register<DailyChallengeManagerLevelLink>(partner);
+    ::DependencyResolver::Register<contracts::DailyChallenge>(partner);
     BuildScene();
     Step(1);  // the session's level start
     LevelData::levelTimer = 120.0f;
@@ -298,16 +290,16 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<AnalyticsManagerLink*>(r));
   install(static_cast<LevelAnalyticsLink*>(r));
   install(static_cast<LevelCityNamesLink*>(r));
-  install(static_cast<CustomAchievementsLink*>(r));
-  install(static_cast<GPAchievementManagerLink*>(r));
+  install(static_cast<contracts::Achievements*>(r));
+  install(static_cast<contracts::Achievements*>(r));
   install(static_cast<LevelResultHandOverScreenLink*>(r));
   install(static_cast<LevelResultHandOverInGameLink*>(r));
   install(static_cast<LevelStreetKitchenLink*>(r));
-  install(static_cast<LevelMissionsLink*>(r));
+  install(static_cast<contracts::Missions*>(r));
   install(static_cast<LevelRateUsLink*>(r));
   install(static_cast<LevelRvfUiLink*>(r));
-  install(static_cast<DailyChallengeLevelUILink*>(r));
-  install(static_cast<MenuOnBoardingLink*>(r));
+  install(static_cast<contracts::DailyChallenge*>(r));
+  install(static_cast<contracts::Tutorial*>(r));
   install(static_cast<LevelFestivalLink*>(r));
   install(static_cast<LevelReplayabilityLink*>(r));
   install(static_cast<HudLevelReplayLink*>(r));

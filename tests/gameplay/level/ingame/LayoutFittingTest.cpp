@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "InGameTestSupport.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 
 namespace ingame_test {
@@ -212,7 +213,7 @@ TEST_F(LayoutTest, EveryEntryFitsThePastaStreetTwice) {
     }
   };
   auto counting = Add<CountingTutorial>();
-  Serve<InGameOnBoardingLink>(counting);
+  Serve<contracts::Tutorial>(counting);
   Enter();
   EXPECT_FLOAT_EQ(camera->orthographicSize, 5.3f);
   // Per fit on 16:9: both sauce steps, the sauce chain (2) and the cake chain (3).

@@ -6,6 +6,7 @@
 
 #include "InGameTestSupport.h"
 #include "content/bundles/Game.h"
+#include "contracts/DailyChallenge.h"
 #include "core/net/NetworkSignals.h"
 #include "engine/core/Log.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -245,14 +246,9 @@ TEST_F(InGameTest, TheScreenServesItsLinksWhileItIsTheScenesOne) {
 }
 
 TEST_F(InGameTest, ThePartnerCallStartsOncePerRunAndOnlyWhenRewardable) {
-  auto liveOps = std::make_shared<FakePartnerLiveOps>();
-  liveOps->record = DailyChallengeLiveOpsData{true};
-  ::DependencyResolver::Register<DailyChallengeLiveOpsInGameLink>(
-      std::static_pointer_cast<DailyChallengeLiveOpsInGameLink>(liveOps));
-  auto partner = Add<FakePartnerManager>();
-  ::DependencyResolver::Register<DailyChallengeManagerInGameLink>(
-      std::static_pointer_cast<DailyChallengeManagerInGameLink>(partner));
-  Serve<InGamePartnerApiLink>(partner);
+  auto partner = Add<FakePartner>();
+  partner->record = contracts::DailyChallengeLiveOpsData{true};
+  Serve<contracts::DailyChallenge, InGamePartnerApiLink>(partner);
   engine::LogCapture log;
 
   Enter();
@@ -268,13 +264,8 @@ TEST_F(InGameTest, ThePartnerCallStartsOncePerRunAndOnlyWhenRewardable) {
 }
 
 TEST_F(InGameTest, ThePartnersKillSwitchOrAMissingRecordStartsNoCall) {
-  auto liveOps = std::make_shared<FakePartnerLiveOps>();
-  ::DependencyResolver::Register<DailyChallengeLiveOpsInGameLink>(
-      std::static_pointer_cast<DailyChallengeLiveOpsInGameLink>(liveOps));
-  auto partner = Add<FakePartnerManager>();
-  ::DependencyResolver::Register<DailyChallengeManagerInGameLink>(
-      std::static_pointer_cast<DailyChallengeManagerInGameLink>(partner));
-  Serve<InGamePartnerApiLink>(partner);
+  auto partner = Add<FakePartner>();
+  Serve<contracts::DailyChallenge, InGamePartnerApiLink>(partner);
   engine::LogCapture log;
 
   Enter();  // no record when the screen was created
@@ -283,14 +274,9 @@ TEST_F(InGameTest, ThePartnersKillSwitchOrAMissingRecordStartsNoCall) {
 
   TearDown();
   SetUp();
-  liveOps = std::make_shared<FakePartnerLiveOps>();
-  liveOps->record = DailyChallengeLiveOpsData{false};
-  ::DependencyResolver::Register<DailyChallengeLiveOpsInGameLink>(
-      std::static_pointer_cast<DailyChallengeLiveOpsInGameLink>(liveOps));
-  partner = Add<FakePartnerManager>();
-  ::DependencyResolver::Register<DailyChallengeManagerInGameLink>(
-      std::static_pointer_cast<DailyChallengeManagerInGameLink>(partner));
-  Serve<InGamePartnerApiLink>(partner);
+  partner = Add<FakePartner>();
+  partner->record = contracts::DailyChallengeLiveOpsData{false};
+  Serve<contracts::DailyChallenge, InGamePartnerApiLink>(partner);
   engine::LogCapture killed;
   Enter();
   EXPECT_FALSE(Journaled("partner call"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "contracts/DailyChallenge.h"
 #include "engine/core/Engine.h"
 #include "state/experience/PlayerExperience.h"
 
@@ -63,7 +64,7 @@ TEST_F(SessionTest, ThePartnerHearsWonOnlyWhenTheTargetIsReached) {
        },
        {}},
   };
-  Install<GameManagerDailyChallengeLink>();
+  Install<contracts::DailyChallenge>();
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.name);
     if (manager) engine::DestroyImmediate(manager->gameObject());

@@ -17,6 +17,8 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Tutorial.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
@@ -88,23 +90,8 @@ struct FakeCustomers : GameManagerCustomersLink {
 };
 
 // Every other feature the session calls, recording what it is asked.
-struct Recorder : LevelResultHandOverLink,
-                  LevelResultScoreLink,
-                  GameManagerPauseMenuLink,
-                  GameManagerBoostLink,
-                  GameManagerEtbSettingsLink,
-                  GameManagerExtraTimeBoosterLink,
-                  GameManagerLeaderboardLink,
-                  GameManagerLeagueIconLink,
-                  GameManagerLeagueBoosterLink,
-                  GameManagerDailyChallengeLink,
-                  GameManagerForcedWinLink,
-                  GameManagerInGameLink,
-                  GameManagerSuperChefHudLink,
-                  TimeRemainingNotificationLink,
-                  GameManagerAdLink,
-                  LevelFestivalLink,
-                  MainMenuOnBoardingLink {
+struct Recorder : LevelResultHandOverLink, LevelResultScoreLink, GameManagerPauseMenuLink, GameManagerBoostLink, GameManagerEtbSettingsLink, GameManagerExtraTimeBoosterLink, GameManagerLeaderboardLink, GameManagerLeagueIconLink, GameManagerLeagueBoosterLink, contracts::DailyChallenge, GameManagerForcedWinLink, GameManagerInGameLink, GameManagerSuperChefHudLink, TimeRemainingNotificationLink, GameManagerAdLink, LevelFestivalLink, contracts::Tutorial {
+  bool Exists() override { return true; }
   std::vector<std::string> journal;
   std::vector<std::string> winStatus;
   std::vector<int> results;  // customersWent of each hand-over
@@ -147,9 +134,10 @@ struct Recorder : LevelResultHandOverLink,
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool value) override { tutorialPlaying = value; }
   int currentBoardingID() override { return tutorialSteps.empty() ? 0 : tutorialSteps.back(); }
-  void DisplayInGameOnBoarding(int id) override { tutorialSteps.push_back(id); }
-  void HideInGameOnBoarding(int) override {}
-  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); tutorialSteps.push_back(id); }
+  void HideInGameOnBoarding(InGameBoardingIDs) override {}
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
 
 class SessionTest : public testing_support::EngineTest {
@@ -168,12 +156,12 @@ class SessionTest : public testing_support::EngineTest {
     Install<LevelResultHandOverLink>();
     Install<LevelResultScoreLink>();
     Install<GameManagerPauseMenuLink>();
-    Install<GameManagerDailyChallengeLink>();
+    Install<contracts::DailyChallenge>();
     Install<GameManagerInGameLink>();
     Install<TimeRemainingNotificationLink>();
     Install<GameManagerAdLink>();
     Install<LevelFestivalLink>();
-    Install<MainMenuOnBoardingLink>();
+    Install<contracts::Tutorial>();
 
     LevelData::levelTimer = 90.0f;
     LevelData::levelTarget = {120, 147, 184};
