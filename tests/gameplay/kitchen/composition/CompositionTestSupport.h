@@ -35,7 +35,7 @@ using plates_test::TestIngredientDetails;
 struct RecordingTutorial : contracts::Tutorial {
   bool Exists() override { return true; }
   bool playing = false;
-  int step = -1;
+  InGameBoardingIDs step = InGameBoardingIDs::defaultID;
   bool disableTimer = true;
   float lessonStart = 0.0f;
   bool squareCake = false;
@@ -44,13 +44,13 @@ struct RecordingTutorial : contracts::Tutorial {
 
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
+  InGameBoardingIDs currentBoardingID() override { return step; }
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
     const int id = static_cast<int>(step_); calls.push_back("hide " + std::to_string(id)); }
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
     const int id = static_cast<int>(step_);
     calls.push_back("show " + std::to_string(id));
-    step = id;
+    step = step_;
   }
   void set_disableTimer(bool value) override { disableTimer = value; }
   float timeBeforeOnBoarding() override { return lessonStart; }
