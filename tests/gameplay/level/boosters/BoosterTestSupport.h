@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,7 +99,9 @@ struct Recorder : LevelResultHandOverLink, MainMenuMiniStoreLink, MainMenuStoreL
   GameObject* menuHUD() override { return cityMapHud; }
   GameObject* allLevelsCompletedPopUp() override { return nullptr; }
   void ShowConnectingScreen() override { journal.push_back("connecting"); }
-  void ShowConfirmationScreen() override { journal.push_back("confirmation"); }
+  void ShowPopup(contracts::DailyChallengePopup popup, std::function<void()>) override {
+    if (popup == contracts::DailyChallengePopup::ConfirmationScreen) journal.push_back("confirmation");
+  }
   void CompleteChallenge(const std::string&) override {}
   void OpenResultScreenPopup(int) override {}
   void OpenLevelExitScreenPopup(bool fromETBooster) override {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -127,9 +129,6 @@ struct Recorder : AnalyticsManagerLink, LevelAnalyticsLink, LevelCityNamesLink, 
   void LoadCustomAchievements() override {}
   void CheckAchievements(contracts::CustomAchievementsIDs id_) override {
     const int id = static_cast<int>(id_); achievements.push_back(id); }
-  std::vector<int> achIDs() override { return {}; }
-  std::string title(int) override { return {}; }
-  int noOfAchievements() override { return 0; }
   void CheckGPAchievement(contracts::GPAchievementID id_) override {
     const int id = static_cast<int>(id_); gpAchievements.push_back(id); }
   engine::ui::Text* totalBalanceLabel() override { return balance; }
@@ -149,7 +148,9 @@ struct Recorder : AnalyticsManagerLink, LevelAnalyticsLink, LevelCityNamesLink, 
   void OpenResultScreenPopup(int coins) override { journal.push_back("festival result " + std::to_string(coins)); }
   void OpenLevelExitScreenPopup(bool fromETBooster) override { journal.push_back("festival exit"); }
   void ShowConnectingScreen() override { journal.push_back("connecting"); }
-  void ShowConfirmationScreen() override { journal.push_back("confirmation"); }
+  void ShowPopup(contracts::DailyChallengePopup popup, std::function<void()>) override {
+    if (popup == contracts::DailyChallengePopup::ConfirmationScreen) journal.push_back("confirmation");
+  }
   void CompleteChallenge(const std::string& status) override { journal.push_back("complete " + status); }
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool value) override { tutorialPlaying = value; }
