@@ -65,6 +65,18 @@ struct FakeDailyChallenge : contracts::DailyChallenge {
 };
 
 struct Recorder : LevelResultHandOverLink, MainMenuMiniStoreLink, MainMenuStoreLink, AnalyticsManagerLink, LevelAnalyticsLink, LevelCityNamesLink, MenuAnalyticsLink, MenuCityMapStaticsLink, MenuInGameLink, MenuCitySelectionLink, contracts::DailyChallenge, LevelRvfUiLink {
+  // The partner's manager answers its own questions; the recorder is its views.
+  contracts::DailyChallenge* manager = nullptr;
+  bool IsUnlockConditionMet() override { return manager && manager->IsUnlockConditionMet(); }
+  bool IsBonusKcashWithdrawn() override { return manager && manager->IsBonusKcashWithdrawn(); }
+  bool isRetryExhausted() override { return manager && manager->isRetryExhausted(); }
+  void set_isRetryExhausted(bool value) override {
+    if (manager) manager->set_isRetryExhausted(value);
+  }
+  void SaveData(bool synToCloud) override {
+    if (manager) manager->SaveData(synToCloud);
+  }
+  std::string levelWinStatus() override { return manager ? manager->levelWinStatus() : std::string(); }
   std::vector<std::string> journal;
   std::vector<int> results;  // customersWent of each hand-over
   std::vector<int> events;
@@ -131,7 +143,7 @@ class BoosterTest : public testing_support::EngineTest {
     sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sound->SetUpDefaults();
     InstallRecorder();
-    ::DependencyResolver::Register<contracts::DailyChallenge>(partner);
+    recorder->manager = partner.get();
     BuildScene();
     Step(1);
     LevelData::levelTimer = 90.0f;

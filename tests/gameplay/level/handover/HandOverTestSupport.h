@@ -87,6 +87,18 @@ struct FakeDailyChallenge : contracts::DailyChallenge {
 
 // Every later feature the hand-over calls, noting what it is asked.
 struct Recorder : AnalyticsManagerLink, LevelAnalyticsLink, LevelCityNamesLink, contracts::Achievements, LevelResultHandOverScreenLink, LevelResultHandOverInGameLink, LevelStreetKitchenLink, contracts::Missions, LevelRateUsLink, LevelRvfUiLink, contracts::DailyChallenge, contracts::Tutorial, LevelFestivalLink, LevelReplayabilityLink, HudLevelReplayLink {
+  // The partner's manager answers its own questions; the recorder is its views.
+  contracts::DailyChallenge* manager = nullptr;
+  bool IsUnlockConditionMet() override { return manager && manager->IsUnlockConditionMet(); }
+  bool IsBonusKcashWithdrawn() override { return manager && manager->IsBonusKcashWithdrawn(); }
+  bool isRetryExhausted() override { return manager && manager->isRetryExhausted(); }
+  void set_isRetryExhausted(bool value) override {
+    if (manager) manager->set_isRetryExhausted(value);
+  }
+  void SaveData(bool synToCloud) override {
+    if (manager) manager->SaveData(synToCloud);
+  }
+  std::string levelWinStatus() override { return manager ? manager->levelWinStatus() : std::string(); }
   bool Exists() override { return true; }
   // Each analytics event with the source type and amount it was sent with.
   struct Event {
@@ -183,7 +195,7 @@ class HandOverTest : public testing_support::EngineTest {
     sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sound->SetUpDefaults();
     InstallRecorder();
-    ::DependencyResolver::Register<contracts::DailyChallenge>(partner);
+    recorder->manager = partner.get();
     BuildScene();
     Step(1);  // the session's level start
     LevelData::levelTimer = 120.0f;
