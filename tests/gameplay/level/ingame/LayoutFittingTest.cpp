@@ -207,7 +207,7 @@ TEST_F(LayoutTest, EveryEntryFitsThePastaStreetTwice) {
   engine::Screen::SetSize(1920, 1080);
   struct CountingTutorial : FakeTutorial {
     int lookups = 0;
-    GameObject* inGameOnBoardingObj(int id) override {
+    GameObject* inGameOnBoardingObj(InGameBoardingIDs id) override {
       ++lookups;
       return FakeTutorial::inGameOnBoardingObj(id);
     }
