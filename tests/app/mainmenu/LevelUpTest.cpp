@@ -116,7 +116,7 @@ TEST_F(MainMenuLevelUpTest, ALevelUpWaitsWhileTheDailyRewardOrTheExteriorPurchas
   HideBoth();
   ClearSounds();
   tutorial->playing = true;
-  tutorial->current = MainMenuState::kPurchaseExteriorItem;
+  tutorial->current = static_cast<int>(MainMenuState::kPurchaseExteriorItem);
   LevelUp(11);
   EXPECT_FALSE(OrdinaryShown());
   EXPECT_EQ(Plays(SoundState::SFX_LEVEL_UP), 0);
@@ -167,7 +167,7 @@ TEST_F(MainMenuLevelUpTest, TheFirstLevelUpCopiesTheHudIntoTheTutorialAndShowsIt
 
 TEST_F(MainMenuLevelUpTest, TheExteriorDeliveryTapShowsAPendingLevelUp) {
   tutorial->playing = true;
-  tutorial->current = MainMenuState::kInstantExteriorItemDelivery;
+  tutorial->current = static_cast<int>(MainMenuState::kInstantExteriorItemDelivery);
   PlayerExperience::set_PL(11);
   Global::set_isPlayerLevelUp(false);
   menu->OnTapOnBoarding();
@@ -269,7 +269,7 @@ TEST_F(MainMenuFirstStreetTest, TheUpgradeHintNeedsEveryConditionAndOtherwiseEnd
     Conditions();
     row.change();
     tutorial->playing = true;
-    tutorial->current = MainMenuState::kLevelUpMsg1;
+    tutorial->current = static_cast<int>(MainMenuState::kLevelUpMsg1);
     CloseOrdinaryScreen();
     EXPECT_FALSE(Journaled("show step 79"));
     EXPECT_TRUE(Journaled("hide step 18"));
@@ -288,7 +288,7 @@ TEST_F(MainMenuFirstStreetTest, AMissionTutorialStillDueStopsTheLevelUpHints) {
   Global::set_isMissionOnBoardingDone(false);
   Global::set_showOnBoardingForMissions(true);
   tutorial->playing = true;
-  tutorial->current = MainMenuState::kLevelUpMsg1;
+  tutorial->current = static_cast<int>(MainMenuState::kLevelUpMsg1);
   CloseOrdinaryScreen();
   EXPECT_FALSE(Journaled("show step 79"));
   EXPECT_FALSE(Journaled("hide step 18"));

@@ -17,12 +17,15 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -187,31 +190,35 @@ struct FakeOffers : contracts::Offers, Recorder {
   }
 };
 
-struct FakeTutorial : MainMenuOnBoardingLink, Recorder {
+struct FakeTutorial : contracts::Tutorial, Recorder { bool Exists() override { return true; }
   bool playing = false;
   int current = 0;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return current; }
-  void DisplayInGameOnBoarding(int id) override {
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(current); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_);
     current = id;
     Write("show step " + std::to_string(id));
   }
-  void HideInGameOnBoarding(int id) override { Write("hide step " + std::to_string(id)); }
-  engine::Routine DisplayOnBoardingAfterDelay(int id, float delay) override {
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); Write("hide step " + std::to_string(id)); }
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs step_, float delay) override {
+    const int id = static_cast<int>(step_);
     co_yield engine::WaitForSeconds(delay);
-    DisplayInGameOnBoarding(id);
+    DisplayInGameOnBoarding(step_);
   }
 };
 
-struct FakeDailyReward : MainMenuDailyRewardLink {
+struct FakeDailyReward : contracts::DailyReward {
   engine::Ref<GameObject> popup;
   GameObject* dailyRewardPopUp() override { return popup.get(); }
 };
 
-struct FakeAchievements : MainMenuAchievementsLink {
+struct FakeAchievements : contracts::Achievements {
   bool firstUnlocked = false;
-  bool isUnlocked(int id) override { return id == 0 && firstUnlocked; }
+  bool isUnlocked(contracts::CustomAchievementsIDs id_) override {
+    const int id = static_cast<int>(id_); return id == 0 && firstUnlocked; }
 };
 
 struct FakeUpgradeCosts : MainMenuUpgradeCostLink, Recorder {
@@ -438,11 +445,11 @@ class MainMenuTest : public testing_support::EngineTest {
     thanksGiving = christmas = chineseNewYear = pitch = offers;
     engine().SetService<contracts::Offers>(offers);
     tutorial = Add<FakeTutorial>();
-    engine().SetService<MainMenuOnBoardingLink>(tutorial);
+    engine().SetService<contracts::Tutorial>(tutorial);
     dailyReward = Add<FakeDailyReward>();
-    engine().SetService<MainMenuDailyRewardLink>(dailyReward);
+    engine().SetService<contracts::DailyReward>(dailyReward);
     achievements = Add<FakeAchievements>();
-    engine().SetService<MainMenuAchievementsLink>(achievements);
+    engine().SetService<contracts::Achievements>(achievements);
     costs = Add<FakeUpgradeCosts>();
     engine().SetService<MainMenuUpgradeCostLink>(costs);
     facebook = Add<FakeSocial>();

@@ -8,6 +8,7 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
@@ -150,7 +151,7 @@ TEST_F(MenuSystemTest, DemoLevelStartsAFreshPlayerInTheFirstLevel) {
   curtain.Hide();
   auto levelMap = Provide<MenuLevelSelectionLink>(std::make_shared<FakeLevelMap>());
   levelMap->journal = &journal;
-  auto tutorial = Provide<MenuOnBoardingLink>(std::make_shared<FakeTutorial>());
+  auto tutorial = Provide<contracts::Tutorial>(std::make_shared<FakeTutorial>());
   auto cityMap = Provide<MenuCityMapStaticsLink>(std::make_shared<FakeCityStatics>());
   engine::PlayerPrefs::SetInt("OpenDemoLevel", 1);
   GameManagerWallet::set_TC(500);

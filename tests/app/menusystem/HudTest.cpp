@@ -10,8 +10,10 @@
 #include "content/bundles/ContentLinks.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Quests.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Social.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -100,7 +102,7 @@ TEST_F(HudTest, StarterPackCountdownSitsByLanguageAndRunsOnlyWhereAllowed) {
   timer->transform()->set_localPosition({1, 2, 3});
   host->starterPackTimer = timer;
   host->starterPackTimerText = label;
-  auto tutorial = Provide<MenuOnBoardingLink>(std::make_shared<FakeTutorial>());
+  auto tutorial = Provide<contracts::Tutorial>(std::make_shared<FakeTutorial>());
   tutorial->playing = true;
   const size_t idle = engine().runningRoutineCount();
 
@@ -469,11 +471,11 @@ TEST_F(CloudChoiceTest, TakingTheCloudThatIsAheadAppliesAtOnce) {
 }
 
 TEST_F(CloudChoiceTest, KeepingTheDeviceThatIsAheadPushesItToTheCloud) {
-  struct DailyQuests : MenuDailyQuestServerLink {
+  struct DailyQuests : contracts::Quests {
     bool writeToPB = false;
     void set_isWriteToPB(bool value) override { writeToPB = value; }
   };
-  auto dailyQuests = Provide<MenuDailyQuestServerLink>(std::make_shared<DailyQuests>());
+  auto dailyQuests = Provide<contracts::Quests>(std::make_shared<DailyQuests>());
   DeviceProgress();
   auto* loading = Object("Loading");
   host->loadingScreen = loading;

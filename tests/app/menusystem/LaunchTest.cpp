@@ -8,6 +8,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
@@ -68,7 +69,7 @@ TEST_F(MenuSystemTest, RetentionEventByDaysSinceTheFirstLaunch) {
     SetUp();
     Global::set_IsFirstLaunch(false);
     auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
-    Provide<MenuDailyRewardLink>(std::make_shared<FakeDailyReward>())->date = DateTime::Now().AddDays(-days);
+    Provide<contracts::DailyReward>(std::make_shared<FakeDailyReward>())->date = DateTime::Now().AddDays(-days);
     RebuildHost(nullptr);
     EXPECT_EQ(analytics->events, event ? std::vector<int>{event} : std::vector<int>{});
   }
@@ -77,7 +78,7 @@ TEST_F(MenuSystemTest, RetentionEventByDaysSinceTheFirstLaunch) {
 TEST_F(MenuSystemTest, EachRetentionEventIsSentOncePerInstallation) {
   Global::set_IsFirstLaunch(false);
   auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
-  auto dailyReward = Provide<MenuDailyRewardLink>(std::make_shared<FakeDailyReward>());
+  auto dailyReward = Provide<contracts::DailyReward>(std::make_shared<FakeDailyReward>());
   dailyReward->date = DateTime::Now().AddDays(-31);
   RebuildHost(nullptr);
   EXPECT_EQ(engine::PlayerPrefs::GetString("RetentionEvent_Seg_retention_d30_passed"), "fired");
@@ -89,7 +90,7 @@ TEST_F(MenuSystemTest, EachRetentionEventIsSentOncePerInstallation) {
 TEST_F(MenuSystemTest, FirstLaunchRecordsTheDateTheDailyRewardCountsFrom) {
   auto sessionLink = Provide<MenuSessionLink>(std::make_shared<FakeSession>());
   sessionLink->now = DateTime(2025, 3, 4, 10, 0, 0);
-  auto dailyReward = Provide<MenuDailyRewardLink>(std::make_shared<FakeDailyReward>());
+  auto dailyReward = Provide<contracts::DailyReward>(std::make_shared<FakeDailyReward>());
   RebuildHost(nullptr);
   EXPECT_EQ(dailyReward->date, sessionLink->now);
   EXPECT_EQ(Global::FirstLaunchTimestamp(), Global::ConvertDatetimeToTimestamp(sessionLink->now));

@@ -5,6 +5,7 @@
 #include "MenuSystemTestSupport.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/Social.h"
 #include "contracts/events/RaceEvent.h"
@@ -37,7 +38,7 @@ class LifecycleTest : public MenuSystemTest {
     level->overlay = Object("Overlay");
     level->overlay->SetActive(false);
     session = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
-    popups = Provide<MenuExtraTimeBoosterLink, contracts::Leagues, MenuDailyChallengeLink, contracts::SuperChef>(std::make_shared<FakeLevelPopups>());
+    popups = Provide<MenuExtraTimeBoosterLink, contracts::Leagues, contracts::DailyChallenge, contracts::SuperChef>(std::make_shared<FakeLevelPopups>());
   }
 
   std::shared_ptr<FakeInGame> level;

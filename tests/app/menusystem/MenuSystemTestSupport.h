@@ -18,9 +18,12 @@
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
 #include "contracts/Leagues.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -173,7 +176,8 @@ struct FakeGameManager : MenuGameManagerLink {
   int challangeLevelNumber() override { return challengeLevel; }
 };
 
-struct FakeTutorial : MenuOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
@@ -193,9 +197,9 @@ struct FakeSwrve : contracts::Analytics {
   void set_starterPackSkuSet(contracts::StarterPackSkuSet value) override { skuSet = static_cast<int>(value); }
 };
 
-struct FakeDailyReward : MenuDailyRewardLink {
+struct FakeDailyReward : contracts::DailyReward {
   engine::DateTime date = engine::DateTime::Now();
-  engine::DateTime firstLaunchDate() override { return date; }
+  std::optional<engine::DateTime> firstLaunchDate() override { return date; }
   void set_firstLaunchDate(engine::DateTime d) override { date = d; }
 };
 
@@ -234,11 +238,7 @@ struct FakeStarCollect : contracts::StarCollectEvent {
 };
 
 // Each popup or booster that decides whether a lost focus may pause the level.
-struct FakeLevelPopups : MenuExtraTimeBoosterLink,
-                         contracts::Leagues,
-                         MenuDailyChallengeLink,
-                         contracts::SuperChef,
-                         contracts::PelbinEvent {
+struct FakeLevelPopups : MenuExtraTimeBoosterLink, contracts::Leagues, contracts::DailyChallenge, contracts::SuperChef, contracts::PelbinEvent {
   engine::GameObject* boosterPopup = nullptr;
   engine::GameObject* leagueBoosterPopup = nullptr;
   engine::GameObject* leagueQuitPopup = nullptr;

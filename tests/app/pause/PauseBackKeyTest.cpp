@@ -4,7 +4,10 @@
 
 #include "PauseTestSupport.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/Quests.h"
 #include "contracts/Social.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -168,10 +171,7 @@ TEST_F(PauseTest, TheEscapeKeyIsReadOncePerFrameOnlyWhileThePauseIsCurrent) {
 
 TEST_F(PauseTest, WithoutAnyOtherFeatureInTheSceneBackResumes) {
   for (auto remove :
-       { & engine::Engine::RemoveService<PauseDailyChallengeUILink>, & engine::Engine::RemoveService<contracts::Social>, & engine::Engine::RemoveService<contracts::StreakEvent>, & engine::Engine::RemoveService<contracts::Festival>,
-        &engine::Engine::RemoveService<PauseDailyQuestUILink>, &engine::Engine::RemoveService<PauseSettingsLink>,
-        &engine::Engine::RemoveService<contracts::SuperChef>, &engine::Engine::RemoveService<contracts::PelbinEvent>,
-        &engine::Engine::RemoveService<MainMenuOnBoardingLink>})
+       { & engine::Engine::RemoveService<contracts::DailyChallenge>, & engine::Engine::RemoveService<contracts::Social>, & engine::Engine::RemoveService<contracts::StreakEvent>, & engine::Engine::RemoveService<contracts::Festival>, & engine::Engine::RemoveService<contracts::Quests>, & engine::Engine::RemoveService<PauseSettingsLink>, & engine::Engine::RemoveService<contracts::SuperChef>, & engine::Engine::RemoveService<contracts::PelbinEvent>, & engine::Engine::RemoveService<contracts::Tutorial> })
     (engine().*remove)();
   EnterPause();
   pause->OnBack();

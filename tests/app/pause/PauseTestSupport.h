@@ -23,10 +23,14 @@
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/Quests.h"
 #include "contracts/Social.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -126,38 +130,44 @@ struct FakeCityMap : MenuCitySelectionLink, MenuCityMapStaticsLink {
 
 // --- Tutorial and achievements ---------------------------------------------------------------
 
-struct FakeTutorial : MainMenuOnBoardingLink, PauseOnBoardingLink, Recorder {
+struct FakeTutorial : contracts::Tutorial, Recorder {
   bool playing = false;
   int current = 0;
   std::string name;
+  bool Exists() override { return true; }
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return current; }
-  void DisplayInGameOnBoarding(int id) override {
-    current = id;
-    Write("show step " + std::to_string(id));
+  // A test gives the step by its catalogue name (name) or its number (current).
+  InGameBoardingIDs currentBoardingID() override {
+    if (std::optional<InGameBoardingIDs> named = InGameBoarding::Parse(name)) return *named;
+    return static_cast<InGameBoardingIDs>(current);
   }
-  void HideInGameOnBoarding(int id) override { Write("hide step " + std::to_string(id)); }
-  engine::Routine DisplayOnBoardingAfterDelay(int id, float delay) override { co_return; }
-  std::string currentBoardingIDName() override { return name; }
+  void DisplayInGameOnBoarding(InGameBoardingIDs id) override {
+    current = static_cast<int>(id);
+    Write("show step " + std::to_string(current));
+  }
+  void HideInGameOnBoarding(InGameBoardingIDs id) override {
+    Write("hide step " + std::to_string(static_cast<int>(id)));
+  }
 };
 
-struct FakeAchievements : MainMenuAchievementsLink {
+struct FakeAchievements : contracts::Achievements {
   bool firstUnlocked = false;
-  bool isUnlocked(int id) override { return id == 0 && firstUnlocked; }
+  bool isUnlocked(contracts::CustomAchievementsIDs id) override {
+    return id == contracts::CustomAchievementsIDs::serveACustomers && firstUnlocked;
+  }
 };
 
 // --- Daily quests ---------------------------------------------------------------------------
 
-struct FakeQuestManager : PauseDailyQuestManagerLink {
+// The daily quests' manager and their screen.
+struct FakeQuests : contracts::Quests, Recorder {
   engine::Event<> refresh;
   bool pending = false;
-  engine::Event<>& showQuestUIOnRefresh() override { return refresh; }
+  engine::Event<>* showQuestUIOnRefresh() override { return &refresh; }
   bool isShowDailyQuestUIOnRefresh() override { return pending; }
   void set_isShowDailyQuestUIOnRefresh(bool value) override { pending = value; }
-};
 
-struct FakeQuestScreen : PauseDailyQuestUILink, DailyQuestUIHandlerPopupLink, Recorder {
   bool uiActive = false;
   bool inputEnabled = true;
   bool animationPlaying = false;
@@ -182,12 +192,23 @@ struct FakeLeaderboard : contracts::Leagues, Recorder {
 
 // --- Popups that take the back key first ------------------------------------------------------
 
-struct FakePartnerViews : PauseDailyChallengeUILink, DailyChallengePopupLink, Recorder {
+// The partner daily challenge's views and manager.
+struct FakePartner : contracts::DailyChallenge, Recorder {
   bool takesBack = false;
+  bool unlocked = false;
+  bool withdrawn = false;
+  bool restartAsked = false;
+  bool quitAsked = false;
   bool OnBack() override { return Took("partner back"); }
-  GameObject* dailyChallengeAutoPopupObj() override { return nullptr; }
-  void ShowPopup(int popup, std::function<void()>) override { Write("partner popup " + std::to_string(popup)); }
-  void MarkMonthlyAnnouncementShown() override {}
+  void ShowPopup(contracts::DailyChallengePopup popup, std::function<void()>) override {
+    Write("partner popup " + std::to_string(static_cast<int>(popup)));
+  }
+  bool IsUnlockConditionMet() override { return unlocked; }
+  bool IsBonusKcashWithdrawn() override { return withdrawn; }
+  bool isRestartCalledFromPause() override { return restartAsked; }
+  void set_isRestartCalledFromPause(bool value) override { restartAsked = value; }
+  bool isQuitCalledFromPause() override { return quitAsked; }
+  void set_isQuitCalledFromPause(bool value) override { quitAsked = value; }
 
  private:
   bool Took(const char* what) {
@@ -196,18 +217,6 @@ struct FakePartnerViews : PauseDailyChallengeUILink, DailyChallengePopupLink, Re
   }
 };
 
-struct FakePartnerManager : DailyChallengeManagerPauseLink {
-  bool unlocked = false;
-  bool withdrawn = false;
-  bool restartAsked = false;
-  bool quitAsked = false;
-  bool IsUnlockConditionMet() override { return unlocked; }
-  bool IsBonusKcashWithdrawn() override { return withdrawn; }
-  bool isRestartCalledFromPause() override { return restartAsked; }
-  void set_isRestartCalledFromPause(bool value) override { restartAsked = value; }
-  bool isQuitCalledFromPause() override { return quitAsked; }
-  void set_isQuitCalledFromPause(bool value) override { quitAsked = value; }
-};
 
 struct FakeDiscord : contracts::Social, Recorder {
   bool takesBack = false;
@@ -435,20 +444,14 @@ class PauseTest : public testing_support::EngineTest {
     cityMap->hud = menuHud;
     Serve<MenuCitySelectionLink, MenuCityMapStaticsLink>(cityMap);
     tutorial = Add<FakeTutorial>();
-    Serve<MainMenuOnBoardingLink, PauseOnBoardingLink>(tutorial);
+    Serve<contracts::Tutorial>(tutorial);
     achievements = Add<FakeAchievements>();
-    Serve<MainMenuAchievementsLink>(achievements);
-    quests = Add<FakeQuestManager>();
-    Serve<PauseDailyQuestManagerLink>(quests);
-    questScreen = Add<FakeQuestScreen>();
-    Serve<PauseDailyQuestUILink, DailyQuestUIHandlerPopupLink>(questScreen);
+    Serve<contracts::Achievements>(achievements);
+    quests = Add<FakeQuests>();
+    questScreen = quests;
+    Serve<contracts::Quests>(quests);
     leaderboard = Add<FakeLeaderboard>();
-    Serve<contracts::Leagues>(leaderboard);
-    partner = Add<FakePartnerViews>();
-    Serve<PauseDailyChallengeUILink, DailyChallengePopupLink>(partner);
-    partnerManager = std::make_shared<FakePartnerManager>();
-    ::DependencyResolver::Register<DailyChallengeManagerPauseLink>(
-        std::static_pointer_cast<DailyChallengeManagerPauseLink>(partnerManager));
+    Serve<contracts::Leagues>(leaderboard); partner = Add<FakePartner>(); partnerManager = partner; Serve<contracts::DailyChallenge>(partner);
     discord = Add<FakeDiscord>();
     Serve<contracts::Social>(discord);
     streak = Add<FakeStreak>();
@@ -540,11 +543,11 @@ class PauseTest : public testing_support::EngineTest {
   std::shared_ptr<FakeCityMap> cityMap;
   std::shared_ptr<FakeTutorial> tutorial;
   std::shared_ptr<FakeAchievements> achievements;
-  std::shared_ptr<FakeQuestManager> quests;
-  std::shared_ptr<FakeQuestScreen> questScreen;
+  std::shared_ptr<FakeQuests> quests;
+  std::shared_ptr<FakeQuests> questScreen;
   std::shared_ptr<FakeLeaderboard> leaderboard;
-  std::shared_ptr<FakePartnerViews> partner;
-  std::shared_ptr<FakePartnerManager> partnerManager;
+  std::shared_ptr<FakePartner> partner;
+  std::shared_ptr<FakePartner> partnerManager;
   std::shared_ptr<FakeDiscord> discord;
   std::shared_ptr<FakeStreak> streak;
   std::shared_ptr<FakeFestival> festival;

@@ -22,12 +22,16 @@
 #include "content/islands/NewMapLinks.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
@@ -91,10 +95,10 @@ struct UpgradeRec : contracts::UpgradeScreens, Rec {
     return true;
   }
 };
-struct DailyRewardRec : DailyRewardSystemLink, Rec {
+struct DailyRewardRec : contracts::DailyReward, Rec {
   void ShowDailyRewardPopup() override { Add("dailyReward.ShowDailyRewardPopup"); }
 };
-struct QuestsRec : DailyQuestUIHandlerPopupLink, Rec {
+struct QuestsRec : contracts::Quests, Rec {
   void OnClickShowUIButton() override { Add("quests.OnClickShowUIButton"); }
 };
 
@@ -322,15 +326,12 @@ struct SocialRec : contracts::Social, Rec {
   }
   void SetAutoPopupShown(bool v) override { Add("profile.SetAutoPopupShown(" + B(v) + ")"); }
 };
-using DiscordRec = SocialRec;
-using DiscordViewRec = SocialRec;
-using FriendShareRec = SocialRec;
-using FriendReferRec = SocialRec;
-using ProfileRec = SocialRec;
-struct ChallengeRec : DailyChallengePopupLink, Rec {
+using DiscordRec = SocialRec; using DiscordViewRec = SocialRec; using FriendShareRec = SocialRec; using FriendReferRec = SocialRec; using ProfileRec = SocialRec; struct ChallengeRec : contracts::DailyChallenge, Rec {
   engine::GameObject* view = nullptr;
   engine::GameObject* dailyChallengeAutoPopupObj() override { return view; }
-  void ShowPopup(int p, std::function<void()>) override { Add("challenge.ShowPopup(" + std::to_string(p) + ")"); }
+  void ShowPopup(contracts::DailyChallengePopup p, std::function<void()>) override {
+    Add("challenge.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
+  }
   void MarkMonthlyAnnouncementShown() override { Add("challenge.MarkMonthlyAnnouncementShown"); }
 };
 struct GenericRec : GenericUiPopupLink, Rec {
@@ -340,10 +341,11 @@ struct GenericRec : GenericUiPopupLink, Rec {
 };
 
 // Reused links of other layers.
-struct TutorialRec : TutorialSoundLink {
+struct TutorialRec : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
-  int currentBoardingID() override { return 0; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
 };
 struct SessionClockRec : GlobalSessionLink {
   engine::DateTime now{2026, 3, 10, 18, 0, 0};
@@ -405,13 +407,9 @@ class PopupTest : public testing_support::EngineTest {
 
   void InstallFeatures() {
     Install<CitySelectionStatePopupLink>(city);
-    Install<contracts::UpgradeScreens>(upgrade);
-    Install<DailyRewardSystemLink>(dailyReward);
-    Install<DailyQuestUIHandlerPopupLink>(quests);
-    Install<contracts::Leagues>(leaderboard); Install<contracts::LevelReplay>(replay); Install<contracts::StarCollectEvent>(starCollect); starHaulConfig = starCollect; Install<contracts::SuperChef>(superChef); superChefUI = superChef; Install<contracts::Offers>(offers); starterPack = starterPackPopups = piggy = ltdOffer = ltdPopup = restaurant = rolling = noAds = offers.get(); Install<contracts::Store>(store); gpp = xsolla = store.get(); Install<contracts::Notifications>(notifications); announcement = notifications; Install<contracts::CloudSave>(cv); Install<contracts::Festival>(rvf); Install<contracts::TowerEvent>(tower); Install<contracts::StreakEvent>(streak); Install<contracts::RaceEvent>(race); Install<contracts::VoredEvent>(vored); Install<contracts::MergeEvent>(merge); zuze = vored; Install<contracts::Social>(discord); discordView = friendShare = friendRefer = profile = discord;
-    Install<DailyChallengePopupLink>(challenge);
+    Install<contracts::UpgradeScreens>(upgrade); Install<contracts::DailyReward>(dailyReward); Install<contracts::Quests>(quests); Install<contracts::Leagues>(leaderboard); Install<contracts::LevelReplay>(replay); Install<contracts::StarCollectEvent>(starCollect); starHaulConfig = starCollect; Install<contracts::SuperChef>(superChef); superChefUI = superChef; Install<contracts::Offers>(offers); starterPack = starterPackPopups = piggy = ltdOffer = ltdPopup = restaurant = rolling = noAds = offers.get(); Install<contracts::Store>(store); gpp = xsolla = store.get(); Install<contracts::Notifications>(notifications); announcement = notifications; Install<contracts::CloudSave>(cv); Install<contracts::Festival>(rvf); Install<contracts::TowerEvent>(tower); Install<contracts::StreakEvent>(streak); Install<contracts::RaceEvent>(race); Install<contracts::VoredEvent>(vored); Install<contracts::MergeEvent>(merge); zuze = vored; Install<contracts::Social>(discord); discordView = friendShare = friendRefer = profile = discord; Install<contracts::DailyChallenge>(challenge);
     Install<GenericUiPopupLink>(generic);
-    Install<TutorialSoundLink>(tutorial);
+    Install<contracts::Tutorial>(tutorial);
     Install<GlobalSessionLink>(sessionClock);
     Install<contracts::Carnival>(carnival);
     Install<MenuSystemMapLink>(curtain);

@@ -30,6 +30,7 @@
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/MergeEvent.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -188,7 +189,8 @@ struct FakeCityMapCanvas : CitySelectionStateDownloadLink {
   void ShowMapArrivalTutorial() override {}
 };
 
-struct FakeTutorial : SettingsOnBoardingLink, Recorder {
+struct FakeTutorial : contracts::Tutorial, Recorder {
+  bool Exists() override { return true; }
   void LocalizeAgainOnboarding() override { Write("tutorial texts"); }
 };
 
@@ -342,7 +344,7 @@ class SettingsTest : public testing_support::EngineTest {
     mapScreen = Add<FakeCityMapCanvas>();
     engine().SetService<CitySelectionStateDownloadLink>(mapScreen);
     tutorial = Add<FakeTutorial>();
-    engine().SetService<SettingsOnBoardingLink>(tutorial);
+    engine().SetService<contracts::Tutorial>(tutorial);
     offers = Add<FakeOffers>();
     engine().SetService<contracts::Offers>(offers);
     merge = Add<FakeMergeSound>();

@@ -22,6 +22,7 @@
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -111,14 +112,15 @@ struct FakeStore : contracts::Store, Recorder {
   }
 };
 
-struct FakeTutorial : MainMenuOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return 0; }
-  void DisplayInGameOnBoarding(int) override {}
-  void HideInGameOnBoarding(int) override {}
-  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs) override {}
+  void HideInGameOnBoarding(InGameBoardingIDs) override {}
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
 
 // The city map as both shells see it: its map canvas and its menu HUD.
@@ -270,7 +272,7 @@ class ShellsTest : public testing_support::EngineTest {
     store = Add<FakeStore>();
     engine().SetService<contracts::Store>(store);
     tutorial = Add<FakeTutorial>();
-    engine().SetService<MainMenuOnBoardingLink>(tutorial);
+    engine().SetService<contracts::Tutorial>(tutorial);
     cityMap = Add<FakeCityMap>();
     cityMap->mapCanvas = mapCanvas;
     cityMap->hud = menuHud;

@@ -26,6 +26,7 @@
 #include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
@@ -60,16 +61,19 @@ class RecordingScreen : public MenuState {
   void OnEnter() override { ++entered; }
 };
 
-struct FakeTutorial : MainMenuOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   int step = 0;
   std::vector<int> hidden;
   std::vector<int> shown;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return step; }
-  void DisplayInGameOnBoarding(int id) override { shown.push_back(id); }
-  void HideInGameOnBoarding(int id) override { hidden.push_back(id); }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); shown.push_back(id); }
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); hidden.push_back(id); }
   engine::Routine DisplayOnBoardingAfterDelay(int id, float) override {
     shown.push_back(id);
     co_return;
@@ -220,7 +224,7 @@ class CityMapTest : public testing_support::EngineTest {
 
   void Serve() {
     tutorial = std::make_shared<FakeTutorial>();
-    Install<MainMenuOnBoardingLink>(tutorial);
+    Install<contracts::Tutorial>(tutorial);
     analytics = std::make_shared<FakeAnalytics>();
     Install<contracts::Analytics>(analytics);
     store = std::make_shared<FakeStore>();

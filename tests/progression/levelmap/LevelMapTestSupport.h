@@ -22,8 +22,10 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
@@ -102,7 +104,8 @@ struct FakeFeatures : LevelMapFeaturesLink {
   }
 };
 
-struct FakeTutorial : LevelMapOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   int step = 0;
   std::vector<int> hidden;
@@ -110,10 +113,12 @@ struct FakeTutorial : LevelMapOnBoardingLink {
   std::vector<int> objectsShown;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return step; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
   void set_currentBoardingID(int id) override { step = id; }
-  void DisplayInGameOnBoarding(int id) override { shown.push_back(id); }
-  void HideInGameOnBoarding(int id) override { hidden.push_back(id); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); shown.push_back(id); }
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); hidden.push_back(id); }
   bool IsStepObjectShown(int id) override { return std::count(objectsShown.begin(), objectsShown.end(), id) > 0; }
 };
 
@@ -146,7 +151,7 @@ struct FakeLeagues : contracts::Leagues, contracts::LevelReplay {
   engine::Event<>* postCardCollected() override { return &postcard; }
 };
 
-struct FakeDailyChallenge : LevelMapDailyChallengeLink {
+struct FakeDailyChallenge : contracts::DailyChallenge {
   bool locked = false;
   bool started = false;
   int eligibilityRequests = 0;
@@ -200,11 +205,7 @@ class LevelMapTest : public testing_support::EngineTest {
     engine::SceneManager::RegisterScene("City1", [] { GameObject::Create("StreetStandIn"); });
     engine::SceneManager::RegisterScene("MainMenu", [] { GameObject::Create("MenuStandIn"); });
     features = Provide<LevelMapFeaturesLink>(std::make_shared<FakeFeatures>());
-    tutorial = Provide<LevelMapOnBoardingLink>(std::make_shared<FakeTutorial>());
-    leagues = Provide<contracts::Leagues>(std::make_shared<FakeLeagues>());
-    engine().SetService<contracts::LevelReplay>(leagues);
-
-    daily = Provide<LevelMapDailyChallengeLink>(std::make_shared<FakeDailyChallenge>());
+    tutorial = Provide<contracts::Tutorial>(std::make_shared<FakeTutorial>()); leagues = Provide<contracts::Leagues>(std::make_shared<FakeLeagues>()); engine().SetService<contracts::LevelReplay>(leagues); daily = Provide<contracts::DailyChallenge>(std::make_shared<FakeDailyChallenge>());
     analytics = std::make_shared<FakeAnalytics>();
     engine().SetService<contracts::Analytics>(analytics);
     seasonal = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());

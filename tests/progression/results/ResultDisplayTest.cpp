@@ -11,6 +11,8 @@
 #include "ResultsTestSupport.h"
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuLinks.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioService.h"
@@ -28,12 +30,7 @@ using engine::ui::Image;
 using engine::ui::Text;
 
 // The display's later features, noting each call.
-struct DisplayRecorder : CallNotes,
-                         contracts::Offers,
-                         ResultsBackKeyPopupsLink,
-                         contracts::SeasonalEvent,
-                         MainMenuStateLink,
-                         MainMenuOnBoardingLink {
+struct DisplayRecorder : CallNotes, contracts::Offers, ResultsBackKeyPopupsLink, contracts::SeasonalEvent, MainMenuStateLink, contracts::Tutorial { bool Exists() override { return true; }
   int offerDay = -1;
   bool playing = false;
   engine::SpritePtr bundleCandyRed;
@@ -64,10 +61,11 @@ struct DisplayRecorder : CallNotes,
   void EnableCityBannerOnEnableCustom() override {}
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return 0; }
-  void DisplayInGameOnBoarding(int id) override { Note("step " + std::to_string(id)); }
-  void HideInGameOnBoarding(int) override {}
-  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); Note("step " + std::to_string(id)); }
+  void HideInGameOnBoarding(InGameBoardingIDs) override {}
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
 
 // Frames of 1/16 s (exact in binary): a wait of 0.3 s ends on the fifth.
@@ -492,7 +490,7 @@ TEST_F(ResultDisplayTest, TheSpaceStreetRewardShowsUntilClaimedAndGrantsTwentyGe
 }
 
 TEST_F(ResultDisplayTest, TheFirstQuestTutorialPointsAtTheFirstUnlockedQuest) {
-  InstallAs<MainMenuOnBoardingLink>(display);
+  InstallAs<contracts::Tutorial>(display);
   Global::set_IsQuestActivatedOnBoardingDone(true);
   Global::isQuestUnlocked = {false, true, true};
   result->ShowQuestOnboarding();
@@ -500,7 +498,7 @@ TEST_F(ResultDisplayTest, TheFirstQuestTutorialPointsAtTheFirstUnlockedQuest) {
             0)
       << "without the quest manager there are no quests to look through";
 
-  struct Quests : GlobalQuestManagerLink {
+  struct Quests : contracts::Quests {
     std::vector<int> v;
     std::vector<bool> b;
     bool isEligibleForQuest() override { return true; }
@@ -519,7 +517,7 @@ TEST_F(ResultDisplayTest, TheFirstQuestTutorialPointsAtTheFirstUnlockedQuest) {
     void ResetCurrentQuest(int) override {}
     void ResetSavedCounters() override {}
   };
-  Install<GlobalQuestManagerLink>(std::make_shared<Quests>());
+  Install<contracts::Quests>(std::make_shared<Quests>());
   result->ShowQuestOnboarding();
   EXPECT_EQ(display->Count("step " + std::to_string(static_cast<int>(InGameBoardingIDs::GreatWorkCompletedFirstQuest))),
             1);

@@ -10,6 +10,7 @@
 #include "ResultsTestSupport.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
+#include "contracts/Tutorial.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "ui/animevents/AnimEventsLinks.h"
@@ -275,17 +276,18 @@ TEST_F(ResultTest, FewerServedCustomersThanTheLevelsMarkACustomerLost) {
 }
 
 // A tutorial that shows nothing: enough for the result to know one is there.
-struct QuietTutorial : MainMenuOnBoardingLink {
+struct QuietTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool onBoardingPlaying() override { return false; }
   void set_onBoardingPlaying(bool) override {}
-  int currentBoardingID() override { return 0; }
-  void DisplayInGameOnBoarding(int) override {}
-  void HideInGameOnBoarding(int) override {}
-  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs) override {}
+  void HideInGameOnBoarding(InGameBoardingIDs) override {}
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
 
 TEST_F(ResultTest, TheNextButtonWaitsForTheAchievementsTutorialAndTheMissionsButtonLocks) {
-  Install<MainMenuOnBoardingLink>(std::make_shared<QuietTutorial>());
+  Install<contracts::Tutorial>(std::make_shared<QuietTutorial>());
   LightStars(1);
   Enter();
   EXPECT_FALSE(result->resultScreenNextButton->enabled());

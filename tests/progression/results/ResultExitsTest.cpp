@@ -19,7 +19,9 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/Missions.h"
 #include "contracts/Social.h"
+#include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -40,7 +42,7 @@ using engine::GameObject;
 struct ExitsRecorder : CallNotes,
                        LevelStreetKitchenLink,
                        ResultsKitchenUnlockLink,
-                       LevelMissionsLink,
+                       contracts::Missions,
                        contracts::StreakEvent,
                        contracts::Analytics,
                        ResultsPopUpSwitchesLink,
@@ -48,11 +50,12 @@ struct ExitsRecorder : CallNotes,
                        contracts::Ads,
                        ResultsLevelMapRewardsLink,
                        contracts::Social,
-                       MainMenuOnBoardingLink,
+                       contracts::Tutorial,
                        CityMapUpgradeLink,
                        contracts::LevelReplay,
                        ResultsBackKeyPopupsLink,
                        contracts::StarCollectEvent {
+  bool Exists() override { return true; }
   // Which level is a star level stays the entry recorder's answer.
   contracts::LevelReplay* levels = nullptr;
   bool IsStarLevel(int street, int levelNum) override { return levels && levels->IsStarLevel(street, levelNum); }
@@ -126,10 +129,11 @@ struct ExitsRecorder : CallNotes,
   contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(rateUs); }
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool v) override { tutorialPlaying = v; }
-  int currentBoardingID() override { return 0; }
-  void DisplayInGameOnBoarding(int) override {}
-  void HideInGameOnBoarding(int id) override { Note("hide step " + std::to_string(id)); }
-  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs) override {}
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); Note("hide step " + std::to_string(id)); }
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
   void RefreshStreet(int) override {}
   CityMapUpgradeProgress progress() override { return {}; }
   std::vector<std::optional<CityMapUpgradeItem>> exteriorUpgrades(int) override { return exterior; }
@@ -178,9 +182,9 @@ class ExitsTest : public ResultTest {
 
     InstallAs<LevelStreetKitchenLink>(exits);
     InstallAs<ResultsKitchenUnlockLink>(exits);
-    InstallAs<LevelMissionsLink>(exits);
     InstallAs<contracts::StreakEvent>(exits);
     InstallAs<contracts::Analytics>(exits);
+    InstallAs<contracts::Missions>(exits);
     InstallAs<ResultsPopUpSwitchesLink>(exits);
     InstallAs<contracts::StreakEvent>(exits);
     InstallAs<contracts::Offers>(exits);
@@ -188,7 +192,7 @@ class ExitsTest : public ResultTest {
     InstallAs<ResultsLevelMapRewardsLink>(exits);
     InstallAs<contracts::Analytics>(exits);
     InstallAs<contracts::Social>(exits);
-    InstallAs<MainMenuOnBoardingLink>(exits);
+    InstallAs<contracts::Tutorial>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
     Install<ResultsUpgradeLink>(products);
     exits->levels = recorder.get();

@@ -14,11 +14,15 @@
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
 #include "contracts/Social.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -52,30 +56,7 @@ struct PelbinTickets : contracts::PelbinEvent {
 
 // Every later feature the feeds call. `calls` holds them in order, with
 // the analytics fields of Global as they stood when an event went out.
-struct FeedRecorder : CallNotes,
-                      contracts::Analytics,
-                      contracts::StarCollectEvent,
-                      contracts::VoredEvent,
-                      contracts::Ads,
-                      contracts::Offers,
-                      contracts::RaceEvent,
-                      contracts::TowerEvent,
-                      contracts::StreakEvent,
-                      contracts::Leagues,
-                      contracts::Social,
-                      CustomersDailyQuestLink,
-                      ResultsContinuousLevelsQuestLink,
-                      LevelMissionsLink,
-                      ResultsMissionsLink,
-                      InGameMissionLink,
-                      ResultsLeftoverFoodLink,
-                      GPAchievementManagerLink,
-                      CustomAchievementsLink,
-                      ResultsAchievementsLink,
-                      MenuOnBoardingLink,
-                      contracts::SuperChef,
-                      GlobalSessionLink,
-                      contracts::CloudSave {
+struct FeedRecorder : CallNotes, contracts::Analytics, contracts::StarCollectEvent, contracts::VoredEvent, contracts::Ads, contracts::Offers, contracts::RaceEvent, contracts::TowerEvent, contracts::StreakEvent, contracts::Leagues, contracts::Social, contracts::Quests, contracts::Missions, ResultsLeftoverFoodLink, contracts::Achievements, contracts::Tutorial, contracts::SuperChef, GlobalSessionLink, contracts::CloudSave { bool Exists() override { return true; }
   LevelResultState* result = nullptr;
 
   // Switches of the features.
@@ -238,7 +219,9 @@ struct FeedRecorder : CallNotes,
   bool IsPlayingCarnivalLbLevel() override { return carnivalLeague; }
 
   // Daily quests: the manager raises isQuestPresent before the report returns.
-  void OnEventForQuest(int type, int subType, int value, int stars) override {
+  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value, int stars) override {
+    const int type = static_cast<int>(type_);
+    const int subType = static_cast<int>(subType_);
     quests.push_back({type, subType, value, stars});
     if (questReports++ == questMovesAt && result) result->IsQuestUpdated(true);
   }
@@ -259,13 +242,16 @@ struct FeedRecorder : CallNotes,
   bool CheckForDishRemainAtLevelEnd() override { return leftFood; }
 
   // Achievements.
-  void CheckGPAchievement(int id) override { gpChecks.push_back(id); }
+  void CheckGPAchievement(contracts::GPAchievementID id_) override {
+    const int id = static_cast<int>(id_); gpChecks.push_back(id); }
   void LoadCustomAchievements() override {}
-  void CheckAchievements(int id) override { Note("achievement " + std::to_string(id)); }
+  void CheckAchievements(contracts::CustomAchievementsIDs id_) override {
+    const int id = static_cast<int>(id_); Note("achievement " + std::to_string(id)); }
   std::vector<int> achIDs() override { return {}; }
   std::string title(int) override { return {}; }
   int noOfAchievements() override { return 4; }
-  bool isUnlocked(int id) override { return id == 1; }
+  bool isUnlocked(contracts::CustomAchievementsIDs id_) override {
+    const int id = static_cast<int>(id_); return id == 1; }
   void SaveCustomAchievements() override { Note("save achievements"); }
 
   // Rate-us.
@@ -311,18 +297,10 @@ class FeedsTest : public ResultTest {
     InstallAs<contracts::StreakEvent>(feeds);
     InstallAs<contracts::Leagues>(feeds);
     InstallAs<contracts::Social>(feeds);
-    InstallAs<CustomersDailyQuestLink>(feeds);
-    InstallAs<ResultsContinuousLevelsQuestLink>(feeds);
-    InstallAs<LevelMissionsLink>(feeds);
-    InstallAs<ResultsMissionsLink>(feeds);
-    InstallAs<InGameMissionLink>(feeds);
+    InstallAs<contracts::Quests>(feeds);
+    InstallAs<contracts::Missions>(feeds);
     InstallAs<ResultsLeftoverFoodLink>(feeds);
-    InstallAs<GPAchievementManagerLink>(feeds);
-    InstallAs<CustomAchievementsLink>(feeds);
-    InstallAs<ResultsAchievementsLink>(feeds);
-    InstallAs<contracts::Analytics>(feeds);
-    InstallAs<MenuOnBoardingLink>(feeds);
-    InstallAs<contracts::SuperChef>(feeds); pelbin->notes = feeds.get(); engine().SetService<contracts::PelbinEvent>(pelbin);
+    InstallAs<contracts::Achievements>(feeds); InstallAs<contracts::Achievements>(feeds); InstallAs<contracts::Achievements>(feeds); InstallAs<contracts::Analytics>(feeds); InstallAs<contracts::Tutorial>(feeds); InstallAs<contracts::SuperChef>(feeds); pelbin->notes = feeds.get(); engine().SetService<contracts::PelbinEvent>(pelbin);
     InstallAs<GlobalSessionLink>(feeds);
     InstallAs<contracts::CloudSave>(feeds);
   }
@@ -910,18 +888,9 @@ TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
 
 TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   // Drop every feed link, including the entry recorder's analytics.
-  Uninstall<CustomersDailyQuestLink>();
-  Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Ads>(); Uninstall<contracts::StarCollectEvent>(); Uninstall<contracts::Offers>(); Uninstall<contracts::VoredEvent>(); Uninstall<contracts::Leagues>(); Uninstall<contracts::Social>(); Uninstall<contracts::RaceEvent>(); Uninstall<contracts::TowerEvent>(); Uninstall<contracts::StreakEvent>();
-  Uninstall<ResultsContinuousLevelsQuestLink>();
-  Uninstall<LevelMissionsLink>();
-  Uninstall<ResultsMissionsLink>();
+  Uninstall<contracts::Quests>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Ads>(); Uninstall<contracts::StarCollectEvent>(); Uninstall<contracts::Offers>(); Uninstall<contracts::VoredEvent>(); Uninstall<contracts::Leagues>(); Uninstall<contracts::Social>(); Uninstall<contracts::RaceEvent>(); Uninstall<contracts::TowerEvent>(); Uninstall<contracts::StreakEvent>(); Uninstall<contracts::Quests>(); Uninstall<contracts::Missions>(); Uninstall<contracts::Missions>();
   Uninstall<ResultsLeftoverFoodLink>();
-  Uninstall<GPAchievementManagerLink>();
-  Uninstall<CustomAchievementsLink>();
-  Uninstall<ResultsAchievementsLink>();
-  Uninstall<contracts::Analytics>();
-  Uninstall<MenuOnBoardingLink>();
-  Uninstall<contracts::SuperChef>(); Uninstall<contracts::PelbinEvent>();
+  Uninstall<contracts::Achievements>(); Uninstall<contracts::Achievements>(); Uninstall<contracts::Achievements>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Tutorial>(); Uninstall<contracts::SuperChef>(); Uninstall<contracts::PelbinEvent>();
   Uninstall<GlobalSessionLink>();
   Uninstall<contracts::CloudSave>();
   OpenChefEventWindows();

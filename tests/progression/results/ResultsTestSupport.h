@@ -31,7 +31,10 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/Missions.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
@@ -106,20 +109,7 @@ struct RecordingResult : LevelResultState {
 };
 
 // Every later feature the entry calls, noting each call in `calls` in order.
-struct EntryRecorder : CallNotes,
-                       contracts::Analytics,
-                       contracts::SeasonalEvent,
-                       contracts::LevelReplay,
-                       MenuSessionLink,
-                       InGameMissionLink,
-                       contracts::SuperChef,
-                       ResultDailyQuestLink,
-                       ResultStreetKitchenLink,
-                       ResultOnBoardingLink,
-                       contracts::Offers,
-                       ResultCityMapLink,
-                       ResultLevelMapLink,
-                       contracts::Ads {
+struct EntryRecorder : CallNotes, contracts::Analytics, contracts::SeasonalEvent, contracts::LevelReplay, MenuSessionLink, contracts::Missions, contracts::SuperChef, contracts::Quests, ResultStreetKitchenLink, contracts::Tutorial, contracts::Offers, ResultCityMapLink, ResultLevelMapLink, contracts::Ads { bool Exists() override { return true; }
   std::vector<int> events;  // analytics event numbers, in order
   bool starLevel = false;
   bool seasonalRunning = false;
@@ -156,7 +146,8 @@ struct EntryRecorder : CallNotes,
   void ResetIcecreamAudio() override { Note("ice cream audio"); }
   void StopTacoAutoCookerTimers() override { Note("taco auto-cooker"); }
   void StopTacoMakerTimers(int maker) override { Note("taco maker " + std::to_string(maker)); }
-  void HideInGameOnBoarding(int id) override { Note("hide step " + std::to_string(id)); }
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); Note("hide step " + std::to_string(id)); }
   void set_shouldShowDailySurfacingPopup(bool value) override { Note("daily surfacing"); }
   void set_checkAfterSixthLevel(bool value) override { Note("after sixth level"); }
   void set_LastLostLevel(int value) override { Note("last lost level " + std::to_string(value)); }
@@ -239,12 +230,12 @@ class ResultTest : public testing_support::EngineTest {
     InstallAs<contracts::SeasonalEvent>(recorder);
     InstallAs<contracts::LevelReplay>(recorder);
     InstallAs<MenuSessionLink>(recorder);
-    InstallAs<InGameMissionLink>(recorder);
-    InstallAs<ResultDailyQuestLink>(recorder);
+    InstallAs<contracts::Missions>(recorder);
+    InstallAs<contracts::Quests>(recorder);
     InstallAs<ResultStreetKitchenLink>(recorder);
-    InstallAs<ResultOnBoardingLink>(recorder);
     InstallAs<contracts::Offers>(recorder);
     InstallAs<contracts::Ads>(recorder);
+    InstallAs<contracts::Tutorial>(recorder);
     InstallAs<ResultCityMapLink>(recorder);
     InstallAs<ResultLevelMapLink>(recorder);
     // The chef-mode masters exist only in their modes: SetSuperChefMode and

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "content/paths/AwsConstants.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
@@ -52,20 +54,7 @@ inline constexpr const char* kContentBase = "http://127.0.0.1:38421/";
 inline constexpr const char* kTimeServiceUrl = "http://127.0.0.1:38421/services/index.php";
 
 // Every feature the session service calls, recording each call by name.
-struct Features : SessionSplashLink,
-                  SessionMenuSystemLink,
-                  SessionDependenciesLink,
-                  contracts::EventWindows,
-                  contracts::PartyBus,
-                  contracts::Festival,
-                  contracts::RemoteConfig,
-                  contracts::StarCollectEvent,
-                  contracts::Analytics,
-                  SessionDailyQuestLink,
-                  SessionAchievementsLink,
-                  contracts::Carnival,
-                  contracts::Offers,
-                  contracts::Store {
+struct Features : SessionSplashLink, SessionMenuSystemLink, SessionDependenciesLink, contracts::EventWindows, contracts::PartyBus, contracts::Festival, contracts::RemoteConfig, contracts::StarCollectEvent, contracts::Analytics, contracts::Quests, contracts::Achievements, contracts::Carnival, contracts::Offers, contracts::Store {
   std::vector<std::string> calls;
   // Calls of one name.
   int Count(const std::string& name) const {
@@ -154,10 +143,7 @@ class SessionTest : public testing_support::HttpEngineTest {
     e.SetService<SessionSplashLink>(features);
     e.SetService<SessionMenuSystemLink>(features);
     e.SetService<SessionDependenciesLink>(features);
-    e.SetService<contracts::RemoteConfig>(features); e.SetService<contracts::EventWindows>(features); e.SetService<contracts::PartyBus>(features); e.SetService<contracts::Festival>(features); e.SetService<contracts::StarCollectEvent>(features); e.SetService<contracts::Analytics>(features);
-    e.SetService<SessionDailyQuestLink>(features);
-    e.SetService<SessionAchievementsLink>(features);
-    e.SetService<contracts::Carnival>(features); e.SetService<contracts::Offers>(features); e.SetService<contracts::Store>(features);
+    e.SetService<contracts::RemoteConfig>(features); e.SetService<contracts::EventWindows>(features); e.SetService<contracts::PartyBus>(features); e.SetService<contracts::Festival>(features); e.SetService<contracts::StarCollectEvent>(features); e.SetService<contracts::Analytics>(features); e.SetService<contracts::Quests>(features); e.SetService<contracts::Achievements>(features); e.SetService<contracts::Carnival>(features); e.SetService<contracts::Offers>(features); e.SetService<contracts::Store>(features);
   }
 
   // A session object that has woken and started. Waking switches the log off,

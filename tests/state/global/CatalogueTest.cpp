@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "contracts/Quests.h"
 #include "contracts/events/Carnival.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"

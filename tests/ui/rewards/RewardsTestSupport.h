@@ -137,6 +137,7 @@ struct FakeDailyReward : contracts::DailyReward {
 };
 
 struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }

@@ -13,6 +13,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Tutorial.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +44,8 @@ class CountingMask : public engine::ui::RectMask2D {
   void OnEnable() override { ++enables; }
 };
 
-struct FakeTutorial : MenuOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
@@ -61,7 +63,7 @@ class SideHudTest : public testing_support::EngineTest {
     engine::ui::UiModule::Install();
     canvas = GameObject::Create("HUDCanvas")->AddComponent<engine::ui::Canvas>();
     tutorial = std::make_shared<FakeTutorial>();
-    engine().SetService<MenuOnBoardingLink>(tutorial);
+    engine().SetService<contracts::Tutorial>(tutorial);
   }
 
   void TearDown() override {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "contracts/Tutorial.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "state/global/Global.h"
@@ -26,11 +27,12 @@ struct RecordingKitchenTimes : KitchenSoundTimesLink {
   int tapasClipLength() override { return clipLength; }
 };
 
-struct RecordingTutorial : TutorialSoundLink {
+struct RecordingTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   int step = 0;
   bool onBoardingPlaying() override { return playing; }
-  int currentBoardingID() override { return step; }
+  InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
 };
 
 struct RecordingSession : SoundSessionLink {
@@ -73,7 +75,7 @@ class SoundTest : public testing_support::EngineTest {
   std::shared_ptr<T> Install() {
     auto link = std::make_shared<T>();
     if constexpr (std::is_base_of_v<KitchenSoundTimesLink, T>) engine().SetService<KitchenSoundTimesLink>(link);
-    if constexpr (std::is_base_of_v<TutorialSoundLink, T>) engine().SetService<TutorialSoundLink>(link);
+    if constexpr (std::is_base_of_v<contracts::Tutorial, T>) engine().SetService<contracts::Tutorial>(link);
     if constexpr (std::is_base_of_v<SoundSessionLink, T>) engine().SetService<SoundSessionLink>(link);
     return link;
   }

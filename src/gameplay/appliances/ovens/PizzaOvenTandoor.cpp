@@ -135,13 +135,13 @@ void PizzaOven::TandoorReady() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   if (kind == TandoorItem::Naan) {
     if (sprites) SetPicture(itemObject, sprites->nanCookedSprite, TandoorLevel(kNaanEntry));
-    if (!Global::TandoorStreetNaanOnboardingDone() && tutorial) {
+    if (!Global::TandoorStreetNaanOnboardingDone()) {
       tutorial.set_onBoardingPlaying(true);
       tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::NanReadyDragToSlicer);
     }
   } else {
     if (sprites) SetPicture(itemObject, sprites->chickenCookedSprite, TandoorLevel(kSkewerEntry));
-    if (!Global::TandoorStreetTandoorOnboardingDone() && tutorial) {
+    if (!Global::TandoorStreetTandoorOnboardingDone()) {
       tutorial.set_onBoardingPlaying(true);
       tutorial.set_disableTimer(true);
       tutorial.set_timeBeforeOnBoarding(engine::Time::time());

@@ -22,6 +22,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
@@ -45,8 +46,9 @@
 
 namespace beveragetest {
 
-class RecordingCoffeeLesson : public BeverageOnBoardingLink {
+class RecordingCoffeeLesson : public contracts::Tutorial {
  public:
+  bool Exists() override { return true; }
   void set_ftueCoffeeFilled(bool value) override { ftueCoffeeFilled = value; }
   bool ftueCoffeeFilled = false;
 };
@@ -96,9 +98,7 @@ class BeverageTest : public kitchenkit::KitchenTest {
     engine::DOTween::ResetForTests();
     upgrades = kitchenkit::Install<KitchenUpgradeLink>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
     onBoarding =
-        kitchenkit::Install<KitchenOnBoardingLink>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>());
-    coffeeLesson = kitchenkit::Install<BeverageOnBoardingLink>(engine(), std::make_shared<RecordingCoffeeLesson>());
-    analytics = kitchenkit::Install<contracts::Analytics>(engine(), std::make_shared<RecordingAnalytics>());
+        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>()); coffeeLesson = kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<RecordingCoffeeLesson>()); analytics = kitchenkit::Install<contracts::Analytics>(engine(), std::make_shared<RecordingAnalytics>());
     UseScreen(StateID::InGameState);
     UseSound();
   }

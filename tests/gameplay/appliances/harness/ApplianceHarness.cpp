@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Time.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 
@@ -92,11 +95,7 @@ void ApplianceTest::SetUp() {
   tutorial = std::make_shared<RecordingTutorial>(calls);
   progress = std::make_shared<RecordingProgress>(calls);
   engine().SetService<KitchenUpgradeLink>(upgrades);
-  engine().SetService<KitchenOnBoardingLink>(tutorial);
-  engine().SetService<GPAchievementManagerLink>(progress);
-  engine().SetService<CustomAchievementsLink>(progress);
-  engine().SetService<contracts::Analytics>(progress);
-  engine().SetService<CustomerMissionsLink>(progress);
+  engine().SetService<contracts::Tutorial>(tutorial); engine().SetService<contracts::Achievements>(progress); engine().SetService<contracts::Achievements>(progress); engine().SetService<contracts::Analytics>(progress); engine().SetService<contracts::Missions>(progress);
 }
 
 void ApplianceTest::SetScreen(StateID state) {

@@ -16,10 +16,10 @@
 // UseSound(), the driven clock and the call log `calls`), run in frames of
 // kFrame, with these sinks installed as engine services:
 //   upgrades  KitchenUpgradeLink: the street upgrade records a test sets;
-//   tutorial  KitchenOnBoardingLink: a scripted tutorial that records the
+//   tutorial  contracts::Tutorial: a scripted tutorial that records the
 //             steps shown and hidden ("show:<step>", "hide:<step>") in calls;
-//   progress  GPAchievementManagerLink, CustomAchievementsLink,
-//             AnalyticsManagerLink, CustomerMissionsLink: recorded in calls as
+//   progress  contracts::Achievements, contracts::Achievements,
+//             AnalyticsManagerLink, contracts::Missions: recorded in calls as
 //             "gp:<id>", "custom:<id>", "analytics:<event>", "missions".
 //
 // The driven clock steps real engine frames, so the per-frame event,
@@ -32,7 +32,10 @@
 #include <vector>
 
 #include "app/menusystem/StateID.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -100,22 +103,13 @@ class RecordingTutorial : public kitchenkit::RecordingOnBoarding {
 };
 
 // Achievements, missions and analytics, recorded.
-class RecordingProgress : public GPAchievementManagerLink,
-                          public CustomAchievementsLink,
-                          public contracts::Analytics,
-                          public CustomerMissionsLink {
+class RecordingProgress : public contracts::Achievements, public contracts::Analytics, public contracts::Missions {
  public:
   explicit RecordingProgress(CallLog& log) : log_(log) {}
-  void CheckGPAchievement(int id) override { log_.Add("gp:" + std::to_string(id)); }
+  void CheckGPAchievement(contracts::GPAchievementID id_) override {
+    const int id = static_cast<int>(id_); log_.Add("gp:" + std::to_string(id)); }
   void LoadCustomAchievements() override {}
-  void CheckAchievements(int id) override { log_.Add("custom:" + std::to_string(id)); }
-  std::vector<int> achIDs() override { return {}; }
-  std::string title(int) override { return {}; }
-  int noOfAchievements() override { return 0; }
-  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
-    const int eventName = static_cast<int>(name_);
-    log_.Add("analytics:" + std::to_string(eventName));
-  }
+  void CheckAchievements(contracts::CustomAchievementsIDs id_) override { const int id = static_cast<int>(id_); log_.Add("custom:" + std::to_string(id)); } void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override { const int eventName = static_cast<int>(name_); log_.Add("analytics:" + std::to_string(eventName)); }
   void CheckMissions() override { log_.Add("missions"); }
 
  private:

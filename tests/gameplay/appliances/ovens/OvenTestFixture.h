@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -151,8 +152,9 @@ class RecordingBakeryKitchen : public OvensBakeryKitchenLink {
 };
 
 // The tutorial's pizza flags, recording the previous step as "previous:<step>".
-class RecordingPizzaLessons : public OvensOnBoardingLink {
+class RecordingPizzaLessons : public contracts::Tutorial {
  public:
+  bool Exists() override { return true; }
   explicit RecordingPizzaLessons(CallLog& log) : log_(log) {}
   bool pizzaOrdered = false;
   bool oliveLesson = false;
@@ -165,16 +167,19 @@ class RecordingPizzaLessons : public OvensOnBoardingLink {
 };
 
 // The bakery lesson's flags, over the harness's scripted tutorial.
-class RecordingCakeLessons : public CompositionOnBoardingLink {
+class RecordingCakeLessons : public contracts::Tutorial {
  public:
+  bool Exists() override { return true; }
   explicit RecordingCakeLessons(appliancekit::RecordingTutorial& tutorial) : tutorial_(tutorial) {}
   bool squareCake = false;
   bool glazedSquareCake = false;
   bool onBoardingPlaying() override { return tutorial_.playing; }
   void set_onBoardingPlaying(bool value) override { tutorial_.playing = value; }
-  int currentBoardingID() override { return static_cast<int>(tutorial_.step); }
-  void HideInGameOnBoarding(int id) override { tutorial_.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(id)); }
-  void DisplayInGameOnBoarding(int id) override {
+  InGameBoardingIDs currentBoardingID() override { return tutorial_.step; }
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); tutorial_.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(id)); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_);
     tutorial_.DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
   }
   void set_disableTimer(bool value) override { tutorial_.timerDisabled = value; }
@@ -240,8 +245,8 @@ class OvenTest : public appliancekit::ApplianceTest {
     engine().SetService<OvensPizzaKitchenLink>(pizzaKitchen);
     engine().SetService<CompositionPizzaKitchenLink>(pizzaKitchen);
     engine().SetService<OvensBakeryKitchenLink>(bakeryKitchen);
-    engine().SetService<OvensOnBoardingLink>(pizzaLessons);
-    engine().SetService<CompositionOnBoardingLink>(cakeLessons);
+    engine().SetService<contracts::Tutorial>(pizzaLessons);
+    engine().SetService<contracts::Tutorial>(cakeLessons);
   }
   void TearDown() override {
     engine_.reset();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/harness/ApplianceHarness.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
@@ -20,8 +21,9 @@ using appliancekit::Shown;
 using appliancekit::Station;
 
 // The burnt-sauce lesson, recorded as "burntSauceLesson:<slot id>".
-class RecordingBurntSauceLesson : public PansOnBoardingLink {
+class RecordingBurntSauceLesson : public contracts::Tutorial {
  public:
+  bool Exists() override { return true; }
   explicit RecordingBurntSauceLesson(appliancekit::CallLog& log) : log_(log) {}
   void DisplayBurntSauceTutorial(int fryingPanID) override {
     log_.Add("burntSauceLesson:" + std::to_string(fryingPanID));
@@ -38,7 +40,7 @@ class PanTest : public appliancekit::ApplianceTest {
     GameManager::canGoInside = true;
     UseScreen();
     UseSound();
-    engine().SetService<PansOnBoardingLink>(std::make_shared<RecordingBurntSauceLesson>(calls));
+    engine().SetService<contracts::Tutorial>(std::make_shared<RecordingBurntSauceLesson>(calls));
   }
   void TearDown() override {
     GameManager::canGoInside = true;

@@ -17,6 +17,10 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Achievements.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/Animator.h"
@@ -89,11 +93,12 @@ struct FakeOrders : CustomerOrderLink {
   }
 };
 
-struct FakeTutorial : MenuOnBoardingLink, CustomersOnBoardingLink, CustomerCharacterOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool holdsTimer = false;
   std::optional<float> timeBefore;
-  std::vector<OnBoardingOrderFlag> flags;
+  std::vector<contracts::OnBoardingOrderFlag> flags;
   std::vector<std::string> shown;
   std::string previous;
 
@@ -103,9 +108,12 @@ struct FakeTutorial : MenuOnBoardingLink, CustomersOnBoardingLink, CustomerChara
   bool spawnSecondCustomerForOnBoarding() override { return false; }
   void set_disableTimer(bool value) override { holdsTimer = value; }
   void set_timeBeforeOnBoarding(float value) override { timeBefore = value; }
-  void SetOrderFlag(OnBoardingOrderFlag flag) override { flags.push_back(flag); }
-  std::string previousBoardingIDName() override { return previous; }
-  void DisplayInGameOnBoarding(std::string_view stepName) override { shown.emplace_back(stepName); }
+  void SetOrderFlag(contracts::OnBoardingOrderFlag flag) override { flags.push_back(flag); }
+  // The previous step by its catalogue name; none when empty.
+  InGameBoardingIDs previousBoardingID() override {
+    return InGameBoarding::Parse(previous).value_or(InGameBoardingIDs::defaultID);
+  }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step) override { shown.push_back(InGameBoarding::ToString(step)); }
 };
 
 struct FakeKitchens : CustomerKitchensLink, CustomerBeverageLink {
@@ -181,16 +189,19 @@ struct FakeSpecial : CustomerSpecialLink {
 };
 
 // The daily quests, achievements, the upgrade tip bonus and the missions.
-struct FakeHooks : CustomersDailyQuestLink, GPAchievementManagerLink, CustomersUpgradeLink, CustomerMissionsLink {
+struct FakeHooks : contracts::Quests, contracts::Achievements, CustomersUpgradeLink, contracts::Missions {
   std::vector<std::vector<int>> quests;
   std::vector<int> achievements;
   int extraTip = 0;
   int missionChecks = 0;
 
-  void OnEventForQuest(int type, int subType, int value, int stars) override {
+  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value, int stars) override {
+    const int type = static_cast<int>(type_);
+    const int subType = static_cast<int>(subType_);
     quests.push_back({type, subType, value, stars});
   }
-  void CheckGPAchievement(int id) override { achievements.push_back(id); }
+  void CheckGPAchievement(contracts::GPAchievementID id_) override {
+    const int id = static_cast<int>(id_); achievements.push_back(id); }
   int extraTipAmount() override { return extraTip; }
   void set_extraTipAmount(int value) override { extraTip = value; }
   std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }

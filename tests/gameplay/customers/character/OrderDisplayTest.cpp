@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "CharacterTestSupport.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/tween/TweenManager.h"
 
@@ -22,9 +23,9 @@ class OrderDisplayTest : public CharacterTest {
   void SetUp() override {
     CharacterTest::SetUp();
     tutorial = std::make_shared<FakeTutorial>();
-    Install<MenuOnBoardingLink>(tutorial);
-    Install<CustomersOnBoardingLink>(tutorial);
-    Install<CustomerCharacterOnBoardingLink>(tutorial);
+    Install<contracts::Tutorial>(tutorial);
+    Install<contracts::Tutorial>(tutorial);
+    Install<contracts::Tutorial>(tutorial);
     kitchens = std::make_shared<FakeKitchens>();
     Install<CustomerKitchensLink>(kitchens);
     Install<CustomerBeverageLink>(kitchens);
@@ -148,7 +149,7 @@ TEST_F(OrderDisplayTest, FirstCoffeeOrderHoldsTheClockAndShowsItsStepOncePerCall
   Step(17, kDt);
   // Three callouts: the check of the first item runs for each of them.
   EXPECT_EQ(tutorial->shown, std::vector<std::string>(3, "customerWantsCoffeeMsg"));
-  EXPECT_EQ(std::count(tutorial->flags.begin(), tutorial->flags.end(), OnBoardingOrderFlag::orderedCoffeeFirstTime), 3);
+  EXPECT_EQ(std::count(tutorial->flags.begin(), tutorial->flags.end(), contracts::OnBoardingOrderFlag::orderedCoffeeFirstTime), 3);
   EXPECT_EQ(kitchens->drinksStarted, std::vector<int>(3, 0));
   EXPECT_EQ(move->Bar(), bar) << "the held clock keeps the bar";
 }
@@ -161,7 +162,7 @@ TEST_F(OrderDisplayTest, FirstOrderStepsFollowTheirRules) {
     const char* row;
     std::string previous;
     std::vector<std::string> shown;
-    std::optional<OnBoardingOrderFlag> flag;
+    std::optional<contracts::OnBoardingOrderFlag> flag;
     bool clockSet;
   };
   const Case cases[] = {
@@ -171,7 +172,7 @@ TEST_F(OrderDisplayTest, FirstOrderStepsFollowTheirRules) {
        "0,1,30,0,12",
        "pizzaInAdvancePlaceItOnTheTableTopMsg",
        {"pizzaInAdvanceAnotherCustomerMsg"},
-       OnBoardingOrderFlag::pizzaOrderedFirstTime,
+       contracts::OnBoardingOrderFlag::pizzaOrderedFirstTime,
        false},
       {"pizza, any other step before",
        1,
@@ -179,7 +180,7 @@ TEST_F(OrderDisplayTest, FirstOrderStepsFollowTheirRules) {
        "0,1,30,0,12",
        "",
        {"roundPizzatapOnTheBaseMsg"},
-       OnBoardingOrderFlag::pizzaOrderedFirstTime,
+       contracts::OnBoardingOrderFlag::pizzaOrderedFirstTime,
        false},
       {"Pelbin glazed cake",
        3,
@@ -187,7 +188,7 @@ TEST_F(OrderDisplayTest, FirstOrderStepsFollowTheirRules) {
        "0,1,30,0,72",
        "",
        {"CanAddGlazeOnCake"},
-       OnBoardingOrderFlag::orderedGlazedSquareCake,
+       contracts::OnBoardingOrderFlag::orderedGlazedSquareCake,
        true},
       {"alpine rosti outside level 12", 12, false, "0,1,30,0,550", "", {}, std::nullopt, false},
       {"donut street level 3", 20, false, "0,1,30,0,978", "", {"donutLv3FirstCustomer"}, std::nullopt, true},
@@ -206,7 +207,7 @@ TEST_F(OrderDisplayTest, FirstOrderStepsFollowTheirRules) {
     EXPECT_EQ(tutorial->shown, c.shown);
     EXPECT_EQ(tutorial->holdsTimer, !c.shown.empty());
     if (c.flag) {
-      EXPECT_EQ(tutorial->flags, std::vector<OnBoardingOrderFlag>{*c.flag});
+      EXPECT_EQ(tutorial->flags, std::vector<contracts::OnBoardingOrderFlag>{*c.flag});
     }
     EXPECT_EQ(tutorial->timeBefore.has_value(), c.clockSet);
     if (c.street == 1) {

@@ -9,6 +9,9 @@
 #include <cmath>
 
 #include "CharacterTestSupport.h"
+#include "contracts/Achievements.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
 
@@ -142,7 +145,7 @@ TEST_F(WalkTest, PatienceFallsInTicksOfThreeTenthsOfASecond) {
   // While the tutorial holds the clock the bar stays, and the first tick
   // after the release comes a full tick later.
   auto tutorial = std::make_shared<FakeTutorial>();
-  Install<CustomersOnBoardingLink>(tutorial);
+  Install<contracts::Tutorial>(tutorial);
   tutorial->holdsTimer = true;
   Step(20, kDt);
   EXPECT_NEAR(move->Bar(), 0.9f, 1e-6f);
@@ -205,7 +208,7 @@ TEST_F(WalkTest, MoodThresholdsSetTriggersColoursAndFaces) {
 
 TEST_F(WalkTest, OutOfPatienceWalksAwayAngryAndKeepsItsRecordFindable) {
   auto hooks = std::make_shared<FakeHooks>();
-  Install<GPAchievementManagerLink>(hooks);
+  Install<contracts::Achievements>(hooks);
   Global::cityID = 0;
   MoveCustomer* move = ArrivedCustomer(1.0f, "4|7");
   CustomerHandler::_tapServeReservations[0][4] = 1;
@@ -225,7 +228,7 @@ TEST_F(WalkTest, OutOfPatienceWalksAwayAngryAndKeepsItsRecordFindable) {
   EXPECT_TRUE(Global::isCustomerLost);
   EXPECT_EQ(Global::noOfLevelsClearedWithoutLosingCustomerConsecutively(), 0);
   EXPECT_EQ(Global::totalItemsOrdered, 2);
-  EXPECT_EQ(hooks->achievements, std::vector<int>{MoveCustomer::kLoseTotal50Customers});
+  EXPECT_EQ(hooks->achievements, std::vector<int>{static_cast<int>(contracts::GPAchievementID::loseTotal50Customers)});
   EXPECT_TRUE(move->target == exits[0] || move->target == exits[1]);
   for (auto& sprite : session->customerSpriteHandler[0].sprites)
     EXPECT_EQ(sprite->sortingLayerName(), Global::defaultCharacterLayer[0]);
@@ -253,7 +256,7 @@ TEST_F(WalkTest, OutOfPatienceWalksAwayAngryAndKeepsItsRecordFindable) {
 
 TEST_F(WalkTest, ServedCustomerPaysOntoTheCounterAndWalksWithItsBarsMood) {
   auto hooks = std::make_shared<FakeHooks>();
-  Install<CustomersDailyQuestLink>(hooks);
+  Install<contracts::Quests>(hooks);
   Install<CustomersUpgradeLink>(hooks);
   MoveCustomer* move = ArrivedCustomer(30.0f);
   hooks->extraTip = 2;  // the level start clears the upgrade tip bonus and sums it again
@@ -293,7 +296,7 @@ TEST_F(WalkTest, ServedCustomerPaysOntoTheCounterAndWalksWithItsBarsMood) {
 
 TEST_F(WalkTest, FirstCoinsOnAnEmptyStackAreReportedToTheDailyQuests) {
   auto hooks = std::make_shared<FakeHooks>();
-  Install<CustomersDailyQuestLink>(hooks);
+  Install<contracts::Quests>(hooks);
   MoveCustomer* move = ArrivedCustomer(30.0f);
   CustomerDetail& record = Live(0);
   record.itemID->clear();
@@ -303,7 +306,7 @@ TEST_F(WalkTest, FirstCoinsOnAnEmptyStackAreReportedToTheDailyQuests) {
   Step(2, kDt);
   ASSERT_TRUE(move->isGoing);
   ASSERT_EQ(hooks->quests.size(), 1u);
-  EXPECT_EQ(hooks->quests[0], (std::vector<int>{MoveCustomer::kQuestCoinsCollect, 0, 9, -1}));
+  EXPECT_EQ(hooks->quests[0], (std::vector<int>{static_cast<int>(contracts::e_QUEST_TYPE::CoinsCollect), 0, 9, -1}));
   EXPECT_FALSE(spawner->tipObj[0]->activeSelf()) << "no tip, no tip marker";
 }
 

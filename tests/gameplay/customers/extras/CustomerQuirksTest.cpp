@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -188,7 +189,7 @@ class IndecisiveRevealTest : public SpecialCustomersTest {
     Global::cityID = 24;
     BuildStreet(1);
     tutorial = std::make_shared<FakeTutorial>();
-    Install<MenuOnBoardingLink>(tutorial);
+    Install<contracts::Tutorial>(tutorial);
     indicatorTemplate = engine::GameObject::Create("Thinking");
     indicatorTemplate->SetActive(false);
     Move(0)->loadingPrefab = indicatorTemplate;
@@ -282,8 +283,8 @@ TEST_F(IndecisiveRevealTest, LeftoversOfACutShortRevealDoNotDelayTheNextOrder) {
 TEST_F(SpecialCustomersTest, TheOwedTutorialStepsShowAtTheEndOfTheFrameAndHoldTheClocks) {
   BuildStreet(1);
   auto tutorial = std::make_shared<FakeTutorial>();
-  Install<MenuOnBoardingLink>(tutorial);
-  Install<CustomerCharacterOnBoardingLink>(tutorial);
+  Install<contracts::Tutorial>(tutorial);
+  Install<contracts::Tutorial>(tutorial);
   Move(0)->ImpatientCustomerOnboarding = true;
   Move(0)->IndecisiveCustomerOnboarding = true;
 

@@ -19,6 +19,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "content/bundles/Game.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -46,7 +47,8 @@ class TestProductDetails : public ProductDetailsLink {
   TRV_COMPONENT(TestProductDetails, "TestProductDetails")
 };
 
-struct FakeTutorial : MenuOnBoardingLink, CustomerCharacterOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   std::optional<bool> disableTimer;
   std::optional<float> timeBeforeOnBoarding;
@@ -55,9 +57,7 @@ struct FakeTutorial : MenuOnBoardingLink, CustomerCharacterOnBoardingLink {
   void set_onBoardingPlaying(bool value) override { playing = value; }
   void set_disableTimer(bool value) override { disableTimer = value; }
   void set_timeBeforeOnBoarding(float value) override { timeBeforeOnBoarding = value; }
-  void SetOrderFlag(OnBoardingOrderFlag) override {}
-  std::string previousBoardingIDName() override { return {}; }
-  void DisplayInGameOnBoarding(std::string_view stepName) override { steps.emplace_back(stepName); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step) override { steps.push_back(InGameBoarding::ToString(step)); }
 };
 
 // Saved product levels by (street, record).

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "CustomersTestSupport.h"
+#include "contracts/Achievements.h"
+#include "contracts/Quests.h"
 
 using namespace customers_test;
 
@@ -87,10 +89,10 @@ TEST_F(BookkeepingTest, TipNeedsHalfABarOrMoreThanHalfThePatience) {
 
 TEST_F(BookkeepingTest, TipIsBookedOnceWithItsCountersAndHooks) {
   auto hooks = std::make_shared<TipHooks>();
-  Install<CustomersCustomQuestLink>(hooks);
-  Install<CustomersDailyQuestLink>(hooks);
-  Install<GPAchievementManagerLink>(hooks);
-  Install<GlobalQuestManagerLink>(hooks);
+  Install<contracts::Quests>(hooks);
+  Install<contracts::Quests>(hooks);
+  Install<contracts::Achievements>(hooks);
+  Install<contracts::Quests>(hooks);
   engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   engine::PlayerPrefs::SetInt("levelCompletedForQuest", 6);
   Global::set_IsQuestActivatedOnBoardingDone(true);
@@ -121,8 +123,8 @@ TEST_F(BookkeepingTest, TipIsBookedOnceWithItsCountersAndHooks) {
 
 TEST_F(BookkeepingTest, TipQuestsCountOnlyWhenEveryConditionHolds) {
   auto hooks = std::make_shared<TipHooks>();
-  Install<CustomersCustomQuestLink>(hooks);
-  Install<GlobalQuestManagerLink>(hooks);
+  Install<contracts::Quests>(hooks);
+  Install<contracts::Quests>(hooks);
   struct Case {
     const char* what;
     bool eligible, online;
@@ -296,7 +298,7 @@ TEST_F(BookkeepingTest, ListsShorterThanTheCalloutsAreRebuiltInReverseChildOrder
 
 TEST_F(BookkeepingTest, GhostOrderBecomesACompletedOne) {
   auto hooks = std::make_shared<TipHooks>();
-  Install<CustomersDailyQuestLink>(hooks);
+  Install<contracts::Quests>(hooks);
   TestMoveCustomer* move = Stand(0, 0);
   SetBar(move, 0.9f);
   Live(0).isOrderedSpecialItem = true;

@@ -17,6 +17,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Achievements.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -79,7 +82,8 @@ struct RecordingOrders : CustomerOrderLink {
   }
 };
 
-struct FakeTutorial : MenuOnBoardingLink, CustomersOnBoardingLink {
+struct FakeTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
   bool holdsTimer = false;
   bool secondCustomer = false;
@@ -109,7 +113,7 @@ struct FakeFestival : contracts::Festival {
 };
 
 // The quest, daily-quest and achievement hooks of a booked tip.
-struct TipHooks : CustomersCustomQuestLink, CustomersDailyQuestLink, GPAchievementManagerLink, GlobalQuestManagerLink {
+struct TipHooks : contracts::Quests, contracts::Achievements {
   int tips = 0, tipsInLoc = 0;
   std::vector<std::vector<int>> dailyEvents;
   std::vector<int> achievements;
@@ -122,10 +126,13 @@ struct TipHooks : CustomersCustomQuestLink, CustomersDailyQuestLink, GPAchieveme
   void set_noOfCustGaveTips(int value) override { tips = value; }
   int noOfCustGaveTipsInLoc() override { return tipsInLoc; }
   void set_noOfCustGaveTipsInLoc(int value) override { tipsInLoc = value; }
-  void OnEventForQuest(int type, int subType, int value, int stars) override {
+  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value, int stars) override {
+    const int type = static_cast<int>(type_);
+    const int subType = static_cast<int>(subType_);
     dailyEvents.push_back({type, subType, value, stars});
   }
-  void CheckGPAchievement(int id) override { achievements.push_back(id); }
+  void CheckGPAchievement(contracts::GPAchievementID id_) override {
+    const int id = static_cast<int>(id_); achievements.push_back(id); }
   bool isEligibleForQuest() override { return eligible; }
   std::vector<int>& specificQuestLocation() override { return locations; }
   std::vector<int>& currentRunningQuests() override { return none_; }

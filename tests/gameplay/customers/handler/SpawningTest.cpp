@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CustomersTestSupport.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 
 using namespace customers_test;
@@ -48,7 +49,7 @@ TEST_F(CustomersTest, FreePlaceSearchStartsAtTheDrawnPlace) {
 TEST_F(CustomersTest, TutorialUsesTheStreetsFixedPlace) {
   auto tutorial = std::make_shared<FakeTutorial>();
   tutorial->playing = true;
-  Install<MenuOnBoardingLink>(tutorial);
+  Install<contracts::Tutorial>(tutorial);
   const std::pair<int, int> streets[] = {{0, 0}, {1, 1}, {2, 0}, {9, 1}, {20, 1}, {24, 0}};
   for (auto [street, expected] : streets) {
     Global::cityID = street;
@@ -147,8 +148,8 @@ TEST_F(CustomersTest, WithoutOrderBuildingAPlacedCustomerCountsAsOrdered) {
 
 TEST_F(CustomersTest, LevelTimeRunsFromTheHandlersStartUnlessTheTutorialHoldsIt) {
   auto tutorial = std::make_shared<FakeTutorial>();
-  Install<MenuOnBoardingLink>(tutorial);
-  Install<CustomersOnBoardingLink>(tutorial);
+  Install<contracts::Tutorial>(tutorial);
+  Install<contracts::Tutorial>(tutorial);
   BuildStreet(2, 2);
   SetRows({});
   StartLevel();
@@ -175,8 +176,8 @@ TEST_F(CustomersTest, TutorialStepLetsOnlyItsOwnCustomerCome) {
   Global::cityID = 1;
   auto tutorial = std::make_shared<FakeTutorial>();
   tutorial->playing = true;
-  Install<MenuOnBoardingLink>(tutorial);
-  Install<CustomersOnBoardingLink>(tutorial);
+  Install<contracts::Tutorial>(tutorial);
+  Install<contracts::Tutorial>(tutorial);
   auto picker = std::make_shared<FakeFestival>();
   picker->level = 9;
   Install<contracts::Festival>(picker);

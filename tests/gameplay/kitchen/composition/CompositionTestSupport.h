@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -31,9 +32,10 @@ using plates_test::TestIngredientDetails;
 
 // The tutorial: a step plays while `playing`; every hide and show is
 // recorded, and a shown step becomes the current one.
-struct RecordingTutorial : CompositionOnBoardingLink {
+struct RecordingTutorial : contracts::Tutorial {
+  bool Exists() override { return true; }
   bool playing = false;
-  int step = -1;
+  InGameBoardingIDs step = InGameBoardingIDs::defaultID;
   bool disableTimer = true;
   float lessonStart = 0.0f;
   bool squareCake = false;
@@ -42,11 +44,13 @@ struct RecordingTutorial : CompositionOnBoardingLink {
 
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return step; }
-  void HideInGameOnBoarding(int id) override { calls.push_back("hide " + std::to_string(id)); }
-  void DisplayInGameOnBoarding(int id) override {
+  InGameBoardingIDs currentBoardingID() override { return step; }
+  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); calls.push_back("hide " + std::to_string(id)); }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_);
     calls.push_back("show " + std::to_string(id));
-    step = id;
+    step = step_;
   }
   void set_disableTimer(bool value) override { disableTimer = value; }
   float timeBeforeOnBoarding() override { return lessonStart; }
@@ -86,7 +90,7 @@ class CompositionTest : public plates_test::PlatesTest {
   void SetUp() override {
     PlatesTest::SetUp();
     tutorial = std::make_shared<RecordingTutorial>();
-    engine().SetService<CompositionOnBoardingLink>(tutorial);
+    engine().SetService<contracts::Tutorial>(tutorial);
   }
 
   // The street's templates and its standard upgrade tables.

@@ -101,7 +101,7 @@ TEST_F(Streets10to14Test, TheBratwurstLessonLetsOnlyItsOwnStepsFillAPlate) {
   Street(12);
   Global::set_TeachBratwurstDone(true);
   tutorial->playing = true;
-  tutorial->step = 252;  // YouHaveUnlockedRosti
+  tutorial->step = InGameBoardingIDs::YouHaveUnlockedRosti;
   PlateParts refused = Pieces(90, 98);
   PlateComposition::SetPlateItemsForAlpineStreet(*refused.plate, 96);
   EXPECT_TRUE(refused.plate->ingredientIDs.empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/Missions.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,7 +25,7 @@ class PieceDetails : public IngredientDetailsLink {
   TRV_COMPONENT(PieceDetails, "PieceDetails")
 };
 
-class RecordingMissions : public LevelMissionsLink {
+class RecordingMissions : public contracts::Missions {
  public:
   void CheckMissions() override { ++checks; }
   void CheckMissionForEmptyGrill() override {}
@@ -57,7 +58,7 @@ class KitchenHelpersTest : public kitchenkit::KitchenTest {
     KitchenTest::SetUp();
     Global::sausageKeepOnTableTimeInSec = 0;
     missions = std::make_shared<RecordingMissions>();
-    engine().SetService<LevelMissionsLink>(missions);
+    engine().SetService<contracts::Missions>(missions);
   }
   kitchenkit::TouchDriver slowTouch{kDt};
   std::shared_ptr<RecordingMissions> missions;

@@ -2,11 +2,11 @@
 // Recording implementations of the links the street kitchens look up as
 // engine services: the upgrade tables (KitchenUpgradeLink and the plates'
 // PlateUpgradeLink read the same rows) and the tutorial
-// (KitchenOnBoardingLink), plus the links to later features: missions
-// (KitchenMissionsLink), quests (KitchenDailyQuestLink,
-// KitchenCustomQuestLink, CustomersDailyQuestLink, CustomersCustomQuestLink),
-// achievements (GPAchievementManagerLink, KitchenAchievementsLink,
-// CustomAchievementsLink) and analytics (AnalyticsManagerLink). Each writes
+// (contracts::Tutorial), plus the links to later features: missions
+// (contracts::Missions), quests (contracts::Quests,
+// contracts::Quests, contracts::Quests, contracts::Quests),
+// achievements (contracts::Achievements, contracts::Achievements,
+// contracts::Achievements) and analytics (AnalyticsManagerLink). Each writes
 // what it was asked to a kitchenkit::CallLog as "Feature.Method:args";
 // RecordingSinks::InstallAll installs the last four at once.
 //
@@ -25,7 +25,11 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/Missions.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -114,7 +118,7 @@ class UpgradeTables : public KitchenUpgradeLink, public PlateUpgradeLink {
 
 // The tutorial engine: plain fields the test sets and reads; the operations
 // write "OnBoarding.<Method>:<step name>" to the log (when one is given).
-class RecordingOnBoarding : public KitchenOnBoardingLink {
+class RecordingOnBoarding : public contracts::Tutorial {
  public:
   explicit RecordingOnBoarding(CallLog* log = nullptr) : log_(log) {}
 
@@ -134,6 +138,7 @@ class RecordingOnBoarding : public KitchenOnBoardingLink {
   std::vector<InGameBoardingIDs> hidden;
   int dragToggles = 0;
 
+  bool Exists() override { return true; }
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return current; }
@@ -185,11 +190,17 @@ class RecordingOnBoarding : public KitchenOnBoardingLink {
 };
 
 // The street's missions: "Missions.<Method>".
-class RecordingMissions : public KitchenMissionsLink {
+class RecordingMissions : public contracts::Missions {
  public:
   explicit RecordingMissions(CallLog* log) : log_(log) {}
-  void ChecknoOfCoffeeServedIn3Seconds() override { log_->Add("Missions.ChecknoOfCoffeeServedIn3Seconds"); }
-  void ChecknoOfCoffeeServedIn5Seconds() override { log_->Add("Missions.ChecknoOfCoffeeServedIn5Seconds"); }
+  bool ChecknoOfCoffeeServedIn3Seconds() override {
+    log_->Add("Missions.ChecknoOfCoffeeServedIn3Seconds");
+    return true;
+  }
+  bool ChecknoOfCoffeeServedIn5Seconds() override {
+    log_->Add("Missions.ChecknoOfCoffeeServedIn5Seconds");
+    return true;
+  }
 
  private:
   CallLog* log_;
@@ -198,21 +209,19 @@ class RecordingMissions : public KitchenMissionsLink {
 // The daily and custom quests: "Quests.OnEventForQuest:type,subType,value,stars",
 // "Quests.Increment:<counter number>", "Quests.iCurrentCustomerServed:<id>";
 // the tip counters are plain fields.
-class RecordingQuests : public KitchenDailyQuestLink,
-                        public KitchenCustomQuestLink,
-                        public CustomersDailyQuestLink,
-                        public CustomersCustomQuestLink {
+class RecordingQuests : public contracts::Quests {
  public:
   explicit RecordingQuests(CallLog* log) : log_(log) {}
   int tips = 0;
   int tipsInLoc = 0;
 
   void set_iCurrentCustomerServed(int id) override { log_->Add("Quests.iCurrentCustomerServed:" + Args(id)); }
-  void Increment(KitchenQuestCounter counter) override {
+  void Increment(contracts::KitchenQuestCounter counter) override {
     log_->Add("Quests.Increment:" + Args(static_cast<int>(counter)));
   }
-  void OnEventForQuest(int type, int subType, int value, int stars) override {
-    log_->Add("Quests.OnEventForQuest:" + Args(type, subType, value, stars));
+  void OnEventForQuest(contracts::e_QUEST_TYPE type, contracts::e_QUEST_SUB_TYPE subType, int value,
+                       int stars) override {
+    log_->Add("Quests.OnEventForQuest:" + Args(static_cast<int>(type), static_cast<int>(subType), value, stars));
   }
   int noOfCustGaveTips() override { return tips; }
   void set_noOfCustGaveTips(int value) override { tips = value; }
@@ -226,21 +235,25 @@ class RecordingQuests : public KitchenDailyQuestLink,
 // The game-services and in-game achievements: "Achievements.CheckGPAchievement:<id>",
 // "Achievements.CheckAchievements:<id>", "Achievements.CheckCustomerServedIn3Sec".
 // `unlocked` holds the game-services ids that read as unlocked.
-class RecordingAchievements : public GPAchievementManagerLink,
-                              public KitchenAchievementsLink,
-                              public CustomAchievementsLink {
+class RecordingAchievements : public contracts::Achievements {
  public:
   explicit RecordingAchievements(CallLog* log) : log_(log) {}
   std::vector<int> unlocked;
 
-  void CheckGPAchievement(int id) override { log_->Add("Achievements.CheckGPAchievement:" + Args(id)); }
-  bool isGPAchievementUnlocked(int id) override { return std::ranges::find(unlocked, id) != unlocked.end(); }
-  void CheckCustomerServedIn3Sec() override { log_->Add("Achievements.CheckCustomerServedIn3Sec"); }
+  void CheckGPAchievement(contracts::GPAchievementID id) override {
+    log_->Add("Achievements.CheckGPAchievement:" + Args(static_cast<int>(id)));
+  }
+  bool isGPAchievementUnlocked(contracts::GPAchievementID id) override {
+    return std::ranges::find(unlocked, static_cast<int>(id)) != unlocked.end();
+  }
+  bool CheckCustomerServedIn3Sec() override {
+    log_->Add("Achievements.CheckCustomerServedIn3Sec");
+    return true;
+  }
   void LoadCustomAchievements() override { log_->Add("Achievements.LoadCustomAchievements"); }
-  void CheckAchievements(int id) override { log_->Add("Achievements.CheckAchievements:" + Args(id)); }
-  std::vector<int> achIDs() override { return {}; }
-  std::string title(int) override { return {}; }
-  int noOfAchievements() override { return 0; }
+  void CheckAchievements(contracts::CustomAchievementsIDs id) override {
+    log_->Add("Achievements.CheckAchievements:" + Args(static_cast<int>(id)));
+  }
 
  private:
   CallLog* log_;
@@ -268,12 +281,7 @@ struct RecordingSinks {
 
   static RecordingSinks InstallAll(engine::Engine& engine, CallLog& log) {
     RecordingSinks sinks;
-    sinks.missions = Install<KitchenMissionsLink>(engine, std::make_shared<RecordingMissions>(&log));
-    sinks.quests = Install<KitchenDailyQuestLink, KitchenCustomQuestLink, CustomersDailyQuestLink,
-                           CustomersCustomQuestLink>(engine, std::make_shared<RecordingQuests>(&log));
-    sinks.achievements = Install<GPAchievementManagerLink, KitchenAchievementsLink, CustomAchievementsLink>(
-        engine, std::make_shared<RecordingAchievements>(&log));
-    sinks.analytics = Install<contracts::Analytics>(engine, std::make_shared<RecordingAnalytics>(&log));
+    sinks.missions = Install<contracts::Missions>(engine, std::make_shared<RecordingMissions>(& log)); sinks.quests = Install<contracts::Quests>(engine, std::make_shared<RecordingQuests>(& log)); sinks.achievements = Install<contracts::Achievements>(engine, std::make_shared<RecordingAchievements>(& log)); sinks.analytics = Install<contracts::Analytics>(engine, std::make_shared<RecordingAnalytics>(& log));
     return sinks;
   }
 };

@@ -58,6 +58,7 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Tutorial.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -121,7 +122,7 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
     upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(
         engine(), std::make_shared<kitchenkit::UpgradeTables>());
     onBoarding =
-        kitchenkit::Install<KitchenOnBoardingLink>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>(&calls));
+        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>(&calls));
     DefaultCatalogue(layout);
     UseScreen(StateID::InGameState);
   }

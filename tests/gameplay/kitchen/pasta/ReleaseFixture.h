@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
@@ -33,8 +35,9 @@
 namespace pastatest {
 
 // The mission check, the refill price table and the lemon-tea lesson flag.
-class ReleaseLinks : public LevelMissionsLink, public KitchenRefillCostLink, public KitchenLemonTeaOnBoardingLink {
+class ReleaseLinks : public contracts::Missions, public KitchenRefillCostLink, public contracts::Tutorial {
  public:
+  bool Exists() override { return true; }
   explicit ReleaseLinks(kitchenkit::CallLog* log) : log_(log) {}
 
   std::vector<int> refillPrices{10, 20, 30, 40};
@@ -65,7 +68,7 @@ class ReleaseFixture : public ServeFixture {
     ApplianceRow(5).upgradeLevel = kWhitePanLevel;
     IngredientRow(1).price = {3, 5, 7, 9};
     IngredientRow(5).price = {4, 6, 8, 10};
-    releaseLinks = kitchenkit::Install<LevelMissionsLink, KitchenRefillCostLink, KitchenLemonTeaOnBoardingLink>(
+    releaseLinks = kitchenkit::Install<contracts::Missions, KitchenRefillCostLink, contracts::Tutorial>(
         engine(), std::make_shared<ReleaseLinks>(&calls));
   }
 

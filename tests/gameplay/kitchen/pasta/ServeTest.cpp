@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
+#include "contracts/Missions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -554,8 +556,8 @@ TEST_F(ServeTest, EachCustomerLeavingCountsIntoTheThreeSecondWindow) {
 }
 
 TEST_F(ServeTest, WithoutMissionsOrAchievementsAWindowClosesUnjudged) {
-  engine().RemoveService<KitchenMissionsLink>();
-  engine().RemoveService<KitchenAchievementsLink>();
+  engine().RemoveService<contracts::Missions>();
+  engine().RemoveService<contracts::Achievements>();
   Open();
   engine::GameObject* cup = Coffee(6, 2);
   Guest a = Seat(0, {4});

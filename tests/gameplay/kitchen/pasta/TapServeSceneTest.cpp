@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Tutorial.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr float kFrame = pastastreettest::kFrame;
 
-class TapSwitchOn : public KitchenTapMechanicsLink {
+class TapSwitchOn : public contracts::TapMechanics {
  public:
   void EnsurePersistentCacheSynced(const std::string&) override {}
   bool IsTapEnabledForCity(int cityID) override { return cityID == 0; }
@@ -29,7 +30,7 @@ class TapServeSceneTest : public pastastreettest::PastaStreetTest {
  protected:
   void SetUp() override {
     PastaStreetTest::SetUp();
-    engine().SetService<KitchenTapMechanicsLink>(std::make_shared<TapSwitchOn>());
+    engine().SetService<contracts::TapMechanics>(std::make_shared<TapSwitchOn>());
   }
 
   // Plays until customer record 0 stands at its place with its order shown.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,7 +28,7 @@
 namespace {
 
 // The remote switch as the live-ops handler answers it.
-class TapSwitch : public KitchenTapMechanicsLink {
+class TapSwitch : public contracts::TapMechanics {
  public:
   bool tapMechanics = true;
   int streetFlag = 1;  // the city0 flag
@@ -45,7 +47,7 @@ class StandingCustomer : public MoveCustomerLink {
 };
 
 // Writes down where the flying copy is when the serve reaches its bookkeeping.
-class ServeProbe : public KitchenDailyQuestLink {
+class ServeProbe : public contracts::Quests {
  public:
   std::vector<engine::Vector3> copyAtServe;
   bool throwOnServe = false;
@@ -67,8 +69,8 @@ class TapServeTest : public pastatest::PastaKitchenTest {
     PastaKitchenTest::SetUp();
     CustomerSpawnHandler::ResetForTests();
     SpecialItem2::ResetForTests();
-    tapSwitch = kitchenkit::Install<KitchenTapMechanicsLink>(engine(), std::make_shared<TapSwitch>());
-    probe = kitchenkit::Install<KitchenDailyQuestLink>(engine(), std::make_shared<ServeProbe>());
+    tapSwitch = kitchenkit::Install<contracts::TapMechanics>(engine(), std::make_shared<TapSwitch>());
+    probe = kitchenkit::Install<contracts::Quests>(engine(), std::make_shared<ServeProbe>());
     GameManager::canGoInside = true;
     // The customer model comes first: it sets how many own children a customer has.
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
@@ -189,9 +191,9 @@ TEST_F(TapServeTest, OnlyAConfiguredYesForThePastaStreetSwitchesTapServeOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.linked)
-      engine().SetService<KitchenTapMechanicsLink>(tapSwitch);
+      engine().SetService<contracts::TapMechanics>(tapSwitch);
     else
-      engine().RemoveService<KitchenTapMechanicsLink>();
+      engine().RemoveService<contracts::TapMechanics>();
     tapSwitch->tapMechanics = c.tapMechanics;
     tapSwitch->streetFlag = c.streetFlag;
     tapSwitch->syncReasons.clear();

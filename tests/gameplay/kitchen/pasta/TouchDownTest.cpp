@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Tutorial.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -42,7 +43,7 @@ struct RecordingSuperChefScreens : contracts::SuperChef {
   void DisableVedazaPartyBuyPopUp() override { ++popupsClosed; }
 };
 
-struct TapServeSwitch : KitchenTapMechanicsLink {
+struct TapServeSwitch : contracts::TapMechanics {
   bool on = true;
   void EnsurePersistentCacheSynced(const std::string&) override {}
   bool IsTapEnabledForCity(int) override { return on; }
@@ -552,7 +553,7 @@ struct TapOnlyCase {
 class TapOnlyTest : public TouchDownTest, public testing::WithParamInterface<TapOnlyCase> {};
 
 TEST_P(TapOnlyTest, HandsTheProductToTapServeInsteadOfLiftingIt) {
-  kitchenkit::Install<KitchenTapMechanicsLink>(engine(), std::make_shared<TapServeSwitch>());
+  kitchenkit::Install<contracts::TapMechanics>(engine(), std::make_shared<TapServeSwitch>());
   Build();
   (this->*GetParam().arrange)();
   Step();
@@ -579,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TapOnlyCase>& p) { return std::string(p.param.label); });
 
 TEST_F(TouchDownTest, TapServeSwitchedOffLeavesTheLiftAsItIs) {
-  auto tapSwitch = kitchenkit::Install<KitchenTapMechanicsLink>(engine(), std::make_shared<TapServeSwitch>());
+  auto tapSwitch = kitchenkit::Install<contracts::TapMechanics>(engine(), std::make_shared<TapServeSwitch>());
   tapSwitch->on = false;
   Build();
   Coffee();

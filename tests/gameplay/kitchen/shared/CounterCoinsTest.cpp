@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Tutorial.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/SharedKitchenFixture.h"
@@ -186,7 +187,7 @@ class CoinsLessonTest : public CounterCoinsTest {
     CounterCoinsTest::SetUp();
     kitchen = scene.Object("Kitchen")->AddComponent<HoldingKitchen>();
     onBoarding =
-        kitchenkit::Install<KitchenOnBoardingLink>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>(&calls));
+        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>(&calls));
   }
   // `count` stacks lying on the counter.
   void Stacks(int count) {

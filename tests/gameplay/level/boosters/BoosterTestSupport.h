@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
@@ -53,7 +56,7 @@ struct RecordingScreen : MenuState {
   TRV_COMPONENT(RecordingScreen, "RecordingScreen")
 };
 
-struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
+struct FakeDailyChallenge : contracts::DailyChallenge {
   bool unlocked = false;
   bool withdrawing = false;
   bool IsUnlockConditionMet() override { return unlocked; }
@@ -71,8 +74,20 @@ struct Recorder : LevelResultHandOverLink,
                   MenuCityMapStaticsLink,
                   MenuInGameLink,
                   MenuCitySelectionLink,
-                  DailyChallengeLevelUILink,
+                  contracts::DailyChallenge,
                   contracts::Festival {
+  // The partner's manager answers its own questions; the recorder is its views.
+  contracts::DailyChallenge* manager = nullptr;
+  bool IsUnlockConditionMet() override { return manager && manager->IsUnlockConditionMet(); }
+  bool IsBonusKcashWithdrawn() override { return manager && manager->IsBonusKcashWithdrawn(); }
+  bool isRetryExhausted() override { return manager && manager->isRetryExhausted(); }
+  void set_isRetryExhausted(bool value) override {
+    if (manager) manager->set_isRetryExhausted(value);
+  }
+  void SaveData(bool synToCloud) override {
+    if (manager) manager->SaveData(synToCloud);
+  }
+  std::string levelWinStatus() override { return manager ? manager->levelWinStatus() : std::string(); }
   std::vector<std::string> journal;
   std::vector<int> results;  // customersWent of each hand-over
   std::vector<int> events;
@@ -113,7 +128,9 @@ struct Recorder : LevelResultHandOverLink,
   GameObject* menuHUD() override { return cityMapHud; }
   GameObject* allLevelsCompletedPopUp() override { return nullptr; }
   void ShowConnectingScreen() override { journal.push_back("connecting"); }
-  void ShowConfirmationScreen() override { journal.push_back("confirmation"); }
+  void ShowPopup(contracts::DailyChallengePopup popup, std::function<void()>) override {
+    if (popup == contracts::DailyChallengePopup::ConfirmationScreen) journal.push_back("confirmation");
+  }
   void CompleteChallenge(const std::string&) override {}
   void OpenResultScreenPopup(int) override {}
   void OpenLevelExitScreenPopup(bool fromETBooster) override {
@@ -143,7 +160,7 @@ class BoosterTest : public testing_support::EngineTest {
     sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sound->SetUpDefaults();
     InstallRecorder();
-    ::DependencyResolver::Register<DailyChallengeManagerLevelLink>(partner);
+    recorder->manager = partner.get();
     BuildScene();
     Step(1);
     LevelData::levelTimer = 90.0f;
@@ -186,8 +203,7 @@ class BoosterTest : public testing_support::EngineTest {
     install(static_cast<MenuCityMapStaticsLink*>(r));
     install(static_cast<MenuInGameLink*>(r));
     install(static_cast<MenuCitySelectionLink*>(r));
-    install(static_cast<DailyChallengeLevelUILink*>(r));
-    install(static_cast<contracts::Festival*>(r));
+    install(static_cast<contracts::DailyChallenge *>(r)); install(static_cast<contracts::Festival *>(r));
     engine().SetService<MenuLevelSelectionLink>(levelMap);
   }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -22,10 +24,14 @@
 #include "app/menusystem/MenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/Missions.h"
 #include "contracts/Social.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/ParticleSystem.h"
@@ -70,7 +76,7 @@ struct FakeCustomer : MoveCustomerLink, LevelCustomerSpecialItemLink {
   void DestroySpecialItem() override { ++dessertsRemoved; }
 };
 
-struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
+struct FakeDailyChallenge : contracts::DailyChallenge {
   bool unlocked = false;
   bool withdrawing = false;
   bool retryExhausted = false;
@@ -87,17 +93,29 @@ struct FakeDailyChallenge : DailyChallengeManagerLevelLink {
 // Every later feature the hand-over calls, noting what it is asked.
 struct Recorder : contracts::Analytics,
                   LevelCityNamesLink,
-                  CustomAchievementsLink,
-                  GPAchievementManagerLink,
+                  contracts::Achievements,
                   LevelResultHandOverScreenLink,
                   LevelResultHandOverInGameLink,
                   LevelStreetKitchenLink,
-                  LevelMissionsLink,
+                  contracts::Missions,
                   contracts::Festival,
                   contracts::Social,
-                  DailyChallengeLevelUILink,
-                  MenuOnBoardingLink,
+                  contracts::DailyChallenge,
+                  contracts::Tutorial,
                   contracts::LevelReplay {
+  // The partner's manager answers its own questions; the recorder is its views.
+  contracts::DailyChallenge* manager = nullptr;
+  bool IsUnlockConditionMet() override { return manager && manager->IsUnlockConditionMet(); }
+  bool IsBonusKcashWithdrawn() override { return manager && manager->IsBonusKcashWithdrawn(); }
+  bool isRetryExhausted() override { return manager && manager->isRetryExhausted(); }
+  void set_isRetryExhausted(bool value) override {
+    if (manager) manager->set_isRetryExhausted(value);
+  }
+  void SaveData(bool synToCloud) override {
+    if (manager) manager->SaveData(synToCloud);
+  }
+  std::string levelWinStatus() override { return manager ? manager->levelWinStatus() : std::string(); }
+  bool Exists() override { return true; }
   // Each analytics event with the source type and amount it was sent with.
   struct Event {
     int name;
@@ -138,11 +156,10 @@ struct Recorder : contracts::Analytics,
     return street == 0 ? std::optional<std::string>("Pasta Street") : std::nullopt;
   }
   void LoadCustomAchievements() override {}
-  void CheckAchievements(int id) override { achievements.push_back(id); }
-  std::vector<int> achIDs() override { return {}; }
-  std::string title(int) override { return {}; }
-  int noOfAchievements() override { return 0; }
-  void CheckGPAchievement(int id) override { gpAchievements.push_back(id); }
+  void CheckAchievements(contracts::CustomAchievementsIDs id_) override {
+    const int id = static_cast<int>(id_); achievements.push_back(id); }
+  void CheckGPAchievement(contracts::GPAchievementID id_) override {
+    const int id = static_cast<int>(id_); gpAchievements.push_back(id); }
   engine::ui::Text* totalBalanceLabel() override { return balance; }
   engine::ui::Text* bonusAmountLabel() override { return bonusAmount; }
   GameObject* bonusLockImage() override { return bonusLock; }
@@ -160,7 +177,9 @@ struct Recorder : contracts::Analytics,
   void OpenResultScreenPopup(int coins) override { journal.push_back("festival result " + std::to_string(coins)); }
   void OpenLevelExitScreenPopup(bool fromETBooster) override { journal.push_back("festival exit"); }
   void ShowConnectingScreen() override { journal.push_back("connecting"); }
-  void ShowConfirmationScreen() override { journal.push_back("confirmation"); }
+  void ShowPopup(contracts::DailyChallengePopup popup, std::function<void()>) override {
+    if (popup == contracts::DailyChallengePopup::ConfirmationScreen) journal.push_back("confirmation");
+  }
   void CompleteChallenge(const std::string& status) override { journal.push_back("complete " + status); }
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool value) override { tutorialPlaying = value; }
@@ -193,7 +212,7 @@ class HandOverTest : public testing_support::EngineTest {
     sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sound->SetUpDefaults();
     InstallRecorder();
-    ::DependencyResolver::Register<DailyChallengeManagerLevelLink>(partner);
+    recorder->manager = partner.get();
     BuildScene();
     Step(1);  // the session's level start
     LevelData::levelTimer = 120.0f;
@@ -300,16 +319,12 @@ inline void HandOverTest::InstallRecorder() {
   Recorder* r = recorder.get();
   install(static_cast<contracts::Analytics*>(r));
   install(static_cast<LevelCityNamesLink*>(r));
-  install(static_cast<CustomAchievementsLink*>(r));
-  install(static_cast<GPAchievementManagerLink*>(r));
+  install(static_cast<contracts::Achievements*>(r));
+  install(static_cast<contracts::Achievements*>(r));
   install(static_cast<LevelResultHandOverScreenLink*>(r));
   install(static_cast<LevelResultHandOverInGameLink*>(r));
   install(static_cast<LevelStreetKitchenLink*>(r));
-  install(static_cast<LevelMissionsLink*>(r));
-  install(static_cast<contracts::Social *>(r)); install(static_cast<contracts::Festival *>(r));
-  install(static_cast<DailyChallengeLevelUILink*>(r));
-  install(static_cast<MenuOnBoardingLink*>(r));
-  install(static_cast<contracts::Festival *>(r)); install(static_cast<contracts::LevelReplay *>(r));
+  install(static_cast<contracts::Missions *>(r)); install(static_cast<contracts::Social *>(r)); install(static_cast<contracts::Festival *>(r)); install(static_cast<contracts::DailyChallenge *>(r)); install(static_cast<contracts::Tutorial *>(r)); install(static_cast<contracts::Festival *>(r)); install(static_cast<contracts::LevelReplay *>(r));
 }
 
 inline void HandOverTest::BuildScene() {

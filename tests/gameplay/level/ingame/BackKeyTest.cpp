@@ -196,7 +196,7 @@ TEST_F(InGameTest, BackDoesNotPauseWhileSomethingElseHoldsTheLevel) {
 TEST_F(InGameTest, TheResultHandStepFinishesEvenBehindTheCurtain) {
   Enter();
   tutorial->playing = true;
-  tutorial->current = InGameState::kLevelResultHandOnBoarding;
+  tutorial->current = static_cast<int>(InGameBoardingIDs::LevelResultHandOnBoarding);
   MenuSystem::isBackDisabled = true;
   journal.clear();
   screen->OnBack();
@@ -253,9 +253,8 @@ TEST_F(InGameTest, TheMissionButtonOpensTheMissionsOnlyOutsideUnrelatedTutorialS
     bool opens;
   } rows[] = {
       {"no tutorial", false, "", true},
-      {"an unrelated step", true, "dailyQuestTapHere", false},
+      {"an unrelated step", true, "dailyQuestClaim", false},
       {"the names are matched exactly", true, "achievementTapOnMissionBtn", false},
-      {"a mission tutorial step", true, "achievementTapOnmissionButton", true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -27,13 +27,17 @@
 #include "app/popups/PopupLinks.h"
 #include "app/settings/SettingsLinks.h"
 #include "app/shells/ShellsLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Partners.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -104,30 +108,34 @@ inline std::string Flag(bool on) { return on ? "true" : "false"; }
 
 // --- Tutorial ---------------------------------------------------------------------------------
 
-struct FakeTutorial : MainMenuOnBoardingLink, PauseOnBoardingLink, InGameOnBoardingLink, Recorder {
+struct FakeTutorial : contracts::Tutorial, Recorder {
   bool playing = false;
   int current = 0;
   std::string name;
   bool skippable = false;
   std::map<int, engine::Ref<GameObject>> steps;
+  bool Exists() override { return true; }
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
-  int currentBoardingID() override { return current; }
-  void DisplayInGameOnBoarding(int id) override { Write("show step " + std::to_string(id)); }
-  void HideInGameOnBoarding(int) override {}
-  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
-  std::string currentBoardingIDName() override { return name; }
+  // A test gives the step by its catalogue name (name) or its number (current).
+  InGameBoardingIDs currentBoardingID() override {
+    if (std::optional<InGameBoardingIDs> named = InGameBoarding::Parse(name)) return *named;
+    return static_cast<InGameBoardingIDs>(current);
+  }
+  void DisplayInGameOnBoarding(InGameBoardingIDs id) override {
+    Write("show step " + std::to_string(static_cast<int>(id)));
+  }
   bool onBoardingIsSkippable() override { return skippable; }
   void set_disableTimer(bool value) override { Write("disable timer " + Flag(value)); }
-  GameObject* inGameOnBoardingObj(int id) override {
-    auto found = steps.find(id);
+  GameObject* inGameOnBoardingObj(InGameBoardingIDs id) override {
+    auto found = steps.find(static_cast<int>(id));
     return found != steps.end() ? found->second.get() : nullptr;
   }
 };
 
 // --- Screens and maps ----------------------------------------------------------------------------
 
-struct FakeScreens : InGameLevelResultLink, InGameAchievementsLink, InGameCityMapLink, Recorder {
+struct FakeScreens : InGameLevelResultLink, contracts::Achievements, InGameCityMapLink, Recorder {
   void ExitInGame() override { Write("result exit"); }
   void UpdateUI() override { Write("missions UpdateUI"); }
   void SetQuestUI() override { Write("missions SetQuestUI"); }
@@ -164,11 +172,7 @@ struct FakeCollectables : PauseCollectablesLink {
 
 // --- Popups that take the back key ------------------------------------------------------------------
 
-struct FakeBoosters : InGameBoostLink,
-                      MenuExtraTimeBoosterLink,
-                      InGameExtraTimeBoosterLink,
-                      contracts::Offers,
-                      Recorder {
+struct FakeBoosters : InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, contracts::Offers, Recorder {
   engine::Ref<GameObject> boostPopup;
   engine::Ref<GameObject> extraTimePopup;
   bool ltdShown = false;
@@ -186,12 +190,25 @@ struct FakeMiniStore : contracts::Store, Recorder {
   void DisableMiniStore(bool playSound) override { Write("close mini store " + Flag(playSound)); }
 };
 
-struct FakePartnerViews : PauseDailyChallengeUILink, Recorder {
+// The partner daily challenge: its views' back key, its live-ops record and
+// its manager's partner call.
+struct FakePartner : contracts::DailyChallenge, contracts::Partners, Recorder {
   bool takesBack = false;
+  std::optional<contracts::DailyChallengeLiveOpsData> record;
+  bool started = false;
+  bool inProgress = false;
+  bool rewardable = true;
   bool OnBack() override {
     if (takesBack) Write("partner back");
     return takesBack;
   }
+  std::optional<contracts::DailyChallengeLiveOpsData> LiveOpsData() override { return record; }
+  bool isKGenAPIInitiated() override { return started; }
+  void set_isKGenAPIInitiated(bool value) override { started = value; }
+  bool isTransactionInProgress() override { return inProgress; }
+  bool IsLevelRewardable() override { return rewardable; }
+  void SaveData(bool sync) override { Write("partner save " + Flag(sync)); }
+  void PerformChallenge() override { Write("partner call"); }
 };
 
 struct FakeFestivalUi : contracts::Festival, Recorder {
@@ -292,10 +309,7 @@ struct FakeUpgrades : InGameUpgradeLink, CustomersUpgradeLink {
   std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }
 };
 
-struct FakeEvents : contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent,
-                    InGameMissionLink,
-                    contracts::Analytics,
-                    Recorder {
+struct FakeEvents : contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent, contracts::Missions, contracts::Analytics, Recorder {
   bool participated = false;
   bool running = false;
   int clicked = 0;
@@ -339,22 +353,7 @@ struct FakeEvents : contracts::SeasonalEvent, contracts::LevelReplay, contracts:
 
 // --- Partner daily challenge ------------------------------------------------------------------------
 
-struct FakePartnerLiveOps : DailyChallengeLiveOpsInGameLink {
-  std::optional<DailyChallengeLiveOpsData> record;
-  std::optional<DailyChallengeLiveOpsData> LiveOpsData() override { return record; }
-};
 
-struct FakePartnerManager : DailyChallengeManagerInGameLink, contracts::Partners, Recorder {
-  bool started = false;
-  bool inProgress = false;
-  bool rewardable = true;
-  bool isKGenAPIInitiated() override { return started; }
-  void set_isKGenAPIInitiated(bool value) override { started = value; }
-  bool isTransactionInProgress() override { return inProgress; }
-  bool IsLevelRewardable() override { return rewardable; }
-  void SaveProgression(bool sync) override { Write("partner save " + Flag(sync)); }
-  void PerformChallenge() override { Write("partner call"); }
-};
 
 // --- Animators ---------------------------------------------------------------------------------------
 
@@ -614,9 +613,9 @@ class InGameTest : public testing_support::EngineTest {
 
   void InstallLinks() {
     tutorial = Add<FakeTutorial>();
-    Serve<MainMenuOnBoardingLink, PauseOnBoardingLink, InGameOnBoardingLink>(tutorial);
+    Serve<contracts::Tutorial>(tutorial);
     screens = Add<FakeScreens>();
-    Serve<InGameLevelResultLink, InGameAchievementsLink, InGameCityMapLink>(screens);
+    Serve<InGameLevelResultLink, contracts::Achievements, InGameCityMapLink>(screens);
     maps = Add<FakeMaps>();
     Serve<MenuCitySelectionLink, MenuCityMapStaticsLink>(maps);
     levelMap = Add<FakeLevelMapHud>();
@@ -626,9 +625,7 @@ class InGameTest : public testing_support::EngineTest {
     boosters = Add<FakeBoosters>();
     Serve<InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, contracts::Offers>(boosters);
     miniStore = Add<FakeMiniStore>();
-    Serve<contracts::Store>(miniStore);
-    partnerViews = Add<FakePartnerViews>();
-    Serve<PauseDailyChallengeUILink>(partnerViews);
+    Serve<contracts::Store>(miniStore); partnerViews = Add<FakePartner>(); Serve<contracts::DailyChallenge, contracts::Partners>(partnerViews);
     festival = Add<FakeFestival>();
     festivalUi = festival;
     Serve<contracts::Festival>(festival);
@@ -637,7 +634,7 @@ class InGameTest : public testing_support::EngineTest {
     upgrades = Add<FakeUpgrades>();
     Serve<InGameUpgradeLink, CustomersUpgradeLink>(upgrades);
     events = Add<FakeEvents>();
-    Serve<contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent, InGameMissionLink, contracts::Analytics>(events);
+    Serve<contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent, contracts::Missions, contracts::Analytics>(events);
     chefHuds = Add<FakeChefHuds>();
     Serve<contracts::SuperChef>(chefHuds);
   }
@@ -721,7 +718,7 @@ class InGameTest : public testing_support::EngineTest {
   std::shared_ptr<FakeCollectables> collectables;
   std::shared_ptr<FakeBoosters> boosters;
   std::shared_ptr<FakeMiniStore> miniStore;
-  std::shared_ptr<FakePartnerViews> partnerViews;
+  std::shared_ptr<FakePartner> partnerViews;
   std::shared_ptr<FakeFestivalUi> festivalUi;
   std::shared_ptr<FakeFestival> festival;
   std::shared_ptr<FakeKitchen> kitchen;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "InGameTestSupport.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 
 namespace ingame_test {
@@ -206,13 +207,13 @@ TEST_F(LayoutTest, EveryEntryFitsThePastaStreetTwice) {
   engine::Screen::SetSize(1920, 1080);
   struct CountingTutorial : FakeTutorial {
     int lookups = 0;
-    GameObject* inGameOnBoardingObj(int id) override {
+    GameObject* inGameOnBoardingObj(InGameBoardingIDs id) override {
       ++lookups;
       return FakeTutorial::inGameOnBoardingObj(id);
     }
   };
   auto counting = Add<CountingTutorial>();
-  Serve<InGameOnBoardingLink>(counting);
+  Serve<contracts::Tutorial>(counting);
   Enter();
   EXPECT_FLOAT_EQ(camera->orthographicSize, 5.3f);
   // Per fit on 16:9: both sauce steps, the sauce chain (2) and the cake chain (3).

@@ -7,6 +7,7 @@
 #include "InGameTestSupport.h"
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Partners.h"
 #include "core/net/NetworkSignals.h"
 #include "engine/core/Log.h"
@@ -247,14 +248,7 @@ TEST_F(InGameTest, TheScreenServesItsLinksWhileItIsTheScenesOne) {
 }
 
 TEST_F(InGameTest, ThePartnerCallStartsOncePerRunAndOnlyWhenRewardable) {
-  auto liveOps = std::make_shared<FakePartnerLiveOps>();
-  liveOps->record = DailyChallengeLiveOpsData{true};
-  ::DependencyResolver::Register<DailyChallengeLiveOpsInGameLink>(
-      std::static_pointer_cast<DailyChallengeLiveOpsInGameLink>(liveOps));
-  auto partner = Add<FakePartnerManager>();
-  ::DependencyResolver::Register<DailyChallengeManagerInGameLink>(
-      std::static_pointer_cast<DailyChallengeManagerInGameLink>(partner));
-  Serve<contracts::Partners>(partner);
+  auto partner = Add<FakePartner>(); partner->record = contracts::DailyChallengeLiveOpsData { true }; Serve<contracts::DailyChallenge, contracts::Partners>(partner);
   engine::LogCapture log;
 
   Enter();
@@ -270,13 +264,7 @@ TEST_F(InGameTest, ThePartnerCallStartsOncePerRunAndOnlyWhenRewardable) {
 }
 
 TEST_F(InGameTest, ThePartnersKillSwitchOrAMissingRecordStartsNoCall) {
-  auto liveOps = std::make_shared<FakePartnerLiveOps>();
-  ::DependencyResolver::Register<DailyChallengeLiveOpsInGameLink>(
-      std::static_pointer_cast<DailyChallengeLiveOpsInGameLink>(liveOps));
-  auto partner = Add<FakePartnerManager>();
-  ::DependencyResolver::Register<DailyChallengeManagerInGameLink>(
-      std::static_pointer_cast<DailyChallengeManagerInGameLink>(partner));
-  Serve<contracts::Partners>(partner);
+  auto partner = Add<FakePartner>(); Serve<contracts::DailyChallenge, contracts::Partners>(partner);
   engine::LogCapture log;
 
   Enter();  // no record when the screen was created
@@ -285,14 +273,7 @@ TEST_F(InGameTest, ThePartnersKillSwitchOrAMissingRecordStartsNoCall) {
 
   TearDown();
   SetUp();
-  liveOps = std::make_shared<FakePartnerLiveOps>();
-  liveOps->record = DailyChallengeLiveOpsData{false};
-  ::DependencyResolver::Register<DailyChallengeLiveOpsInGameLink>(
-      std::static_pointer_cast<DailyChallengeLiveOpsInGameLink>(liveOps));
-  partner = Add<FakePartnerManager>();
-  ::DependencyResolver::Register<DailyChallengeManagerInGameLink>(
-      std::static_pointer_cast<DailyChallengeManagerInGameLink>(partner));
-  Serve<contracts::Partners>(partner);
+  partner = Add<FakePartner>(); partner->record = contracts::DailyChallengeLiveOpsData { false }; Serve<contracts::DailyChallenge, contracts::Partners>(partner);
   engine::LogCapture killed;
   Enter();
   EXPECT_FALSE(Journaled("partner call"));

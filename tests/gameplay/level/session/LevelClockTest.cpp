@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SessionTestSupport.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -177,7 +178,7 @@ TEST_F(SessionTest, TheDemoLevelEndsOnceAndHandsOverToItsTutorial) {
 // Without the tutorial nothing would lead a new player from the demo's end to
 // its result: the session opens the result sequence itself, once.
 TEST_F(SessionTest, WithoutTheTutorialTheDemoLevelsEndOpensItsResultOnce) {
-  Uninstall<MainMenuOnBoardingLink>();
+  Uninstall<contracts::Tutorial>();
   Demo(true);
   LevelData::levelTimer = 2.0f;
   recorder->etbEnabled = true;

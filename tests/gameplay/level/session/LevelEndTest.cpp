@@ -7,6 +7,7 @@
 
 #include "SessionTestSupport.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/RemoteConfig.h"
 #include "engine/core/Engine.h"
@@ -66,7 +67,7 @@ TEST_F(SessionTest, ThePartnerHearsWonOnlyWhenTheTargetIsReached) {
        },
        {}},
   };
-  Install<GameManagerDailyChallengeLink>();
+  Install<contracts::DailyChallenge>();
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.name);
     if (manager) engine::DestroyImmediate(manager->gameObject());

@@ -19,8 +19,10 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/anim/ParticleSystem.h"
@@ -94,21 +96,7 @@ struct FakeCustomers : GameManagerCustomersLink {
 };
 
 // Every other feature the session calls, recording what it is asked.
-struct Recorder : LevelResultHandOverLink,
-                  LevelResultScoreLink,
-                  GameManagerPauseMenuLink,
-                  GameManagerBoostLink,
-                  GameManagerEtbSettingsLink,
-                  GameManagerExtraTimeBoosterLink,
-                  contracts::Leagues,
-                  GameManagerDailyChallengeLink,
-                  contracts::RemoteConfig,
-                  GameManagerInGameLink,
-                  contracts::SuperChef,
-                  TimeRemainingNotificationLink,
-                  contracts::Festival,
-                  contracts::Ads,
-                  MainMenuOnBoardingLink {
+struct Recorder : LevelResultHandOverLink, LevelResultScoreLink, GameManagerPauseMenuLink, GameManagerBoostLink, GameManagerEtbSettingsLink, GameManagerExtraTimeBoosterLink, contracts::Leagues, contracts::DailyChallenge, contracts::RemoteConfig, GameManagerInGameLink, contracts::SuperChef, TimeRemainingNotificationLink, contracts::Festival, contracts::Ads, contracts::Tutorial { bool Exists() override { return true; }
   std::vector<std::string> journal;
   std::vector<std::string> winStatus;
   std::vector<int> results;  // customersWent of each hand-over
@@ -153,9 +141,10 @@ struct Recorder : LevelResultHandOverLink,
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool value) override { tutorialPlaying = value; }
   int currentBoardingID() override { return tutorialSteps.empty() ? 0 : tutorialSteps.back(); }
-  void DisplayInGameOnBoarding(int id) override { tutorialSteps.push_back(id); }
-  void HideInGameOnBoarding(int) override {}
-  engine::Routine DisplayOnBoardingAfterDelay(int, float) override { co_return; }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_); tutorialSteps.push_back(id); }
+  void HideInGameOnBoarding(InGameBoardingIDs) override {}
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
 
 class SessionTest : public testing_support::EngineTest {
@@ -174,11 +163,10 @@ class SessionTest : public testing_support::EngineTest {
     Install<LevelResultHandOverLink>();
     Install<LevelResultScoreLink>();
     Install<GameManagerPauseMenuLink>();
-    Install<GameManagerDailyChallengeLink>();
+    Install<contracts::DailyChallenge>();
     Install<GameManagerInGameLink>();
     Install<TimeRemainingNotificationLink>();
-    Install<contracts::Ads>(); Install<contracts::Festival>();
-    Install<MainMenuOnBoardingLink>();
+    Install<contracts::Ads>(); Install<contracts::Festival>(); Install<contracts::Tutorial>();
 
     LevelData::levelTimer = 90.0f;
     LevelData::levelTarget = {120, 147, 184};
