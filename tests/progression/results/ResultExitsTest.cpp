@@ -86,6 +86,12 @@ struct ExitsRecorder : CallNotes,
   void CheckMissions() override { Note("missions"); }
   void CheckMissionForEmptyGrill() override {}
   void Track_LevelAttempt_Event() override { Note("viz attempt"); }
+  // The catalogue events go on to the entry's recorder, which the analytics
+  // contract no longer reaches once this recorder answers it.
+  contracts::Analytics* catalogue = nullptr;
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
+    if (catalogue) catalogue->SendAnalyticsEvent(name);
+  }
   bool IsBundleLoaded() override { return true; }
   int currentState() override { return streakState; }
   void ShowPopup(int popup, std::function<void()> onDone) override {
@@ -169,6 +175,7 @@ class ExitsTest : public ResultTest {
     InstallAs<LevelStreetKitchenLink>(exits);
     InstallAs<ResultsKitchenUnlockLink>(exits);
     InstallAs<LevelMissionsLink>(exits);
+    exits->catalogue = recorder.get();
     InstallAs<contracts::Analytics>(exits);
     InstallAs<StreakEventPopupLink>(exits);
     InstallAs<PauseStreakEventLink>(exits);
@@ -178,7 +185,6 @@ class ExitsTest : public ResultTest {
     InstallAs<ResultsStreakEventLink>(exits);
     InstallAs<ResultsLevelMapRewardsLink>(exits);
     InstallAs<ResultsRateUsLink>(exits);
-    InstallAs<contracts::Analytics>(exits);
     InstallAs<MainMenuOnBoardingLink>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
     Install<ResultsUpgradeLink>(products);
