@@ -119,7 +119,7 @@ int StartupChild(int fd, const std::vector<std::string>&) {
     // No clock given: a manual one, advanced by each frame.
     engine::Engine engine;
     engine::Random::SeedFromClock(engine.clock());
-    engine.SetService<AnalyticsManagerAmazonLink>(std::make_shared<AnalyticsEventRecorder>());
+    engine.SetService<contracts::Analytics>(std::make_shared<AnalyticsEventRecorder>());
     program::RegisterScenes();
     program::ProgramOptions options;
     options.headless = true;

@@ -99,6 +99,12 @@ struct ExitsRecorder : CallNotes,
   void CheckMissions() override { Note("missions"); }
   void CheckMissionForEmptyGrill() override {}
   void Track_LevelAttempt_Event() override { Note("viz attempt"); }
+  // The catalogue events go on to the entry's recorder, which the analytics
+  // contract no longer reaches once this recorder answers it.
+  contracts::Analytics* catalogue = nullptr;
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
+    if (catalogue) catalogue->SendAnalyticsEvent(name);
+  }
   bool IsBundleLoaded() override { return true; }
   contracts::StreakEventState currentState() override { return streakState; }
   void ShowPopup(contracts::StreakEventPopup popup, std::function<void()> onDone) override {
@@ -182,7 +188,7 @@ class ExitsTest : public ResultTest {
 
     InstallAs<LevelStreetKitchenLink>(exits);
     InstallAs<ResultsKitchenUnlockLink>(exits);
-    InstallAs<contracts::StreakEvent>(exits);
+    InstallAs<contracts::StreakEvent>(exits); exits->catalogue = recorder.get();
     InstallAs<contracts::Analytics>(exits);
     InstallAs<contracts::Missions>(exits);
     InstallAs<ResultsPopUpSwitchesLink>(exits);
@@ -190,7 +196,6 @@ class ExitsTest : public ResultTest {
     InstallAs<contracts::Offers>(exits);
     InstallAs<contracts::Ads>(exits);
     InstallAs<ResultsLevelMapRewardsLink>(exits);
-    InstallAs<contracts::Analytics>(exits);
     InstallAs<contracts::Social>(exits);
     InstallAs<contracts::Tutorial>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
