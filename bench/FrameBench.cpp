@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchShared.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "BenchShared.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "ChildRun.h"
 #include "BenchShared.h"
+#include "ChildRun.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
@@ -81,8 +81,8 @@ void BM_StartupToMainMenu(benchmark::State& state) {
   int run = 0;
   double inProcess = 0, toMain = 0, toLogin = 0, frames = 0, gameSeconds = 0;
   for (auto _ : state) {
-    const std::filesystem::path folder = root / ("tarvello-bench-startup-" + std::to_string(getpid()) + "-" +
-                                                 std::to_string(run++));
+    const std::filesystem::path folder =
+        root / ("tarvello-bench-startup-" + std::to_string(getpid()) + "-" + std::to_string(run++));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     ChildResult r = RunChild("startup", {}, {"TARVELLO_DATA_DIR=" + folder.string()});
@@ -138,8 +138,9 @@ int StartupChild(int fd, const std::vector<std::string>&) {
     SteadyClock::duration toLogin{};
     while (!MainMenuShown()) {
       if (frames >= maxFrames) {
-        Report(fd, "error", "no main menu after " + std::to_string(kMaxGameSeconds) + " s of game time (scene " +
-                                engine::SceneManager::GetActiveScene().name() + ")");
+        Report(fd, "error",
+               "no main menu after " + std::to_string(kMaxGameSeconds) + " s of game time (scene " +
+                   engine::SceneManager::GetActiveScene().name() + ")");
         return 1;
       }
       if (!tapped && LoginChoiceShown()) {
@@ -154,10 +155,10 @@ int StartupChild(int fd, const std::vector<std::string>&) {
       ++frames;
     }
     const SteadyClock::duration took = SteadyClock::now() - start;
-    Report(fd, "in_process_us", std::to_string(Microseconds(took)) + "\nto_main_us=" + std::to_string(toMain) +
-                                    "\nto_login_us=" +
-                                    std::to_string(Microseconds(toLogin)) + "\nframes=" + std::to_string(frames) +
-                                    "\ngame_seconds=" + std::to_string(frames * kFrame));
+    Report(fd, "in_process_us",
+           std::to_string(Microseconds(took)) + "\nto_main_us=" + std::to_string(toMain) +
+               "\nto_login_us=" + std::to_string(Microseconds(toLogin)) + "\nframes=" + std::to_string(frames) +
+               "\ngame_seconds=" + std::to_string(frames * kFrame));
     engine.Quit();
     return 0;
   } catch (const std::exception& e) {

@@ -2,9 +2,9 @@
 // store-platform records and the in-game table are indexed by their own ids,
 // and a number taken from the wrong one checks another achievement.
 
-#include "contracts/Achievements.h"
-
 #include <gtest/gtest.h>
+
+#include "contracts/Achievements.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ TEST(AchievementIds, SharedNamesKeepEachCatalogueItsOwnNumber) {
        CustomAchievementsIDs::completeAllLevelInPizzaStreetWith3Stars, 37},
       {"unlock6AdditionalLocation", GPAchievementID::unlock6AdditionalLocation, 59,
        CustomAchievementsIDs::unlock6AdditionalLocation, 58},
-      {"serve4CustomerIn3Secs", GPAchievementID::serve4CustomerIn3Secs, 30, CustomAchievementsIDs::serve4CustomerIn3Secs,
-       30},
+      {"serve4CustomerIn3Secs", GPAchievementID::serve4CustomerIn3Secs, 30,
+       CustomAchievementsIDs::serve4CustomerIn3Secs, 30},
       {"serveACustomers", GPAchievementID::serveACustomers, 8, CustomAchievementsIDs::serveACustomers, 0},
       {"reachExperienceLevel10", GPAchievementID::reachExperienceLevel10, 20,
        CustomAchievementsIDs::reachExperienceLevel10, 6},
@@ -46,8 +46,7 @@ TEST(AchievementIds, EachCatalogueRunsWithoutGaps) {
   EXPECT_EQ(static_cast<int>(GPAchievementID::complete15LevelsWithoutBurningDishInARow), 0);
   EXPECT_EQ(static_cast<int>(GPAchievementID::unlock6AdditionalLocation), contracts::kGPAchievementCount - 1);
   EXPECT_EQ(static_cast<int>(CustomAchievementsIDs::serveACustomers), 0);
-  EXPECT_EQ(static_cast<int>(CustomAchievementsIDs::unlock6AdditionalLocation),
-            contracts::kCustomAchievementCount - 1);
+  EXPECT_EQ(static_cast<int>(CustomAchievementsIDs::unlock6AdditionalLocation), contracts::kCustomAchievementCount - 1);
 }
 
 }  // namespace

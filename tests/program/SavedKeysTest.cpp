@@ -36,8 +36,7 @@ class SavedKeysRun : public ::testing::Test {
   }
   // The keys the run left in the player's preference file.
   std::vector<std::string> StoredKeys() {
-    engine::SqlitePreferenceStore store(
-        (dir_ / "data" / engine::SqlitePreferenceStore::kDefaultFileName).string());
+    engine::SqlitePreferenceStore store((dir_ / "data" / engine::SqlitePreferenceStore::kDefaultFileName).string());
     return store.Keys();
   }
   std::filesystem::path dir_;

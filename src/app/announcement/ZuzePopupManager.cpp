@@ -7,8 +7,8 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "state/global/Global.h"
 #include "state/experience/PlayerExperienceLinks.h"
+#include "state/global/Global.h"
 #include "ui/genericui/GenericUiLinks.h"
 
 namespace Corvane::Tarvello::ZuzePopup {
@@ -54,7 +54,8 @@ ZuzePopupProgress ZuzePopupManager::ZuzePopupProgress() const {
 }
 
 void ZuzePopupManager::set_ZuzePopupProgress(const ::Corvane::Tarvello::ZuzePopup::ZuzePopupProgress& progress) {
-  Global::set_ZuzePopupProgress(engine::ToJson(progress)); contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
+  Global::set_ZuzePopupProgress(engine::ToJson(progress));
+  contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 }
 
 void ZuzePopupManager::CheckAndEnableZuzePopup() {

@@ -1,9 +1,8 @@
 #include "app/localisation/ScriptLocalize.h"
 
-#include "engine/core/Log.h"
-
 #include "app/localisation/Localization.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Application.h"

@@ -702,7 +702,10 @@ void MainMenuState::CheckForRateUsPopUp() {
   engine::Log::Info("[Rate Us] Checking state");
   checkpoint(1);
 
-  contracts::Social & rateUs = contracts::Get<contracts::Social>(); const bool oldFlow = contracts::Get<contracts::Analytics>().rateUsVariant() == contracts::RateUsVariantNew::var_rate_us_old_flow; if(oldFlow && !Global::IsNewRatingPopUpShown() && rateUs.rateUsFirebaseData().enableFeature) {
+  contracts::Social& rateUs = contracts::Get<contracts::Social>();
+  const bool oldFlow =
+      contracts::Get<contracts::Analytics>().rateUsVariant() == contracts::RateUsVariantNew::var_rate_us_old_flow;
+  if (oldFlow && !Global::IsNewRatingPopUpShown() && rateUs.rateUsFirebaseData().enableFeature) {
     checkpoint(2);
     const contracts::RateUsFirebaseData config = rateUs.rateUsFirebaseData();
     const int level = PlayerExperience::PL();

@@ -218,7 +218,12 @@ void MenuSystem::PauseLevelOnFocusLost() {
   auto* booster = engine::FindCurrentService<MenuExtraTimeBoosterLink>();
   if (!booster || ShownInHierarchy(booster->boosterMainPopUp())) return;
   if (ShownInHierarchy(miniStoreOuterBG.get())) return;
-  contracts::DailyChallenge & dailyChallenge = contracts::Get<contracts::DailyChallenge>(); if(!dailyChallenge.Exists() || dailyChallenge.IsAnyPopupActive()) return; contracts::SuperChef & superChef = contracts::Get<contracts::SuperChef>(); contracts::PelbinEvent & pelbin = contracts::Get<contracts::PelbinEvent>(); const bool extraLifeHidden = (superChef.HasMaster() && !ShownInHierarchy(superChef.ExtraLifePurchasePopUp())) || (pelbin.HasMaster() && !ShownInHierarchy(pelbin.ExtraLifePurchasePopUp()));
+  contracts::DailyChallenge& dailyChallenge = contracts::Get<contracts::DailyChallenge>();
+  if (!dailyChallenge.Exists() || dailyChallenge.IsAnyPopupActive()) return;
+  contracts::SuperChef& superChef = contracts::Get<contracts::SuperChef>();
+  contracts::PelbinEvent& pelbin = contracts::Get<contracts::PelbinEvent>();
+  const bool extraLifeHidden = (superChef.HasMaster() && !ShownInHierarchy(superChef.ExtraLifePurchasePopUp())) ||
+                               (pelbin.HasMaster() && !ShownInHierarchy(pelbin.ExtraLifePurchasePopUp()));
   if (!extraLifeHidden) return;
   contracts::Leagues& leagueBooster = contracts::Get<contracts::Leagues>();
   if (!leagueBooster.HasExtraTimeBooster() || ShownInHierarchy(leagueBooster.ExtraTimeboosterPopup()) ||

@@ -77,7 +77,8 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
       if (currentStateID == StateID::LevelResultState) {
         Global::previousSceneName = "City" + std::to_string(Global::cityID + 1);
         Global::loadTime = engine::Time::realtimeSinceStartup();
-        if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>()) levelMap->set_fromLevelResultState(true);
+        if (auto* levelMap = engine::FindCurrentService<MenuLevelSelectionLink>())
+          levelMap->set_fromLevelResultState(true);
       } else {
         Global::previousSceneName = "";
       }

@@ -37,7 +37,8 @@ inline bool OpenDemoLevel() { return SavedFlag("OpenDemoLevel"); }
 
 // The session handler's server time; the device's local time without one.
 inline engine::DateTime ServerNow() {
-  if (auto* session = engine::FindCurrentService<MenuSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
+  if (auto* session = engine::FindCurrentService<MenuSessionLink>())
+    return session->CurrentTimeFromServerViaTimestamp();
   return engine::DateTime::Now();
 }
 

@@ -118,8 +118,7 @@ void MenuSystem::DisplayInGameHUDAndDisableMenuHUD() {
 void MenuSystem::EnableStarterPack() {
   const bool cityMap = currentStateID == StateID::CitySelectionState;
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  const bool levelMapFree =
-      currentStateID == StateID::LevelSelectionState && !(tutorial.onBoardingPlaying());
+  const bool levelMapFree = currentStateID == StateID::LevelSelectionState && !(tutorial.onBoardingPlaying());
   if (!cityMap && !levelMapFree) return;
   const bool arabic = Global::oldLanguageSelected() == "Arabic";
   SetLocalX(starterPackTimer.get(), arabic ? starterPackTimerPosArabic : starterPackTimerPos);
@@ -144,7 +143,8 @@ void MenuSystem::DisableStarterPack() {
   SetShownWithParent(starterPack.get(), false);
   auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>();
   if (cityMap && ShownInHierarchy(cityMap->allLevelsCompletedPopUp())) {
-    if (auto* screens = engine::FindCurrentService<CitySelectionStateDownloadLink>()) screens->SetCurrentCityMapScreen(true, true);
+    if (auto* screens = engine::FindCurrentService<CitySelectionStateDownloadLink>())
+      screens->SetCurrentCityMapScreen(true, true);
   }
 }
 

@@ -280,7 +280,11 @@ void PauseMenuState::OnBack() {
   canPlayTapSound = false;
   if (MenuSystem::isBackDisabled) return;
 
-  if(contracts::Get<contracts::DailyChallenge>().OnBack()) return; if(contracts::Get<contracts::Social>().OnBack()) return; if(contracts::Get<contracts::StreakEvent>().OnBack()) return; if(contracts::Get<contracts::Festival>().IsPauseMenuRVFPopUpActive()) { contracts::Get<contracts::Festival>().OnBack();
+  if (contracts::Get<contracts::DailyChallenge>().OnBack()) return;
+  if (contracts::Get<contracts::Social>().OnBack()) return;
+  if (contracts::Get<contracts::StreakEvent>().OnBack()) return;
+  if (contracts::Get<contracts::Festival>().IsPauseMenuRVFPopUpActive()) {
+    contracts::Get<contracts::Festival>().OnBack();
     return;
   }
   if (isMenuButtonClicked) return;

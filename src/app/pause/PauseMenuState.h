@@ -41,8 +41,6 @@
 #include "engine/core/Services.h"
 #include "engine/ui/Canvas.h"
 
-
-
 class PauseMenuState : public MenuState {
   TRV_COMPONENT(PauseMenuState, "PauseMenuState")
 
@@ -61,8 +59,6 @@ class PauseMenuState : public MenuState {
   static constexpr int kFestivalStreet = 24;
   // The last street id with the attempt event and the limited-level rules.
   static constexpr int kLastCareerStreet = 23;
-
-
 
   // Sorting of the canvas given to pauseMenu, and of the quests panel over
   // the pause screen and back under it.

@@ -19,7 +19,6 @@ namespace {
 using engine::PlayerPrefs;
 using Status = platform::NotificationPermissionStatus;
 
-
 void PlayTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
@@ -44,7 +43,9 @@ void PNPermissionManager::set_IsPnPermissionDontShowSelected(bool value) {
   Global::set_IsPnPermissionDontShowSelected(value);
 }
 bool PNPermissionManager::IsPnPermissionLaterSelected() { return Global::IsPnPermissionLaterSelected(); }
-void PNPermissionManager::set_IsPnPermissionLaterSelected(bool value) { Global::set_IsPnPermissionLaterSelected(value); }
+void PNPermissionManager::set_IsPnPermissionLaterSelected(bool value) {
+  Global::set_IsPnPermissionLaterSelected(value);
+}
 int PNPermissionManager::PnPermissionTotalCitiesImplementedLast() {
   return Global::PnPermissionTotalCitiesImplementedLast();
 }
@@ -56,7 +57,9 @@ void PNPermissionManager::set_IsPnPermissionPopupShownOnce(bool value) {
   Global::set_IsPnPermissionPopupShownOnce(value);
 }
 std::string PNPermissionManager::PnPopupShownDateTime() { return Global::PnPopupShownDateTime(); }
-void PNPermissionManager::set_PnPopupShownDateTime(const std::string& value) { Global::set_PnPopupShownDateTime(value); }
+void PNPermissionManager::set_PnPopupShownDateTime(const std::string& value) {
+  Global::set_PnPopupShownDateTime(value);
+}
 bool PNPermissionManager::IsPlayerChooseDontAllow() { return Global::IsPlayerChooseDontAllow(); }
 void PNPermissionManager::set_IsPlayerChooseDontAllow(bool value) { Global::set_IsPlayerChooseDontAllow(value); }
 bool PNPermissionManager::IsPlayerAllowedPnFromNativePopup() { return Global::IsPlayerAllowedPnFromNativePopup(); }

@@ -168,7 +168,7 @@ class ManagerMenuLink final : public MenuPopUpLink {
 #include "state/global/GlobalPopupFlags.def"
 #undef POPUP_FLAG
 
-#define POPUP_STAMP(kind, property, key)                                           \
+#define POPUP_STAMP(kind, property, key)                              \
   std::string PopUpManager::property() { return Global::property(); } \
   void PopUpManager::set_##property(std::string_view value) { Global::set_##property(std::string(value)); }
 #include "state/global/GlobalPopupStamps.def"
@@ -446,7 +446,9 @@ void PopUpManager::Init() {
   const bool city = has("City");
   const bool festival = has("RVF");
 
-  if(mainMenu || festival) contracts::Get<contracts::Festival>().LoadRVFAutoPopPrefabsToScene(); if(mainMenu || city || festival) contracts::Get<contracts::Store>().LoadGooglePlayPointsAutoPopPrefabsToScene(); if(mainMenu || city) contracts::Get<contracts::TowerEvent>().LoadTOFAutoPopupToScene();
+  if (mainMenu || festival) contracts::Get<contracts::Festival>().LoadRVFAutoPopPrefabsToScene();
+  if (mainMenu || city || festival) contracts::Get<contracts::Store>().LoadGooglePlayPointsAutoPopPrefabsToScene();
+  if (mainMenu || city) contracts::Get<contracts::TowerEvent>().LoadTOFAutoPopupToScene();
   if (auto* generic = FindLink<GenericUiPopupLink>()) {
     generic->PreloadUiPopup();
     generic->PreloadRewardPopup();

@@ -259,7 +259,8 @@ void RunStep(Step& s) {
 
     case K::LocationComplete:
       // Opens wherever the turn comes; no location check.
-      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->ShowAllLevelsCompletedPopup(true);
+      if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>())
+        city->ShowAllLevelsCompletedPopup(true);
       return;
 
     case K::ItemDelivery: {
@@ -521,7 +522,8 @@ void RunStep(Step& s) {
 
     case K::DailyChallengeAnnouncementPopup:
       if (!s.Location()) return;
-      contracts::Get<contracts::DailyChallenge>().ShowPopup(contracts::DailyChallengePopup::AnnouncementScreen, nullptr);
+      contracts::Get<contracts::DailyChallenge>().ShowPopup(contracts::DailyChallengePopup::AnnouncementScreen,
+                                                            nullptr);
       s.Clear();
       contracts::Get<contracts::DailyChallenge>().MarkMonthlyAnnouncementShown();
       return;

@@ -166,7 +166,8 @@ void SettingScript::OnDestroy() {
 void SettingScript::OnEnable() { OpenScreen(); }
 
 void SettingScript::OnDisable() {
-  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateDownloadLink>()) cityMap->SetCurrentCityMapScreen(true, false);
+  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateDownloadLink>())
+    cityMap->SetCurrentCityMapScreen(true, false);
 }
 
 void SettingScript::Update() { SyncSocialLabels(); }
@@ -215,7 +216,8 @@ void SettingScript::OpenScreen() {
   ApplyLanguageButtons();
   PlaceLanguageList();
 
-  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateDownloadLink>()) cityMap->SetCurrentCityMapScreen(false, false);
+  if (auto* cityMap = engine::FindCurrentService<CitySelectionStateDownloadLink>())
+    cityMap->SetCurrentCityMapScreen(false, false);
 
   // Neither the language nor the display name changes over a paused level.
   const bool onPauseScreen = current == StateID::PauseMenuState;

@@ -132,7 +132,10 @@ std::string SettingScript::SupportMailBody() {
       {"ReplacePlatform", engine::SystemInfo::operatingSystem()},
       {"ReplaceDevice", engine::SystemInfo::deviceModel()},
       {"ReplaceUIID", TrackerId()},
-      { "ReplaceFBID", facebook.userId() }, { "ReplaceGoogleID", accounts.localUserId() }, { "ReplaceFCMRegisterationID", contracts::Get<contracts::Analytics>().pushMessageToken() }, { "ReplaceUserID", accounts.PlayfabID() },
+      {"ReplaceFBID", facebook.userId()},
+      {"ReplaceGoogleID", accounts.localUserId()},
+      {"ReplaceFCMRegisterationID", contracts::Get<contracts::Analytics>().pushMessageToken()},
+      {"ReplaceUserID", accounts.PlayfabID()},
   };
   // The best contact times count from the session records saved just now.
   std::string weekDay;

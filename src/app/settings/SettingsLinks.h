@@ -61,4 +61,3 @@ class SettingsCitySelectionLink {
   virtual void CheckRamenStreetAbTest() = 0;
   virtual void CheckTacoStreetAbTest() = 0;
 };
-

@@ -42,7 +42,8 @@ void PlayTap() {
 }
 
 void ShowCityMapScreen(bool show) {
-  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) map->SetCurrentCityMapScreen(show, false);
+  if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>())
+    map->SetCurrentCityMapScreen(show, false);
 }
 
 bool TutorialPlaying() {

@@ -41,6 +41,3 @@ class SplashInAppMessageLink {
   virtual ~SplashInAppMessageLink() = default;
   virtual bool IsIamEnabled() = 0;
 };
-
-};
-

@@ -176,9 +176,13 @@ KeptValues ReadKeptValues(WipeForm form) {
   KeptValues kept;
   kept.isFreshUserAwardedWithGems = Global::isFreshUserAwardedWithGems();
   kept.IsFirstLaunch = Global::IsFirstLaunch();
-  kept.launchedOnce = contracts::Get<contracts::Social>().launchedOnce(); contracts::Ads & ads = contracts::Get<contracts::Ads>(); kept.adTimers = ads.adTimers(); kept.TotalAdsViewedCount = ads.TotalAdsViewedCount();
+  kept.launchedOnce = contracts::Get<contracts::Social>().launchedOnce();
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  kept.adTimers = ads.adTimers();
+  kept.TotalAdsViewedCount = ads.TotalAdsViewedCount();
   kept.isFirstSpinDoneThenResetForAd = Global::isFirstSpinDoneThenResetForAd();
-  if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>()) kept.OpenDemoLevel = server->OpenDemoLevel();
+  if (auto* server = engine::FindCurrentService<ServerDataHandlerDemoLink>())
+    kept.OpenDemoLevel = server->OpenDemoLevel();
   kept.ow_engagement_1 = Global::ow_engagement_1();
   kept.ow_engagement_2 = Global::ow_engagement_2();
   kept.ow_engagement_3 = Global::ow_engagement_3();
@@ -192,7 +196,9 @@ KeptValues ReadKeptValues(WipeForm form) {
   kept.statPastaLevel = Global::statPastaLevel();
   kept.totalPartiesStarted = Global::totalPartiesStarted();
   kept.googleAutoLogin = Global::googleAutoLogin();
-  kept.PlayfabID = contracts::Get<contracts::CloudSave>().PlayfabID(); kept.promotionIsDownloaded = contracts::Get<contracts::Offers>().PromotionIsDownloaded(); kept.PlayerJoinedThroughInvite = contracts::Get<contracts::Social>().PlayerJoinedThroughInvite();
+  kept.PlayfabID = contracts::Get<contracts::CloudSave>().PlayfabID();
+  kept.promotionIsDownloaded = contracts::Get<contracts::Offers>().PromotionIsDownloaded();
+  kept.PlayerJoinedThroughInvite = contracts::Get<contracts::Social>().PlayerJoinedThroughInvite();
   kept.isUpgradeTimerEnabled = Global::isUpgradeTimerEnabled();
   kept.earlyUnlockOffer = Global::earlyUnlockOffer();
   if (reset) {
@@ -257,7 +263,11 @@ void WriteBackFirstGroup(WipeForm form, const KeptValues& kept) {
   for (const auto& [street, version] : kept.bundleVersions) replay.SetLocalBundleVersion(street, version);
   Global::set_isUpgradeTimerEnabled(kept.isUpgradeTimerEnabled);
   Global::set_earlyUnlockOffer(kept.earlyUnlockOffer);
-  if(kept.PlayerJoinedThroughInvite) contracts::Get<contracts::Social>().set_PlayerJoinedThroughInvite(* kept.PlayerJoinedThroughInvite); if(kept.promotionIsDownloaded) contracts::Get<contracts::Offers>().set_PromotionIsDownloaded(* kept.promotionIsDownloaded); if(kept.PlayfabID) contracts::Get<contracts::CloudSave>().set_PlayfabID(* kept.PlayfabID);
+  if (kept.PlayerJoinedThroughInvite)
+    contracts::Get<contracts::Social>().set_PlayerJoinedThroughInvite(*kept.PlayerJoinedThroughInvite);
+  if (kept.promotionIsDownloaded)
+    contracts::Get<contracts::Offers>().set_PromotionIsDownloaded(*kept.promotionIsDownloaded);
+  if (kept.PlayfabID) contracts::Get<contracts::CloudSave>().set_PlayfabID(*kept.PlayfabID);
   Global::set_googleAutoLogin(kept.googleAutoLogin);
   if (form == WipeForm::DeleteProfile) Global::set_isGoogleplayLoggedinOnce(kept.isGoogleplayLoggedinOnce);
   Global::set_FirstLaunchDate(kept.FirstLaunchDate);
@@ -306,7 +316,11 @@ void ResetAchievementsAndMissions(WipeForm form) {
   } else {
     missions.set_NewMissionManagerIsMissionLoaded(false);
   }
-  contracts::Achievements & achievements = contracts::Get<contracts::Achievements>(); achievements.set_isAchievementsLoaded(false); achievements.ClearAchievementProgress(); achievements.LoadCustomAchievements(); contracts::Get<contracts::Notifications>().set_firedChallengeNotification1(false);
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  achievements.set_isAchievementsLoaded(false);
+  achievements.ClearAchievementProgress();
+  achievements.LoadCustomAchievements();
+  contracts::Get<contracts::Notifications>().set_firedChallengeNotification1(false);
   for (auto& stars : Global::starsAchievedPerLevel) stars = 0;
 }
 
@@ -439,7 +453,9 @@ std::string ProgressWipe::DeleteMailBody() {
       engine::ToString(Global::udidForAmazonaPart1) + engine::ToString(Global::udidForAmazonaPart2) +
       engine::ToString(Global::udidForAmazonaPart3) + engine::ToString(Global::udidForAmazonaPart4);
   body = ReplaceAll(std::move(body), "ReplaceUIID", trackerId);
-  body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID", contracts::Get<contracts::Analytics>().pushMessageToken()); return ReplaceAll(std::move(body), "ReplaceUserID", contracts::Get<contracts::CloudSave>().PlayfabID());
+  body = ReplaceAll(std::move(body), "ReplaceFCMRegisterationID",
+                    contracts::Get<contracts::Analytics>().pushMessageToken());
+  return ReplaceAll(std::move(body), "ReplaceUserID", contracts::Get<contracts::CloudSave>().PlayfabID());
 }
 
 void ProgressWipe::OnClickConfirmDeleteProfile() {
@@ -496,7 +512,8 @@ void ProgressWipe::Wipe(WipeForm form) {
 
   // 9 to 17. The kept values go back.
   WriteBackFirstGroup(form, kept);
-  contracts::Get<contracts::Quests>().DeleteDatasOnResetGame(); if(reset && kept.starterPack) contracts::Get<contracts::Offers>().set_savedValues(* kept.starterPack);
+  contracts::Get<contracts::Quests>().DeleteDatasOnResetGame();
+  if (reset && kept.starterPack) contracts::Get<contracts::Offers>().set_savedValues(*kept.starterPack);
   if (!reset) {
     contracts::Social& facebook = contracts::Get<contracts::Social>();
     if (facebook.IsLoggedIn()) {
@@ -516,7 +533,8 @@ void ProgressWipe::Wipe(WipeForm form) {
     upgrades->ResetInteriorUpgradeTimer();
     upgrades->ResetObject();
   }
-  contracts::Get<contracts::Missions>().ResetMissions(); contracts::Get<contracts::Offers>().ResetPiggyBank();
+  contracts::Get<contracts::Missions>().ResetMissions();
+  contracts::Get<contracts::Offers>().ResetPiggyBank();
   WriteBackLaunchFlags(kept);
   RestoreDownloadedStreets(downloaded);
 

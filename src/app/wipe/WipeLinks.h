@@ -58,8 +58,6 @@ class ServerDataHandlerDemoLink {
   virtual void set_OpenDemoLevel(bool value) = 0;
 };
 
-};
-
 // --- Features reset by the wipe ----------------------------------------------------------------
 
 // The upgrade catalogue's resets and saves (UpgradeManager).
@@ -72,8 +70,6 @@ class UpgradeManagerWipeLink {
   virtual void SaveUpgradeLevel() = 0;
   virtual void SaveObject() = 0;
   virtual void set_extraTipAmount(int amount) = 0;
-};
-
 };
 
 // --- The delete mail ------------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 
 namespace Corvane::Tarvello::NewMapExpansion::Manager {
 
-
 int NewMapManager::CurrentMapState() const { return Global::CurrentMap(); }
 
 void NewMapManager::set_CurrentMapState(int value) { Global::set_CurrentMap(value); }

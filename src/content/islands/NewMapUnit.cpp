@@ -8,7 +8,6 @@
 
 namespace Corvane::Tarvello::NewMapExpansion::Ui {
 
-
 namespace {
 
 bool Shows(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
@@ -43,7 +42,8 @@ engine::Routine NewMapUnit::CheckNewMapAsset(int mapNum) {
     engine::Log::Error("The new map's dependencies are not set up");
     co_return;
   }
-  if (auto* sound = engine::FindCurrentService<SoundManagerLink>()) sound->PlaySFX(SoundManagerLink::SFX_BUTTON_TAP, false);
+  if (auto* sound = engine::FindCurrentService<SoundManagerLink>())
+    sound->PlaySFX(SoundManagerLink::SFX_BUTTON_TAP, false);
   if (auto* map = engine::FindCurrentService<CitySelectionStateDownloadLink>()) {
     map->set_canTapOnCityButton(false);
     map->set_tappedOnCityButton(false);

@@ -20,9 +20,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/Guarded.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 

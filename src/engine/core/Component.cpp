@@ -38,7 +38,9 @@ bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && alive();
 }
 
-Coroutine Behaviour::StartCoroutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine), {}); }
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+  return Engine::Current().StartRoutine(this, std::move(routine), {});
+}
 Coroutine Behaviour::StartCoroutine(std::string name, Routine routine) {
   return Engine::Current().StartRoutine(this, std::move(routine), std::move(name));
 }

@@ -139,10 +139,10 @@ class Behaviour : public Component {
 
 }  // namespace engine
 
-#define TRV_COMPONENT(Class, DottedName)                                                           \
- public:                                                                                           \
-  static constexpr std::string_view StaticTypeName = DottedName;                                   \
-  std::string_view TypeName() const override { return DottedName; }                                \
+#define TRV_COMPONENT(Class, DottedName)                                                                 \
+ public:                                                                                                 \
+  static constexpr std::string_view StaticTypeName = DottedName;                                         \
+  std::string_view TypeName() const override { return DottedName; }                                      \
   std::shared_ptr<::engine::Component> Clone() const override { return std::make_shared<Class>(*this); } \
-                                                                                                   \
+                                                                                                         \
  public:

@@ -776,7 +776,8 @@ void Engine::StopRoutine(const Coroutine& c) {
 
 void Engine::StopRoutines(Behaviour* host, std::string_view name) {
   for (auto& rec : std::vector<std::shared_ptr<RoutineRecord>>(impl_->routines))
-    if (!rec->finished && rec->host.get() == host && !rec->name.empty() && rec->name == name) StopRoutine(Coroutine(rec));
+    if (!rec->finished && rec->host.get() == host && !rec->name.empty() && rec->name == name)
+      StopRoutine(Coroutine(rec));
 }
 
 void Engine::StopAllRoutines(Behaviour* host) {
@@ -833,8 +834,7 @@ void Engine::RunInvokes() {
     std::string name = r.name;  // the record may move if the call adds invokes
     Guarded(host, [&] {
       if (!MethodRegistry::Call(host, name))
-        Log::Warning("Trying to Invoke method: " + std::string(host->TypeName()) + "." + name +
-                     " couldn't be called.");
+        Log::Warning("Trying to Invoke method: " + std::string(host->TypeName()) + "." + name + " couldn't be called.");
     });
   }
   auto& v = impl_->invokes;
@@ -929,9 +929,7 @@ static GameObject* instantiateImpl(const GameObject* original, Transform* parent
   return copy;
 }
 
-GameObject* Instantiate(const GameObject* original) {
-  return instantiateImpl(original, nullptr, false, {}, {}, false);
-}
+GameObject* Instantiate(const GameObject* original) { return instantiateImpl(original, nullptr, false, {}, {}, false); }
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
   return instantiateImpl(original, parent, false, {}, {}, worldPositionStays);
 }

@@ -144,8 +144,8 @@ class Engine {
 
   void AdoptRoot(std::shared_ptr<GameObject> go, Scene* scene);
   std::shared_ptr<GameObject> DetachRoot(GameObject* go);
-  void OnActivated(GameObject& go);      // activeInHierarchy false -> true
-  void OnDeactivated(GameObject& go);    // true -> false
+  void OnActivated(GameObject& go);    // activeInHierarchy false -> true
+  void OnDeactivated(GameObject& go);  // true -> false
   void OnComponentAdded(Component& c);
   void OnBehaviourEnabledChanged(Behaviour& b);
   void QueueDestroy(Object* o, float delay);

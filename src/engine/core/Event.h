@@ -39,9 +39,9 @@ class Delegate {
     kind_ = 1;
   }
   // Any callable; identity is this Delegate value (copies compare equal).
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, A...> &&
-                                              !std::is_same_v<std::decay_t<F>, Delegate> &&
-                                              !std::is_convertible_v<F, void (*)(A...)>>>
+  template <class F,
+            class = std::enable_if_t<std::is_invocable_v<F&, A...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
+                                     !std::is_convertible_v<F, void (*)(A...)>>>
   Delegate(F f) : fn_(std::move(f)) {
     std::uintptr_t id = detail::NextDelegateId();
     std::memcpy(key_, &id, sizeof id);

@@ -23,22 +23,32 @@ LogState& state() {
 
 int rank(LogType t) {
   switch (t) {
-    case LogType::Log: return 0;
-    case LogType::Warning: return 1;
-    case LogType::Assert: return 2;
-    case LogType::Error: return 3;
-    case LogType::Exception: return 4;
+    case LogType::Log:
+      return 0;
+    case LogType::Warning:
+      return 1;
+    case LogType::Assert:
+      return 2;
+    case LogType::Error:
+      return 3;
+    case LogType::Exception:
+      return 4;
   }
   return 0;
 }
 
 const char* label(LogType t) {
   switch (t) {
-    case LogType::Log: return "info";
-    case LogType::Warning: return "warning";
-    case LogType::Assert: return "assert";
-    case LogType::Error: return "error";
-    case LogType::Exception: return "exception";
+    case LogType::Log:
+      return "info";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Assert:
+      return "assert";
+    case LogType::Error:
+      return "error";
+    case LogType::Exception:
+      return "exception";
   }
   return "";
 }
@@ -71,9 +81,7 @@ void Log::Info(std::string_view text, std::string_view context) { Write(LogType:
 void Log::Warning(std::string_view text, std::string_view context) { Write(LogType::Warning, text, context); }
 void Log::Error(std::string_view text, std::string_view context) { Write(LogType::Error, text, context); }
 
-void Log::Exception(const std::exception& e, std::string_view context) {
-  Write(LogType::Exception, e.what(), context);
-}
+void Log::Exception(const std::exception& e, std::string_view context) { Write(LogType::Exception, e.what(), context); }
 
 void Log::Exception(std::exception_ptr e, std::string_view context) {
   if (!e) return;
@@ -105,11 +113,16 @@ bool Log::Enabled() { return state().enabled; }
 void Log::SetFilter(LogType least) { state().filterRank = rank(least); }
 LogType Log::Filter() {
   switch (state().filterRank.load()) {
-    case 1: return LogType::Warning;
-    case 2: return LogType::Assert;
-    case 3: return LogType::Error;
-    case 4: return LogType::Exception;
-    default: return LogType::Log;
+    case 1:
+      return LogType::Warning;
+    case 2:
+      return LogType::Assert;
+    case 3:
+      return LogType::Error;
+    case 4:
+      return LogType::Exception;
+    default:
+      return LogType::Log;
   }
 }
 void Log::SetEcho(bool on) { state().echo = on; }

@@ -113,8 +113,9 @@ class Ref : public detail::RefBase {
   T* get() const { return static_cast<T*>(object()); }
   T* operator->() const {
     T* p = get();
-    if (!p) throw MissingReferenceException("The object of type " + std::string(typeid(T).name()) +
-                                            " has been destroyed or was never set, but is still accessed.");
+    if (!p)
+      throw MissingReferenceException("The object of type " + std::string(typeid(T).name()) +
+                                      " has been destroyed or was never set, but is still accessed.");
     return p;
   }
   T& operator*() const { return *operator->(); }

@@ -18,7 +18,8 @@ class GameObject;
 
 class Scene {
  public:
-  Scene(std::string name, int buildIndex, int handle) : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
+  Scene(std::string name, int buildIndex, int handle)
+      : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
   int handle() const { return handle_; }

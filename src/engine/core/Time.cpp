@@ -11,7 +11,9 @@ TimeState& t() {
 }
 }  // namespace
 
-float Time::deltaTime() { return t().inFixedStep ? t().fixedDeltaTime * (t().timeScale > 0 ? 1.0f : 0.0f) : t().deltaTime; }
+float Time::deltaTime() {
+  return t().inFixedStep ? t().fixedDeltaTime * (t().timeScale > 0 ? 1.0f : 0.0f) : t().deltaTime;
+}
 float Time::unscaledDeltaTime() { return t().unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return t().fixedDeltaTime; }
 float Time::time() { return t().inFixedStep ? t().fixedTime : t().time; }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/json/JsonText.h"
 #include "engine/core/Utf8.h"
+#include "engine/json/JsonText.h"
 
 namespace engine {
 

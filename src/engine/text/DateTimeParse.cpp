@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/text/DateTime.h"
 #include "engine/core/Errors.h"
+#include "engine/text/DateTime.h"
 #include "engine/text/TextInternal.h"
 
 namespace engine {

@@ -182,9 +182,7 @@ void LayoutElement::set_layoutPriority(int p) {
 
 // ---------------------------------------------------------------------------
 
-RectTransform* LayoutGroup::rectTransform() const {
-  return RectTransform::Ensure(gameObject());
-}
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Ensure(gameObject()); }
 
 void LayoutGroup::SetDirty() {
   if (!gameObject() || !isActiveAndEnabled()) return;

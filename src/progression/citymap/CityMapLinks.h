@@ -140,5 +140,3 @@ class CityMapUpgradeLink {
   virtual std::vector<std::optional<CityMapUpgradeItem>> productUpgrades(int street) = 0;
   virtual std::vector<std::optional<CityMapUpgradeItem>> applianceUpgrades(int street) = 0;
 };
-
-};

@@ -229,7 +229,8 @@ void CitySelectionState::EndUnlockAttempt() {
     contracts::Get<contracts::Offers>().RunRestaurantOfferStartUp();
   Global::exceptionUnlock = false;
   Global::purchasedUnlock = false;
-  contracts::Get<contracts::Leagues>().SetLevel(); contracts::Get<contracts::Analytics>().Track_Street_Unlock_VIZ_Event();
+  contracts::Get<contracts::Leagues>().SetLevel();
+  contracts::Get<contracts::Analytics>().Track_Street_Unlock_VIZ_Event();
 }
 
 // --- After a real-money purchase --------------------------------------------------------------------------------

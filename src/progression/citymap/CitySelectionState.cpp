@@ -61,9 +61,7 @@ int CurrentMapState() {
 
 }  // namespace citymap_detail
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // --- Statics ------------------------------------------------------------------------------------------
 
@@ -81,14 +79,13 @@ void CitySelectionState::set_isAnnouncingFirstTimeForTheMonth(bool value) {
 int CitySelectionState::LastPlayedCityID() { return Global::LastPlayedCityID(); }
 
 void CitySelectionState::set_LastPlayedCityID(int value) {
-  contracts::Get<contracts::CloudSave>().SaveLastPlayedCityID(value); Global::set_LastPlayedCityID(value);
+  contracts::Get<contracts::CloudSave>().SaveLastPlayedCityID(value);
+  Global::set_LastPlayedCityID(value);
 }
 
 std::string CitySelectionState::EarlyUnlockStartDate() { return Global::EarlyUnlockStartDate(); }
 
-void CitySelectionState::set_EarlyUnlockStartDate(const std::string& value) {
-  Global::set_EarlyUnlockStartDate(value);
-}
+void CitySelectionState::set_EarlyUnlockStartDate(const std::string& value) { Global::set_EarlyUnlockStartDate(value); }
 
 int CitySelectionState::DailyBonusAmountFor(int street) {
   const auto base = citymap::At(citymap::kDefaultDailyBonusAmount, street);

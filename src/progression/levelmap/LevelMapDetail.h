@@ -37,7 +37,10 @@ inline void PlaySfx(SoundState state) {
 
 inline LevelMapFeaturesLink* Features() { return engine::FindCurrentService<LevelMapFeaturesLink>(); }
 inline LevelMapServicesLink* Services() { return engine::FindCurrentService<LevelMapServicesLink>(); }
-inline contracts::Leagues & Leagues() { return contracts::Get<contracts::Leagues>(); } inline contracts::LevelReplay & Replay() { return contracts::Get<contracts::LevelReplay>(); } inline contracts::DailyChallenge & DailyChallenge() { return contracts::Get<contracts::DailyChallenge>(); } inline contracts::Tutorial & OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
+inline contracts::Leagues& Leagues() { return contracts::Get<contracts::Leagues>(); }
+inline contracts::LevelReplay& Replay() { return contracts::Get<contracts::LevelReplay>(); }
+inline contracts::DailyChallenge& DailyChallenge() { return contracts::Get<contracts::DailyChallenge>(); }
+inline contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
 
 inline bool OnBoardingPlaying() { return OnBoarding().onBoardingPlaying(); }
 // A step plays and it is this one.

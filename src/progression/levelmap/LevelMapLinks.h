@@ -103,8 +103,6 @@ class LevelMapFeaturesLink {
 
 // --- Services of other subsystems ----------------------------------------------------------------
 
-};
-
 // The other features the map starts or asks on entering and leaving: offers
 // (piggy bank, starter pack, holiday offers, no-ads), the daily quests and
 // the quest manager, the achievements, the upgrade screens' marks, the chef

@@ -115,11 +115,17 @@ void LevelSelection::Start() {
 }
 
 void LevelSelection::OnEnable() {
-  if(engine::Event<> * collected = Replay().postCardCollected()) collected->Add(engine::Delegate<>::Bind(this, & LevelSelection::ChekForLevelReplayabilityPopups)); if(engine::Event<bool> * answered = DailyChallenge().OnEligibityCallbackReceived()) answered->Add(engine::Delegate<bool>::Bind(this, & LevelSelection::SetDailyChallengeUI));
+  if (engine::Event<>* collected = Replay().postCardCollected())
+    collected->Add(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
+  if (engine::Event<bool>* answered = DailyChallenge().OnEligibityCallbackReceived())
+    answered->Add(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
 }
 
 void LevelSelection::OnDisable() {
-  if(engine::Event<> * collected = Replay().postCardCollected()) collected->Remove(engine::Delegate<>::Bind(this, & LevelSelection::ChekForLevelReplayabilityPopups)); if(engine::Event<bool> * answered = DailyChallenge().OnEligibityCallbackReceived()) answered->Remove(engine::Delegate<bool>::Bind(this, & LevelSelection::SetDailyChallengeUI));
+  if (engine::Event<>* collected = Replay().postCardCollected())
+    collected->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ChekForLevelReplayabilityPopups));
+  if (engine::Event<bool>* answered = DailyChallenge().OnEligibityCallbackReceived())
+    answered->Remove(engine::Delegate<bool>::Bind(this, &LevelSelection::SetDailyChallengeUI));
 }
 
 void LevelSelection::OnDestroy() {
@@ -639,7 +645,7 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
         if (onLevelMap) {
           tutorial.set_onBoardingPlaying(true);
           tutorial.DisplayInGameOnBoarding(MenuSystem::CheckInternetConnection() ? kEachQuestBarShows
-                                                                                  : kEachQuestBarShowsOffline);
+                                                                                 : kEachQuestBarShowsOffline);
         }
       }
       if (step == kTapOnTheTrophyToClaimYour1stQuest) {
@@ -659,8 +665,7 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
       break;
     }
     case 5:
-      if (OnBoardingAt(kTapHereForExteriorUpgrade))
-        tutorial.HideInGameOnBoarding(kTapHereForExteriorUpgrade);
+      if (OnBoardingAt(kTapHereForExteriorUpgrade)) tutorial.HideInGameOnBoarding(kTapHereForExteriorUpgrade);
       PlaySfx(SoundState::SFX_BUTTON_TAP);
       if (host) host->changeState(StateID::ExteriorUpgradeState, true);
       break;

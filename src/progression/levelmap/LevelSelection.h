@@ -105,7 +105,8 @@ class LevelSelection : public MenuState {
   static constexpr InGameBoardingIDs kTapHereForExteriorUpgrade = InGameBoardingIDs::tapHereForExteriorUpgrade;
   static constexpr InGameBoardingIDs kTapOnTheTrohpyToSeeYourQuests = InGameBoardingIDs::TapOnTheTrohpyToSeeYourQuests;
   static constexpr InGameBoardingIDs kEachQuestBarShows = InGameBoardingIDs::EachQuestBarShows;
-  static constexpr InGameBoardingIDs kTapOnTheTrophyToClaimYour1stQuest = InGameBoardingIDs::TapOnTheTrophyToClaimYour1stQuest;
+  static constexpr InGameBoardingIDs kTapOnTheTrophyToClaimYour1stQuest =
+      InGameBoardingIDs::TapOnTheTrophyToClaimYour1stQuest;
   static constexpr InGameBoardingIDs kEachQuestBarShowsOffline = InGameBoardingIDs::EachQuestBarShowsOffline;
   static constexpr InGameBoardingIDs kDefaultBoardingID = InGameBoardingIDs::defaultID;
 

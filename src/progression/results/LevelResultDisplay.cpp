@@ -346,9 +346,7 @@ void LevelResultState::Claim30GemsReward() {
 
 // --- D12: the achievements screen and the tutorials ---------------------------------------------
 
-void LevelResultState::UpdateAchievementsScreen() {
-  contracts::Get<contracts::Achievements>().UpdateUI();
-}
+void LevelResultState::UpdateAchievementsScreen() { contracts::Get<contracts::Achievements>().UpdateUI(); }
 
 void LevelResultState::ShowQuestTutorial() {
   contracts::Get<contracts::Achievements>().SetQuestUI();

@@ -109,7 +109,8 @@ void StopSuccessEffect(engine::ParticleSystem* effect) {
 // kitchen have none.
 void ResetStreetKitchen(bool withFestival) {
   const int street = Global::cityID;
-  const bool hasKitchen = (street >= 0 && street <= kLastStreetWithKitchenUnlocks) || (withFestival && street == kFestivalStreet);
+  const bool hasKitchen =
+      (street >= 0 && street <= kLastStreetWithKitchenUnlocks) || (withFestival && street == kFestivalStreet);
   if (!hasKitchen) return;
   if (auto* kitchen = engine::FindCurrentService<LevelStreetKitchenLink>()) kitchen->ResetProgress();
 }
@@ -212,7 +213,8 @@ struct AutoMachineFlags {
 const AutoMachineFlags* AutoMachineOf(int street) {
   static const AutoMachineFlags pasta{&Global::isAutoCookerUnlockedForPasta, &Global::isAutoCookerPurchased,
                                       &Global::isAutoCookerPurchasedTimerEnd};
-  static const AutoMachineFlags texMex{&Global::isAutoCookerUnlockedForMaxicon, &Global::isAutoCookerPurchasedForMaxicon,
+  static const AutoMachineFlags texMex{&Global::isAutoCookerUnlockedForMaxicon,
+                                       &Global::isAutoCookerPurchasedForMaxicon,
                                        &Global::isAutoCookerPurchasedTimerEndTexMex};
   static const AutoMachineFlags asian{&Global::isAutoCookerUnlockedForAsian, &Global::isAutoCookerPurchasedForAsian,
                                       &Global::isAutoCookerPurchasedTimerEndAsian};
@@ -221,7 +223,8 @@ const AutoMachineFlags* AutoMachineOf(int street) {
   static const AutoMachineFlags breakfast{&Global::isAutoCookerUnlockedForBreakFast,
                                           &Global::isAutoCookerPurchasedForBreakFast,
                                           &Global::isAutoCookerPurchasedTimerEndBreakFast};
-  static const AutoMachineFlags iceCream{&Global::isAutoCookerUnlockedForIceCream, &Global::isAutoCookerPurchasedForIceCream,
+  static const AutoMachineFlags iceCream{&Global::isAutoCookerUnlockedForIceCream,
+                                         &Global::isAutoCookerPurchasedForIceCream,
                                          &Global::isAutoCookerPurchasedTimerEndIceCream};
   static const AutoMachineFlags bubbleTea{&Global::isAutoCookerUnlockedForBubbleTea,
                                           &Global::isAutoCookerPurchasedForBubbleTea,
@@ -236,18 +239,30 @@ const AutoMachineFlags* AutoMachineOf(int street) {
   static const AutoMachineFlags ramen{&Global::isAutoOvenUnlockedForRamenStreet, &Global::isAutoOvenPurchasedForRamen,
                                       &Global::isAutoOvenPurchasedTimerEndRamen};
   switch (street) {
-    case 0: return &pasta;
-    case 2: return &texMex;
-    case 5: return &asian;
-    case 6: return &bbq;
-    case 7: return &breakfast;
-    case 9: return &iceCream;
-    case 10: return &bubbleTea;
-    case 12: return &alpine;
-    case 13: return &tapas;
-    case 14: return &space;
-    case 15: return &ramen;
-    default: return nullptr;
+    case 0:
+      return &pasta;
+    case 2:
+      return &texMex;
+    case 5:
+      return &asian;
+    case 6:
+      return &bbq;
+    case 7:
+      return &breakfast;
+    case 9:
+      return &iceCream;
+    case 10:
+      return &bubbleTea;
+    case 12:
+      return &alpine;
+    case 13:
+      return &tapas;
+    case 14:
+      return &space;
+    case 15:
+      return &ramen;
+    default:
+      return nullptr;
   }
 }
 
@@ -317,8 +332,9 @@ NextScreen ChooseNextScreen(int countForExterior) {
 
   if (seasonalPlay || ChallengeEnabledHere(s)) {
     const int n = seasonalPlay ? Global::seasonalEventLevelNo : Global::challangeLevelNumber;
-    const int runLength = seasonalPlay ? kSeasonalLevelsPerRun
-                                       : (InRange(Global::totalChallengeLevelsPerCity, s) ? Global::totalChallengeLevelsPerCity[s] : 0);
+    const int runLength =
+        seasonalPlay ? kSeasonalLevelsPerRun
+                     : (InRange(Global::totalChallengeLevelsPerCity, s) ? Global::totalChallengeLevelsPerCity[s] : 0);
     if (runLength > 0 && n % runLength == 0) return NextScreen::LevelMap;
     if (exteriorDue(n)) return NextScreen::ExteriorUpgrades;
     if (!upgrades.kitchenDone) return NextScreen::KitchenUpgrades;
@@ -481,7 +497,10 @@ void LevelResultState::ExitInGame() {
       return;
     }
   }
-  contracts::Social & rateUs = contracts::Get<contracts::Social>(); if(contracts::Get<contracts::Analytics>().rateUsVariant() != contracts::RateUsVariantNew::var_rate_us_old_flow && rateUs.IsRateUsPopupShown()) { rateUs.OnSkipButtonTap();
+  contracts::Social& rateUs = contracts::Get<contracts::Social>();
+  if (contracts::Get<contracts::Analytics>().rateUsVariant() != contracts::RateUsVariantNew::var_rate_us_old_flow &&
+      rateUs.IsRateUsPopupShown()) {
+    rateUs.OnSkipButtonTap();
     return;
   }
 
@@ -620,7 +639,14 @@ void LevelResultState::OnBack() {
     friendRef.CloseFriendReferPopup();
     return;
   }
-  contracts::Offers & piggy = contracts::Get<contracts::Offers>(); if(piggy.IsPiggyBankInfoPopUpShown()) { piggy.ClosePiggyBankInfoPopUp(); return; } if(piggy.IsPiggyBankPopUpShown()) { piggy.ClosePiggyBankPopUp(); return;
+  contracts::Offers& piggy = contracts::Get<contracts::Offers>();
+  if (piggy.IsPiggyBankInfoPopUpShown()) {
+    piggy.ClosePiggyBankInfoPopUp();
+    return;
+  }
+  if (piggy.IsPiggyBankPopUpShown()) {
+    piggy.ClosePiggyBankPopUp();
+    return;
   }
 
   // The level-up screens and the bonus popup close and the key goes on.

@@ -82,7 +82,9 @@ void SendFirebaseEvent(contracts::AnalyticsEventName eventName) {
   contracts::Get<contracts::Analytics>().SendFirebaseEvent(eventName);
 }
 
-void CheckGPAchievement(contracts::GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); }
+void CheckGPAchievement(contracts::GPAchievementID id) {
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(id);
+}
 
 void CheckMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
 
@@ -99,9 +101,7 @@ int StarHaulMilestone() {
 }
 
 // Mission counting: the level's counters count once per played level.
-bool IsMissionCounting() {
-  return contracts::Get<contracts::Missions>().missionRelatedToLevelsInPerInGameSession();
-}
+bool IsMissionCounting() { return contracts::Get<contracts::Missions>().missionRelatedToLevelsInPerInGameSession(); }
 
 void SendLimitedTimeEvent(Global::LimitedTypeEventName name, const std::string& status, int milestone,
                           const std::string& result, int level) {
@@ -180,7 +180,13 @@ void LevelResultState::RefreshPiggyBank() { contracts::Get<contracts::Offers>().
 void LevelResultState::CountLevelEntry() {
   // One finished level counts once, however often its result is entered.
   if (!isFirstEntry) return;
-  contracts::Get<contracts::VoredEvent>().CheckAndEnableAnnouncementPopup(); contracts::Get<contracts::Leagues>().EnableIcon(); contracts::Offers & starterPack = contracts::Get<contracts::Offers>(); starterPack.set_TotalLevelsPlayed(starterPack.TotalLevelsPlayed() + 1); contracts::Social & friendRef = contracts::Get<contracts::Social>(); friendRef.set_playedLevel(1); friendRef.set_LevelsPlayed(friendRef.LevelsPlayed() + 1);
+  contracts::Get<contracts::VoredEvent>().CheckAndEnableAnnouncementPopup();
+  contracts::Get<contracts::Leagues>().EnableIcon();
+  contracts::Offers& starterPack = contracts::Get<contracts::Offers>();
+  starterPack.set_TotalLevelsPlayed(starterPack.TotalLevelsPlayed() + 1);
+  contracts::Social& friendRef = contracts::Get<contracts::Social>();
+  friendRef.set_playedLevel(1);
+  friendRef.set_LevelsPlayed(friendRef.LevelsPlayed() + 1);
 }
 
 // ----- R3: first-win analytics ------------------------------------------------------------------
@@ -198,7 +204,16 @@ void LevelResultState::SendFirstWinAnalytics() {
   if (!progressSent) {
     const std::string cityNo = std::to_string(street + 1);
     const std::string levelText = std::to_string(levelNo);
-    contracts::Analytics & analytics = contracts::Get<contracts::Analytics>(); analytics.TrackEvent("level_progress", contracts::Analytics::CustomData { { "content_city_number", cityNo }, { "content_level_number", levelText } }, true); analytics.SendFacebookEvents("level_progress", { { "current_level", engine::Format("content_city_number{0}_content_level_number{1}", street + 1, levelNo) } }, 0.0f); ads.set_isAdShownOnResultScreen(true); ads.CheckAdStatus(contracts::AdPlacement::Level_Earning_Booster);
+    contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
+    analytics.TrackEvent(
+        "level_progress",
+        contracts::Analytics::CustomData{{"content_city_number", cityNo}, {"content_level_number", levelText}}, true);
+    analytics.SendFacebookEvents(
+        "level_progress",
+        {{"current_level", engine::Format("content_city_number{0}_content_level_number{1}", street + 1, levelNo)}},
+        0.0f);
+    ads.set_isAdShownOnResultScreen(true);
+    ads.CheckAdStatus(contracts::AdPlacement::Level_Earning_Booster);
   }
 
   if (!Global::IsFTUEFirstGameOverEventRegistered()) {
@@ -386,7 +401,8 @@ void ReportQuest(const LevelResultState& state, contracts::e_QUEST_TYPE type, co
 
 void LevelResultState::ReportStarsQuest(int newStars) {
   if (newStars < 1 || !isFireAnalytics) return;
-  ReportQuest(*this, contracts::e_QUEST_TYPE::StarsCollect, contracts::e_QUEST_SUB_TYPE::Stars, GameManager::levelNumber, newStars);
+  ReportQuest(*this, contracts::e_QUEST_TYPE::StarsCollect, contracts::e_QUEST_SUB_TYPE::Stars,
+              GameManager::levelNumber, newStars);
 }
 
 void LevelResultState::ClearContinuousLevelsQuest() {
@@ -398,8 +414,8 @@ void LevelResultState::ReportLevelQuests(int value) {
   ReportQuest(*this, contracts::e_QUEST_TYPE::CompleteLevels, contracts::e_QUEST_SUB_TYPE::Levels, -1, -1);
   ReportQuest(*this, contracts::e_QUEST_TYPE::CompleteLevels, contracts::e_QUEST_SUB_TYPE::Unique_Levels, value, -1);
   if (!Global::isCustomerLost)
-    ReportQuest(*this, contracts::e_QUEST_TYPE::CompleteLevels, contracts::e_QUEST_SUB_TYPE::Levels_Without_Losing_Customers, value,
-                -1);
+    ReportQuest(*this, contracts::e_QUEST_TYPE::CompleteLevels,
+                contracts::e_QUEST_SUB_TYPE::Levels_Without_Losing_Customers, value, -1);
   ReportQuest(*this, contracts::e_QUEST_TYPE::UniqueLevels, contracts::e_QUEST_SUB_TYPE::None, value, -1);
   ReportQuest(*this, contracts::e_QUEST_TYPE::CityLevels, contracts::e_QUEST_SUB_TYPE::None, -1, -1);
 }
@@ -571,14 +587,14 @@ void LevelResultState::CheckAllAchievements() {
   achievements.SaveCustomAchievements();
   CheckMissions();
   Log::Info("ACH:: Achievement check starts on level result");
-  for (GPAchievementID id : {GPAchievementID::Complete200Levels, GPAchievementID::complete20LevelsInADay,
-                             GPAchievementID::completeEveryLevelInPastaStreetWith3Stars,
-                             GPAchievementID::CompleteAllLevelsInBakerStreetWith3Stars,
-                             GPAchievementID::CompleteAllLevelsinSandwichStreetWith3Stars,
-                             GPAchievementID::CompleteAllLevelsInAsianStreetWith3Stars,
-                             GPAchievementID::Complete250LevelsWith3Stars,
-                             GPAchievementID::CompleteAllLevelsInTexMexStreetWith3Stars,
-                             GPAchievementID::completeAllLevelInPizzaStreetWith3Stars})
+  for (GPAchievementID id :
+       {GPAchievementID::Complete200Levels, GPAchievementID::complete20LevelsInADay,
+        GPAchievementID::completeEveryLevelInPastaStreetWith3Stars,
+        GPAchievementID::CompleteAllLevelsInBakerStreetWith3Stars,
+        GPAchievementID::CompleteAllLevelsinSandwichStreetWith3Stars,
+        GPAchievementID::CompleteAllLevelsInAsianStreetWith3Stars, GPAchievementID::Complete250LevelsWith3Stars,
+        GPAchievementID::CompleteAllLevelsInTexMexStreetWith3Stars,
+        GPAchievementID::completeAllLevelInPizzaStreetWith3Stars})
     CheckGPAchievement(id);
   Log::Info("ACH:: Achievement check ends on level result");
 }

@@ -58,13 +58,13 @@ void SendFacebookEvent(const std::string& name) { contracts::Get<contracts::Anal
 // One street-completed name per street that has one; empty for the others.
 std::string StreetCompletedEventName(int street) {
   static const char* const kNames[] = {
-      "street_completed_pasta_street",      "street_completed_pizza_street",     "street_completed_tex_mex",
-      "street_completed_bakers_street",     "street_completed_sandwich_street",  "street_completed_oriental_street",
-      "street_completed_bbq_street",        "street_completed_breakfast_street", "street_completed_waffle_street",
-      "street_completed_icecream_street",   "street_completed_bubble_tea_street", "street_completed_fish_n_chips_street",
-      "street_completed_bratwurst_street",  "street_completed_tapas_street",     "street_completed_space_street",
-      "street_completed_ramen_street",      "street_completed_taco_street",      "street_completed_tandoor_street",
-      "street_completed_brazil_street",     "street_completed_popcorn_street",
+      "street_completed_pasta_street",     "street_completed_pizza_street",      "street_completed_tex_mex",
+      "street_completed_bakers_street",    "street_completed_sandwich_street",   "street_completed_oriental_street",
+      "street_completed_bbq_street",       "street_completed_breakfast_street",  "street_completed_waffle_street",
+      "street_completed_icecream_street",  "street_completed_bubble_tea_street", "street_completed_fish_n_chips_street",
+      "street_completed_bratwurst_street", "street_completed_tapas_street",      "street_completed_space_street",
+      "street_completed_ramen_street",     "street_completed_taco_street",       "street_completed_tandoor_street",
+      "street_completed_brazil_street",    "street_completed_popcorn_street",
   };
   constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
   return street >= 0 && street < kCount ? kNames[street] : "";
@@ -117,12 +117,12 @@ void LevelResultState::SetLevelReplayData() {
     if (engine::IsAlive(resultScreenAnimator)) resultScreenAnimator->set_enabled(true);
     const bool arabic = Global::oldLanguageSelected() == "Arabic";
     engine::GameObject* missionHolder = ParentOf(ParentOf(ObjectOf(missionButton)));
-    for (engine::GameObject* go : {ParentOf(ObjectOf(levelStatus)), resultScreen.get(), buttonsParent.get(), bonusInfoPopup.get(),
-                                   missionHolder, ObjectOf(totalBalanceLabel), ObjectOf(scoreLabel),
-                                   ObjectOf(tipsEarned), ObjectOf(customersServed), ObjectOf(scoreText),
-                                   ObjectOf(tipsEarnedLable), ObjectOf(customersServedLable),
-                                   ObjectOf(totalBalanceText), ObjectOf(youEarnedText), ObjectOf(bonusAmountLabel),
-                                   ObjectOf(bonusStatusLabel), bonusHelpButton.get(), ObjectOf(rewardAmount)}) {
+    for (engine::GameObject* go :
+         {ParentOf(ObjectOf(levelStatus)), resultScreen.get(), buttonsParent.get(), bonusInfoPopup.get(), missionHolder,
+          ObjectOf(totalBalanceLabel), ObjectOf(scoreLabel), ObjectOf(tipsEarned), ObjectOf(customersServed),
+          ObjectOf(scoreText), ObjectOf(tipsEarnedLable), ObjectOf(customersServedLable), ObjectOf(totalBalanceText),
+          ObjectOf(youEarnedText), ObjectOf(bonusAmountLabel), ObjectOf(bonusStatusLabel), bonusHelpButton.get(),
+          ObjectOf(rewardAmount)}) {
       SetMirrored(go, arabic);
     }
   }
@@ -176,7 +176,12 @@ void LevelResultState::SetLevelReplayData() {
   for (const auto& frame : startDisable) SetShown(frame, true);
 
   // The star-collect jar.
-  contracts::StarCollectEvent & starCollect = contracts::Get<contracts::StarCollectEvent>(); if(starCollect.isStarCollectEventOn()) starCollect.UpdateJar(false); contracts::LevelReplay & replay = contracts::Get<contracts::LevelReplay>(); const int before = replay.GetStarsEarned(street, level); if(before<count) { engine::GameObject * jar = starCollect.jarObjectLevelResult();
+  contracts::StarCollectEvent& starCollect = contracts::Get<contracts::StarCollectEvent>();
+  if (starCollect.isStarCollectEventOn()) starCollect.UpdateJar(false);
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  const int before = replay.GetStarsEarned(street, level);
+  if (before < count) {
+    engine::GameObject* jar = starCollect.jarObjectLevelResult();
     if (engine::IsAlive(jar) && jar->activeInHierarchy()) {
       starCollect.UpdateJar(false);
       if (starCollect.IsStarCollectEventTimerStarted()) starCollect.InstantiateStarsForAnim(count - before);
@@ -198,9 +203,10 @@ void LevelResultState::SetLevelReplayData() {
     ShowText(levelStatus, Localization::Get("levelFailed"));
     if (engine::IsAlive(levelStatus)) levelStatus->set_color(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
   } else {
-    contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds); const int starLevel = replay.GetStarLevelNumber(street, level);
+    contracts::Get<contracts::Offers>().AddGemsToPiggyBank(kPiggyGemFlightSeconds);
+    const int starLevel = replay.GetStarLevelNumber(street, level);
     ShowText(levelStatus, Localization::Get("LR_ResultScreen_1") + " " + engine::ToString(starLevel) + " " +
-                                 Localization::Get("completed"));
+                              Localization::Get("completed"));
     if (PlayerExperience::PL() > 3) PNPermissionManager::checkForPnPermission = true;
   }
 

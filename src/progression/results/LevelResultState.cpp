@@ -20,10 +20,6 @@
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).
 
-#include "contracts/Contract.h"
-#include "contracts/Missions.h"
-#include "contracts/Quests.h"
-#include "contracts/Tutorial.h"
 #include "progression/results/LevelResultState.h"
 
 #include <algorithm>
@@ -39,7 +35,10 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/Missions.h"
 #include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
@@ -131,7 +130,9 @@ class LevelResultStateLinks final : public LevelResultHandOverScreenLink,
   engine::GameObject* bonusLockImage() override { return owner_ ? owner_->bonusLockImage.get() : nullptr; }
   engine::ui::Text* bonusStatusLabel() override { return owner_ ? owner_->bonusStatusLabel.get() : nullptr; }
   engine::ui::Text* bonusInfoPopupLabel() override { return owner_ ? owner_->bonusInfoPopupLabel.get() : nullptr; }
-  engine::ParticleSystem* levelSuccessParticle() override { return owner_ ? owner_->levelSuccessParticle.get() : nullptr; }
+  engine::ParticleSystem* levelSuccessParticle() override {
+    return owner_ ? owner_->levelSuccessParticle.get() : nullptr;
+  }
 
   void set_scoreLabel(const std::string& text) override {
     if (owner_ && engine::IsAlive(owner_->scoreLabel)) owner_->scoreLabel->set_text(text);
@@ -144,7 +145,9 @@ class LevelResultStateLinks final : public LevelResultHandOverScreenLink,
     if (owner_) owner_->Retry();
   }
 
-  engine::ui::Button* resultScreenNextButton() override { return owner_ ? owner_->resultScreenNextButton.get() : nullptr; }
+  engine::ui::Button* resultScreenNextButton() override {
+    return owner_ ? owner_->resultScreenNextButton.get() : nullptr;
+  }
   engine::ui::Button* missionButton() override { return owner_ ? owner_->missionButton.get() : nullptr; }
 
   engine::GameObject* bgOverlay() override { return owner_ ? owner_->bgOverlay.get() : nullptr; }

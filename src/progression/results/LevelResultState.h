@@ -55,14 +55,14 @@ class LevelResultState : public MenuState {
   // many frames, and an object destroyed meanwhile (a scene change, a popup
   // torn down) must read as null, never as freed memory.
   engine::Ref<engine::GameObject> bgOverlay;
-  engine::Ref<engine::GameObject> resultScreen;            // the panel, with an animator
+  engine::Ref<engine::GameObject> resultScreen;  // the panel, with an animator
   engine::Ref<engine::Animator> resultScreenAnimator;
-  std::vector<engine::Ref<engine::GameObject>> resultScreenStars;    // 3, in order
-  std::vector<engine::Ref<engine::ParticleSystem>> starParticles;    // one per result star
+  std::vector<engine::Ref<engine::GameObject>> resultScreenStars;  // 3, in order
+  std::vector<engine::Ref<engine::ParticleSystem>> starParticles;  // one per result star
   engine::Ref<engine::GameObject> ChallengeResultTicketEnb;
   engine::Ref<engine::ParticleSystem> TicketParticles;
-  std::vector<engine::Ref<engine::GameObject>> startDisable;         // star holders of a normal level
-  std::vector<engine::SpritePtr> redStarSilheoute;          // one per startDisable entry
+  std::vector<engine::Ref<engine::GameObject>> startDisable;  // star holders of a normal level
+  std::vector<engine::SpritePtr> redStarSilheoute;            // one per startDisable entry
   engine::Ref<engine::GameObject> challengeStartTicketDisable;
   engine::SpritePtr redTicketSilheoute;
   engine::SpritePtr CandyBlank, CandyPrize, CandyRed;
@@ -75,7 +75,7 @@ class LevelResultState : public MenuState {
   engine::SpritePtr levelRibbenRed;
   engine::Ref<engine::ui::Text> tipsEarned;
   engine::Ref<engine::ui::Text> customersServed;
-  engine::Ref<engine::GameObject> buttonsParent;           // with an animator
+  engine::Ref<engine::GameObject> buttonsParent;  // with an animator
   engine::Ref<engine::Animator> buttonsParentAnimator;
   engine::Ref<engine::ui::Button> resultScreenNextButton;
   engine::Ref<engine::ui::Button> missionButton;
@@ -85,10 +85,10 @@ class LevelResultState : public MenuState {
   engine::Ref<engine::GameObject> bonusHelpButton;
   engine::Ref<engine::GameObject> menuHUD;
   engine::Ref<engine::GameObject> city15RewardScreen;
-  engine::Ref<engine::GameObject> pitchOfferButton;        // found under resultScreen
+  engine::Ref<engine::GameObject> pitchOfferButton;  // found under resultScreen
   engine::Ref<engine::ParticleSystem> levelSuccessParticle;
   engine::Ref<engine::GameObject> bonusInfoPopup;
-  engine::Ref<engine::GameObject> gameplay;                // the level behind the panel
+  engine::Ref<engine::GameObject> gameplay;  // the level behind the panel
   // Labels the level session and the earning booster fill; only mirrored here.
   engine::Ref<engine::ui::Text> scoreLabel;
   engine::Ref<engine::ui::Text> scoreText;
@@ -155,13 +155,13 @@ class LevelResultState : public MenuState {
   void ShowQuestOnboarding();
 
   // Level kinds, evaluated afresh at each use; every file of the class uses these.
-  static bool IsFestivalStreet();   // a street id above 23: the festival truck
-  static bool IsStarLevel();        // a replayable level beyond the street's normal levels
+  static bool IsFestivalStreet();  // a street id above 23: the festival truck
+  static bool IsStarLevel();       // a replayable level beyond the street's normal levels
   static bool IsSuperChefMode();
   static bool IsPelbinMode();
-  static bool IsCarnivalLevel();    // entered through the carnival shortcut of an enabled, unlocked challenge
-  static bool IsSeasonalLevel();    // the seasonal event runs and was clicked
-  static bool IsTicketLevel();      // carnival or seasonal: won with one ticket
+  static bool IsCarnivalLevel();  // entered through the carnival shortcut of an enabled, unlocked challenge
+  static bool IsSeasonalLevel();  // the seasonal event runs and was clicked
+  static bool IsTicketLevel();    // carnival or seasonal: won with one ticket
   static bool IsDemoLevel();
 
  protected:
@@ -199,67 +199,66 @@ class LevelResultState : public MenuState {
   int xpTotalAtLevelStart_ = 0;
 
  public:
-
   // ===== Feeds to other features (LevelResultFeeds.cpp) =======================================
   // Each runs at its fixed point of OnEnter; none decides the outcome.
-  void RefreshPiggyBank();                           // piggy-bank refresh
-  void CountLevelEntry();                            // announcement, league icon, levels played
-  void SendFirstWinAnalytics();                      // first-win and milestone events
-  void SendCarnivalCompleted();                      // carnival's last level, first entry
-  void SendCarnivalLocationCompleted();              // carnival branch of the records
-  void SendStarHaulStarted();                        // normal branch, before the best check
-  void SendStreetCompletion(int previousBest);       // normal level that beat its best
-  void SendLevelLostAnalytics();                     // failure
-  void SendLevelWonAnalytics();                      // win
-  void ReportLevelAttempt();                         // once per object
-  void ReportTowerAttemptOfFailure();                // failure
-  void PostCarnivalLeagueStars();                    // carnival level won for the first time
-  void PostPickedLeagueStars(int newStars);          // normal level that beat its best
-  void PostRandomLeagueStars();                      // every normal level
-  void RefreshStarJar();                             // before the level attempt
-  void UpdateStreakEvent();                          // normal branch, every entry
-  void UpdateStarJarWithNewStars(int newStars);      // normal level that beat its best
-  void CheckStarEventTrigger();                      // near the end
-  void ReportStarsQuest(int newStars);               // normal level that beat its best
-  void ClearContinuousLevelsQuest();                 // failure of a normal level
-  void ReportLevelQuests(int value);                 // win of a normal or carnival level
-  void CheckMissionsOnEntry();                       // street missions at entry
-  void CheckLeftoverFood();                          // leftover-food flags, Brazil tip count
-  void CheckCustomerMissions();                      // won levels
-  void CountThreeStarStreak();                       // after the three-star list
-  void CountFailure();                               // failure counter
-  void CountWin();                                   // win counters
-  void CountTipsAndNoLoss();                         // every level
-  void CheckPlayHourAchievement();                   // at entry
-  void CheckLoseStreakAchievement();                 // failure
-  void CheckNoBurnAchievements();                    // won without a burnt dish
-  void CheckAllAchievements();                       // in-game and store achievements
-  void DecideRateUs();                               // sets shouldrateuspopupShown
-  void ShowRateUs();                                 // the rate-us popup
-  void AddPiggyBankGems();                           // win
-  void ProcessStarterPackData();                     // near the end
-  void GrantEventTickets();                          // super-chef and Pelbin tickets
-  void PostSocialScore();                            // social score post
-  void SaveToCloud();                                // cloud copy, last step
+  void RefreshPiggyBank();                       // piggy-bank refresh
+  void CountLevelEntry();                        // announcement, league icon, levels played
+  void SendFirstWinAnalytics();                  // first-win and milestone events
+  void SendCarnivalCompleted();                  // carnival's last level, first entry
+  void SendCarnivalLocationCompleted();          // carnival branch of the records
+  void SendStarHaulStarted();                    // normal branch, before the best check
+  void SendStreetCompletion(int previousBest);   // normal level that beat its best
+  void SendLevelLostAnalytics();                 // failure
+  void SendLevelWonAnalytics();                  // win
+  void ReportLevelAttempt();                     // once per object
+  void ReportTowerAttemptOfFailure();            // failure
+  void PostCarnivalLeagueStars();                // carnival level won for the first time
+  void PostPickedLeagueStars(int newStars);      // normal level that beat its best
+  void PostRandomLeagueStars();                  // every normal level
+  void RefreshStarJar();                         // before the level attempt
+  void UpdateStreakEvent();                      // normal branch, every entry
+  void UpdateStarJarWithNewStars(int newStars);  // normal level that beat its best
+  void CheckStarEventTrigger();                  // near the end
+  void ReportStarsQuest(int newStars);           // normal level that beat its best
+  void ClearContinuousLevelsQuest();             // failure of a normal level
+  void ReportLevelQuests(int value);             // win of a normal or carnival level
+  void CheckMissionsOnEntry();                   // street missions at entry
+  void CheckLeftoverFood();                      // leftover-food flags, Brazil tip count
+  void CheckCustomerMissions();                  // won levels
+  void CountThreeStarStreak();                   // after the three-star list
+  void CountFailure();                           // failure counter
+  void CountWin();                               // win counters
+  void CountTipsAndNoLoss();                     // every level
+  void CheckPlayHourAchievement();               // at entry
+  void CheckLoseStreakAchievement();             // failure
+  void CheckNoBurnAchievements();                // won without a burnt dish
+  void CheckAllAchievements();                   // in-game and store achievements
+  void DecideRateUs();                           // sets shouldrateuspopupShown
+  void ShowRateUs();                             // the rate-us popup
+  void AddPiggyBankGems();                       // win
+  void ProcessStarterPackData();                 // near the end
+  void GrantEventTickets();                      // super-chef and Pelbin tickets
+  void PostSocialScore();                        // social score post
+  void SaveToCloud();                            // cloud copy, last step
 
   // --- feeds: helper-owned additions below this line (feeds helper only) ---
 
   // ===== Display (LevelResultDisplay.cpp) =====================================================
-  void SetUpAnimatorAndMirroring();                  // animator, mirroring, re-entry buttons
-  void AttempCountInSession();                       // session attempts, interstitial preload
-  void ShowTrackObjects();                           // ticket levels' objects
-  void ShowResultPanel();                            // panel variant, street completion
-  void ShowTipsAndCustomers();                       // tips and customers texts
-  void ShowFailure();                                // failure texts and silhouettes
-  void ShowLevelStatus(int number);                  // "level N completed" / tutorial
-  void DisplayStars(int starsAchieved);              // starts the star routine
-  void CheckPitchButtonState(int stars);             // win/lose streaks, holiday offer
-  void ShowLeagueStarsAndButtons();                  // league stars, buttons animator
-  void StartStarterPackOffer();                      // starter-pack offer routine
-  void ShowSpaceStreetReward();                      // space street's reward screen
-  void UpdateAchievementsScreen();                   // AchievementsState.UpdateUI
-  void ShowQuestTutorial();                          // quest and result tutorials
-  void Update() override;                            // failure sound, back key
+  void SetUpAnimatorAndMirroring();       // animator, mirroring, re-entry buttons
+  void AttempCountInSession();            // session attempts, interstitial preload
+  void ShowTrackObjects();                // ticket levels' objects
+  void ShowResultPanel();                 // panel variant, street completion
+  void ShowTipsAndCustomers();            // tips and customers texts
+  void ShowFailure();                     // failure texts and silhouettes
+  void ShowLevelStatus(int number);       // "level N completed" / tutorial
+  void DisplayStars(int starsAchieved);   // starts the star routine
+  void CheckPitchButtonState(int stars);  // win/lose streaks, holiday offer
+  void ShowLeagueStarsAndButtons();       // league stars, buttons animator
+  void StartStarterPackOffer();           // starter-pack offer routine
+  void ShowSpaceStreetReward();           // space street's reward screen
+  void UpdateAchievementsScreen();        // AchievementsState.UpdateUI
+  void ShowQuestTutorial();               // quest and result tutorials
+  void Update() override;                 // failure sound, back key
 
   // --- display: helper-owned additions below this line (display helper only) ---
   // The display's own entry points are public: the scene binds the reward
@@ -293,7 +292,6 @@ class LevelResultState : public MenuState {
   bool holidayOfferListenerAdded_ = false;
 
  public:
-
   // ===== Exits (LevelResultExits.cpp) =========================================================
   void Retry();
   void ExitInGame();

@@ -68,10 +68,6 @@ class ResultLevelMapLink {
 // The catalogue events the feeds send.
 using ResultsFeedEvent = contracts::AnalyticsEventName;
 
-};
-
-};
-
 // The current street's kitchen (MaxiconKitchenManager, BakeryKitchenManager,
 // SpaceStreetKitchenManager): food left on its stations at the level's end.
 // Missing: the flag keeps its value.
@@ -79,8 +75,6 @@ class ResultsLeftoverFoodLink {
  public:
   virtual ~ResultsLeftoverFoodLink() = default;
   virtual bool CheckForDishRemainAtLevelEnd() = 0;
-};
-
 };
 
 // ===== Display (LevelResultDisplay.cpp) =======================================================
@@ -161,4 +155,3 @@ class ResultsBackKeyPopupsLink {
 // Also used: contracts::LevelReplay, MenuAnalyticsLink (app/menusystem: TrackEvent,
 // SendFacebookEvents), MenuSessionLink (GetServerTime), contracts::StarCollectEvent, and the exits'
 // contracts::StarCollectEvent, contracts::StarCollectEvent and ResultsPopUpSwitchesLink.
-

@@ -54,8 +54,8 @@ void DemoDraggable::OnMouseUp() {
   Vector3 at = transform()->position();
   Ray ray{{at.x, at.y, -5}, Vector3::forward()};
   RaycastHit hit;
-  bool onTarget = Physics::Raycast(ray, hit, 40, LayerMask::DefaultRaycastLayers, gameObject()) &&
-                  hit.collider() && hit.collider()->gameObject()->name() == targetName;
+  bool onTarget = Physics::Raycast(ray, hit, 40, LayerMask::DefaultRaycastLayers, gameObject()) && hit.collider() &&
+                  hit.collider()->gameObject()->name() == targetName;
   if (onTarget && kitchen) kitchen->Serve();
   DOMove(transform(), home_, onTarget ? 0.01f : 0.35f).SetEase(Ease::OutBack);
 }
@@ -155,8 +155,7 @@ void BuildDemo() {
         ui::TextAnchor::MiddleCenter);
   kitchen->scoreText = Label("Score", root, "<color=#ffd54a>Served: 0</color>", {300, 40}, {170, -40}, {0, 1}, 26,
                              ui::TextAnchor::MiddleLeft);
-  Label("Hint", root, "Drag the sauce onto the plate", {600, 36}, {0, 40}, {0.5f, 0}, 22,
-        ui::TextAnchor::MiddleCenter);
+  Label("Hint", root, "Drag the sauce onto the plate", {600, 36}, {0, 40}, {0.5f, 0}, 22, ui::TextAnchor::MiddleCenter);
 
   ui::RectTransform* buttonRect = UiNode("ServeButton", root, {220, 64}, {-150, 50}, {1, 0});
   auto* buttonImage = buttonRect->gameObject()->AddComponent<ui::Image>();

@@ -28,7 +28,6 @@ constexpr int kGoalCanvasOrder = 40;
 constexpr engine::Color kStreetColor{0.45f, 0.70f, 0.88f, 1.0f};
 constexpr engine::Color kBarFill{0.99f, 0.78f, 0.20f, 1.0f};
 
-
 // A view under a parent of its own, both filling their parent.
 GameObject* UnderParent(const std::string& name, Transform* root) {
   ui::RectTransform* parent = Fill(name + "Parent", root);

@@ -23,12 +23,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
-#include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/orders/CustomerOrderBuilder.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
@@ -252,7 +252,8 @@ void AddPauseAndSettings(PastaStreet& s) {
   s.pauseView.menuHUD = nullptr;
   s.pauseView.menuHudTotalCoins = nullptr;
   s.pauseView.menuHudTotalGolds = nullptr;
-  s.pauseView.canvasScalers = {s.pauseView.pauseMenuParent->transform()->root()->gameObject()->GetComponent<ui::CanvasScaler>()};
+  s.pauseView.canvasScalers = {
+      s.pauseView.pauseMenuParent->transform()->root()->gameObject()->GetComponent<ui::CanvasScaler>()};
   s.pause = s.host->gameObject()->AddComponent<PauseMenuState>();
   pausescene::WirePauseMenuState(s.pauseView, *s.pause, /*festivalStreet=*/false);
   s.host->states.emplace_back(s.pause);

@@ -1,18 +1,17 @@
 #include "scenes/result/ResultView.h"
 
-#include "engine/anim/AnimatorController.h"
-#include "ui/animevents/AnimationEvents.h"
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/animevents/AnimationEvents.h"
 
 namespace resultscene {
 

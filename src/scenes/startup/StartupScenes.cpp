@@ -1,15 +1,5 @@
 #include "scenes/startup/StartupScenes.h"
 
-#include "app/pause/PauseMenuState.h"
-#include "app/shells/SlotMachineState.h"
-#include "ui/hud/HudBehaviours.h"
-#include "ui/hud/HudLinks.h"
-#include "ui/rewards/CollectablePrefabs.h"
-#include "ui/rewards/MoveCollectable.h"
-#include "ui/sidehud/HUDScrollContent.h"
-#include "ui/sidehud/XpInfoHandler.h"
-#include "ui/views/ViewsModule.h"
-
 #include <string>
 #include <vector>
 
@@ -20,9 +10,11 @@
 #include "app/localisation/ScriptLocalize.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/pause/PauseMenuState.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
 #include "app/settings/SettingScript.h"
+#include "app/shells/SlotMachineState.h"
 #include "app/splash/ServerDataHandler.h"
 #include "core/app/GameEntryPoint.h"
 #include "engine/audio/AudioClip.h"
@@ -42,8 +34,15 @@
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimationEvents.h"
+#include "ui/hud/HudBehaviours.h"
+#include "ui/hud/HudLinks.h"
+#include "ui/rewards/CollectablePrefabs.h"
+#include "ui/rewards/MoveCollectable.h"
+#include "ui/sidehud/HUDScrollContent.h"
+#include "ui/sidehud/XpInfoHandler.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundState.h"
+#include "ui/views/ViewsModule.h"
 
 namespace startup {
 

@@ -418,7 +418,10 @@ void SessionHandler::OnNetworkChanged(const OnNetworkChangedSignal&) {
 
 void SessionHandler::LoadOfflineData() {
   CheckForUpdateAvailable();
-  contracts::Get<contracts::EventWindows>().CheckChallengeOver(); contracts::Get<contracts::PartyBus>().ReadPartyConfigFromResources(); contracts::Store & store = contracts::Get<contracts::Store>(); if(!store.HandlerExists() && !Global::IsUpdateAvailable()) store.CreateHandler();
+  contracts::Get<contracts::EventWindows>().CheckChallengeOver();
+  contracts::Get<contracts::PartyBus>().ReadPartyConfigFromResources();
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  if (!store.HandlerExists() && !Global::IsUpdateAvailable()) store.CreateHandler();
   HandleRefreshFromSettings();
 }
 

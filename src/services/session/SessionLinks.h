@@ -99,6 +99,3 @@ class SessionDependenciesLink {
   virtual void RegisterCVProgressionManager() = 0;
   virtual void LoadData(SessionDataLoad load) = 0;
 };
-
-};
-

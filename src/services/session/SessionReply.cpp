@@ -232,5 +232,8 @@ void SessionHandler::OnFirstServerTime() {
   Hub::Me().Fire(ServerTimeFetchedSignal{});
   StopCoroutine("SetCurrentServerTime");
   StartCoroutine("SetCurrentServerTime", SetCurrentServerTime());
-  contracts::Offers & offers = contracts::Get<contracts::Offers>(); offers.ProcessStarterPackData(); offers.OnInternetConnectionRestored(); contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  offers.ProcessStarterPackData();
+  offers.OnInternetConnectionRestored();
+  contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
 }

@@ -136,7 +136,8 @@ void SetBannerIndex(int cityId) {
 }
 
 void BannerOff() {
-  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>()) menu->EnableCityBannerOnDisableCustom();
+  if (MainMenuStateLink* menu = engine::FindCurrentService<MainMenuStateLink>())
+    menu->EnableCityBannerOnDisableCustom();
 }
 
 void BannerOn() {
@@ -349,7 +350,8 @@ void AnnounceLevel(int level) {
           engine::Log::Error("UNLOCK TEXT : " + AnnouncementText(UnlockLevel(18), Localize("xpBrazilLocationText")));
         }
         if (Global::earlyUnlockOffer()) {
-          if (CitySelectionStateLink* map = engine::FindCurrentService<CitySelectionStateLink>()) map->CheckEarlyUnlockCondition(true);
+          if (CitySelectionStateLink* map = engine::FindCurrentService<CitySelectionStateLink>())
+            map->CheckEarlyUnlockCondition(true);
         }
       }
       break;
@@ -431,7 +433,13 @@ void LevelUp(const PlayerXP& table) {
   // Level 21 opens the store's late-progression offers: its server texts are
   // localised again and the store lays out its tabs for the remote layout.
   if (newLevel == Global::LateProgressionPlayerLevel) {
-    contracts::Store & store = contracts::Get<contracts::Store>(); if(store.HandlerExists()) { store.set_isRunning(false); store.LocalizeData(); if(store.hasIAPMenuUIElements()) { store.SetGrid(); store.ReArrangeIAPStack(contracts::Get<contracts::Analytics>().iAP_Type());
+    contracts::Store& store = contracts::Get<contracts::Store>();
+    if (store.HandlerExists()) {
+      store.set_isRunning(false);
+      store.LocalizeData();
+      if (store.hasIAPMenuUIElements()) {
+        store.SetGrid();
+        store.ReArrangeIAPStack(contracts::Get<contracts::Analytics>().iAP_Type());
       }
     }
   }

@@ -45,7 +45,6 @@ class PlayerExperience {
   static constexpr contracts::AnalyticsEventName kSegPartyBusUnlockedEvent =
       contracts::AnalyticsEventName::Seg_party_bus_unlocked;
 
-
   // XP collected toward the next level (0 when absent).
   static int32_t PX();
   static void set_PX(int32_t value);

@@ -74,8 +74,6 @@ class MenuSystemLink {
   virtual int currentStateID() = 0;
 };
 
-};
-
 // The text table (Localization.Get).
 class LocalizationLink {
  public:

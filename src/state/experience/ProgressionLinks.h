@@ -56,4 +56,3 @@ class UpgradeManagerLink {
   virtual std::optional<int> productUpgradeCount(int street) = 0;
   virtual std::optional<int> ingredientUpgradeCount(int street) = 0;
 };
-

@@ -122,7 +122,8 @@ void WriteNullText(std::string_view key, const std::optional<std::string>& value
 }
 
 engine::DateTime SessionServerNow() {
-  if (auto* session = engine::FindCurrentService<GlobalSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
+  if (auto* session = engine::FindCurrentService<GlobalSessionLink>())
+    return session->CurrentTimeFromServerViaTimestamp();
   return engine::DateTime::Now();
 }
 
@@ -293,49 +294,49 @@ bool GlobalFamilyEntry::Matches(std::string_view key) const {
   return at != std::string_view::npos && IsDigits(rest.substr(0, at)) && IsDigits(rest.substr(at + infix->size()));
 }
 
-#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                                         \
-  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int i) {                                    \
+#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                                            \
+  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int i) {                                       \
     return ReadProperty<GlobalEncoding::encoding, GlobalAccess::access>(Global::IndexedKey(prefix, i), def); \
-  }                                                                                                       \
-  void Global::Indexed::set_##name(int i, const FamilyValue<GlobalEncoding::encoding>& value) {           \
-    WriteProperty<GlobalEncoding::encoding, GlobalAccess::Standard>(Global::IndexedKey(prefix, i), value); \
+  }                                                                                                          \
+  void Global::Indexed::set_##name(int i, const FamilyValue<GlobalEncoding::encoding>& value) {              \
+    WriteProperty<GlobalEncoding::encoding, GlobalAccess::Standard>(Global::IndexedKey(prefix, i), value);   \
   }
-#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                                     \
-  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int a, int b) {                                 \
-    return ReadProperty<GlobalEncoding::encoding, GlobalAccess::access>(                                      \
-        Global::IndexedKey(std::string(prefix) + std::to_string(a) + infix, b), def);                         \
-  }                                                                                                           \
-  void Global::Indexed::set_##name(int a, int b, const FamilyValue<GlobalEncoding::encoding>& value) {        \
-    WriteProperty<GlobalEncoding::encoding, GlobalAccess::Standard>(                                          \
-        Global::IndexedKey(std::string(prefix) + std::to_string(a) + infix, b), value);                       \
+#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                              \
+  FamilyValue<GlobalEncoding::encoding> Global::Indexed::name(int a, int b) {                          \
+    return ReadProperty<GlobalEncoding::encoding, GlobalAccess::access>(                               \
+        Global::IndexedKey(std::string(prefix) + std::to_string(a) + infix, b), def);                  \
+  }                                                                                                    \
+  void Global::Indexed::set_##name(int a, int b, const FamilyValue<GlobalEncoding::encoding>& value) { \
+    WriteProperty<GlobalEncoding::encoding, GlobalAccess::Standard>(                                   \
+        Global::IndexedKey(std::string(prefix) + std::to_string(a) + infix, b), value);                \
   }
 #include "state/global/GlobalFamilies.def"
 #undef GLOBAL_FAMILY2
 #undef GLOBAL_FAMILY
 
 std::span<const GlobalFamilyEntry> Global::Families() {
-#define GLOBAL_FAMILY_ROW(group, name, prefix, infix, encoding, access, def, read, write)             \
-  GlobalFamilyEntry{#name,                                                                           \
-                    prefix,                                                                          \
-                    infix,                                                                           \
-                    GlobalGroup::group,                                                              \
-                    GlobalEncoding::encoding,                                                        \
-                    GlobalAccess::access,                                                            \
-                    MakeDefault(def),                                                                \
-                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b) -> GlobalValue {             \
+#define GLOBAL_FAMILY_ROW(group, name, prefix, infix, encoding, access, def, read, write)                  \
+  GlobalFamilyEntry{#name,                                                                                 \
+                    prefix,                                                                                \
+                    infix,                                                                                 \
+                    GlobalGroup::group,                                                                    \
+                    GlobalEncoding::encoding,                                                              \
+                    GlobalAccess::access,                                                                  \
+                    MakeDefault(def),                                                                      \
+                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b) -> GlobalValue {                   \
                       return GlobalValue(std::in_place_type<FamilyValue<GlobalEncoding::encoding>>, read); \
-                    },                                                                               \
-                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b, const GlobalValue& value) {  \
-                      using V = FamilyValue<GlobalEncoding::encoding>;                               \
-                      write;                                                                         \
+                    },                                                                                     \
+                    +[]([[maybe_unused]] int a, [[maybe_unused]] int b, const GlobalValue& value) {        \
+                      using V = FamilyValue<GlobalEncoding::encoding>;                                     \
+                      write;                                                                               \
                     }},
   static const GlobalFamilyEntry table[] = {
 #define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                                       \
   GLOBAL_FAMILY_ROW(group, name, prefix, std::nullopt, encoding, access, def, Global::Indexed::name(a), \
                     Global::Indexed::set_##name(a, std::get<V>(value)))
-#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                                 \
-  GLOBAL_FAMILY_ROW(group, name, prefix, std::string_view(infix), encoding, access, def,                 \
-                    Global::Indexed::name(a, b), Global::Indexed::set_##name(a, b, std::get<V>(value)))
+#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                                             \
+  GLOBAL_FAMILY_ROW(group, name, prefix, std::string_view(infix), encoding, access, def, Global::Indexed::name(a, b), \
+                    Global::Indexed::set_##name(a, b, std::get<V>(value)))
 #include "state/global/GlobalFamilies.def"
 #undef GLOBAL_FAMILY2
 #undef GLOBAL_FAMILY
@@ -364,10 +365,10 @@ bool Global::IsSavedKey(std::string_view key) {
 bool Global::IsDeviceOnlyKey(std::string_view key) {
 #define GLOBAL_DEVICE_KEY(deviceKey, why) \
   if (key == deviceKey) return true;
-#define GLOBAL_DEVICE_FAMILY(prefix, why)                                                                  \
-  if (GlobalFamilyEntry{"", prefix, std::nullopt, GlobalGroup::Launch, GlobalEncoding::PlainInt,          \
-                        GlobalAccess::Standard, GlobalNone{}, nullptr, nullptr}                            \
-          .Matches(key))                                                                                   \
+#define GLOBAL_DEVICE_FAMILY(prefix, why)                                                        \
+  if (GlobalFamilyEntry{"", prefix, std::nullopt, GlobalGroup::Launch, GlobalEncoding::PlainInt, \
+                        GlobalAccess::Standard, GlobalNone{}, nullptr, nullptr}                  \
+          .Matches(key))                                                                         \
     return true;
 #include "state/global/GlobalDeviceOnly.def"
 #undef GLOBAL_DEVICE_FAMILY

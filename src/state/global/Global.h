@@ -165,10 +165,10 @@ class Global {
   // Global::Indexed::citiesDownloaded(3) reads "citiesDownloaded3"; the writers
   // store at once, like the properties above.
   struct Indexed {
-#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                  \
+#define GLOBAL_FAMILY(group, name, prefix, encoding, access, def)                       \
   static GlobalValueType<GlobalEncoding::encoding, GlobalAccess::Standard> name(int i); \
   static void set_##name(int i, const GlobalValueType<GlobalEncoding::encoding, GlobalAccess::Standard>& value);
-#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                  \
+#define GLOBAL_FAMILY2(group, name, prefix, infix, encoding, access, def)                      \
   static GlobalValueType<GlobalEncoding::encoding, GlobalAccess::Standard> name(int a, int b); \
   static void set_##name(int a, int b, const GlobalValueType<GlobalEncoding::encoding, GlobalAccess::Standard>& value);
 #include "state/global/GlobalFamilies.def"

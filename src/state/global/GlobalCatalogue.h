@@ -101,8 +101,8 @@ struct GlobalCatalogueEntry {
 // "CITY3LAS12"; an empty infix joins them, "NCIUL", 0, 5 give "NCIUL05").
 // GlobalFamilies.def lists them; the values use the encodings above.
 struct GlobalFamilyEntry {
-  std::string_view name;  // the accessors: Global::Indexed::name(i) and set_name(i, v)
-  std::string_view prefix;  // the key text before the first index, exactly as stored
+  std::string_view name;                  // the accessors: Global::Indexed::name(i) and set_name(i, v)
+  std::string_view prefix;                // the key text before the first index, exactly as stored
   std::optional<std::string_view> infix;  // two indexes: the text between them
   GlobalGroup group;
   GlobalEncoding encoding;

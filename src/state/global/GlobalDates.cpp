@@ -127,9 +127,7 @@ DateTime Global::GetStartOfMonth(DateTime curDate) {
   return DateTime(curDate.Year(), curDate.Month(), 1, curDate.Hour(), curDate.Minute(), curDate.Second());
 }
 
-void Global::LoadPlayerLevelUpDay() {
-  savedDate = ConvertDate(savedDay().value_or(DateTime::Now().ToString()));
-}
+void Global::LoadPlayerLevelUpDay() { savedDate = ConvertDate(savedDay().value_or(DateTime::Now().ToString())); }
 
 void Global::SavePlayerLevelUpDay() {
   ResetData();

@@ -15,8 +15,6 @@
 #include "contracts/Store.h"
 #include "engine/text/DateTime.h"
 
-
-
 // The store's payer type, which the saved records carry.
 using TypeOfPayer = contracts::TypeOfPayer;
 

@@ -19,7 +19,6 @@
 #include "state/global/GlobalLinks.h"
 #include "state/snapshot/SnapshotLinks.h"
 
-
 namespace {
 
 int Count(size_t size) { return static_cast<int>(size); }
@@ -42,9 +41,7 @@ struct UpgradeCounts {
   }
 };
 
-std::optional<int> MissionCount(int street) {
-  return contracts::Get<contracts::Missions>().missionCount(street);
-}
+std::optional<int> MissionCount(int street) { return contracts::Get<contracts::Missions>().missionCount(street); }
 
 // Street 0's lists come from its own tables; streets 1 to 20 share the item
 // count of the newer streets' tables and have their own exterior and mission
@@ -107,8 +104,8 @@ void GameData::DefineSize() {
   d.after_LevelAttempt = std::vector<int>(Global::starsAchievedPerLevel.size(), 0);
   d.latestLevelUnlockedPerCity = std::vector<int>(Global::latestLevelUnlocked.size(), 0);
   d.citiesUnlocked = std::vector<bool>(Global::citiesUnlocked.size(), false);
-  d.saveCityAchievements = std::vector<SaveCityAchievements>(
-      contracts::Get<contracts::Achievements>().achIDs().size(), SaveCityAchievements{});
+  d.saveCityAchievements = std::vector<SaveCityAchievements>(contracts::Get<contracts::Achievements>().achIDs().size(),
+                                                             SaveCityAchievements{});
   d.isChallangeTimerEnd = std::vector<bool>(PBGameData::kStreets, false);
   isAllGameDataInit = true;
 }
@@ -216,7 +213,9 @@ void GameData::CopyMirroredValues(PBGameData& d, bool freshPlayer) {
   Global::LoadDailyBonus();
   d.dailyBonusTimer = Global::dailyBonusTimer;
   d.isRewardGivenForDataLoss = Global::isRewardGivenForDataLoss();
-  d.offerBuyCounterDuringChineseEventPB = contracts::Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent(); d.playerTypePB = store.typeOfPayer();
+  d.offerBuyCounterDuringChineseEventPB =
+      contracts::Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent();
+  d.playerTypePB = store.typeOfPayer();
   d.noOfPurchasesDonePB = Global::noOfPurchasesDone();
   if (!freshPlayer) {
     d.after_LevelAttempt = Global::attempts_after_level_win;

@@ -8,6 +8,3 @@
 #include <string>
 
 #include "state/snapshot/PBGameData.h"
-
-};
-

@@ -65,4 +65,3 @@ class AnimEventsLevelResultLink {
   virtual engine::ui::Button* resultScreenNextButton() = 0;
   virtual engine::ui::Button* missionButton() = 0;
 };
-

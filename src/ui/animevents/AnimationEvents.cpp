@@ -124,9 +124,7 @@ void AnimationEvents::DisableLoading() {
   SetShown(loadingObject, false);
 }
 
-void AnimationEvents::HideHourGlass() {
-  SetShown(contracts::Get<contracts::Tutorial>().hourGlassObject(), false);
-}
+void AnimationEvents::HideHourGlass() { SetShown(contracts::Get<contracts::Tutorial>().hourGlassObject(), false); }
 
 void AnimationEvents::QuestAnimationOver() { Global::dailyQuestAnimationOver = true; }
 

@@ -21,8 +21,6 @@ namespace engine {
 class GameObject;
 }
 
-};
-
 // The level map (LevelSelection). Missing link: no daily-quest screen.
 class RewardsLevelSelectionLink {
  public:

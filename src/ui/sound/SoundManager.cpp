@@ -609,7 +609,8 @@ std::optional<float> SoundManager::LoopLifetime(SoundState state, bool useCustom
   if (state == S_::SFX_MEXICAN_RICEMAKER_TACO_COOKING) {
     // The rice cooker's lesson cuts its sound short.
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-    if (tutorial.currentBoardingID() == InGameBoardingIDs::TapOnRiceCookerToStartCooking && tutorial.onBoardingPlaying())
+    if (tutorial.currentBoardingID() == InGameBoardingIDs::TapOnRiceCookerToStartCooking &&
+        tutorial.onBoardingPlaying())
       lifetime = 0.5f;
   }
   return lifetime;

@@ -190,7 +190,8 @@ struct FakeOffers : contracts::Offers, Recorder {
   }
 };
 
-struct FakeTutorial : contracts::Tutorial, Recorder { bool Exists() override { return true; }
+struct FakeTutorial : contracts::Tutorial, Recorder {
+  bool Exists() override { return true; }
   bool playing = false;
   int current = 0;
   bool onBoardingPlaying() override { return playing; }
@@ -202,7 +203,9 @@ struct FakeTutorial : contracts::Tutorial, Recorder { bool Exists() override { r
     Write("show step " + std::to_string(id));
   }
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); Write("hide step " + std::to_string(id)); }
+    const int id = static_cast<int>(step_);
+    Write("hide step " + std::to_string(id));
+  }
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs step_, float delay) override {
     const int id = static_cast<int>(step_);
     co_yield engine::WaitForSeconds(delay);
@@ -218,7 +221,9 @@ struct FakeDailyReward : contracts::DailyReward {
 struct FakeAchievements : contracts::Achievements {
   bool firstUnlocked = false;
   bool isUnlocked(contracts::CustomAchievementsIDs id_) override {
-    const int id = static_cast<int>(id_); return id == 0 && firstUnlocked; }
+    const int id = static_cast<int>(id_);
+    return id == 0 && firstUnlocked;
+  }
 };
 
 struct FakeUpgradeCosts : MainMenuUpgradeCostLink, Recorder {
@@ -263,7 +268,11 @@ struct FakeSwrve : contracts::Analytics {
   contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(variant); }
 };
 
-struct FakeAnalytics : contracts::Analytics, Recorder { void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override { const int eventName = static_cast<int>(name_); Write("analytics " + std::to_string(eventName)); }
+struct FakeAnalytics : contracts::Analytics, Recorder {
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    Write("analytics " + std::to_string(eventName));
+  }
 };
 
 // The street banner component of the new-street screen.

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "content/paths/AwsConstants.h"
 #include "MenuSystemTestSupport.h"
+#include "content/paths/AwsConstants.h"
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpService.h"
 

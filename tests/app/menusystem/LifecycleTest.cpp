@@ -38,7 +38,8 @@ class LifecycleTest : public MenuSystemTest {
     level->overlay = Object("Overlay");
     level->overlay->SetActive(false);
     session = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
-    popups = Provide<MenuExtraTimeBoosterLink, contracts::Leagues, contracts::DailyChallenge, contracts::SuperChef>(std::make_shared<FakeLevelPopups>());
+    popups = Provide<MenuExtraTimeBoosterLink, contracts::Leagues, contracts::DailyChallenge, contracts::SuperChef>(
+        std::make_shared<FakeLevelPopups>());
   }
 
   std::shared_ptr<FakeInGame> level;

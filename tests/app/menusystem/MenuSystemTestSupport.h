@@ -238,7 +238,11 @@ struct FakeStarCollect : contracts::StarCollectEvent {
 };
 
 // Each popup or booster that decides whether a lost focus may pause the level.
-struct FakeLevelPopups : MenuExtraTimeBoosterLink, contracts::Leagues, contracts::DailyChallenge, contracts::SuperChef, contracts::PelbinEvent {
+struct FakeLevelPopups : MenuExtraTimeBoosterLink,
+                         contracts::Leagues,
+                         contracts::DailyChallenge,
+                         contracts::SuperChef,
+                         contracts::PelbinEvent {
   engine::GameObject* boosterPopup = nullptr;
   engine::GameObject* leagueBoosterPopup = nullptr;
   engine::GameObject* leagueQuitPopup = nullptr;

@@ -171,7 +171,11 @@ TEST_F(PauseTest, TheEscapeKeyIsReadOncePerFrameOnlyWhileThePauseIsCurrent) {
 
 TEST_F(PauseTest, WithoutAnyOtherFeatureInTheSceneBackResumes) {
   for (auto remove :
-       { & engine::Engine::RemoveService<contracts::DailyChallenge>, & engine::Engine::RemoveService<contracts::Social>, & engine::Engine::RemoveService<contracts::StreakEvent>, & engine::Engine::RemoveService<contracts::Festival>, & engine::Engine::RemoveService<contracts::Quests>, & engine::Engine::RemoveService<PauseSettingsLink>, & engine::Engine::RemoveService<contracts::SuperChef>, & engine::Engine::RemoveService<contracts::PelbinEvent>, & engine::Engine::RemoveService<contracts::Tutorial> })
+       {&engine::Engine::RemoveService<contracts::DailyChallenge>, &engine::Engine::RemoveService<contracts::Social>,
+        &engine::Engine::RemoveService<contracts::StreakEvent>, &engine::Engine::RemoveService<contracts::Festival>,
+        &engine::Engine::RemoveService<contracts::Quests>, &engine::Engine::RemoveService<PauseSettingsLink>,
+        &engine::Engine::RemoveService<contracts::SuperChef>, &engine::Engine::RemoveService<contracts::PelbinEvent>,
+        &engine::Engine::RemoveService<contracts::Tutorial>})
     (engine().*remove)();
   EnterPause();
   pause->OnBack();

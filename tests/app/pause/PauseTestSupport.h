@@ -217,7 +217,6 @@ struct FakePartner : contracts::DailyChallenge, Recorder {
   }
 };
 
-
 struct FakeDiscord : contracts::Social, Recorder {
   bool takesBack = false;
   bool OnBack() override {
@@ -451,7 +450,10 @@ class PauseTest : public testing_support::EngineTest {
     questScreen = quests;
     Serve<contracts::Quests>(quests);
     leaderboard = Add<FakeLeaderboard>();
-    Serve<contracts::Leagues>(leaderboard); partner = Add<FakePartner>(); partnerManager = partner; Serve<contracts::DailyChallenge>(partner);
+    Serve<contracts::Leagues>(leaderboard);
+    partner = Add<FakePartner>();
+    partnerManager = partner;
+    Serve<contracts::DailyChallenge>(partner);
     discord = Add<FakeDiscord>();
     Serve<contracts::Social>(discord);
     streak = Add<FakeStreak>();

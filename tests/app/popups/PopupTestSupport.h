@@ -326,7 +326,12 @@ struct SocialRec : contracts::Social, Rec {
   }
   void SetAutoPopupShown(bool v) override { Add("profile.SetAutoPopupShown(" + B(v) + ")"); }
 };
-using DiscordRec = SocialRec; using DiscordViewRec = SocialRec; using FriendShareRec = SocialRec; using FriendReferRec = SocialRec; using ProfileRec = SocialRec; struct ChallengeRec : contracts::DailyChallenge, Rec {
+using DiscordRec = SocialRec;
+using DiscordViewRec = SocialRec;
+using FriendShareRec = SocialRec;
+using FriendReferRec = SocialRec;
+using ProfileRec = SocialRec;
+struct ChallengeRec : contracts::DailyChallenge, Rec {
   engine::GameObject* view = nullptr;
   engine::GameObject* dailyChallengeAutoPopupObj() override { return view; }
   void ShowPopup(contracts::DailyChallengePopup p, std::function<void()>) override {
@@ -407,7 +412,32 @@ class PopupTest : public testing_support::EngineTest {
 
   void InstallFeatures() {
     Install<CitySelectionStatePopupLink>(city);
-    Install<contracts::UpgradeScreens>(upgrade); Install<contracts::DailyReward>(dailyReward); Install<contracts::Quests>(quests); Install<contracts::Leagues>(leaderboard); Install<contracts::LevelReplay>(replay); Install<contracts::StarCollectEvent>(starCollect); starHaulConfig = starCollect; Install<contracts::SuperChef>(superChef); superChefUI = superChef; Install<contracts::Offers>(offers); starterPack = starterPackPopups = piggy = ltdOffer = ltdPopup = restaurant = rolling = noAds = offers.get(); Install<contracts::Store>(store); gpp = xsolla = store.get(); Install<contracts::Notifications>(notifications); announcement = notifications; Install<contracts::CloudSave>(cv); Install<contracts::Festival>(rvf); Install<contracts::TowerEvent>(tower); Install<contracts::StreakEvent>(streak); Install<contracts::RaceEvent>(race); Install<contracts::VoredEvent>(vored); Install<contracts::MergeEvent>(merge); zuze = vored; Install<contracts::Social>(discord); discordView = friendShare = friendRefer = profile = discord; Install<contracts::DailyChallenge>(challenge);
+    Install<contracts::UpgradeScreens>(upgrade);
+    Install<contracts::DailyReward>(dailyReward);
+    Install<contracts::Quests>(quests);
+    Install<contracts::Leagues>(leaderboard);
+    Install<contracts::LevelReplay>(replay);
+    Install<contracts::StarCollectEvent>(starCollect);
+    starHaulConfig = starCollect;
+    Install<contracts::SuperChef>(superChef);
+    superChefUI = superChef;
+    Install<contracts::Offers>(offers);
+    starterPack = starterPackPopups = piggy = ltdOffer = ltdPopup = restaurant = rolling = noAds = offers.get();
+    Install<contracts::Store>(store);
+    gpp = xsolla = store.get();
+    Install<contracts::Notifications>(notifications);
+    announcement = notifications;
+    Install<contracts::CloudSave>(cv);
+    Install<contracts::Festival>(rvf);
+    Install<contracts::TowerEvent>(tower);
+    Install<contracts::StreakEvent>(streak);
+    Install<contracts::RaceEvent>(race);
+    Install<contracts::VoredEvent>(vored);
+    Install<contracts::MergeEvent>(merge);
+    zuze = vored;
+    Install<contracts::Social>(discord);
+    discordView = friendShare = friendRefer = profile = discord;
+    Install<contracts::DailyChallenge>(challenge);
     Install<GenericUiPopupLink>(generic);
     Install<contracts::Tutorial>(tutorial);
     Install<GlobalSessionLink>(sessionClock);

@@ -176,7 +176,10 @@ class SplashTest : public testing_support::EngineTest {
     engine().SetService<contracts::CloudSave>(account);
     engine().SetService<SplashGenericUiLink>(generic);
     engine().SetService<SplashInAppMessageLink>(inAppMessage);
-    engine().SetService<contracts::Social>(social); engine().SetService<contracts::Leagues>(leagues); engine().SetService<contracts::RemoteConfig>(storeVariables); engine().SetService<contracts::Store>(offers);
+    engine().SetService<contracts::Social>(social);
+    engine().SetService<contracts::Leagues>(leagues);
+    engine().SetService<contracts::RemoteConfig>(storeVariables);
+    engine().SetService<contracts::Store>(offers);
     engine::SceneManager::RegisterScene(ServerDataHandler::kSceneName, [this] { Build(); });
     for (const char* other : {"MainMenu", "ParserScene", "AppQuit"}) engine::SceneManager::RegisterScene(other, [] {});
   }

@@ -1,9 +1,8 @@
-#include "app/tips/LoadingTips.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "app/tips/LoadingTips.h"
 #include "engine/system/Random.h"
 
 TEST(TipPicker, EveryTipOnceARoundThenANewRound) {

@@ -122,7 +122,9 @@ class ProgressWipeTest : public testing_support::EngineTest {
     engine::SceneManager::RegisterScene("Splash", [] {});
     engine::SceneManager::RegisterScene("MainMenu", [] {});
 
-    starterPack = Install<StarterPack, contracts::Offers>(); facebook = Install<Facebook, contracts::Social>(); cloud = Install<Cloud, contracts::CloudSave>();
+    starterPack = Install<StarterPack, contracts::Offers>();
+    facebook = Install<Facebook, contracts::Social>();
+    cloud = Install<Cloud, contracts::CloudSave>();
     demo = Install<DemoLevel, ServerDataHandlerDemoLink>();
     accounts = Install<Accounts, contracts::Analytics>();
     settings = Install<Settings, SettingScriptLanguageLink>();

@@ -11,8 +11,8 @@ namespace {
 class Item : public Behaviour {
   TRV_COMPONENT(Item, "Tests.Item")
   int price = 0;
-  Ref<GameObject> ownChild;    // points into the item's own tree
-  Ref<GameObject> outside;     // points elsewhere
+  Ref<GameObject> ownChild;  // points into the item's own tree
+  Ref<GameObject> outside;   // points elsewhere
   std::vector<Ref<Item>> self;
   std::string seenNameInAwake;
   void Awake() override { seenNameInAwake = gameObject()->name(); }
@@ -99,8 +99,8 @@ TEST_F(InstantiateTest, PrefabTemplatesNeverWakeAndCopiesDo) {
   EXPECT_EQ(built, 1) << "the template is built once";
   EXPECT_EQ(a->name(), "Customer(Clone)");
   EXPECT_NE(a->transform()->Find("Callout"), nullptr);
-  EXPECT_EQ(journal(), (std::vector<std::string>{"Customer.Awake", "Customer.OnEnable", "Customer.Awake",
-                                                 "Customer.OnEnable"}));
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"Customer.Awake", "Customer.OnEnable", "Customer.Awake", "Customer.OnEnable"}));
   EXPECT_EQ(GameObject::Find("Customer"), nullptr) << "the template is in no scene";
   EXPECT_NE(b, a);
 

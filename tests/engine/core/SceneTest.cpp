@@ -23,10 +23,9 @@ class SceneTest : public testing_support::EngineTest {
       r->label = "Kitchen";
       r->logUpdates = false;
     });
-    SceneManager::sceneLoaded().Add(Delegate<Scene&, LoadSceneMode>(
-        [](Scene& s, LoadSceneMode) { journal().push_back("loaded:" + s.name()); }));
-    SceneManager::sceneUnloaded().Add(
-        Delegate<Scene&>([](Scene& s) { journal().push_back("unloaded:" + s.name()); }));
+    SceneManager::sceneLoaded().Add(
+        Delegate<Scene&, LoadSceneMode>([](Scene& s, LoadSceneMode) { journal().push_back("loaded:" + s.name()); }));
+    SceneManager::sceneUnloaded().Add(Delegate<Scene&>([](Scene& s) { journal().push_back("unloaded:" + s.name()); }));
   }
   Journal take() {
     Journal j = journal();
@@ -55,8 +54,8 @@ TEST_F(SceneTest, LoadReplacesTheSceneAtTheEndOfTheFrame) {
   Step();
   Journal j = take();
   std::erase_if(j, [](auto& e) { return e.starts_with("Keeper."); });
-  EXPECT_EQ(j, (Journal{"Menu.OnDisable", "Menu.OnDestroy", "unloaded:MainMenu", "Kitchen.Awake",
-                             "Kitchen.OnEnable", "loaded:City1"}));
+  EXPECT_EQ(j, (Journal{"Menu.OnDisable", "Menu.OnDestroy", "unloaded:MainMenu", "Kitchen.Awake", "Kitchen.OnEnable",
+                        "loaded:City1"}));
   EXPECT_NE(GameObject::Find("Keeper"), nullptr);
   EXPECT_EQ(GameObject::Find("Menu"), nullptr);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);

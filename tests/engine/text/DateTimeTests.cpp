@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/text/DateTime.h"
 #include "engine/core/Errors.h"
+#include "engine/text/DateTime.h"
 #include "support/EngineTest.h"
 
 using engine::ArgumentOutOfRangeException;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Errors.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/Format.h"
-#include "engine/core/Errors.h"
 
 using engine::DateTime;
 using engine::Format;

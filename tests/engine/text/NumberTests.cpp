@@ -7,8 +7,8 @@
 #include <limits>
 #include <random>
 
-#include "engine/text/Number.h"
 #include "engine/core/Errors.h"
+#include "engine/text/Number.h"
 
 using engine::FormatException;
 using engine::MidpointRounding;

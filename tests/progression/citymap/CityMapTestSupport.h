@@ -71,9 +71,13 @@ struct FakeTutorial : contracts::Tutorial {
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); shown.push_back(id); }
+    const int id = static_cast<int>(step_);
+    shown.push_back(id);
+  }
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); hidden.push_back(id); }
+    const int id = static_cast<int>(step_);
+    hidden.push_back(id);
+  }
   engine::Routine DisplayOnBoardingAfterDelay(int id, float) override {
     shown.push_back(id);
     co_return;

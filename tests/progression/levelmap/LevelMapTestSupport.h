@@ -116,9 +116,13 @@ struct FakeTutorial : contracts::Tutorial {
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
   void set_currentBoardingID(int id) override { step = id; }
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); shown.push_back(id); }
+    const int id = static_cast<int>(step_);
+    shown.push_back(id);
+  }
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); hidden.push_back(id); }
+    const int id = static_cast<int>(step_);
+    hidden.push_back(id);
+  }
   bool IsStepObjectShown(int id) override { return std::count(objectsShown.begin(), objectsShown.end(), id) > 0; }
 };
 
@@ -205,7 +209,10 @@ class LevelMapTest : public testing_support::EngineTest {
     engine::SceneManager::RegisterScene("City1", [] { GameObject::Create("StreetStandIn"); });
     engine::SceneManager::RegisterScene("MainMenu", [] { GameObject::Create("MenuStandIn"); });
     features = Provide<LevelMapFeaturesLink>(std::make_shared<FakeFeatures>());
-    tutorial = Provide<contracts::Tutorial>(std::make_shared<FakeTutorial>()); leagues = Provide<contracts::Leagues>(std::make_shared<FakeLeagues>()); engine().SetService<contracts::LevelReplay>(leagues); daily = Provide<contracts::DailyChallenge>(std::make_shared<FakeDailyChallenge>());
+    tutorial = Provide<contracts::Tutorial>(std::make_shared<FakeTutorial>());
+    leagues = Provide<contracts::Leagues>(std::make_shared<FakeLeagues>());
+    engine().SetService<contracts::LevelReplay>(leagues);
+    daily = Provide<contracts::DailyChallenge>(std::make_shared<FakeDailyChallenge>());
     analytics = std::make_shared<FakeAnalytics>();
     engine().SetService<contracts::Analytics>(analytics);
     seasonal = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonal>());

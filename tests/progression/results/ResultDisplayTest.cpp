@@ -30,7 +30,13 @@ using engine::ui::Image;
 using engine::ui::Text;
 
 // The display's later features, noting each call.
-struct DisplayRecorder : CallNotes, contracts::Offers, ResultsBackKeyPopupsLink, contracts::SeasonalEvent, MainMenuStateLink, contracts::Tutorial { bool Exists() override { return true; }
+struct DisplayRecorder : CallNotes,
+                         contracts::Offers,
+                         ResultsBackKeyPopupsLink,
+                         contracts::SeasonalEvent,
+                         MainMenuStateLink,
+                         contracts::Tutorial {
+  bool Exists() override { return true; }
   int offerDay = -1;
   bool playing = false;
   engine::SpritePtr bundleCandyRed;
@@ -63,7 +69,9 @@ struct DisplayRecorder : CallNotes, contracts::Offers, ResultsBackKeyPopupsLink,
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); Note("step " + std::to_string(id)); }
+    const int id = static_cast<int>(step_);
+    Note("step " + std::to_string(id));
+  }
   void HideInGameOnBoarding(InGameBoardingIDs) override {}
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };

@@ -110,9 +110,7 @@ struct StarsCase {
   int stored;
 };
 // A stable description keeps the discovered test names the same from run to run.
-void PrintTo(const StarsCase& c, std::ostream* os) {
-  *os << c.lit << " lit over a best of " << c.previousBest;
-}
+void PrintTo(const StarsCase& c, std::ostream* os) { *os << c.lit << " lit over a best of " << c.previousBest; }
 
 class ResultStarsTest : public ResultTest, public testing::WithParamInterface<StarsCase> {};
 
@@ -132,9 +130,8 @@ TEST_P(ResultStarsTest, TheSavedStarsKeepTheBestResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, ResultStarsTest,
-                         testing::Values(StarsCase{1, 0, 1}, StarsCase{2, 1, 2}, StarsCase{3, 0, 3},
-                                         StarsCase{3, 2, 3}, StarsCase{1, 3, 3}, StarsCase{2, 3, 3},
-                                         StarsCase{0, 2, 2}));
+                         testing::Values(StarsCase{1, 0, 1}, StarsCase{2, 1, 2}, StarsCase{3, 0, 3}, StarsCase{3, 2, 3},
+                                         StarsCase{1, 3, 3}, StarsCase{2, 3, 3}, StarsCase{0, 2, 2}));
 
 struct UnlockCase {
   const char* name;
@@ -366,7 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kitchens, ResultKitchenTest,
     testing::Values(KitchenCase{"IceCream", 9, false, {"ice cream audio"}},
                     KitchenCase{"TacoAutoCooker", 16, true, {"taco auto-cooker"}},
-                    KitchenCase{"TacoMakers", 16, false, {"taco maker 0", "taco maker 1", "taco maker 2", "taco maker 3"}},
+                    KitchenCase{
+                        "TacoMakers", 16, false, {"taco maker 0", "taco maker 1", "taco maker 2", "taco maker 3"}},
                     KitchenCase{"Pizza", 1, false, {}}),
     CaseName<KitchenCase>);
 
@@ -421,12 +419,11 @@ TEST_P(ResultStarLevelTest, AStarLevelGoesToTheReplayResultUnlessPlayedAsACarniv
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StarLevels, ResultStarLevelTest,
-    testing::Values(StarLevelCase{"NoChallenge", false, true, true},
-                    StarLevelCase{"ChallengeButPlayButton", true, true, true},
-                    StarLevelCase{"CarnivalShortcut", true, false, false}),
-    CaseName<StarLevelCase>);
+INSTANTIATE_TEST_SUITE_P(StarLevels, ResultStarLevelTest,
+                         testing::Values(StarLevelCase{"NoChallenge", false, true, true},
+                                         StarLevelCase{"ChallengeButPlayButton", true, true, true},
+                                         StarLevelCase{"CarnivalShortcut", true, false, false}),
+                         CaseName<StarLevelCase>);
 
 TEST_F(ResultTest, SuperChefModeHandsItsResultOverOnce) {
   auto* chefScreen = hostObject->AddComponent<RecordingScreen>();
@@ -714,9 +711,9 @@ TEST_F(ResultTest, AWonNormalLevelCallsTheOtherFeaturesInTheEntrysOrder) {
 
   Enter();
 
-  const std::vector<std::string> expected = {"network check",    "hide step 16",          "hide step 17",
-                                             "attempt number",   "daily surfacing",       "after sixth level",
-                                             "server time",      "next challenge street", "missions per session off"};
+  const std::vector<std::string> expected = {"network check",  "hide step 16",          "hide step 17",
+                                             "attempt number", "daily surfacing",       "after sixth level",
+                                             "server time",    "next challenge street", "missions per session off"};
   std::vector<std::string> seen;
   for (const std::string& call : recorder->calls)
     if (std::find(expected.begin(), expected.end(), call) != expected.end()) seen.push_back(call);

@@ -113,7 +113,9 @@ struct ExitsRecorder : CallNotes,
   }
   bool OnBack() override { return streakTakesBack; }
   contracts::StreakStatus streakStatus() override { return streakStatusValue; }
-  void set_IsStreakEventPopupEnableForUser(bool v) override { Note(std::string("streak auto popup ") + (v ? "on" : "off")); }
+  void set_IsStreakEventPopupEnableForUser(bool v) override {
+    Note(std::string("streak auto popup ") + (v ? "on" : "off"));
+  }
   void set_IsPostCardPieceEarnEnabledForUser(bool) override {}
   void set_PiggyGemsAdded(bool v) override { Note(std::string("piggy gems added ") + (v ? "on" : "off")); }
   bool IsPiggyBankInfoPopUpShown() override { return piggyInfoShown; }
@@ -138,7 +140,9 @@ struct ExitsRecorder : CallNotes,
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(0); }
   void DisplayInGameOnBoarding(InGameBoardingIDs) override {}
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); Note("hide step " + std::to_string(id)); }
+    const int id = static_cast<int>(step_);
+    Note("hide step " + std::to_string(id));
+  }
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
   void RefreshStreet(int) override {}
   CityMapUpgradeProgress progress() override { return {}; }
@@ -188,7 +192,8 @@ class ExitsTest : public ResultTest {
 
     InstallAs<LevelStreetKitchenLink>(exits);
     InstallAs<ResultsKitchenUnlockLink>(exits);
-    InstallAs<contracts::StreakEvent>(exits); exits->catalogue = recorder.get();
+    InstallAs<contracts::StreakEvent>(exits);
+    exits->catalogue = recorder.get();
     InstallAs<contracts::Analytics>(exits);
     InstallAs<contracts::Missions>(exits);
     InstallAs<ResultsPopUpSwitchesLink>(exits);
@@ -312,13 +317,21 @@ INSTANTIATE_TEST_SUITE_P(
                    x.result->countForNavigationToExteriorUpgradeScreen = 0;
                  },
                  "level map"},
-        NextCase{"KitchenIngredientLeft", [](ExitsTest& x) { x.exits->ingredients = {Item(3, 3), Item(1, 3)}; },
+        NextCase{"KitchenIngredientLeft",
+                 [](ExitsTest& x) {
+                   x.exits->ingredients = {Item(3, 3), Item(1, 3)};
+                 },
                  "kitchen upgrades"},
-        NextCase{"KitchenApplianceLeft", [](ExitsTest& x) { x.exits->appliances = {Item(0, 2)}; },
+        NextCase{"KitchenApplianceLeft", [](ExitsTest& x) { x.exits->appliances = {Item(0, 2)}; }, "kitchen upgrades"},
+        NextCase{"KitchenProductLeft",
+                 [](ExitsTest& x) {
+                   x.products->products = {{3, 1, 4}};
+                 },
                  "kitchen upgrades"},
-        NextCase{"KitchenProductLeft", [](ExitsTest& x) { x.products->products = {{3, 1, 4}}; }, "kitchen upgrades"},
         NextCase{"ProductsEightToTenNeverHoldBack",
-                 [](ExitsTest& x) { x.products->products = {{8, 0, 3}, {9, 1, 3}, {10, 2, 3}, {2, 3, 3}}; },
+                 [](ExitsTest& x) {
+                   x.products->products = {{8, 0, 3}, {9, 1, 3}, {10, 2, 3}, {2, 3, 3}};
+                 },
                  "level map"},
         NextCase{"UndeliveredMachineHoldsBack",
                  [](ExitsTest& x) {
@@ -333,8 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Global::set_isAutoCookerPurchasedTimerEnd(true);
                  },
                  "level map"},
-        NextCase{"BeyondTheStreetsLevels",
-                 [](ExitsTest& x) { Global::latestLevelUnlocked[1] = 41; }, "city map"},
+        NextCase{"BeyondTheStreetsLevels", [](ExitsTest& x) { Global::latestLevelUnlocked[1] = 41; }, "city map"},
         NextCase{"BeyondTheStreetsLevelsWithStarLevels",
                  [](ExitsTest& x) {
                    Global::latestLevelUnlocked[1] = 41;
@@ -417,9 +429,10 @@ TEST_F(ExitsTest, LevelMapRecordsTheLoadAndTheResultAsItsSource) {
 }
 
 TEST_F(ExitsTest, ScreenOutsideThisSceneIsReachedThroughTheCurtain) {
-  host->states.erase(std::remove_if(host->states.begin(), host->states.end(),
-                                    [](const engine::Ref<MenuState>& s) { return s && s->ID() == StateID::LevelSelectionState; }),
-                     host->states.end());
+  host->states.erase(
+      std::remove_if(host->states.begin(), host->states.end(),
+                     [](const engine::Ref<MenuState>& s) { return s && s->ID() == StateID::LevelSelectionState; }),
+      host->states.end());
   result->ExitInGame();
   EXPECT_TRUE(Global::loadLevelSelectionScreen);
   EXPECT_TRUE(MenuSystem::isBackDisabled);  // the curtain closes
@@ -530,7 +543,8 @@ class RetryTest : public ExitsTest {
  public:
   void SetUp() override {
     ExitsTest::SetUp();
-    engine::SceneManager::sceneLoaded().Add([this](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
+    engine::SceneManager::sceneLoaded().Add(
+        [this](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
     for (const char* name : {"City1", "City4", "City17", "City21", "RVF1"}) {
       engine::SceneManager::RegisterScene(name, [] {});
     }
@@ -834,7 +848,8 @@ TEST_F(ExitsTest, BonusHelpButton) {
 
 TEST_F(ExitsTest, OnExitHidesTheResultAndDropsItsListener) {
   auto& questEvent = recorder->isQuestPresentInCurrentSet();
-  questEvent.Add(engine::Delegate<bool>::Bind(static_cast<LevelResultState*>(result), &LevelResultState::IsQuestUpdated));
+  questEvent.Add(
+      engine::Delegate<bool>::Bind(static_cast<LevelResultState*>(result), &LevelResultState::IsQuestUpdated));
   exits->coinEffect = GameObject::Create("Coins");
   result->set_enabled(true);
   result->is_LTD_OTD_Shown = true;
@@ -877,7 +892,8 @@ class DemoEndTest : public ExitsTest {
     InstallAs<contracts::CloudSave>(cloud);
     InstallAs<ServerDataHandlerDemoLink>(cloud);
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::SceneManager::sceneLoaded().Add([this](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
+    engine::SceneManager::sceneLoaded().Add(
+        [this](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
     for (const char* name : {"MainMenu", "Splash"}) engine::SceneManager::RegisterScene(name, [] {});
     Global::isDemoLevelEnabled = true;
     SetDemoLevel();

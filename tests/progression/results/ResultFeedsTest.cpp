@@ -56,7 +56,26 @@ struct PelbinTickets : contracts::PelbinEvent {
 
 // Every later feature the feeds call. `calls` holds them in order, with
 // the analytics fields of Global as they stood when an event went out.
-struct FeedRecorder : CallNotes, contracts::Analytics, contracts::StarCollectEvent, contracts::VoredEvent, contracts::Ads, contracts::Offers, contracts::RaceEvent, contracts::TowerEvent, contracts::StreakEvent, contracts::Leagues, contracts::Social, contracts::Quests, contracts::Missions, ResultsLeftoverFoodLink, contracts::Achievements, contracts::Tutorial, contracts::SuperChef, GlobalSessionLink, contracts::CloudSave { bool Exists() override { return true; }
+struct FeedRecorder : CallNotes,
+                      contracts::Analytics,
+                      contracts::StarCollectEvent,
+                      contracts::VoredEvent,
+                      contracts::Ads,
+                      contracts::Offers,
+                      contracts::RaceEvent,
+                      contracts::TowerEvent,
+                      contracts::StreakEvent,
+                      contracts::Leagues,
+                      contracts::Social,
+                      contracts::Quests,
+                      contracts::Missions,
+                      ResultsLeftoverFoodLink,
+                      contracts::Achievements,
+                      contracts::Tutorial,
+                      contracts::SuperChef,
+                      GlobalSessionLink,
+                      contracts::CloudSave {
+  bool Exists() override { return true; }
   LevelResultState* result = nullptr;
 
   // Switches of the features.
@@ -93,7 +112,6 @@ struct FeedRecorder : CallNotes, contracts::Analytics, contracts::StarCollectEve
   int lbAnimationLevel = -1;
   std::vector<int> gpChecks;
 
-
   // Analytics.
   void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
     const int eventName = static_cast<int>(name_);
@@ -123,8 +141,7 @@ struct FeedRecorder : CallNotes, contracts::Analytics, contracts::StarCollectEve
     }
     Note(line);
   }
-  void SendFacebookEvents(const std::string& eventName, const FacebookParameters& p,
-                          std::optional<float>) override {
+  void SendFacebookEvents(const std::string& eventName, const FacebookParameters& p, std::optional<float>) override {
     std::string line = "facebook " + eventName;
     for (const auto& [k, v] : p) line += " " + k + "=" + v;
     Note(line);
@@ -219,7 +236,8 @@ struct FeedRecorder : CallNotes, contracts::Analytics, contracts::StarCollectEve
   bool IsPlayingCarnivalLbLevel() override { return carnivalLeague; }
 
   // Daily quests: the manager raises isQuestPresent before the report returns.
-  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value, int stars) override {
+  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value,
+                       int stars) override {
     const int type = static_cast<int>(type_);
     const int subType = static_cast<int>(subType_);
     quests.push_back({type, subType, value, stars});
@@ -243,19 +261,28 @@ struct FeedRecorder : CallNotes, contracts::Analytics, contracts::StarCollectEve
 
   // Achievements.
   void CheckGPAchievement(contracts::GPAchievementID id_) override {
-    const int id = static_cast<int>(id_); gpChecks.push_back(id); }
+    const int id = static_cast<int>(id_);
+    gpChecks.push_back(id);
+  }
   void LoadCustomAchievements() override {}
   void CheckAchievements(contracts::CustomAchievementsIDs id_) override {
-    const int id = static_cast<int>(id_); Note("achievement " + std::to_string(id)); }
+    const int id = static_cast<int>(id_);
+    Note("achievement " + std::to_string(id));
+  }
   std::vector<int> achIDs() override { return {}; }
   std::string title(int) override { return {}; }
   int noOfAchievements() override { return 4; }
   bool isUnlocked(contracts::CustomAchievementsIDs id_) override {
-    const int id = static_cast<int>(id_); return id == 1; }
+    const int id = static_cast<int>(id_);
+    return id == 1;
+  }
   void SaveCustomAchievements() override { Note("save achievements"); }
 
   // Rate-us.
-  contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(rateUsVariantValue); } contracts::RateUsFirebaseData rateUsFirebaseData() override { return rateUsData; }
+  contracts::RateUsVariantNew rateUsVariant() override {
+    return static_cast<contracts::RateUsVariantNew>(rateUsVariantValue);
+  }
+  contracts::RateUsFirebaseData rateUsFirebaseData() override { return rateUsData; }
   bool CanTrackLevelsPlayed() override { return false; }
   int LevelsPlayedDynamicData() override { return 0; }
   void EnableLevelFrequencyTracking() override {}
@@ -300,7 +327,14 @@ class FeedsTest : public ResultTest {
     InstallAs<contracts::Quests>(feeds);
     InstallAs<contracts::Missions>(feeds);
     InstallAs<ResultsLeftoverFoodLink>(feeds);
-    InstallAs<contracts::Achievements>(feeds); InstallAs<contracts::Achievements>(feeds); InstallAs<contracts::Achievements>(feeds); InstallAs<contracts::Analytics>(feeds); InstallAs<contracts::Tutorial>(feeds); InstallAs<contracts::SuperChef>(feeds); pelbin->notes = feeds.get(); engine().SetService<contracts::PelbinEvent>(pelbin);
+    InstallAs<contracts::Achievements>(feeds);
+    InstallAs<contracts::Achievements>(feeds);
+    InstallAs<contracts::Achievements>(feeds);
+    InstallAs<contracts::Analytics>(feeds);
+    InstallAs<contracts::Tutorial>(feeds);
+    InstallAs<contracts::SuperChef>(feeds);
+    pelbin->notes = feeds.get();
+    engine().SetService<contracts::PelbinEvent>(pelbin);
     InstallAs<GlobalSessionLink>(feeds);
     InstallAs<contracts::CloudSave>(feeds);
   }
@@ -799,9 +833,11 @@ TEST_F(FeedsTest, TicketGrantsFollowTheEventWindowsAndSurviveBadDates) {
     c.change(*this);
     EXPECT_NO_THROW(result->GrantEventTickets());
     EXPECT_EQ(feeds->Count("super-chef tickets 5"), c.superChef ? 1 : 0);
-    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::superchef_tickets_earned))), c.superChef ? 1 : 0);
+    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::superchef_tickets_earned))),
+              c.superChef ? 1 : 0);
     EXPECT_EQ(feeds->Count("pelbin tickets 4"), c.pelbin ? 1 : 0);
-    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::pelbin_tickets_earned))), c.pelbin ? 1 : 0);
+    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::pelbin_tickets_earned))),
+              c.pelbin ? 1 : 0);
     EXPECT_EQ(feeds->Count("ticket popup"), (c.superChef ? 1 : 0) + (c.pelbin ? 1 : 0));
   }
 }
@@ -879,7 +915,8 @@ TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
     feeds->calls.clear();
     SetNormalLevel(c.street, c.levelNo);
     result->SendStreetCompletion(c.previousBest);
-    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::swrve_Location_Completed))), c.sent ? 1 : 0);
+    EXPECT_EQ(feeds->Count("event " + std::to_string(static_cast<int>(ResultsFeedEvent::swrve_Location_Completed))),
+              c.sent ? 1 : 0);
     if (c.sent) {
       EXPECT_EQ(Global::levelNoForAnalytics(), c.levelNo);
     }
@@ -888,9 +925,31 @@ TEST_F(FeedsTest, StreetCompletionIsSentForTheLastLevelsFirstWin) {
 
 TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   // Drop every feed link, including the entry recorder's analytics.
-  Uninstall<contracts::Quests>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Ads>(); Uninstall<contracts::StarCollectEvent>(); Uninstall<contracts::Offers>(); Uninstall<contracts::VoredEvent>(); Uninstall<contracts::Leagues>(); Uninstall<contracts::Social>(); Uninstall<contracts::RaceEvent>(); Uninstall<contracts::TowerEvent>(); Uninstall<contracts::StreakEvent>(); Uninstall<contracts::Quests>(); Uninstall<contracts::Missions>(); Uninstall<contracts::Missions>();
+  Uninstall<contracts::Quests>();
+  Uninstall<contracts::Analytics>();
+  Uninstall<contracts::Analytics>();
+  Uninstall<contracts::Analytics>();
+  Uninstall<contracts::Analytics>();
+  Uninstall<contracts::Ads>();
+  Uninstall<contracts::StarCollectEvent>();
+  Uninstall<contracts::Offers>();
+  Uninstall<contracts::VoredEvent>();
+  Uninstall<contracts::Leagues>();
+  Uninstall<contracts::Social>();
+  Uninstall<contracts::RaceEvent>();
+  Uninstall<contracts::TowerEvent>();
+  Uninstall<contracts::StreakEvent>();
+  Uninstall<contracts::Quests>();
+  Uninstall<contracts::Missions>();
+  Uninstall<contracts::Missions>();
   Uninstall<ResultsLeftoverFoodLink>();
-  Uninstall<contracts::Achievements>(); Uninstall<contracts::Achievements>(); Uninstall<contracts::Achievements>(); Uninstall<contracts::Analytics>(); Uninstall<contracts::Tutorial>(); Uninstall<contracts::SuperChef>(); Uninstall<contracts::PelbinEvent>();
+  Uninstall<contracts::Achievements>();
+  Uninstall<contracts::Achievements>();
+  Uninstall<contracts::Achievements>();
+  Uninstall<contracts::Analytics>();
+  Uninstall<contracts::Tutorial>();
+  Uninstall<contracts::SuperChef>();
+  Uninstall<contracts::PelbinEvent>();
   Uninstall<GlobalSessionLink>();
   Uninstall<contracts::CloudSave>();
   OpenChefEventWindows();

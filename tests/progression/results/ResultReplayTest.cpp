@@ -100,19 +100,28 @@ struct ReplayRecorder : CallNotes,
   void ClosePiggyBankPopUp() override {}
   void AddGemsToPiggyBank(float seconds) override { Note("piggy " + std::to_string(static_cast<int>(seconds))); }
   void set_IsStreakEventPopupEnableForUser(bool) override {}
-  void set_IsPostCardPieceEarnEnabledForUser(bool v) override { Note(std::string("postcard popup ") + (v ? "on" : "off")); }
+  void set_IsPostCardPieceEarnEnabledForUser(bool v) override {
+    Note(std::string("postcard popup ") + (v ? "on" : "off"));
+  }
 };
 
 class ReplayTest : public ResultTest {
  public:
   void SetUp() override {
     ResultTest::SetUp();
-    replay->levels = recorder.get(); InstallAs<contracts::LevelReplay>(replay); InstallAs<contracts::Leagues>(replay); InstallAs<contracts::StarCollectEvent>(replay); InstallAs<contracts::Analytics>(replay); InstallAs<contracts::StarCollectEvent>(replay); InstallAs<contracts::Offers>(replay);
+    replay->levels = recorder.get();
+    InstallAs<contracts::LevelReplay>(replay);
+    InstallAs<contracts::Leagues>(replay);
+    InstallAs<contracts::StarCollectEvent>(replay);
+    InstallAs<contracts::Analytics>(replay);
+    InstallAs<contracts::StarCollectEvent>(replay);
+    InstallAs<contracts::Offers>(replay);
     InstallAs<ResultsPopUpSwitchesLink>(replay);
 
     engine::ConstructionScope scope;
     statusHolder = GameObject::Create("StatusHolder", panel->transform());
-    result->levelStatus = GameObject::Create("LevelStatus", statusHolder->transform())->AddComponent<engine::ui::Text>();
+    result->levelStatus =
+        GameObject::Create("LevelStatus", statusHolder->transform())->AddComponent<engine::ui::Text>();
     result->levelRibben = GameObject::Create("Ribbon", panel->transform())->AddComponent<engine::ui::Image>();
     result->levelRibbenRed = engine::Sprite::Placeholder("ribbonRed");
     result->tipsEarned = GameObject::Create("Tips", panel->transform())->AddComponent<engine::ui::Text>();
@@ -254,7 +263,8 @@ TEST_F(ReplayTest, PastaStreetCompletionIsLoggedAsAnError) {
   engine::LogCapture log;
   Global::cityID = 0;
   result->FireAdditionalStreetCompletedEvents();
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "AE:: FireAdditionalStreetCompletedEvents  : street_completed_pasta_street"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                           "AE:: FireAdditionalStreetCompletedEvents  : street_completed_pasta_street"));
 }
 
 // --- Pasta milestones ------------------------------------------------------------------------
@@ -268,12 +278,17 @@ TEST_F(ReplayTest, PastaMilestonesOnTheirFirstWinOnly) {
   const Milestone table[] = {
       {2, {"facebook pasta_street_level_02_completed"}},
       {3, {}},
-      {5, {"custom pasta_street_level_05_completed crm", "facebook pasta_street_level_05_completed", "firebase 293 1 7"}},
+      {5,
+       {"custom pasta_street_level_05_completed crm", "facebook pasta_street_level_05_completed", "firebase 293 1 7"}},
       {10, {"custom pasta_street_level_10_completed crm", "facebook pasta_n_level_10_completed", "firebase 294 1 7"}},
-      {15, {"custom pasta_street_level_15_completed crm", "facebook pasta_street_level_15_completed", "firebase 295 1 7"}},
-      {20, {"custom pasta_street_level_20_completed crm", "facebook pasta_street_level_20_completed", "firebase 296 1 7"}},
-      {25, {"custom pasta_street_level_25_completed crm", "facebook pasta_street_level_25_completed", "firebase 297 1 7"}},
-      {40, {"custom pasta_street_level_40_completed crm", "facebook pasta_street_level_40_completed", "firebase 185 1 7"}},
+      {15,
+       {"custom pasta_street_level_15_completed crm", "facebook pasta_street_level_15_completed", "firebase 295 1 7"}},
+      {20,
+       {"custom pasta_street_level_20_completed crm", "facebook pasta_street_level_20_completed", "firebase 296 1 7"}},
+      {25,
+       {"custom pasta_street_level_25_completed crm", "facebook pasta_street_level_25_completed", "firebase 297 1 7"}},
+      {40,
+       {"custom pasta_street_level_40_completed crm", "facebook pasta_street_level_40_completed", "firebase 185 1 7"}},
   };
   Global::set_levelNoForAnalytics(7);
   for (const Milestone& m : table) {

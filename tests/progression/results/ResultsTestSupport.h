@@ -109,7 +109,21 @@ struct RecordingResult : LevelResultState {
 };
 
 // Every later feature the entry calls, noting each call in `calls` in order.
-struct EntryRecorder : CallNotes, contracts::Analytics, contracts::SeasonalEvent, contracts::LevelReplay, MenuSessionLink, contracts::Missions, contracts::SuperChef, contracts::Quests, ResultStreetKitchenLink, contracts::Tutorial, contracts::Offers, ResultCityMapLink, ResultLevelMapLink, contracts::Ads { bool Exists() override { return true; }
+struct EntryRecorder : CallNotes,
+                       contracts::Analytics,
+                       contracts::SeasonalEvent,
+                       contracts::LevelReplay,
+                       MenuSessionLink,
+                       contracts::Missions,
+                       contracts::SuperChef,
+                       contracts::Quests,
+                       ResultStreetKitchenLink,
+                       contracts::Tutorial,
+                       contracts::Offers,
+                       ResultCityMapLink,
+                       ResultLevelMapLink,
+                       contracts::Ads {
+  bool Exists() override { return true; }
   std::vector<int> events;  // analytics event numbers, in order
   bool starLevel = false;
   bool seasonalRunning = false;
@@ -147,7 +161,9 @@ struct EntryRecorder : CallNotes, contracts::Analytics, contracts::SeasonalEvent
   void StopTacoAutoCookerTimers() override { Note("taco auto-cooker"); }
   void StopTacoMakerTimers(int maker) override { Note("taco maker " + std::to_string(maker)); }
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); Note("hide step " + std::to_string(id)); }
+    const int id = static_cast<int>(step_);
+    Note("hide step " + std::to_string(id));
+  }
   void set_shouldShowDailySurfacingPopup(bool value) override { Note("daily surfacing"); }
   void set_checkAfterSixthLevel(bool value) override { Note("after sixth level"); }
   void set_LastLostLevel(int value) override { Note("last lost level " + std::to_string(value)); }

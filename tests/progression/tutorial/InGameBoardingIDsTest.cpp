@@ -1,8 +1,8 @@
-#include "progression/tutorial/InGameBoardingIDs.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "progression/tutorial/InGameBoardingIDs.h"
 
 // Screens and kitchens compare steps by number and some by name; both must
 // stay what the saved tutorial flags and the step objects were made with.

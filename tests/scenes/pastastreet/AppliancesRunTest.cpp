@@ -93,7 +93,6 @@ class AppliancesRunTest : public PastaStreetTest {
     return row.price.at(static_cast<size_t>(row.upgradeLevel));
   }
 
-
   std::shared_ptr<engine::NullAudioBackend> audio;
 };
 

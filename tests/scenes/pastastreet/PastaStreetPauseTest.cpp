@@ -9,8 +9,8 @@
 #include "engine/ui/Selectable.h"
 #include "gameplay/level/handover/LevelResultHandOver.h"
 #include "progression/results/LevelResultState.h"
-#include "scenes/startup/StartupServices.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
+#include "scenes/startup/StartupServices.h"
 #include "state/global/Global.h"
 
 namespace pastastreettest {

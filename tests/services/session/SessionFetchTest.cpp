@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "content/paths/AwsConstants.h"
 #include "SessionTestSupport.h"
+#include "content/paths/AwsConstants.h"
 #include "engine/core/Time.h"
 #include "services/session/SessionSignals.h"
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "app/announcement/ZuzePopupManager.h"
+#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
 #include "content/analytics/AssetBundleAnalyticsHandler.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/versions/DataVersionHandler.h"
 #include "core/app/AppDependencies.h"
-#include "app/announcement/ZuzePopupManager.h"
-#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "ui/genericui/GenericUi.h"
 

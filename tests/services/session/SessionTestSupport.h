@@ -54,7 +54,20 @@ inline constexpr const char* kContentBase = "http://127.0.0.1:38421/";
 inline constexpr const char* kTimeServiceUrl = "http://127.0.0.1:38421/services/index.php";
 
 // Every feature the session service calls, recording each call by name.
-struct Features : SessionSplashLink, SessionMenuSystemLink, SessionDependenciesLink, contracts::EventWindows, contracts::PartyBus, contracts::Festival, contracts::RemoteConfig, contracts::StarCollectEvent, contracts::Analytics, contracts::Quests, contracts::Achievements, contracts::Carnival, contracts::Offers, contracts::Store {
+struct Features : SessionSplashLink,
+                  SessionMenuSystemLink,
+                  SessionDependenciesLink,
+                  contracts::EventWindows,
+                  contracts::PartyBus,
+                  contracts::Festival,
+                  contracts::RemoteConfig,
+                  contracts::StarCollectEvent,
+                  contracts::Analytics,
+                  contracts::Quests,
+                  contracts::Achievements,
+                  contracts::Carnival,
+                  contracts::Offers,
+                  contracts::Store {
   std::vector<std::string> calls;
   // Calls of one name.
   int Count(const std::string& name) const {
@@ -66,7 +79,8 @@ struct Features : SessionSplashLink, SessionMenuSystemLink, SessionDependenciesL
 
   bool connected = true;
   bool onlinePlayer = true;
-  std::optional<contracts::PlatformVariables> platform; std::map<int, contracts::CarnivalConfigRow> carnivalRows;
+  std::optional<contracts::PlatformVariables> platform;
+  std::map<int, contracts::CarnivalConfigRow> carnivalRows;
   bool storeHandlerExists = false;
   std::string questVersion;
   std::string storeFilesVersion;
@@ -143,7 +157,17 @@ class SessionTest : public testing_support::HttpEngineTest {
     e.SetService<SessionSplashLink>(features);
     e.SetService<SessionMenuSystemLink>(features);
     e.SetService<SessionDependenciesLink>(features);
-    e.SetService<contracts::RemoteConfig>(features); e.SetService<contracts::EventWindows>(features); e.SetService<contracts::PartyBus>(features); e.SetService<contracts::Festival>(features); e.SetService<contracts::StarCollectEvent>(features); e.SetService<contracts::Analytics>(features); e.SetService<contracts::Quests>(features); e.SetService<contracts::Achievements>(features); e.SetService<contracts::Carnival>(features); e.SetService<contracts::Offers>(features); e.SetService<contracts::Store>(features);
+    e.SetService<contracts::RemoteConfig>(features);
+    e.SetService<contracts::EventWindows>(features);
+    e.SetService<contracts::PartyBus>(features);
+    e.SetService<contracts::Festival>(features);
+    e.SetService<contracts::StarCollectEvent>(features);
+    e.SetService<contracts::Analytics>(features);
+    e.SetService<contracts::Quests>(features);
+    e.SetService<contracts::Achievements>(features);
+    e.SetService<contracts::Carnival>(features);
+    e.SetService<contracts::Offers>(features);
+    e.SetService<contracts::Store>(features);
   }
 
   // A session object that has woken and started. Waking switches the log off,

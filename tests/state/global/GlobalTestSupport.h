@@ -104,7 +104,10 @@ struct RecordingStore : contracts::Store {
   void RestartFromLocal() override { ++restarted; }
 };
 
-struct FixedCarnival : contracts::Carnival { using Interface = contracts::Carnival; std::optional<contracts::CarnivalSwitchRecord> record; std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
+struct FixedCarnival : contracts::Carnival {
+  using Interface = contracts::Carnival;
+  std::optional<contracts::CarnivalSwitchRecord> record;
+  std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return record; }
 };
 
 struct RecordingQuestManager : contracts::Quests {

@@ -84,9 +84,8 @@ TEST_F(GlobalFamilyRows, EveryFamilyStoresItsRawFormUnderItsKeyAndReadsBack) {
     PreferenceValue raw;
     switch (f.encoding) {
       case GlobalEncoding::Flag:
-        EXPECT_EQ(f.get(4, 2), GlobalValue(f.access == GlobalAccess::FlagWithoutDefault
-                                               ? false
-                                               : std::get<bool>(f.defaultValue)));
+        EXPECT_EQ(f.get(4, 2),
+                  GlobalValue(f.access == GlobalAccess::FlagWithoutDefault ? false : std::get<bool>(f.defaultValue)));
         written = true;
         raw = int32_t{1};
         break;

@@ -239,7 +239,8 @@ TEST_F(AnimationEventsTest, LevelResultBringsTheCityMapHudBackUnlessARateUsPopup
   city->hud = hud;
   auto menu = Install<AnimEventsMainMenuLink, RecordingMainMenu>();
   menu->popup = menuRateUs;
-  auto swrve = Install<contracts::Analytics, Swrve>(); auto rateUs = Install<contracts::Social, RateUsManager>();
+  auto swrve = Install<contracts::Analytics, Swrve>();
+  auto rateUs = Install<contracts::Social, RateUsManager>();
   auto screen = Install<MenuSystemLink, FixedScreen>();
 
   struct Case {

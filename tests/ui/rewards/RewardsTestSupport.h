@@ -199,7 +199,15 @@ class RewardsTest : public testing_support::EngineTest {
     spawner->inMenuHUDGoldAnimator = Counter("MenuGemCounter");
     spawner->inMenuHUDXPAnimator = Counter("MenuXpBar");
 
-    analytics = Install<contracts::Analytics>(std::make_shared<RecordingAnalytics>()); quests = Install<contracts::Quests>(std::make_shared<FakeDailyQuests>()); achievements = Install<contracts::Achievements>(std::make_shared<FakeAchievements>()); missions = Install<contracts::Missions>(std::make_shared<FakeMissions>()); store = Install<contracts::Store>(std::make_shared<FakeStore>()); dailyReward = Install<contracts::DailyReward>(std::make_shared<FakeDailyReward>()); tutorial = Install<contracts::Tutorial>(std::make_shared<FakeTutorial>()); ticketFlag = Install<contracts::SuperChef>(std::make_shared<FakeTicketFlag>()); starFlag = Install<contracts::StarCollectEvent>(std::make_shared<FakeStarCollectFlag>());
+    analytics = Install<contracts::Analytics>(std::make_shared<RecordingAnalytics>());
+    quests = Install<contracts::Quests>(std::make_shared<FakeDailyQuests>());
+    achievements = Install<contracts::Achievements>(std::make_shared<FakeAchievements>());
+    missions = Install<contracts::Missions>(std::make_shared<FakeMissions>());
+    store = Install<contracts::Store>(std::make_shared<FakeStore>());
+    dailyReward = Install<contracts::DailyReward>(std::make_shared<FakeDailyReward>());
+    tutorial = Install<contracts::Tutorial>(std::make_shared<FakeTutorial>());
+    ticketFlag = Install<contracts::SuperChef>(std::make_shared<FakeTicketFlag>());
+    starFlag = Install<contracts::StarCollectEvent>(std::make_shared<FakeStarCollectFlag>());
     levelMap = Install<RewardsLevelSelectionLink>(std::make_shared<FakeLevelMap>());
 
     quests->quests = {{1, 10, 5, "Serve 10 customers", false}, {3, 25, 7, std::nullopt, false}};

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Paths.h"
 #include "engine/core/Utf8.h"
+#include "engine/storage/Paths.h"
 
 namespace engine {
 namespace {

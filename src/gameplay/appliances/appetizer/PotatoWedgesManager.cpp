@@ -199,9 +199,7 @@ engine::ServiceSet& Installed() {
   return installed;
 }
 
-void InstallLinks() {
-  Installed().Install<KitchenAppetizerMachineLink, CompositionSideMachineLink>(Links());
-}
+void InstallLinks() { Installed().Install<KitchenAppetizerMachineLink, CompositionSideMachineLink>(Links()); }
 
 void RemoveLinks() { Installed().RemoveAll(); }
 

@@ -148,8 +148,7 @@ inline void PlayInGame(SoundState state, bool useCustomFtueTime = false) {
 // in the tutorial's short cooking time.
 inline bool CoffeeLessonShowing() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  return tutorial.onBoardingPlaying() &&
-         tutorial.currentBoardingID() == InGameBoardingIDs::customerWantsCoffeeMsg;
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::customerWantsCoffeeMsg;
 }
 
 }  // namespace beverage_detail

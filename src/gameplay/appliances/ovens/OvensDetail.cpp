@@ -21,7 +21,12 @@
 
 namespace ovens {
 
-void CheckGPAchievement(contracts::GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); } void CheckMissions() { contracts::Get<contracts::Missions>().CheckMissions(); } void SendAnalytics(contracts::AnalyticsEventName eventName) { contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
+void CheckGPAchievement(contracts::GPAchievementID id) {
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(id);
+}
+void CheckMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
+void SendAnalytics(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 std::vector<std::string_view> KeyPieces(std::string_view key) {

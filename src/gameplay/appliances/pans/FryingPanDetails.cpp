@@ -31,11 +31,15 @@ namespace pans {
 int IngredientLevel(int entry) { return SuperChef() ? 3 : IngredientSavedLevel(entry); }
 int ApplianceLevel(int entry) { return SuperChef() ? 3 : ApplianceSavedLevel(entry); }
 
-void CheckGPAchievement(contracts::GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); }
+void CheckGPAchievement(contracts::GPAchievementID id) {
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(id);
+}
 void CheckCustomAchievement(contracts::CustomAchievementsIDs id) {
   contracts::Get<contracts::Achievements>().CheckAchievements(id);
 }
-void CheckMissions() { contracts::Get<contracts::Missions>().CheckMissions(); } void SendAnalytics(contracts::AnalyticsEventName eventName) { contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
+void CheckMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
+void SendAnalytics(contracts::AnalyticsEventName eventName) {
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(eventName);
 }
 
 engine::SpritePtr SpriteOf(engine::GameObject* go) {
@@ -287,7 +291,8 @@ void FryingPanDetails::CommonBurntEffects(BurnKind kind) {
     if (kind == BurnKind::RedSauce)
       Global::set_totalNumberOfRedPastaSauceBurnt(Global::totalNumberOfRedPastaSauceBurnt() + 1);
   }
-  if (kind == BurnKind::Normal || kind == BurnKind::RedSauce) CheckGPAchievement(contracts::GPAchievementID::burn100Dishes);
+  if (kind == BurnKind::Normal || kind == BurnKind::RedSauce)
+    CheckGPAchievement(contracts::GPAchievementID::burn100Dishes);
   if (kind == BurnKind::RedSauce) CheckMissions();
   PlaySound(SoundState::SFX_BURNT);
   if (kind == BurnKind::Brazil) Global::set_NoBurnedItem(Global::NoBurnedItem() + 1);

@@ -75,7 +75,6 @@ class MoveCustomer : public MoveCustomerLink, public LevelCustomerSpecialItemLin
   // The bar cap at the first tick after an impatient customer's cut.
   static constexpr float kReducedMeterCap = 0.4f;
 
-
   // Streets (Global::cityID) with their own customer counters.
   static constexpr int kOrientalStreet = 5;
   static constexpr int kBreakfastStreet = 7;

@@ -259,7 +259,6 @@ const StepNames* MessageOf(int index) {
   return nullptr;
 }
 
-contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
 void ShutDustBin(Kitchen kitchen) {
   auto* kitchens = engine::FindCurrentService<CustomerKitchensLink>();
@@ -374,7 +373,8 @@ void MoveCustomer::EnableItemOrdered() {
       StartCoroutine(special->DoEveryXSeconds(*this));
 }
 
-void MoveCustomer::HoldForTutorial(std::optional<contracts::OnBoardingOrderFlag> flag, float clock, bool setClock, int index) {
+void MoveCustomer::HoldForTutorial(std::optional<contracts::OnBoardingOrderFlag> flag, float clock, bool setClock,
+                                   int index) {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   tutorial.set_disableTimer(true);
   tutorial.set_onBoardingPlaying(true);

@@ -10,9 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/system/Random.h"
+#include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/CalloutArt.h"
-#include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 

@@ -161,8 +161,9 @@ void CustomerHandler::RecordTipGlobals(int tipAmount) {
   Global::totalTipRecievedInALevel += tipAmount;
   Global::noOfCustomerWhoPayedTipInALevel += 1;
 
-  contracts::Quests & quests = contracts::Get<contracts::Quests>(); if(quests.isEligibleForQuest() && MenuSystem::CheckInternetConnection() && Global::levelCompletedForQuest()> kLevelsBeforeTipQuests &&
-      Global::IsQuestActivatedOnBoardingDone()) {
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  if (quests.isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
+      Global::levelCompletedForQuest() > kLevelsBeforeTipQuests && Global::IsQuestActivatedOnBoardingDone()) {
     quests.set_noOfCustGaveTips(quests.noOfCustGaveTips() + 1);
     const std::vector<int>& locations = quests.specificQuestLocation();
     const int slot = Global::specificQuestLocationIndex;

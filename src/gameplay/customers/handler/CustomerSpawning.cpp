@@ -39,9 +39,7 @@ contracts::Tutorial& TutorialClock() { return contracts::Get<contracts::Tutorial
 
 bool TutorialHoldsTimer() { return TutorialClock().disableTimer(); }
 
-bool TutorialLetsSecondCustomerCome() {
-  return TutorialClock().spawnSecondCustomerForOnBoarding();
-}
+bool TutorialLetsSecondCustomerCome() { return TutorialClock().spawnSecondCustomerForOnBoarding(); }
 
 bool SpecialCustomersAllowed() {
   contracts::Festival& festival = contracts::Get<contracts::Festival>();

@@ -131,9 +131,12 @@ void TimeRemainingNotification::ShowNotification() {
   // The notice may be gone by the time the timer ends (scene change or
   // destroyed), so it is looked up again then.
   engine::Ref<engine::GameObject> alert = timeAlert;
-  Utilities::Scheduler::Schedule(kShownSeconds, {}, [alert] {
-    if (alert) alert->SetActive(false);
-  }, /*canPause=*/false, /*deleteOnSceneChange=*/true);
+  Utilities::Scheduler::Schedule(
+      kShownSeconds, {},
+      [alert] {
+        if (alert) alert->SetActive(false);
+      },
+      /*canPause=*/false, /*deleteOnSceneChange=*/true);
 }
 
 // --- ArrangeSandwichItems -----------------------------------------------------------------

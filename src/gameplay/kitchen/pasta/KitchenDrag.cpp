@@ -115,9 +115,15 @@ void KitchenManager::OnMouseDragCustom() {
           }
         } else {
           switch (row->reset) {
-            case PlateRow::Reset::LowerHalf: resetPlates(0, plateCount / 2 - 1); break;
-            case PlateRow::Reset::WhitePlates: resetPlates(3, plateCount - 1); break;
-            case PlateRow::Reset::All: resetPlates(0, plateCount - 1); break;
+            case PlateRow::Reset::LowerHalf:
+              resetPlates(0, plateCount / 2 - 1);
+              break;
+            case PlateRow::Reset::WhitePlates:
+              resetPlates(3, plateCount - 1);
+              break;
+            case PlateRow::Reset::All:
+              resetPlates(0, plateCount - 1);
+              break;
           }
           SetScaleXY(hit->transform(), platesOrignalScale + 0.125f, platesOrignalScale + 0.125f);
           scaledPlatformPlate = hit->transform();
@@ -170,8 +176,9 @@ ScaledDeliveryItems KitchenManager::CheckProductDelivery(engine::GameObject* cus
   ScaledDeliveryItems result;
   if (!customer || !item) return result;
   auto normalOf = [this](int kind) {
-    return kind < static_cast<int>(deliveryItemOrignalScale.size()) ? deliveryItemOrignalScale[static_cast<size_t>(kind)]
-                                                                    : 0.0f;
+    return kind < static_cast<int>(deliveryItemOrignalScale.size())
+               ? deliveryItemOrignalScale[static_cast<size_t>(kind)]
+               : 0.0f;
   };
   auto* dish = item->GetComponent<ProductManager>();
   auto* product = dish ? nullptr : item->GetComponent<ProductDetails>();

@@ -39,12 +39,8 @@ inline void PlaySfx(SoundState state) {
 }
 
 inline contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
-inline void Show(Step step) {
-  contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(step);
-}
-inline void Hide(Step step) {
-  contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(step);
-}
+inline void Show(Step step) { contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(step); }
+inline void Hide(Step step) { contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(step); }
 // The burnt-sauce lesson's hint when a burnt sauce is put down anywhere but
 // the bin.
 inline void BurntSauceHint() {

@@ -59,7 +59,6 @@ class KitchenAppetizerMachineLink {
 // features: AnalyticsManagerLink (state/experience); the missions and the
 // achievements through their contracts.
 
-
 // The dessert refill's gem price (UpgradeManager.refillCostSI2) by the
 // cheesecake's product level. Missing, or no price for that level: the
 // popup's price label keeps its text.

@@ -4,6 +4,8 @@
 // through which the level screen, the result hand-over, the customers and
 // the trays reach the live kitchen.
 
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+
 #include <optional>
 #include <set>
 #include <string>
@@ -25,7 +27,6 @@
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
-#include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
@@ -187,7 +188,9 @@ int BoughtApplianceLevel(int entry) {
   return row ? row->upgradeLevel : 0;
 }
 
-void AddUnlockedItems(int count) { Global::set_totalNumberOfItemsUnlocked(Global::totalNumberOfItemsUnlocked() + count); }
+void AddUnlockedItems(int count) {
+  Global::set_totalNumberOfItemsUnlocked(Global::totalNumberOfItemsUnlocked() + count);
+}
 
 // The dish layers of a plate: walks the children of its "Item" child with a
 // running level that starts at 0 and is taken from the base's ingredient.
@@ -223,8 +226,8 @@ void DressPlate(engine::Transform* plate, const LayerLooks& looks) {
   }
 }
 
-void DressPan(engine::Transform* pan, const std::vector<engine::SpritePtr>& bodies, int bodyLevel, const char* layerName,
-              const std::vector<engine::SpritePtr>& sauces, int sauceLevel) {
+void DressPan(engine::Transform* pan, const std::vector<engine::SpritePtr>& bodies, int bodyLevel,
+              const char* layerName, const std::vector<engine::SpritePtr>& sauces, int sauceLevel) {
   if (!pan) return;
   GameObject* go = pan->gameObject();
   go->SetActive(true);
@@ -325,7 +328,8 @@ void KitchenManager::RemoveServices() {
   if (!e || !services_) return;
   // Only our own entries: a later kitchen may have replaced them already.
   PastaKitchenServices* ours = services_.get();
-  if (e->FindService<InGameKitchenLink>() == static_cast<InGameKitchenLink*>(ours)) e->RemoveService<InGameKitchenLink>();
+  if (e->FindService<InGameKitchenLink>() == static_cast<InGameKitchenLink*>(ours))
+    e->RemoveService<InGameKitchenLink>();
   if (e->FindService<LevelStreetKitchenLink>() == static_cast<LevelStreetKitchenLink*>(ours))
     e->RemoveService<LevelStreetKitchenLink>();
   if (e->FindService<CustomerKitchensLink>() == static_cast<CustomerKitchensLink*>(ours))
@@ -370,7 +374,8 @@ void KitchenManager::CheckForItemUnlocking(int levelNo) {
     const int slots = ApplianceCapacity(6);
     for (int i = 0; i < slots && i < static_cast<int>(storage.size()); ++i)
       if (storage[static_cast<size_t>(i)]) storage[static_cast<size_t>(i)]->gameObject()->SetActive(true);
-    if (foodWarmerSpriteRendrer && slots > 0) foodWarmerSpriteRendrer->set_sprite(SpriteAt(foodWarmerSprites, slots - 1));
+    if (foodWarmerSpriteRendrer && slots > 0)
+      foodWarmerSpriteRendrer->set_sprite(SpriteAt(foodWarmerSprites, slots - 1));
   }
 
   if (Global::isAppetizerUnlocked()) {
@@ -446,8 +451,8 @@ void KitchenManager::StartGameplay() {
     if (Global::WhiteSaucePastaUnlocked() != 0) {
       const int end = ApplianceCapacity(5);
       for (int i = 4; i < end && i < static_cast<int>(fryingPan.size()); ++i)
-        DressPan(fryingPan[static_cast<size_t>(i)].get(), whiteSaucePan, ApplianceLevel(5), "WhiteSauce",
-                 whiteSauceRaw, IngredientLevel(5));
+        DressPan(fryingPan[static_cast<size_t>(i)].get(), whiteSaucePan, ApplianceLevel(5), "WhiteSauce", whiteSauceRaw,
+                 IngredientLevel(5));
     }
   }
 

@@ -98,9 +98,7 @@ bool TutorialPlaying() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   return tutorial.onBoardingPlaying();
 }
-void ToggleDragHint() {
-  contracts::Get<contracts::Tutorial>().ToggleDragAnimation();
-}
+void ToggleDragHint() { contracts::Get<contracts::Tutorial>().ToggleDragAnimation(); }
 
 // price[upgradeLevel] of an ingredient entry at its stored level (the warmer
 // books a parked sauce at the level bought, also in super-chef mode).
@@ -211,8 +209,7 @@ void KitchenManager::ReleaseReadyItemTutorial(bool coffeeFirst) {
     swap(tutorial.orderedCoffeeFirstTime(), Step::dropCoffeeHereMsg, Step::coffeeReadyTapAndHandOverMsg);
   };
   auto lemonTea = [&] {
-    swap(lemonTeaLink.orderedLemonTeaFirstTime(), Step::dropLemonTeaHere,
-         Step::lemonTeaReadyToServe);
+    swap(lemonTeaLink.orderedLemonTeaFirstTime(), Step::dropLemonTeaHere, Step::lemonTeaReadyToServe);
   };
   swap(tutorial.orderedPastaFirstTime(), Step::dropPastaHereMsg, Step::pastaReadyToServeMsg);
   if (coffeeFirst) {
@@ -485,7 +482,8 @@ void KitchenManager::ReleasePouredSauceTutorial(bool red, bool countFirstMix) {
       ToggleDragHint();
       Show(Step::pastaReadyToServeMsg);
     }
-  } else if (TutorialPlaying() && contracts::Get<contracts::Tutorial>().currentBoardingID() == Step::pourWhiteSauceHere) {
+  } else if (TutorialPlaying() &&
+             contracts::Get<contracts::Tutorial>().currentBoardingID() == Step::pourWhiteSauceHere) {
     Hide(Step::pourWhiteSauceHere);
     ToggleDragHint();
     if (Global::isFoodWarmerUnlocked()) {

@@ -102,7 +102,6 @@ enum class Dish { MainDish, Coffee, GarlicBread };
 // What the walk does after one callout.
 enum class Step { Next, Stop };
 
-contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
 void PlaySFX(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
@@ -126,8 +125,8 @@ void SetCurrentCustomerServed(const CustomerID* id) {
 }
 
 bool QuestEligible() {
-  return contracts::Get<contracts::Quests>().isEligibleForQuest() && MenuSystem::CheckInternetConnection() && Global::levelCompletedForQuest()> kLevelsBeforeQuests &&
-         Global::IsQuestActivatedOnBoardingDone();
+  return contracts::Get<contracts::Quests>().isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
+         Global::levelCompletedForQuest() > kLevelsBeforeQuests && Global::IsQuestActivatedOnBoardingDone();
 }
 
 // The quest street (specificQuestLocation[specificQuestLocationIndex]) is this one.
@@ -524,7 +523,8 @@ Step Serve::CheeseCake(ProductDetails* product) {
   SpecialItemDetail& dessert = move_->customerOrderedSpecialItem->front();
   if (!dessert.isOrdered || dessert.isTimeOver || dessert.isServed) return Step::Next;
 
-  DailyQuestEvent(contracts::e_QUEST_TYPE::SpecialItems, - 1); contracts::Get<contracts::Analytics>().SendAnalyticsEvent(KitchenAnalyticsEvent::special_item_sold);
+  DailyQuestEvent(contracts::e_QUEST_TYPE::SpecialItems, -1);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(KitchenAnalyticsEvent::special_item_sold);
 
   dessert.isServed = true;
   // The dessert flag goes to the records of the character's customer, the

@@ -117,7 +117,6 @@ int Capacity(int entry) {
 
 // --- The tutorial as the touch down sees it ---------------------------------
 
-contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 bool TutorialPlaying() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   return tutorial.onBoardingPlaying();

@@ -75,9 +75,15 @@ void ProductMover::Forward(Phase phase) const {
   TouchKitchen* kitchen = Route();
   if (kitchen == nullptr) return;
   switch (phase) {
-    case Phase::Down: kitchen->OnMouseDownCustom(); break;
-    case Phase::Drag: kitchen->OnMouseDragCustom(); break;
-    case Phase::Up: kitchen->OnMouseUpCustom(); break;
+    case Phase::Down:
+      kitchen->OnMouseDownCustom();
+      break;
+    case Phase::Drag:
+      kitchen->OnMouseDragCustom();
+      break;
+    case Phase::Up:
+      kitchen->OnMouseUpCustom();
+      break;
   }
 }
 

@@ -20,7 +20,9 @@ namespace streetkitchen {
 
 namespace {
 
-void CheckGPAchievement(contracts::GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); }
+void CheckGPAchievement(contracts::GPAchievementID id) {
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(id);
+}
 
 }  // namespace
 

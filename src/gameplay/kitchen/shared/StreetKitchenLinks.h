@@ -64,4 +64,3 @@ class KitchenOnBoardingLink {
   // Switches the current step's hint between the tap hand and the drag animation.
   virtual void ToggleDragAnimation() = 0;
 };
-

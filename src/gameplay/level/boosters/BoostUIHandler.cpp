@@ -260,8 +260,10 @@ void BoostPopupEvent::OnEnable() {
     });
   }
   handler->UpdateBoostUI();
-  if (auto* inGame = engine::FindCurrentService<MenuInGameLink>()) boosters::SetShownWithParent(inGame->inGameHUD(), false);
-  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) boosters::SetShownWithParent(cityMap->menuHUD(), true);
+  if (auto* inGame = engine::FindCurrentService<MenuInGameLink>())
+    boosters::SetShownWithParent(inGame->inGameHUD(), false);
+  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>())
+    boosters::SetShownWithParent(cityMap->menuHUD(), true);
 }
 
 void BoostPopupEvent::OnDisable() {
@@ -272,6 +274,8 @@ void BoostPopupEvent::OnDisable() {
     if (handler->BoostCBuyButton) handler->BoostCBuyButton->onClick.RemoveAllListeners();
     if (handler->BoostOBuyButton) handler->BoostOBuyButton->onClick.RemoveAllListeners();
   }
-  if (auto* inGame = engine::FindCurrentService<MenuInGameLink>()) boosters::SetShownWithParent(inGame->inGameHUD(), true);
-  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>()) boosters::SetShownWithParent(cityMap->menuHUD(), false);
+  if (auto* inGame = engine::FindCurrentService<MenuInGameLink>())
+    boosters::SetShownWithParent(inGame->inGameHUD(), true);
+  if (auto* cityMap = engine::FindCurrentService<MenuCitySelectionLink>())
+    boosters::SetShownWithParent(cityMap->menuHUD(), false);
 }

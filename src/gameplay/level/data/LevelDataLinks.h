@@ -7,4 +7,3 @@
 // contracts::SeasonalEvent (isSeasonalEventRunning, IsSeasonalEventClicked) and
 // MenuCityMapStaticsLink (CitySelectionState.isPlayButtonClicked), both in
 // app/menusystem/MenuSystemLinks.h.
-

@@ -517,7 +517,8 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
   ShowTreasuryCoins();
   if (manager) manager->isInterruptable = false;
-  if (auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>()) SetText(screen->totalBalanceLabel(), std::to_string(coins));
+  if (auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>())
+    SetText(screen->totalBalanceLabel(), std::to_string(coins));
   if (perLocation && street >= 0 && street < static_cast<int>(Global::totalCoinsEarnedPerChallengeLocation.size())) {
     Global::totalCoinsEarnedPerChallengeLocation[static_cast<size_t>(street)] += coins;
     Global::SaveChallTotCoins(street);

@@ -536,7 +536,9 @@ void InGameState::HandleDailyChallengeAPICall() {
   const bool started = manager.isKGenAPIInitiated();
   if (!inProgress && !started && manager.IsLevelRewardable()) {
     // Set before the call: it is the only guard against a second one.
-    manager.set_isKGenAPIInitiated(true); manager.SaveData(true); contracts::Get<contracts::Partners>().PerformChallenge();
+    manager.set_isKGenAPIInitiated(true);
+    manager.SaveData(true);
+    contracts::Get<contracts::Partners>().PerformChallenge();
     return;
   }
   engine::Log::Info(std::string("[Daily Challenge] isKGenAPIInitiated - ") + TrueFalse(started) +

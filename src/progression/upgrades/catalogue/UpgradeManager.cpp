@@ -160,9 +160,7 @@ SavedSlot StreetItemSlot(const std::string& pastaFamily, const std::string& othe
   return {&Family(otherFamily + (row >= 11 ? "_" : "")), row, item};
 }
 
-const char* KindWord(Kind kind) {
-  return kind == Kind::Ingredient ? "IUL" : kind == Kind::Product ? "PUL" : "AUL";
-}
+const char* KindWord(Kind kind) { return kind == Kind::Ingredient ? "IUL" : kind == Kind::Product ? "PUL" : "AUL"; }
 
 SavedSlot LevelRecord(Kind kind, int street, int item) {
   return StreetItemSlot(KindWord(kind), std::string("NC") + KindWord(kind), street, item);
@@ -258,8 +256,7 @@ void LoadLevels(Kind kind, int street, int count) {
 }
 void LoadStartTimes(Kind kind, int street, int count) {
   for (int i = 0; i < count; ++i)
-    if (int* slot = StartTimeSlot(kind, street, i))
-      *slot = StartTimeRecord(kind, street, i).ReadInt();
+    if (int* slot = StartTimeSlot(kind, street, i)) *slot = StartTimeRecord(kind, street, i).ReadInt();
 }
 void SaveLevels(Kind kind, int street, int count) {
   for (int i = 0; i < count; ++i)
@@ -267,8 +264,7 @@ void SaveLevels(Kind kind, int street, int count) {
 }
 void SaveStartTimes(Kind kind, int street, int count) {
   for (int i = 0; i < count; ++i)
-    if (int* slot = StartTimeSlot(kind, street, i))
-      StartTimeRecord(kind, street, i).WriteInt(*slot);
+    if (int* slot = StartTimeSlot(kind, street, i)) StartTimeRecord(kind, street, i).WriteInt(*slot);
 }
 
 // Copies the table levels of one street into its records, capped at each
@@ -461,8 +457,7 @@ void UpgradeManager::SaveUpgradeLevel(int cityID, int itemID, bool isIngredient,
   for (const auto& [flag, kind] : kinds) {
     if (!flag) continue;
     if (const int* level = LevelSlot(kind, cityID, itemID)) LevelRecord(kind, cityID, itemID).WriteInt(*level);
-    if (const int* start = StartTimeSlot(kind, cityID, itemID))
-      StartTimeRecord(kind, cityID, itemID).WriteInt(*start);
+    if (const int* start = StartTimeSlot(kind, cityID, itemID)) StartTimeRecord(kind, cityID, itemID).WriteInt(*start);
   }
 }
 
@@ -574,8 +569,7 @@ void UpgradeManager::SaveObject() {
 }
 
 void UpgradeManager::SaveSingleObject(int cityID, int i) {
-  if (const InteriorUpgrade* record = Exterior(cityID, i))
-    ExteriorRecord(cityID, i).WriteText(engine::ToJson(*record));
+  if (const InteriorUpgrade* record = Exterior(cityID, i)) ExteriorRecord(cityID, i).WriteText(engine::ToJson(*record));
   engine::PlayerPrefs::Save();
 }
 

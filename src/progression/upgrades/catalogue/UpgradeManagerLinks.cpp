@@ -14,7 +14,8 @@ class UpgradeManagerResultsLink final : public ResultsUpgradeLink {
   std::vector<ResultsProductUpgrade> productUpgrades(int street) override {
     std::vector<ResultsProductUpgrade> products;
     if (const std::vector<ProductUpgrade>* rows = UpgradeManager::Products(street))
-      for (const ProductUpgrade& row : *rows) products.push_back({row.productID, row.upgradeLevel, row.maxUpgradeLevel});
+      for (const ProductUpgrade& row : *rows)
+        products.push_back({row.productID, row.upgradeLevel, row.maxUpgradeLevel});
     return products;
   }
 };

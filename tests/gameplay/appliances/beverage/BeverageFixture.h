@@ -98,7 +98,9 @@ class BeverageTest : public kitchenkit::KitchenTest {
     engine::DOTween::ResetForTests();
     upgrades = kitchenkit::Install<KitchenUpgradeLink>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
     onBoarding =
-        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>()); coffeeLesson = kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<RecordingCoffeeLesson>()); analytics = kitchenkit::Install<contracts::Analytics>(engine(), std::make_shared<RecordingAnalytics>());
+        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>());
+    coffeeLesson = kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<RecordingCoffeeLesson>());
+    analytics = kitchenkit::Install<contracts::Analytics>(engine(), std::make_shared<RecordingAnalytics>());
     UseScreen(StateID::InGameState);
     UseSound();
   }

@@ -95,7 +95,11 @@ void ApplianceTest::SetUp() {
   tutorial = std::make_shared<RecordingTutorial>(calls);
   progress = std::make_shared<RecordingProgress>(calls);
   engine().SetService<KitchenUpgradeLink>(upgrades);
-  engine().SetService<contracts::Tutorial>(tutorial); engine().SetService<contracts::Achievements>(progress); engine().SetService<contracts::Achievements>(progress); engine().SetService<contracts::Analytics>(progress); engine().SetService<contracts::Missions>(progress);
+  engine().SetService<contracts::Tutorial>(tutorial);
+  engine().SetService<contracts::Achievements>(progress);
+  engine().SetService<contracts::Achievements>(progress);
+  engine().SetService<contracts::Analytics>(progress);
+  engine().SetService<contracts::Missions>(progress);
 }
 
 void ApplianceTest::SetScreen(StateID state) {

@@ -107,9 +107,18 @@ class RecordingProgress : public contracts::Achievements, public contracts::Anal
  public:
   explicit RecordingProgress(CallLog& log) : log_(log) {}
   void CheckGPAchievement(contracts::GPAchievementID id_) override {
-    const int id = static_cast<int>(id_); log_.Add("gp:" + std::to_string(id)); }
+    const int id = static_cast<int>(id_);
+    log_.Add("gp:" + std::to_string(id));
+  }
   void LoadCustomAchievements() override {}
-  void CheckAchievements(contracts::CustomAchievementsIDs id_) override { const int id = static_cast<int>(id_); log_.Add("custom:" + std::to_string(id)); } void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override { const int eventName = static_cast<int>(name_); log_.Add("analytics:" + std::to_string(eventName)); }
+  void CheckAchievements(contracts::CustomAchievementsIDs id_) override {
+    const int id = static_cast<int>(id_);
+    log_.Add("custom:" + std::to_string(id));
+  }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
+    const int eventName = static_cast<int>(name_);
+    log_.Add("analytics:" + std::to_string(eventName));
+  }
   void CheckMissions() override { log_.Add("missions"); }
 
  private:

@@ -177,7 +177,9 @@ class RecordingCakeLessons : public contracts::Tutorial {
   void set_onBoardingPlaying(bool value) override { tutorial_.playing = value; }
   InGameBoardingIDs currentBoardingID() override { return tutorial_.step; }
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); tutorial_.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(id)); }
+    const int id = static_cast<int>(step_);
+    tutorial_.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
+  }
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
     const int id = static_cast<int>(step_);
     tutorial_.DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(id));

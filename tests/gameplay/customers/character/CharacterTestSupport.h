@@ -195,13 +195,16 @@ struct FakeHooks : contracts::Quests, contracts::Achievements, CustomersUpgradeL
   int extraTip = 0;
   int missionChecks = 0;
 
-  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value, int stars) override {
+  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value,
+                       int stars) override {
     const int type = static_cast<int>(type_);
     const int subType = static_cast<int>(subType_);
     quests.push_back({type, subType, value, stars});
   }
   void CheckGPAchievement(contracts::GPAchievementID id_) override {
-    const int id = static_cast<int>(id_); achievements.push_back(id); }
+    const int id = static_cast<int>(id_);
+    achievements.push_back(id);
+  }
   int extraTipAmount() override { return extraTip; }
   void set_extraTipAmount(int value) override { extraTip = value; }
   std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }

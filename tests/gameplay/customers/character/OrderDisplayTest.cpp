@@ -149,7 +149,9 @@ TEST_F(OrderDisplayTest, FirstCoffeeOrderHoldsTheClockAndShowsItsStepOncePerCall
   Step(17, kDt);
   // Three callouts: the check of the first item runs for each of them.
   EXPECT_EQ(tutorial->shown, std::vector<std::string>(3, "customerWantsCoffeeMsg"));
-  EXPECT_EQ(std::count(tutorial->flags.begin(), tutorial->flags.end(), contracts::OnBoardingOrderFlag::orderedCoffeeFirstTime), 3);
+  EXPECT_EQ(std::count(tutorial->flags.begin(), tutorial->flags.end(),
+                       contracts::OnBoardingOrderFlag::orderedCoffeeFirstTime),
+            3);
   EXPECT_EQ(kitchens->drinksStarted, std::vector<int>(3, 0));
   EXPECT_EQ(move->Bar(), bar) << "the held clock keeps the bar";
 }

@@ -126,13 +126,16 @@ struct TipHooks : contracts::Quests, contracts::Achievements {
   void set_noOfCustGaveTips(int value) override { tips = value; }
   int noOfCustGaveTipsInLoc() override { return tipsInLoc; }
   void set_noOfCustGaveTipsInLoc(int value) override { tipsInLoc = value; }
-  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value, int stars) override {
+  void OnEventForQuest(contracts::e_QUEST_TYPE type_, contracts::e_QUEST_SUB_TYPE subType_, int value,
+                       int stars) override {
     const int type = static_cast<int>(type_);
     const int subType = static_cast<int>(subType_);
     dailyEvents.push_back({type, subType, value, stars});
   }
   void CheckGPAchievement(contracts::GPAchievementID id_) override {
-    const int id = static_cast<int>(id_); achievements.push_back(id); }
+    const int id = static_cast<int>(id_);
+    achievements.push_back(id);
+  }
   bool isEligibleForQuest() override { return eligible; }
   std::vector<int>& specificQuestLocation() override { return locations; }
   std::vector<int>& currentRunningQuests() override { return none_; }

@@ -46,7 +46,9 @@ struct RecordingTutorial : contracts::Tutorial {
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return step; }
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); calls.push_back("hide " + std::to_string(id)); }
+    const int id = static_cast<int>(step_);
+    calls.push_back("hide " + std::to_string(id));
+  }
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
     const int id = static_cast<int>(step_);
     calls.push_back("show " + std::to_string(id));

@@ -281,7 +281,10 @@ struct RecordingSinks {
 
   static RecordingSinks InstallAll(engine::Engine& engine, CallLog& log) {
     RecordingSinks sinks;
-    sinks.missions = Install<contracts::Missions>(engine, std::make_shared<RecordingMissions>(& log)); sinks.quests = Install<contracts::Quests>(engine, std::make_shared<RecordingQuests>(& log)); sinks.achievements = Install<contracts::Achievements>(engine, std::make_shared<RecordingAchievements>(& log)); sinks.analytics = Install<contracts::Analytics>(engine, std::make_shared<RecordingAnalytics>(& log));
+    sinks.missions = Install<contracts::Missions>(engine, std::make_shared<RecordingMissions>(&log));
+    sinks.quests = Install<contracts::Quests>(engine, std::make_shared<RecordingQuests>(&log));
+    sinks.achievements = Install<contracts::Achievements>(engine, std::make_shared<RecordingAchievements>(&log));
+    sinks.analytics = Install<contracts::Analytics>(engine, std::make_shared<RecordingAnalytics>(&log));
     return sinks;
   }
 };

@@ -270,7 +270,7 @@ TEST_F(DragTest, ADishFromAPlateEnlargesTheCalloutOfItsProductByAFixedStep) {
 // ordered one of everything.
 struct DeliveryCase {
   const char* name;
-  int productId;  // the held item's ProductDetails ID; -1: a plate's dish of product 3; -2: no record
+  int productId;              // the held item's ProductDetails ID; -1: a plate's dish of product 3; -2: no record
   std::vector<int> enlarged;  // callout ids that grow
   float calloutScale;         // the scale they reach in one call
 };
@@ -303,17 +303,16 @@ TEST_P(CheckProductDeliveryTest, OnlyMatchingShownCalloutsGrow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, CheckProductDeliveryTest,
-    ::testing::Values(DeliveryCase{"dish", -1, {3}, 0.55f},               // fixed step over the dish scale
-                      DeliveryCase{"coffee", 4, {4}, 0.6f * 1.15f},       // growing
-                      DeliveryCase{"appetizer", 7, {7}, 0.5f},            // fixed step
-                      // The dessert callouts come later in the walk's order (it runs from the
-                      // last callout down), so the cap is 0.1 by the time the drink grows.
-                      DeliveryCase{"sideDrink", 9, {9}, 0.85f},
-                      DeliveryCase{"specialItem2", 11, {11}, 0.3f * 1.15f},
-                      DeliveryCase{"noRecord", -2, {}, 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, CheckProductDeliveryTest,
+                         ::testing::Values(DeliveryCase{"dish", -1, {3}, 0.55f},  // fixed step over the dish scale
+                                           DeliveryCase{"coffee", 4, {4}, 0.6f * 1.15f},  // growing
+                                           DeliveryCase{"appetizer", 7, {7}, 0.5f},       // fixed step
+                                           // The dessert callouts come later in the walk's order (it runs from the
+                                           // last callout down), so the cap is 0.1 by the time the drink grows.
+                                           DeliveryCase{"sideDrink", 9, {9}, 0.85f},
+                                           DeliveryCase{"specialItem2", 11, {11}, 0.3f * 1.15f},
+                                           DeliveryCase{"noRecord", -2, {}, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DragTest, HiddenCalloutsAndTheFiguresOwnChildrenAreNotOrders) {
   GameObject* customer = AddCustomer(0, {4, 4});

@@ -16,9 +16,9 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
-#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -191,24 +191,43 @@ TEST_P(UnlockTableTest, TheUnlockLevelOpensTheItemOnceAndOneBelowDoesNot) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), c.counted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, UnlockTableTest,
-    ::testing::Values(
-        UnlockCase{"appetizer", [](kitchenkit::UpgradeTables& u, int l) { u.products[{0, 1}].unlockLevel = l; },
-                   [] { return Global::isAppetizerUnlocked(); }, 2},
-        UnlockCase{"whitePasta", [](kitchenkit::UpgradeTables& u, int l) { u.ingredients[{0, 4}].unlockLevel = l; },
-                   [] { return Global::WhiteSaucePastaUnlocked() == 1; }, 2},
-        UnlockCase{"basil", [](kitchenkit::UpgradeTables& u, int l) { u.ingredients[{0, 6}].unlockLevel = l; },
-                   [] { return Global::isBasilUnlocked(); }, 1},
-        UnlockCase{"foodWarmer", [](kitchenkit::UpgradeTables& u, int l) { u.appliances[{0, 6}].unlockLevel = l; },
-                   [] { return Global::isFoodWarmerUnlocked(); }, 1},
-        UnlockCase{"cheese", [](kitchenkit::UpgradeTables& u, int l) { u.ingredients[{0, 2}].unlockLevel = l; },
-                   [] { return Global::Ingredient2Unlocked() == 1; }, 1},
-        UnlockCase{"olive", [](kitchenkit::UpgradeTables& u, int l) { u.ingredients[{0, 3}].unlockLevel = l; },
-                   [] { return Global::Ingredient3Unlocked() == 1; }, 1},
-        UnlockCase{"cheesecake", [](kitchenkit::UpgradeTables& u, int l) { u.products[{0, 5}].unlockLevel = l; },
-                   [] { return Global::IsSpecialItem_2_Unlocked() == 1; }, 1}),
-    [](const auto& p) { return std::string(p.param.item); });
+INSTANTIATE_TEST_SUITE_P(Items, UnlockTableTest,
+                         ::testing::Values(UnlockCase{"appetizer",
+                                                      [](kitchenkit::UpgradeTables& u, int l) {
+                                                        u.products[{0, 1}].unlockLevel = l;
+                                                      },
+                                                      [] { return Global::isAppetizerUnlocked(); }, 2},
+                                           UnlockCase{"whitePasta",
+                                                      [](kitchenkit::UpgradeTables& u, int l) {
+                                                        u.ingredients[{0, 4}].unlockLevel = l;
+                                                      },
+                                                      [] { return Global::WhiteSaucePastaUnlocked() == 1; }, 2},
+                                           UnlockCase{"basil",
+                                                      [](kitchenkit::UpgradeTables& u, int l) {
+                                                        u.ingredients[{0, 6}].unlockLevel = l;
+                                                      },
+                                                      [] { return Global::isBasilUnlocked(); }, 1},
+                                           UnlockCase{"foodWarmer",
+                                                      [](kitchenkit::UpgradeTables& u, int l) {
+                                                        u.appliances[{0, 6}].unlockLevel = l;
+                                                      },
+                                                      [] { return Global::isFoodWarmerUnlocked(); }, 1},
+                                           UnlockCase{"cheese",
+                                                      [](kitchenkit::UpgradeTables& u, int l) {
+                                                        u.ingredients[{0, 2}].unlockLevel = l;
+                                                      },
+                                                      [] { return Global::Ingredient2Unlocked() == 1; }, 1},
+                                           UnlockCase{"olive",
+                                                      [](kitchenkit::UpgradeTables& u, int l) {
+                                                        u.ingredients[{0, 3}].unlockLevel = l;
+                                                      },
+                                                      [] { return Global::Ingredient3Unlocked() == 1; }, 1},
+                                           UnlockCase{"cheesecake",
+                                                      [](kitchenkit::UpgradeTables& u, int l) {
+                                                        u.products[{0, 5}].unlockLevel = l;
+                                                      },
+                                                      [] { return Global::IsSpecialItem_2_Unlocked() == 1; }, 1}),
+                         [](const auto& p) { return std::string(p.param.item); });
 
 TEST_F(LifeCycleTest, ItemsUnlockedEarlierAreNotCountedAgain) {
   LockEverything();
@@ -255,25 +274,26 @@ TEST_P(DamagedCatalogueTest, KeepsItsItemsLockedSavesNothingAndReportsEachMissin
   EXPECT_EQ(reports, c.missingRows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogues, DamagedCatalogueTest,
-    ::testing::Values(
-        DamagedCatalogue{"withoutTheWhitePastaRow",
-                         [](kitchenkit::UpgradeTables& u) { u.ingredients.erase({0, 4}); }, 1},
-        DamagedCatalogue{"withoutTheAppetizerAndFoodWarmerRows",
-                         [](kitchenkit::UpgradeTables& u) {
-                           u.products.erase({0, 1});
-                           u.appliances.erase({0, 6});
-                         },
-                         2},
-        DamagedCatalogue{"thatFailedToLoad",
-                         [](kitchenkit::UpgradeTables& u) {
-                           u.ingredients.clear();
-                           u.appliances.clear();
-                           u.products.clear();
-                         },
-                         7}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Catalogues, DamagedCatalogueTest,
+                         ::testing::Values(DamagedCatalogue{"withoutTheWhitePastaRow",
+                                                            [](kitchenkit::UpgradeTables& u) {
+                                                              u.ingredients.erase({0, 4});
+                                                            },
+                                                            1},
+                                           DamagedCatalogue{"withoutTheAppetizerAndFoodWarmerRows",
+                                                            [](kitchenkit::UpgradeTables& u) {
+                                                              u.products.erase({0, 1});
+                                                              u.appliances.erase({0, 6});
+                                                            },
+                                                            2},
+                                           DamagedCatalogue{"thatFailedToLoad",
+                                                            [](kitchenkit::UpgradeTables& u) {
+                                                              u.ingredients.clear();
+                                                              u.appliances.clear();
+                                                              u.products.clear();
+                                                            },
+                                                            7}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LifeCycleTest, UnlockingShowsTheSourcesOfTheBoughtLevels) {
   LockEverything();
@@ -366,8 +386,8 @@ TEST_P(WhitePlateTest, WhitePlatesStartAtIndexThreeAndEndBeforeTheCapacity) {
   BuildKitchen();
   kitchen->StartGameplay();
   for (int plate : {3, 4}) {
-    const bool expected = std::find(GetParam().dressed.begin(), GetParam().dressed.end(), plate) !=
-                          GetParam().dressed.end();
+    const bool expected =
+        std::find(GetParam().dressed.begin(), GetParam().dressed.end(), plate) != GetParam().dressed.end();
     EXPECT_EQ(WhitePlateDressed(plate), expected) << "plate " << plate;
   }
 }
@@ -551,13 +571,11 @@ TEST_P(EnlargeTest, AFreshSelectionIsEnlargedOnceByItsName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, EnlargeTest,
-    ::testing::Values(EnlargeCase{"Appetizer", {1.2f, 1.2f, 1.0f}},
-                      EnlargeCase{"Appetizer(Clone)", {0.75f, 0.6f, 0.7f}},
-                      // "Ingredient1" directly followed by the red sauce's level (2) keeps its scale.
-                      EnlargeCase{"Ingredient12", {0.5f, 0.4f, 0.7f}},
-                      EnlargeCase{"Ingredient1_Cooked2", {0.75f, 0.6f, 0.7f}},
-                      EnlargeCase{"Ingredient10", {0.75f, 0.6f, 0.7f}},
-                      EnlargeCase{"Main Beverage", {0.75f, 0.6f, 0.7f}}),
+    ::testing::Values(
+        EnlargeCase{"Appetizer", {1.2f, 1.2f, 1.0f}}, EnlargeCase{"Appetizer(Clone)", {0.75f, 0.6f, 0.7f}},
+        // "Ingredient1" directly followed by the red sauce's level (2) keeps its scale.
+        EnlargeCase{"Ingredient12", {0.5f, 0.4f, 0.7f}}, EnlargeCase{"Ingredient1_Cooked2", {0.75f, 0.6f, 0.7f}},
+        EnlargeCase{"Ingredient10", {0.75f, 0.6f, 0.7f}}, EnlargeCase{"Main Beverage", {0.75f, 0.6f, 0.7f}}),
     [](const auto& p) {
       std::string n;
       for (char ch : p.param.name)

@@ -64,32 +64,32 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/json/JsonNode.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/level/session/GameManager.h"
-#include "engine/json/JsonNode.h"
-#include "engine/storage/Resources.h"
-#include "gameplay/appliances/autocooker/AutoCookerManager.h"
-#include "gameplay/appliances/beverage/BeverageManager.h"
-#include "gameplay/customers/character/MoveCustomer.h"
-#include "gameplay/customers/handler/CustomerSpawnHandler.h"
-#include "gameplay/customers/orders/KitchenArt.h"
-#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/session/GameManager.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -119,8 +119,8 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
     KitchenTest::SetUp();
     log = std::make_unique<engine::LogCapture>();  // after the engine test reset the log
     ResetStatics();
-    upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(
-        engine(), std::make_shared<kitchenkit::UpgradeTables>());
+    upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
+                                                                         std::make_shared<kitchenkit::UpgradeTables>());
     onBoarding =
         kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>(&calls));
     DefaultCatalogue(layout);
@@ -138,7 +138,6 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
     ResetStatics();
     KitchenTest::TearDown();
   }
-
 
  public:
   // The helpers are public so that table-driven cases (lambdas, parameter
@@ -261,8 +260,8 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
     auto* warmer = scene.Object("FoodWarmer", {5.2f, 1, 0});
     k.foodWarmerSpriteRendrer = Drawn(warmer, "foodWarmer");
     for (int i = 0; i < l.warmerSlots; ++i) {
-      auto* slot = Hidden(scene.Touchable("Storage" + std::to_string(i), {4.0f + 1.2f * i, 1, 0}, warmer, nullptr,
-                                          {1.0f, 0.8f, 1.0f}));
+      auto* slot = Hidden(
+          scene.Touchable("Storage" + std::to_string(i), {4.0f + 1.2f * i, 1, 0}, warmer, nullptr, {1.0f, 0.8f, 1.0f}));
       scene.Children(slot, {"Holder", "Glow"});
       k.storage.push_back(slot->transform());
       k.storageParticle.push_back(Hidden(scene.Object("StorageGlow" + std::to_string(i), {}, slot)));
@@ -278,8 +277,8 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
     }
     auto sources = [&](const std::string& prefix, int id, float y, std::vector<engine::Ref<engine::GameObject>>& into) {
       for (int level = 0; level < 4; ++level) {
-        auto* source = Hidden(scene.Touchable(prefix + std::to_string(level), {-7.5f, y, 0}, nullptr, nullptr,
-                                              {0.8f, 0.8f, 1.0f}));
+        auto* source = Hidden(
+            scene.Touchable(prefix + std::to_string(level), {-7.5f, y, 0}, nullptr, nullptr, {0.8f, 0.8f, 1.0f}));
         if (id >= 0) source->AddComponent<IngredientDetails>()->ID = id;
         Drawn(source);
         into.push_back(source);
@@ -360,7 +359,9 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
 
   // --- Parts of the small kitchen -------------------------------------------------------
 
-  engine::GameObject* PlateObject(int plate) const { return kitchen->slab.at(static_cast<size_t>(plate))->gameObject(); }
+  engine::GameObject* PlateObject(int plate) const {
+    return kitchen->slab.at(static_cast<size_t>(plate))->gameObject();
+  }
   // The dish holder "Item" (child 0 of the plate).
   engine::GameObject* PlateItem(int plate) const { return PlateObject(plate)->transform()->GetChild(0)->gameObject(); }
   ProductManager* PlateRecord(int plate) const { return PlateItem(plate)->GetComponent<ProductManager>(); }
@@ -425,13 +426,19 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
   // Index into deliveryItemOrignalScale for a product id.
   static int CalloutKind(int productId) {
     switch (productId) {
-      case 4: return 1;
-      case 7: return 2;
+      case 4:
+        return 1;
+      case 7:
+        return 2;
       case 8:
-      case 9: return 3;
-      case 10: return 4;
-      case 11: return 5;
-      default: return 0;
+      case 9:
+        return 3;
+      case 10:
+        return 4;
+      case 11:
+        return 5;
+      default:
+        return 0;
     }
   }
 
@@ -461,7 +468,8 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
     const auto ingredients = UpgradeCatalogueData::ReadIngredients(data, "");
     const auto appliances = UpgradeCatalogueData::ReadAppliances(data, "");
     const auto products = UpgradeCatalogueData::ReadProducts(data, "");
-    for (size_t i = 0; i < ingredients.size(); ++i) upgrades->ingredients[{street0, static_cast<int>(i)}] = ingredients[i];
+    for (size_t i = 0; i < ingredients.size(); ++i)
+      upgrades->ingredients[{street0, static_cast<int>(i)}] = ingredients[i];
     for (size_t i = 0; i < appliances.size(); ++i) upgrades->appliances[{street0, static_cast<int>(i)}] = appliances[i];
     for (size_t i = 0; i < products.size(); ++i) upgrades->products[{street0, static_cast<int>(i)}] = products[i];
   }

@@ -56,7 +56,10 @@ inline const char* QuestCounterName(contracts::KitchenQuestCounter c) {
   return "?";
 }
 
-class ServeLinks : public contracts::Quests, public contracts::Achievements, public contracts::Missions, public contracts::SuperChef,
+class ServeLinks : public contracts::Quests,
+                   public contracts::Achievements,
+                   public contracts::Missions,
+                   public contracts::SuperChef,
                    public KitchenAppetizerMachineLink,
                    public contracts::Analytics,
                    public CompositionSideMachineLink,
@@ -199,7 +202,9 @@ class TrayPrices : public TraysUpgradeLink {
 };
 
 inline std::shared_ptr<ServeLinks> InstallServeLinks(engine::Engine& engine, kitchenkit::CallLog* log) {
-  return kitchenkit::Install<contracts::Quests, contracts::Achievements, contracts::Missions, contracts::SuperChef, KitchenAppetizerMachineLink, contracts::Analytics, CompositionSideMachineLink, CustomerSpecialLink>(engine, std::make_shared<ServeLinks>(log));
+  return kitchenkit::Install<contracts::Quests, contracts::Achievements, contracts::Missions, contracts::SuperChef,
+                             KitchenAppetizerMachineLink, contracts::Analytics, CompositionSideMachineLink,
+                             CustomerSpecialLink>(engine, std::make_shared<ServeLinks>(log));
 }
 
 }  // namespace pastatest

@@ -47,8 +47,8 @@ struct GateCase {
   const char* name;
   int street;
   bool miniStore;
-  bool fieldSet;         // street 0: the item names the pasta kitchen
-  bool instanceLive;     // the street's kitchen is registered
+  bool fieldSet;      // street 0: the item names the pasta kitchen
+  bool instanceLive;  // the street's kitchen is registered
   Screen resultShown;
   bool reachesTarget;
 };
@@ -111,7 +111,7 @@ TEST(TouchKitchensTest, RegistersOnlyDispatchedStreetsAndUnregistersOnlyItsOwnEn
   EXPECT_FALSE(TouchKitchens::Register(25, &a));
   EXPECT_EQ(TouchKitchens::Find(21), nullptr);
   ASSERT_TRUE(TouchKitchens::Register(3, &a));
-  TouchKitchens::Register(3, &b);  // a newer scene's kitchen replaces the old
+  TouchKitchens::Register(3, &b);    // a newer scene's kitchen replaces the old
   TouchKitchens::Unregister(3, &a);  // the old one leaving must not remove it
   EXPECT_EQ(TouchKitchens::Find(3), &b);
   TouchKitchens::Unregister(3, &b);

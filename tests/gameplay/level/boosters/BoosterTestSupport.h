@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -198,12 +197,14 @@ class BoosterTest : public testing_support::EngineTest {
     };
     Recorder* r = recorder.get();
     install(static_cast<LevelResultHandOverLink*>(r));
-    install(static_cast<contracts::Store *>(r)); install(static_cast<contracts::Analytics *>(r));
+    install(static_cast<contracts::Store*>(r));
+    install(static_cast<contracts::Analytics*>(r));
     install(static_cast<LevelCityNamesLink*>(r));
     install(static_cast<MenuCityMapStaticsLink*>(r));
     install(static_cast<MenuInGameLink*>(r));
     install(static_cast<MenuCitySelectionLink*>(r));
-    install(static_cast<contracts::DailyChallenge *>(r)); install(static_cast<contracts::Festival *>(r));
+    install(static_cast<contracts::DailyChallenge*>(r));
+    install(static_cast<contracts::Festival*>(r));
     engine().SetService<MenuLevelSelectionLink>(levelMap);
   }
 

@@ -69,9 +69,11 @@ TEST_F(HandOverNormalLevelTest, FirstClearOfABonusLevelPaysTheBonusAndOpensTheRe
   EXPECT_EQ(recorder->events[2].amount, "190");
   EXPECT_FALSE(recorder->events[2].vizTracked);
   EXPECT_EQ(Global::sourceName, std::optional<std::string>("Pasta Street"));
-  EXPECT_EQ(recorder->achievements, (std::vector<int>{static_cast<int>(contracts::CustomAchievementsIDs::complete20LevelsInADay),
-                                                      static_cast<int>(contracts::CustomAchievementsIDs::Complete200Levels)}));
-  EXPECT_EQ(recorder->gpAchievements, std::vector<int>{static_cast<int>(contracts::GPAchievementID::completeWithoutMakingAnyOfMainDish)});
+  EXPECT_EQ(recorder->achievements,
+            (std::vector<int>{static_cast<int>(contracts::CustomAchievementsIDs::complete20LevelsInADay),
+                              static_cast<int>(contracts::CustomAchievementsIDs::Complete200Levels)}));
+  EXPECT_EQ(recorder->gpAchievements,
+            std::vector<int>{static_cast<int>(contracts::GPAchievementID::completeWithoutMakingAnyOfMainDish)});
   EXPECT_TRUE(Played(SoundState::SFX_COIN_PICK));
   EXPECT_TRUE(Played(SoundState::SFX_CROWD_CHEER));
   EXPECT_EQ(resultScreen->entered, 0);
@@ -269,7 +271,8 @@ TEST_F(HandOverTest, ChallengeLevelPaysItsCoinsWithoutBonusAndCountsThemForTheSt
   ASSERT_FALSE(recorder->events.empty());
   EXPECT_EQ(recorder->events[0].source, "Challenge Level Complete Reward");
   EXPECT_EQ(recorder->events[0].pitchID, "3");
-  EXPECT_EQ(recorder->achievements, std::vector<int>{static_cast<int>(contracts::CustomAchievementsIDs::complete20LevelsInADay)});
+  EXPECT_EQ(recorder->achievements,
+            std::vector<int>{static_cast<int>(contracts::CustomAchievementsIDs::complete20LevelsInADay)});
   EXPECT_TRUE(Played(SoundState::SFX_STARS_FALL));
   EXPECT_FALSE(Played(SoundState::SFX_COIN_PICK));
   EXPECT_EQ(host->currentStateID, StateID::LevelResultState);

@@ -9,9 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -157,9 +156,13 @@ struct Recorder : contracts::Analytics,
   }
   void LoadCustomAchievements() override {}
   void CheckAchievements(contracts::CustomAchievementsIDs id_) override {
-    const int id = static_cast<int>(id_); achievements.push_back(id); }
+    const int id = static_cast<int>(id_);
+    achievements.push_back(id);
+  }
   void CheckGPAchievement(contracts::GPAchievementID id_) override {
-    const int id = static_cast<int>(id_); gpAchievements.push_back(id); }
+    const int id = static_cast<int>(id_);
+    gpAchievements.push_back(id);
+  }
   engine::ui::Text* totalBalanceLabel() override { return balance; }
   engine::ui::Text* bonusAmountLabel() override { return bonusAmount; }
   GameObject* bonusLockImage() override { return bonusLock; }
@@ -324,7 +327,13 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<LevelResultHandOverScreenLink*>(r));
   install(static_cast<LevelResultHandOverInGameLink*>(r));
   install(static_cast<LevelStreetKitchenLink*>(r));
-  install(static_cast<contracts::Missions *>(r)); install(static_cast<contracts::Social *>(r)); install(static_cast<contracts::Festival *>(r)); install(static_cast<contracts::DailyChallenge *>(r)); install(static_cast<contracts::Tutorial *>(r)); install(static_cast<contracts::Festival *>(r)); install(static_cast<contracts::LevelReplay *>(r));
+  install(static_cast<contracts::Missions*>(r));
+  install(static_cast<contracts::Social*>(r));
+  install(static_cast<contracts::Festival*>(r));
+  install(static_cast<contracts::DailyChallenge*>(r));
+  install(static_cast<contracts::Tutorial*>(r));
+  install(static_cast<contracts::Festival*>(r));
+  install(static_cast<contracts::LevelReplay*>(r));
 }
 
 inline void HandOverTest::BuildScene() {

@@ -172,7 +172,11 @@ struct FakeCollectables : PauseCollectablesLink {
 
 // --- Popups that take the back key ------------------------------------------------------------------
 
-struct FakeBoosters : InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, contracts::Offers, Recorder {
+struct FakeBoosters : InGameBoostLink,
+                      MenuExtraTimeBoosterLink,
+                      InGameExtraTimeBoosterLink,
+                      contracts::Offers,
+                      Recorder {
   engine::Ref<GameObject> boostPopup;
   engine::Ref<GameObject> extraTimePopup;
   bool ltdShown = false;
@@ -180,7 +184,8 @@ struct FakeBoosters : InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTime
   void DisableBoostPopUp() override { Write("close booster popup"); }
   GameObject* boosterMainPopUp() override { return extraTimePopup.get(); }
   void CloseExtraTimeBoosterPopUp() override { Write("close extra-time popup"); }
-  bool IsLTDPopupShown() override { return ltdShown; } void DisableLTDPopup() override { Write("close deal"); }
+  bool IsLTDPopupShown() override { return ltdShown; }
+  void DisableLTDPopup() override { Write("close deal"); }
 };
 
 struct FakeMiniStore : contracts::Store, Recorder {
@@ -309,7 +314,13 @@ struct FakeUpgrades : InGameUpgradeLink, CustomersUpgradeLink {
   std::vector<InteriorUpgradeBonus> InteriorUpgradeBonuses(int) override { return {}; }
 };
 
-struct FakeEvents : contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent, contracts::Missions, contracts::Analytics, Recorder {
+struct FakeEvents : contracts::SeasonalEvent,
+                    contracts::LevelReplay,
+                    contracts::Leagues,
+                    contracts::StreakEvent,
+                    contracts::Missions,
+                    contracts::Analytics,
+                    Recorder {
   bool participated = false;
   bool running = false;
   int clicked = 0;
@@ -352,8 +363,6 @@ struct FakeEvents : contracts::SeasonalEvent, contracts::LevelReplay, contracts:
 };
 
 // --- Partner daily challenge ------------------------------------------------------------------------
-
-
 
 // --- Animators ---------------------------------------------------------------------------------------
 
@@ -625,7 +634,9 @@ class InGameTest : public testing_support::EngineTest {
     boosters = Add<FakeBoosters>();
     Serve<InGameBoostLink, MenuExtraTimeBoosterLink, InGameExtraTimeBoosterLink, contracts::Offers>(boosters);
     miniStore = Add<FakeMiniStore>();
-    Serve<contracts::Store>(miniStore); partnerViews = Add<FakePartner>(); Serve<contracts::DailyChallenge, contracts::Partners>(partnerViews);
+    Serve<contracts::Store>(miniStore);
+    partnerViews = Add<FakePartner>();
+    Serve<contracts::DailyChallenge, contracts::Partners>(partnerViews);
     festival = Add<FakeFestival>();
     festivalUi = festival;
     Serve<contracts::Festival>(festival);
@@ -634,7 +645,8 @@ class InGameTest : public testing_support::EngineTest {
     upgrades = Add<FakeUpgrades>();
     Serve<InGameUpgradeLink, CustomersUpgradeLink>(upgrades);
     events = Add<FakeEvents>();
-    Serve<contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent, contracts::Missions, contracts::Analytics>(events);
+    Serve<contracts::SeasonalEvent, contracts::LevelReplay, contracts::Leagues, contracts::StreakEvent,
+          contracts::Missions, contracts::Analytics>(events);
     chefHuds = Add<FakeChefHuds>();
     Serve<contracts::SuperChef>(chefHuds);
   }

@@ -248,7 +248,9 @@ TEST_F(InGameTest, TheScreenServesItsLinksWhileItIsTheScenesOne) {
 }
 
 TEST_F(InGameTest, ThePartnerCallStartsOncePerRunAndOnlyWhenRewardable) {
-  auto partner = Add<FakePartner>(); partner->record = contracts::DailyChallengeLiveOpsData { true }; Serve<contracts::DailyChallenge, contracts::Partners>(partner);
+  auto partner = Add<FakePartner>();
+  partner->record = contracts::DailyChallengeLiveOpsData{true};
+  Serve<contracts::DailyChallenge, contracts::Partners>(partner);
   engine::LogCapture log;
 
   Enter();
@@ -264,7 +266,8 @@ TEST_F(InGameTest, ThePartnerCallStartsOncePerRunAndOnlyWhenRewardable) {
 }
 
 TEST_F(InGameTest, ThePartnersKillSwitchOrAMissingRecordStartsNoCall) {
-  auto partner = Add<FakePartner>(); Serve<contracts::DailyChallenge, contracts::Partners>(partner);
+  auto partner = Add<FakePartner>();
+  Serve<contracts::DailyChallenge, contracts::Partners>(partner);
   engine::LogCapture log;
 
   Enter();  // no record when the screen was created
@@ -273,7 +276,9 @@ TEST_F(InGameTest, ThePartnersKillSwitchOrAMissingRecordStartsNoCall) {
 
   TearDown();
   SetUp();
-  partner = Add<FakePartner>(); partner->record = contracts::DailyChallengeLiveOpsData { false }; Serve<contracts::DailyChallenge, contracts::Partners>(partner);
+  partner = Add<FakePartner>();
+  partner->record = contracts::DailyChallengeLiveOpsData{false};
+  Serve<contracts::DailyChallenge, contracts::Partners>(partner);
   engine::LogCapture killed;
   Enter();
   EXPECT_FALSE(Journaled("partner call"));

@@ -203,7 +203,6 @@ TEST_F(SessionTest, TheLeagueBooksTheCounterCoinsBeforeItsOffer) {
   // 150 coins light two stars (120, 147) below the third target of 184.
   EXPECT_EQ(manager->noOfGoldAchieved, 2);
   EXPECT_EQ(recorder->journal, (std::vector<std::string>{"league icon", "league offer 2"}));
-
 }
 
 struct ForcedWinCase {

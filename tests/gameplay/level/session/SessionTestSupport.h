@@ -96,7 +96,22 @@ struct FakeCustomers : GameManagerCustomersLink {
 };
 
 // Every other feature the session calls, recording what it is asked.
-struct Recorder : LevelResultHandOverLink, LevelResultScoreLink, GameManagerPauseMenuLink, GameManagerBoostLink, GameManagerEtbSettingsLink, GameManagerExtraTimeBoosterLink, contracts::Leagues, contracts::DailyChallenge, contracts::RemoteConfig, GameManagerInGameLink, contracts::SuperChef, TimeRemainingNotificationLink, contracts::Festival, contracts::Ads, contracts::Tutorial { bool Exists() override { return true; }
+struct Recorder : LevelResultHandOverLink,
+                  LevelResultScoreLink,
+                  GameManagerPauseMenuLink,
+                  GameManagerBoostLink,
+                  GameManagerEtbSettingsLink,
+                  GameManagerExtraTimeBoosterLink,
+                  contracts::Leagues,
+                  contracts::DailyChallenge,
+                  contracts::RemoteConfig,
+                  GameManagerInGameLink,
+                  contracts::SuperChef,
+                  TimeRemainingNotificationLink,
+                  contracts::Festival,
+                  contracts::Ads,
+                  contracts::Tutorial {
+  bool Exists() override { return true; }
   std::vector<std::string> journal;
   std::vector<std::string> winStatus;
   std::vector<int> results;  // customersWent of each hand-over
@@ -142,7 +157,9 @@ struct Recorder : LevelResultHandOverLink, LevelResultScoreLink, GameManagerPaus
   void set_onBoardingPlaying(bool value) override { tutorialPlaying = value; }
   int currentBoardingID() override { return tutorialSteps.empty() ? 0 : tutorialSteps.back(); }
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_); tutorialSteps.push_back(id); }
+    const int id = static_cast<int>(step_);
+    tutorialSteps.push_back(id);
+  }
   void HideInGameOnBoarding(InGameBoardingIDs) override {}
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
@@ -166,7 +183,9 @@ class SessionTest : public testing_support::EngineTest {
     Install<contracts::DailyChallenge>();
     Install<GameManagerInGameLink>();
     Install<TimeRemainingNotificationLink>();
-    Install<contracts::Ads>(); Install<contracts::Festival>(); Install<contracts::Tutorial>();
+    Install<contracts::Ads>();
+    Install<contracts::Festival>();
+    Install<contracts::Tutorial>();
 
     LevelData::levelTimer = 90.0f;
     LevelData::levelTarget = {120, 147, 184};
