@@ -207,7 +207,6 @@ struct FakeTutorial : contracts::Tutorial, Recorder {
     Write("hide step " + std::to_string(id));
   }
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs step_, float delay) override {
-    const int id = static_cast<int>(step_);
     co_yield engine::WaitForSeconds(delay);
     DisplayInGameOnBoarding(step_);
   }

@@ -247,8 +247,7 @@ TEST_F(MenuSystemTest, FeatureLinksAreCalledInSwitchOrder) {
   auto links = std::make_shared<RecordingLinks>();
   links->journal = &journal;
   links->host = host;
-  Provide<MenuLTDPopupLink, contracts::StarCollectEvent, MenuAdLink, MenuPopUpLink>(links);
-  Provide<contracts::Offers, MenuStarCollectLink, contracts::Ads, MenuPopUpLink>(links);
+  Provide<contracts::Offers, contracts::StarCollectEvent, contracts::Ads, MenuPopUpLink>(links);
   MenuSystem::OnStateChanged += [this](S) { journal.push_back("changed"); };
 
   host->changeState(S::CitySelectionState, false);

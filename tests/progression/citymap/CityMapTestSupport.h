@@ -78,8 +78,8 @@ struct FakeTutorial : contracts::Tutorial {
     const int id = static_cast<int>(step_);
     hidden.push_back(id);
   }
-  engine::Routine DisplayOnBoardingAfterDelay(int id, float) override {
-    shown.push_back(id);
+  engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, float) override {
+    shown.push_back(static_cast<int>(id));
     co_return;
   }
 };

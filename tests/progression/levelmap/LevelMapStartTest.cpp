@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"NegativeIndexEvenDuringATutorialStep",
                                   [](LevelMapStartTest& f) {
                                     f.tutorial->playing = true;
-                                    f.tutorial->step = LevelSelection::kTapLevel1Again;
+                                    f.tutorial->step = static_cast<int>(LevelSelection::kTapLevel1Again);
                                   },
                                   -1, false, 0},
                       RefusalCase{"DuringTheLevelUpScreen",
@@ -196,10 +196,10 @@ TEST_F(LevelMapStartTest, OfflineAnEventLevelShowsTheOnlineNoticeAndNumbersNothi
 TEST_F(LevelMapStartTest, TheWelcomeStepEndsWithTheFirstLevelsTap) {
   BuildAndEnter(0);
   tutorial->playing = true;
-  tutorial->step = LevelSelection::kTapLevel1Again;
+  tutorial->step = static_cast<int>(LevelSelection::kTapLevel1Again);
   map->levelSelectionScrollRect->set_enabled(false);
   map->SelectLevel(0);
-  EXPECT_EQ(tutorial->hidden, std::vector<int>{LevelSelection::kTapLevel1Again});
+  EXPECT_EQ(tutorial->hidden, std::vector<int>{static_cast<int>(LevelSelection::kTapLevel1Again)});
   EXPECT_TRUE(Global::isWelcomingOnBoardingDone());
   EXPECT_FALSE(tutorial->playing);
   EXPECT_TRUE(map->levelSelectionScrollRect->enabled());
@@ -209,12 +209,12 @@ TEST_F(LevelMapStartTest, TheWelcomeStepEndsWithTheFirstLevelsTap) {
 TEST_F(LevelMapStartTest, TheSecondLevelStepEndsAndFreesTheRowBeforeTheLockCheck) {
   BuildAndEnter(0);
   tutorial->playing = true;
-  tutorial->step = LevelSelection::kTapLevel2;
-  tutorial->objectsShown = {LevelSelection::kTapLevel2};
+  tutorial->step = static_cast<int>(LevelSelection::kTapLevel2);
+  tutorial->objectsShown = {static_cast<int>(LevelSelection::kTapLevel2)};
   Step();
   EXPECT_FALSE(map->levelSelectionScrollRect->enabled()) << "the row is frozen while level 2 is asked for";
   map->SelectLevel(1);
-  EXPECT_EQ(tutorial->hidden, std::vector<int>{LevelSelection::kTapLevel2});
+  EXPECT_EQ(tutorial->hidden, std::vector<int>{static_cast<int>(LevelSelection::kTapLevel2)});
   EXPECT_TRUE(Global::isLetsStartCookingOnBoardingDone());
   EXPECT_TRUE(map->levelSelectionScrollRect->enabled());
   EXPECT_FALSE(Started()) << "level 1 is still unwon";

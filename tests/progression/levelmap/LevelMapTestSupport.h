@@ -114,7 +114,7 @@ struct FakeTutorial : contracts::Tutorial {
   bool onBoardingPlaying() override { return playing; }
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
-  void set_currentBoardingID(int id) override { step = id; }
+  void set_currentBoardingID(InGameBoardingIDs id) override { step = static_cast<int>(id); }
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
     const int id = static_cast<int>(step_);
     shown.push_back(id);
@@ -123,7 +123,9 @@ struct FakeTutorial : contracts::Tutorial {
     const int id = static_cast<int>(step_);
     hidden.push_back(id);
   }
-  bool IsStepObjectShown(int id) override { return std::count(objectsShown.begin(), objectsShown.end(), id) > 0; }
+  bool IsStepObjectShown(InGameBoardingIDs id) override {
+    return std::count(objectsShown.begin(), objectsShown.end(), static_cast<int>(id)) > 0;
+  }
 };
 
 // The leagues and the level replay as the map sees them.

@@ -847,7 +847,7 @@ TEST_F(ExitsTest, BonusHelpButton) {
 // --- OnExit ----------------------------------------------------------------------------------------
 
 TEST_F(ExitsTest, OnExitHidesTheResultAndDropsItsListener) {
-  auto& questEvent = recorder->isQuestPresentInCurrentSet();
+  auto& questEvent = *recorder->isQuestPresentInCurrentSet();
   questEvent.Add(
       engine::Delegate<bool>::Bind(static_cast<LevelResultState*>(result), &LevelResultState::IsQuestUpdated));
   exits->coinEffect = GameObject::Create("Coins");

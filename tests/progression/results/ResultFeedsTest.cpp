@@ -41,6 +41,22 @@
 namespace results_test {
 namespace {
 
+// The quest types and sub-types as the recorder writes them down.
+struct ResultsQuestType {
+  static constexpr int CompleteLevels = static_cast<int>(contracts::e_QUEST_TYPE::CompleteLevels);
+  static constexpr int StarsCollect = static_cast<int>(contracts::e_QUEST_TYPE::StarsCollect);
+  static constexpr int CityLevels = static_cast<int>(contracts::e_QUEST_TYPE::CityLevels);
+  static constexpr int UniqueLevels = static_cast<int>(contracts::e_QUEST_TYPE::UniqueLevels);
+};
+struct ResultsQuestSubType {
+  static constexpr int None = static_cast<int>(contracts::e_QUEST_SUB_TYPE::None);
+  static constexpr int Levels = static_cast<int>(contracts::e_QUEST_SUB_TYPE::Levels);
+  static constexpr int Unique_Levels = static_cast<int>(contracts::e_QUEST_SUB_TYPE::Unique_Levels);
+  static constexpr int Levels_Without_Losing_Customers =
+      static_cast<int>(contracts::e_QUEST_SUB_TYPE::Levels_Without_Losing_Customers);
+  static constexpr int Stars = static_cast<int>(contracts::e_QUEST_SUB_TYPE::Stars);
+};
+
 using engine::DateTime;
 
 // The Pelbin event answers its own contract beside the super chef's (both
@@ -269,8 +285,8 @@ struct FeedRecorder : CallNotes,
     const int id = static_cast<int>(id_);
     Note("achievement " + std::to_string(id));
   }
-  std::vector<int> achIDs() override { return {}; }
-  std::string title(int) override { return {}; }
+  std::vector<contracts::CustomAchievementsIDs> achIDs() override { return {}; }
+  std::string title(contracts::CustomAchievementsIDs) override { return {}; }
   int noOfAchievements() override { return 4; }
   bool isUnlocked(contracts::CustomAchievementsIDs id_) override {
     const int id = static_cast<int>(id_);

@@ -156,7 +156,7 @@ struct EntryRecorder : CallNotes,
   }
   bool HasMaster() override { return true; }
   void ShowLevelResultScreen(bool fromRetry) override { Note("super-chef result"); }
-  engine::Event<bool>& isQuestPresentInCurrentSet() override { return questEvent; }
+  engine::Event<bool>* isQuestPresentInCurrentSet() override { return &questEvent; }
   void ResetIcecreamAudio() override { Note("ice cream audio"); }
   void StopTacoAutoCookerTimers() override { Note("taco auto-cooker"); }
   void StopTacoMakerTimers(int maker) override { Note("taco maker " + std::to_string(maker)); }

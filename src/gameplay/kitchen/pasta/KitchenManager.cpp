@@ -132,7 +132,6 @@ GameObject* ChildNamed(GameObject* go, const char* name) {
 }
 
 KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
-contracts::Tutorial& OnBoarding() { return contracts::Get<contracts::Tutorial>(); }
 
 const IngredientUpgrade* IngredientRow(int entry) {
   auto* link = Upgrades();

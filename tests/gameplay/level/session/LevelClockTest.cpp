@@ -171,7 +171,7 @@ TEST_F(SessionTest, TheDemoLevelEndsOnceAndHandsOverToItsTutorial) {
   EXPECT_EQ(recorder->winStatus.size(), 1u);
   EXPECT_TRUE(manager->allCustDone);
   EXPECT_TRUE(GameManager::canGoInside) << "the demo keeps play on";
-  EXPECT_EQ(recorder->tutorialSteps, (std::vector<int>{GameManager::kLevelResultHandOnBoarding}));
+  EXPECT_EQ(recorder->tutorialSteps, (std::vector<InGameBoardingIDs>{GameManager::kLevelResultHandOnBoarding}));
   EXPECT_TRUE(recorder->tutorialPlaying);
 }
 

@@ -119,7 +119,7 @@ struct Recorder : LevelResultHandOverLink,
   std::vector<int> adRewards;
   std::vector<std::string> chefHud;
   int notices = 0;
-  std::vector<int> tutorialSteps;
+  std::vector<InGameBoardingIDs> tutorialSteps;
   bool tutorialPlaying = false;
   bool menuButtonClicked = false;
   bool etbEnabled = false;
@@ -155,11 +155,10 @@ struct Recorder : LevelResultHandOverLink,
   int heartsCollected() override { return hearts; }
   bool onBoardingPlaying() override { return tutorialPlaying; }
   void set_onBoardingPlaying(bool value) override { tutorialPlaying = value; }
-  int currentBoardingID() override { return tutorialSteps.empty() ? 0 : tutorialSteps.back(); }
-  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_);
-    tutorialSteps.push_back(id);
+  InGameBoardingIDs currentBoardingID() override {
+    return tutorialSteps.empty() ? InGameBoardingIDs::defaultID : tutorialSteps.back();
   }
+  void DisplayInGameOnBoarding(InGameBoardingIDs step) override { tutorialSteps.push_back(step); }
   void HideInGameOnBoarding(InGameBoardingIDs) override {}
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
