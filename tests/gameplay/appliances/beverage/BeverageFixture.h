@@ -46,9 +46,10 @@
 
 namespace beveragetest {
 
-class RecordingCoffeeLesson : public contracts::Tutorial {
+// The coffee lesson's flag over the kit's scripted tutorial: one object
+// answers the whole tutorial.
+class RecordingCoffeeLesson : public kitchenkit::RecordingOnBoarding {
  public:
-  bool Exists() override { return true; }
   void set_ftueCoffeeFilled(bool value) override { ftueCoffeeFilled = value; }
   bool ftueCoffeeFilled = false;
 };
@@ -97,9 +98,8 @@ class BeverageTest : public kitchenkit::KitchenTest {
     BeverageManager::ResetForTests();
     engine::DOTween::ResetForTests();
     upgrades = kitchenkit::Install<KitchenUpgradeLink>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
-    onBoarding =
-        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>());
     coffeeLesson = kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<RecordingCoffeeLesson>());
+    onBoarding = coffeeLesson;
     analytics = kitchenkit::Install<contracts::Analytics>(engine(), std::make_shared<RecordingAnalytics>());
     UseScreen(StateID::InGameState);
     UseSound();

@@ -152,45 +152,23 @@ class RecordingBakeryKitchen : public OvensBakeryKitchenLink {
 };
 
 // The tutorial's pizza flags, recording the previous step as "previous:<step>".
-class RecordingPizzaLessons : public contracts::Tutorial {
+// The pizza and bakery lessons' flags over the harness's scripted tutorial:
+// one object answers the whole tutorial.
+class RecordingOvenLessons : public appliancekit::RecordingTutorial {
  public:
-  bool Exists() override { return true; }
-  explicit RecordingPizzaLessons(CallLog& log) : log_(log) {}
+  explicit RecordingOvenLessons(CallLog& log) : RecordingTutorial(log), log_(log) {}
   bool pizzaOrdered = false;
   bool oliveLesson = false;
+  bool squareCake = false;
+  bool glazedSquareCake = false;
   bool pizzaOrderedFirstTime() override { return pizzaOrdered; }
   bool pizzaBakeWithOliveTutorial() override { return oliveLesson; }
   void set_previousBoardingID(InGameBoardingIDs id) override { log_.Add("previous:" + InGameBoarding::ToString(id)); }
-
- private:
-  CallLog& log_;
-};
-
-// The bakery lesson's flags, over the harness's scripted tutorial.
-class RecordingCakeLessons : public contracts::Tutorial {
- public:
-  bool Exists() override { return true; }
-  explicit RecordingCakeLessons(appliancekit::RecordingTutorial& tutorial) : tutorial_(tutorial) {}
-  bool squareCake = false;
-  bool glazedSquareCake = false;
-  bool onBoardingPlaying() override { return tutorial_.playing; }
-  void set_onBoardingPlaying(bool value) override { tutorial_.playing = value; }
-  InGameBoardingIDs currentBoardingID() override { return tutorial_.step; }
-  void HideInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_);
-    tutorial_.HideInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
-  }
-  void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
-    const int id = static_cast<int>(step_);
-    tutorial_.DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
-  }
-  void set_disableTimer(bool value) override { tutorial_.timerDisabled = value; }
-  float timeBeforeOnBoarding() override { return tutorial_.lessonStart; }
   bool orderedSquareCake() override { return squareCake; }
   bool orderedGlazedSquareCake() override { return glazedSquareCake; }
 
  private:
-  appliancekit::RecordingTutorial& tutorial_;
+  CallLog& log_;
 };
 
 // One slot's scene objects.
@@ -242,13 +220,13 @@ class OvenTest : public appliancekit::ApplianceTest {
     UseSound();
     pizzaKitchen = std::make_shared<RecordingPizzaKitchen>(calls, stations);
     bakeryKitchen = std::make_shared<RecordingBakeryKitchen>(calls);
-    pizzaLessons = std::make_shared<RecordingPizzaLessons>(calls);
-    cakeLessons = std::make_shared<RecordingCakeLessons>(*tutorial);
+    auto lessons = std::make_shared<RecordingOvenLessons>(calls);
+    tutorial = lessons;
+    pizzaLessons = cakeLessons = lessons;
     engine().SetService<OvensPizzaKitchenLink>(pizzaKitchen);
     engine().SetService<CompositionPizzaKitchenLink>(pizzaKitchen);
     engine().SetService<OvensBakeryKitchenLink>(bakeryKitchen);
-    engine().SetService<contracts::Tutorial>(pizzaLessons);
-    engine().SetService<contracts::Tutorial>(cakeLessons);
+    engine().SetService<contracts::Tutorial>(lessons);
   }
   void TearDown() override {
     engine_.reset();
@@ -353,8 +331,8 @@ class OvenTest : public appliancekit::ApplianceTest {
 
   std::shared_ptr<RecordingPizzaKitchen> pizzaKitchen;
   std::shared_ptr<RecordingBakeryKitchen> bakeryKitchen;
-  std::shared_ptr<RecordingPizzaLessons> pizzaLessons;
-  std::shared_ptr<RecordingCakeLessons> cakeLessons;
+  std::shared_ptr<RecordingOvenLessons> pizzaLessons;
+  std::shared_ptr<RecordingOvenLessons> cakeLessons;
 
  private:
   static engine::GameObject* Piece(const std::string& name, int id, engine::GameObject* parent) {

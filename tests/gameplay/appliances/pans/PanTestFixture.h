@@ -21,10 +21,10 @@ using appliancekit::Shown;
 using appliancekit::Station;
 
 // The burnt-sauce lesson, recorded as "burntSauceLesson:<slot id>".
-class RecordingBurntSauceLesson : public contracts::Tutorial {
+// Over the harness's scripted tutorial: one object answers the whole tutorial.
+class RecordingBurntSauceLesson : public appliancekit::RecordingTutorial {
  public:
-  bool Exists() override { return true; }
-  explicit RecordingBurntSauceLesson(appliancekit::CallLog& log) : log_(log) {}
+  explicit RecordingBurntSauceLesson(appliancekit::CallLog& log) : RecordingTutorial(log), log_(log) {}
   void DisplayBurntSauceTutorial(int fryingPanID) override {
     log_.Add("burntSauceLesson:" + std::to_string(fryingPanID));
   }
@@ -40,7 +40,8 @@ class PanTest : public appliancekit::ApplianceTest {
     GameManager::canGoInside = true;
     UseScreen();
     UseSound();
-    engine().SetService<contracts::Tutorial>(std::make_shared<RecordingBurntSauceLesson>(calls));
+    tutorial = std::make_shared<RecordingBurntSauceLesson>(calls);
+    engine().SetService<contracts::Tutorial>(tutorial);
   }
   void TearDown() override {
     GameManager::canGoInside = true;

@@ -34,14 +34,12 @@
 
 namespace pastatest {
 
-// The mission check, the refill price table and the lemon-tea lesson flag.
-class ReleaseLinks : public contracts::Missions, public KitchenRefillCostLink, public contracts::Tutorial {
+// The mission check and the refill price table.
+class ReleaseLinks : public contracts::Missions, public KitchenRefillCostLink {
  public:
-  bool Exists() override { return true; }
   explicit ReleaseLinks(kitchenkit::CallLog* log) : log_(log) {}
 
   std::vector<int> refillPrices{10, 20, 30, 40};
-  bool lemonTeaFirstTime = false;
 
   void CheckMissions() override { log_->Add("Missions.CheckMissions"); }
   void CheckMissionForEmptyGrill() override { log_->Add("Missions.CheckMissionForEmptyGrill"); }
@@ -49,7 +47,6 @@ class ReleaseLinks : public contracts::Missions, public KitchenRefillCostLink, p
     if (level < 0 || level >= static_cast<int>(refillPrices.size())) return std::nullopt;
     return refillPrices[static_cast<size_t>(level)];
   }
-  bool orderedLemonTeaFirstTime() override { return lemonTeaFirstTime; }
 
  private:
   kitchenkit::CallLog* log_;
@@ -68,7 +65,7 @@ class ReleaseFixture : public ServeFixture {
     ApplianceRow(5).upgradeLevel = kWhitePanLevel;
     IngredientRow(1).price = {3, 5, 7, 9};
     IngredientRow(5).price = {4, 6, 8, 10};
-    releaseLinks = kitchenkit::Install<contracts::Missions, KitchenRefillCostLink, contracts::Tutorial>(
+    releaseLinks = kitchenkit::Install<contracts::Missions, KitchenRefillCostLink>(
         engine(), std::make_shared<ReleaseLinks>(&calls));
   }
 
