@@ -262,12 +262,10 @@ struct FakeGooglePlay : contracts::CloudSave, Recorder {
   void set_clickNoInternet(bool value) override { Write(std::string("clickNoInternet ") + (value ? "true" : "false")); }
 };
 
-struct FakeSwrve : contracts::Analytics {
+// The A/B variants are the analytics contract's too: one fake answers both.
+struct FakeAnalytics : contracts::Analytics, Recorder {
   int variant = 0;
   contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(variant); }
-};
-
-struct FakeAnalytics : contracts::Analytics, Recorder {
   void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
     const int eventName = static_cast<int>(name_);
     Write("analytics " + std::to_string(eventName));
@@ -466,10 +464,9 @@ class MainMenuTest : public testing_support::EngineTest {
     review = facebook;
     googlePlay = Add<FakeGooglePlay>();
     engine().SetService<contracts::CloudSave>(googlePlay);
-    swrve = Add<FakeSwrve>();
-    engine().SetService<contracts::Analytics>(swrve);
     analytics = Add<FakeAnalytics>();
     engine().SetService<contracts::Analytics>(analytics);
+    swrve = analytics;
   }
 
   // --- Helpers -----------------------------------------------------------------------------
@@ -546,7 +543,7 @@ class MainMenuTest : public testing_support::EngineTest {
   std::shared_ptr<FakeFacebook> facebook;
   std::shared_ptr<FakeGooglePlay> googlePlay;
   std::shared_ptr<FakeRateUs> rateUs;
-  std::shared_ptr<FakeSwrve> swrve;
+  std::shared_ptr<FakeAnalytics> swrve;
   std::shared_ptr<FakeReview> review;
   std::shared_ptr<FakeAnalytics> analytics;
 };

@@ -483,15 +483,17 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
     SetUp();
     Screens({S::InGameState});
     host->changeState(S::InGameState, false);
-    auto analytics = Provide<contracts::Analytics>(std::make_shared<FakeAnalytics>());
-    auto levelSession = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
-    levelSession->coins = 35;
-    levelSession->challengeLevel = 5;
-    struct Viz : contracts::Analytics {
+    // The level-complete report is the analytics contract's too: one fake
+    // records both.
+    struct Viz : FakeAnalytics {
       int reports = 0;
       void Track_LevelComplete_Event() override { ++reports; }
     };
     auto viz = Provide<contracts::Analytics>(std::make_shared<Viz>());
+    auto analytics = viz;
+    auto levelSession = Provide<MenuGameManagerLink>(std::make_shared<FakeGameManager>());
+    levelSession->coins = 35;
+    levelSession->challengeLevel = 5;
     Global::cityID = 3;
     c.arrange(*this);
     engine::LogCapture log;

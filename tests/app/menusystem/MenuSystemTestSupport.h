@@ -251,6 +251,7 @@ struct FakeLevelPopups : MenuExtraTimeBoosterLink,
   bool tapped = true;
   engine::GameObject* boosterMainPopUp() override { return boosterPopup; }
   bool HasExtraTimeBooster() override { return true; }
+  bool Exists() override { return true; }
   engine::GameObject* ExtraTimeboosterPopup() override { return leagueBoosterPopup; }
 
   engine::GameObject* QuitPopup() override { return leagueQuitPopup; }

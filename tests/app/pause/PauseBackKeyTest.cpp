@@ -83,7 +83,7 @@ const BackRow kBackRows[] = {
     {"a quests tutorial step",
      [](PauseTest& t) {
        t.tutorial->playing = true;
-       t.tutorial->name = "dailyQuestTapOnClaim";
+       t.tutorial->name = "dailyQuestClaim";
      },
      {},
      false,

@@ -226,6 +226,8 @@ struct FakeAds : contracts::Ads {
 };
 
 struct FakeAnalytics : contracts::Analytics, Recorder {
+  std::string token = "fcm-1";
+  std::string pushMessageToken() override { return token; }
   void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
     const int eventName = static_cast<int>(name_);
     Write("analytics " + std::to_string(eventName));
@@ -238,10 +240,8 @@ struct FakeAnalytics : contracts::Analytics, Recorder {
   }
 };
 
-struct FakeAccounts : contracts::Analytics {
-  std::string token = "fcm-1";
-  std::string pushMessageToken() override { return token; }
-};
+// The messaging token is the analytics contract's too: one fake answers both.
+using FakeAccounts = FakeAnalytics;
 
 // Every language column, a few keys.
 inline constexpr const char* kTexts =
@@ -355,9 +355,7 @@ class SettingsTest : public testing_support::EngineTest {
     engine().SetService<contracts::Ads>(ads);
     analytics = Add<FakeAnalytics>();
     engine().SetService<contracts::Analytics>(analytics);
-    engine().SetService<contracts::Analytics>(analytics);
-    accounts = Add<FakeAccounts>();
-    engine().SetService<contracts::Analytics>(accounts);
+    accounts = analytics;
   }
 
   void BuildHost() {

@@ -93,6 +93,7 @@ TEST_F(CityMapTest, NewestStreetIsHighlighted) {
 
 TEST_F(CityMapTest, ComingSoonSwitchHidesTheRamenStreet) {
   struct Off : contracts::Analytics {
+    bool IsSwrveRunning() override { return true; }
     bool ramenEnabled() override { return false; }
     bool tacoEnabled() override { return true; }
     int iAP_Type() override { return 0; }

@@ -294,6 +294,7 @@ TEST_F(ResultTest, TheNextButtonWaitsForTheAchievementsTutorialAndTheMissionsBut
 // Nothing would ever give the button back: a new player could not leave
 // the demo's result.
 TEST_F(ResultTest, WithoutATutorialInTheBuildTheNextButtonStays) {
+  engine().RemoveService<contracts::Tutorial>();
   LightStars(1);
   Enter();
   EXPECT_TRUE(result->resultScreenNextButton->enabled());
