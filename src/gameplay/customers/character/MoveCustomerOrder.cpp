@@ -259,7 +259,6 @@ const StepNames* MessageOf(int index) {
   return nullptr;
 }
 
-
 void ShutDustBin(Kitchen kitchen) {
   auto* kitchens = engine::FindCurrentService<CustomerKitchensLink>();
   engine::GameObject* bin = kitchens ? kitchens->dustbin(kitchen) : nullptr;

@@ -102,7 +102,6 @@ enum class Dish { MainDish, Coffee, GarlicBread };
 // What the walk does after one callout.
 enum class Step { Next, Stop };
 
-
 void PlaySFX(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
