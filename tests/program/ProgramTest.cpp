@@ -13,6 +13,7 @@
 #include "engine/storage/Paths.h"
 #include "program/Program.h"
 #include "program/ProgramOptions.h"
+#include "program/ThrowawayProfile.h"
 
 namespace {
 
@@ -111,21 +112,9 @@ TEST(ProgramMain, UsageErrorsExitWithTwoAndSayWhy) {
   EXPECT_NE(testing::internal::GetCapturedStdout().find("--screenshot-every"), std::string::npos);
 }
 
-class ProgramRun : public ::testing::Test {
+class ProgramRun : public programtest::ThrowawayProfileTest {
  protected:
-  void SetUp() override {
-    engine::Log::SetEcho(false);
-    dir_ = std::filesystem::temp_directory_path() / ("tarvello-program-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    engine::Paths::set_persistentDataPath((dir_ / "data").string());
-  }
-  void TearDown() override {
-    engine::Paths::ResetForTests();
-    engine::Log::ResetForTests();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  std::filesystem::path dir_;
+  ProgramRun() : ThrowawayProfileTest("program") {}
 };
 
 TEST_F(ProgramRun, UnknownSceneExitsWithTwo) {

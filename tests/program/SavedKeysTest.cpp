@@ -16,30 +16,19 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "program/Program.h"
+#include "program/ThrowawayProfile.h"
 #include "state/global/Global.h"
 
 namespace {
 
-class SavedKeysRun : public ::testing::Test {
+class SavedKeysRun : public programtest::ThrowawayProfileTest {
  protected:
-  void SetUp() override {
-    engine::Log::SetEcho(false);
-    dir_ = std::filesystem::temp_directory_path() / ("tarvello-savedkeys-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    engine::Paths::set_persistentDataPath((dir_ / "data").string());
-  }
-  void TearDown() override {
-    engine::Paths::ResetForTests();
-    engine::Log::ResetForTests();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  SavedKeysRun() : ThrowawayProfileTest("savedkeys") {}
   // The keys the run left in the player's preference file.
   std::vector<std::string> StoredKeys() {
     engine::SqlitePreferenceStore store((dir_ / "data" / engine::SqlitePreferenceStore::kDefaultFileName).string());
     return store.Keys();
   }
-  std::filesystem::path dir_;
 };
 
 TEST_F(SavedKeysRun, TheJourneyWritesNoKeyOutsideTheSavedStateAndTheDeviceList) {
