@@ -33,12 +33,12 @@ class AudioManagerMergeSoundLink final : public contracts::MergeEvent {
 void AudioManager::Awake() {
   Singleton::Awake();
   if (Me() != this) return;  // a second manager removes itself
-  mergeLink_.services.Install<contracts::MergeEvent>(std::make_shared<AudioManagerMergeSoundLink>(this));
+  mergeLink_.Install<contracts::MergeEvent>(std::make_shared<AudioManagerMergeSoundLink>(this));
 }
 
 void AudioManager::OnDestroy() {
   Singleton::OnDestroy();
-  mergeLink_.services.RemoveAll();
+  mergeLink_.RemoveAll();
 }
 
 int64_t AudioManager::Play(std::shared_ptr<Modals::SoundInfo> info, uint8_t audioType) {

@@ -70,13 +70,7 @@ class AudioManager : public Vessik::Engine::Singleton::Singleton<AudioManager> {
   std::vector<AudioPlayer*> LivePlayers() const;
 
   // The contract this manager serves; a copy of the manager starts without it.
-  struct OwnLink {
-    engine::ServiceSet services;
-    OwnLink() = default;
-    OwnLink(const OwnLink&) {}
-    OwnLink& operator=(const OwnLink&) { return *this; }
-  };
-  OwnLink mergeLink_;
+  engine::ComponentServices mergeLink_;
 };
 
 }  // namespace Vessik::Engine::Sounds

@@ -20,7 +20,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
-#include "contracts/DailyChallenge.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
@@ -44,6 +43,7 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
+#include "support/DailyChallengeViews.h"
 #include "support/EngineTest.h"
 #include "ui/sound/SoundManager.h"
 
@@ -73,20 +73,8 @@ struct Recorder : LevelResultHandOverLink,
                   MenuCityMapStaticsLink,
                   MenuInGameLink,
                   MenuCitySelectionLink,
-                  contracts::DailyChallenge,
+                  testing_support::DailyChallengeViews,
                   contracts::Festival {
-  // The partner's manager answers its own questions; the recorder is its views.
-  contracts::DailyChallenge* manager = nullptr;
-  bool IsUnlockConditionMet() override { return manager && manager->IsUnlockConditionMet(); }
-  bool IsBonusKcashWithdrawn() override { return manager && manager->IsBonusKcashWithdrawn(); }
-  bool isRetryExhausted() override { return manager && manager->isRetryExhausted(); }
-  void set_isRetryExhausted(bool value) override {
-    if (manager) manager->set_isRetryExhausted(value);
-  }
-  void SaveData(bool synToCloud) override {
-    if (manager) manager->SaveData(synToCloud);
-  }
-  std::string levelWinStatus() override { return manager ? manager->levelWinStatus() : std::string(); }
   std::vector<std::string> journal;
   std::vector<int> results;  // customersWent of each hand-over
   std::vector<int> events;

@@ -26,7 +26,6 @@
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
-#include "contracts/DailyChallenge.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
 #include "contracts/Social.h"
@@ -54,6 +53,7 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
+#include "support/DailyChallengeViews.h"
 #include "support/EngineTest.h"
 #include "ui/hud/HudLinks.h"
 #include "ui/sound/SoundManager.h"
@@ -99,21 +99,9 @@ struct Recorder : contracts::Analytics,
                   contracts::Missions,
                   contracts::Festival,
                   contracts::Social,
-                  contracts::DailyChallenge,
+                  testing_support::DailyChallengeViews,
                   contracts::Tutorial,
                   contracts::LevelReplay {
-  // The partner's manager answers its own questions; the recorder is its views.
-  contracts::DailyChallenge* manager = nullptr;
-  bool IsUnlockConditionMet() override { return manager && manager->IsUnlockConditionMet(); }
-  bool IsBonusKcashWithdrawn() override { return manager && manager->IsBonusKcashWithdrawn(); }
-  bool isRetryExhausted() override { return manager && manager->isRetryExhausted(); }
-  void set_isRetryExhausted(bool value) override {
-    if (manager) manager->set_isRetryExhausted(value);
-  }
-  void SaveData(bool synToCloud) override {
-    if (manager) manager->SaveData(synToCloud);
-  }
-  std::string levelWinStatus() override { return manager ? manager->levelWinStatus() : std::string(); }
   bool Exists() override { return true; }
   // Each analytics event with the source type and amount it was sent with.
   struct Event {
