@@ -3,6 +3,11 @@
 add_library(tarvello_warnings INTERFACE)
 target_compile_options(tarvello_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+# GCC 12's optimiser reports false overlaps, overflows and uninitialised reads in
+# libstdc++'s own std::string, std::function and std::regex; with warnings as
+# errors they would stop the optimised builds, so those stay off there.
+target_compile_options(tarvello_warnings INTERFACE
+  "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-array-bounds;-Wno-stringop-overflow>")
 
 # The dev build links its libraries as shared objects: a hundred test programs
 # then share one copy of the engine and the game instead of each carrying its
@@ -35,11 +40,14 @@ function(tarvello_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tarvello_warnings ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# tarvello_tests(<name> DEPS <targets...>)
+# tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL])
 # Builds every .cpp in the calling tests folder into one GoogleTest binary; each
 # test case becomes its own ctest test, so class statics never leak between cases.
+# WHOLE_LEVEL marks binaries that play whole levels or journeys: they carry the
+# label "wholelevel" and run from the optimised build (preset wholelevel), the
+# rest from the sanitised dev build.
 function(tarvello_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WHOLE_LEVEL" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT _sources)
     return()
@@ -53,9 +61,13 @@ function(tarvello_tests name)
   # GCC 12 warns falsely about libstdc++'s own std::regex and std::function
   # once the sanitisers meet optimisation, so that one warning stays off here.
   target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O1;-g1;-Wno-maybe-uninitialized>")
+  set(_labels unit)
+  if(ARG_WHOLE_LEVEL)
+    set(_labels wholelevel)
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+    PROPERTIES ENVIRONMENT "TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets" LABELS ${_labels}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
