@@ -72,6 +72,8 @@ class Offers {
   virtual std::vector<PopUp*> GetPopUpsForAutoPopup() { return {}; }
   virtual bool HasEligibleOffersForGameStart() { return false; }
   virtual bool IsPopUpEligibleForGameStart(PopUp* popUp) { return false; }
+  // StarterPackPopupHandler.OnBack: true when a starter-pack popup took the back key.
+  virtual bool StarterPackOnBack() { return false; }
 
   // --- The persistent starter pack (PersistentStarterPackSystem) ---
   virtual void set_shouldShowDailySurfacingPopup(bool value) {}
@@ -151,6 +153,9 @@ class Offers {
   virtual bool IsTriggerConditionReachedForThanksGivingEvent() { return false; }
   virtual bool IsTriggerConditionReachedForCyberMondayEvent() { return false; }
   virtual void DisplayThanksGivingPopUp() {}
+  // The Thanksgiving popup has been shown automatically once (ThanksGivingEvent;
+  // its loading cover is contracts::Store::thanksGivingLoadingScreen).
+  virtual bool IsThanksgivingPopUpAutoShownOnce() { return false; }
   virtual void DisplayCyberMondayPopUp() {}
   // The Christmas offer's day index (ChristmasOffer.GetOfferDay); -1 while it
   // does not run.

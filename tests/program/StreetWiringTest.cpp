@@ -19,6 +19,8 @@
 #include "app/popups/PopUpManager.h"
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
@@ -123,9 +125,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   auto served = [this]<class T>(const char* name) { return Row{name, engine_.FindService<T>() != nullptr}; };
   const std::vector<Row> rows = {
       // the kitchen and its stations
-      served.operator()<InGameKitchenLink>("InGameKitchenLink"),
-      served.operator()<LevelStreetKitchenLink>("LevelStreetKitchenLink"),
-      served.operator()<CustomerKitchensLink>("CustomerKitchensLink"),
+      served.operator()<contracts::StreetKitchen>("contracts::StreetKitchen"),
       served.operator()<ResultsKitchenUnlockLink>("ResultsKitchenUnlockLink"),
       served.operator()<CustomerBeverageLink>("CustomerBeverageLink"),
       // the session, the level screen, the result and the pause screen
@@ -154,6 +154,18 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   for (const Row& row : rows)
     if (!row.served) missing.push_back(row.link);
   EXPECT_TRUE(missing.empty()) << "nobody answers: " << ::testing::PrintToString(missing);
+
+  // The street's kitchen is the live pasta kitchen, not a stand-in: its own
+  // dust bin and its selection come back.
+  KitchenManager* kitchen = KitchenManager::instance();
+  ASSERT_NE(kitchen, nullptr);
+  contracts::StreetKitchen& street = contracts::Get<contracts::StreetKitchen>();
+  ASSERT_NE(kitchen->dustbin.get(), nullptr);
+  EXPECT_EQ(street.dustbin(contracts::StreetKitchenId::KitchenManager), kitchen->dustbin.get());
+  GameObject* pick = GameObject::Create("Pick");
+  kitchen->itemSelected = pick;
+  EXPECT_EQ(street.itemSelected(), pick);
+  kitchen->itemSelected = nullptr;
 
   // The customers reach the dessert through the character itself.
   ASSERT_NE(CustomerHandler::instance(), nullptr);

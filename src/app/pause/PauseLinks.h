@@ -2,7 +2,8 @@
 // What the pause screen asks of the features built after it: the level
 // session and its screens, the tutorial, the daily quests, the partner daily
 // challenge, the community and streak popups, the festival, the chef events,
-// the street kitchens, the reward tower and the settings screen.
+// the reward tower and the settings screen. The taco and festival kitchens'
+// reset on leaving is theirs (contracts::TacoKitchen, contracts::FestivalKitchen).
 //
 // Each feature installs its link as an engine service
 // (engine::Engine::Current().SetService<contracts::Festival>(...)) while its
@@ -84,20 +85,6 @@ class PauseCollectablesLink {
 // --- Popups of other features that take the back key first ----------------------------------
 
 // --- Festival event ---------------------------------------------------------------------
-
-// The festival truck's kitchen (RVFCaribbeanKitchenManager.instance).
-class PauseRvfKitchenLink {
- public:
-  virtual ~PauseRvfKitchenLink() = default;
-  virtual void ResetProgress() = 0;
-};
-
-// The taco street's kitchen (TacoKitchenManager.instance).
-class PauseTacoKitchenLink {
- public:
-  virtual ~PauseTacoKitchenLink() = default;
-  virtual void ResetProgress() = 0;
-};
 
 // --- Chef challenge events ------------------------------------------------------------------
 

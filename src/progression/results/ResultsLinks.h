@@ -21,37 +21,6 @@
 // contracts::LevelReplay, contracts::SeasonalEvent and
 // MenuSessionLink (app/menusystem), InGameMissionLink (gameplay/level/ingame).
 
-// The street kitchens whose leftover activity outlives the level (the ice
-// cream street's audio, the taco street's timers). Missing: nothing to stop.
-class ResultStreetKitchenLink {
- public:
-  virtual ~ResultStreetKitchenLink() = default;
-  // IcecreamKitchenManager.ResetIcecreamAudio.
-  virtual void ResetIcecreamAudio() = 0;
-  // TacoCooking.StopTimers on children 1 and 2 of the auto-cooker object.
-  virtual void StopTacoAutoCookerTimers() = 0;
-  // TacoCooking.StopTimers on hard-shell maker `maker`, then on bowl maker `maker`.
-  virtual void StopTacoMakerTimers(int maker) = 0;
-};
-
-// The city map's carnival-challenge operations (CitySelectionState.instance
-// and its static IsChallengeForCurrentWeekCompleted). Missing: skipped.
-class ResultCityMapLink {
- public:
-  virtual ~ResultCityMapLink() = default;
-  virtual void GetCityIDForEnableChallenge() = 0;
-  virtual void set_IsChallengeForCurrentWeekCompleted(bool value) = 0;
-};
-
-// The level map's completion particles (the LevelSelection component beside
-// the result). Missing: no particles.
-class ResultLevelMapLink {
- public:
-  virtual ~ResultLevelMapLink() = default;
-  virtual void CallSeasonalEventParticleCoroutine() = 0;
-  virtual void CallChallengeParticleCoroutine() = 0;
-};
-
 // ===== Feeds (LevelResultFeeds.cpp) ===========================================================
 //
 // The feeds also use links other layers declared: AnalyticsManagerLink,
@@ -68,15 +37,6 @@ class ResultLevelMapLink {
 // The catalogue events the feeds send.
 using ResultsFeedEvent = contracts::AnalyticsEventName;
 
-// The current street's kitchen (MaxiconKitchenManager, BakeryKitchenManager,
-// SpaceStreetKitchenManager): food left on its stations at the level's end.
-// Missing: the flag keeps its value.
-class ResultsLeftoverFoodLink {
- public:
-  virtual ~ResultsLeftoverFoodLink() = default;
-  virtual bool CheckForDishRemainAtLevelEnd() = 0;
-};
-
 // ===== Display (LevelResultDisplay.cpp) =======================================================
 // Also used by the display: contracts::Leagues, contracts::LevelReplay, MainMenuOnBoardingLink
 // (app/mainmenu), InGameAchievementsLink and contracts::SeasonalEvent
@@ -85,8 +45,8 @@ class ResultsLeftoverFoodLink {
 
 // ===== Exits (LevelResultExits.cpp) ===========================================================
 //
-// The exits also use links other layers declared: LevelStreetKitchenLink
-// (ResetProgress) and LevelMissionsLink (gameplay/level/handover),
+// The exits also use contracts::StreetKitchen (ResetProgress), links other
+// layers declared: LevelMissionsLink (gameplay/level/handover),
 // LevelMapAnalyticsLink (Track_LevelAttempt_Event, progression/levelmap),
 // contracts::StreakEvent (app/popups) and contracts::StreakEvent (app/pause),
 // MainMenuOnBoardingLink and MainMenuSwrveLink (app/mainmenu),
@@ -95,7 +55,7 @@ class ResultsLeftoverFoodLink {
 // MenuOnBoardingLink (app/menusystem), AnalyticsManagerLink
 // (state/experience) and contracts::CloudSave.
 
-// The current street's kitchen, beside its LevelStreetKitchenLink. Missing:
+// The current street's kitchen, beside contracts::StreetKitchen. Missing:
 // nothing is unlocked.
 class ResultsKitchenUnlockLink {
  public:
@@ -113,19 +73,6 @@ class ResultsPopUpSwitchesLink {
   virtual void set_IsPostCardPieceEarnEnabledForUser(bool value) = 0;
 };
 
-// The event reward popups of the level map (LevelSelection) that the next
-// button claims instead of leaving. Missing: none is shown.
-class ResultsLevelMapRewardsLink {
- public:
-  virtual ~ResultsLevelMapRewardsLink() = default;
-  // challengeRewardPopup is shown.
-  virtual bool IsChallengeRewardPopupShown() = 0;
-  virtual void ClaimChallangeReward() = 0;
-  // SeasonalEventRewardPopup is shown.
-  virtual bool IsSeasonalEventRewardPopupShown() = 0;
-  virtual void ClaimSeasonalReward() = 0;
-};
-
 // A product upgrade record of the street (UpgradeManager.productUpgradePerCity).
 struct ResultsProductUpgrade {
   int productID = 0;
@@ -140,14 +87,6 @@ class ResultsUpgradeLink {
  public:
   virtual ~ResultsUpgradeLink() = default;
   virtual std::vector<ResultsProductUpgrade> productUpgrades(int street) = 0;
-};
-
-// The other popups that take the back key first. Missing: none takes it.
-class ResultsBackKeyPopupsLink {
- public:
-  virtual ~ResultsBackKeyPopupsLink() = default;
-  // StarterPackPopupHandler.OnBack: true when a starter-pack popup took the key.
-  virtual bool StarterPackOnBack() = 0;
 };
 
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================

@@ -6,7 +6,7 @@
 //  - IngredientDetailsLink (customers/orders): the ingredient id on a piece;
 //  - LevelMissionsLink (level/handover): the mission check;
 //  - PlateUpgradeLink (kitchen/plates): the pasta street's red-sauce level;
-//  - CompositionSandwichKitchenLink (kitchen/composition): the layer offsets.
+//  - contracts::SandwichKitchen (contracts/kitchens): the layer offsets.
 
 #include <memory>
 #include <vector>

@@ -27,11 +27,9 @@
 // --- KitchenManager.cpp -----------------------------------------------------
 //
 // The life cycle declares no link of its own. While it is the live kitchen
-// it answers, as engine services, the links that name "the current street's
-// kitchen": InGameKitchenLink (gameplay/level/ingame), LevelStreetKitchenLink
-// (gameplay/level/handover), CustomerKitchensLink (gameplay/customers/
-// character; only for StreetKitchen::KitchenManager) and TraysKitchenLink
-// (gameplay/kitchen/trays).
+// it answers contracts::StreetKitchen, what the level screen, the result
+// hand-over, the customers (only for StreetKitchenId::KitchenManager) and the
+// trays ask of "the current street's kitchen".
 
 // --- KitchenTouchDown.cpp ---------------------------------------------------
 

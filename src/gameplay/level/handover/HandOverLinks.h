@@ -61,19 +61,6 @@ class LevelResultHandOverInGameLink {
   virtual engine::GameObject* missionButton() = 0;
 };
 
-// The current street's kitchen (KitchenManager, PizzaKitchenManager and the
-// other street kitchens' instance), installed by the kitchen while it exists.
-// Missing: nothing to switch off or reset.
-class LevelStreetKitchenLink {
- public:
-  virtual ~LevelStreetKitchenLink() = default;
-  // Hides the kitchen's plate, storage and drink particles (pasta and pizza
-  // kitchens).
-  virtual void DisableAllParticles() = 0;
-  // Resets the kitchen for a retry or exit.
-  virtual void ResetProgress() = 0;
-};
-
 // --- The customer character ----------------------------------------------------------------
 
 // The customer character (MoveCustomer) beside its MoveCustomerLink: the

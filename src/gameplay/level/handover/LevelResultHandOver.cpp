@@ -19,6 +19,7 @@
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -115,7 +116,7 @@ bool BookCounterCoins(GameManager* manager, bool countLevelXp, CoinUpdate update
 
 void SwitchOffKitchenParticles() {
   if (Street() != LevelResultHandOver::kPastaStreet && Street() != LevelResultHandOver::kPizzaStreet) return;
-  if (auto* kitchen = engine::FindCurrentService<LevelStreetKitchenLink>()) kitchen->DisableAllParticles();
+  contracts::Get<contracts::StreetKitchen>().DisableAllParticles();
 }
 
 void SetEarnedLabel(GameManager* manager) {
@@ -442,7 +443,7 @@ void LevelResultHandOver::GoToMenu() {
   const int street = Street();
   const bool resets = (street >= 0 && street <= 4) || (street >= 6 && street <= 15);
   if (resets) {
-    if (auto* kitchen = engine::FindCurrentService<LevelStreetKitchenLink>()) kitchen->ResetProgress();
+    contracts::Get<contracts::StreetKitchen>().ResetProgress();
   }
   if (GameManager* manager = GameManager::instance()) manager->currentCustomerDetails.clear();
   Global::previousSceneName.clear();

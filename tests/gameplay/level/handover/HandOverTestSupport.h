@@ -31,6 +31,7 @@
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
@@ -95,7 +96,7 @@ struct Recorder : contracts::Analytics,
                   contracts::Achievements,
                   LevelResultHandOverScreenLink,
                   LevelResultHandOverInGameLink,
-                  LevelStreetKitchenLink,
+                  contracts::StreetKitchen,
                   contracts::Missions,
                   contracts::Festival,
                   contracts::Social,
@@ -314,7 +315,7 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<contracts::Achievements*>(r));
   install(static_cast<LevelResultHandOverScreenLink*>(r));
   install(static_cast<LevelResultHandOverInGameLink*>(r));
-  install(static_cast<LevelStreetKitchenLink*>(r));
+  install(static_cast<contracts::StreetKitchen*>(r));
   install(static_cast<contracts::Missions*>(r));
   install(static_cast<contracts::Social*>(r));
   install(static_cast<contracts::Festival*>(r));
