@@ -14,18 +14,17 @@
 // for the whole run.
 //
 // The partner's DailyChallengeManager is the exception: the game resolves it
-// from its own registry, so the partner feature registers its manager under
-// DailyChallengeManagerPauseLink in ::DependencyResolver.
+// from its own registry, so the partner feature registers its manager in
+// ::DependencyResolver; the pause screen reaches it through contracts::DailyChallenge.
 //
-// Links declared elsewhere that the pause screen also uses:
+// Also used: the contracts of the features (contracts::Analytics,
+// contracts::Achievements, contracts::DailyChallenge, contracts::Quests,
+// contracts::SeasonalEvent, contracts::StarCollectEvent, contracts::StreakEvent)
+// and links declared elsewhere:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
-//   contracts::SeasonalEvent, contracts::StarCollectEvent, MenuGameManagerLink
-//   (coinsCollected, challangeLevelNumber), MenuInGameLink::inGameHUD,
-//   MenuAnalyticsLink::SendFirebaseEvent, MenuVIZLink (app/menusystem/MenuSystemLinks.h);
-//   MainMenuOnBoardingLink, MainMenuAchievementsLink (app/mainmenu/MainMenuLinks.h);
-//   DailyChallengePopupLink::ShowPopup, contracts::StreakEvent (currentState,
-//   ShowPopup), DailyQuestUIHandlerPopupLink::OnClickShowUIButton
-//   (app/popups/PopupLinks.h); AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h).
+//   MenuGameManagerLink (coinsCollected, challangeLevelNumber),
+//   MenuInGameLink::inGameHUD (app/menusystem/MenuSystemLinks.h);
+//   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h).
 
 #include <string>
 

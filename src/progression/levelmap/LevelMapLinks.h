@@ -13,7 +13,7 @@
 //     EarlyUnlockPromotionTime, CheckEarlyUnlockCondition, Start/StopEarlyUnlockTimer),
 //     CityMapUpgradeLink::exteriorUpgrades
 //     (progression/citymap/CityMapLinks.h)
-//   AnalyticsManagerLink (load_time_measurement), GPAchievementManagerLink
+//   contracts::Analytics (load_time_measurement), contracts::Achievements
 //     (state/experience/PlayerExperienceLinks.h)
 
 #include <optional>

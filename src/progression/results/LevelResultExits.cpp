@@ -53,7 +53,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Number.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"

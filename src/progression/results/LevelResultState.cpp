@@ -49,7 +49,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/Number.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/ingame/InGameState.h"

@@ -17,20 +17,18 @@
 #include "engine/core/GameObject.h"
 
 // ===== Entry, records and progress (LevelResultState.cpp) =====================================
-// Also used by the entry: AnalyticsManagerLink (state/experience),
+// Also used by the entry: contracts::Analytics,
 // contracts::LevelReplay, contracts::SeasonalEvent and
-// MenuSessionLink (app/menusystem), InGameMissionLink (gameplay/level/ingame).
+// MenuSessionLink (app/menusystem), contracts::Missions.
 
 // ===== Feeds (LevelResultFeeds.cpp) ===========================================================
 //
-// The feeds also use links other layers declared: AnalyticsManagerLink,
-// GPAchievementManagerLink and contracts::CloudSave,
-// CustomAchievementsLink (state/experience/ProgressionLinks.h),
-// LevelMissionsLink (gameplay/level/handover), MenuAnalyticsLink, MenuVIZLink,
+// The feeds also use contracts::Analytics, contracts::Achievements,
+// contracts::CloudSave, contracts::Missions and links other layers declared:
 // MenuOnBoardingLink and contracts::StarCollectEvent (app/menusystem), GlobalSessionLink
-// (state/global), contracts::TowerEvent (app/pause), contracts::Leagues, CustomersDailyQuestLink
+// (state/global), contracts::TowerEvent (app/pause), contracts::Leagues, contracts::Quests
 // (gameplay/customers/handler: OnEventForQuest), contracts::StarCollectEvent (app/popups:
-// CheckTriggerCondition), MainMenuSwrveLink and contracts::Social, and the exits'
+// CheckTriggerCondition), contracts::Analytics and contracts::Social, and the exits'
 // contracts::StarCollectEvent, contracts::StarCollectEvent and the replay's
 // contracts::StarCollectEvent.
 
@@ -39,20 +37,20 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 
 // ===== Display (LevelResultDisplay.cpp) =======================================================
 // Also used by the display: contracts::Leagues, contracts::LevelReplay, MainMenuOnBoardingLink
-// (app/mainmenu), InGameAchievementsLink and contracts::SeasonalEvent
-// (gameplay/level/ingame), GlobalQuestManagerLink (state/global) and
+// (app/mainmenu), contracts::Achievements and contracts::SeasonalEvent
+// (gameplay/level/ingame), contracts::Quests and
 // MainMenuStateLink (state/experience).
 
 // ===== Exits (LevelResultExits.cpp) ===========================================================
 //
 // The exits also use contracts::StreetKitchen (ResetProgress), links other
-// layers declared: LevelMissionsLink (gameplay/level/handover),
-// LevelMapAnalyticsLink (Track_LevelAttempt_Event, progression/levelmap),
+// layers declared: contracts::Missions,
+// contracts::Analytics (Track_LevelAttempt_Event, progression/levelmap),
 // contracts::StreakEvent (app/popups) and contracts::StreakEvent (app/pause),
-// MainMenuOnBoardingLink and MainMenuSwrveLink (app/mainmenu),
+// MainMenuOnBoardingLink and contracts::Analytics,
 // CityMapUpgradeLink and contracts::LevelReplay, contracts::LevelReplay, contracts::SeasonalEvent
 // and
-// MenuOnBoardingLink (app/menusystem), AnalyticsManagerLink
+// MenuOnBoardingLink (app/menusystem), contracts::Analytics
 // (state/experience) and contracts::CloudSave.
 
 // The current street's kitchen, beside contracts::StreetKitchen. Missing:
@@ -91,6 +89,6 @@ class ResultsUpgradeLink {
 
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
 //
-// Also used: contracts::LevelReplay, MenuAnalyticsLink (app/menusystem: TrackEvent,
+// Also used: contracts::LevelReplay, contracts::Analytics (app/menusystem: TrackEvent,
 // SendFacebookEvents), MenuSessionLink (GetServerTime), contracts::StarCollectEvent, and the exits'
 // contracts::StarCollectEvent, contracts::StarCollectEvent and ResultsPopUpSwitchesLink.

@@ -9,10 +9,10 @@
 //   contracts::PizzaKitchen and contracts::BakeryKitchen (contracts/kitchens):
 //     the pizza kitchen's raw, cooked and burnt pictures and oven lights, and
 //     the bakery kitchen's cake tints and oven lights;
-//   CompositionOnBoardingLink (same file): the bakery lesson's flags
+//   contracts::Tutorial (same file): the bakery lesson's flags
 //     orderedSquareCake and orderedGlazedSquareCake;
-//   AnalyticsManagerLink, GPAchievementManagerLink (state/experience/PlayerExperienceLinks.h),
-//   CustomerMissionsLink (gameplay/customers/character): analytics, the
+//   contracts::Analytics, contracts::Achievements,
+//   contracts::Missions: analytics, the
 //     burn achievement and the mission check after a round cake.
 // The bakery's, tandoor's and alpine kitchen's pictures are read from their
 // sprite holders (gameplay/level/sprites/SpriteHolders.h) found in the scene;

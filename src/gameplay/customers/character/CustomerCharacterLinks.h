@@ -10,8 +10,8 @@
 // The character also uses links other folders declared for the same features:
 // MenuOnBoardingLink (app/menusystem: onBoardingPlaying, read and written),
 // CustomersOnBoardingLink (gameplay/customers/handler: disableTimer, read),
-// CustomersUpgradeLink (the upgrade tip bonus), CustomersDailyQuestLink (the
-// daily quests) and GPAchievementManagerLink (state/experience).
+// CustomersUpgradeLink (the upgrade tip bonus), contracts::Quests (the
+// daily quests) and contracts::Achievements.
 
 #include <string>
 #include <string_view>

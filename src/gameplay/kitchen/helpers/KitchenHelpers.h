@@ -4,7 +4,7 @@
 //
 // Links used (engine services, skipped when absent):
 //  - IngredientDetailsLink (customers/orders): the ingredient id on a piece;
-//  - LevelMissionsLink (level/handover): the mission check;
+//  - contracts::Missions: the mission check;
 //  - PlateUpgradeLink (kitchen/plates): the pasta street's red-sauce level;
 //  - contracts::SandwichKitchen (contracts/kitchens): the layer offsets.
 

@@ -54,7 +54,7 @@ class KitchenAppetizerMachineLink {
 // --- KitchenRelease.cpp -----------------------------------------------------
 //
 // The release and the fly-back also use links declared elsewhere for the same
-// features: AnalyticsManagerLink (state/experience); the missions and the
+// features: contracts::Analytics; the missions and the
 // achievements through their contracts.
 
 // The dessert refill's gem price (UpgradeManager.refillCostSI2) by the
@@ -71,7 +71,7 @@ class KitchenRefillCostLink {
 // --- KitchenServe.cpp -------------------------------------------------------
 //
 // The serve also uses links declared elsewhere for the same features:
-// AnalyticsManagerLink (state/experience),
+// contracts::Analytics,
 // CustomerSpecialLink (gameplay/customers/character: the dessert callout, by
 // way of MoveCustomer), CompositionSideMachineLink (gameplay/kitchen/
 // composition: the appetizer machine's reset) and KitchenAppetizerMachineLink
@@ -85,7 +85,7 @@ using KitchenAnalyticsEvent = contracts::AnalyticsEventName;
 
 // --- KitchenDustBin.cpp -----------------------------------------------------
 //
-// The dust bin also uses AnalyticsManagerLink (state/experience),
+// The dust bin also uses contracts::Analytics,
 // CompositionSideMachineLink (the appetizer machine's reset) and the numbers
 // of the serve's section; the shared charge (kitchen/shared/DustBinCharge.h)
 // takes the super-chef like and checks the discard achievements.

@@ -8,14 +8,13 @@
 // (engine::Engine::Current().SetService<...>(...)) by their owner while it
 // exists, looked up at the moment of the call and skipped when absent, as the
 // game skips a manager that is not in the scene. The daily challenge's manager
-// is resolved from the game's service registry (::DependencyResolver) under
-// DailyChallengeManagerLevelLink, as the game resolves DailyChallengeManager.
+// is resolved from the game's service registry (::DependencyResolver), as the
+// game resolves DailyChallengeManager; it answers contracts::DailyChallenge.
 // What a missing one counts as is noted on each.
 //
 // The hand-over also uses links other layers declared for the same features:
-// AnalyticsManagerLink, GPAchievementManagerLink (state/experience:
-// SendAnalyticsEvent, CheckGPAchievement), CustomAchievementsLink
-// (state/experience/ProgressionLinks.h: CheckAchievements),
+// contracts::Analytics (SendAnalyticsEvent), contracts::Achievements
+// (CheckGPAchievement, CheckAchievements),
 // contracts::LevelReplay (star levels), contracts::Festival (gameplay/level/data: hearts),
 // MenuOnBoardingLink (app/menusystem: the tutorial's mark)
 // and GameManagerCustomersLink's owner, the customer handler, directly.

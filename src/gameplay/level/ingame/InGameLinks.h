@@ -14,8 +14,8 @@
 //
 // The partner's two objects are the exception: the game resolves them from
 // its own registry, so the partner feature registers them in
-// ::DependencyResolver under DailyChallengeLiveOpsInGameLink and
-// DailyChallengeManagerInGameLink.
+// ::DependencyResolver; the level screen reaches them through
+// contracts::DailyChallenge.
 //
 // Links declared elsewhere that the level screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
@@ -23,15 +23,12 @@
 //   contracts::Leagues, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h);
-//   PauseOnBoardingLink::currentBoardingIDName, PauseCollectablesLink::parentObj,
-//   PauseDailyChallengeUILink::OnBack, contracts::Festival::OnBack,
-//   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause (app/pause/PauseLinks.h);
-//   contracts::StreakEvent::currentState (app/popups/PopupLinks.h);
-//   AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h);
-//   contracts::LevelReplay::IsStarLevel, contracts::Festival::currentLevelNumber
-//   (gameplay/level/data/LevelDataLinks.h);
-//   contracts::Leagues, contracts::SuperChef, contracts::PelbinEvent
-//   (gameplay/level/session/GameManagerLinks.h);
+//   contracts::Tutorial::currentBoardingIDName, PauseCollectablesLink::parentObj,
+//   contracts::DailyChallenge::OnBack, contracts::Festival::OnBack,
+//   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause,
+//   contracts::StreakEvent::currentState, contracts::Analytics,
+//   contracts::LevelReplay::IsStarLevel, contracts::Festival::currentLevelNumber,
+//   contracts::Leagues;
 //   CustomersUpgradeLink::ingredientUnlockLevel (gameplay/customers/handler/CustomersLinks.h).
 
 #include <optional>

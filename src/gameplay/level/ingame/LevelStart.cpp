@@ -34,7 +34,6 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/ingame/InGameStateDetail.h"
 #include "gameplay/level/session/GameManager.h"

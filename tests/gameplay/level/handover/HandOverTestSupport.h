@@ -45,7 +45,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/handover/LevelResultHandOver.h"
 #include "gameplay/level/session/GameManager.h"
