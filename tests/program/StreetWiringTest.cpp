@@ -17,6 +17,7 @@
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
@@ -55,6 +56,7 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
+#include "ui/genericui/GenericUi.h"
 #include "ui/genericui/GenericUiLinks.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/sound/SoundManager.h"
@@ -193,6 +195,29 @@ TEST_F(StreetWiringTest, TheTimeLeftNoticeShowsAtTenSecondsLeft) {
   EXPECT_TRUE(notice->timeAlert->activeSelf()) << "the notice did not show at 00:10";
   Frames(static_cast<int>(TimeRemainingNotification::kShownSeconds / kFrame) + 2);
   EXPECT_FALSE(notice->timeAlert->activeSelf());
+}
+
+// The popup queue's scene set-up preloads the generic popups from the
+// program's templates, and their reward turn reaches them: a reward asked
+// for is shown on the street's reward popup.
+TEST_F(StreetWiringTest, TheGenericPopupsArePreloadedAndTakeTheirRewardTurn) {
+  StartLevel();
+  auto popups = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
+  ASSERT_NE(popups, nullptr);
+  ASSERT_NE(popups->popup.get(), nullptr) << "no message popup in the street";
+  ASSERT_NE(popups->rewardPopup.get(), nullptr) << "no reward popup in the street";
+  EXPECT_FALSE(popups->rewardPopup->gameObject()->activeSelf());
+
+  popups->ShowPopup("Saved", true, nullptr);
+  EXPECT_TRUE(popups->popup->gameObject()->activeSelf());
+  EXPECT_EQ(popups->popup->txtDescription->text(), "Saved");
+
+  auto* queue = engine::FindCurrentService<GenericUiPopupLink>();
+  ASSERT_NE(queue, nullptr) << "the popup queue cannot reach the generic popups";
+  popups->SetRewardPopup("Ten coins", nullptr);
+  queue->DisplayRewardPopup();
+  EXPECT_EQ(popups->rewardPopup->txtDescription->text(), "Ten coins");
+  EXPECT_EQ(popups->pendingRewardCount(), 0u);
 }
 
 // "Next" after a won level runs the kitchen's unlock of the items that come

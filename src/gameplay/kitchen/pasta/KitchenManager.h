@@ -283,7 +283,7 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
   // Capacity of an appliance entry at the level the kitchen reads (0 without a record).
   static int ApplianceCapacity(int entry);
   // contracts::StreetKitchen, answered by this kitchen while it is the live one.
-  engine::ServiceSet services_;
+  engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
   // [KitchenTouchDown.cpp]
