@@ -161,6 +161,12 @@ class Achievements {
   // --- In-game achievements -----------------------------------------------
   // Loads the saved state once per run.
   virtual void LoadCustomAchievements() {}
+  // On the level map: every locked achievement checked, then saved; the
+  // screen refreshed; AchievementsState.isQuestOpenedOnce / comefromLevelSelection.
+  virtual void CheckLockedAchievements() {}
+  virtual void UpdateAchievementsUI() {}
+  virtual bool isQuestOpenedOnce() { return false; }
+  virtual void set_comefromLevelSelection(bool value) {}
   // Updates one achievement: unlocks it when its value meets the goal.
   virtual void CheckAchievements(CustomAchievementsIDs id) {}
   // The three-second serve window of serve4CustomerIn3Secs is judged; false

@@ -44,6 +44,19 @@
 #include "contracts/Social.h"
 
 // ----- street kitchens -----
+#include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/BakeryKitchen.h"
+#include "contracts/kitchens/BrazilKitchen.h"
+#include "contracts/kitchens/FestivalKitchen.h"
+#include "contracts/kitchens/FishAndChipsKitchen.h"
+#include "contracts/kitchens/IceCreamKitchen.h"
+#include "contracts/kitchens/PizzaKitchen.h"
+#include "contracts/kitchens/RamenKitchen.h"
+#include "contracts/kitchens/SandwichKitchen.h"
+#include "contracts/kitchens/StreetKitchen.h"
+#include "contracts/kitchens/TacoKitchen.h"
+#include "contracts/kitchens/TandoorKitchen.h"
+#include "contracts/kitchens/TapasKitchen.h"
 
 // ----- upgrade screens -----
 #include "contracts/UpgradeScreens.h"

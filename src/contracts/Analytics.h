@@ -411,6 +411,8 @@ class Analytics {
   // False while no SwrveManager exists: a caller that keeps the game's
   // normal look without it asks this before reading a variant.
   virtual bool IsSwrveRunning() { return false; }
+  // SwrveManager.IsIamEnabled: the in-app message blocker is on screen.
+  virtual bool IsIamEnabled() { return false; }
   // Once per run by its own guard.
   virtual void CheckAnyABTestingEnabled() {}
   virtual bool ramenEnabled() { return false; }

@@ -32,6 +32,8 @@ class CloudSave {
   // Restores the cloud copy; calls ServerDataHandler::instance()->LoadNextScene()
   // when finished or timed out. Only asked while IsAuthenticated().
   virtual void LoadFromCloud() {}
+  // The cloud loading text's back-key flag, cleared on the level map.
+  virtual void set_isBackPressedForLoading(bool value) {}
   virtual void SaveAllDataToCloud() {}
   virtual void SavePropertiesData() {}
   // The record of the last street played (SaveLastPlayedCityID).

@@ -72,6 +72,11 @@ class Offers {
   virtual std::vector<PopUp*> GetPopUpsForAutoPopup() { return {}; }
   virtual bool HasEligibleOffersForGameStart() { return false; }
   virtual bool IsPopUpEligibleForGameStart(PopUp* popUp) { return false; }
+  // StarterPackPopupHandler.OnBack: true when a starter-pack popup took the back key.
+  virtual bool StarterPackOnBack() { return false; }
+  // The starter pack's offer is over, and the level map's leave to show it.
+  virtual bool IsStarterPackExpired() { return false; }
+  virtual void set_canShowStarterPack(bool value) {}
 
   // --- The persistent starter pack (PersistentStarterPackSystem) ---
   virtual void set_shouldShowDailySurfacingPopup(bool value) {}
@@ -107,6 +112,8 @@ class Offers {
   virtual void AddGemsToPiggyBank(float seconds) {}
   virtual void ShowPiggyBankAutoPopUp() {}
   virtual void ResetPiggyBank() {}
+  // The level map's start of the piggy bank (PiggyBankMaster.StartPiggyBank).
+  virtual void StartPiggyBank() {}
 
   // --- The restaurant-unlock offer (ResturantUnlockOfferScript) ---
   // The check the offer on "Canvas_ResturantOffer" runs when its object
@@ -127,6 +134,8 @@ class Offers {
   virtual engine::GameObject* noAdsAutoPopupObj() { return nullptr; }
   // onDone is not called when nothing is shown.
   virtual void ShowNoAdsPopup(NoAdsPopups popup, std::function<void()> onDone) {}
+  // The no-ads popups loaded into the level map's scene.
+  virtual void PreloadNoAdsPopups() {}
   virtual void set_isAutoPopupShownForSession(bool value) {}
 
   // --- The party bus's converter (CoinToGemConverter), while it exists ---
@@ -151,6 +160,11 @@ class Offers {
   virtual bool IsTriggerConditionReachedForThanksGivingEvent() { return false; }
   virtual bool IsTriggerConditionReachedForCyberMondayEvent() { return false; }
   virtual void DisplayThanksGivingPopUp() {}
+  // On the level map: Thanksgiving, its repeats, Cyber Monday, in that order.
+  virtual void ShowHolidayOffersAutomatically() {}
+  // The Thanksgiving popup has been shown automatically once (ThanksGivingEvent;
+  // its loading cover is contracts::Store::thanksGivingLoadingScreen).
+  virtual bool IsThanksgivingPopUpAutoShownOnce() { return false; }
   virtual void DisplayCyberMondayPopUp() {}
   // The Christmas offer's day index (ChristmasOffer.GetOfferDay); -1 while it
   // does not run.

@@ -105,6 +105,13 @@ class Quests {
   virtual engine::Event<>* showQuestUIOnRefresh() { return nullptr; }
   virtual bool isShowDailyQuestUIOnRefresh() { return false; }
   virtual void set_isShowDailyQuestUIOnRefresh(bool value) {}
+  // The level map's start of the day's quests, its quest panel and its input.
+  virtual void SetQuestDataOnGameStart() {}
+  virtual void EnableDailyQuest() {}
+  virtual bool isDailyQuestUIActive() { return false; }
+  virtual void EnableQuestPanelInput() {}
+  // The panel exists and its input is off: the map's buttons wait.
+  virtual bool IsQuestPanelBlockingInput() { return false; }
   // Reads the value under key back from the preference store as the given
   // kind, records it in the manager's table of saved values and saves it.
   virtual void SetPlayerPrefInDictionary(const std::string& key, e_DailyQuest_PlayerPrefType type) {}

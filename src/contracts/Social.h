@@ -86,6 +86,8 @@ class Social {
   virtual void OpenPopUp() {}
   virtual bool IsFriendReferPopupShown() { return false; }
   virtual void CloseFriendReferPopup() {}
+  // The receiver's referral, checked on entering the level map and after its popups.
+  virtual void CheckForFriendRefActivation() {}
 
   // The saved flag "FrDisplayRewardPopupForReceiver".
   virtual bool DisplayRewardPopupForReceiver() { return false; }
@@ -135,6 +137,8 @@ class Social {
 
   // --- Customer support (CustSupport) ---------------------------------------------
   virtual void set_isCityUnlockedUsingCustomerSupport(bool /*value*/) {}
+  // Saves what customer support restores of a player's lost progress.
+  virtual void SavePlayerLostData() {}
 };
 
 }  // namespace contracts

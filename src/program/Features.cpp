@@ -70,6 +70,21 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::Partners>(engine);
 
   // ----- street kitchens -----
+  // Until a street's kitchen is built, its callers see it missing; the pasta
+  // kitchen serves StreetKitchen itself while it is live.
+  StandIn<contracts::StreetKitchen>(engine);
+  StandIn<contracts::PizzaKitchen>(engine);
+  StandIn<contracts::BakeryKitchen>(engine);
+  StandIn<contracts::SandwichKitchen>(engine);
+  StandIn<contracts::BBQKitchen>(engine);
+  StandIn<contracts::IceCreamKitchen>(engine);
+  StandIn<contracts::FishAndChipsKitchen>(engine);
+  StandIn<contracts::TapasKitchen>(engine);
+  StandIn<contracts::RamenKitchen>(engine);
+  StandIn<contracts::TacoKitchen>(engine);
+  StandIn<contracts::TandoorKitchen>(engine);
+  StandIn<contracts::BrazilKitchen>(engine);
+  StandIn<contracts::FestivalKitchen>(engine);
 
   // ----- upgrade screens -----
   StandIn<contracts::UpgradeScreens>(engine);

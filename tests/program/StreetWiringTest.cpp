@@ -17,8 +17,11 @@
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
+#include "contracts/Contract.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
@@ -53,6 +56,7 @@
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
+#include "ui/genericui/GenericUi.h"
 #include "ui/genericui/GenericUiLinks.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/sound/SoundManager.h"
@@ -123,9 +127,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   auto served = [this]<class T>(const char* name) { return Row{name, engine_.FindService<T>() != nullptr}; };
   const std::vector<Row> rows = {
       // the kitchen and its stations
-      served.operator()<InGameKitchenLink>("InGameKitchenLink"),
-      served.operator()<LevelStreetKitchenLink>("LevelStreetKitchenLink"),
-      served.operator()<CustomerKitchensLink>("CustomerKitchensLink"),
+      served.operator()<contracts::StreetKitchen>("contracts::StreetKitchen"),
       served.operator()<ResultsKitchenUnlockLink>("ResultsKitchenUnlockLink"),
       served.operator()<CustomerBeverageLink>("CustomerBeverageLink"),
       // the session, the level screen, the result and the pause screen
@@ -155,6 +157,18 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
     if (!row.served) missing.push_back(row.link);
   EXPECT_TRUE(missing.empty()) << "nobody answers: " << ::testing::PrintToString(missing);
 
+  // The street's kitchen is the live pasta kitchen, not a stand-in: its own
+  // dust bin and its selection come back.
+  KitchenManager* kitchen = KitchenManager::instance();
+  ASSERT_NE(kitchen, nullptr);
+  contracts::StreetKitchen& street = contracts::Get<contracts::StreetKitchen>();
+  ASSERT_NE(kitchen->dustbin.get(), nullptr);
+  EXPECT_EQ(street.dustbin(contracts::StreetKitchenId::KitchenManager), kitchen->dustbin.get());
+  GameObject* pick = GameObject::Create("Pick");
+  kitchen->itemSelected = pick;
+  EXPECT_EQ(street.itemSelected(), pick);
+  kitchen->itemSelected = nullptr;
+
   // The customers reach the dessert through the character itself.
   ASSERT_NE(CustomerHandler::instance(), nullptr);
   ASSERT_FALSE(CustomerHandler::instance()->Customers.empty());
@@ -181,6 +195,29 @@ TEST_F(StreetWiringTest, TheTimeLeftNoticeShowsAtTenSecondsLeft) {
   EXPECT_TRUE(notice->timeAlert->activeSelf()) << "the notice did not show at 00:10";
   Frames(static_cast<int>(TimeRemainingNotification::kShownSeconds / kFrame) + 2);
   EXPECT_FALSE(notice->timeAlert->activeSelf());
+}
+
+// The popup queue's scene set-up preloads the generic popups from the
+// program's templates, and their reward turn reaches them: a reward asked
+// for is shown on the street's reward popup.
+TEST_F(StreetWiringTest, TheGenericPopupsArePreloadedAndTakeTheirRewardTurn) {
+  StartLevel();
+  auto popups = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
+  ASSERT_NE(popups, nullptr);
+  ASSERT_NE(popups->popup.get(), nullptr) << "no message popup in the street";
+  ASSERT_NE(popups->rewardPopup.get(), nullptr) << "no reward popup in the street";
+  EXPECT_FALSE(popups->rewardPopup->gameObject()->activeSelf());
+
+  popups->ShowPopup("Saved", true, nullptr);
+  EXPECT_TRUE(popups->popup->gameObject()->activeSelf());
+  EXPECT_EQ(popups->popup->txtDescription->text(), "Saved");
+
+  auto* queue = engine::FindCurrentService<GenericUiPopupLink>();
+  ASSERT_NE(queue, nullptr) << "the popup queue cannot reach the generic popups";
+  popups->SetRewardPopup("Ten coins", nullptr);
+  queue->DisplayRewardPopup();
+  EXPECT_EQ(popups->rewardPopup->txtDescription->text(), "Ten coins");
+  EXPECT_EQ(popups->pendingRewardCount(), 0u);
 }
 
 // "Next" after a won level runs the kitchen's unlock of the items that come

@@ -9,7 +9,7 @@
 //
 // Links declared elsewhere that the main menu also uses:
 //   CitySelectionStateDownloadLink::SetCurrentCityMapScreen (content/bundles/ContentLinks.h)
-//   CitySelectionStateLink::CheckEarlyUnlockCondition, AnalyticsManagerLink
+//   CitySelectionStateLink::CheckEarlyUnlockCondition, contracts::Analytics
 //     (state/experience/PlayerExperienceLinks.h)
 
 #include <string>

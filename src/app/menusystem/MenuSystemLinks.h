@@ -9,8 +9,8 @@
 // run, not only while the feature's scene object lives.
 //
 // The host also uses links that other layers declared for the same features:
-// AnalyticsManagerLink (SendAnalyticsEvent), UpgradeManagerLink (the XP table),
-// GlobalPlayerPropertiesLink (SetHighestCityUnlocked), contracts::Leagues (the leagues clock's now)
+// contracts::Analytics (SendAnalyticsEvent, SetHighestCityUnlocked), UpgradeManagerLink
+// (the XP table), contracts::Leagues (the leagues clock's now)
 // and CitySelectionStateDownloadLink (SetCurrentCityMapScreen).
 
 #include <map>

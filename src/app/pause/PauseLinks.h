@@ -2,7 +2,8 @@
 // What the pause screen asks of the features built after it: the level
 // session and its screens, the tutorial, the daily quests, the partner daily
 // challenge, the community and streak popups, the festival, the chef events,
-// the street kitchens, the reward tower and the settings screen.
+// the reward tower and the settings screen. The taco and festival kitchens'
+// reset on leaving is theirs (contracts::TacoKitchen, contracts::FestivalKitchen).
 //
 // Each feature installs its link as an engine service
 // (engine::Engine::Current().SetService<contracts::Festival>(...)) while its
@@ -13,18 +14,17 @@
 // for the whole run.
 //
 // The partner's DailyChallengeManager is the exception: the game resolves it
-// from its own registry, so the partner feature registers its manager under
-// DailyChallengeManagerPauseLink in ::DependencyResolver.
+// from its own registry, so the partner feature registers its manager in
+// ::DependencyResolver; the pause screen reaches it through contracts::DailyChallenge.
 //
-// Links declared elsewhere that the pause screen also uses:
+// Also used: the contracts of the features (contracts::Analytics,
+// contracts::Achievements, contracts::DailyChallenge, contracts::Quests,
+// contracts::SeasonalEvent, contracts::StarCollectEvent, contracts::StreakEvent)
+// and links declared elsewhere:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
-//   contracts::SeasonalEvent, contracts::StarCollectEvent, MenuGameManagerLink
-//   (coinsCollected, challangeLevelNumber), MenuInGameLink::inGameHUD,
-//   MenuAnalyticsLink::SendFirebaseEvent, MenuVIZLink (app/menusystem/MenuSystemLinks.h);
-//   MainMenuOnBoardingLink, MainMenuAchievementsLink (app/mainmenu/MainMenuLinks.h);
-//   DailyChallengePopupLink::ShowPopup, contracts::StreakEvent (currentState,
-//   ShowPopup), DailyQuestUIHandlerPopupLink::OnClickShowUIButton
-//   (app/popups/PopupLinks.h); AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h).
+//   MenuGameManagerLink (coinsCollected, challangeLevelNumber),
+//   MenuInGameLink::inGameHUD (app/menusystem/MenuSystemLinks.h);
+//   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h).
 
 #include <string>
 
@@ -84,20 +84,6 @@ class PauseCollectablesLink {
 // --- Popups of other features that take the back key first ----------------------------------
 
 // --- Festival event ---------------------------------------------------------------------
-
-// The festival truck's kitchen (RVFCaribbeanKitchenManager.instance).
-class PauseRvfKitchenLink {
- public:
-  virtual ~PauseRvfKitchenLink() = default;
-  virtual void ResetProgress() = 0;
-};
-
-// The taco street's kitchen (TacoKitchenManager.instance).
-class PauseTacoKitchenLink {
- public:
-  virtual ~PauseTacoKitchenLink() = default;
-  virtual void ResetProgress() = 0;
-};
 
 // --- Chef challenge events ------------------------------------------------------------------
 

@@ -26,6 +26,8 @@
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
+#include "contracts/kitchens/FestivalKitchen.h"
+#include "contracts/kitchens/TacoKitchen.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
 #include "engine/anim/Animator.h"
@@ -502,9 +504,9 @@ void PauseMenuState::LeaveStreet() {
   Global::loadCitySelectionStateFromIngame = true;
   Global::isGamePlayState = false;
   if (Global::cityID == kTacoStreet) {
-    if (auto* kitchen = engine::FindCurrentService<PauseTacoKitchenLink>()) kitchen->ResetProgress();
+    contracts::Get<contracts::TacoKitchen>().ResetProgress();
   } else if (Global::cityID == kFestivalStreet) {
-    if (auto* kitchen = engine::FindCurrentService<PauseRvfKitchenLink>()) kitchen->ResetProgress();
+    contracts::Get<contracts::FestivalKitchen>().ResetProgress();
   }
   SendTowerReport(0);
   if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);

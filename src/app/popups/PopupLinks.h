@@ -3,12 +3,12 @@
 // features built on top of them.
 //
 // Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<DailyRewardSystemLink>(...)) while its
+// (engine::Engine::Current().SetService<contracts::DailyReward>(...)) while its
 // manager or view exists. The queue looks a link up at the moment of the call
 // and skips the call when there is none, as the game skips a manager that is
 // not in the scene; a question asked of a missing link answers as noted.
 //
-// Links reused from elsewhere: the tutorial (TutorialSoundLink,
+// Links reused from elsewhere: the tutorial (contracts::Tutorial,
 // ui/sound/SoundLinks.h), the session clock (GlobalSessionLink) and the
 // carnival switch (contracts::Carnival, state/global/GlobalLinks.h), and the
 // cloud curtain's closing transition (MenuSystemMapLink,

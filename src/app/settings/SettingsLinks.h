@@ -6,14 +6,12 @@
 // skips the call (or reads "no", "not signed in", "not running") while it is
 // absent, as the game skips a manager that is not in the scene.
 //
-// Links declared elsewhere that the screen also uses: AnalyticsManagerLink
-// (SendAnalyticsEvent) of state/experience/PlayerExperienceLinks.h;
+// Also used: contracts::Analytics (SendAnalyticsEvent, the tracker id and the
+// messaging token), contracts::CloudSave, and links declared elsewhere:
 // CitySelectionStateDownloadLink
 // (SetCurrentCityMapScreen) of content/bundles/ContentLinks.h;
 // MenuCitySelectionLink (menuHUD), MenuInGameLink (inGameHUD) and
-// contracts::MergeEvent (SetMuteValue) of app/menusystem/MenuSystemLinks.h;
-// AnalyticsTrackerIdLink, FirebaseMessagingTokenLink and
-// contracts::CloudSave.
+// contracts::MergeEvent (SetMuteValue) of app/menusystem/MenuSystemLinks.h.
 
 #include <string>
 

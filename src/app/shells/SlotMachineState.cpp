@@ -5,7 +5,6 @@
 #include "app/connectivity/ConnectivityLinks.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
-#include "app/shells/ShellsLinks.h"
 #include "content/bundles/ContentLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -84,10 +83,6 @@ void SlotMachineState::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
 }
 
-SlotMachineThanksGivingEvent* SlotMachineState::ThanksGiving() const {
-  return dynamic_cast<SlotMachineThanksGivingEvent*>(thanksGivingEvent.get());
-}
-
 // --- Screen state -------------------------------------------------------------------------------------------
 
 void SlotMachineState::OnEnter() {
@@ -99,10 +94,9 @@ void SlotMachineState::OnEnter() {
 
   // The triggers also retire the views of an offer that has ended.
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
-  SlotMachineThanksGivingEvent* event = ThanksGiving();
   const bool thanksGivingPitched = offers.IsTriggerConditionReachedForThanksGivingEvent() &&
-                                   !Global::IsThanksGivingOfferCooldownPeriodOn() && event &&
-                                   event->IsThanksgivingPopUpAutoShownOnce();
+                                   !Global::IsThanksGivingOfferCooldownPeriodOn() &&
+                                   offers.IsThanksgivingPopUpAutoShownOnce();
   if (!thanksGivingPitched) offers.IsTriggerConditionReachedForCyberMondayEvent();
 
   ShowCityMapScreen(false);
@@ -121,9 +115,8 @@ void SlotMachineState::OnExit() {
   SetSorting(thanksGivingEventBlackBGCanvas.get(), kSeasonalBackgroundOrder);
   SetSorting(christmasOfferEventBlackBGCanvas.get(), kSeasonalBackgroundOrder);
   SetSorting(chineseOfferEventBlackBGCanvas.get(), kSeasonalBackgroundOrder);
-  if (SlotMachineThanksGivingEvent* event = ThanksGiving())
-    if (GameObject* cover = event->loadingScreen(); engine::IsAlive(cover))
-      SetSorting(cover->GetComponent<engine::ui::Canvas>(), kLoadingCoverOrder);
+  if (GameObject* cover = contracts::Get<contracts::Store>().thanksGivingLoadingScreen(); engine::IsAlive(cover))
+    SetSorting(cover->GetComponent<engine::ui::Canvas>(), kLoadingCoverOrder);
 
   ShowCityMapScreen(true);
   set_enabled(false);

@@ -25,8 +25,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-class SlotMachineThanksGivingEvent;
-
 class SlotMachineState : public MenuState {
   TRV_COMPONENT(SlotMachineState, "SlotMachineState")
 
@@ -66,10 +64,6 @@ class SlotMachineState : public MenuState {
   engine::Ref<engine::GameObject> menuHUDCoinOfferTag;
   engine::Ref<engine::GameObject> menuHUDGemOfferTag;
   engine::Ref<engine::GameObject> adObjects;  // not used by this state
-  // The Thanksgiving and Cyber Monday offers: a component that implements
-  // SlotMachineThanksGivingEvent.
-  engine::Ref<engine::Component> thanksGivingEvent;
-
   // The labels MainMenuState::UpdateTreasury writes while this state is current.
   MainMenuCurrencyTexts CurrencyTexts() const { return {coinText, gemText}; }
 
@@ -94,7 +88,6 @@ class SlotMachineState : public MenuState {
   void OnClickStoreState();
 
  private:
-  SlotMachineThanksGivingEvent* ThanksGiving() const;
   bool AnySeasonalDealRuns() const;
 };
 

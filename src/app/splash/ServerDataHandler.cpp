@@ -10,6 +10,7 @@
 #include "app/splash/SplashGameData.h"
 #include "app/splash/SplashLinks.h"
 #include "contracts/Ads.h"
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
@@ -208,8 +209,7 @@ void ServerDataHandler::Update() {
     if (contracts::Get<contracts::CloudSave>().OnBack()) return;
     if (auto* generic = engine::FindCurrentService<SplashGenericUiLink>(); generic && generic->OnBack()) return;
 
-    auto* messages = engine::FindCurrentService<SplashInAppMessageLink>();
-    const bool inAppMessage = messages && messages->IsIamEnabled();
+    const bool inAppMessage = contracts::Get<contracts::Analytics>().IsIamEnabled();
     if (IsShown(notificationPopUp)) {
       if (!inAppMessage) NavigateToPlayStore();
       return;

@@ -33,11 +33,3 @@ class SplashGenericUiLink {
   virtual ~SplashGenericUiLink() = default;
   virtual bool OnBack() = 0;
 };
-
-// SwrveManager.IsIamEnabled: the in-app message blocker is on screen. Missing
-// link: not shown.
-class SplashInAppMessageLink {
- public:
-  virtual ~SplashInAppMessageLink() = default;
-  virtual bool IsIamEnabled() = 0;
-};

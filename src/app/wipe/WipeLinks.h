@@ -1,7 +1,7 @@
 #pragma once
 // What the progress wipe and the profile deletion ask of the features built
 // after them. Each is installed as an engine service by its feature
-// (engine::Engine::Current().SetService<FacebookManagerWipeLink>(...)) while the
+// (engine::Engine::Current().SetService<contracts::Social>(...)) while the
 // feature exists; the wipe looks a link up when it needs it and skips the call
 // (and, for a kept value, the keeping) while it is absent, as the game skips a
 // manager that is not in the scene.

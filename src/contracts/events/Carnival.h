@@ -1,7 +1,8 @@
 #pragma once
 // The carnival challenge's configuration and remote record
-// (CarnivalConfigData, DataDependencies.CarnivalFirebaseDataHandler).
-// Missing: no row, no record.
+// (CarnivalConfigData, DataDependencies.CarnivalFirebaseDataHandler), and its
+// parts on the city and level maps. Missing: no row, no record, no popup or
+// particles, nothing is picked or saved.
 
 #include <optional>
 
@@ -29,6 +30,18 @@ class Carnival {
   virtual std::optional<CarnivalConfigRow> GetConfigDatum(int index) { return std::nullopt; }
   // The handler's current record (carnivalFirebaseData), nothing before one arrived.
   virtual std::optional<CarnivalSwitchRecord> carnivalFirebaseData() { return std::nullopt; }
+
+  // --- On the city map (CitySelectionState.instance and its statics) ---
+  // Picks the street whose challenge the next week enables.
+  virtual void GetCityIDForEnableChallenge() {}
+  virtual void set_IsChallengeForCurrentWeekCompleted(bool value) {}
+
+  // --- On the level map (LevelSelection) ---
+  // The challenge's completion particles.
+  virtual void CallChallengeParticleCoroutine() {}
+  // challengeRewardPopup is shown; the next button claims it instead of leaving.
+  virtual bool IsChallengeRewardPopupShown() { return false; }
+  virtual void ClaimChallangeReward() {}
 };
 
 }  // namespace contracts

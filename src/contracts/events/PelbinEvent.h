@@ -26,6 +26,8 @@ class PelbinEvent : public ChefEvent {
  public:
   // The static PelbinEventMaster.e_pelbinEvent_MilestoneRunning.
   virtual void set_e_pelbinEvent_MilestoneRunning(PelbinEventMilestone milestone) {}
+  // The event is on for this player (its tooltips on the level map).
+  virtual bool IsPelbinEventActivatedForplayer() { return false; }
 };
 
 }  // namespace contracts

@@ -36,6 +36,13 @@ class SeasonalEvent {
   // The event bundle's sprites (BundleScript.spriteDictForEvent): the one
   // stored under name, null when the map lacks it.
   virtual std::shared_ptr<engine::Sprite> spriteDictForEvent(const std::string& name) { return nullptr; }
+
+  // --- On the level map (LevelSelection) ---
+  // The event's completion particles.
+  virtual void CallSeasonalEventParticleCoroutine() {}
+  // SeasonalEventRewardPopup is shown; the next button claims it instead of leaving.
+  virtual bool IsSeasonalEventRewardPopupShown() { return false; }
+  virtual void ClaimSeasonalReward() {}
 };
 
 }  // namespace contracts

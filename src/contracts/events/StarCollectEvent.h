@@ -17,6 +17,8 @@ class StarCollectEvent {
 
   // SwrveManager.isStarCollectEventOn.
   virtual bool isStarCollectEventOn() { return false; }
+  // Started on entering the level map.
+  virtual void StartStarCollectEvent() {}
   // StarHaulFirebaseDataHandler.enableFeature.
   virtual bool enableFeature() { return false; }
   virtual bool IsStarCollectEventTimerStarted() { return false; }

@@ -11,6 +11,8 @@ class SuperChef : public ChefEvent {
  public:
   // SuperChefFirebaseDataHandler.IsEventActivated.
   virtual bool IsEventActivated() { return false; }
+  // The event runs now (its tooltips on the level map).
+  virtual bool IsSuperChefEventActive() { return false; }
 
   // The handler's static ticketCollectForSuperChef: the next gem flight shows a ticket.
   virtual bool ticketCollectForSuperChef() { return false; }

@@ -21,6 +21,8 @@ class VoredEvent {
   virtual ~VoredEvent() = default;
 
   virtual void CheckAndEnableAnnouncementPopup() {}
+  // The delivery event's state machine and its automatic popup, started on the level map.
+  virtual void StartDeliveryEvent() {}
   virtual std::vector<PopUp*> GetPopUpForAutoPopup() { return {}; }
   virtual void ShowPopup(VoredEventPopup popup, std::function<void()> onDone) {}
   // ZuzePopupUiManager.EnableZuzePopup.

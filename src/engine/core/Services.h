@@ -6,7 +6,7 @@
 // newer instance that replaced one of them keeps its place, and the program's
 // stand-in answers again once nobody serves the type.
 //
-//   own_.services.Install<InGameKitchenLink, LevelStreetKitchenLink>(impl);
+//   own_.services.Install<FirstService, SecondService>(impl);
 //   ...
 //   own_.services.RemoveAll();   // or let the set go out of scope
 

@@ -1,17 +1,16 @@
 #pragma once
 // What the city map asks of features that are built after it, or that live
 // in other folders. Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<CityMapLevelReplayLink>(...)) while it
+// (engine::Engine::Current().SetService<contracts::LevelReplay>(...)) while it
 // exists; the map looks the link up at the moment of the call and skips the
 // call while it is absent, answering as noted on the link.
 //
 // Links declared elsewhere that the map also uses:
-//   AnalyticsManagerLink (SendAnalyticsEvent), SwrveManagerLink (ramenEnabled,
-//     tacoEnabled), GPAchievementManagerLink, CustomAchievementsLink
-//     (LoadCustomAchievements) (state/experience/*Links.h)
-//   MenuAnalyticsLink::SendFirebaseEvent, contracts::SeasonalEvent
+//   contracts::Analytics (SendAnalyticsEvent, ramenEnabled, tacoEnabled),
+//     contracts::Achievements (LoadCustomAchievements)
+//   contracts::Analytics::SendFirebaseEvent, contracts::SeasonalEvent
 //     (app/menusystem/MenuSystemLinks.h)
-//   MainMenuOnBoardingLink, MainMenuDailyRewardLink, contracts::Social
+//   MainMenuOnBoardingLink, contracts::DailyReward, contracts::Social
 //     (app/mainmenu/MainMenuLinks.h)
 //   SplashSessionLink::SaveSessionData (app/splash/SplashLinks.h)
 //   contracts::Social, contracts::Festival (content/bundles/ContentLinks.h)

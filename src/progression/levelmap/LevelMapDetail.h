@@ -36,7 +36,6 @@ inline void PlaySfx(SoundState state) {
 }
 
 inline LevelMapFeaturesLink* Features() { return engine::FindCurrentService<LevelMapFeaturesLink>(); }
-inline LevelMapServicesLink* Services() { return engine::FindCurrentService<LevelMapServicesLink>(); }
 inline contracts::Leagues& Leagues() { return contracts::Get<contracts::Leagues>(); }
 inline contracts::LevelReplay& Replay() { return contracts::Get<contracts::LevelReplay>(); }
 inline contracts::DailyChallenge& DailyChallenge() { return contracts::Get<contracts::DailyChallenge>(); }

@@ -13,7 +13,7 @@
 //     EarlyUnlockPromotionTime, CheckEarlyUnlockCondition, Start/StopEarlyUnlockTimer),
 //     CityMapUpgradeLink::exteriorUpgrades
 //     (progression/citymap/CityMapLinks.h)
-//   AnalyticsManagerLink (load_time_measurement), GPAchievementManagerLink
+//   contracts::Analytics (load_time_measurement), contracts::Achievements
 //     (state/experience/PlayerExperienceLinks.h)
 
 #include <optional>
@@ -102,58 +102,3 @@ class LevelMapFeaturesLink {
 };
 
 // --- Services of other subsystems ----------------------------------------------------------------
-
-// The other features the map starts or asks on entering and leaving: offers
-// (piggy bank, starter pack, holiday offers, no-ads), the daily quests and
-// the quest manager, the achievements, the upgrade screens' marks, the chef
-// and star-collecting events, the delivery event, friend referral, the
-// customer-support restore and the cloud loading text. Missing link: nothing
-// is started, every check answers false.
-class LevelMapServicesLink {
- public:
-  virtual ~LevelMapServicesLink() = default;
-
-  // Offers.
-  virtual void set_PiggyGemsAdded(bool value) = 0;
-  virtual void StartPiggyBank() = 0;
-  virtual bool IsStarterPackExpired() = 0;
-  virtual void set_canShowStarterPack(bool value) = 0;
-  // Thanksgiving, its repeats, Cyber Monday, in that order.
-  virtual void ShowHolidayOffersAutomatically() = 0;
-  virtual void PreloadNoAdsPopups() = 0;
-
-  // Daily quests and quests.
-  virtual void SetQuestDataOnGameStart() = 0;
-  // DailyQuestManager.showQuestUIOnRefresh; null without the manager.
-  virtual engine::Event<>* showQuestUIOnRefresh() = 0;
-  virtual bool isShowDailyQuestUIOnRefresh() = 0;
-  virtual void EnableQuestPanelInput() = 0;
-  // The panel exists and its input is off: the map's buttons wait.
-  virtual bool IsQuestPanelBlockingInput() = 0;
-  virtual void EnableDailyQuest() = 0;
-  virtual bool isDailyQuestUIActive() = 0;
-  virtual bool isEligibleForQuest() = 0;
-  // AchievementsState.isQuestOpenedOnce / comefromLevelSelection.
-  virtual bool isQuestOpenedOnce() = 0;
-  virtual void set_comefromLevelSelection(bool value) = 0;
-
-  // Achievements: every locked one checked, then saved; the screen refreshed.
-  virtual void CheckLockedAchievements() = 0;
-  virtual void UpdateAchievementsUI() = 0;
-
-  // The kitchen upgrade screen's locked items and rows ("!" marks).
-  virtual void RefreshUpgradeScreenMarks() = 0;
-
-  // Chef events.
-  virtual bool IsSuperChefEventActive() = 0;
-  virtual bool HasPelbinEventManager() = 0;
-  virtual bool IsPelbinEventActivatedForplayer() = 0;
-  virtual void StartStarCollectEvent() = 0;
-  // The delivery event's state machine and its automatic popup.
-  virtual void StartDeliveryEvent() = 0;
-
-  // Social, support and cloud.
-  virtual void CheckForFriendRefActivation() = 0;
-  virtual void SavePlayerLostData() = 0;
-  virtual void set_isBackPressedForLoading(bool value) = 0;
-};

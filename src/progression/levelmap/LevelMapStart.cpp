@@ -13,6 +13,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Time.h"
 #include "gameplay/level/session/GameManager.h"
@@ -55,7 +56,7 @@ void ShowEffect(engine::ParticleSystem* effect) {
 
 void LevelSelection::SelectLevel(int levelNo) {
   const int street = Global::cityID;
-  if (auto* services = Services()) services->set_PiggyGemsAdded(false);
+  contracts::Get<contracts::Offers>().set_PiggyGemsAdded(false);
 
   const LevelTrack track = levelmap::ShownTrack(street);
   if (track != LevelTrack::Normal && !MenuSystem::CheckInternetConnection()) {

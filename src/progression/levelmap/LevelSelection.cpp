@@ -14,9 +14,18 @@
 #include "app/settings/SettingScript.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/UpgradeScreens.h"
+#include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/VoredEvent.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
@@ -129,9 +138,8 @@ void LevelSelection::OnDisable() {
 }
 
 void LevelSelection::OnDestroy() {
-  if (auto* services = Services())
-    if (engine::Event<>* refresh = services->showQuestUIOnRefresh())
-      refresh->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
+  if (engine::Event<>* refresh = contracts::Get<contracts::Quests>().showQuestUIOnRefresh())
+    refresh->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
   own_.installed.RemoveAll();
   own_.services.reset();
 }
@@ -165,7 +173,7 @@ void LevelSelection::OnEnter() {
   if (auto* features = Features()) features->CheckChallengeCompleted();
   if (dailyQuestSystemScreen) {
     SetShown(dailyQuestSystemScreen.get(), true);
-    if (auto* services = Services()) services->EnableQuestPanelInput();
+    contracts::Get<contracts::Quests>().EnableQuestPanelInput();
   }
 
   ShowTrack(street);
@@ -183,16 +191,14 @@ void LevelSelection::EnterServices(int street) {
   if (auto* features = Features(); features && canShow && features->CanShowInterstitial())
     features->TryShowInterstitalAds();
 
-  auto* services = Services();
-  if (services) {
-    services->StartPiggyBank();
-    services->CheckForFriendRefActivation();
-    services->SetQuestDataOnGameStart();
-    if (engine::Event<>* refresh = services->showQuestUIOnRefresh()) {
-      refresh->Add(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
-      if (services->isShowDailyQuestUIOnRefresh() && MenuSystem::CheckInternetConnection())
-        Invoke("ShowQuestUIOnRefresh", kQuestRefreshDelay);
-    }
+  contracts::Get<contracts::Offers>().StartPiggyBank();
+  contracts::Get<contracts::Social>().CheckForFriendRefActivation();
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  quests.SetQuestDataOnGameStart();
+  if (engine::Event<>* refresh = quests.showQuestUIOnRefresh()) {
+    refresh->Add(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
+    if (quests.isShowDailyQuestUIOnRefresh() && MenuSystem::CheckInternetConnection())
+      Invoke("ShowQuestUIOnRefresh", kQuestRefreshDelay);
   }
 
   if (fromLevelResultState) {
@@ -207,13 +213,13 @@ void LevelSelection::EnterServices(int street) {
   SetToolTipValue();
   if (auto* features = Features()) features->CheckForConverterTimerEnd();
   EnableOfferButton();
-  if (services) services->set_isBackPressedForLoading(false);
+  contracts::Get<contracts::CloudSave>().set_isBackPressedForLoading(false);
   PlayerExperience::CalculatePlayerExperience();
   if (!challengeTimeRemaining.empty()) SetText(levelSelectChallangerTimer.get(), challengeTimeRemaining);
   InGameState::isPlayerPlaying = false;
   if (IsStreet(street)) Global::set_LatestPlayedCityID(street);
   SetExteriorUpgradeButtonIndicator();
-  if (services) services->SavePlayerLostData();
+  contracts::Get<contracts::Social>().SavePlayerLostData();
   contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
 }
 
@@ -281,22 +287,20 @@ void LevelSelection::ShowStreetLevels(int street) {
 
 void LevelSelection::EnterPrompts(int street) {
   auto* features = Features();
-  auto* services = Services();
   const bool online = MenuSystem::CheckInternetConnection();
 
   if (online && !isFriendSet) {
     if (features) features->SetFriendUI();
     isFriendSet = true;
   }
-  if (services) services->RefreshUpgradeScreenMarks();
+  contracts::Get<contracts::UpgradeScreens>().RefreshUpgradeScreenMarks();
   if (SoundManager* sound = SoundManager::instance()) {
     const bool raceShown = ShownInHierarchy(contracts::Get<contracts::RaceEvent>().mainScreen());
     sound->PlayBGSound(raceShown ? SoundState::BG_MUSIC_RACEEVENT : SoundState::BG_MUSIC_MAIN);
   }
-  if (services) {
-    services->CheckLockedAchievements();
-    if (IsStreet(street)) services->UpdateAchievementsUI();
-  }
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  achievements.CheckLockedAchievements();
+  if (IsStreet(street)) achievements.UpdateAchievementsUI();
   Invoke("CheckForOnBoarding", kOnBoardingCheckDelay);
 
   const bool upgradesShown = Global::isUpgradeScreenOnBoardingDone();
@@ -307,31 +311,30 @@ void LevelSelection::EnterPrompts(int street) {
   if (IsStreet(street) && features) features->StartChallengeCountdowns();
 
   const bool tutorial = OnBoardingPlaying();
-  if (!tutorial && services) {
+  if (!tutorial) {
     const int reached = Global::latestLevelUnlocked.empty() ? 1 : Global::latestLevelUnlocked[0];
-    if (reached >= 2 && (reached > 18 || Global::noOfDaysPlayerPlayed() >= 1)) services->set_canShowStarterPack(true);
+    if (reached >= 2 && (reached > 18 || Global::noOfDaysPlayerPlayed() >= 1))
+      contracts::Get<contracts::Offers>().set_canShowStarterPack(true);
   }
   if (features) features->ShowLocationDiscountPopUp(6);
 
   MenuSystem* host = MenuSystem::instance();
   const bool onAchievements = host && host->currentStateID == StateID::AchievementState;
-  if (services && services->isEligibleForQuest() && Global::autoEnableQuestPopup() && !isQuestShownOnce &&
+  if (contracts::Get<contracts::Quests>().isEligibleForQuest() && Global::autoEnableQuestPopup() && !isQuestShownOnce &&
       Global::IsQuestActivatedOnBoardingDone() && Global::IsQuestClaimedOnBoardingDone() && !onAchievements &&
-      !services->isQuestOpenedOnce()) {
+      !achievements.isQuestOpenedOnce()) {
     isQuestShownOnce = true;
     OnClickLevelSelectionEvents(4);
   }
   if (features) features->OnEnterOnBoardingDecisions();
-  if (!OnBoardingPlaying() && services) services->ShowHolidayOffersAutomatically();
+  if (!OnBoardingPlaying()) contracts::Get<contracts::Offers>().ShowHolidayOffersAutomatically();
   if (Global::IsSpaceStreetAllLevelsCompleted()) SetShown(GiftBox.get(), false);
-  if (services) {
-    if (!OnBoardingPlaying()) services->EnableDailyQuest();
-    if (services->isDailyQuestUIActive()) {
-      SetShown(levelSelectScreen.get(), false);
-      SetShown(levelSelectChallangeScreen.get(), false);
-    }
-    services->StartStarCollectEvent();
+  if (!OnBoardingPlaying()) contracts::Get<contracts::Quests>().EnableDailyQuest();
+  if (contracts::Get<contracts::Quests>().isDailyQuestUIActive()) {
+    SetShown(levelSelectScreen.get(), false);
+    SetShown(levelSelectChallangeScreen.get(), false);
   }
+  contracts::Get<contracts::StarCollectEvent>().StartStarCollectEvent();
   ShowChefEventTooltips();
 
   Leagues().SetLevel();
@@ -341,9 +344,9 @@ void LevelSelection::EnterPrompts(int street) {
   if (features) features->OnGoldenKeyPurchased();
   ChekForLevelReplayabilityPopups();
   if (features) features->CheckForStreakEventPopup();
-  if (services) services->StartDeliveryEvent();
+  contracts::Get<contracts::VoredEvent>().StartDeliveryEvent();
   contracts::Get<contracts::Store>().InvokeGetPurchaseAPI();
-  if (services) services->PreloadNoAdsPopups();
+  contracts::Get<contracts::Offers>().PreloadNoAdsPopups();
   if (features) {
     features->CheckForRollingOfferEventRunning();
     features->HandleRateUsPopUpByLevelFrequency();
@@ -357,12 +360,11 @@ engine::Routine LevelSelection::ShowLeagueEntryPopupLater() {
 }
 
 void LevelSelection::ShowChefEventTooltips() {
-  auto* services = Services();
-  if (!services) return;
-  const bool superChef = services->IsSuperChefEventActive();
+  const bool superChef = contracts::Get<contracts::SuperChef>().IsSuperChefEventActive();
   const bool tenthLevelWon = levelmap::StarsAt(9) >= 1;
-  if (services->HasPelbinEventManager() && tenthLevelWon) {
-    const bool pelbin = services->IsPelbinEventActivatedForplayer();
+  contracts::PelbinEvent& pelbinEvent = contracts::Get<contracts::PelbinEvent>();
+  if (pelbinEvent.HasMaster() && tenthLevelWon) {
+    const bool pelbin = pelbinEvent.IsPelbinEventActivatedForplayer();
     const bool newVersion = Global::PelbinEventRunningVersion() != Global::PelbinEventEndedVersion();
     if (superChef && pelbin && newVersion) {
       SetShown(pelbinEvent_SuperChefToolTip.get(), true);
@@ -407,9 +409,8 @@ void LevelSelection::OnExit() {
   CityMapFeaturesLink* city = CityFeatures();
   if (EarlyUnlockConcerns(street) && city && city->ConditionCheck()) SetShown(EarlyUnlockIcon(), false);
   if (city) city->StopEarlyUnlockTimer();
-  if (auto* services = Services())
-    if (engine::Event<>* refresh = services->showQuestUIOnRefresh())
-      refresh->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
+  if (engine::Event<>* refresh = contracts::Get<contracts::Quests>().showQuestUIOnRefresh())
+    refresh->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
   set_enabled(false);
   ParkTeleportEffect(street);
   SetShownWithParent(levelSelectScreen.get(), false);
@@ -500,9 +501,8 @@ void LevelSelection::SetExteriorUpgradeButtonIndicator() {
 
 void LevelSelection::EnableOfferButton() {
   auto* session = engine::FindCurrentService<MenuSessionLink>();
-  auto* services = Services();
   const bool offerLive = session && session->IsOfferAvailable() && MenuSystem::CheckInternetConnection() &&
-                         !(services && services->IsStarterPackExpired());
+                         !contracts::Get<contracts::Offers>().IsStarterPackExpired();
   if (offerLive) return;
   const int street = Global::cityID;
   if (!IsStreet(street)) return;
@@ -559,8 +559,7 @@ void LevelSelection::OnBack() {
 // --- The map's buttons --------------------------------------------------------------------------------------
 
 void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
-  auto* services = Services();
-  if (services && services->IsQuestPanelBlockingInput()) return;
+  if (contracts::Get<contracts::Quests>().IsQuestPanelBlockingInput()) return;
   MenuSystem* host = MenuSystem::instance();
   if (MenuSystem::isBackDisabled) {
     if (Global::autoEnableQuestPopup()) {
@@ -573,9 +572,7 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
   contracts::Tutorial& tutorial = OnBoarding();
   const bool stepShows = OnBoardingPlaying();
   const InGameBoardingIDs step = tutorial.currentBoardingID();
-  auto finish = [services] {
-    if (services) services->CheckForFriendRefActivation();
-  };
+  auto finish = [] { contracts::Get<contracts::Social>().CheckForFriendRefActivation(); };
   if (stepShows) {
     const bool allowed = (step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone()) ||
                          step == kMissionTapHereMsg1 || step == kTapHereForUpgrade ||
@@ -615,7 +612,7 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
     case 4: {
       const bool onLevelMap = host && host->currentStateID == StateID::LevelSelectionState;
       const bool questsOn = Global::shouldActivateQuestForPlayer();
-      if (services) services->set_comefromLevelSelection(onLevelMap);
+      contracts::Get<contracts::Achievements>().set_comefromLevelSelection(onLevelMap);
       if (onLevelMap && questsOn && Global::IsQuestActivatedOnBoardingDone() &&
           Global::IsQuestClaimedOnBoardingDone()) {
         Global::questSourceScreen = "Level_Selection";

@@ -42,16 +42,17 @@
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
+#include "contracts/events/Carnival.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Number.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -112,7 +113,7 @@ void ResetStreetKitchen(bool withFestival) {
   const bool hasKitchen =
       (street >= 0 && street <= kLastStreetWithKitchenUnlocks) || (withFestival && street == kFestivalStreet);
   if (!hasKitchen) return;
-  if (auto* kitchen = engine::FindCurrentService<LevelStreetKitchenLink>()) kitchen->ResetProgress();
+  contracts::Get<contracts::StreetKitchen>().ResetProgress();
 }
 
 void ApplyItemUnlocks() {
@@ -487,15 +488,14 @@ void LevelResultState::ExitInGame() {
   }
 
   // A tap while an event reward popup shows claims it instead of leaving.
-  if (auto* rewards = engine::FindCurrentService<ResultsLevelMapRewardsLink>()) {
-    if (rewards->IsChallengeRewardPopupShown()) {
-      rewards->ClaimChallangeReward();
-      return;
-    }
-    if (Global::cityID == 0 && rewards->IsSeasonalEventRewardPopupShown()) {
-      rewards->ClaimSeasonalReward();
-      return;
-    }
+  if (contracts::Carnival& challenge = contracts::Get<contracts::Carnival>(); challenge.IsChallengeRewardPopupShown()) {
+    challenge.ClaimChallangeReward();
+    return;
+  }
+  if (contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+      Global::cityID == 0 && seasonal.IsSeasonalEventRewardPopupShown()) {
+    seasonal.ClaimSeasonalReward();
+    return;
   }
   contracts::Social& rateUs = contracts::Get<contracts::Social>();
   if (contracts::Get<contracts::Analytics>().rateUsVariant() != contracts::RateUsVariantNew::var_rate_us_old_flow &&
@@ -633,8 +633,7 @@ void LevelResultState::OnBack() {
   }
   if (contracts::Get<contracts::StreakEvent>().OnBack()) return;
 
-  auto* popups = engine::FindCurrentService<ResultsBackKeyPopupsLink>();
-  if (popups && popups->StarterPackOnBack()) return;
+  if (contracts::Get<contracts::Offers>().StarterPackOnBack()) return;
   if (contracts::Social& friendRef = contracts::Get<contracts::Social>(); friendRef.IsFriendReferPopupShown()) {
     friendRef.CloseFriendReferPopup();
     return;

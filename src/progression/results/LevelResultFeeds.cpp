@@ -37,6 +37,7 @@
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -432,17 +433,16 @@ void LevelResultState::CheckMissionsOnEntry() {
 
 void LevelResultState::CheckLeftoverFood() {
   // Each flag holds true when food was left behind.
-  auto* kitchen = FindCurrentService<ResultsLeftoverFoodLink>();
-  if (kitchen) {
+  if (const std::optional<bool> left = contracts::Get<contracts::StreetKitchen>().CheckForDishRemainAtLevelEnd()) {
     switch (Global::cityID) {
       case 2:
-        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel = kitchen->CheckForDishRemainAtLevelEnd();
+        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel = *left;
         break;
       case 3:
-        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4 = kitchen->CheckForDishRemainAtLevelEnd();
+        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4 = *left;
         break;
       case kSpaceStreet:
-        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = kitchen->CheckForDishRemainAtLevelEnd();
+        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = *left;
         break;
       default:
         break;

@@ -21,7 +21,6 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/text/Number.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/results/LevelResultHelpers.h"

@@ -39,15 +39,16 @@
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/events/Carnival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/Number.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -398,14 +399,13 @@ void LevelResultState::OnEnter() {
 
 void LevelResultState::StopKitchenActivity() {
   if (SoundManager* sound = SoundManager::instance()) sound->StopBBQBG();
-  auto* kitchen = engine::FindCurrentService<ResultStreetKitchenLink>();
-  if (!kitchen) return;
-  if (Street() == kIcecreamStreet) kitchen->ResetIcecreamAudio();
+  contracts::StreetKitchen& kitchen = contracts::Get<contracts::StreetKitchen>();
+  if (Street() == kIcecreamStreet) kitchen.ResetIcecreamAudio();
   if (Street() == kTacoStreet) {
     if (Global::IsAutoCookerEnabledForTacoStreet()) {
-      kitchen->StopTacoAutoCookerTimers();
+      kitchen.StopTacoAutoCookerTimers();
     } else {
-      for (int maker = 0; maker < kTacoMakersPerKind; ++maker) kitchen->StopTacoMakerTimers(maker);
+      for (int maker = 0; maker < kTacoMakersPerKind; ++maker) kitchen.StopTacoMakerTimers(maker);
     }
   }
 }
@@ -558,7 +558,7 @@ void LevelResultState::RecordNormalWin() {
     int& latest = Global::latestLevelUnlocked[static_cast<size_t>(street)];
     if (latest < At(Global::totalLevelsPerCity, street, 0) && Global::levelNumber >= latest) {
       ++latest;
-      if (auto* cityMap = engine::FindCurrentService<ResultCityMapLink>()) cityMap->GetCityIDForEnableChallenge();
+      contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
     }
   }
   Global::SaveCityDetails();
@@ -600,7 +600,7 @@ void LevelResultState::GrantSeasonalReward() {
   Global::set_isSeasonalEventRewardClaimed(true);
   contracts::Get<contracts::SeasonalEvent>().ResetSeasonalVariable();
 
-  if (auto* levelMap = engine::FindCurrentService<ResultLevelMapLink>()) levelMap->CallSeasonalEventParticleCoroutine();
+  contracts::Get<contracts::SeasonalEvent>().CallSeasonalEventParticleCoroutine();
   Global::SaveCityDetails();
 }
 
@@ -614,8 +614,7 @@ void LevelResultState::GrantCarnivalReward() {
   Global::levelGamedata.clear();
   Global::isChallengeEnabled.at(challengeSlot) = false;
   Global::isChallangeUnlocked.at(challengeSlot) = false;
-  auto* cityMap = engine::FindCurrentService<ResultCityMapLink>();
-  if (cityMap) cityMap->set_IsChallengeForCurrentWeekCompleted(true);
+  contracts::Get<contracts::Carnival>().set_IsChallengeForCurrentWeekCompleted(true);
 
   LockExits();
 
@@ -645,7 +644,7 @@ void LevelResultState::GrantCarnivalReward() {
   SendAnalytics(kCurrencySourcedEvent);
 
   Global::isChallangeRewardClaimed.at(challengeSlot) = true;
-  if (auto* levelMap = engine::FindCurrentService<ResultLevelMapLink>()) levelMap->CallChallengeParticleCoroutine();
+  contracts::Get<contracts::Carnival>().CallChallengeParticleCoroutine();
   SendAnalytics(kChallengeCompletedEvent);
 
   Global::set_cityIDForEnableChallenge(-1);

@@ -17,85 +17,43 @@
 #include "engine/core/GameObject.h"
 
 // ===== Entry, records and progress (LevelResultState.cpp) =====================================
-// Also used by the entry: AnalyticsManagerLink (state/experience),
+// Also used by the entry: contracts::Analytics,
 // contracts::LevelReplay, contracts::SeasonalEvent and
-// MenuSessionLink (app/menusystem), InGameMissionLink (gameplay/level/ingame).
-
-// The street kitchens whose leftover activity outlives the level (the ice
-// cream street's audio, the taco street's timers). Missing: nothing to stop.
-class ResultStreetKitchenLink {
- public:
-  virtual ~ResultStreetKitchenLink() = default;
-  // IcecreamKitchenManager.ResetIcecreamAudio.
-  virtual void ResetIcecreamAudio() = 0;
-  // TacoCooking.StopTimers on children 1 and 2 of the auto-cooker object.
-  virtual void StopTacoAutoCookerTimers() = 0;
-  // TacoCooking.StopTimers on hard-shell maker `maker`, then on bowl maker `maker`.
-  virtual void StopTacoMakerTimers(int maker) = 0;
-};
-
-// The city map's carnival-challenge operations (CitySelectionState.instance
-// and its static IsChallengeForCurrentWeekCompleted). Missing: skipped.
-class ResultCityMapLink {
- public:
-  virtual ~ResultCityMapLink() = default;
-  virtual void GetCityIDForEnableChallenge() = 0;
-  virtual void set_IsChallengeForCurrentWeekCompleted(bool value) = 0;
-};
-
-// The level map's completion particles (the LevelSelection component beside
-// the result). Missing: no particles.
-class ResultLevelMapLink {
- public:
-  virtual ~ResultLevelMapLink() = default;
-  virtual void CallSeasonalEventParticleCoroutine() = 0;
-  virtual void CallChallengeParticleCoroutine() = 0;
-};
+// MenuSessionLink (app/menusystem), contracts::Missions.
 
 // ===== Feeds (LevelResultFeeds.cpp) ===========================================================
 //
-// The feeds also use links other layers declared: AnalyticsManagerLink,
-// GPAchievementManagerLink and contracts::CloudSave,
-// CustomAchievementsLink (state/experience/ProgressionLinks.h),
-// LevelMissionsLink (gameplay/level/handover), MenuAnalyticsLink, MenuVIZLink,
+// The feeds also use contracts::Analytics, contracts::Achievements,
+// contracts::CloudSave, contracts::Missions and links other layers declared:
 // MenuOnBoardingLink and contracts::StarCollectEvent (app/menusystem), GlobalSessionLink
-// (state/global), contracts::TowerEvent (app/pause), contracts::Leagues, CustomersDailyQuestLink
+// (state/global), contracts::TowerEvent (app/pause), contracts::Leagues, contracts::Quests
 // (gameplay/customers/handler: OnEventForQuest), contracts::StarCollectEvent (app/popups:
-// CheckTriggerCondition), MainMenuSwrveLink and contracts::Social, and the exits'
+// CheckTriggerCondition), contracts::Analytics and contracts::Social, and the exits'
 // contracts::StarCollectEvent, contracts::StarCollectEvent and the replay's
 // contracts::StarCollectEvent.
 
 // The catalogue events the feeds send.
 using ResultsFeedEvent = contracts::AnalyticsEventName;
 
-// The current street's kitchen (MaxiconKitchenManager, BakeryKitchenManager,
-// SpaceStreetKitchenManager): food left on its stations at the level's end.
-// Missing: the flag keeps its value.
-class ResultsLeftoverFoodLink {
- public:
-  virtual ~ResultsLeftoverFoodLink() = default;
-  virtual bool CheckForDishRemainAtLevelEnd() = 0;
-};
-
 // ===== Display (LevelResultDisplay.cpp) =======================================================
 // Also used by the display: contracts::Leagues, contracts::LevelReplay, MainMenuOnBoardingLink
-// (app/mainmenu), InGameAchievementsLink and contracts::SeasonalEvent
-// (gameplay/level/ingame), GlobalQuestManagerLink (state/global) and
+// (app/mainmenu), contracts::Achievements and contracts::SeasonalEvent
+// (gameplay/level/ingame), contracts::Quests and
 // MainMenuStateLink (state/experience).
 
 // ===== Exits (LevelResultExits.cpp) ===========================================================
 //
-// The exits also use links other layers declared: LevelStreetKitchenLink
-// (ResetProgress) and LevelMissionsLink (gameplay/level/handover),
-// LevelMapAnalyticsLink (Track_LevelAttempt_Event, progression/levelmap),
+// The exits also use contracts::StreetKitchen (ResetProgress), links other
+// layers declared: contracts::Missions,
+// contracts::Analytics (Track_LevelAttempt_Event, progression/levelmap),
 // contracts::StreakEvent (app/popups) and contracts::StreakEvent (app/pause),
-// MainMenuOnBoardingLink and MainMenuSwrveLink (app/mainmenu),
+// MainMenuOnBoardingLink and contracts::Analytics,
 // CityMapUpgradeLink and contracts::LevelReplay, contracts::LevelReplay, contracts::SeasonalEvent
 // and
-// MenuOnBoardingLink (app/menusystem), AnalyticsManagerLink
+// MenuOnBoardingLink (app/menusystem), contracts::Analytics
 // (state/experience) and contracts::CloudSave.
 
-// The current street's kitchen, beside its LevelStreetKitchenLink. Missing:
+// The current street's kitchen, beside contracts::StreetKitchen. Missing:
 // nothing is unlocked.
 class ResultsKitchenUnlockLink {
  public:
@@ -111,19 +69,6 @@ class ResultsPopUpSwitchesLink {
   virtual ~ResultsPopUpSwitchesLink() = default;
   virtual void set_IsStreakEventPopupEnableForUser(bool value) = 0;
   virtual void set_IsPostCardPieceEarnEnabledForUser(bool value) = 0;
-};
-
-// The event reward popups of the level map (LevelSelection) that the next
-// button claims instead of leaving. Missing: none is shown.
-class ResultsLevelMapRewardsLink {
- public:
-  virtual ~ResultsLevelMapRewardsLink() = default;
-  // challengeRewardPopup is shown.
-  virtual bool IsChallengeRewardPopupShown() = 0;
-  virtual void ClaimChallangeReward() = 0;
-  // SeasonalEventRewardPopup is shown.
-  virtual bool IsSeasonalEventRewardPopupShown() = 0;
-  virtual void ClaimSeasonalReward() = 0;
 };
 
 // A product upgrade record of the street (UpgradeManager.productUpgradePerCity).
@@ -142,16 +87,8 @@ class ResultsUpgradeLink {
   virtual std::vector<ResultsProductUpgrade> productUpgrades(int street) = 0;
 };
 
-// The other popups that take the back key first. Missing: none takes it.
-class ResultsBackKeyPopupsLink {
- public:
-  virtual ~ResultsBackKeyPopupsLink() = default;
-  // StarterPackPopupHandler.OnBack: true when a starter-pack popup took the key.
-  virtual bool StarterPackOnBack() = 0;
-};
-
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
 //
-// Also used: contracts::LevelReplay, MenuAnalyticsLink (app/menusystem: TrackEvent,
+// Also used: contracts::LevelReplay, contracts::Analytics (app/menusystem: TrackEvent,
 // SendFacebookEvents), MenuSessionLink (GetServerTime), contracts::StarCollectEvent, and the exits'
 // contracts::StarCollectEvent, contracts::StarCollectEvent and ResultsPopUpSwitchesLink.

@@ -364,6 +364,8 @@ void RegisterStartupScenes() {
   InstallHudLinks(engine::Engine::Current());
   // The reward flights' default coin, gem, ticket and star templates.
   RegisterCollectablePrefabs();
+  // The generic message and reward popups every scene preloads.
+  RegisterGenericPopupTemplates();
   // The settings' flags and language answer the agreement scene and the main
   // menu for the whole run, also while no settings screen exists.
   SettingScript::InstallRunLinks();

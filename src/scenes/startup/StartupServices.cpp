@@ -12,6 +12,7 @@
 #include "app/pause/PauseLinks.h"
 #include "app/pause/PauseMenuState.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingsLinks.h"
 #include "app/splash/ServerDataHandler.h"
@@ -99,11 +100,28 @@ class TextTable final : public LocalizationLink {
 };
 
 // The generic popups' back key; before the registry holds them, nothing is open.
-class GenericUiBack final : public SplashGenericUiLink {
+// The generic popups, for the loading scene's back key and the popup queue's
+// preloading and reward turns. Before the session registers them nothing is
+// there to answer.
+class GenericPopups final : public SplashGenericUiLink, public GenericUiPopupLink {
  public:
   bool OnBack() override {
-    auto popups = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
+    auto popups = Popups();
     return popups && popups->OnBack();
+  }
+  void PreloadUiPopup() override {
+    if (auto popups = Popups()) popups->PreloadUiPopup();
+  }
+  void PreloadRewardPopup() override {
+    if (auto popups = Popups()) popups->PreloadRewardPopup();
+  }
+  void DisplayRewardPopup() override {
+    if (auto popups = Popups()) popups->DisplayRewardPopup();
+  }
+
+ private:
+  static std::shared_ptr<Corvane::Tarvello::Generi::Ui::GenericUi> Popups() {
+    return Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
   }
 };
 
@@ -193,7 +211,7 @@ void InstallStartupServices(engine::Engine& engine) {
   Install<AnimEventsMainMenuLink, MainMenuHudFlagLink>(engine, std::make_shared<MainMenuServices>());
 
   Install<LocalizationLink>(engine, std::make_shared<TextTable>());
-  Install<SplashGenericUiLink>(engine, std::make_shared<GenericUiBack>());
+  Install<SplashGenericUiLink, GenericUiPopupLink>(engine, std::make_shared<GenericPopups>());
   Install<PopUpManagerLink, ResultsPopUpSwitchesLink>(engine, std::make_shared<PopupQueue>());
 
   Install<PauseSettingsLink>(engine, std::make_shared<SettingsForPause>());

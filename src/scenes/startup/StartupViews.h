@@ -310,4 +310,11 @@ struct MainMenuView {
 
 MainMenuView BuildMainMenuView();
 
+// ---------------------------------------------------------------- generic popups
+
+// Registers the templates of the shared generic popups (GenericUi::UiPrefabName
+// and RewardPrefabName) unless the engine has them already; the popup queue's
+// scene set-up preloads one of each in every scene.
+void RegisterGenericPopupTemplates();
+
 }  // namespace startup

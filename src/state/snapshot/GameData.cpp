@@ -17,7 +17,6 @@
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
-#include "state/snapshot/SnapshotLinks.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 // scene. A missing link answers as noted on it.
 //
 // Links declared elsewhere that the receivers also use:
-//   AnalyticsManagerLink, MenuSystemLink (the current screen; missing link:
+//   contracts::Analytics, MenuSystemLink (the current screen; missing link:
 //     no screen) (state/experience/PlayerExperienceLinks.h)
-//   MainMenuSwrveLink (app/mainmenu/MainMenuLinks.h): the rate-us variant;
+//   contracts::Analytics: the rate-us variant;
 //     missing link: 0, the old flow.
 
 namespace engine {

@@ -17,7 +17,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "state/global/Global.h"
-#include "ui/sidehud/SideHudLinks.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundState.h"
 

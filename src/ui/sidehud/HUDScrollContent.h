@@ -11,7 +11,7 @@
 // HudFtueEndedTriggeredSignal on the signal hub, to HUDScrollItem::AEvent,
 // Global::CheckHUDItems, MenuSystem::OnStateChanged,
 // HUDScrollContent::MergeOnboardingStarted, the streak and race events'
-// tutorial events (SideHudLinks.h) and its own scroll view's position change
+// tutorial events (contracts::StreakEvent, contracts::RaceEvent) and its own scroll view's position change
 // (checkcontentPosition); it drops every one of them when disabled.
 //
 // Where this differs from the game's first version, on purpose:

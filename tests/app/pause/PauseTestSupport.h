@@ -38,6 +38,8 @@
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
+#include "contracts/kitchens/FestivalKitchen.h"
+#include "contracts/kitchens/TacoKitchen.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
 #include "core/singletons/PlainSingleton.h"
@@ -468,12 +470,12 @@ class PauseTest : public testing_support::EngineTest {
     pelbin = Add<FakeChef<contracts::PelbinEvent>>();
     pelbin->label = "pelbin";
     Serve<contracts::PelbinEvent>(pelbin);
-    taco = Add<FakeKitchen<PauseTacoKitchenLink>>();
+    taco = Add<FakeKitchen<contracts::TacoKitchen>>();
     taco->label = "taco";
-    Serve<PauseTacoKitchenLink>(taco);
-    festivalKitchen = Add<FakeKitchen<PauseRvfKitchenLink>>();
+    Serve<contracts::TacoKitchen>(taco);
+    festivalKitchen = Add<FakeKitchen<contracts::FestivalKitchen>>();
     festivalKitchen->label = "festival";
-    Serve<PauseRvfKitchenLink>(festivalKitchen);
+    Serve<contracts::FestivalKitchen>(festivalKitchen);
     tower = Add<FakeTower>();
     Serve<contracts::TowerEvent>(tower);
     analytics = Add<FakeAnalytics>();
@@ -556,8 +558,8 @@ class PauseTest : public testing_support::EngineTest {
   std::shared_ptr<FakeSettings> settings;
   std::shared_ptr<FakeChef<contracts::SuperChef>> superChef;
   std::shared_ptr<FakeChef<contracts::PelbinEvent>> pelbin;
-  std::shared_ptr<FakeKitchen<PauseTacoKitchenLink>> taco;
-  std::shared_ptr<FakeKitchen<PauseRvfKitchenLink>> festivalKitchen;
+  std::shared_ptr<FakeKitchen<contracts::TacoKitchen>> taco;
+  std::shared_ptr<FakeKitchen<contracts::FestivalKitchen>> festivalKitchen;
   std::shared_ptr<FakeTower> tower;
   std::shared_ptr<FakeAnalytics> analytics;
   std::shared_ptr<FakeSeasonal> seasonal;

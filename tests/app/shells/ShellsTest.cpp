@@ -16,7 +16,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
-#include "app/shells/ShellsLinks.h"
 #include "app/shells/SlotMachineState.h"
 #include "app/shells/SuperChefUIState.h"
 #include "content/bundles/ContentLinks.h"
@@ -55,14 +54,6 @@ struct Recorder {
   void Write(std::string s) const { journal->push_back(std::move(s)); }
 };
 
-class FakeThanksGivingEvent : public engine::Behaviour, public SlotMachineThanksGivingEvent {
-  TRV_COMPONENT(FakeThanksGivingEvent, "FakeThanksGivingEvent")
-  bool autoShownOnce = false;
-  engine::Ref<GameObject> cover;
-  bool IsThanksgivingPopUpAutoShownOnce() override { return autoShownOnce; }
-  GameObject* loadingScreen() override { return cover.get(); }
-};
-
 // The offers: the party-bus converter with its error popup and its cool-down,
 // and the seasonal offers, each recording what the main menu's pitch flag was
 // when its popup opened.
@@ -75,6 +66,8 @@ struct FakeOffers : contracts::Offers, Recorder {
   bool IsCoolDownPeriodOn() override { return coolDown; }
 
   bool thanksGiving = false;
+  bool autoShownOnce = false;
+  bool IsThanksgivingPopUpAutoShownOnce() override { return autoShownOnce; }
   bool cyberMonday = false;
   bool IsTriggerConditionReachedForThanksGivingEvent() override {
     Write("thanksgiving trigger");
@@ -106,6 +99,9 @@ struct FakeStore : contracts::Store, Recorder {
   bool shown = false;
   bool MiniStoreExists() override { return miniStoreInScene; }
   bool IsMiniStoreShown() override { return shown; }
+  // The Thanksgiving offer's store loading cover.
+  engine::Ref<GameObject> cover;
+  GameObject* thanksGivingLoadingScreen() override { return cover.get(); }
   void DisableMiniStore(bool playSound) override {
     shown = false;
     Write(std::string("mini store closed ") + (playSound ? "with" : "without") + " sound");
@@ -239,10 +235,8 @@ class ShellsTest : public testing_support::EngineTest {
     errorPopUp = Child("ErrorPopUp", ui);
     CanvasOn(errorPopUp.get())->set_sortingOrder(90);
     errorPopUp->SetActive(false);
-    thanksGivingEvent = Child("ThanksGivingEvent", ui)->AddComponent<FakeThanksGivingEvent>();
-    thanksGivingEvent->cover = Child("StoreLoadingCover", ui);
-    CanvasOn(thanksGivingEvent->cover.get());
-    slot->thanksGivingEvent = thanksGivingEvent;
+    loadingCover = Child("StoreLoadingCover", ui);
+    CanvasOn(loadingCover);
 
     GameObject* menuObject = GameObject::Create("MainMenu");
     menu = menuObject->AddComponent<MainMenuState>();
@@ -270,6 +264,7 @@ class ShellsTest : public testing_support::EngineTest {
     converter = coolDown = chineseNewYear = offers.get();
     engine().SetService<contracts::Offers>(offers);
     store = Add<FakeStore>();
+    store->cover = loadingCover;
     engine().SetService<contracts::Store>(store);
     tutorial = Add<FakeTutorial>();
     engine().SetService<contracts::Tutorial>(tutorial);
@@ -316,7 +311,8 @@ class ShellsTest : public testing_support::EngineTest {
   MainMenuState* menu = nullptr;
   // The converter's error popup, which the offers hand out.
   engine::Ref<GameObject> errorPopUp;
-  FakeThanksGivingEvent* thanksGivingEvent = nullptr;
+  // The Thanksgiving offer's store loading cover, which the store hands out.
+  GameObject* loadingCover = nullptr;
   GameObject* mapCanvas = nullptr;
   GameObject* menuHud = nullptr;
   GameObject* levelView = nullptr;
@@ -404,7 +400,7 @@ TEST_F(ShellsTest, EntryEvaluatesCyberMondayUnlessThanksgivingIsBeingPitched) {
     SCOPED_TRACE(row.name);
     offers->thanksGiving = row.thanksGivingLive;
     Global::set_IsThanksGivingOfferCooldownPeriodOn(row.coolDownOn);
-    thanksGivingEvent->autoShownOnce = row.autoShownOnce;
+    offers->autoShownOnce = row.autoShownOnce;
     host->currentState = host->states[0];
     journal.clear();
     host->changeState(StateID::SlotMachineState, true);
@@ -438,7 +434,7 @@ TEST_F(ShellsTest, LeavingRestoresTheMainMusicTheMainHudAndTheSorting) {
     EXPECT_EQ(bg->sortingLayerName(), "CanvasLayer");
     EXPECT_EQ(bg->sortingOrder(), 55);
   }
-  auto* cover = thanksGivingEvent->cover->GetComponent<engine::ui::Canvas>();
+  auto* cover = store->cover->GetComponent<engine::ui::Canvas>();
   EXPECT_EQ(cover->sortingLayerName(), "CanvasLayer");
   EXPECT_EQ(cover->sortingOrder(), 70);
   EXPECT_NE(std::find(journal.begin(), journal.end(), "converter ad check stopped"), journal.end());

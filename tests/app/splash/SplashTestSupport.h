@@ -16,6 +16,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "app/splash/SplashLinks.h"
 #include "contracts/Ads.h"
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
@@ -62,7 +63,7 @@ struct BackTaker : SplashGenericUiLink {
   bool OnBack() override { return takes; }
 };
 
-struct InAppMessage : SplashInAppMessageLink {
+struct InAppMessage : contracts::Analytics {
   bool shown = false;
   bool IsIamEnabled() override { return shown; }
 };
@@ -175,7 +176,7 @@ class SplashTest : public testing_support::EngineTest {
     engine().SetService<SplashSessionLink>(session);
     engine().SetService<contracts::CloudSave>(account);
     engine().SetService<SplashGenericUiLink>(generic);
-    engine().SetService<SplashInAppMessageLink>(inAppMessage);
+    engine().SetService<contracts::Analytics>(inAppMessage);
     engine().SetService<contracts::Social>(social);
     engine().SetService<contracts::Leagues>(leagues);
     engine().SetService<contracts::RemoteConfig>(storeVariables);

@@ -32,7 +32,6 @@ using engine::ui::Text;
 // The display's later features, noting each call.
 struct DisplayRecorder : CallNotes,
                          contracts::Offers,
-                         ResultsBackKeyPopupsLink,
                          contracts::SeasonalEvent,
                          MainMenuStateLink,
                          contracts::Tutorial {
@@ -61,6 +60,7 @@ struct DisplayRecorder : CallNotes,
   void ResetSeasonalVariable() override { seasonal->ResetSeasonalVariable(); }
   void set_isConflictsWithChallenge(bool value) override { seasonal->set_isConflictsWithChallenge(value); }
   void set_UpdateSenarioConflits(bool value) override { seasonal->set_UpdateSenarioConflits(value); }
+  void CallSeasonalEventParticleCoroutine() override { seasonal->CallSeasonalEventParticleCoroutine(); }
   MainMenuStateXpWidgets& xpWidgets() override { return widgets; }
   void UpdateTreasury() override { Note("treasury"); }
   void EnableCityBannerOnDisableCustom() override {}
@@ -90,7 +90,6 @@ class ResultDisplayTest : public ResultTest {
     AddDisplayWidgets();
     display = std::make_shared<DisplayRecorder>();
     InstallAs<contracts::Offers>(display);
-    InstallAs<ResultsBackKeyPopupsLink>(display);
     display->seasonal = recorder.get();
     InstallAs<contracts::SeasonalEvent>(display);
     InstallAs<MainMenuStateLink>(display);

@@ -23,8 +23,11 @@
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
+#include "contracts/events/Carnival.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Application.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -40,7 +43,7 @@ using engine::GameObject;
 
 // Every later feature the exits call, noting each call in `calls`.
 struct ExitsRecorder : CallNotes,
-                       LevelStreetKitchenLink,
+                       contracts::StreetKitchen,
                        ResultsKitchenUnlockLink,
                        contracts::Missions,
                        contracts::StreakEvent,
@@ -48,12 +51,12 @@ struct ExitsRecorder : CallNotes,
                        ResultsPopUpSwitchesLink,
                        contracts::Offers,
                        contracts::Ads,
-                       ResultsLevelMapRewardsLink,
+                       contracts::Carnival,
+                       contracts::SeasonalEvent,
                        contracts::Social,
                        contracts::Tutorial,
                        CityMapUpgradeLink,
                        contracts::LevelReplay,
-                       ResultsBackKeyPopupsLink,
                        contracts::StarCollectEvent {
   bool Exists() override { return true; }
   // Which level is a star level stays the entry recorder's answer.
@@ -132,6 +135,16 @@ struct ExitsRecorder : CallNotes,
   void ClaimChallangeReward() override { Note("claim challenge reward"); }
   bool IsSeasonalEventRewardPopupShown() override { return seasonalRewardShown; }
   void ClaimSeasonalReward() override { Note("claim seasonal reward"); }
+  // The seasonal event's other answers stay the fixture's recorder's: its
+  // reward popup and its state are one contract.
+  contracts::SeasonalEvent* seasonal = nullptr;
+  bool EventParticipated() override { return seasonal->EventParticipated(); }
+  bool isSeasonalEventRunning() override { return seasonal->isSeasonalEventRunning(); }
+  int IsSeasonalEventClicked() override { return seasonal->IsSeasonalEventClicked(); }
+  void ResetSeasonalVariable() override { seasonal->ResetSeasonalVariable(); }
+  void set_isConflictsWithChallenge(bool value) override { seasonal->set_isConflictsWithChallenge(value); }
+  void set_UpdateSenarioConflits(bool value) override { seasonal->set_UpdateSenarioConflits(value); }
+  void CallSeasonalEventParticleCoroutine() override { seasonal->CallSeasonalEventParticleCoroutine(); }
   bool IsRateUsPopupShown() override { return rateUsShown; }
   void OnSkipButtonTap() override { Note("skip rate us"); }
   contracts::RateUsVariantNew rateUsVariant() override { return static_cast<contracts::RateUsVariantNew>(rateUs); }
@@ -190,7 +203,7 @@ class ExitsTest : public ResultTest {
     result->bonusInfoPopup = GameObject::Create("BonusInfo", panel->transform());
     result->bonusInfoPopup->SetActive(false);
 
-    InstallAs<LevelStreetKitchenLink>(exits);
+    InstallAs<contracts::StreetKitchen>(exits);
     InstallAs<ResultsKitchenUnlockLink>(exits);
     InstallAs<contracts::StreakEvent>(exits);
     exits->catalogue = recorder.get();
@@ -200,7 +213,9 @@ class ExitsTest : public ResultTest {
     InstallAs<contracts::StreakEvent>(exits);
     InstallAs<contracts::Offers>(exits);
     InstallAs<contracts::Ads>(exits);
-    InstallAs<ResultsLevelMapRewardsLink>(exits);
+    InstallAs<contracts::Carnival>(exits);
+    exits->seasonal = recorder.get();
+    InstallAs<contracts::SeasonalEvent>(exits);
     InstallAs<contracts::Social>(exits);
     InstallAs<contracts::Tutorial>(exits);
     InstallAs<CityMapUpgradeLink>(exits);
@@ -208,7 +223,6 @@ class ExitsTest : public ResultTest {
     exits->levels = recorder.get();
     InstallAs<contracts::LevelReplay>(exits);
     Install<contracts::UpgradeScreens>(screens);
-    InstallAs<ResultsBackKeyPopupsLink>(exits);
     InstallAs<contracts::StarCollectEvent>(exits);
 
     // The result is the current screen, entered for street 1's level 5.

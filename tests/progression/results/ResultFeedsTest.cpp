@@ -30,6 +30,7 @@
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
@@ -85,7 +86,7 @@ struct FeedRecorder : CallNotes,
                       contracts::Social,
                       contracts::Quests,
                       contracts::Missions,
-                      ResultsLeftoverFoodLink,
+                      contracts::StreetKitchen,
                       contracts::Achievements,
                       contracts::Tutorial,
                       contracts::SuperChef,
@@ -273,7 +274,7 @@ struct FeedRecorder : CallNotes,
   void CheckMissionForSadCustomerForCity8() override { Note("mission sad customer 8"); }
   void CheckMissionForServeAllCustomerForCity8() override { Note("mission serve all 8"); }
   void CheckMissionForCustomerForAlpine() override { Note("mission alpine"); }
-  bool CheckForDishRemainAtLevelEnd() override { return leftFood; }
+  std::optional<bool> CheckForDishRemainAtLevelEnd() override { return leftFood; }
 
   // Achievements.
   void CheckGPAchievement(contracts::GPAchievementID id_) override {
@@ -342,7 +343,7 @@ class FeedsTest : public ResultTest {
     InstallAs<contracts::Social>(feeds);
     InstallAs<contracts::Quests>(feeds);
     InstallAs<contracts::Missions>(feeds);
-    InstallAs<ResultsLeftoverFoodLink>(feeds);
+    InstallAs<contracts::StreetKitchen>(feeds);
     InstallAs<contracts::Achievements>(feeds);
     InstallAs<contracts::Achievements>(feeds);
     InstallAs<contracts::Achievements>(feeds);
@@ -958,7 +959,7 @@ TEST_F(FeedsTest, MissingOptionalManagersMakeEveryFeedANoOp) {
   Uninstall<contracts::Quests>();
   Uninstall<contracts::Missions>();
   Uninstall<contracts::Missions>();
-  Uninstall<ResultsLeftoverFoodLink>();
+  Uninstall<contracts::StreetKitchen>();
   Uninstall<contracts::Achievements>();
   Uninstall<contracts::Achievements>();
   Uninstall<contracts::Achievements>();

@@ -35,9 +35,11 @@
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/events/Carnival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "core/net/NetworkSignals.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -52,7 +54,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -117,11 +118,10 @@ struct EntryRecorder : CallNotes,
                        contracts::Missions,
                        contracts::SuperChef,
                        contracts::Quests,
-                       ResultStreetKitchenLink,
+                       contracts::StreetKitchen,
                        contracts::Tutorial,
                        contracts::Offers,
-                       ResultCityMapLink,
-                       ResultLevelMapLink,
+                       contracts::Carnival,
                        contracts::Ads {
   bool Exists() override { return true; }
   std::vector<int> events;  // analytics event numbers, in order
@@ -248,12 +248,11 @@ class ResultTest : public testing_support::EngineTest {
     InstallAs<MenuSessionLink>(recorder);
     InstallAs<contracts::Missions>(recorder);
     InstallAs<contracts::Quests>(recorder);
-    InstallAs<ResultStreetKitchenLink>(recorder);
+    InstallAs<contracts::StreetKitchen>(recorder);
     InstallAs<contracts::Offers>(recorder);
     InstallAs<contracts::Ads>(recorder);
     InstallAs<contracts::Tutorial>(recorder);
-    InstallAs<ResultCityMapLink>(recorder);
-    InstallAs<ResultLevelMapLink>(recorder);
+    InstallAs<contracts::Carnival>(recorder);
     // The chef-mode masters exist only in their modes: SetSuperChefMode and
     // SetPelbinMode install them.
   }

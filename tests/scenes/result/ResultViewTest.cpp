@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "contracts/events/Carnival.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "progression/results/LevelResultState.h"
@@ -33,12 +34,10 @@ using engine::GameObject;
 
 // The level map's reward popups: while the carnival's shows, the next button
 // claims it and goes no further, which tells the next button's binding apart.
-struct RewardPopups : ResultsLevelMapRewardsLink {
+struct RewardPopups : contracts::Carnival {
   int claims = 0;
   bool IsChallengeRewardPopupShown() override { return true; }
   void ClaimChallangeReward() override { ++claims; }
-  bool IsSeasonalEventRewardPopupShown() override { return false; }
-  void ClaimSeasonalReward() override {}
 };
 
 class ResultViewTest : public viewtest::ViewTest {
@@ -153,7 +152,7 @@ TEST_F(ResultViewTest, WiringHandsEveryReferenceOverAndBindsEachButton) {
   for (engine::ui::Button* button : {view.retryButton, view.nextButton, view.homeButton, view.city15ClaimButton})
     EXPECT_EQ(button->onClick.GetPersistentEventCount(), 1) << button->gameObject()->name();
   auto popups = std::make_shared<RewardPopups>();
-  engine().SetService<ResultsLevelMapRewardsLink>(popups);
+  engine().SetService<contracts::Carnival>(popups);
   Global::cityID = 0;
   Global::tipEarnedInCurrentLevel = 12;
 

@@ -10,7 +10,6 @@
 #include "state/experience/ProgressionFakes.h"
 #include "state/global/GlobalLinks.h"
 #include "state/snapshot/GameData.h"
-#include "state/snapshot/SnapshotLinks.h"
 
 namespace state_test {
 namespace {

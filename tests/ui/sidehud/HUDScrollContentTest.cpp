@@ -10,7 +10,6 @@
 #include "SideHudTestSupport.h"
 #include "contracts/events/StreakEvent.h"
 #include "engine/core/Log.h"
-#include "ui/sidehud/SideHudLinks.h"
 #include "ui/sidehud/SideHudSignals.h"
 
 namespace sidehud_test {

@@ -7,6 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/FestivalKitchen.h"
+#include "contracts/kitchens/RamenKitchen.h"
+#include "contracts/kitchens/TacoKitchen.h"
+#include "contracts/kitchens/TandoorKitchen.h"
+#include "contracts/kitchens/TapasKitchen.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -22,12 +28,6 @@ struct ProductUpgrade;
 class ProductDetails;
 class ProductManager;
 class PotatoWedgesManager;
-class AppetizerBBQKitchenLink;
-class AppetizerTapasKitchenLink;
-class AppetizerRamenKitchenLink;
-class AppetizerTacoKitchenLink;
-class AppetizerTandoorKitchenLink;
-class AppetizerFestivalKitchenLink;
 
 namespace appetizer {
 
@@ -120,13 +120,14 @@ struct RunTimes {
 RunTimes ReadRun(int applianceEntry, bool tutorialTime, const std::vector<InGameBoardingIDs>& ftueSteps,
                  bool bakeryRule = false);
 
-// The kitchen links (null when absent).
-AppetizerBBQKitchenLink* BBQ();
-AppetizerTapasKitchenLink* Tapas();
-AppetizerRamenKitchenLink* Ramen();
-AppetizerTacoKitchenLink* Taco();
-AppetizerTandoorKitchenLink* Tandoor();
-AppetizerFestivalKitchenLink* Festival();
+// The street kitchens that hold the stations, as served now; asked again
+// after every wait, since a kitchen may have gone meanwhile.
+contracts::BBQKitchen& BBQ();
+contracts::TapasKitchen& Tapas();
+contracts::RamenKitchen& Ramen();
+contracts::TacoKitchen& Taco();
+contracts::TandoorKitchen& Tandoor();
+contracts::FestivalKitchen& Festival();
 engine::GameObject* TacoItemSelected();
 
 // --- Scene helpers, all null-safe

@@ -8,9 +8,7 @@
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
-#include "gameplay/appliances/appetizer/AppetizerLinks.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
-#include "gameplay/appliances/beverage/BeverageLinks.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -166,12 +164,10 @@ engine::Routine PotatoWedgesManager::FryBarbieFry() { return FestivalRun(false);
 engine::Routine PotatoWedgesManager::RoastJerkFish() { return FestivalRun(true); }
 
 engine::Routine PotatoWedgesManager::FestivalRun(bool oven) {
-  if (AppetizerFestivalKitchenLink* k = Festival()) {
-    if (oven)
-      k->set_canStartRoastFish(false);
-    else
-      k->set_canStartBarbieFry(false);
-  }
+  if (oven)
+    Festival().set_canStartRoastFish(false);
+  else
+    Festival().set_canStartBarbieFry(false);
   if (oven) {
     SetDoorState(false);
     SetLight(true);
@@ -213,8 +209,8 @@ engine::Routine PotatoWedgesManager::FestivalRun(bool oven) {
   const ProductUpgrade* product =
       contracts::Get<contracts::Festival>().festivalProductUpgrade(oven ? entry::JerkFishRoast : entry::BarbieFry);
   const int price = product ? ValueAtLevel(product->price, level) : 0;
-  AppetizerFestivalKitchenLink* k = Festival();
-  const int xp = k ? (oven ? k->JerkFishRoastXP() : k->BarbieFryXP()) : 0;
+  contracts::FestivalKitchen& k = Festival();
+  const int xp = oven ? k.JerkFishRoastXP() : k.BarbieFryXP();
   for (int i = 0; i < SlotsFor(capacity); ++i) {
     GameObject* portion = ChildAt(At(potatoWedges, i), 0);
     if (!portion || portion->activeSelf()) continue;
@@ -227,12 +223,10 @@ engine::Routine PotatoWedgesManager::FestivalRun(bool oven) {
       record->XP = xp;
     }
   }
-  if (k) {
-    if (oven)
-      k->set_canStartRoastFish(true);
-    else
-      k->set_canStartBarbieFry(true);
-  }
+  if (oven)
+    k.set_canStartRoastFish(true);
+  else
+    k.set_canStartBarbieFry(true);
   const Step waiting = oven ? Step::caribbeanWaitForCooking : Step::caribbeanWaitForBarbieChickenCooking;
   if (CurrentStep() == waiting) {
     HideStep(waiting);

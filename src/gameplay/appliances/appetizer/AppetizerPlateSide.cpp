@@ -12,7 +12,6 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
-#include "gameplay/appliances/appetizer/AppetizerLinks.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
@@ -95,14 +94,13 @@ void HandBack(PotatoWedgesManager& s) {
 // ------------------------------------------------------------------ barbecue
 
 engine::Routine PotatoWedgesManager::PrepareCornDog() {
-  AppetizerBBQKitchenLink* k = BBQ();
-  Ref<PotatoWedgesManager> s = k ? k->cornDogManager() : nullptr;
+  Ref<PotatoWedgesManager> s = BBQ().cornDogManager();
   if (!s) co_return;
   const RunTimes run = ReadRun(entry::cornDogFryer, true, ftueIdForCustomTime);
   const int raws = std::clamp(run.C, 0, static_cast<int>(s->rawAppetizer.size()));
   for (int i = 0; i < run.C; ++i) {
     if (i < raws) SetShown(At(s->rawAppetizer, i), true);
-    SetShown(k->cornDogFryerIdle(i), false);
+    SetShown(BBQ().cornDogFryerIdle(i), false);
   }
   ShowAndPlay(s->fryerParticle.get());
   PlayInGame(SoundState::SFX_CORN_DOG_FRY, run.ftue);
@@ -115,10 +113,9 @@ engine::Routine PotatoWedgesManager::PrepareCornDog() {
   if (!s) co_return;
 
   StopAndHide(s->fryerParticle.get());
-  k = BBQ();
   for (int i = 0; i < run.C; ++i) {
     if (i < raws) SetShown(At(s->rawAppetizer, i), false);
-    if (k) SetShown(k->cornDogFryerIdle(i), true);
+    SetShown(BBQ().cornDogFryerIdle(i), true);
   }
   FillPlates(*s, run.C, PlateKind::BarbecueOrTakoyaki, 0, Ingredients::Ingredient_BBQ_CornDog);
   SetCollidersOn(TapTarget(*s, 0), true);
@@ -126,8 +123,7 @@ engine::Routine PotatoWedgesManager::PrepareCornDog() {
 }
 
 engine::Routine PotatoWedgesManager::PrepareMacNCheese() {
-  AppetizerBBQKitchenLink* k = BBQ();
-  Ref<PotatoWedgesManager> s = k ? k->MacNCheeseManager() : nullptr;
+  Ref<PotatoWedgesManager> s = BBQ().MacNCheeseManager();
   if (!s) co_return;
   const RunTimes run = ReadRun(entry::macNCheeseOven, true, ftueIdForCustomTime);
   SetShownAll(s->rawAppetizer, run.C, true);
@@ -158,13 +154,12 @@ engine::Routine PotatoWedgesManager::PrepareMacNCheese() {
 // ------------------------------------------------------------------ tapas
 
 engine::Routine PotatoWedgesManager::PrepareCroquette() {
-  AppetizerTapasKitchenLink* k = Tapas();
-  Ref<PotatoWedgesManager> s = k ? k->croquetteFyerManager() : nullptr;
+  Ref<PotatoWedgesManager> s = Tapas().croquetteFyerManager();
   if (!s) co_return;
   const RunTimes run = ReadRun(entry::tapasCroquetteFryer, false, ftueIdForCustomTime);
   // The fryer's pictures are those of the manager that runs the run, one level for both.
   const FryerImages* images = At(fryerSprite, run.L);
-  if (images) SetSprite(k->croquetteFryer(), images->fryerFrying);
+  if (images) SetSprite(Tapas().croquetteFryer(), images->fryerFrying);
   SetShown(At(s->rawAppetizer, 0), false);
   PlayInGame(SoundState::SFX_CHICKEN_WINGS_FRYING);
   ShowAndPlay(s->fryerParticle.get());
@@ -177,9 +172,8 @@ engine::Routine PotatoWedgesManager::PrepareCroquette() {
   if (!s) co_return;
 
   StopAndHide(s->fryerParticle.get());
-  k = Tapas();
   images = At(fryerSprite, run.L);
-  if (k && images) SetSprite(k->croquetteFryer(), images->fryerIdle);
+  if (images) SetSprite(Tapas().croquetteFryer(), images->fryerIdle);
   if (run.C >= 1) SetShown(At(s->rawAppetizer, 0), true);
   FillPlates(*s, run.C, PlateKind::Croquette, run.L, Ingredients::Ingredient_Tapas_Croquette);
   SetCollidersOn(TapTarget(*s, 0), true);
@@ -188,11 +182,10 @@ engine::Routine PotatoWedgesManager::PrepareCroquette() {
 // ------------------------------------------------------------------ ramen
 
 engine::Routine PotatoWedgesManager::PrepareGyoza() {
-  AppetizerRamenKitchenLink* k = Ramen();
-  Ref<PotatoWedgesManager> s = k ? k->gyozaManager() : nullptr;
+  Ref<PotatoWedgesManager> s = Ramen().gyozaManager();
   if (!s) co_return;
   const RunTimes run = ReadRun(entry::ramenGyozaOven, true, ftueIdForCustomTime);
-  Ref<GameObject> pan = k->gyozaPan(run.L);
+  Ref<GameObject> pan = Ramen().gyozaPan(run.L);
   if (!InGameScreen()) {
     // Nothing cooks off the level screen; the pan is free again at once.
     StopAndHide(s->fryerParticle.get());
@@ -217,11 +210,10 @@ engine::Routine PotatoWedgesManager::PrepareGyoza() {
 }
 
 engine::Routine PotatoWedgesManager::PrepareTakoyaki() {
-  AppetizerRamenKitchenLink* k = Ramen();
-  Ref<PotatoWedgesManager> s = k ? k->takoyakiManager() : nullptr;
+  Ref<PotatoWedgesManager> s = Ramen().takoyakiManager();
   if (!s) co_return;
   const RunTimes run = ReadRun(entry::ramenTakoyakiFryer, true, ftueIdForCustomTime);
-  Ref<GameObject> pan = k->takoyakiPan(run.L);
+  Ref<GameObject> pan = Ramen().takoyakiPan(run.L);
   if (const AppetizerApplianceLightPos* place = At(s->appetizerApplianceLightPos, run.L)) {
     if (place->redLight && s->redLight) s->redLight->transform()->set_position(place->redLight->position());
     if (place->greenLight && s->greenLight) s->greenLight->transform()->set_position(place->greenLight->position());
@@ -283,8 +275,7 @@ engine::Routine PotatoWedgesManager::PrepareCroquetteAuto() {
 
 engine::Routine PotatoWedgesManager::PrepareGyozaAuto() {
   if (!InGameScreen() || isPreparingAuto) co_return;
-  AppetizerRamenKitchenLink* k = Ramen();
-  Ref<GameObject> lid = k ? ChildAt(ChildAt(k->gyozaAutoOven(), 0), 0) : nullptr;
+  Ref<GameObject> lid = ChildAt(ChildAt(Ramen().gyozaAutoOven(), 0), 0);
   SetShown(lid.get(), false);
   isPreparingAuto = true;
   SetShown(autoOven_RedLight.get(), true);
@@ -297,11 +288,8 @@ engine::Routine PotatoWedgesManager::PrepareGyozaAuto() {
   PlaySound(SoundState::SFX_ITEM_READY);
   FillPlates(*this, autoOvenCapacityRamen, PlateKind::Gyoza, IngredientSavedLevel(entry::ramenGyoza),
              Ingredients::Ingredient_Ramen_Gyoza);
-  k = Ramen();
-  if (k) {
-    if (GameObject* effect = k->GyozaAutoCookerFryParticle())
-      StopAndHide(effect->GetComponent<engine::ParticleSystem>());
-  }
+  if (GameObject* effect = Ramen().GyozaAutoCookerFryParticle())
+    StopAndHide(effect->GetComponent<engine::ParticleSystem>());
   SetShown(lid.get(), false);
   isPreparingAuto = false;
   SetShown(autoOven_RedLight.get(), false);

@@ -8,7 +8,6 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
-#include "gameplay/appliances/appetizer/AppetizerLinks.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -50,8 +49,7 @@ void ReadyLights(PotatoWedgesManager& s, int level) {
 }  // namespace
 
 engine::Routine PotatoWedgesManager::PrepareChips() {
-  AppetizerTacoKitchenLink* k = Taco();
-  Ref<PotatoWedgesManager> s = k ? k->chipsManager() : nullptr;
+  Ref<PotatoWedgesManager> s = Taco().chipsManager();
   const RunTimes run = ReadRun(entry::tacoTortillaChipMaker, true, ftueIdForCustomTime);
   if (s && InGameScreen()) {
     PlaySound(SoundState::SFX_TORTILA_CHIPS_MAKER_TACO_COOKING, run.ftue);
@@ -74,14 +72,12 @@ engine::Routine PotatoWedgesManager::PrepareChips() {
       }
     }
   }
-  k = Taco();
-  if (k) SetCollidersOn(k->appliance_ChipsMaker(run.L), true);
+  SetCollidersOn(Taco().appliance_ChipsMaker(run.L), true);
   AdvanceStep(Step::WaitForChipsToCook, Step::AddGuacamoleOnChips);
 }
 
 engine::Routine PotatoWedgesManager::PrepareEmpanada() {
-  AppetizerTacoKitchenLink* k = Taco();
-  Ref<PotatoWedgesManager> s = k ? k->empanadaManager() : nullptr;
+  Ref<PotatoWedgesManager> s = Taco().empanadaManager();
   const RunTimes run = ReadRun(entry::tacoEmpanadaOven, false, ftueIdForCustomTime);
   if (s && InGameScreen()) {
     PlaySound(SoundState::SFX_EMPANANDA_OVEN__TACO_COOKING);
@@ -109,17 +105,14 @@ engine::Routine PotatoWedgesManager::PrepareEmpanada() {
       }
     }
   }
-  k = Taco();
-  if (!k) co_return;
-  GameObject* oven = k->appliance_EmpanadaOven(run.L);
+  GameObject* oven = Taco().appliance_EmpanadaOven(run.L);
   SetCollidersOn(oven, true);
   SetShown(ChildNamed(oven, "EmpanadaOven_Open"), true);
   SetShown(ChildNamed(oven, "EmpanadaOven_Close"), false);
 }
 
 engine::Routine PotatoWedgesManager::PrepareMexicanRice() {
-  AppetizerTacoKitchenLink* k = Taco();
-  Ref<PotatoWedgesManager> s = k ? k->mexicanRiceManager() : nullptr;
+  Ref<PotatoWedgesManager> s = Taco().mexicanRiceManager();
   RunTimes run = ReadRun(entry::tacoMexicanRiceMaker, true, ftueIdForCustomTime);
   const bool lesson = !SuperChef() && TutorialPlaying() && CurrentStep() == Step::TapOnRiceCookerToStartCooking;
   if (s && InGameScreen()) {
@@ -148,12 +141,9 @@ engine::Routine PotatoWedgesManager::PrepareMexicanRice() {
       }
     }
   }
-  k = Taco();
-  if (k) {
-    GameObject* maker = k->appliance_MexicanaRiceMaker(run.L);
-    SetCollidersOn(maker, true);
-    if (s) SetShown(At(s->rawAppetizer, run.L), true);
-    SetArt(maker, TacoArt(), &TacoKitchenManagerSprites::appliance_MexicanRiceMaker_Open_SpriteDetails, run.L);
-  }
+  GameObject* maker = Taco().appliance_MexicanaRiceMaker(run.L);
+  SetCollidersOn(maker, true);
+  if (s) SetShown(At(s->rawAppetizer, run.L), true);
+  SetArt(maker, TacoArt(), &TacoKitchenManagerSprites::appliance_MexicanRiceMaker_Open_SpriteDetails, run.L);
   AdvanceStep(Step::TapOnRiceCookerToStartCooking, Step::TapOnPlates2);
 }

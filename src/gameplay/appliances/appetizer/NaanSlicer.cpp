@@ -18,7 +18,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
-#include "gameplay/appliances/appetizer/AppetizerLinks.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
 #include "state/global/Global.h"
@@ -31,10 +30,7 @@ using Step = InGameBoardingIDs;
 
 namespace {
 
-int SlicerNumber() {
-  AppetizerTandoorKitchenLink* k = Tandoor();
-  return k ? k->nanSlicertoStart() : 0;
-}
+int SlicerNumber() { return Tandoor().nanSlicertoStart(); }
 
 int NaanLevel() { return IngredientSavedLevel(entry::tandoorNaan); }
 
@@ -55,9 +51,8 @@ int PotatoWedgesManager::NaanSlicerObjectLevel() { return ApplianceSavedLevel(en
 
 void PotatoWedgesManager::SetUpNaanSlicer() {
   const int level = NaanSlicerObjectLevel();
-  AppetizerTandoorKitchenLink* k = Tandoor();
-  if (const ItemPosSlicer* path = At(itemPosSlicer, level); path && k)
-    PlaceAt(k->nanSlicerPrepObject(level), First(path->initialPos));
+  if (const ItemPosSlicer* path = At(itemPosSlicer, level))
+    PlaceAt(Tandoor().nanSlicerPrepObject(level), First(path->initialPos));
   PlaceAt(ParentOf(At(potatoWedges, 0)), At(slicedNanPlate1Pos, level));
   PlaceAt(ParentOf(At(potatoWedges, 1)), At(slicedNanPlate2Pos, level));
   if (level >= 2) {
@@ -96,8 +91,8 @@ engine::Routine PotatoWedgesManager::TandoorNanSlicerFunction() {
   const RunTimes run = ReadRun(entry::tandoorNaanSlicer, true, ftueIdForCustomTime);
   PlayInGame(SoundState::SFX_NANSLICER_TANDOOR, run.ftue);
 
-  AppetizerTandoorKitchenLink* k = Tandoor();
-  if (k && (slicer == 1 || slicer == 2)) {
+  contracts::TandoorKitchen& k = Tandoor();
+  if (slicer == 1 || slicer == 2) {
     std::vector<Ref<engine::Transform>> from, mid, to;
     if (slicer == 2) {
       if (const ItemPos2Slicer* path = At(itemPos2Slicer, level)) {
@@ -115,9 +110,9 @@ engine::Routine PotatoWedgesManager::TandoorNanSlicerFunction() {
       midPos = First(mid)->position();
       finalPos = First(to)->position();
       if (slicer == 2)
-        StartCoroutine(MoveNaan2(run.T, 2, initialPos, midPos, finalPos, k->nanSlicerPrepObject2(level)));
+        StartCoroutine(MoveNaan2(run.T, 2, initialPos, midPos, finalPos, k.nanSlicerPrepObject2(level)));
       else
-        StartCoroutine(MoveNaan(run.T, 1, initialPos, midPos, finalPos, k->nanSlicerPrepObject(level)));
+        StartCoroutine(MoveNaan(run.T, 1, initialPos, midPos, finalPos, k.nanSlicerPrepObject(level)));
     }
   }
   co_yield engine::WaitForEndOfFrame{};
@@ -181,19 +176,16 @@ engine::Routine PotatoWedgesManager::MoveNaanOn(bool right, float fryTime, int s
 void PotatoWedgesManager::NaanReady(int slicerNum) {
   Global::set_NoOfNanSliced(Global::NoOfNanSliced() + 1);
   PlayInGame(SoundState::SFX_ITEM_READY);
-  AppetizerTandoorKitchenLink* k = Tandoor();
   if (slicerNum == 1 || slicerNum == 2) {
     const int first = slicerNum == 1 ? 0 : 2;
     for (int i = first; i < first + 2; ++i) {
       GameObject* portion = At(potatoWedges, i);
       if (engine::IsAlive(portion) && !portion->activeSelf()) portion->SetActive(true);
     }
-    if (k) {
-      if (slicerNum == 1)
-        k->set_nanSlicer1State(AppetizerTandoorKitchenLink::NotStartable);
-      else
-        k->set_nanSlicer2State(AppetizerTandoorKitchenLink::NotStartable);
-    }
+    if (slicerNum == 1)
+      Tandoor().set_nanSlicer1State(contracts::NanSlicerState::NotStartable);
+    else
+      Tandoor().set_nanSlicer2State(contracts::NanSlicerState::NotStartable);
   }
   if (TutorialPlaying() && !Global::TandoorStreetNaanOnboardingDone()) {
     SetTutorialTimer(true, engine::Time::time());

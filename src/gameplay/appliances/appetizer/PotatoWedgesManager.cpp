@@ -14,8 +14,6 @@
 #include "engine/core/Services.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
-#include "gameplay/appliances/appetizer/AppetizerLinks.h"
-#include "gameplay/appliances/beverage/BeverageLinks.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
@@ -77,15 +75,14 @@ RunTimes ReadRun(int applianceEntry, bool tutorialTime, const std::vector<InGame
   return run;
 }
 
-AppetizerBBQKitchenLink* BBQ() { return engine::FindCurrentService<AppetizerBBQKitchenLink>(); }
-AppetizerTapasKitchenLink* Tapas() { return engine::FindCurrentService<AppetizerTapasKitchenLink>(); }
-AppetizerRamenKitchenLink* Ramen() { return engine::FindCurrentService<AppetizerRamenKitchenLink>(); }
-AppetizerTacoKitchenLink* Taco() { return engine::FindCurrentService<AppetizerTacoKitchenLink>(); }
-AppetizerTandoorKitchenLink* Tandoor() { return engine::FindCurrentService<AppetizerTandoorKitchenLink>(); }
-AppetizerFestivalKitchenLink* Festival() { return engine::FindCurrentService<AppetizerFestivalKitchenLink>(); }
+contracts::BBQKitchen& BBQ() { return contracts::Get<contracts::BBQKitchen>(); }
+contracts::TapasKitchen& Tapas() { return contracts::Get<contracts::TapasKitchen>(); }
+contracts::RamenKitchen& Ramen() { return contracts::Get<contracts::RamenKitchen>(); }
+contracts::TacoKitchen& Taco() { return contracts::Get<contracts::TacoKitchen>(); }
+contracts::TandoorKitchen& Tandoor() { return contracts::Get<contracts::TandoorKitchen>(); }
+contracts::FestivalKitchen& Festival() { return contracts::Get<contracts::FestivalKitchen>(); }
 engine::GameObject* TacoItemSelected() {
-  auto* link = engine::FindCurrentService<CompositionTacoKitchenLink>();
-  engine::GameObject* item = link ? link->itemSelected() : nullptr;
+  engine::GameObject* item = Taco().itemSelected();
   return engine::IsAlive(item) ? item : nullptr;
 }
 
@@ -342,40 +339,37 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       break;
     }
     case kBarbecueStreet: {
-      AppetizerBBQKitchenLink* k = BBQ();
-      if (!k) break;
+      contracts::BBQKitchen& k = BBQ();
       if (gameObject()->name() == "CornDogPlate") {
-        PotatoWedgesManager* s = k->cornDogManager();
+        PotatoWedgesManager* s = k.cornDogManager();
         if (!engine::IsAlive(s)) break;
         PrepareSideStation(*s, *this, slots, IngredientLevel(entry::bbqCornDog), ApplianceLevel(entry::cornDogFryer),
                            true);
       } else if (!Global::isAutoOvenEnabledForBBQ()) {
-        PotatoWedgesManager* s = k->MacNCheeseManager();
+        PotatoWedgesManager* s = k.MacNCheeseManager();
         if (!engine::IsAlive(s)) break;
         PrepareSideStation(*s, *this, slots, IngredientLevel(entry::bbqMacCheese), std::nullopt, true);
       }
       break;
     }
     case kTapasStreet: {
-      AppetizerTapasKitchenLink* k = Tapas();
-      if (!k || Global::isAutoCookerEnabledForTapas()) break;
-      PotatoWedgesManager* s = k->croquetteFyerManager();
+      if (Global::isAutoCookerEnabledForTapas()) break;
+      PotatoWedgesManager* s = Tapas().croquetteFyerManager();
       if (!engine::IsAlive(s)) break;
       PrepareSideStation(*s, *this, slots, IngredientLevel(entry::tapasCroquette),
                          ApplianceLevel(entry::tapasCroquetteFryer), true);
       break;
     }
     case kRamenStreet: {
-      AppetizerRamenKitchenLink* k = Ramen();
-      if (!k) break;
+      contracts::RamenKitchen& k = Ramen();
       if (gameObject()->name() == "Takayoki_Plate") {
-        PotatoWedgesManager* s = k->takoyakiManager();
+        PotatoWedgesManager* s = k.takoyakiManager();
         if (!engine::IsAlive(s)) break;
         // The takoyaki fryer stands with its red lamp on, unlike the others.
         PrepareSideStation(*s, *this, slots, IngredientLevel(entry::ramenTakoyaki),
                            ApplianceLevel(entry::ramenTakoyakiFryer), false);
       } else if (!Global::isAutoOvenEnabledForRamen()) {
-        PotatoWedgesManager* s = k->gyozaManager();
+        PotatoWedgesManager* s = k.gyozaManager();
         if (!engine::IsAlive(s)) break;
         PrepareSideStation(*s, *this, slots, IngredientLevel(entry::ramenGyoza), std::nullopt, true);
       }
@@ -441,8 +435,7 @@ void PotatoWedgesManager::SetFryerOnOffLight() {
       withScale = true;
       break;
     case kBarbecueStreet: {
-      AppetizerBBQKitchenLink* k = BBQ();
-      target = k ? k->cornDogManager() : nullptr;
+      target = BBQ().cornDogManager();
       applianceEntry = entry::cornDogFryer;
       withScale = true;
       break;
@@ -581,11 +574,10 @@ void PreparePlateSide(PotatoWedgesManager& s, int capacity) {
 }  // namespace
 
 void PotatoWedgesManager::StartBarbecue() {
-  AppetizerBBQKitchenLink* k = BBQ();
-  if (!k) return;
-  if (k->startMacNCheeseOven() && !Global::isAutoOvenEnabledForBBQ()) {
-    k->set_startMacNCheeseOven(false);
-    if (PotatoWedgesManager* s = k->MacNCheeseManager(); engine::IsAlive(s)) {
+  contracts::BBQKitchen& k = BBQ();
+  if (k.startMacNCheeseOven() && !Global::isAutoOvenEnabledForBBQ()) {
+    k.set_startMacNCheeseOven(false);
+    if (PotatoWedgesManager* s = k.MacNCheeseManager(); engine::IsAlive(s)) {
       const int level = ApplianceLevel(entry::macNCheeseOven);
       PreparePlateSide(*s, CapacityAt(entry::macNCheeseOven, level));
       s->SetDoorState(false);
@@ -594,9 +586,9 @@ void PotatoWedgesManager::StartBarbecue() {
       StartCoroutine(PrepareMacNCheese());
     }
   }
-  if (k->startCornDogFryer()) {
-    k->set_startCornDogFryer(false);
-    if (PotatoWedgesManager* s = k->cornDogManager(); engine::IsAlive(s)) {
+  if (k.startCornDogFryer()) {
+    k.set_startCornDogFryer(false);
+    if (PotatoWedgesManager* s = k.cornDogManager(); engine::IsAlive(s)) {
       const int level = ApplianceLevel(entry::cornDogFryer);
       PreparePlateSide(*s, CapacityAt(entry::cornDogFryer, level));
       s->SetLight(false);
@@ -607,10 +599,10 @@ void PotatoWedgesManager::StartBarbecue() {
 }
 
 void PotatoWedgesManager::StartTapas() {
-  AppetizerTapasKitchenLink* k = Tapas();
-  if (!k || Global::isAutoCookerEnabledForTapas() || !k->startcroquetteFyer()) return;
-  k->set_startcroquetteFyer(false);
-  PotatoWedgesManager* s = k->croquetteFyerManager();
+  contracts::TapasKitchen& k = Tapas();
+  if (Global::isAutoCookerEnabledForTapas() || !k.startcroquetteFyer()) return;
+  k.set_startcroquetteFyer(false);
+  PotatoWedgesManager* s = k.croquetteFyerManager();
   if (!engine::IsAlive(s)) return;
   const int level = ApplianceLevel(entry::tapasCroquetteFryer);
   PreparePlateSide(*s, CapacityAt(entry::tapasCroquetteFryer, level));
@@ -620,28 +612,27 @@ void PotatoWedgesManager::StartTapas() {
 }
 
 void PotatoWedgesManager::StartRamen() {
-  AppetizerRamenKitchenLink* k = Ramen();
-  if (!k) return;
-  if (k->startGyozaOven() && (Global::isSuperChefGameMode || !Global::isAutoOvenEnabledForRamen())) {
-    PotatoWedgesManager* s = k->gyozaManager();
+  contracts::RamenKitchen& k = Ramen();
+  if (k.startGyozaOven() && (Global::isSuperChefGameMode || !Global::isAutoOvenEnabledForRamen())) {
+    PotatoWedgesManager* s = k.gyozaManager();
     if (engine::IsAlive(s)) ShowAndPlay(s->fryerParticle.get());
-    k->set_startGyozaOven(false);
+    k.set_startGyozaOven(false);
     if (engine::IsAlive(s)) {
       const int level = ApplianceLevel(entry::ramenGyozaOven);
       PreparePlateSide(*s, CapacityAt(entry::ramenGyozaOven, level));
-      SetShown(ChildAt(k->gyozaPan(level), 0), true);
+      SetShown(ChildAt(k.gyozaPan(level), 0), true);
       s->SetLight(false);
       PlayInGame(SoundState::SFX_OVEN_LID_CLOSE);
       StartCoroutine(PrepareGyoza());
     }
   }
-  if (k->startTakoyakiFryer()) {
-    k->set_startTakoyakiFryer(false);
-    if (PotatoWedgesManager* s = k->takoyakiManager(); engine::IsAlive(s)) {
+  if (k.startTakoyakiFryer()) {
+    k.set_startTakoyakiFryer(false);
+    if (PotatoWedgesManager* s = k.takoyakiManager(); engine::IsAlive(s)) {
       if (s->fryerParticle) s->fryerParticle->Play(true);
       const int level = ApplianceLevel(entry::ramenTakoyakiFryer);
       PreparePlateSide(*s, CapacityAt(entry::ramenTakoyakiFryer, level));
-      GameObject* pan = k->takoyakiPan(level);
+      GameObject* pan = k.takoyakiPan(level);
       SetShown(ChildAt(pan, 0), false);
       SetShown(ChildAt(pan, 2), true);
       s->SetLight(false);
@@ -652,18 +643,17 @@ void PotatoWedgesManager::StartRamen() {
 }
 
 void PotatoWedgesManager::StartTaco() {
-  AppetizerTacoKitchenLink* k = Taco();
-  if (!k) return;
+  contracts::TacoKitchen& k = Taco();
   auto* art = engine::FindObjectOfType<TacoKitchenManagerSprites>();
 
-  if (k->startEmpanadaOven()) {
-    k->set_startEmpanadaOven(false);
+  if (k.startEmpanadaOven()) {
+    k.set_startEmpanadaOven(false);
     const int level = ApplianceLevel(entry::tacoEmpanadaOven);
     const int capacity = CapacityAt(entry::tacoEmpanadaOven, level);
-    GameObject* oven = k->appliance_EmpanadaOven(level);
+    GameObject* oven = k.appliance_EmpanadaOven(level);
     SetShown(ChildNamed(oven, "EmpanadaOven_Open"), false);
     SetShown(ChildNamed(oven, "EmpanadaOven_Close"), true);
-    if (PotatoWedgesManager* s = k->empanadaManager(); engine::IsAlive(s)) {
+    if (PotatoWedgesManager* s = k.empanadaManager(); engine::IsAlive(s)) {
       SetShown(At(s->redLightForMexicanRiceOpen, level), true);
       SetShown(At(s->greenLightForMexicanRiceOpen, level), false);
       for (int i = 0; i < s->SlotsFor(capacity); ++i) {
@@ -678,11 +668,11 @@ void PotatoWedgesManager::StartTaco() {
     StartCoroutine(PrepareEmpanada());
   }
 
-  if (k->startChipsMaker()) {
-    k->set_startChipsMaker(false);
+  if (k.startChipsMaker()) {
+    k.set_startChipsMaker(false);
     const int level = ApplianceLevel(entry::tacoTortillaChipMaker);
     const int capacity = CapacityAt(entry::tacoTortillaChipMaker, level);
-    if (PotatoWedgesManager* s = k->chipsManager(); engine::IsAlive(s)) {
+    if (PotatoWedgesManager* s = k.chipsManager(); engine::IsAlive(s)) {
       SetShown(At(s->glowForTacoChipsMaker, level), true);
       SetShown(At(s->redLightForMexicanRiceOpen, level), true);
       SetShown(At(s->greenLightForMexicanRiceOpen, level), false);
@@ -694,17 +684,17 @@ void PotatoWedgesManager::StartTaco() {
         if (!plate->activeSelf()) ClearPlateRecord(PlateOf(plate));
       }
     }
-    SetColliderOn(k->appliance_ChipsMaker(level), false);
+    SetColliderOn(k.appliance_ChipsMaker(level), false);
     PlaySound(SoundState::SFX_OVEN_LID_CLOSE);
     StartCoroutine(PrepareChips());
   }
 
-  if (!k->startMexicanRiceCooker()) return;
-  k->set_startMexicanRiceCooker(false);
+  if (!k.startMexicanRiceCooker()) return;
+  k.set_startMexicanRiceCooker(false);
   const int level = ApplianceLevel(entry::tacoMexicanRiceMaker);
   const int capacity = CapacityAt(entry::tacoMexicanRiceMaker, level);
-  GameObject* maker = k->appliance_MexicanaRiceMaker(level);
-  if (PotatoWedgesManager* s = k->mexicanRiceManager(); engine::IsAlive(s)) {
+  GameObject* maker = k.appliance_MexicanaRiceMaker(level);
+  if (PotatoWedgesManager* s = k.mexicanRiceManager(); engine::IsAlive(s)) {
     SetShown(At(s->redLightForMexicanRiceOpen, level), false);
     SetShown(At(s->greenLightForMexicanRiceOpen, level), false);
     SetShown(At(s->redLightForMexicanRiceClose, level), true);
@@ -807,8 +797,7 @@ void PotatoWedgesManager::ResetAfterRightDelivery() {
     auto* plateRecord = ParentOf(selected) ? ParentOf(selected)->GetComponent<PlateDetails>() : nullptr;
     const int plateID = plateRecord ? plateRecord->ID : -1;
     const int slot = plateID == 8 ? 2 : plateID == 7 ? 1 : 0;
-    AppetizerTacoKitchenLink* k = Taco();
-    PotatoWedgesManager* chips = k ? k->chipsManager() : nullptr;
+    PotatoWedgesManager* chips = Taco().chipsManager();
     GameObject* chipsPlate = engine::IsAlive(chips) ? ChildAt(At(chips->potatoWedges, slot), 0) : nullptr;
     if (chipsPlate && !RendererOn(chipsPlate) && chipsPlate->transform()->childCount() > 0) {
       for (int c = 0; c < chipsPlate->transform()->childCount(); ++c) {

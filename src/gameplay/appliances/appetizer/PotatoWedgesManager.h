@@ -4,7 +4,7 @@
 // waffle and pancake makers, the soup pot, the steamer, the taco street's
 // makers, the tandoor street's naan slicer, the festival truck's fryer and
 // oven). A street scene holds one such object per station; the kitchens with
-// several stations hold them in fields of their own (AppetizerLinks.h).
+// several stations hold them in fields of their own (contracts/kitchens).
 //
 // Calling order, as the kitchens use it:
 //   1. scene start (Start): the slots take their pictures, the lamps their

@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/appliances/beverage/BeverageLinks.h"
 #include "gameplay/appliances/items/ApplianceSupport.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"

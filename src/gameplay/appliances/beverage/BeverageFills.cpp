@@ -11,6 +11,8 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/FishAndChipsKitchen.h"
+#include "contracts/kitchens/TapasKitchen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Shortcuts.h"
@@ -39,10 +41,9 @@ void SetKnob(engine::SpriteRenderer* renderer, bool on) {
 }
 
 void CiderKnob(int d, bool pouring) {
-  auto* kitchen = engine::FindCurrentService<BeverageFishAndChipsKitchenLink>();
-  if (!kitchen) return;
-  SetKnob(kitchen->nobOffBeverage(d), !pouring);
-  SetKnob(kitchen->nobOnBeverage(d), pouring);
+  contracts::FishAndChipsKitchen& kitchen = contracts::Get<contracts::FishAndChipsKitchen>();
+  SetKnob(kitchen.nobOffBeverage(d), !pouring);
+  SetKnob(kitchen.nobOnBeverage(d), pouring);
 }
 
 void StopAndHide(engine::ParticleSystem* effect) {
@@ -368,7 +369,7 @@ engine::Routine BeverageManager::FillSmoothiInIcecream(int dispenserID) {
 
 engine::Routine BeverageManager::FillFresca(int dispenserID) {
   const int k = dispenserID;
-  if (auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>()) tapas->CalculateClipLengthForFresca(k);
+  contracts::Get<contracts::TapasKitchen>().CalculateClipLengthForFresca(k);
   PlaySound(SoundState::SFX_CUP_FILLING);
   if (k < 0 || k > 3) co_return;
   static constexpr int kAppliances[4] = {2, 5, 8, 9};
@@ -381,8 +382,8 @@ engine::Routine BeverageManager::FillFresca(int dispenserID) {
   const ProductUpgrade* fresca = Product(k);
   ShowReadyCup(k, ShownLevel(LevelOf(fresca)), kProducts[k], PriceOf(fresca), xps[k]);
   StopStream(k);
-  auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
-  if (BeverageManager* m = tapas ? tapas->frescaManager(k) : nullptr; engine::IsAlive(m)) m->isFrescaFilled = true;
+  if (BeverageManager* m = contracts::Get<contracts::TapasKitchen>().frescaManager(k); engine::IsAlive(m))
+    m->isFrescaFilled = true;
   SwitchFrescaKnob(k);
   PlayInGame(SoundState::SFX_ITEM_PREPARED);
 }

@@ -10,6 +10,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/TapasKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "gameplay/appliances/beverage/BeverageDetail.h"
@@ -235,8 +236,7 @@ void BeverageManager::SetDispenserOnOffLight() {
 
 void BeverageManager::SwitchFrescaKnob(int id) {
   if (id < 0 || id > 3) return;
-  auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
-  BeverageManager* m = tapas ? tapas->frescaManager(id) : nullptr;
+  BeverageManager* m = contracts::Get<contracts::TapasKitchen>().frescaManager(id);
   if (!engine::IsAlive(m)) return;
   if (ShownSelf(At(m->colaDrop, 0))) m->isFrescaFilled = false;
   SetShown(m->redLight.get(), !m->isFrescaFilled);
@@ -308,8 +308,7 @@ void BeverageManager::StartNow(int i) {
   if (street == kTaco || (street > kDonut && street < kFestival)) return;
 
   if (street == kTapas) {
-    auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
-    BeverageManager* m = (tapas && i >= 0 && i <= 3) ? tapas->frescaManager(i) : nullptr;
+    BeverageManager* m = (i >= 0 && i <= 3) ? contracts::Get<contracts::TapasKitchen>().frescaManager(i) : nullptr;
     if (engine::IsAlive(m)) {
       m->isFrescaFilled = false;
       if (ProductDetails* record = At(m->productDetails, 0)) record->ID = -1;
@@ -484,8 +483,7 @@ void NameAfterSprite(engine::GameObject* cup, engine::SpriteRenderer* renderer) 
 void BeverageManager::ResetAfterRightDelivery(int id) {
   const int street = Street();
   if (street == kTapas) {
-    auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
-    BeverageManager* m = (tapas && id >= 0 && id <= 3) ? tapas->frescaManager(id) : nullptr;
+    BeverageManager* m = (id >= 0 && id <= 3) ? contracts::Get<contracts::TapasKitchen>().frescaManager(id) : nullptr;
     if (engine::IsAlive(m)) {
       engine::GameObject* cup = At(m->colaTransform, 0);
       engine::SpriteRenderer* renderer = At(m->spriteRanderer, 0);
@@ -544,8 +542,7 @@ void BeverageManager::ResetAfterRightDelivery(int id) {
 
 void BeverageManager::ResetAfterWrongDelivery(int id) {
   if (Street() == kTapas) {
-    auto* tapas = engine::FindCurrentService<BeverageTapasKitchenLink>();
-    BeverageManager* m = (tapas && id >= 0 && id <= 3) ? tapas->frescaManager(id) : nullptr;
+    BeverageManager* m = (id >= 0 && id <= 3) ? contracts::Get<contracts::TapasKitchen>().frescaManager(id) : nullptr;
     if (!engine::IsAlive(m)) return;
     engine::GameObject* cup = At(m->colaTransform, 0);
     SetShown(cup, true);

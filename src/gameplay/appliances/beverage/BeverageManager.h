@@ -27,8 +27,9 @@
 //
 // Upgrade levels come from the street's upgrade tables through
 // KitchenUpgradeLink; in super-chef mode a level read for a picture counts as
-// 3 (on the bakery street the Pelbin challenge mode plays that role). Features
-// of other folders are reached through BeverageLinks.h.
+// 3 (on the bakery street the Pelbin challenge mode plays that role). The
+// tapas and fish-and-chips kitchens are reached through their contracts
+// (contracts::TapasKitchen, contracts::FishAndChipsKitchen).
 //
 // The implementation is split: BeverageManager.cpp (life cycle, lights,
 // set-up, start and put-back) and BeverageFills.cpp (the fill routines).

@@ -1,9 +1,10 @@
 #include "gameplay/appliances/makers/DessertMakers.h"
 
+#include "contracts/Contract.h"
+#include "contracts/kitchens/IceCreamKitchen.h"
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
-#include "gameplay/appliances/makers/MakersLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "state/global/Global.h"
 
@@ -57,10 +58,10 @@ void CandyFlossMaker::SetFryerOnOffLight() {
 }
 
 void CandyFlossMaker::StartNow() {
-  auto* kitchen = engine::FindCurrentService<MakersIceCreamKitchenLink>();
-  if (!canStartCandyFloss || !kitchen || !kitchen->startCandyFlossMaker()) return;
+  contracts::IceCreamKitchen& kitchen = contracts::Get<contracts::IceCreamKitchen>();
+  if (!canStartCandyFloss || !kitchen.startCandyFlossMaker()) return;
   if (!Global::isAutoCookerEnabledForIceCream()) PlaySound(SoundState::SFX_CANDYFLOSS_MAKER_TAP);
-  kitchen->set_startCandyFlossMaker(false);
+  kitchen.set_startCandyFlossMaker(false);
   PlaySound(SoundState::SFX_WAFFLE_CLOSE);
   if (auto* animator = GetComponent<engine::Animator>()) animator->set_enabled(true);
   StartCoroutine(PrepareCandyFloss());

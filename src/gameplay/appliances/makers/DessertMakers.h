@@ -6,7 +6,7 @@
 // ready sound and 0.35 s, lay out), output slots the kitchen frees, and the
 // tutorial time during their lesson steps. What each adds:
 //   - the candy-floss maker needs a fresh permission from the ice-cream
-//     kitchen for every start (MakersIceCreamKitchenLink), moves its lesson
+//     kitchen for every start (contracts::IceCreamKitchen), moves its lesson
 //     on before the ready pause, and with the street's auto-cooker makes
 //     three cones every 3 seconds whatever the levels;
 //   - the hot-chocolate dispenser shows one dispenser object per appliance

@@ -1,9 +1,10 @@
 #include "gameplay/appliances/makers/StreetMakers.h"
 
+#include "contracts/Contract.h"
+#include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
-#include "gameplay/appliances/makers/MakersLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -240,7 +241,7 @@ engine::Routine HandCutChipsFryer::PreparePotatoChips() {
   co_yield engine::WaitForSeconds(kReadyPauseSeconds);
 
   EndFrying();
-  auto* kitchen = engine::FindCurrentService<MakersFishAndChipsKitchenLink>();
+  contracts::FishAndChipsKitchen& kitchen = contracts::Get<contracts::FishAndChipsKitchen>();
   const int level = IngredientSavedLevel(kChipsIngredientRow);
   // Slots are addressed by index; a capacity beyond the scene's slots fills them all.
   for (int i = 0; i < capacity && i < Count(handCutChips); ++i) {
@@ -248,10 +249,8 @@ engine::Routine HandCutChipsFryer::PreparePotatoChips() {
     if (!slot) continue;
     // A portion the player is dragging has its renderer hidden; its slot is free again.
     if (slot->activeSelf() && RendererEnabled(slot)) continue;
-    if (kitchen) {
-      engine::GameObject* tissue = kitchen->handCutChipsTissue(i);
-      if (engine::IsAlive(tissue) && !tissue->activeSelf()) tissue->SetActive(true);
-    }
+    engine::GameObject* tissue = kitchen.handCutChipsTissue(i);
+    if (engine::IsAlive(tissue) && !tissue->activeSelf()) tissue->SetActive(true);
     slot->SetActive(true);
     EnableRenderer(slot);
     SetSprite(slot, SpriteAt(handCutChipsSprite, level));

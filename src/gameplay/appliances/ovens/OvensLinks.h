@@ -6,12 +6,13 @@
 // Links declared elsewhere for the same features, used here as they are:
 //   KitchenUpgradeLink, KitchenOnBoardingLink (gameplay/kitchen/pasta/KitchenLinks.h):
 //     the street upgrade records, and the tutorial's flags and steps;
-//   CompositionPizzaKitchenLink (gameplay/kitchen/composition/CompositionLinks.h):
-//     the pizza kitchen's raw base and topping pictures (the plate's own);
-//   CompositionOnBoardingLink (same file): the bakery lesson's flags
+//   contracts::PizzaKitchen and contracts::BakeryKitchen (contracts/kitchens):
+//     the pizza kitchen's raw, cooked and burnt pictures and oven lights, and
+//     the bakery kitchen's cake tints and oven lights;
+//   contracts::Tutorial (same file): the bakery lesson's flags
 //     orderedSquareCake and orderedGlazedSquareCake;
-//   AnalyticsManagerLink, GPAchievementManagerLink (state/experience/PlayerExperienceLinks.h),
-//   CustomerMissionsLink (gameplay/customers/character): analytics, the
+//   contracts::Analytics, contracts::Achievements,
+//   contracts::Missions: analytics, the
 //     burn achievement and the mission check after a round cake.
 // The bakery's, tandoor's and alpine kitchen's pictures are read from their
 // sprite holders (gameplay/level/sprites/SpriteHolders.h) found in the scene;
@@ -26,7 +27,7 @@
 
 // --- Pizza street -------------------------------------------------------------------
 
-// The pizza kitchen's oven pictures (PizzaKitchenManager.instance), each array
+// The pizza kitchen's oven pictures (contracts::PizzaKitchen), each array
 // indexed by upgrade level 0 to 3. The slot shows a square pizza's cooked base
 // and cheese from the "Left" arrays; burnt bases take entry 0 only.
 struct PizzaOvenSprites {
@@ -62,21 +63,9 @@ struct PizzaOvenSprites {
   std::vector<engine::SpritePtr> trianglePizzaJalapenoBurntSprites;
 };
 
-// The pizza kitchen (PizzaKitchenManager.instance). Missing: the cooked and
-// burnt parts keep the pictures they have, and the oven lights stay as they are.
-class OvensPizzaKitchenLink {
- public:
-  virtual ~OvensPizzaKitchenLink() = default;
-  virtual const PizzaOvenSprites& ovenSprites() = 0;
-  // Green light on `ovenLight` (the pizza is ready); nothing for null.
-  virtual void SetPizzaOvenOnLight(engine::GameObject* ovenLight) = 0;
-  // Red light on `ovenLight` (the oven is baking); nothing for null.
-  virtual void SetPizzaOvenOnOffLight_2(engine::GameObject* ovenLight) = 0;
-};
-
 // --- Bakery street ------------------------------------------------------------------
 
-// The bakery kitchen's cake tints (BakeryKitchenManager): a fresh part's, and a
+// The bakery kitchen's cake tints (contracts::BakeryKitchen): a fresh part's, and a
 // burnt part's by part.
 struct BakeryCakeColors {
   engine::Color normalColor = engine::Color::white();
@@ -87,16 +76,6 @@ struct BakeryCakeColors {
   engine::Color burntColorOrange = engine::Color::white();     // pineapple
   engine::Color burntColorCherry = engine::Color::white();
   engine::Color burntColorGems = engine::Color::white();  // kiwi
-};
-
-// The bakery kitchen (BakeryKitchenManager.instance). Missing: every tint is
-// white and the oven lights stay as they are.
-class OvensBakeryKitchenLink {
- public:
-  virtual ~OvensBakeryKitchenLink() = default;
-  virtual const BakeryCakeColors& cakeColors() = 0;
-  // For every bakery slot: red light while it isBaking and isUnlocked, green otherwise.
-  virtual void SetBakeryOvenOnOffLight() = 0;
 };
 
 // --- Tutorial -----------------------------------------------------------------------

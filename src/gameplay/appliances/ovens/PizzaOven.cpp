@@ -7,6 +7,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/kitchens/PizzaKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -88,8 +89,7 @@ constexpr OvenTable kBurnt[5][3] = {
      &PizzaOvenSprites::trianglePizzaJalapenoBurntSprites},
 };
 
-OvensPizzaKitchenLink* PizzaKitchen() { return engine::FindCurrentService<OvensPizzaKitchenLink>(); }
-CompositionPizzaKitchenLink* PizzaPlates() { return engine::FindCurrentService<CompositionPizzaKitchenLink>(); }
+contracts::PizzaKitchen& PizzaKitchen() { return contracts::Get<contracts::PizzaKitchen>(); }
 contracts::Tutorial& PizzaLessons() { return contracts::Get<contracts::Tutorial>(); }
 
 void PlaceLike(engine::Transform* target, const engine::Ref<engine::Transform>& reference) {
@@ -258,7 +258,7 @@ void PizzaOven::startNow(engine::SpritePtr sprite, std::string spriteName) {
   SetItemCollider(false);
 
   isBaking = true;
-  if (auto* kitchen = PizzaKitchen()) kitchen->SetPizzaOvenOnOffLight_2(ovenLight.get());
+  PizzaKitchen().SetPizzaOvenOnOffLight_2(ovenLight.get());
   StartGlow();
 
   if (shape != PizzaShape::None) {
@@ -267,11 +267,10 @@ void PizzaOven::startNow(engine::SpritePtr sprite, std::string spriteName) {
                                                         : tTransform);
     engine::GameObject* base = FirstChildWithId(ItemObject(), BaseIdOf(shape));
     if (base) {
-      CompositionPizzaKitchenLink* plates = PizzaPlates();
+      const PizzaPlateSprites* plates = PizzaKitchen().plateSprites();
       SetShown(base, true);
       if (auto* r = RendererOf(base)) r->set_enabled(true);
-      if (plates)
-        PaintPizzaPart(base, plates->plateSprites(), kRaw, shape, BaseIdOf(shape), PizzaLevelOf(BaseIdOf(shape)));
+      if (plates) PaintPizzaPart(base, *plates, kRaw, shape, BaseIdOf(shape), PizzaLevelOf(BaseIdOf(shape)));
       std::vector<std::string_view> pieces = KeyPieces(spriteName);
       pieces.pop_back();
       for (std::string_view piece : pieces) {
@@ -281,7 +280,7 @@ void PizzaOven::startNow(engine::SpritePtr sprite, std::string spriteName) {
           if (!DetailsOf(topping) || IdOf(topping) != *number) continue;
           SetShown(topping, true);
           if (IsTopping(*number) && plates)
-            PaintPizzaPart(topping, plates->plateSprites(), kRaw, shape, *number, PizzaLevelOf(*number));
+            PaintPizzaPart(topping, *plates, kRaw, shape, *number, PizzaLevelOf(*number));
         }
       }
     }
@@ -318,7 +317,7 @@ void PizzaOven::PizzaReady() {
   init = false;
   OpenDoor();
   isBaking = false;
-  if (auto* kitchen = PizzaKitchen()) kitchen->SetPizzaOvenOnLight(ovenLight.get());
+  PizzaKitchen().SetPizzaOvenOnLight(ovenLight.get());
 
   SetItemCollider(true);
   if (ProductManager* record = ItemRecord()) {
@@ -336,8 +335,8 @@ void PizzaOven::PizzaReady() {
   }
 
   if (shape != PizzaShape::None) {
-    if (auto* kitchen = PizzaKitchen()) {
-      const PizzaOvenSprites& sprites = kitchen->ovenSprites();
+    if (const PizzaOvenSprites* art = PizzaKitchen().ovenSprites()) {
+      const PizzaOvenSprites& sprites = *art;
       const int baseId = BaseIdOf(shape);
       if (engine::GameObject* base = FirstChildWithId(ItemObject(), baseId)) {
         PaintPizzaPart(base, sprites, kCooked, shape, baseId, PizzaLevelOf(baseId));
@@ -392,8 +391,8 @@ void PizzaOven::PizzaBurn() {
   ShowAndPlay(burntParticle.get());
 
   if (shape != PizzaShape::None) {
-    if (auto* kitchen = PizzaKitchen()) {
-      const PizzaOvenSprites& sprites = kitchen->ovenSprites();
+    if (const PizzaOvenSprites* art = PizzaKitchen().ovenSprites()) {
+      const PizzaOvenSprites& sprites = *art;
       if (engine::GameObject* base = FirstChildWithId(ItemObject(), BaseIdOf(shape))) {
         // Burnt bases have one picture for every level.
         PaintPizzaPart(base, sprites, kBurnt, shape, BaseIdOf(shape), 0);

@@ -2,6 +2,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/kitchens/BakeryKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -36,13 +37,11 @@ int CakeLevelOf(int id) { return Global::isPelbinEventGameMode ? 3 : IngredientS
 BakeryKitchenManagerSprites* CakeSprites() { return engine::FindObjectOfType<BakeryKitchenManagerSprites>(); }
 
 BakeryCakeColors CakeColors() {
-  auto* link = engine::FindCurrentService<OvensBakeryKitchenLink>();
-  return link ? link->cakeColors() : BakeryCakeColors{};
+  const BakeryCakeColors* colors = contracts::Get<contracts::BakeryKitchen>().cakeColors();
+  return colors ? *colors : BakeryCakeColors{};
 }
 
-void SetBakeryLights() {
-  if (auto* link = engine::FindCurrentService<OvensBakeryKitchenLink>()) link->SetBakeryOvenOnOffLight();
-}
+void SetBakeryLights() { contracts::Get<contracts::BakeryKitchen>().SetBakeryOvenOnOffLight(); }
 
 // The raw picture table of a topping on a round or square cake.
 const std::vector<engine::SpritePtr>* RawCakePart(const BakeryKitchenManagerSprites& s, int id, bool round) {

@@ -12,7 +12,6 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetail.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/appliances/pans/PansLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"

@@ -4,13 +4,14 @@
 
 #include <charconv>
 
+#include "contracts/Contract.h"
+#include "contracts/kitchens/SandwichKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetail.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/appliances/pans/PansLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
@@ -72,10 +73,7 @@ void PaintLayers(engine::Transform* stack, const SandwichKitchenManagerSprites* 
   }
 }
 
-engine::Color NormalColor() {
-  auto* link = engine::FindCurrentService<PansSandwichKitchenLink>();
-  return link ? link->normalColor() : engine::Color::white();
-}
+engine::Color NormalColor() { return contracts::Get<contracts::SandwichKitchen>().normalColor(); }
 
 void Paint(engine::GameObject* layer, engine::SpritePtr sprite, bool recolour) {
   layer->SetActive(true);
@@ -129,10 +127,10 @@ void FryingPanDetails::StartSandwichGrill(std::string spriteName) {
   }
 
   // Each shown layer sits on the ones with a higher index.
-  auto* layout = engine::FindCurrentService<CompositionSandwichKitchenLink>();
-  if (!layout) return;
-  const std::vector<float>& offX = layout->sandwich_Item_OffsetForX();
-  const std::vector<float>& offY = layout->sandwich_Item_OffsetForY();
+  contracts::SandwichKitchen& layout = contracts::Get<contracts::SandwichKitchen>();
+  if (!layout.Present()) return;
+  const std::vector<float>& offX = layout.sandwich_Item_OffsetForX();
+  const std::vector<float>& offY = layout.sandwich_Item_OffsetForY();
   float y = 0;
   for (int index = 7; index >= 0; --index) {
     if (index >= item->childCount()) continue;

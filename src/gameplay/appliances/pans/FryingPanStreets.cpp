@@ -7,12 +7,13 @@
 
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/BrazilKitchen.h"
+#include "contracts/kitchens/FestivalKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetail.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/appliances/pans/PansLinks.h"
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -301,8 +302,7 @@ void FryingPanDetails::CookingFejioada() {
   engine::GameObject* content = ItemObject();
   if (!content) return;
   auto* k = Kitchen<BrazilKitchenManagerSprites>();
-  auto* brazil = engine::FindCurrentService<CalloutBrazilKitchenLink>();
-  const int level = brazil ? brazil->fejioadaLevel() : 0;
+  const int level = contracts::Get<contracts::BrazilKitchen>().fejioadaLevel();
   engine::GameObject* dish = ChildAt(content, 3);
   if (init) {
     if (!CookingTickReached()) return;
@@ -341,8 +341,7 @@ void FryingPanDetails::CookingOxtail() {
     if (CurrentStep() == Step::caribbeanOxtailCooking) MoveOn(Step::caribbeanOxtailCooking, Step::caribbeanTapOnPlate);
     return;
   }
-  auto* truck = engine::FindCurrentService<PansFestivalKitchenLink>();
-  const bool truckNoBurn = truck && truck->noBurnBooster();
+  const bool truckNoBurn = contracts::Get<contracts::FestivalKitchen>().noBurnBooster();
   if (!WaitingTickReached(!TutorialPlaying() && !truckNoBurn, false)) return;
   if (looks) SetSprite(content, looks->burntOxtail);
   if (IngredientDetails* details = DetailsOf(content)) details->ID = 0;

@@ -10,8 +10,8 @@
 // The character also uses links other folders declared for the same features:
 // MenuOnBoardingLink (app/menusystem: onBoardingPlaying, read and written),
 // CustomersOnBoardingLink (gameplay/customers/handler: disableTimer, read),
-// CustomersUpgradeLink (the upgrade tip bonus), CustomersDailyQuestLink (the
-// daily quests) and GPAchievementManagerLink (state/experience).
+// CustomersUpgradeLink (the upgrade tip bonus), contracts::Quests (the
+// daily quests) and contracts::Achievements.
 
 #include <string>
 #include <string_view>
@@ -24,49 +24,8 @@ class MoveCustomer;
 // --- The tutorial ------------------------------------------------------------------------
 
 // --- The street kitchens ---------------------------------------------------------------------
-
-// The street kitchens, each the singleton of its street's scene.
-enum class StreetKitchen {
-  KitchenManager,
-  PizzaKitchenManager,
-  MaxiconKitchenManager,
-  BakeryKitchenManager,
-  SandwichKitchenManager,
-  AsianKitchenManager,
-  BBQKitchenManager,
-  BreakfastKitchenManager,
-  WaffleKitchenManager,
-  IcecreamKitchenManager,
-  BubbleTeaKitchenManager,
-  FishAndChipsKitchenManager,
-  AlpineKitchenManager,
-  TapasKitchenManager,
-  SpaceStreetKitchenManager,
-  RamenStreetKitchenManager,
-  TacoKitchenManager,
-  TandoorKitchenManager,
-  BrazilKitchenManager,
-  PopcornKitchenManager,
-  DonutStreetKitchenManager,
-  RVFCaribbeanKitchenManager,
-};
-
-// The street kitchens as the customer character reaches them
-// (<Kitchen>.instance). Missing, or a kitchen that is not in the scene: no
-// scale reset and no dust bin.
-class CustomerKitchensLink {
- public:
-  // customerNumber for the taco kitchen's form that resets every customer.
-  static constexpr int kAllCustomers = -1;
-
-  virtual ~CustomerKitchensLink() = default;
-  // <kitchen>.ResetCustomerOrderScale(customerNumber); kAllCustomers calls the
-  // form without a number.
-  virtual void ResetCustomerOrderScale(StreetKitchen kitchen, int customerNumber) = 0;
-  // <kitchen>.dustbin, whose box collider receives thrown-away items; null when
-  // the kitchen or its dust bin is not there.
-  virtual engine::GameObject* dustbin(StreetKitchen kitchen) = 0;
-};
+// The kitchen of the street being played (its dust bin and its order scale)
+// is contracts::StreetKitchen.
 
 // The main-beverage dispensers (BeverageManager.instance). Missing: no drink starts.
 class CustomerBeverageLink {

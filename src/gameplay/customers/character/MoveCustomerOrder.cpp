@@ -12,6 +12,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -42,7 +43,7 @@ constexpr float kWiggleStrength = 0.1f;
 constexpr float kWiggleSeconds = 0.5f;
 
 using Flag = contracts::OnBoardingOrderFlag;
-using Kitchen = StreetKitchen;
+using Kitchen = contracts::StreetKitchenId;
 
 // Which kitchen's dust bin a first-order step shuts.
 enum class DustBin { None, PastaOrPizza, Kitchen };
@@ -260,8 +261,7 @@ const StepNames* MessageOf(int index) {
 }
 
 void ShutDustBin(Kitchen kitchen) {
-  auto* kitchens = engine::FindCurrentService<CustomerKitchensLink>();
-  engine::GameObject* bin = kitchens ? kitchens->dustbin(kitchen) : nullptr;
+  engine::GameObject* bin = contracts::Get<contracts::StreetKitchen>().dustbin(kitchen);
   if (!engine::IsAlive(bin)) return;
   if (auto* collider = bin->GetComponent<engine::BoxCollider>()) collider->set_enabled(false);
 }
@@ -350,11 +350,9 @@ void MoveCustomer::EnableItemOrdered() {
   const bool festivalIndecisive = Global::cityID > kLastNormalStreet && setIndecisiveCustomer;
   if (self->childCount() > firstCallout) {
     if (SoundManager* sounds = SoundManager::instance()) sounds->PlaySFX(SoundState::SFX_ORDER_POP, false);
-    if (std::optional<StreetKitchen> kitchen = KitchenOfStreet(Global::cityID))
-      if (auto* kitchens = engine::FindCurrentService<CustomerKitchensLink>())
-        kitchens->ResetCustomerOrderScale(*kitchen, *kitchen == StreetKitchen::TacoKitchenManager
-                                                        ? CustomerKitchensLink::kAllCustomers
-                                                        : customerNumber);
+    if (std::optional<Kitchen> kitchen = KitchenOfStreet(Global::cityID))
+      contracts::Get<contracts::StreetKitchen>().ResetCustomerOrderScale(
+          *kitchen, *kitchen == Kitchen::TacoKitchenManager ? contracts::StreetKitchen::kAllCustomers : customerNumber);
     for (int i = self->childCount() - 1; i >= firstCallout; --i) {
       engine::GameObject* callout = self->GetChild(i)->gameObject();
       if (festivalIndecisive) {

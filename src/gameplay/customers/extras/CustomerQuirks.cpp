@@ -11,9 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
-#include "gameplay/customers/extras/ExtrasLinks.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "state/global/Global.h"
 
 // --- The event -----------------------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
-#include "gameplay/customers/extras/ExtrasLinks.h"
 #include "state/global/Global.h"
 
 namespace {

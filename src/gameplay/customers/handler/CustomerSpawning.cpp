@@ -17,7 +17,6 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/Contract.h"
+#include "contracts/kitchens/BrazilKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -454,8 +456,8 @@ void CustomerOrderBuilder::ChangeCustomerCallOutItemSpriteAccordingToUpgradeLeve
     if (!callouts::IngredientIdOf(child, id)) continue;
     if (id == kBrazilFeijoada) {
       // The feijoada shows the kitchen's own stage, not an upgrade level.
-      auto* kitchen = engine::FindCurrentService<CalloutBrazilKitchenLink>();
-      callouts::SetArt(child, kStreet, "porkDishSprite.fejioadaServing", kitchen ? kitchen->fejioadaLevel() : 0);
+      callouts::SetArt(child, kStreet, "porkDishSprite.fejioadaServing",
+                       contracts::Get<contracts::BrazilKitchen>().fejioadaLevel());
     } else if (const PartRule* rule = callouts::FindRule(kBrazilParts, id)) {
       callouts::PaintPart(child, *rule, kStreet, callouts::Override::SuperChef);
     }

@@ -46,11 +46,3 @@ class CalloutUpgradeLink {
   // productUpgradePerCity[street].productUpgrade[index].maxUpgradeLevel.
   virtual std::optional<int> productMaxUpgradeLevel(int street, int index) = 0;
 };
-
-// The Brazil street's kitchen (BrazilKitchenManager.instance). Missing: level 0.
-class CalloutBrazilKitchenLink {
- public:
-  virtual ~CalloutBrazilKitchenLink() = default;
-  // The kitchen's current feijoada level, the index of porkDishSprite.fejioadaServing.
-  virtual int fejioadaLevel() = 0;
-};

@@ -19,7 +19,11 @@
 //    carries;
 //  - CustomerHandler (gameplay/customers/handler): the level clock the
 //    bakery's last Pelbin tutorial step moves;
-//  - SoundManager (ui/sound).
+//  - SoundManager (ui/sound);
+//  - the street kitchens' contracts (contracts/kitchens): contracts::PizzaKitchen
+//    (plateSprites), contracts::SandwichKitchen (the layer layout),
+//    contracts::BBQKitchen and contracts::RamenKitchen (ingredientSetOnPlate)
+//    and contracts::TacoKitchen (itemSelected).
 
 #include <optional>
 #include <vector>
@@ -37,7 +41,7 @@ class GameObject;
 // waits for, under their catalogue names.
 using CompositionSteps = InGameBoardingIDs;
 
-// The pizza kitchen's plate pictures (PizzaKitchenManager.instance), each
+// The pizza kitchen's plate pictures (contracts::PizzaKitchen), each
 // array indexed by upgrade level 0 to 3.
 struct PizzaPlateSprites {
   std::vector<engine::SpritePtr> roundPizzaBaseSprites;
@@ -57,51 +61,6 @@ struct PizzaPlateSprites {
   std::vector<engine::SpritePtr> roundPizzaJalapenoSprites;
   std::vector<engine::SpritePtr> squarePizzaJalapenoSprites;
   std::vector<engine::SpritePtr> trianglePizzaJalapenoSprites;
-};
-
-// The pizza kitchen. Missing: bases and toppings keep the pictures they have.
-class CompositionPizzaKitchenLink {
- public:
-  virtual ~CompositionPizzaKitchenLink() = default;
-  virtual const PizzaPlateSprites& plateSprites() = 0;
-};
-
-// The sandwich kitchen's layout of a sandwich (SandwichKitchenManager.instance).
-// Missing: the bread keeps its place and the layers are not stacked.
-class CompositionSandwichKitchenLink {
- public:
-  virtual ~CompositionSandwichKitchenLink() = default;
-  // Horizontal offset and height of each layer position 0 to 7.
-  virtual const std::vector<float>& sandwich_Item_OffsetForX() = 0;
-  virtual const std::vector<float>& sandwich_Item_OffsetForY() = 0;
-  // itemPosition.layer1[index], the scene positions of the first layer
-  // (entry 0 is where the bread goes); null when there is none.
-  virtual engine::Transform* itemPositionLayer1(int index) = 0;
-};
-
-// The barbecue kitchen's tutorial flag (the static
-// BBQKitchenManager.ingredientSetOnPlate). Missing: not told.
-class CompositionBBQKitchenLink {
- public:
-  virtual ~CompositionBBQKitchenLink() = default;
-  virtual void set_ingredientSetOnPlate(bool value) = 0;
-};
-
-// The ramen kitchen's tutorial flag (the static
-// RamenStreetKitchenManager.ingredientSetOnPlate). Missing: not told.
-class CompositionRamenKitchenLink {
- public:
-  virtual ~CompositionRamenKitchenLink() = default;
-  virtual void set_ingredientSetOnPlate(bool value) = 0;
-};
-
-// The taco kitchen (TacoKitchenManager.instance). Missing: no item is
-// selected, so no rice machine is reset.
-class CompositionTacoKitchenLink {
- public:
-  virtual ~CompositionTacoKitchenLink() = default;
-  // The scene object the kitchen has selected; null when none.
-  virtual engine::GameObject* itemSelected() = 0;
 };
 
 // The side-item machines (PotatoWedgesManager). Missing: the machine is not

@@ -7,6 +7,8 @@
 
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/RamenKitchen.h"
+#include "contracts/kitchens/TacoKitchen.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -46,8 +48,7 @@ constexpr int kTakoyaki = Ingredients::Ingredient_Ramen_Takoyaki;        // 123
 
 void FlagRamenTutorialPiece(InGameBoardingIDs step) {
   if (!TutorialPlayingAt(step)) return;
-  if (auto* kitchen = engine::FindCurrentService<CompositionRamenKitchenLink>())
-    kitchen->set_ingredientSetOnPlate(true);
+  contracts::Get<contracts::RamenKitchen>().set_ingredientSetOnPlate(true);
 }
 
 enum class RamenPlate { Bowl, Side, Gyoza, Takoyaki, None };
@@ -170,9 +171,8 @@ bool TakeTacoSauce(ProductManager& plate, int id, SoundState sound) {
 bool TutorialAllows(InGameBoardingIDs step) { return !TutorialPlaying() || TutorialPlayingAt(step); }
 
 void ResetRiceMachine() {
-  auto* kitchen = engine::FindCurrentService<CompositionTacoKitchenLink>();
   auto* machines = engine::FindCurrentService<CompositionSideMachineLink>();
-  engine::GameObject* selected = kitchen ? kitchen->itemSelected() : nullptr;
+  engine::GameObject* selected = contracts::Get<contracts::TacoKitchen>().itemSelected();
   if (!selected || !machines) return;
   // The rice portion sits two levels below its machine.
   engine::GameObject* portionParent = selected->parentObject();

@@ -5,6 +5,8 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/kitchens/PizzaKitchen.h"
+#include "contracts/kitchens/SandwichKitchen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -34,10 +36,7 @@ bool IsPizzaBase(int id) { return id >= kRoundBase && id <= kTriangleBase; }
 // Slots 1 and 3 take the square base's left-hand pictures.
 bool IsLeftPizzaSlot(int slot) { return slot == 1 || slot == 3; }
 
-const PizzaPlateSprites* PizzaSprites() {
-  auto* kitchen = engine::FindCurrentService<CompositionPizzaKitchenLink>();
-  return kitchen ? &kitchen->plateSprites() : nullptr;
-}
+const PizzaPlateSprites* PizzaSprites() { return contracts::Get<contracts::PizzaKitchen>().plateSprites(); }
 
 // The base holder's picture: holder 0 round, 1 square, 2 triangle.
 void GivePizzaBasePicture(engine::GameObject* holder, int holderIndex, int slot) {
@@ -125,10 +124,10 @@ constexpr int kSandwichLayers = 8;
 
 void StackSandwich(const ProductManager& plate) {
   engine::GameObject* holder = plate.item.get();
-  auto* layout = engine::FindCurrentService<CompositionSandwichKitchenLink>();
-  if (!holder || !layout) return;
-  const std::vector<float>& offsetX = layout->sandwich_Item_OffsetForX();
-  const std::vector<float>& offsetY = layout->sandwich_Item_OffsetForY();
+  contracts::SandwichKitchen& layout = contracts::Get<contracts::SandwichKitchen>();
+  if (!holder || !layout.Present()) return;
+  const std::vector<float>& offsetX = layout.sandwich_Item_OffsetForX();
+  const std::vector<float>& offsetY = layout.sandwich_Item_OffsetForY();
   const int positions = std::min(kSandwichLayers, holder->transform()->childCount());
   float height = 0.0f;
   // From the last position (the bottom slice) to the first, each shown layer
@@ -362,10 +361,8 @@ void PlateComposition::SetPlateItemsForSandwichStreet(ProductManager& plate, int
       ++plate.activeChild;
       engine::GameObject* downBread = ChildNamed(holder, "DownBread");
       if (downBread) downBread->SetActive(true);
-      if (auto* layout = engine::FindCurrentService<CompositionSandwichKitchenLink>()) {
-        if (engine::Transform* place = layout->itemPositionLayer1(0))
-          bread->transform()->set_localPosition(place->localPosition());
-      }
+      if (engine::Transform* place = contracts::Get<contracts::SandwichKitchen>().itemPositionLayer1(0))
+        bread->transform()->set_localPosition(place->localPosition());
       if (auto* sprites = FindHolder<SandwichKitchenManagerSprites>()) {
         const int level = PictureLevel(0);
         SetPicture(bread, sprites->breadSprites, level);

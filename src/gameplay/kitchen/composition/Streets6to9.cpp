@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/kitchens/BBQKitchen.h"
 #include "engine/core/Transform.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/CompositionDetail.h"
@@ -31,7 +33,7 @@ constexpr int kCornDog = Ingredients::Ingredient_BBQ_CornDog;                  /
 
 void FlagBBQTutorialPiece(InGameBoardingIDs step) {
   if (!TutorialPlayingAt(step)) return;
-  if (auto* kitchen = engine::FindCurrentService<CompositionBBQKitchenLink>()) kitchen->set_ingredientSetOnPlate(true);
+  contracts::Get<contracts::BBQKitchen>().set_ingredientSetOnPlate(true);
 }
 
 // Puts the id on the plate when the slot takes it; false when it is refused.

@@ -5,6 +5,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
+#include "contracts/kitchens/SandwichKitchen.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -149,10 +150,10 @@ void ArrangeSandwichItems::OnEnable() {
     if (t->GetChild(p)->gameObject()->activeInHierarchy()) ++shown;
   newY = tempOffsetY * static_cast<float>(shown);
 
-  auto* kitchen = engine::FindCurrentService<CompositionSandwichKitchenLink>();
-  if (kitchen == nullptr) return;  // without the sandwich kitchen the layers keep their places
-  const std::vector<float>& offX = kitchen->sandwich_Item_OffsetForX();
-  const std::vector<float>& offY = kitchen->sandwich_Item_OffsetForY();
+  contracts::SandwichKitchen& kitchen = contracts::Get<contracts::SandwichKitchen>();
+  if (!kitchen.Present()) return;  // without the sandwich kitchen the layers keep their places
+  const std::vector<float>& offX = kitchen.sandwich_Item_OffsetForX();
+  const std::vector<float>& offY = kitchen.sandwich_Item_OffsetForY();
   for (int p = layers - 1; p >= 0; --p) {
     engine::Transform* layer = t->GetChild(p);
     if (!layer->gameObject()->activeInHierarchy()) continue;

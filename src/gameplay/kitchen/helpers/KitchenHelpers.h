@@ -4,9 +4,9 @@
 //
 // Links used (engine services, skipped when absent):
 //  - IngredientDetailsLink (customers/orders): the ingredient id on a piece;
-//  - LevelMissionsLink (level/handover): the mission check;
+//  - contracts::Missions: the mission check;
 //  - PlateUpgradeLink (kitchen/plates): the pasta street's red-sauce level;
-//  - CompositionSandwichKitchenLink (kitchen/composition): the layer offsets.
+//  - contracts::SandwichKitchen (contracts/kitchens): the layer offsets.
 
 #include <memory>
 #include <vector>

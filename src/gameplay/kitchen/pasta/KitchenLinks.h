@@ -27,11 +27,9 @@
 // --- KitchenManager.cpp -----------------------------------------------------
 //
 // The life cycle declares no link of its own. While it is the live kitchen
-// it answers, as engine services, the links that name "the current street's
-// kitchen": InGameKitchenLink (gameplay/level/ingame), LevelStreetKitchenLink
-// (gameplay/level/handover), CustomerKitchensLink (gameplay/customers/
-// character; only for StreetKitchen::KitchenManager) and TraysKitchenLink
-// (gameplay/kitchen/trays).
+// it answers contracts::StreetKitchen, what the level screen, the result
+// hand-over, the customers (only for StreetKitchenId::KitchenManager) and the
+// trays ask of "the current street's kitchen".
 
 // --- KitchenTouchDown.cpp ---------------------------------------------------
 
@@ -56,7 +54,7 @@ class KitchenAppetizerMachineLink {
 // --- KitchenRelease.cpp -----------------------------------------------------
 //
 // The release and the fly-back also use links declared elsewhere for the same
-// features: AnalyticsManagerLink (state/experience); the missions and the
+// features: contracts::Analytics; the missions and the
 // achievements through their contracts.
 
 // The dessert refill's gem price (UpgradeManager.refillCostSI2) by the
@@ -73,7 +71,7 @@ class KitchenRefillCostLink {
 // --- KitchenServe.cpp -------------------------------------------------------
 //
 // The serve also uses links declared elsewhere for the same features:
-// AnalyticsManagerLink (state/experience),
+// contracts::Analytics,
 // CustomerSpecialLink (gameplay/customers/character: the dessert callout, by
 // way of MoveCustomer), CompositionSideMachineLink (gameplay/kitchen/
 // composition: the appetizer machine's reset) and KitchenAppetizerMachineLink
@@ -87,7 +85,7 @@ using KitchenAnalyticsEvent = contracts::AnalyticsEventName;
 
 // --- KitchenDustBin.cpp -----------------------------------------------------
 //
-// The dust bin also uses AnalyticsManagerLink (state/experience),
+// The dust bin also uses contracts::Analytics,
 // CompositionSideMachineLink (the appetizer machine's reset) and the numbers
 // of the serve's section; the shared charge (kitchen/shared/DustBinCharge.h)
 // takes the super-chef like and checks the discard achievements.

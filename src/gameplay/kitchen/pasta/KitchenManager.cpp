@@ -16,8 +16,10 @@
 #include "app/menusystem/StateID.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
@@ -35,17 +37,14 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
-// The links of other features that name "the current street's kitchen",
-// answered by the live pasta kitchen. Held weakly: once the kitchen is gone
-// every call is skipped.
-class PastaKitchenServices : public InGameKitchenLink,
-                             public LevelStreetKitchenLink,
-                             public CustomerKitchensLink,
-                             public TraysKitchenLink {
+// "The current street's kitchen" as other features ask it, answered by the
+// live pasta kitchen. Held weakly: once the kitchen is gone every call is
+// skipped.
+class PastaKitchenServices : public contracts::StreetKitchen {
  public:
   explicit PastaKitchenServices(KitchenManager* kitchen) : kitchen_(kitchen) {}
 
-  // --- InGameKitchenLink
+  // --- The level screen
   void StartPreparingMainBeverage() override {
     if (auto* k = kitchen_.get()) k->StartPreparingMainBeverage();
   }
@@ -56,7 +55,7 @@ class PastaKitchenServices : public InGameKitchenLink,
     if (auto* k = kitchen_.get()) k->DisableDustBinCollider();
   }
 
-  // --- LevelStreetKitchenLink
+  // --- The result hand-over
   void DisableAllParticles() override {
     if (auto* k = kitchen_.get()) k->DisableAllParticles();
   }
@@ -64,23 +63,23 @@ class PastaKitchenServices : public InGameKitchenLink,
     if (auto* k = kitchen_.get()) k->ResetProgress();
   }
 
-  // --- CustomerKitchensLink: only the pasta kitchen's entries are answered;
-  // no other street kitchen is in a pasta scene.
-  void ResetCustomerOrderScale(StreetKitchen kitchen, int customerNumber) override {
+  // --- The customers: only the pasta kitchen's entries are answered; no
+  // other street kitchen is in a pasta scene.
+  void ResetCustomerOrderScale(contracts::StreetKitchenId kitchen, int customerNumber) override {
     auto* k = kitchen_.get();
-    if (!k || kitchen != StreetKitchen::KitchenManager) return;
+    if (!k || kitchen != contracts::StreetKitchenId::KitchenManager) return;
     if (customerNumber == kAllCustomers)
       k->ResetCustomerOrderScale();
     else
       k->ResetCustomerOrderScale(customerNumber);
   }
-  engine::GameObject* dustbin(StreetKitchen kitchen) override {
+  engine::GameObject* dustbin(contracts::StreetKitchenId kitchen) override {
     auto* k = kitchen_.get();
-    if (!k || kitchen != StreetKitchen::KitchenManager) return nullptr;
+    if (!k || kitchen != contracts::StreetKitchenId::KitchenManager) return nullptr;
     return k->dustbin.get();
   }
 
-  // --- TraysKitchenLink
+  // --- The trays
   engine::GameObject* itemSelected() override {
     auto* k = kitchen_.get();
     return k ? k->itemSelected.get() : nullptr;
@@ -313,29 +312,11 @@ void KitchenManager::Start() {
 }
 
 void KitchenManager::InstallServices() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  if (!e) return;
-  services_ = std::make_shared<PastaKitchenServices>(this);
-  e->SetService<InGameKitchenLink>(std::shared_ptr<InGameKitchenLink>(services_, services_.get()));
-  e->SetService<LevelStreetKitchenLink>(std::shared_ptr<LevelStreetKitchenLink>(services_, services_.get()));
-  e->SetService<CustomerKitchensLink>(std::shared_ptr<CustomerKitchensLink>(services_, services_.get()));
-  e->SetService<TraysKitchenLink>(std::shared_ptr<TraysKitchenLink>(services_, services_.get()));
+  services_.Install<contracts::StreetKitchen>(std::make_shared<PastaKitchenServices>(this));
 }
 
-void KitchenManager::RemoveServices() {
-  engine::Engine* e = engine::Engine::TryCurrent();
-  if (!e || !services_) return;
-  // Only our own entries: a later kitchen may have replaced them already.
-  PastaKitchenServices* ours = services_.get();
-  if (e->FindService<InGameKitchenLink>() == static_cast<InGameKitchenLink*>(ours))
-    e->RemoveService<InGameKitchenLink>();
-  if (e->FindService<LevelStreetKitchenLink>() == static_cast<LevelStreetKitchenLink*>(ours))
-    e->RemoveService<LevelStreetKitchenLink>();
-  if (e->FindService<CustomerKitchensLink>() == static_cast<CustomerKitchensLink*>(ours))
-    e->RemoveService<CustomerKitchensLink>();
-  if (e->FindService<TraysKitchenLink>() == static_cast<TraysKitchenLink*>(ours)) e->RemoveService<TraysKitchenLink>();
-  services_.reset();
-}
+// Only our own entry: a later kitchen may have replaced it already.
+void KitchenManager::RemoveServices() { services_.RemoveAll(); }
 
 void KitchenManager::ResetForTests() {
   _instance = nullptr;

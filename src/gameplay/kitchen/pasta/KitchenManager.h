@@ -35,6 +35,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
@@ -281,8 +282,8 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
   // [KitchenManager.cpp]
   // Capacity of an appliance entry at the level the kitchen reads (0 without a record).
   static int ApplianceCapacity(int entry);
-  // The links that name this kitchen, installed as engine services while it is the live one.
-  std::shared_ptr<class PastaKitchenServices> services_;
+  // contracts::StreetKitchen, answered by this kitchen while it is the live one.
+  engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
   // [KitchenTouchDown.cpp]

@@ -1,6 +1,10 @@
 // Emptying a plate, with each street's way of hiding its pieces and putting
 // its plate back.
 
+#include "contracts/Contract.h"
+#include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/FestivalKitchen.h"
+#include "contracts/kitchens/RamenKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
@@ -91,14 +95,13 @@ void ProductManager::Reset() {
       if (sidePlate) break;
       HideHolderPieces(city == kRamenStreet);
       if (holder && (holder->name() == "MacNCheesePlate" || holder->name() == "CornDogPlate")) {
-        if (auto* bbq = engine::FindCurrentService<PlateBBQKitchenLink>()) bbq->set_dontCheckForAppetizer(true);
+        contracts::Get<contracts::BBQKitchen>().set_dontCheckForAppetizer(true);
         SetSpriteEnabled(slotObject, false);
         ShowOwnSprites(holder);
       }
       if (holder && (holder->name().find("AppetizerPlate_0_") != std::string::npos ||
                      holder->name().find("AppetizerPlate_1_") != std::string::npos)) {
-        if (auto* festival = engine::FindCurrentService<PlateFestivalKitchenLink>())
-          festival->set_dontCheckForAppetizer(true);
+        contracts::Get<contracts::FestivalKitchen>().set_dontCheckForAppetizer(true);
         ShowOwnSprites(holder);
       }
       break;
@@ -114,26 +117,24 @@ void ProductManager::Reset() {
 
   // 2. The ramen street's side trays and its gyoza and takoyaki plates.
   if (city == kRamenStreet) {
-    auto* ramen = engine::FindCurrentService<PlateRamenKitchenLink>();
+    contracts::RamenKitchen& ramen = contracts::Get<contracts::RamenKitchen>();
     if (sidePlate) {
-      if (ramen) {
-        const std::vector<engine::GameObject*> trays = ramen->tray();
-        for (size_t i = 0; i < trays.size() && i < 2; ++i) {
-          engine::GameObject* tray = trays[i];
-          engine::GameObject* top = FirstChild(tray);
-          auto* own = tray ? tray->GetComponent<engine::SpriteRenderer>() : nullptr;
-          auto* shown = top ? top->GetComponent<engine::SpriteRenderer>() : nullptr;
-          if (own && shown) shown->set_sprite(own->sprite());
-        }
+      const std::vector<engine::GameObject*> trays = ramen.tray();
+      for (size_t i = 0; i < trays.size() && i < 2; ++i) {
+        engine::GameObject* tray = trays[i];
+        engine::GameObject* top = FirstChild(tray);
+        auto* own = tray ? tray->GetComponent<engine::SpriteRenderer>() : nullptr;
+        auto* shown = top ? top->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (own && shown) shown->set_sprite(own->sprite());
       }
     } else {
       HideHolderPieces(true);
       if (holder && holder->name() == "Takoyaki_Plate") {
-        if (ramen) ramen->set_dontCheckForAppetizer(true);
+        ramen.set_dontCheckForAppetizer(true);
         SetSpriteEnabled(slotObject, false);
         ShowOwnSprites(holder);
       } else if (holder && holder->name() == "Gyoza_Plate") {
-        if (ramen) ramen->set_dontCheckForAppetizer(true);
+        ramen.set_dontCheckForAppetizer(true);
         ShowOwnSprites(holder);
       }
     }

@@ -8,7 +8,9 @@
 // Also used, declared by other layers: IngredientDetailsLink
 // (gameplay/customers/orders), the ingredient id of a plate piece; the
 // customer handler's item templates (gameplay/customers/handler); the sound
-// manager (ui/sound).
+// manager (ui/sound); the barbecue, ramen and festival kitchens
+// (contracts::BBQKitchen, RamenKitchen, FestivalKitchen in contracts/kitchens),
+// told when an appetizer plate was emptied.
 
 #include <vector>
 
@@ -33,32 +35,4 @@ class PlateUpgradeLink {
   // rvfApplianceUpgradePerCity[0].rvfApplianceUpgrade[entry], the festival
   // truck's appliances (the same fields as a street's).
   virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) = 0;
-};
-
-// The barbecue street's kitchen (BBQKitchenManager). Missing: not told.
-class PlateBBQKitchenLink {
- public:
-  virtual ~PlateBBQKitchenLink() = default;
-  // A macaroni-and-cheese or corn-dog plate was emptied: the kitchen looks
-  // at its appetizer plates again.
-  virtual void set_dontCheckForAppetizer(bool value) = 0;
-};
-
-// The ramen street's kitchen (RamenStreetKitchenManager). Missing: not told,
-// and no tray pictures are restored.
-class PlateRamenKitchenLink {
- public:
-  virtual ~PlateRamenKitchenLink() = default;
-  // A gyoza or takoyaki plate was emptied.
-  virtual void set_dontCheckForAppetizer(bool value) = 0;
-  // The kitchen's side trays (tray); the plates restore the first two.
-  virtual std::vector<engine::GameObject*> tray() = 0;
-};
-
-// The festival truck's kitchen (RVFCaribbeanKitchenManager). Missing: not told.
-class PlateFestivalKitchenLink {
- public:
-  virtual ~PlateFestivalKitchenLink() = default;
-  // An appetizer plate was emptied.
-  virtual void set_dontCheckForAppetizer(bool value) = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "contracts/Contract.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -150,7 +153,7 @@ int ProductPrice(int street, int entry) {
   return record ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
 }
 
-TraysKitchenLink* Kitchen() { return engine::FindCurrentService<TraysKitchenLink>(); }
+contracts::StreetKitchen& Kitchen() { return contracts::Get<contracts::StreetKitchen>(); }
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index) {
@@ -276,17 +279,16 @@ void SpecialItem2::SetPictures() {
 void SpecialItem2::FillExtrasBeforePieces(int street, bool unlocked) {
   const SpecialItemStreet* data = SpecialItemStreet::For(street);
   const int count = data->count();
-  TraysKitchenLink* kitchen = Kitchen();
+  contracts::StreetKitchen& kitchen = Kitchen();
 
   const bool refillEvenLocked = street == 6 || street == 7 || Between(street, 15, 17);
   const bool hidesRefill = street == 4 || Between(street, 6, 13) || Between(street, 15, 20);
-  if (hidesRefill && count > 0 && (unlocked || refillEvenLocked) && kitchen)
-    engine::SetShown(kitchen->refillSpecialItem(), false);
+  if (hidesRefill && count > 0 && (unlocked || refillEvenLocked)) engine::SetShown(kitchen.refillSpecialItem(), false);
 
   const bool ownCollider = Between(street, 7, 13) || street == kPopcornStreet || street == kDonutStreet;
   if (ownCollider && count > 0 && (unlocked || street == kBreakfastStreet)) SwitchCollider(gameObject(), true);
 
-  if (Between(street, 15, 17) && kitchen) kitchen->EnableDustBinCollider();
+  if (Between(street, 15, 17)) kitchen.EnableDustBinCollider();
 
   if (!unlocked) return;
 
@@ -297,8 +299,9 @@ void SpecialItem2::FillExtrasBeforePieces(int street, bool unlocked) {
     engine::Transform* caramel = parent ? parent->Find("FlanCaramel") : nullptr;
     if (caramel) {
       auto* renderer = caramel->GetComponent<engine::SpriteRenderer>();
-      if (renderer && kitchen)
-        renderer->set_sprite(kitchen->flanCaramelSprite(ProductLevel(street, kFlanCaramelProductEntry)));
+      // Without the kitchen's picture the caramel keeps the one it has.
+      engine::SpritePtr picture = kitchen.flanCaramelSprite(ProductLevel(street, kFlanCaramelProductEntry));
+      if (renderer && picture) renderer->set_sprite(std::move(picture));
       caramel->gameObject()->SetActive(true);
     }
   }
@@ -356,8 +359,7 @@ void SpecialItem2::ResetAfterRightDelivery() {
     if (before >= 1) {
       if (!selectedPeace) {
         if (const char* message = kMissingPieceMessage[static_cast<size_t>(street)]) engine::Log::Info(message);
-        TraysKitchenLink* kitchen = Kitchen();
-        engine::GameObject* fallback = kitchen ? kitchen->itemSelected() : nullptr;
+        engine::GameObject* fallback = Kitchen().itemSelected();
         if (engine::IsAlive(fallback)) selectedPeace = engine::Ref<engine::GameObject>(fallback);
       }
       // Without any piece the pasta street leaves its stock alone.
@@ -382,8 +384,7 @@ void SpecialItem2::ResetAfterRightDelivery() {
     case kPizzaStreet:
       ReevaluateRefillPlusButton();
       if (count == 0) {
-        TraysKitchenLink* kitchen = Kitchen();
-        engine::GameObject* refill = kitchen ? kitchen->refillSpecialItem2() : nullptr;
+        engine::GameObject* refill = Kitchen().refillSpecialItem2();
         if (engine::IsAlive(refill) && !refill->activeSelf()) {
           refill->SetActive(true);
           if (InGameState* screen = InGameState::instance()) screen->ComputeSize();

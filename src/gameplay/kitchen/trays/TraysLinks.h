@@ -7,7 +7,8 @@
 //
 // Also used, declared by other layers: InGameState (refill plus button,
 // layout), ProductDetails (the pieces' price and experience), Global (the
-// saved stocks and unlock flags).
+// saved stocks and unlock flags), contracts::StreetKitchen (the kitchen of the
+// street being played: its selection, refill buttons, dust bin and caramel).
 
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
@@ -26,26 +27,4 @@ class TraysUpgradeLink {
   virtual const ProductUpgrade* productUpgrade(int street, int entry) = 0;
   // UpgradeManager.maxCountCheeseCake, the donut street's full tray.
   virtual int maxCountCheeseCake() { return 8; }
-};
-
-// The kitchen of the street being played, as the trays see it; every street
-// kitchen installs it while it exists (only one street scene is loaded at a
-// time). Missing: no selection to fall back on, no refill button, nothing to
-// switch.
-class TraysKitchenLink {
- public:
-  virtual ~TraysKitchenLink() = default;
-  // The kitchen's itemSelected: the piece taken when the tray lost track of
-  // its own pick.
-  virtual engine::GameObject* itemSelected() = 0;
-  // The kitchen's special-item refill button: refillSpecialItem, on the
-  // tandoor street refillSpecialItem2; null when it has none.
-  virtual engine::GameObject* refillSpecialItem() { return nullptr; }
-  // The pizza kitchen's refillSpecialItem2, shown when its tray runs out.
-  virtual engine::GameObject* refillSpecialItem2() { return nullptr; }
-  // The ramen, taco and tandoor kitchens' EnableDustBinCollider.
-  virtual void EnableDustBinCollider() {}
-  // The taco kitchen's product_FlanCaramel_SpriteDetails[level].sprite; null
-  // when absent.
-  virtual engine::SpritePtr flanCaramelSprite(int level) { return nullptr; }
 };

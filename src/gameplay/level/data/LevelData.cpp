@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "state/global/Global.h"
 
 namespace {

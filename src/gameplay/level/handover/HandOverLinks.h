@@ -8,14 +8,13 @@
 // (engine::Engine::Current().SetService<...>(...)) by their owner while it
 // exists, looked up at the moment of the call and skipped when absent, as the
 // game skips a manager that is not in the scene. The daily challenge's manager
-// is resolved from the game's service registry (::DependencyResolver) under
-// DailyChallengeManagerLevelLink, as the game resolves DailyChallengeManager.
+// is resolved from the game's service registry (::DependencyResolver), as the
+// game resolves DailyChallengeManager; it answers contracts::DailyChallenge.
 // What a missing one counts as is noted on each.
 //
 // The hand-over also uses links other layers declared for the same features:
-// AnalyticsManagerLink, GPAchievementManagerLink (state/experience:
-// SendAnalyticsEvent, CheckGPAchievement), CustomAchievementsLink
-// (state/experience/ProgressionLinks.h: CheckAchievements),
+// contracts::Analytics (SendAnalyticsEvent), contracts::Achievements
+// (CheckGPAchievement, CheckAchievements),
 // contracts::LevelReplay (star levels), contracts::Festival (gameplay/level/data: hearts),
 // MenuOnBoardingLink (app/menusystem: the tutorial's mark)
 // and GameManagerCustomersLink's owner, the customer handler, directly.
@@ -59,19 +58,6 @@ class LevelResultHandOverInGameLink {
   virtual engine::ui::Selectable* pauseButton() = 0;
   // Its first child carries the button that is switched off.
   virtual engine::GameObject* missionButton() = 0;
-};
-
-// The current street's kitchen (KitchenManager, PizzaKitchenManager and the
-// other street kitchens' instance), installed by the kitchen while it exists.
-// Missing: nothing to switch off or reset.
-class LevelStreetKitchenLink {
- public:
-  virtual ~LevelStreetKitchenLink() = default;
-  // Hides the kitchen's plate, storage and drink particles (pasta and pizza
-  // kitchens).
-  virtual void DisableAllParticles() = 0;
-  // Resets the kitchen for a retry or exit.
-  virtual void ResetProgress() = 0;
 };
 
 // --- The customer character ----------------------------------------------------------------

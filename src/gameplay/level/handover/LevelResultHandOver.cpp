@@ -19,6 +19,7 @@
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -26,7 +27,6 @@
 #include "engine/text/Format.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/GameManagerLinks.h"
@@ -115,7 +115,7 @@ bool BookCounterCoins(GameManager* manager, bool countLevelXp, CoinUpdate update
 
 void SwitchOffKitchenParticles() {
   if (Street() != LevelResultHandOver::kPastaStreet && Street() != LevelResultHandOver::kPizzaStreet) return;
-  if (auto* kitchen = engine::FindCurrentService<LevelStreetKitchenLink>()) kitchen->DisableAllParticles();
+  contracts::Get<contracts::StreetKitchen>().DisableAllParticles();
 }
 
 void SetEarnedLabel(GameManager* manager) {
@@ -442,7 +442,7 @@ void LevelResultHandOver::GoToMenu() {
   const int street = Street();
   const bool resets = (street >= 0 && street <= 4) || (street >= 6 && street <= 15);
   if (resets) {
-    if (auto* kitchen = engine::FindCurrentService<LevelStreetKitchenLink>()) kitchen->ResetProgress();
+    contracts::Get<contracts::StreetKitchen>().ResetProgress();
   }
   if (GameManager* manager = GameManager::instance()) manager->currentCustomerDetails.clear();
   Global::previousSceneName.clear();

@@ -14,8 +14,8 @@
 //
 // The partner's two objects are the exception: the game resolves them from
 // its own registry, so the partner feature registers them in
-// ::DependencyResolver under DailyChallengeLiveOpsInGameLink and
-// DailyChallengeManagerInGameLink.
+// ::DependencyResolver; the level screen reaches them through
+// contracts::DailyChallenge.
 //
 // Links declared elsewhere that the level screen also uses:
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
@@ -23,15 +23,12 @@
 //   contracts::Leagues, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
 //   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h);
-//   PauseOnBoardingLink::currentBoardingIDName, PauseCollectablesLink::parentObj,
-//   PauseDailyChallengeUILink::OnBack, contracts::Festival::OnBack,
-//   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause (app/pause/PauseLinks.h);
-//   contracts::StreakEvent::currentState (app/popups/PopupLinks.h);
-//   AnalyticsManagerLink (state/experience/PlayerExperienceLinks.h);
-//   contracts::LevelReplay::IsStarLevel, contracts::Festival::currentLevelNumber
-//   (gameplay/level/data/LevelDataLinks.h);
-//   contracts::Leagues, contracts::SuperChef, contracts::PelbinEvent
-//   (gameplay/level/session/GameManagerLinks.h);
+//   contracts::Tutorial::currentBoardingIDName, PauseCollectablesLink::parentObj,
+//   contracts::DailyChallenge::OnBack, contracts::Festival::OnBack,
+//   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause,
+//   contracts::StreakEvent::currentState, contracts::Analytics,
+//   contracts::LevelReplay::IsStarLevel, contracts::Festival::currentLevelNumber,
+//   contracts::Leagues;
 //   CustomersUpgradeLink::ingredientUnlockLevel (gameplay/customers/handler/CustomersLinks.h).
 
 #include <optional>
@@ -114,36 +111,6 @@ class InGameUpgradeLink {
 
 // --- Street kitchens and appliances
 // ------------------------------------------------------------------------------------
-
-// The current street's kitchen (KitchenManager.instance on street 0, the
-// street kitchen's instance elsewhere); installed while it exists. Missing:
-// skipped. The street-specific calls below do nothing by default; each
-// kitchen overrides those of its street.
-class InGameKitchenLink {
- public:
-  virtual ~InGameKitchenLink() = default;
-  // Starts every shown main-beverage dispenser.
-  virtual void StartPreparingMainBeverage() = 0;
-  // The dust bin takes thrown-away items again.
-  virtual void EnableDustBinCollider() = 0;
-  // Street 0: the box collider of the pasta kitchen's dust bin off (white-sauce tutorial).
-  virtual void DisableDustBinCollider() {}
-  // The auto variant of the appetizer appliance, run on the level screen:
-  // street 6 MacNCheeseManager.PrepareMacNCheeseAuto, street 13
-  // croquetteFyerManager.PrepareCroquetteAuto, street 15 gyozaManager.PrepareGyozaAuto.
-  virtual engine::Routine PrepareAppetizerAuto() { return {}; }
-  // Street 15: shows and plays the particle effect on GyozaAutoCookerFryParticle.
-  virtual void PlayAutoCookerFryParticle() {}
-  // Street 9: IcecreamKitchenManager.startCandyFlossMaker = true, then
-  // CandyFlossMaker.instance.StartNow().
-  virtual void StartCandyFlossMaker() {}
-  // Street 10: BubbleTeaKitchenManager.targetBobaSteamer = 1.0, then StartAutomaticallyBobaSteamer.
-  virtual void StartAutomaticallyBobaSteamer() {}
-  // Street 12: the static AlpineKitchenManager.targetSausageMaker.
-  virtual void set_targetSausageMaker(float) {}
-  // Street 16: TacoCooking.StartCooking on children 1 and 2 of autoCooker.
-  virtual void StartTacoCookers() {}
-};
 
 // The auto-cookers (AutoCookerManager.instance). Missing: skipped.
 class InGameAutoCookerLink {

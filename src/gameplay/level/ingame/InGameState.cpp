@@ -8,7 +8,6 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/settings/SettingsLinks.h"
-#include "app/shells/ShellsLinks.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
@@ -22,6 +21,7 @@
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/SuperChef.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "core/net/NetworkSignals.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
@@ -519,7 +519,7 @@ void InGameState::DisableRefillPopupNotPurchased() {
   EnableRefillPlusButton();
   const int street = Street();
   if (street >= 0 && street <= kLastStreetWithDustBin) {
-    if (auto* kitchen = engine::FindCurrentService<InGameKitchenLink>()) kitchen->EnableDustBinCollider();
+    contracts::Get<contracts::StreetKitchen>().EnableDustBinCollider();
   }
 }
 

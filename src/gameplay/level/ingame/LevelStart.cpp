@@ -25,6 +25,7 @@
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/SuperChef.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
@@ -33,7 +34,6 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/ingame/InGameStateDetail.h"
 #include "gameplay/level/session/GameManager.h"
@@ -107,10 +107,8 @@ std::optional<int> ApplianceUnlock(int street, int index) {
 // L is at least the unlock level; false when the catalogue has no entry.
 bool AtLeast(std::optional<int> unlockLevel) { return unlockLevel && Global::levelNumber >= *unlockLevel; }
 
-InGameKitchenLink* Kitchen() { return engine::FindCurrentService<InGameKitchenLink>(); }
-void MainDrink() {
-  if (auto* kitchen = Kitchen()) kitchen->StartPreparingMainBeverage();
-}
+contracts::StreetKitchen& Kitchen() { return contracts::Get<contracts::StreetKitchen>(); }
+void MainDrink() { Kitchen().StartPreparingMainBeverage(); }
 void AutoCookers() {
   if (auto* cookers = engine::FindCurrentService<InGameAutoCookerLink>()) cookers->StartBoth();
 }
@@ -442,7 +440,7 @@ void InGameState::StartStreet() {
   const int street = Street();
   const int L = Global::levelNumber;
   const bool superChef = Global::isSuperChefGameMode;
-  InGameKitchenLink* kitchen = Kitchen();
+  contracts::StreetKitchen& kitchen = Kitchen();
 
   switch (street) {
     case 0:
@@ -479,7 +477,7 @@ void InGameState::StartStreet() {
         // Shown without marking a tutorial as playing.
         if (!Global::isGrilledCornOnBoardingDone() && AtLeast(IngredientUnlock(street, 3)))
           ShowTutorialStep(kGrilledCornIntro);
-        if (Global::isAutoOvenEnabledForBBQ() && kitchen) StartCoroutine(kitchen->PrepareAppetizerAuto());
+        if (Global::isAutoOvenEnabledForBBQ()) StartCoroutine(kitchen.PrepareAppetizerAuto());
       }
       break;
     case 7:
@@ -497,7 +495,7 @@ void InGameState::StartStreet() {
     case 9:
       if (!superChef) {
         if (!Global::IsIceCreamStreetFridgeOnboardingDone() && L == 3) ShowTutorialStep(kShowFridgeOnboarding);
-        if (Global::isAutoCookerEnabledForIceCream() && kitchen) kitchen->StartCandyFlossMaker();
+        if (Global::isAutoCookerEnabledForIceCream()) kitchen.StartCandyFlossMaker();
       }
       break;
     case 10:
@@ -507,7 +505,7 @@ void InGameState::StartStreet() {
           MarkTutorialPlaying();
           ShowTutorialStep(kTapOnPretzelOven);
         }
-        if (Global::isAutoCookerEnabledForBubbleTea() && kitchen) kitchen->StartAutomaticallyBobaSteamer();
+        if (Global::isAutoCookerEnabledForBubbleTea()) kitchen.StartAutomaticallyBobaSteamer();
       }
       break;
     case 11:
@@ -516,7 +514,7 @@ void InGameState::StartStreet() {
       break;
     case 12:
       if (!superChef && Global::isAutoCookerEnabledForAlpine()) {
-        if (kitchen) kitchen->set_targetSausageMaker(kAutoCookerTarget);
+        kitchen.set_targetSausageMaker(kAutoCookerTarget);
         if (auto* cookers = engine::FindCurrentService<InGameAutoCookerLink>()) {
           cookers->StartAnimForRoller();
           for (int slot = 0; slot < 3; ++slot) cookers->StartAlpineSausage(slot);
@@ -525,8 +523,7 @@ void InGameState::StartStreet() {
       break;
     case 13:
       MainDrink();
-      if (!superChef && Global::isAutoCookerEnabledForTapas() && kitchen)
-        StartCoroutine(kitchen->PrepareAppetizerAuto());
+      if (!superChef && Global::isAutoCookerEnabledForTapas()) StartCoroutine(kitchen.PrepareAppetizerAuto());
       break;
     case 14:
       MainDrink();
@@ -547,9 +544,9 @@ void InGameState::StartStreet() {
             MarkTutorialPlaying();
           if (!Global::isRamenStreetLevel1OnBoardingDone() && L > 0) MarkTutorialPlaying();
         }
-        if (Global::isAutoOvenEnabledForRamen() && kitchen) {
-          StartCoroutine(kitchen->PrepareAppetizerAuto());
-          kitchen->PlayAutoCookerFryParticle();
+        if (Global::isAutoOvenEnabledForRamen()) {
+          StartCoroutine(kitchen.PrepareAppetizerAuto());
+          kitchen.PlayAutoCookerFryParticle();
         }
       }
       break;
@@ -570,7 +567,7 @@ void InGameState::StartStreet() {
         }
         if (!Global::tacoLevel18OnBoardingDone() && first && AtLeast(IngredientUnlock(street, 5)))
           MarkTutorialPlaying();
-        if (Global::IsAutoCookerEnabledForTacoStreet() && kitchen) kitchen->StartTacoCookers();
+        if (Global::IsAutoCookerEnabledForTacoStreet()) kitchen.StartTacoCookers();
       }
       break;
     case 17:
@@ -635,7 +632,7 @@ void InGameState::StartPastaStreetTutorials() {
     if (Global::WhiteSaucePastaUnlocked() == 1 && !Global::isWhitePastaOnBoardingDone()) {
       contracts::Get<contracts::Tutorial>().set_disableTimer(true);
       show(kYouCanServeWhiteSaucePasta);
-      if (auto* kitchen = Kitchen()) kitchen->DisableDustBinCollider();
+      Kitchen().DisableDustBinCollider();
     }
     if (Global::isBasilUnlocked() && !Global::isBasilUnlockedOnBoardingDone()) {
       show(kBasilIntro);

@@ -24,7 +24,6 @@
 #include "engine/system/Random.h"
 #include "engine/text/Format.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"

@@ -24,6 +24,11 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/RamenKitchen.h"
+#include "contracts/kitchens/TacoKitchen.h"
+#include "contracts/kitchens/TandoorKitchen.h"
+#include "contracts/kitchens/TapasKitchen.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,9 +36,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "gameplay/appliances/appetizer/AppetizerLinks.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
-#include "gameplay/appliances/beverage/BeverageLinks.h"
 #include "gameplay/appliances/harness/ApplianceHarness.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -50,7 +53,7 @@ using engine::GameObject;
 
 // --- Recording street kitchens ------------------------------------------------------
 
-struct BBQKitchen : AppetizerBBQKitchenLink {
+struct BBQKitchen : contracts::BBQKitchen {
   PotatoWedgesManager* MacNCheeseManager() override { return macNCheese; }
   PotatoWedgesManager* cornDogManager() override { return cornDog; }
   GameObject* cornDogFryerIdle(int slot) override {
@@ -67,7 +70,7 @@ struct BBQKitchen : AppetizerBBQKitchenLink {
   bool cornDogFlag = false;
 };
 
-struct TapasKitchen : AppetizerTapasKitchenLink {
+struct TapasKitchen : contracts::TapasKitchen {
   PotatoWedgesManager* croquetteFyerManager() override { return fryer; }
   GameObject* croquetteFryer() override { return fryerPicture; }
   bool startcroquetteFyer() override { return flag; }
@@ -77,7 +80,7 @@ struct TapasKitchen : AppetizerTapasKitchenLink {
   bool flag = false;
 };
 
-struct RamenKitchen : AppetizerRamenKitchenLink {
+struct RamenKitchen : contracts::RamenKitchen {
   PotatoWedgesManager* gyozaManager() override { return gyoza; }
   PotatoWedgesManager* takoyakiManager() override { return takoyaki; }
   GameObject* gyozaPan(int level) override { return At(gyozaPans, level); }
@@ -100,7 +103,7 @@ struct RamenKitchen : AppetizerRamenKitchenLink {
   bool takoyakiFlag = false;
 };
 
-struct TacoKitchen : AppetizerTacoKitchenLink, CompositionTacoKitchenLink {
+struct TacoKitchen : contracts::TacoKitchen {
   PotatoWedgesManager* empanadaManager() override { return empanada; }
   PotatoWedgesManager* chipsManager() override { return chips; }
   PotatoWedgesManager* mexicanRiceManager() override { return rice; }
@@ -122,14 +125,15 @@ struct TacoKitchen : AppetizerTacoKitchenLink, CompositionTacoKitchenLink {
   GameObject* selected = nullptr;
 };
 
-struct TandoorKitchen : AppetizerTandoorKitchenLink {
+struct TandoorKitchen : contracts::TandoorKitchen {
+  using State = contracts::NanSlicerState;
   int nanSlicertoStart() override { return slicer; }
-  void set_nanSlicer1State(int s) override { state1 = s; }
-  void set_nanSlicer2State(int s) override { state2 = s; }
+  void set_nanSlicer1State(State s) override { state1 = s; }
+  void set_nanSlicer2State(State s) override { state2 = s; }
   GameObject* nanSlicerPrepObject(int level) override { return RamenKitchen::At(leftNaan, level); }
   GameObject* nanSlicerPrepObject2(int level) override { return RamenKitchen::At(rightNaan, level); }
   int slicer = 0;
-  int state1 = Working, state2 = Working;
+  State state1 = State::Working, state2 = State::Working;
   std::vector<GameObject*> leftNaan, rightNaan;
 };
 
@@ -243,9 +247,9 @@ class AppetizerTest : public appliancekit::ApplianceTest {
     return r && r->sprite() ? r->sprite()->name() : "-";
   }
 
-  template <class Link, class T>
+  template <class Contract, class T>
   std::shared_ptr<T> Kitchen(std::shared_ptr<T> kitchen) {
-    engine().SetService<Link>(kitchen);
+    engine().SetService<Contract>(kitchen);
     return kitchen;
   }
 };

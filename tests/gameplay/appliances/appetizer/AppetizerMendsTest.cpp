@@ -65,7 +65,7 @@ TEST_F(AppetizerMendsTest, ACapacityAboveTheStationsSlotsFillsTheSlotsThereAre) 
 
   Global::cityID = 6;
   Appliance(6, 6, 0, {1, 1, 1, 1}, {6, 6, 6, 6});
-  auto bbq = Kitchen<AppetizerBBQKitchenLink>(std::make_shared<BBQKitchen>());
+  auto bbq = Kitchen<contracts::BBQKitchen>(std::make_shared<BBQKitchen>());
   Options o;
   o.slots = 3;
   o.plateSide = true;
@@ -93,8 +93,8 @@ TEST_F(AppetizerMendsTest, AStationStartedOffTheLevelScreenCanBeStartedAgain) {
     o.plateSide = true;
     o.plateBase = 6;
     PotatoWedgesManager* s = MakeStation(row.name, o);
-    auto bbq = Kitchen<AppetizerBBQKitchenLink>(std::make_shared<BBQKitchen>());
-    auto ramen = Kitchen<AppetizerRamenKitchenLink>(std::make_shared<RamenKitchen>());
+    auto bbq = Kitchen<contracts::BBQKitchen>(std::make_shared<BBQKitchen>());
+    auto ramen = Kitchen<contracts::RamenKitchen>(std::make_shared<RamenKitchen>());
     bbq->macNCheese = s;
     ramen->gyoza = s;
     Frame();

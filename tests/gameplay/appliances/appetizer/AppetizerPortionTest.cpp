@@ -108,8 +108,7 @@ TEST_F(AppetizerPortionTest, ANachoPlateFreesTheChipsSlotOfItsPlate) {
   Global::cityID = 16;
   Appliance(16, 1, 0, {1, 1, 1, 1}, {3, 3, 3, 3});
   auto taco = std::make_shared<TacoKitchen>();
-  engine().SetService<AppetizerTacoKitchenLink>(taco);
-  engine().SetService<CompositionTacoKitchenLink>(taco);
+  engine().SetService<contracts::TacoKitchen>(taco);
   Options o;
   o.slots = 3;
   taco->chips = MakeStation("Chips", o);

@@ -133,7 +133,7 @@ TEST_F(AppetizerMultiStationTest, OneTapOnTheBarbecueStreetStartsEveryStationWho
   Global::cityID = 6;
   Appliance(6, 5, 0, {2, 2, 2, 2}, {2, 2, 2, 2});  // mac and cheese oven
   Appliance(6, 6, 0, {3, 3, 3, 3}, {3, 3, 3, 3});  // corn-dog fryer
-  auto bbq = Kitchen<AppetizerBBQKitchenLink>(std::make_shared<BBQKitchen>());
+  auto bbq = Kitchen<contracts::BBQKitchen>(std::make_shared<BBQKitchen>());
   bbq->macNCheese = PlateStation("MacNCheese", 6);
   bbq->cornDog = PlateStation("CornDogPlate", 9);
   for (int i = 0; i < 3; ++i) bbq->idle.push_back(stations.Sprite("Idle" + std::to_string(i), nullptr));
@@ -173,7 +173,7 @@ TEST_F(AppetizerMultiStationTest, OneTapOnTheBarbecueStreetStartsEveryStationWho
 TEST_F(AppetizerMultiStationTest, TheRamenGyozaStationRunsByHandInSuperChefModeDespiteTheAutomaticOven) {
   Global::cityID = 15;
   Appliance(15, 5, 0, {2, 2, 2, 2}, {3, 3, 3, 3});
-  auto ramen = Kitchen<AppetizerRamenKitchenLink>(std::make_shared<RamenKitchen>());
+  auto ramen = Kitchen<contracts::RamenKitchen>(std::make_shared<RamenKitchen>());
   ramen->gyoza = PlateStation("Gyoza", 6);
   for (int l = 0; l < 4; ++l) {
     GameObject* pan = stations.Sprite("GyozaPan" + std::to_string(l), nullptr);
@@ -202,7 +202,7 @@ TEST_F(AppetizerMultiStationTest, OneTapOnTheTacoStreetStartsEachMakerWhoseFlagI
   Appliance(16, 6, 0, {2, 2, 2, 2}, {2, 2, 2, 2});      // rice maker
   upgrades->SetIngredient(16, 5, 2, {10, 11, 12, 13});  // the empanada
   auto taco = std::make_shared<TacoKitchen>();
-  engine().SetService<AppetizerTacoKitchenLink>(taco);
+  engine().SetService<contracts::TacoKitchen>(taco);
   taco->empanada = MakeStation("Empanadas");
   Options chipsSlots;
   chipsSlots.slots = 2;
@@ -270,7 +270,7 @@ TEST_F(AppetizerMultiStationTest, OneTapOnTheTacoStreetStartsEachMakerWhoseFlagI
 TEST_F(AppetizerMultiStationTest, TheTapasFryerStartsOnItsFlagUnlessTheAutomaticFryerIsBought) {
   Global::cityID = 13;
   Appliance(13, 11, 0, {2, 2, 2, 2}, {2, 2, 2, 2});
-  auto tapas = Kitchen<AppetizerTapasKitchenLink>(std::make_shared<TapasKitchen>());
+  auto tapas = Kitchen<contracts::TapasKitchen>(std::make_shared<TapasKitchen>());
   tapas->fryer = PlateStation("Croquettes", 6);
   tapas->fryerPicture = stations.Sprite("CroquetteFryer", nullptr);
   Frame();

@@ -131,7 +131,7 @@ TEST_F(AppetizerTimingTest, TheTacoMakersHaveOneWaitAndTheRiceLessonIsAlmostInst
   Global::cityID = 16;
   Appliance(16, 7, 0, {3, 3, 3, 3}, {2, 2, 2, 2});
   Appliance(16, 6, 0, {3, 3, 3, 3}, {2, 2, 2, 2});
-  auto taco = Kitchen<AppetizerTacoKitchenLink>(std::make_shared<TacoKitchen>());
+  auto taco = Kitchen<contracts::TacoKitchen>(std::make_shared<TacoKitchen>());
   taco->empanada = MakeStation("Empanadas");
   taco->rice = MakeStation("Rice");
   Frame();
@@ -195,7 +195,7 @@ TEST_F(AppetizerAutoCookerTest, TheAutomaticOvenFillsEveryFreePlateAndIgnoresASt
 
 TEST_F(AppetizerAutoCookerTest, TheAutomaticGyozaOvenLiftsItsLidForTheLastSecond) {
   Global::cityID = 15;
-  auto ramen = Kitchen<AppetizerRamenKitchenLink>(std::make_shared<RamenKitchen>());
+  auto ramen = Kitchen<contracts::RamenKitchen>(std::make_shared<RamenKitchen>());
   Options o;
   o.slots = 3;
   o.plateSide = true;

@@ -26,7 +26,7 @@ class NaanSlicerTest : public AppetizerTest {
   void SetUp() override {
     AppetizerTest::SetUp();
     Global::cityID = 17;
-    tandoor = Kitchen<AppetizerTandoorKitchenLink>(std::make_shared<TandoorKitchen>());
+    tandoor = Kitchen<contracts::TandoorKitchen>(std::make_shared<TandoorKitchen>());
     art = GameObject::Create("TandoorKitchen")->AddComponent<TandoorArt>();
     for (int l = 0; l < 4; ++l) {
       art->nanSlicerPrepSprite.push_back(stations.Art("WholeNaan" + std::to_string(l)));
@@ -122,8 +122,8 @@ TEST_F(NaanSlicerTest, TheLeftSlicerCutsTheNaanAtTheBladeAndLaysItOnItsTwoPlates
   EXPECT_EQ(SpriteName(naan), "WholeNaan1");
   EXPECT_TRUE(Shown(Portion(s, 0)) && Shown(Portion(s, 1)));
   EXPECT_FALSE(Shown(Portion(s, 2)) || Shown(Portion(s, 3)));
-  EXPECT_EQ(tandoor->state1, AppetizerTandoorKitchenLink::NotStartable);
-  EXPECT_EQ(tandoor->state2, AppetizerTandoorKitchenLink::Working);
+  EXPECT_EQ(tandoor->state1, contracts::NanSlicerState::NotStartable);
+  EXPECT_EQ(tandoor->state2, contracts::NanSlicerState::Working);
   EXPECT_EQ(Global::NoOfNanSliced(), 1);
   EXPECT_FALSE(s->slicerAnimatorLeft[1]->enabled());
   EXPECT_TRUE(Shown(s->greenlightForTandoorNanSlicer[1].get()));
@@ -145,7 +145,7 @@ TEST_F(NaanSlicerTest, TheRightSlicerFeedsTheOtherTwoPlatesAndEachRunCountsOneNa
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "Reached at Mid Pos Moov naan2"));
   EXPECT_FALSE(Shown(Portion(s, 0)) || Shown(Portion(s, 1)));
   EXPECT_TRUE(Shown(Portion(s, 2)) && Shown(Portion(s, 3)));
-  EXPECT_EQ(tandoor->state2, AppetizerTandoorKitchenLink::NotStartable);
+  EXPECT_EQ(tandoor->state2, contracts::NanSlicerState::NotStartable);
   EXPECT_FALSE(Shown(tandoor->rightNaan[2]));
 
   // Both slicers can run at once; each run counts one naan.

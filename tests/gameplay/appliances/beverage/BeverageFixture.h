@@ -24,6 +24,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/TapasKitchen.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +35,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/DOTween.h"
-#include "gameplay/appliances/beverage/BeverageLinks.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -69,7 +69,7 @@ class FixedPhase : public contracts::Festival {
   int phase = 0;
 };
 
-class TapasKitchen : public BeverageTapasKitchenLink {
+class TapasKitchen : public contracts::TapasKitchen {
  public:
   BeverageManager* frescaManager(int frescaID) override {
     return frescaID >= 0 && frescaID < static_cast<int>(managers.size()) ? managers[frescaID] : nullptr;

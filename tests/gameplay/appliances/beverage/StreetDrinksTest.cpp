@@ -195,7 +195,7 @@ TEST_F(StreetDrinksTest, AnIceCreamSmoothieBlocksTheOtherFlavoursUntilItIsDelive
 
 TEST_F(StreetDrinksTest, ATapasFrescaOutsideTheFourChangesNoCup) {
   Street(13, 2);
-  auto tapas = kitchenkit::Install<BeverageTapasKitchenLink>(engine(), std::make_shared<TapasKitchen>());
+  auto tapas = kitchenkit::Install<contracts::TapasKitchen>(engine(), std::make_shared<TapasKitchen>());
   BeverageManager* cucumber = Build(1, 4, "Cucumber");
   tapas->managers = {cucumber};
   ShowAll(cucumber);

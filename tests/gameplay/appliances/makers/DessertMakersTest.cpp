@@ -32,7 +32,7 @@ class CandyFlossTest : public MakerTest {
     upgrades->SetAppliance(kIceCream, CandyFlossMaker::kApplianceRow, 1, {4, 5, 6, 7}, 3, {1, 2, 3, 3});
     upgrades->SetIngredient(kIceCream, CandyFlossMaker::kIngredientRow, 1, {3, 4, 5, 6});
     gate = std::make_shared<IceCreamGate>();
-    engine().SetService<MakersIceCreamKitchenLink>(gate);
+    engine().SetService<contracts::IceCreamKitchen>(gate);
     auto* kitchen = engine::GameObject::Create("IcecreamKitchen")->AddComponent<IceCreamKitchenArt>();
     kitchen->candyFlossConeSprite = Levels("Cone_");
     kitchen->flossOnConeSprite = Art("FlossOnCone");
@@ -97,7 +97,7 @@ TEST_F(CandyFlossTest, EveryStartNeedsTheKitchensFreshPermission) {
   maker->StartNow();
   EXPECT_TRUE(maker->canStartCandyFloss);
 
-  engine().SetService<MakersIceCreamKitchenLink>(nullptr);
+  engine().RemoveService<contracts::IceCreamKitchen>();
   maker->StartNow();
   EXPECT_TRUE(maker->canStartCandyFloss) << "without the kitchen there is no permission";
 }

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/kitchens/FishAndChipsKitchen.h"
+#include "contracts/kitchens/IceCreamKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/harness/ApplianceHarness.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
-#include "gameplay/appliances/makers/MakersLinks.h"
 #include "gameplay/appliances/makers/SausageMaker.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -26,7 +27,7 @@ namespace makertest {
 using appliancekit::Shown;
 
 // The ice-cream kitchen's start permission, as a plain flag.
-class IceCreamGate : public MakersIceCreamKitchenLink {
+class IceCreamGate : public contracts::IceCreamKitchen {
  public:
   bool open = false;
   bool startCandyFlossMaker() override { return open; }
@@ -34,7 +35,7 @@ class IceCreamGate : public MakersIceCreamKitchenLink {
 };
 
 // The fish-and-chips kitchen's papers under the chips slots.
-class ChipsPapers : public MakersFishAndChipsKitchenLink {
+class ChipsPapers : public contracts::FishAndChipsKitchen {
  public:
   std::vector<engine::GameObject*> papers;
   engine::GameObject* handCutChipsTissue(int index) override {

@@ -222,7 +222,7 @@ class DeepFryerTest : public MakerTest {
   void SetUp() override {
     MakerTest::SetUp();
     papers = std::make_shared<ChipsPapers>();
-    engine().SetService<MakersFishAndChipsKitchenLink>(papers);
+    engine().SetService<contracts::FishAndChipsKitchen>(papers);
   }
   engine::GameObject* SlotAt(int i) { return fryer->handCutChips[static_cast<size_t>(i)].get(); }
   float SecondsUntilReady() {

@@ -14,6 +14,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Tutorial.h"
+#include "contracts/kitchens/BakeryKitchen.h"
+#include "contracts/kitchens/PizzaKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -66,7 +68,7 @@ class TestAlpineKitchen : public AlpineKitchenManagerSprites {
 // The pizza kitchen: the plate's raw pictures, the oven's cooked and burnt
 // ones ("<shape><Part>_<state>_<level>"), and its lights as "red:<light>",
 // "green:<light>".
-class RecordingPizzaKitchen : public OvensPizzaKitchenLink, public CompositionPizzaKitchenLink {
+class RecordingPizzaKitchen : public contracts::PizzaKitchen {
  public:
   RecordingPizzaKitchen(CallLog& log, appliancekit::StationBuilder& art) : log_(log) {
     PizzaPlateSprites& p = plate;
@@ -117,8 +119,8 @@ class RecordingPizzaKitchen : public OvensPizzaKitchenLink, public CompositionPi
     o.squarePizzaJalapenoBurntSprites = Levels(art, "SquareJalapeno_Burnt");
     o.trianglePizzaJalapenoBurntSprites = Levels(art, "TriangleJalapeno_Burnt");
   }
-  const PizzaOvenSprites& ovenSprites() override { return oven; }
-  const PizzaPlateSprites& plateSprites() override { return plate; }
+  const PizzaOvenSprites* ovenSprites() override { return &oven; }
+  const PizzaPlateSprites* plateSprites() override { return &plate; }
   void SetPizzaOvenOnLight(engine::GameObject* light) override { log_.Add("green:" + Name(light)); }
   void SetPizzaOvenOnOffLight_2(engine::GameObject* light) override { log_.Add("red:" + Name(light)); }
 
@@ -131,7 +133,7 @@ class RecordingPizzaKitchen : public OvensPizzaKitchenLink, public CompositionPi
 };
 
 // The bakery kitchen: its tints, and its lights as "bakeryLights".
-class RecordingBakeryKitchen : public OvensBakeryKitchenLink {
+class RecordingBakeryKitchen : public contracts::BakeryKitchen {
  public:
   explicit RecordingBakeryKitchen(CallLog& log) : log_(log) {
     colors.normalColor = {1, 1, 1, 1};
@@ -143,7 +145,7 @@ class RecordingBakeryKitchen : public OvensBakeryKitchenLink {
     colors.burntColorCherry = {0.6f, 0, 0, 1};
     colors.burntColorGems = {0.7f, 0, 0, 1};
   }
-  const BakeryCakeColors& cakeColors() override { return colors; }
+  const BakeryCakeColors* cakeColors() override { return &colors; }
   void SetBakeryOvenOnOffLight() override { log_.Add("bakeryLights"); }
   BakeryCakeColors colors;
 
@@ -223,9 +225,8 @@ class OvenTest : public appliancekit::ApplianceTest {
     auto lessons = std::make_shared<RecordingOvenLessons>(calls);
     tutorial = lessons;
     pizzaLessons = cakeLessons = lessons;
-    engine().SetService<OvensPizzaKitchenLink>(pizzaKitchen);
-    engine().SetService<CompositionPizzaKitchenLink>(pizzaKitchen);
-    engine().SetService<OvensBakeryKitchenLink>(bakeryKitchen);
+    engine().SetService<contracts::PizzaKitchen>(pizzaKitchen);
+    engine().SetService<contracts::BakeryKitchen>(bakeryKitchen);
     engine().SetService<contracts::Tutorial>(lessons);
   }
   void TearDown() override {

@@ -11,7 +11,6 @@
 #include "gameplay/appliances/harness/ApplianceHarness.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/appliances/pans/PansLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PanTestFixture.h"
+#include "contracts/kitchens/SandwichKitchen.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -16,7 +17,8 @@ class SandwichKitchen : public SandwichKitchenManagerSprites {
   TRV_COMPONENT(SandwichKitchen, "pantest.SandwichKitchen")
 };
 
-struct Layout : CompositionSandwichKitchenLink, PansSandwichKitchenLink {
+struct Layout : contracts::SandwichKitchen {
+  bool Present() override { return true; }
   std::vector<float> x{10, 11, 12, 13, 14, 15, 16, 17};
   std::vector<float> y{1, 2, 3, 4, 5, 6, 7, 8};
   const std::vector<float>& sandwich_Item_OffsetForX() override { return x; }
@@ -34,8 +36,7 @@ class SandwichGrillTest : public PanTest {
     PanTest::SetUp();
     Global::cityID = FryingPanDetails::kSandwichStreet;
     auto layout = std::make_shared<Layout>();
-    engine().SetService<CompositionSandwichKitchenLink>(layout);
-    engine().SetService<PansSandwichKitchenLink>(layout);
+    engine().SetService<contracts::SandwichKitchen>(layout);
     kitchen = engine::GameObject::Create("SandwichKitchen")->AddComponent<SandwichKitchen>();
     auto fill = [this](std::vector<engine::SpritePtr>& table, const std::string& name) {
       for (int level = 0; level < 4; ++level) table.push_back(stations.Art(name + "_" + std::to_string(level)));

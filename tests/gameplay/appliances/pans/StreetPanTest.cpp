@@ -7,6 +7,7 @@
 
 #include "PanTestFixture.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/BrazilKitchen.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
@@ -217,10 +218,10 @@ TEST_F(StreetPanTest, BrazilsPotKeepsItsIdWhenBurntAndCountsItsOwnCounter) {
     k->porkDishSprite.cookedFejioada.push_back(Look("Fejioada", "_Cooked", level));
     k->porkDishSprite.burntFejioada.push_back(Look("Fejioada", "_Burnt", level));
   }
-  struct FejioadaLevel : CalloutBrazilKitchenLink {
+  struct FejioadaLevel : contracts::BrazilKitchen {
     int fejioadaLevel() override { return 2; }
   };
-  engine().SetService<CalloutBrazilKitchenLink>(std::make_shared<FejioadaLevel>());
+  engine().SetService<contracts::BrazilKitchen>(std::make_shared<FejioadaLevel>());
   upgrades->SetIngredient(18, 8, 0, {30});
   Prepares(18, 3, 1);
   MakePan(0);

@@ -23,6 +23,7 @@
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -116,16 +117,18 @@ struct FakeTutorial : contracts::Tutorial {
   void DisplayInGameOnBoarding(InGameBoardingIDs step) override { shown.push_back(InGameBoarding::ToString(step)); }
 };
 
-struct FakeKitchens : CustomerKitchensLink, CustomerBeverageLink {
-  std::vector<std::pair<StreetKitchen, int>> resets;
+struct FakeKitchens : contracts::StreetKitchen, CustomerBeverageLink {
+  std::vector<std::pair<contracts::StreetKitchenId, int>> resets;
   std::vector<int> drinksStarted;
   engine::Ref<engine::GameObject> bin;
-  StreetKitchen binOwner = StreetKitchen::KitchenManager;
+  contracts::StreetKitchenId binOwner = contracts::StreetKitchenId::KitchenManager;
 
-  void ResetCustomerOrderScale(StreetKitchen kitchen, int customerNumber) override {
+  void ResetCustomerOrderScale(contracts::StreetKitchenId kitchen, int customerNumber) override {
     resets.emplace_back(kitchen, customerNumber);
   }
-  engine::GameObject* dustbin(StreetKitchen kitchen) override { return kitchen == binOwner ? bin.get() : nullptr; }
+  engine::GameObject* dustbin(contracts::StreetKitchenId kitchen) override {
+    return kitchen == binOwner ? bin.get() : nullptr;
+  }
   void StartNow(int index) override { drinksStarted.push_back(index); }
 };
 

@@ -27,7 +27,7 @@ class OrderDisplayTest : public CharacterTest {
     Install<contracts::Tutorial>(tutorial);
     Install<contracts::Tutorial>(tutorial);
     kitchens = std::make_shared<FakeKitchens>();
-    Install<CustomerKitchensLink>(kitchens);
+    Install<contracts::StreetKitchen>(kitchens);
     Install<CustomerBeverageLink>(kitchens);
   }
 
@@ -99,7 +99,7 @@ TEST_F(OrderDisplayTest, CalloutGrowsInBouncesAndThenPutsTheOrderUp) {
   ASSERT_TRUE(move->waitingBar->parent()->gameObject()->activeSelf());
   for (engine::GameObject* callout : Callouts(move)) EXPECT_TRUE(callout->activeSelf()) << callout->name();
   ASSERT_EQ(kitchens->resets.size(), 1u);
-  EXPECT_EQ(kitchens->resets[0], std::make_pair(StreetKitchen::KitchenManager, 0));
+  EXPECT_EQ(kitchens->resets[0], std::make_pair(contracts::StreetKitchenId::KitchenManager, 0));
   EXPECT_TRUE(tutorial->shown.empty());
 }
 
@@ -118,16 +118,16 @@ TEST_P(KitchenOfStreetTest, StreetKitchenResetsTheCalloutScales) {
   }
   ASSERT_EQ(kitchens->resets.size(), 1u);
   EXPECT_EQ(static_cast<int>(kitchens->resets[0].first), expected);
-  EXPECT_EQ(kitchens->resets[0].second, street == 16 ? CustomerKitchensLink::kAllCustomers : 0);
+  EXPECT_EQ(kitchens->resets[0].second, street == 16 ? contracts::StreetKitchen::kAllCustomers : 0);
 }
 INSTANTIATE_TEST_SUITE_P(
     Streets, KitchenOfStreetTest,
-    ::testing::Values(std::make_pair(0, static_cast<int>(StreetKitchen::KitchenManager)),
-                      std::make_pair(7, static_cast<int>(StreetKitchen::BreakfastKitchenManager)),
-                      std::make_pair(16, static_cast<int>(StreetKitchen::TacoKitchenManager)),
-                      std::make_pair(20, static_cast<int>(StreetKitchen::DonutStreetKitchenManager)),
+    ::testing::Values(std::make_pair(0, static_cast<int>(contracts::StreetKitchenId::KitchenManager)),
+                      std::make_pair(7, static_cast<int>(contracts::StreetKitchenId::BreakfastKitchenManager)),
+                      std::make_pair(16, static_cast<int>(contracts::StreetKitchenId::TacoKitchenManager)),
+                      std::make_pair(20, static_cast<int>(contracts::StreetKitchenId::DonutStreetKitchenManager)),
                       std::make_pair(22, -1),
-                      std::make_pair(24, static_cast<int>(StreetKitchen::RVFCaribbeanKitchenManager))));
+                      std::make_pair(24, static_cast<int>(contracts::StreetKitchenId::RVFCaribbeanKitchenManager))));
 
 TEST_F(OrderDisplayTest, FirstCoffeeOrderHoldsTheClockAndShowsItsStepOncePerCallout) {
   Global::cityID = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/BrazilKitchen.h"
 #include "gameplay/customers/orders/OrdersTestSupport.h"
 
 namespace orders_test {
@@ -537,10 +538,10 @@ TEST_F(CalloutArtTest, BundleArtComesFirst) {
 }
 
 TEST_F(CalloutArtTest, TheBrazilFeijoadaShowsTheKitchensStage) {
-  struct Kitchen : CalloutBrazilKitchenLink {
+  struct Kitchen : contracts::BrazilKitchen {
     int fejioadaLevel() override { return 2; }
   };
-  engine().SetService<CalloutBrazilKitchenLink>(std::make_shared<Kitchen>());
+  engine().SetService<contracts::BrazilKitchen>(std::make_shared<Kitchen>());
   Global::cityID = 18;
   engine::GameObject* dish = Template(0, 751, {{147}});
   RoutineOf(18)(dish->transform());

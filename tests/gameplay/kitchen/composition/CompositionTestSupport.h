@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "contracts/Tutorial.h"
+#include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/RamenKitchen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -60,7 +62,8 @@ struct RecordingTutorial : contracts::Tutorial {
   bool orderedGlazedSquareCake() override { return glazedSquareCake; }
 };
 
-struct RecordingFlag : CompositionBBQKitchenLink, CompositionRamenKitchenLink {
+// The barbecue and ramen kitchens' tutorial flag, one recorder for both.
+struct RecordingFlag : contracts::BBQKitchen, contracts::RamenKitchen {
   int sets = 0;
   void set_ingredientSetOnPlate(bool value) override { sets += value ? 1 : 0; }
 };

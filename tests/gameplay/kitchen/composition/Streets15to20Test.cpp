@@ -3,6 +3,7 @@
 
 #include "CompositionTestSupport.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/TacoKitchen.h"
 #include "engine/core/Log.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -51,7 +52,7 @@ class RamenTest : public Streets15to20Test {
     Streets15to20Test::SetUp();
     Street(15);
     flag = std::make_shared<RecordingFlag>();
-    engine().SetService<CompositionRamenKitchenLink>(flag);
+    engine().SetService<contracts::RamenKitchen>(flag);
   }
   static void Drop(const PlateParts& parts, const std::vector<int>& ids) {
     for (const int id : ids) PlateComposition::SetPlateItemsForRamenStreet(*parts.plate, id);
@@ -132,7 +133,7 @@ TEST_F(RamenTest, EveryPieceShownSoundsAndTheLessonIsTold) {
 
 // ------------------------------------------------------------------ taco
 
-struct TestTacoKitchen : CompositionTacoKitchenLink {
+struct TestTacoKitchen : contracts::TacoKitchen {
   engine::GameObject* selected = nullptr;
   engine::GameObject* itemSelected() override { return selected; }
 };
@@ -149,7 +150,7 @@ class TacoTest : public Streets15to20Test {
     Street(16);
     kitchen = std::make_shared<TestTacoKitchen>();
     machines = std::make_shared<RecordingMachines>();
-    engine().SetService<CompositionTacoKitchenLink>(kitchen);
+    engine().SetService<contracts::TacoKitchen>(kitchen);
     engine().SetService<CompositionSideMachineLink>(machines);
   }
   static void Drop(const PlateParts& parts, const std::vector<int>& ids) {

@@ -3,6 +3,8 @@
 // dish), the pictures and sounds on the way, and the tutorial steps.
 
 #include "CompositionTestSupport.h"
+#include "contracts/kitchens/PizzaKitchen.h"
+#include "contracts/kitchens/SandwichKitchen.h"
 #include "engine/core/Time.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 
@@ -13,7 +15,7 @@ class Streets1to5Test : public CompositionTest {};
 
 // ------------------------------------------------------------------ pizza
 
-struct TestPizzaKitchen : CompositionPizzaKitchenLink {
+struct TestPizzaKitchen : contracts::PizzaKitchen {
   PizzaPlateSprites sprites;
   TestPizzaKitchen() {
     sprites.roundPizzaBaseSprites = Pictures("roundBase");
@@ -34,7 +36,7 @@ struct TestPizzaKitchen : CompositionPizzaKitchenLink {
     sprites.squarePizzaJalapenoSprites = Pictures("squareJalapeno");
     sprites.trianglePizzaJalapenoSprites = Pictures("triangleJalapeno");
   }
-  const PizzaPlateSprites& plateSprites() override { return sprites; }
+  const PizzaPlateSprites* plateSprites() override { return &sprites; }
 };
 
 class PizzaTest : public Streets1to5Test {
@@ -42,7 +44,7 @@ class PizzaTest : public Streets1to5Test {
   void SetUp() override {
     Streets1to5Test::SetUp();
     Street(1);
-    engine().SetService<CompositionPizzaKitchenLink>(std::make_shared<TestPizzaKitchen>());
+    engine().SetService<contracts::PizzaKitchen>(std::make_shared<TestPizzaKitchen>());
   }
   // A pizza plate: three base holders (round, square, triangle), each with
   // one piece per topping.
@@ -246,7 +248,8 @@ TEST_F(Streets1to5Test, TheSpaceStreetsTapDropBuildsSpaceDishesThroughTheTexMexS
 
 // ------------------------------------------------------------------ sandwich
 
-struct TestSandwichLayout : CompositionSandwichKitchenLink {
+struct TestSandwichLayout : contracts::SandwichKitchen {
+  bool Present() override { return true; }
   std::vector<float> x{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f};
   std::vector<float> y{1.0f, 2.0f, 4.0f, 8.0f, 16.0f, 32.0f, 64.0f, 128.0f};
   engine::Transform* breadPlace = nullptr;
@@ -267,7 +270,7 @@ class SandwichTest : public Streets1to5Test {
     layout = std::make_shared<TestSandwichLayout>();
     layout->breadPlace = engine::GameObject::Create("layer1_0")->transform();
     layout->breadPlace->set_localPosition({5.0f, 6.0f, 0.0f});
-    engine().SetService<CompositionSandwichKitchenLink>(layout);
+    engine().SetService<contracts::SandwichKitchen>(layout);
     auto* kitchen = engine::GameObject::Create("SandwichKitchen")->AddComponent<TestSandwichKitchen>();
     kitchen->breadSprites = Pictures("bread");
     kitchen->downBreadSprites = Pictures("downBread");

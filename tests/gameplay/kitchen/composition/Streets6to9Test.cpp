@@ -16,7 +16,7 @@ class BBQTest : public CompositionTest {
     CompositionTest::SetUp();
     Street(6);
     flag = std::make_shared<RecordingFlag>();
-    engine().SetService<CompositionBBQKitchenLink>(flag);
+    engine().SetService<contracts::BBQKitchen>(flag);
   }
   // A slot with two pieces of each id (the pieces of a dish come in layers).
   PlateParts BBQPlate(int slotId, bool shown) {

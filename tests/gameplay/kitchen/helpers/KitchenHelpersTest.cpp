@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contracts/Missions.h"
+#include "contracts/kitchens/SandwichKitchen.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -43,8 +44,9 @@ class FixedUpgrades : public PlateUpgradeLink {
   IngredientUpgrade redSauce;
 };
 
-class SandwichOffsets : public CompositionSandwichKitchenLink {
+class SandwichOffsets : public contracts::SandwichKitchen {
  public:
+  bool Present() override { return true; }
   const std::vector<float>& sandwich_Item_OffsetForX() override { return x; }
   const std::vector<float>& sandwich_Item_OffsetForY() override { return y; }
   engine::Transform* itemPositionLayer1(int) override { return nullptr; }
@@ -203,7 +205,7 @@ TEST_F(KitchenHelpersTest, TimeLeftNoticeWithoutAlertOrWithItDestroyedMeanwhileD
 // --- Sandwich layers ----------------------------------------------------------------------
 
 TEST_F(KitchenHelpersTest, SandwichLayersStackFromTheTopShownLayerDown) {
-  engine().SetService<CompositionSandwichKitchenLink>(std::make_shared<SandwichOffsets>());
+  engine().SetService<contracts::SandwichKitchen>(std::make_shared<SandwichOffsets>());
   engine::GameObject* sandwich = scene.Object("Sandwich");
   sandwich->SetActive(false);
   auto layers = scene.Children(sandwich, {"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7"});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PastaKitchenFixture.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -62,10 +63,7 @@ TEST_F(LifeCycleTest, TheFirstKitchenStaysLiveAndServesTheRouterAndTheLinksUntil
   EXPECT_EQ(KitchenManager::instance(), kitchen);
   EXPECT_FALSE(Global::isTapped);
   EXPECT_EQ(TouchKitchens::Find(KitchenManager::kStreet), kitchen);
-  ASSERT_NE(engine().FindService<InGameKitchenLink>(), nullptr);
-  ASSERT_NE(engine().FindService<LevelStreetKitchenLink>(), nullptr);
-  ASSERT_NE(engine().FindService<CustomerKitchensLink>(), nullptr);
-  ASSERT_NE(engine().FindService<TraysKitchenLink>(), nullptr);
+  ASSERT_NE(engine().FindService<contracts::StreetKitchen>(), nullptr);
 
   // A second kitchen in the scene goes at once; the first keeps everything.
   KitchenManager* second = engine::GameObject::Create("SecondKitchen")->AddComponent<KitchenManager>();
@@ -74,17 +72,14 @@ TEST_F(LifeCycleTest, TheFirstKitchenStaysLiveAndServesTheRouterAndTheLinksUntil
   EXPECT_FALSE(secondObject);
   EXPECT_EQ(KitchenManager::instance(), kitchen);
   EXPECT_EQ(TouchKitchens::Find(KitchenManager::kStreet), kitchen);
-  EXPECT_NE(engine().FindService<InGameKitchenLink>(), nullptr);
+  EXPECT_NE(engine().FindService<contracts::StreetKitchen>(), nullptr);
 
   engine::Destroy(kitchen->gameObject());
   Step();
   kitchen = nullptr;
   EXPECT_EQ(KitchenManager::instance(), nullptr);
   EXPECT_EQ(TouchKitchens::Find(KitchenManager::kStreet), nullptr);
-  EXPECT_EQ(engine().FindService<InGameKitchenLink>(), nullptr);
-  EXPECT_EQ(engine().FindService<LevelStreetKitchenLink>(), nullptr);
-  EXPECT_EQ(engine().FindService<CustomerKitchensLink>(), nullptr);
-  EXPECT_EQ(engine().FindService<TraysKitchenLink>(), nullptr);
+  EXPECT_EQ(engine().FindService<contracts::StreetKitchen>(), nullptr);
 }
 
 TEST_F(LifeCycleTest, QuittingForgetsTheKitchen) {
@@ -111,22 +106,22 @@ TEST_F(LifeCycleTest, TheLinksReachTheLiveKitchen) {
   BuildKitchen();
   Step();
   kitchen->plateParticleObject[1]->SetActive(true);
-  engine().FindService<LevelStreetKitchenLink>()->DisableAllParticles();
+  engine().FindService<contracts::StreetKitchen>()->DisableAllParticles();
   EXPECT_FALSE(Shown(kitchen->plateParticleObject[1]));
 
   auto* bin = kitchen->dustbin->GetComponent<engine::BoxCollider>();
-  engine().FindService<InGameKitchenLink>()->DisableDustBinCollider();
+  engine().FindService<contracts::StreetKitchen>()->DisableDustBinCollider();
   EXPECT_FALSE(bin->enabled());
-  engine().FindService<InGameKitchenLink>()->EnableDustBinCollider();
+  engine().FindService<contracts::StreetKitchen>()->EnableDustBinCollider();
   EXPECT_TRUE(bin->enabled());
 
-  auto* customers = engine().FindService<CustomerKitchensLink>();
-  EXPECT_EQ(customers->dustbin(StreetKitchen::KitchenManager), kitchen->dustbin.get());
-  EXPECT_EQ(customers->dustbin(StreetKitchen::PizzaKitchenManager), nullptr);
+  auto* customers = engine().FindService<contracts::StreetKitchen>();
+  EXPECT_EQ(customers->dustbin(contracts::StreetKitchenId::KitchenManager), kitchen->dustbin.get());
+  EXPECT_EQ(customers->dustbin(contracts::StreetKitchenId::PizzaKitchenManager), nullptr);
 
   GameObject* source = scene.Object("Source");
   kitchen->itemSelected = source;
-  EXPECT_EQ(engine().FindService<TraysKitchenLink>()->itemSelected(), source);
+  EXPECT_EQ(engine().FindService<contracts::StreetKitchen>()->itemSelected(), source);
 }
 
 // --- The first frame ------------------------------------------------------------------------
@@ -715,7 +710,7 @@ TEST_F(SceneLifeCycleTest, TheScenesKitchenSetsUpItsStationsOnTheFirstFrameAndTa
   Step(1, 0.125f);
   ASSERT_EQ(KitchenManager::instance(), kitchen);
   EXPECT_EQ(TouchKitchens::Find(KitchenManager::kStreet), kitchen);
-  ASSERT_NE(engine().FindService<InGameKitchenLink>(), nullptr);
+  ASSERT_NE(engine().FindService<contracts::StreetKitchen>(), nullptr);
 
   const int redPlates = Capacity(0);
   ASSERT_GE(redPlates, 1);

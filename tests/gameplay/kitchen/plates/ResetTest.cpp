@@ -1,6 +1,9 @@
 // Emptying a plate on every street group: what the record forgets, which
 // pieces and sprites go, and each street's way of putting its plate back.
 
+#include "contracts/kitchens/BBQKitchen.h"
+#include "contracts/kitchens/FestivalKitchen.h"
+#include "contracts/kitchens/RamenKitchen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/plates/PlatesTestSupport.h"
@@ -8,17 +11,17 @@
 namespace plates_test {
 namespace {
 
-struct BBQFlag : PlateBBQKitchenLink {
+struct BBQFlag : contracts::BBQKitchen {
   bool set = false;
   void set_dontCheckForAppetizer(bool value) override { set = value; }
 };
-struct RamenKitchen : PlateRamenKitchenLink {
+struct RamenKitchen : contracts::RamenKitchen {
   bool set = false;
   std::vector<engine::GameObject*> trays;
   void set_dontCheckForAppetizer(bool value) override { set = value; }
   std::vector<engine::GameObject*> tray() override { return trays; }
 };
-struct FestivalFlag : PlateFestivalKitchenLink {
+struct FestivalFlag : contracts::FestivalKitchen {
   bool set = false;
   void set_dontCheckForAppetizer(bool value) override { set = value; }
 };
@@ -135,7 +138,7 @@ TEST_F(ResetTest, SidePlatesOfTheBarbecueRamenAndFestivalStreetsKeepTheirHolder)
 
 TEST_F(ResetTest, BarbecueAppetizerPlatesAskTheKitchenToLookAgain) {
   auto bbq = std::make_shared<BBQFlag>();
-  engine().SetService<PlateBBQKitchenLink>(bbq);
+  engine().SetService<contracts::BBQKitchen>(bbq);
   PlateParts parts = FilledPlate(6, 7, "MacNCheesePlate");
   parts.holder->GetComponent<engine::SpriteRenderer>()->set_enabled(false);
   parts.plate->Reset();
@@ -145,7 +148,7 @@ TEST_F(ResetTest, BarbecueAppetizerPlatesAskTheKitchenToLookAgain) {
   EXPECT_TRUE(parts.pieces[0]->GetComponent<engine::SpriteRenderer>()->enabled());
   EXPECT_FALSE(parts.holder->activeSelf());
 
-  engine().RemoveService<PlateBBQKitchenLink>();
+  engine().RemoveService<contracts::BBQKitchen>();
   PlateParts cornDog = FilledPlate(6, 9, "CornDogPlate");
   cornDog.plate->Reset();  // without the kitchen the plate is still put back
   EXPECT_FALSE(cornDog.slot->GetComponent<engine::SpriteRenderer>()->enabled());
@@ -153,7 +156,7 @@ TEST_F(ResetTest, BarbecueAppetizerPlatesAskTheKitchenToLookAgain) {
 
 TEST_F(ResetTest, FestivalAppetizerPlatesTellTheTruck) {
   auto festival = std::make_shared<FestivalFlag>();
-  engine().SetService<PlateFestivalKitchenLink>(festival);
+  engine().SetService<contracts::FestivalKitchen>(festival);
   PlateParts parts = FilledPlate(24, 7, "AppetizerPlate_1_Holder");
   parts.plate->Reset();
   EXPECT_TRUE(festival->set);
@@ -163,7 +166,7 @@ TEST_F(ResetTest, FestivalAppetizerPlatesTellTheTruck) {
 
 TEST_F(ResetTest, RamenSideTraysGetTheirPicturesBackAndSidePlatesTellTheKitchen) {
   auto ramen = std::make_shared<RamenKitchen>();
-  engine().SetService<PlateRamenKitchenLink>(ramen);
+  engine().SetService<contracts::RamenKitchen>(ramen);
   for (int i = 0; i < 3; ++i) {
     auto* tray = engine::GameObject::Create("Tray" + std::to_string(i));
     tray->AddComponent<engine::SpriteRenderer>()->set_sprite(engine::Sprites::Get("Tray" + std::to_string(i)));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,7 @@ struct FakeUpgrades : TraysUpgradeLink {
   }
 };
 
-struct FakeKitchen : TraysKitchenLink {
+struct FakeKitchen : contracts::StreetKitchen {
   engine::Ref<engine::GameObject> selected;
   engine::Ref<engine::GameObject> refill;
   engine::Ref<engine::GameObject> refill2;
@@ -108,7 +109,7 @@ class TrayTest : public testing_support::EngineTest {
     upgrades = std::make_shared<FakeUpgrades>();
     kitchen = std::make_shared<FakeKitchen>();
     engine().SetService<TraysUpgradeLink>(upgrades);
-    engine().SetService<TraysKitchenLink>(kitchen);
+    engine().SetService<contracts::StreetKitchen>(kitchen);
   }
   void TearDown() override {
     engine_.reset();
@@ -448,7 +449,7 @@ TEST_F(TrayTest, ThePastaStreetWithoutAnyPickLeavesItsStockAlone) {
   engine::LogCapture log;
   Global::cityID = 0;
   Unlock(0);
-  engine().RemoveService<TraysKitchenLink>();
+  engine().RemoveService<contracts::StreetKitchen>();
   MakeTray();
   tray->ResetAfterRightDelivery();
   EXPECT_TRUE(log.Contains("Special item Pasta street is NULL"));

@@ -21,7 +21,6 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"

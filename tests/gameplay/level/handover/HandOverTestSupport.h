@@ -31,6 +31,7 @@
 #include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioService.h"
@@ -44,7 +45,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/handover/LevelResultHandOver.h"
 #include "gameplay/level/session/GameManager.h"
@@ -95,7 +95,7 @@ struct Recorder : contracts::Analytics,
                   contracts::Achievements,
                   LevelResultHandOverScreenLink,
                   LevelResultHandOverInGameLink,
-                  LevelStreetKitchenLink,
+                  contracts::StreetKitchen,
                   contracts::Missions,
                   contracts::Festival,
                   contracts::Social,
@@ -314,7 +314,7 @@ inline void HandOverTest::InstallRecorder() {
   install(static_cast<contracts::Achievements*>(r));
   install(static_cast<LevelResultHandOverScreenLink*>(r));
   install(static_cast<LevelResultHandOverInGameLink*>(r));
-  install(static_cast<LevelStreetKitchenLink*>(r));
+  install(static_cast<contracts::StreetKitchen*>(r));
   install(static_cast<contracts::Missions*>(r));
   install(static_cast<contracts::Social*>(r));
   install(static_cast<contracts::Festival*>(r));

@@ -26,7 +26,6 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PopupLinks.h"
 #include "app/settings/SettingsLinks.h"
-#include "app/shells/ShellsLinks.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -43,6 +42,7 @@
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/SuperChef.h"
+#include "contracts/kitchens/StreetKitchen.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -70,7 +70,6 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/ingame/InGameLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -280,7 +279,7 @@ struct FakeFestival : FakeFestivalUi {
   bool CompletedRVFIndecisiveCusomerOnboarding() override { return indecisiveDone; }
 };
 
-struct FakeKitchen : InGameKitchenLink, InGameAutoCookerLink, Recorder {
+struct FakeKitchen : contracts::StreetKitchen, InGameAutoCookerLink, Recorder {
   void StartPreparingMainBeverage() override { Write("main drink"); }
   void EnableDustBinCollider() override { Write("dust bin on"); }
   void DisableDustBinCollider() override { Write("dust bin off"); }
@@ -641,7 +640,7 @@ class InGameTest : public testing_support::EngineTest {
     festivalUi = festival;
     Serve<contracts::Festival>(festival);
     kitchen = Add<FakeKitchen>();
-    Serve<InGameKitchenLink, InGameAutoCookerLink>(kitchen);
+    Serve<contracts::StreetKitchen, InGameAutoCookerLink>(kitchen);
     upgrades = Add<FakeUpgrades>();
     Serve<InGameUpgradeLink, CustomersUpgradeLink>(upgrades);
     events = Add<FakeEvents>();

@@ -33,7 +33,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Random.h"
 #include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/data/LevelDataLinks.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "state/experience/PlayerExperienceLinks.h"

@@ -1,0 +1,19 @@
+#pragma once
+// The bakery street's kitchen (BakeryKitchenManager.instance), as its ovens
+// see it. Missing: no tint table (every tint is white) and the oven lights
+// stay as they are.
+
+struct BakeryCakeColors;
+
+namespace contracts {
+
+class BakeryKitchen {
+ public:
+  virtual ~BakeryKitchen() = default;
+  // The cake tints; null when none.
+  virtual const BakeryCakeColors* cakeColors() { return nullptr; }
+  // For every bakery slot: red light while it isBaking and isUnlocked, green otherwise.
+  virtual void SetBakeryOvenOnOffLight() {}
+};
+
+}  // namespace contracts

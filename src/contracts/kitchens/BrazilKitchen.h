@@ -1,0 +1,14 @@
+#pragma once
+// The Brazil street's kitchen (BrazilKitchenManager.instance), as the order
+// callouts and the pans see it. Missing: level 0.
+
+namespace contracts {
+
+class BrazilKitchen {
+ public:
+  virtual ~BrazilKitchen() = default;
+  // The kitchen's current feijoada level, the index of porkDishSprite.fejioadaServing.
+  virtual int fejioadaLevel() { return 0; }
+};
+
+}  // namespace contracts

@@ -1,0 +1,118 @@
+#pragma once
+// The kitchen of the street being played, as the level screen, the result
+// hand-over, the customers, the trays and the result screen ask it: only one
+// street scene is loaded at a time, and its kitchen serves this contract
+// while it is live (the pasta kitchen does today). Missing: every call is
+// skipped, no object is known, and the street-specific calls below do
+// nothing; each kitchen answers those of its own street.
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+class Sprite;
+}  // namespace engine
+
+namespace contracts {
+
+// The street kitchens, each the singleton of its street's scene.
+enum class StreetKitchenId {
+  KitchenManager,
+  PizzaKitchenManager,
+  MaxiconKitchenManager,
+  BakeryKitchenManager,
+  SandwichKitchenManager,
+  AsianKitchenManager,
+  BBQKitchenManager,
+  BreakfastKitchenManager,
+  WaffleKitchenManager,
+  IcecreamKitchenManager,
+  BubbleTeaKitchenManager,
+  FishAndChipsKitchenManager,
+  AlpineKitchenManager,
+  TapasKitchenManager,
+  SpaceStreetKitchenManager,
+  RamenStreetKitchenManager,
+  TacoKitchenManager,
+  TandoorKitchenManager,
+  BrazilKitchenManager,
+  PopcornKitchenManager,
+  DonutStreetKitchenManager,
+  RVFCaribbeanKitchenManager,
+};
+
+class StreetKitchen {
+ public:
+  // customerNumber for the taco kitchen's form that resets every customer.
+  static constexpr int kAllCustomers = -1;
+
+  virtual ~StreetKitchen() = default;
+
+  // --- The level screen ---------------------------------------------------------------
+  // Starts every shown main-beverage dispenser.
+  virtual void StartPreparingMainBeverage() {}
+  // The dust bin takes thrown-away items again (the pasta kitchen's, and the
+  // ramen, taco and tandoor kitchens' when their trays fill).
+  virtual void EnableDustBinCollider() {}
+  // Street 0: the box collider of the pasta kitchen's dust bin off (white-sauce tutorial).
+  virtual void DisableDustBinCollider() {}
+  // The auto variant of the appetizer appliance, run on the level screen:
+  // street 6 MacNCheeseManager.PrepareMacNCheeseAuto, street 13
+  // croquetteFyerManager.PrepareCroquetteAuto, street 15 gyozaManager.PrepareGyozaAuto.
+  virtual engine::Routine PrepareAppetizerAuto() { return {}; }
+  // Street 15: shows and plays the particle effect on GyozaAutoCookerFryParticle.
+  virtual void PlayAutoCookerFryParticle() {}
+  // Street 9: IcecreamKitchenManager.startCandyFlossMaker = true, then
+  // CandyFlossMaker.instance.StartNow().
+  virtual void StartCandyFlossMaker() {}
+  // Street 10: BubbleTeaKitchenManager.targetBobaSteamer = 1.0, then StartAutomaticallyBobaSteamer.
+  virtual void StartAutomaticallyBobaSteamer() {}
+  // Street 12: the static AlpineKitchenManager.targetSausageMaker.
+  virtual void set_targetSausageMaker(float value) {}
+  // Street 16: TacoCooking.StartCooking on children 1 and 2 of autoCooker.
+  virtual void StartTacoCookers() {}
+
+  // --- The result hand-over -----------------------------------------------------------
+  // Hides the kitchen's plate, storage and drink particles (pasta and pizza kitchens).
+  virtual void DisableAllParticles() {}
+  // Resets the kitchen for a retry or exit.
+  virtual void ResetProgress() {}
+
+  // --- The customers ------------------------------------------------------------------
+  // <kitchen>.ResetCustomerOrderScale(customerNumber); kAllCustomers calls the
+  // form without a number. Only the live kitchen's own id is answered.
+  virtual void ResetCustomerOrderScale(StreetKitchenId kitchen, int customerNumber) {}
+  // <kitchen>.dustbin, whose box collider receives thrown-away items; null when
+  // the kitchen or its dust bin is not there.
+  virtual engine::GameObject* dustbin(StreetKitchenId kitchen) { return nullptr; }
+
+  // --- The trays ----------------------------------------------------------------------
+  // The kitchen's itemSelected: the piece taken when the tray lost track of
+  // its own pick; null when none.
+  virtual engine::GameObject* itemSelected() { return nullptr; }
+  // The kitchen's special-item refill button: refillSpecialItem, on the
+  // tandoor street refillSpecialItem2; null when it has none.
+  virtual engine::GameObject* refillSpecialItem() { return nullptr; }
+  // The pizza kitchen's refillSpecialItem2, shown when its tray runs out.
+  virtual engine::GameObject* refillSpecialItem2() { return nullptr; }
+  // The taco kitchen's product_FlanCaramel_SpriteDetails[level].sprite; null
+  // when absent.
+  virtual std::shared_ptr<engine::Sprite> flanCaramelSprite(int level) { return nullptr; }
+
+  // --- The result screen --------------------------------------------------------------
+  // Leftover activity that outlives the level: IcecreamKitchenManager.ResetIcecreamAudio,
+  // TacoCooking.StopTimers on children 1 and 2 of the auto-cooker object, and
+  // on hard-shell maker `maker`, then on bowl maker `maker`.
+  virtual void ResetIcecreamAudio() {}
+  virtual void StopTacoAutoCookerTimers() {}
+  virtual void StopTacoMakerTimers(int maker) {}
+  // Food left on the kitchen's stations at the level's end
+  // (MaxiconKitchenManager, BakeryKitchenManager, SpaceStreetKitchenManager);
+  // nothing when the kitchen does not tell, and the flag keeps its value.
+  virtual std::optional<bool> CheckForDishRemainAtLevelEnd() { return std::nullopt; }
+};
+
+}  // namespace contracts
