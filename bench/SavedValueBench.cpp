@@ -1,8 +1,8 @@
-// One assignment of a saved value: Global's setter scrambles the integer and
-// writes it through PlayerPrefs to the program's SQLite preference store,
-// where each write is its own committed transaction (WAL, synchronous=NORMAL)
-// before the setter returns. The same setter over the in-memory store shows
-// what the file costs.
+// One assignment of a saved value and the end of its frame: Global's setter
+// scrambles the integer and writes it through PlayerPrefs to the program's
+// SQLite preference store, and the frame's commit makes it durable as one
+// transaction (WAL, synchronous=NORMAL), as a frame that changes one value
+// does. The same over the in-memory store shows what the file costs.
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,10 @@ namespace {
 void Assign(benchmark::State& state, std::shared_ptr<engine::PreferenceStore> store, engine::Engine& engine) {
   engine.SetService<engine::PreferenceStore>(store);
   int32_t value = 0;
-  for (auto _ : state) Global::set_totalCoinsSpent(++value);
+  for (auto _ : state) {
+    Global::set_totalCoinsSpent(++value);
+    engine::PlayerPrefs::Commit();
+  }
   if (Global::totalCoinsSpent() != value) state.SkipWithError("the value did not read back");
   engine.RemoveService<engine::PreferenceStore>();
 }

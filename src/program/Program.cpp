@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Random.h"
 #include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
@@ -55,6 +56,7 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
   play.frame = [&](float& stepped) {
     if (!backends.BeginFrame(stepped)) return false;
     engine.Step(stepped);
+    engine::PlayerPrefs::Commit();
     backends.EndFrame();
     return true;
   };
@@ -75,6 +77,7 @@ int PlayJourney(engine::Engine& engine, Backends& backends) {
   journey.frame = [&](float& stepped) {
     if (!backends.BeginFrame(stepped)) return false;
     engine.Step(stepped);
+    engine::PlayerPrefs::Commit();
     backends.EndFrame();
     return true;
   };
@@ -177,6 +180,7 @@ int Run(const ProgramOptions& options) {
   float delta = 0;
   while (!engine.quitRequested() && (options.frames < 0 || frame < options.frames) && backends->BeginFrame(delta)) {
     engine.Step(delta);
+    engine::PlayerPrefs::Commit();
     backends->EndFrame();
     ++frame;
   }

@@ -222,6 +222,31 @@ TEST_F(E2E, AKillInTheMiddleOfALevelLosesNothingSavedBefore) {
   EXPECT_EQ(*after, before);
 }
 
+// Writes are committed once per frame, at its end: a kill right after the
+// result screen saved the level keeps those saves, with no Save or quit in
+// between to write them.
+TEST_F(E2E, AKillRightAfterTheResultKeepsWhatTheResultSaved) {
+  ServeTheRealContent();
+  auto child = Start("journey");
+  std::optional<LevelLine> level1;
+  while (std::optional<std::string> line = child->NextLine()) {
+    LevelLine l;
+    if (std::sscanf(line->c_str(), "level 1: coins %d, stars %d, customers %d/%d", &l.coins, &l.stars, &l.served,
+                    &l.customers) == 4) {
+      level1 = l;
+      break;
+    }
+  }
+  ASSERT_TRUE(level1.has_value()) << child->Output() << child->ErrorTail();
+  child->Kill();
+  child->Finish();
+
+  const std::optional<Saved> after = Report();
+  ASSERT_TRUE(after.has_value()) << "the profile's store did not open after the kill";
+  EXPECT_EQ(after->stars, level1->stars);
+  EXPECT_EQ(after->unlocked, 2);
+}
+
 TEST_F(E2E, WithTheContentServerDownTheJourneyStillWinsLevel1) {
   // contentUrl_ is a closed loopback port: every request is refused.
   const Journey j = RunJourney();

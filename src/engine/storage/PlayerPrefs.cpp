@@ -1,6 +1,7 @@
 #include "engine/storage/PlayerPrefs.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 
@@ -24,37 +25,74 @@ PreferenceStore& PlayerPrefs::store() {
   return ref;
 }
 
-int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-  auto value = store().Get(key);
-  const int32_t* i = value ? std::get_if<int32_t>(&*value) : nullptr;
-  return i ? *i : defaultValue;
+namespace {
+
+// The value of key when it has type T; a present key of another type is
+// noted as damage, with the fallback the reader gets in its stored form.
+template <class T>
+std::optional<T> Typed(std::string_view key, std::optional<PreferenceValue> handedOut) {
+  PreferenceStore& s = PlayerPrefs::store();
+  std::optional<PreferenceValue> value = s.Get(key);
+  if (!value) return std::nullopt;
+  if (T* typed = std::get_if<T>(&*value)) return std::move(*typed);
+  s.NoteDamaged(key, *value, std::move(handedOut));
+  return std::nullopt;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int32_t value) { store().Set(key, value); }
+void SetIfChanged(std::string_view key, PreferenceValue value) {
+  PreferenceStore& s = PlayerPrefs::store();
+  if (s.Unchanged(key, value)) return;
+  s.Set(key, std::move(value));
+}
+
+}  // namespace
+
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+  return Typed<int32_t>(key, PreferenceValue(defaultValue)).value_or(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) { SetIfChanged(key, value); }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-  auto value = store().Get(key);
-  const float* f = value ? std::get_if<float>(&*value) : nullptr;
-  return f ? *f : defaultValue;
+  return Typed<float>(key, PreferenceValue(defaultValue)).value_or(defaultValue);
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) { store().Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { SetIfChanged(key, value); }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-  auto value = store().Get(key);
-  std::string* s = value ? std::get_if<std::string>(&*value) : nullptr;
-  return s ? std::move(*s) : std::string(defaultValue);
+  std::optional<std::string> text = Typed<std::string>(key, PreferenceValue(std::string(defaultValue)));
+  return text ? std::move(*text) : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { store().Set(key, std::string(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { SetIfChanged(key, std::string(value)); }
+
+std::optional<int32_t> PlayerPrefs::FindInt(std::string_view key, std::optional<int32_t> handedOut) {
+  return Typed<int32_t>(key, handedOut ? std::optional<PreferenceValue>(*handedOut) : std::nullopt);
+}
+
+std::optional<std::string> PlayerPrefs::FindString(std::string_view key) {
+  return Typed<std::string>(key, std::nullopt);
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) { return store().Has(key); }
 
-void PlayerPrefs::DeleteKey(std::string_view key) { store().Delete(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  PreferenceStore& s = store();
+  if (s.DeleteWouldDropDamage(key)) return;
+  s.Delete(key);
+}
 
 void PlayerPrefs::DeleteAll() { store().DeleteAll(); }
 
 void PlayerPrefs::Save() { store().Save(); }
+
+void PlayerPrefs::Commit() {
+  Engine* engine = Engine::TryCurrent();
+  PreferenceStore* s = engine ? engine->FindService<PreferenceStore>() : &EnginelessStore();
+  if (s) s->Commit();
+}
+
+bool PlayerPrefs::TakeLostProgressNotice() { return store().TakeLostProgressNotice(); }
 
 void PlayerPrefs::ResetForTests() { EnginelessStore().DeleteAll(); }
 

@@ -7,11 +7,15 @@
 // engine a process-wide memory store is used.
 //
 // Each key has one type. Reading it as another type gives the fallback, as does
-// a missing key. A Set is readable at once and, with the SQLite store, already
-// on disk; Save is kept for the game's calls but is not needed for durability.
-// Main thread only, like the rest of the engine's services.
+// a missing key, but it is damage: logged, the raw value kept aside, and never
+// overwritten with that fallback (see PreferenceStore.h). A Set of the value
+// the key already holds writes nothing. A Set is readable at once and durable
+// once the frame ends (the program's frame loop calls Commit); Save commits at
+// once and is kept for the game's calls. Main thread only, like the rest of the
+// engine's services.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +32,22 @@ class PlayerPrefs {
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   static void SetString(std::string_view key, std::string_view value);
 
+  // The int or text under key; nothing when it is missing or of another type
+  // (damage, noted with `handedOut`: what the caller reads instead, in stored
+  // form, or nothing when the caller treats the key as absent).
+  static std::optional<int32_t> FindInt(std::string_view key, std::optional<int32_t> handedOut);
+  static std::optional<std::string> FindString(std::string_view key);
+
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void Save();
+  // Ends the frame's batch of writes: all of them durable, as one transaction.
+  // Installs nothing: without a store there is nothing to commit.
+  static void Commit();
+  // True once after a broken preference file lost progress that could not be
+  // brought back; the main menu asks, to tell the player.
+  static bool TakeLostProgressNotice();
 
   // The store the calls above use (installing the memory store if needed).
   static PreferenceStore& store();

@@ -1,6 +1,79 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <bit>
+
+#include "engine/core/Log.h"
+
 namespace engine {
+namespace {
+
+std::string Describe(const PreferenceValue& value) {
+  if (auto* i = std::get_if<int32_t>(&value)) return "the int " + std::to_string(*i);
+  if (auto* f = std::get_if<float>(&value)) return "the float " + std::to_string(*f);
+  const std::string& text = std::get<std::string>(value);
+  return "a text of " + std::to_string(text.size()) + " bytes";
+}
+
+}  // namespace
+
+bool SamePreferenceValue(const PreferenceValue& a, const PreferenceValue& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* fa = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+void PreferenceStore::KeepAside(std::string_view key, const PreferenceValue& raw) {
+  std::lock_guard lock(damageMutex_);
+  // The first damaged value is the one worth keeping: it is what was lost.
+  if (keptAside_.find(key) == keptAside_.end()) keptAside_.emplace(std::string(key), raw);
+}
+
+std::optional<PreferenceValue> PreferenceStore::KeptAside(std::string_view key) {
+  std::lock_guard lock(damageMutex_);
+  auto it = keptAside_.find(key);
+  if (it == keptAside_.end()) return std::nullopt;
+  return it->second;
+}
+
+void PreferenceStore::NoteDamaged(std::string_view key, const PreferenceValue& found,
+                                  std::optional<PreferenceValue> handedOut) {
+  {
+    std::lock_guard lock(damageMutex_);
+    auto it = damaged_.find(key);
+    if (it != damaged_.end()) {
+      // Another reader of the same key may have another fallback; the last
+      // one handed out is what a write-back would write.
+      it->second = std::move(handedOut);
+      return;
+    }
+    damaged_.emplace(std::string(key), std::move(handedOut));
+  }
+  Log::Error("Preference \"" + std::string(key) + "\" holds " + Describe(found) +
+             ", not the type it is read as; reading its default, keeping the stored value aside and in place");
+  KeepAside(key, found);
+}
+
+bool PreferenceStore::Unchanged(std::string_view key, const PreferenceValue& value) {
+  {
+    std::lock_guard lock(damageMutex_);
+    auto it = damaged_.find(key);
+    if (it != damaged_.end()) {
+      if (it->second && SamePreferenceValue(*it->second, value)) return true;
+      // A new value: the player's own, which replaces the damaged one.
+      damaged_.erase(it);
+      return false;
+    }
+  }
+  std::optional<PreferenceValue> current = Get(key);
+  return current && SamePreferenceValue(*current, value);
+}
+
+bool PreferenceStore::DeleteWouldDropDamage(std::string_view key) {
+  std::lock_guard lock(damageMutex_);
+  auto it = damaged_.find(key);
+  return it != damaged_.end() && !it->second;
+}
 
 std::optional<PreferenceValue> MemoryPreferenceStore::Get(std::string_view key) {
   std::lock_guard lock(mutex_);

@@ -6,6 +6,17 @@
 // key with another type replaces the old value and its type. Keys are compared
 // byte for byte (case-sensitive) and may hold any bytes. Stores are safe to
 // call from any thread, although the game only uses them from the main thread.
+//
+// Writes are read back at once and made durable in batches: everything set
+// since the last Commit becomes durable together, as one transaction, when
+// Commit runs (the program commits once at the end of every frame).
+//
+// Damage: a value found under its key with another type than its reader
+// expects (text where coins are an int) is damage, not a missing key. The
+// reader gets its fallback; the store logs the key once, keeps the raw value
+// aside where no player-value walk (Keys, snapshots, resets, cloud saves) sees
+// it, and refuses to overwrite the damaged key with the fallback it handed out:
+// only a different value, which is the player's own new value, replaces it.
 
 #include <cstdint>
 #include <map>
@@ -22,22 +33,51 @@ namespace engine {
 // type number stored on disk, so do not reorder.
 using PreferenceValue = std::variant<int32_t, float, std::string>;
 
+// Same type and same value; floats bit for bit (NaN payloads and -0.0 count).
+bool SamePreferenceValue(const PreferenceValue& a, const PreferenceValue& b);
+
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
 
   // The value of key, or nothing when the key is absent.
   virtual std::optional<PreferenceValue> Get(std::string_view key) = 0;
-  // Readable at once; a durable store has it on disk when this returns.
+  // Readable at once; durable at the next Commit.
   virtual void Set(std::string_view key, PreferenceValue value) = 0;
   virtual bool Has(std::string_view key) = 0;
   virtual void Delete(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
-  // Every write is already durable; Save only tidies up (e.g. folds the
-  // journal into the main file). Kept because the game calls it.
+  // Commits, then tidies up (e.g. folds the journal into the main file).
   virtual void Save() = 0;
   // All keys, sorted byte-wise (for the developer panel and tests).
   virtual std::vector<std::string> Keys() = 0;
+
+  // Makes every write since the last commit durable, all of them or none.
+  virtual void Commit() {}
+
+  // The raw value of a damaged key, kept where player-value walks do not go.
+  virtual void KeepAside(std::string_view key, const PreferenceValue& raw);
+  virtual std::optional<PreferenceValue> KeptAside(std::string_view key);
+  // True once after the store found its file broken and could not bring back
+  // all of the player's progress; the menu tells the player when it is.
+  virtual bool TakeLostProgressNotice() { return false; }
+
+  // --- the damage guard, shared by every store (PlayerPrefs calls these) ---
+  // A reader expected another type than `found` under key and was handed
+  // `handedOut` in its stored form (nothing: the reader saw an absent key).
+  void NoteDamaged(std::string_view key, const PreferenceValue& found, std::optional<PreferenceValue> handedOut);
+  // Whether setting key to value changes nothing: the store holds that value,
+  // or the key is damaged and value is what its reader was handed.
+  bool Unchanged(std::string_view key, const PreferenceValue& value);
+  // Whether deleting key would only throw away a damaged value whose reader
+  // was handed "absent".
+  bool DeleteWouldDropDamage(std::string_view key);
+
+ private:
+  std::mutex damageMutex_;
+  // Damaged keys not yet replaced by a new value, with what their reader got.
+  std::map<std::string, std::optional<PreferenceValue>, std::less<>> damaged_;
+  std::map<std::string, PreferenceValue, std::less<>> keptAside_;
 };
 
 // Keeps everything in memory; what PlayerPrefs installs when nothing else is.

@@ -32,7 +32,15 @@ constexpr const char* kCreateTable =
     " key BLOB PRIMARY KEY NOT NULL,"
     " type INTEGER NOT NULL,"
     " value NOT NULL"
-    ") WITHOUT ROWID";
+    ") WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS set_aside ("
+    " key BLOB PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL,"
+    " value NOT NULL"
+    ") WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS notes (name TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID";
+
+constexpr const char* kLostProgressNote = "lost progress";
 
 std::string Message(sqlite3* db, int rc) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -50,6 +58,62 @@ std::string ColumnBytes(sqlite3_stmt* stmt, int index) {
   int n = sqlite3_column_bytes(stmt, index);
   if (!p || n <= 0) return {};
   return std::string(static_cast<const char*>(p), static_cast<size_t>(n));
+}
+
+std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* stmt, int typeColumn, int valueColumn) {
+  sqlite3_int64 number = sqlite3_column_int64(stmt, valueColumn);
+  switch (sqlite3_column_int(stmt, typeColumn)) {
+    case kTypeInt:
+      return PreferenceValue(static_cast<int32_t>(number));
+    case kTypeFloat:
+      return PreferenceValue(std::bit_cast<float>(static_cast<uint32_t>(number)));
+    case kTypeString:
+      return PreferenceValue(ColumnBytes(stmt, valueColumn));
+    default:
+      return std::nullopt;
+  }
+}
+
+void BindValue(sqlite3_stmt* stmt, std::string_view key, const PreferenceValue& value) {
+  BindBytes(stmt, 1, key);
+  sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()));
+  if (auto* i = std::get_if<int32_t>(&value))
+    sqlite3_bind_int64(stmt, 3, *i);
+  else if (auto* f = std::get_if<float>(&value))
+    sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
+  else
+    BindBytes(stmt, 3, std::get<std::string>(value));
+}
+
+// Reads every row of a prefs table that the damaged file still gives up. A
+// broken page ends a scan early, so after a forward scan stops on an error a
+// backward scan picks up the rows beyond the damage. True when nothing stood
+// in the way.
+bool ReadRowsSkippingDamage(sqlite3* db, const std::string& table,
+                            std::map<std::string, PreferenceValue, std::less<>>& rows) {
+  bool whole = true;
+  std::optional<std::string> lastForward;
+  auto scan = [&](const std::string& sql, std::optional<std::string>* last) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(stmt);
+      return false;
+    }
+    if (!last && lastForward) BindBytes(stmt, 1, *lastForward);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      std::string key = ColumnBytes(stmt, 0);
+      if (std::optional<PreferenceValue> value = ColumnValue(stmt, 1, 2)) rows.insert_or_assign(key, std::move(*value));
+      if (last) *last = std::move(key);
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+  };
+  if (scan("SELECT key, type, value FROM " + table + " ORDER BY key", &lastForward)) return true;
+  whole = false;
+  scan("SELECT key, type, value FROM " + table + (lastForward ? " WHERE key > ?1" : "") + " ORDER BY key DESC",
+       nullptr);
+  return whole;
 }
 
 bool IsLockError(int rc) {
@@ -87,9 +151,57 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string filePath) : filePath_(s
     Log::Error("Preference store " + filePath_ + " cannot be created (" + retryError +
                "); keeping preferences in memory for this run");
   }
+  Recover();
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  Commit();
+  Close();
+}
+
+void SqlitePreferenceStore::Recover() {
+  namespace fs = std::filesystem;
+  recoveredKeys_ = 0;
+  std::map<std::string, PreferenceValue, std::less<>> rows, aside;
+  bool whole = false;
+  if (!movedAsidePath_.empty()) {
+    // SQLite writes to a file it opens (the journal, the shared memory), and
+    // the moved file is kept as it was found: the rows are read from a copy.
+    std::error_code ec;
+    const std::string copy = movedAsidePath_ + ".reading";
+    fs::copy_file(movedAsidePath_, copy, fs::copy_options::overwrite_existing, ec);
+    if (!ec && fs::exists(movedAsidePath_ + "-wal"))
+      fs::copy_file(movedAsidePath_ + "-wal", copy + "-wal", fs::copy_options::overwrite_existing, ec);
+    sqlite3* old = nullptr;
+    if (!ec && sqlite3_open_v2(copy.c_str(), &old, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+      whole = ReadRowsSkippingDamage(old, "prefs", rows);
+      ReadRowsSkippingDamage(old, "set_aside", aside);
+    }
+    sqlite3_close(old);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(copy + suffix, ec);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, value] : rows) {
+      pending_.insert_or_assign(key, value);
+      cache_.insert_or_assign(key, std::move(value));
+    }
+    recoveredKeys_ = static_cast<int>(cache_.size());
+    if (!whole) {
+      lostProgress_ = true;
+      pendingNotice_ = true;
+    }
+  }
+  for (const auto& [key, value] : aside) KeepAside(key, value);
+  if (whole) {
+    Log::Warning("Preference store " + filePath_ + ": recovered all " + std::to_string(recoveredKeys_) +
+                 " keys from the moved file");
+  } else {
+    Log::Error("Preference store " + filePath_ + ": recovered " + std::to_string(recoveredKeys_) +
+               " keys from the moved file; the rest of the saved progress could not be read");
+  }
+  Commit();
+}
 
 std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenDefault() {
   return std::make_shared<SqlitePreferenceStore>(Path::Combine(Paths::persistentDataPath(), kDefaultFileName));
@@ -152,22 +264,11 @@ bool SqlitePreferenceStore::OpenAndLoad(std::string& error) {
   }
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     std::string key = ColumnBytes(select, 0);
-    int type = sqlite3_column_int(select, 1);
-    sqlite3_int64 number = sqlite3_column_int64(select, 2);
-    switch (type) {
-      case kTypeInt:
-        cache_.insert_or_assign(std::move(key), PreferenceValue(static_cast<int32_t>(number)));
-        break;
-      case kTypeFloat:
-        cache_.insert_or_assign(std::move(key), PreferenceValue(std::bit_cast<float>(static_cast<uint32_t>(number))));
-        break;
-      case kTypeString:
-        cache_.insert_or_assign(std::move(key), PreferenceValue(ColumnBytes(select, 2)));
-        break;
-      default:
-        Log::Warning("Preference store " + filePath_ + ": skipping a key of unknown type " + std::to_string(type));
-        break;
-    }
+    if (std::optional<PreferenceValue> value = ColumnValue(select, 1, 2))
+      cache_.insert_or_assign(std::move(key), std::move(*value));
+    else
+      Log::Warning("Preference store " + filePath_ + ": skipping a key of unknown type " +
+                   std::to_string(sqlite3_column_int(select, 1)));
   }
   sqlite3_finalize(select);
   if (rc != SQLITE_DONE) {
@@ -175,9 +276,30 @@ bool SqlitePreferenceStore::OpenAndLoad(std::string& error) {
     return false;
   }
 
+  rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM set_aside", -1, &select, nullptr);
+  if (rc != SQLITE_OK) {
+    error = Message(db_, rc);
+    return false;
+  }
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    if (std::optional<PreferenceValue> value = ColumnValue(select, 1, 2))
+      PreferenceStore::KeepAside(ColumnBytes(select, 0), *value);
+  }
+  sqlite3_finalize(select);
+
+  rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM notes WHERE name = ?1", -1, &select, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_text(select, 1, kLostProgressNote, -1, SQLITE_STATIC);
+    lostProgress_ = sqlite3_step(select) == SQLITE_ROW;
+  }
+  sqlite3_finalize(select);
+
   rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1, &upsert_,
                           nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v2(db_, "INSERT OR IGNORE INTO set_aside (key, type, value) VALUES (?1, ?2, ?3)", -1, &aside_,
+                            nullptr);
   if (rc != SQLITE_OK) {
     error = Message(db_, rc);
     return false;
@@ -188,7 +310,8 @@ bool SqlitePreferenceStore::OpenAndLoad(std::string& error) {
 void SqlitePreferenceStore::Close() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(delete_);
-  upsert_ = delete_ = nullptr;
+  sqlite3_finalize(aside_);
+  upsert_ = delete_ = aside_ = nullptr;
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -219,14 +342,11 @@ void SqlitePreferenceStore::MoveAside(const std::string& reason) {
   movedAsidePath_ = target;
 }
 
-bool SqlitePreferenceStore::Step(sqlite3_stmt* stmt, const char* what) {
+bool SqlitePreferenceStore::Step(sqlite3_stmt* stmt) {
   int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  if (rc == SQLITE_DONE) return true;
-  Log::Error("Preference store " + filePath_ + ": " + what + " failed: " + Message(db_, rc) +
-             "; the value is kept in memory for this run only");
-  return false;
+  return rc == SQLITE_DONE;
 }
 
 std::optional<PreferenceValue> SqlitePreferenceStore::Get(std::string_view key) {
@@ -238,18 +358,13 @@ std::optional<PreferenceValue> SqlitePreferenceStore::Get(std::string_view key) 
 
 void SqlitePreferenceStore::Set(std::string_view key, PreferenceValue value) {
   std::lock_guard lock(mutex_);
-  if (db_) {
-    BindBytes(upsert_, 1, key);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
-    if (auto* i = std::get_if<int32_t>(&value))
-      sqlite3_bind_int64(upsert_, 3, *i);
-    else if (auto* f = std::get_if<float>(&value))
-      sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(*f));
-    else
-      BindBytes(upsert_, 3, std::get<std::string>(value));
-    Step(upsert_, "writing a key");
-  }
   auto it = cache_.find(key);
+  if (it != cache_.end() && SamePreferenceValue(it->second, value)) return;
+  auto p = pending_.find(key);
+  if (p == pending_.end())
+    pending_.emplace(std::string(key), value);
+  else
+    p->second = value;
   if (it == cache_.end())
     cache_.emplace(std::string(key), std::move(value));
   else
@@ -265,24 +380,102 @@ void SqlitePreferenceStore::Delete(std::string_view key) {
   std::lock_guard lock(mutex_);
   auto it = cache_.find(key);
   if (it == cache_.end()) return;
-  if (db_) {
-    BindBytes(delete_, 1, key);
-    Step(delete_, "deleting a key");
-  }
   cache_.erase(it);
+  auto p = pending_.find(key);
+  if (p == pending_.end())
+    pending_.emplace(std::string(key), std::nullopt);
+  else
+    p->second.reset();
 }
 
 void SqlitePreferenceStore::DeleteAll() {
   std::lock_guard lock(mutex_);
-  std::string error;
-  if (db_ && !Exec("DELETE FROM prefs", error))
-    Log::Error("Preference store " + filePath_ + ": deleting all keys failed: " + error);
   cache_.clear();
+  pending_.clear();
+  pendingClear_ = true;
+}
+
+void SqlitePreferenceStore::KeepAside(std::string_view key, const PreferenceValue& raw) {
+  if (KeptAside(key)) return;
+  PreferenceStore::KeepAside(key, raw);
+  std::lock_guard lock(mutex_);
+  pendingAside_.emplace(std::string(key), raw);
+}
+
+bool SqlitePreferenceStore::TakeLostProgressNotice() {
+  std::lock_guard lock(mutex_);
+  if (!lostProgress_) return false;
+  lostProgress_ = false;
+  pendingNotice_ = false;
+  return true;
+}
+
+void SqlitePreferenceStore::Commit() {
+  std::lock_guard lock(mutex_);
+  CommitLocked();
+}
+
+bool SqlitePreferenceStore::CommitLocked() {
+  if (!pendingClear_ && pending_.empty() && pendingAside_.empty() && !pendingNotice_) return true;
+  if (!db_) {
+    // Memory only: there is nowhere to keep them.
+    pending_.clear();
+    pendingAside_.clear();
+    pendingClear_ = false;
+    pendingNotice_.reset();
+    return false;
+  }
+  std::string error;
+  bool ok = Exec("BEGIN IMMEDIATE", error);
+  long long rows = 0;
+  if (ok && pendingClear_) ok = Exec("DELETE FROM prefs", error);
+  for (auto it = pending_.begin(); ok && it != pending_.end(); ++it, ++rows) {
+    if (it->second) {
+      BindValue(upsert_, it->first, *it->second);
+      ok = Step(upsert_);
+    } else {
+      BindBytes(delete_, 1, it->first);
+      ok = Step(delete_);
+    }
+  }
+  for (auto it = pendingAside_.begin(); ok && it != pendingAside_.end(); ++it) {
+    BindValue(aside_, it->first, it->second);
+    ok = Step(aside_);
+  }
+  if (ok && pendingNotice_) {
+    const std::string sql = *pendingNotice_
+                                ? "INSERT OR IGNORE INTO notes (name) VALUES ('" + std::string(kLostProgressNote) + "')"
+                                : "DELETE FROM notes WHERE name = '" + std::string(kLostProgressNote) + "'";
+    ok = Exec(sql.c_str(), error);
+  }
+  if (ok) ok = Exec("COMMIT", error);
+  if (!ok) {
+    if (error.empty()) error = Message(db_, sqlite3_extended_errcode(db_));
+    std::string ignored;
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", ignored);
+    // Kept pending: the next commit tries them again. Said once per run of
+    // failures, not at every frame.
+    if (!commitFailing_)
+      Log::Error("Preference store " + filePath_ + ": saving failed: " + error +
+                 "; the values are kept in memory and saved again at the next commit");
+    commitFailing_ = true;
+    return false;
+  }
+  if (commitFailing_) Log::Warning("Preference store " + filePath_ + ": saving works again");
+  commitFailing_ = false;
+  ++commits_;
+  rowsWritten_ += rows;
+  pending_.clear();
+  pendingAside_.clear();
+  pendingClear_ = false;
+  pendingNotice_.reset();
+  return true;
 }
 
 void SqlitePreferenceStore::Save() {
   std::lock_guard lock(mutex_);
   if (!db_) return;
+  CommitLocked();
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   // Busy only means a reader is in the way; the data is safe in the journal.
   if (rc != SQLITE_OK && !IsLockError(rc))

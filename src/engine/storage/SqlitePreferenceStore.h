@@ -2,20 +2,31 @@
 // The desktop preference store: one SQLite file, usually "prefs.sqlite" in the
 // persistent data folder.
 //
-// Durability: every Set, Delete and DeleteAll is its own committed transaction
-// before the call returns, in WAL mode with synchronous=NORMAL. A killed or
-// crashed process loses nothing that was set; a power cut may lose the last
-// few writes but never leaves a broken file. Save only checkpoints the journal.
+// Durability: Set, Delete and DeleteAll change memory at once and are kept as
+// pending writes (the last one per key); Commit writes them all in one
+// transaction, in WAL mode with synchronous=NORMAL. The program commits at the
+// end of every frame, on a scene change and at quit, so a killed or crashed
+// process loses at most the frame it died in, never anything committed before;
+// a power cut may lose the last few commits but never leaves a broken file.
+// Save commits and checkpoints the journal; closing the store commits.
+// A commit that fails is rolled back and its writes are tried again at the
+// next one.
 //
 // All values are read into memory when the file is opened and reads are served
-// from there; writes go to the file first, then to memory. Keys and values are
-// always bound as parameters, never spliced into SQL. Open one store per file
-// per process: a second instance would not see the first one's writes.
+// from there. Keys and values are always bound as parameters, never spliced
+// into SQL. Open one store per file per process: a second instance would not
+// see the first one's writes.
 //
 // A file that cannot be opened or fails its integrity check is renamed aside
 // ("prefs.sqlite.corrupt", then ".corrupt.1", ...), the error is logged, and a
-// fresh file is started. If even a fresh file cannot be made, the store keeps
-// working from memory for this run and logs an error.
+// fresh file is started with every row that can still be read from the old
+// one (read from a copy, so the moved file stays as it was found). When rows
+// were lost, the store raises its lost-progress notice once. If even a fresh
+// file cannot be made, the store keeps working from memory for this run and
+// logs an error.
+//
+// Damaged values kept aside live in the table "set_aside", the notice in
+// "notes"; neither is a player value.
 
 #include <memory>
 #include <string>
@@ -46,27 +57,49 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void DeleteAll() override;
   void Save() override;
   std::vector<std::string> Keys() override;
+  void Commit() override;
+  void KeepAside(std::string_view key, const PreferenceValue& raw) override;
+  bool TakeLostProgressNotice() override;
 
   const std::string& filePath() const { return filePath_; }
   // False when the file could not be opened at all and only memory is used.
   bool persistent() const { return db_ != nullptr; }
   // Where an unreadable file was moved at open; empty when none was.
   const std::string& movedAsidePath() const { return movedAsidePath_; }
+  // Rows brought back from the moved file at open; -1 when none was moved.
+  int recoveredKeys() const { return recoveredKeys_; }
+  // Transactions committed and key rows written (or deleted) by them, since open.
+  int commits() const { return commits_; }
+  long long rowsWritten() const { return rowsWritten_; }
 
  private:
   bool OpenAndLoad(std::string& error);
   void Close();
   void MoveAside(const std::string& reason);
   bool Exec(const char* sql, std::string& error);
-  bool Step(sqlite3_stmt* stmt, const char* what);
+  bool Step(sqlite3_stmt* stmt);
+  bool CommitLocked();
+  void Recover();
 
   std::string filePath_;
   std::string movedAsidePath_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* aside_ = nullptr;
   std::mutex mutex_;
   std::map<std::string, PreferenceValue, std::less<>> cache_;
+  // Writes since the last commit: a value, or nothing for a deletion.
+  std::map<std::string, std::optional<PreferenceValue>, std::less<>> pending_;
+  std::map<std::string, PreferenceValue, std::less<>> pendingAside_;
+  bool pendingClear_ = false;
+  // The notice row to write (true) or delete (false) at the next commit.
+  std::optional<bool> pendingNotice_;
+  bool lostProgress_ = false;
+  bool commitFailing_ = false;
+  int recoveredKeys_ = -1;
+  int commits_ = 0;
+  long long rowsWritten_ = 0;
 };
 
 }  // namespace engine

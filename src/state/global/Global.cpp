@@ -63,9 +63,9 @@ int32_t Global::Unshuffle(int32_t value) {
 }
 
 int32_t Global::GetSecureInt(std::string_view key, int32_t defaultValue) {
-  std::optional<PreferenceValue> stored = PlayerPrefs::store().Get(key);
-  if (!stored || !std::holds_alternative<int32_t>(*stored)) return defaultValue;
-  return Unshuffle(std::get<int32_t>(*stored));
+  // The fallback goes in scrambled, so a damaged key knows the write-back of
+  // the default when it comes.
+  return Unshuffle(PlayerPrefs::GetInt(key, Shuffle(defaultValue)));
 }
 
 int32_t Global::GetSecureInt2(std::string_view key, int32_t defaultValue) { return GetSecureInt(key, defaultValue); }
@@ -80,9 +80,9 @@ std::string Global::IndexedKey(std::string_view base, int index) {
 namespace global_detail {
 
 bool ReadFlag(std::string_view key, bool defaultValue) {
-  std::optional<PreferenceValue> stored = PlayerPrefs::store().Get(key);
-  if (!stored) return defaultValue;
-  const int32_t* i = std::get_if<int32_t>(&*stored);
+  if (!PlayerPrefs::HasKey(key)) return defaultValue;
+  // A flag of another type reads false, as it always has.
+  const std::optional<int32_t> i = PlayerPrefs::FindInt(key, 0);
   return i && *i == 1;
 }
 
@@ -106,12 +106,7 @@ std::string ReadText(std::string_view key, std::string_view defaultValue) {
 
 void WriteText(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
 
-std::optional<std::string> ReadNullText(std::string_view key) {
-  std::optional<PreferenceValue> stored = PlayerPrefs::store().Get(key);
-  if (!stored) return std::nullopt;
-  if (const std::string* s = std::get_if<std::string>(&*stored)) return *s;
-  return std::nullopt;
-}
+std::optional<std::string> ReadNullText(std::string_view key) { return PlayerPrefs::FindString(key); }
 
 void WriteNullText(std::string_view key, const std::optional<std::string>& value) {
   if (value) {
@@ -151,7 +146,9 @@ GlobalValueType<E, A> ReadProperty(std::string_view key, const D& def) {
     return ReadInt(key, def);
   } else if constexpr (E == GlobalEncoding::ScrambledInt) {
     if constexpr (A == GlobalAccess::ScrambledAboveZero) {
-      const int32_t raw = PlayerPrefs::GetInt(key, 0);
+      // Missing reads as the scrambled 0 (which is above zero), so the
+      // fallback a damaged key hands out is the one its write-back writes.
+      const int32_t raw = PlayerPrefs::GetInt(key, Global::Shuffle(0));
       return raw < 1 ? 0 : Global::Unshuffle(raw);
     } else if constexpr (A == GlobalAccess::SecureInt2) {
       return Global::GetSecureInt2(key, def);

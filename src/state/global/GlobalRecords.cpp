@@ -26,8 +26,33 @@ bool IsBuiltInStreet(int street) { return street == 0 || street == 1 || street =
 
 int Count(size_t size) { return static_cast<int>(size); }
 
-void SaveScrambled(std::string_view base, const std::vector<int>& values) {
-  for (int i = 0; i < Count(values.size()); ++i) WriteScrambled(Global::IndexedKey(base, i), values[i]);
+// Whole tables are written slot by slot, and only the slots a load would not
+// read back as they are: the setters already skip a value the store holds,
+// and a slot still at the value its loader reads for a missing key stays
+// missing. So the result's save of every level slot writes the one that
+// changed, on a fresh profile as on an old one.
+bool ReadsBackAsMissing(std::string_view key, bool atLoadDefault) {
+  return atLoadDefault && !engine::PlayerPrefs::HasKey(key);
+}
+
+void SaveScrambledSlot(std::string_view key, int32_t value, int32_t loadDefault) {
+  if (!ReadsBackAsMissing(key, value == loadDefault)) WriteScrambled(key, value);
+}
+
+void SaveIntSlot(std::string_view key, int32_t value, int32_t loadDefault) {
+  if (!ReadsBackAsMissing(key, value == loadDefault)) WriteInt(key, value);
+}
+
+void SaveFlagSlot(std::string_view key, bool value, bool loadDefault) {
+  if (!ReadsBackAsMissing(key, value == loadDefault)) WriteFlag(key, value);
+}
+
+void SaveTextSlot(std::string_view key, std::string_view value, std::string_view loadDefault) {
+  if (!ReadsBackAsMissing(key, value == loadDefault)) WriteText(key, value);
+}
+
+void SaveScrambled(std::string_view base, const std::vector<int>& values, int loadDefault) {
+  for (int i = 0; i < Count(values.size()); ++i) SaveScrambledSlot(Global::IndexedKey(base, i), values[i], loadDefault);
 }
 
 void LoadScrambled(std::string_view base, std::vector<int>& values, int defaultValue) {
@@ -35,16 +60,17 @@ void LoadScrambled(std::string_view base, std::vector<int>& values, int defaultV
     values[i] = Global::GetSecureInt(Global::IndexedKey(base, i), defaultValue);
 }
 
-void SavePlain(std::string_view base, const std::vector<int>& values) {
-  for (int i = 0; i < Count(values.size()); ++i) WriteInt(Global::IndexedKey(base, i), values[i]);
+void SavePlain(std::string_view base, const std::vector<int>& values, int loadDefault) {
+  for (int i = 0; i < Count(values.size()); ++i) SaveIntSlot(Global::IndexedKey(base, i), values[i], loadDefault);
 }
 
 void LoadPlain(std::string_view base, std::vector<int>& values, int defaultValue) {
   for (int i = 0; i < Count(values.size()); ++i) values[i] = ReadInt(Global::IndexedKey(base, i), defaultValue);
 }
 
+// Every flag table loads false for a missing key.
 void SaveFlags(std::string_view base, const std::vector<bool>& values) {
-  for (int i = 0; i < Count(values.size()); ++i) WriteFlag(Global::IndexedKey(base, i), values[i]);
+  for (int i = 0; i < Count(values.size()); ++i) SaveFlagSlot(Global::IndexedKey(base, i), values[i], false);
 }
 
 void LoadFlags(std::string_view base, std::vector<bool>& values, bool defaultValue) {
@@ -59,8 +85,8 @@ void LoadFlagsWithoutDefault(std::string_view base, std::vector<bool>& values) {
 void SaveScrambledPair(std::string_view firstBase, const std::vector<int>& first, std::string_view secondBase,
                        const std::vector<int>& second) {
   for (int i = 0; i < Count(first.size()); ++i) {
-    WriteScrambled(Global::IndexedKey(firstBase, i), first[i]);
-    if (i < Count(second.size())) WriteScrambled(Global::IndexedKey(secondBase, i), second[i]);
+    SaveScrambledSlot(Global::IndexedKey(firstBase, i), first[i], 0);
+    if (i < Count(second.size())) SaveScrambledSlot(Global::IndexedKey(secondBase, i), second[i], 0);
   }
 }
 
@@ -117,9 +143,9 @@ void Global::LoadStarsAchievedPerLevel() {
 }
 
 void Global::SaveStarsAchievedForLevel(int level) {
-  WriteScrambled(IndexedKey("starsAchievedPerLevel", level), starsAchievedPerLevel.at(level));
-  WriteScrambled(IndexedKey("attempts_before_level_win", level), attempts_before_level_win.at(level));
-  WriteScrambled(IndexedKey("attempts_after_level_win", level), attempts_after_level_win.at(level));
+  SaveScrambledSlot(IndexedKey("starsAchievedPerLevel", level), starsAchievedPerLevel.at(level), 0);
+  SaveScrambledSlot(IndexedKey("attempts_before_level_win", level), attempts_before_level_win.at(level), 0);
+  SaveScrambledSlot(IndexedKey("attempts_after_level_win", level), attempts_after_level_win.at(level), 0);
 }
 
 void Global::LoadStarsAchievedForLevel(int level) {
@@ -129,14 +155,14 @@ void Global::LoadStarsAchievedForLevel(int level) {
 }
 
 void Global::SaveChallangeStarsAchievedPerLevel() {
-  SaveScrambled("starsChallangeAchievedPerLevel", starsAchievedPerChallangeLevel);
+  SaveScrambled("starsChallangeAchievedPerLevel", starsAchievedPerChallangeLevel, 0);
 }
 void Global::LoadChallangeStarsAchievedPerLevel() {
   LoadScrambled("starsChallangeAchievedPerLevel", starsAchievedPerChallangeLevel, 0);
 }
 
 void Global::SaveEventStarsAchievedPerLevel() {
-  SaveScrambled("starsAchievedPerSeasonalEventLevel", starsAchievedPerSeasonalEvent);
+  SaveScrambled("starsAchievedPerSeasonalEventLevel", starsAchievedPerSeasonalEvent, 0);
 }
 void Global::LoadEventStarsAchievedPerLevel() {
   LoadScrambled("starsAchievedPerSeasonalEventLevel", starsAchievedPerSeasonalEvent, 0);
@@ -151,23 +177,23 @@ void Global::LoadIsCityDataLoadedFromCloud() {
 
 void Global::SaveCityDetails() {
   for (int i = 0; i < Count(citiesUnlocked.size()); ++i) {
-    WriteFlag(IndexedKey("CUL", i), citiesUnlocked[i]);
-    WriteFlag(IndexedKey("citiesDownloadable", i), citiesDownloadable.at(i));
-    WriteFlag(IndexedKey("citiesDownloaded", i), citiesDownloaded.at(i));
-    WriteFlag(IndexedKey("lastLevelPopUpShowedPerCity", i), lastLevelPopUpShowedPerCity.at(i));
-    WriteFlag(IndexedKey("lastLevelPopUpShowedPerCityWithAll3StarComplete", i),
-              lastLevelPopUpShowedPerCityWithAll3StarComplete.at(i));
-    WriteScrambled(IndexedKey("allStarLevelsCountPerCity", i), allStarLevelsCountPerCity.at(i));
-    WriteScrambled(IndexedKey("latestLevelUnlocked", i), latestLevelUnlocked.at(i));
-    WriteScrambled(IndexedKey("latestChallangeLevelUnlocked", i), latestChallangeLevelUnlocked.at(i));
+    SaveFlagSlot(IndexedKey("CUL", i), citiesUnlocked[i], false);
+    SaveFlagSlot(IndexedKey("citiesDownloadable", i), citiesDownloadable.at(i), true);
+    SaveFlagSlot(IndexedKey("citiesDownloaded", i), citiesDownloaded.at(i), false);
+    SaveFlagSlot(IndexedKey("lastLevelPopUpShowedPerCity", i), lastLevelPopUpShowedPerCity.at(i), false);
+    SaveFlagSlot(IndexedKey("lastLevelPopUpShowedPerCityWithAll3StarComplete", i),
+                 lastLevelPopUpShowedPerCityWithAll3StarComplete.at(i), false);
+    SaveScrambledSlot(IndexedKey("allStarLevelsCountPerCity", i), allStarLevelsCountPerCity.at(i), 0);
+    SaveScrambledSlot(IndexedKey("latestLevelUnlocked", i), latestLevelUnlocked.at(i), 1);
+    SaveScrambledSlot(IndexedKey("latestChallangeLevelUnlocked", i), latestChallangeLevelUnlocked.at(i), 1);
   }
   // Every street that has a list is written. (Walking the street numbers
   // 0..count-1 and looking each up would fail on the first street without one.)
   for (const auto& [street, levels] : levelAllStars) {
-    for (int k = 0; k < Count(levels.size()); ++k) WriteText(StreetListKey(street, "LAS", k), levels[k]);
+    for (int k = 0; k < Count(levels.size()); ++k) SaveTextSlot(StreetListKey(street, "LAS", k), levels[k], "");
   }
   for (const auto& [street, attempts] : levelAttemptCountPerCity) {
-    for (int n = 0; n < Count(attempts.size()); ++n) WriteInt(StreetListKey(street, "LACPC", n), attempts[n]);
+    for (int n = 0; n < Count(attempts.size()); ++n) SaveIntSlot(StreetListKey(street, "LACPC", n), attempts[n], 0);
   }
   SaveFlags("seg_container", seg_container);
 }
@@ -218,7 +244,7 @@ void Global::SaveChallengeCityDetails() {
   SaveFlags("isChallangeCompleted", isChallangeCompleted);
   SaveFlags("isChallangeRewardClaimed", isChallangeRewardClaimed);
   SaveFlags("isChallengeShownForNewCity", isChallengeShownForNewCity);
-  SavePlain("randomCitiesChallengeArray", randomCitiesChallengeArray);
+  SavePlain("randomCitiesChallengeArray", randomCitiesChallengeArray, -1);
 }
 
 void Global::LoadChallengeCityDetails() {
@@ -233,7 +259,7 @@ void Global::LoadChallengeCityDetails() {
 
 // --- The cloud waiting list ----------------------------------------------------------------
 
-void Global::SaveCloudSaveList() { SavePlain("listOfKeysToBePushedtoCloud", listOfKeysToBePushedtoCloud); }
+void Global::SaveCloudSaveList() { SavePlain("listOfKeysToBePushedtoCloud", listOfKeysToBePushedtoCloud, 0); }
 
 void Global::LoadCloudSaveList() { LoadPlain("listOfKeysToBePushedtoCloud", listOfKeysToBePushedtoCloud, 0); }
 
@@ -245,7 +271,7 @@ void Global::AddToCloudSaveList(int entry) {
 // --- Challenge, bonus and notification records ---------------------------------------------
 
 void Global::SavechalRemTimeForNotiInSec() {
-  SaveScrambled("challangeRemaingTimeForNotifiInSec", challangeRemaingTimeForNotifiInSec);
+  SaveScrambled("challangeRemaingTimeForNotifiInSec", challangeRemaingTimeForNotifiInSec, 0);
 }
 void Global::SavechalRemTimeForNotiInSec(int i) {
   WriteScrambled(IndexedKey("challangeRemaingTimeForNotifiInSec", i), challangeRemaingTimeForNotifiInSec.at(i));
@@ -285,7 +311,7 @@ void Global::SaveLFiredCompleted(int i) { WriteFlag(IndexedKey("Lfirebase_Comple
 void Global::LoadLFiredCompleted() { LoadFlagsWithoutDefault("Lfirebase_Completed", Lfirebase_Completed); }
 
 void Global::SaveChallTotCoins() {
-  SaveScrambled("totalCoinsEarnedPerChallengeLocation", totalCoinsEarnedPerChallengeLocation);
+  SaveScrambled("totalCoinsEarnedPerChallengeLocation", totalCoinsEarnedPerChallengeLocation, 0);
 }
 void Global::SaveChallTotCoins(int i) {
   WriteScrambled(IndexedKey("totalCoinsEarnedPerChallengeLocation", i), totalCoinsEarnedPerChallengeLocation.at(i));
@@ -295,7 +321,7 @@ void Global::LoadChallTotCoins() {
 }
 
 void Global::SaveChallTotGems() {
-  SaveScrambled("totalGemsEarnedPerChallengeLocation", totalGemsEarnedPerChallengeLocation);
+  SaveScrambled("totalGemsEarnedPerChallengeLocation", totalGemsEarnedPerChallengeLocation, 0);
 }
 void Global::SaveChallTotGems(int i) {
   WriteScrambled(IndexedKey("totalGemsEarnedPerChallengeLocation", i), totalGemsEarnedPerChallengeLocation.at(i));
@@ -317,7 +343,7 @@ void Global::LoadDailyBonus() {
 }
 
 // The key is spelt "challangerTimer".
-void Global::SaveChallangeTimer() { SavePlain("challangerTimer", challangeTimer); }
+void Global::SaveChallangeTimer() { SavePlain("challangerTimer", challangeTimer, 0); }
 void Global::SaveChallangeTimer(int i) { WriteInt(IndexedKey("challangerTimer", i), challangeTimer.at(i)); }
 void Global::LoadChallangeTimer() { LoadPlain("challangerTimer", challangeTimer, 0); }
 
@@ -352,17 +378,17 @@ int StreetsWithQuests() { return Global::totalCitiesImplemented + 1; }
 void Global::SaveQuestData() {
   contracts::Quests* quests = ActiveQuestManager();
   if (!quests) return;
-  SaveScrambled("currentRunningQuests", quests->currentRunningQuests());
-  SaveScrambled("currentRunningQuestType", quests->currentRunningQuestType());
-  SavePlain("levelUnlocked", quests->levelUnlocked());
+  SaveScrambled("currentRunningQuests", quests->currentRunningQuests(), -1);
+  SaveScrambled("currentRunningQuestType", quests->currentRunningQuestType(), -1);
+  SavePlain("levelUnlocked", quests->levelUnlocked(), -1);
   SaveFlags("locationUnlockedForQuest", quests->locationUnlockedForQuest());
-  SavePlain("specificQuestLocation", quests->specificQuestLocation());
-  SaveScrambled("completedClearCommonQuestID", quests->completedClearCommonQuestID());
-  SaveScrambled("completedClearSpecificQuestID", quests->completedClearSpecificQuestID());
-  SaveScrambled("completedCollectCommonQuestID", quests->completedCollectCommonQuestID());
-  SaveScrambled("completedCollectSpecificQuestID", quests->completedCollectSpecificQuestID());
-  SaveScrambled("completedServeCommonQuestID", quests->completedServeCommonQuestID());
-  SaveScrambled("completedServeSpecificQuestID", quests->completedServeSpecificQuestID());
+  SavePlain("specificQuestLocation", quests->specificQuestLocation(), -1);
+  SaveScrambled("completedClearCommonQuestID", quests->completedClearCommonQuestID(), -1);
+  SaveScrambled("completedClearSpecificQuestID", quests->completedClearSpecificQuestID(), -1);
+  SaveScrambled("completedCollectCommonQuestID", quests->completedCollectCommonQuestID(), -1);
+  SaveScrambled("completedCollectSpecificQuestID", quests->completedCollectSpecificQuestID(), -1);
+  SaveScrambled("completedServeCommonQuestID", quests->completedServeCommonQuestID(), -1);
+  SaveScrambled("completedServeSpecificQuestID", quests->completedServeSpecificQuestID(), -1);
   engine::PlayerPrefs::Save();
 }
 

@@ -201,9 +201,11 @@ TEST_F(PlayerPrefsTest, HasKeyDeleteKeyAndDeleteAll) {
   PlayerPrefs::Save();
 }
 
-// The game never calls Save before it is swiped away; every Set must already
-// be in the file when the process dies without running any more code.
-TEST_F(PlayerPrefsTest, EverySetSurvivesAProcessKilledWithoutSave) {
+// The game never calls Save before it is swiped away; every frame's writes
+// must be in the file once the frame has ended (the program commits then),
+// whatever the process does next. Three frames: the first two commit, the
+// third dies half-way through its writes and must leave no trace at all.
+TEST_F(PlayerPrefsTest, EveryCommittedFrameSurvivesAProcessKilledWithoutSave) {
   const std::string file = InTemp("prefs.sqlite");
   pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -218,9 +220,14 @@ TEST_F(PlayerPrefsTest, EverySetSurvivesAProcessKilledWithoutSave) {
       else
         PlayerPrefs::SetString(c.key, std::get<std::string>(c.value));
     }
+    PlayerPrefs::Commit();  // the end of the first frame
     PlayerPrefs::SetInt("Overwritten", 2);
     PlayerPrefs::SetInt("Deleted", 1);
     PlayerPrefs::DeleteKey("Deleted");
+    PlayerPrefs::Commit();  // the second
+    PlayerPrefs::SetInt("Overwritten", 3);
+    PlayerPrefs::SetString("SessionCount", "the killed frame");
+    PlayerPrefs::SetInt("OnlyInTheKilledFrame", 1);
     ::kill(::getpid(), SIGKILL);
     ::_exit(1);  // not reached
   }
@@ -239,6 +246,139 @@ TEST_F(PlayerPrefsTest, EverySetSurvivesAProcessKilledWithoutSave) {
   }
   EXPECT_EQ(PlayerPrefs::GetInt("Overwritten"), 2);
   EXPECT_FALSE(PlayerPrefs::HasKey("Deleted"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("OnlyInTheKilledFrame"));
+}
+
+// Counts what reaches the store, so a test can tell a write from a skipped one.
+class CountingStore final : public PreferenceStore {
+ public:
+  std::optional<PreferenceValue> Get(std::string_view k) override { return inner.Get(k); }
+  void Set(std::string_view k, PreferenceValue v) override {
+    ++sets;
+    inner.Set(k, std::move(v));
+  }
+  bool Has(std::string_view k) override { return inner.Has(k); }
+  void Delete(std::string_view k) override {
+    ++deletes;
+    inner.Delete(k);
+  }
+  void DeleteAll() override { inner.DeleteAll(); }
+  void Save() override {}
+  std::vector<std::string> Keys() override { return inner.Keys(); }
+  engine::MemoryPreferenceStore inner;
+  int sets = 0;
+  int deletes = 0;
+};
+
+TEST_F(PlayerPrefsTest, ASetOfTheValueAlreadyStoredWritesNothing) {
+  auto store = std::make_shared<CountingStore>();
+  engine().SetService<PreferenceStore>(store);
+  const float nan = std::bit_cast<float>(uint32_t{0x7fc01234});
+  PlayerPrefs::SetInt("Coins", 50);
+  PlayerPrefs::SetFloat("Volume", nan);
+  PlayerPrefs::SetFloat("Zero", 0.0f);
+  PlayerPrefs::SetString("Name", "Tarvello");
+  ASSERT_EQ(store->sets, 4);
+
+  struct Write {
+    const char* what;
+    std::function<void()> write;
+    bool writes;
+  };
+  const Write table[] = {
+      {"same int", [] { PlayerPrefs::SetInt("Coins", 50); }, false},
+      {"same nan, bit for bit", [&] { PlayerPrefs::SetFloat("Volume", nan); }, false},
+      {"same text", [] { PlayerPrefs::SetString("Name", "Tarvello"); }, false},
+      {"other int", [] { PlayerPrefs::SetInt("Coins", 51); }, true},
+      {"same number, other type", [] { PlayerPrefs::SetFloat("Coins", 51.0f); }, true},
+      {"minus zero is another float", [] { PlayerPrefs::SetFloat("Zero", -0.0f); }, true},
+      {"an absent key", [] { PlayerPrefs::SetInt("New", 0); }, true},
+      {"an empty text where none was", [] { PlayerPrefs::SetString("Empty", ""); }, true},
+  };
+  for (const Write& w : table) {
+    const int before = store->sets;
+    w.write();
+    EXPECT_EQ(store->sets - before, w.writes ? 1 : 0) << w.what;
+  }
+}
+
+TEST_F(PlayerPrefsTest, TheWritesOfOneFrameCommitTogetherAndOnlyChangesAreWritten) {
+  const std::string file = InTemp("prefs.sqlite");
+  auto store = std::make_shared<SqlitePreferenceStore>(file);
+  engine().SetService<PreferenceStore>(store);
+  for (int i = 0; i < 500; ++i) PlayerPrefs::SetInt("slot" + std::to_string(i), i);
+  PlayerPrefs::Commit();
+  EXPECT_EQ(store->commits(), 1);
+  EXPECT_EQ(store->rowsWritten(), 500);
+
+  // A whole-table save of which one slot changed; a key set three times in a
+  // frame is written once; a frame without changes commits nothing.
+  for (int i = 0; i < 500; ++i) PlayerPrefs::SetInt("slot" + std::to_string(i), i == 7 ? 70 : i);
+  PlayerPrefs::SetInt("Coins", 1);
+  PlayerPrefs::SetInt("Coins", 2);
+  PlayerPrefs::SetInt("Coins", 3);
+  PlayerPrefs::Commit();
+  EXPECT_EQ(store->commits(), 2);
+  EXPECT_EQ(store->rowsWritten(), 502);
+  PlayerPrefs::Commit();
+  EXPECT_EQ(store->commits(), 2);
+
+  // A reset and what follows it in the same frame: one transaction.
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::SetInt("AfterReset", 1);
+  PlayerPrefs::Save();
+  EXPECT_EQ(store->commits(), 3);
+
+  // Closing the store commits what the last frame left.
+  PlayerPrefs::SetInt("AtQuit", 1);
+  engine().RemoveService<PreferenceStore>();
+  store.reset();
+  SqlitePreferenceStore reopened(file);
+  EXPECT_EQ(reopened.Keys(), (std::vector<std::string>{"AfterReset", "AtQuit"}));
+}
+
+// Coins saved as text by a broken build: the reader gets its default, but the
+// 50 is neither lost nor overwritten by the default written straight back.
+TEST_F(PlayerPrefsTest, AValueOfTheWrongTypeIsKeptAsideAndNotOverwrittenByItsDefault) {
+  const std::string file = InTemp("prefs.sqlite");
+  {
+    SqlitePreferenceStore damaged(file);
+    damaged.Set("Coins", "50"s);
+    damaged.Set("Name", int32_t{7});
+  }
+  auto store = std::make_shared<SqlitePreferenceStore>(file);
+  engine().SetService<PreferenceStore>(store);
+  engine::LogCapture log;
+
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins", 0), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins", 0), 0);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"Coins\""));
+  EXPECT_EQ(log.Count(engine::LogType::Error), 1u) << "said once per key";
+  PlayerPrefs::SetInt("Coins", 0);  // the default written back
+  EXPECT_TRUE(SameValue(*store->Get("Coins"), "50"s));
+  EXPECT_EQ(PlayerPrefs::FindString("Name"), std::nullopt);
+  PlayerPrefs::DeleteKey("Name");  // a reader that took it as absent, writing that back
+  EXPECT_TRUE(store->Has("Name"));
+  PlayerPrefs::Commit();
+
+  // Kept aside for good, where no walk over the player's keys finds it.
+  ASSERT_TRUE(store->KeptAside("Coins").has_value());
+  EXPECT_TRUE(SameValue(*store->KeptAside("Coins"), "50"s));
+  EXPECT_EQ(store->Keys(), (std::vector<std::string>{"Coins", "Name"}));
+
+  // The player's own new value replaces it; the kept copy stays.
+  PlayerPrefs::SetInt("Coins", 12);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins", 0), 12);
+  PlayerPrefs::SetInt("Coins", 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins", -1), 0) << "no longer damaged: any value is written";
+  engine().RemoveService<PreferenceStore>();
+  store.reset();
+  SqlitePreferenceStore reopened(file);
+  EXPECT_TRUE(SameValue(*reopened.Get("Coins"), int32_t{0}));
+  ASSERT_TRUE(reopened.KeptAside("Coins").has_value());
+  EXPECT_TRUE(SameValue(*reopened.KeptAside("Coins"), "50"s));
+  EXPECT_TRUE(SameValue(*reopened.KeptAside("Name"), int32_t{7}));
+  EXPECT_EQ(reopened.Keys(), (std::vector<std::string>{"Coins", "Name"}));
 }
 
 // --- damaged files ---
@@ -288,13 +428,53 @@ TEST_F(SqlitePreferenceStoreTest, AnUnreadableFileIsMovedAsideAndAFreshOneStarte
       EXPECT_TRUE(log.Contains(engine::LogType::Error, "moved it to"));
       ASSERT_EQ(store.movedAsidePath(), file + ".corrupt");
       EXPECT_EQ(ReadRaw(store.movedAsidePath()), damaged);  // kept for a bug report, unchanged
-      EXPECT_TRUE(store.Keys().empty());
+      EXPECT_TRUE(log.Contains(engine::LogType::Error, "could not be read"));
+      EXPECT_TRUE(store.TakeLostProgressNotice());
       store.Set("AfterRecovery", int32_t{1});
     }
     SqlitePreferenceStore reopened(file);
     EXPECT_TRUE(reopened.movedAsidePath().empty());
     EXPECT_TRUE(SameValue(*reopened.Get("AfterRecovery"), int32_t{1}));
+    EXPECT_FALSE(reopened.TakeLostProgressNotice()) << "the player is told once";
   }
+}
+
+// One broken page in the middle of a file of 400 keys: every key on the
+// other pages comes back, under its own value, before play starts.
+TEST_F(SqlitePreferenceStoreTest, ABrokenFileGivesUpEveryReadableRowToTheNewStore) {
+  const std::string file = InTemp("prefs.sqlite");
+  auto value = [](int i) { return std::string(200, char('a' + i % 26)) + std::to_string(i); };
+  {
+    SqlitePreferenceStore store(file);
+    for (int i = 0; i < 400; ++i) store.Set("key" + std::to_string(1000 + i), value(i));
+    store.Set("Coins", int32_t{50});
+    store.Save();
+  }
+  std::string bytes = ReadRaw(file);
+  ASSERT_GT(bytes.size(), 20u * 4096);
+  const size_t page = bytes.size() / 4096 / 2;
+  std::fill_n(bytes.begin() + static_cast<long>(page * 4096), 4096, '\xCD');
+  WriteRaw(file, bytes);
+
+  engine::LogCapture log;
+  SqlitePreferenceStore store(file);
+  ASSERT_EQ(store.movedAsidePath(), file + ".corrupt");
+  EXPECT_EQ(ReadRaw(store.movedAsidePath()), bytes);
+  EXPECT_GT(store.recoveredKeys(), 350);
+  EXPECT_LT(store.recoveredKeys(), 401);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "recovered " + std::to_string(store.recoveredKeys()) + " keys"));
+  for (const std::string& key : store.Keys()) {
+    if (key == "Coins") continue;
+    EXPECT_TRUE(SameValue(*store.Get(key), value(std::stoi(key.substr(3)) - 1000))) << key;
+  }
+  EXPECT_TRUE(store.TakeLostProgressNotice());
+  EXPECT_FALSE(store.TakeLostProgressNotice());
+
+  // The recovered rows are in the new file, not only in memory.
+  const std::vector<std::string> recovered = store.Keys();
+  store.Commit();
+  SqlitePreferenceStore reopened(file);
+  EXPECT_EQ(reopened.Keys(), recovered);
 }
 
 TEST_F(SqlitePreferenceStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstMovedCopy) {

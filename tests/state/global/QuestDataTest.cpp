@@ -64,7 +64,9 @@ TEST_F(GlobalQuestData, SaveThenLoadGivesBackTheSameArrays) {
   for (int k = 0; k < 6; ++k) quests_->completed[k][k] = 100 + k;
   Global::SaveQuestData();
 
-  EXPECT_EQ(*Raw("currentRunningQuests0"), PreferenceValue(Global::Shuffle(-1)));
+  // -1 is what a missing slot reads, so that slot is left unwritten.
+  EXPECT_FALSE(store().Has("currentRunningQuests0"));
+  EXPECT_EQ(*Raw("currentRunningQuests1"), PreferenceValue(Global::Shuffle(12)));
   EXPECT_EQ(*Raw("levelUnlocked4"), PreferenceValue(int32_t{17}));
   EXPECT_EQ(*Raw("locationUnlockedForQuest4"), PreferenceValue(int32_t{1}));
   EXPECT_EQ(*Raw("completedServeSpecificQuestID5"), PreferenceValue(Global::Shuffle(105)));

@@ -66,9 +66,12 @@ TEST_F(GlobalRecords, IntegerFamiliesRoundTripInTheirEncodingAndDefault) {
     ASSERT_FALSE(array.empty());
     for (size_t i = 0; i < array.size(); ++i) array[i] = static_cast<int>(i) * 3 - 1;  // -1 included
     r.save();
+    // An element at the record's default stays unwritten: it reads back the same.
     for (int i = 0; i < static_cast<int>(array.size()); ++i) {
       const int32_t raw = r.scrambled ? Global::Shuffle(array[i]) : array[i];
-      ASSERT_EQ(Raw(Global::IndexedKey(r.base, i)), std::optional<PreferenceValue>(raw)) << "element " << i;
+      const std::optional<PreferenceValue> expected =
+          array[i] == r.defaultValue ? std::nullopt : std::optional<PreferenceValue>(raw);
+      ASSERT_EQ(Raw(Global::IndexedKey(r.base, i)), expected) << "element " << i;
     }
     EXPECT_FALSE(store().Has(Global::IndexedKey(r.base, static_cast<int>(array.size()))));
 
@@ -117,8 +120,10 @@ TEST_F(GlobalRecords, FlagFamiliesRoundTripAndOnlyOneReadsTrue) {
     std::vector<bool>& array = *r.array;
     for (size_t i = 0; i < array.size(); ++i) array[i] = i % 2 == 0;
     r.save();
+    // A false flag stays unwritten: a missing flag reads false.
     for (int i = 0; i < static_cast<int>(array.size()); ++i) {
-      ASSERT_EQ(Raw(Global::IndexedKey(r.base, i)), std::optional<PreferenceValue>(int32_t{i % 2 == 0 ? 1 : 0}));
+      ASSERT_EQ(Raw(Global::IndexedKey(r.base, i)),
+                i % 2 == 0 ? std::optional<PreferenceValue>(int32_t{1}) : std::nullopt);
     }
     const std::vector<bool> saved = array;
     array.assign(array.size(), false);
@@ -274,6 +279,95 @@ TEST_F(GlobalRecords, LevelBonusIndexIsNotKept) {
   Global::LoadLevelBonusIndex();
   EXPECT_TRUE(store().Keys().empty());
   EXPECT_EQ(Global::bonusLevelIndexPerCity[3], 4);
+}
+
+// The result saves the whole level table and a street's lists after every
+// level: only the slots that changed reach the store, on a fresh profile and
+// on one that holds every slot.
+TEST_F(GlobalRecords, WholeTableSavesWriteOnlyTheSlotsThatChanged) {
+  struct Counting final : engine::PreferenceStore {
+    engine::MemoryPreferenceStore inner;
+    std::vector<std::string> written;
+    std::optional<PreferenceValue> Get(std::string_view k) override { return inner.Get(k); }
+    void Set(std::string_view k, PreferenceValue v) override {
+      written.emplace_back(k);
+      inner.Set(k, std::move(v));
+    }
+    bool Has(std::string_view k) override { return inner.Has(k); }
+    void Delete(std::string_view k) override {
+      written.emplace_back(k);
+      inner.Delete(k);
+    }
+    void DeleteAll() override { inner.DeleteAll(); }
+    void Save() override {}
+    std::vector<std::string> Keys() override { return inner.Keys(); }
+  };
+  auto counting = std::make_shared<Counting>();
+  engine().SetService<engine::PreferenceStore>(counting);
+
+  Global::LoadStarsAchievedPerLevel();
+  Global::LoadCityDetails();
+  Global::SaveStarsAchievedPerLevel();
+  Global::SaveCityDetails();
+  // A fresh profile's tables read back as they are, but for the flags the
+  // load fixes for the first and the built-in streets.
+  EXPECT_EQ(counting->written,
+            (std::vector<std::string>{"CUL0", "citiesDownloadable0", "citiesDownloaded0", "citiesDownloadable1",
+                                      "citiesDownloaded1", "citiesDownloadable6", "citiesDownloaded6"}));
+  counting->written.clear();
+  Global::SaveStarsAchievedPerLevel();
+  Global::SaveCityDetails();
+  EXPECT_EQ(counting->written, std::vector<std::string>{});
+
+  Global::starsAchievedPerLevel[4] = 2;
+  Global::attempts_before_level_win[4] = 1;
+  Global::levelAttemptCountPerCity[0][4] = 1;
+  Global::latestLevelUnlocked[0] = 6;
+  Global::SaveStarsAchievedPerLevel();
+  Global::SaveCityDetails();
+  EXPECT_EQ(counting->written, (std::vector<std::string>{"starsAchievedPerLevel4", "attempts_before_level_win4",
+                                                         "latestLevelUnlocked0", "CITY0LACPC4"}));
+
+  // Every slot stored (an old profile), then one changed: one write.
+  for (int& stars : Global::starsAchievedPerLevel) stars = 1;
+  Global::SaveStarsAchievedPerLevel();
+  counting->written.clear();
+  Global::starsAchievedPerLevel[900] = 3;
+  Global::SaveStarsAchievedPerLevel();
+  EXPECT_EQ(counting->written, std::vector<std::string>{"starsAchievedPerLevel900"});
+
+  Global::ResetForTests();
+  Global::LoadStarsAchievedPerLevel();
+  Global::LoadCityDetails();
+  EXPECT_EQ(Global::starsAchievedPerLevel[900], 3);
+  EXPECT_EQ(Global::starsAchievedPerLevel[4], 1);
+  EXPECT_EQ(Global::attempts_before_level_win[4], 1);
+  EXPECT_EQ(Global::latestLevelUnlocked[0], 6);
+  EXPECT_EQ(Global::latestLevelUnlocked[1], 1);
+  EXPECT_EQ(Global::levelAttemptCountPerCity.at(0)[4], 1);
+}
+
+// Coins stored as text (a broken build, a hand-edited file): the balance
+// reads 0, and a save of the tables that writes that 0 back does not destroy
+// the 50; a coin the player earns is their new balance.
+TEST_F(GlobalRecords, ADamagedBalanceIsNotOverwrittenByItsDefault) {
+  store().Set("TC", std::string("50"));
+  store().Set("starsAchievedPerLevel3", 2.0f);
+  engine::LogCapture log;
+  EXPECT_EQ(Global::TC(), 0);
+  Global::set_TC(Global::TC());
+  Global::LoadStarsAchievedPerLevel();
+  Global::SaveStarsAchievedPerLevel();
+  EXPECT_EQ(*Raw("TC"), PreferenceValue(std::string("50")));
+  EXPECT_EQ(*Raw("starsAchievedPerLevel3"), PreferenceValue(2.0f));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"TC\""));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"starsAchievedPerLevel3\""));
+  ASSERT_TRUE(store().KeptAside("TC").has_value());
+  EXPECT_EQ(*store().KeptAside("TC"), PreferenceValue(std::string("50")));
+
+  Global::set_TC(Global::TC() + 12);
+  EXPECT_EQ(Global::TC(), 12);
+  EXPECT_EQ(*store().KeptAside("TC"), PreferenceValue(std::string("50")));
 }
 
 // --- Street details ---------------------------------------------------------------------------

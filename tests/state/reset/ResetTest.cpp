@@ -13,11 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SqlitePreferenceStore.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/ProgressionFakes.h"
 #include "state/reset/ResetLinks.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
 
 namespace state_test {
 namespace {
@@ -87,6 +89,35 @@ class ResetAllSavedData : public StateTest {
 
   std::shared_ptr<JournalStore> store;
 };
+
+// The demo's end wipes the whole profile in one frame: its thousands of
+// deletions are one transaction, so a kill half-way through leaves the old
+// progress whole instead of half of it, and the wipe costs one commit.
+TEST_F(ResetAllSavedData, TheWholeWipeIsOneTransaction) {
+  testing_support::TempFolder folder("reset");
+  const std::string file = folder.path() + "/prefs.sqlite";
+  auto sqlite = std::make_shared<engine::SqlitePreferenceStore>(file);
+  engine().SetService<engine::PreferenceStore>(sqlite);
+  for (std::string_view key : UnloadGlobal::allKeys) PlayerPrefs::SetInt(key, 7);
+  for (std::string_view key : UnloadGlobal::allKeys1) PlayerPrefs::SetInt(key, 7);
+  for (int i = 0; i < 960; ++i) PlayerPrefs::SetInt(Global::IndexedKey("starsAchievedPerLevel", i), 7);
+  PlayerPrefs::SetInt("PopcornOreoUnlocked", 1);
+  PlayerPrefs::Commit();
+  const int commitsBefore = sqlite->commits();
+  const long long rowsBefore = sqlite->rowsWritten();
+
+  UnloadGlobal::ResetAllPlayerPrefData();
+  PlayerPrefs::Commit();
+  EXPECT_EQ(sqlite->commits(), commitsBefore + 1);
+  EXPECT_GE(sqlite->rowsWritten() - rowsBefore, 960 + 600);
+
+  engine().RemoveService<engine::PreferenceStore>();
+  sqlite.reset();
+  engine::SqlitePreferenceStore reopened(file);
+  EXPECT_FALSE(reopened.Has("TC"));
+  EXPECT_FALSE(reopened.Has("starsAchievedPerLevel959"));
+  EXPECT_TRUE(reopened.Has("PopcornOreoUnlocked"));
+}
 
 TEST_F(ResetAllSavedData, DeletesExactlyTheListedKeysAndTheIndexedFamiliesInMemory) {
   // Two streets have per-level lists; the streets between them have none.
