@@ -48,11 +48,13 @@ const std::map<std::string, Placement, std::less<>>& BuiltIn() {
       {"kitchenFloor", {{{640, 630}}, {1400, 440}}},
       // Customers: the four counter places, where the pool waits, and the two
       // exits (points only: a customer's size is the character's own).
-      {"customerPlaces", {{{222, 259}, {489, 259}, {755, 259}, {1022, 259}}, {101, 187}}},
+      // The places stand 319 pixels apart: a waiting customer takes its order
+      // callout on the left (162) and its dessert callout on the right (151).
+      {"customerPlaces", {{{168, 259}, {487, 259}, {806, 259}, {1125, 259}}, {101, 187}}},
       {"customerEntrance", {{{1400, 259}}, {101, 187}}},
       {"customerExits", {{{-120, 259}, {1400, 259}}, {101, 187}}},
-      {"coins", {{{222, 384}, {489, 384}, {755, 384}, {1022, 384}}, {70, 34}}},
-      {"tips", {{{266, 372}, {533, 372}, {799, 372}, {1066, 372}}, {26, 26}}},
+      {"coins", {{{168, 384}, {487, 384}, {806, 384}, {1125, 384}}, {70, 34}}},
+      {"tips", {{{212, 372}, {531, 372}, {850, 372}, {1169, 372}}, {26, 26}}},
       // Pasta bases and sauces.
       {"redPastaTray", {{{65, 470}}, {90, 70}}},
       {"redSauceTray", {{{165, 470}}, {80, 95}}},

@@ -96,7 +96,9 @@ const ReleaseCase kReleases[] = {
        EXPECT_FALSE(t.street.kitchen->selectedObject);
      }},
     {"PointerOnEmptyFloorSendsTheDishHome", false,
-     [](PastaStreetMouseTest&) { return PastaStreetLayout::ToWorld({1120, 620}); },
+     [](PastaStreetMouseTest&) {
+       return PastaStreetLayout::ToWorld({1120, 620});
+     },
      [](PastaStreetMouseTest& t) {
        ASSERT_TRUE(t.HandEmpties()) << "the dish flies home";
        EXPECT_EQ(t.Plate0()->productID, Products::ITEM_1) << "back on its plate";
@@ -104,7 +106,9 @@ const ReleaseCase kReleases[] = {
        EXPECT_FALSE(t.street.customerHandler->customerDetails[0]->isServed);
      }},
     {"PointerOverTheStreetWhereNothingIsSendsTheDishHome", false,
-     [](PastaStreetMouseTest&) { return PastaStreetLayout::ToWorld({355, 110}); },
+     [](PastaStreetMouseTest&) {
+       return PastaStreetLayout::ToWorld({355, 110});
+     },
      [](PastaStreetMouseTest& t) {
        ASSERT_TRUE(t.HandEmpties()) << "the dish flies home";
        EXPECT_EQ(t.Plate0()->productID, Products::ITEM_1) << "back on its plate";
@@ -112,7 +116,9 @@ const ReleaseCase kReleases[] = {
        EXPECT_FALSE(t.street.kitchen->itemSelected) << "the plate's dish can be taken again";
      }},
     {"PointerOnEmptyFloorSendsTheSauceHome", true,
-     [](PastaStreetMouseTest&) { return PastaStreetLayout::ToWorld({1120, 620}); },
+     [](PastaStreetMouseTest&) {
+       return PastaStreetLayout::ToWorld({1120, 620});
+     },
      [](PastaStreetMouseTest& t) {
        ASSERT_TRUE(t.HandEmpties()) << "the sauce flies home";
        EXPECT_EQ(t.sauce->name(), "Ingredient1_Cooked0") << "still the pan's sauce";

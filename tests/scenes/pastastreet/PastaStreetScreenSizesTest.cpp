@@ -112,8 +112,8 @@ TEST_P(PastaStreetScreenSizesTest, TheWholeKitchenIsOnScreen) {
     EXPECT_TRUE(Inside(street.layout.WorldBounds(station), visible)) << station;
   std::vector<GameObject*> stations = street.plates;
   for (GameObject* pan : street.pans) stations.push_back(pan);
-  for (std::vector<GameObject*>* list : {&street.warmerSlots, &street.coffeeCups, &street.garlicBreadPieces,
-                                         &street.cheeseCakePieces, &street.coins})
+  for (std::vector<GameObject*>* list :
+       {&street.warmerSlots, &street.coffeeCups, &street.garlicBreadPieces, &street.cheeseCakePieces, &street.coins})
     stations.insert(stations.end(), list->begin(), list->end());
   stations.push_back(street.dustBin);
   stations.push_back(street.refillButton);
