@@ -30,6 +30,7 @@ void InputState::Latch() {
           break;
         }
         position = ev.position;
+        device = ev.device;
         break;
       case InputEvent::Kind::Down:
       case InputEvent::Kind::Up: {
@@ -40,6 +41,7 @@ void InputState::Latch() {
           break;
         }
         position = ev.position;
+        device = ev.device;
         if (held == press) break;  // a repeat of the current state
         pointerChanged = true;
         held = press;
@@ -173,6 +175,11 @@ bool Input::touchSupported() {
   return s ? s->touchSupported : true;
 }
 
+PointerDevice Input::pointerDevice() {
+  const auto* s = State();
+  return s ? s->device : PointerDevice::Touch;
+}
+
 bool Input::GetKey(KeyCode k) {
   if (PointerKey(k)) return GetMouseButton(0);
   const auto* s = State();
@@ -205,9 +212,15 @@ namespace {
 void Push(detail::InputEvent ev) { detail::GetInput().queue.push_back(std::move(ev)); }
 }  // namespace
 
-void InputFeed::PointerMove(Vector2 screen) { Push({detail::InputEvent::Kind::Move, screen, KeyCode::None, {}}); }
-void InputFeed::PointerDown(Vector2 screen) { Push({detail::InputEvent::Kind::Down, screen, KeyCode::None, {}}); }
-void InputFeed::PointerUp(Vector2 screen) { Push({detail::InputEvent::Kind::Up, screen, KeyCode::None, {}}); }
+void InputFeed::PointerMove(Vector2 screen, PointerDevice device) {
+  Push({detail::InputEvent::Kind::Move, screen, KeyCode::None, {}, device});
+}
+void InputFeed::PointerDown(Vector2 screen, PointerDevice device) {
+  Push({detail::InputEvent::Kind::Down, screen, KeyCode::None, {}, device});
+}
+void InputFeed::PointerUp(Vector2 screen, PointerDevice device) {
+  Push({detail::InputEvent::Kind::Up, screen, KeyCode::None, {}, device});
+}
 void InputFeed::KeyDown(KeyCode k) { Push({detail::InputEvent::Kind::KeyDown, {}, k, {}}); }
 void InputFeed::KeyUp(KeyCode k) { Push({detail::InputEvent::Kind::KeyUp, {}, k, {}}); }
 void InputFeed::Text(const std::string& utf8) { Push({detail::InputEvent::Kind::Text, {}, KeyCode::None, utf8}); }

@@ -13,6 +13,12 @@ namespace engine {
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
+// What moves the pointer: a finger on a touch screen (the game's home, and
+// the default of every feed that does not say) or a mouse. A finger hides
+// what it carries, a mouse pointer does not, so the kitchens hold a carried
+// item above a finger but under a mouse pointer.
+enum class PointerDevice { Touch = 0, Mouse = 1 };
+
 struct Touch {
   int fingerId = 0;
   Vector2 position;
@@ -55,6 +61,8 @@ class Input {
   static bool multiTouchEnabled();
   static void set_multiTouchEnabled(bool on);
   static bool touchSupported();
+  // The device of the latest pointer event latched (Touch until one says).
+  static PointerDevice pointerDevice();
 
   static bool GetKey(KeyCode k);
   static bool GetKeyDown(KeyCode k);
@@ -71,9 +79,9 @@ class Input {
 // are latched over two frames, so every press is seen down for a frame.
 class InputFeed {
  public:
-  static void PointerMove(Vector2 screen);
-  static void PointerDown(Vector2 screen);
-  static void PointerUp(Vector2 screen);
+  static void PointerMove(Vector2 screen, PointerDevice device = PointerDevice::Touch);
+  static void PointerDown(Vector2 screen, PointerDevice device = PointerDevice::Touch);
+  static void PointerUp(Vector2 screen, PointerDevice device = PointerDevice::Touch);
   static void KeyDown(KeyCode k);
   static void KeyUp(KeyCode k);
   // Typed text; back ends send backspace as "\b" and return as "\n", as the

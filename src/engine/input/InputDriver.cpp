@@ -17,19 +17,19 @@ void InputDriver::Frames(int n) {
 
 void InputDriver::Press(Vector2 screen) {
   position_ = screen;
-  InputFeed::PointerMove(screen);
-  InputFeed::PointerDown(screen);
+  InputFeed::PointerMove(screen, device_);
+  InputFeed::PointerDown(screen, device_);
   Frames(1);
 }
 
 void InputDriver::MoveTo(Vector2 screen) {
   position_ = screen;
-  InputFeed::PointerMove(screen);
+  InputFeed::PointerMove(screen, device_);
   Frames(1);
 }
 
 void InputDriver::Release() {
-  InputFeed::PointerUp(position_);
+  InputFeed::PointerUp(position_, device_);
   Frames(1);
 }
 

@@ -58,10 +58,14 @@ class InputDriver {
   static Vector2 ObjectToScreen(std::string_view name);
 
   Vector2 position() const { return position_; }
+  // The device the pointer events come from, as a window would say
+  // (PointerDevice::Touch unless set).
+  void set_device(PointerDevice device) { device_ = device; }
 
  private:
   void Frames(int n);
   float frameDelta_;
+  PointerDevice device_ = PointerDevice::Touch;
   Vector2 position_{};
 };
 

@@ -21,6 +21,7 @@ struct InputEvent {
   Vector2 position;
   KeyCode key = KeyCode::None;
   std::string text;
+  PointerDevice device = PointerDevice::Touch;
 };
 
 struct InputState {
@@ -36,6 +37,7 @@ struct InputState {
   std::string text;
   Touch touch;
   bool touchShown = false;
+  PointerDevice device = PointerDevice::Touch;
 
   bool multiTouchEnabled = true;
   bool touchSupported = true;

@@ -47,6 +47,7 @@
 #include "scenes/startup/StartupViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundState.h"
 
@@ -117,6 +118,8 @@ void BuildCustomers(PastaStreet& s, KitchenManager* kitchen, const Options& opti
     coins->SetActive(false);
     GameObject* tip = Place(Level("TipMarker", i + 1), place->transform(), L.World("tips", i));
     Draw(tip, Art("Tip_Coins", L.WorldSize("tips")), kCoinOrder + 1);
+    // Drawn as coins, so a touch on it collects its place's stack.
+    Touchable(tip, L.WorldSize("tips"), kitchen);
     tip->SetActive(false);
 
     s.places.push_back(place->transform());
@@ -152,6 +155,13 @@ void BuildCustomers(PastaStreet& s, KitchenManager* kitchen, const Options& opti
     kitchen->scaleCustomers.push_back(entry);
   }
   kitchen->targetPosForCollectable = Place("CoinTarget", nullptr, L.World("coinTarget"))->transform();
+
+  // Collected counter coins fly to the level's coin counter; without the
+  // spawner they vanished from the counter in one frame.
+  auto* flights = GameObject::Create("GenerateCollectableCoins")->AddComponent<GenerateCollectableCoins>();
+  flights->AssignDefaultTemplates();
+  flights->parentObj = GameObject::Create("CoinFlights")->transform();
+  s.coinFlights = flights;
 }
 
 // --- The kitchen's HUD: score deduction, refill popup, result screen ----------------------------
@@ -310,6 +320,7 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   screen.refillButton = hud.refillBuyButton;
   screen.refillButtonGemCostText = hud.refillCost;
   screen.refillPopupPos = hud.refillPopupPos;
+  screen.kitchenBounds = s.layout.PlayBounds();
 
   // The session and the customers wake when play starts.
   session->SetActive(false);

@@ -54,6 +54,7 @@ class CustomerOrderBuilder;
 class GameManager;
 class MenuSystem;
 class InGameState;
+class GenerateCollectableCoins;
 class SoundManager;
 class FryingPanDetails;
 class PotatoWedgesManager;
@@ -114,6 +115,8 @@ struct PastaStreet {
   std::vector<engine::Transform*> places;          // "C1" to "C4"
   std::vector<engine::GameObject*> coins;          // each place's "Coin_Gold"
   std::vector<engine::GameObject*> itemTemplates;  // CustomerHandler::item, by product id
+  // Flies collected counter coins to the level's coin counter.
+  GenerateCollectableCoins* coinFlights = nullptr;
 
   // --- The level and the host (null without withScreenHost)
   GameManager* gameManager = nullptr;

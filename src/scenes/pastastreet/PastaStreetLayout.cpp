@@ -1,5 +1,6 @@
 #include "scenes/pastastreet/PastaStreetLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -42,14 +43,18 @@ const std::map<std::string, Placement, std::less<>>& BuiltIn() {
       // The street, the counter and the kitchen behind it.
       {"street", {{{640, 170}}, {1400, 400}}},
       {"counter", {{{640, 385}}, {1400, 70}}},
-      {"kitchenFloor", {{{640, 580}}, {1400, 340}}},
+      // The floor reaches well below the reference screen: the camera of a
+      // narrower screen shows more height than 720 pixels' worth.
+      {"kitchenFloor", {{{640, 630}}, {1400, 440}}},
       // Customers: the four counter places, where the pool waits, and the two
       // exits (points only: a customer's size is the character's own).
-      {"customerPlaces", {{{222, 259}, {489, 259}, {755, 259}, {1022, 259}}, {101, 187}}},
+      // The places stand 319 pixels apart: a waiting customer takes its order
+      // callout on the left (162) and its dessert callout on the right (151).
+      {"customerPlaces", {{{168, 259}, {487, 259}, {806, 259}, {1125, 259}}, {101, 187}}},
       {"customerEntrance", {{{1400, 259}}, {101, 187}}},
       {"customerExits", {{{-120, 259}, {1400, 259}}, {101, 187}}},
-      {"coins", {{{222, 384}, {489, 384}, {755, 384}, {1022, 384}}, {70, 34}}},
-      {"tips", {{{266, 372}, {533, 372}, {799, 372}, {1066, 372}}, {26, 26}}},
+      {"coins", {{{168, 384}, {487, 384}, {806, 384}, {1125, 384}}, {70, 34}}},
+      {"tips", {{{212, 372}, {531, 372}, {850, 372}, {1169, 372}}, {26, 26}}},
       // Pasta bases and sauces.
       {"redPastaTray", {{{65, 470}}, {90, 70}}},
       {"redSauceTray", {{{165, 470}}, {80, 95}}},
@@ -208,6 +213,49 @@ engine::Vector3 PastaStreetLayout::ToWorld(engine::Vector2 px, float z) {
 
 engine::Vector2 PastaStreetLayout::ToCanvas(engine::Vector2 px) {
   return {px.x - kReferenceWidth / 2.0f, kReferenceHeight / 2.0f - px.y};
+}
+
+std::vector<std::string> PastaStreetLayout::PlayStations() {
+  // Not the backdrops, the places off the street the customers come from and
+  // go to, nor what the level's panels show.
+  static const std::vector<std::string> skipped = {"street",           "counter",       "kitchenFloor",
+                                                   "customerEntrance", "customerExits", "coinTarget",
+                                                   "scoreDeduction",   "refillPopup",   "resultScreen"};
+  std::vector<std::string> names;
+  for (const auto& [name, placement] : BuiltIn())
+    if (std::find(skipped.begin(), skipped.end(), name) == skipped.end()) names.push_back(name);
+  return names;
+}
+
+engine::Rect PastaStreetLayout::WorldBounds(std::string_view station) const {
+  const Placement& p = Get(station);
+  const Vector2 size = WorldSize(station);
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (size_t i = 0; i < p.at.size(); ++i) {
+    const engine::Vector3 c = ToWorld(p.at[i]);
+    const float left = c.x - size.x / 2, right = c.x + size.x / 2, bottom = c.y - size.y / 2, top = c.y + size.y / 2;
+    x0 = i == 0 ? left : std::min(x0, left);
+    x1 = i == 0 ? right : std::max(x1, right);
+    y0 = i == 0 ? bottom : std::min(y0, bottom);
+    y1 = i == 0 ? top : std::max(y1, top);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+engine::Rect PastaStreetLayout::PlayBounds() const {
+  engine::Rect all;
+  bool first = true;
+  for (const std::string& station : PlayStations()) {
+    const engine::Rect r = WorldBounds(station);
+    if (first) {
+      all = r;
+      first = false;
+      continue;
+    }
+    const float x0 = std::min(all.xMin(), r.xMin()), y0 = std::min(all.yMin(), r.yMin());
+    all = {x0, y0, std::max(all.xMax(), r.xMax()) - x0, std::max(all.yMax(), r.yMax()) - y0};
+  }
+  return all;
 }
 
 std::vector<std::string> PastaStreetLayout::Stations() const {

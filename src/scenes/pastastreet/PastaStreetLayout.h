@@ -65,6 +65,15 @@ class PastaStreetLayout {
   static engine::Vector3 ToWorld(engine::Vector2 px, float z = 0.0f);
   static engine::Vector2 ToCanvas(engine::Vector2 px);
 
+  // The world rectangle that holds every unit of a station.
+  engine::Rect WorldBounds(std::string_view station) const;
+  // The stations a player plays with: the kitchen's and the counter places,
+  // in name order (not the backdrops, the customers' ways in and out, nor
+  // what the level's panels show).
+  static std::vector<std::string> PlayStations();
+  // The rectangle around all of them: what the camera must always show.
+  engine::Rect PlayBounds() const;
+
   // Every station name, in name order.
   std::vector<std::string> Stations() const;
   // The entries of the file that were refused and kept their built-in

@@ -22,6 +22,8 @@ void DefineSortingLayers() {
   for (const std::string& back : Global::defaultCharacterLayer) layers.push_back(back);
   layers.push_back(Global::characterFrontLayer);
   layers.push_back(kKitchenLayer);
+  // The reward flights, over the kitchen.
+  layers.push_back("CollectibleLayer");
   engine::SortingLayers::Define(std::move(layers));
 }
 

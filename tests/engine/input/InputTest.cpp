@@ -160,6 +160,27 @@ TEST_F(InputTest, KeysTextAndTheOtherSwitches) {
   EXPECT_FALSE(Input::touchSupported());
 }
 
+TEST_F(InputTest, ThePointerSaysWhetherAMouseOrAFingerMovesIt) {
+  EXPECT_EQ(Input::pointerDevice(), PointerDevice::Touch) << "before any event";
+  InputFeed::PointerMove({4, 4}, PointerDevice::Mouse);
+  EXPECT_EQ(Input::pointerDevice(), PointerDevice::Touch) << "not before the frame latches it";
+  Step();
+  EXPECT_EQ(Input::pointerDevice(), PointerDevice::Mouse);
+  InputFeed::PointerDown({5, 5}, PointerDevice::Touch);
+  Step();
+  EXPECT_EQ(Input::pointerDevice(), PointerDevice::Touch);
+  // A release that waits for the next frame brings its device with it.
+  InputFeed::PointerUp({5, 5}, PointerDevice::Mouse);
+  InputFeed::PointerDown({6, 6}, PointerDevice::Touch);
+  Step();
+  EXPECT_EQ(Input::pointerDevice(), PointerDevice::Mouse);
+  Step();
+  EXPECT_EQ(Input::pointerDevice(), PointerDevice::Touch);
+  InputFeed::PointerMove({7, 7});
+  Step();
+  EXPECT_EQ(Input::pointerDevice(), PointerDevice::Touch) << "a feed that does not say is a finger";
+}
+
 TEST_F(InputTest, ANewEngineStartsWithNoInput) {
   InputFeed::PointerDown({1, 1});
   InputFeed::KeyDown(KeyCode::Escape);

@@ -50,23 +50,35 @@ Vector2 SdlEventTranslator::ToScreen(int windowX, int windowY) const {
           static_cast<float>(pixelHeight_ - 1) - std::floor(static_cast<float>(windowY) * sy)};
 }
 
+namespace {
+
+// SDL turns a finger into mouse events of its own mouse id.
+PointerDevice DeviceOf(Uint32 which) {
+  return which == SDL_TOUCH_MOUSEID ? PointerDevice::Touch : PointerDevice::Mouse;
+}
+
+}  // namespace
+
 void SdlEventTranslator::Translate(const SDL_Event& e, WindowEventSink& sink) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
       lastPointer_ = ToScreen(e.motion.x, e.motion.y);
-      sink.PointerMove(lastPointer_);
+      lastDevice_ = DeviceOf(e.motion.which);
+      sink.PointerMove(lastPointer_, lastDevice_);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT) break;
       lastPointer_ = ToScreen(e.button.x, e.button.y);
+      lastDevice_ = DeviceOf(e.button.which);
       pointerDown_ = true;
-      sink.PointerDown(lastPointer_);
+      sink.PointerDown(lastPointer_, lastDevice_);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT || !pointerDown_) break;
       lastPointer_ = ToScreen(e.button.x, e.button.y);
+      lastDevice_ = DeviceOf(e.button.which);
       pointerDown_ = false;
-      sink.PointerUp(lastPointer_);
+      sink.PointerUp(lastPointer_, lastDevice_);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -94,7 +106,7 @@ void SdlEventTranslator::Translate(const SDL_Event& e, WindowEventSink& sink) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           if (pointerDown_) {
             pointerDown_ = false;
-            sink.PointerUp(lastPointer_);
+            sink.PointerUp(lastPointer_, lastDevice_);
           }
           sink.Focus(false);
           break;

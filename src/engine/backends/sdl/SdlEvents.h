@@ -17,9 +17,11 @@ namespace engine {
 class WindowEventSink {
  public:
   virtual ~WindowEventSink() = default;
-  virtual void PointerMove(Vector2 screen) = 0;
-  virtual void PointerDown(Vector2 screen) = 0;
-  virtual void PointerUp(Vector2 screen) = 0;
+  // SDL reports a finger as the mouse too (its touch mouse id); `device`
+  // tells the two apart.
+  virtual void PointerMove(Vector2 screen, PointerDevice device) = 0;
+  virtual void PointerDown(Vector2 screen, PointerDevice device) = 0;
+  virtual void PointerUp(Vector2 screen, PointerDevice device) = 0;
   virtual void KeyDown(KeyCode key) = 0;
   virtual void KeyUp(KeyCode key) = 0;
   virtual void Text(const std::string& utf8) = 0;
@@ -50,6 +52,7 @@ class SdlEventTranslator {
   // A press still held when focus goes would otherwise never be released.
   bool pointerDown_ = false;
   Vector2 lastPointer_;
+  PointerDevice lastDevice_ = PointerDevice::Mouse;
   bool minimized_ = false;
 };
 

@@ -17,9 +17,9 @@ namespace engine {
 class SdlWindow::EngineSink final : public WindowEventSink {
  public:
   explicit EngineSink(SdlWindow& w) : window_(w) {}
-  void PointerMove(Vector2 p) override { InputFeed::PointerMove(p); }
-  void PointerDown(Vector2 p) override { InputFeed::PointerDown(p); }
-  void PointerUp(Vector2 p) override { InputFeed::PointerUp(p); }
+  void PointerMove(Vector2 p, PointerDevice d) override { InputFeed::PointerMove(p, d); }
+  void PointerDown(Vector2 p, PointerDevice d) override { InputFeed::PointerDown(p, d); }
+  void PointerUp(Vector2 p, PointerDevice d) override { InputFeed::PointerUp(p, d); }
   void KeyDown(KeyCode k) override { InputFeed::KeyDown(k); }
   void KeyUp(KeyCode k) override { InputFeed::KeyUp(k); }
   void Text(const std::string& utf8) override { InputFeed::Text(utf8); }

@@ -72,13 +72,13 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   auto* collider = root->AddComponent<engine::BoxCollider>();
   collider->set_size({1.4f, 2.6f, 1.0f});
 
-  // 0: the body. The animator's tracks swap the figure (walking or standing)
-  // and the face (the mood).
+  // 0: the body. The animator's tracks bob the figure while it walks and swap
+  // the face (the mood); the figure is one picture throughout.
   GameObject* body = Part("Body", t, {0, 0, 0});
   GameObject* figure = Part("Figure", body->transform(), {0, 0, 0}, {1.4f, 2.6f, 1});
-  auto* figureArt = Art(figure, customer_art::kWalking, kFigureOrder);
+  auto* figureArt = Art(figure, customer_art::kFigure, kFigureOrder);
   GameObject* face = Part("Face", body->transform(), {0, 0.75f, 0}, {0.9f, 0.9f, 1});
-  Art(face, customer_art::kHappy, kFaceOrder);
+  auto* faceArt = Art(face, customer_art::kHappy, kFaceOrder);
   auto* animator = body->AddComponent<engine::Animator>();
   engine::AnimatorControllerPtr controller = engine::AnimatorControllers::Get(kCustomerAnimatorController);
   animator->set_runtimeAnimatorController(controller);
@@ -157,6 +157,7 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
 
   move->CustomerPrefab = body;
   move->meshRenderer = figureArt;
+  move->faceRenderer = faceArt;
   move->customerAnimator = animator;
   move->CustomerAnimatorController = controller;
   move->itemBG = bubble;

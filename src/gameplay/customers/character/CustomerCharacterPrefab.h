@@ -7,8 +7,8 @@
 // touch collider, and is inactive (a free character). Its own children, in
 // this order (the callout items of an order are added after them):
 //   0 "Body"                   the animator ("Customer" controller) and the
-//                              body art: "Figure" (walking or standing) and
-//                              "Face" (the mood)
+//                              body art: "Figure" (one picture, bobbing while
+//                              it walks) and "Face" (the mood)
 //   1 "ItemPlace"              the order callout background; its first child
 //                              marks the festival's special callout
 //   2 "WaitingBar"             the bar frame; child 0 the patience bar, child 1
@@ -36,8 +36,8 @@
 
 // Placeholder art: every mood has its own sprite name, so a screenshot shows it.
 namespace customer_art {
-inline constexpr std::string_view kWalking = "Cust_Walk";
-inline constexpr std::string_view kStanding = "Cust_Stand";
+// One body, walking and waiting: a customer keeps its look at the counter.
+inline constexpr std::string_view kFigure = "Cust_Stand";
 inline constexpr std::string_view kHappy = "Mood_Happy";
 inline constexpr std::string_view kNoExpression = "Mood_Meh";
 inline constexpr std::string_view kDisappointed = "Mood_Sad";

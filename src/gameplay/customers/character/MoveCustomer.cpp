@@ -160,6 +160,17 @@ void MoveCustomer::SetMeshLayer(engine::Renderer* renderer, int sortingorder) {
   if (!engine::IsAlive(renderer)) return;
   renderer->set_sortingLayerName(deafaultCustomerLayer);
   renderer->set_sortingOrder(sortingorder);
+  if (renderer == meshRenderer.get()) KeepFaceOnBody();
+}
+
+void MoveCustomer::KeepFaceOnBody() {
+  engine::SpriteRenderer* face = faceRenderer.get();
+  engine::Renderer* body = meshRenderer.get();
+  if (face == nullptr || body == nullptr) return;
+  // Left on a layer of its own, the face went behind the body while it
+  // walked, and the customer changed look between walking and waiting.
+  face->set_sortingLayerName(body->sortingLayerName());
+  face->set_sortingOrder(body->sortingOrder() + 1);
 }
 
 // --- Mood ---------------------------------------------------------------------------------

@@ -142,6 +142,9 @@ class MoveCustomer : public MoveCustomerLink, public LevelCustomerSpecialItemLin
   // The body's renderer: the skeletal body's mesh renderer, or the sprite
   // renderer of a sprite body set in the scene.
   engine::Ref<engine::Renderer> meshRenderer;
+  // A sprite body's face, optional: kept on the body's drawing layer, one
+  // order over it, whatever layer the body is moved to.
+  engine::Ref<engine::SpriteRenderer> faceRenderer;
   std::string layerName;
   std::string deafaultCustomerLayer;
   engine::Vector3 dir;  // the walking direction (unit vector, or zero)
@@ -173,6 +176,8 @@ class MoveCustomer : public MoveCustomerLink, public LevelCustomerSpecialItemLin
   void CheckCustomerGoingRVF();
   // The body's drawing layer: deafaultCustomerLayer at the given order.
   void SetMeshLayer(engine::Renderer* renderer, int sortingorder);
+  // faceRenderer onto the body's layer, just over the body.
+  void KeepFaceOnBody();
 
   // --- The order on show ---------------------------------------------------------------------
   // The callout background's grow-in; ends by starting BouncyEffect.

@@ -260,7 +260,11 @@ const StepNames* MessageOf(int index) {
   return nullptr;
 }
 
+// A lesson shuts the bin while it runs, and only its end opens the bin
+// again: without a tutorial in the build nothing would, and a player with a
+// burnt sauce could not go on.
 void ShutDustBin(Kitchen kitchen) {
+  if (!contracts::Get<contracts::Tutorial>().Exists()) return;
   engine::GameObject* bin = contracts::Get<contracts::StreetKitchen>().dustbin(kitchen);
   if (!engine::IsAlive(bin)) return;
   if (auto* collider = bin->GetComponent<engine::BoxCollider>()) collider->set_enabled(false);

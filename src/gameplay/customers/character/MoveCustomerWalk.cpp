@@ -259,6 +259,7 @@ void MoveCustomer::Stand(CustomerDetail* record) {
   if (meshRenderer && CustomerPrefab) {
     meshRenderer->set_sortingLayerName(layerName);
     meshRenderer->set_sortingOrder(0);
+    KeepFaceOnBody();
     CustomerPrefab->transform()->set_localScale({1, 1, 1});
   }
 
@@ -308,6 +309,7 @@ void MoveCustomer::MoveSpritesToLayer(const std::string& layer) {
     return;
   for (auto& sprite : session->customerSpriteHandler[static_cast<size_t>(customerNumber)].sprites)
     if (sprite) sprite->set_sortingLayerName(layer);
+  KeepFaceOnBody();
 }
 
 void MoveCustomer::DepartureBookkeeping(CustomerDetail* record) {

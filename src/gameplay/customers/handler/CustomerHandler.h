@@ -233,6 +233,9 @@ class CustomerHandler : public engine::Behaviour {
   // Spawning's steps.
   bool PlaceDueCustomers();
   void PlaceCustomer(int recordIndex, int placeIndex, int character, bool pickSpecialCustomer);
+  // A character setting off while others still walk in starts behind them,
+  // away from its place: all walk at one speed, so they stay apart.
+  void LineUpBehindComing(engine::GameObject* figure, engine::Vector3 place);
   int DrawFreeCharacter(int recordIndex);
   bool IsPlaced(const CustomerDetailPtr& record) const;
 

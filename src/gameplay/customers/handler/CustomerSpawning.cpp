@@ -2,6 +2,7 @@
 // the extra-time booster's customers; the departure of customers out of patience.
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+// World units between two customers walking in one behind the other: a
+// figure's width (1.4) and a gap.
+constexpr float kWalkingApart = 1.8f;
 // On the demo level only the first three characters take customers.
 constexpr int kDemoLevelCharacters = 3;
 // Special customers may appear from this festival level on (exclusive).
@@ -161,7 +165,27 @@ void CustomerHandler::PlaceCustomer(int recordIndex, int placeIndex, int charact
     move->target = spot.placeTransform;
     move->isComing = true;
     move->isGoing = false;
+    if (engine::Transform* place = spot.placeTransform.get()) LineUpBehindComing(figure, place->position());
   }
+}
+
+void CustomerHandler::LineUpBehindComing(engine::GameObject* figure, engine::Vector3 place) {
+  engine::Vector3 at = figure->transform()->position();
+  const float outward = at.x >= place.x ? 1.0f : -1.0f;
+  // Each step moves the start on past one walker, always outward, so it ends.
+  for (bool clear = false; !clear;) {
+    clear = true;
+    for (const auto& other : Customers) {
+      if (!other || other.get() == figure || !other->activeSelf()) continue;
+      auto* move = other->GetComponent<MoveCustomerLink>();
+      if (move == nullptr || !move->isComing) continue;
+      const engine::Vector3 o = other->transform()->position();
+      if (std::abs(o.x - at.x) >= kWalkingApart || std::abs(o.y - at.y) >= kWalkingApart) continue;
+      at.x = o.x + outward * kWalkingApart;
+      clear = false;
+    }
+  }
+  figure->transform()->set_position(at);
 }
 
 void CustomerHandler::AddCustomerForExtraTimeBooster() {

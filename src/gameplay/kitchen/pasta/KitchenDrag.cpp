@@ -1,5 +1,7 @@
-// Dragging: the held item follows the finger (held offsetY pixels above it),
-// the dust bin's lid opens over the bin, the plate that would take a held
+// Dragging: the held item follows the finger, held offsetY pixels above it so
+// the finger does not hide it (under a mouse pointer, which hides nothing, it
+// sits on the pointer: the drop is decided under the item, so there it is
+// decided where the player points); the dust bin's lid opens over the bin, the plate that would take a held
 // sauce or topping grows, and over a customer the order callouts that match
 // the item grow together with the customer's figure. The release puts back
 // whatever was enlarged.
@@ -48,7 +50,8 @@ void KitchenManager::OnMouseDragCustom() {
 
   const Vector3 pointer = engine::Input::mousePosition();
   mousePositionMoved1 = {pointer.x, pointer.y, scaleOffset};
-  mousePositionMoved = {pointer.x, pointer.y + offsetY, scaleOffset};
+  const float lift = engine::Input::pointerDevice() == engine::PointerDevice::Mouse ? 0.0f : offsetY;
+  mousePositionMoved = {pointer.x, pointer.y + lift, scaleOffset};
   // Any movement counts; while the finger rests where it went down the item stays put.
   if ((mousePositionMoved1 - mousePositionPressed).sqrMagnitude() >= 1e-10f) {
     moved = true;

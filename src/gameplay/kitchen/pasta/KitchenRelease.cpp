@@ -2,8 +2,8 @@
 // the dropped item decides what becomes of the item in the hand. A sauce is
 // poured onto a plate of its line or parked in the food warmer, a topping
 // joins a plate that takes it, a ready product goes to a customer (the
-// serve), anything goes into the dust bin, and whatever finds no place flies
-// back home (KitchenFlyBack.cpp). Also here: the plate checks the missions
+// serve), anything goes into the dust bin, and whatever finds no place (also
+// where nothing lies under it) flies back home (KitchenFlyBack.cpp). Also here: the plate checks the missions
 // read, the ready particles, and the customers' order callouts put back to
 // their normal size.
 
@@ -278,7 +278,14 @@ bool KitchenManager::ReleaseDragged() {
     return false;
   }
   engine::GameObject* target = ReleaseDropTarget();
-  if (target == nullptr) return true;  // the item stays where it was dropped, still held
+  if (target == nullptr) {
+    // Over no station at all the item goes home as from any wrong place. Left
+    // where it was let go it would hang there, still held, and the kitchen
+    // takes nothing new while something is held.
+    checkWithPlate = false;
+    resetSelected();
+    return true;
+  }
   const std::string name = target->name();
   ReleaseRefillPopup(name);
 

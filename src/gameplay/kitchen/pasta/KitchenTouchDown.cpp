@@ -195,6 +195,15 @@ class TouchDown {
   KitchenManager& k_;
 };
 
+// A tip marker lies on its counter place's coin stack and is collected with
+// it: a touch on it is a touch on the stack while the stack is there.
+engine::GameObject* CoinsOfTip(engine::GameObject* hit) {
+  if (hit == nullptr || hit->name().rfind("TipMarker", 0) != 0) return hit;
+  engine::Transform* place = hit->transform()->parent();
+  engine::Transform* coins = place != nullptr ? place->Find("Coin_Gold") : nullptr;
+  return coins != nullptr && coins->gameObject()->activeSelf() ? coins->gameObject() : hit;
+}
+
 // Starts a lift: the pointer position of the touch, at the kitchen's depth.
 void StartLift(KitchenManager& k) {
   const engine::Vector3 pointer = engine::Input::mousePosition();
@@ -225,7 +234,7 @@ void TouchDown::Run() {
   }
   Global::isTapped = true;
 
-  engine::GameObject* hit = KitchenPointerRay::HitUnderPointer();
+  engine::GameObject* hit = CoinsOfTip(KitchenPointerRay::HitUnderPointer());
   if (hit == nullptr) {
     Close();
     return;

@@ -82,6 +82,10 @@ std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, cons
     if (engine::ShownSelf(child)) child->SetActive(false);
   }
   entry->customerID = -1;
+  // The tip marker beside the stack goes with it: left lying there it looked
+  // like coins still to collect.
+  const auto index = static_cast<size_t>(entry - places->placeDetails.begin());
+  if (index < places->tipObj.size()) engine::SetShown(places->tipObj[index].get(), false);
   return booked;
 }
 

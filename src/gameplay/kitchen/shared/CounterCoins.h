@@ -55,7 +55,8 @@ struct CounterCoinPickUp {
 // Books the coin stack `coin` (a touched "Coin_Gold"): its coins go to
 // GameManager::coinsCollected with a "+N" over the counter, its experience
 // to the player, its place is freed and its customer marked as having paid,
-// and the stack is emptied and hidden. The flight to the HUD
+// and the stack is emptied and hidden, with the place's tip marker
+// (CustomerSpawnHandler::tipObj) beside it. The flight to the HUD
 // (GenerateCollectableCoins) and the pick-up sound come first.
 //
 // Nothing is booked, nothing flies and no sound plays for a coin without a

@@ -59,6 +59,9 @@
 #include "gameplay/level/ingame/InGameLinks.h"
 
 class InGameHostLinks;
+namespace engine {
+class Camera;
+}
 
 class InGameState : public MenuState {
   TRV_COMPONENT(InGameState, "InGameState")
@@ -168,6 +171,11 @@ class InGameState : public MenuState {
   // Screen size in pixels, written by ComputeSize.
   float targetWidth = 0.0f;
   float targetHeight = 0.0f;
+  // What of the street must always be on screen, in world units around the
+  // camera's centre (x, y of the bottom-left corner, width, height); set by a
+  // street scene that lays its stations out. Empty: the table's size is taken
+  // as it stands and the camera keeps the whole screen.
+  engine::Rect kitchenBounds{0, 0, 0, 0};
   // The partner's live-ops manager and its record, taken when the screen is created.
   std::optional<contracts::DailyChallengeLiveOpsData> dailyChallengeLiveOpsData;
   // The Pelbin goal popup has been shown in this scene.
@@ -221,6 +229,8 @@ class InGameState : public MenuState {
   // --- Layout ---------------------------------------------------------------------------------------------
   // Camera size and tutorial hands for the current screen and street.
   void ComputeSize();
+  // The camera's size and rect that keep kitchenBounds whole on screen.
+  void FitWholeKitchen(engine::Camera& camera, int street);
 
   // --- Street art -------------------------------------------------------------------------------------------
   // The street's sprite binding (StreetSpriteBinder), hosted by this screen;
@@ -282,4 +292,21 @@ std::optional<float> CameraSize(const std::string& key, int street);
 // Whether the key moves the play field up on that street (street 14, keys
 // 2.16 and 2.09).
 bool LiftsPlayField(const std::string& key, int street);
+
+// How the camera shows a street whose stations must all be on screen.
+struct KitchenFit {
+  float size = 5.0f;                  // orthographic size
+  engine::Rect viewport{0, 0, 1, 1};  // the camera's rect, 0..1 of the screen
+  std::string key;                    // the ratio key whose row was taken
+  bool wholeScreen() const { return viewport.width >= 1.0f && viewport.height >= 1.0f; }
+};
+// Whether a camera of that size and ratio (width / height), centred where
+// the bounds are measured from, shows every point of `bounds`.
+bool ShowsWhole(float size, float ratio, engine::Rect bounds);
+// The screen's own row when its size shows the whole of `bounds`; otherwise
+// the row of the listed ratio nearest to the screen's whose size does, with
+// the camera letterboxed to that ratio (bars on the sides of a wider
+// screen, above and below a narrower one). Nothing for a screen without
+// size, or when no row of the street shows the bounds.
+std::optional<KitchenFit> FitKitchen(float width, float height, int street, engine::Rect bounds);
 }  // namespace ingame_layout

@@ -6,18 +6,22 @@
 // "1.60" (a little wider) are different keys; the table grew one device at a
 // time and is kept as the game has it.
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/ingame/InGameStateDetail.h"
@@ -139,6 +143,64 @@ Fit Rules(const std::string& k, int street) {
 std::optional<float> CameraSize(const std::string& key, int street) { return Rules(key, street).size; }
 bool LiftsPlayField(const std::string& key, int street) { return Rules(key, street).lift; }
 
+namespace {
+
+// Every key the rules above name, on any street.
+const std::vector<std::string>& ListedKeys() {
+  static const std::vector<std::string> keys = {"1.16", "1.19", "1.20", "1.24", "1.33", "1.42", "1.5",  "1.50",
+                                                "1.52", "1.59", "1.6",  "1.60", "1.66", "1.70", "1.77", "2",
+                                                "2.05", "2.09", "2.14", "2.16", "2.22", "2.45"};
+  return keys;
+}
+
+// The ratio a key stands for ("1.77" for 16:9).
+std::optional<float> KeyRatio(const std::string& key) {
+  float value = 0.0f;
+  auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+  if (error != std::errc() || end != key.data() + key.size() || !(value > 0.0f)) return std::nullopt;
+  return value;
+}
+
+// The camera's rect that shows a view of `ratio` in the middle of a screen
+// of `screenRatio`.
+engine::Rect Letterbox(float screenRatio, float ratio) {
+  if (screenRatio > ratio) {
+    const float w = ratio / screenRatio;
+    return {(1.0f - w) * 0.5f, 0.0f, w, 1.0f};
+  }
+  const float h = screenRatio / ratio;
+  return {0.0f, (1.0f - h) * 0.5f, 1.0f, h};
+}
+
+}  // namespace
+
+bool ShowsWhole(float size, float ratio, engine::Rect bounds) {
+  const float halfHeight = size, halfWidth = size * ratio;
+  return bounds.xMin() >= -halfWidth && bounds.xMax() <= halfWidth && bounds.yMin() >= -halfHeight &&
+         bounds.yMax() <= halfHeight;
+}
+
+std::optional<KitchenFit> FitKitchen(float width, float height, int street, engine::Rect bounds) {
+  const std::string own = RatioKey(width, height);
+  if (own.empty()) return std::nullopt;
+  const float screenRatio = width / height;
+  if (std::optional<float> size = CameraSize(own, street); size && ShowsWhole(*size, screenRatio, bounds))
+    return KitchenFit{*size, {0, 0, 1, 1}, own};
+
+  std::optional<KitchenFit> best;
+  float bestDistance = 0.0f;
+  for (const std::string& key : ListedKeys()) {
+    const std::optional<float> ratio = KeyRatio(key);
+    const std::optional<float> size = CameraSize(key, street);
+    if (!ratio || !size || !ShowsWhole(*size, *ratio, bounds)) continue;
+    const float distance = std::abs(*ratio - screenRatio);
+    if (best && distance >= bestDistance) continue;
+    best = KitchenFit{*size, Letterbox(screenRatio, *ratio), key};
+    bestDistance = distance;
+  }
+  return best;
+}
+
 }  // namespace ingame_layout
 
 namespace {
@@ -157,6 +219,9 @@ constexpr int kTomatoSaucePizzaBaseSelectMsg = 112;
 
 constexpr const char* kRightHand = "Tapping_Hand_Right";
 constexpr const char* kLeftHand = "Tapping_Hand_Left";
+
+// 16:9, the shape the level's panels are laid out for.
+constexpr float kSixteenByNine = 16.0f / 9.0f;
 
 // The play field's parent is lifted this far on the space street's widest screens.
 constexpr engine::Vector3 kPlayFieldLift{0.0f, 0.3f, 0.0f};
@@ -220,12 +285,40 @@ void InGameState::ComputeSize() {
 
   const int street = Street();
   if (engine::Camera* camera = engine::Camera::main()) {
-    if (std::optional<float> size = ingame_layout::CameraSize(key, street)) camera->orthographicSize = *size;
+    if (kitchenBounds.width > 0.0f && kitchenBounds.height > 0.0f) {
+      FitWholeKitchen(*camera, street);
+    } else if (std::optional<float> size = ingame_layout::CameraSize(key, street)) {
+      camera->orthographicSize = *size;
+    }
   }
   if (ingame_layout::LiftsPlayField(key, street) && engine::IsAlive(gamePlay.get())) {
     if (engine::Transform* field = gamePlay->transform()->parent()) field->set_localPosition(kPlayFieldLift);
   }
   PlaceTutorialHands(key);
+}
+
+void InGameState::FitWholeKitchen(engine::Camera& camera, int street) {
+  std::optional<ingame_layout::KitchenFit> fit =
+      ingame_layout::FitKitchen(targetWidth, targetHeight, street, kitchenBounds);
+  if (!fit) {
+    // No row of the table shows every station: the smallest size that does,
+    // on the whole screen.
+    const float ratio = targetWidth / targetHeight;
+    const float halfWidth = std::max(std::abs(kitchenBounds.xMin()), std::abs(kitchenBounds.xMax()));
+    const float halfHeight = std::max(std::abs(kitchenBounds.yMin()), std::abs(kitchenBounds.yMax()));
+    fit = ingame_layout::KitchenFit{std::max(halfHeight, halfWidth / ratio), {0, 0, 1, 1}, {}};
+  }
+  camera.orthographicSize = fit->size;
+  camera.rect = fit->viewport;
+  // The level's panels are laid out for 16:9. On a narrower screen, scaled
+  // half by its height, they would close in on each other (the customer
+  // counter over the last star at 4:3); scaled by the width they keep their
+  // 16:9 places and, like the kitchen, shrink to fit.
+  if (targetWidth / targetHeight < kSixteenByNine) {
+    if (MenuSystem* host = MenuSystem::instance())
+      for (const engine::Ref<engine::ui::CanvasScaler>& scaler : host->canvasScalerArray)
+        if (scaler) scaler->matchWidthOrHeight = 0.0f;
+  }
 }
 
 void InGameState::PlaceTutorialHands(const std::string& k) {

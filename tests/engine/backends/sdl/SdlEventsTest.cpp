@@ -15,9 +15,10 @@ using engine::Vector2;
 // Writes every call down as a short line, so a test compares one list.
 class RecordingSink : public engine::WindowEventSink {
  public:
-  void PointerMove(Vector2 p) override { Add("move", p); }
-  void PointerDown(Vector2 p) override { Add("down", p); }
-  void PointerUp(Vector2 p) override { Add("up", p); }
+  // A finger's events say so; a mouse's are plain.
+  void PointerMove(Vector2 p, engine::PointerDevice d) override { Add("move", p, d); }
+  void PointerDown(Vector2 p, engine::PointerDevice d) override { Add("down", p, d); }
+  void PointerUp(Vector2 p, engine::PointerDevice d) override { Add("up", p, d); }
   void KeyDown(KeyCode k) override { calls.push_back("keydown " + std::to_string(static_cast<int>(k))); }
   void KeyUp(KeyCode k) override { calls.push_back("keyup " + std::to_string(static_cast<int>(k))); }
   void Text(const std::string& t) override { calls.push_back("text " + t); }
@@ -28,25 +29,30 @@ class RecordingSink : public engine::WindowEventSink {
   std::vector<std::string> calls;
 
  private:
-  void Add(const char* what, Vector2 p) {
+  void Add(const char* what, Vector2 p, engine::PointerDevice d) {
     calls.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
-                    std::to_string(static_cast<int>(p.y)));
+                    std::to_string(static_cast<int>(p.y)) + (d == engine::PointerDevice::Touch ? " touch" : ""));
   }
 };
 
-SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
   SDL_Event e{};
   e.type = type;
   if (type == SDL_MOUSEMOTION) {
     e.motion.x = x;
     e.motion.y = y;
+    e.motion.which = which;
   } else {
     e.button.x = x;
     e.button.y = y;
     e.button.button = button;
+    e.button.which = which;
   }
   return e;
 }
+
+// The mouse events SDL makes of a finger on a touch screen.
+SDL_Event Finger(Uint32 type, int x, int y) { return Mouse(type, x, y, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID); }
 
 SDL_Event Key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0, SDL_Scancode sc = SDL_SCANCODE_UNKNOWN) {
   SDL_Event e{};
@@ -120,6 +126,16 @@ TEST(SdlEvents, OnlyTheLeftButtonPressesAndAReleaseNeedsAPress) {
                // Pressed outside the window, released inside: not a tap.
                Mouse(SDL_MOUSEBUTTONUP, 5, 5), Mouse(SDL_MOUSEBUTTONDOWN, 1, 1), Mouse(SDL_MOUSEBUTTONUP, 2, 2)}),
       (std::vector<std::string>{"down 1,98", "up 2,97"}));
+}
+
+TEST(SdlEvents, AFingerIsToldApartFromTheMouse) {
+  SdlEventTranslator t;
+  t.SetSizes(100, 100, 100, 100);
+  EXPECT_EQ(Feed(t, {Finger(SDL_MOUSEMOTION, 1, 1), Finger(SDL_MOUSEBUTTONDOWN, 1, 1), Finger(SDL_MOUSEBUTTONUP, 2, 2),
+                     Mouse(SDL_MOUSEMOTION, 3, 3), Mouse(SDL_MOUSEBUTTONDOWN, 3, 3), Finger(SDL_MOUSEMOTION, 4, 4),
+                     Window(SDL_WINDOWEVENT_FOCUS_LOST)}),
+            (std::vector<std::string>{"move 1,98 touch", "down 1,98 touch", "up 2,97 touch", "move 3,96", "down 3,96",
+                                      "move 4,95 touch", "up 4,95 touch", "blur"}));
 }
 
 TEST(SdlEvents, LosingFocusMidPressReleasesThePointer) {

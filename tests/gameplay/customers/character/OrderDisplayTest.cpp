@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "CharacterTestSupport.h"
+#include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/tween/TweenManager.h"
@@ -154,6 +155,21 @@ TEST_F(OrderDisplayTest, FirstCoffeeOrderHoldsTheClockAndShowsItsStepOncePerCall
             3);
   EXPECT_EQ(kitchens->drinksStarted, std::vector<int>(3, 0));
   EXPECT_EQ(move->Bar(), bar) << "the held clock keeps the bar";
+}
+
+// Only the lesson's end opens the bin again; a build without the tutorial
+// (the demo level of a new player) kept it shut for good.
+TEST_F(OrderDisplayTest, WithoutATutorialTheFirstOrderLeavesTheBinOpen) {
+  engine::Engine::Current().RemoveService<contracts::Tutorial>();
+  ASSERT_FALSE(contracts::Get<contracts::Tutorial>().Exists());
+  Global::cityID = 0;
+  auto bin = engine::GameObject::Create("Dustbin");
+  bin->AddComponent<engine::BoxCollider>();
+  kitchens->bin = bin;
+  MoveCustomer* move = Arrive("0,3,30,0,0|4");
+  ASSERT_TRUE(OrderUp(move));
+  Step(17, kDt);
+  EXPECT_TRUE(bin->GetComponent<engine::BoxCollider>()->enabled()) << "the bin still takes a burnt sauce";
 }
 
 TEST_F(OrderDisplayTest, FirstOrderStepsFollowTheirRules) {

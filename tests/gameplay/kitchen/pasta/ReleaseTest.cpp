@@ -45,6 +45,7 @@ class ReleaseTargetTest : public ReleaseFixture, public testing::WithParamInterf
   using ReleaseFixture::Coffee;
   using ReleaseFixture::ColliderOn;
   using ReleaseFixture::DistanceXY;
+  using ReleaseFixture::Drop;
   using ReleaseFixture::DustBinChild;
   using ReleaseFixture::kitchen;
   using ReleaseFixture::kNowhere;
@@ -264,14 +265,31 @@ const DropCase kDropCases[] = {
        return Vector3{7, -4.2f, 0};
      },  // the "Counter"
      [](ReleaseTargetTest& t, GameObject*) { t.ExpectFlightHome(); }},
-    {"NothingUnderTheItemLeavesItHeldWhereItWasDropped", [](ReleaseTargetTest& t) { return t.SauceInPan(0); },
+    // Left hanging where it was let go, the item stayed held, and a kitchen
+    // that holds something takes nothing new: a plate's dish was lost for
+    // the level.
+    {"NothingUnderTheItemSendsItHome", [](ReleaseTargetTest& t) { return t.SauceInPan(0); },
      [](ReleaseTargetTest&) { return ReleaseTargetTest::kNowhere; },
      [](ReleaseTargetTest& t, GameObject* sauce) {
-       EXPECT_EQ(t.kitchen->selectedObject.get(), sauce);
-       EXPECT_LT(t.DistanceXY(sauce->transform()->position(), t.kNowhere), 0.01f);
-       EXPECT_FALSE(t.kitchen->moved) << "the tail still runs";
-       t.RunGameSeconds(1.0f);
-       EXPECT_EQ(t.kitchen->selectedObject.get(), sauce) << "no flight was started";
+       t.ExpectFlightHome();
+       EXPECT_LT(t.DistanceXY(sauce->transform()->position(), t.Pan(0)->transform()->position()), 0.01f);
+       EXPECT_FALSE(t.Pan(0)->GetComponent<FryingPanDetails>()->isEmpty) << "the sauce is back in its pan";
+     }},
+    {"ADishLetGoOverNothingGoesBackToItsPlateAndCanBeTakenAgain",
+     [](ReleaseTargetTest& t) {
+       t.OnPlate(0, {0, 1});
+       return t.PlateObject(0);
+     },
+     [](ReleaseTargetTest&) { return ReleaseTargetTest::kNowhere; },
+     [](ReleaseTargetTest& t, GameObject*) {
+       t.ExpectFlightHome();
+       EXPECT_EQ(t.PlateRecord(0)->productID, 0) << "the dish stays on its plate";
+       EXPECT_FALSE(t.kitchen->isItemSelected);
+       EXPECT_FALSE(t.kitchen->itemSelected);
+       EXPECT_TRUE(t.Shown(t.PlateObject(0)->transform()->Find("Item")->gameObject())) << "shown on its plate again";
+       t.Drop(t.PlateObject(0), t.kitchen->dustbin->transform()->position());
+       EXPECT_FALSE(t.kitchen->selectedObject) << "taken again, and thrown away";
+       EXPECT_EQ(t.PlateRecord(0)->productID, -1);
      }},
 };
 
