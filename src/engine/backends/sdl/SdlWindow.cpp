@@ -20,6 +20,7 @@ class SdlWindow::EngineSink final : public WindowEventSink {
   void PointerMove(Vector2 p) override { InputFeed::PointerMove(p); }
   void PointerDown(Vector2 p) override { InputFeed::PointerDown(p); }
   void PointerUp(Vector2 p) override { InputFeed::PointerUp(p); }
+  void Scroll(Vector2 notches) override { InputFeed::Scroll(notches); }
   void KeyDown(KeyCode k) override { InputFeed::KeyDown(k); }
   void KeyUp(KeyCode k) override { InputFeed::KeyUp(k); }
   void Text(const std::string& utf8) override { InputFeed::Text(utf8); }
