@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "platform/android/AndroidPlatform.h"
@@ -104,10 +106,20 @@ class ShippedTexts : public ShippedScreens, public testing::WithParamInterface<c
 
 TEST_P(ShippedTexts, FitTheirBoxes) {
   std::map<std::string, std::string> overflowing;
+  int checked = 0;
   ForEachScene(
       [&](const char* scene, engine::GameObject* root) {
         for (engine::ui::Text* label : root->GetComponentsInChildren<engine::ui::Text>(true)) {
-          if (label->text().empty() || !label->ComputeLayout().overflowed) continue;
+          // A label that has not been shown yet still holds no text: it gets
+          // its key's, as it will when it shows.
+          if (auto* localize = label->GetComponent<UiLocalize>(); localize && !localize->key.empty()) {
+            const std::string text = localize->formatNLocalize ? Localization::LocalizeAndReplaceVal(localize->key)
+                                                               : Localization::Get(localize->key);
+            label->set_text(Localization::IsArabicSelected() ? Localization::ArabicForLabel(text, false) : text);
+          }
+          if (label->text().empty()) continue;
+          ++checked;
+          if (!label->ComputeLayout().overflowed) continue;
           const engine::Rect r = label->rectTransform()->rect();
           overflowing.emplace(std::string(scene) + ": " + PathOf(label->gameObject()),
                               "\"" + label->text() + "\" in " + std::to_string(static_cast<int>(r.width)) + " x " +
@@ -115,6 +127,7 @@ TEST_P(ShippedTexts, FitTheirBoxes) {
         }
       },
       GetParam());
+  EXPECT_GT(checked, 150) << "the scenes' labels were not all built";
   std::string list;
   for (const auto& [where, what] : overflowing) list += "\n  " + where + "  " + what;
   EXPECT_TRUE(overflowing.empty()) << overflowing.size() << " labels do not fit in " << GetParam() << ":" << list;
@@ -123,6 +136,8 @@ TEST_P(ShippedTexts, FitTheirBoxes) {
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTexts,
                          testing::Values("English", "Chinese", "German", "Spanish", "French", "Indonesian", "Italian",
                                          "Japanese", "Korean", "Portuguese", "Russian", "Arabic", "Hindi"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& language) {
+                           return std::string(language.param);
+                         });
 
 }  // namespace

@@ -49,10 +49,10 @@ SCAN = [
     "src/scenes/settings", "src/scenes/pause", "src/scenes/viewkit", "src/progression/results",
     "src/gameplay/customers", "src/gameplay/appliances/beverage", "src/ui/rewards", "src/ui/hud",
     "src/app/menusystem", "src/app/settings", "src/progression/levelmap", "src/progression/citymap",
-    "src/app/mainmenu", "src/ui/views",
+    "src/app/mainmenu", "src/ui/views", "src/scenes/demo",
 ]
 SPRITE_CALL = re.compile(r"Sprites::(?:Get|Find)\(|\bArt\(|Table\(|Picture(?:Button)?\(|\bLevel\(|Numbered\(|\bLook\(|"
-                         r"kFlagSprites|\"Flag_\w+\"|Sprite\w*\s*=|Name\s*=|string_view k\w+ = \"Mood_")
+                         r"TapTarget\(|SpriteObject\(|kFlagSprites|\"Flag_\w+\"|Sprite\w*\s*=|Name\s*=|string_view k\w+ = \"Mood_")
 LITERAL = re.compile(r'"([A-Z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)*_?)"')
 NUMBERED = re.compile(r'Numbered\("([A-Za-z0-9_]+)"')
 LEVELLED = re.compile(r'Level\("([A-Za-z0-9_]+)"')
@@ -60,7 +60,8 @@ LEVELLED = re.compile(r'Level\("([A-Za-z0-9_]+)"')
 HUD_BUTTON = re.compile(r'HudButton\("[^"]*", [^,]*, "([A-Za-z0-9_]+)"')
 # Words that are object names or keys, not sprites, among the literals.
 NOT_SPRITES = {"Kitchen", "KitchenManager", "Item", "Body", "Figure", "Face", "Bar", "Frame", "Picture", "Icon",
-               "Header", "Button", "Indicator", "Gold", "Gems", "Gift", "Flag", "Counter", "Customer"}
+               "Header", "Button", "Indicator", "Gold", "Gems", "Gift", "Flag", "Counter", "Customer", "Demo",
+               "Street", "Item_Sauce", "Lock_City", "Play_City"}
 
 
 # --- Finding the names ------------------------------------------------------------------------------
@@ -1371,7 +1372,7 @@ RULES = [
     (lambda n: re.match(r"(Red|White)(Raw|Cooked|Burnt|Cooking)", n) is not None, draw_sauce_in_pan),
     (lambda n: n.startswith("Plate_"), draw_plate),
     (lambda n: "Pasta_OnPlate" in n, draw_pasta_heap),
-    (lambda n: "Sauce_OnPlate" in n, draw_sauce_on_plate),
+    (lambda n: "Sauce_OnPlate" in n or n.startswith("Sauce_"), draw_sauce_on_plate),
     (lambda n: n.endswith("_OnPlate") or re.search(r"_OnPlate_\d$", n) is not None, draw_toppings),
     (lambda n: n.startswith("Jar"), draw_jar),
     (lambda n: "Tray" in n and not n.startswith(("CheeseCake", "Bruschetta")), draw_tray),
