@@ -23,8 +23,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
@@ -109,15 +111,24 @@ TEST_P(ShippedTexts, FitTheirBoxes) {
   int checked = 0;
   ForEachScene(
       [&](const char* scene, engine::GameObject* root) {
-        for (engine::ui::Text* label : root->GetComponentsInChildren<engine::ui::Text>(true)) {
-          // A label that has not been shown yet still holds no text: it gets
-          // its key's, as it will when it shows.
+        const std::vector<engine::ui::Text*> labels = root->GetComponentsInChildren<engine::ui::Text>(true);
+        // A label that has not been shown yet still holds no text: it gets
+        // its key's, as it will when it shows, and the layout (labels sized
+        // to their text among them) follows.
+        for (engine::ui::Text* label : labels)
           if (auto* localize = label->GetComponent<UiLocalize>(); localize && !localize->key.empty()) {
             const std::string text = localize->formatNLocalize ? Localization::LocalizeAndReplaceVal(localize->key)
                                                                : Localization::Get(localize->key);
             label->set_text(Localization::IsArabicSelected() ? Localization::ArabicForLabel(text, false) : text);
           }
+        engine::ui::UiModule::UpdateLayout();
+        for (engine::ui::Text* label : labels) {
           if (label->text().empty()) continue;
+          // A label sized to its text grows with it once shown; hidden, its box is stale.
+          if (const auto* fitter = label->GetComponent<engine::ui::ContentSizeFitter>();
+              fitter && fitter->horizontalFit() != engine::ui::ContentSizeFitter::FitMode::Unconstrained &&
+              !label->gameObject()->activeInHierarchy())
+            continue;
           ++checked;
           if (!label->ComputeLayout().overflowed) continue;
           const engine::Rect r = label->rectTransform()->rect();

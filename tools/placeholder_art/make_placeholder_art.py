@@ -886,7 +886,9 @@ def draw_button(c, name):
         return
     # The screen writes the button's localised label over its face; an icon
     # button gets its pictogram at the left, where the label leaves room.
-    icon = pictogram_for(name)
+    # A plain face ("Button_Blue", "Grey_Button") carries the screen's label and icon, nothing of its own.
+    icon = None if name.startswith("Button_") or name.endswith("_Button") and name.startswith("Grey") else \
+        pictogram_for(name)
     if icon:
         s = min(w, 1.0) * 0.62
         icon(c, min(w * 0.5, 0.5), 0.5, s)
