@@ -6,8 +6,11 @@ maps use, as flat icons that read at phone and desktop sizes.
 Each name gets a kind from its words (pan, plate, cup, tray, jar, bin, coin,
 star, customer ...) that fixes its silhouette, and a state from its words
 (raw, cooked, burnt, red or white sauce, empty or full, locked, a mood) that
-fixes its colours. Upgrade levels ("_0" to "_3") show as pips. A short label
-is drawn only where shape and colour say too little (buttons, flags, signs).
+fixes its colours. Upgrade levels ("_0" to "_3") show as pips. No sprite
+carries lettering: the screens put their own localised labels over buttons,
+so a button is a plain coloured face, an icon is a pictogram (a map, a gear,
+a trophy, a lock, a gift, a question mark ...), a flag has its country's
+colours, and a customer's mood is a face from happy to furious.
 
 Sizes: a sprite file's pixel size is its size in the world (100 pixels per
 unit), so the street's sprites take the size the street gave their
@@ -46,16 +49,19 @@ SCAN = [
     "src/scenes/settings", "src/scenes/pause", "src/scenes/viewkit", "src/progression/results",
     "src/gameplay/customers", "src/gameplay/appliances/beverage", "src/ui/rewards", "src/ui/hud",
     "src/app/menusystem", "src/app/settings", "src/progression/levelmap", "src/progression/citymap",
-    "src/app/mainmenu", "src/ui/views",
+    "src/app/mainmenu", "src/ui/views", "src/scenes/demo",
 ]
 SPRITE_CALL = re.compile(r"Sprites::(?:Get|Find)\(|\bArt\(|Table\(|Picture(?:Button)?\(|\bLevel\(|Numbered\(|\bLook\(|"
-                         r"kFlagSprites|Sprite\w*\s*=|Name\s*=")
+                         r"TapTarget\(|SpriteObject\(|kFlagSprites|\"Flag_\w+\"|Sprite\w*\s*=|Name\s*=|string_view k\w+ = \"Mood_")
 LITERAL = re.compile(r'"([A-Z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)*_?)"')
 NUMBERED = re.compile(r'Numbered\("([A-Za-z0-9_]+)"')
 LEVELLED = re.compile(r'Level\("([A-Za-z0-9_]+)"')
+# A HUD button's picture: its third argument (the first names the object).
+HUD_BUTTON = re.compile(r'HudButton\("[^"]*", [^,]*, "([A-Za-z0-9_]+)"')
 # Words that are object names or keys, not sprites, among the literals.
 NOT_SPRITES = {"Kitchen", "KitchenManager", "Item", "Body", "Figure", "Face", "Bar", "Frame", "Picture", "Icon",
-               "Header", "Button", "Indicator", "Gold", "Gems", "Gift", "Flag", "Counter", "Customer"}
+               "Header", "Button", "Indicator", "Gold", "Gems", "Gift", "Flag", "Counter", "Customer", "Demo",
+               "Street", "Item_Sauce", "Lock_City", "Play_City"}
 
 
 # --- Finding the names ------------------------------------------------------------------------------
@@ -72,6 +78,7 @@ def scan_sources():
                     continue
                 with open(os.path.join(base, f), encoding="utf-8") as src:
                     for line in src:
+                        names.update(HUD_BUTTON.findall(line))
                         if not SPRITE_CALL.search(line):
                             continue
                         for stem in NUMBERED.findall(line):
@@ -658,9 +665,11 @@ def draw_warmer(c, name):
     w = c.aw
     c.rect(0.01 * w, 0.08, 0.99 * w, 0.96, INK, 0.1)
     c.rect(0.02 * w, 0.12, 0.98 * w, 0.92, rgb("b03a2e"), 0.08)
-    if "Closed" in name:
-        c.rect(0.06 * w, 0.2, 0.94 * w, 0.84, rgb("7f2a21"), 0.06)
-        c.rect(0.42 * w, 0.12, 0.58 * w, 0.2, GREY)
+    if "Closed" in name:  # not bought yet: a grey, shut warmer with a lock on it
+        c.rect(0.02 * w, 0.12, 0.98 * w, 0.92, GREY_DARK, 0.08)
+        c.rect(0.06 * w, 0.2, 0.94 * w, 0.84, GREY, 0.06)
+        icon_lock(c, w / 2, 0.52, min(w, 1.0) * 0.7)
+        return
     else:
         c.rect(0.06 * w, 0.2, 0.94 * w, 0.84, rgb("ffb36b"), 0.06)
     m = re.search(r"_(\d)$", name)
@@ -715,10 +724,12 @@ def draw_star(c, name):
 
 
 def mood_of(name):
-    for word, col in (("Happy", GREEN), ("Normal", YELLOW), ("Neutral", YELLOW), ("Sad", rgb("f28c28")),
-                      ("Angry", RED)):
+    """The customer's patience from happy to furious: green, yellow, orange, red, deep red."""
+    for word, mood, col in (("Happy", "Happy", GREEN), ("Normal", "Meh", YELLOW), ("Neutral", "Meh", YELLOW),
+                            ("Meh", "Meh", YELLOW), ("Sad", "Sad", rgb("f28c28")), ("Angry", "Angry", RED),
+                            ("Fury", "Fury", rgb("8e1010")), ("Furious", "Fury", rgb("8e1010"))):
         if word in name:
-            return word, col
+            return mood, col
     return None, None
 
 
@@ -733,11 +744,18 @@ def draw_face(c, name):
     ey = cy - r * 0.22
     for dx in (-0.32, 0.32):
         c.circle(cx + dx * r, ey, r * 0.11, INK)
-    if mood == "Angry":  # brows down to the middle, a flat frown
+    if mood in ("Angry", "Fury"):  # brows down to the middle, a frown
         c.line(cx - r * 0.55, ey - r * 0.35, cx - r * 0.12, ey - r * 0.15, r * 0.1, INK)
         c.line(cx + r * 0.55, ey - r * 0.35, cx + r * 0.12, ey - r * 0.15, r * 0.1, INK)
+    if mood == "Fury":  # steam puffs off the head
+        for dx in (-0.62, 0.62):
+            c.circle(cx + dx * r, cy - r * 0.78, r * 0.16, rgb("ffffff", 0.9))
+            c.circle(cx + dx * r * 1.15, cy - r * 0.95, r * 0.11, rgb("ffffff", 0.9))
     my = cy + r * 0.35
-    if mood == "Happy":
+    if mood == "Fury":  # an open, shouting mouth
+        c.ellipse(cx, my, r * 0.3, r * 0.18, INK)
+        c.ellipse(cx, my + r * 0.05, r * 0.2, r * 0.08, rgb("c0392b"))
+    elif mood == "Happy":
         c.shape(lambda x, y: max(abs(math.hypot(x - cx, y - (my - r * 0.25)) - r * 0.38) - r * 0.06,
                                  (my - r * 0.15) - y), INK)
     elif mood in ("Sad", "Angry"):
@@ -866,9 +884,14 @@ def draw_button(c, name):
         elif "Cleared" in name:
             c.star(w / 2, 0.5, 0.3, GOLD)
         return
-    text = short_label(name)
-    lum = 0.299 * col[0] + 0.587 * col[1] + 0.114 * col[2]
-    c.text(text, w / 2, 0.5, min(0.34, 0.85 * w / max(1, len(text)) * 7 / 6), INK if lum > 0.6 else WHITE)
+    # The screen writes the button's localised label over its face; an icon
+    # button gets its pictogram at the left, where the label leaves room.
+    # A plain face ("Button_Blue", "Grey_Button") carries the screen's label and icon, nothing of its own.
+    icon = None if name.startswith("Button_") or name.endswith("_Button") and name.startswith("Grey") else \
+        pictogram_for(name)
+    if icon:
+        s = min(w, 1.0) * 0.62
+        icon(c, min(w * 0.5, 0.5), 0.5, s)
 
 
 def draw_lock_small(c, cx, cy, s):
@@ -877,29 +900,84 @@ def draw_lock_small(c, cx, cy, s):
 
 
 def draw_flag(c, name):
+    """The flag of the language's country, simplified to bands and a few
+    shapes; no lettering."""
     w = c.aw
     lang = name.split("_", 1)[1] if "_" in name else name
-    bands = {
-        "English": ("00247d", "ffffff", "cf142b"), "Chinese": ("de2910", "de2910", "ffde00"),
-        "German": ("000000", "dd0000", "ffce00"), "Spanish": ("aa151b", "f1bf00", "aa151b"),
-        "French": ("0055a4", "ffffff", "ef4135"), "Indonesian": ("ce1126", "ffffff", "ffffff"),
-        "Italian": ("009246", "ffffff", "ce2b37"), "Japanese": ("ffffff", "ffffff", "ffffff"),
-        "Korean": ("ffffff", "ffffff", "ffffff"), "Portuguese": ("006600", "ff0000", "ff0000"),
-        "Russian": ("ffffff", "0039a6", "d52b1e"), "Arabic": ("006c35", "006c35", "006c35"),
-        "Hindi": ("ff9933", "ffffff", "138808"),
-    }.get(lang, ("888888", "bbbbbb", "888888"))
+    x0, y0, x1, y1 = 0.04, 0.06, w - 0.04, 0.94
+    fw, fh = x1 - x0, y1 - y0
     c.rect(0, 0, w, 1, INK, 0.06)
-    vertical = lang in ("French", "Italian")
-    for k, hx in enumerate(bands):
-        if vertical:
-            c.rect(0.04 + k * (w - 0.08) / 3, 0.06, 0.04 + (k + 1) * (w - 0.08) / 3, 0.94, rgb(hx))
-        else:
-            c.rect(0.04, 0.06 + k * 0.88 / 3, w - 0.04, 0.06 + (k + 1) * 0.88 / 3, rgb(hx))
-    if lang == "Japanese":
-        c.circle(w / 2, 0.5, 0.25, rgb("bc002d"))
-    if lang == "Korean":
-        c.circle(w / 2, 0.5, 0.22, rgb("cd2e3a"))
-    c.text(lang[:2], w / 2, 0.5, 0.36, INK if lang not in ("Arabic", "German") else WHITE)
+
+    def hbands(*cols, weights=None):
+        weights = weights or [1] * len(cols)
+        total, y = float(sum(weights)), y0
+        for col, k in zip(cols, weights):
+            c.rect(x0, y, x1, y + fh * k / total, rgb(col))
+            y += fh * k / total
+
+    def vbands(*cols, weights=None):
+        weights = weights or [1] * len(cols)
+        total, x = float(sum(weights)), x0
+        for col, k in zip(cols, weights):
+            c.rect(x, y0, x + fw * k / total, y1, rgb(col))
+            x += fw * k / total
+
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    if lang == "English":  # the Union Flag: saltires and the red cross on blue
+        c.rect(x0, y0, x1, y1, rgb("012169"))
+        c.line(x0, y0, x1, y1, fh * 0.2, WHITE)
+        c.line(x0, y1, x1, y0, fh * 0.2, WHITE)
+        c.line(x0, y0, x1, y1, fh * 0.07, rgb("c8102e"))
+        c.line(x0, y1, x1, y0, fh * 0.07, rgb("c8102e"))
+        c.rect(cx - fh * 0.17, y0, cx + fh * 0.17, y1, WHITE)
+        c.rect(x0, cy - fh * 0.17, x1, cy + fh * 0.17, WHITE)
+        c.rect(cx - fh * 0.1, y0, cx + fh * 0.1, y1, rgb("c8102e"))
+        c.rect(x0, cy - fh * 0.1, x1, cy + fh * 0.1, rgb("c8102e"))
+    elif lang == "Chinese":
+        c.rect(x0, y0, x1, y1, rgb("de2910"))
+        c.star(x0 + fw * 0.17, y0 + fh * 0.27, fh * 0.16, rgb("ffde00"))
+        for dx, dy in ((0.33, 0.12), (0.4, 0.22), (0.4, 0.36), (0.33, 0.46)):
+            c.star(x0 + fw * dx, y0 + fh * dy, fh * 0.055, rgb("ffde00"))
+    elif lang == "German":
+        hbands("000000", "dd0000", "ffce00")
+    elif lang == "Spanish":
+        hbands("aa151b", "f1bf00", "aa151b", weights=(1, 2, 1))
+    elif lang == "French":
+        vbands("002395", "ffffff", "ed2939")
+    elif lang == "Indonesian":
+        hbands("ce1126", "ffffff")
+    elif lang == "Italian":
+        vbands("009246", "ffffff", "ce2b37")
+    elif lang == "Japanese":
+        c.rect(x0, y0, x1, y1, WHITE)
+        c.circle(cx, cy, fh * 0.3, rgb("bc002d"))
+    elif lang == "Korean":  # white with the red and blue circle and four dark bar groups
+        c.rect(x0, y0, x1, y1, WHITE)
+        r = fh * 0.25
+        c.circle(cx, cy, r, rgb("003478"))
+        c.shape(lambda x, y: max(math.hypot(x - cx, y - cy) - r, y - cy), rgb("cd2e3a"))
+        c.circle(cx - r / 2, cy, r / 2, rgb("cd2e3a"))
+        c.circle(cx + r / 2, cy, r / 2, rgb("003478"))
+        for sx, sy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            bx, by = cx + sx * fw * 0.33, cy + sy * fh * 0.3
+            c.line(bx - fh * 0.08, by - sx * sy * fh * 0.06, bx + fh * 0.08, by + sx * sy * fh * 0.06, fh * 0.07, INK)
+    elif lang == "Portuguese":
+        vbands("006600", "ff0000", weights=(2, 3))
+        c.circle(x0 + fw * 0.4, cy, fh * 0.2, rgb("ffcc00"))
+        c.rect(x0 + fw * 0.4 - fh * 0.09, cy - fh * 0.1, x0 + fw * 0.4 + fh * 0.09, cy + fh * 0.12, WHITE, fh * 0.04)
+    elif lang == "Russian":
+        hbands("ffffff", "0039a6", "d52b1e")
+    elif lang == "Arabic":  # green, with a white sword beneath the inscription's place
+        c.rect(x0, y0, x1, y1, rgb("006c35"))
+        c.rect(x0 + fw * 0.2, y0 + fh * 0.3, x1 - fw * 0.2, y0 + fh * 0.42, WHITE, fh * 0.05)
+        c.line(x0 + fw * 0.22, y0 + fh * 0.66, x1 - fw * 0.2, y0 + fh * 0.66, fh * 0.06, WHITE)
+        c.line(x0 + fw * 0.22, y0 + fh * 0.6, x0 + fw * 0.22, y0 + fh * 0.72, fh * 0.05, WHITE)
+    elif lang == "Hindi":
+        hbands("ff9933", "ffffff", "138808")
+        c.ring(cx, cy, fh * 0.12, fh * 0.035, rgb("000080"))
+        c.circle(cx, cy, fh * 0.03, rgb("000080"))
+    else:
+        hbands("888888", "bbbbbb", "888888")
 
 
 def draw_truck(c, name):
@@ -983,6 +1061,291 @@ def draw_check(c, name):
         c.line(w / 2 - s * 0.05, 0.68, w / 2 + s * 0.25, 0.3, s * 0.12, WHITE)
 
 
+# Pictograms: each draws into an s x s box centred at (cx, cy) ---------------------------------------
+
+def icon_map(c, cx, cy, s):
+    """A folded street map with a red pin."""
+    x0, x1, y0, y1 = cx - s * 0.45, cx + s * 0.45, cy - s * 0.34, cy + s * 0.38
+    third = (x1 - x0) / 3
+    for k, col in enumerate((rgb("e8dcb5"), rgb("d4c596"), rgb("e8dcb5"))):
+        dy = -s * 0.05 if k % 2 else 0
+        c.polygon([(x0 + k * third, y0 + dy + (0 if k % 2 else s * 0.05)),
+                   (x0 + (k + 1) * third, y0 + (s * 0.05 if k % 2 else 0) - (s * 0.05 if k % 2 else 0)),
+                   (x0 + (k + 1) * third, y1), (x0 + k * third, y1 + dy)], INK)
+        c.rect(x0 + k * third + s * 0.02, y0 + s * 0.03, x0 + (k + 1) * third - s * 0.02, y1 - s * 0.03, col)
+    c.line(x0 + s * 0.08, cy + s * 0.2, x1 - s * 0.1, cy - s * 0.1, s * 0.04, rgb("3d7fd9"))
+    c.line(x0 + s * 0.15, y0 + s * 0.1, x0 + s * 0.4, y1 - s * 0.08, s * 0.035, rgb("a2a6ab"))
+    px, py = cx + s * 0.12, cy - s * 0.05
+    c.circle(px, py - s * 0.1, s * 0.13, INK)
+    c.polygon([(px - s * 0.11, py - s * 0.05), (px + s * 0.11, py - s * 0.05), (px, py + s * 0.17)], INK)
+    c.circle(px, py - s * 0.1, s * 0.1, RED)
+    c.polygon([(px - s * 0.08, py - s * 0.05), (px + s * 0.08, py - s * 0.05), (px, py + s * 0.13)], RED)
+    c.circle(px, py - s * 0.1, s * 0.04, WHITE)
+
+
+def icon_gear(c, cx, cy, s):
+    r = s * 0.3
+    teeth = 8
+
+    def sdf(x, y):
+        a = math.atan2(y - cy, x - cx)
+        d = math.hypot(x - cx, y - cy)
+        tooth = 0.5 + 0.5 * math.cos(a * teeth)
+        outer = r + s * 0.11 * (1 if tooth > 0.5 else 0)
+        return max(d - outer, r * 0.42 - d)
+
+    c.shape(lambda x, y: sdf(x, y) - s * 0.03, INK, (cx - s / 2, cy - s / 2, cx + s / 2, cy + s / 2))
+    c.shape(sdf, rgb("b8c0c8"), (cx - s / 2, cy - s / 2, cx + s / 2, cy + s / 2))
+
+
+def icon_trophy(c, cx, cy, s):
+    gold = GOLD
+    c.ring(cx - s * 0.26, cy - s * 0.16, s * 0.12, s * 0.07, GOLD_DARK)
+    c.ring(cx + s * 0.26, cy - s * 0.16, s * 0.12, s * 0.07, GOLD_DARK)
+    c.polygon([(cx - s * 0.3, cy - s * 0.36), (cx + s * 0.3, cy - s * 0.36), (cx + s * 0.22, cy + s * 0.04),
+               (cx - s * 0.22, cy + s * 0.04)], GOLD_DARK)
+    c.polygon([(cx - s * 0.25, cy - s * 0.32), (cx + s * 0.25, cy - s * 0.32), (cx + s * 0.18, cy + s * 0.0),
+               (cx - s * 0.18, cy + s * 0.0)], gold)
+    c.rect(cx - s * 0.06, cy + s * 0.02, cx + s * 0.06, cy + s * 0.22, GOLD_DARK)
+    c.rect(cx - s * 0.22, cy + s * 0.22, cx + s * 0.22, cy + s * 0.36, GOLD_DARK, s * 0.03)
+    c.star(cx, cy - s * 0.16, s * 0.1, WHITE)
+
+
+def icon_lock(c, cx, cy, s):
+    c.ring(cx, cy - s * 0.12, s * 0.18, s * 0.09, INK)
+    c.ring(cx, cy - s * 0.12, s * 0.18, s * 0.05, GREY)
+    c.rect(cx - s * 0.3, cy - s * 0.08, cx + s * 0.3, cy + s * 0.36, INK, s * 0.07)
+    c.rect(cx - s * 0.26, cy - s * 0.04, cx + s * 0.26, cy + s * 0.32, GOLD, s * 0.05)
+    c.circle(cx, cy + s * 0.1, s * 0.06, INK)
+    c.rect(cx - s * 0.025, cy + s * 0.1, cx + s * 0.025, cy + s * 0.22, INK)
+
+
+def icon_gift(c, cx, cy, s):
+    c.rect(cx - s * 0.36, cy - s * 0.12, cx + s * 0.36, cy + s * 0.4, INK, s * 0.04)
+    c.rect(cx - s * 0.32, cy - s * 0.08, cx + s * 0.32, cy + s * 0.36, rgb("d8342c"), s * 0.03)
+    c.rect(cx - s * 0.42, cy - s * 0.26, cx + s * 0.42, cy - s * 0.06, INK, s * 0.04)
+    c.rect(cx - s * 0.38, cy - s * 0.22, cx + s * 0.38, cy - s * 0.1, rgb("e8544a"), s * 0.03)
+    c.rect(cx - s * 0.07, cy - s * 0.22, cx + s * 0.07, cy + s * 0.36, GOLD)
+    c.ellipse(cx - s * 0.13, cy - s * 0.32, s * 0.12, s * 0.08, GOLD)
+    c.ellipse(cx + s * 0.13, cy - s * 0.32, s * 0.12, s * 0.08, GOLD)
+
+
+def icon_help(c, cx, cy, s):
+    c.circle(cx, cy, s * 0.44, rgb("1f5f99"))
+    c.circle(cx, cy, s * 0.38, BLUE)
+    r, ax, ay = s * 0.13, cx, cy - s * 0.1
+    # the question mark's hook: the ring's upper half and its lower right quarter
+    c.shape(lambda x, y: max(abs(math.hypot(x - ax, y - ay) - r) - s * 0.05, min(y - ay, ax - x)), WHITE,
+            (cx - s * 0.3, cy - s * 0.35, cx + s * 0.3, cy + s * 0.1))
+    c.line(cx, ay + r, cx, cy + s * 0.12, s * 0.1, WHITE)
+    c.circle(cx, cy + s * 0.24, s * 0.065, WHITE)
+
+
+def icon_xp(c, cx, cy, s):
+    """Experience: a blue badge with a white star."""
+    c.circle(cx, cy, s * 0.44, rgb("1f5f99"))
+    c.circle(cx, cy, s * 0.38, rgb("4fa3e0"))
+    c.star(cx, cy + s * 0.02, s * 0.3, WHITE)
+
+
+def icon_level(c, cx, cy, s):
+    c.circle(cx, cy, s * 0.44, GOLD_DARK)
+    c.circle(cx, cy, s * 0.38, GOLD)
+    c.star(cx, cy + s * 0.02, s * 0.28, WHITE)
+
+
+def icon_facebook(c, cx, cy, s):
+    c.rect(cx - s * 0.42, cy - s * 0.42, cx + s * 0.42, cy + s * 0.42, rgb("1877f2"), s * 0.12)
+    # the lower-case f: a stem with a hooked top and a cross bar
+    c.line(cx + s * 0.02, cy - s * 0.08, cx + s * 0.02, cy + s * 0.42, s * 0.13, WHITE)
+    c.shape(lambda x, y: max(abs(math.hypot(x - (cx + s * 0.2), y - (cy - s * 0.1)) - s * 0.18) - s * 0.065,
+                             max(y - (cy - s * 0.1), (cx + s * 0.02) - x - s * 0.065)), WHITE,
+            (cx - s * 0.1, cy - s * 0.4, cx + s * 0.45, cy))
+    c.rect(cx - s * 0.16, cy + s * 0.0, cx + s * 0.22, cy + s * 0.1, WHITE)
+
+
+def icon_play(c, cx, cy, s):
+    """A store's play triangle in four colours."""
+    a, b, d = (cx - s * 0.3, cy - s * 0.38), (cx - s * 0.3, cy + s * 0.38), (cx + s * 0.36, cy)
+    c.polygon([a, b, d], INK)
+    m = (cx - s * 0.1, cy)
+    c.polygon([a, m, (cx - s * 0.3, cy)], rgb("00d7fe"))
+    c.polygon([(cx - s * 0.3, cy), m, b], rgb("00f076"))
+    c.polygon([a, d, m], rgb("ffd400"))
+    c.polygon([m, d, b], rgb("ff3a44"))
+
+
+def icon_alert(c, cx, cy, s):
+    c.circle(cx, cy, s * 0.42, rgb("8e1c16"))
+    c.circle(cx, cy, s * 0.36, RED)
+    c.line(cx, cy - s * 0.2, cx, cy + s * 0.06, s * 0.12, WHITE)
+    c.circle(cx, cy + s * 0.2, s * 0.07, WHITE)
+
+
+def icon_missions(c, cx, cy, s):
+    c.rect(cx - s * 0.3, cy - s * 0.38, cx + s * 0.3, cy + s * 0.42, INK, s * 0.05)
+    c.rect(cx - s * 0.26, cy - s * 0.34, cx + s * 0.26, cy + s * 0.38, WHITE, s * 0.04)
+    c.rect(cx - s * 0.12, cy - s * 0.44, cx + s * 0.12, cy - s * 0.32, STEEL_DARK, s * 0.03)
+    for k in range(3):
+        y = cy - s * 0.16 + k * s * 0.18
+        c.line(cx - s * 0.18, y, cx - s * 0.12, y + s * 0.05, s * 0.04, GREEN)
+        c.line(cx - s * 0.12, y + s * 0.05, cx - s * 0.04, y - s * 0.05, s * 0.04, GREEN)
+        c.line(cx + s * 0.02, y, cx + s * 0.18, y, s * 0.04, GREY_DARK)
+
+
+def icon_gem(c, cx, cy, s):
+    pts = [(cx - s * 0.36, cy - s * 0.1), (cx - s * 0.18, cy - s * 0.32), (cx + s * 0.18, cy - s * 0.32),
+           (cx + s * 0.36, cy - s * 0.1), (cx, cy + s * 0.38)]
+    c.polygon(pts, rgb("0b6e4f"))
+    inner = [(cx + (x - cx) * 0.84, cy + (y - cy) * 0.84) for x, y in pts]
+    c.polygon(inner, rgb("2ecc71"))
+    c.polygon([(cx - s * 0.2, cy - s * 0.12), (cx - s * 0.1, cy - s * 0.24), (cx + s * 0.02, cy - s * 0.12)],
+              rgb("a9f5c9"))
+
+
+def icon_ticket(c, cx, cy, s, col=GOLD):
+    c.rect(cx - s * 0.44, cy - s * 0.24, cx + s * 0.44, cy + s * 0.24, INK, s * 0.06)
+    c.rect(cx - s * 0.4, cy - s * 0.2, cx + s * 0.4, cy + s * 0.2, col, s * 0.05)
+    for sx in (-1, 1):
+        c.circle(cx + sx * s * 0.44, cy, s * 0.09, INK)
+    for k in range(4):
+        c.rect(cx + s * 0.15, cy - s * 0.16 + k * s * 0.09, cx + s * 0.19, cy - s * 0.12 + k * s * 0.09,
+               shade(col, 0.7))
+    c.star(cx - s * 0.1, cy, s * 0.13, shade(col, 0.7))
+
+
+def icon_download(c, cx, cy, s):
+    c.circle(cx, cy, s * 0.44, rgb("1f5f99"))
+    c.circle(cx, cy, s * 0.38, BLUE)
+    c.rect(cx - s * 0.07, cy - s * 0.26, cx + s * 0.07, cy + s * 0.04, WHITE)
+    c.polygon([(cx - s * 0.2, cy + s * 0.0), (cx + s * 0.2, cy + s * 0.0), (cx, cy + s * 0.22)], WHITE)
+    c.rect(cx - s * 0.22, cy + s * 0.24, cx + s * 0.22, cy + s * 0.3, WHITE)
+
+
+def icon_no_net(c, cx, cy, s):
+    for k, r in enumerate((0.36, 0.24, 0.12)):
+        c.shape(lambda x, y, r=r: max(abs(math.hypot(x - cx, y - (cy + s * 0.25)) - s * r) - s * 0.035,
+                                      (y - (cy + s * 0.25)) + abs(x - cx) * 0.9), GREY_DARK,
+                (cx - s / 2, cy - s / 2, cx + s / 2, cy + s / 2))
+    c.circle(cx, cy + s * 0.25, s * 0.05, GREY_DARK)
+    c.line(cx - s * 0.36, cy - s * 0.3, cx + s * 0.36, cy + s * 0.34, s * 0.08, RED)
+
+
+def icon_spinner(c, cx, cy, s):
+    for k in range(8):
+        a = k * math.pi / 4
+        col = mix(rgb("ffffff", 0.25), rgb("ffffff"), k / 7)
+        c.circle(cx + math.cos(a) * s * 0.32, cy + math.sin(a) * s * 0.32, s * 0.07, col)
+
+
+def icon_tag(c, cx, cy, s):
+    pts = [(cx - s * 0.4, cy - s * 0.22), (cx + s * 0.2, cy - s * 0.22), (cx + s * 0.42, cy),
+           (cx + s * 0.2, cy + s * 0.22), (cx - s * 0.4, cy + s * 0.22)]
+    c.polygon(pts, rgb("8e1c16"))
+    c.polygon([(cx + (x - cx) * 0.88, cy + (y - cy) * 0.8) for x, y in pts], RED)
+    c.circle(cx + s * 0.22, cy, s * 0.05, WHITE)
+    c.line(cx - s * 0.26, cy + s * 0.1, cx - s * 0.02, cy - s * 0.1, s * 0.04, WHITE)
+    c.circle(cx - s * 0.24, cy - s * 0.08, s * 0.04, WHITE)
+    c.circle(cx - s * 0.04, cy + s * 0.08, s * 0.04, WHITE)
+
+
+def icon_badge(c, cx, cy, s):
+    c.polygon([(cx - s * 0.2, cy + s * 0.1), (cx - s * 0.28, cy + s * 0.44), (cx - s * 0.08, cy + s * 0.36),
+               (cx, cy + s * 0.12)], rgb("c0392b"))
+    c.polygon([(cx + s * 0.2, cy + s * 0.1), (cx + s * 0.28, cy + s * 0.44), (cx + s * 0.08, cy + s * 0.36),
+               (cx, cy + s * 0.12)], rgb("c0392b"))
+    c.circle(cx, cy - s * 0.06, s * 0.3, GOLD_DARK)
+    c.circle(cx, cy - s * 0.06, s * 0.24, GOLD)
+    c.star(cx, cy - s * 0.05, s * 0.16, WHITE)
+
+
+def icon_offer(c, cx, cy, s):
+    """A shop's offer: a striped awning over a coin."""
+    c.rect(cx - s * 0.4, cy - s * 0.3, cx + s * 0.4, cy - s * 0.08, INK, s * 0.03)
+    for k in range(5):
+        col = RED if k % 2 == 0 else WHITE
+        c.rect(cx - s * 0.38 + k * s * 0.152, cy - s * 0.28, cx - s * 0.38 + (k + 1) * s * 0.152, cy - s * 0.1, col)
+    c.circle(cx, cy + s * 0.18, s * 0.2, GOLD_DARK)
+    c.circle(cx, cy + s * 0.18, s * 0.16, GOLD)
+
+
+def icon_star(c, cx, cy, s):
+    c.star(cx, cy, s * 0.44, INK)
+    c.star(cx, cy, s * 0.36, GOLD)
+
+
+def icon_upgrade(c, cx, cy, s):
+    c.circle(cx, cy, s * 0.44, rgb("2e7d32"))
+    c.circle(cx, cy, s * 0.38, GREEN)
+    c.polygon([(cx - s * 0.24, cy + s * 0.02), (cx + s * 0.24, cy + s * 0.02), (cx, cy - s * 0.26)], WHITE)
+    c.rect(cx - s * 0.1, cy, cx + s * 0.1, cy + s * 0.26, WHITE)
+
+
+def icon_picture(c, cx, cy, s):
+    """A screen picture without its art yet: a quiet sky-and-street scene."""
+    c.rect(cx - s * 0.5, cy - s * 0.5, cx + s * 0.5, cy + s * 0.5, rgb("cfe3f2"))
+    c.circle(cx + s * 0.28, cy - s * 0.26, s * 0.1, rgb("ffd84a"))
+    c.polygon([(cx - s * 0.5, cy + s * 0.2), (cx - s * 0.15, cy - s * 0.15), (cx + s * 0.2, cy + s * 0.2)],
+              rgb("8fb98a"))
+    c.rect(cx - s * 0.5, cy + s * 0.2, cx + s * 0.5, cy + s * 0.5, rgb("d8d2c8"))
+
+
+# Which pictogram a name's words ask for; None: a plain face.
+PICTOGRAMS = [
+    (("CityMap", "City_Map", "WorldMap"), icon_map),
+    (("Setting", "Gear", "Options"), icon_gear),
+    (("Trophy", "Leaderboard", "Achievement", "Quest"), icon_trophy),
+    (("GiftBox", "Gift_Box", "Gift"), icon_gift),
+    (("Lock",), icon_lock),
+    (("Help",), icon_help),
+    (("XP",), icon_xp),
+    (("Facebook", "_FB", "FB_"), icon_facebook),
+    (("GooglePlay", "PlayGames"), icon_play),
+    (("Alert", "TimeAlert", "Time_Alert"), icon_alert),
+    (("Mission",), icon_missions),
+    (("Gem",), icon_gem),
+    (("Ticket",), icon_ticket),
+    (("Download",), icon_download),
+    (("No_Net", "NoNet", "Offline"), icon_no_net),
+    (("Spinner",), icon_spinner),
+    (("Discount", "Tag_"), icon_tag),
+    (("Badge",), icon_badge),
+    (("Offer", "StarterP", "Refill_Buy"), icon_offer),
+    (("Upgrade",), icon_upgrade),
+    (("Level", "Star"), icon_level),
+]
+
+
+def pictogram_for(name):
+    if name.startswith("Ticket_Grey") or name.startswith("GreyTicket"):
+        return lambda c, cx, cy, s: icon_ticket(c, cx, cy, s, GREY)
+    for words, fn in PICTOGRAMS:
+        if any(word in name for word in words):
+            return fn
+    return None
+
+
+def draw_icon(c, name):
+    """A bare icon (Icon_*, social and HUD pictures): the pictogram alone."""
+    w = c.aw
+    icon = pictogram_for(name)
+    s = min(w, 1.0)
+    if icon:
+        icon(c, w / 2, 0.5, s)
+    else:
+        c.circle(w / 2, 0.5, s * 0.44, shade(hashed(name), 0.6))
+        c.circle(w / 2, 0.5, s * 0.38, hashed(name))
+
+
+def draw_screen_picture(c, name):
+    w = c.aw
+    c.rect(0, 0, w, 1, rgb("cfe3f2"))
+    for k, x in enumerate((0.05, 0.3, 0.55, 0.78)):
+        c.rect(x * w, 0.35, (x + 0.18) * w, 0.8, rgb("e3d3bd" if k % 2 else "d9c4a8"), 0.02)
+        c.rect(x * w, 0.35, (x + 0.18) * w, 0.42, rgb("c65b4a" if k % 2 else "4a8c6a"))
+    c.rect(0, 0.8, w, 1, rgb("d8d2c8"))
+
+
 def draw_generic(c, name, label=True):
     w = c.aw
     col = hashed(name)
@@ -991,13 +1354,11 @@ def draw_generic(c, name, label=True):
     r = min(w, 1.0) * 0.18
     c.rect(0, 0, w, 1, shade(col, 0.6), r)
     c.rect(0.05 * min(w, 1), 0.05, w - 0.05 * min(w, 1), 0.95, col, r * 0.8)
-    if label:
-        text = short_label(name)
-        lum = 0.299 * col[0] + 0.587 * col[1] + 0.114 * col[2]
-        h = min(0.3, 0.9 * w / max(1, len(text)) * 7 / 6)
-        c.text(text, w / 2, 0.5, h, INK if lum > 0.55 else WHITE)
-    if "Lock" in name or "Locked" in name:
-        draw_lock_small(c, w * 0.85, 0.25, 0.18)
+    icon = pictogram_for(name)
+    if icon:
+        icon(c, w / 2, 0.5, min(w, 1.0) * 0.8)
+    elif "Lock" in name or "Locked" in name:
+        draw_lock_small(c, w / 2, 0.5, 0.4)
 
 
 # Which kind a name is: the first rule whose test holds --------------------------------------------
@@ -1013,12 +1374,16 @@ RULES = [
     (lambda n: re.match(r"(Red|White)(Raw|Cooked|Burnt|Cooking)", n) is not None, draw_sauce_in_pan),
     (lambda n: n.startswith("Plate_"), draw_plate),
     (lambda n: "Pasta_OnPlate" in n, draw_pasta_heap),
-    (lambda n: "Sauce_OnPlate" in n, draw_sauce_on_plate),
-    (lambda n: n.endswith("_OnPlate"), draw_toppings),
+    (lambda n: "Sauce_OnPlate" in n or n.startswith("Sauce_"), draw_sauce_on_plate),
+    (lambda n: n.endswith("_OnPlate") or re.search(r"_OnPlate_\d$", n) is not None, draw_toppings),
     (lambda n: n.startswith("Jar"), draw_jar),
     (lambda n: "Tray" in n and not n.startswith(("CheeseCake", "Bruschetta")), draw_tray),
     (lambda n: n.startswith("Coffee_") or n.startswith("Cup") or "Cola" in n, draw_cup),
-    (lambda n: n == "CoffeeMachine", draw_coffee_machine),
+    (lambda n: re.match(r"CoffeeMachine\d?$", n) is not None, draw_coffee_machine),
+    (lambda n: re.match(r"Pan\d$", n) is not None, draw_pan),
+    (lambda n: re.match(r"(Plate|Dish_)\d+$", n) is not None, draw_plate),
+    (lambda n: re.match(r"AppetizerPiece\d?$", n) is not None, draw_bread),
+    (lambda n: re.match(r"(Storage|ItemPlace)\d?$", n) is not None, draw_slot),
     (lambda n: n in ("CoffeeDrop", "CoffeeSteam"), draw_drop),
     (lambda n: n.startswith("Light_") or "Oven_Light" in n, draw_light),
     (lambda n: n.startswith("GarlicOven_Door"), draw_oven),
@@ -1032,7 +1397,7 @@ RULES = [
     (lambda n: "Coin" in n and "Customer" not in n, draw_coin),
     (lambda n: "Star" in n and "Starter" not in n and "Street" not in n, draw_star),
     (lambda n: n.startswith(("Emo_", "Mood_", "Face_")), draw_face),
-    (lambda n: n.startswith("Cloud"), draw_cloud),
+    (lambda n: "Cloud" in n or n in ("Smoke", "Puff"), draw_cloud),
     (lambda n: n.startswith("Check_"), draw_check),
     (lambda n: n.startswith(("Customer", "Cust_", "Character", "Goal_Character", "PizzaGirl")) and "Icon" not in n,
      draw_customer),
@@ -1052,6 +1417,10 @@ RULES = [
     (lambda n: n.startswith("Flag_"), draw_flag),
     (lambda n: "Truck" in n, draw_truck),
     (lambda n: "Button" in n, draw_button),
+    (lambda n: n.startswith(("Canvas_", "UnlockScreen")) or n in ("AgreementScene", "Splash", "MainMenu"),
+     draw_screen_picture),
+    (lambda n: (n.startswith("Icon_") or pictogram_for(n) is not None) and not n.startswith(("Banner", "Name")),
+     draw_icon),
 ]
 
 
@@ -1081,6 +1450,8 @@ def size_for(name, table):
         return w, h, w, h
     if "Flag_" in name:
         return 96, 64, 96, 64
+    if name == "Logo":  # the start-up screens show it 480 x 180
+        return 480, 180, 480, 180
     if "Truck" in name:
         return 100, 100, 140, 100
     return (160, 64, 160, 64) if wide else (100, 100, 100, 100)

@@ -151,6 +151,21 @@ std::string Localization::ArabicFix(std::string_view text, bool easternDigits) {
   return engine::ArabicFixer::Fix(text, false, easternDigits);
 }
 
+std::string Localization::ArabicForLabel(std::string_view text, bool easternDigits) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (easternDigits && c >= '0' && c <= '9') {
+      // U+0660 + d in UTF-8: D9 A0..A9.
+      out += '\xD9';
+      out += static_cast<char>(0xA0 + (c - '0'));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string Localization::GetWithArabicFix(std::string_view key) {
   std::string text = Get(key);
   if (IsArabicSelected()) text = ArabicFix(text, true);

@@ -58,6 +58,11 @@ class Localization {
   // Shared helpers of the label components.
   static bool IsArabicSelected();  // saved language is "Arabic"
   static std::string ArabicFix(std::string_view text, bool easternDigits);
+  // Arabic for a label: left in logical order, which the label shapes and
+  // reorders line by line once it has wrapped it (fixing first would wrap
+  // the reordered text and stack its lines bottom first); digits made
+  // Eastern when asked.
+  static std::string ArabicForLabel(std::string_view text, bool easternDigits);
 
   // Replaces the table with this CSV text (header row first); false, and the
   // table left empty, when it has no header. Keeps the saved language choice.

@@ -27,7 +27,7 @@ void SetLocalised(const engine::Ref<engine::ui::Text>& label, std::string_view k
   if (!label) return;
   std::string text = Localization::Get(key);
   if (Localization::IsArabicSelected()) {
-    text = Localization::ArabicFix(text, false);
+    text = Localization::ArabicForLabel(text, false);
     AlignForArabic(*label);
   }
   label->set_text(std::move(text));

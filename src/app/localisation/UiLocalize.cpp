@@ -27,7 +27,7 @@ void UiLocalize::Display() {
   if (!key.empty() && resultText) {
     std::string text = formatNLocalize ? Localization::LocalizeAndReplaceVal(key) : Localization::Get(key);
     if (Localization::IsArabicSelected()) {
-      text = Localization::ArabicFix(text, false);
+      text = Localization::ArabicForLabel(text, false);
       AlignForArabic(*resultText);
     }
     resultText->set_text(std::move(text));
@@ -43,7 +43,7 @@ void UiLocalize::Update() {
     // The plain text on purpose: this path never consulted the format switch.
     std::string text = Localization::Get(key);
     if (Localization::IsArabicSelected()) {
-      text = Localization::ArabicFix(text, true);
+      text = Localization::ArabicForLabel(text, true);
       AlignForArabic(*resultText);
     }
     resultText->set_text(std::move(text));

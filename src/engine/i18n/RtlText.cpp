@@ -382,4 +382,15 @@ bool RtlText::IsRtl(std::string_view utf8) {
   return false;
 }
 
+bool RtlText::IsLogicalRtl(std::string_view utf8) {
+  i18n_internal::Utf8Reader reader(utf8);
+  bool logical = false;
+  for (UChar32 c; reader.Next(c);) {
+    const bool presentationForm = (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+    if (presentationForm) return false;
+    if (IsRtlLetter(c)) logical = true;
+  }
+  return logical;
+}
+
 }  // namespace engine

@@ -45,6 +45,11 @@ class RtlText {
   static std::string Fix(std::string_view utf8, const RtlOptions& options = {});
   // True when the text has any right-to-left letter (Arabic, Hebrew, ...).
   static bool IsRtl(std::string_view utf8);
+  // True when the text has right-to-left letters still in logical order: some
+  // letter outside the presentation forms and none of those forms, which only
+  // Fix's output (or text shaped elsewhere) carries. A label wraps such text
+  // first and then fixes each line.
+  static bool IsLogicalRtl(std::string_view utf8);
 };
 
 // The game's name for the shaper: Fix(text) is the usual form (no vowel

@@ -14,6 +14,7 @@ void InputState::Latch() {
   keysDown.clear();
   keysUp.clear();
   text.clear();
+  scrollDelta = Vector2::zero();
 
   // The pointer and each key are separate streams: once one has changed
   // this frame, its later events (moves included) wait for the next frame,
@@ -70,6 +71,9 @@ void InputState::Latch() {
       }
       case InputEvent::Kind::Text:
         text += ev.text;
+        break;
+      case InputEvent::Kind::Scroll:
+        scrollDelta = scrollDelta + ev.position;
         break;
     }
   }
@@ -208,6 +212,11 @@ std::string Input::inputString() {
   return s ? s->text : std::string{};
 }
 
+Vector2 Input::mouseScrollDelta() {
+  const auto* s = State();
+  return s ? s->scrollDelta : Vector2{};
+}
+
 namespace {
 void Push(detail::InputEvent ev) { detail::GetInput().queue.push_back(std::move(ev)); }
 }  // namespace
@@ -224,6 +233,7 @@ void InputFeed::PointerUp(Vector2 screen, PointerDevice device) {
 void InputFeed::KeyDown(KeyCode k) { Push({detail::InputEvent::Kind::KeyDown, {}, k, {}}); }
 void InputFeed::KeyUp(KeyCode k) { Push({detail::InputEvent::Kind::KeyUp, {}, k, {}}); }
 void InputFeed::Text(const std::string& utf8) { Push({detail::InputEvent::Kind::Text, {}, KeyCode::None, utf8}); }
+void InputFeed::Scroll(Vector2 notches) { Push({detail::InputEvent::Kind::Scroll, notches, KeyCode::None, {}}); }
 void InputFeed::SetTouchSupported(bool on) { detail::GetInput().touchSupported = on; }
 void InputFeed::Install() { detail::GetInput(); }
 

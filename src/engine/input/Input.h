@@ -70,6 +70,9 @@ class Input {
   static bool anyKeyDown();
   // Text typed this frame (UTF-8), for input fields.
   static std::string inputString();
+  // The mouse wheel this frame in notches: y up (away from the player)
+  // positive, x right positive; zero on touch screens.
+  static Vector2 mouseScrollDelta();
 };
 
 // Events from the back end (or a test), applied at the next EarlyUpdate.
@@ -87,6 +90,8 @@ class InputFeed {
   // Typed text; back ends send backspace as "\b" and return as "\n", as the
   // original's inputString carries them.
   static void Text(const std::string& utf8);
+  // Wheel notches (see mouseScrollDelta); a frame sums what arrives in it.
+  static void Scroll(Vector2 notches);
   // Whether the device has a touch screen (the back end says; default true,
   // the game's home being phones).
   static void SetTouchSupported(bool on);

@@ -17,7 +17,7 @@ class Camera;
 namespace engine::detail {
 
 struct InputEvent {
-  enum class Kind { Move, Down, Up, KeyDown, KeyUp, Text } kind = Kind::Move;
+  enum class Kind { Move, Down, Up, KeyDown, KeyUp, Text, Scroll } kind = Kind::Move;
   Vector2 position;
   KeyCode key = KeyCode::None;
   std::string text;
@@ -35,6 +35,7 @@ struct InputState {
   bool up = false;
   std::set<int> keys, keysDown, keysUp;
   std::string text;
+  Vector2 scrollDelta;  // wheel notches this frame
   Touch touch;
   bool touchShown = false;
   PointerDevice device = PointerDevice::Touch;

@@ -161,6 +161,7 @@ void EventSystem::ProcessFrame() {
   s.releasedThisFrame = Input::GetMouseButtonUp(0);
   s.held = Input::GetMouseButton(0);
   ProcessPointer(s);
+  if (const Vector2 wheel = Input::mouseScrollDelta(); wheel.x != 0 || wheel.y != 0) ProcessScroll(s.position, wheel);
 }
 
 void EventSystem::ProcessPointer(const PointerSample& s) {
@@ -180,6 +181,18 @@ void EventSystem::ProcessPointer(const PointerSample& s) {
     ProcessMove(over);
     ProcessDrag();
   }
+}
+
+void EventSystem::ProcessScroll(Vector2 screenPosition, Vector2 notches) {
+  std::vector<RaycastResult> hits = RaycastAll(screenPosition);
+  if (hits.empty()) return;
+  PointerEventData wheel = pointer_;
+  wheel.Reset();
+  wheel.position = screenPosition;
+  wheel.pointerCurrentRaycast = hits.front();
+  wheel.scrollDelta = notches;
+  ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().gameObject.get(),
+                                                  [&](IScrollHandler& h) { h.OnScroll(wheel); });
 }
 
 void EventSystem::ProcessPress(GameObject* over) {

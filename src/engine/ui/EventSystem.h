@@ -66,6 +66,7 @@ class PointerEventData : public BaseEventData {
   Vector2 position;
   Vector2 delta;
   Vector2 pressPosition;
+  Vector2 scrollDelta;  // wheel notches of this frame (Input::mouseScrollDelta)
   InputButton button = InputButton::Left;
   int pointerId = -1;
   int clickCount = 0;
@@ -139,6 +140,13 @@ class IDropHandler {
   virtual ~IDropHandler() = default;
   virtual void OnDrop(PointerEventData& eventData) = 0;
 };
+// The mouse wheel over the object (hit-tested like a press, pressed or not).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 class ISelectHandler {
  public:
   virtual ~ISelectHandler() = default;
@@ -207,6 +215,9 @@ class EventSystem : public Behaviour {
   void ProcessFrame();
   // Handles one sample; tests and the UI driver feed it directly.
   void ProcessPointer(const PointerSample& sample);
+  // The wheel's notches of a frame over the pointer's position (after that
+  // frame's ProcessPointer): to the nearest IScrollHandler up from the hit.
+  void ProcessScroll(Vector2 screenPosition, Vector2 notches);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -195,6 +195,23 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   SetContentAnchoredPosition(position);
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!isActiveAndEnabled() || !content || dragging_) return;
+  UpdateBounds();
+  // A row scrolls with the ordinary wheel as well as a sideways one.
+  Vector2 notches = e.scrollDelta;
+  if (horizontal && !vertical && notches.x == 0) notches = {-notches.y, 0};
+  if (vertical && !horizontal && notches.y == 0) notches = {0, -notches.x};
+  // Content moves against the direction of travel: on down a list is the content moving up.
+  Vector2 delta{horizontal ? -notches.x : 0.0f, vertical ? -notches.y : 0.0f};
+  delta = delta * scrollSensitivity;
+  Vector2 position = content->anchoredPosition() + delta;
+  if (movementType != MovementType::Unrestricted) position += CalculateOffset(position - content->anchoredPosition());
+  StopMovement();
+  SetContentAnchoredPosition(position);
+  UpdateBounds();
+}
+
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.get();
   if (!c) return;

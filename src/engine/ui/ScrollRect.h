@@ -3,7 +3,9 @@
 // elastic overscroll that springs back, inertia that decays, and a
 // normalised position (0 left/bottom, 1 right/top) with a change event.
 // Scrolling is only possible along an axis where the content is larger than
-// the view.
+// the view. The mouse wheel scrolls too: scrollSensitivity canvas units per
+// notch, wheel down moving on through the content (down a list, right along
+// a row), stopping at its ends without the elastic overscroll.
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +18,8 @@ class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
   TRV_COMPONENT(ScrollRect, "ScrollRect")
  public:
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
@@ -52,6 +55,7 @@ class ScrollRect : public Behaviour,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/i18n/RtlText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
@@ -20,6 +21,20 @@ struct Glyph {
   int run = 0;
 };
 
+// Scripts written without spaces, where a line may break between any two
+// characters: CJK ideographs, kana, hangul and their punctuation.
+bool BreaksAnywhere(const std::string& cp) {
+  const char32_t c = utf8::Decode(cp);
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+std::string FixForDisplay(const std::string& logical) {
+  RtlOptions o;
+  o.richText = false;  // tags were taken out before layout
+  return RtlText::Fix(logical, o);
+}
+
 struct RenderStyle {
   int pixelSize = 1;
   bool bold = false, italic = false;
@@ -34,6 +49,7 @@ class Builder {
   TextLayout Run() {
     TextLayout out;
     out.pixelsPerUnit = in_.pixelsPerUnit;
+    out.fontSize = in_.base.size;
     if (!font_ || in_.text.empty()) return out;
     Prepare();
     const float maxWidth = in_.width * in_.pixelsPerUnit;
@@ -92,6 +108,10 @@ class Builder {
     float lo, hi;
     extent(built, lo, hi);
     out.height = built.empty() ? 0 : hi - lo;
+    out.overflowed = brokeWord_ || built.size() < lines.size() ||
+                     (in_.height > 0 && out.height > in_.height * in_.pixelsPerUnit + 0.5f);
+    if (in_.width > 0)
+      for (const auto& line : built) out.overflowed = out.overflowed || line.width > maxWidth + 0.5f;
 
     const int a = static_cast<int>(in_.alignment);
     const float hAlign = static_cast<float>(a % 3) * 0.5f, vAlign = static_cast<float>(a / 3) * 0.5f;
@@ -119,11 +139,14 @@ class Builder {
       for (auto& cp : utf8::Split(text)) glyphs_.push_back({std::move(cp), static_cast<int>(r)});
     }
     baseSize_ = RenderSize(static_cast<float>(base.size), in_.pixelsPerUnit);
+    std::string all;
+    for (const Glyph& g : glyphs_) all += g.cp;
+    rtl_ = RtlText::IsLogicalRtl(all);
   }
 
   float Measure(const std::string& s, const RenderStyle& st) const {
     if (s.empty()) return 0;
-    return static_cast<float>(font_->MeasureLine(s, st.pixelSize, st.bold, st.italic));
+    return static_cast<float>(font_->MeasureLine(rtl_ ? FixForDisplay(s) : s, st.pixelSize, st.bold, st.italic));
   }
 
   // Width of glyphs [from, to), measured per run.
@@ -159,7 +182,10 @@ class Builder {
       size_t spaceEnd = i;
       while (spaceEnd < p.size() && IsSpace(p[spaceEnd])) ++spaceEnd;
       size_t wordEnd = spaceEnd;
-      while (wordEnd < p.size() && !IsSpace(p[wordEnd])) ++wordEnd;
+      while (wordEnd < p.size() && !IsSpace(p[wordEnd])) {
+        ++wordEnd;
+        if (wordEnd < p.size() && (BreaksAnywhere(p[wordEnd - 1].cp) || BreaksAnywhere(p[wordEnd].cp))) break;
+      }
       const float spaceWidth = Width(p, i, spaceEnd);
       const float wordWidth = Width(p, spaceEnd, wordEnd);
       if (!lineHasWord || lineWidth + spaceWidth + wordWidth <= maxWidth) {
@@ -178,6 +204,7 @@ class Builder {
           const float pieceWidth = Width(p, from, fit);
           from = fit;
           if (from < wordEnd) {
+            brokeWord_ = true;
             lines.push_back(std::move(line));
             line.clear();
             lineWidth = 0;
@@ -203,7 +230,22 @@ class Builder {
     lines.push_back(std::move(line));
   }
 
-  TextLine BuildLine(const std::vector<Glyph>& g) const {
+  // Logical right-to-left lines become drawing order: each run's piece
+  // shaped and reordered, the pieces set from right to left.
+  std::vector<Glyph> ToVisual(const std::vector<Glyph>& g) const {
+    std::vector<std::pair<int, std::string>> pieces;
+    for (const Glyph& gl : g) {
+      if (pieces.empty() || pieces.back().first != gl.run) pieces.emplace_back(gl.run, std::string());
+      pieces.back().second += gl.cp;
+    }
+    std::vector<Glyph> out;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+      for (auto& cp : utf8::Split(FixForDisplay(it->second))) out.push_back({std::move(cp), it->first});
+    return out;
+  }
+
+  TextLine BuildLine(const std::vector<Glyph>& logical) const {
+    const std::vector<Glyph> g = rtl_ ? ToVisual(logical) : logical;
     TextLine line;
     int lineHeightSize = 0;
     std::string piece;
@@ -219,7 +261,7 @@ class Builder {
       seg.hasColor = st.hasColor;
       seg.color = st.color;
       seg.x = line.width;
-      seg.width = Measure(piece, st);
+      seg.width = static_cast<float>(font_->MeasureLine(piece, st.pixelSize, st.bold, st.italic));
       line.width += seg.width;
       lineHeightSize = std::max(lineHeightSize, st.pixelSize);
       line.segments.push_back(std::move(seg));
@@ -240,6 +282,8 @@ class Builder {
   std::vector<RenderStyle> styles_;
   std::vector<Glyph> glyphs_;
   int baseSize_ = 1;
+  bool rtl_ = false;
+  bool brokeWord_ = false;
 };
 
 }  // namespace
@@ -291,6 +335,15 @@ void Text::set_verticalOverflow(VerticalWrapMode m) {
 void Text::set_upperCase(bool on) {
   if (SetIfChanged(upperCase_, on)) SetLayoutDirty();
 }
+void Text::set_resizeTextForBestFit(bool on) {
+  if (SetIfChanged(bestFit_, on)) SetLayoutDirty();
+}
+void Text::set_resizeTextMinSize(int s) {
+  if (SetIfChanged(bestFitMin_, s)) SetLayoutDirty();
+}
+void Text::set_resizeTextMaxSize(int s) {
+  if (SetIfChanged(bestFitMax_, s)) SetLayoutDirty();
+}
 
 float Text::pixelsPerUnit() const {
   Canvas* c = canvas();
@@ -305,6 +358,9 @@ Text::Settings Text::CurrentSettings() const {
   s.lineSpacing = lineSpacing_;
   s.richText = supportRichText_;
   s.upperCase = upperCase_;
+  s.bestFit = bestFit_;
+  s.bestFitMin = bestFitMin_;
+  s.bestFitMax = bestFitMax_;
   s.alignment = alignment_;
   s.hwrap = horizontalOverflow_;
   s.vwrap = verticalOverflow_;
@@ -333,10 +389,28 @@ const TextLayout& Text::CachedLayout(const Settings& s, int slot) const {
   in.width = s.width;
   in.height = s.height;
   in.pixelsPerUnit = s.ppu;
-  c.layout = LayoutText(in, Painter::fontRasterizer());
+  FontRasterizer* font = Painter::fontRasterizer();
+  if (s.bestFit) {
+    // Largest first; the smallest stays when nothing fits.
+    const int largest = std::max(1, s.bestFitMax), smallest = std::clamp(s.bestFitMin, 1, largest);
+    for (int size = largest; size >= smallest; --size) {
+      in.base.size = size;
+      c.layout = LayoutText(in, font);
+      if (!c.layout.overflowed) break;
+    }
+  } else {
+    c.layout = LayoutText(in, font);
+  }
   c.key = s;
   c.valid = true;
   return c.layout;
+}
+
+// What a best-fit text asks of a layout: room for its largest size.
+void Text::WantedSize(Settings& s) {
+  if (!s.bestFit) return;
+  s.bestFit = false;
+  s.fontSize = s.bestFitMax;
 }
 
 TextLayout Text::ComputeLayout() const { return CachedLayout(CurrentSettings(), 0); }
@@ -346,6 +420,7 @@ float Text::preferredWidth() const {
   s.hwrap = HorizontalWrapMode::Overflow;
   s.vwrap = VerticalWrapMode::Overflow;
   s.alignment = TextAnchor::UpperLeft;
+  WantedSize(s);
   s.width = 0;
   s.height = 0;
   const TextLayout& l = CachedLayout(s, 1);
@@ -356,6 +431,7 @@ float Text::preferredHeight() const {
   Settings s = CurrentSettings();
   s.vwrap = VerticalWrapMode::Overflow;
   s.alignment = TextAnchor::UpperLeft;
+  WantedSize(s);
   s.height = 0;
   const TextLayout& l = CachedLayout(s, 2);
   return l.pixelsPerUnit > 0 ? l.height / l.pixelsPerUnit : 0;

@@ -7,9 +7,18 @@
 // Layout happens in "render pixels": the font size times the canvas's pixels
 // per canvas unit (its scale factor), as the original lays out text for the
 // screen it is shown on; results are given back in canvas units.
-//  - Lines break at "\n"; with Wrap they also break at spaces to fit the
-//    rect's width (a word wider than the rect breaks between characters), and
-//    the spaces at a wrap point are dropped.
+//  - Lines break at "\n"; with Wrap they also break at spaces (and between
+//    Chinese, Japanese and Korean characters, which have none) to fit the
+//    rect's width (a word wider than the rect breaks between characters, and
+//    the layout counts as overflowing), and the spaces at a wrap point are
+//    dropped.
+//  - Right-to-left text in logical order (Arabic not yet through
+//    RtlText::Fix) is wrapped as written and then shaped and reordered line
+//    by line, so its first words stay on the first line. Text that arrives
+//    already fixed is laid out as it stands.
+//  - With best fit the font size is the largest from resizeTextMaxSize down
+//    to resizeTextMinSize at which the text fits the rect without breaking a
+//    word (the smallest when none does); fontSize is then unused.
 //  - A line is as tall as the rasteriser's line height for the largest size
 //    on it; the next line starts lineSpacing line heights below (above, for a
 //    negative spacing, which the game uses for right-to-left layouts).
@@ -68,6 +77,10 @@ struct TextLayout {
   std::vector<TextLine> lines;
   float width = 0, height = 0;  // of the block, render pixels
   float pixelsPerUnit = 1;      // render pixels per canvas unit
+  // The text did not fit the rect: a word broke between characters, a line
+  // is wider than the rect, or lines reach past its height (shown or dropped).
+  bool overflowed = false;
+  int fontSize = 0;  // the size laid out at (canvas units): best fit's choice
 };
 
 class Text : public Graphic, public ContentSizedLayoutElement {
@@ -97,6 +110,14 @@ class Text : public Graphic, public ContentSizedLayoutElement {
   // Shows letters in upper case (the tags and the stored text are untouched).
   bool upperCase() const { return upperCase_; }
   void set_upperCase(bool on);
+  // Best fit: the font shrinks from the largest size to the smallest until
+  // the text fits (see above).
+  bool resizeTextForBestFit() const { return bestFit_; }
+  void set_resizeTextForBestFit(bool on);
+  int resizeTextMinSize() const { return bestFitMin_; }
+  void set_resizeTextMinSize(int s);
+  int resizeTextMaxSize() const { return bestFitMax_; }
+  void set_resizeTextMaxSize(int s);
 
   // Render pixels per canvas unit: the canvas's scale factor (1 off-canvas).
   float pixelsPerUnit() const;
@@ -117,6 +138,8 @@ class Text : public Graphic, public ContentSizedLayoutElement {
     FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1;
     bool richText = true, upperCase = false;
+    bool bestFit = false;
+    int bestFitMin = 0, bestFitMax = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode hwrap = HorizontalWrapMode::Wrap;
     VerticalWrapMode vwrap = VerticalWrapMode::Truncate;
@@ -126,6 +149,7 @@ class Text : public Graphic, public ContentSizedLayoutElement {
     bool operator==(const Settings&) const = default;
   };
   Settings CurrentSettings() const;
+  static void WantedSize(Settings& s);
   const TextLayout& CachedLayout(const Settings& s, int slot) const;
 
   std::string text_;
@@ -138,6 +162,8 @@ class Text : public Graphic, public ContentSizedLayoutElement {
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
   bool upperCase_ = false;
+  bool bestFit_ = false;
+  int bestFitMin_ = 10, bestFitMax_ = 40;
 
   // Layouts for drawing, preferred width and preferred height, and the
   // rendered masks of the segments drawn last.

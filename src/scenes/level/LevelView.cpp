@@ -114,6 +114,14 @@ void BuildHud(LevelView& v, Transform* root) {
   Hide(v.superChefInGameHUD, true);
 }
 
+// Anchored to its parent's edges, `min` in from the bottom-left and `max` from the top-right.
+void Stretch(ui::RectTransform* rect, Vector2 min, Vector2 max) {
+  rect->set_anchorMin({0, 0});
+  rect->set_anchorMax({1, 1});
+  rect->set_offsetMin(min);
+  rect->set_offsetMax(max);
+}
+
 void BuildGoalPopup(LevelView& v, Transform* root) {
   ui::Image* overlay = Dimmer("BgOverlay", root);
   overlay->gameObject()->AddComponent<ui::Button>()->set_targetGraphic(overlay);
@@ -154,11 +162,16 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
   number.fontSize = 38;
   number.style = ui::FontStyle::Bold;
   v.levelGoalText = Label("Value", T(target), {150, 60}, {30, 0}, number);
+  // The amount and the demo's sentence stretch with the target box, which
+  // the level screen shrinks in the demo level.
+  Stretch(v.levelGoalText->rectTransform(), {75, 5}, {-15, -5});
   LabelStyle demo;
   demo.fontSize = 24;
-  LocalisedLabel("DemoGoal", T(v.levelGoalText), "serveYourCustomers", {230, 60}, {-30, 0}, demo)
-      ->gameObject()
-      ->SetActive(false);
+  // The demo level's goal in place of the amount, over the whole box (the
+  // demo has no coin icon beside it).
+  ui::Text* demoGoal = LocalisedLabel("DemoGoal", T(v.levelGoalText), "serveYourCustomers", {0, 0}, {}, demo);
+  Stretch(demoGoal->rectTransform(), {-71, -3}, {11, 3});
+  demoGoal->gameObject()->SetActive(false);
 
   ui::RectTransform* chefGoal = Node("SuperChefGoal", p, {360, 180}, {90, -60});
   v.superChefGoalObj = chefGoal->gameObject();
@@ -238,6 +251,7 @@ void WireInGameState(const LevelView& v, InGameState& s) {
   s.superChefGoalObj = v.superChefGoalObj;
   s.coinImgFromLevelGoal = v.coinImgFromLevelGoal;
   s.targetObjFromLevelGoal = v.targetObjFromLevelGoal;
+  s.goalCaptionObj = v.goalCaption->gameObject();
   s.levelGoalPizzaGirl = v.levelGoalPizzaGirl;
   s.levelGoalPelbinObj = v.levelGoalPelbinObj;
   s.pelbinLevelNoText = v.pelbinLevelNoText;

@@ -137,6 +137,7 @@ void BuildMap(CityMapView& v, Transform* root) {
   auto* scroll = screen->gameObject()->AddComponent<ui::ScrollRect>();
   scroll->content = strip;
   scroll->vertical = false;
+  scroll->scrollSensitivity = 160;  // units per wheel notch
 
   v.streets.resize(kStreetButtonCount);
   const float column = kStripWidth / kStripColumns;

@@ -88,6 +88,7 @@ void BuildRow(LevelMapView& v, Transform* screen) {
   v.levelSelectionScrollRect->horizontal = true;
   v.levelSelectionScrollRect->vertical = false;
   v.levelSelectionScrollRect->movementType = ui::ScrollRect::MovementType::Clamped;
+  v.levelSelectionScrollRect->scrollSensitivity = 160;  // about a level place per wheel notch
 
   // Built before the places so that, moved under a place, it stays first there.
   GameObject* glow = Picture("LevelGlow", T(content), "LevelMap_Glow", {150, 150}, {0, 10})->gameObject();

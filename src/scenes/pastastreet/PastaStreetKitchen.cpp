@@ -14,6 +14,7 @@
 //   level tables    4 entries, levels 0 to 3
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,8 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
+#include "scenes/pastastreet/StationLock.h"
+#include "state/global/Global.h"
 
 namespace pastastreet {
 
@@ -111,6 +114,14 @@ std::vector<engine::SpritePtr> OwnTable(const std::string& prefix, Vector2 size)
 }
 
 Vector2 Scaled(Vector2 v, float f) { return {v.x * f, v.y * f}; }
+
+// The station shows `sign` for as long as `locked` holds.
+void LockUntilBought(GameObject* station, GameObject* sign, std::function<bool()> locked) {
+  auto* lock = station->AddComponent<StationLock>();
+  lock->sign = sign;
+  lock->locked = std::move(locked);
+  sign->SetActive(lock->locked());
+}
 
 // An effect object: a particle system that waits to be played, with the
 // renderer that draws its sparkles.
@@ -520,6 +531,10 @@ void KitchenBuilder::GarlicBread() {
     out_.garlicBreadPieces.push_back(piece);
   }
   GarlicBreadOven(machine);
+  // Last among the machine's children: the oven's code finds the others by place.
+  GameObject* lock = Local("GarlicBreadLock", machine->transform(), {0, 0, kOnStation});
+  Draw(lock, Art("Tray_Lock", Scaled(start, 0.6f)), kLockOrder + 2);
+  LockUntilBought(machine, lock, [] { return !Global::isAppetizerUnlocked(); });
 }
 
 void KitchenBuilder::GarlicBreadOven(GameObject* machine) {
@@ -609,6 +624,7 @@ void KitchenBuilder::Desserts() {
   Draw(lock, Art("Tray_Lock", Scaled(L_.WorldSize("cheeseCakeTray"), 0.3f)), kLockOrder);
   lock->SetActive(false);
   tray->specialItemLock = lock;
+  LockUntilBought(station, lock, [] { return Global::IsSpecialItem_2_Unlocked() < 1; });
 
   GameObject* refill = Place("CheeseCakeRefillButton", station->transform(), L_.World("cheeseCakeRefill"));
   Draw(refill, Art("Refill_Plus", L_.WorldSize("cheeseCakeRefill")), 8);
@@ -632,6 +648,9 @@ void KitchenBuilder::Desserts() {
     go->SetActive(false);
     bruschetta->specialItem1SpriteRenderer.emplace_back(art);
   }
+  GameObject* secondLock = Place("BruschettaLock", second->transform(), L_.World("bruschettaTray"));
+  Draw(secondLock, Art("Tray_Lock", Scaled(L_.WorldSize("bruschettaTray"), 0.3f)), kLockOrder);
+  LockUntilBought(second, secondLock, [] { return Global::IsSpecialItem_1_Unlocked() < 1; });
 }
 
 void KitchenBuilder::DustBin() {

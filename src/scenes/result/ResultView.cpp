@@ -138,7 +138,8 @@ Row MakeRow(const std::string& name, Transform* panel, const std::string& captio
 void BuildRibbon(ResultView& v, Transform* panel) {
   v.levelRibben = Sprite("LevelRibben", panel, PlateSprite("Result_Ribbon", {236, 150, 48}, {170, 96, 24}, 62, 12),
                          {640, 92}, {0, 262});
-  v.levelRibbenRed = PlateSprite("Result_RibbonRed", {206, 52, 48}, {140, 28, 26}, 62, 12);
+  // A lost level's ribbon is dark with a red rim: the game writes "Level Failed" on it in red.
+  v.levelRibbenRed = PlateSprite("Result_RibbonRed", {48, 40, 48}, {196, 54, 52}, 62, 12);
   ui::RectTransform* statusParent = Node("LevelStatusParent", T(v.levelRibben), {600, 84});
   v.levelStatus = Label("LevelStatus", T(statusParent), {600, 84}, {}, Style(40, ui::TextAnchor::MiddleCenter, true));
 }
@@ -146,7 +147,8 @@ void BuildRibbon(ResultView& v, Transform* panel) {
 void BuildStars(ResultView& v, Transform* panel) {
   const engine::SpritePtr holder = StarSprite("Result_StarHolder", {62, 70, 92}, {40, 45, 62});
   const engine::SpritePtr lit = StarSprite("Result_StarLit", {255, 206, 56}, {214, 128, 20});
-  const engine::SpritePtr red = StarSprite("Result_StarRed", {196, 54, 52}, {128, 26, 26});
+  // A lost level's stars: empty, dark with a red rim, never a filled star that reads as won.
+  const engine::SpritePtr red = StarSprite("Result_StarRed", {40, 36, 46}, {170, 44, 42});
   ui::RectTransform* row = Node("Stars", panel, {560, 190}, {0, 130});
   // The middle star stands larger and higher, as on a podium.
   const Vector2 at[3] = {{-180, -10}, {0, 12}, {180, -10}};
@@ -191,16 +193,20 @@ void BuildRows(ResultView& v, Transform* panel) {
   v.customersServed = customers.value;
   Row coins = MakeRow("CoinsRow", panel, "resultCoinsEarned", -112, "Icon_Coin");
   v.youEarnedText = coins.caption;
-  v.rewardAmount = coins.value;
+  // The level's hand-over writes the coins earned, bonus included, into the
+  // total-balance label: that is this row's amount.
+  v.totalBalanceLabel = coins.value;
 
-  // The level session's score and balance, small under the rows.
-  ui::RectTransform* totals = Node("Totals", panel, {560, 34}, {0, -156});
-  v.scoreLabel = Label("ScoreLabel", T(totals), {150, 32}, {-205, 0}, Style(20, ui::TextAnchor::MiddleLeft));
-  v.scoreText = Label("ScoreText", T(totals), {110, 32}, {-75, 0}, Style(20, ui::TextAnchor::MiddleLeft, true));
-  v.totalBalanceLabel =
-      Label("TotalBalanceLabel", T(totals), {150, 32}, {75, 0}, Style(20, ui::TextAnchor::MiddleRight));
+  // Labels the level session fills that this screen has no row for (the
+  // coins without the tips, and three the game never writes): kept for the
+  // code that writes them, never shown as numbers without a caption.
+  ui::RectTransform* unshown = Node("Unshown", panel, {560, 34}, {0, -156});
+  v.scoreLabel = Label("ScoreLabel", T(unshown), {150, 32}, {-205, 0}, Style(20, ui::TextAnchor::MiddleLeft));
+  v.scoreText = Label("ScoreText", T(unshown), {110, 32}, {-75, 0}, Style(20, ui::TextAnchor::MiddleLeft, true));
+  v.rewardAmount = Label("RewardAmount", T(unshown), {150, 32}, {75, 0}, Style(20, ui::TextAnchor::MiddleRight));
   v.totalBalanceText =
-      Label("TotalBalanceText", T(totals), {110, 32}, {215, 0}, Style(20, ui::TextAnchor::MiddleRight, true));
+      Label("TotalBalanceText", T(unshown), {110, 32}, {215, 0}, Style(20, ui::TextAnchor::MiddleRight, true));
+  unshown->gameObject()->SetActive(false);
 
   // The earning bonus beside the coins, with its help button and popup.
   ui::RectTransform* bonus = Node("Bonus", panel, {560, 34}, {0, -188});

@@ -167,11 +167,15 @@ void BuildLanguageList(SettingsView& v, Transform* screen) {
   // show, at 155 the last.
   ui::RectTransform* viewport = Node("Viewport", panel, {660, 340}, {0, -40});
   viewport->gameObject()->AddComponent<ui::RectMask2D>();
+  // An invisible surface under the rows, so a drag or the wheel between two
+  // buttons still reaches the list.
+  viewport->gameObject()->AddComponent<ui::Image>()->set_color(palette::kClear);
   v.languageSelectScrollBarGrid = Node("Grid", T(viewport), {660, 650}, {0, -155});
   auto* scroll = viewport->gameObject()->AddComponent<ui::ScrollRect>();
   scroll->content = v.languageSelectScrollBarGrid;
   scroll->viewport = viewport;
   scroll->horizontal = false;
+  scroll->scrollSensitivity = 90;  // a row per wheel notch
 
   for (int i = 0; i < kLanguageCount; ++i) {
     const float x = i % 2 == 0 ? -160.0f : 160.0f;

@@ -92,7 +92,9 @@ void BuildMenuHud(MainMenuView& v, Transform* root) {
   LabelStyle small;
   small.fontSize = 14;
   small.align = ui::TextAnchor::MiddleRight;
-  v.nextRewardText = LocalisedLabel("NextRewardText", p, "nextReward", {80, 20}, {-11.4f, -17.2f}, small);
+  // Its right edge stops short of the coin icon at x 24 (the icon's left), so
+  // a longer word ("Nächste:") shrinks rather than running under the coin.
+  v.nextRewardText = LocalisedLabel("NextRewardText", p, "nextReward", {66, 20}, {-11.4f, -17.2f}, small);
   small.align = ui::TextAnchor::MiddleCenter;
   small.style = ui::FontStyle::Bold;
   v.nextLevelRewardCoinAmount = Label("CoinAmount", p, {24, 20}, {51, -17.2f}, small);

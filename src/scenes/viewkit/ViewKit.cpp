@@ -1,5 +1,7 @@
 #include "scenes/viewkit/ViewKit.h"
 
+#include <algorithm>
+
 #include "app/localisation/UiLocalize.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -78,8 +80,12 @@ ui::Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector
   t->set_alignment(style.align);
   t->set_color(style.color);
   t->set_horizontalOverflow(ui::HorizontalWrapMode::Wrap);
-  // A translation longer than the English one spills over rather than vanishing.
+  // A translation longer than the English one shrinks to fit its box, down to
+  // half the size; past that it spills over rather than vanishing.
   t->set_verticalOverflow(ui::VerticalWrapMode::Overflow);
+  t->set_resizeTextForBestFit(true);
+  t->set_resizeTextMaxSize(style.fontSize);
+  t->set_resizeTextMinSize(std::max(8, style.fontSize / 2));
   t->set_raycastTarget(false);
   t->set_text(text);
   return t;

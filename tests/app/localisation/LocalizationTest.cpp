@@ -200,11 +200,12 @@ TEST_F(LocalizedLabelTest, UiLocalizeShowsWesternDigitsAndTheChangeStepEastern) 
   EXPECT_EQ(label->text(), "You have 25 coins");
   EXPECT_EQ(loc->prevLang, "English");
 
-  // Enabled again with Arabic saved: shaped, Western digits, right-aligned.
+  // Enabled again with Arabic saved: in reading order (the label shapes and
+  // reorders it line by line once wrapped), Western digits, right-aligned.
   Global::set_oldLanguageSelected("Arabic");
   go->SetActive(false);
   go->SetActive(true);
-  EXPECT_EQ(label->text(), engine::ArabicFixer::Fix("لديك 25 عملة"));
+  EXPECT_EQ(label->text(), "لديك 25 عملة");
   EXPECT_EQ(label->alignment(), TextAnchor::MiddleRight);
 
   // A change seen by the per-frame step gives Eastern digits. The settings
@@ -214,7 +215,8 @@ TEST_F(LocalizedLabelTest, UiLocalizeShowsWesternDigitsAndTheChangeStepEastern) 
   EXPECT_EQ(label->text(), "Du hast 25 Münzen");
   Localization::set_language("Arabic");
   Step();
-  EXPECT_EQ(label->text(), engine::ArabicFixer::Fix("لديك 25 عملة", false, true));
+  EXPECT_EQ(label->text(), Localization::ArabicForLabel("لديك 25 عملة", true));
+  EXPECT_EQ(label->text(), "لديك ٢٥ عملة");
   EXPECT_EQ(loc->prevLang, "Arabic");
 }
 

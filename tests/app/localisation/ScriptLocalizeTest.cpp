@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/i18n/RtlText.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
@@ -99,10 +98,10 @@ TEST_F(LanguagePanelTest, OnLocalizeShowsTheSavedLanguageAndItsFlag) {
   EXPECT_EQ(panel->currentLanguage->text(), Localization::Get("hindi"));
   EXPECT_EQ(panel->flag->sprite(), panel->languageFlags[2]);
 
-  // Arabic: shaped and turned to the right.
+  // Arabic: in reading order (the label shapes it line by line) and turned to the right.
   Global::set_oldLanguageSelected("Arabic");
   panel->OnLocalize();
-  EXPECT_EQ(panel->title->text(), engine::ArabicFixer::Fix("الإعدادات"));
+  EXPECT_EQ(panel->title->text(), "الإعدادات");
   EXPECT_EQ(panel->title->alignment(), TextAnchor::MiddleRight);
   EXPECT_EQ(panel->flag->sprite(), panel->languageFlags[11]);
   EXPECT_EQ(ScriptLocalize::info.get(), panel);

@@ -94,7 +94,8 @@ TEST_F(SettingsTest, ArabicIsShapedRightAlignedAndMovesTheRewardPreview) {
   screen->OnClickLocalizationOption(11);
   EXPECT_EQ(SettingScript::languageSelected, Languages::ARABIC);
   EXPECT_EQ(Global::oldLanguageSelected(), "Arabic");
-  EXPECT_EQ(localize->title->text(), Arabic("الإعدادات"));
+  // The title's label shapes it line by line: it holds the text in reading order.
+  EXPECT_EQ(localize->title->text(), "الإعدادات");
   EXPECT_EQ(freeGemLabel->text(), Arabic("جواهر مجانية"));
   EXPECT_EQ(freeGemLabel->alignment(), engine::ui::TextAnchor::MiddleRight);
   EXPECT_FLOAT_EQ(host->nextRewardTextPosition->transform()->localPosition().x, MenuSystem::nextRewardTextPosArabic);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "UiTestSupport.h"
+#include "engine/i18n/RtlText.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -120,6 +121,76 @@ TEST_F(TextLayoutTest, WrapsAtSpacesThenBetweenCharacters) {
   EXPECT_EQ(Lines(Lay("  lead", 100, 100)), (std::vector<std::string>{"  lead"}));
   // A zero-wide rect still makes progress: one character a line.
   EXPECT_EQ(Lines(Lay("ab", 0, 100)), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TextLayoutTest, OverflowIsReportedWhenAWordBreaksOrLinesDoNotFit) {
+  struct Case {
+    const char* text;
+    float width, height;
+    bool overflowed;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"aaaa bbbb", 100, 100, false},
+           {"aaaa bbbb", 45, 40, false},     // two whole lines, exactly as tall as the rect
+           {"aaaa bbbb", 45, 30, true},      // the second line is dropped
+           {"abcdefghijkl", 50, 100, true},  // the word broke between characters
+           {"abc", 0, 100, true},            // nothing fits a zero-wide rect
+       }) {
+    EXPECT_EQ(Lay(c.text, c.width, c.height).overflowed, c.overflowed) << c.text << " in " << c.width;
+  }
+}
+
+TEST_F(TextLayoutTest, ChineseAndJapaneseWrapBetweenCharactersWithoutOverflow) {
+  // Box glyphs: five characters fill 50 units.
+  TextLayout l = Lay("\u4e3a\u6bcf\u4f4d\u987e\u5ba2\u670d\u52a1\uff01", 50, 100);
+  EXPECT_EQ(Lines(l), (std::vector<std::string>{"\u4e3a\u6bcf\u4f4d\u987e\u5ba2", "\u670d\u52a1\uff01"}));
+  EXPECT_FALSE(l.overflowed);
+  // A Latin word beside them still stays whole.
+  EXPECT_EQ(Lines(Lay("ab\u4e3a\u6bcfcdef", 50, 100)), (std::vector<std::string>{"ab\u4e3a\u6bcf", "cdef"}));
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFitsWithoutBreakingAWord) {
+  Canvas* canvas = MakeCanvas();
+  RectTransform* rt = MakeRect("Retry", canvas, {80, 30});
+  auto* t = rt->gameObject()->AddComponent<Text>();
+  t->set_fontSize(20);
+  t->set_text("Erneut versuchen");
+  // Without best fit the 20-unit box glyphs (10 wide) break "versuchen" in two.
+  EXPECT_TRUE(t->ComputeLayout().overflowed);
+
+  t->set_resizeTextForBestFit(true);
+  t->set_resizeTextMaxSize(20);
+  t->set_resizeTextMinSize(8);
+  TextLayout fit = t->ComputeLayout();
+  EXPECT_FALSE(fit.overflowed);
+  // At 15 the glyphs are 7 wide: "versuchen" takes 63 of the 80 and the two lines 30 of the 30.
+  EXPECT_EQ(fit.fontSize, 15);
+  EXPECT_EQ(Lines(fit), (std::vector<std::string>{"Erneut", "versuchen"}));
+
+  // A single word too long even at the smallest size stays at the smallest and says so.
+  t->set_text("Fr\u00fchst\u00fccksstra\u00dfeFr\u00fchst\u00fccksstra\u00dfe");
+  TextLayout tooLong = t->ComputeLayout();
+  EXPECT_EQ(tooLong.fontSize, 8);
+  EXPECT_TRUE(tooLong.overflowed);
+  // What the label asks of a layout group is its largest size.
+  t->set_text("ab");
+  EXPECT_FLOAT_EQ(t->preferredWidth(), 20);
+}
+
+TEST_F(TextLayoutTest, ArabicWrapsInReadingOrderThenReordersEachLine) {
+  // Three words; two fit a line of the box font. The first line must hold
+  // the first two words (shaped and reordered on their own), the second the
+  // third: wrapping the already reordered sentence would put the last word
+  // first.
+  const std::string w1 = "\u0645\u0631\u062d\u0628\u0627", w2 = "\u0628\u0643", w3 = "\u0641\u064a";
+  const std::string logical = w1 + " " + w2 + " " + w3;
+  ASSERT_TRUE(RtlText::IsLogicalRtl(logical));
+  ASSERT_FALSE(RtlText::IsLogicalRtl(RtlText::Fix(logical)));
+  TextLayout l = Lay(logical, 80, 100, TextAnchor::UpperRight);
+  EXPECT_EQ(Lines(l), (std::vector<std::string>{RtlText::Fix(w1 + " " + w2), RtlText::Fix(w3)}));
+  EXPECT_FALSE(l.overflowed);
+  // Text that arrives already fixed is laid out as it stands.
+  EXPECT_EQ(Lines(Lay(RtlText::Fix(logical), 200, 100)), (std::vector<std::string>{RtlText::Fix(logical)}));
 }
 
 TEST_F(TextLayoutTest, TruncateDropsLinesThatDoNotFitWhole) {

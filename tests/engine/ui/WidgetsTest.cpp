@@ -245,6 +245,49 @@ TEST_F(ScrollRectTest, OverscrollIsDampedAndSpringsBack) {
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 0.01f);
 }
 
+TEST_F(ScrollRectTest, TheMouseWheelScrollsTheListUnderThePointerAndStopsAtItsEnds) {
+  scroll->scrollSensitivity = 30;
+  // The view spans 150..250 on both axes of the 400 x 300 screen.
+  struct WheelCase {
+    Vector2 at;
+    Vector2 notches;
+    float contentY;
+  };
+  for (const WheelCase& step : std::vector<WheelCase>{
+           {{200, 150}, {0, -1}, 30},      // wheel down: the content moves up, the rows below come in
+           {{200, 150}, {0, -2.5f}, 105},  // a touchpad's fraction of a notch
+           {{200, 150}, {0, -10}, 200},    // no further than the last row
+           {{20, 20}, {0, 3}, 200},        // beside the list the wheel moves nothing
+           {{200, 150}, {0, 10}, 0},       // wheel up: back to the top, and no further
+       }) {
+    events->ProcessScroll(step.at, step.notches);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, step.contentY) << step.notches.y;
+  }
+
+  // A row scrolls with the ordinary wheel: down moves on to the right.
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  content->set_anchorMin({0, 1});
+  content->set_anchorMax({0, 1});
+  content->set_pivot({0, 1});
+  content->set_sizeDelta({300, 100});
+  content->set_anchoredPosition({0, 0});
+  events->ProcessScroll({200, 150}, {0, -1});
+  EXPECT_FLOAT_EQ(content->anchoredPosition().x, -30);
+}
+
+TEST_F(ScrollRectTest, WheelNotchesReachTheListThroughTheEngineInput) {
+  scroll->scrollSensitivity = 30;
+  InputFeed::PointerMove({200, 150});
+  InputFeed::Scroll({0, -1});
+  InputDriver input;
+  input.Wait(1);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 30);
+  input.Wait(1);  // a notch counts once
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 30);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2::zero());
+}
+
 TEST_F(WidgetsTest, DropdownListsOptionsAndTakesTheChosenOne) {
   RectTransform* rt = MakeRect("Reward", canvas, {160, 30}, {0, 100});
   rt->gameObject()->AddComponent<Image>();

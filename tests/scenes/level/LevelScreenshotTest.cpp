@@ -96,6 +96,31 @@ TEST_P(LevelScreenshotTest, TheGoalPopupOverTheInLevelHud) {
   ExpectTextDrawn(shot, view.levelGoalText, palette::kPanelLight);
 }
 
+// The demo level's goal is a sentence, not an amount: it shows whole in the
+// shrunk target box, with no "Earn at least" over it and no coin beside it.
+TEST_P(LevelScreenshotTest, TheDemoGoalPopupShowsItsSentenceInItsBox) {
+  engine::PlayerPrefs::SetInt("OpenDemoLevel", 1);
+  BuildScene();
+  EnterAndPlay(kGoalsShownFrame);
+  ASSERT_TRUE(view.levelGoalDisplay->activeInHierarchy());
+  const auto* demo = view.levelGoalText->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>();
+  ASSERT_NE(demo, nullptr);
+  EXPECT_TRUE(demo->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(view.goalCaption->gameObject()->activeInHierarchy()) << "no \"" << view.goalCaption->text() << "\"";
+  EXPECT_FALSE(view.coinImgFromLevelGoal->activeInHierarchy());
+
+  engine::Image shot = Shoot("level_goal_demo");
+  const engine::Rect box = ImageRect(view.targetObjFromLevelGoal->GetComponent<engine::ui::RectTransform>());
+  const engine::Rect shown = ImageRect(demo->rectTransform());
+  EXPECT_GE(shown.x, box.x);
+  EXPECT_GE(shown.y, box.y);
+  EXPECT_LE(shown.x + shown.width, box.x + box.width);
+  EXPECT_LE(shown.y + shown.height, box.y + box.height);
+  if (!hasFont()) return;
+  EXPECT_FALSE(demo->ComputeLayout().overflowed) << "'" << demo->text() << "' does not fit its box";
+  ExpectTextDrawn(shot, demo, palette::kPanelLight);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenshotTest, ::testing::Values("English", "Arabic"),
                          [](const ::testing::TestParamInfo<std::string>& language) { return language.param; });
 

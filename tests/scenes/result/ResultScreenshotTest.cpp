@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
+#include "gameplay/level/handover/HandOverLinks.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
 #include "scenes/result/ResultView.h"
@@ -80,7 +81,11 @@ TEST_F(ResultScreenshotTest, AWonLevelWithThreeStarsOnThePastaStreet) {
   Global::tipEarnedInCurrentLevel = 45;
   Global::noOfCustomersServedInCurrentLevel = 2;
   Global::totalNoOfCustomers = 2;
-  street.resultView.rewardAmount->set_text("180");
+  // The hand-over writes the coins earned through the result screen's link.
+  auto* handOver = engine::FindCurrentService<LevelResultHandOverScreenLink>();
+  ASSERT_NE(handOver, nullptr);
+  ASSERT_NE(handOver->totalBalanceLabel(), nullptr);
+  handOver->totalBalanceLabel()->set_text("180");
   street.host->changeState(StateID::LevelResultState, false);
   ASSERT_EQ(street.host->currentStateID, StateID::LevelResultState);
 
@@ -96,6 +101,11 @@ TEST_F(ResultScreenshotTest, AWonLevelWithThreeStarsOnThePastaStreet) {
   EXPECT_EQ(street.resultView.levelStatus->text(), "Level 25 Completed");
   EXPECT_EQ(street.resultView.tipsEarned->text(), "45");
   EXPECT_EQ(street.resultView.customersServed->text(), "2/2");
+  // The coins row shows what the hand-over wrote.
+  EXPECT_EQ(street.resultView.totalBalanceLabel->text(), "180");
+  for (engine::ui::Text* hidden : {street.resultView.scoreLabel, street.resultView.scoreText,
+                                   street.resultView.rewardAmount, street.resultView.totalBalanceText})
+    EXPECT_FALSE(hidden->gameObject()->activeInHierarchy()) << hidden->gameObject()->name() << " shows a bare number";
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 
   const engine::Image shot = ShootResult("result_pasta_street_three_stars");
@@ -115,7 +125,7 @@ TEST_F(ResultScreenshotTest, AWonLevelWithThreeStarsOnThePastaStreet) {
   EXPECT_GT(pastastreettest::InkIn(shot, viewtest::ImageRect(panel), {1, 1, 1, 1}), 100000);
   if (hasFont()) {
     for (engine::ui::Text* text : {street.resultView.levelStatus, street.resultView.tipsEarned,
-                                   street.resultView.customersServed, street.resultView.rewardAmount})
+                                   street.resultView.customersServed, street.resultView.totalBalanceLabel})
       EXPECT_GT(viewtest::InkIn(shot, viewtest::ImageRect(text->rectTransform()), viewkit::palette::kPanel), 40)
           << "'" << text->text() << "'";
     for (engine::ui::Button* button :

@@ -3,6 +3,7 @@
 // each button bound to its own operation.
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,7 +12,10 @@
 #include "app/localisation/Localization.h"
 #include "contracts/events/Carnival.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "scenes/result/ResultView.h"
@@ -96,6 +100,27 @@ TEST_F(ResultViewTest, TheViewIsBuiltHiddenWithEveryPartTheResultNames) {
     EXPECT_TRUE(Localization::Exists(key)) << key;
   }
   EXPECT_TRUE(Localization::Exists("levelFailed"));
+}
+
+// A lost level must read as lost: the game writes "Level Failed" in pure red
+// on the lost ribbon, so the ribbon must not be red itself; and the stars of
+// a lost level are empty holders, never filled stars a player counts as won.
+TEST_F(ResultViewTest, ALostLevelsRibbonAndStarsReadAsLost) {
+  const auto centre = [](const engine::SpritePtr& sprite) {
+    const engine::Image& image = *sprite->image();
+    return image.at(image.width() / 2, image.height() / 2);
+  };
+  const engine::Rgba ribbon = centre(view.levelRibbenRed);
+  // Far from the text's (255, 0, 0): the red text shows on it.
+  EXPECT_GT(std::abs(255 - ribbon.r) + ribbon.g + ribbon.b, 250)
+      << "ribbon " << int(ribbon.r) << "," << int(ribbon.g) << "," << int(ribbon.b);
+  const auto* lit = view.resultScreenStars[0]->GetComponent<engine::ui::Image>();
+  const engine::Rgba won = centre(lit->sprite());
+  for (const engine::SpritePtr& lost : view.redStarSilheoute) {
+    const engine::Rgba c = centre(lost);
+    EXPECT_LT(c.r + c.g + c.b, 200) << "a lost star's middle is dark, not filled in";
+    EXPECT_GT(won.r + won.g + won.b, 3 * (c.r + c.g + c.b)) << "a won star stands out from a lost one";
+  }
 }
 
 TEST_F(ResultViewTest, WiringHandsEveryReferenceOverAndBindsEachButton) {

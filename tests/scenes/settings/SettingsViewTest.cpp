@@ -13,10 +13,13 @@
 
 #include "app/localisation/ScriptLocalize.h"
 #include "app/settings/SettingScript.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDriver.h"
 #include "engine/json/Csv.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/EventSystem.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "support/TempFolder.h"
@@ -101,7 +104,8 @@ TEST_P(SettingsViewTest, TheOpenedScreenIsPaintedInItsLanguage) {
   ASSERT_TRUE(view.settingScreen->activeInHierarchy());
 
   const std::string title = Localization::Get("settings");
-  EXPECT_EQ(view.title->text(), arabic() ? Localization::ArabicFix(title, false) : title);
+  // The label shapes and reorders Arabic itself, line by line after wrapping.
+  EXPECT_EQ(view.title->text(), title);
   EXPECT_EQ(view.bundleVersionCodeText->text(), "1");
   const auto* musicLabel = view.panel->transform()->Find("MusicLabel")->gameObject()->GetComponent<engine::ui::Text>();
   EXPECT_EQ(musicLabel->alignment(),
@@ -150,6 +154,47 @@ TEST_P(SettingsViewTest, TheWiredButtonsReachTheScreen) {
   view.closeButton->onClick.Invoke();
   EXPECT_FALSE(screen->enabled());
   EXPECT_FALSE(view.settingScreenParent->activeSelf());
+}
+
+// The language list as a desktop player scrolls it: a drag that starts in
+// the gap between two buttons moves it, the wheel moves it a row a notch,
+// and pulled back past its top it settles with its first row whole.
+TEST_P(SettingsViewTest, TheLanguageListScrollsByDragAndWheelAndSettlesWhole) {
+  GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  screen->set_enabled(true);
+  view.dropDownButton->onClick.Invoke();
+  ASSERT_TRUE(view.languageSelectionPopUp->activeInHierarchy());
+  engine::InputDriver input;
+  input.Wait(2);
+  engine::ui::RectTransform* grid = view.languageSelectScrollBarGrid;
+  const engine::ui::RectTransform* viewport = engine::ui::RectTransform::Of(grid->transform()->parent());
+  const auto top = [](const engine::ui::RectTransform* r) {
+    const engine::Rect b = engine::ui::RectTransformUtility::ScreenBounds(r, nullptr);
+    return b.y + b.height;
+  };
+  // From the top of the list (it opens at the chosen language).
+  grid->set_anchoredPosition({grid->anchoredPosition().x, -155});
+  input.Wait(1);
+  const float start = grid->anchoredPosition().y;
+  EXPECT_LE(top(view.languages[0].face->rectTransform()), top(viewport) + 0.5f);
+
+  // The gap between the two columns, in the middle of the list.
+  const engine::Vector2 gap{640, 300};
+  input.DragPath({gap, gap + engine::Vector2{0, 60}, gap + engine::Vector2{0, 120}}, 3);
+  input.Wait(60);
+  EXPECT_GT(grid->anchoredPosition().y, start + 60) << "a drag between the buttons scrolls the list";
+
+  // Pulled down well past the top, then let go: back to the top, the first row whole.
+  input.DragPath({gap, gap + engine::Vector2{0, -150}, gap + engine::Vector2{0, -300}}, 3);
+  input.Wait(120);
+  EXPECT_NEAR(grid->anchoredPosition().y, -155, 0.5f);
+  EXPECT_LE(top(view.languages[0].face->rectTransform()), top(viewport) + 0.5f) << "the top row is clipped";
+
+  // The wheel: a row a notch, down the list.
+  engine::InputFeed::PointerMove(gap);
+  engine::InputFeed::Scroll({0, -1});
+  input.Wait(1);
+  EXPECT_NEAR(grid->anchoredPosition().y, -155 + 90, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsViewTest, ::testing::Values("English", "Arabic"),

@@ -404,7 +404,13 @@ TEST_F(StartupViewsTest, LabelsFollowTheSavedLanguage) {
   const std::string arabic = LabelOf(v.playButton);
   EXPECT_FALSE(arabic.empty());
   EXPECT_NE(arabic, "Play");
-  EXPECT_EQ(arabic, Localization::ArabicFix(Localization::Get("play"), true)) << "shaped for right-to-left display";
+  // In reading order, with Eastern digits; the label shapes it for right-to-left display line by line.
+  EXPECT_EQ(arabic, Localization::ArabicForLabel(Localization::Get("play"), true));
+  const engine::ui::TextLayout layout = v.playButton->GetComponentInChildren<engine::ui::Text>()->ComputeLayout();
+  ASSERT_EQ(layout.lines.size(), 1u);
+  std::string shown;
+  for (const auto& segment : layout.lines[0].segments) shown += segment.text;
+  EXPECT_EQ(shown, Localization::ArabicFix(Localization::Get("play"), true)) << "shaped for right-to-left display";
 }
 
 }  // namespace

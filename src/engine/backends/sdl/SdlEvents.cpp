@@ -80,6 +80,14 @@ void SdlEventTranslator::Translate(const SDL_Event& e, WindowEventSink& sink) {
       pointerDown_ = false;
       sink.PointerUp(lastPointer_, lastDevice_);
       break;
+    case SDL_MOUSEWHEEL: {
+      // Touchpads send fractions of a notch, a wheel whole ones. The values
+      // stay as the system gives them: a player who chose natural scrolling
+      // gets the content following the fingers, as in every other program.
+      const Vector2 notches{e.wheel.preciseX, e.wheel.preciseY};
+      if (notches.x != 0 || notches.y != 0) sink.Scroll(notches);
+      break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       // Held keys repeat in the system; the game counts presses, not repeats.
@@ -109,6 +117,10 @@ void SdlEventTranslator::Translate(const SDL_Event& e, WindowEventSink& sink) {
             sink.PointerUp(lastPointer_, lastDevice_);
           }
           sink.Focus(false);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          // Also sent where closing the last window is not made a quit.
+          sink.Quit();
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
           if (!minimized_) {

@@ -22,6 +22,9 @@ class WindowEventSink {
   virtual void PointerMove(Vector2 screen, PointerDevice device) = 0;
   virtual void PointerDown(Vector2 screen, PointerDevice device) = 0;
   virtual void PointerUp(Vector2 screen, PointerDevice device) = 0;
+  // Wheel notches: y up positive, x right positive, as the system gives
+  // them (its natural-scrolling setting applied).
+  virtual void Scroll(Vector2 notches) = 0;
   virtual void KeyDown(KeyCode key) = 0;
   virtual void KeyUp(KeyCode key) = 0;
   virtual void Text(const std::string& utf8) = 0;

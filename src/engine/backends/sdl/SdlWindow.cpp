@@ -20,6 +20,7 @@ class SdlWindow::EngineSink final : public WindowEventSink {
   void PointerMove(Vector2 p, PointerDevice d) override { InputFeed::PointerMove(p, d); }
   void PointerDown(Vector2 p, PointerDevice d) override { InputFeed::PointerDown(p, d); }
   void PointerUp(Vector2 p, PointerDevice d) override { InputFeed::PointerUp(p, d); }
+  void Scroll(Vector2 notches) override { InputFeed::Scroll(notches); }
   void KeyDown(KeyCode k) override { InputFeed::KeyDown(k); }
   void KeyUp(KeyCode k) override { InputFeed::KeyUp(k); }
   void Text(const std::string& utf8) override { InputFeed::Text(utf8); }

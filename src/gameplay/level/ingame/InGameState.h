@@ -106,6 +106,8 @@ class InGameState : public MenuState {
   // Coin icon and target box of the goal popup (rearranged in the demo level).
   engine::Ref<engine::GameObject> coinImgFromLevelGoal;
   engine::Ref<engine::GameObject> targetObjFromLevelGoal;
+  // "Earn at least" over the amount; the demo level, whose goal is a sentence, hides it.
+  engine::Ref<engine::GameObject> goalCaptionObj;
   engine::SpritePtr SeasonalKitchenSprite;  // declared only
   // Key of the seasonal kitchen backdrop in the event bundle.
   std::string SeasonalKitchenSpriteName;

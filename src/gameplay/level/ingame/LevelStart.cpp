@@ -162,6 +162,7 @@ void InGameState::SetGoalText() {
       levelGoalText->transform()->GetChild(0)->gameObject()->SetActive(true);
       levelGoalText->set_text("");
     }
+    SetShown(goalCaptionObj.get(), false);
   } else if (Global::isSuperChefGameMode) {
     SetText(levelGoalText, "");
     SetShown(superChefGoalObj.get(), true);

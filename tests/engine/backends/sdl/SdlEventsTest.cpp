@@ -19,6 +19,11 @@ class RecordingSink : public engine::WindowEventSink {
   void PointerMove(Vector2 p, engine::PointerDevice d) override { Add("move", p, d); }
   void PointerDown(Vector2 p, engine::PointerDevice d) override { Add("down", p, d); }
   void PointerUp(Vector2 p, engine::PointerDevice d) override { Add("up", p, d); }
+  void Scroll(Vector2 n) override {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "scroll %.2f,%.2f", n.x, n.y);
+    calls.push_back(buf);
+  }
   void KeyDown(KeyCode k) override { calls.push_back("keydown " + std::to_string(static_cast<int>(k))); }
   void KeyUp(KeyCode k) override { calls.push_back("keyup " + std::to_string(static_cast<int>(k))); }
   void Text(const std::string& t) override { calls.push_back("text " + t); }
@@ -160,6 +165,27 @@ TEST(SdlEvents, KeysTextAndWindowLife) {
                Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_RESTORED),
                quit}),
       (std::vector<std::string>{"keydown 27", "keyup 27", "text \u00E9\u4F60", "resized", "pause", "resume", "quit"}));
+}
+
+TEST(SdlEvents, TheWheelScrollsInNotchesAsTheSystemGivesThem) {
+  auto wheel = [](float x, float y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseX = x;
+    e.wheel.preciseY = y;
+    e.wheel.x = static_cast<Sint32>(x);
+    e.wheel.y = static_cast<Sint32>(y);
+    return e;
+  };
+  SdlEventTranslator t;
+  t.SetSizes(100, 100, 100, 100);
+  EXPECT_EQ(Feed(t, {wheel(0, -1), wheel(0, 2), wheel(0.25f, -0.5f), wheel(0, 0)}),
+            (std::vector<std::string>{"scroll 0.00,-1.00", "scroll 0.00,2.00", "scroll 0.25,-0.50"}));
+}
+
+TEST(SdlEvents, TheWindowsCloseButtonQuits) {
+  SdlEventTranslator t;
+  EXPECT_EQ(Feed(t, {Window(SDL_WINDOWEVENT_CLOSE)}), (std::vector<std::string>{"quit"}));
 }
 
 }  // namespace
