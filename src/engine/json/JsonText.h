@@ -19,5 +19,8 @@ bool ParseJsonUInt64(std::string_view text, uint64_t& out);
 // Finite values only; a value beyond the type's range fails.
 bool ParseJsonDouble(std::string_view text, double& out);
 bool ParseJsonFloat(std::string_view text, float& out);
+// Whether a number's text names a value past the double range, which would
+// read as infinity. Values so small they round to zero are within it.
+bool IsBeyondDoubleRange(std::string_view text);
 
 }  // namespace engine::jsontext
