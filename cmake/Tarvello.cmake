@@ -4,8 +4,19 @@ add_library(tarvello_warnings INTERFACE)
 target_compile_options(tarvello_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
 
+# The dev build links its libraries as shared objects: a hundred test programs
+# then share one copy of the engine and the game instead of each carrying its
+# own, which keeps the build tree a few GB instead of twenty. The release build
+# stays static, one self-contained program.
+option(TARVELLO_SHARED_LIBS "Build the engine and game libraries as shared libraries" OFF)
+if(TARVELLO_SHARED_LIBS)
+  set(TARVELLO_LIBRARY_KIND SHARED)
+else()
+  set(TARVELLO_LIBRARY_KIND STATIC)
+endif()
+
 # tarvello_library(<name> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
-# Builds every .cpp in the calling folder into a static library. Headers are
+# Builds every .cpp in the calling folder into one library (TARVELLO_LIBRARY_KIND). Headers are
 # included by their path below src/, e.g. #include "engine/core/GameObject.h".
 function(tarvello_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -18,7 +29,7 @@ function(tarvello_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${name} STATIC ${_sources})
+  add_library(${name} ${TARVELLO_LIBRARY_KIND} ${_sources})
   set_property(GLOBAL APPEND PROPERTY TARVELLO_LIBRARY_TARGETS ${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tarvello_warnings ${ARG_PRIVATE_DEPS})
@@ -36,6 +47,12 @@ function(tarvello_tests name)
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport GTest::gtest_main GTest::gmock tarvello_warnings)
+  # Test code is built lightly optimised with line tables only: a failing
+  # test's stack trace needs no more, and the unoptimised, fully described
+  # code of a hundred sanitised test programs was most of the build tree.
+  # GCC 12 warns falsely about libstdc++'s own std::regex and std::function
+  # once the sanitisers meet optimisation, so that one warning stays off here.
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O1;-g1;-Wno-maybe-uninitialized>")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets"
