@@ -13,6 +13,7 @@
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogOutput.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/LogFile.h"
@@ -53,13 +54,13 @@ class ThrowawayDataFolder {
 // log stays where the player's is; undone when the run ends.
 class RunLog {
  public:
-  explicit RunLog(bool verbose) : echoWas_(engine::Log::EchoFilter()) {
+  explicit RunLog(bool verbose) : echoWas_(engine::LogEchoFilter()) {
     std::string error;
     file_ = engine::LogFile::Open(engine::Paths::persistentDataPath() + "/" + kLogFileName, error);
     if (!file_) engine::Log::Warning("tarvello: no log file (" + error + "); the whole log is printed");
-    if (file_ && !verbose) engine::Log::SetEchoFilter(engine::LogType::Warning);
+    if (file_ && !verbose) engine::SetLogEchoFilter(engine::LogType::Warning);
   }
-  ~RunLog() { engine::Log::SetEchoFilter(echoWas_); }
+  ~RunLog() { engine::SetLogEchoFilter(echoWas_); }
   RunLog(const RunLog&) = delete;
   RunLog& operator=(const RunLog&) = delete;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogOutput.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Paths.h"
 #include "program/Program.h"
@@ -162,7 +163,7 @@ TEST_F(ProgramRun, TheLogGoesToTheDataFolderAndTheTerminalShowsOnlyWarningsUnles
   engine::Log::SetEcho(false);
   EXPECT_NE(verbose.find("[info] tarvello: ran 3 frames"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(file + ".previous")) << "the run before is kept";
-  EXPECT_EQ(engine::Log::EchoFilter(), engine::LogType::Log) << "the terminal filter is the run's only";
+  EXPECT_EQ(engine::LogEchoFilter(), engine::LogType::Log) << "the terminal filter is the run's only";
 }
 
 // The pasta street is a scene of the program (the level map loads it); built

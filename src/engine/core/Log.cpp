@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/LogOutput.h"
+
 namespace engine {
 namespace {
 
@@ -61,7 +63,7 @@ void Log::Write(LogType type, std::string_view text, std::string_view context) {
   if (!s.enabled.load() || rank(type) < s.filterRank.load()) return;
   LogMessage m{std::string(text), {}, type, std::string(context)};
   if (s.echo.load() && rank(type) >= s.echoRank.load()) {
-    const std::string line = Line(type, text) + "\n";
+    const std::string line = LogLine(type, text) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
   std::vector<Listener> copy;
@@ -128,14 +130,14 @@ LogType Log::Filter() {
   }
 }
 void Log::SetEcho(bool on) { state().echo = on; }
-void Log::SetEchoFilter(LogType least) { state().echoRank = rank(least); }
-LogType Log::EchoFilter() {
+void SetLogEchoFilter(LogType least) { state().echoRank = rank(least); }
+LogType LogEchoFilter() {
   for (LogType t : {LogType::Log, LogType::Warning, LogType::Assert, LogType::Error, LogType::Exception})
     if (rank(t) == state().echoRank.load()) return t;
   return LogType::Log;
 }
 
-std::string Log::Line(LogType type, std::string_view text) {
+std::string LogLine(LogType type, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string line = "[";
   line += label(type);

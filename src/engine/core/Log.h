@@ -46,16 +46,6 @@ class Log {
   static LogType Filter();
   // Printing to stderr; tests switch it off to keep their output short.
   static void SetEcho(bool on);
-  // Only messages at least this severe are printed to stderr; listeners (the
-  // log file among them) still get every message the filter lets through.
-  static void SetEchoFilter(LogType least);
-  static LogType EchoFilter();
-
-  // A message as one printed line, "[warning] text". Control characters of
-  // the text (line breaks included) and DEL are written as \n, \r, \t or
-  // \xNN, so no message, whatever bytes a server's reply put in it, can
-  // forge a line or drive the terminal.
-  static std::string Line(LogType type, std::string_view text);
 
   // Restores the defaults and drops all listeners (between tests).
   static void ResetForTests();

@@ -10,14 +10,7 @@
 //    and null in any letter case, strings in double or single quotes, a
 //    trailing comma before "]" or "}".
 //  - ParseStrict, standard JSON only (the record reader uses it).
-// In both, a repeated member replaces the earlier value in its place, and a
-// number beyond the double range (1e400) is refused with "number overflow
-// parsing '1e400'", so no reader ever holds a value it reads as infinity.
-//
-// The writer always writes valid UTF-8: a byte of a string value that is not
-// UTF-8 becomes U+FFFD; in a member name it becomes its Latin-1 character, so
-// names that differ stay different. Should that still make two names of one
-// object alike, Dump throws JsonWriteError rather than write a member twice.
+// In both, a repeated member replaces the earlier value in its place.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,11 +22,6 @@
 namespace engine {
 
 class JsonParseError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-class JsonWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

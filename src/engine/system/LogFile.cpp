@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/LogOutput.h"
+
 namespace engine {
 
 std::unique_ptr<LogFile> LogFile::Open(const std::string& path, std::string& error) {
@@ -34,7 +36,7 @@ LogFile::~LogFile() {
 }
 
 void LogFile::Sink::Write(const LogMessage& message) {
-  const std::string line = Log::Line(message.type, message.text) + "\n";
+  const std::string line = LogLine(message.type, message.text) + "\n";
   std::lock_guard lock(mutex);
   if (!file) return;
   std::fwrite(line.data(), 1, line.size(), file);

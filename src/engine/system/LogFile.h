@@ -1,6 +1,6 @@
 #pragma once
 // The program's log on disk: every message the log lets through, one line
-// each as Log::Line writes it, flushed line by line so a crash keeps what
+// each as LogLine writes it, flushed line by line so a crash keeps what
 // came before. Opening it moves the previous run's file aside (".previous"),
 // so the last two runs can be read. Closing (destruction) stops listening.
 //

@@ -15,9 +15,6 @@
 //   otherwise (Round(2.5) is 2, Round(3.5) is 4).
 // A negative floating value that rounds to zero keeps its sign ("-0.00"), as the
 // platform's floating formatting does; integers never print "-0".
-//
-// A standard format's precision is at most 99 ("F99", "D99"); a larger one
-// throws FormatException, so no format builds a huge string.
 
 #include <concepts>
 #include <cstdint>

@@ -56,7 +56,7 @@ TEST_F(DataFilesTest, OnlyAFileThatReallyDoesNotDecipherIsReportedByName) {
   WriteRaw(DataFile("IAP/NewIAPConfig"), kStoredJson);
   {
     engine::LogCapture log;
-    EXPECT_EQ(BasicUtilities::ReadTextFile("LevelData/CityLevelData", true), "\xEF\xBB\xBF\n  " + kJson);
+    EXPECT_EQ(BasicUtilities::ReadTextFile("LevelData/CityLevelData", true), "\n  " + kJson) << "the mark is dropped";
     EXPECT_EQ(BasicUtilities::ReadTextFile("Carnival/CarnivalConfig", true), "[1, 2]");
     EXPECT_EQ(BasicUtilities::ReadTextFile("IAP/NewIAPConfig", true), kJson);
     EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << "plain and enciphered files read without a word";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/JsonNode.h"
+#include "engine/json/JsonText.h"
 
 namespace {
 
@@ -213,7 +214,9 @@ TEST(JsonNodeTest, MemberNamesThatAreNotUtf8StayDistinctWhenWritten) {
   EXPECT_THROW(clash.Dump(), engine::JsonWriteError);
 
   // String values stay valid UTF-8 too.
-  EXPECT_EQ(JsonNode("a\xFFb").Dump(),
+  EXPECT_EQ(JsonNode("a\xFF"
+                     "b")
+                .Dump(),
             "\"a\xEF\xBF\xBD"
             "b\"");
 }

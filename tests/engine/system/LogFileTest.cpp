@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogOutput.h"
 #include "engine/system/LogFile.h"
 #include "support/TempFolder.h"
 
@@ -45,9 +46,9 @@ TEST_F(LogFileTest, ALineNeverCarriesRawControlCharacters) {
       {"one\n[info] forged", "[error] one\\n[info] forged"},
       {std::string("a\0b\r\t\x7f", 6), "[error] a\\x00b\\r\\t\\x7f"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Log::Line(LogType::Error, c.text), c.line);
-  EXPECT_EQ(Log::Line(LogType::Log, "x"), "[info] x");
-  EXPECT_EQ(Log::Line(LogType::Warning, "x"), "[warning] x");
+  for (const auto& c : cases) EXPECT_EQ(LogLine(LogType::Error, c.text), c.line);
+  EXPECT_EQ(LogLine(LogType::Log, "x"), "[info] x");
+  EXPECT_EQ(LogLine(LogType::Warning, "x"), "[warning] x");
 }
 
 TEST_F(LogFileTest, TheFileKeepsEveryMessageWhileTheTerminalShowsOnlyWarningsAndWorse) {
@@ -55,8 +56,8 @@ TEST_F(LogFileTest, TheFileKeepsEveryMessageWhileTheTerminalShowsOnlyWarningsAnd
   auto file = engine::LogFile::Open(path_, error);
   ASSERT_TRUE(file) << error;
   Log::SetEcho(true);
-  Log::SetEchoFilter(LogType::Warning);
-  EXPECT_EQ(Log::EchoFilter(), LogType::Warning);
+  SetLogEchoFilter(LogType::Warning);
+  EXPECT_EQ(engine::LogEchoFilter(), LogType::Warning);
   testing::internal::CaptureStderr();
   Log::Info("served 3 customers");
   Log::Warning("slow reply");

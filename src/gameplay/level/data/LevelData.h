@@ -67,7 +67,7 @@ class LevelData {
   // level. True when a level is held afterwards.
   static bool ReadFromFile();
   // Reads fileName, finds level levelNo for the current mode and parses it;
-  // does nothing while Global::levelGamedata still holds a file's text. An
+  // does nothing while Global::levelGamedata still holds a level's text. An
   // empty name restarts the choice (ReadFromFile). True when a level is held.
   static bool ReadGameData(const std::string& fileName, int levelNo);
   // Parses one level object (JSON text) into the fields above. False, with

@@ -1,6 +1,8 @@
 #include "gameplay/level/data/LevelDataFiles.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -12,20 +14,22 @@
 
 namespace {
 
-// What tells a changed file from the one already read.
+// What tells a changed file from the one already read. Writers replace a
+// file by renaming a new one over it, so its inode changes even when a
+// rewrite within one tick of the clock keeps size and time.
 struct Stamp {
   std::string path;
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type time{};
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedNs = 0;
   bool operator==(const Stamp&) const = default;
 };
 
 std::optional<Stamp> StampOf(const std::string& path) {
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  Stamp s{path, std::filesystem::file_size(path, ec), std::filesystem::last_write_time(path, ec)};
-  if (ec) return std::nullopt;
-  return s;
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return Stamp{path, static_cast<std::uint64_t>(info.st_ino), static_cast<std::int64_t>(info.st_size),
+               static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 struct Copy {
