@@ -13,9 +13,11 @@
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogOutput.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/system/LogFile.h"
 #include "engine/system/Random.h"
 #include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
@@ -45,6 +47,27 @@ class ThrowawayDataFolder {
 
  private:
   std::string path_;
+};
+
+// The log of one run: the whole of it in the player's data folder, and on
+// the terminal only warnings and errors unless --verbose asks for it all.
+// Taken before a bot's run swaps the data folder for a throwaway one, so the
+// log stays where the player's is; undone when the run ends.
+class RunLog {
+ public:
+  explicit RunLog(bool verbose) : echoWas_(engine::LogEchoFilter()) {
+    std::string error;
+    file_ = engine::LogFile::Open(engine::Paths::persistentDataPath() + "/" + kLogFileName, error);
+    if (!file_) engine::Log::Warning("tarvello: no log file (" + error + "); the whole log is printed");
+    if (file_ && !verbose) engine::SetLogEchoFilter(engine::LogType::Warning);
+  }
+  ~RunLog() { engine::SetLogEchoFilter(echoWas_); }
+  RunLog(const RunLog&) = delete;
+  RunLog& operator=(const RunLog&) = delete;
+
+ private:
+  engine::LogType echoWas_;
+  std::unique_ptr<engine::LogFile> file_;
 };
 
 // The bot plays the levels one after another in the same engine, as a player
@@ -113,6 +136,7 @@ int Main(const std::vector<std::string>& args) {
 }
 
 int Run(const ProgramOptions& options) {
+  const RunLog log(options.verbose);
   // Saved data is enciphered with DES, which OpenSSL keeps in its legacy
   // provider, with the key from the cipher settings. Without either nothing
   // could be stored safely: stop here rather than ever write progress in the

@@ -92,6 +92,9 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayReport &&
           !autoplay::ParseLevelList(o.autoplay, error))
         return std::nullopt;
+    } else if (flag == "--verbose") {
+      if (!noValue()) return std::nullopt;
+      o.verbose = true;
     } else if (flag == "--help" || flag == "-h") {
       if (!noValue()) return std::nullopt;
       o.help = true;
@@ -121,7 +124,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
 
 std::string Usage() {
   return "usage: tarvello [--headless] [--frames N] [--screenshot-every N --out DIR] [--scene NAME] [--size WxH]\n"
-         "       tarvello [--headless] --autoplay LEVELS [--screenshot-every N --out DIR] [--size WxH]\n"
+         "                [--verbose]\n"
+         "       tarvello [--headless] --autoplay LEVELS [--screenshot-every N --out DIR] [--size WxH] [--verbose]\n"
          "  --headless              run without a window (also when no display is found)\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot-every N    write every N-th frame as a PNG file ...\n"
@@ -144,6 +148,10 @@ std::string Usage() {
          "                          when level 1 got at least one star\n"
          "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
          "                          gems, the first street's highest unlocked level\n"
+         "  --verbose               print the whole log on the terminal; without it the log goes\n"
+         "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
+         "                          when set; the run before is kept as tarvello.log.previous)\n"
+         "                          and only warnings and errors are printed\n"
          "  --help                  show this text\n";
 }
 

@@ -17,6 +17,10 @@ struct ProgramOptions {
   int width = 1280;         // --size WxH: window (or headless screen) size in pixels
   int height = 720;
   bool help = false;
+  // --verbose: the whole log on the terminal too. Without it the log goes to
+  // kLogFileName in the player's data folder and only warnings and errors are
+  // printed, so a bot's result lines stand out.
+  bool verbose = false;
   // --autoplay LEVELS: the bot plays these pasta-street levels ("demo,1-5"),
   // as checked by autoplay::ParseLevelList, or one of the two plans below;
   // empty: the game as usual.
@@ -28,6 +32,9 @@ struct ProgramOptions {
 constexpr const char* kAutoplayJourney = "journey";
 // --autoplay report: prints what the player's profile holds of that progress.
 constexpr const char* kAutoplayReport = "report";
+
+// The program's log, in the player's data folder (TARVELLO_DATA_DIR when set).
+constexpr const char* kLogFileName = "tarvello.log";
 
 // The largest side --size accepts, in pixels.
 constexpr int kMaxScreenSide = 16384;

@@ -13,11 +13,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -303,6 +306,75 @@ TEST_F(E2E, WithTheContentServerAnsweringGarbageTheJourneyStillWinsLevel1) {
   EXPECT_TRUE(j.ReachedScene("MainMenu")) << j.output;
   ASSERT_TRUE(j.level1.has_value()) << j.output;
   EXPECT_GE(j.level1->stars, 1);
+}
+
+// Takes every request and then stalls it: says nothing at all, or drips its
+// reply a byte every half second (fast enough never to count as a stall),
+// until the test ends.
+class StallingServer {
+ public:
+  enum class Fault { Silent, Dripping };
+  explicit StallingServer(Fault fault) {
+    auto answer = [this, fault](const httplib::Request&, httplib::Response& res) {
+      ++requests_;
+      if (fault == Fault::Silent) {
+        std::unique_lock lock(mutex_);
+        stopCv_.wait(lock, [this] { return stopping_; });
+        return;
+      }
+      res.set_chunked_content_provider("application/json", [this](size_t, httplib::DataSink& sink) {
+        std::unique_lock lock(mutex_);
+        if (stopCv_.wait_for(lock, std::chrono::milliseconds(500), [this] { return stopping_; })) return false;
+        lock.unlock();
+        return sink.write("{", 1);
+      });
+    };
+    server_.Get(".*", answer);
+    server_.Post(".*", answer);
+    server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~StallingServer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    stopCv_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+  int port() const { return port_; }
+  int requests() const { return requests_; }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::atomic<int> requests_{0};
+  std::mutex mutex_;
+  std::condition_variable stopCv_;
+  bool stopping_ = false;
+};
+
+// A server that takes requests and never finishes them used to hold the
+// start on the splash (a request only ended below one byte a second), while
+// the bot gave up after 180 game seconds, a third of a real second.
+TEST_F(E2E, WithTheContentServerSilentOrDrippingTheJourneyStillWinsLevel1) {
+  for (StallingServer::Fault fault : {StallingServer::Fault::Silent, StallingServer::Fault::Dripping}) {
+    SCOPED_TRACE(fault == StallingServer::Fault::Silent ? "silent" : "dripping");
+    std::filesystem::remove_all(profile_);
+    std::filesystem::create_directories(profile_);
+    StallingServer server(fault);
+    ASSERT_GT(server.port(), 0);
+    UseContentUrl(LoopbackUrl(server.port()));
+    const Journey j = RunJourney();
+    ASSERT_EQ(j.exitCode, 0) << j.output;
+    EXPECT_GT(server.requests(), 0) << "the game never asked the server";
+    EXPECT_TRUE(j.ReachedScene("MainMenu")) << j.output;
+    ASSERT_TRUE(j.level1.has_value()) << j.output;
+    EXPECT_GE(j.level1->stars, 1);
+  }
 }
 
 }  // namespace

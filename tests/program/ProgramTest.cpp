@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogOutput.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Paths.h"
 #include "program/Program.h"
@@ -42,6 +44,7 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay=3"}, {.autoplay = "3"}},
            {{"--headless", "--autoplay", "journey"}, {.headless = true, .autoplay = "journey"}},
            {{"--autoplay=report"}, {.autoplay = "report"}},
+           {{"--verbose", "--headless"}, {.headless = true, .verbose = true}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -58,6 +61,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->height, c.expect.height);
     EXPECT_EQ(o->help, c.expect.help);
     EXPECT_EQ(o->autoplay, c.expect.autoplay);
+    EXPECT_EQ(o->verbose, c.expect.verbose);
   }
 }
 
@@ -75,6 +79,7 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--frames="}, "not ''"},
            {{"--frames", "99999999999"}, "not '99999999999'"},
            {{"--headless=yes"}, "--headless takes no value"},
+           {{"--verbose=1"}, "--verbose takes no value"},
            {{"--size", "800"}, "--size takes WIDTHxHEIGHT"},
            {{"--size", "0x600"}, "not '0x600'"},
            {{"--size", "800x"}, "not '800x'"},
@@ -109,7 +114,10 @@ TEST(ProgramMain, UsageErrorsExitWithTwoAndSayWhy) {
   }
   testing::internal::CaptureStdout();
   EXPECT_EQ(program::Main({"--help"}), program::kExitOk);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("--screenshot-every"), std::string::npos);
+  const std::string help = testing::internal::GetCapturedStdout();
+  EXPECT_NE(help.find("--screenshot-every"), std::string::npos);
+  EXPECT_NE(help.find("--verbose"), std::string::npos);
+  EXPECT_NE(help.find(program::kLogFileName), std::string::npos);
 }
 
 class ProgramRun : public programtest::ThrowawayProfileTest {
@@ -135,6 +143,27 @@ TEST_F(ProgramRun, HeadlessScreenshotsAreTheRequestedSize) {
   ASSERT_TRUE(engine::Image::LoadPng(out + "/frame_000004.png", shot));
   EXPECT_EQ(shot.width(), 96);
   EXPECT_EQ(shot.height(), 64);
+}
+
+// A headless run used to print some 300 log lines around the bot's results.
+TEST_F(ProgramRun, TheLogGoesToTheDataFolderAndTheTerminalShowsOnlyWarningsUnlessVerbose) {
+  const std::string file = (dir_ / "data" / program::kLogFileName).string();
+  engine::Log::SetEcho(true);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(program::Main({"--headless", "--frames", "3"}), program::kExitOk);
+  const std::string quiet = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(quiet.find("[info]"), std::string::npos) << quiet;
+  std::ifstream in(file);
+  const std::string logged((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(logged.find("[info] tarvello: ran 3 frames"), std::string::npos) << logged;
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(program::Main({"--headless", "--frames", "3", "--verbose"}), program::kExitOk);
+  const std::string verbose = testing::internal::GetCapturedStderr();
+  engine::Log::SetEcho(false);
+  EXPECT_NE(verbose.find("[info] tarvello: ran 3 frames"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(file + ".previous")) << "the run before is kept";
+  EXPECT_EQ(engine::LogEchoFilter(), engine::LogType::Log) << "the terminal filter is the run's only";
 }
 
 // The pasta street is a scene of the program (the level map loads it); built

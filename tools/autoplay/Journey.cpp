@@ -1,6 +1,7 @@
 #include "autoplay/Journey.h"
 
 #include <array>
+#include <chrono>
 #include <string_view>
 
 #include "app/menusystem/MenuSystem.h"
@@ -171,8 +172,13 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (options.print) options.print(line);
   };
 
-  float now = 0;            // game seconds since the journey began
-  float progressAt = 0;     // when the last stop was reached
+  float now = 0;         // game seconds since the journey began
+  float progressAt = 0;  // when the last stop was reached
+  // The wall clock, for the waits that are the network's: the bot is a tool,
+  // not game logic, and may look at real time.
+  using WallClock = std::chrono::steady_clock;
+  WallClock::time_point progressAtWall = WallClock::now();
+  auto wallSince = [](WallClock::time_point at) { return std::chrono::duration<float>(WallClock::now() - at).count(); };
   float tappedAt = -1;      // when the reached stop's button was last tapped
   float dismissedAt = -1;   // when a popup was last closed
   int at = -1;              // the stop reached last
@@ -244,6 +250,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       out.stops.push_back(stop.name);
       print("stop " + std::string(stop.name) + " (" + ActiveScene() + ", " + Seconds(now) + ")");
       progressAt = now;
+      progressAtWall = WallClock::now();
       dismissedAt = -1;
       if (stop.act == Act::Finish) {
         out.finished = true;
@@ -264,6 +271,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         break;
       }
       progressAt = now;
+      progressAtWall = WallClock::now();
       continue;
     }
 
@@ -292,11 +300,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       }
       if (releaseDue) continue;
     }
-    if (now - progressAt > options.stopSeconds) {
+    if (now - progressAt > options.stopSeconds && wallSince(progressAtWall) > options.stopWallSeconds) {
       const std::string next =
           at + 1 < static_cast<int>(kStops.size()) ? kStops[static_cast<size_t>(at + 1)].name : std::string("the end");
-      out.failure = "no " + next + " within " + std::to_string(static_cast<int>(options.stopSeconds)) +
-                    " s; the scene is " + ActiveScene() + ScreenState() + " and shows to tap: " + Listed(shown);
+      out.failure = "no " + next + " within " + std::to_string(static_cast<int>(options.stopSeconds)) + " s (and " +
+                    std::to_string(static_cast<int>(options.stopWallSeconds)) + " s of the wall clock); the scene is " +
+                    ActiveScene() + ScreenState() + " and shows to tap: " + Listed(shown);
       break;
     }
   }

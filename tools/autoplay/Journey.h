@@ -60,8 +60,13 @@ struct JourneyOptions {
   std::function<void(const std::string& line)> print;
   // Game seconds between two looks at the screen while nothing is under way.
   float lookEverySeconds = 0.2f;
-  // Game seconds the next screen may take to come before the journey gives up.
+  // Game seconds the next screen may take to come before the journey gives up...
   float stopSeconds = 180.0f;
+  // ... and seconds of the wall clock, which must have passed as well. A
+  // screen that waits for the network comes at the network's pace: headless,
+  // 180 game seconds pass in a third of a real second, far less than a slow
+  // or silent server keeps a request open.
+  float stopWallSeconds = 40.0f;
   // Game seconds a stop's screen may stay after its tap before it is tapped again.
   float retapSeconds = 4.0f;
   // Game seconds without the awaited screen before a popup's close button is tried.

@@ -237,6 +237,7 @@ engine::Routine Game::LoadBundle(int index) {
     } else {
       engine::Log::Info("Trying to download Assetbundle from link :" + url);
       request = engine::WebRequest::Get(url);
+      request->set_bounds(engine::WebRequest::kContentBundle);
       try {
         request->SendWebRequest();
       } catch (const std::exception& e) {

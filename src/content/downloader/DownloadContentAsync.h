@@ -86,6 +86,9 @@ class DownloadContentAsyncT : public AsyncOperationBase<T, F> {
   }
 
   std::string localCachePath;
+  // The disk copy this operation reads instead of the network; empty when it
+  // downloads.
+  std::string diskCopy_;
   // The in-house set: the copy's file name, settled from the URL.
   std::string fileName;
   // The current attempt's request.
@@ -94,7 +97,9 @@ class DownloadContentAsyncT : public AsyncOperationBase<T, F> {
  protected:
   // ".txt" for text, ".png" for textures, none for bundles.
   virtual std::string_view FILE_EXTENSION() const { return {}; }
-  virtual void InitEngineWebRequest() { webRequest = engine::WebRequest::Get(this->url); }
+  virtual void InitEngineWebRequest() {
+    webRequest = diskCopy_.empty() ? engine::WebRequest::Get(this->url) : engine::WebRequest::GetLocalFile(diskCopy_);
+  }
   // Starts writing the disk copy of a successful download; OnCached follows
   // when it is in place.
   virtual void SaveToDisk(const engine::WebRequest& finished) {
@@ -140,6 +145,7 @@ class DownloadContentAsyncT : public AsyncOperationBase<T, F> {
     std::string localUrl;
     if (this->asyncRequest->checkInCache && IfContentExistsLocally(localUrl)) {
       this->url = "file://" + localUrl;
+      diskCopy_ = localUrl;
     } else {
       this->Register();
     }

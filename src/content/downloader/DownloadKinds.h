@@ -111,8 +111,9 @@ class DownloadAssetBundleAsyncT final : public DownloadContentAsyncT<engine::Ass
     servedFromCache_ = useHash && cache.IsCached(this->url, hashString);
     storeInCache_ = useHash && !servedFromCache_;
     expected_ = useHash ? hashString : engine::Hash128{};
-    this->webRequest =
-        engine::WebRequest::Get(servedFromCache_ ? "file://" + cache.PathOf(this->url, hashString) : this->url);
+    this->webRequest = servedFromCache_ ? engine::WebRequest::GetLocalFile(cache.PathOf(this->url, hashString))
+                                        : engine::WebRequest::Get(this->url);
+    this->webRequest->set_bounds(engine::WebRequest::kContentBundle);
   }
 
   engine::AssetBundlePtr ParseResponseData(engine::WebRequest& finished) override {

@@ -112,6 +112,7 @@ engine::Routine AssetBundleDownloadHandler::GetAssetBundle(std::shared_ptr<Asset
     error = "The bundle address \"" + self->bundleUrl + "\" is refused: " + why;
   } else {
     self->request_ = engine::WebRequest::Get(self->bundleUrl);
+    self->request_->set_bounds(engine::WebRequest::kContentBundle);
     try {
       self->request_->SendWebRequest();
     } catch (const std::exception& e) {

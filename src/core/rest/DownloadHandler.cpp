@@ -144,8 +144,9 @@ engine::Routine DownloadHandler::Download(ElementPtr element) {
   // A bundle version already in the cache needs no network: its copy is read
   // and checked again like a download.
   const bool fromCache = element->UseHash && engine::BundleCache().IsCached(element->Url, element->Hash);
-  auto request = engine::WebRequest::Get(
-      fromCache ? "file://" + engine::BundleCache().PathOf(element->Url, element->Hash) : element->Url);
+  auto request = fromCache ? engine::WebRequest::GetLocalFile(engine::BundleCache().PathOf(element->Url, element->Hash))
+                           : engine::WebRequest::Get(element->Url);
+  request->set_bounds(engine::WebRequest::kContentBundle);
   if (element->PostData) request->SetFormBody(*element->PostData);
   request->SendWebRequest();
 

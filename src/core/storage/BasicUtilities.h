@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,9 +51,16 @@ class BasicUtilities {
  public:
   // ---------------------------------------------------------------- files
 
-  // The file's text (UTF-8), else the packaged resource's, else ""; passed
-  // through DecryptData when canDecrypt (plain text comes through unchanged).
+  // The file's text (UTF-8), else the packaged resource's, else ""; when
+  // canDecrypt, deciphered as DecipherDataText does (a text that does not
+  // decipher comes through unchanged, after a warning naming the file).
   static std::string ReadTextFile(std::string_view name, bool canDecrypt);
+  // A data file's text as read: plain JSON (a packaged file, a copy saved in
+  // the clear) as it is, an enciphered one deciphered. Enciphered text is
+  // Base64, which never begins with "{" or "[", so plain text is known before
+  // the cipher is tried and only a real decipher failure is one. Nothing when
+  // it does not decipher; `problem` then says why.
+  static std::optional<std::string> DecipherDataText(std::string_view text, std::string* problem = nullptr);
   // Replaces the whole file (atomically), creating its folders; enciphered
   // (the bytes read as UTF-8 text) when canEncrypt. Throws engine::IOException
   // when the name is refused, the file cannot be written, or enciphering

@@ -25,8 +25,28 @@ std::string BasicUtilities::ReadTextFile(std::string_view name, bool canDecrypt)
   } else if (std::optional<std::string> packaged = engine::Resources::LoadText(name)) {
     text = *std::move(packaged);
   }
-  if (canDecrypt) text = DecryptData(text);
-  return text;
+  if (!canDecrypt || text.empty()) return text;
+  std::string problem;
+  std::optional<std::string> plain = DecipherDataText(text, &problem);
+  if (!plain) {
+    engine::Log::Warning("The data file \"" + std::string(name) + "\" could not be deciphered (" + problem +
+                         "); it is read as it is");
+    return text;
+  }
+  return *std::move(plain);
+}
+
+std::optional<std::string> BasicUtilities::DecipherDataText(std::string_view text, std::string* problem) {
+  std::string_view start = text;
+  if (start.substr(0, 3) == "\xEF\xBB\xBF") start.remove_prefix(3);
+  const size_t first = start.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && (start[first] == '{' || start[first] == '[')) return std::string(text);
+  try {
+    return EncryptDecryptData::TryDecryptData(text, EncryptDecryptData::strPassword(), problem);
+  } catch (const std::exception& e) {
+    if (problem) *problem = e.what();
+    return std::nullopt;
+  }
 }
 
 void BasicUtilities::WriteFile(std::string_view name, std::span<const uint8_t> data, bool canEncrypt) {

@@ -103,6 +103,15 @@ std::string EncryptDecryptData::EncryptData(std::string_view strPlain, std::stri
 }
 
 std::string EncryptDecryptData::DecryptData(std::string_view strEncrypt, std::string_view password) {
+  std::string problem;
+  std::optional<std::string> plain = TryDecryptData(strEncrypt, password, &problem);
+  if (plain) return *std::move(plain);
+  engine::Log::Warning("decrypt Exception: " + problem);
+  return std::string(strEncrypt);
+}
+
+std::optional<std::string> EncryptDecryptData::TryDecryptData(std::string_view strEncrypt, std::string_view password,
+                                                              std::string* problem) {
   try {
     crypto::EnsureProviders();
     const crypto::Bytes bytes = crypto::Base64Decode(strEncrypt);
@@ -115,8 +124,8 @@ std::string EncryptDecryptData::DecryptData(std::string_view strEncrypt, std::st
     des.set_IV(crypto::ByteView(salt).first(8));
     return engine::File::DecodeText(des.Decrypt(crypto::ByteView(bytes).subspan(skip)));
   } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("decrypt Exception: ") + e.what());
-    return std::string(strEncrypt);
+    if (problem) *problem = e.what();
+    return std::nullopt;
   }
 }
 

@@ -58,6 +58,10 @@ class EncryptDecryptData {
   // "decrypt Exception: ...") when it is not one, so plain text passes through.
   // The 10 leading bytes are skipped, not compared with the salt.
   static std::string DecryptData(std::string_view strEncrypt, std::string_view password);
+  // As DecryptData, but nothing (and no warning) when strEncrypt is not a
+  // stored form; `problem` then says why.
+  static std::optional<std::string> TryDecryptData(std::string_view strEncrypt, std::string_view password,
+                                                   std::string* problem = nullptr);
   // As EncryptData, but nothing on failure: for writers that must never store
   // the plain text instead.
   static std::optional<std::string> TryEncryptData(std::string_view strPlain, std::string_view password);

@@ -59,6 +59,7 @@ void BundleDownload::Begin() {
 
 void BundleDownload::Fetch() {
   request_ = WebRequest::Get(url_);
+  request_->set_bounds(WebRequest::kContentBundle);
   auto self = shared_from_this();
   request_->SendWebRequest()->OnCompleted([self](AsyncOperation&) { self->OnFetched(); });
   if (aborted_) request_->Abort();

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/LogOutput.h"
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,7 @@ struct LogState {
   std::atomic<bool> enabled{true};
   std::atomic<bool> echo{true};
   std::atomic<int> filterRank{0};
+  std::atomic<int> echoRank{0};
 };
 
 LogState& state() {
@@ -59,8 +62,9 @@ void Log::Write(LogType type, std::string_view text, std::string_view context) {
   LogState& s = state();
   if (!s.enabled.load() || rank(type) < s.filterRank.load()) return;
   LogMessage m{std::string(text), {}, type, std::string(context)};
-  if (s.echo.load()) {
-    std::fprintf(stderr, "[%s] %.*s\n", label(type), static_cast<int>(text.size()), text.data());
+  if (s.echo.load() && rank(type) >= s.echoRank.load()) {
+    const std::string line = LogLine(type, text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
   }
   std::vector<Listener> copy;
   {
@@ -126,6 +130,37 @@ LogType Log::Filter() {
   }
 }
 void Log::SetEcho(bool on) { state().echo = on; }
+void SetLogEchoFilter(LogType least) { state().echoRank = rank(least); }
+LogType LogEchoFilter() {
+  for (LogType t : {LogType::Log, LogType::Warning, LogType::Assert, LogType::Error, LogType::Exception})
+    if (rank(t) == state().echoRank.load()) return t;
+  return LogType::Log;
+}
+
+std::string LogLine(LogType type, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string line = "[";
+  line += label(type);
+  line += "] ";
+  line.reserve(line.size() + text.size());
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != 0x7F) {
+      line += ch;
+    } else if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else {
+      line += "\\x";
+      line += kHex[c >> 4];
+      line += kHex[c & 15];
+    }
+  }
+  return line;
+}
 
 void Log::ResetForTests() {
   LogState& s = state();
@@ -133,6 +168,7 @@ void Log::ResetForTests() {
   s.listeners.clear();
   s.enabled = true;
   s.filterRank = 0;
+  s.echoRank = 0;
 }
 
 LogCapture::LogCapture() {

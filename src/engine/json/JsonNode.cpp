@@ -1,9 +1,11 @@
 #include "engine/json/JsonNode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Utf8.h"
 #include "engine/json/JsonText.h"
@@ -11,6 +13,7 @@
 namespace engine {
 
 using jsontext::EqualsIgnoreCase;
+using jsontext::IsBeyondDoubleRange;
 using jsontext::ParseJsonDouble;
 using jsontext::ParseJsonFloat;
 using jsontext::ParseJsonInt64;
@@ -56,6 +59,37 @@ bool IsJsonNumberText(std::string_view t) {
   }
   return i == n;
 }
+
+bool IsValidUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const size_t len = engine::utf8::ValidSequenceLength(s, i);
+    if (len == 0) return false;
+    i += len;
+  }
+  return true;
+}
+
+// A member name as valid UTF-8. Names are matched by code, so two that differ
+// must still differ when written: each byte that is not part of a UTF-8
+// sequence stands for its Latin-1 character (old files and devices write
+// that), where a string value would take U+FFFD.
+std::string ValidName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size() + 8);
+  for (size_t i = 0; i < name.size();) {
+    const size_t len = engine::utf8::ValidSequenceLength(name, i);
+    if (len == 0) {
+      engine::utf8::Append(out, static_cast<unsigned char>(name[i]));
+      ++i;
+    } else {
+      out.append(name.substr(i, len));
+      i += len;
+    }
+  }
+  return out;
+}
+
+constexpr const char* kOverflowText = "number overflow parsing '";
 
 }  // namespace
 
@@ -297,6 +331,9 @@ class JsonNodeBuilder {
       return true;
     }
     if (IsJsonNumberText(tok)) {
+      // Refused as the strict reader refuses it, rather than kept as a text
+      // no reader of the value could use.
+      if (IsBeyondDoubleRange(tok)) return Fail(kOverflowText + std::string(tok.substr(0, 40)) + "'");
       Insert(Number(std::string(tok)));
       return true;
     }
@@ -334,6 +371,7 @@ JsonNode::JsonNode(double v) {
 
 JsonNode JsonNode::NumberText(std::string_view text) {
   if (!IsJsonNumberText(text)) throw JsonParseError("not a JSON number: " + std::string(text));
+  if (IsBeyondDoubleRange(text)) throw JsonParseError(kOverflowText + std::string(text.substr(0, 40)) + "'");
   return JsonNodeBuilder::Number(std::string(text));
 }
 
@@ -538,11 +576,24 @@ void JsonNode::DumpTo(std::string& out, int indent, int depth) const {
     out += '\n';
     out.append(static_cast<size_t>(indent) * static_cast<size_t>(d), ' ');
   };
+  // Names as they are written; filled only for an object with a name that is
+  // not valid UTF-8, whose written form could meet another name's.
+  std::set<std::string, std::less<>> written;
+  const bool checkNames =
+      object && std::any_of(keys_.begin(), keys_.end(), [](const std::string& k) { return !IsValidUtf8(k); });
+  if (checkNames) written.insert(keys_.begin(), keys_.end());
   for (size_t i = 0; i < items_.size(); ++i) {
     if (i) out += ',';
     newline(depth + 1);
     if (object) {
-      AppendJsonString(out, keys_[i]);
+      if (checkNames && !IsValidUtf8(keys_[i])) {
+        std::string name = ValidName(keys_[i]);
+        if (!written.insert(name).second)
+          throw JsonWriteError("two member names would both be written as \"" + name + "\"");
+        AppendJsonString(out, name);
+      } else {
+        AppendJsonString(out, keys_[i]);
+      }
       out += indent < 0 ? ":" : ": ";
     }
     items_[i].DumpTo(out, indent, depth + 1);

@@ -48,6 +48,43 @@ bool ParseJsonFloat(std::string_view text, float& out) {
   return true;
 }
 
+bool IsBeyondDoubleRange(std::string_view text) {
+  double v;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (r.ec != std::errc::result_out_of_range) return false;
+  // Out of range is either past 1.8e308 or below 4.9e-324: the power of ten
+  // of the first significant digit tells which.
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  long long power = 0;
+  bool seenDigit = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (text[i] != '0') seenDigit = true;
+    if (seenDigit) ++power;
+  }
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      if (seenDigit) break;
+      if (text[i] != '0') {
+        seenDigit = true;
+        break;
+      }
+      --power;
+    }
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long exponent = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+      if (exponent < 1000000000) exponent = exponent * 10 + (text[i] - '0');
+    power += negative ? -exponent : exponent;
+  }
+  return power > 0;
+}
+
 bool ParseJsonInt64(std::string_view text, int64_t& out) {
   if (FromCharsWhole(text, out)) return true;
   double d;

@@ -4,7 +4,22 @@
 // that match keys or names without regard to case.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
+
+namespace engine {
+
+// Thrown by JsonNode::Dump rather than write one member name twice. The
+// writer writes only valid UTF-8: a byte of a string value that is not UTF-8
+// becomes U+FFFD, one of a member name its Latin-1 character, so names that
+// differ stay different; only when that makes a name equal to another name
+// of the same object is the tree refused.
+class JsonWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace engine
 
 namespace engine::jsontext {
 
@@ -19,5 +34,11 @@ bool ParseJsonUInt64(std::string_view text, uint64_t& out);
 // Finite values only; a value beyond the type's range fails.
 bool ParseJsonDouble(std::string_view text, double& out);
 bool ParseJsonFloat(std::string_view text, float& out);
+// Whether a number's text names a value past the double range, which would
+// read as infinity. Values so small they round to zero are within it. Both
+// JsonNode readers refuse such a number with "number overflow parsing
+// '1e400'", the strict reader's own words, so no reader holds a value that
+// reads as infinity.
+bool IsBeyondDoubleRange(std::string_view text);
 
 }  // namespace engine::jsontext

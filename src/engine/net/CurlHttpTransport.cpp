@@ -82,12 +82,20 @@ TransferFailure MapCurlCode(CURLcode code) {
       return TransferFailure::UnsupportedProtocol;
     case CURLE_ABORTED_BY_CALLBACK:
       return TransferFailure::Aborted;
+    case CURLE_FILESIZE_EXCEEDED:
+      return TransferFailure::ReplyTooLarge;
     default:
       return TransferFailure::Unknown;
   }
 }
 
 }  // namespace
+
+const char* RedirectProtocols(std::string_view url) {
+  constexpr std::string_view kSecure = "https://";
+  const bool secure = url.size() >= kSecure.size() && EqualsIgnoreCase(url.substr(0, kSecure.size()), kSecure);
+  return secure ? "https" : "http,https";
+}
 
 struct CurlHttpTransport::Transfer {
   TransferId id = 0;
@@ -153,12 +161,16 @@ struct CurlHttpTransport::Transfer {
     ok &= set(CURLOPT_ERRORBUFFER, errorBuffer);
     ok &= set(CURLOPT_NOSIGNAL, 1L);
     ok &= set(CURLOPT_USERAGENT, "Tarvello");
-    ok &= set(CURLOPT_PROTOCOLS_STR, "http,https,file");
-    // A server must never be able to send us to a local file.
-    ok &= set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    ok &= set(CURLOPT_PROTOCOLS_STR, r.localFile ? "file" : "http,https");
+    // A server must never be able to send us to a local file, nor from a
+    // secure address to one anybody on the way can read and change.
+    ok &= set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(r.url));
     ok &= set(CURLOPT_SSL_VERIFYPEER, 1L);
     ok &= set(CURLOPT_SSL_VERIFYHOST, 2L);
-    ok &= set(CURLOPT_FOLLOWLOCATION, 1L);
+    ok &= set(CURLOPT_FOLLOWLOCATION, r.localFile ? 0L : 1L);
+    // libcurl refuses at once a reply whose announced length passes the
+    // bound; the receiver counts the bytes of the others.
+    if (r.maxBodyBytes > 0) ok &= set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
     ok &= set(CURLOPT_MAXREDIRS, static_cast<long>(r.redirectLimit < 0 ? -1 : r.redirectLimit));
     ok &= set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
     ok &= set(CURLOPT_HEADERDATA, static_cast<void*>(this));
@@ -168,12 +180,12 @@ struct CurlHttpTransport::Transfer {
     ok &= set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
     ok &= set(CURLOPT_NOPROGRESS, 0L);
 
-    if (r.totalTimeoutSeconds > 0) {
-      ok &= set(CURLOPT_TIMEOUT_MS, Milliseconds(r.totalTimeoutSeconds));
-      ok &= set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(r.totalTimeoutSeconds));
-    }
+    if (r.totalTimeoutSeconds > 0) ok &= set(CURLOPT_TIMEOUT_MS, Milliseconds(r.totalTimeoutSeconds));
+    double connectSeconds = r.totalTimeoutSeconds;
+    if (r.stallTimeoutSeconds > 0 && (connectSeconds <= 0 || r.stallTimeoutSeconds < connectSeconds))
+      connectSeconds = r.stallTimeoutSeconds;
+    if (connectSeconds > 0) ok &= set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectSeconds));
     if (r.stallTimeoutSeconds > 0) {
-      ok &= set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(r.stallTimeoutSeconds));
       // Below 1 byte per second for that many whole seconds counts as a stall.
       ok &= set(CURLOPT_LOW_SPEED_LIMIT, 1L);
       ok &= set(CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(std::ceil(r.stallTimeoutSeconds))));

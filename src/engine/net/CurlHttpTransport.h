@@ -5,16 +5,22 @@
 // exception is "file://", which libcurl reads in a single step: keep local
 // files read this way small.
 //
-// Certificates are always verified (peer and host name). Redirects may only
-// lead to http and https, never to a local file.
+// Certificates are always verified (peer and host name). Only "file://"
+// transfers the game marked as its own read local files; every other one is
+// http or https. Redirects may only lead to http and https, never to a local
+// file, and from an https address only to https.
 
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "engine/net/HttpTransport.h"
 
 namespace engine {
+
+// The schemes a redirect from `url` may lead to, as libcurl's list.
+const char* RedirectProtocols(std::string_view url);
 
 class CurlHttpTransport final : public HttpTransport {
  public:

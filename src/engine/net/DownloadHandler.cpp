@@ -85,6 +85,8 @@ bool DownloadHandlerBuffer::Receive(const std::uint8_t* bytes, std::size_t size)
   return true;
 }
 
+void DownloadHandlerBuffer::Drop() { std::vector<std::uint8_t>().swap(data_); }
+
 DownloadHandlerFile::DownloadHandlerFile(std::string path) : path_(std::move(path)) {}
 
 DownloadHandlerFile::~DownloadHandlerFile() { Discard(); }

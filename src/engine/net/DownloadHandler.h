@@ -40,6 +40,9 @@ class DownloadHandler {
   // succeeded; false from a successful one turns it into a data processing
   // error.
   virtual bool Finish(bool success, std::string& error) { return true; }
+  // After Finish, when the reply must leave nothing behind (it was larger
+  // than the request allowed).
+  virtual void Drop() {}
 
   bool done_ = false;
 };
@@ -52,6 +55,7 @@ class DownloadHandlerBuffer final : public DownloadHandler {
 
  protected:
   bool Receive(const std::uint8_t* bytes, std::size_t size) override;
+  void Drop() override;
 
  private:
   std::vector<std::uint8_t> data_;

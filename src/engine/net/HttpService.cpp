@@ -55,6 +55,11 @@ void HttpService::set_defaultTimeoutSeconds(double seconds) {
   defaultTimeout_ = seconds > 0 ? seconds : kDefaultTimeoutSeconds;
 }
 
+void HttpService::set_defaultBounds(WebRequestBounds bounds) {
+  defaultBounds_.seconds = bounds.seconds > 0 ? bounds.seconds : kDefaultBounds.seconds;
+  defaultBounds_.bytes = bounds.bytes > 0 ? bounds.bytes : kDefaultBounds.bytes;
+}
+
 void HttpService::Begin(std::shared_ptr<WebRequest> request, std::shared_ptr<WebRequestAsyncOperation> op) {
   WebRequest& r = *request;
   r.stage_ = WebRequest::Stage::InFlight;
@@ -66,6 +71,12 @@ void HttpService::Begin(std::shared_ptr<WebRequest> request, std::shared_ptr<Web
     r.MarkFinished(TransferFailure::Aborted, 0, "aborted before it was sent");
     return;
   }
+  if (!r.AddressAllowed()) {
+    r.MarkFinished(TransferFailure::UnsupportedProtocol, 0,
+                   r.readsLocalFile() ? "a local file read needs a \"file://\" address"
+                                      : "only http and https addresses are fetched");
+    return;
+  }
   if (!transport_) {
     r.MarkFinished(TransferFailure::CannotConnect, 0, "no HTTP transport installed");
     return;
@@ -75,7 +86,9 @@ void HttpService::Begin(std::shared_ptr<WebRequest> request, std::shared_ptr<Web
     r.MarkFinished(TransferFailure::WriteFailed, 0, prepareError);
     return;
   }
-  r.transferId_ = transport_->Start(r.BuildTransfer(defaultTimeout_), r.receiver());
+  HttpTransferRequest transfer = r.BuildTransfer(defaultBounds_, defaultTimeout_);
+  r.responseBound_ = transfer.maxBodyBytes;
+  r.transferId_ = transport_->Start(std::move(transfer), r.receiver());
 }
 
 void HttpService::CancelTransfer(WebRequest& request) {

@@ -28,6 +28,8 @@ class HttpService {
   // libcurl has no time-out of its own; ours ends a request after this long
   // without progress. Seconds.
   static constexpr double kDefaultTimeoutSeconds = 30.0;
+  // Bounds of a request that sets none of its own.
+  static constexpr WebRequestBounds kDefaultBounds = WebRequest::kDataFile;
 
   // The service of `engine`; made, registered and hooked into the frame on
   // the first call. It starts without a transport: requests then fail with a
@@ -49,9 +51,14 @@ class HttpService {
   // Installs a fresh scripted transport and returns it.
   FakeHttpTransport& UseFakeTransport();
 
-  // Used by requests whose own timeout is 0. Seconds; 0 or less restores the default.
+  // Seconds without progress after which any request ends; 0 or less
+  // restores the default.
   double defaultTimeoutSeconds() const { return defaultTimeout_; }
   void set_defaultTimeoutSeconds(double seconds);
+  // Time and bytes of requests that set no bounds of their own; a field of 0
+  // or less restores its default.
+  WebRequestBounds defaultBounds() const { return defaultBounds_; }
+  void set_defaultBounds(WebRequestBounds bounds);
 
   // Advances the transport and reports the requests that ended: all of them
   // are concluded first, then their completion callbacks run (an exception
@@ -76,6 +83,7 @@ class HttpService {
   std::vector<Entry> inFlight_;
   std::shared_ptr<HttpTransport> transport_;
   double defaultTimeout_ = kDefaultTimeoutSeconds;
+  WebRequestBounds defaultBounds_ = kDefaultBounds;
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ enum class TransferFailure {
   UnsupportedProtocol,
   Aborted,
   Unknown,
+  ReplyTooLarge,  // the body would pass the request's bound on bytes
 };
 
 using HttpHeaderList = std::vector<std::pair<std::string, std::string>>;
@@ -54,6 +55,12 @@ struct HttpTransferRequest {
   // Redirects followed before the transfer fails with TooManyRedirects;
   // 0 = the first redirect already fails, -1 = no limit.
   int redirectLimit = 32;
+  // Body bytes the reply may bring before the transfer fails with
+  // ReplyTooLarge; 0 = no bound.
+  std::uint64_t maxBodyBytes = 0;
+  // A "file://" address the game made for one of its own files; any other
+  // transfer is http or https only.
+  bool localFile = false;
 };
 
 // Receives one transfer's events, always inside HttpTransport::Poll.

@@ -57,7 +57,22 @@ std::string EscapeUnsafeUrlBytes(std::string_view url) {
   return out;
 }
 
-bool IsFileUrl(std::string_view url) { return url.size() >= 7 && EqualsIgnoreCase(url.substr(0, 7), "file://"); }
+bool HasScheme(std::string_view url, std::string_view scheme) {
+  return url.size() >= scheme.size() && EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
+}
+bool IsFileUrl(std::string_view url) { return HasScheme(url, "file://"); }
+bool IsWebUrl(std::string_view url) { return HasScheme(url, "http://") || HasScheme(url, "https://"); }
+
+// A Content-Length the reply announces; nothing when it is not a number.
+bool ReadLength(std::string_view text, std::uint64_t& out) {
+  if (text.empty() || text.size() > 19) return false;
+  out = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    out = out * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return true;
+}
 
 const char* FailureText(TransferFailure failure) {
   switch (failure) {
@@ -87,6 +102,8 @@ const char* FailureText(TransferFailure failure) {
       return "Unsupported protocol";
     case TransferFailure::Aborted:
       return "Request aborted";
+    case TransferFailure::ReplyTooLarge:
+      return "Reply too large";
     case TransferFailure::Unknown:
       break;
   }
@@ -196,8 +213,15 @@ class WebRequest::Receiver final : public HttpTransferSink {
     r_.responseCode_ = statusCode;
     r_.reasonPhrase_ = std::string(reasonPhrase);
     r_.responseHeaders_.clear();
+    r_.tooLarge_ = false;
   }
   void OnResponseHeader(std::string_view name, std::string_view value) override {
+    // An announced length over the bound is refused at the first byte, so
+    // not even that much is stored.
+    std::uint64_t length = 0;
+    if (r_.responseBound_ > 0 && EqualsIgnoreCase(name, "Content-Length") && ReadLength(value, length) &&
+        length > r_.responseBound_)
+      r_.tooLarge_ = true;
     auto it = r_.responseHeaders_.find(name);
     if (it == r_.responseHeaders_.end()) {
       r_.responseHeaders_.emplace(std::string(name), std::string(value));
@@ -207,6 +231,10 @@ class WebRequest::Receiver final : public HttpTransferSink {
     }
   }
   bool OnResponseBody(const std::uint8_t* data, std::size_t size) override {
+    if (r_.tooLarge_ || (r_.responseBound_ > 0 && r_.downloaded_ + size > r_.responseBound_)) {
+      r_.tooLarge_ = true;
+      return false;
+    }
     r_.downloaded_ += size;
     return !r_.download_ || r_.download_->Receive(data, size);
   }
@@ -258,6 +286,12 @@ std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string_view bo
   return r;
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetLocalFile(std::string_view path) {
+  auto r = Create("file://" + std::string(path), "GET");
+  r->localFile_ = true;
+  return r;
+}
+
 WebRequest::WebRequest(PrivateKey, std::string url, std::string method)
     : url_(std::move(url)), download_(std::make_shared<DownloadHandlerBuffer>()) {
   set_method(std::move(method));
@@ -289,6 +323,16 @@ void WebRequest::set_method(std::string method) {
 void WebRequest::set_timeout(double seconds) {
   CheckNotSent();
   timeout_ = seconds > 0 ? seconds : 0;
+}
+
+void WebRequest::set_maxResponseBytes(std::uint64_t bytes) {
+  CheckNotSent();
+  maxResponseBytes_ = bytes;
+}
+
+void WebRequest::set_bounds(WebRequestBounds bounds) {
+  set_timeout(bounds.seconds);
+  set_maxResponseBytes(bounds.bytes);
 }
 
 void WebRequest::set_redirectLimit(int limit) {
@@ -371,7 +415,7 @@ std::string WebRequest::GetResponseHeader(std::string_view name) const {
   return it == responseHeaders_.end() ? std::string() : it->second;
 }
 
-HttpTransferRequest WebRequest::BuildTransfer(double defaultTimeoutSeconds) const {
+HttpTransferRequest WebRequest::BuildTransfer(WebRequestBounds defaults, double stallSeconds) const {
   HttpTransferRequest t;
   t.url = EscapeUnsafeUrlBytes(url_);
   t.method = method_;
@@ -388,12 +432,11 @@ HttpTransferRequest WebRequest::BuildTransfer(double defaultTimeoutSeconds) cons
       t.headers.emplace_back("Content-Type",
                              upload_->contentType().empty() ? "application/octet-stream" : upload_->contentType());
   }
-  if (timeout_ > 0) {
-    t.totalTimeoutSeconds = timeout_;
-  } else {
-    t.stallTimeoutSeconds = defaultTimeoutSeconds;
-  }
+  t.totalTimeoutSeconds = timeout_ > 0 ? timeout_ : defaults.seconds;
+  t.stallTimeoutSeconds = stallSeconds;
+  t.maxBodyBytes = maxResponseBytes_ > 0 ? maxResponseBytes_ : defaults.bytes;
   t.redirectLimit = redirectLimit_;
+  t.localFile = localFile_;
   return t;
 }
 
@@ -402,10 +445,18 @@ HttpTransferSink* WebRequest::receiver() {
   return receiver_.get();
 }
 
+bool WebRequest::AddressAllowed() const { return localFile_ ? IsFileUrl(url_) : IsWebUrl(url_); }
+
 void WebRequest::MarkFinished(TransferFailure failure, std::int64_t statusCode, std::string detail) {
   if (finished_) return;
   finished_ = true;
-  failure_ = failure;
+  // The receiver refused the body: whatever the transport calls that, the
+  // request ends for its size.
+  failure_ = tooLarge_ && failure == TransferFailure::WriteFailed ? TransferFailure::ReplyTooLarge : failure;
+  if (failure_ == TransferFailure::ReplyTooLarge) {
+    detail = "the reply passed the bound of " + std::to_string(responseBound_) + " bytes" +
+             (detail.empty() ? std::string() : " (" + detail + ")");
+  }
   if (statusCode > 0) responseCode_ = statusCode;
   errorDetail_ = std::move(detail);
 }
@@ -415,7 +466,7 @@ void WebRequest::Conclude() {
   switch (failure_) {
     case TransferFailure::None:
       // libcurl reports no status for files; a file that was read is as good as a 200.
-      if (responseCode_ == 0 && IsFileUrl(url_)) responseCode_ = 200;
+      if (responseCode_ == 0 && localFile_ && IsFileUrl(url_)) responseCode_ = 200;
       if (responseCode_ >= 400) {
         result_ = WebRequestResult::ProtocolError;
         std::string_view reason = HttpStatusText(responseCode_);
@@ -427,6 +478,7 @@ void WebRequest::Conclude() {
       }
       break;
     case TransferFailure::WriteFailed:
+    case TransferFailure::ReplyTooLarge:
       result_ = WebRequestResult::DataProcessingError;
       error_ = FailureText(failure_);
       break;
@@ -443,6 +495,7 @@ void WebRequest::Conclude() {
       error_ = FailureText(TransferFailure::WriteFailed);
       errorDetail_ = finishError;
     }
+    if (failure_ == TransferFailure::ReplyTooLarge) download_->Drop();
   }
   if (download_) download_->done_ = true;
   stage_ = Stage::Done;

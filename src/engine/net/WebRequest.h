@@ -14,8 +14,11 @@
 //   ProtocolError        a reply with status >= 400; its body and headers are
 //                        kept, error() is the status line ("HTTP/1.1 404 Not Found")
 //   ConnectionError      no usable reply: host not found, refused, timed out,
-//                        redirect limit exceeded, TLS failure, aborted, ...
-//   DataProcessingError  the reply could not be stored (download file)
+//                        redirect limit exceeded, TLS failure, aborted, an
+//                        address that is not http or https, ...
+//   DataProcessingError  the reply could not be stored (download file), or it
+//                        was larger than the request's bound on bytes (then
+//                        nothing of it is kept)
 // responseCode() is 0 when nothing answered; error() is empty on success.
 
 #include <cstdint>
@@ -74,6 +77,15 @@ class UploadHandlerRaw {
   std::string contentType_;
 };
 
+// What one kind of request may cost: seconds in all, from sending to the last
+// byte, and reply bytes. A server that answers nothing, drips, or sends more
+// than the kind ever needs ends the request within these. 0 in a field: the
+// service's default.
+struct WebRequestBounds {
+  double seconds = 0;
+  std::uint64_t bytes = 0;
+};
+
 class WebRequestAsyncOperation final : public AsyncOperation {
  public:
   explicit WebRequestAsyncOperation(std::shared_ptr<WebRequest> request) : request_(std::move(request)) {}
@@ -94,6 +106,15 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
  public:
   static constexpr int kDefaultRedirectLimit = 32;
 
+  // The kinds of request the game sends. Small replies are read whole while
+  // a player waits (the server's time): 4 s, after the 5 s connection check,
+  // brings the first menu within 10 s of the start whatever the server does. Data files
+  // (configuration, level data, catalogues) are the default. Content bundles
+  // are the big downloads.
+  static constexpr WebRequestBounds kSmallReply{4.0, 1u << 20};
+  static constexpr WebRequestBounds kDataFile{60.0, 32u << 20};
+  static constexpr WebRequestBounds kContentBundle{600.0, 512u << 20};
+
   // Requests are always shared: the poll keeps a sent one alive until it has
   // reported, even when the caller dropped it. Each starts with an in-memory
   // download handler.
@@ -107,6 +128,11 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static std::shared_ptr<WebRequest> Put(std::string url, std::vector<std::uint8_t> body,
                                          std::string contentType = "application/octet-stream");
   static std::shared_ptr<WebRequest> Put(std::string url, std::string_view bodyText, std::string contentType);
+  // Reads one of the game's own files (a disk copy, a cached bundle) through
+  // a "file://" address. The only way to read a local file: any other request
+  // with a "file://" (or other non-http) address fails as "Unsupported
+  // protocol", so an address from a server can never reach the disk.
+  static std::shared_ptr<WebRequest> GetLocalFile(std::string_view path);
 
   WebRequest(PrivateKey, std::string url, std::string method);
   ~WebRequest();
@@ -122,10 +148,18 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   const std::string& method() const { return method_; }
   void set_method(std::string method);
   // Seconds the whole request may take. 0 (the default) means the service's
-  // default time-out, which ends a request only after that long without any
-  // progress, so big downloads on slow lines still finish.
+  // default bounds. Every request also ends after the service's stall time
+  // without any progress.
   double timeout() const { return timeout_; }
   void set_timeout(double seconds);
+  // Reply bytes the request may receive; 0 (the default) means the service's
+  // default bounds. Over the bound the request ends as a DataProcessingError
+  // "Reply too large" and keeps no body.
+  std::uint64_t maxResponseBytes() const { return maxResponseBytes_; }
+  void set_maxResponseBytes(std::uint64_t bytes);
+  // Both of the above, from one kind (kSmallReply, kDataFile, kContentBundle).
+  void set_bounds(WebRequestBounds bounds);
+  bool readsLocalFile() const { return localFile_; }
   // Redirects followed before the request fails with "Redirect limit
   // exceeded"; 0 makes any redirect fail, -1 follows without limit.
   int redirectLimit() const { return redirectLimit_; }
@@ -196,9 +230,11 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 
   void CheckNotSent() const;
   // Used by HttpService.
-  HttpTransferRequest BuildTransfer(double defaultTimeoutSeconds) const;
+  HttpTransferRequest BuildTransfer(WebRequestBounds defaults, double stallSeconds) const;
   HttpTransferSink* receiver();
   void MarkFinished(TransferFailure failure, std::int64_t statusCode, std::string detail);
+  // http or https, or "file://" for a request made by GetLocalFile.
+  bool AddressAllowed() const;
   bool finished() const { return finished_; }
   void Conclude();
 
@@ -207,6 +243,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string method_;
   HttpHeaderList requestHeaders_;
   double timeout_ = 0;
+  std::uint64_t maxResponseBytes_ = 0;
+  std::uint64_t responseBound_ = 0;  // in force while in flight
+  bool localFile_ = false;
   int redirectLimit_ = kDefaultRedirectLimit;
   std::shared_ptr<UploadHandlerRaw> upload_;
   std::shared_ptr<DownloadHandler> download_;
@@ -227,6 +266,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   ResponseHeaders responseHeaders_;
   std::uint64_t downloaded_ = 0;
   std::uint64_t downloadTotal_ = 0;
+  bool tooLarge_ = false;
   std::uint64_t uploaded_ = 0;
   std::uint64_t uploadTotal_ = 0;
   WebRequestResult result_ = WebRequestResult::InProgress;

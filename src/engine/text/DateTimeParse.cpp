@@ -1,6 +1,7 @@
 // Reading dates back from text: the lenient general parse of the invariant
 // culture and the exact parse of a given pattern.
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -550,6 +551,9 @@ class ExactParser {
     value = 0;
     count = 0;
     while (pos_ < s_.size() && IsDigit(s_[pos_]) && count < maxDigits) {
+      // A field of ten or more digits ("yyyyyyyyyy") would pass the int
+      // range; no field that large can be a date, so it fails to parse.
+      if (value > (std::numeric_limits<int>::max() - (s_[pos_] - '0')) / 10) return false;
       value = value * 10 + (s_[pos_] - '0');
       ++pos_;
       ++count;

@@ -214,8 +214,13 @@ void AppendGeneral(std::string& out, const Digits& n, int maxDigits, char expCha
   if (scientific) AppendExponent(out, n.scale - 1, expChar, 2, true);
 }
 
+// The largest precision a standard format takes. Each unit of it is a
+// character of the result, and "F222222222" would build a string of 222 MB:
+// above this the format is refused, as the platform's first versions did.
+constexpr int kMaxPrecision = 99;
+
 // Letter plus up to nine digits is a standard format; anything else is custom
-// (returned as '\0'); empty is "G".
+// (returned as '\0'); empty is "G". A precision above kMaxPrecision throws.
 char ParseFormatSpecifier(std::string_view format, int& precision) {
   precision = -1;
   if (format.empty()) return 'G';
@@ -228,6 +233,7 @@ char ParseFormatSpecifier(std::string_view format, int& precision) {
     n = n * 10 + (format[i++] - '0');
   }
   if (i != format.size()) return '\0';
+  if (n > kMaxPrecision) BadFormatSpecifier();
   if (format.size() > 1) precision = n;
   return c;
 }

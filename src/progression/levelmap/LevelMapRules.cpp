@@ -6,9 +6,8 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Contract.h"
 #include "contracts/events/SeasonalEvent.h"
-#include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
-#include "engine/json/JsonNode.h"
+#include "gameplay/level/data/LevelDataFiles.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
 
@@ -93,11 +92,11 @@ std::string LevelDataKey(int street, int levelIndex) {
 
 int LevelsInData(int street) {
   if (!IsStreet(street)) return 0;
-  const std::string text = Utilities::BasicUtilities::ReadTextFile(kCityLevelData, true);
-  engine::JsonNode root;
-  if (text.empty() || !engine::JsonNode::TryParse(text, root) || !root.IsObject()) return 0;
+  // A level counts when either copy of the file has it, so a broken or
+  // partial download never hides the packaged levels.
   int count = 0;
-  while (count < StreetLevelCount(street) && root.Find(LevelDataKey(street, count))) ++count;
+  while (count < StreetLevelCount(street) && LevelDataFiles::HasLevel(kCityLevelData, LevelDataKey(street, count)))
+    ++count;
   return count;
 }
 

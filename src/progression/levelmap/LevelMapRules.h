@@ -65,7 +65,9 @@ int ClampIndex(int value, int count);
 
 // How many of the street's levels the city level data holds, counted from
 // its first level while they follow each other ("Level" + slot + 1), at
-// most the street's level count. 0 when the data cannot be read.
+// most the street's level count. A level counts when the downloaded copy or
+// the packaged one has it (LevelDataFiles, which parses them once and logs
+// a copy it cannot read); 0 only when neither copy has the street's first.
 int LevelsInData(int street);
 
 // The entry of the space street's seven row positions for level index k.

@@ -124,9 +124,8 @@ void SessionHandler::Awake() {
   clockLink_ = std::make_shared<SessionClockLink>();
   services_.Install<GlobalSessionLink>(clockLink_);
 
-  engine::Log::Info("[Device ID-System Identifier]: " + engine::SystemInfo::deviceUniqueIdentifier());
-  if (std::optional<std::string> id = contracts::Get<contracts::RemoteConfig>().DeviceUniqueIdentifier())
-    engine::Log::Info("[Device ID-System Identifier]: " + *id);
+  // The device identifier ties a log to one player's device: it is never
+  // written to the log, which players paste into bug reports.
   // The game switches its thread to the invariant culture here; every date
   // and number text of the engine is invariant already.
   RegisterDependencies();
@@ -364,9 +363,10 @@ engine::Routine SessionHandler::GetServerTime() {
     const std::string url = TimeServiceUrl();
     engine::Log::Info("Server LINK URL: " + url);
 
-    // The request carries no time-out of its own; the web service ends one
-    // that makes no progress.
+    // The start of the game waits for this answer: it must come quickly or
+    // not at all.
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+    request->set_bounds(engine::WebRequest::kSmallReply);
     std::shared_ptr<engine::WebRequestAsyncOperation> sent;
     std::string sendError;
     try {

@@ -48,6 +48,29 @@ TEST_F(DataFilesTest, PlainStoredFileReadsUnchangedThroughTheDecipher) {
   EXPECT_EQ(BasicUtilities::ReadTextFile("Carnival/CarnivalConfig", false), kJson);
 }
 
+// A plain file used to go through the cipher and log "decrypt Exception" at
+// every read, so a real failure did not stand out and named no file.
+TEST_F(DataFilesTest, OnlyAFileThatReallyDoesNotDecipherIsReportedByName) {
+  Package("LevelData/CityLevelData.txt", "\xEF\xBB\xBF\n  " + kJson);
+  WriteRaw(DataFile("Carnival/CarnivalConfig"), "[1, 2]");
+  WriteRaw(DataFile("IAP/NewIAPConfig"), kStoredJson);
+  {
+    engine::LogCapture log;
+    EXPECT_EQ(BasicUtilities::ReadTextFile("LevelData/CityLevelData", true), "\n  " + kJson) << "the mark is dropped";
+    EXPECT_EQ(BasicUtilities::ReadTextFile("Carnival/CarnivalConfig", true), "[1, 2]");
+    EXPECT_EQ(BasicUtilities::ReadTextFile("IAP/NewIAPConfig", true), kJson);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << "plain and enciphered files read without a word";
+  }
+  WriteRaw(DataFile("Broken/Data"), "this is neither JSON nor Base64!");
+  engine::LogCapture log;
+  EXPECT_EQ(BasicUtilities::ReadTextFile("Broken/Data", true), "this is neither JSON nor Base64!");
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "The data file \"Broken/Data\" could not be deciphered"));
+  std::string problem;
+  EXPECT_FALSE(BasicUtilities::DecipherDataText("this is neither JSON nor Base64!", &problem));
+  EXPECT_FALSE(problem.empty());
+}
+
 TEST_F(DataFilesTest, EncipheredWriteCreatesTheFoldersAndReadsBack) {
   BasicUtilities::WriteFile("Leaderboard/Season/LeagueData", kJson, true);
   EXPECT_EQ(ReadRaw(DataFile("Leaderboard/Season/LeagueData")), kStoredJson);

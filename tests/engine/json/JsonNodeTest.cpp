@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/JsonNode.h"
+#include "engine/json/JsonText.h"
 
 namespace {
 
@@ -157,6 +158,67 @@ TEST(JsonNodeTest, BadTextIsReportedNotCrashed) {
   JsonNode out;
   EXPECT_FALSE(JsonNode::TryParse(deep, out));
   EXPECT_FALSE(JsonNode::ParseStrict(deep, out));
+}
+
+// Both readers treat a number past the double range the same way: refused,
+// with the same words. One that only rounds to zero is a number like any other.
+TEST(JsonNodeTest, NumbersBeyondTheDoubleRangeAreRefusedByEveryReader) {
+  for (const char* number : {"1e400", "-1e400", "1E+309", "123456789e301", "0.5e310"}) {
+    SCOPED_TRACE(number);
+    const std::string text = std::string("{\"coins\": ") + number + "}";
+    JsonNode out;
+    std::string lenientError, strictError;
+    EXPECT_FALSE(JsonNode::TryParse(text, out, &lenientError));
+    EXPECT_FALSE(JsonNode::ParseStrict(text, out, &strictError));
+    const std::string expected = std::string("number overflow parsing '") + number + "'";
+    EXPECT_NE(lenientError.find(expected), std::string::npos) << lenientError;
+    EXPECT_NE(strictError.find(expected), std::string::npos) << strictError;
+    EXPECT_THROW(JsonNode::NumberText(number), engine::JsonParseError);
+  }
+  for (const char* number : {"1e-400", "1.7976931348623157e308", "-0.0000001e-330", "1e308"}) {
+    SCOPED_TRACE(number);
+    const std::string text = std::string("[") + number + "]";
+    JsonNode lenient, strict;
+    EXPECT_TRUE(JsonNode::TryParse(text, lenient));
+    EXPECT_TRUE(JsonNode::ParseStrict(text, strict));
+    EXPECT_NO_THROW(JsonNode::NumberText(number));
+  }
+}
+
+// Names that differ only in bytes that are not UTF-8 used to be written alike
+// (both as U+FFFD), and the second member was lost when read back.
+TEST(JsonNodeTest, MemberNamesThatAreNotUtf8StayDistinctWhenWritten) {
+  JsonNode root = JsonNode::Object();
+  root.Set("caf\xE9", 1);
+  root.Set("caf\xE8", 2);
+  root.Set("plain", 3);
+  const std::string text = root.Dump();
+  JsonNode back;
+  ASSERT_TRUE(JsonNode::ParseStrict(text, back)) << text;
+  ASSERT_EQ(back.Count(), 3u) << text;
+  EXPECT_EQ(back["caf\xC3\xA9"].AsInt(), 1) << "a stray byte reads as its Latin-1 character";
+  EXPECT_EQ(back["caf\xC3\xA8"].AsInt(), 2);
+  EXPECT_EQ(back.Dump(), text) << "written once, the text is stable";
+
+  // The forgiving reader keeps such names apart as well.
+  JsonNode read = JsonNode::Parse("{\"a\xFF\": 1, \"a\xFE\": 2}");
+  ASSERT_EQ(read.Count(), 2u);
+  ASSERT_TRUE(JsonNode::ParseStrict(read.Dump(), back));
+  EXPECT_EQ(back.Count(), 2u);
+
+  // A name whose written form is another name of the object is refused, not
+  // written twice.
+  JsonNode clash = JsonNode::Object();
+  clash.Set("caf\xC3\xA9", 1);
+  clash.Set("caf\xE9", 2);
+  EXPECT_THROW(clash.Dump(), engine::JsonWriteError);
+
+  // String values stay valid UTF-8 too.
+  EXPECT_EQ(JsonNode("a\xFF"
+                     "b")
+                .Dump(),
+            "\"a\xEF\xBF\xBD"
+            "b\"");
 }
 
 TEST(JsonNodeTest, ByteOrderMarkIsSkipped) {

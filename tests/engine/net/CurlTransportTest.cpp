@@ -104,6 +104,28 @@ class CurlTransportTest : public testing_support::EngineTest {
       stopCv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
       res.set_content("late", "text/plain");
     });
+    // One byte every half second for as long as the test runs: fast enough
+    // never to count as a stall.
+    server_.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+        std::unique_lock lock(mutex_);
+        if (stopCv_.wait_for(lock, std::chrono::milliseconds(500), [this] { return stopping_; })) return false;
+        lock.unlock();
+        return sink.write("x", 1);
+      });
+    });
+    server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/octet-stream",
+                                       [sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                         if (sent >= (1u << 20)) {
+                                           sink.done();
+                                           return true;
+                                         }
+                                         const std::string part = Pattern(64 * 1024);
+                                         sent += part.size();
+                                         return sink.write(part.data(), part.size());
+                                       });
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     serverThread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -291,6 +313,111 @@ TEST_F(CurlTransportTest, DefaultTimeOutEndsAReplyThatNeverComes) {
   EXPECT_EQ(r->error(), "Request timeout");
 }
 
+// A server that takes a connection and then writes its reply's status line
+// and headers a byte every half second, never finishing them: what no
+// ordinary HTTP server library does on purpose.
+class SlowHeaderServer {
+ public:
+  SlowHeaderServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 4) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+      return;
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~SlowHeaderServer() {
+    stopping_ = true;
+    ::shutdown(listener_, SHUT_RDWR);
+    if (thread_.joinable()) thread_.join();
+    ::close(listener_);
+  }
+  int port() const { return port_; }
+
+ private:
+  void Serve() {
+    const int client = ::accept(listener_, nullptr, nullptr);
+    if (client < 0) return;
+    const std::string reply = "HTTP/1.1 200 OK\r\nX-Slow: " + std::string(200, 'a');
+    for (size_t i = 0; i < reply.size() && !stopping_; ++i) {
+      if (::send(client, reply.data() + i, 1, MSG_NOSIGNAL) != 1) break;
+      for (int k = 0; k < 50 && !stopping_; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(client);
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
+// Whatever the server does, a request ends within its bounds: here the
+// service's default of 1.5 s, which a request without bounds of its own has.
+TEST_F(CurlTransportTest, EveryServerFaultEndsWithinTheRequestsTime) {
+  http_->set_defaultBounds({.seconds = 1.5});
+  SlowHeaderServer slowHeaders;
+  ASSERT_NE(slowHeaders.port(), 0);
+  struct Case {
+    const char* name;
+    std::string url;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"silent", Url("/slow?ms=20000"), "Request timeout"},
+      {"dripping a byte every half second", Url("/drip"), "Request timeout"},
+      {"slow headers", "http://127.0.0.1:" + std::to_string(slowHeaders.port()) + "/", "Request timeout"},
+      {"refusing", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", "Cannot connect to destination host"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = WebRequest::Get(c.url);
+    r->SendWebRequest();
+    ASSERT_TRUE(WaitDone(*r, 10.0)) << "the request must end long before the server gives up";
+    EXPECT_EQ(r->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(r->error(), c.error) << r->errorDetail();
+  }
+}
+
+TEST_F(CurlTransportTest, AReplyOverItsBoundFailsAndNothingIsStored) {
+  const auto dir = std::filesystem::temp_directory_path() / "tarvello_curl_bound";
+  std::filesystem::remove_all(dir);
+  for (const char* path : {"/big", "/big-chunked"}) {
+    SCOPED_TRACE(path);
+    auto inMemory = WebRequest::Get(Url(path));
+    inMemory->set_maxResponseBytes(100000);
+    Fetch(inMemory);
+    EXPECT_EQ(inMemory->result(), WebRequestResult::DataProcessingError);
+    EXPECT_EQ(inMemory->error(), "Reply too large") << inMemory->errorDetail();
+    EXPECT_TRUE(inMemory->downloadHandler()->data().empty());
+
+    const auto target = dir / "copy.bin";
+    auto toFile = WebRequest::Get(Url(path));
+    toFile->set_maxResponseBytes(100000);
+    toFile->set_downloadHandler(std::make_shared<DownloadHandlerFile>(target.string()));
+    Fetch(toFile);
+    EXPECT_EQ(toFile->error(), "Reply too large");
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << "neither the file nor a temporary one is left";
+
+    auto enough = WebRequest::Get(Url(path));
+    enough->set_maxResponseBytes(1u << 20);
+    Fetch(enough);
+    EXPECT_EQ(enough->result(), WebRequestResult::Success) << enough->errorDetail();
+    EXPECT_EQ(enough->downloadHandler()->data().size(), 1u << 20);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CurlRedirectTest, AnHttpsAddressIsOnlyEverRedirectedToHttps) {
+  EXPECT_STREQ(RedirectProtocols("https://cdn.example/a"), "https");
+  EXPECT_STREQ(RedirectProtocols("HTTPS://cdn.example/a"), "https");
+  EXPECT_STREQ(RedirectProtocols("http://cdn.example/a"), "http,https");
+}
+
 TEST_F(CurlTransportTest, ClosedPortIsAConnectionErrorWithoutStatus) {
   auto r = Fetch(WebRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"));
   EXPECT_EQ(r->result(), WebRequestResult::ConnectionError);
@@ -367,16 +494,21 @@ TEST_F(CurlDownloadFileTest, FileUrlsReadLocalFiles) {
   const auto path = dir_ / "disk copy.txt";  // the blank must be escaped on the way
   std::ofstream(path, std::ios::binary) << "cached text";
 
-  auto r = Fetch(WebRequest::Get("file://" + path.string()));
+  auto r = Fetch(WebRequest::GetLocalFile(path.string()));
   EXPECT_EQ(r->result(), WebRequestResult::Success) << r->errorDetail();
   EXPECT_EQ(r->responseCode(), 200);
   EXPECT_EQ(r->error(), "");
   EXPECT_EQ(r->downloadHandler()->text(), "cached text");
 
-  auto missing = Fetch(WebRequest::Get("file://" + (dir_ / "missing.txt").string()));
+  auto missing = Fetch(WebRequest::GetLocalFile((dir_ / "missing.txt").string()));
   EXPECT_EQ(missing->result(), WebRequestResult::ConnectionError);
   EXPECT_EQ(missing->responseCode(), 0);
   EXPECT_EQ(missing->error(), "Cannot read file");
+
+  // The same file by an address from anywhere else is never read.
+  auto fromElsewhere = Fetch(WebRequest::Get("file://" + path.string()));
+  EXPECT_EQ(fromElsewhere->error(), "Unsupported protocol");
+  EXPECT_TRUE(fromElsewhere->downloadHandler()->data().empty());
 }
 
 // Writes a self-signed certificate for 127.0.0.1 and its key: what a

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -344,7 +345,7 @@ TEST_F(WebRequestTest, UploadProgressIsZeroUntilSentAndOneWhenDone) {
 TEST_F(WebRequestTest, DefaultTimeOutEndsARequestThatMakesNoProgress) {
   auto r = SendGet({.hang = true});
   EXPECT_EQ(fake_->requests().back().stallTimeoutSeconds, HttpService::kDefaultTimeoutSeconds);
-  EXPECT_EQ(fake_->requests().back().totalTimeoutSeconds, 0);
+  EXPECT_EQ(fake_->requests().back().totalTimeoutSeconds, HttpService::kDefaultBounds.seconds);
   Step(29, 1.0f);
   EXPECT_FALSE(r->isDone());
   Step(2, 1.0f);
@@ -367,12 +368,129 @@ TEST_F(WebRequestTest, OwnTimeOutLimitsTheWholeRequest) {
   r->set_timeout(5);
   r->SendWebRequest();
   EXPECT_EQ(fake_->requests().back().totalTimeoutSeconds, 5);
-  EXPECT_EQ(fake_->requests().back().stallTimeoutSeconds, 0);
+  EXPECT_EQ(fake_->requests().back().stallTimeoutSeconds, HttpService::kDefaultTimeoutSeconds);
   Step(4, 1.0f);
   EXPECT_FALSE(r->isDone());
   Step(2, 1.0f);
   EXPECT_EQ(r->error(), "Request timeout");
   EXPECT_EQ(r->responseCode(), 200) << "the reply had begun";
+}
+
+// A server that keeps a reply alive a byte at a time must not hold a request
+// for ever: without bounds of its own, a request has the service's.
+TEST_F(WebRequestTest, ARequestWithoutBoundsOfItsOwnEndsAtTheDefaultTimeEvenWhileBytesKeepComing) {
+  const int seconds = static_cast<int>(HttpService::kDefaultBounds.seconds);
+  auto r = SendGet({.body = std::string(static_cast<size_t>(seconds) * 3, 'x'), .bodyChunks = seconds * 3});
+  Step(seconds - 1, 1.0f);
+  EXPECT_FALSE(r->isDone());
+  Step(2, 1.0f);
+  ASSERT_TRUE(r->isDone());
+  EXPECT_EQ(r->result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(r->error(), "Request timeout");
+
+  http_->set_defaultBounds({.seconds = 3});
+  auto shorter = SendGet({.hang = true});
+  Step(4, 1.0f);
+  EXPECT_EQ(shorter->error(), "Request timeout");
+  http_->set_defaultBounds({});
+  EXPECT_EQ(http_->defaultBounds().seconds, HttpService::kDefaultBounds.seconds);
+  EXPECT_EQ(http_->defaultBounds().bytes, HttpService::kDefaultBounds.bytes);
+}
+
+// --- Reply size ------------------------------------------------------------------------
+
+TEST_F(WebRequestTest, AReplyOverItsBoundFailsAndKeepsNothing) {
+  struct Case {
+    const char* name;
+    FakeHttpReply reply;
+    std::uint64_t bound;
+    WebRequestResult result;
+    std::uint64_t received;  // bytes that reached the handler and stayed
+  };
+  const Case cases[] = {
+      {"announced length over the bound",
+       {.body = std::string(101, 'x')},
+       100,
+       WebRequestResult::DataProcessingError,
+       0},
+      {"unannounced length over the bound, in chunks",
+       {.body = std::string(300, 'x'), .bodyChunks = 3, .sendContentLength = false},
+       250,
+       WebRequestResult::DataProcessingError,
+       0},
+      {"exactly the bound", {.body = std::string(100, 'x'), .bodyChunks = 4}, 100, WebRequestResult::Success, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_->ClearReplies();
+    fake_->AddReply(kUrl, c.reply);
+    auto r = WebRequest::Get(kUrl);
+    r->set_maxResponseBytes(c.bound);
+    r->SendWebRequest();
+    Step(8);
+    ASSERT_TRUE(r->isDone());
+    EXPECT_EQ(r->result(), c.result);
+    EXPECT_EQ(r->downloadHandler()->data().size(), c.received);
+    if (c.result != WebRequestResult::Success) {
+      EXPECT_EQ(r->error(), "Reply too large");
+      EXPECT_NE(r->errorDetail().find(std::to_string(c.bound)), std::string::npos) << r->errorDetail();
+    }
+  }
+}
+
+TEST_F(WebRequestTest, EachKindOfRequestGoesOutWithItsBounds) {
+  struct Case {
+    const char* name;
+    std::optional<WebRequestBounds> kind;
+    WebRequestBounds expected;
+  };
+  const Case cases[] = {
+      {"none given", std::nullopt, HttpService::kDefaultBounds},
+      {"small reply", WebRequest::kSmallReply, WebRequest::kSmallReply},
+      {"content bundle", WebRequest::kContentBundle, WebRequest::kContentBundle},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_->AddReply(kUrl, {});
+    auto r = WebRequest::Get(kUrl);
+    if (c.kind) r->set_bounds(*c.kind);
+    r->SendWebRequest();
+    EXPECT_EQ(fake_->requests().back().totalTimeoutSeconds, c.expected.seconds);
+    EXPECT_EQ(fake_->requests().back().maxBodyBytes, c.expected.bytes);
+    Step(2);
+  }
+  EXPECT_LE(WebRequest::kSmallReply.seconds, 4.0) << "the start of the game waits for small replies";
+}
+
+// --- Addresses ------------------------------------------------------------------------
+
+TEST_F(WebRequestTest, OnlyHttpAndHttpsAddressesAreFetched) {
+  for (const char* url : {"file:///etc/passwd", "FILE:///etc/passwd", "ftp://files.example/items", "gopher://x/",
+                          "javascript:alert(1)", "items.json", ""}) {
+    SCOPED_TRACE(url);
+    fake_->AddReply(url, {.body = "must never be read"});
+    auto r = WebRequest::Get(url);
+    r->SendWebRequest();
+    Step();
+    ASSERT_TRUE(r->isDone());
+    EXPECT_EQ(r->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(r->error(), "Unsupported protocol");
+    EXPECT_TRUE(r->downloadHandler()->data().empty());
+  }
+  EXPECT_TRUE(fake_->requests().empty()) << "a refused address never reaches the transport";
+
+  fake_->AddReply("HTTPS://api.example/x", {.body = "ok"});
+  auto web = WebRequest::Get("HTTPS://api.example/x");
+  web->SendWebRequest();
+  Step(2);
+  EXPECT_EQ(web->result(), WebRequestResult::Success);
+  EXPECT_FALSE(fake_->requests().back().localFile);
+
+  auto local = WebRequest::GetLocalFile("/data/copy.txt");
+  EXPECT_EQ(local->url(), "file:///data/copy.txt");
+  local->SendWebRequest();
+  EXPECT_TRUE(fake_->requests().back().localFile) << "the transport reads it as a local file";
+  Step(2);
 }
 
 TEST_F(WebRequestTest, ServiceDefaultTimeOutCanBeChanged) {

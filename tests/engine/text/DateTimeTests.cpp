@@ -478,6 +478,10 @@ TEST_F(DateTimeClockTest, ParseExactTakesExactlyThePattern) {
       {"2024-03-05", "q"},
       {"2024-03-05", ""},
       {"2024-03-05", "yyyy-MM-dd'"},
+      // Year fields of ten and more digits pass the int range while read.
+      {"9999999999-03-05", "yyyyyyyyyy-MM-dd"},
+      {"2147483648-03-05", "yyyyyyyyyy-MM-dd"},
+      {"99999999999999999999", "yyyyyyyyyyyyyyyyyyyy"},
   };
   for (const auto& c : bad) {
     DateTime got;

@@ -98,6 +98,17 @@ TEST(NumberFormatTest, BadStandardLettersThrow) {
   EXPECT_THROW(ToString(5.0f, "X"), FormatException);
 }
 
+// Each unit of precision is a character of the result: "F222222222" would
+// build 222 MB. 99 is the largest taken.
+TEST(NumberFormatTest, PrecisionAbove99IsRefused) {
+  EXPECT_EQ(ToString(1.5, "F99").size(), 101u);
+  EXPECT_EQ(ToString(7, "D99").size(), 99u);
+  for (const char* format : {"F100", "F222222222", "D100", "N1000", "E999999999", "X100", "P100", "C100", "G100"}) {
+    EXPECT_THROW(ToString(1.5, format[0] == 'D' || format[0] == 'X' ? "F100" : format), FormatException) << format;
+    EXPECT_THROW(ToString(7, format), FormatException) << format;
+  }
+}
+
 struct DoubleCase {
   double value;
   const char* format;

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "LevelMapTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Paths.h"
 #include "progression/levelmap/LevelMapRules.h"
+#include "support/TempFolder.h"
 
 namespace levelmap_test {
 namespace {
@@ -58,6 +63,27 @@ TEST_F(LevelMapRulesTest, StreetLevelCountsAndWhatTheLevelDataHolds) {
   EXPECT_EQ(levelmap::LevelsInData(24), 0);
   EXPECT_EQ(levelmap::LevelDataKey(0, 0), "Level1");
   EXPECT_EQ(levelmap::LevelDataKey(3, 11), "Level132");
+}
+
+// A downloaded level file that was not JSON, did not decipher or lacked
+// "Level1" used to empty the whole map without a word.
+TEST_F(LevelMapRulesTest, ABrokenDownloadedLevelFileNeverHidesThePackagedLevels) {
+  testing_support::TempFolder data{"levelmap-data"};
+  engine::Paths::set_persistentDataPath(data.path());
+  const std::filesystem::path copy = std::filesystem::path(data.path()) / "LevelData" / "CityLevelData";
+  std::filesystem::create_directories(copy.parent_path());
+  for (const char* text : {"<html>502 Bad Gateway</html>", "{\"Level2\":[{\"SIZE\":1}]}", "QUJDREVGR0hJSktMTU5PUA=="}) {
+    SCOPED_TRACE(text);
+    LevelData::ResetForTests();
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << text;
+    engine::LogCapture log;
+    EXPECT_EQ(levelmap::LevelsInData(0), 40);
+    EXPECT_TRUE(log.Contains("The downloaded level data file \"LevelData/CityLevelData\"")) << "the file is named";
+    const size_t said = log.messages().size();
+    EXPECT_EQ(levelmap::LevelsInData(0), 40);
+    EXPECT_EQ(log.messages().size(), said) << "read and reported once, not at every opening of the map";
+  }
+  engine::Paths::ResetForTests();
 }
 
 TEST_F(LevelMapRulesTest, TheSpaceStreetRowHasSevenPositionsByLevel) {

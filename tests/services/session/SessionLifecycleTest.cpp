@@ -34,8 +34,9 @@ TEST_F(SessionLifecycleTest, WakingRegistersEveryServiceInOrderAndInALiveBuildSw
   unsetenv(SessionHandler::kLiveBuildVariable);
 
   EXPECT_FALSE(engine::Log::Enabled());
-  EXPECT_TRUE(log().Contains("[Device ID-System Identifier]: " + engine::SystemInfo::deviceUniqueIdentifier()));
-  EXPECT_TRUE(log().Contains("[Device ID-System Identifier]: backend-device"));
+  // The device identifier ties a log to one device: it is never logged.
+  EXPECT_FALSE(log().Contains(engine::SystemInfo::deviceUniqueIdentifier()));
+  EXPECT_FALSE(log().Contains("backend-device"));
   EXPECT_TRUE(log().Contains("######## Server control version : SERVER_LIVE ######## "));
 
   const std::vector<Set> expectedSets = {Set::LLDependencies,

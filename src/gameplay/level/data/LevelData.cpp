@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
+#include "gameplay/level/data/LevelDataFiles.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -146,13 +147,13 @@ bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
 
   const int street = Street();
   const bool chefEvent = IsSuperChefGameMode() || IsPelbinEventGameMode();
+  const bool local = ShouldLoadLevelDataLocally();
   std::string text;
-  if (ShouldLoadLevelDataLocally()) {
+  if (local) {
     text = engine::Resources::LoadText(fileName).value_or(std::string());
     if (IsSuperChefGameMode()) text = Utilities::BasicUtilities::ReadTextFile(kSuperChefText, true);
   } else {
     engine::Log::Info("Trying to load Level Data from persistentDataPath. File Name " + fileName);
-    text = Utilities::BasicUtilities::ReadTextFile(fileName, true);
   }
 
   // Chosen before the file is looked at, so every message names file and key.
@@ -174,6 +175,24 @@ bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
 
   // Super-chef text comes from its own file, so messages name that one.
   const std::string source = IsSuperChefGameMode() ? std::string(kSuperChefText) : fileName;
+  if (!local) {
+    // The downloaded copy first, else the packaged one, each parsed once.
+    LevelDataFiles::Lack lack = LevelDataFiles::Lack::None;
+    const engine::JsonNode* record = LevelDataFiles::FindLevel(fileName, prefix + std::to_string(levelNo), &lack);
+    switch (lack) {
+      case LevelDataFiles::Lack::None:
+        break;
+      case LevelDataFiles::Lack::NoFile:
+        return Fail("Level data file \"" + source + "\" is missing or empty");
+      case LevelDataFiles::Lack::NotJson:
+        return Fail("Level data file \"" + source + "\" is not a JSON object (" + LevelDataFiles::Problem(fileName) +
+                    ")");
+      case LevelDataFiles::Lack::NoKey:
+        return Fail("Level key \"" + lastLevelKey_ + "\" not found in \"" + source + "\"");
+    }
+    Global::levelGamedata = record->Dump();
+    return ParseRecord(Global::levelGamedata, "\"" + lastLevelKey_ + "\" of \"" + source + "\"");
+  }
   if (text.empty()) return Fail("Level data file \"" + source + "\" is missing or empty");
   Global::levelGamedata = text;
 
@@ -201,7 +220,12 @@ bool LevelData::ParseRecord(const std::string& jsonData, const std::string& desc
   }
   LevelFromJson record;
   engine::FromJsonNode(object, record);
-  if (record.SIZE < 0) return Fail(described + " has a negative SIZE (" + std::to_string(record.SIZE) + ")");
+  // A level without customers or without time would start and be lost on
+  // its first frame.
+  if (record.SIZE < 1 || record.TIME < 1) {
+    return Fail(described + " has SIZE " + std::to_string(record.SIZE) + " and TIME " + std::to_string(record.TIME) +
+                "; a level needs at least one customer and one second");
+  }
 
   // Every row is checked before anything is kept, so a bad record never
   // leaves half a level behind.
@@ -238,4 +262,5 @@ void LevelData::ResetForTests() {
   levelReady_ = false;
   lastFileName_.clear();
   lastLevelKey_.clear();
+  LevelDataFiles::ResetForTests();
 }

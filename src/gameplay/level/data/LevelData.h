@@ -18,11 +18,14 @@
 //
 // Where the reader differs from the game's first version, on purpose: a
 // missing or unreadable file, a missing level key or row, a row of more than
-// five cells or a negative SIZE is logged as an error naming the file and
-// key, and the reader then holds no level (IsLevelReady() false, no customer
+// five cells, a SIZE or TIME below 1 is logged as an error naming the file
+// and key, and the reader then holds no level (IsLevelReady() false, no customer
 // rows, the text cache cleared so the next read tries again). The level
 // session keeps its play switch off for such a level instead of running on
-// the previous level's rows. Main thread only.
+// the previous level's rows. The files every mode but the chef events and
+// the seasonal event reads come through LevelDataFiles: parsed once, and a
+// level the downloaded copy lacks is taken from the packaged one. Main
+// thread only.
 
 #include <array>
 #include <optional>
@@ -64,7 +67,7 @@ class LevelData {
   // level. True when a level is held afterwards.
   static bool ReadFromFile();
   // Reads fileName, finds level levelNo for the current mode and parses it;
-  // does nothing while Global::levelGamedata still holds a file's text. An
+  // does nothing while Global::levelGamedata still holds a level's text. An
   // empty name restarts the choice (ReadFromFile). True when a level is held.
   static bool ReadGameData(const std::string& fileName, int levelNo);
   // Parses one level object (JSON text) into the fields above. False, with

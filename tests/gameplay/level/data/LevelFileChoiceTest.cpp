@@ -145,7 +145,8 @@ TEST_F(LevelDataTest, AShippedFileInPlainJsonIsReadAsIs) {
   Packaged("LevelData/CityLevelData", Flat("Level1", LevelObject(100)));
   ASSERT_TRUE(LevelData::ReadFromFile());
   EXPECT_EQ(LevelData::levelTarget[0], 100);
-  EXPECT_EQ(Global::levelGamedata, Flat("Level1", LevelObject(100)));
+  // The level's own text is kept, not the whole file's.
+  EXPECT_EQ(Global::levelGamedata, LevelObject(100));
 }
 
 TEST_F(LevelDataTest, TheSeasonalEventNeverReadsTheDownloadedCopy) {

@@ -60,7 +60,12 @@ TEST_F(LevelDataTest, ABrokenFileOrRecordIsReportedAndLeavesNoLevel) {
        "\"Level1\" of \"LevelData/CityLevelData\" has no customer row \"C3\""},
       {"row of six cells", Flat("Level1", R"({"SIZE":1,"TARGET":50,"TIME":60,"C1":"0,2,30,0,1|2,9"})"),
        "Customer row \"C1\" of \"Level1\" of \"LevelData/CityLevelData\" has 6 cells, more than 5"},
-      {"negative size", Flat("Level1", R"({"SIZE":-2,"TARGET":50,"TIME":60})"), "has a negative SIZE (-2)"},
+      {"negative size", Flat("Level1", R"({"SIZE":-2,"TARGET":50,"TIME":60})"), "has SIZE -2 and TIME 60"},
+      // Such levels used to start and be lost on their first frame.
+      {"no customers", Flat("Level1", R"({"SIZE":0,"TARGET":50,"TIME":60})"), "has SIZE 0 and TIME 60"},
+      {"no time", Flat("Level1", LevelObject(50, 2, 0)), "has SIZE 2 and TIME 0"},
+      {"negative time", Flat("Level1", LevelObject(50, 2, -5)), "has SIZE 2 and TIME -5"},
+      {"no time given", Flat("Level1", R"({"SIZE":1,"TARGET":50,"C1":"0,1,30,0,1"})"), "has SIZE 1 and TIME 0"},
   };
   for (const BrokenCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,134 @@
+#include "gameplay/level/data/LevelDataFiles.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "core/storage/BasicUtilities.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Resources.h"
+
+namespace {
+
+// What tells a changed file from the one already read. Writers replace a
+// file by renaming a new one over it, so its inode changes even when a
+// rewrite within one tick of the clock keeps size and time.
+struct Stamp {
+  std::string path;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> StampOf(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return Stamp{path, static_cast<std::uint64_t>(info.st_ino), static_cast<std::int64_t>(info.st_size),
+               static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+struct Copy {
+  bool looked = false;
+  std::optional<Stamp> stamp;  // nothing: there is no such copy
+  bool parsed = false;
+  engine::JsonNode root;
+  std::string problem;
+};
+
+struct Entry {
+  Copy downloaded;
+  Copy packaged;
+};
+
+std::map<std::string, Entry, std::less<>>& Files() {
+  static std::map<std::string, Entry, std::less<>> files;
+  return files;
+}
+
+// A flat file of levels ("Level1", "Level2", ...) without its first one; the
+// other kinds of level file name their keys otherwise.
+bool LacksFirstLevel(const engine::JsonNode& root) {
+  if (root.Find("Level1")) return false;
+  for (const std::string& key : root.keys())
+    if (key.size() > 5 && key.compare(0, 5, "Level") == 0 && key[5] >= '0' && key[5] <= '9') return true;
+  return false;
+}
+
+void Look(Copy& copy, std::string_view name, const char* which, const std::string& path) {
+  std::optional<Stamp> stamp = StampOf(path);
+  if (copy.looked && copy.stamp == stamp) return;
+  copy = Copy{};
+  copy.looked = true;
+  copy.stamp = std::move(stamp);
+  if (!copy.stamp) return;
+
+  const std::string described = "The " + std::string(which) + " level data file \"" + std::string(name) + "\"";
+  auto fail = [&](std::string problem) {
+    copy.problem = std::move(problem);
+    engine::Log::Error(described + " (" + copy.stamp->path + ") " + copy.problem + "; its levels are not used");
+  };
+  std::optional<std::string> text = engine::File::TryReadAllText(copy.stamp->path);
+  if (!text || text->empty()) return fail("is empty or cannot be read");
+  std::string why;
+  std::optional<std::string> plain = Utilities::BasicUtilities::DecipherDataText(*text, &why);
+  if (!plain) return fail("does not decipher (" + why + ")");
+  text.reset();
+  std::string error;
+  if (!engine::JsonNode::TryParse(*plain, copy.root, &error) || !copy.root.IsObject()) {
+    copy.root = engine::JsonNode();
+    return fail("is not a JSON object" + (error.empty() ? std::string() : " (" + error + ")"));
+  }
+  copy.parsed = true;
+  if (LacksFirstLevel(copy.root)) engine::Log::Warning(described + " has no \"Level1\"");
+}
+
+Entry& Read(std::string_view name) {
+  Entry& entry = Files()[std::string(name)];
+  Look(entry.downloaded, name, "downloaded", Utilities::BasicUtilities::PersistentPath(name));
+  std::span<const std::string_view> extensions(engine::Resources::kTextExtensions);
+  Look(entry.packaged, name, "packaged", engine::Resources::Locate(name, extensions).value_or(std::string()));
+  return entry;
+}
+
+const engine::JsonNode* LevelIn(const Copy& copy, std::string_view key) {
+  if (!copy.parsed) return nullptr;
+  const engine::JsonNode* value = copy.root.Find(key);
+  if (!value || !value->IsArray() || value->Count() == 0) return nullptr;
+  const engine::JsonNode& first = (*value)[size_t{0}];
+  return first.IsObject() ? &first : nullptr;
+}
+
+}  // namespace
+
+const engine::JsonNode* LevelDataFiles::FindLevel(std::string_view name, std::string_view key, Lack* lack) {
+  const Entry& entry = Read(name);
+  const engine::JsonNode* level = LevelIn(entry.downloaded, key);
+  if (!level) level = LevelIn(entry.packaged, key);
+  if (lack) {
+    if (level) {
+      *lack = Lack::None;
+    } else if (!entry.downloaded.stamp && !entry.packaged.stamp) {
+      *lack = Lack::NoFile;
+    } else if (!entry.downloaded.parsed && !entry.packaged.parsed) {
+      *lack = Lack::NotJson;
+    } else {
+      *lack = Lack::NoKey;
+    }
+  }
+  return level;
+}
+
+std::string LevelDataFiles::Problem(std::string_view name) {
+  const Entry& entry = Read(name);
+  if (entry.downloaded.parsed || entry.packaged.parsed) return {};
+  std::string problem = entry.downloaded.problem;
+  if (!entry.packaged.problem.empty()) problem += (problem.empty() ? "" : "; ") + entry.packaged.problem;
+  return problem;
+}
+
+void LevelDataFiles::ResetForTests() { Files().clear(); }
