@@ -11,6 +11,7 @@
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
 #include "engine/core/Log.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
 
 namespace {
@@ -94,6 +95,30 @@ TEST_F(AutoplayTest, TheBotWinsLevelOneHeadless) {
   EXPECT_EQ(o.customers, 4);
   EXPECT_GT(o.coins, 0);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The level's random choices come from the run's seed alone: played twice
+// with one seed, level 1 deals the same customers and orders, so the bot makes
+// the same gestures in the same order and ends with the same result line;
+// another seed deals another level.
+TEST_F(AutoplayTest, OneSeedPlaysALevelTheSameWayTwiceAndAnotherSeedDiffers) {
+  pastastreet::RegisterPastaStreetScene();
+  auto play = [](uint32_t seed) {
+    LevelRandom::set_runSeed(seed);
+    autoplay::PlayOptions options;
+    options.frameSeconds = pastastreettest::kFrame;
+    options.bot.keepLog = true;
+    return autoplay::PlayLevel({false, 1}, options);
+  };
+  const autoplay::LevelOutcome first = play(4242);
+  const autoplay::LevelOutcome again = play(4242);
+  ASSERT_TRUE(first.ended) << autoplay::Describe(first);
+  EXPECT_EQ(autoplay::Describe(again), autoplay::Describe(first));
+  EXPECT_EQ(again.gestures, first.gestures);
+  EXPECT_EQ(again.touches, first.touches);
+
+  const autoplay::LevelOutcome other = play(977);
+  EXPECT_NE(other.gestures, first.gestures) << "another seed, another level";
 }
 
 TEST_F(AutoplayTest, TheBotTouchesNothingWhileNoCustomerWaits) {
