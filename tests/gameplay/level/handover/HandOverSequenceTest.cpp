@@ -136,6 +136,7 @@ TEST_F(HandOverNormalLevelTest, LeavingInTheFirstSecondStillCreditsTheLevelsCoin
     SCOPED_TRACE(c.how);
     GameManager::set_TC(1000);
     GameManager::coinsCollected = 120;
+    GameManager::bonus = 0;
     Global::set_totalCoinsEarnedThroughoutTheGame(0);
     CoinValue* onCounter = CounterCoins(0, 30, 5);
     manager->ShowResultSreen(0);
@@ -149,9 +150,10 @@ TEST_F(HandOverNormalLevelTest, LeavingInTheFirstSecondStillCreditsTheLevelsCoin
     EXPECT_EQ(GameManager::TC(), 1000 + 150);
     EXPECT_EQ(Global::totalCoinsEarnedThroughoutTheGame(), 150);
     EXPECT_EQ(onCounter->amount, 0) << "the counter's coins are not credited twice";
-    // Here the sequence runs on after the quit's payment: it pays nothing more.
+    // Here the sequence runs on after the quit's payment: it pays the coins
+    // no second time (only the level's bonus, which it alone decides).
     Step(20);
-    EXPECT_EQ(GameManager::TC(), 1000 + 150) << "paid once";
+    EXPECT_EQ(GameManager::TC(), 1000 + 150 + GameManager::bonus) << "the coins are paid once";
   }
 }
 
