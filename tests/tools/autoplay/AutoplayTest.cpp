@@ -69,6 +69,21 @@ TEST(AutoplayLevelList, RefusesWhatIsNoLevelNamingTheItem) {
   }
 }
 
+TEST(AutoplayRunLine, GivesTheRunsGameAndWallTimeAndTheBotsShare) {
+  autoplay::RunTally tally;
+  autoplay::LevelOutcome level;
+  level.seconds = 133.3f;
+  level.botWallSeconds = 0.015;
+  tally.Add(level);
+  tally.Add(level);
+  tally.wallSeconds = 0.61;
+  EXPECT_EQ(autoplay::Describe(tally),
+            "run: 2 levels, game 266.6 s, wall 0.61 s, 437x real time, bot 4.9 % of the wall time");
+  autoplay::RunTally one;
+  one.Add(level);
+  EXPECT_EQ(autoplay::Describe(one), "run: 1 level, game 133.3 s, wall 0.00 s") << "no wall time measured";
+}
+
 class AutoplayTest : public pastastreettest::PastaStreetTest {};
 
 // The packaged level 1 from the scene load to its end, touches only: at least
