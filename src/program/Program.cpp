@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/LogFile.h"
 #include "engine/system/Random.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
 #include "program/Features.h"
@@ -71,7 +73,8 @@ class RunLog {
 };
 
 // The bot plays the levels one after another in the same engine, as a player
-// goes from one level to the next; a line per level on stdout.
+// goes from one level to the next; a line per level on stdout, then the run's
+// line with its game time, its wall time and the bot's share of that.
 // Headless the frames have the back end's fixed time and follow each other
 // with no waiting; in a window they run at the window's pace, to be watched.
 int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine& engine, Backends& backends) {
@@ -83,14 +86,21 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
     backends.EndFrame();
     return true;
   };
+  play.timeTheBot = true;
   bool allWon = true;
+  autoplay::RunTally tally;
+  const auto start = std::chrono::steady_clock::now();
   for (const autoplay::LevelChoice& level : levels) {
     const autoplay::LevelOutcome outcome = autoplay::PlayLevel(level, play);
     std::printf("%s\n", autoplay::Describe(outcome).c_str());
     std::fflush(stdout);
+    tally.Add(outcome);
     allWon = allWon && outcome.won();
     if (outcome.interrupted || engine.quitRequested()) break;
   }
+  tally.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%s\n", autoplay::Describe(tally).c_str());
+  std::fflush(stdout);
   return allWon ? kExitOk : kExitLevelLost;
 }
 
@@ -167,11 +177,22 @@ int Run(const ProgramOptions& options) {
   // still use the back ends while they shut down.
   std::unique_ptr<Backends> backends;
   engine::EngineOptions eo;
-  eo.clock = std::make_shared<engine::SystemClock>();
+  // The bot's levels run on the frames' own time, real time included: the
+  // frames follow each other far faster than the wall clock, and a level
+  // must not depend on how fast this machine is (nor on its date).
+  if (!levels.empty())
+    eo.clock = std::make_shared<engine::ManualClock>();
+  else
+    eo.clock = std::make_shared<engine::SystemClock>();
   engine::Engine engine(eo);
   // The one place randomness is seeded from the clock; the bot's runs keep
-  // the fixed seed, so a run can be repeated.
-  if (options.autoplay.empty()) engine::Random::SeedFromClock(engine.clock());
+  // a fixed seed, so a run can be repeated. The levels' own source takes the
+  // run's seed: --seed, the bot's default, or a first draw of the seeded one.
+  if (options.autoplay.empty() && !options.seed) engine::Random::SeedFromClock(engine.clock());
+  if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
+  LevelRandom::set_runSeed(options.seed                ? *options.seed
+                           : !options.autoplay.empty() ? kDefaultSeed
+                                                       : engine::Random::source().NextUInt());
   // Every feature contract's answer, before any scene wakes.
   RegisterFeatures(engine);
 

@@ -21,6 +21,13 @@ bool ParseSize(const std::string& s, int& w, int& h) {
          h <= kMaxScreenSide;
 }
 
+// Digits only, 0 to 4294967295.
+bool ParseSeed(const std::string& s, uint32_t& out) {
+  if (s.empty() || s.front() == '-' || s.front() == '+') return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
 }  // namespace
 
 std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -95,6 +102,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
+    } else if (flag == "--seed") {
+      if (!value(v)) return std::nullopt;
+      uint32_t seed = 0;
+      if (!ParseSeed(v, seed)) {
+        error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.seed = seed;
     } else if (flag == "--help" || flag == "-h") {
       if (!noValue()) return std::nullopt;
       o.help = true;
@@ -125,7 +140,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
 std::string Usage() {
   return "usage: tarvello [--headless] [--frames N] [--screenshot-every N --out DIR] [--scene NAME] [--size WxH]\n"
          "                [--verbose]\n"
-         "       tarvello [--headless] --autoplay LEVELS [--screenshot-every N --out DIR] [--size WxH] [--verbose]\n"
+         "       tarvello [--headless] --autoplay LEVELS [--seed N] [--screenshot-every N --out DIR] [--size WxH]\n"
+         "                [--verbose]\n"
          "  --headless              run without a window (also when no display is found)\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot-every N    write every N-th frame as a PNG file ...\n"
@@ -138,7 +154,8 @@ std::string Usage() {
          "                          demo level). Every run starts as a fresh install in a\n"
          "                          temporary data folder. Headless, the frames are stepped at a\n"
          "                          fixed time with no waiting. Exit code 0 when every level\n"
-         "                          got at least one star, 1 when one did not\n"
+         "                          got at least one star, 1 when one did not. After the levels\n"
+         "                          a line gives the whole run's game time and wall time\n"
          "  --autoplay journey      a new player's first minutes, tapped through from the first\n"
          "                          scene: agreement, guest login, the demo level and its result,\n"
          "                          main menu, city map, the pasta street's stat screen, level map,\n"
@@ -152,6 +169,10 @@ std::string Usage() {
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"
          "                          and only warnings and errors are printed\n"
+         "  --seed N                the seed of every random choice of a level (customers,\n"
+         "                          orders, moods, places): the same seed plays the same\n"
+         "                          levels the same way. Default: fixed for --autoplay, else\n"
+         "                          a new one at every start\n"
          "  --help                  show this text\n";
 }
 

@@ -2,6 +2,7 @@
 // Command-line options of the tarvello program. Values may follow their flag
 // as the next argument or after '=' ("--frames 30", "--frames=30").
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,13 @@ struct ProgramOptions {
   // as checked by autoplay::ParseLevelList, or one of the two plans below;
   // empty: the game as usual.
   std::string autoplay{};
+  // --seed N (0 to 4294967295): the seed of every level's random choices.
+  // Unset: kDefaultSeed for the bot's runs, the clock otherwise.
+  std::optional<uint32_t> seed{};
 };
+
+// The seed a bot's run takes without --seed, so its runs repeat.
+constexpr uint32_t kDefaultSeed = 20240611u;
 
 // --autoplay journey: a new player's way from the first scene to level 1's
 // result, tapped through on the player's own profile.

@@ -45,6 +45,9 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--headless", "--autoplay", "journey"}, {.headless = true, .autoplay = "journey"}},
            {{"--autoplay=report"}, {.autoplay = "report"}},
            {{"--verbose", "--headless"}, {.headless = true, .verbose = true}},
+           {{"--autoplay", "1-3", "--seed", "42"}, {.autoplay = "1-3", .seed = 42u}},
+           {{"--seed=0"}, {.seed = 0u}},
+           {{"--seed", "4294967295"}, {.seed = 4294967295u}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -62,6 +65,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->help, c.expect.help);
     EXPECT_EQ(o->autoplay, c.expect.autoplay);
     EXPECT_EQ(o->verbose, c.expect.verbose);
+    EXPECT_EQ(o->seed, c.expect.seed);
   }
 }
 
@@ -96,6 +100,10 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "1", "--frames", "9"}, "it takes no --frames"},
            {{"--autoplay", "journey,1"}, "'journey' is not a level"},
            {{"--autoplay", "journey", "--frames", "9"}, "it takes no --frames"},
+           {{"--seed"}, "--seed needs a value"},
+           {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
+           {{"--seed", "4294967296"}, "not '4294967296'"},
+           {{"--seed", "12x"}, "not '12x'"},
        }) {
     SCOPED_TRACE(c.error);
     std::string error;

@@ -1,5 +1,8 @@
 #include "autoplay/LevelRun.h"
 
+#include <chrono>
+#include <cstdio>
+
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "engine/core/Engine.h"
@@ -9,6 +12,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/global/Global.h"
 
@@ -62,6 +66,9 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   const int slot = GameManager::levelNumber;
   const int savedBefore = level.demo ? 0 : SavedStars(slot);
   if (options.loadScene) {
+    // The level's own random source, seeded for this level of the run before
+    // its scene deals anything out.
+    LevelRandom::StartLevel(kStreet, level.demo ? 0 : level.level);
     engine::SceneManager::LoadScene(kStreetScene);
     // The old scene's last frame: nothing of the street to touch yet.
     if (!frame(dt)) {
@@ -74,7 +81,13 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   Bot bot(options.bot);
   float endedAt = 0;
   while (true) {
-    bot.BeforeFrame();
+    if (options.timeTheBot) {
+      const auto before = std::chrono::steady_clock::now();
+      bot.BeforeFrame();
+      out.botWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    } else {
+      bot.BeforeFrame();
+    }
     if (!frame(dt)) {
       out.interrupted = true;
       break;
@@ -132,6 +145,21 @@ std::string Describe(const LevelOutcome& o) {
     line += " (no level data)";
   else if (!o.ended)
     line += " (did not end)";
+  return line;
+}
+
+std::string Describe(const RunTally& t) {
+  auto fixed = [](double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return std::string(text);
+  };
+  std::string line = "run: " + std::to_string(t.levels) + (t.levels == 1 ? " level" : " levels") + ", game " +
+                     fixed(t.gameSeconds, 1) + " s, wall " + fixed(t.wallSeconds, 2) + " s";
+  if (t.wallSeconds > 0) {
+    line += ", " + fixed(t.gameSeconds / t.wallSeconds, 0) + "x real time, bot " +
+            fixed(100.0 * t.botWallSeconds / t.wallSeconds, 1) + " % of the wall time";
+  }
   return line;
 }
 

@@ -45,6 +45,9 @@ struct PlayOptions {
   // once the result screen is up.
   float afterEndSeconds = 5.0f;
   Bot::Options bot{};
+  // Measure the wall time the bot's own looks and touches take
+  // (LevelOutcome::botWallSeconds); off, the run reads no wall clock.
+  bool timeTheBot = false;
 };
 
 struct LevelOutcome {
@@ -58,6 +61,7 @@ struct LevelOutcome {
   int customers = 0;
   int touches = 0;                    // the bot's presses
   float seconds = 0.0f;               // game seconds from the scene load to the end
+  double botWallSeconds = 0.0;        // wall time in the bot, with PlayOptions::timeTheBot
   std::vector<std::string> gestures;  // the bot's log, when it keeps one
   bool won() const { return ended && stars >= 1; }
 };
@@ -73,5 +77,21 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options = {}
 // "level 3: coins 41, stars 2, customers 5/5" (with " (did not end)" or
 // " (no level data)" when it did not finish).
 std::string Describe(const LevelOutcome& outcome);
+
+// A run of several levels, summed up.
+struct RunTally {
+  int levels = 0;
+  double gameSeconds = 0;  // the levels' game time
+  double wallSeconds = 0;  // the run's wall time, set by the caller
+  double botWallSeconds = 0;
+  void Add(const LevelOutcome& outcome) {
+    ++levels;
+    gameSeconds += outcome.seconds;
+    botWallSeconds += outcome.botWallSeconds;
+  }
+};
+
+// "run: 5 levels, game 266.6 s, wall 0.61 s, 437x real time, bot 4.2 % of the wall time".
+std::string Describe(const RunTally& tally);
 
 }  // namespace autoplay

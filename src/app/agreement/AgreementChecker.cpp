@@ -45,13 +45,23 @@ void AgreementChecker::Start() {
 
 void AgreementChecker::EnableAgreementPopup() {
   Global::set_IsAgreementPopUpShown(true);
-  StartCoroutine(ChangeScene());
+  StartChangeScene();
 }
 
 void AgreementChecker::DisableAgreementPopup() {
   PlayButtonTap();
   Global::set_IsAgreementPopUpShown(true);
   if (agreementPopUp) agreementPopUp->SetActive(false);
+  // The accept came before the timed move on: that one is not needed any more.
+  CancelInvoke("EnableAgreementPopup");
+  StartChangeScene();
+}
+
+void AgreementChecker::StartChangeScene() {
+  // The timed move on and the accept button both lead here; a second start
+  // would load "Splash" again over the first.
+  if (changingScene_) return;
+  changingScene_ = true;
   StartCoroutine(ChangeScene());
 }
 

@@ -46,7 +46,10 @@ class AgreementChecker : public engine::Behaviour {
   void GoToTermsOfUse();
 
  private:
+  void StartChangeScene();
   engine::Routine ChangeScene();
+
+  bool changingScene_ = false;
 };
 
 // Registers the methods reached by name. Called once by the program's

@@ -130,6 +130,13 @@ bool TutorialRuns() {
   return tutorial.onBoardingPlaying();
 }
 
+// The level-up lesson counts as done once the tutorial has recorded it, and
+// always when the game has no tutorial: then nothing would ever record it,
+// and the level-up screen could never be closed.
+bool LevelUpLessonDone() {
+  return Global::isLevelUpOnBoardingDone() || !contracts::Get<contracts::Tutorial>().Exists();
+}
+
 bool IsRunningStep(InGameBoardingIDs id) {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == id;
@@ -549,7 +556,7 @@ engine::Routine MainMenuState::ShowPlayerLevelUp() {
   ChooseLevelUpScreen();
   PlaySfx(SoundState::SFX_FIREWORK);
 
-  if (!Global::isLevelUpOnBoardingDone()) {
+  if (!LevelUpLessonDone()) {
     if (menuHudPlayerXpCurrentProgress && onBoardingPlayerXpCurrentProgress)
       onBoardingPlayerXpCurrentProgress->set_text(menuHudPlayerXpCurrentProgress->text());
     if (menuHudPlayerXpLevel && onBoardingPlayerXpLevel)
@@ -599,7 +606,7 @@ void MainMenuState::OnTapOnBoarding() {
 }
 
 void MainMenuState::DisableLevelUpButton() {
-  if (Global::isLevelUpOnBoardingDone()) {
+  if (LevelUpLessonDone()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP);
     DisableLevelUpScreen();
   } else {

@@ -255,7 +255,7 @@ void MenuSystem::OnApplicationQuit() {
   Global::pcSourced = "0";
   Global::gcSourcedDouble = 0.0;
   Global::pcSourcedDouble = 0.0;
-  Global::earnedXP = Global::totalXPEarned() - Global::earnedXP;
+  Global::earnedXP = Global::totalXPEarned() - Global::totalXPAtLevelStart;
   Global::earnedStars = 0;
   Global::set_CurrentSessionTime(engine::Time::realtimeSinceStartup());
 

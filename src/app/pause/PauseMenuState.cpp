@@ -529,8 +529,9 @@ void PauseMenuState::ResetLevelAnalytics() {
   Global::pcSourced = "0";
   Global::gcSourcedDouble = 0.0;
   Global::pcSourcedDouble = 0.0;
-  // Kept as the game computes it: the lifetime total less what the field held.
-  Global::earnedXP = Global::totalXPEarned() - Global::earnedXP;
+  // What the level earned: the lifetime total less the total at its start
+  // (the field itself may already hold a difference, so it is no start value).
+  Global::earnedXP = Global::totalXPEarned() - Global::totalXPAtLevelStart;
   Global::earnedStars = 0;
 }
 

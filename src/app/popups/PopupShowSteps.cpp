@@ -118,6 +118,10 @@ void RunStep(Step& s) {
     case K::CustomerService:
       if (!s.Location()) return;
       if (auto* city = engine::FindCurrentService<CitySelectionStatePopupLink>()) city->EnableCustomerSupportPopup();
+      // The notice is shown once: nothing of ours closes it with the flag
+      // cleared, so the flag goes with its turn, or every later gathering
+      // would queue it again.
+      s.Clear();
       s.Mark();
       return;
 

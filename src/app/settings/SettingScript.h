@@ -124,8 +124,9 @@ class SettingScript : public engine::Behaviour, public ProgressWipe {
   //   2. otherwise "ChineseTraditional" and "ChineseSimplified" save and
   //      select "Chinese"; "Arabic", "cibarA" or a name containing "عربى"
   //      selects "Arabic" (which, the text table's language and the saved
-  //      name being one value, also saves it); any other name saves and
-  //      selects "English";
+  //      name being one value, also saves it); any other name keeps the
+  //      saved language (saved and selected again), or saves and selects
+  //      "English" when the saved name is none of the thirteen;
   //   3. languageSelected = the saved language when it is one of the thirteen;
   //   4. S is saved as Global.SystemOldlanguage, and the server offer texts
   //      are localised again.

@@ -102,6 +102,12 @@ void SettingScript::SetLanguage(std::string_view device) {
   } else if (device == kArabic || device == kArabicReversed || device.find(kArabicNative) != std::string_view::npos) {
     languageSelected = Languages::ARABIC;
     Localization::set_language(kArabic);
+  } else if (LanguageFromSavedName(Global::oldLanguageSelected())) {
+    // A device language the game has no texts for says nothing about the
+    // player's choice: the saved one stays, as at every start. The resets
+    // keep that choice and ask this rule afterwards, so answering English
+    // here would throw it away (a fresh profile's saved choice is English).
+    Select(Global::oldLanguageSelected());
   } else {
     Select("English");
   }

@@ -67,10 +67,21 @@ void LevelSelection::SelectLevel(int levelNo) {
     return;
   }
 
-  // A tap while the curtain runs is ignored, unless the demo level is being
-  // opened or a tutorial step leads the tap; a negative index never starts.
+  // A tap while the curtain runs is not taken now, unless the demo level is
+  // being opened or a tutorial step leads the tap; a negative index never
+  // starts.
   const bool demo = ServerDataHandler::OpenDemoLevel();
-  if (levelNo < 0 || !(demo || !MenuSystem::isBackDisabled || OnBoardingPlaying())) return;
+  if (levelNo < 0) return;
+  if (!(demo || !MenuSystem::isBackDisabled || OnBoardingPlaying())) {
+    // The map shows while its opening curtain still holds taps back (until
+    // just before the clouds are gone): a tap on a level then is kept and
+    // served as soon as taps are let through, instead of being lost. A
+    // closing curtain (a level already chosen, or the map being left) keeps
+    // nothing.
+    if (LevelMapIsCurrent() && !Global::isGamePlayState) pendingLevelTap_ = levelNo;
+    return;
+  }
+  pendingLevelTap_ = -1;
 
   MenuSystem::isLevelClicked = true;
   auto tellLeagues = [levelNo] { Leagues().SetSelectedLeaderboardLevel(levelNo); };

@@ -153,6 +153,12 @@ void LevelSelection::OnApplicationFocus(bool focused) {
 }
 
 void LevelSelection::Update() {
+  if (pendingLevelTap_ >= 0 && !MenuSystem::isBackDisabled) {
+    const int level = pendingLevelTap_;
+    pendingLevelTap_ = -1;
+    MenuSystem* host = MenuSystem::instance();
+    if (host && host->currentStateID == StateID::LevelSelectionState && !Global::isGamePlayState) SelectLevel(level);
+  }
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
   // The row may not be scrolled away while the player is asked to tap level 2.
   if (Global::cityID == 0 && setOnce && OnBoarding().IsStepObjectShown(kTapLevel2)) {

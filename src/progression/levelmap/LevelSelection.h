@@ -188,6 +188,9 @@ class LevelSelection : public MenuState {
   bool canShow = true;
   // The row has not yet been frozen for the tutorial step that asks for level 2.
   bool setOnce = true;
+  // A level tapped while the map's opening curtain held taps back, served
+  // once they are let through (-1: none).
+  int pendingLevelTap_ = -1;
   bool isFriendSet = false;
   bool playParticleOnce = false;
   std::vector<float> scrollXPosCity14 = {1807, 1225, 624, -22, -693, -1382, -1807};

@@ -579,7 +579,7 @@ void LevelResultState::CitySelectionStateButton() {
     Global::pcSourced = "0";
     Global::gcSourcedDouble = static_cast<double>(GameManager::coinsCollected);
     Global::pcSourcedDouble = 0.0;
-    Global::earnedXP = Global::totalXPEarned() - Global::earnedXP;
+    Global::earnedXP = Global::totalXPEarned() - Global::totalXPAtLevelStart;
     Global::earnedStars = 0;
     if (IsCarnivalLevel() || SeasonalRunningAndClicked()) {
       SendAnalytics(kChallengeLevelAttemptEvent);

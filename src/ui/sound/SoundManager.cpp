@@ -306,7 +306,9 @@ void SoundManager::PlaySFX(SoundState state, bool useCustomFtueTime) {
       }
       break;
     case SoundState::SFX_WRONG_DELIVERY:
-      if (wrongDelivery && sfxSource) sfxSource->PlayOneShot(wrongDelivery);
+      // A clip set on the manager wins; else the catalogue's own slot.
+      if (AudioClipPtr clip = wrongDelivery ? wrongDelivery : ClipAt(info.slot); clip && sfxSource)
+        sfxSource->PlayOneShot(clip);
       break;
     default:
       break;

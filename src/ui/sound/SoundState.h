@@ -39,8 +39,8 @@ constexpr int kSoundStateCount = 0
 #undef SOUND_STATE
     ;
 
-// Clip slots 0..170 of the manager's clip list.
-constexpr int kSoundClipSlotCount = 171;
+// Clip slots 0..171 of the manager's clip list.
+constexpr int kSoundClipSlotCount = 172;
 
 // The catalogue row of a member; the whole table in value order.
 const SoundStateInfo& SoundStateInfoOf(SoundState state);

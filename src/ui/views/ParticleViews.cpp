@@ -15,9 +15,17 @@ void FxEmitOnCollission::OnParticleCollision(engine::GameObject*) {
 }
 
 void UnscaledTimeParticle::Update() {
-  if (engine::Time::timeScale() >= kPausedTimeScale) return;
-  if (engine::ParticleSystem* system = particleSystem.get())
-    system->Simulate(engine::Time::unscaledDeltaTime(), true, false);
+  engine::ParticleSystem* system = particleSystem.get();
+  if (engine::Time::timeScale() >= kPausedTimeScale) {
+    // Simulate leaves the systems paused: once the game runs again they go
+    // on by the frame's own time, from where the real-time drive left them.
+    if (driving_ && system) system->Play(true);
+    driving_ = false;
+    return;
+  }
+  if (!system) return;
+  system->Simulate(engine::Time::unscaledDeltaTime(), true, false);
+  driving_ = true;
 }
 
 void ParticleAnimatorUnscaleTime::Awake() { particle = GetComponent<engine::ParticleSystem>(); }

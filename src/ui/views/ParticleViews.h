@@ -44,6 +44,9 @@ class UnscaledTimeParticle : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> particleSystem;
 
   void Update() override;
+
+ private:
+  bool driving_ = false;  // the last frame drove the systems by real time
 };
 
 // Drives its own particle system by real time every frame, whatever the time

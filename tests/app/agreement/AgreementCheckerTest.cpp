@@ -175,6 +175,24 @@ TEST_F(AgreementCheckerTest, AcceptHidesThePopupAndMovesOn) {
   EXPECT_EQ(ActiveScene(), AgreementChecker::kNextSceneName);
 }
 
+// A tap on accept before the one-second move on, while the connection check
+// still runs: "Splash" is loaded once, not once for the tap and again for the
+// timed move on.
+TEST_F(AgreementCheckerTest, AcceptBeforeTheTimedMoveOnLoadsSplashOnce) {
+  int splashLoads = 0;
+  engine::SceneManager::RegisterScene(AgreementChecker::kNextSceneName, [&splashLoads] { ++splashLoads; });
+  http->AddReply(MenuSystem::TimeServiceUrl(), {.hang = true});
+  OpenScene(SystemLanguage::English);
+  ASSERT_TRUE(checker);
+  Step(2, kFrame);
+  checker->DisableAgreementPopup();
+
+  ASSERT_TRUE(SecondsUntilSplash(8.0f));
+  Step(16, kFrame);
+  EXPECT_EQ(splashLoads, 1);
+  EXPECT_EQ(http->requests().size(), 1u) << "one connection check";
+}
+
 TEST_F(AgreementCheckerTest, LinkButtonsOpenTheMakersPagesOnlyWithAnAddress) {
   auto opener = std::make_shared<engine::RecordingUrlOpener>();
   engine::Application::SetUrlOpener(opener);

@@ -205,6 +205,25 @@ TEST_F(MainMenuLevelUpTest, TheCloseButtonDuringTheLevelUpTutorialOnlyPlaysTheDi
   EXPECT_EQ(Plays(SoundState::SFX_BUTTON_TAP), 1);
 }
 
+// A game without its tutorial never records the level-up lesson: the first
+// level-up screen still closes on Collect (it used to stay, with only the
+// disabled tap, for good), and the player goes on with the reward paid.
+TEST_F(MainMenuLevelUpTest, WithoutATutorialCollectClosesTheFirstLevelUpScreen) {
+  engine().RemoveService<contracts::Tutorial>();
+  Global::set_isLevelUpOnBoardingDone(false);
+  SetWallet(40, 2);
+  LevelUp(11);
+  ASSERT_TRUE(OrdinaryShown());
+  ClearSounds();
+  menu->DisableLevelUpButton();
+  EXPECT_FALSE(OrdinaryShown());
+  EXPECT_FALSE(Global::isPlayerLevelUp());
+  EXPECT_EQ(Plays(SoundState::SFX_BUTTON_TAP), 1);
+  EXPECT_EQ(Plays(SoundState::SFX_BUTTON_TAP_DISABLE), 0);
+  EXPECT_TRUE(mapCanvas->activeSelf());
+  EXPECT_EQ(GameManagerWallet::TC(), 40) << "closing takes nothing back";
+}
+
 TEST_F(MainMenuLevelUpTest, ClosingTheOrdinaryScreenRecordsTheFirstLevelUpOnce) {
   LevelUp(11);
   menu->DisableLevelUpScreen();

@@ -391,7 +391,8 @@ TEST_F(LifecycleTest, QuitClosesTheRunsBooks) {
   Global::pcSourced = "pack";
   Global::gcSourcedDouble = 2.5;
   Global::set_totalXPEarned(120);
-  Global::earnedXP = 100;  // the total when the run began
+  Global::totalXPAtLevelStart = 100;  // the total when the level began
+  Global::earnedXP = 30;              // the earnings of an earlier leave: no start value
   Global::earnedStars = 4;
   Step(4, 0.5f);
 

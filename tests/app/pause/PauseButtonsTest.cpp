@@ -312,7 +312,8 @@ TEST_F(PauseTest, RestartEndsThePauseAndLocksTheButtons) {
 
 TEST_F(PauseTest, QuitLeavesTheLevelViewAndResetsItsAnalyticsForTheLevelMap) {
   Global::set_totalXPEarned(900);
-  Global::earnedXP = 150;
+  Global::totalXPAtLevelStart = 150;
+  Global::earnedXP = 40;  // left there by an earlier leave: not the level's start
   Global::earnedStars = 2;
   Global::gcSourced = "35";
   Global::gcSourcedDouble = 35.0;

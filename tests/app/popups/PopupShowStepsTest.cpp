@@ -30,7 +30,7 @@ struct StepCase {
 std::ostream& operator<<(std::ostream& os, const StepCase& c) { return os << ToString(c.kind); }
 
 const StepCase kSteps[] = {
-    {K::CustomerService, {"city.EnableCustomerSupportPopup"}, true, true},
+    {K::CustomerService, {"city.EnableCustomerSupportPopup"}, true, false},
     {K::DailyRewards, {"dailyReward.ShowDailyRewardPopup"}, true, true},
     {K::LeaderboardRewardPopup, {"lb.ShowLLStatus"}, true, false},
     {K::LeaderboardStartPopup, {"lb.OpenMainScreenPopup", "lb.set_displayOvertakeAnim(false)"}, true, false},
@@ -285,6 +285,23 @@ TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
   EXPECT_NE(PopUpManager::PiggyBankTime(), "");
   EXPECT_TRUE(manager->shownAtlestOnePopup);
   EXPECT_TRUE(Queue().empty());
+}
+
+// The customer-service notice raised once is shown at the next gathering and
+// not again at every gathering after it.
+TEST_F(PopupTest, TheCustomerServiceNoticeTakesOneTurnNotOneEveryGathering) {
+  GoTo(StateID::CitySelectionState);
+  Details(K::CustomerService, L::ButtonClick, 1, true);
+  Entry(K::CustomerService);
+  PopUpManager::SetEnabledForUser(K::CustomerService, true);
+  InitAndSettle();
+  EXPECT_EQ(journal.calls, std::vector<std::string>{"city.EnableCustomerSupportPopup"});
+  for (int gathering = 0; gathering < 2; ++gathering) {
+    manager->GetDetailsFromObject();
+    Settle();
+  }
+  EXPECT_EQ(journal.calls, std::vector<std::string>{"city.EnableCustomerSupportPopup"});
+  EXPECT_FALSE(PopUpManager::IsEnabledForUser(K::CustomerService));
 }
 
 TEST_F(PopupTest, FailingFeatureDoesNotHoldUpTheQueue) {

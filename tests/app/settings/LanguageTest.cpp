@@ -162,9 +162,12 @@ TEST(SettingScriptDeviceRule, PicksTheLanguageFromTheDeviceLanguage) {
       // The other forms of Arabic.
       {"cibarA", "English", "Arabic", Languages::ARABIC},
       {"لغة عربى", "Italian", "Arabic", Languages::ARABIC},
-      // Anything else.
-      {"Dutch", "French", "English", Languages::ENGLISH},
-      {"Unknown", "Hindi", "English", Languages::ENGLISH},
+      // Anything else: the chosen language stays, as at a start on such a
+      // device (a reset, which keeps the choice, ends with this rule).
+      {"Dutch", "French", "French", Languages::FRENCH},
+      {"Unknown", "Hindi", "Hindi", Languages::HINDI},
+      {"Dutch", "English", "English", Languages::ENGLISH},
+      {"Dutch", "Klingon", "English", Languages::ENGLISH},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.device) + " over " + row.savedBefore);

@@ -229,6 +229,40 @@ TEST_F(LevelMapStartTest, TheTruckTapPlaysTheLatestUnlockedLevel) {
   EXPECT_TRUE(Started());
 }
 
+// The map is in view while its opening curtain still holds taps back: one
+// tap on a level is enough, served as soon as taps are let through (it used
+// to be dropped, and only a second tap seconds later started the level).
+TEST_F(LevelMapStartTest, OneTapDuringTheOpeningCurtainStartsTheLevelWhenItLetsTapsThrough) {
+  BuildAndEnter(0);
+  MenuSystem::isBackDisabled = true;  // the curtain opens over the map
+  map->SelectLevel(0);
+  EXPECT_FALSE(Started()) << "not while the curtain holds taps";
+  Step(3, 0.125f);
+  EXPECT_FALSE(Started());
+
+  MenuSystem::isBackDisabled = false;  // the opening lets taps through
+  Step(1, 0.125f);
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(analytics->levelAttempts, 1);
+  EXPECT_EQ(Played(SoundState::SFX_BUTTON_TAP), 1);
+  EXPECT_EQ(Global::levelNumber, 1);
+
+  // Taken once: later frames start nothing more.
+  Step(4, 0.125f);
+  EXPECT_EQ(analytics->levelAttempts, 1);
+}
+
+// A curtain that closes because a level was already chosen keeps no second tap.
+TEST_F(LevelMapStartTest, ATapWhileTheCurtainClosesIntoALevelIsNotKept) {
+  BuildAndEnter(0);
+  map->SelectLevel(0);
+  ASSERT_TRUE(Started());
+  map->SelectLevel(0);
+  MenuSystem::isBackDisabled = false;
+  Step(2, 0.125f);
+  EXPECT_EQ(analytics->levelAttempts, 1);
+}
+
 TEST_F(LevelMapStartTest, TheDemoLevelStartsWithoutTheMapsCurtainAndEvenWhileOneRuns) {
   BuildAndEnter(0);
   ServerDataHandler::set_OpenDemoLevel(true);

@@ -696,7 +696,9 @@ TEST_F(ExitsTest, LeavingFromPauseReportsTheAbandonedAttempt) {
   GameManager::coinsCollected = 42;
   LightStars(2);
   Global::set_totalXPEarned(150);
-  Global::earnedXP = 100;
+  Global::totalXPAtLevelStart = 100;
+  // What the field held before says nothing about the level.
+  Global::earnedXP = 7;
   result->CitySelectionStateButton();
   EXPECT_EQ(recorder->events, std::vector<int>{69});
   EXPECT_EQ(Global::earnedStars, 2);

@@ -11,6 +11,7 @@
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
 #include "engine/core/Log.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
 
 namespace {
@@ -68,6 +69,21 @@ TEST(AutoplayLevelList, RefusesWhatIsNoLevelNamingTheItem) {
   }
 }
 
+TEST(AutoplayRunLine, GivesTheRunsGameAndWallTimeAndTheBotsShare) {
+  autoplay::RunTally tally;
+  autoplay::LevelOutcome level;
+  level.seconds = 133.3f;
+  level.botWallSeconds = 0.015;
+  tally.Add(level);
+  tally.Add(level);
+  tally.wallSeconds = 0.61;
+  EXPECT_EQ(autoplay::Describe(tally),
+            "run: 2 levels, game 266.6 s, wall 0.61 s, 437x real time, bot 4.9 % of the wall time");
+  autoplay::RunTally one;
+  one.Add(level);
+  EXPECT_EQ(autoplay::Describe(one), "run: 1 level, game 133.3 s, wall 0.00 s") << "no wall time measured";
+}
+
 class AutoplayTest : public pastastreettest::PastaStreetTest {};
 
 // The packaged level 1 from the scene load to its end, touches only: at least
@@ -94,6 +110,30 @@ TEST_F(AutoplayTest, TheBotWinsLevelOneHeadless) {
   EXPECT_EQ(o.customers, 4);
   EXPECT_GT(o.coins, 0);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The level's random choices come from the run's seed alone: played twice
+// with one seed, level 1 deals the same customers and orders, so the bot makes
+// the same gestures in the same order and ends with the same result line;
+// another seed deals another level.
+TEST_F(AutoplayTest, OneSeedPlaysALevelTheSameWayTwiceAndAnotherSeedDiffers) {
+  pastastreet::RegisterPastaStreetScene();
+  auto play = [](uint32_t seed) {
+    LevelRandom::set_runSeed(seed);
+    autoplay::PlayOptions options;
+    options.frameSeconds = pastastreettest::kFrame;
+    options.bot.keepLog = true;
+    return autoplay::PlayLevel({false, 1}, options);
+  };
+  const autoplay::LevelOutcome first = play(4242);
+  const autoplay::LevelOutcome again = play(4242);
+  ASSERT_TRUE(first.ended) << autoplay::Describe(first);
+  EXPECT_EQ(autoplay::Describe(again), autoplay::Describe(first));
+  EXPECT_EQ(again.gestures, first.gestures);
+  EXPECT_EQ(again.touches, first.touches);
+
+  const autoplay::LevelOutcome other = play(977);
+  EXPECT_NE(other.gestures, first.gestures) << "another seed, another level";
 }
 
 TEST_F(AutoplayTest, TheBotTouchesNothingWhileNoCustomerWaits) {

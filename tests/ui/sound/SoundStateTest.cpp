@@ -52,8 +52,8 @@ TEST(SoundStateCatalogue, TableIsInValueOrderAndNamesRoundTrip) {
     EXPECT_TRUE(names.insert(row.name).second) << "duplicate " << row.name;
     EXPECT_EQ(ParseSoundState(row.name), row.state);
     EXPECT_LT(row.slot, kSoundClipSlotCount);
-    // Everything but the silent members and the wrong-delivery clip plays a slot.
-    bool slotless = row.kind == SoundKind::None || row.state == SoundState::SFX_WRONG_DELIVERY;
+    // Everything but the silent members plays a slot.
+    bool slotless = row.kind == SoundKind::None;
     EXPECT_EQ(row.slot < 0, slotless) << row.name;
   }
   EXPECT_FALSE(ParseSoundState("SFX_NOT_A_SOUND"));

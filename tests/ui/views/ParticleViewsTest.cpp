@@ -40,10 +40,15 @@ TEST_F(ParticleViewsTest, UnscaledTimeParticleDrivesItsEffectOnlyWhilePaused) {
   EXPECT_NEAR(system->time(), 1.0f, 1e-4f) << "the pause screen's effect goes on";
   EXPECT_GT(system->particleCount(), 0);
 
+  // Resumed, the effect is no longer held paused: from the frame after the
+  // resume it plays on by the frame's time alone (held it would stand still,
+  // driven twice as well it would run twice as fast).
   engine::Time::set_timeScale(1);
   const float before = system->time();
   Step(4, 0.25f);
-  EXPECT_FLOAT_EQ(system->time(), before) << "at full speed it leaves the system to itself";
+  EXPECT_FALSE(system->isPaused());
+  EXPECT_TRUE(system->isPlaying());
+  EXPECT_NEAR(system->time() - before, 0.75f, 1e-4f) << "at full speed it leaves the system to itself";
 }
 
 TEST_F(ParticleViewsTest, ParticleAnimatorUnscaleTimeDrivesItsOwnEffectWhateverTheTimeScale) {

@@ -19,7 +19,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/system/Random.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
@@ -28,6 +27,7 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
@@ -275,7 +275,7 @@ void MoveCustomer::Stand(CustomerDetail* record) {
     if (waitingBar && waitingBar->parent()) waitingBar->parent()->gameObject()->SetActive(false);
     if (itemBG) itemBG->gameObject()->SetActive(false);
     if (record->isServed && !isGoing && !SpecialItemPending()) {
-      const int exit = engine::Random::Range(0, 2);
+      const int exit = LevelRandom::Range(0, 2);
       CustomerHandler::ResolveSpecialItemGateOnDeparture(customerID);
       isGoing = true;
       if (exit < static_cast<int>(customerGoingTarget.size())) target = customerGoingTarget[static_cast<size_t>(exit)];
@@ -385,7 +385,7 @@ void MoveCustomer::RunOutOfPatience(CustomerDetail* record) {
   if (auto* person = GetComponent<CustomerCharacterstics>(); person && person->isWoman)
     Global::noOfWomenServedInALevelBreakFast = 0;
 
-  const int exit = engine::Random::Range(0, 2);
+  const int exit = LevelRandom::Range(0, 2);
   isGoing = true;
   const CustomerDetail* live = LiveRecord(customerID);
   const CustomerDetail* totals = TotalsRecord(customerID);
@@ -504,7 +504,7 @@ void MoveCustomer::AppendRepeatCustomer() {
   if (!handler || handler->customerDetailsForTotal.empty()) return;
   CustomerTable& totals = handler->customerDetailsForTotal;
   const int n = static_cast<int>(totals.size());
-  const CustomerDetailPtr copied = totals[static_cast<size_t>(engine::Random::Range(0, n))];
+  const CustomerDetailPtr copied = totals[static_cast<size_t>(LevelRandom::Range(0, n))];
   const CustomerDetailPtr last = totals.back();
   if (!copied || !last) return;
   const float spawn = last->spawnTime + kRepeatCustomerDelay;

@@ -10,8 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/system/Random.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/global/Global.h"
 
 // --- The event -----------------------------------------------------------------------------------
@@ -73,8 +73,8 @@ void SpecialCustomerHandler::OnEnable() {
 
 void SpecialCustomerHandler::controlledRandom(int remainingCustomerNo, int customerIndex) {
   if (specialCustomerNo_ < 1) return;
-  const int a = engine::Random::Range(1, 4);
-  const float r = engine::Random::Range(0.0f, 1.0f);
+  const int a = LevelRandom::Range(1, 4);
+  const float r = LevelRandom::Range(0.0f, 1.0f);
   const float weight = r / static_cast<float>(a);
   if (CheckThresholdWeight(weight, customerIndex)) {
     additiveWeight_ += weight;
@@ -142,7 +142,7 @@ void SpecialCustomer::selectSpecialCustomerType() {
   const bool tutorialsDone =
       Global::CaribbeanImpatientCustomerOnboardingDone() && Global::CaribbeanIndecisiveCustomerOnboardingDone();
   if (festivalLevel < kTutorialOrderFromLevel || tutorialsDone) {
-    specialCustomerType = TypeForDraw(engine::Random::Range(0.0f, 1.0f));
+    specialCustomerType = TypeForDraw(LevelRandom::Range(0.0f, 1.0f));
   } else {
     // The first special customer of the run that is owed a tutorial comes
     // impatient, every later one indecisive.

@@ -9,11 +9,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/system/Random.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/CalloutArt.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -227,7 +227,7 @@ void CustomerExtras::RemoveSpecialItem(MoveCustomer& customer) {
   if (!customer.customerDetail.empty() && customer.customerDetail.front() &&
       customer.customerDetail.front()->isServed) {
     MoveSpritesToDefaultLayer(customer.customerNumber);
-    const int exit = engine::Random::Range(0, 2);
+    const int exit = LevelRandom::Range(0, 2);
     customer.isGoing = true;
     if (InRange(customer.customerGoingTarget, exit))
       customer.target = customer.customerGoingTarget[static_cast<size_t>(exit)];

@@ -11,11 +11,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/system/Random.h"
 #include "engine/text/Format.h"
 #include "gameplay/customers/handler/CustomerSessionLink.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -318,12 +318,12 @@ void CustomerHandler::ChooseSpecialItemCustomers() {
   if (!demand) return;
 
   const int n = static_cast<int>(customerDetails.size());
-  const int percent = engine::Random::Range(0, 2) == 0 ? 25 : 35;
+  const int percent = LevelRandom::Range(0, 2) == 0 ? 25 : 35;
   int wanted = (percent * n) / 100;
   // Never more than the rows that may be drawn, so the draw always ends.
   wanted = std::min(wanted, std::max(0, n - demand->lo));
   while (static_cast<int>(customerDemandingSpecialItem.size()) < wanted) {
-    const int row = engine::Random::Range(demand->lo, n);
+    const int row = LevelRandom::Range(demand->lo, n);
     if (std::find(customerDemandingSpecialItem.begin(), customerDemandingSpecialItem.end(), row) ==
         customerDemandingSpecialItem.end())
       customerDemandingSpecialItem.push_back(row);
@@ -331,7 +331,7 @@ void CustomerHandler::ChooseSpecialItemCustomers() {
   for (const int row : customerDemandingSpecialItem) {
     CustomerDetail* record = customerDetails[static_cast<size_t>(row)].get();
     int product = demand->product;
-    if (demand->bothPastaDesserts) product = engine::Random::Range(0, 2) == 0 ? kSpecialItem1 : kSpecialItem2;
+    if (demand->bothPastaDesserts) product = LevelRandom::Range(0, 2) == 0 ? kSpecialItem1 : kSpecialItem2;
     record->isOrderedSpecialItem = true;
     record->specialItemID = product;
     if (Global::cityID == 0 && product == kSpecialItem2) ++Global::noOfCheeseCakeOrderedInALevel;
@@ -385,7 +385,7 @@ void CustomerHandler::AddUpgradeCustomers(int extraCustomers) {
   }
   for (int k = 0; k < extraCustomers; ++k) {
     const int n = static_cast<int>(customerDetails.size());
-    const CustomerDetail& copied = *customerDetails[static_cast<size_t>(engine::Random::Range(0, n))];
+    const CustomerDetail& copied = *customerDetails[static_cast<size_t>(LevelRandom::Range(0, n))];
     const auto waiting = static_cast<float>(static_cast<int>(customerDetails.front()->waitingTime));
     const auto spawn =
         static_cast<float>(static_cast<int>(customerDetails.back()->spawnTime + kUpgradeCustomerSpacing));

@@ -7,11 +7,11 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
-#include "engine/system/Random.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -86,7 +86,7 @@ int CustomerSpawnHandler::GetEmptySpawnPlace() {
   if (count == 0) return -1;
   // Only the places from the drawn one on are looked at: a free place before
   // it waits for a later frame's draw, as in the game.
-  const int start = engine::Random::Range(0, count);
+  const int start = LevelRandom::Range(0, count);
   for (int i = start; i < count; ++i)
     if (!placeDetails[static_cast<size_t>(i)].isBusy) return placeDetails[static_cast<size_t>(i)].ID;
   return -1;

@@ -12,13 +12,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/system/Random.h"
 #include "engine/text/Format.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -128,7 +128,7 @@ int CustomerHandler::DrawFreeCharacter(int recordIndex) {
     }
     return -1;
   }
-  return free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+  return free[static_cast<size_t>(LevelRandom::Range(0, static_cast<int>(free.size())))];
 }
 
 void CustomerHandler::PlaceCustomer(int recordIndex, int placeIndex, int character, bool pickSpecialCustomer) {
@@ -195,7 +195,7 @@ void CustomerHandler::AddCustomerForExtraTimeBooster() {
   }
   for (int k = 0; k < kExtraTimeBoosterCustomers; ++k) {
     const int n = static_cast<int>(customerDetailsForTotal.size());
-    const CustomerDetailPtr copied = customerDetailsForTotal[static_cast<size_t>(engine::Random::Range(0, n))];
+    const CustomerDetailPtr copied = customerDetailsForTotal[static_cast<size_t>(LevelRandom::Range(0, n))];
     const CustomerDetailPtr last = customerDetailsForTotal.back();
     if (!copied || !last) continue;
     const std::vector<int> items = copied->itemID.value_or(std::vector<int>{});
@@ -228,7 +228,7 @@ void CustomerHandler::WaitTimeOver() {
     }
     if (!figure || !move) continue;
 
-    const int exit = engine::Random::Range(0, 2);
+    const int exit = LevelRandom::Range(0, 2);
     move->isGoing = true;
     const int j = move->customerID;
     CustomerDetail* live = LiveRecord(j);

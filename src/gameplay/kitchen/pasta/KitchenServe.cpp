@@ -43,7 +43,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/system/Random.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
@@ -62,6 +61,7 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -696,7 +696,7 @@ void Serve::LeaveOrStay() {
       }
     }
   } else {
-    const int exit = engine::Random::Range(0, 2);
+    const int exit = LevelRandom::Range(0, 2);
     move_->isGoing = true;
     move_->ShowEmoticon();
     streetkitchen::CountTimedServe(k_, Global::noOfCustomerServedIn3Seconds, kCustomers3s);

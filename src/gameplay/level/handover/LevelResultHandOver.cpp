@@ -329,11 +329,52 @@ void LevelResultHandOver::Awake() {
 }
 
 void LevelResultHandOver::OnDestroy() {
+  PayWhatIsDue();
   RemoveService();
   if (_instance.get() == this) _instance = nullptr;
 }
 
-void LevelResultHandOver::OnApplicationQuit() { _instance = nullptr; }
+void LevelResultHandOver::OnApplicationQuit() {
+  PayWhatIsDue();
+  _instance = nullptr;
+}
+
+void LevelResultHandOver::ExpectPayment() {
+  payDue_ = true;
+  counterAtEnd_.clear();
+  if (GameManager* manager = GameManager::instance()) counterAtEnd_ = manager->coins;
+}
+
+int LevelResultHandOver::PaymentOwed(int coins) {
+  const bool paid = !payDue_;
+  payDue_ = false;
+  // A quit's payment came first; the sequence's own step pays nothing again.
+  return paid ? 0 : coins;
+}
+
+void LevelResultHandOver::PayWhatIsDue() {
+  if (!payDue_) return;
+  payDue_ = false;
+  // The level is left (a tap on the pause screen, a quit) before its sequence
+  // paid: the coins collected and those still lying on the counter are
+  // credited now, without the sequence's show.
+  for (const auto& stack : counterAtEnd_) {
+    if (!IsShown(stack)) continue;
+    auto* value = stack->GetComponent<CoinValue>();
+    if (!value) continue;
+    GameManager::coinsCollected += value->amount;
+    PlayerExperience::set_PX(PlayerExperience::PX() + value->XP);
+    Global::set_totalXPEarned(Global::totalXPEarned() + value->XP);
+    value->amount = 0;
+    value->XP = 0;
+  }
+  counterAtEnd_.clear();
+  const int coins = GameManager::coinsCollected;
+  GameManager::set_TC(GameManager::TC() + coins);
+  if (!IsFestivalStreet())
+    Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
+  engine::Log::Info("[LevelResult] the level was left before its result: " + std::to_string(coins) + " coins credited");
+}
 
 void LevelResultHandOver::InstallService() {
   service_.service = std::make_shared<LevelResultHandOverService>(this);
@@ -452,6 +493,7 @@ void LevelResultHandOver::GoToMenu() {
 // ------------------------------------------------------------------ the sequences
 
 engine::Routine LevelResultHandOver::EnableResultScreen() {
+  ExpectPayment();
   co_yield engine::WaitForSeconds(kFirstWaitSeconds);
   GameManager* manager = GameManager::instance();
   const int street = Street();
@@ -471,7 +513,8 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
   const int bonus = PayableBonus(manager, starLevel);
 
   const int coins = GameManager::coinsCollected;
-  GameManager::set_TC(GameManager::TC() + coins + bonus);
+  const int owed = PaymentOwed(coins);
+  GameManager::set_TC(GameManager::TC() + owed + bonus);
   GameManager::bonus = bonus;
   FillCoinSource("Level Complete Reward", coins + bonus, Global::levelNumber, Stars(manager));
   SendEvent(LevelAnalyticsEvent::currency_sourced);
@@ -481,7 +524,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
     contracts::Get<contracts::Analytics>().set_canTrackCurrencySource_VIZ(false);
     SendEvent(LevelAnalyticsEvent::currency_sourced);
   }
-  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins + bonus);
+  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + owed + bonus);
   ShowTreasuryCoins();
   ShowBonusAmount(coins, bonus);
   if (manager) manager->isInterruptable = false;
@@ -501,6 +544,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
 }
 
 engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
+  ExpectPayment();
   co_yield engine::WaitForSeconds(kFirstWaitSeconds);
   GameManager* manager = GameManager::instance();
   const int street = Street();
@@ -510,11 +554,12 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   SwitchOffKitchenParticles();
   SetEarnedLabel(manager);
   const int coins = GameManager::coinsCollected;
-  GameManager::set_TC(GameManager::TC() + coins);
+  const int owed = PaymentOwed(coins);
+  GameManager::set_TC(GameManager::TC() + owed);
   FillCoinSource("Challenge Level Complete Reward", coins, Global::challangeLevelNumber, Stars(manager));
   SendEvent(LevelAnalyticsEvent::currency_sourced);
   SendLevelOutcome(manager);
-  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
+  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + owed);
   ShowTreasuryCoins();
   if (manager) manager->isInterruptable = false;
   if (auto* screen = engine::FindCurrentService<LevelResultHandOverScreenLink>())
@@ -534,13 +579,14 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
 }
 
 engine::Routine LevelResultHandOver::EnableRVFResultScreen() {
+  ExpectPayment();
   co_yield engine::WaitForSeconds(kFirstWaitSeconds);
   GameManager* manager = GameManager::instance();
 
   if (BookCounterCoins(manager, false, CoinUpdate::None)) PlaySFX(SoundState::SFX_COIN_PICK);
   if (manager) manager->isInterruptable = false;
   // Credited before the wait: a player who quits during it keeps the level's coins.
-  GameManager::set_TC(GameManager::TC() + GameManager::coinsCollected);
+  GameManager::set_TC(GameManager::TC() + PaymentOwed(GameManager::coinsCollected));
   PlayerExperience::CalculatePlayerExperience();
   SwitchOffLevelButtons();
   const bool reached = Hearts() >= LevelData::levelTarget[0];

@@ -22,13 +22,20 @@
 //    which never matches a star level), and a star level that is a bonus
 //    level pays its bonus on its first win only, like every other level;
 //  - a second hand-over while a sequence still runs starts no second
-//    sequence (it would pay the level twice).
+//    sequence (it would pay the level twice);
+//  - a level left before its sequence paid (the pause screen's buttons in
+//    the first second, a quit) still has its coins credited: the collected
+//    ones and those left on the counter, when the hand-over goes with the
+//    level or the app quits (the first version lost them).
 // Main thread only.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 
@@ -95,12 +102,20 @@ class LevelResultHandOver : public engine::Behaviour {
   };
 
   void SendWaitingCustomersAway(int customersWent);
+  // A sequence starts: until it pays, leaving the level pays instead.
+  void ExpectPayment();
+  void PayWhatIsDue();
+  // The sequence's payment: coins, or 0 when leaving has paid already.
+  int PaymentOwed(int coins);
   void StartSequence(engine::Routine routine);
   void InstallService();
   void RemoveService();
 
   engine::Coroutine sequence_;
   ServiceSlot service_;
+  bool payDue_ = false;
+  // The counter's coin stacks when the level ended.
+  std::vector<engine::Ref<engine::GameObject>> counterAtEnd_;
 
   static inline engine::Ref<LevelResultHandOver> _instance;
 };

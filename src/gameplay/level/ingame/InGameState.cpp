@@ -295,6 +295,7 @@ void InGameState::OnEnter() {
       missions.SetQuestUI();
     }
     Global::earnedXP = Global::totalXPEarned();
+    Global::totalXPAtLevelStart = Global::totalXPEarned();
     if (IsDemoLevel()) {
       SetShown(pauseBtn.get(), false);
       SetShown(missionButton.get(), false);

@@ -21,10 +21,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/system/Random.h"
 #include "engine/text/Format.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManagerLinks.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
@@ -188,7 +188,7 @@ void GameManager::UpdateTextOnLevelLoad() {
     SetText(manager->totalCustomerRemainingLabel, std::to_string(LevelData::maxCustomer));
 }
 
-bool GameManager::RandomBoolean() { return engine::Random::value() >= 0.5f; }
+bool GameManager::RandomBoolean() { return LevelRandom::value() >= 0.5f; }
 
 // ------------------------------------------------------------------ the frame
 

@@ -45,6 +45,7 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
@@ -227,7 +228,7 @@ class CharacterTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ResetStatics();
-    engine::Random::InitState(kSeed);
+    LevelRandom::InitState(kSeed);
     RegisterCustomerCharacterPrefabs();
     orders = std::make_shared<FakeOrders>();
     engine().SetService<CustomerOrderLink>(orders);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/customers/extras/ExtrasTestSupport.h"
+#include "gameplay/level/session/LevelRandom.h"
 
 namespace special_test {
 namespace {
@@ -50,29 +51,29 @@ TEST_F(SpecialCustomersTest, TheCustomersStillOwedAreMadeSpecialBeforeTheTableEn
   // Three rows: a single draw is at most 1, so it never passes alone.
   drawer->controlledRandom(2, 0);
   drawer->controlledRandom(1, 1);
-  const engine::RandomState before = engine::Random::state();
+  const engine::RandomState before = LevelRandom::state();
   drawer->controlledRandom(0, 2);
 
   EXPECT_EQ(announced.slots, (std::vector<int>{0, 1}));
   EXPECT_EQ(drawer->specialCustomerNo(), 0);
-  EXPECT_EQ(engine::Random::state(), before) << "nothing owed: no draw";
+  EXPECT_EQ(LevelRandom::state(), before) << "nothing owed: no draw";
 }
 
 TEST_F(SpecialCustomersTest, WeightsAddUpUntilTheySumPastOne) {
   auto* drawer = MakeDrawer();
   Announcements announced;
   // The first customer at which the running sum of r / a exceeds 1, drawn as the draw does.
-  engine::Random::InitState(77);
+  LevelRandom::InitState(77);
   float sum = 0.0f;
   int expected = 0;
   for (;; ++expected) {
-    const int a = engine::Random::Range(1, 4);
-    sum += engine::Random::Range(0.0f, 1.0f) / static_cast<float>(a);
+    const int a = LevelRandom::Range(1, 4);
+    sum += LevelRandom::Range(0.0f, 1.0f) / static_cast<float>(a);
     if (sum > 1.0f) break;
   }
   ASSERT_GT(expected, 0);
 
-  engine::Random::InitState(77);
+  LevelRandom::InitState(77);
   for (int slot = 0; slot < expected; ++slot) drawer->controlledRandom(50, slot);
   EXPECT_TRUE(announced.slots.empty());
   EXPECT_GT(drawer->additiveWeight(), 0.0f);

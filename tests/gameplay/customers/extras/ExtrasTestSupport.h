@@ -36,6 +36,7 @@
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/customers/orders/OrdersLinks.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
 
@@ -106,7 +107,7 @@ class SpecialTest : public testing_support::EngineTest {
     SpecialCustomerHandler::ResetForTests();
     KitchenArt::ResetForTests();
     Game::ResetForTests();
-    engine::Random::InitState(20240611);
+    LevelRandom::InitState(20240611);
     CustomerExtras::Install();
   }
   void TearDown() override {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "CustomersTestSupport.h"
+#include "gameplay/level/session/LevelRandom.h"
 
 using namespace customers_test;
 
@@ -105,7 +106,7 @@ TEST_F(CustomersTest, DessertShareDependsOnTheDrawAndTheCustomerCount) {
   BuildStreet(2, 2);
   for (int n : {2, 3, 10}) {
     for (int seed = 1; seed <= 12; ++seed) {
-      engine::Random::InitState(seed);
+      LevelRandom::InitState(seed);
       SetRows(Rows(n));
       StartLevel();
       const bool larger = ShareDraw(seed) == 1;
@@ -130,7 +131,7 @@ TEST_F(CustomersTest, PizzaStreetsFirstCustomerWaitsForItsTutorialBeforeTheTruff
   for (bool tutorialDone : {false, true}) {
     Global::set_isPizzaFirstOrderOnBoardingDone(tutorialDone);
     for (int seed = 1; seed <= 30; ++seed) {
-      engine::Random::InitState(seed);
+      LevelRandom::InitState(seed);
       SetRows(Rows(3));
       StartLevel();
       if (!tutorialDone) {
@@ -162,7 +163,7 @@ TEST_F(CustomersTest, PastaStreetDessertFollowsWhatIsUnlocked) {
   Global::set_IsSpecialItem_1_Unlocked(1);
   std::set<int> seen;
   for (int seed = 1; seed <= 10; ++seed) {
-    engine::Random::InitState(seed);
+    LevelRandom::InitState(seed);
     StartLevel();
     int cheeseCakes = 0;
     for (const auto& record : handler->customerDetails) {
@@ -193,7 +194,7 @@ TEST_F(CustomersTest, NoDessertDemandWhereTheStreetOrModeHasNone) {
     Global::isSuperChefGameMode = c.superChef;
     Global::isPelbinEventGameMode = c.pelbin;
     for (int seed = 1; seed <= 5; ++seed) {
-      engine::Random::InitState(seed);
+      LevelRandom::InitState(seed);
       SetRows(Rows(10));
       StartLevel();
       EXPECT_EQ(DessertCustomers(*handler), 0) << c.what;

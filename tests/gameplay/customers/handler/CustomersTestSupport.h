@@ -36,6 +36,7 @@
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/GameManagerLinks.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
@@ -163,7 +164,7 @@ class CustomersTest : public testing_support::EngineTest {
     GameManager::ResetForTests();
     MenuSystem::ResetForTests();
     PlayerExperience::ResetForTests();
-    engine::Random::InitState(kSeed);
+    LevelRandom::InitState(kSeed);
   }
   void TearDown() override {
     engine_.reset();

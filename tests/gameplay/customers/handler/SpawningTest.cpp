@@ -10,6 +10,7 @@
 #include "CustomersTestSupport.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "gameplay/level/session/LevelRandom.h"
 
 using namespace customers_test;
 
@@ -26,7 +27,7 @@ TEST_F(CustomersTest, FreePlaceSearchStartsAtTheDrawnPlace) {
   spawner->placeDetails[3].isBusy = true;
   std::set<int> results;
   for (int seed = 1; seed <= 24; ++seed) {
-    engine::Random::InitState(seed);
+    LevelRandom::InitState(seed);
     const int start = StartDraw(seed, 4);
     const int found = spawner->GetEmptySpawnPlace();
     // A draw of a busy place does not look back at the free ones before it.
@@ -40,7 +41,7 @@ TEST_F(CustomersTest, FreePlaceSearchStartsAtTheDrawnPlace) {
   spawner->placeDetails[0].isBusy = true;
   spawner->placeDetails[1].isBusy = true;
   for (int seed = 1; seed <= 12; ++seed) {
-    engine::Random::InitState(seed);
+    LevelRandom::InitState(seed);
     const int start = StartDraw(seed, 4);
     EXPECT_EQ(spawner->GetEmptySpawnPlace(), start <= 2 ? 2 : -1) << "seed " << seed;
   }

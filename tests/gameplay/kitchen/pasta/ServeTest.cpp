@@ -241,7 +241,10 @@ TEST_F(ServeTest, WrongProductMatchesNothingAndTheDishGoesBack) {
   Open();
   Dish(0, 0, 20, 3);
   Guest g = Seat(0, {4});
+  sound.Clear();
   DragServe(PlateObject(0), g.figure);
+  // The customer shakes the wrong dish off, and it is heard.
+  EXPECT_EQ(sound.Count(SoundState::SFX_WRONG_DELIVERY), 1);
   RunGameSeconds(2.0f);
 
   EXPECT_EQ(g.live->billAmount, 0);

@@ -124,6 +124,39 @@ INSTANTIATE_TEST_SUITE_P(Levels, HandOverBonusTest,
                                          BonusCase{14, 15, 0, true, 400},  // the space street's own table
                                          BonusCase{19, 50, 0, true, 0}));  // a bonus level the street pays nothing for
 
+// The player leaves the level within the first second of its result sequence
+// (the pause screen still answers then): the coins collected and those left
+// on the counter are credited all the same, once.
+TEST_F(HandOverNormalLevelTest, LeavingInTheFirstSecondStillCreditsTheLevelsCoins) {
+  struct Case {
+    const char* how;
+    bool quitApp;  // else the level's objects go, as with a scene change
+  };
+  for (const Case& c : {Case{"an app quit", true}, Case{"a scene change", false}}) {
+    SCOPED_TRACE(c.how);
+    GameManager::set_TC(1000);
+    GameManager::coinsCollected = 120;
+    GameManager::bonus = 0;
+    Global::set_totalCoinsEarnedThroughoutTheGame(0);
+    CoinValue* onCounter = CounterCoins(0, 30, 5);
+    manager->ShowResultSreen(0);
+    Step(2);  // half a second
+    ASSERT_EQ(GameManager::TC(), 1000);
+    if (c.quitApp) {
+      handOver->OnApplicationQuit();
+    } else {
+      engine::DestroyImmediate(manager->gameObject());
+    }
+    EXPECT_EQ(GameManager::TC(), 1000 + 150);
+    EXPECT_EQ(Global::totalCoinsEarnedThroughoutTheGame(), 150);
+    EXPECT_EQ(onCounter->amount, 0) << "the counter's coins are not credited twice";
+    // Here the sequence runs on after the quit's payment: it pays the coins
+    // no second time (only the level's bonus, which it alone decides).
+    Step(20);
+    EXPECT_EQ(GameManager::TC(), 1000 + 150 + GameManager::bonus) << "the coins are paid once";
+  }
+}
+
 TEST_F(HandOverNormalLevelTest, ALostLevelStillPaysItsCoinsButCelebratesNothing) {
   GameManager::coinsCollected = 60;
   LightStars(0);

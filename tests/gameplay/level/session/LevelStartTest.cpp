@@ -8,6 +8,7 @@
 #include "SessionTestSupport.h"
 #include "engine/storage/Paths.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -34,7 +35,7 @@ class LevelStartTest : public SessionTest {
     Global::cityID = 0;
     Global::levelNumber = n;
     ASSERT_TRUE(LevelData::ReadFromFile());
-    engine::Random::InitState(seed);
+    LevelRandom::InitState(seed);
     handler->StartLevel();
   }
   std::vector<int> DessertCustomers() const {

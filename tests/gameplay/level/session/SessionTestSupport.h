@@ -35,6 +35,7 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/GameManagerLinks.h"
+#include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
@@ -205,7 +206,7 @@ class SessionTest : public testing_support::EngineTest {
     GamePlayTimer::ResetForTests();
     MenuSystem::ResetForTests();
     SoundManager::ResetForTests();
-    engine::Random::ResetForTests();
+    LevelRandom::ResetForTests();
   }
 
   template <class Link>
