@@ -170,7 +170,9 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
   // The demo level's goal in place of the amount, over the whole box (the
   // demo has no coin icon beside it).
   ui::Text* demoGoal = LocalisedLabel("DemoGoal", T(v.levelGoalText), "serveYourCustomers", {0, 0}, {}, demo);
-  Stretch(demoGoal->rectTransform(), {-71, -3}, {11, 3});
+  Stretch(demoGoal->rectTransform(), {-71, -1}, {11, 1});
+  // The shrunk box is about 160 x 35: the longest translations fit on one line only at 10.
+  demoGoal->set_resizeTextMinSize(10);
   demoGoal->gameObject()->SetActive(false);
 
   ui::RectTransform* chefGoal = Node("SuperChefGoal", p, {360, 180}, {90, -60});
