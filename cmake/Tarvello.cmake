@@ -2,7 +2,10 @@
 
 add_library(tarvello_warnings INTERFACE)
 target_compile_options(tarvello_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-unused-parameter
+  # clang has no warning for locals shadowing locals only; its -Wshadow also
+  # flags every parameter named as a member.
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 
 # The dev build links its libraries as shared objects: a hundred test programs
 # then share one copy of the engine and the game instead of each carrying its
