@@ -55,7 +55,11 @@ function(tarvello_tests name)
   # code of a hundred sanitised test programs was most of the build tree.
   # GCC 12 warns falsely about libstdc++'s own std::regex and std::function
   # once the sanitisers meet optimisation, so that one warning stays off here.
-  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O1;-g1;-Wno-maybe-uninitialized>")
+  # clang flags the StaticTypeName that TRV_COMPONENT gives every component
+  # as unused when a test declares its component in an anonymous namespace.
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O1;-g1>"
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-Wno-maybe-uninitialized>"
+    "$<$<CXX_COMPILER_ID:Clang>:-Wno-unused-const-variable>")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets"
