@@ -7,6 +7,12 @@ target_compile_options(tarvello_warnings INTERFACE
   # flags every parameter named as a member.
   $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 
+# Test code only, after the warnings above: clang flags the StaticTypeName
+# that TRV_COMPONENT gives every component as unused when a test declares its
+# component in an anonymous namespace.
+add_library(tarvello_test_warnings INTERFACE)
+target_compile_options(tarvello_test_warnings INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-unused-const-variable>)
+
 # The dev build links its libraries as shared objects: a hundred test programs
 # then share one copy of the engine and the game instead of each carrying its
 # own, which keeps the build tree a few GB instead of twenty. The release build
@@ -49,17 +55,15 @@ function(tarvello_tests name)
   endif()
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport GTest::gtest_main GTest::gmock tarvello_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport GTest::gtest_main GTest::gmock tarvello_warnings
+                                        tarvello_test_warnings)
   # Test code is built lightly optimised with line tables only: a failing
   # test's stack trace needs no more, and the unoptimised, fully described
   # code of a hundred sanitised test programs was most of the build tree.
   # GCC 12 warns falsely about libstdc++'s own std::regex and std::function
   # once the sanitisers meet optimisation, so that one warning stays off here.
-  # clang flags the StaticTypeName that TRV_COMPONENT gives every component
-  # as unused when a test declares its component in an anonymous namespace.
   target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O1;-g1>"
-    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-Wno-maybe-uninitialized>"
-    "$<$<CXX_COMPILER_ID:Clang>:-Wno-unused-const-variable>")
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-Wno-maybe-uninitialized>")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "TARVELLO_ASSETS=${PROJECT_SOURCE_DIR}/assets"
