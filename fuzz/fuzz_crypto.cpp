@@ -73,7 +73,8 @@ void CheckStringCiphers(std::string_view text) {
   const std::string key = "0123456789abcdef";
   family::CryptoAes aes(vector16);
   family::CryptoRijndael rijndael(std::string(32, 'r'));
-  for (const family::ICrypto* cipher : {static_cast<const family::ICrypto*>(&aes), &rijndael}) {
+  const family::ICrypto* ciphers[] = {&aes, &rijndael};
+  for (const family::ICrypto* cipher : ciphers) {
     // Every failure reaches the caller as an exception by design.
     try {
       (void)cipher->DecryptToString(text, key);
