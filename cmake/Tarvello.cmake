@@ -2,12 +2,20 @@
 
 add_library(tarvello_warnings INTERFACE)
 target_compile_options(tarvello_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+  # clang has no warning for locals shadowing locals only; its -Wshadow also
+  # flags every parameter named as a member.
+  -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Wno-unused-parameter)
 # GCC 12's optimiser reports false overlaps, overflows and uninitialised reads in
 # libstdc++'s own std::string, std::function and std::regex; with warnings as
 # errors they would stop the optimised builds, so those stay off there.
 target_compile_options(tarvello_warnings INTERFACE
-  "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-array-bounds;-Wno-stringop-overflow>")
+  "$<$<AND:$<NOT:$<CONFIG:Debug>>,$<CXX_COMPILER_ID:GNU>>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-array-bounds;-Wno-stringop-overflow>")
+
+# Test code only, after the warnings above: clang flags the StaticTypeName
+# that TRV_COMPONENT gives every component as unused when a test declares its
+# component in an anonymous namespace.
+add_library(tarvello_test_warnings INTERFACE)
+target_compile_options(tarvello_test_warnings INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-unused-const-variable>)
 
 # The dev build links its libraries as shared objects: a hundred test programs
 # then share one copy of the engine and the game instead of each carrying its
@@ -54,13 +62,15 @@ function(tarvello_tests name)
   endif()
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport GTest::gtest_main GTest::gmock tarvello_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport GTest::gtest_main GTest::gmock tarvello_warnings
+                                        tarvello_test_warnings)
   # Test code is built lightly optimised with line tables only: a failing
   # test's stack trace needs no more, and the unoptimised, fully described
   # code of a hundred sanitised test programs was most of the build tree.
   # GCC 12 warns falsely about libstdc++'s own std::regex and std::function
   # once the sanitisers meet optimisation, so that one warning stays off here.
-  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O1;-g1;-Wno-maybe-uninitialized>")
+  target_compile_options(${name} PRIVATE "$<$<CONFIG:Debug>:-O1;-g1>"
+    "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-Wno-maybe-uninitialized>")
   set(_labels unit)
   if(ARG_WHOLE_LEVEL)
     set(_labels wholelevel)

@@ -33,17 +33,22 @@ struct Tables {
 };
 
 // The S-box straight from its definition: multiplicative inverse in GF(2^8)
-// (0 maps to 0) followed by the affine map with constant 0x63.
+// (0 maps to 0) followed by the affine map with constant 0x63. The inverses
+// come from powers of the generator 3 (a^-1 = 3^(255 - log a)), a few hundred
+// steps where trying every product is more than clang evaluates at compile time.
 constexpr Tables MakeTables() {
+  std::array<std::uint8_t, 255> power{};
+  std::array<int, 256> log{};
+  std::uint8_t x = 1;
+  for (int i = 0; i < 255; ++i) {
+    power[static_cast<std::size_t>(i)] = x;
+    log[x] = i;
+    x = static_cast<std::uint8_t>(x ^ XTime(x));
+  }
   Tables t;
   for (int a = 0; a < 256; ++a) {
-    std::uint8_t inv = 0;
-    for (int b = 1; b < 256 && a != 0; ++b) {
-      if (Mul(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)) == 1) {
-        inv = static_cast<std::uint8_t>(b);
-        break;
-      }
-    }
+    const std::uint8_t inv =
+        a == 0 ? 0 : power[static_cast<std::size_t>((255 - log[static_cast<std::size_t>(a)]) % 255)];
     const std::uint8_t s = static_cast<std::uint8_t>(inv ^ RotateLeft(inv, 1) ^ RotateLeft(inv, 2) ^
                                                      RotateLeft(inv, 3) ^ RotateLeft(inv, 4) ^ 0x63);
     t.sbox[static_cast<std::size_t>(a)] = s;

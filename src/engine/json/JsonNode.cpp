@@ -393,6 +393,12 @@ bool JsonNode::TryParse(std::string_view text, JsonNode& out, std::string* error
 }
 
 bool JsonNode::ParseStrict(std::string_view text, JsonNode& out, std::string* error) {
+  // nlohmann's lexer takes a NUL byte for the end of the text, so "0\0junk"
+  // would read as 0. JSON has no place for a raw NUL byte.
+  if (text.find('\0') != std::string_view::npos) {
+    if (error) *error = "a NUL byte in the JSON text at offset " + std::to_string(text.find('\0'));
+    return false;
+  }
   JsonNodeBuilder b;
   const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &b);
   if (!ok || !b.hasRoot()) {

@@ -187,7 +187,7 @@ void RenderPipeline::Render(Image& target) {
 
     items.clear();
     GatherRenderers(*cam, items);
-    for (auto& [id, source] : worldSources) Guarded([&] { source(*cam, items); });
+    for (auto& entry : worldSources) Guarded([&] { entry.second(*cam, items); });
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
       if (a.layerOrder != b.layerOrder) return a.layerOrder < b.layerOrder;
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
@@ -204,7 +204,7 @@ void RenderPipeline::Render(Image& target) {
   }
 
   std::vector<OverlayItem> overlays;
-  for (auto& [id, source] : overlaySources) Guarded([&] { source(overlays); });
+  for (auto& entry : overlaySources) Guarded([&] { entry.second(overlays); });
   std::stable_sort(overlays.begin(), overlays.end(), [](const OverlayItem& a, const OverlayItem& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.sequence < b.sequence;

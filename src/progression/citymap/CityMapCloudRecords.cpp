@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kRegenFlagKey = "lastLevelPopUpShowedPerCityWithAll3StarComplete";
-
 // The entry's record, or nothing (logged) when it cannot be read.
 template <class Record>
 std::optional<Record> Read(const std::map<std::string, std::string, std::less<>>& document, std::string_view key) {

@@ -79,7 +79,7 @@ class BlockFont : public engine::FontRasterizer {
 // The city map's screen: a map canvas with the download pop-up on top.
 class FakeCityMap : public CitySelectionStateDownloadLink {
  public:
-  explicit FakeCityMap(engine::ui::Canvas* canvas) : canvas_(canvas) {
+  explicit FakeCityMap(engine::ui::Canvas* canvas) {
     // The map behind the pop-up: a placeholder picture covering the screen.
     engine::GameObject* screen = engine::GameObject::Create("CityMapScreen", canvas->transform());
     engine::ui::RectTransform* rect = engine::ui::RectTransform::Ensure(screen);
@@ -157,7 +157,6 @@ class FakeCityMap : public CitySelectionStateDownloadLink {
     if (internet || !panel) popup.internetLook->SetActive(internet);
     if (offline || !panel) popup.noInternetLook->SetActive(offline);
   }
-  engine::ui::Canvas* canvas_;
 };
 
 struct FakeMenu : MenuSystemLink, MainMenuStateDownloadLink {

@@ -153,6 +153,16 @@ TEST(JsonNodeTest, BadTextIsReportedNotCrashed) {
     EXPECT_THROW(JsonNode::Parse(text), engine::JsonParseError) << text;
     EXPECT_FALSE(JsonNode::ParseStrict(text, out)) << text;
   }
+  // A NUL byte does not end the text: what follows it is not ignored.
+  using namespace std::string_literals;
+  for (const std::string& text : {"0\0junk"s, "{}\0 x"s, "[1]\0"s, "\0"s}) {
+    JsonNode out = JsonNode::Parse("7");
+    std::string error;
+    EXPECT_FALSE(JsonNode::ParseStrict(text, out, &error)) << text.size();
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(out.Dump(), "7");
+    EXPECT_FALSE(JsonNode::TryParse(text, out)) << text.size();
+  }
   // Deep nesting is refused by both readers instead of exhausting the stack.
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   JsonNode out;

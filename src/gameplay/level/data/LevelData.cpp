@@ -229,7 +229,9 @@ bool LevelData::ParseRecord(const std::string& jsonData, const std::string& desc
 
   // Every row is checked before anything is kept, so a bad record never
   // leaves half a level behind.
-  std::vector<Row> rows(static_cast<size_t>(record.SIZE));
+  // Rows are added as they are found: a record that claims two billion
+  // customers ends at its first missing row instead of allocating for all.
+  std::vector<Row> rows;
   for (int i = 1; i <= record.SIZE; ++i) {
     const std::string key = "C" + std::to_string(i);
     const engine::JsonNode* value = object.Find(key);
@@ -239,7 +241,8 @@ bool LevelData::ParseRecord(const std::string& jsonData, const std::string& desc
       return Fail("Customer row \"" + key + "\" of " + described + " has " + std::to_string(cells.size()) +
                   " cells, more than " + std::to_string(kCellsPerRow));
     }
-    for (size_t j = 0; j < cells.size(); ++j) rows[static_cast<size_t>(i - 1)][j] = std::move(cells[j]);
+    Row& row = rows.emplace_back();
+    for (size_t j = 0; j < cells.size(); ++j) row[j] = std::move(cells[j]);
   }
 
   Global::referenceLevelForSuperChef = record.ReferenceLevel;

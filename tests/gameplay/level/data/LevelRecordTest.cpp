@@ -88,6 +88,14 @@ TEST_F(LevelDataTest, ABrokenFileOrRecordIsReportedAndLeavesNoLevel) {
   }
 }
 
+TEST_F(LevelDataTest, AHugeCustomerCountIsRefusedAtItsFirstMissingRow) {
+  engine::LogCapture log;
+  EXPECT_FALSE(LevelData::ParseLevelDataLite(R"({"SIZE":2000000000,"TARGET":50,"TIME":60,"C1":"0,1,30,0,1"})"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "has no customer row \"C2\""));
+  EXPECT_FALSE(LevelData::IsLevelReady());
+  EXPECT_TRUE(LevelData::level.empty());
+}
+
 TEST_F(LevelDataTest, AChefEventFileWithoutTheStreetIsReported) {
   Global::cityID = 4;
   Global::isPelbinEventGameMode = true;
