@@ -10,8 +10,11 @@
 
 #include "BenchShared.h"
 #include "ChildRun.h"
+#include "FrameCost.h"
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0)
+    return bench::FramesMain(std::vector<std::string>(argv + 2, argv + argc));
   if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
     const std::string task = argv[2];
     const int fd = std::atoi(argv[3]);

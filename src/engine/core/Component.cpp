@@ -28,9 +28,48 @@ bool Component::CompareTag(std::string_view t) const { return gameObject_ && gam
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 Behaviour::~Behaviour() = default;
 
+// Out of line, so each has one address for PhasesOverridden to compare with.
+void Behaviour::Update() {}
+void Behaviour::LateUpdate() {}
+void Behaviour::FixedUpdate() {}
+
+namespace {
+// A behaviour that overrides nothing: what the base's methods look like in a
+// virtual table.
+class PlainBehaviour final : public Behaviour {
+  TRV_COMPONENT(PlainBehaviour, "Engine.PlainBehaviour")
+};
+}  // namespace
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+// GCC's bound member function extraction: the function a virtual call on
+// this object would reach, read from its virtual table.
+using PhaseSlot = void (*)(Behaviour*);
+static PhaseSlot SlotOf(const Behaviour* b, void (Behaviour::*method)()) {
+  Behaviour* target = const_cast<Behaviour*>(b);
+  return (PhaseSlot)(target->*method);
+}
+#pragma GCC diagnostic pop
+
+unsigned Behaviour::PhasesOverridden() const {
+  static const PlainBehaviour plain;
+  unsigned phases = 0;
+  if (SlotOf(this, &Behaviour::Update) != SlotOf(&plain, &Behaviour::Update)) phases |= kUpdate;
+  if (SlotOf(this, &Behaviour::LateUpdate) != SlotOf(&plain, &Behaviour::LateUpdate)) phases |= kLateUpdate;
+  if (SlotOf(this, &Behaviour::FixedUpdate) != SlotOf(&plain, &Behaviour::FixedUpdate)) phases |= kFixedUpdate;
+  return phases;
+}
+#else
+unsigned Behaviour::PhasesOverridden() const { return kUpdate | kLateUpdate | kFixedUpdate; }
+#endif
+
 void Behaviour::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  NoteUiChange();
   if (auto* e = Engine::TryCurrent()) e->OnBehaviourEnabledChanged(*this);
 }
 

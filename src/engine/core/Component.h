@@ -60,6 +60,9 @@ class Component : public Object {
  protected:
   friend class GameObject;
   friend class Engine;
+  // Right after the component joined its object, before Awake; for engine
+  // components that keep per-object state (a rect marks its transform).
+  virtual void Attached() {}
   GameObject* gameObject_ = nullptr;  // the owner outlives its components
 };
 
@@ -98,9 +101,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The frame visits a behaviour for a phase only when its class overrides
+  // that phase's method (see PhasesOverridden).
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void FixedUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool focused) {}
@@ -126,6 +131,11 @@ class Behaviour : public Component {
   // For the frame loop.
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  enum Phase : unsigned { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+  // Which of Update, LateUpdate and FixedUpdate this object's class (or a
+  // class between it and Behaviour) overrides. Where the compiler cannot
+  // tell, all three.
+  unsigned PhasesOverridden() const;
 
  private:
   friend class Engine;

@@ -50,6 +50,7 @@ struct SystemEntry {
   int id;
   FramePhase phase;
   std::function<void()> fn;
+  bool removed = false;
 };
 
 struct PrefabEntry {
@@ -66,14 +67,18 @@ struct SceneEntry {
 class SceneLoadOperation : public AsyncOperation {};
 
 struct Engine::Impl {
-  std::vector<Ref<Behaviour>> behaviours;  // creation order
+  // The behaviours whose class overrides Update, LateUpdate, FixedUpdate
+  // (index as RunBehaviours' `which`), each in creation order.
+  std::vector<Ref<Behaviour>> phaseLists[3];
+  // Something was destroyed since the phase lists were last swept.
+  bool destroyedSinceSweep = false;
   std::vector<Ref<Behaviour>> startQueue;
   std::vector<std::shared_ptr<RoutineRecord>> routines;  // start order
   std::vector<InvokeRecord> invokes;
   std::vector<std::weak_ptr<Object>> destroyQueue;
   std::vector<TimedDestroy> timedDestroys;
   std::vector<std::shared_ptr<Object>> graveyard;
-  std::vector<SystemEntry> systems;
+  std::vector<std::shared_ptr<SystemEntry>> systems;
   int nextSystemId = 1;
   std::vector<SceneEntry> scenes;
   std::vector<PrefabEntry> prefabs;
@@ -184,24 +189,26 @@ void Engine::StepSeconds(float seconds, float delta) {
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
   int id = impl_->nextSystemId++;
-  impl_->systems.push_back({id, phase, std::move(fn)});
+  impl_->systems.push_back(std::make_shared<SystemEntry>(SystemEntry{id, phase, std::move(fn)}));
   return id;
 }
 
 void Engine::RemoveSystem(int id) {
   auto& s = impl_->systems;
-  s.erase(std::remove_if(s.begin(), s.end(), [id](auto& e) { return e.id == id; }), s.end());
+  for (auto& e : s)
+    if (e->id == id) e->removed = true;
+  s.erase(std::remove_if(s.begin(), s.end(), [id](auto& e) { return e->id == id; }), s.end());
 }
 
 void Engine::RunSystems(FramePhase phase) {
-  // Copy: a system may add or remove systems.
-  std::vector<SystemEntry> snapshot;
+  // A snapshot: a system may add or remove systems (itself too, while it
+  // runs: the snapshot keeps its function alive); one removed during the
+  // pass does not run.
+  std::vector<std::shared_ptr<SystemEntry>> snapshot;
   for (auto& s : impl_->systems)
-    if (s.phase == phase) snapshot.push_back(s);
-  for (auto& s : snapshot) {
-    bool stillThere = std::any_of(impl_->systems.begin(), impl_->systems.end(), [&](auto& e) { return e.id == s.id; });
-    if (stillThere) Guarded(nullptr, s.fn);
-  }
+    if (s->phase == phase) snapshot.push_back(s);
+  for (auto& s : snapshot)
+    if (!s->removed) Guarded(nullptr, s->fn);
 }
 
 void Engine::RunStarts() {
@@ -219,9 +226,10 @@ void Engine::RunStarts() {
 
 // which: 0 Update, 1 LateUpdate, 2 FixedUpdate
 void Engine::RunBehaviours(int which) {
-  size_t count = impl_->behaviours.size();  // ones added during the pass wait for next frame
+  auto& list = impl_->phaseLists[which];
+  size_t count = list.size();  // ones added during the pass wait for next frame
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = impl_->behaviours[i].get();
+    Behaviour* b = list[i].get();
     // Objects queued for destruction still update in this frame, as in the original.
     if (!b || !b->started_ || !b->enableState_) continue;
     Guarded(b, [&] {
@@ -241,7 +249,10 @@ void Engine::RunBehaviours(int which) {
 void Engine::OnComponentAdded(Component& c) {
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
-  impl_->behaviours.emplace_back(b);
+  const unsigned phases = b->PhasesOverridden();
+  if (phases & Behaviour::kUpdate) impl_->phaseLists[0].emplace_back(b);
+  if (phases & Behaviour::kLateUpdate) impl_->phaseLists[1].emplace_back(b);
+  if (phases & Behaviour::kFixedUpdate) impl_->phaseLists[2].emplace_back(b);
   GameObject* go = c.gameObject_;
   if (!go->activeInHierarchy()) return;
   if (constructing()) {
@@ -268,8 +279,7 @@ void Engine::OnActivated(GameObject& go) {
     return;
   }
   std::vector<Ref<Behaviour>> list;
-  for (auto& c : go.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+  go.ForEachComponent<Behaviour>([&](Behaviour* b) { list.emplace_back(b); });
   for (auto& ref : list) {
     Behaviour* b = ref.get();
     if (!b || !go.activeInHierarchy() || go.pendingDestroy()) continue;
@@ -291,8 +301,7 @@ void Engine::OnActivated(GameObject& go) {
 
 void Engine::OnDeactivated(GameObject& go) {
   std::vector<Ref<Behaviour>> list;
-  for (auto& c : go.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+  go.ForEachComponent<Behaviour>([&](Behaviour* b) { list.emplace_back(b); });
   for (auto& ref : list) {
     Behaviour* b = ref.get();
     if (!b) continue;
@@ -514,8 +523,11 @@ void Engine::ProcessDestroys() {
     for (auto& w : queue)
       if (auto s = w.lock(); s && s->alive()) DestroyNow(s.get());
   }
-  auto& b = impl_->behaviours;
-  b.erase(std::remove_if(b.begin(), b.end(), [](auto& r) { return !r; }), b.end());
+  // Only a destroy can leave a dead entry behind.
+  if (impl_->destroyedSinceSweep) {
+    impl_->destroyedSinceSweep = false;
+    for (auto& b : impl_->phaseLists) b.erase(std::remove_if(b.begin(), b.end(), [](auto& r) { return !r; }), b.end());
+  }
 }
 
 void Engine::DestroyNow(Object* o) {
@@ -545,7 +557,9 @@ void Engine::DestroyNow(Object* o) {
       g->destroyed_ = true;
       g->activeInHierarchy_ = false;
       for (auto& c : g->components_) c->destroyed_ = true;
+      g->ComponentsChanged();
     }
+    impl_->destroyedSinceSweep = true;
     // Out of the hierarchy; kept in the graveyard until the frame ends so no
     // pointer taken earlier in this frame dangles.
     std::shared_ptr<GameObject> keep;
@@ -582,6 +596,7 @@ void Engine::DestroyNow(Object* o) {
     if (b->awoken_) Guarded(b, [&] { b->OnDestroy(); });
   }
   c->destroyed_ = true;
+  impl_->destroyedSinceSweep = true;
   if (GameObject* go = c->gameObject_) {
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& x) { return x.get() == c; });
@@ -589,6 +604,7 @@ void Engine::DestroyNow(Object* o) {
       impl_->graveyard.push_back(*it);
       list.erase(it);
     }
+    go->ComponentsChanged();
   }
 }
 

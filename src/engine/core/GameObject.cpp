@@ -18,6 +18,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   go->transform_ = t.get();
   t->gameObject_ = go.get();
   go->components_.push_back(std::move(t));
+  go->ComponentsChanged();
   GameObject* raw = go.get();
   if (parent) {
     parent->children_.push_back(go);
@@ -43,12 +44,34 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ComponentsChanged();
+  raw->Attached();
   if (auto* e = Engine::TryCurrent()) e->OnComponentAdded(*raw);
+}
+
+void GameObject::ComponentsChanged() {
+  lookups_.clear();
+  componentsStamp_ = NextChangeStamp();
+  NoteUiChange();
+  NoteLayoutChange();
+}
+
+const std::vector<void*>& GameObject::Lookup(const std::type_info& type, void* (*cast)(Component*)) const {
+  // Pointer identity of the type_info is enough for a key: a second
+  // type_info object for the same type only costs a second entry.
+  for (const LookupEntry& e : lookups_)
+    if (e.type == &type) return e.found;
+  LookupEntry entry{&type, {}};
+  for (auto& c : components_)
+    if (void* p = cast(c.get()); p && c->alive()) entry.found.push_back(p);
+  lookups_.push_back(std::move(entry));
+  return lookups_.back().found;
 }
 
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;
+  NoteUiChange();  // a layout group counts its children by their own flag
   GameObject* p = parentObject();
   RecomputeActive(p ? p->activeInHierarchy() : true);
 }
@@ -67,6 +90,7 @@ void GameObject::RecomputeActive(bool parentActive) {
     for (auto& c : g->transform_->children_) self(self, c.get(), now);
   };
   walk(walk, this, parentActive);
+  if (!turnedOn.empty() || !turnedOff.empty()) NoteUiChange();
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
   for (GameObject* g : turnedOff) engine->OnDeactivated(*g);

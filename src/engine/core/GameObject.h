@@ -3,9 +3,11 @@
 // Instantiate (a copy of a live object or a registered prefab) or a scene
 // builder. Hold on to them with Ref<GameObject>.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,7 +33,10 @@ class GameObject : public Object {
   void SetActive(bool on);
 
   const std::string& tag() const { return tag_; }
-  void set_tag(std::string t) { tag_ = std::move(t); }
+  void set_tag(std::string t) {
+    if (tag_ != t) NoteUiChange();  // the main camera is found by its tag
+    tag_ = std::move(t);
+  }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void set_layer(int l) { layer_ = l; }
@@ -46,19 +51,41 @@ class GameObject : public Object {
     AttachComponent(std::move(c));
     return raw;
   }
+  // Lookups by type are answered from a per-object table (type -> the live
+  // components that are one, in component order), filled on first use and
+  // emptied whenever the object's components change, so the type test runs
+  // once per type and change, not once per call.
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
-    return nullptr;
+    const std::vector<void*>& found = Lookup(typeid(T), &CastTo<T>);
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
   }
   template <class T>
   std::vector<T*> GetComponents() const {
+    const std::vector<void*>& found = Lookup(typeid(T), &CastTo<T>);
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+    out.reserve(found.size());
+    for (void* p : found) out.push_back(static_cast<T*>(p));
     return out;
   }
+  // Calls fn(T*) for each live component that is a T, in component order,
+  // without making a list. The table is looked at again for each one, as fn
+  // may look up other types (which grows the table).
+  template <class T, class F>
+  void ForEachComponent(F&& fn) const {
+    for (size_t i = 0;; ++i) {
+      const std::vector<void*>& found = Lookup(typeid(T), &CastTo<T>);
+      if (i >= found.size()) return;
+      fn(static_cast<T*>(found[i]));
+    }
+  }
+  template <class T>
+  bool HasComponent() const {
+    return !Lookup(typeid(T), &CastTo<T>).empty();
+  }
+  // Changes whenever a component of this object is added, removed or
+  // destroyed; caches keyed on an object's components compare it.
+  uint64_t componentsStamp() const { return componentsStamp_; }
   template <class T>
   bool TryGetComponent(T*& out) const {
     out = GetComponent<T>();
@@ -118,6 +145,21 @@ class GameObject : public Object {
   friend class Component;
   void AttachComponent(std::shared_ptr<Component> c);
   void RecomputeActive(bool parentActive);
+  // After any change to components_ or to a component's destroyed flag.
+  void ComponentsChanged();
+
+  template <class T>
+  static void* CastTo(Component* c) {
+    return const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(c)));
+  }
+  const std::vector<void*>& Lookup(const std::type_info& type, void* (*cast)(Component*)) const;
+
+  struct LookupEntry {
+    const std::type_info* type;
+    std::vector<void*> found;
+  };
+  mutable std::vector<LookupEntry> lookups_;
+  uint64_t componentsStamp_ = 0;
 
   std::vector<std::shared_ptr<Component>> components_;
   Transform* transform_ = nullptr;

@@ -5,7 +5,17 @@
 namespace engine {
 namespace {
 std::atomic<int> g_nextInstanceId{1};
-}
+uint64_t g_changeStamp = 0;
+uint64_t g_uiChanges = 0;
+uint64_t g_layoutChanges = 0;
+}  // namespace
+
+void NoteLayoutChange() { ++g_layoutChanges; }
+uint64_t LayoutChangeCount() { return g_layoutChanges; }
+
+uint64_t NextChangeStamp() { return ++g_changeStamp; }
+void NoteUiChange() { ++g_uiChanges; }
+uint64_t UiChangeCount() { return g_uiChanges; }
 
 detail::CloneContext*& detail::CloneContext::current() {
   thread_local CloneContext* ctx = nullptr;

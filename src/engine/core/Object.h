@@ -4,6 +4,7 @@
 // once its target is destroyed; using it then throws MissingReferenceException
 // (catchable), never undefined behaviour.
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,22 @@ class MissingReferenceException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Change counters for the frame's caches (all on the main thread).
+// A new, never repeated value for a stamp: caches remember the stamp they
+// were filled at and compare.
+uint64_t NextChangeStamp();
+// Counts changes that may alter what a point on the screen hits in the UI:
+// UI objects moved, resized, shown, hidden, added, removed, enabled or
+// disabled, re-ordered, or their hit-test settings changed. The event system
+// casts the pointer's ray again only when it moves or this count moves.
+void NoteUiChange();
+uint64_t UiChangeCount();
+// Counts changes that may alter the size of a UI rect: re-parenting, a
+// component added or removed anywhere, a rect's anchors, size or pivot. Rects
+// keep their computed rect while this count stands still.
+void NoteLayoutChange();
+uint64_t LayoutChangeCount();
 
 namespace detail {
 class RefBase;
@@ -73,10 +90,12 @@ class RefBase {
   }
   ~RefBase() { forget(); }
 
+  // Scene objects are released on the main thread only, so a target that has
+  // not expired stays alive for this read: no lock (and no atomic increment
+  // and release) is needed to look at its destroyed flag.
   Object* object() const {
-    if (!raw_) return nullptr;
-    auto s = target_.lock();
-    return (s && s->alive()) ? raw_ : nullptr;
+    if (!raw_ || target_.expired()) return nullptr;
+    return raw_->alive() ? raw_ : nullptr;
   }
   // Points this handle at another object (used by the copy step of Instantiate).
   void Retarget(Object* o) {

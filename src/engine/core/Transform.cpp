@@ -17,6 +17,7 @@ Transform::Transform(const Transform& other)
 
 void Transform::touch() {
   ++poseVersion_;
+  if (uiWatched_) NoteUiChange();
   for (auto& c : children_) c->transform()->touch();
 }
 
@@ -114,6 +115,7 @@ void Transform::SetSiblingIndex(int index) {
   list->erase(it);
   index = std::clamp(index, 0, static_cast<int>(list->size()));
   list->insert(list->begin() + index, keep);
+  NoteUiChange();  // drawing and hit order follow sibling order
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -159,6 +161,8 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
   }
   touch();
+  NoteUiChange();
+  NoteLayoutChange();
   gameObject_->RecomputeActive(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
 }
 

@@ -72,6 +72,11 @@ class Transform : public Component {
   // changed; counted so colliders and renderers can cache.
   uint32_t poseVersion() const { return poseVersion_; }
 
+  // A transform the UI hit-tests through (it carries a rect): a change to its
+  // pose counts as a change to the UI (see NoteUiChange).
+  bool uiWatched() const { return uiWatched_; }
+  void set_uiWatched(bool on) { uiWatched_ = on; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -82,6 +87,7 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   uint32_t poseVersion_ = 0;
+  bool uiWatched_ = false;
 };
 
 }  // namespace engine

@@ -21,10 +21,19 @@ ScreenState& State() {
   static ScreenState fallback;  // before any engine exists (tools, early start-up)
   Engine* e = Engine::TryCurrent();
   if (!e) return fallback;
-  if (auto* s = e->FindService<ScreenState>()) return *s;
-  auto s = std::make_shared<ScreenState>();
-  ScreenState* raw = s.get();
-  e->SetService<ScreenState>(std::move(s));
+  // Read many times a frame; a service lookup compares type names, so the
+  // current engine's state is kept at hand (nothing else installs this type).
+  static unsigned long long cachedEngine = 0;
+  static ScreenState* cached = nullptr;
+  if (cached && cachedEngine == e->serial()) return *cached;
+  ScreenState* raw = e->FindService<ScreenState>();
+  if (!raw) {
+    auto s = std::make_shared<ScreenState>();
+    raw = s.get();
+    e->SetService<ScreenState>(std::move(s));
+  }
+  cached = raw;
+  cachedEngine = e->serial();
   return *raw;
 }
 

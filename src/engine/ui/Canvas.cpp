@@ -13,9 +13,11 @@ namespace engine::ui {
 
 namespace {
 Canvas* EnabledCanvasOn(const GameObject* go) {
-  for (auto* c : go->GetComponents<Canvas>())
-    if (c->enabled()) return c;
-  return nullptr;
+  Canvas* found = nullptr;
+  go->ForEachComponent<Canvas>([&](Canvas* c) {
+    if (!found && c->enabled()) found = c;
+  });
+  return found;
 }
 }  // namespace
 

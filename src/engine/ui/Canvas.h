@@ -8,6 +8,7 @@
 // highlighted button above a dimmed screen.
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -25,21 +26,24 @@ class Canvas : public Behaviour {
   TRV_COMPONENT(Canvas, "Canvas")
  public:
   RenderMode renderMode() const { return renderMode_; }
-  void set_renderMode(RenderMode m) { renderMode_ = m; }
+  void set_renderMode(RenderMode m) { Changed(renderMode_, m); }
   // For ScreenSpaceCamera (and the event camera of WorldSpace). A camera
   // canvas without a camera draws as an overlay, as in the original.
   Camera* worldCamera() const { return worldCamera_.get(); }
-  void set_worldCamera(Camera* c) { worldCamera_ = c; }
+  void set_worldCamera(Camera* c) {
+    NoteUiChange();
+    worldCamera_ = c;
+  }
   // World units in front of the camera for ScreenSpaceCamera.
   float planeDistance() const { return planeDistance_; }
-  void set_planeDistance(float d) { planeDistance_ = d; }
+  void set_planeDistance(float d) { Changed(planeDistance_, d); }
 
   int sortingOrder() const { return sortingOrder_; }
-  void set_sortingOrder(int o) { sortingOrder_ = o; }
+  void set_sortingOrder(int o) { Changed(sortingOrder_, o); }
   const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void set_sortingLayerName(std::string n) { sortingLayerName_ = std::move(n); }
+  void set_sortingLayerName(std::string n) { Changed(sortingLayerName_, std::move(n)); }
   bool overrideSorting() const { return overrideSorting_; }
-  void set_overrideSorting(bool on) { overrideSorting_ = on; }
+  void set_overrideSorting(bool on) { Changed(overrideSorting_, on); }
   bool pixelPerfect() const { return pixelPerfect_; }
   void set_pixelPerfect(bool on) { pixelPerfect_ = on; }
 
@@ -79,6 +83,14 @@ class Canvas : public Behaviour {
   void set_renderOrder(int o) { renderOrder_ = o; }
 
  private:
+  // What is hit where depends on every setting above.
+  template <class T, class U>
+  void Changed(T& field, U&& value) {
+    if (field == value) return;
+    NoteUiChange();
+    field = std::forward<U>(value);
+  }
+
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera_;
   float planeDistance_ = 100.0f;
@@ -134,9 +146,15 @@ class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
   bool interactable() const { return interactable_; }
   void set_interactable(bool on) { interactable_ = on; }
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void set_blocksRaycasts(bool on) { blocksRaycasts_ = on; }
+  void set_blocksRaycasts(bool on) {
+    if (blocksRaycasts_ != on) NoteUiChange();
+    blocksRaycasts_ = on;
+  }
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
-  void set_ignoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+  void set_ignoreParentGroups(bool on) {
+    if (ignoreParentGroups_ != on) NoteUiChange();
+    ignoreParentGroups_ = on;
+  }
 
   // Whether the groups above `go` (and on it) let its selectables be used.
   static bool AllowsInteraction(const GameObject* go);

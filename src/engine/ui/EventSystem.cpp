@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -66,6 +67,7 @@ void EventSystem::OnDisable() {
   pointer_ = PointerEventData{};
   overObject_ = nullptr;
   hasPosition_ = false;
+  hitKnown_ = false;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
@@ -87,7 +89,9 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
   if (go) ExecuteEvents::Execute<ISelectHandler>(go, [&](ISelectHandler& h) { h.OnSelect(data); });
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 position) const {
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 position) const { return Raycast(position, nullptr); }
+
+std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Camera*>* cameras) const {
   struct Hit {
     RaycastResult result;
     bool overlay = false;
@@ -98,6 +102,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 position) const {
   std::vector<Hit> hits;
   for (const auto& batch : UiModule::Batches()) {
     Camera* cam = batch.root->eventCamera();
+    if (cameras && cam && std::find(cameras->begin(), cameras->end(), cam) == cameras->end()) cameras->push_back(cam);
     const bool overlay = cam == nullptr;
     const int layer = SortingLayers::Order(batch.canvas->effectiveSortingLayerName());
     const int order = batch.canvas->effectiveSortingOrder();
@@ -170,8 +175,19 @@ void EventSystem::ProcessPointer(const PointerSample& s) {
   pointer_.delta = hasPosition_ ? s.position - pointer_.position : Vector2::zero();
   pointer_.position = s.position;
   hasPosition_ = true;
-  std::vector<RaycastResult> hits = RaycastAll(s.position);
-  pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  if (!LastHitStands(s)) {
+    std::vector<Camera*> cameras;
+    std::vector<RaycastResult> hits = Raycast(s.position, &cameras);
+    pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    hitKnown_ = true;
+    hitPosition_ = s.position;
+    hitUiChanges_ = UiChangeCount();
+    hitLayoutChanges_ = LayoutChangeCount();
+    hitScreenWidth_ = Screen::width();
+    hitScreenHeight_ = Screen::height();
+    hitCameras_.clear();
+    for (Camera* c : cameras) hitCameras_.push_back(StateOf(c));
+  }
   overObject_ = pointer_.pointerCurrentRaycast.gameObject;
   GameObject* over = overObject_.get();
   if (s.pressedThisFrame) ProcessPress(over);
@@ -193,6 +209,31 @@ void EventSystem::ProcessScroll(Vector2 screenPosition, Vector2 notches) {
   wheel.scrollDelta = notches;
   ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().gameObject.get(),
                                                   [&](IScrollHandler& h) { h.OnScroll(wheel); });
+}
+
+EventSystem::CameraState EventSystem::StateOf(Camera* c) {
+  CameraState s;
+  s.camera = c;
+  s.poseVersion = c->transform() ? c->transform()->poseVersion() : 0;
+  s.orthographic = c->orthographic;
+  s.orthographicSize = c->orthographicSize;
+  s.depth = c->depth;
+  s.nearClipPlane = c->nearClipPlane;
+  s.farClipPlane = c->farClipPlane;
+  s.rect = c->rect;
+  return s;
+}
+
+bool EventSystem::LastHitStands(const PointerSample& s) const {
+  if (!hitKnown_ || s.pressedThisFrame || s.releasedThisFrame) return false;
+  if (s.position.x != hitPosition_.x || s.position.y != hitPosition_.y) return false;
+  if (UiChangeCount() != hitUiChanges_ || LayoutChangeCount() != hitLayoutChanges_) return false;
+  if (Screen::width() != hitScreenWidth_ || Screen::height() != hitScreenHeight_) return false;
+  for (const CameraState& c : hitCameras_) {
+    Camera* cam = c.camera.get();
+    if (!cam || !(StateOf(cam) == c)) return false;
+  }
+  return true;
 }
 
 void EventSystem::ProcessPress(GameObject* over) {

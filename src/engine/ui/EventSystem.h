@@ -16,6 +16,10 @@
 //  - enter and exit follow the pressed pointer (touch semantics: the
 //    pointer only exists while it is down).
 // A handler that throws is logged; the others still run.
+// The pointer's ray is cast again only on a frame where the pointer moved,
+// went down or up, or the UI changed (engine::UiChangeCount, the layout
+// count, the screen size, a camera the last cast looked through); otherwise
+// the last frame's hit stands.
 
 #include <string>
 #include <vector>
@@ -228,6 +232,25 @@ class EventSystem : public Behaviour {
   void ProcessMove(GameObject* over);
   void ProcessDrag();
   void HandlePointerExitAndEnter(GameObject* newEnter);
+  std::vector<RaycastResult> Raycast(Vector2 screenPosition, std::vector<Camera*>* cameras) const;
+
+  // What the last cast saw, to tell whether its hit still stands.
+  struct CameraState {
+    Ref<Camera> camera;
+    uint32_t poseVersion = 0;
+    bool orthographic = true;
+    float orthographicSize = 0, depth = 0, nearClipPlane = 0, farClipPlane = 0;
+    Rect rect;
+    bool operator==(const CameraState&) const = default;
+  };
+  static CameraState StateOf(Camera* camera);
+  bool LastHitStands(const PointerSample& sample) const;
+  bool hitKnown_ = false;
+  Vector2 hitPosition_;
+  uint64_t hitUiChanges_ = 0;
+  uint64_t hitLayoutChanges_ = 0;
+  int hitScreenWidth_ = 0, hitScreenHeight_ = 0;
+  std::vector<CameraState> hitCameras_;
 
   PointerEventData pointer_;
   Ref<GameObject> overObject_;

@@ -31,7 +31,10 @@ class Graphic : public Behaviour {
   Color color() const { return color_; }
   void set_color(Color c) { color_ = c; }
   bool raycastTarget() const { return raycastTarget_; }
-  void set_raycastTarget(bool on) { raycastTarget_ = on; }
+  void set_raycastTarget(bool on) {
+    if (raycastTarget_ != on) NoteUiChange();
+    raycastTarget_ = on;
+  }
 
   // The object's RectTransform (added when missing, so a graphic always has one).
   RectTransform* rectTransform() const;

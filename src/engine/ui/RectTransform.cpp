@@ -20,10 +20,47 @@ RectTransform* RectTransform::Ensure(GameObject* go) {
   return go->AddComponent<RectTransform>();
 }
 
+namespace {
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+}  // namespace
+
+// A copy starts with empty caches: it belongs to another object.
+RectTransform::RectTransform(const RectTransform& o)
+    : Component(o),
+      anchorMin_(o.anchorMin_),
+      anchorMax_(o.anchorMax_),
+      pivot_(o.pivot_),
+      sizeDelta_(o.sizeDelta_),
+      anchoredPosition_(o.anchoredPosition_),
+      lastReference_(o.lastReference_),
+      lastLocal_(o.lastLocal_),
+      parentId_(o.parentId_),
+      synced_(o.synced_),
+      reportedSize_(o.reportedSize_),
+      reported_(o.reported_) {}
+
+void RectTransform::Attached() {
+  if (Transform* t = transform()) t->set_uiWatched(true);
+  cachedParentTransform_ = nullptr;
+  cachedRectCount_ = ~uint64_t{0};
+}
+
+void RectTransform::NoteRectChange() {
+  NoteLayoutChange();
+  NoteUiChange();
+}
+
 RectTransform* RectTransform::parentRect() const {
   Transform* t = transform();
   Transform* p = t ? t->parent() : nullptr;
-  return p ? Of(p->gameObject()) : nullptr;
+  if (!p) return nullptr;
+  const GameObject* pg = p->gameObject();
+  if (p != cachedParentTransform_ || pg->componentsStamp() != cachedParentStamp_) {
+    cachedParentRect_ = Of(pg);
+    cachedParentTransform_ = p;
+    cachedParentStamp_ = pg->componentsStamp();
+  }
+  return cachedParentRect_;
 }
 
 Vector2 RectTransform::SizeIn(const RectTransform* parent) const {
@@ -33,8 +70,12 @@ Vector2 RectTransform::SizeIn(const RectTransform* parent) const {
 }
 
 Rect RectTransform::rect() const {
+  const uint64_t count = LayoutChangeCount();
+  if (cachedRectCount_ == count) return cachedRect_;
   Vector2 size = SizeIn(parentRect());
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  cachedRect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  cachedRectCount_ = count;
+  return cachedRect_;
 }
 
 Vector2 RectTransform::ReferencePoint(const RectTransform* parent) const {
@@ -143,24 +184,28 @@ void RectTransform::set_anchoredPosition3D(Vector3 v) {
 // it) and move the children whose reference point depends on this rect.
 void RectTransform::set_anchorMin(Vector2 v) {
   Sync();
+  if (!Same(anchorMin_, v)) NoteRectChange();
   anchorMin_ = v;
   SyncSubtree();
 }
 
 void RectTransform::set_anchorMax(Vector2 v) {
   Sync();
+  if (!Same(anchorMax_, v)) NoteRectChange();
   anchorMax_ = v;
   SyncSubtree();
 }
 
 void RectTransform::set_pivot(Vector2 v) {
   Sync();
+  if (!Same(pivot_, v)) NoteRectChange();
   pivot_ = v;
   SyncSubtree();
 }
 
 void RectTransform::set_sizeDelta(Vector2 v) {
   Sync();
+  if (!Same(sizeDelta_, v)) NoteRectChange();
   sizeDelta_ = v;
   SyncSubtree();
 }
@@ -178,6 +223,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::set_offsetMin(Vector2 v) {
   Vector2 offset = v - offsetMin();
   Vector2 a = anchoredPosition();
+  if (offset.x != 0 || offset.y != 0) NoteRectChange();
   sizeDelta_ = sizeDelta_ - offset;
   anchoredPosition_ = {a.x + offset.x * (1.0f - pivot_.x), a.y + offset.y * (1.0f - pivot_.y)};
   WriteLocal();
@@ -187,6 +233,7 @@ void RectTransform::set_offsetMin(Vector2 v) {
 void RectTransform::set_offsetMax(Vector2 v) {
   Vector2 offset = v - offsetMax();
   Vector2 a = anchoredPosition();
+  if (offset.x != 0 || offset.y != 0) NoteRectChange();
   sizeDelta_ = sizeDelta_ + offset;
   anchoredPosition_ = {a.x + offset.x * pivot_.x, a.y + offset.y * pivot_.y};
   WriteLocal();
@@ -210,6 +257,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   const bool end = edge == Edge::Top || edge == Edge::Right;
   const float anchor = end ? 1.0f : 0.0f;
   Sync();
+  NoteRectChange();
   Vector2 a = anchoredPosition_;
   if (axis == 0) {
     anchorMin_.x = anchorMax_.x = anchor;

@@ -17,8 +17,12 @@
 //  - After a re-parenting, a local position that was left as it was keeps the
 //    anchored position (SetParent(p, false), Instantiate under a parent); a
 //    local position the re-parenting changed (world position kept) is adopted.
-//  - The UI system syncs every rect under a canvas once a frame, and every
-//    getter syncs the chain it reads, so reads are always current.
+//  - The UI system syncs the rects under a canvas once a frame when anything
+//    of the UI changed since its last sync, and every getter syncs the chain
+//    it reads, so reads are always current.
+//  - rect() is kept until a rect's anchors, size or pivot, the hierarchy or
+//    a component anywhere change (engine::LayoutChangeCount), and the parent
+//    rect is kept until the parent or its components change.
 // A RectTransform whose parent has none measures against an empty rect at the
 // parent's origin.
 
@@ -45,7 +49,7 @@ class RectTransform : public Component {
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
   RectTransform() = default;
-  RectTransform(const RectTransform&) = default;
+  RectTransform(const RectTransform&);
 
   // The RectTransform of an object (null when it has none).
   static RectTransform* Of(const GameObject* go);
@@ -95,8 +99,13 @@ class RectTransform : public Component {
   // The size last reported through OnRectTransformDimensionsChange.
   bool TakeSizeChange();
 
+ protected:
+  void Attached() override;
+
  private:
   friend class Canvas;
+  // Anchors, size or pivot are about to take a different value.
+  static void NoteRectChange();
   void SyncChain() const;
   Vector2 ReferencePoint(const RectTransform* parent) const;
   void WriteLocal() const;
@@ -115,6 +124,13 @@ class RectTransform : public Component {
   mutable bool synced_ = false;
   Vector2 reportedSize_{};
   bool reported_ = false;
+  // Caches: the parent's RectTransform for a parent transform and the state
+  // of its components, and rect() for a layout change count.
+  mutable const Transform* cachedParentTransform_ = nullptr;
+  mutable uint64_t cachedParentStamp_ = 0;
+  mutable RectTransform* cachedParentRect_ = nullptr;
+  mutable Rect cachedRect_{};
+  mutable uint64_t cachedRectCount_ = ~uint64_t{0};
 };
 
 // Conversions between screen pixels (origin bottom-left), world space and a

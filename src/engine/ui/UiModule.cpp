@@ -30,6 +30,12 @@ struct UiRuntime {
   bool inPass = false;
   bool rebuilding = false;
   int passFrame = -1;
+  // The change counts right after the last walk over the canvases' rects. A
+  // walk leaves nothing for a second walk to do, so while neither count
+  // moves, the next walk is skipped.
+  bool walked = false;
+  uint64_t walkedUiChanges = 0;
+  uint64_t walkedLayoutChanges = 0;
 };
 
 UiRuntime* Runtime() {
@@ -41,13 +47,15 @@ UiRuntime* Runtime() {
 }
 
 Canvas* EnabledCanvasOn(const GameObject* go) {
-  for (auto* c : go->GetComponents<Canvas>())
-    if (c->enabled()) return c;
-  return nullptr;
+  Canvas* found = nullptr;
+  go->ForEachComponent<Canvas>([&](Canvas* c) {
+    if (!found && c->enabled()) found = c;
+  });
+  return found;
 }
 
 // A disabled canvas hides what it holds.
-bool HiddenByCanvas(const GameObject* go) { return !go->GetComponents<Canvas>().empty() && !EnabledCanvasOn(go); }
+bool HiddenByCanvas(const GameObject* go) { return go->HasComponent<Canvas>() && !EnabledCanvasOn(go); }
 
 // Sibling indices from the scene root down, with the scene first.
 std::vector<int> HierarchyPath(const GameObject* go) {
@@ -71,14 +79,14 @@ void SyncAndCollect(GameObject* go, std::vector<Ref<GameObject>>& sizeChanged) {
   if (RectTransform* rt = RectTransform::Of(go)) {
     rt->Sync();
     if (rt->TakeSizeChange()) sizeChanged.emplace_back(go);
-    for (auto* g : go->GetComponents<LayoutGroup>()) {
-      if (!g->isActiveAndEnabled()) continue;
+    go->ForEachComponent<LayoutGroup>([&](LayoutGroup* g) {
+      if (!g->isActiveAndEnabled()) return;
       uint64_t sig = g->ComputeSignature();
       if (sig != g->signature) {
         g->signature = sig;
         LayoutRebuilder::MarkLayoutForRebuild(rt);
       }
-    }
+    });
   }
   // Nothing here changes the hierarchy (the callbacks run after the walk).
   for (auto& child : go->transform()->childObjects()) SyncAndCollect(child.get(), sizeChanged);
@@ -360,8 +368,13 @@ void UiModule::UpdateLayout() {
       if (c) Guarded([&] { c->UpdateRootRect(); });
 
     std::vector<Ref<GameObject>> sizeChanged;
-    for (auto& c : roots)
-      if (c) SyncAndCollect(c->gameObject(), sizeChanged);
+    if (!rt->walked || rt->walkedUiChanges != UiChangeCount() || rt->walkedLayoutChanges != LayoutChangeCount()) {
+      for (auto& c : roots)
+        if (c) SyncAndCollect(c->gameObject(), sizeChanged);
+      rt->walked = true;
+      rt->walkedUiChanges = UiChangeCount();
+      rt->walkedLayoutChanges = LayoutChangeCount();
+    }
     for (auto& go : sizeChanged) {
       if (!go) continue;
       for (auto* b : go->GetComponents<Behaviour>()) {

@@ -8,8 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputDriver.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 
 using namespace engine;
@@ -282,6 +284,225 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheFrameGoesOn) {
   UiDriver::TapAt(kCentre);
   EXPECT_EQ(clicked, std::vector<std::string>{"Broken"});
   EXPECT_TRUE(capture.Contains(LogType::Exception, "listener failed"));
+}
+
+// The event system keeps the last hit while the pointer stands still and the
+// UI does not change. After each change below, the kept hit must be what a
+// fresh cast finds, frame by frame, and the change must really move the hit.
+struct StillPointerCase {
+  const char* name;
+  // Builds what the case changes, under the canvas; "Under" (an image at the
+  // centre) is there already.
+  std::function<void(EventSystemTest&, Canvas*)> build;
+  std::function<void(EventSystemTest&, Canvas*)> change;
+  const char* before;  // what the pointer is over before the change
+  const char* after;   // and after
+};
+
+// Gives its object an image (and so a hit target) in Start.
+class AddsImageInStart : public Behaviour {
+  TRV_COMPONENT(AddsImageInStart, "Test.AddsImageInStart")
+ public:
+  void Start() override { gameObject()->AddComponent<Image>(); }
+};
+
+// Inactive ones too.
+GameObject* Named(const char* name) {
+  for (GameObject* go : AllSceneObjects(true))
+    if (go->name() == name) return go;
+  throw std::runtime_error(std::string("no object ") + name);
+}
+
+TEST_F(EventSystemTest, AStillPointerSeesEveryChangeOfTheUiUnderIt) {
+  auto cover = [](EventSystemTest& t, Canvas* c, Vector2 at, Vector2 size = {100, 100}) {
+    RectTransform* rt = t.MakeRect("Cover", c, size, at);
+    rt->gameObject()->AddComponent<Image>();
+    return rt;
+  };
+  const std::vector<StillPointerCase> cases = {
+      {"a moved element",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {150, 0});
+       },
+       [](EventSystemTest&, Canvas*) {
+         RectTransform::Of(Named("Cover"))->set_anchoredPosition({0, 0});
+       },
+       "Under", "Cover"},
+      {"an element moved through its transform",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {150, 0});
+       },
+       [](EventSystemTest&, Canvas*) {
+         Named("Cover")->transform()->set_localPosition({10, 0, 0});
+       },
+       "Under", "Cover"},
+      {"a resized element",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {0, 100}, {20, 20});
+       },
+       [](EventSystemTest&, Canvas*) {
+         RectTransform::Of(Named("Cover"))->set_sizeDelta({40, 400});
+       },
+       "Under", "Cover"},
+      {"a resized parent of a stretched element",
+       [&](EventSystemTest& t, Canvas* c) {
+         RectTransform* frame = t.MakeRect("Frame", c, {10, 10}, {0, 0});
+         RectTransform* rt = t.MakeRect("Cover", frame, {0, 0});
+         rt->set_anchorMin({0, 0});
+         rt->set_anchorMax({1, 1});
+         rt->set_sizeDelta({0, 0});
+         rt->gameObject()->AddComponent<Image>();
+         frame->set_anchoredPosition({100, 0});
+       },
+       [](EventSystemTest&, Canvas*) {
+         RectTransform::Of(Named("Frame"))->set_sizeDelta({300, 100});
+       },
+       "Under", "Cover"},
+      {"a text change",
+       [](EventSystemTest& t, Canvas* c) {
+         RectTransform* rt = t.MakeRect("Label", c, {20, 20}, {-100, 0});
+         rt->set_pivot({0, 0.5f});
+         auto* text = rt->gameObject()->AddComponent<Text>();
+         text->set_fontSize(20);
+         text->set_text("ab");
+         rt->gameObject()->AddComponent<ContentSizeFitter>()->set_horizontalFit(
+             ContentSizeFitter::FitMode::PreferredSize);
+       },
+       [](EventSystemTest&, Canvas*) {
+         Named("Label")->GetComponent<Text>()->set_text("a text that reaches the middle");
+       },
+       "Under", "Label"},
+      {"a re-parented element",
+       [&](EventSystemTest& t, Canvas* c) {
+         RectTransform* holder = t.MakeRect("Holder", c, {50, 50}, {150, 0});
+         RectTransform* rt = t.MakeRect("Cover", holder, {50, 50}, {0, 0});
+         rt->gameObject()->AddComponent<Image>();
+       },
+       [](EventSystemTest&, Canvas* c) { Named("Cover")->transform()->SetParent(c->transform(), false); }, "Under",
+       "Cover"},
+      {"a component added in Start", [](EventSystemTest&, Canvas*) {},
+       [](EventSystemTest& t, Canvas* c) {
+         t.MakeRect("Late", c, {80, 80})->gameObject()->AddComponent<AddsImageInStart>();
+       },
+       "Under", "Late"},
+      {"a component removed",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {0, 0});
+       },
+       [](EventSystemTest&, Canvas*) { Destroy(Named("Cover")->GetComponent<Image>()); }, "Cover", "Under"},
+      {"an element destroyed",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {0, 0});
+       },
+       [](EventSystemTest&, Canvas*) { Destroy(Named("Cover")); }, "Cover", "Under"},
+      {"an element hidden",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {0, 0});
+       },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->SetActive(false); }, "Cover", "Under"},
+      {"an element shown",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {0, 0})->gameObject()->SetActive(false);
+       },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->SetActive(true); }, "Under", "Cover"},
+      {"an image disabled",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {0, 0});
+       },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->GetComponent<Image>()->set_enabled(false); }, "Cover", "Under"},
+      {"a raycast target flag turned off",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {0, 0});
+       },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->GetComponent<Image>()->set_raycastTarget(false); }, "Cover",
+       "Under"},
+      {"a canvas group that stops touches",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {0, 0});
+       },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->AddComponent<CanvasGroup>()->set_blocksRaycasts(false); },
+       "Cover", "Under"},
+      {"a sibling order change",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, c, {0, 0});
+       },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->transform()->SetAsFirstSibling(); }, "Cover", "Under"},
+      {"a screen size change", [](EventSystemTest&, Canvas*) {},
+       [](EventSystemTest&, Canvas*) { Screen::SetSize(800, 600); }, "Under", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Canvas* canvas = MakeCanvas();
+    MakeRect("Under", canvas, {100, 100})->gameObject()->AddComponent<Image>();
+    c.build(*this, canvas);
+    InputDriver input;
+    input.MoveTo(kCentre);  // over the UI, not pressed
+    input.Hold(3);
+    auto over = [&] {
+      GameObject* go = events->pointer().pointerCurrentRaycast.gameObject.get();
+      return std::string(go ? go->name() : "");
+    };
+    EXPECT_EQ(over(), c.before);
+    c.change(*this, canvas);
+    for (int frame = 0; frame < 3; ++frame) {
+      input.Hold(1);
+      // The same still sample once more: the kept hit against a fresh cast.
+      events->ProcessPointer({kCentre, false, false, false});
+      std::vector<RaycastResult> fresh = events->RaycastAll(kCentre);
+      GameObject* expected = fresh.empty() ? nullptr : fresh.front().gameObject.get();
+      EXPECT_EQ(events->pointer().pointerCurrentRaycast.gameObject.get(), expected) << "frame " << frame;
+    }
+    EXPECT_EQ(over(), c.after);
+  }
+}
+
+// Enter and exit follow what is under the held pointer; a screen that is
+// hidden and shown again while its pad is dragged leaves and re-enters it
+// although the pointer never moves, and the drag goes on after.
+class PadRecorder : public Behaviour,
+                    public IPointerEnterHandler,
+                    public IPointerExitHandler,
+                    public IBeginDragHandler,
+                    public IDragHandler,
+                    public IEndDragHandler {
+  TRV_COMPONENT(PadRecorder, "Test.PadRecorder")
+ public:
+  std::vector<std::string> log;
+  void OnPointerEnter(PointerEventData&) override { log.push_back("enter"); }
+  void OnPointerExit(PointerEventData&) override { log.push_back("exit"); }
+  void OnBeginDrag(PointerEventData&) override { log.push_back("begin drag"); }
+  void OnDrag(PointerEventData&) override { log.push_back("drag"); }
+  void OnEndDrag(PointerEventData&) override { log.push_back("end drag"); }
+};
+
+TEST_F(EventSystemTest, AScreenHiddenAndShownMidDragLeavesAndReentersItsPad) {
+  Canvas* canvas = MakeCanvas();
+  RectTransform* screen = MakeRect("Screen", canvas, {400, 300});
+  RectTransform* pad = MakeRect("Pad", screen, {200, 200});
+  pad->gameObject()->AddComponent<Image>();
+  auto* recorder = pad->gameObject()->AddComponent<PadRecorder>();
+  Step();
+
+  InputDriver input;
+  input.Press(kCentre);
+  input.MoveTo({220, 150});  // past the drag threshold
+  input.Hold(2);
+  EXPECT_EQ(recorder->log, (std::vector<std::string>{"enter", "begin drag", "drag"}));
+  recorder->log.clear();
+
+  screen->gameObject()->SetActive(false);
+  input.Hold(2);
+  EXPECT_FALSE(events->IsPointerOverGameObject());
+  screen->gameObject()->SetActive(true);
+  input.Hold(2);
+  EXPECT_TRUE(events->IsPointerOverGameObject());
+  EXPECT_EQ(events->pointer().pointerCurrentRaycast.gameObject.get(), pad->gameObject());
+  input.MoveTo({230, 150});
+  input.Release();
+  // Hidden, the pad could not be told it was left; shown, it is entered again.
+  EXPECT_EQ(recorder->log, (std::vector<std::string>{"enter", "drag", "end drag", "exit"}));
 }
 
 }  // namespace

@@ -1,0 +1,201 @@
+// What the frame keeps between calls must never show an old answer: the
+// per-object component table after adds, removes and destroys, and the
+// per-phase behaviour lists against the order the frame always called in.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+Journal& log() {
+  static Journal j;
+  return j;
+}
+
+class Shape : public Behaviour {
+ public:
+  virtual std::string Kind() const = 0;
+};
+class Square : public Shape {
+  TRV_COMPONENT(Square, "Test.Square")
+ public:
+  std::string Kind() const override { return "square"; }
+};
+class Circle : public Shape {
+  TRV_COMPONENT(Circle, "Test.Circle")
+ public:
+  std::string Kind() const override { return "circle"; }
+};
+// Not a component type: an interface some components have.
+class Named {
+ public:
+  virtual ~Named() = default;
+  virtual std::string Label() const = 0;
+};
+class Tag : public Component, public Named {
+  TRV_COMPONENT(Tag, "Test.Tag")
+ public:
+  std::string Label() const override { return "tag"; }
+};
+
+// Adds a Circle to its own object in Start, after others looked it up.
+class AddsCircleInStart : public Behaviour {
+  TRV_COMPONENT(AddsCircleInStart, "Test.AddsCircleInStart")
+ public:
+  void Start() override { gameObject()->AddComponent<Circle>(); }
+};
+
+std::vector<std::string> Kinds(const GameObject* go) {
+  std::vector<std::string> out;
+  for (Shape* s : go->GetComponents<Shape>()) out.push_back(s->Kind());
+  return out;
+}
+
+class FrameCacheTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    log().clear();
+  }
+};
+
+TEST_F(FrameCacheTest, LookupsByTypeFollowAddsRemovesAndDestroys) {
+  GameObject* go = GameObject::Create("Holder");
+  // Asked before anything is there: the empty answer must not stick.
+  EXPECT_EQ(go->GetComponent<Shape>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Named>(), nullptr);
+
+  auto* square = go->AddComponent<Square>();
+  EXPECT_EQ(go->GetComponent<Shape>(), square) << "a lookup by base class finds the derived component";
+  EXPECT_EQ(go->GetComponent<Circle>(), nullptr);
+  auto* circle = go->AddComponent<Circle>();
+  auto* tag = go->AddComponent<Tag>();
+  EXPECT_EQ(go->GetComponent<Circle>(), circle);
+  EXPECT_EQ(go->GetComponent<Named>(), tag) << "a lookup by an interface finds the component that has it";
+  EXPECT_EQ(Kinds(go), (std::vector<std::string>{"square", "circle"}));
+
+  // Queued for destruction: still there until the frame ends, as always.
+  Destroy(square);
+  EXPECT_EQ(go->GetComponent<Shape>(), square);
+  Step();
+  EXPECT_EQ(go->GetComponent<Shape>(), circle) << "a removed component is no longer found";
+  EXPECT_EQ(go->GetComponent<Square>(), nullptr);
+  EXPECT_EQ(Kinds(go), (std::vector<std::string>{"circle"}));
+
+  DestroyImmediate(tag);
+  EXPECT_EQ(go->GetComponent<Named>(), nullptr) << "destroyed at once, gone at once";
+  EXPECT_EQ(go->GetComponent<Tag>(), nullptr);
+
+  auto* second = go->AddComponent<Square>();
+  EXPECT_EQ(Kinds(go), (std::vector<std::string>{"circle", "square"})) << "component order after a re-add";
+  EXPECT_EQ(go->GetComponent<Shape>(), circle);
+  EXPECT_EQ(go->GetComponent<Square>(), second);
+
+  Ref<GameObject> ref(go);
+  Destroy(go);
+  Step();
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(FrameCacheTest, AComponentAddedInStartIsFoundByTheNextLookup) {
+  GameObject* go = GameObject::Create("Holder");
+  go->AddComponent<AddsCircleInStart>();
+  EXPECT_EQ(go->GetComponent<Circle>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Shape>(), nullptr);
+  Step();
+  ASSERT_NE(go->GetComponent<Circle>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Shape>(), go->GetComponent<Circle>());
+  EXPECT_EQ(go->GetComponentInParent<Shape>(), go->GetComponent<Circle>());
+}
+
+TEST_F(FrameCacheTest, ACopyAnswersWithItsOwnComponents) {
+  GameObject* go = GameObject::Create("Source");
+  auto* square = go->AddComponent<Square>();
+  EXPECT_EQ(go->GetComponent<Shape>(), square);
+  GameObject* copy = Instantiate(go);
+  ASSERT_NE(copy->GetComponent<Shape>(), nullptr);
+  EXPECT_NE(copy->GetComponent<Shape>(), square);
+  EXPECT_EQ(copy->GetComponent<Shape>()->gameObject(), copy);
+}
+
+// Each records the phases it overrides; None overrides none.
+class UpdateOnly : public Behaviour {
+  TRV_COMPONENT(UpdateOnly, "Test.UpdateOnly")
+ public:
+  void Update() override { log().push_back(name() + ".Update"); }
+};
+class LateOnly : public Behaviour {
+  TRV_COMPONENT(LateOnly, "Test.LateOnly")
+ public:
+  void LateUpdate() override { log().push_back(name() + ".LateUpdate"); }
+};
+class FixedOnly : public Behaviour {
+  TRV_COMPONENT(FixedOnly, "Test.FixedOnly")
+ public:
+  void FixedUpdate() override { log().push_back(name() + ".FixedUpdate"); }
+};
+class AllPhases : public Behaviour {
+  TRV_COMPONENT(AllPhases, "Test.AllPhases")
+ public:
+  void Update() override { log().push_back(name() + ".Update"); }
+  void LateUpdate() override { log().push_back(name() + ".LateUpdate"); }
+  void FixedUpdate() override { log().push_back(name() + ".FixedUpdate"); }
+};
+class None : public Behaviour {
+  TRV_COMPONENT(None, "Test.None")
+};
+// Inherits its parent class's Update without overriding it again.
+class InheritsUpdate : public UpdateOnly {
+  TRV_COMPONENT(InheritsUpdate, "Test.InheritsUpdate")
+};
+
+TEST_F(FrameCacheTest, EachPhaseVisitsWhatOverridesItInCreationOrder) {
+  GameObject* go = GameObject::Create("Probe");
+  EXPECT_EQ(go->AddComponent<None>()->PhasesOverridden(), 0u);
+  EXPECT_EQ(go->AddComponent<UpdateOnly>()->PhasesOverridden(), unsigned{Behaviour::kUpdate});
+  EXPECT_EQ(go->AddComponent<LateOnly>()->PhasesOverridden(), unsigned{Behaviour::kLateUpdate});
+  EXPECT_EQ(go->AddComponent<FixedOnly>()->PhasesOverridden(), unsigned{Behaviour::kFixedUpdate});
+  EXPECT_EQ(go->AddComponent<InheritsUpdate>()->PhasesOverridden(), unsigned{Behaviour::kUpdate});
+  EXPECT_EQ(go->AddComponent<AllPhases>()->PhasesOverridden(),
+            unsigned{Behaviour::kUpdate | Behaviour::kLateUpdate | Behaviour::kFixedUpdate});
+  Destroy(go);
+  Step();
+  log().clear();
+
+  // Interleaved objects: the calls of each phase keep creation order.
+  GameObject::Create("A")->AddComponent<AllPhases>();
+  GameObject::Create("B")->AddComponent<LateOnly>();
+  GameObject::Create("C")->AddComponent<UpdateOnly>();
+  GameObject::Create("D")->AddComponent<None>();
+  GameObject::Create("E")->AddComponent<FixedOnly>();
+  GameObject::Create("F")->AddComponent<InheritsUpdate>();
+  GameObject* g = GameObject::Create("G");
+  g->AddComponent<AllPhases>();
+  Step(1, 0.02f);  // Start comes after the fixed step: the first frame has none of these
+  log().clear();
+  Step(1, 0.02f);  // one fixed step of 0.02 s
+  EXPECT_EQ(log(), (Journal{"A.FixedUpdate", "E.FixedUpdate", "G.FixedUpdate", "A.Update", "C.Update", "F.Update",
+                            "G.Update", "A.LateUpdate", "B.LateUpdate", "G.LateUpdate"}));
+
+  // A destroyed one drops out; the others keep their places.
+  log().clear();
+  Destroy(GameObject::Find("C"));
+  Step(1, 0.02f);
+  EXPECT_EQ(log(), (Journal{"A.FixedUpdate", "E.FixedUpdate", "G.FixedUpdate", "A.Update", "C.Update", "F.Update",
+                            "G.Update", "A.LateUpdate", "B.LateUpdate", "G.LateUpdate"}))
+      << "queued for destruction still updates in its frame";
+  log().clear();
+  Step(1, 0.02f);
+  EXPECT_EQ(log(), (Journal{"A.FixedUpdate", "E.FixedUpdate", "G.FixedUpdate", "A.Update", "F.Update", "G.Update",
+                            "A.LateUpdate", "B.LateUpdate", "G.LateUpdate"}));
+}
+
+}  // namespace
