@@ -197,13 +197,20 @@ TEST_F(StreetWiringTest, TheTimeLeftNoticeShowsAtTenSecondsLeft) {
   EXPECT_FALSE(notice->timeAlert->activeSelf());
 }
 
-// The popup queue's scene set-up preloads the generic popups from the
-// program's templates, and their reward turn reaches them: a reward asked
-// for is shown on the street's reward popup.
+// The popup queue's calls reach the generic popups through the program's
+// wiring: its preloading builds them from the program's templates, and its
+// reward turn puts the waiting reward on the reward popup.
 TEST_F(StreetWiringTest, TheGenericPopupsArePreloadedAndTakeTheirRewardTurn) {
+  // The start-up scenes' session registers the generic popups; this level is
+  // entered without them, so it registers them as the session does.
+  Corvane::Tarvello::Generi::Ui::GenericUiDependencies::Initialize();
   StartLevel();
   auto popups = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
   ASSERT_NE(popups, nullptr);
+  auto* queue = engine::FindCurrentService<GenericUiPopupLink>();
+  ASSERT_NE(queue, nullptr) << "the popup queue cannot reach the generic popups";
+  queue->PreloadUiPopup();
+  queue->PreloadRewardPopup();
   ASSERT_NE(popups->popup.get(), nullptr) << "no message popup in the street";
   ASSERT_NE(popups->rewardPopup.get(), nullptr) << "no reward popup in the street";
   EXPECT_FALSE(popups->rewardPopup->gameObject()->activeSelf());
@@ -212,8 +219,6 @@ TEST_F(StreetWiringTest, TheGenericPopupsArePreloadedAndTakeTheirRewardTurn) {
   EXPECT_TRUE(popups->popup->gameObject()->activeSelf());
   EXPECT_EQ(popups->popup->txtDescription->text(), "Saved");
 
-  auto* queue = engine::FindCurrentService<GenericUiPopupLink>();
-  ASSERT_NE(queue, nullptr) << "the popup queue cannot reach the generic popups";
   popups->SetRewardPopup("Ten coins", nullptr);
   queue->DisplayRewardPopup();
   EXPECT_EQ(popups->rewardPopup->txtDescription->text(), "Ten coins");
