@@ -354,8 +354,9 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   drinks->StartNow(0);
   EXPECT_EQ(coffee->productDetails[0]->ID, -1) << "the cup was not started";
 
-  // The chef modes' coin booking tells the reward flights which HUD to pulse.
-  auto* flights = GameObject::Create("GenerateCollectableCoins")->AddComponent<GenerateCollectableCoins>();
+  // The chef modes' coin booking tells the street's reward flights which HUD to pulse.
+  GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
+  ASSERT_NE(flights, nullptr) << "the street has no reward flights";
   flights->isMenuHUD = true;
   auto* collectables = engine::FindCurrentService<CustomersCollectablesLink>();
   ASSERT_NE(collectables, nullptr);

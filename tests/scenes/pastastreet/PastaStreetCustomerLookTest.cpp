@@ -64,8 +64,7 @@ TEST_F(PastaStreetCustomerLookTest, ACustomerLooksTheSameWalkingInAndWaiting) {
   // On screen: the face shows in both pictures, in the same colour.
   EXPECT_LT(Distance(PixelAt(walking, walkingFace), PixelAt(waiting, waitingFace)), 40);
   const engine::Vector3 below{0, -0.8f, 0};
-  EXPECT_LT(Distance(PixelAt(walking, walkingAt + below),
-                     PixelAt(waiting, walker->transform()->position() + below)),
+  EXPECT_LT(Distance(PixelAt(walking, walkingAt + below), PixelAt(waiting, walker->transform()->position() + below)),
             40)
       << "the body's colour";
 }
@@ -84,8 +83,8 @@ TEST_F(PastaStreetCustomerLookTest, CustomersWhoSetOffTogetherWalkInOneBehindThe
     for (size_t a = 0; a < walking.size(); ++a)
       for (size_t b = a + 1; b < walking.size(); ++b) {
         ++framesBothWalking;
-        closest = std::min(closest, std::abs(walking[a]->transform()->position().x -
-                                             walking[b]->transform()->position().x));
+        closest =
+            std::min(closest, std::abs(walking[a]->transform()->position().x - walking[b]->transform()->position().x));
       }
   }
   ASSERT_GT(framesBothWalking, 0);
