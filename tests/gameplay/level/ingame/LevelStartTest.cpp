@@ -233,11 +233,14 @@ TEST_F(LevelStartTest, TheChefModesShowTheirLivesAndResetTheirStrikes) {
   EXPECT_TRUE(Journaled("chef hud " + screen->remainingTimeLabel->text()));
 }
 
-TEST_F(LevelStartTest, ALevelWithoutTimeKeepsTheScenesClockLabel) {
+// A level record without a time is refused as unplayable (it used to start
+// and be lost on its first frame), and says why.
+TEST_F(LevelStartTest, ALevelWithoutTimeIsRefusedWithItsReason) {
+  engine::LogCapture log;
   WriteLevel(3, 2, 4, -1, 120);
   EnterLevel();
   StepTo(1);
-  EXPECT_EQ(screen->remainingTimeLabel->text(), "scene");
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "a level needs at least one customer and one second"));
 }
 
 TEST_F(LevelStartTest, AFailureInTheLabelsStillResetsTheCountersAndShowsTheGoals) {
