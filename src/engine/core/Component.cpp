@@ -33,6 +33,7 @@ void Behaviour::Update() {}
 void Behaviour::LateUpdate() {}
 void Behaviour::FixedUpdate() {}
 
+#if defined(__GNUC__) && !defined(__clang__)
 namespace {
 // A behaviour that overrides nothing: what the base's methods look like in a
 // virtual table.
@@ -41,7 +42,6 @@ class PlainBehaviour final : public Behaviour {
 };
 }  // namespace
 
-#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 #pragma GCC diagnostic ignored "-Wpedantic"

@@ -238,8 +238,11 @@ ParseResult ParseSpan(std::string_view s, int64_t& ticksOut) {
   if (hours > 23 || minutes > 59 || seconds > 59 || days > 10675199) return ParseResult::Overflow;
   // 10675199.02:48:05.4775807 is the longest span; the sign goes on last, so
   // -10675199.02:48:05.4775808 (MinValue) is out of range, as on the platform.
-  int64_t ticks = ((days * 24 + hours) * 60 + minutes) * 60 * TimeSpan::TicksPerSecond;
-  if (__builtin_add_overflow(ticks, seconds * TimeSpan::TicksPerSecond + fraction, &ticks))
+  // The whole minutes alone can pass the range (10675199.23:59), so the
+  // multiplication into ticks is checked as well as the sum.
+  int64_t ticks = 0;
+  if (__builtin_mul_overflow(((days * 24 + hours) * 60 + minutes) * 60, TimeSpan::TicksPerSecond, &ticks) ||
+      __builtin_add_overflow(ticks, seconds * TimeSpan::TicksPerSecond + fraction, &ticks))
     return ParseResult::Overflow;
   ticksOut = negative ? -ticks : ticks;
   return ParseResult::Ok;

@@ -140,7 +140,8 @@ TEST(TimeSpanTest, ParsesTheConstantAndGeneralForms) {
     EXPECT_EQ(got, TimeSpan::Zero);
     EXPECT_THROW(TimeSpan::Parse(bad), FormatException) << bad;
   }
-  for (const char* outOfRange : {"24:00", "1:60", "0:0:60", "0:0:0.12345678", "10675200"})
+  for (const char* outOfRange :
+       {"24:00", "1:60", "0:0:60", "0:0:0.12345678", "10675200", "10675199.06:48:05.4775806", "-10675199.23:59:59"})
     EXPECT_THROW(TimeSpan::Parse(outOfRange), OverflowException) << outOfRange;
 }
 
