@@ -72,6 +72,17 @@ class RunLog {
   std::unique_ptr<engine::LogFile> file_;
 };
 
+// One frame of the program: the back end's time, the engine's step, the
+// frame's saves committed as one transaction, the back end's paint. False
+// when the back end has ended (the window closed).
+bool RunFrame(engine::Engine& engine, Backends& backends, float& delta) {
+  if (!backends.BeginFrame(delta)) return false;
+  engine.Step(delta);
+  engine::PlayerPrefs::Commit();
+  backends.EndFrame();
+  return true;
+}
+
 // The bot plays the levels one after another in the same engine, as a player
 // goes from one level to the next; a line per level on stdout, then the run's
 // line with its game time, its wall time and the bot's share of that.
@@ -79,13 +90,7 @@ class RunLog {
 // with no waiting; in a window they run at the window's pace, to be watched.
 int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine& engine, Backends& backends) {
   autoplay::PlayOptions play;
-  play.frame = [&](float& stepped) {
-    if (!backends.BeginFrame(stepped)) return false;
-    engine.Step(stepped);
-    engine::PlayerPrefs::Commit();
-    backends.EndFrame();
-    return true;
-  };
+  play.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   play.timeTheBot = true;
   bool allWon = true;
   autoplay::RunTally tally;
@@ -107,13 +112,7 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
 // The journey on the player's own profile; a line per stop and per level.
 int PlayJourney(engine::Engine& engine, Backends& backends) {
   autoplay::JourneyOptions journey;
-  journey.frame = [&](float& stepped) {
-    if (!backends.BeginFrame(stepped)) return false;
-    engine.Step(stepped);
-    engine::PlayerPrefs::Commit();
-    backends.EndFrame();
-    return true;
-  };
+  journey.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   journey.print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -223,10 +222,8 @@ int Run(const ProgramOptions& options) {
 
   int frame = 0;
   float delta = 0;
-  while (!engine.quitRequested() && (options.frames < 0 || frame < options.frames) && backends->BeginFrame(delta)) {
-    engine.Step(delta);
-    engine::PlayerPrefs::Commit();
-    backends->EndFrame();
+  while (!engine.quitRequested() && (options.frames < 0 || frame < options.frames) &&
+         RunFrame(engine, *backends, delta)) {
     ++frame;
   }
   engine.Quit();

@@ -191,7 +191,7 @@ bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
         return Fail("Level key \"" + lastLevelKey_ + "\" not found in \"" + source + "\"");
     }
     Global::levelGamedata = record->Dump();
-    return ParseRecord(Global::levelGamedata, "\"" + lastLevelKey_ + "\" of \"" + source + "\"");
+    return ParseRecord(*record, "\"" + lastLevelKey_ + "\" of \"" + source + "\"");
   }
   if (text.empty()) return Fail("Level data file \"" + source + "\" is missing or empty");
   Global::levelGamedata = text;
@@ -208,7 +208,7 @@ bool LevelData::ReadGameData(const std::string& fileName, int levelNo) {
   }
   const engine::JsonNode* record = FirstObjectUnder(*levels, prefix + std::to_string(levelNo));
   if (!record) return Fail("Level key \"" + lastLevelKey_ + "\" not found in \"" + source + "\"");
-  return ParseRecord(record->Dump(), "\"" + lastLevelKey_ + "\" of \"" + source + "\"");
+  return ParseRecord(*record, "\"" + lastLevelKey_ + "\" of \"" + source + "\"");
 }
 
 bool LevelData::ParseLevelDataLite(const std::string& jsonData) { return ParseRecord(jsonData, "the level record"); }
@@ -218,6 +218,11 @@ bool LevelData::ParseRecord(const std::string& jsonData, const std::string& desc
   if (!engine::JsonNode::TryParse(jsonData, object) || !object.IsObject()) {
     return Fail(described + " is not a JSON object");
   }
+  return ParseRecord(object, described);
+}
+
+bool LevelData::ParseRecord(const engine::JsonNode& object, const std::string& described) {
+  if (!object.IsObject()) return Fail(described + " is not a JSON object");
   LevelFromJson record;
   engine::FromJsonNode(object, record);
   // A level without customers or without time would start and be lost on

@@ -96,6 +96,8 @@ class LevelData {
 
  private:
   static bool ParseRecord(const std::string& jsonData, const std::string& described);
+  // The same for a record already parsed (found in a level data file).
+  static bool ParseRecord(const engine::JsonNode& object, const std::string& described);
   static bool Fail(const std::string& message);
 
   static inline bool levelReady_ = false;
