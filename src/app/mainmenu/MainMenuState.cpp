@@ -27,6 +27,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -244,8 +245,19 @@ void MainMenuState::Start() {
     contracts::Get<contracts::CloudSave>().LogIn();
     engine::Log::Info("GPLogin 2");
   }
-  if (!Global::isGamePlayState && engine::SceneManager::GetActiveScene().name() == "MainMenu")
+  // Outside a level: a popup over a kitchen in play would stand in its way.
+  if (!Global::isGamePlayState && engine::SceneManager::GetActiveScene().name() == "MainMenu") {
     StartCoroutine(FillObject(0.2f));
+    TellOfLostProgress();
+  }
+}
+
+void MainMenuState::TellOfLostProgress() {
+  // The store answers true only once, and remembers on disk that it did: the
+  // player hears of it at the first menu after start-up and never again.
+  if (!engine::PlayerPrefs::TakeLostProgressNotice()) return;
+  engine::Log::Info("MainMenu: telling the player that saved progress was lost");
+  DisplayNotificationPopUp(true, Localization::Get("oops"), Localization::Get("progressNotRecovered"));
 }
 
 // --- Screen state ---------------------------------------------------------------------------------

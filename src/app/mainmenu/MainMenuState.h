@@ -212,6 +212,9 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
   void ContinueFirstStreetTutorial();
   void ChooseLevelUpScreen();
   void ShowMenuHud();
+  // Shows the notification popup when the preference file was broken and
+  // not all of the player's progress came back.
+  void TellOfLostProgress();
 
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's services and tip rotation.

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/SqlitePreferenceStore.h"
 #include "support/TempFolder.h"
 
 namespace mainmenu_test {
@@ -256,6 +257,46 @@ TEST_F(MainMenuAssetCheckTest, StartRunsTheCheckOnlyInTheMainMenuSceneOutsideALe
   Step(2);
   EXPECT_FALSE(engine::File::Exists(outdated));
   EXPECT_TRUE(MainMenuState::instance()->assetDownloadingScreen->activeSelf());
+}
+
+// --- A broken preference file ------------------------------------------------------------------
+
+// The store could not bring back all of a broken file: the first main menu
+// after start-up says so once; a later visit and the next start do not.
+TEST_F(MainMenuTest, LostProgressIsToldOnceAtTheFirstMainMenuAndNeverAgain) {
+  testing_support::TempFolder folder{"mainmenu-lost"};
+  const std::string file = folder.path() + "/prefs.sqlite";
+  std::ofstream(file) << "this is a saved game, not a database\n";
+
+  engine::SceneManager::RegisterScene("MainMenu", [] {
+    auto* menu = GameObject::Create("Menu")->AddComponent<MainMenuState>();
+    menu->notificationPopUp = GameObject::Create("NotificationPopUp");
+    menu->notificationTitleText = Label("Title", menu->notificationPopUp.get());
+    menu->notificationText = Label("Text", menu->notificationPopUp.get());
+    menu->notificationPopUp->SetActive(false);
+  });
+  auto shownNotice = [this] {
+    engine::SceneManager::LoadScene("MainMenu");
+    Step(2);
+    MainMenuState* shown = MainMenuState::instance();
+    if (shown == nullptr || !shown->notificationPopUp->activeSelf()) return std::string();
+    return shown->notificationTitleText->text() + " " + shown->notificationText->text();
+  };
+
+  {
+    auto store = std::make_shared<engine::SqlitePreferenceStore>(file);
+    engine().SetService<engine::PreferenceStore>(store);
+    EXPECT_EQ(shownNotice(), "Oops! Some progress could not be recovered.");
+    EXPECT_EQ(shownNotice(), "") << "a second visit of the main menu";
+    MainMenuState::instance()->OnEnter();
+    EXPECT_FALSE(MainMenuState::instance()->notificationPopUp->activeSelf()) << "entering the screen again";
+    store->Commit();
+    engine().RemoveService<engine::PreferenceStore>();
+  }
+  auto nextRun = std::make_shared<engine::SqlitePreferenceStore>(file);
+  engine().SetService<engine::PreferenceStore>(nextRun);
+  EXPECT_EQ(shownNotice(), "") << "the next start of the game";
+  engine().RemoveService<engine::PreferenceStore>();
 }
 
 }  // namespace

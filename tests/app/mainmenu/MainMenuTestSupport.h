@@ -290,6 +290,8 @@ inline constexpr const char* kTexts =
     "checkInternetConnection2,No internet connection.,لا يوجد اتصال\n"
     "serverConnectionFailed,Could not reach the server.,تعذر الاتصال بالخادم\n"
     "maintenanceTime,Maintenance,صيانة\n"
+    "oops,Oops!,عذرا!\n"
+    "progressNotRecovered,Some progress could not be recovered.,تعذرت استعادة جزء من التقدم.\n"
     "tip1,T1,\n"
     "tip2,T2,\n"
     "tip3,T3,\n"

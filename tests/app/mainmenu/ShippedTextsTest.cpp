@@ -22,7 +22,7 @@ TEST(MainMenuShippedTexts, EveryTextTheMainMenuShowsExistsInAllThirteenLanguages
 
   for (const char* key :
        {"oops", "checkInternetConnection1", "checkInternetConnection2", "serverConnectionFailed", "notEnoughCoins",
-        "notEnoughGems", "maintenanceTime", "tip1", "tip2", "tip3", "tip4", "tip5"}) {
+        "notEnoughGems", "maintenanceTime", "progressNotRecovered", "tip1", "tip2", "tip3", "tip4", "tip5"}) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(byKey.count(key));
     const engine::CsvRecord& row = byKey[key];
