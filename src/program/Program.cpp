@@ -110,14 +110,20 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
 }
 
 // The journey on the player's own profile; a line per stop and per level.
-int PlayJourney(engine::Engine& engine, Backends& backends) {
+int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn) {
   autoplay::JourneyOptions journey;
+  journey.goOn = goOn;
   journey.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   journey.print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  if (goOn && outcome.won() && !outcome.wentOn) {
+    journey.print("journey: stopped after level 1" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
   if (outcome.won()) {
     journey.print("journey: level 1 won with " + std::to_string(outcome.level1.stars) + " stars");
   } else if (outcome.finished) {
@@ -157,7 +163,8 @@ int Run(const ProgramOptions& options) {
     return kExitUnavailable;
   }
 
-  const bool journey = options.autoplay == kAutoplayJourney;
+  const bool goOn = options.autoplay == kAutoplayJourneyOn;
+  const bool journey = goOn || options.autoplay == kAutoplayJourney;
   const bool report = options.autoplay == kAutoplayReport;
   std::vector<autoplay::LevelChoice> levels;
   std::unique_ptr<ThrowawayDataFolder> autoplayData;
@@ -209,7 +216,7 @@ int Run(const ProgramOptions& options) {
   platform::InstallDesktopAndroidPlatform(engine);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
   if (!levels.empty() || journey) {
-    const int code = journey ? PlayJourney(engine, *backends) : PlayLevels(levels, engine, *backends);
+    const int code = journey ? PlayJourney(engine, *backends, goOn) : PlayLevels(levels, engine, *backends);
     engine.Quit();
     return code;
   }

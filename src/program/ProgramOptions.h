@@ -37,6 +37,9 @@ constexpr uint32_t kDefaultSeed = 20240611u;
 // --autoplay journey: a new player's way from the first scene to level 1's
 // result, tapped through on the player's own profile.
 constexpr const char* kAutoplayJourney = "journey";
+// --autoplay journey-on: the journey, then on past level 1's result to the
+// level map with level 2 open.
+constexpr const char* kAutoplayJourneyOn = "journey-on";
 // --autoplay report: prints what the player's profile holds of that progress.
 constexpr const char* kAutoplayReport = "report";
 

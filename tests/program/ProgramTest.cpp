@@ -43,6 +43,7 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--headless", "--autoplay", "demo,1-5"}, {.headless = true, .autoplay = "demo,1-5"}},
            {{"--autoplay=3"}, {.autoplay = "3"}},
            {{"--headless", "--autoplay", "journey"}, {.headless = true, .autoplay = "journey"}},
+           {{"--autoplay", "journey-on"}, {.autoplay = "journey-on"}},
            {{"--autoplay=report"}, {.autoplay = "report"}},
            {{"--verbose", "--headless"}, {.headless = true, .verbose = true}},
            {{"--autoplay", "1-3", "--seed", "42"}, {.autoplay = "1-3", .seed = 42u}},

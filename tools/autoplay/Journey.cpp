@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/level/session/GameManager.h"
+#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -80,7 +81,7 @@ struct Stop {
   bool sceneIsEnough = false;
 };
 
-constexpr std::array<Stop, 10> kStops{{
+constexpr std::array<Stop, 11> kStops{{
     {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
     {"login choice", Act::Tap, false, "Splash", "GuestButton"},
     {"level demo", Act::PlayDemo, false, kStreetScene, nullptr},
@@ -91,7 +92,17 @@ constexpr std::array<Stop, 10> kStops{{
     {"level map", Act::Tap, false, "MainMenu", "Level_1/Button"},
     {"level 1", Act::PlayLevel1, true, kStreetScene, nullptr},
     {"result 1", Act::Finish, true, kStreetScene, "NextButton"},
+    // Only when the journey goes on: the level map with the next level open.
+    {"level map again", Act::Finish, true, "MainMenu", "Level_2/Button"},
 }};
+
+bool IsResult(const Stop& stop) { return std::string_view(stop.name).rfind("result", 0) == 0; }
+
+// What is done at the stop: level 1's result is tapped on when the journey
+// goes on past it.
+Act ActAt(const Stop& stop, bool goOn) {
+  return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
+}
 
 // What a player closes when a popup stands between them and the next screen.
 constexpr std::array<std::string_view, 6> kDismissButtons{"CloseButton", "OkButton",    "CollectButton",
@@ -108,8 +119,9 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
       return StreetLevelOpen(false);
     case Act::Finish:
     case Act::Tap:
-      if (stop.act == Act::Finish || std::string_view(stop.name).rfind("result", 0) == 0) {
-        if (!ResultScreenUp() || ServerDataHandler::OpenDemoLevel() != (stop.act == Act::Tap)) return false;
+      if (IsResult(stop)) {
+        const bool demo = std::string_view(stop.name) == "result demo";
+        if (!ResultScreenUp() || ServerDataHandler::OpenDemoLevel() != demo) return false;
       }
       *target = Named(shown, stop.button);
       return *target != nullptr || stop.sceneIsEnough;
@@ -246,17 +258,19 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
 
     if (found >= 0) {
       const Stop& stop = kStops[static_cast<size_t>(found)];
+      const Act act = ActAt(stop, options.goOn);
       at = found;
       out.stops.push_back(stop.name);
       print("stop " + std::string(stop.name) + " (" + ActiveScene() + ", " + Seconds(now) + ")");
       progressAt = now;
       progressAtWall = WallClock::now();
       dismissedAt = -1;
-      if (stop.act == Act::Finish) {
-        out.finished = true;
+      if (IsResult(stop) && !std::string_view(stop.name).ends_with("demo")) out.finished = true;
+      if (act == Act::Finish) {
+        out.wentOn = !IsResult(stop);
         break;
       }
-      if (stop.act == Act::Tap) {
+      if (act == Act::Tap) {
         if (target != nullptr) tap(*target);
         tappedAt = now;
         continue;
@@ -276,7 +290,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
 
     // The tap did not take (the screen was still settling): tap again.
-    if (at >= 0 && kStops[static_cast<size_t>(at)].act == Act::Tap && now - tappedAt >= options.retapSeconds) {
+    if (at >= 0 && ActAt(kStops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
+        now - tappedAt >= options.retapSeconds) {
       const Tappable* again = nullptr;
       if (Shows(kStops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
@@ -318,7 +333,8 @@ std::string DescribeSavedProgress() {
   Global::LoadCityDetails();
   return "saved: level 1 stars " + std::to_string(Global::starsAchievedPerLevel.at(0)) + ", coins " +
          std::to_string(GameManagerWallet::TC()) + ", gems " + std::to_string(GameManagerWallet::TG()) +
-         ", street 1 unlocked to level " + std::to_string(Global::latestLevelUnlocked.at(0));
+         ", street 1 unlocked to level " + std::to_string(Global::latestLevelUnlocked.at(0)) + ", player level " +
+         std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX());
 }
 
 }  // namespace autoplay

@@ -11,7 +11,9 @@
 //   stat screen     the street's play
 //   level map       level 1
 //   level 1         played by the Bot
-//   result 1        its result screen: the journey's end
+//   result 1        its result screen: the journey's end, unless it goes on:
+//   level map again next, and the level map with level 2 open (a level-up
+//                   screen on the way is collected)
 //
 // Only the last two must come. The others are passed by when the game opens
 // a later one by itself: a new player goes from the demo's result straight
@@ -71,6 +73,8 @@ struct JourneyOptions {
   float retapSeconds = 4.0f;
   // Game seconds without the awaited screen before a popup's close button is tried.
   float dismissAfterSeconds = 3.0f;
+  // Past level 1's result to the level map that follows it.
+  bool goOn = false;
   Bot::Options bot{};
 };
 
@@ -79,6 +83,7 @@ struct JourneyOutcome {
   LevelOutcome demo;
   LevelOutcome level1;
   bool finished = false;     // level 1's result screen came
+  bool wentOn = false;       // the level map after it came (goOn)
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
   bool won() const { return finished && level1.won(); }
@@ -88,7 +93,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options = {});
 
 // What the profile in the preference store holds of the journey's progress,
 // read as the game reads it at start: "saved: level 1 stars 3, coins 61,
-// gems 0, street 1 unlocked to level 2".
+// gems 0, street 1 unlocked to level 2, player level 1, experience 12".
 std::string DescribeSavedProgress();
 
 }  // namespace autoplay

@@ -16,7 +16,11 @@
 //   - when the scene's host has no screen for the chosen destination (the
 //     level map and the upgrade screens live in the main-menu scene here),
 //     the curtain closes with that screen's load flag set, so the main menu
-//     opens on it instead of the tap doing nothing.
+//     opens on it instead of the tap doing nothing;
+//   - a pending player level-up holds the exits only where a level-up screen
+//     can show over the result: the street scenes carry none, so there the
+//     exits go on and the menus show the screen when they start (the player
+//     was kept on the result of every level that levelled them up).
 
 #include <functional>
 #include <string>
@@ -93,6 +97,14 @@ constexpr int kSeasonalLevelsPerRun = 15;
 StateID CurrentStateID() {
   MenuSystem* host = MenuSystem::instance();
   return host ? host->CurrentStateID() : StateID::NullStateID;
+}
+
+// The level-up waits on the result screen to be collected first.
+bool LevelUpHoldsTheExits() {
+  if (!Global::isPlayerLevelUp()) return false;
+  MainMenuState* menu = MainMenuState::instance();
+  return menu != nullptr &&
+         (engine::IsAlive(menu->playerLevelUpScreen.get()) || engine::IsAlive(menu->newCityUnlockLevelUpScreen.get()));
 }
 
 std::string StreetSceneName(int cityId) {
@@ -401,7 +413,7 @@ void LevelResultState::Retry() {
   ClearAdShownOnResult();
 
   const bool onResultScreen = CurrentStateID() == StateID::LevelResultState;
-  if (Global::isPlayerLevelUp() && onResultScreen) {
+  if (LevelUpHoldsTheExits() && onResultScreen) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }
@@ -482,7 +494,7 @@ void LevelResultState::ExitInGame() {
 
   if (Global::isSuperChefGameMode || Global::isPelbinEventGameMode || MenuSystem::isBackDisabled) return;
   ClearAdShownOnResult();
-  if (Global::isPlayerLevelUp()) {
+  if (LevelUpHoldsTheExits()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }
@@ -606,7 +618,7 @@ void LevelResultState::OnClickCitySelectionButton() {
   }
   if (MenuSystem::isBackDisabled) return;
   ClearAdShownOnResult();
-  if (Global::isPlayerLevelUp()) {
+  if (LevelUpHoldsTheExits()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }

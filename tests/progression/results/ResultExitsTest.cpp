@@ -237,6 +237,12 @@ class ExitsTest : public ResultTest {
     host->states.emplace_back(screen);
     return screen;
   }
+  // A level-up owed, with the main menu's level-up screen in the scene to show it.
+  void LevelUpOwedWithItsScreen() {
+    Global::set_isPlayerLevelUp(true);
+    auto* menu = GameObject::Create("MainMenu")->AddComponent<MainMenuState>();
+    menu->playerLevelUpScreen = GameObject::Create("PlayerLevelUpScreen");
+  }
   void MakeCurrent(StateID id) {
     for (const auto& s : host->states) {
       if (s && s->ID() == id) host->currentState = s;
@@ -506,7 +512,7 @@ TEST_F(ExitsTest, NextIsRefusedWithoutLeaving) {
     const char* call;  // what the tap did instead, or "" for nothing
   };
   const Refusal refusals[] = {
-      {"level-up pending", [](ExitsTest&) { Global::set_isPlayerLevelUp(true); }, ""},
+      {"level-up pending", [](ExitsTest& x) { x.LevelUpOwedWithItsScreen(); }, ""},
       {"back disabled", [](ExitsTest&) { MenuSystem::isBackDisabled = true; }, ""},
       {"super-chef mode", [](ExitsTest&) { Global::isSuperChefGameMode = true; }, ""},
       {"challenge reward popup", [](ExitsTest& x) { x.exits->challengeRewardShown = true; }, "claim challenge reward"},
@@ -542,6 +548,23 @@ TEST_F(ExitsTest, NextIsRefusedWithoutLeaving) {
     // The values cleared before the refusal are cleared all the same.
     EXPECT_FALSE(LevelResultState::allowSuperChefResultScreen);
   }
+}
+
+// A street scene has no level-up screen: an owed level-up used to refuse
+// every way out of the result, and the player could never leave it.
+TEST_F(ExitsTest, AnOwedLevelUpWithoutItsScreenInTheSceneLetsEveryExitGoOn) {
+  Global::set_isPlayerLevelUp(true);
+  result->ExitInGame();
+  EXPECT_EQ(Destination(), "level map");
+  EXPECT_TRUE(Global::isPlayerLevelUp()) << "the menus show it when they start";
+
+  MakeCurrent(StateID::LevelResultState);
+  result->Retry();
+  EXPECT_EQ(Current(), StateID::InGameState);
+
+  MakeCurrent(StateID::LevelResultState);
+  result->OnClickCitySelectionButton();
+  EXPECT_TRUE(Global::loadCitySelectionStateFromIngame);
 }
 
 TEST_F(ExitsTest, SeasonalRewardPopupOnlyTakesTheTapOnTheFirstStreet) {
@@ -625,7 +648,7 @@ TEST_F(RetryTest, BakeryCountsEachRetryThatGetsThrough) {
   Global::cityID = 3;
   result->Retry();
   MakeCurrent(StateID::LevelResultState);
-  Global::set_isPlayerLevelUp(true);  // refused: not counted
+  LevelUpOwedWithItsScreen();  // refused: not counted
   result->Retry();
   EXPECT_EQ(Global::RepetALevelRightAfterPlayingIt(), 1);
   EXPECT_EQ(exits->Count("missions"), 1);
@@ -657,7 +680,7 @@ TEST_F(RetryTest, FirstLevelRetryEventOncePerInstallAndOnlyFromTheResult) {
 }
 
 TEST_F(RetryTest, LevelUpRefusesOnTheResultButNotFromPause) {
-  Global::set_isPlayerLevelUp(true);
+  LevelUpOwedWithItsScreen();
   result->Retry();
   EXPECT_EQ(Current(), StateID::LevelResultState);
   MakeCurrent(StateID::PauseMenuState);
@@ -761,7 +784,7 @@ TEST_F(ExitsTest, CityMapButtonRefusals) {
   EXPECT_FALSE(Global::loadCitySelectionStateFromIngame);
 
   ServerDataHandler::set_OpenDemoLevel(false);
-  Global::set_isPlayerLevelUp(true);
+  LevelUpOwedWithItsScreen();
   result->OnClickCitySelectionButton();
   EXPECT_EQ(exits->Count("ad shown off"), 1);
   EXPECT_FALSE(Global::loadCitySelectionStateFromIngame);
