@@ -1,8 +1,9 @@
 // A fresh install played end to end by the built program: the journey from
 // the first scene to a won level 1 (`tarvello --headless --autoplay journey`)
 // on a new profile folder, what a later start finds of it
-// (`--autoplay report`), a kill in the middle of a level, and a content
-// server that is down or answers garbage.
+// (`--autoplay report`), a kill in the middle of a level, a content server
+// that is down, answers garbage, stays silent or drips, and how soon a
+// returning player reaches the main menu while it does.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -374,6 +375,35 @@ TEST_F(E2E, WithTheContentServerSilentOrDrippingTheJourneyStillWinsLevel1) {
     EXPECT_TRUE(j.ReachedScene("MainMenu")) << j.output;
     ASSERT_TRUE(j.level1.has_value()) << j.output;
     EXPECT_GE(j.level1->stars, 1);
+  }
+}
+
+// Whatever the server does, a returning player is on the main menu within
+// 10 s of the launch: every wait of the start on the network is bounded. The
+// silent server used to hold the start about 35 s, the dripping one without end.
+TEST_F(E2E, AReturningPlayerReachesTheMainMenuWithin10SecondsOfLaunchWhateverTheServerDoes) {
+  const Saved before = WonLevel1();  // against the closed port: refused at once
+  ASSERT_GE(before.stars, 1);
+  const std::string returning = folder_.path() + "/returning";
+  std::filesystem::copy(profile_, returning, std::filesystem::copy_options::recursive);
+
+  for (StallingServer::Fault fault : {StallingServer::Fault::Silent, StallingServer::Fault::Dripping}) {
+    SCOPED_TRACE(fault == StallingServer::Fault::Silent ? "silent" : "dripping");
+    std::filesystem::remove_all(profile_);
+    std::filesystem::copy(returning, profile_, std::filesystem::copy_options::recursive);
+    StallingServer server(fault);
+    ASSERT_GT(server.port(), 0);
+    UseContentUrl(LoopbackUrl(server.port()));
+
+    const auto launch = std::chrono::steady_clock::now();
+    auto child = Start("journey");
+    const bool reached = child->WaitForLine("stop main menu");
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count();
+    child->Kill();
+    child->Finish();
+    ASSERT_TRUE(reached) << child->Output() << child->ErrorTail();
+    EXPECT_GT(server.requests(), 0) << "the game never asked the server";
+    EXPECT_LT(seconds, 10.0) << child->Output() << child->ErrorTail();
   }
 }
 
