@@ -12,6 +12,7 @@
 #include "app/pause/PauseMenuState.h"
 #include "app/settings/SettingScript.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -179,7 +180,9 @@ KitchenHud BuildKitchenHud(PastaStreet& s, KitchenManager* kitchen) {
   KitchenHud hud;
   Transform* root = T(RootCanvas("Canvas_Kitchen", kKitchenCanvasOrder));
 
-  // The coins the dust bin takes off: the text and its animation trigger.
+  // The coins the dust bin takes off: the text and its animation trigger,
+  // which shows it for a second and fades it out, so no "-4" lingers over
+  // the kitchen or the result.
   LabelStyle deduction;
   deduction.fontSize = 34;
   deduction.style = ui::FontStyle::Bold;
@@ -187,7 +190,7 @@ KitchenHud BuildKitchenHud(PastaStreet& s, KitchenManager* kitchen) {
   ui::Text* label =
       Label("ScoreDeduction", root, L.CanvasSize("scoreDeduction"), L.Canvas("scoreDeduction"), deduction);
   auto* animator = label->gameObject()->AddComponent<engine::Animator>();
-  animator->set_runtimeAnimatorController(TriggerController("ScoreDeduction", "Idle", "DeductTrigger"));
+  animator->set_runtimeAnimatorController(engine::AnimatorControllers::Get("ScoreDeduction"));
   kitchen->scoreDeduction = label;
   kitchen->scoreDeductionAnimator = animator;
 

@@ -16,7 +16,9 @@ AgreementView BuildAgreementView() {
 
   v.background = Fill("Background", root)->gameObject()->AddComponent<engine::ui::Image>();
   v.background->set_color({0.36f, 0.55f, 0.72f, 1});
-  v.logo = Picture("Logo", root, "Logo", {480, 180}, {0, 190});
+  // In the middle: the popup above which it stood never opens any more, and
+  // the scene shows the logo alone before it goes on.
+  v.logo = Picture("Logo", root, "Logo", {480, 180}, {0, 0});
 
   Popup popup = MakePopup("AgreementPopUp", root, {780, 460});
   v.agreementPopUp = popup.root;

@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
@@ -135,6 +137,57 @@ TEST_F(ResultScreenshotTest, AWonLevelWithThreeStarsOnThePastaStreet) {
       EXPECT_FALSE(label->text().empty()) << button->gameObject()->name();
     }
   }
+}
+
+// The coins the dust bin took off show for a moment over the kitchen and
+// fade; a "-4" thrown a few seconds before the end of a level stayed on, and
+// then sat on the result. Neither over nor under the result's dimming: gone.
+TEST_F(ResultScreenshotTest, TheDustBinsDeductionIsGoneWhenTheResultShows) {
+  WriteLevel(25, 150, 100, {"0,1,90,0,0"});
+  Build();
+  PlayUntilStarted();
+  KitchenManager& k = *street.kitchen;
+  ASSERT_TRUE(k.scoreDeduction);
+  const engine::Image clear = ShootResult("deduction_before");
+  streetkitchen::ShowDeduction(k.scoreDeduction.get(), k.scoreDeductionAnimator.get(), 4);
+  Step(2, kFrame);
+  const engine::Rect label = viewtest::ImageRect(k.scoreDeduction->rectTransform());
+  // Pixels of the label's rect that differ from the same rect without it.
+  auto ink = [&](const engine::Image& shot, const engine::Image& without) {
+    int differ = 0;
+    for (int y = static_cast<int>(label.y); y < static_cast<int>(label.y + label.height); ++y)
+      for (int x = static_cast<int>(label.x); x < static_cast<int>(label.x + label.width); ++x) {
+        if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) continue;
+        if (pastastreettest::Distance(shot.at(x, y), without.at(x, y)) > 40) ++differ;
+      }
+    return differ;
+  };
+  const engine::Image thrown = ShootResult("deduction_thrown");
+  if (hasFont()) {
+    EXPECT_GT(ink(thrown, clear), 20) << "the deduction shows when the item is thrown";
+  }
+
+  Step(60 * 3, kFrame);
+  const engine::Image later = ShootResult("deduction_later");
+  EXPECT_EQ(ink(later, clear), 0) << "the deduction still shows three seconds later";
+
+  street.host->changeState(StateID::LevelResultState, false);
+  Step(13, kFrame);
+  ASSERT_TRUE(street.resultView.bgOverlay->activeInHierarchy());
+  const engine::Image result = ShootResult("deduction_result");
+  // One still fading as the result comes is drawn under its dimming: none of
+  // the label's own bright red is left.
+  streetkitchen::ShowDeduction(k.scoreDeduction.get(), k.scoreDeductionAnimator.get(), 4);
+  Step(2, kFrame);
+  const engine::Image fading = ShootResult("deduction_under_the_result");
+  int brightRed = 0;
+  for (int y = static_cast<int>(label.y); y < static_cast<int>(label.y + label.height); ++y)
+    for (int x = static_cast<int>(label.x); x < static_cast<int>(label.x + label.width); ++x) {
+      if (x < 0 || y < 0 || x >= fading.width() || y >= fading.height()) continue;
+      const engine::Rgba p = fading.at(x, y);
+      if (p.r > 200 && p.g < 90 && p.b < 90) ++brightRed;
+    }
+  EXPECT_EQ(brightRed, 0) << "the deduction is drawn over the result's dimming";
 }
 
 }  // namespace

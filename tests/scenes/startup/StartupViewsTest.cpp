@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiDriver.h"
 #include "scenes/startup/StartupViews.h"
@@ -75,6 +76,12 @@ TEST_F(StartupViewsTest, AgreementSceneHasItsPopupHidden) {
   ExpectShown({{"agreementPopUp", v.agreementPopUp}}, false);
   ExpectKnownKeys();
   EXPECT_EQ(v.canvasScaler->referenceResolution, engine::Vector2(1280, 720));
+  // The logo is all the scene shows: in the middle of the screen, not high up
+  // where it stood above the popup.
+  Step();
+  const engine::Rect logo = viewtest::ImageRect(v.logo->rectTransform());
+  EXPECT_NEAR(logo.x + logo.width / 2, engine::Screen::width() / 2.0f, 1.0f);
+  EXPECT_NEAR(logo.y + logo.height / 2, engine::Screen::height() / 2.0f, 1.0f);
 
   v.agreementPopUp->SetActive(true);
   Step();
