@@ -175,6 +175,22 @@ TEST_F(ProgramRun, TheLogGoesToTheDataFolderAndTheTerminalShowsOnlyWarningsUnles
   EXPECT_EQ(engine::LogEchoFilter(), engine::LogType::Log) << "the terminal filter is the run's only";
 }
 
+// Traces of the screens and of the analytics used to be written as warnings
+// and stood between the bot's result lines on the terminal.
+TEST_F(ProgramRun, ABotsRunPrintsItsResultLinesAndNoTraceAsAWarning) {
+  engine::Log::SetEcho(true);
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  const int exit = program::Main({"--headless", "--autoplay", "demo,1-2"});
+  const std::string printed = testing::internal::GetCapturedStdout();
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  engine::Log::SetEcho(false);
+  EXPECT_EQ(exit, program::kExitOk) << printed << terminal;
+  for (const char* line : {"level demo: coins", "level 1: coins", "level 2: coins", "run: 3 levels"})
+    EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+  EXPECT_EQ(terminal, "") << "the terminal shows only real warnings and errors, and a bot's run has none";
+}
+
 // The pasta street is a scene of the program (the level map loads it); built
 // on its own it must come up and run without an error.
 TEST_F(ProgramRun, ThePastaStreetSceneBuildsAndRuns) {

@@ -137,7 +137,9 @@ void MenuSystem::ResetForTests() {
 }
 
 void MenuSystem::set_PreviousStateID(StateID id) {
-  engine::Log::Warning("Setting previous state  : " + StateIDName(id));
+  // A trace of the screens, written at every level's start: info, not the
+  // warning the game wrote, so that the terminal keeps to real warnings.
+  engine::Log::Info("Setting previous state  : " + StateIDName(id));
   previousStateID = id;
 }
 

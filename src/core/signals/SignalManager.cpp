@@ -68,7 +68,9 @@ void SignalManager::FireSignal(const SignalType& type, const void* data) {
     if (auto it = _listenersData.find(type.id); it != _listenersData.end()) list = it->second;
   }
   if (!list) {
-    LogWarning("Fire => Did not found any Subscribers for " + type.fullName);
+    // A debug line, not the game's warning: with features not built yet,
+    // signals nobody listens to are fired in every run.
+    LogDebug("Fire => Did not found any Subscribers for " + type.fullName);
     return;
   }
 

@@ -272,7 +272,9 @@ void LevelResultState::SendStreetCompletion(int previousBest) {
     SendAnalytics(ResultsFeedEvent::swrve_Location_Completed);
     FireAdditionalStreetCompletedEvents();
   }
-  Log::Warning("AE:: GameManager.levelNumber  : " + std::to_string(slot));
+  // A trace for the analytics of every won level: info, not the game's
+  // warning, so that the terminal keeps to real warnings.
+  Log::Info("AE:: GameManager.levelNumber  : " + std::to_string(slot));
   if (street != 0 || previousBest != 0) return;
   if (slot == 4) {
     contracts::Get<contracts::Analytics>().TrackEvent("ftue_completed", std::nullopt, true);

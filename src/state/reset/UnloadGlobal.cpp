@@ -94,7 +94,9 @@ void DeleteNewCityUpgradeLevels(std::string_view oldStreets, std::string_view ne
 // --- The whole reset ----------------------------------------------------------------
 
 void UnloadGlobal::ResetAllPlayerPrefData() {
-  engine::Log::Error("------------------------------------------- Deleting data");
+  // The wipe is asked for (the demo's end, the settings' reset): a mark in
+  // the log, not the error the game wrote, which reached the terminal.
+  engine::Log::Info("------------------------------------------- Deleting data");
   DeleteTable(allKeys);
   DeleteTable(allKeys1);
   onResetAllPlayerPrefData.Invoke();

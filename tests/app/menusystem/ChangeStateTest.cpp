@@ -101,7 +101,7 @@ TEST_F(MenuSystemTest, FirstMatchingEntryWinsAndPreviousLogsAWarning) {
 
   engine::LogCapture log;
   host->changeState(S::LevelSelectionState, false);
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Setting previous state  : CitySelectionState"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "Setting previous state  : CitySelectionState"));
 }
 
 TEST_F(MenuSystemTest, BackReturnsToTheScreenOpenedFrom) {

@@ -106,10 +106,10 @@ TEST_F(SignalManagerTest, FireWithoutAValuePublishesTheEmptyValue) {
   EXPECT_EQ(seen, 0);
 }
 
-TEST_F(SignalManagerTest, PublishingWithoutSubscribersWarnsWithTheFullTypeName) {
+TEST_F(SignalManagerTest, PublishingWithoutSubscribersLogsTheFullTypeNameAsDebug) {
   SignalManager& hub = HubWithLogger();
   hub.Fire(ReadyToStartGame{});
-  EXPECT_EQ(logged, (Journal{"warning|SignalSystem|11|Fire => Did not found any Subscribers for "
+  EXPECT_EQ(logged, (Journal{"debug|SignalSystem|11|Fire => Did not found any Subscribers for "
                              "Corvane.Games.CvLogin.ReadyToStartGame"}));
 }
 
@@ -130,7 +130,7 @@ TEST_F(SignalManagerTest, AnAbsentHandlerIsRefusedWithADebugMessage) {
   EXPECT_EQ(logged, (Journal(2, "debug|SignalSystem|11|Subscribe => empty name specified for method in AddListener.")));
 }
 
-TEST_F(SignalManagerTest, UnsubscribingTheLastHandlerRemovesTheTypeSoTheNextPublicationWarns) {
+TEST_F(SignalManagerTest, UnsubscribingTheLastHandlerRemovesTheTypeSoTheNextPublicationIsLogged) {
   SignalManager& hub = HubWithLogger();
   Listener a{&calls, "a"}, b{&calls, "b"};
   hub.SubscribeSignal(&a, &Listener::OnReady);

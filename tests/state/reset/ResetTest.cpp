@@ -227,7 +227,7 @@ TEST_F(ResetAllSavedData, RunsTablesThenFeaturesThenTheChainThenTheSignal) {
   UnloadGlobal::ResetAllPlayerPrefData();
   const std::vector<std::string>& j = store->journal;
 
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "------------------------------------------- Deleting data"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "------------------------------------------- Deleting data"));
   ASSERT_EQ(UnloadGlobal::allKeys.size(), 628u);
   ASSERT_EQ(UnloadGlobal::allKeys1.size(), 197u);
   // Both tables in their order, with the four moved keys after their listed key.
