@@ -107,11 +107,12 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static constexpr int kDefaultRedirectLimit = 32;
 
   // The kinds of request the game sends. Small replies are read whole while
-  // a player waits (the server's time): 4 s, after the 5 s connection check,
-  // brings the first menu within 10 s of the start whatever the server does. Data files
+  // a player waits (the server's time): 3 s, after the 5 s connection check,
+  // brings the first menu within 10 s of the start whatever the server does,
+  // with room for a slow machine. Data files
   // (configuration, level data, catalogues) are the default. Content bundles
   // are the big downloads.
-  static constexpr WebRequestBounds kSmallReply{4.0, 1u << 20};
+  static constexpr WebRequestBounds kSmallReply{3.0, 1u << 20};
   static constexpr WebRequestBounds kDataFile{60.0, 32u << 20};
   static constexpr WebRequestBounds kContentBundle{600.0, 512u << 20};
 

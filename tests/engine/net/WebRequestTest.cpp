@@ -459,7 +459,7 @@ TEST_F(WebRequestTest, EachKindOfRequestGoesOutWithItsBounds) {
     EXPECT_EQ(fake_->requests().back().maxBodyBytes, c.expected.bytes);
     Step(2);
   }
-  EXPECT_LE(WebRequest::kSmallReply.seconds, 4.0) << "the start of the game waits for small replies";
+  EXPECT_LE(WebRequest::kSmallReply.seconds, 3.0) << "the start of the game waits for small replies";
 }
 
 // --- Addresses ------------------------------------------------------------------------
