@@ -12,14 +12,14 @@
 // preference store is the main thread's alone, so a message from another
 // thread goes by the two switches as the main thread last read them.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <thread>
-#include <atomic>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"

@@ -70,8 +70,8 @@ std::optional<std::string> LocalLogWriter::SafeFileName(std::string_view typed) 
   if (name.empty() || name == "." || name == ".." || name.size() > 120) return std::nullopt;
   for (char c : name) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
-        c == '<' || c == '>' || c == '|')
+    if (u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
+        c == '>' || c == '|')
       return std::nullopt;
   }
   if (name.find("..") != std::string::npos) return std::nullopt;

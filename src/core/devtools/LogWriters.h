@@ -37,8 +37,8 @@ class ILogWriter {
 
 class BaseLogWriter : public ILogWriter {
  public:
-  void WriteLogs(std::vector<Data::LogData> records, const std::string& additionalLogData,
-                 const std::string& fileName, const std::string& description, LogWriteDone done) override {}
+  void WriteLogs(std::vector<Data::LogData> records, const std::string& additionalLogData, const std::string& fileName,
+                 const std::string& description, LogWriteDone done) override {}
   // Each record as "[time]", a blank line, the message, a blank line, the
   // stack trace, a line of 47 "-" and a blank line; then "End of logs.".
   static std::string ProcessLogs(const std::vector<Data::LogData>& records);
@@ -52,8 +52,8 @@ class LocalLogWriter : public BaseLogWriter {
 
   // Writes <persistent data>/Logs/<name> - <dd MMMM - hh_mm_ss tt>.txt, a file
   // of that name replaced; the completion runs before WriteLogs returns.
-  void WriteLogs(std::vector<Data::LogData> records, const std::string& additionalLogData,
-                 const std::string& fileName, const std::string& description, LogWriteDone done) override;
+  void WriteLogs(std::vector<Data::LogData> records, const std::string& additionalLogData, const std::string& fileName,
+                 const std::string& description, LogWriteDone done) override;
 
   // The typed name as a file name inside the log folder, or nothing when it
   // names nothing that can stay there: folder separators, "..", a drive or a
@@ -85,8 +85,8 @@ class GistsWriter : public BaseLogWriter {
   // completion runs at the frame the reply is collected: the gist's
   // "html_url", or the reply status's name ("Unauthorized"). A request that
   // gets no reply completes with an empty result and the transport's error.
-  void WriteLogs(std::vector<Data::LogData> records, const std::string& additionalLogData,
-                 const std::string& fileName, const std::string& description, LogWriteDone done) override;
+  void WriteLogs(std::vector<Data::LogData> records, const std::string& additionalLogData, const std::string& fileName,
+                 const std::string& description, LogWriteDone done) override;
 
   // {"description":..,"public":true,"files":{"<fileName>":{"content":..}}}
   static std::string GenerateRequestJson(const std::string& fileName, const std::string& description,

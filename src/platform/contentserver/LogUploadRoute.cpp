@@ -7,9 +7,8 @@ namespace platform {
 std::shared_ptr<LogUploadRoute> LogUploadRoute::Add(ContentServer& server, std::string token) {
   auto route = std::make_shared<LogUploadRoute>();
   route->token_ = std::move(token);
-  server.AddRoute("POST", kPath, [route, &server](const ContentRequest& request) {
-    return route->Answer(server, request);
-  });
+  server.AddRoute("POST", kPath,
+                  [route, &server](const ContentRequest& request) { return route->Answer(server, request); });
   return route;
 }
 

@@ -18,10 +18,10 @@
 namespace devtoolstest {
 namespace {
 
+using Corvane::Tarvello::Dependepncy::DataDependencies;
 using DevTools::BuildKind;
 using DevTools::DebugToolAccess;
 using DevTools::DebugToolFirebaseDataHandler;
-using Corvane::Tarvello::Dependepncy::DataDependencies;
 
 struct SignedIn : contracts::CloudSave {
   std::string id;
@@ -89,8 +89,8 @@ TEST_F(AccessTest, ThePanelOpensOnlyAsTheBuildThePlatformAndTheAllowListSay) {
        R"({"playFabIds":[""," "]})", "", false},
       {"a record that is not JSON leaves the defaults", BuildKind::Developer, P::Android, "{playFabIds:", "A1B2C3D4",
        false},
-      {"a record of the wrong shape leaves the defaults", BuildKind::Developer, P::Android,
-       R"(["A1B2C3D4"])", "A1B2C3D4", false},
+      {"a record of the wrong shape leaves the defaults", BuildKind::Developer, P::Android, R"(["A1B2C3D4"])",
+       "A1B2C3D4", false},
   };
   for (const AccessCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -99,9 +99,9 @@ TEST_F(AccessTest, ThePanelOpensOnlyAsTheBuildThePlatformAndTheAllowListSay) {
     engine::Application::SetPlatformForTests(c.platform);
     auto handler = InstallWithRecord(c.storedRecord);
     ASSERT_NE(handler, nullptr);
-    EXPECT_EQ(DebugToolAccess::Allows(c.build, engine::Application::isEditor(), &handler->debugToolFirebaseData,
-                                      c.playerId),
-              c.opens);
+    EXPECT_EQ(
+        DebugToolAccess::Allows(c.build, engine::Application::isEditor(), &handler->debugToolFirebaseData, c.playerId),
+        c.opens);
     if (c.build == BuildKind::Developer) {
       SignIn(c.playerId);
       EXPECT_EQ(DebugToolAccess::IsDebugEnabledForCurrentUser(), c.opens);

@@ -97,10 +97,20 @@ TEST_F(LogWritersTest, ATypedNameCannotLeaveTheLogFolder) {
     bool accepted;
   };
   const Case cases[] = {
-      {"crash on level 3", true}, {"  padded  ", true},   {"", false},           {"   ", false},
-      {".", false},               {"..", false},          {"../outside", false}, {"a/b", false},
-      {"a\\b", false},            {"/etc/passwd", false}, {"C:evil", false},     {"x..y", false},
-      {"tab\there", false},       {"q?", false},
+      {"crash on level 3", true},
+      {"  padded  ", true},
+      {"", false},
+      {"   ", false},
+      {".", false},
+      {"..", false},
+      {"../outside", false},
+      {"a/b", false},
+      {"a\\b", false},
+      {"/etc/passwd", false},
+      {"C:evil", false},
+      {"x..y", false},
+      {"tab\there", false},
+      {"q?", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
