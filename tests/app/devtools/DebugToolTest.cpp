@@ -23,7 +23,10 @@ namespace {
 
 using engine::GameObject;
 
-struct Recorded : contracts::Festival, contracts::TowerEvent, contracts::Leagues, contracts::CloudSave,
+struct Recorded : contracts::Festival,
+                  contracts::TowerEvent,
+                  contracts::Leagues,
+                  contracts::CloudSave,
                   contracts::Analytics {
   std::vector<std::string> calls;
   std::string id = "PF-9QX2";
@@ -97,7 +100,12 @@ TEST_F(DebugToolTest, GrantsGoThroughTheWalletTheExperienceAndTheFestival) {
       {"an amount beyond a whole number grants nothing", 0, "99999999999", 1250, 35, 2, {}},
       {"the no-burn booster", 2, "3", 1250, 35, 3, {"festival reward 2 x3"}},
       {"the juke box", 3, "1", 1250, 35, 4, {"festival reward 2 x3", "festival reward 3 x1"}},
-      {"a negative amount never leaves a negative wallet", 1, "-500", 1250, 0, 5,
+      {"a negative amount never leaves a negative wallet",
+       1,
+       "-500",
+       1250,
+       0,
+       5,
        {"festival reward 2 x3", "festival reward 3 x1"}},
   };
   for (const Case& c : cases) {
@@ -123,8 +131,8 @@ TEST_F(DebugToolTest, TheTimeScaleTakesOnlyANumberInRange) {
     const char* text;
     float scale;
   };
-  const Case cases[] = {{"2.5", 2.5f}, {"", 2.5f}, {"fast", 2.5f}, {"0", 0.0f}, {"-1", 0.0f}, {"1e9", 0.0f},
-                        {"1", 1.0f}};
+  const Case cases[] = {{"2.5", 2.5f}, {"", 2.5f},    {"fast", 2.5f}, {"0", 0.0f},
+                        {"-1", 0.0f},  {"1e9", 0.0f}, {"1", 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     panel->_timeScale->set_text(c.text);
