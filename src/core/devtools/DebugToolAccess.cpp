@@ -20,8 +20,23 @@ bool DebugToolAccess::Allows(BuildKind build, bool developmentEnvironment, const
   return record && record->IsDebugEnabledForUser(playFabId);
 }
 
+bool DebugToolAccess::IsDevelopmentEnvironment(engine::RuntimePlatform platform) {
+  using P = engine::RuntimePlatform;
+  switch (platform) {
+    case P::OSXEditor:
+    case P::WindowsEditor:
+    case P::LinuxEditor:
+    case P::OSXPlayer:
+    case P::WindowsPlayer:
+    case P::LinuxPlayer:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool DebugToolAccess::IsDebugEnabledForCurrentUser() {
-  const bool development = engine::Application::isEditor();
+  const bool development = IsDevelopmentEnvironment(engine::Application::platform());
   const auto handler = DebugToolFirebaseDataHandler::Current();
   const std::string id = development ? std::string() : contracts::Get<contracts::CloudSave>().PlayfabID();
   return Allows(kBuildKind, development, handler ? &handler->debugToolFirebaseData : nullptr, id);

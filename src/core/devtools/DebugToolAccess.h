@@ -1,13 +1,17 @@
 #pragma once
 // Who may open the debug panel. This code exists only in developer builds; a
 // player's build has no panel to open whatever the remote record says. In a
-// developer build the panel opens in the desktop development environment (the
-// editor platforms), or for a back-end player id on the allow list of the
-// applied remote record.
+// developer build the panel opens in the desktop development environment, or
+// for a back-end player id on the allow list of the applied remote record.
+//
+// The game is made for phones, so a developer build running on a desktop
+// (an editor platform or a desktop player) is the development environment;
+// on a phone only the allow list opens the panel.
 
 #include <string_view>
 
 #include "core/devtools/DebugToolFirebaseData.h"
+#include "engine/system/Application.h"
 
 namespace DevTools {
 
@@ -28,6 +32,7 @@ class DebugToolAccess {
   // The rule itself, over everything it depends on.
   static bool Allows(BuildKind build, bool developmentEnvironment, const DebugToolFirebaseData* record,
                      std::string_view playFabId);
+  static bool IsDevelopmentEnvironment(engine::RuntimePlatform platform);
   // The rule for this run: the engine's platform, the registry's handler (the
   // stand-in allows no one) and the saved back-end player id.
   static bool IsDebugEnabledForCurrentUser();

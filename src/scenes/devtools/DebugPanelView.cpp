@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -48,8 +49,8 @@ ui::InputField* Field(const std::string& name, Transform* parent, Vector2 size, 
   ui::Image* face = viewkit::Panel(name, parent, size, at, kField);
   auto* field = face->gameObject()->AddComponent<ui::InputField>();
   field->set_targetGraphic(face);
-  field->textComponent = viewkit::Label("Text", T(face), {size.x - 16, size.y}, {},
-                                        Style(20, ui::TextAnchor::MiddleLeft, kDark));
+  field->textComponent =
+      viewkit::Label("Text", T(face), {size.x - 16, size.y}, {}, Style(20, ui::TextAnchor::MiddleLeft, kDark));
   field->set_contentType(type);
   return field;
 }
@@ -64,6 +65,24 @@ ui::Toggle* Toggle(const std::string& name, Transform* parent, const std::string
   toggle->SetIsOnWithoutNotify(true);
   return toggle;
 }
+
+// Tab opens the panel and closes it again.
+class DebugToolHotkey : public engine::Behaviour {
+  TRV_COMPONENT(DebugToolHotkey, "DebugToolHotkey")
+
+ public:
+  engine::Ref<DebugTool> tool;
+  void Update() override {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Tab)) return;
+    DebugTool* t = tool.get();
+    if (!t || !t->debugParent) return;
+    if (t->debugParent->activeSelf()) {
+      t->CloseDebug();
+    } else {
+      t->OpenDebug();
+    }
+  }
+};
 
 void Bind(ui::Button* button, DebugTool* tool, void (DebugTool::*action)()) {
   button->onClick.AddListener([tool, action] { (tool->*action)(); });
@@ -98,7 +117,8 @@ DebugPanelView BuildDebugPanelView() {
   ui::Image* kindFace = viewkit::Panel("RewardType", l, {140, 40}, {170, 190}, kField);
   auto* kind = kindFace->gameObject()->AddComponent<ui::Dropdown>();
   kind->set_targetGraphic(kindFace);
-  kind->captionText = viewkit::Label("Caption", T(kindFace), {124, 40}, {}, Style(20, ui::TextAnchor::MiddleLeft, kDark));
+  kind->captionText =
+      viewkit::Label("Caption", T(kindFace), {124, 40}, {}, Style(20, ui::TextAnchor::MiddleLeft, kDark));
   kind->AddOptions({"Coins", "Gems", "No burn", "Juke box"});
   v.tool->_rewardType = kind;
   v.addRewardsButton = Button("AddRewards", l, "Add reward", {470, 44}, {0, 132}, palette::kGreen);
@@ -106,7 +126,8 @@ DebugPanelView BuildDebugPanelView() {
   ui::Image* starsFace = viewkit::Panel("StarCount", l, {140, 40}, {170, 76}, kField);
   auto* stars = starsFace->gameObject()->AddComponent<ui::Dropdown>();
   stars->set_targetGraphic(starsFace);
-  stars->captionText = viewkit::Label("Caption", T(starsFace), {124, 40}, {}, Style(20, ui::TextAnchor::MiddleLeft, kDark));
+  stars->captionText =
+      viewkit::Label("Caption", T(starsFace), {124, 40}, {}, Style(20, ui::TextAnchor::MiddleLeft, kDark));
   stars->AddOptions({"1 star", "2 stars", "3 stars"});
   v.tool->_starCountDropDown = stars;
   viewkit::Label("StarsLabel", l, {300, 40}, {-85, 76}, Style(20, ui::TextAnchor::MiddleLeft), "Stars of a won level");
@@ -152,8 +173,8 @@ DebugPanelView BuildDebugPanelView() {
   ui::Image* rowFace = viewkit::Panel("Element", T(area), {636, kLogPageRowHeight}, {}, palette::kText);
   auto* row = rowFace->gameObject()->AddComponent<DevTools::LogData>();
   row->BG = rowFace;
-  row->LogText = viewkit::Label("LogText", T(rowFace), {620, kLogPageRowHeight}, {},
-                                Style(16, ui::TextAnchor::MiddleLeft, kDark));
+  row->LogText =
+      viewkit::Label("LogText", T(rowFace), {620, kLogPageRowHeight}, {}, Style(16, ui::TextAnchor::MiddleLeft, kDark));
   row->OnClick = rowFace->gameObject()->AddComponent<ui::Button>();
   rowFace->gameObject()->SetActive(false);
 
@@ -194,8 +215,8 @@ DebugPanelView BuildDebugPanelView() {
 
   for (int i = 0; i < kConsoleRows; ++i) {
     const float y = 200.0f - static_cast<float>(i) * (console->_height + 4);
-    ui::Image* face = viewkit::Panel("Row" + std::to_string(i), c, {1180, static_cast<float>(console->_height)},
-                                     {0, y}, palette::kText);
+    ui::Image* face = viewkit::Panel("Row" + std::to_string(i), c, {1180, static_cast<float>(console->_height)}, {0, y},
+                                     palette::kText);
     auto* info = face->gameObject()->AddComponent<SimpleLogger::LogInfoUI>();
     info->_backgroundImage = face;
     info->_text = viewkit::Label("Text", T(face), {1160, static_cast<float>(console->_height)}, {},
@@ -226,6 +247,12 @@ DebugPanelView BuildDebugPanelView() {
   v.tool->TimeScale();
   v.panel->SetActive(false);
   return v;
+}
+
+void EnsureDebugPanel() {
+  if (DebugTool::instance()) return;
+  DebugPanelView v = BuildDebugPanelView();
+  v.canvas->gameObject()->AddComponent<DebugToolHotkey>()->tool = v.tool;
 }
 
 }  // namespace devtoolsscene

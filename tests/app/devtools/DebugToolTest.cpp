@@ -175,6 +175,7 @@ TEST_F(DebugToolTest, ASecondPanelDestroysItselfAndLeavesTheFirst) {
 }
 
 TEST_F(DebugToolTest, ThePanelOpensForAListedIdAndGoesWhenTheRecordDropsIt) {
+  engine::Application::SetPlatformForTests(engine::RuntimePlatform::Android);
   auto handler = DevTools::DebugToolFirebaseDataHandler::Current();
   ASSERT_NE(handler, nullptr);
   engine::Ref<DebugTool> ref = panel;
@@ -196,10 +197,13 @@ TEST_F(DebugToolTest, ThePanelOpensForAListedIdAndGoesWhenTheRecordDropsIt) {
   EXPECT_EQ(DebugTool::instance(), nullptr);
 }
 
-TEST_F(DebugToolTest, InTheEditorThePanelOpensWithoutARecord) {
-  engine::Application::SetPlatformForTests(engine::RuntimePlatform::LinuxEditor);
-  panel->OpenDebug();
-  EXPECT_TRUE(panel->debugParent->activeSelf());
+TEST_F(DebugToolTest, OnADevelopersDesktopThePanelOpensWithoutARecord) {
+  for (auto platform : {engine::RuntimePlatform::LinuxEditor, engine::RuntimePlatform::LinuxPlayer}) {
+    engine::Application::SetPlatformForTests(platform);
+    panel->CloseDebug();
+    panel->OpenDebug();
+    EXPECT_TRUE(panel->debugParent->activeSelf()) << engine::ToString(platform);
+  }
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST_F(AccessTest, ThePanelOpensOnlyAsTheBuildThePlatformAndTheAllowListSay) {
       {"a player's build never opens for a listed id", BuildKind::Player, P::Android, listed, "A1B2C3D4", false},
       {"developer build in the editor, no record", BuildKind::Developer, P::OSXEditor, std::nullopt, "", true},
       {"developer build in the Linux editor", BuildKind::Developer, P::LinuxEditor, std::nullopt, "", true},
+      {"developer build on a developer's desktop", BuildKind::Developer, P::LinuxPlayer, std::nullopt, "", true},
+      {"a player's build on a desktop", BuildKind::Player, P::WindowsPlayer, listed, "A1B2C3D4", false},
       {"developer build on a device, no record: nobody", BuildKind::Developer, P::Android, std::nullopt, "A1B2C3D4",
        false},
       {"a listed id", BuildKind::Developer, P::Android, listed, "FFEE0011", true},
@@ -99,9 +101,9 @@ TEST_F(AccessTest, ThePanelOpensOnlyAsTheBuildThePlatformAndTheAllowListSay) {
     engine::Application::SetPlatformForTests(c.platform);
     auto handler = InstallWithRecord(c.storedRecord);
     ASSERT_NE(handler, nullptr);
-    EXPECT_EQ(
-        DebugToolAccess::Allows(c.build, engine::Application::isEditor(), &handler->debugToolFirebaseData, c.playerId),
-        c.opens);
+    EXPECT_EQ(DebugToolAccess::Allows(c.build, DebugToolAccess::IsDevelopmentEnvironment(c.platform),
+                                      &handler->debugToolFirebaseData, c.playerId),
+              c.opens);
     if (c.build == BuildKind::Developer) {
       SignIn(c.playerId);
       EXPECT_EQ(DebugToolAccess::IsDebugEnabledForCurrentUser(), c.opens);

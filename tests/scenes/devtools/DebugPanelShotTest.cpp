@@ -117,9 +117,7 @@ TEST_F(DebugPanelViewTest, ScreenshotOfThePanelWithItsLogList) {
   const auto* panelRect = v.panel->GetComponent<engine::ui::RectTransform>();
   EXPECT_GT(PaintedIn(shot, ImageRect(panelRect), palette::kPanel), 20000) << "the panel";
   const engine::Rect logs = ImageRect(v.logArea->rectTransform());
-  auto row = [&](int i) {
-    return v.logArea->transform()->GetChild(i + 1)->GetComponent<DevTools::LogData>();
-  };
+  auto row = [&](int i) { return v.logArea->transform()->GetChild(i + 1)->GetComponent<DevTools::LogData>(); };
   // Each row in its kind's colour, inside the log area.
   EXPECT_GT(PaintedIn(shot, logs, row(0)->LogColor), 5000) << "the log rows";
   EXPECT_GT(PaintedIn(shot, logs, row(1)->WarningColor), 5000) << "the warning row";
