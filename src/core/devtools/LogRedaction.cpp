@@ -19,16 +19,17 @@ void ReplaceAll(std::string& text, const std::string& what, std::string_view wit
 
 // A secret-sounding name, its separator (quotes, ':' or '=', runs of them as
 // in "Playfab ID =====" lines) and the value up to a quote, a space or a
-// delimiter.
+// delimiter. Every repeat is bounded: the library's matcher recurses per
+// character, and a log line of one endless word must not exhaust the stack.
 const std::regex& NamedValue() {
   static const std::regex pattern(
-      R"(((?:[A-Za-z0-9_\-]*(?:token|password|passwd|pwd|secret|api[_\- ]?key|playfab[_\- ]?id|session[_\- ]?ticket)[A-Za-z0-9_\-]*)[ \t]*"?[ \t]*[:=]+[ \t]*"?)([^"\s,;&}\[\]][^"\s,;&}\]]*))",
+      R"(((?:[A-Za-z0-9_\-]{0,40}(?:token|password|passwd|pwd|secret|api[_\- ]?key|playfab[_\- ]?id|session[_\- ]?ticket)[A-Za-z0-9_\-]{0,40})[ \t]{0,8}"?[ \t]{0,8}[:=]{1,40}[ \t]{0,8}"?)([^"\s,;&}\[\]][^"\s,;&}\]]{0,4096}))",
       std::regex::icase | std::regex::optimize);
   return pattern;
 }
 
 const std::regex& BearerValue() {
-  static const std::regex pattern(R"((bearer|token)[ \t]+([A-Za-z0-9_\-\.=+/]{4,}))", std::regex::icase);
+  static const std::regex pattern(R"((bearer|token)[ \t]{1,8}([A-Za-z0-9_\-\.=+/]{4,4096}))", std::regex::icase);
   return pattern;
 }
 

@@ -250,7 +250,11 @@ DebugPanelView BuildDebugPanelView() {
 }
 
 void EnsureDebugPanel() {
-  if (DebugTool::instance()) return;
+  // Once a run: a panel that destroyed itself because the applied record no
+  // longer allows the player must not come back with the next scene.
+  static bool built = false;
+  if (built || DebugTool::instance()) return;
+  built = true;
   DebugPanelView v = BuildDebugPanelView();
   v.canvas->gameObject()->AddComponent<DebugToolHotkey>()->tool = v.tool;
 }

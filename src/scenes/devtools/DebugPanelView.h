@@ -60,7 +60,7 @@ inline constexpr int kConsoleRows = 12;
 
 DebugPanelView BuildDebugPanelView();
 
-// The program's panel: built once (when no panel lives yet) with a hot key,
+// The program's panel: built once a run (when no panel lives yet) with a hot key,
 // Tab, that opens it (as the access rule allows) and closes it again.
 void EnsureDebugPanel();
 

@@ -85,6 +85,14 @@ TEST(LogRedactionTest, TokensPasswordsAndPlayerIdsAreRedacted) {
   }
 }
 
+TEST(LogRedactionTest, LongTokensGoWholeAndAnEndlessWordIsLeftAlone) {
+  const std::string jwt(3000, 'J');
+  EXPECT_EQ(LogRedaction::Redact("id_token=" + jwt + " next", {}), "id_token=[redacted] next");
+  EXPECT_EQ(LogRedaction::Redact("Bearer " + jwt, {}), "Bearer [redacted]");
+  const std::string word(300000, 'w');
+  EXPECT_EQ(LogRedaction::Redact(word, {}), word);
+}
+
 class LogWritersTest : public DevToolsTest {};
 
 struct SignedIn : contracts::CloudSave {
