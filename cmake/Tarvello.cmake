@@ -139,3 +139,17 @@ function(tarvello_check_no_sdl)
     endforeach()
   endforeach()
 endfunction()
+
+# The developer tools' libraries exist only while TARVELLO_DEV_TOOLS is on:
+# a release build that still made one would ship a developer panel.
+set(TARVELLO_DEV_TOOLS_TARGETS game_core_devtools game_app_devtools game_scenes_devtools)
+function(tarvello_check_dev_tools)
+  if(TARVELLO_DEV_TOOLS)
+    return()
+  endif()
+  foreach(target ${TARVELLO_DEV_TOOLS_TARGETS})
+    if(TARGET ${target})
+      message(FATAL_ERROR "${target} is built although TARVELLO_DEV_TOOLS is off")
+    endif()
+  endforeach()
+endfunction()

@@ -18,6 +18,8 @@ class Notifications {
   virtual void CancelAllNotification() {}
   // NotificationManager.firedChallengeNotification1.
   virtual void set_firedChallengeNotification1(bool) {}
+  // NotificationManager.firedChallengeNotification2.
+  virtual void set_firedChallengeNotification2(bool) {}
 
   // The platform's dialog asking for the permission to post notifications;
   // the answer shows in AndroidNative::AreNotificationsEnabledForAndroid,

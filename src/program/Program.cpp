@@ -23,6 +23,10 @@
 #include "gameplay/level/session/LevelRandom.h"
 #include "platform/android/AndroidPlatform.h"
 #include "program/Backends.h"
+#if defined(TARVELLO_DEV_TOOLS)
+#include "core/devtools/DevTools.h"
+#include "scenes/devtools/DebugPanelView.h"
+#endif
 #include "program/Features.h"
 #include "program/Scenes.h"
 
@@ -75,6 +79,15 @@ class RunLog {
 // One frame of the program: the back end's time, the engine's step, the
 // frame's saves committed as one transaction, the back end's paint. False
 // when the back end has ended (the window closed).
+#if defined(TARVELLO_DEV_TOOLS)
+// Developer builds: the start-up scene makes the logging front, so the log
+// console's sink joins it after a load; the panel is made once and lives on.
+void OnSceneLoadedForDevTools(engine::Scene&, engine::LoadSceneMode) {
+  DevTools::DevTools::AttachToLoggingFront();
+  devtoolsscene::EnsureDebugPanel();
+}
+#endif
+
 bool RunFrame(engine::Engine& engine, Backends& backends, float& delta) {
   if (!backends.BeginFrame(delta)) return false;
   engine.Step(delta);
@@ -201,6 +214,12 @@ int Run(const ProgramOptions& options) {
                                                        : engine::Random::source().NextUInt());
   // Every feature contract's answer, before any scene wakes.
   RegisterFeatures(engine);
+#if defined(TARVELLO_DEV_TOOLS)
+  // The console captures from the first message on, and the panel's handler
+  // takes over its stand-in before anything reads it.
+  DevTools::DevTools::Install();
+  engine::SceneManager::sceneLoaded().Add(&OnSceneLoadedForDevTools);
+#endif
 
   RegisterScenes();
   const std::string first = !levels.empty() ? kDemoLevelScene : options.scene.empty() ? kFirstScene : options.scene;

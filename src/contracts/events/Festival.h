@@ -102,6 +102,11 @@ class Festival {
   virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) { return nullptr; }
   virtual const ProductUpgrade* festivalProductUpgrade(int entry) { return nullptr; }
   virtual int SorrelBeverageXP() { return 0; }
+
+  // --- Rewards (RewardExtensions.GiveRewards) ----------------------------------------
+  // Hands out a festival reward of rewardType (RewardDataType: 0 coins, 1 gems,
+  // 2 no-burn booster, 3 juke box) and value.
+  virtual void GiveRewards(int /*rewardType*/, int /*value*/, bool /*fromServer*/) {}
 };
 
 }  // namespace contracts

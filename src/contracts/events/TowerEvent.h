@@ -35,6 +35,12 @@ class TowerEvent {
   virtual std::vector<PopUp*> GetPopupsForTOF() { return {}; }
   virtual void OpenAnnouncmentPopupScreen() {}
   virtual void OpenEntryPopupScreen() {}
+
+  // --- Skillets (ZadudUvAruziraGameData) ---------------------------------------------
+  // The golden skillets a run of the tower requires.
+  virtual int GetRequiredSkillet() { return 0; }
+  // Adds n to the skillets collected.
+  virtual void SetSkilletCollected(int /*n*/, bool /*save*/) {}
 };
 
 }  // namespace contracts

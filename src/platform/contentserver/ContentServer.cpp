@@ -151,7 +151,11 @@ int ContentServer::Start(int port) {
                                      : (method == "GET" && req.path == kTimeServicePath) ? &timeService
                                                                                          : nullptr;
     if (answerWith) {
-      ContentRequest request{req.method, req.path, {req.params.begin(), req.params.end()}, req.body};
+      ContentRequest request{req.method,
+                             req.path,
+                             {req.params.begin(), req.params.end()},
+                             req.body,
+                             req.get_header_value("Authorization")};
       ContentResponse answer = (*answerWith)(request);
       res.status = answer.status;
       for (auto& [name, value] : answer.headers) res.set_header(name, value);

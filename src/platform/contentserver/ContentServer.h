@@ -43,6 +43,8 @@ struct ContentRequest {
   std::string path;                                // decoded, starting with "/"
   std::multimap<std::string, std::string> params;  // query (and form) parameters
   std::string body;
+  // The request's "Authorization" header, empty when it has none.
+  std::string authorization;
 };
 
 struct ContentResponse {

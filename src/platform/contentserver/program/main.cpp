@@ -5,7 +5,9 @@
 // --root defaults to the assets folder's "content"; --port 0 (the default)
 // takes a free port. Besides the folder it answers the time service (GET
 // /services/index.php) with this machine's current time, so the session's
-// server clock works against it too. Once serving it prints one line to standard output,
+// server clock works against it too, and takes the developer log console's
+// uploads (POST /gists; with TARVELLO_LOG_UPLOAD_TOKEN set, only those that
+// carry that token). Once serving it prints one line to standard output,
 //   listening on http://127.0.0.1:<port>
 // which scripts read to learn the address (point the game at it with
 // TARVELLO_CONTENT_URL). Requests are logged to standard error unless --quiet.
@@ -21,6 +23,7 @@
 
 #include "engine/storage/Paths.h"
 #include "platform/contentserver/ContentServer.h"
+#include "platform/contentserver/LogUploadRoute.h"
 
 int main(int argc, char** argv) {
   std::string root;
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   platform::ContentServer server(root);
+  const char* uploadToken = std::getenv("TARVELLO_LOG_UPLOAD_TOKEN");
+  auto uploads = platform::LogUploadRoute::Add(server, uploadToken ? uploadToken : "");
   if (!quiet) server.SetLogger([](const std::string& line) { std::cerr << line << "\n"; });
   const int bound = server.Start(port);
   if (bound == 0) {

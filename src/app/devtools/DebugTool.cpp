@@ -1,0 +1,195 @@
+#include "app/devtools/DebugTool.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "app/devtools/DeveloperProfileReset.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/TowerEvent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "engine/text/Format.h"
+#include "engine/text/Number.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace {
+
+DebugTool* instance_ = nullptr;
+
+std::optional<int32_t> ParseInt(const std::string& text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<float> ParseFloat(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  float value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+// A balance plus a grant, held at the balance's range instead of wrapping
+// into a negative wallet.
+int32_t Plus(int32_t balance, int32_t amount) {
+  const int64_t sum = static_cast<int64_t>(balance) + amount;
+  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (sum < 0) return 0;
+  return static_cast<int32_t>(sum);
+}
+
+}  // namespace
+
+DebugTool* DebugTool::instance() { return instance_; }
+
+void DebugTool::Awake() {
+  if (instance_ && instance_ != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  instance_ = this;
+  DevTools::DebugToolAccess::set_livePanel(this);
+  engine::DontDestroyOnLoad(gameObject());
+}
+
+void DebugTool::OnEnable() {
+  if (instance_ != this) return;
+  TimeScale();
+  if (engine::GameObject* tick = csTick.get()) tick->SetActive(false);
+}
+
+void DebugTool::OnDestroy() {
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  if (DevTools::DebugToolAccess::livePanel() == this) DevTools::DebugToolAccess::set_livePanel(nullptr);
+}
+
+void DebugTool::OnApplicationQuit() { OnDestroy(); }
+
+bool DebugTool::IsDebugEnabledForCurrentUser() { return DevTools::DebugToolAccess::IsDebugEnabledForCurrentUser(); }
+
+void DebugTool::OpenDebug() {
+  if (!IsDebugEnabledForCurrentUser()) return;
+  if (engine::GameObject* root = debugParent.get()) root->SetActive(true);
+}
+
+void DebugTool::CloseDebug() {
+  if (engine::GameObject* root = debugParent.get()) root->SetActive(false);
+}
+
+void DebugTool::CheckAndUpdateDebugTool() {
+  if (IsDebugEnabledForCurrentUser()) return;
+  // No longer the live panel from here on, though the object goes at the end
+  // of the frame: a record applied in between finds none.
+  OnDestroy();
+  engine::Destroy(gameObject());
+}
+
+void DebugTool::TimeScale() {
+  if (engine::ui::InputField* field = _timeScale.get()) field->set_text(engine::ToString(engine::Time::timeScale()));
+}
+
+void DebugTool::UpdateTimeScale() {
+  engine::ui::InputField* field = _timeScale.get();
+  if (!field) return;
+  const std::optional<float> scale = ParseFloat(field->text());
+  // A negative or absurd scale would stall or race the game's clock.
+  if (!scale || *scale < 0.0f || *scale > 100.0f) return;
+  engine::Time::set_timeScale(*scale);
+}
+
+void DebugTool::SyncAfterGrant() {
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  MainMenuState::dontUpdateHUD = false;
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+}
+
+void DebugTool::AddRewards() {
+  engine::ui::InputField* amountField = _rewardVal.get();
+  if (!amountField) return;
+  const std::optional<int32_t> amount = ParseInt(amountField->text());
+  if (!amount) return;
+  const auto kind = static_cast<RewardDataType>(_rewardType ? _rewardType->value() : 0);
+  switch (kind) {
+    case RewardDataType::coins:
+      GameManagerWallet::set_TC(Plus(GameManagerWallet::TC(), *amount));
+      break;
+    case RewardDataType::gems:
+      GameManagerWallet::set_TG(Plus(GameManagerWallet::TG(), *amount));
+      break;
+    case RewardDataType::noBurnBooster:
+    case RewardDataType::jukeBox:
+      contracts::Get<contracts::Festival>().GiveRewards(static_cast<int>(kind), *amount, false);
+      break;
+    default:
+      return;
+  }
+  SyncAfterGrant();
+}
+
+void DebugTool::ResetCoinsNGems() {
+  GameManagerWallet::set_TC(0);
+  GameManagerWallet::set_TG(0);
+  SyncAfterGrant();
+}
+
+void DebugTool::OnStarCountValueChanged() {
+  _starCount = (_starCountDropDown ? _starCountDropDown->value() : 0) + 1;
+  engine::Log::Warning(engine::Format("Star count value updated to  : {0}", _starCount));
+}
+
+void DebugTool::GetSkillet() {
+  contracts::TowerEvent& tower = contracts::Get<contracts::TowerEvent>();
+  tower.SetSkilletCollected(tower.GetRequiredSkillet(), false);
+}
+
+void DebugTool::PostScoreToLb() { contracts::Get<contracts::Leagues>().PostScoreToLeaderboard(3); }
+
+void DebugTool::UploadDataToCloud() { contracts::Get<contracts::CloudSave>().SaveAllDataToCloud(); }
+
+void DebugTool::CopyIdToClipboard() {
+  engine::GUIUtility::set_systemCopyBuffer(engine::Format(
+      "PlayFabID: {0}\nFCM Token: {1}\nAB test token: {2}", contracts::Get<contracts::CloudSave>().PlayfabID(),
+      contracts::Get<contracts::Analytics>().pushMessageToken(), engine::PlayerPrefs::GetString("TrvTokenForAbTest")));
+}
+
+void DebugTool::Quit() {
+  if (engine::Engine* e = engine::Engine::TryCurrent()) e->RequestQuit();
+}
+
+void DebugTool::ResetPayerToNonPayer() {
+  Global::set_noOfPurchasesDone(0);
+  Global::set_totalUsdSpentOnIap(0);
+  Quit();
+}
+
+void DebugTool::ClearLocalData() {
+  engine::PlayerPrefs::DeleteAll();
+  engine::Log::Error("Deleted Local Data!");
+  Quit();
+}
+
+void DebugTool::StopGamePlay() { Quit(); }
+
+void DebugTool::OnClickConfirmDeleteProfile() { DeveloperProfileReset::Run(this); }
+
+void DebugTool::ResetForTests() {
+  instance_ = nullptr;
+  _starCount = 1;
+}

@@ -1,0 +1,36 @@
+#include "app/devtools/DeveloperProfileReset.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/devtools/DebugTool.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/wipe/ProgressWipe.h"
+#include "contracts/Contract.h"
+#include "contracts/Notifications.h"
+#include "engine/storage/PlayerPrefs.h"
+
+using engine::PlayerPrefs;
+
+bool DeveloperProfileReset::Run(DebugTool* panel) {
+  if (!MenuSystem::HasConnection()) return false;
+
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const char* key : kKeptTextKeys)
+    if (PlayerPrefs::HasKey(key)) texts.emplace_back(key, PlayerPrefs::GetString(key));
+  std::vector<std::pair<std::string, int>> numbers;
+  for (const char* key : kKeptNumberKeys)
+    if (PlayerPrefs::HasKey(key)) numbers.emplace_back(key, PlayerPrefs::GetInt(key));
+
+  ProgressWipe wipe;
+  wipe.keepCloudSave = true;
+  wipe.Wipe(WipeForm::DeleteProfile);
+
+  for (const auto& [key, value] : texts) PlayerPrefs::SetString(key, value);
+  for (const auto& [key, value] : numbers) PlayerPrefs::SetInt(key, value);
+  contracts::Get<contracts::Notifications>().set_firedChallengeNotification2(false);
+  if (panel) panel->CloseDebug();
+  return true;
+}

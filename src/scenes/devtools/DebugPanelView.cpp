@@ -1,0 +1,262 @@
+#include "scenes/devtools/DebugPanelView.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Toggle.h"
+#include "scenes/viewkit/ViewKit.h"
+
+namespace devtoolsscene {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using viewkit::T;
+namespace ui = engine::ui;
+namespace palette = viewkit::palette;
+
+constexpr engine::Color kField{0.93f, 0.94f, 0.96f, 1.0f};
+constexpr engine::Color kDark{0.10f, 0.11f, 0.14f, 1.0f};
+constexpr engine::Color kRed{0.78f, 0.24f, 0.22f, 1.0f};
+
+viewkit::LabelStyle Style(int size, ui::TextAnchor align = ui::TextAnchor::MiddleCenter,
+                          engine::Color color = palette::kText) {
+  viewkit::LabelStyle s;
+  s.fontSize = size;
+  s.align = align;
+  s.color = color;
+  return s;
+}
+
+ui::Button* Button(const std::string& name, Transform* parent, const std::string& label, Vector2 size, Vector2 at,
+                   engine::Color color, int fontSize = 20) {
+  ui::Image* face = viewkit::Panel(name, parent, size, at, color);
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  viewkit::Label("Label", T(face), {size.x - 12, size.y}, {}, Style(fontSize), label);
+  return button;
+}
+
+ui::InputField* Field(const std::string& name, Transform* parent, Vector2 size, Vector2 at,
+                      ui::InputField::ContentType type) {
+  ui::Image* face = viewkit::Panel(name, parent, size, at, kField);
+  auto* field = face->gameObject()->AddComponent<ui::InputField>();
+  field->set_targetGraphic(face);
+  field->textComponent =
+      viewkit::Label("Text", T(face), {size.x - 16, size.y}, {}, Style(20, ui::TextAnchor::MiddleLeft, kDark));
+  field->set_contentType(type);
+  return field;
+}
+
+ui::Toggle* Toggle(const std::string& name, Transform* parent, const std::string& label, Vector2 at,
+                   engine::Color color) {
+  ui::Image* face = viewkit::Panel(name, parent, {120, 34}, at, palette::kTrack);
+  auto* toggle = face->gameObject()->AddComponent<ui::Toggle>();
+  toggle->set_targetGraphic(face);
+  toggle->graphic = viewkit::Panel("Check", T(face), {22, 22}, {-45, 0}, color);
+  viewkit::Label("Label", T(face), {80, 34}, {14, 0}, Style(18), label);
+  toggle->SetIsOnWithoutNotify(true);
+  return toggle;
+}
+
+// Tab opens the panel and closes it again.
+class DebugToolHotkey : public engine::Behaviour {
+  TRV_COMPONENT(DebugToolHotkey, "DebugToolHotkey")
+
+ public:
+  engine::Ref<DebugTool> tool;
+  void Update() override {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Tab)) return;
+    DebugTool* t = tool.get();
+    if (!t || !t->debugParent) return;
+    if (t->debugParent->activeSelf()) {
+      t->CloseDebug();
+    } else {
+      t->OpenDebug();
+    }
+  }
+};
+
+void Bind(ui::Button* button, DebugTool* tool, void (DebugTool::*action)()) {
+  button->onClick.AddListener([tool, action] { (tool->*action)(); });
+}
+
+}  // namespace
+
+DebugPanelView BuildDebugPanelView() {
+  DebugPanelView v;
+  v.canvas = viewkit::RootCanvas("DebugToolCanvas", 900);
+  Transform* root = T(v.canvas);
+  // The tool sits on the canvas's root, so the whole tree outlives scene loads.
+  GameObject* toolObject = v.canvas->gameObject();
+  v.tool = toolObject->AddComponent<DebugTool>();
+
+  ui::Image* panel = viewkit::Panel("DebugParent", T(toolObject), {1220, 680}, {}, palette::kPanel);
+  v.panel = panel->gameObject();
+  v.tool->debugParent = v.panel;
+  Transform* p = T(panel);
+  v.title = viewkit::Label("Title", p, {600, 44}, {-290, 305}, Style(30), "Developer tools");
+  v.closeButton = Button("Close", p, "Close", {110, 44}, {540, 305}, palette::kGrey);
+
+  // --- Controls, left ----------------------------------------------------------------
+  ui::Image* left = viewkit::Panel("Controls", p, {520, 580}, {-330, -30}, palette::kPanelLight);
+  Transform* l = T(left);
+  viewkit::Label("SpeedLabel", l, {150, 40}, {-170, 250}, Style(20, ui::TextAnchor::MiddleLeft), "Game speed");
+  v.tool->_timeScale = Field("TimeScale", l, {140, 40}, {-10, 250}, ui::InputField::ContentType::DecimalNumber);
+  v.applyTimeScaleButton = Button("Apply", l, "Apply", {140, 40}, {170, 250}, palette::kBlue);
+
+  viewkit::Label("RewardLabel", l, {150, 40}, {-170, 190}, Style(20, ui::TextAnchor::MiddleLeft), "Grant");
+  v.tool->_rewardVal = Field("RewardValue", l, {140, 40}, {-10, 190}, ui::InputField::ContentType::IntegerNumber);
+  ui::Image* kindFace = viewkit::Panel("RewardType", l, {140, 40}, {170, 190}, kField);
+  auto* kind = kindFace->gameObject()->AddComponent<ui::Dropdown>();
+  kind->set_targetGraphic(kindFace);
+  kind->captionText =
+      viewkit::Label("Caption", T(kindFace), {124, 40}, {}, Style(20, ui::TextAnchor::MiddleLeft, kDark));
+  kind->AddOptions({"Coins", "Gems", "No burn", "Juke box"});
+  v.tool->_rewardType = kind;
+  v.addRewardsButton = Button("AddRewards", l, "Add reward", {470, 44}, {0, 132}, palette::kGreen);
+
+  ui::Image* starsFace = viewkit::Panel("StarCount", l, {140, 40}, {170, 76}, kField);
+  auto* stars = starsFace->gameObject()->AddComponent<ui::Dropdown>();
+  stars->set_targetGraphic(starsFace);
+  stars->captionText =
+      viewkit::Label("Caption", T(starsFace), {124, 40}, {}, Style(20, ui::TextAnchor::MiddleLeft, kDark));
+  stars->AddOptions({"1 star", "2 stars", "3 stars"});
+  v.tool->_starCountDropDown = stars;
+  viewkit::Label("StarsLabel", l, {300, 40}, {-85, 76}, Style(20, ui::TextAnchor::MiddleLeft), "Stars of a won level");
+  stars->onValueChanged.AddListener([tool = v.tool](int) { tool->OnStarCountValueChanged(); });
+
+  v.resetCoinsButton = Button("ResetCoinsNGems", l, "Coins and gems to 0", {230, 44}, {-120, 16}, palette::kOrange);
+  v.postScoreButton = Button("PostScoreToLb", l, "Post 3 stars", {230, 44}, {120, 16}, palette::kBlue);
+  v.uploadCloudButton = Button("UploadDataToCloud", l, "Save to cloud", {230, 44}, {-120, -44}, palette::kBlue);
+  v.copyIdButton = Button("CopyIdToClipboard", l, "Copy ids", {230, 44}, {120, -44}, palette::kBlue);
+  v.openConsoleButton = Button("OpenConsole", l, "Log console", {230, 44}, {-120, -104}, palette::kGrey);
+  v.deleteProfileButton = Button("DeleteProfile", l, "Delete profile", {230, 44}, {120, -104}, kRed);
+  GameObject* tick = viewkit::Label("CsTick", l, {470, 36}, {0, -160}, Style(18), "Support fix applied")->gameObject();
+  tick->SetActive(false);
+  v.tool->csTick = tick;
+
+  Bind(v.applyTimeScaleButton, v.tool, &DebugTool::OnApplyButtonTap);
+  Bind(v.addRewardsButton, v.tool, &DebugTool::AddRewards);
+  Bind(v.resetCoinsButton, v.tool, &DebugTool::ResetCoinsNGems);
+  Bind(v.postScoreButton, v.tool, &DebugTool::PostScoreToLb);
+  Bind(v.uploadCloudButton, v.tool, &DebugTool::UploadDataToCloud);
+  Bind(v.copyIdButton, v.tool, &DebugTool::CopyIdToClipboard);
+  Bind(v.deleteProfileButton, v.tool, &DebugTool::OnClickConfirmDeleteProfile);
+  Bind(v.closeButton, v.tool, &DebugTool::CloseDebug);
+
+  // --- The log page, right -----------------------------------------------------------
+  ui::Image* page = viewkit::Panel("LogPage", p, {660, 580}, {270, -30}, palette::kTrack);
+  Transform* r = T(page);
+  GameObject* pageObject = page->gameObject();
+  ui::Toggle* logs = Toggle("LogToggle", r, "Logs", {-260, 255}, palette::kText);
+  ui::Toggle* warnings = Toggle("WarningToggle", r, "Warnings", {-130, 255}, {1.0f, 0.92f, 0.02f, 1.0f});
+  ui::Toggle* errors = Toggle("ErrorToggle", r, "Errors", {0, 255}, {1.0f, 0.0f, 0.0f, 1.0f});
+  v.clearLogsButton = Button("ClearLogs", r, "Clear", {100, 34}, {140, 255}, palette::kGrey, 18);
+  v.exportLogsButton = Button("ExportLogs", r, "Export", {100, 34}, {255, 255}, palette::kBlue, 18);
+
+  v.logArea = viewkit::Panel("LogParent", r, {640, 500}, {0, -30}, kDark);
+  ui::RectTransform* area = v.logArea->rectTransform();
+  auto* column = v.logArea->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+  column->set_spacing(2);
+  column->set_childControlHeight(false);
+  column->set_childForceExpandHeight(false);
+  column->set_childAlignment(ui::TextAnchor::UpperCenter);
+
+  ui::Image* rowFace = viewkit::Panel("Element", T(area), {636, kLogPageRowHeight}, {}, palette::kText);
+  auto* row = rowFace->gameObject()->AddComponent<DevTools::LogData>();
+  row->BG = rowFace;
+  row->LogText =
+      viewkit::Label("LogText", T(rowFace), {620, kLogPageRowHeight}, {}, Style(16, ui::TextAnchor::MiddleLeft, kDark));
+  row->OnClick = rowFace->gameObject()->AddComponent<ui::Button>();
+  rowFace->gameObject()->SetActive(false);
+
+  v.logPage = pageObject->AddComponent<DevTools::PopulateLogs>();
+  v.logPage->LogToggle = logs;
+  v.logPage->WarningToggle = warnings;
+  v.logPage->ErrorToggle = errors;
+  v.logPage->Element = rowFace->gameObject();
+  v.logPage->LogParent = v.logArea->gameObject();
+  v.clearLogsButton->onClick.AddListener([page = v.logPage] { page->ClearLogs(); });
+  v.exportLogsButton->onClick.AddListener([page = v.logPage] { page->ExportLogs(); });
+
+  // --- The log console, hidden -------------------------------------------------------
+  ui::Image* consoleFace = viewkit::Panel("LogConsole", root, {1220, 680}, {}, palette::kPanel);
+  Transform* c = T(consoleFace);
+  GameObject* consoleObject = consoleFace->gameObject();
+  consoleObject->SetActive(false);
+  viewkit::Label("Title", c, {400, 44}, {-390, 305}, Style(28), "Log console");
+  auto* console = consoleObject->AddComponent<SimpleLogger::LogUIManager>();
+  console->_logToggle = Toggle("LogToggle", c, "Logs", {-520, 250}, palette::kText);
+  console->_warningToggle = Toggle("WarningToggle", c, "Warnings", {-390, 250}, {1.0f, 0.92f, 0.02f, 1.0f});
+  console->_errorToggle = Toggle("ErrorToggle", c, "Errors", {-260, 250}, {1.0f, 0.0f, 0.0f, 1.0f});
+  console->_searchInput = Field("Search", c, {300, 36}, {-20, 250}, ui::InputField::ContentType::Standard);
+  console->_refreshButton = Button("Refresh", c, "Refresh", {110, 36}, {210, 250}, palette::kBlue, 18);
+  console->_clearLogsButton = Button("Clear", c, "Clear", {110, 36}, {330, 250}, palette::kGrey, 18);
+  console->_saveButton = Button("Save", c, "Save", {110, 36}, {450, 250}, palette::kGreen, 18);
+  console->_closeButton = Button("Close", c, "Close", {110, 44}, {540, 305}, palette::kGrey);
+  console->_height = 40;
+
+  // Built hidden, so each screen wires its buttons when it first opens.
+  ui::Image* detailsFace = viewkit::Panel("LogDetails", root, {1000, 560}, {}, kDark);
+  detailsFace->gameObject()->SetActive(false);
+  auto* details = detailsFace->gameObject()->AddComponent<SimpleLogger::LogDetailsUI>();
+  details->_topPanelBg = viewkit::Panel("Top", T(detailsFace), {1000, 50}, {0, 255}, palette::kGrey);
+  details->_text = viewkit::Label("Text", T(detailsFace), {960, 440}, {0, -20}, Style(18, ui::TextAnchor::UpperLeft));
+  details->_copyButton = Button("Copy", T(detailsFace), "Copy", {110, 40}, {300, 255}, palette::kBlue, 18);
+  details->_closeButton = Button("Close", T(detailsFace), "Close", {110, 40}, {430, 255}, palette::kGrey, 18);
+
+  for (int i = 0; i < kConsoleRows; ++i) {
+    const float y = 200.0f - static_cast<float>(i) * (console->_height + 4);
+    ui::Image* face = viewkit::Panel("Row" + std::to_string(i), c, {1180, static_cast<float>(console->_height)}, {0, y},
+                                     palette::kText);
+    auto* info = face->gameObject()->AddComponent<SimpleLogger::LogInfoUI>();
+    info->_backgroundImage = face;
+    info->_text = viewkit::Label("Text", T(face), {1160, static_cast<float>(console->_height)}, {},
+                                 Style(16, ui::TextAnchor::MiddleLeft, kDark));
+    info->_button = face->gameObject()->AddComponent<ui::Button>();
+    info->_logDetailsUI = details;
+    console->_rows.push_back(info);
+  }
+
+  ui::Image* saveFace = viewkit::Panel("SavePanel", root, {640, 360}, {}, palette::kPanelLight);
+  saveFace->gameObject()->SetActive(false);
+  auto* save = saveFace->gameObject()->AddComponent<SimpleLogger::SaveUI>();
+  save->_fileNameInput = Field("FileName", T(saveFace), {560, 44}, {0, 110}, ui::InputField::ContentType::Standard);
+  save->_descriptionInput =
+      Field("Description", T(saveFace), {560, 44}, {0, 50}, ui::InputField::ContentType::Standard);
+  save->_resultText = viewkit::Label("Result", T(saveFace), {560, 60}, {0, -30}, Style(18));
+  save->_uploadButton = Button("Upload", T(saveFace), "Upload", {180, 48}, {-190, -125}, palette::kBlue);
+  save->_saveLocallyButton = Button("SaveLocally", T(saveFace), "Save here", {180, 48}, {0, -125}, palette::kGreen);
+  save->_closeButton = Button("Close", T(saveFace), "Close", {180, 48}, {190, -125}, palette::kGrey);
+  console->_postGistsUIPanel = saveFace->gameObject();
+
+  v.openConsoleButton->onClick.AddListener([consoleObject] { consoleObject->SetActive(true); });
+  v.console = console;
+  v.savePanel = save;
+  v.details = details;
+
+  // The tool was enabled before its fields existed: the speed shown now.
+  v.tool->TimeScale();
+  v.panel->SetActive(false);
+  return v;
+}
+
+void EnsureDebugPanel() {
+  // Once a run: a panel that destroyed itself because the applied record no
+  // longer allows the player must not come back with the next scene.
+  static bool built = false;
+  if (built || DebugTool::instance()) return;
+  built = true;
+  DebugPanelView v = BuildDebugPanelView();
+  v.canvas->gameObject()->AddComponent<DebugToolHotkey>()->tool = v.tool;
+}
+
+}  // namespace devtoolsscene

@@ -1,0 +1,137 @@
+// The debug panel's view: its controls bound to the tool, and a headless
+// screenshot of the open panel with its log list, written as a PNG into the
+// test's temporary folder (or into $TARVELLO_SCREENSHOT_DIR, kept for a
+// person to look at). The shot checks that the panel and its rows were
+// painted in their kinds' colours and, where the font back end is built,
+// that the rows' texts were drawn.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/devtools/DevTools.h"
+#include "core/devtools/PanelLogList.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/registry/VessikDependencyResolver.h"
+#include "core/remoteconfig/DataDependencies.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screenshot.h"
+#include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
+#include "scenes/devtools/DebugPanelView.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
+#include "support/ViewTestSupport.h"
+
+namespace {
+
+namespace palette = viewkit::palette;
+using viewtest::Channel;
+using viewtest::ImageRect;
+using viewtest::InkIn;
+
+int PaintedIn(const engine::Image& image, engine::Rect r, engine::Color color) {
+  const int cr = Channel(color.r), cg = Channel(color.g), cb = Channel(color.b);
+  int n = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+      if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+      engine::Rgba p = image.at(x, y);
+      if (std::abs(p.r - cr) + std::abs(p.g - cg) + std::abs(p.b - cb) < 24) ++n;
+    }
+  return n;
+}
+
+class DebugPanelViewTest : public viewtest::ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    temp_ = std::make_unique<testing_support::TempFolder>("scenes-devtools");
+    engine::Paths::set_persistentDataPath(temp_->path());
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : temp_->path();
+    std::filesystem::create_directories(folder_);
+    Corvane::Tarvello::Dependepncy::DataDependencies::Initialize();
+    DevTools::DevTools::Install();
+    engine::Application::SetPlatformForTests(engine::RuntimePlatform::LinuxEditor);
+  }
+  void TearDown() override {
+    DevTools::DevTools::Uninstall();
+    ViewTest::TearDown();
+    engine::Paths::ResetForTests();
+    temp_.reset();
+  }
+  void ResetStatics() override {
+    ViewTest::ResetStatics();
+    DevTools::Logger::ResetForTests();
+    DebugTool::ResetForTests();
+    ::DependencyResolver::ResetForTests();
+    Vessik::Core::Dependency::DependencyResolver::ResetForTests();
+    engine::Application::ResetForTests();
+  }
+  std::unique_ptr<testing_support::TempFolder> temp_;
+  std::string folder_;
+};
+
+TEST_F(DebugPanelViewTest, TheControlsAreBoundToThePanelsActions) {
+  devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
+  EXPECT_FALSE(v.panel->activeSelf()) << "built hidden";
+  v.tool->OpenDebug();
+  ASSERT_TRUE(v.panel->activeInHierarchy());
+  GameManagerWallet::set_TC(100);
+  v.tool->_rewardVal->set_text("40");
+  v.addRewardsButton->onClick.Invoke();
+  EXPECT_EQ(GameManagerWallet::TC(), 140);
+  v.resetCoinsButton->onClick.Invoke();
+  EXPECT_EQ(GameManagerWallet::TC(), 0);
+  v.closeButton->onClick.Invoke();
+  EXPECT_FALSE(v.panel->activeSelf());
+  v.openConsoleButton->onClick.Invoke();
+  EXPECT_TRUE(v.console->gameObject()->activeSelf());
+  v.console->_saveButton->onClick.Invoke();
+  EXPECT_TRUE(v.savePanel->gameObject()->activeSelf());
+}
+
+TEST_F(DebugPanelViewTest, ScreenshotOfThePanelWithItsLogList) {
+  DevTools::Logger::RecordLogs("Level 3 of the pasta street started", "", engine::LogType::Log);
+  DevTools::Logger::RecordLogs("The oven's upgrade data has no level 7; the last one is used", "",
+                               engine::LogType::Warning);
+  DevTools::Logger::RecordLogs("Saving the cloud copy failed: no network", "at CloudDataManager.Save()",
+                               engine::LogType::Error);
+  DevTools::Logger::RecordLogs("Customer 12 left unserved", "", engine::LogType::Log);
+  devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
+  v.tool->OpenDebug();
+  Step();
+  ASSERT_EQ(v.logPage->rowCount(), 4);
+
+  const std::string path = folder_ + "/debug_panel.png";
+  engine::Image shot;
+  ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+  ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
+  EXPECT_EQ(shot.width(), 1280);
+  EXPECT_EQ(shot.height(), 720);
+
+  const auto* panelRect = v.panel->GetComponent<engine::ui::RectTransform>();
+  EXPECT_GT(PaintedIn(shot, ImageRect(panelRect), palette::kPanel), 20000) << "the panel";
+  const engine::Rect logs = ImageRect(v.logArea->rectTransform());
+  auto row = [&](int i) { return v.logArea->transform()->GetChild(i + 1)->GetComponent<DevTools::LogData>(); };
+  // Each row in its kind's colour, inside the log area.
+  EXPECT_GT(PaintedIn(shot, logs, row(0)->LogColor), 5000) << "the log rows";
+  EXPECT_GT(PaintedIn(shot, logs, row(1)->WarningColor), 5000) << "the warning row";
+  EXPECT_GT(PaintedIn(shot, logs, row(2)->ErrorColor), 5000) << "the error row";
+  for (int i = 0; i < 4; ++i) {
+    const engine::Rect r = ImageRect(row(i)->BG->rectTransform());
+    EXPECT_GT(r.y, logs.y - 1) << "row " << i << " inside the log area";
+    EXPECT_LT(r.y + r.height, logs.y + logs.height + 1) << "row " << i;
+    if (hasFont()) {
+      EXPECT_GT(InkIn(shot, ImageRect(row(i)->LogText->rectTransform()), row(i)->BG->color()), 40)
+          << "'" << row(i)->LogText->text() << "'";
+    }
+  }
+  EXPECT_EQ(row(2)->LogText->text(), "Saving the cloud copy failed: no network --- Error");
+}
+
+}  // namespace
