@@ -1,0 +1,83 @@
+#pragma once
+// The tutorial on a small fixture scene: one OnBoarding with a message object
+// for every step (each with a "Text" child), the guide girl, two tap hands,
+// the hour glass and a drag hint whose holder is the parent of its animator.
+// Steps can be left without a message to exercise the missing-object paths.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "progression/tutorial/OnBoarding.h"
+#include "state/global/Global.h"
+#include "support/EngineTest.h"
+
+namespace tutorial_test {
+
+using engine::GameObject;
+
+inline int N(InGameBoardingIDs id) { return static_cast<int>(id); }
+
+class OnBoardingTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::PlayerPrefs::ResetForTests();
+    Global::ResetForTests();
+    engine::Time::set_timeScale(1.0f);
+    Build();
+  }
+
+  // Builds the tutorial object with every step's message, all hidden.
+  void Build() {
+    root = GameObject::Create("OnBoarding");
+    messages = GameObject::Create("Messages", root->transform());
+    tutorial = root->AddComponent<OnBoarding>();
+    for (int i = 0; i < InGameBoarding::kCount; ++i) {
+      GameObject* msg = GameObject::Create("Step" + std::to_string(i), messages->transform());
+      GameObject::Create("Text", msg->transform());
+      msg->SetActive(false);
+      tutorial->inGameOnBoardingObjs_.emplace_back(msg);
+    }
+    hand = GameObject::Create("Tapping_Hand", root->transform());
+    tutorial->handTapObject = hand;
+    hand2 = GameObject::Create("Tapping_Hand2", root->transform());
+    tutorial->handTapObject2 = hand2;
+    girl = GameObject::Create("Girl", root->transform());
+    tutorial->girlObject = girl;
+    hourGlass = GameObject::Create("HourGlass", root->transform());
+    hourGlass->SetActive(false);
+    tutorial->hourGlassObject_ = hourGlass;
+    dragHolder = GameObject::Create("DragHolder", root->transform());
+    GameObject* dragAnim = GameObject::Create("DragAnim", dragHolder->transform());
+    tutorial->dragAnimator = dragAnim->AddComponent<engine::Animator>();
+    dragHolder->SetActive(false);
+  }
+
+  GameObject* Msg(InGameBoardingIDs id) { return tutorial->inGameOnBoardingObj(id); }
+  bool Shown(InGameBoardingIDs id) { return Msg(id) && Msg(id)->activeSelf(); }
+  void Drop(InGameBoardingIDs id) {
+    engine::DestroyImmediate(Msg(id));
+    tutorial->inGameOnBoardingObjs_[static_cast<size_t>(N(id))] = nullptr;
+  }
+
+  GameObject* root = nullptr;
+  GameObject* messages = nullptr;
+  OnBoarding* tutorial = nullptr;
+  GameObject* hand = nullptr;
+  GameObject* hand2 = nullptr;
+  GameObject* girl = nullptr;
+  GameObject* hourGlass = nullptr;
+  GameObject* dragHolder = nullptr;
+};
+
+}  // namespace tutorial_test
