@@ -328,6 +328,36 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   // The message object of step `index`, or null (missing entries allowed).
   engine::GameObject* StepObject(int index) const;
 
+  // Showing: the screen a lesson points at when this build has not got it;
+  // a lesson that cannot be shown is ended at once so that nothing waits for it.
+  const char* MissingScreenOf(int id) const;
+  void SkipStep(InGameBoardingIDs id, std::string_view why);
+  void ShowExtras(int id, engine::GameObject* message);
+  bool ShowNeighbourStep(int id, engine::GameObject* message);
+  void PlaceFigures(InGameBoardingIDs positionId);
+  void SetDragHolder(bool shown);
+  // Ending.
+  void EndStep(int id);
+  void CommonEnding();
+  void HideMessage(int index);
+  void HideParentOf(int index);
+  void HideTapHand();
+  void HideStreet0Hands();
+  void HideQuestIconHand();
+  void ResumeCustomerClock();
+  void RestoreGameSpeed();
+  // Lift: an object drawn, and where it must stay tappable touched, above
+  // the dark tutorial screen.
+  static void Lift(engine::GameObject* target, int order, bool touchable);
+  static void DropLift(engine::GameObject* target, bool touchable);
+  // The text refresh after a change of language.
+  static void RefreshText(engine::GameObject* message);
+  static bool RefreshFirstActiveChild(engine::GameObject* parent);
+
+  // The step that stopped the game (time scale 0) and must start it again
+  // when it ends.
+  InGameBoardingIDs pausedBy_ = InGameBoardingIDs::defaultID;
+
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's services.
   struct PerObject {

@@ -43,3 +43,37 @@ class IMainHandler {
   virtual void set_isIntroDone(bool done) = 0;
   virtual void SaveData(bool now) = 0;
 };
+
+// The HUD icons of the partner wallet and the web shop, which lift themselves
+// above the dark tutorial screen for their steps (AddCanvasObjToHudIcon) and
+// drop the lift when the step ends (RemoveCanvasObjToHudIcon).
+enum class OnBoardingHudIcon { ridoveHud, xsollaHud, xsollaPack };
+
+class OnBoardingHudIconLink {
+ public:
+  virtual ~OnBoardingHudIconLink() = default;
+  // False when the icon is not on the screen.
+  virtual bool AddCanvasObjToHudIcon(OnBoardingHudIcon icon) = 0;
+  virtual void RemoveCanvasObjToHudIcon(OnBoardingHudIcon icon) = 0;
+};
+
+// The festival truck's manager (RvfManager): its golden key and the two
+// triggers its screens listen to. Missing: no key bought, nobody listens.
+class OnBoardingFestivalLink {
+ public:
+  virtual ~OnBoardingFestivalLink() = default;
+  virtual bool IsGoldenKeyPurchased() = 0;
+  // eventTrigger: the main screen scrolls to the event.
+  virtual void RaiseEventTrigger() = 0;
+  // eventTriggerInt: 1 sends the level screen to the end of its map.
+  virtual void RaiseEventTriggerInt(int value) = 0;
+};
+
+// The pizza kitchen's record that the olive pizza of its tomato-sauce lesson
+// was served (PizzaKitchenManager.isPizzaWithOliveServedToCustomer).
+class OnBoardingPizzaKitchenLink {
+ public:
+  virtual ~OnBoardingPizzaKitchenLink() = default;
+  virtual bool isPizzaWithOliveServedToCustomer() = 0;
+  virtual void set_isPizzaWithOliveServedToCustomer(bool served) = 0;
+};
