@@ -128,6 +128,11 @@ void OnBoarding::Awake() {
 void OnBoarding::OnDestroy() {
   own_.installed.RemoveAll();
   if (mergeCoroutine) StopCoroutine(mergeCoroutine);
+  // A lesson cut short by leaving the scene must not leave the next scene
+  // stopped or without its back key: both outlive the scene.
+  if (pausedBy_ != InGameBoardingIDs::defaultID && engine::Time::timeScale() == 0.0f) RestoreGameSpeed();
+  if (backHeldBy_ != InGameBoardingIDs::defaultID && backHeldBy_ == currentBoardingID_)
+    MenuSystem::isBackDisabled = false;
   if (_instance.get() == this) _instance = nullptr;
 }
 
@@ -314,7 +319,10 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
   if (Has(row, kFreeze)) disableTimer_ = true;
   if (Has(row, kFreezeMark)) timeBeforeOnBoarding_ = engine::Time::time();
   if (Has(row, kGirlFlag)) Global::playSuperChefGirlAnimator = true;
-  if (Has(row, kBackOff)) MenuSystem::isBackDisabled = true;
+  if (Has(row, kBackOff)) {
+    MenuSystem::isBackDisabled = true;
+    backHeldBy_ = id;
+  }
   if (Has(row, kQuestFlag)) Global::isDailyQuestOpenFromOnBoarding = true;
   if (Has(row, kHandOn)) SetShown(handTapObject.get(), true);
   if (Has(row, kHandLayer)) Lift(handTapObject.get(), kPointerOrder, false);

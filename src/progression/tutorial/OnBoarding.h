@@ -357,6 +357,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   // The step that stopped the game (time scale 0) and must start it again
   // when it ends.
   InGameBoardingIDs pausedBy_ = InGameBoardingIDs::defaultID;
+  // The step that switched the back key off.
+  InGameBoardingIDs backHeldBy_ = InGameBoardingIDs::defaultID;
 
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's services.

@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeScreens.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +32,15 @@ namespace tutorial_test {
 using engine::GameObject;
 
 inline int N(InGameBoardingIDs id) { return static_cast<int>(id); }
+
+// Counts the catalogue events sent.
+struct RecordingAnalytics : contracts::Analytics {
+  std::vector<contracts::AnalyticsEventName> sent;
+  void SendAnalyticsEvent(contracts::AnalyticsEventName event) override { sent.push_back(event); }
+  int Count(contracts::AnalyticsEventName event) const {
+    return static_cast<int>(std::count(sent.begin(), sent.end(), event));
+  }
+};
 
 class OnBoardingTest : public testing_support::EngineTest {
  protected:
