@@ -7,6 +7,8 @@
 #include "app/menusystem/MenuSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "gameplay/level/ingame/InGameState.h"
 #include "progression/tutorial/OnBoardingLinks.h"
 #include "progression/tutorial/OnBoardingSteps.h"
 
@@ -249,6 +251,34 @@ TEST_F(OnBoardingEndTest, StepsThatCloseASequenceHandTheLevelBack) {
   EXPECT_FALSE(tutorial->onBoardingPlaying());
   EXPECT_FALSE(MenuSystem::isBackDisabled);
   EXPECT_EQ(tutorial->currentBoardingID(), Id::defaultID);
+}
+
+// The level screen's pause button, locked while a step shows.
+TEST_F(OnBoardingEndTest, OnTheLevelScreenEveryEndingMakesThePauseButtonUsableAgain) {
+  GameObject* hostObject = nullptr;
+  InGameState* level = nullptr;
+  {
+    engine::ConstructionScope scope;
+    hostObject = GameObject::Create("MenuSystem");
+    hostObject->AddComponent<MenuSystem>()->set_enabled(false);
+    level = hostObject->AddComponent<InGameState>();
+    level->set_enabled(false);
+    level->pauseBtn = GameObject::Create("PauseButton");
+  }
+  auto* pause = level->pauseBtn->AddComponent<engine::ui::Button>();
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  for (StateID screen : {StateID::InGameState, StateID::LevelResultState, StateID::LevelSelectionState}) {
+    SCOPED_TRACE(StateIDName(screen));
+    host->currentStateID = screen;
+    for (Id id : {Id::coffeeParent, Id::tapOnPastaMsg, Id::caribbeanRewardToGetStart}) {
+      pause->set_interactable(false);
+      tutorial->HideInGameOnBoarding(id);
+      EXPECT_EQ(pause->interactable(), screen == StateID::InGameState) << InGameBoarding::ToString(id);
+    }
+  }
+  InGameState::ResetForTests();
+  MenuSystem::ResetForTests();
 }
 
 // --- Mends -------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial on a small fixture scene: one OnBoarding with a message object
-// for every step (each with a "Text" child), the guide girl, two tap hands,
+// for every step (each with a "Text" child, but the group objects), the guide girl, two tap hands,
 // the hour glass and a drag hint whose holder is the parent of its animator.
 // Steps can be left without a message to exercise the missing-object paths.
 
@@ -58,8 +58,11 @@ class OnBoardingTest : public testing_support::EngineTest {
     messages = GameObject::Create("Messages", root->transform());
     tutorial = root->AddComponent<OnBoarding>();
     for (int i = 0; i < InGameBoarding::kCount; ++i) {
-      GameObject* msg = GameObject::Create("Step" + std::to_string(i), messages->transform());
-      GameObject::Create("Text", msg->transform());
+      const std::string name = InGameBoarding::ToString(static_cast<InGameBoardingIDs>(i));
+      GameObject* msg = GameObject::Create(name, messages->transform());
+      // Group objects hold message children instead of a text of their own.
+      const bool group = name.ends_with("Parent") || name.ends_with("ParentUI");
+      if (!group) GameObject::Create("Text", msg->transform());
       msg->SetActive(false);
       tutorial->inGameOnBoardingObjs_.emplace_back(msg);
     }
