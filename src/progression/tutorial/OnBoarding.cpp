@@ -5,6 +5,7 @@
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Achievements.h"
@@ -268,7 +269,10 @@ const char* OnBoarding::MissingScreenOf(int id) const {
 // once, and the holds its caller may have set for it are released.
 void OnBoarding::SkipStep(InGameBoardingIDs id, std::string_view why) {
   engine::Log::Warning("[OnBoarding] Step " + Name(static_cast<int>(id)) + " skipped: " + std::string(why));
-  HideInGameOnBoarding(id);
+  // Not the step's own ending: nothing of it happened, so nothing of it is
+  // recorded or reported.
+  HideMessage(MessageIndexOf(static_cast<int>(id)));
+  CommonEnding();
   onBoardingPlaying_ = false;
   onBoardingIsSkippable_ = false;
   MenuSystem::isBackDisabled = false;
@@ -404,17 +408,20 @@ bool OnBoarding::ShowNeighbourStep(int id, GameObject* message) {
       return true;
     }
     case 445: {
-      onBoardingPlaying_ = true;
-      MenuSystem::isBackDisabled = true;
-      Global::playSuperChefGirlAnimator = true;
-      Global::isTapped = false;
       if (!ftueSystem) ftueSystem = engine::FindCurrentService<IMergeEventFtueSystem>();
       GameObject* icon = ftueSystem ? ftueSystem->mergeEventIcon() : nullptr;
       ftueToShow = ftueSystem ? ftueSystem->GetRootFtueStep(kMergeHudIconScreen) : nullptr;
       if (!ftueToShow) {
+        // Only the merge module's own screens could end this step.
+        if (ftueSystem) ftueSystem->set_isFtueRunning(false);
         SkipStep(step, "the merge event has no tutorial step for its HUD icon");
         return false;
       }
+      onBoardingPlaying_ = true;
+      MenuSystem::isBackDisabled = true;
+      backHeldBy_ = step;
+      Global::playSuperChefGirlAnimator = true;
+      Global::isTapped = false;
       ftueTargets.clear();
       ftueTargets.emplace_back(icon);
       ftueSystem->ShowFtue(*ftueToShow, icon);
@@ -902,8 +909,8 @@ void OnBoarding::EndStep(int id) {
       HideMessage(id);
       HideParentOf(84);
       HideParentOf(80);
-      // The player level-up screen that waited for this lesson belongs to the
-      // main menu, which opens it itself when the player levelled up.
+      if (Global::isPlayerLevelUp())
+        if (MainMenuState* menu = MainMenuState::instance()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
       break;
     case 86:
       Global::playSuperChefGirlAnimator = false;

@@ -60,9 +60,8 @@ TEST_F(OnBoardingEndTest, EveryStepOfAGroupEndsAsItsGroupSays) {
     bool guideStops;
   };
   using G = EndGroup;
-  // The message-only group has two members more than its list elsewhere: the
-  // last rosti and the grated-potato cheese steps, whose messages would
-  // otherwise stay up for good.
+  // The message-only group includes the grated-potato cheese and the last
+  // rosti steps, whose messages would otherwise stay up for good.
   const Case cases[] = {
       {G::message, 185, true, true, false, false, false, false, false},
       {G::messageNoSkip, 22, true, false, false, false, false, false, false},
