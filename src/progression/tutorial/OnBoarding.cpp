@@ -572,6 +572,9 @@ void OnBoarding::ShowExtras(int id, GameObject* message) {
     case X::pelbinReminder:
       SetShown(_PelbinObj.get(), false);
       break;
+    case X::logAchievements:
+      engine::Log::Info("//////////////////////Activating onbaording");
+      break;
     case X::logBrazilFirst:
       engine::Log::Info("InGameBoardingIDs.brazilStreetLv1FirstCustomer Called");
       break;

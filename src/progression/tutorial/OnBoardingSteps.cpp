@@ -102,7 +102,7 @@ ShowTable BuildShowTable() {
   t.Set({59}, WithGroups(R(kTapReset | kClockGame), 58));
   t.Set({62}, WithGroups(R(kTapReset | kClockGame), 54));
   t.Set({63}, WithGroups(R(kTapReset | kClockGame), 58));
-  t.Set({65}, WithGirl(R(kTapReset | kGirlFlag | kHandLayer), 0.2f));
+  t.Set({65}, WithExtra(WithGirl(R(kTapReset | kGirlFlag | kHandLayer), 0.2f), X::logAchievements));
   t.Set({66}, WithExtra(WithGirl(R(kHandLayer | kTapReset), 0.2f), X::claimLayout));
   t.Set({67}, WithGirl(R(kTapReset | kHandLayer), 0.2f));
   t.Set({68}, WithGirl(R(kTapReset), 0.2f));

@@ -81,6 +81,7 @@ enum class ShowExtra : uint8_t {
   ridoveIcon,
   xsollaHud,
   xsollaPack,
+  logAchievements,  // the achievements lesson's log line
   logBrazilFirst,   // "InGameBoardingIDs.brazilStreetLv1FirstCustomer Called"
   logBrazilShrimp,  // "Display brazilStreetDragShrimpToCustomer"
 };
