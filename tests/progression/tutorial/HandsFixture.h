@@ -89,21 +89,21 @@ class HandsTest : public testing_support::EngineTest {
                                       {"IsMoveBothHands", "PizzaGirl_MoveBothHand"}}));
     dragHolder = GameObject::Create("Drag Hint", canvas->transform());
     GameObject* dragHand = GameObject::Create("Drag Hand", dragHolder->transform());
-    dragHand->AddComponent<engine::Animator>()->set_runtimeAnimatorController(Controller(
-        "Idle", {{"TapAndPour", "Tap and Pour"},
-                 {"ServePasta", "Serve Pasta"},
-                 {"ServeCoffee", "Serve Coffee"},
-                 {"Burner1ToDustbin", "1st Burner To Dustbin"},
-                 {"Burner2ToDustbin", "2nd Burner To Dustbin"},
-                 {"Burner8ToDustbin", "8th Burner To Dustbin"},
-                 {"GarlicBreadToCustomer", "Garlic Bread To Customer"},
-                 {"OvenToCustomer", "Oven To Customer"},
-                 {"CheeseToPizza", "Add Cheese To Pizza"},
-                 {"OliveToPizza", "Olive To Pizza"},
-                 {"DragCakeOnOven", "Level1-DragOnBakersOven"},
-                 {"DragOnTheTacoMaker", "DragOnTheTacoMaker"},
-                 {"DragDonutHoleCustomer", "DragDonutHoleCustomer"},
-                 {"DragNaanToOven", "DragNaanToOven"}}));
+    dragHand->AddComponent<engine::Animator>()->set_runtimeAnimatorController(
+        Controller("Idle", {{"TapAndPour", "Tap and Pour"},
+                            {"ServePasta", "Serve Pasta"},
+                            {"ServeCoffee", "Serve Coffee"},
+                            {"Burner1ToDustbin", "1st Burner To Dustbin"},
+                            {"Burner2ToDustbin", "2nd Burner To Dustbin"},
+                            {"Burner8ToDustbin", "8th Burner To Dustbin"},
+                            {"GarlicBreadToCustomer", "Garlic Bread To Customer"},
+                            {"OvenToCustomer", "Oven To Customer"},
+                            {"CheeseToPizza", "Add Cheese To Pizza"},
+                            {"OliveToPizza", "Olive To Pizza"},
+                            {"DragCakeOnOven", "Level1-DragOnBakersOven"},
+                            {"DragOnTheTacoMaker", "DragOnTheTacoMaker"},
+                            {"DragDonutHoleCustomer", "DragDonutHoleCustomer"},
+                            {"DragNaanToOven", "DragNaanToOven"}}));
     hourGlass2 = GameObject::Create("Hour Glass 2", canvas->transform());
 
     tutorial->handTapObject = hand;

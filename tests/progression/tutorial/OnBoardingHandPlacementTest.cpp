@@ -28,9 +28,14 @@ TEST_F(HandsTest, TheServingStepsPointFromTheirMessageOnlyWhileTapServingIsOn) {
     Vector2 anchored;
   };
   const Case cases[] = {
-      {8, {39.5f, -140.9f}},  {9, {39.5f, -140.9f}}, {13, {-258.5f, -103}},
-      {14, {-258.5f, -103}},  {29, {-258.5f, -103}}, {30, {-258.5f, -103}},
-      {98, {39.5f, -140.9f}},  // off the pizza street the pizza-serve steps use the message too
+      {8, {39.5f, -140.9f}},
+      {9, {39.5f, -140.9f}},
+      {13, {-258.5f, -103}},
+      {14, {-258.5f, -103}},
+      {29, {-258.5f, -103}},
+      {30, {-258.5f, -103}},
+      // Off the pizza street the pizza-serve steps use the message too.
+      {98, {39.5f, -140.9f}},
       {120, {39.5f, -140.9f}},
   };
   for (bool tapOn : {true, false}) {

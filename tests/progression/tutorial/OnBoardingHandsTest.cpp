@@ -17,8 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/tutorial/OnBoarding.h"
 #include "progression/tutorial/HandsFixture.h"
+#include "progression/tutorial/OnBoarding.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -149,7 +149,8 @@ TEST_F(HandsTest, TheRippleIsFoundUnderThePalmOrAnywhereInTheHand) {
   EXPECT_FALSE(Ripple()->activeSelf());
 
   // A hand whose ripple hangs deeper is still quietened.
-  GameObject* deeper = GameObject::Create("Tap With Ripple", GameObject::Create("Wrist", hand->transform())->transform());
+  GameObject* deeper =
+      GameObject::Create("Tap With Ripple", GameObject::Create("Wrist", hand->transform())->transform());
   engine::DestroyImmediate(Ripple());
   tutorial->HideTapHandRipple();
   EXPECT_FALSE(deeper->activeSelf());
@@ -292,10 +293,10 @@ TEST_F(HandsTest, TheGuidePlaysTheAnimationOfTheStep) {
     const char* state;
   };
   const Case cases[] = {
-      {5, "PizzaGirl_FoldHands"},   {131, "PizzaGirl_FoldHands"}, {343, "PizzaGirl_FoldHands"},
-      {18, "PizzaGirl_Celebrate"},  {67, "PizzaGirl_Celebrate"},  {33, "PizzaGirl_MoveBothHand"},
+      {5, "PizzaGirl_FoldHands"},      {131, "PizzaGirl_FoldHands"},   {343, "PizzaGirl_FoldHands"},
+      {18, "PizzaGirl_Celebrate"},     {67, "PizzaGirl_Celebrate"},    {33, "PizzaGirl_MoveBothHand"},
       {213, "PizzaGirl_MoveBothHand"}, {74, "PizzaGirl_Disappointed"}, {74, "PizzaGirl_Disappointed"},
-      {2, "PizzaGirl_Idle"},        {344, "PizzaGirl_Idle"},      {464, "PizzaGirl_Idle"},
+      {2, "PizzaGirl_Idle"},           {344, "PizzaGirl_Idle"},        {464, "PizzaGirl_Idle"},
   };
   for (const Case& c : cases) {
     tutorial->set_currentBoardingID(StepId(c.step));
