@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/levelmap/LevelDetails.h"
+#include "progression/levelmap/LevelSelection.h"
 #include "progression/tutorial/HandsFixture.h"
 
 namespace {
@@ -164,6 +167,41 @@ TEST_F(HandsTest, WithoutAMainHandTheMessagePlacementsDoNothing) {
     tutorial->SetHandTapPosition(step);
   Step(8);
   EXPECT_TRUE(log.Contains("pastaReadyToServeMsg"));
+}
+
+TEST_F(HandsTest, TheLevelMapStepsLayTheirOverlayOnTheTruckOfTheLevel) {
+  LevelSelection::ResetForTests();
+  GameObject* map = GameObject::Create("LevelSelection", canvas->transform());
+  auto* levels = map->AddComponent<LevelSelection>();
+  std::vector<GameObject*> places;
+  for (int i = 0; i < 2; ++i) {
+    GameObject* place = GameObject::Create("Level" + std::to_string(i + 1), map->transform());
+    LevelDetails details;
+    details.truckObj = GameObject::Create("Truck", place->transform());
+    levels->levelDetails.push_back(details);
+    places.push_back(place);
+  }
+  GameObject* first = GameObject::Create("Level 1 Overlay", canvas->transform());
+  GameObject* second = GameObject::Create("Level 2 Overlay", canvas->transform());
+  first->transform()->set_localScale({3, 3, 3});
+  tutorial->onBoardingLevelSelectionCity1Level1Button = first;
+  tutorial->onBoardingLevelSelectionCity1Level2Button = second;
+
+  for (ID step : {ID::LevelSelectionTapLevel1Again, ID::LevelSelectionTapLevel2}) {
+    const bool isFirst = step == ID::LevelSelectionTapLevel1Again;
+    GameObject* overlay = isFirst ? first : second;
+    hand->SetActive(false);
+    tutorial->SetHandTapPosition(step);
+    SCOPED_TRACE(InGameBoarding::ToString(step));
+    EXPECT_EQ(overlay->transform()->parent(), places[isFirst ? 0 : 1]->transform());
+    EXPECT_EQ(overlay->transform()->localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(overlay->transform()->localScale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(hand->transform()->parent(), overlay->transform());
+    EXPECT_EQ(hand->transform()->localPosition(), (Vector3{-53, -55.01f, 0}));
+    EXPECT_EQ(hand->transform()->localScale(), (Vector3{-0.5f, 0.5f, 0}));
+    EXPECT_TRUE(hand->activeSelf());
+  }
+  LevelSelection::ResetForTests();
 }
 
 TEST_F(HandsTest, TheCookbookIconIsSwitchedOnForTheCookbookLesson) {
