@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,14 @@
 #include "FrameCost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 
@@ -50,6 +56,16 @@ engine::ui::Canvas* LevelCanvas() {
   }
   return best;
 }
+
+// Glyphs half as wide as the line is tall; measures only (nothing paints).
+class MonospaceMetrics : public engine::FontRasterizer {
+ public:
+  engine::TextBitmap RenderLine(const std::string&, int, bool, bool) override { return {}; }
+  int MeasureLine(const std::string& utf8, int pixelSize, bool, bool) override {
+    return static_cast<int>(utf8.size()) * (pixelSize / 2);
+  }
+  int LineHeight(int pixelSize) override { return pixelSize; }
+};
 
 }  // namespace
 
@@ -107,12 +123,38 @@ std::vector<engine::GameObject*> GrowKitchen(PastaLevel& level, int count) {
   return added;
 }
 
-__attribute__((noinline)) void CountedFrames(PastaLevel& level, int frames) {
-  for (int i = 0; i < frames; ++i) level.Step();
+engine::ui::Text* AddFittedText() {
+  // Headless, text has no size; a device's fonts give it one.
+  static auto metrics = std::make_shared<MonospaceMetrics>();
+  engine::Painter::SetFontRasterizer(metrics);
+  engine::ui::Canvas* canvas = LevelCanvas();
+  if (!canvas) throw std::runtime_error("the level has no canvas that takes touches");
+  // A badge that grows with its count, as a counter on a screen does: the
+  // fitter sizes the badge to the row the group lays out around the text.
+  auto* badge = NewRect("FittedBadge", canvas->transform(), {100, 40}, {0, 200});
+  badge->gameObject()->AddComponent<engine::ui::Image>();
+  auto* row = badge->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row->set_padding({8, 8, 4, 4});
+  auto* fitter = badge->gameObject()->AddComponent<engine::ui::ContentSizeFitter>();
+  fitter->set_horizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  fitter->set_verticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  auto* label = NewRect("Count", badge->transform(), {100, 40}, {0, 0});
+  auto* text = label->gameObject()->AddComponent<engine::ui::Text>();
+  text->set_fontSize(30);
+  text->set_text("7");
+  return text;
+}
+
+__attribute__((noinline)) void CountedFrames(PastaLevel& level, int frames, engine::ui::Text* changing) {
+  for (int i = 0; i < frames; ++i) {
+    // One digit and two in turn, so the badge around the text resizes.
+    if (changing) changing->set_text(i % 2 ? "7" : "77");
+    level.Step();
+  }
 }
 
 int FramesMain(const std::vector<std::string>& args) {
-  // tarvello_bench --frames <busy | buttons | grow:N> [frames]
+  // tarvello_bench --frames <busy | buttons | grow:N | text> [frames]
   const std::string variant = args.empty() ? "busy" : args[0];
   const int frames = args.size() > 1 ? std::atoi(args[1].c_str()) : 600;
   try {
@@ -120,21 +162,30 @@ int FramesMain(const std::vector<std::string>& args) {
     level.Start();
     level.MakeBusy();
     int added = 0;
+    engine::ui::Text* changing = nullptr;
     if (variant == "buttons") {
       AddIdleButtons(100);
       added = 100;
     } else if (variant.rfind("grow:", 0) == 0) {
       added = static_cast<int>(GrowKitchen(level, std::atoi(variant.c_str() + 5)).size());
+    } else if (variant == "text") {
+      changing = AddFittedText();
+      added = 2;
     } else if (variant != "busy") {
       std::fprintf(stderr, "unknown variant %s\n", variant.c_str());
       return 2;
     }
     // Warm-up: the frame after a change pays for it once.
     for (int i = 0; i < 120; ++i) level.Step();
-    CountedFrames(level, frames);
+    const engine::ui::UiModule::PassCounts before = engine::ui::UiModule::passCounts();
+    CountedFrames(level, frames, changing);
+    const engine::ui::UiModule::PassCounts after = engine::ui::UiModule::passCounts();
     const BusyState busy = level.Busy();
-    std::printf("variant=%s frames=%d added=%d scene_objects=%zu busy=%s\n", variant.c_str(), frames, added,
-                engine::AllSceneObjects(true).size(), busy.everythingBusy() ? "yes" : busy.Describe().c_str());
+    std::printf("variant=%s frames=%d added=%d scene_objects=%zu rects_walked=%.1f layouts=%.1f busy=%s\n",
+                variant.c_str(), frames, added, engine::AllSceneObjects(true).size(),
+                static_cast<double>(after.rectsWalked - before.rectsWalked) / frames,
+                static_cast<double>(after.rootsRebuilt - before.rootsRebuilt) / frames,
+                busy.everythingBusy() ? "yes" : busy.Describe().c_str());
     return busy.everythingBusy() ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "error: %s\n", e.what());

@@ -11,9 +11,9 @@ target_compile_options(tarvello_warnings INTERFACE
 target_compile_options(tarvello_warnings INTERFACE
   "$<$<AND:$<NOT:$<CONFIG:Debug>>,$<CXX_COMPILER_ID:GNU>>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-array-bounds;-Wno-stringop-overflow>")
 
-# Test code only, after the warnings above: clang flags the StaticTypeName
-# that TRV_COMPONENT gives every component as unused when a test declares its
-# component in an anonymous namespace.
+# Test and benchmark code only, after the warnings above: clang flags the
+# StaticTypeName that TRV_COMPONENT gives every component as unused when a
+# test or benchmark declares its component in an anonymous namespace.
 add_library(tarvello_test_warnings INTERFACE)
 target_compile_options(tarvello_test_warnings INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-unused-const-variable>)
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/UiMarks.h"
 
 namespace engine {
 
@@ -70,6 +71,7 @@ void Behaviour::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   NoteUiChange();
+  if (gameObject_) MarkForUi(gameObject_->transform(), false);
   if (auto* e = Engine::TryCurrent()) e->OnBehaviourEnabledChanged(*this);
 }
 

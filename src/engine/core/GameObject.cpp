@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/core/UiMarks.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (parent) {
     parent->children_.push_back(go);
     raw->transform_->parent_ = parent;
+    MarkForUi(parent, false);
   } else {
     engine.AdoptRoot(go, nullptr);
   }
@@ -52,6 +54,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
 void GameObject::ComponentsChanged() {
   lookups_.clear();
   componentsStamp_ = NextChangeStamp();
+  MarkForUiWithParent(transform_);
   NoteUiChange();
   NoteLayoutChange();
 }
@@ -72,6 +75,7 @@ void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;
   NoteUiChange();  // a layout group counts its children by their own flag
+  MarkForUiWithParent(transform_);
   GameObject* p = parentObject();
   RecomputeActive(p ? p->activeInHierarchy() : true);
 }
@@ -90,7 +94,10 @@ void GameObject::RecomputeActive(bool parentActive) {
     for (auto& c : g->transform_->children_) self(self, c.get(), now);
   };
   walk(walk, this, parentActive);
-  if (!turnedOn.empty() || !turnedOff.empty()) NoteUiChange();
+  if (!turnedOn.empty() || !turnedOff.empty()) {
+    NoteUiChange();
+    MarkForUiWithParent(transform_);
+  }
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
   for (GameObject* g : turnedOff) engine->OnDeactivated(*g);

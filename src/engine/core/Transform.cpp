@@ -6,8 +6,68 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/UiMarks.h"
 
 namespace engine {
+
+namespace {
+struct UiMarkList {
+  std::vector<UiMark> marks;
+  std::vector<const Transform*> marked;  // the same transforms, for the look-up
+  bool lost = false;
+  const void* taker = nullptr;
+};
+UiMarkList& UiMarks() {
+  static UiMarkList list;
+  return list;
+}
+// A frame that marks more than this walks everything, as a new screen does
+// anyway; below it a look-up in the list is cheap.
+constexpr size_t kMaxUiMarks = 256;
+
+void DropUiMarks(UiMarkList& list) {
+  list.marks.clear();
+  list.marked.clear();
+}
+}  // namespace
+
+bool TakeUiMarks(const void* taker, std::vector<UiMark>& out) {
+  UiMarkList& list = UiMarks();
+  const bool whole = !list.lost && list.taker == taker;
+  out.clear();
+  out.swap(list.marks);  // both keep their room for the next frames
+  list.marked.clear();
+  list.lost = false;
+  list.taker = taker;
+  return whole;
+}
+
+void MarkForUi(Transform* t, bool subtree) {
+  UiMarkList& list = UiMarks();
+  if (!t || list.lost) return;
+  for (size_t i = list.marked.size(); i-- > 0;) {
+    if (list.marked[i] != t) continue;
+    UiMark& mark = list.marks[i];
+    // A transform gone since may have left its address to this one.
+    if (mark.transform.expired()) break;
+    mark.subtree = mark.subtree || subtree;
+    return;
+  }
+  std::weak_ptr<Object> self = t->weak_from_this();
+  if (self.expired() || list.marks.size() >= kMaxUiMarks) {
+    list.lost = true;
+    DropUiMarks(list);
+    return;
+  }
+  list.marks.push_back({std::move(self), subtree});
+  list.marked.push_back(t);
+}
+
+void MarkForUiWithParent(Transform* t) {
+  if (!t) return;
+  MarkForUi(t, true);
+  MarkForUi(t->parent(), false);
+}
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -23,6 +83,7 @@ void Transform::touch() {
 
 void Transform::set_localPosition(Vector3 p) {
   localPosition_ = p;
+  if (uiWatched_) MarkForUi(this, false);
   touch();
 }
 void Transform::set_localRotation(Quaternion q) {
@@ -115,6 +176,7 @@ void Transform::SetSiblingIndex(int index) {
   list->erase(it);
   index = std::clamp(index, 0, static_cast<int>(list->size()));
   list->insert(list->begin() + index, keep);
+  MarkForUi(parent_, false);
   NoteUiChange();  // drawing and hit order follow sibling order
 }
 
@@ -146,6 +208,9 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (!self) return;
 
   Scene* oldScene = gameObject_->scene();
+  MarkForUi(parent_, false);
+  MarkForUi(p, false);
+  MarkForUi(this, true);
   parent_ = p;
   if (p) {
     p->children_.push_back(self);

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/UiMarks.h"
 #include "engine/render/Camera.h"
 
 namespace engine::ui {
@@ -49,6 +50,13 @@ void RectTransform::NoteRectChange() {
   NoteLayoutChange();
   NoteUiChange();
 }
+
+namespace {
+// Every rect below measures against a rect whose anchors, size or pivot
+// change, and a layout group above counts its size: the UI's rect walk
+// visits them again.
+void MarkRectChanged(const RectTransform* rect) { MarkForUiWithParent(rect->transform()); }
+}  // namespace
 
 RectTransform* RectTransform::parentRect() const {
   Transform* t = transform();
@@ -184,28 +192,40 @@ void RectTransform::set_anchoredPosition3D(Vector3 v) {
 // it) and move the children whose reference point depends on this rect.
 void RectTransform::set_anchorMin(Vector2 v) {
   Sync();
-  if (!Same(anchorMin_, v)) NoteRectChange();
+  if (!Same(anchorMin_, v)) {
+    NoteRectChange();
+    MarkRectChanged(this);
+  }
   anchorMin_ = v;
   SyncSubtree();
 }
 
 void RectTransform::set_anchorMax(Vector2 v) {
   Sync();
-  if (!Same(anchorMax_, v)) NoteRectChange();
+  if (!Same(anchorMax_, v)) {
+    NoteRectChange();
+    MarkRectChanged(this);
+  }
   anchorMax_ = v;
   SyncSubtree();
 }
 
 void RectTransform::set_pivot(Vector2 v) {
   Sync();
-  if (!Same(pivot_, v)) NoteRectChange();
+  if (!Same(pivot_, v)) {
+    NoteRectChange();
+    MarkRectChanged(this);
+  }
   pivot_ = v;
   SyncSubtree();
 }
 
 void RectTransform::set_sizeDelta(Vector2 v) {
   Sync();
-  if (!Same(sizeDelta_, v)) NoteRectChange();
+  if (!Same(sizeDelta_, v)) {
+    NoteRectChange();
+    MarkRectChanged(this);
+  }
   sizeDelta_ = v;
   SyncSubtree();
 }
@@ -223,7 +243,10 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::set_offsetMin(Vector2 v) {
   Vector2 offset = v - offsetMin();
   Vector2 a = anchoredPosition();
-  if (offset.x != 0 || offset.y != 0) NoteRectChange();
+  if (offset.x != 0 || offset.y != 0) {
+    NoteRectChange();
+    MarkRectChanged(this);
+  }
   sizeDelta_ = sizeDelta_ - offset;
   anchoredPosition_ = {a.x + offset.x * (1.0f - pivot_.x), a.y + offset.y * (1.0f - pivot_.y)};
   WriteLocal();
@@ -233,7 +256,10 @@ void RectTransform::set_offsetMin(Vector2 v) {
 void RectTransform::set_offsetMax(Vector2 v) {
   Vector2 offset = v - offsetMax();
   Vector2 a = anchoredPosition();
-  if (offset.x != 0 || offset.y != 0) NoteRectChange();
+  if (offset.x != 0 || offset.y != 0) {
+    NoteRectChange();
+    MarkRectChanged(this);
+  }
   sizeDelta_ = sizeDelta_ + offset;
   anchoredPosition_ = {a.x + offset.x * pivot_.x, a.y + offset.y * pivot_.y};
   WriteLocal();
@@ -258,6 +284,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   const float anchor = end ? 1.0f : 0.0f;
   Sync();
   NoteRectChange();
+  MarkRectChanged(this);
   Vector2 a = anchoredPosition_;
   if (axis == 0) {
     anchorMin_.x = anchorMax_.x = anchor;

@@ -8,6 +8,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/UiMarks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
@@ -30,12 +31,14 @@ struct UiRuntime {
   bool inPass = false;
   bool rebuilding = false;
   int passFrame = -1;
-  // The change counts right after the last walk over the canvases' rects. A
-  // walk leaves nothing for a second walk to do, so while neither count
-  // moves, the next walk is skipped.
+  // The root canvases of the last walk over the canvases' rects. A walk
+  // leaves nothing for a second walk to do, so the next one visits only the
+  // transforms marked since (engine::UiMark) and what lies below those
+  // marked with their subtree; a new set of root canvases walks them all.
   bool walked = false;
-  uint64_t walkedUiChanges = 0;
-  uint64_t walkedLayoutChanges = 0;
+  std::vector<int> walkedRoots;
+  std::vector<UiMark> marks;  // reused between walks
+  UiModule::PassCounts counts;
 };
 
 UiRuntime* Runtime() {
@@ -74,9 +77,12 @@ std::vector<int> HierarchyPath(const GameObject* go) {
 
 Affine2 OverlayToPixels() { return {1, 0, 0, -1, 0, static_cast<float>(Screen::height())}; }
 
-void SyncAndCollect(GameObject* go, std::vector<Ref<GameObject>>& sizeChanged) {
-  if (!go->alive() || !go->activeInHierarchy()) return;
+// Brings one object's rect up to date: follows its parent, notes a size
+// change for the callbacks, and marks its layout when one of its groups
+// finds its children or its own size changed.
+void SyncOne(UiRuntime& ui, GameObject* go, std::vector<Ref<GameObject>>& sizeChanged) {
   if (RectTransform* rt = RectTransform::Of(go)) {
+    ++ui.counts.rectsWalked;
     rt->Sync();
     if (rt->TakeSizeChange()) sizeChanged.emplace_back(go);
     go->ForEachComponent<LayoutGroup>([&](LayoutGroup* g) {
@@ -88,9 +94,76 @@ void SyncAndCollect(GameObject* go, std::vector<Ref<GameObject>>& sizeChanged) {
       }
     });
   }
-  // Nothing here changes the hierarchy (the callbacks run after the walk).
-  for (auto& child : go->transform()->childObjects()) SyncAndCollect(child.get(), sizeChanged);
 }
+
+void SyncAndCollect(UiRuntime& ui, GameObject* go, std::vector<Ref<GameObject>>& sizeChanged) {
+  if (!go->alive() || !go->activeInHierarchy()) return;
+  SyncOne(ui, go, sizeChanged);
+  // Nothing here changes the hierarchy (the callbacks run after the walk).
+  for (auto& child : go->transform()->childObjects()) SyncAndCollect(ui, child.get(), sizeChanged);
+}
+
+// The walk over only what was marked, in the order of the whole walk (root
+// canvases in turn, each depth first), so callbacks and layout marks come in
+// the same order as they would from the whole walk.
+class MarkedWalk {
+ public:
+  MarkedWalk(UiRuntime& ui, const std::vector<Ref<Canvas>>& roots, std::vector<Ref<GameObject>>& sizeChanged)
+      : ui_(ui), sizeChanged_(sizeChanged) {
+    for (const UiMark& m : ui.marks) {
+      std::shared_ptr<Object> held = m.transform.lock();
+      auto* t = static_cast<Transform*>(held.get());
+      if (!t || !t->alive()) continue;
+      // Only what lies under a root canvas is walked at all.
+      const Transform* top = t;
+      while (top && !IsRoot(roots, top)) top = top->parent();
+      if (!top) continue;
+      Mark* mark = Find(t);
+      if (!mark) mark = &marked_.emplace_back(Mark{t, false});
+      mark->subtree = mark->subtree || m.subtree;
+      for (const Transform* a = t; a != top; a = a->parent()) {
+        if (std::find(onPath_.begin(), onPath_.end(), a->parent()) != onPath_.end()) break;
+        onPath_.push_back(a->parent());
+      }
+    }
+  }
+
+  void Visit(GameObject* go) {
+    if (!go->alive() || !go->activeInHierarchy()) return;
+    const Transform* t = go->transform();
+    if (const Mark* mark = Find(t)) {
+      if (mark->subtree) {
+        SyncAndCollect(ui_, go, sizeChanged_);
+        return;
+      }
+      SyncOne(ui_, go, sizeChanged_);
+    }
+    if (std::find(onPath_.begin(), onPath_.end(), t) == onPath_.end()) return;
+    for (auto& child : t->childObjects()) Visit(child.get());
+  }
+
+ private:
+  struct Mark {
+    const Transform* transform;
+    bool subtree;
+  };
+  static bool IsRoot(const std::vector<Ref<Canvas>>& roots, const Transform* t) {
+    for (auto& c : roots)
+      if (c && c->transform() == t) return true;
+    return false;
+  }
+  Mark* Find(const Transform* t) {
+    for (Mark& m : marked_)
+      if (m.transform == t) return &m;
+    return nullptr;
+  }
+
+  UiRuntime& ui_;
+  std::vector<Ref<GameObject>>& sizeChanged_;
+  // The marks are few (a frame that makes many walks everything), so lists.
+  std::vector<Mark> marked_;
+  std::vector<const Transform*> onPath_;  // has a marked transform below
+};
 
 int Depth(const GameObject* go) {
   int d = 0;
@@ -368,13 +441,24 @@ void UiModule::UpdateLayout() {
       if (c) Guarded([&] { c->UpdateRootRect(); });
 
     std::vector<Ref<GameObject>> sizeChanged;
-    if (!rt->walked || rt->walkedUiChanges != UiChangeCount() || rt->walkedLayoutChanges != LayoutChangeCount()) {
+    bool sameRoots = rt->walkedRoots.size() == roots.size();
+    for (size_t i = 0; sameRoots && i < roots.size(); ++i)
+      sameRoots = roots[i] && roots[i]->GetInstanceID() == rt->walkedRoots[i];
+    const bool marksWhole = TakeUiMarks(rt, rt->marks);
+    if (!rt->walked || !marksWhole || !sameRoots) {
       for (auto& c : roots)
-        if (c) SyncAndCollect(c->gameObject(), sizeChanged);
+        if (c) SyncAndCollect(*rt, c->gameObject(), sizeChanged);
       rt->walked = true;
-      rt->walkedUiChanges = UiChangeCount();
-      rt->walkedLayoutChanges = LayoutChangeCount();
+      rt->walkedRoots.clear();
+      for (auto& c : roots) rt->walkedRoots.push_back(c ? c->GetInstanceID() : 0);
+    } else if (!rt->marks.empty()) {
+      MarkedWalk walk(*rt, roots, sizeChanged);
+      for (auto& c : roots)
+        if (c) walk.Visit(c->gameObject());
     }
+    // What the walk itself wrote (the local positions it placed) it has
+    // already seen.
+    TakeUiMarks(rt, rt->marks);
     for (auto& go : sizeChanged) {
       if (!go) continue;
       for (auto* b : go->GetComponents<Behaviour>()) {
@@ -392,10 +476,19 @@ void UiModule::UpdateLayout() {
     });
     rt->rebuilding = true;
     for (auto& r : dirty)
-      if (r) Guarded([&] { LayoutRebuilder::ForceRebuildLayoutImmediate(r.get()); });
+      if (r) {
+        ++rt->counts.rootsRebuilt;
+        Guarded([&] { LayoutRebuilder::ForceRebuildLayoutImmediate(r.get()); });
+      }
     rt->rebuilding = false;
   }
   if (Engine* e = Engine::TryCurrent()) rt->passFrame = e->frameCount();
+}
+
+UiModule::PassCounts UiModule::passCounts() {
+  Engine* e = Engine::TryCurrent();
+  auto* rt = e ? e->FindService<UiRuntime>() : nullptr;
+  return rt ? rt->counts : PassCounts{};
 }
 
 bool UiModule::layoutDirty() {

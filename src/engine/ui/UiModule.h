@@ -13,6 +13,7 @@
 // Components install it on first use (a canvas waking, a layout marked);
 // the program may call Install() up front.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,14 @@ class UiModule {
   static void UpdateLayoutIfDue();
   // Whether a layout was marked since the last pass.
   static bool layoutDirty();
+  // What the passes of this engine have done so far, for tests that check
+  // what a change costs: the rects their walks synced, the layout roots they
+  // rebuilt.
+  struct PassCounts {
+    uint64_t rectsWalked = 0;
+    uint64_t rootsRebuilt = 0;
+  };
+  static PassCounts passCounts();
 
   // The nearest enabled canvas on the object or above it.
   static Canvas* NearestCanvas(const GameObject* go);

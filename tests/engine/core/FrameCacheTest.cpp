@@ -158,14 +158,22 @@ class InheritsUpdate : public UpdateOnly {
 };
 
 TEST_F(FrameCacheTest, EachPhaseVisitsWhatOverridesItInCreationOrder) {
+  constexpr unsigned kAll = Behaviour::kUpdate | Behaviour::kLateUpdate | Behaviour::kFixedUpdate;
+  // Only GCC lets the overridden phases be read from the virtual table; built
+  // with another compiler every behaviour is in every phase, and the calls
+  // below are the same.
+#if defined(__GNUC__) && !defined(__clang__)
+  auto phases = [](unsigned overridden) { return overridden; };
+#else
+  auto phases = [](unsigned) { return kAll; };
+#endif
   GameObject* go = GameObject::Create("Probe");
-  EXPECT_EQ(go->AddComponent<None>()->PhasesOverridden(), 0u);
-  EXPECT_EQ(go->AddComponent<UpdateOnly>()->PhasesOverridden(), unsigned{Behaviour::kUpdate});
-  EXPECT_EQ(go->AddComponent<LateOnly>()->PhasesOverridden(), unsigned{Behaviour::kLateUpdate});
-  EXPECT_EQ(go->AddComponent<FixedOnly>()->PhasesOverridden(), unsigned{Behaviour::kFixedUpdate});
-  EXPECT_EQ(go->AddComponent<InheritsUpdate>()->PhasesOverridden(), unsigned{Behaviour::kUpdate});
-  EXPECT_EQ(go->AddComponent<AllPhases>()->PhasesOverridden(),
-            unsigned{Behaviour::kUpdate | Behaviour::kLateUpdate | Behaviour::kFixedUpdate});
+  EXPECT_EQ(go->AddComponent<None>()->PhasesOverridden(), phases(0u));
+  EXPECT_EQ(go->AddComponent<UpdateOnly>()->PhasesOverridden(), phases(Behaviour::kUpdate));
+  EXPECT_EQ(go->AddComponent<LateOnly>()->PhasesOverridden(), phases(Behaviour::kLateUpdate));
+  EXPECT_EQ(go->AddComponent<FixedOnly>()->PhasesOverridden(), phases(Behaviour::kFixedUpdate));
+  EXPECT_EQ(go->AddComponent<InheritsUpdate>()->PhasesOverridden(), phases(Behaviour::kUpdate));
+  EXPECT_EQ(go->AddComponent<AllPhases>()->PhasesOverridden(), kAll);
   Destroy(go);
   Step();
   log().clear();

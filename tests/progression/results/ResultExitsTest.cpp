@@ -110,6 +110,7 @@ struct ExitsRecorder : CallNotes,
   }
   bool IsBundleLoaded() override { return true; }
   contracts::StreakEventState currentState() override { return streakState; }
+  using contracts::Social::ShowPopup;  // the profile's popups, not recorded here
   void ShowPopup(contracts::StreakEventPopup popup, std::function<void()> onDone) override {
     Note("streak popup " + std::to_string(static_cast<int>(popup)));
     streakDone = std::move(onDone);

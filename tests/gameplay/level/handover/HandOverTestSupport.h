@@ -168,6 +168,7 @@ struct Recorder : contracts::Analytics,
   void OpenResultScreenPopup(int coins) override { journal.push_back("festival result " + std::to_string(coins)); }
   void OpenLevelExitScreenPopup(bool fromETBooster) override { journal.push_back("festival exit"); }
   void ShowConnectingScreen() override { journal.push_back("connecting"); }
+  using contracts::Social::ShowPopup;  // the profile's popups, not recorded here
   void ShowPopup(contracts::DailyChallengePopup popup, std::function<void()>) override {
     if (popup == contracts::DailyChallengePopup::ConfirmationScreen) journal.push_back("confirmation");
   }

@@ -1,0 +1,32 @@
+#pragma once
+// Which transforms the UI's rect walk must visit again. A transform is marked
+// alone (a position written from outside, children added, removed or
+// re-ordered, a behaviour on it enabled or disabled) or with everything below
+// it (a rect resized, the object re-parented, shown, hidden, or given or rid
+// of components). The walk takes the marks made since it last took them and
+// visits only those. Main thread only, as the change counts of Object.h.
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class Transform;
+
+struct UiMark {
+  std::weak_ptr<Object> transform;
+  bool subtree = false;
+};
+
+void MarkForUi(Transform* t, bool subtree);
+// The transform and the parent it hangs under (whose layout groups count it).
+void MarkForUiWithParent(Transform* t);
+
+// Moves the marks made since the last take into `out`. False when they are
+// not the whole story and the taker must walk everything: another taker took
+// the last ones, or marks were dropped (more than are kept, or of a
+// transform no shared pointer owns).
+bool TakeUiMarks(const void* taker, std::vector<UiMark>& out);
+
+}  // namespace engine
