@@ -142,8 +142,7 @@ engine::Routine UpgradeManager::CalculateTime(int cityID, int id) {
     const double elapsed = (ExteriorClockNow() - *start).TotalSeconds();
     const int remaining = ClampToInt(std::trunc(total - elapsed));
     // Whole seconds passed over the whole install time; days count.
-    record->timeProgress =
-        total > 0 ? static_cast<float>(std::trunc(elapsed) / total) : (remaining < 1 ? 1.0f : 0.0f);
+    record->timeProgress = total > 0 ? static_cast<float>(std::trunc(elapsed) / total) : (remaining < 1 ? 1.0f : 0.0f);
     if (auto* display = engine::FindCurrentService<ExteriorInstallDisplay>())
       display->ShowInstallTick(cityID, id, TimerText(remaining), record->timeProgress);
     if (remaining < 1) {

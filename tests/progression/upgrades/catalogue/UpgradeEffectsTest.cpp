@@ -121,11 +121,10 @@ TEST_F(UpgradeEffectsTest, AStreetWithoutItemsOfAKindHasEmptySharesNotNaN) {
   UpgradeManager::CalculateProgressForAll();
   UpgradeManager::CalculateUpgradeAffected();
   UpgradeManager::CalculateNextUpgradeValue(0);
-  for (float share :
-       {UpgradeManager::currentExtraCustomerProgress, UpgradeManager::currentWaitTimeProgress,
-        UpgradeManager::currentTipAmountProgress, UpgradeManager::extraCustomerProgress[0],
-        UpgradeManager::nextExtraCustomerProgress, UpgradeManager::currentFoodUpgradeProgress,
-        UpgradeManager::currentPriceIncreasedProgress, UpgradeManager::currentTimeDecreasedProgress}) {
+  for (float share : {UpgradeManager::currentExtraCustomerProgress, UpgradeManager::currentWaitTimeProgress,
+                      UpgradeManager::currentTipAmountProgress, UpgradeManager::extraCustomerProgress[0],
+                      UpgradeManager::nextExtraCustomerProgress, UpgradeManager::currentFoodUpgradeProgress,
+                      UpgradeManager::currentPriceIncreasedProgress, UpgradeManager::currentTimeDecreasedProgress}) {
     EXPECT_FALSE(std::isnan(share));
     EXPECT_EQ(share, 0.0f);
   }
@@ -150,8 +149,9 @@ TEST_F(UpgradeEffectsTest, FoodTotalsLeaveOutTheItemsTheGameDoesNotCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Global::cityID = c.street;
-    Kitchen(c.street, {Topping(1, 2, {10, 13, 16})}, {Dish(0, 1, 3, {5, 8, 11, 14}), Dish(9, 0, 5, {1, 2, 3, 4, 5, 6})},
-            {Machine(1, 2, {10, 7, 4}), Machine(1, 2, {10, 7, 4}), Machine(1, 2, {10, 7, 4}), Machine(1, 2, {10, 7, 4})});
+    Kitchen(
+        c.street, {Topping(1, 2, {10, 13, 16})}, {Dish(0, 1, 3, {5, 8, 11, 14}), Dish(9, 0, 5, {1, 2, 3, 4, 5, 6})},
+        {Machine(1, 2, {10, 7, 4}), Machine(1, 2, {10, 7, 4}), Machine(1, 2, {10, 7, 4}), Machine(1, 2, {10, 7, 4})});
     UpgradeManager::CalculateUpgradeAffected();
     EXPECT_EQ(UpgradeManager::maxCountFoodUpgrade, c.maxCount);
     EXPECT_EQ(UpgradeManager::currentCountFoodUpgrade, c.count);
@@ -178,7 +178,8 @@ TEST_F(UpgradeEffectsTest, ARecordWithATooShortPriceListIsReportedAndKeepsItsCou
   EXPECT_EQ(UpgradeManager::maxCountFoodUpgrade, 5);
   EXPECT_EQ(UpgradeManager::currentCountFoodUpgrade, 2);
   EXPECT_EQ(UpgradeManager::maxPriceIncreament, 6) << "only the readable record's prices";
-  EXPECT_EQ(errors, (std::vector<std::string>{"--->>> Ingredients data having issue cityID 2 ingredientID 0 name topping"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"--->>> Ingredients data having issue cityID 2 ingredientID 0 name topping"}));
 }
 
 TEST_F(UpgradeEffectsTest, DailyQuestSharesOverAllStreets) {
@@ -187,8 +188,9 @@ TEST_F(UpgradeEffectsTest, DailyQuestSharesOverAllStreets) {
   // machines 1 to 3 are not counted either.
   Kitchen(0, {Topping(2, 2, {1, 2, 3})}, {Dish(0, 3, 3, {1, 2, 3, 4}), Dish(9, 0, 5, {1, 2, 3, 4, 5, 6})},
           {Machine(2, 2, {3, 2, 1})});
-  Kitchen(6, {}, {}, {Machine(2, 2, {3, 2, 1}), Machine(0, 2, {3, 2, 1}), Machine(0, 2, {3, 2, 1}),
-                      Machine(0, 2, {3, 2, 1}), Machine(1, 2, {3, 2, 1})});
+  Kitchen(6, {}, {},
+          {Machine(2, 2, {3, 2, 1}), Machine(0, 2, {3, 2, 1}), Machine(0, 2, {3, 2, 1}), Machine(0, 2, {3, 2, 1}),
+           Machine(1, 2, {3, 2, 1})});
   Exteriors(1, {Decoration(1, 2, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0})});
   // A street beyond the implemented ones does not count.
   Kitchen(7, {Topping(0, 9, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1})}, {}, {});

@@ -219,12 +219,10 @@ TEST_F(UpgradeTimersTest, StartDatesAreStoredInOneFormAndOlderDeviceTextsStillRe
     bool readable;
   };
   const Case cases[] = {
-      {"2026-12-28T15:38:52", true},
-      {"12/28/2026 15:38:52", true},    // the invariant form
-      {"12/28/2026 3:38:52 PM", true},  // a twelve-hour device
-      {"28.12.2026 15:38:52", true},    // a day-first device
-      {"28/12/2026 15:38:52", true},
-      {"not a date", false},
+      {"2026-12-28T15:38:52", true},   {"12/28/2026 15:38:52", true},  // the invariant form
+      {"12/28/2026 3:38:52 PM", true},                                 // a twelve-hour device
+      {"28.12.2026 15:38:52", true},                                   // a day-first device
+      {"28/12/2026 15:38:52", true},   {"not a date", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
