@@ -64,8 +64,7 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
   Hidden(row.nameText->gameObject());
 
   for (int k = 0; k < kLevelMarks; ++k) {
-    ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), at, {26, 14}, {(k - 2) * 32.0f, -10},
-                            palette::kTrack);
+    ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), at, {26, 14}, {(k - 2) * 32.0f, -10}, palette::kTrack);
     row.upgradeLevelIndicator.emplace_back(
         Hidden(Panel("Level", T(slot), {22, 10}, {}, palette::kGreen)->gameObject()));
   }
@@ -102,8 +101,8 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
 }
 
 void BuildBars(Transform* panel, const char* key, float y, std::vector<engine::Ref<ui::Image>>& bars) {
-  LocalisedLabel(std::string(key) + "Label", panel, key, {180, 36}, {-190, y}, Style(22));
-  ui::Image* track = Panel(std::string(key) + "Track", panel, {300, 26}, {80, y}, palette::kTrack);
+  LocalisedLabel(std::string(key) + "Label", panel, key, {160, 36}, {-110, y}, Style(22));
+  ui::Image* track = Panel(std::string(key) + "Track", panel, {300, 26}, {150, y}, palette::kTrack);
   // The second bar (after the next level) lies under the first (now).
   for (int k = 1; k >= 0; --k) {
     ui::Image* bar = Panel(k == 0 ? "Now" : "Next", T(track), {296, 22}, {},
@@ -122,9 +121,9 @@ void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
   Transform* panel = T(popup.panel);
   ExteriorUpgradeItemInfo& info = screen.itemInfo;
   info.itemName = Label("ItemName", panel, {500, 44}, {0, 200}, Style(30, palette::kText, true));
-  info.itemImageInPopUp = Picture("ItemImage", panel, "Exterior_Item", {130, 130}, {-260, 110});
+  info.itemImageInPopUp = Picture("ItemImage", panel, "Exterior_Item", {120, 120}, {-270, 90});
   for (int k = 0; k < kLevelMarks; ++k) {
-    ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), panel, {26, 14}, {-324.0f + k * 32, 30},
+    ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), panel, {26, 14}, {-334.0f + k * 32, 15},
                             palette::kTrack, {0.5f, 0.5f});
     info.upgradeLevelIndicator.emplace_back(
         Hidden(Panel("Level", T(slot), {22, 10}, {}, palette::kGreen)->gameObject()));

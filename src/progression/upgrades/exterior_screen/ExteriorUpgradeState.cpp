@@ -20,8 +20,9 @@
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -75,8 +76,14 @@ void SetAlpha(engine::ui::Image* image, float alpha) {
 void SetSprite(engine::ui::Image* image, const engine::SpritePtr& sprite) {
   if (image && sprite) image->set_sprite(sprite);
 }
+// The label and button positions are the row's layout units, from the
+// middle of the row (the anchored position of a UI object).
 void PlaceX(GameObject* go, float x, float y = 0.0f) {
-  if (engine::IsAlive(go)) go->transform()->set_localPosition(engine::Vector3{x, y, 0.0f});
+  if (!engine::IsAlive(go)) return;
+  if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(go))
+    rect->set_anchoredPosition({x, y});
+  else
+    go->transform()->set_localPosition(engine::Vector3{x, y, 0.0f});
 }
 GameObject* ObjectOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
@@ -168,6 +175,7 @@ ExteriorUpgradeItemsUI* ExteriorUpgradeState::Row(int i) {
 // ------------------------------------------------------------------ entering and leaving
 
 void ExteriorUpgradeState::OnEnter() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   Global::set_LatestPlayedCityID(Global::cityID);
   SetShown(engine::ParentOf(exteriorUpgradeScreen.get()), true);
   SetShown(exteriorUpgradeScreen.get(), true);
@@ -190,7 +198,8 @@ void ExteriorUpgradeState::OnEnter() {
     case StateID::CitySelectionState:
       Global::invokedFromState = "CitySelectionScreen";
       Global::nextAction = "GoToExteriorUpgrades";
-      contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::location_stat_screen_shown);
+      contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
+          contracts::AnalyticsEventName::location_stat_screen_shown);
       break;
     default:
       break;
@@ -287,8 +296,9 @@ void ExteriorUpgradeState::Update() {
   if (Global::cityID > 23) return;
   const std::vector<InteriorUpgrade>* records = UpgradeManager::Exteriors(Global::cityID);
   if (!records || records->empty()) {
-    engine::Log::Error("Interior upgrade array is empty " + std::to_string(UpgradeManager::exteriorUpgradePerCity.size()) +
-                       " " + std::to_string(records ? records->size() : 0));
+    engine::Log::Error("Interior upgrade array is empty " +
+                       std::to_string(UpgradeManager::exteriorUpgradePerCity.size()) + " " +
+                       std::to_string(records ? records->size() : 0));
     return;
   }
   if (Rows().empty()) {
@@ -480,8 +490,9 @@ void ExteriorUpgradeState::ShowSelectedItem() {
 
 void ExteriorUpgradeState::RefreshSpeedUpButton() {
   const InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, itemSelected);
-  const bool offer = record && record->isUpgradeStarted &&
-                     contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Exterior_Upgrade_Speedup);
+  const bool offer =
+      record && record->isUpgradeStarted &&
+      contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Exterior_Upgrade_Speedup);
   SetShown(speedUpAdButton.get(), offer);
 }
 
@@ -646,8 +657,8 @@ void ExteriorUpgradeState::OnClickBuyItem() {
     Global::amountNeeded = coinsOnly ? coins - GameManagerWallet::TC() : gems - GameManagerWallet::TG();
     storeTab = coinsOnly ? 0 : 1;
     if (menu)
-      menu->DisplayTextPopUp(true, Localization::GetWithArabicFix(coinsOnly ? "notEnoughCoins" : "notEnoughGems"),
-                             true, 0);
+      menu->DisplayTextPopUp(true, Localization::GetWithArabicFix(coinsOnly ? "notEnoughCoins" : "notEnoughGems"), true,
+                             0);
   }
   Refuse();
   SetStoreTab(storeTab);
@@ -731,8 +742,8 @@ void ExteriorUpgradeState::SendPurchaseAnalytics(const InteriorUpgrade& record, 
   Global::pcSunk = std::to_string(gems);
   Global::gcSunkDouble = coins;
   Global::pcSunkDouble = gems;
-  Global::currencySunkNameForSwrve = "upgrade." + analytics.GetCityNameBasedOnID(street) + ".external." + name +
-                                     ".level_" + LevelDigits(level + 1);
+  Global::currencySunkNameForSwrve =
+      "upgrade." + analytics.GetCityNameBasedOnID(street) + ".external." + name + ".level_" + LevelDigits(level + 1);
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
   contracts::Get<contracts::Quests>().OnEventForQuest(contracts::e_QUEST_TYPE::Upgrades,
                                                       contracts::e_QUEST_SUB_TYPE::Exterior_Items, 1, -1);
@@ -931,12 +942,23 @@ void ExteriorUpgradeState::ToggleHighlightItem(int itemIndex, bool isHighlight) 
   if (!record) return;
   int shadow = -1;
   switch (record->id) {
-    case 4: shadow = 0; break;
-    case 5: shadow = 1; break;
-    case 6: shadow = 2; break;
-    case 10: shadow = 3; break;
-    case 11: shadow = 4; break;
-    default: return;
+    case 4:
+      shadow = 0;
+      break;
+    case 5:
+      shadow = 1;
+      break;
+    case 6:
+      shadow = 2;
+      break;
+    case 10:
+      shadow = 3;
+      break;
+    case 11:
+      shadow = 4;
+      break;
+    default:
+      return;
   }
   const float away = alphaValue.size() > 2 ? alphaValue[2] : 0.6f;
   SetAlpha(At(exteriorShadowUI.shadowImage, static_cast<size_t>(shadow)), isHighlight ? dim : away);
@@ -963,7 +985,7 @@ void ExteriorUpgradeState::SetShadowForExterior() {
       int selected;
       std::vector<int> ids;
     };
-    static const Skip kOwnShadows[] = {{0, {7, 9, 13}}, {1, {}},  {2, {}},  {3, {}},        {7, {0, 9, 13}},
+    static const Skip kOwnShadows[] = {{0, {7, 9, 13}}, {1, {}},         {2, {}},  {3, {}},        {7, {0, 9, 13}},
                                        {8, {}},         {9, {0, 7, 13}}, {12, {}}, {13, {0, 7, 9}}};
     for (const Skip& rule : kOwnShadows) {
       if (rule.selected != selected) continue;
@@ -978,7 +1000,7 @@ void ExteriorUpgradeState::SetShadowForExterior() {
       int shadow;
       int sprite;
     };
-    static const Swap kDecorationShadows[] = {{4, 2, 0, 0},  {5, 2, 1, 0},  {5, 3, 1, 1}, {6, 2, 2, 0},
+    static const Swap kDecorationShadows[] = {{4, 2, 0, 0},  {5, 2, 1, 0},  {5, 3, 1, 1},  {6, 2, 2, 0},
                                               {10, 1, 3, 2}, {10, 2, 3, 2}, {10, 3, 3, 3}, {11, 2, 4, 4}};
     for (const Swap& rule : kDecorationShadows) {
       if (rule.selected != selected || rule.level != level) continue;

@@ -15,7 +15,7 @@ TEST_F(ExteriorBuyTest, ABuyPaysOnlyWhatThePlayerHasAndRefusesBadPrices) {
   struct Case {
     const char* what;
     int row;
-    int coins, gems;           // the wallet
+    int coins, gems;            // the wallet
     std::vector<int> coinData;  // replaces the row's coin prices when not empty
     bool bought;
     bool sentToStore;
@@ -55,8 +55,8 @@ TEST_F(ExteriorBuyTest, ABuyPaysOnlyWhatThePlayerHasAndRefusesBadPrices) {
     EXPECT_EQ(Global::amountNeeded, c.amountNeeded);
     EXPECT_EQ(Shown(screen->storeOkButton), c.sentToStore);
     EXPECT_EQ(Global::nextAction.value_or(""), c.bought        ? "UpgradePerformedSuccessfully"
-                                  : c.sentToStore ? "UpgradeAttemptedFailed_NoFunds"
-                                                  : "");
+                                               : c.sentToStore ? "UpgradeAttemptedFailed_NoFunds"
+                                                               : "");
   }
 }
 
@@ -68,8 +68,8 @@ TEST_F(ExteriorBuyTest, APurchaseIsToldOnceToEveryListenerAndSaved) {
   EXPECT_EQ(listeners->Event(AnalyticsEventName::currency_sunk), 1);
   EXPECT_EQ(listeners->Event(AnalyticsEventName::exterior_upgrade_item_selected), 1);
   EXPECT_EQ(listeners->Firebase(AnalyticsEventName::n_item_purchase), 1);
-  EXPECT_EQ(listeners->quests, (std::vector<std::pair<int, int>>{
-                                   {static_cast<int>(contracts::e_QUEST_SUB_TYPE::Exterior_Items), 1}}));
+  EXPECT_EQ(listeners->quests,
+            (std::vector<std::pair<int, int>>{{static_cast<int>(contracts::e_QUEST_SUB_TYPE::Exterior_Items), 1}}));
   EXPECT_EQ(listeners->cloudSaves, 1);
   EXPECT_GT(listeners->achievementChecks, 0);
   EXPECT_EQ(Global::totalCoinsSpent(), 300);

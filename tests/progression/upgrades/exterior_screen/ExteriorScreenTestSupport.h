@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
@@ -169,7 +170,9 @@ class ExteriorScreenTest : public testing_support::EngineTest {
     return c && engine::ShownInHierarchy(c->gameObject());
   }
   static bool Shown(const engine::Ref<engine::GameObject>& go) { return engine::ShownInHierarchy(go.get()); }
-  static float LocalX(const engine::Ref<engine::GameObject>& go) { return go->transform()->localPosition().x; }
+  static float LocalX(const engine::Ref<engine::GameObject>& go) {
+    return engine::ui::RectTransform::Of(go.get())->anchoredPosition().x;
+  }
 
   void Enter(int street = 0) {
     Global::cityID = street;
