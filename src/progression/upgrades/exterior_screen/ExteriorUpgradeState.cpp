@@ -219,6 +219,7 @@ void ExteriorUpgradeState::OnEnter() {
     names.push_back(!name.empty() || !record ? name : record->name);
   }
   itemNameForAnalytics = NumberedNames(names);
+  if (MainMenuState* menu = MainMenuState::instance()) menu->CheckForRateUsPopUp();
   set_enabled(true);
 }
 
@@ -262,6 +263,23 @@ void ExteriorUpgradeState::OnBack() {
   }
   if (MenuSystem::isBackDisabled) return;
   MainMenuState* menu = MainMenuState::instance();
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  if (store.MiniStoreExists()) {
+    if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
+      menu->DisableNotificationPopUp();
+      return;
+    }
+    if (store.IsMiniStoreShown()) {
+      PlayTap();
+      store.DisableMiniStore(false);
+      return;
+    }
+  }
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  if (ShownInHierarchy(ads.NextAdAvailablePopup())) {
+    ads.DisableCapTVAdPopup();
+    return;
+  }
   if (menu && (LevelUpWaiting() || ShownInHierarchy(menu->playerLevelUpScreen.get()))) {
     PlayTap();
     menu->DisableLevelUpScreen();
@@ -689,6 +707,7 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
   PlayerExperience::set_PX(PlayerExperience::PX() + xp);
   Global::set_totalXPEarned(Global::totalXPEarned() + xp);
   PlayerExperience::CalculatePlayerExperience();
+  CitySelectionState::set_LastPlayedCityID(street);
   PlaySfx(SoundState::SFX_EU_PUR_SUC);
   if (contracts::Get<contracts::Festival>().IsInstantExteriorUpgradeOn()) {
     // Installs at once; the row's own index, which is the record the
@@ -799,6 +818,7 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
   }
   const int street = Global::cityID;
   const int row = itemSelected;
+  CitySelectionState::set_LastPlayedCityID(street);
   GameManagerWallet::set_TG(GameManagerWallet::TG() - gems);
   // Also the gem install's cloud copy, which the completion leaves to it.
   PlayerExperience::IncreaseXPForSourceAndSync();

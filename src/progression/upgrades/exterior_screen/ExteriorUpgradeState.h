@@ -25,8 +25,10 @@
 //  - the speed-up takes time off only after an ad that played to its end.
 //
 // Left for later: the first-visit tour and tutorial row of street 0 (the
-// screen honours a playing tutorial step but starts none), the rate-us and interstitial hooks, and the feature popups
-// of the back key's chain that are not built (mini store, star collect, piggy bank).
+// screen honours a playing tutorial step but starts none), the
+// interstitial hook, the flying experience stars, and the back key's steps
+// for features without a contract yet (rate-us, star collect, starter pack,
+// piggy bank).
 
 #include <string>
 #include <vector>
