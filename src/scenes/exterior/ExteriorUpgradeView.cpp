@@ -22,6 +22,8 @@ constexpr engine::Color kCard{0.96f, 0.92f, 0.84f, 1};
 constexpr engine::Color kRed{0.86f, 0.16f, 0.16f, 1};
 constexpr engine::Color kCoin{1.0f, 0.84f, 0.30f, 1};
 constexpr engine::Color kGem{0.55f, 0.85f, 1.0f, 1};
+// The generic item picture until a street's art names its own.
+constexpr const char* kItemPicture = "Icon_ExteriorUpgrade";
 constexpr float kCardWidth = 200.0f;
 constexpr float kCardStep = 220.0f;
 constexpr float kCardHeight = 400.0f;
@@ -49,7 +51,7 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
   Transform* at = T(card);
 
   row.shadowImage = Panel("Shadow", at, {150, 26}, {0, 18}, {0, 0, 0, 0.35f});
-  ui::Image* picture = Picture("ItemImage", at, "Exterior_Item", {150, 150}, {0, 90});
+  ui::Image* picture = Picture("ItemImage", at, kItemPicture, {150, 150}, {0, 90});
   row.itemImage = picture;
   auto* select = picture->gameObject()->AddComponent<ui::Button>();
   select->set_targetGraphic(picture);
@@ -121,7 +123,7 @@ void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
   Transform* panel = T(popup.panel);
   ExteriorUpgradeItemInfo& info = screen.itemInfo;
   info.itemName = Label("ItemName", panel, {500, 44}, {0, 200}, Style(30, palette::kText, true));
-  info.itemImageInPopUp = Picture("ItemImage", panel, "Exterior_Item", {120, 120}, {-270, 90});
+  info.itemImageInPopUp = Picture("ItemImage", panel, kItemPicture, {120, 120}, {-270, 90});
   for (int k = 0; k < kLevelMarks; ++k) {
     ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), panel, {26, 14}, {-334.0f + k * 32, 15},
                             palette::kTrack, {0.5f, 0.5f});
@@ -186,6 +188,7 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   for (int i = 0; i < kRowCount; ++i)
     screen.exteriorUpgradeDetails[0].exteriorUpgradeItems.push_back(MakeRow(T(grid), i, screen));
   screen.generatedRows = true;
+  screen.defaultItemSprite = engine::Sprites::Get(kItemPicture);
 
   ui::Button* next = TextButton("NextButton", T(page), "resultNext", {200, 70}, {-130, 60}, palette::kGreen, 30);
   auto* nextRect = ui::RectTransform::Of(next->gameObject());
@@ -207,7 +210,7 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   screen.speedUpAdButton = Hidden(speedUp->gameObject());
 
   ui::RectTransform* effect = Node("UpgradeParticleEffect", T(page), {160, 160});
-  Picture("Sparkle", T(effect), "Exterior_Upgrade_Sparkle", {160, 160});
+  Picture("Sparkle", T(effect), "LevelMap_Poof", {160, 160});
   auto* particles = effect->gameObject()->AddComponent<engine::ParticleSystem>();
   particles->main().duration = 0.8f;
   particles->main().loop = false;

@@ -231,12 +231,14 @@ void ExteriorUpgradeState::PrepareRows() {
              record != nullptr);
     if (!record || !generatedRows) continue;
     // Rows the screen was not given pictures for take the street's bundle
-    // names "<item>_<level>", drawn as placeholders until the bundle has them.
+    // names "<item>_<level>": a packaged picture of that name, else the
+    // generic item picture until the bundle brings one.
     row.itemSpriteName.clear();
     row.itemSprite.clear();
     for (int level = 0; level <= record->maxUpgradeLevel; ++level) {
       row.itemSpriteName.push_back(record->name + "_" + std::to_string(level));
-      row.itemSprite.push_back(engine::Sprites::Get(row.itemSpriteName.back()));
+      engine::SpritePtr named = engine::Sprites::Find(row.itemSpriteName.back());
+      row.itemSprite.push_back(named ? named : defaultItemSprite);
     }
     for (size_t k = 0; k < row.upgradeLevelIndicator.size(); ++k) {
       SetShown(row.upgradeLevelIndicator[k].get(), false);

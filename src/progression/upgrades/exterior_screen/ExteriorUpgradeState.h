@@ -133,6 +133,7 @@ class ExteriorUpgradeState : public MenuState {
   // no pictures of its own): each entry names the pictures after the
   // street's records and shows as many rows and level marks as they have.
   bool generatedRows = false;
+  engine::SpritePtr defaultItemSprite;  // their picture where no named one exists
 
   // --- State ---
   int itemSelected = -1;

@@ -31,7 +31,8 @@ TEST_F(ExteriorRowsTest, TheStreetsRecordsDecideTheRowsShown) {
   EXPECT_FALSE(Shown(engine::ParentOf(Row(2).upgradeLevelIndicator[3].get()))) << "only as many marks as levels";
   EXPECT_FLOAT_EQ(Row(0).itemImage->color().a, screen->alphaValue[0]);
   EXPECT_FLOAT_EQ(Row(1).itemImage->color().a, 1.0f);
-  EXPECT_EQ(Row(0).itemImage->sprite()->name(), "tables_0") << "a placeholder until the art exists";
+  EXPECT_EQ(Row(0).itemImage->sprite(), screen->defaultItemSprite) << "the generic picture until the art exists";
+  EXPECT_EQ(Row(0).itemSpriteName[1], "tables_1");
 }
 
 TEST_F(ExteriorRowsTest, TheNotifyMarkNeedsBothPricesCovered) {
@@ -153,7 +154,7 @@ TEST_F(ExteriorRowsTest, BundlePicturesReplaceThePlaceholdersWhereTheyExist) {
   Game::spriteDict[6]["lamps_0"] = art;
   Enter(3);
   EXPECT_EQ(Row(0).itemImage->sprite(), art);
-  EXPECT_EQ(Row(0).itemSprite[1]->name(), "lamps_1") << "a name the bundle lacks keeps its placeholder";
+  EXPECT_EQ(Row(0).itemSprite[1], screen->defaultItemSprite) << "a name the bundle lacks keeps the built picture";
   Enter(6);
   EXPECT_NE(Row(0).itemImage->sprite(), art) << "the barbecue street keeps the pictures it was built with";
 }
