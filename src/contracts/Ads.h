@@ -5,6 +5,7 @@
 // Every answer below is the game's while no ad feature is running: no ad is
 // ready, nothing is in flight, nothing is shown, nothing is kept.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,19 @@ class Ads {
   virtual void CheckAdStatus(AdPlacement placement) {}
   // The static itemSelectedForExterior, -1 when none.
   virtual int itemSelectedForExterior() { return -1; }
+  virtual void set_itemSelectedForExterior(int item) {}
+  // --- Rewarded ads ---
+  // A rewarded ad is ready on the placement and the device is online.
+  virtual bool IsRewardedAdAvailable(AdPlacement placement) { return false; }
+  // Plays a rewarded ad on the placement; onClosed is told whether it played
+  // to its end, and only then is a reward due. Without an ad feature no ad
+  // plays: onClosed is told false at once.
+  virtual void ShowRewardedAd(AdPlacement placement, std::function<void(bool playedToEnd)> onClosed) {
+    if (onClosed) onClosed(false);
+  }
+  // AdManager.reducePercentForExteriorUpgradeSpeedup: the share (percent) of
+  // the remaining exterior install time one speed-up ad removes.
+  virtual int reducePercentForExteriorUpgradeSpeedup() { return 50; }
   // cappedTVObjects.adEnabledButtton; null when there is none.
   virtual engine::GameObject* adEnabledButtton() { return nullptr; }
   // A rewarded ad or the offer wall is in flight: any of the statics

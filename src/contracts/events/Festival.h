@@ -41,6 +41,11 @@ class Festival {
   // isPhaseCompletedShown / isEvenEndedShown = true, saved back.
   virtual void MarkPhaseCompletedShown() {}
   virtual void MarkEventEndedShown() {}
+  // The festival pass is bought, the festival runs and its remote switch for
+  // instant exterior upgrades is on (RvfManager.IsGoldenKeyPurchased,
+  // IsEventRunning, IsInstantExteriorUpgradeEnabled): an exterior purchase
+  // then installs at once.
+  virtual bool IsInstantExteriorUpgradeOn() { return false; }
 
   // --- The level being played ---------------------------------------------------------
   // The festival level being played, counted from 1.

@@ -25,6 +25,7 @@
 #include "platform/android/AndroidNative.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
 #include "scenes/settings/SettingsView.h"
@@ -315,6 +316,8 @@ void BuildMainMenuScene() {
   host->states.emplace_back(mapscene::AddCityMap(hostObject, m.menuHUD, m.mainMenuScreen));
   // A street's level map shares the same HUD.
   host->states.emplace_back(mapscene::AddLevelMap(hostObject, m.menuHUD));
+  // The exterior upgrade screen, opened from the level map, the city map and the result.
+  host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject));
   if (m.playButton)
     m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
       if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));

@@ -354,7 +354,8 @@ void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
   UpdateUpgradeLevelProduct();
   UpdateUpgradeLevelAppliance();
   UpdateUpgradeLevelIngredients();
-  // The effect totals of the current street are refreshed here once they exist.
+  CalculateProgressForAll();
+  CalculateUpgradeAffected();
   SaveObject();
 }
 
@@ -608,8 +609,13 @@ void UpgradeManager::Awake() {
   UpdateUpgradeLevelProduct(Global::cityID);
   UpdateUpgradeLevelAppliance(Global::cityID);
   Global::LoadCityDetails();
-  // The running exterior install timers of the current street resume here
-  // once the exterior timers exist.
+  // A new object runs no timer yet: the street's installs still under way
+  // resume here, also those that ended while the game was closed.
+  const bool unlocked = Global::cityID >= 0 && Global::cityID < static_cast<int>(Global::citiesUnlocked.size()) &&
+                        Global::citiesUnlocked[static_cast<size_t>(Global::cityID)];
+  if (unlocked || Global::cityID == 1)
+    if (const std::vector<InteriorUpgrade>* records = Exteriors(Global::cityID))
+      for (size_t id = 0; id < records->size(); ++id) StartTimer(Global::cityID, static_cast<int>(id));
 }
 
 void UpgradeManager::OnEnable() {
@@ -636,6 +642,7 @@ void UpgradeManager::ResetForTests() {
   playerXP.reset();
   extraTipAmount = 0;
   refillCostSI2 = {1, 1, 2, 3};
+  ResetEffectTotals();
   for (Kind kind : {Kind::Ingredient, Kind::Product, Kind::Appliance}) {
     std::vector<int>& levels = StreetZeroLevels(kind);
     std::fill(levels.begin(), levels.end(), 0);

@@ -41,11 +41,27 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
+#include "engine/text/DateTime.h"
 #include "progression/upgrades/catalogue/UpgradeCatalogueRecords.h"
 #include "state/experience/ProgressionLinks.h"
 
 class UpgradeManagerLinks;
+
+// What the exterior upgrade screen shows of the install timers. The screen
+// installs itself as this service while it exists; without it the timers
+// still count, complete and save, and nothing is drawn.
+class ExteriorInstallDisplay {
+ public:
+  virtual ~ExteriorInstallDisplay() = default;
+  // One step of a running install of item `id` of street `cityID`: the
+  // remaining time as "hh:mm:ss" (hours past 24 when a day or more is left)
+  // and the share of the install time that has passed.
+  virtual void ShowInstallTick(int cityID, int id, const std::string& timerText, float progress) = 0;
+  // The install ended: the record's level is raised and saved.
+  virtual void ShowInstallDone(int cityID, int id) = 0;
+};
 
 class UpgradeManager : public engine::Behaviour {
  public:
@@ -178,6 +194,136 @@ class UpgradeManager : public engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
   void OnApplicationQuit() override;
+
+  // --- Exterior install timers and notification times (UpgradeTimers.cpp) ------------------
+  //
+  // A bought exterior level installs after its install time: the purchase
+  // stores the start date on the record and StartTimer runs CalculateTime,
+  // which steps every 0.2 s of game time and calls UpgradeDone once the time
+  // is up. Start dates are written in one fixed form ("2026-12-28T03:38:52",
+  // ExteriorDateText) whatever the device's date settings; texts written by
+  // an older build in the device's own form are still read. The clock is the
+  // server's (the session service's time, on the device's wall clock) once a
+  // reply has arrived in this run, else the device's.
+  //
+  // Where this differs from the game's first version, on purpose:
+  //  - the remaining time, the share and the notification time count whole
+  //    days (the first version dropped them, so a two-day install told the
+  //    notifications and the ad speed-up it had hours left);
+  //  - each notification scan starts afresh instead of keeping the least
+  //    value of every earlier scan, which could fire for a timer long done;
+  //    with the kitchen timers off the kitchen time is cleared;
+  //  - a start date that cannot be read at all restarts the install from now
+  //    (saved) instead of completing it or waiting for ever.
+  static constexpr int kExteriorItems = 17;
+  static constexpr const char* KitchenUpgradeNotificationMessage = "You have a new item delivered to your kitchen";
+  static constexpr float kTimerStepSeconds = 0.2f;
+
+  // A timer routine runs for the item; all false on a new object.
+  std::array<std::array<bool, kExteriorItems>, kStreetSlots> newCitiesisUpgradeTimerStarted{};
+
+  // Starts CalculateTime for the item when none runs for it and the record's
+  // upgrade is started.
+  void StartTimer(int cityID, int id);
+  engine::Routine CalculateTime(int cityID, int id);
+  // Raises the level of a started item, ends its timer, saves the record,
+  // refreshes the street's effect totals, tells the screen, and (unless gems
+  // were spent, whose caller saves itself) copies the save to the cloud.
+  void UpgradeDone(int cityID, int id, bool gemSpent);
+  void TrackVIZ_UpgradeCompleteEvent_OnTimerComplete(int cityID, int id);
+
+  // Seconds left of the item's install, negative when past; -1 without a
+  // start date (also for an item that does not exist).
+  static int CalculateUpgradeRemainingTime(int cityID, int itemID);
+  // The rewarded-ad speed-up: moves the start date back by `percent` % of
+  // the remaining seconds and saves the record. False (nothing changed) for
+  // an item without a running install.
+  static bool SpeedUpExteriorInstall(int cityID, int itemID, int percent);
+  // Global::upgradeNotificationTime and Global::noOfItemsForNotification for
+  // the current street's exterior timers.
+  static void CalculateUpgradeNotificationTime();
+  // Global::KitchenUpgradeNotificationTime for the current street's kitchen timers.
+  static void CalculateKitchenUpgradeNotificationTime();
+  // 1970-01-01 00:00:00 plus timestamp seconds, and back (fraction cut off).
+  static engine::DateTime GetTime(int timestamp);
+  static int GetEpochTime(engine::DateTime date);
+
+  // The clock exterior installs count on.
+  static engine::DateTime ExteriorClockNow();
+  // The stored form of a start date, and its reading (also of the older
+  // texts in a device's own form); nothing for text that is no date.
+  static std::string ExteriorDateText(engine::DateTime date);
+  static std::optional<engine::DateTime> ReadExteriorDate(std::string_view text);
+  // The install time of the item's next level in seconds (at most its maximum's).
+  static double ExteriorInstallSeconds(const InteriorUpgrade& record);
+  // Marks a bought level as installing from now and saves the record.
+  static void StartExteriorInstall(int cityID, int id);
+
+  // --- Effect totals and shares (UpgradeEffects.cpp) ----------------------------------------
+  //
+  // Exterior totals of Global::cityID (CalculateProgressForAll), the next
+  // values of one item (CalculateNextUpgradeValue), the street's food totals
+  // (CalculateUpgradeAffected) and the all-street shares of the daily quests.
+  // A share whose total is 0 (a street without items of that kind) is 0
+  // rather than a division by zero; the daily-quest checks count a kind
+  // without items anywhere as complete.
+  static inline int interiorMaxUpgradeCount = 0;
+  static inline int interiorCurrentUpgradeCount = 0;
+  static inline float interiorCurrentUpgradeProgress = 0;
+  static inline int maxExtraCustomer = 0;
+  static inline int currentExtraCustomer = 0;
+  static inline float maxWaitTime = 0;
+  static inline float currentWaitTime = 0;
+  static inline float maxTipTime = 0;
+  static inline float currentTipTime = 0;
+  static inline int maxTipAmount = 0;
+  static inline int currentTipAmount = 0;
+  static inline float currentExtraCustomerProgress = 0;
+  static inline float currentWaitTimeProgress = 0;
+  static inline float currentTipTimeProgress = 0;
+  static inline float currentTipAmountProgress = 0;
+  static inline std::array<int, kExteriorItems> extraCustomerArr{};
+  static inline std::array<float, kExteriorItems> waitTimeArr{};
+  static inline std::array<float, kExteriorItems> tipTimeArr{};
+  static inline std::array<int, kExteriorItems> tipAmountArr{};
+  static inline std::array<float, kExteriorItems> extraCustomerProgress{};
+  static inline std::array<float, kExteriorItems> waitTimeProgress{};
+  static inline std::array<float, kExteriorItems> tipTimeProgress{};
+  static inline std::array<float, kExteriorItems> tipAmountProgress{};
+  static inline int nextExtraCustomer = 0;
+  static inline float nextWaitTime = 0;
+  static inline float nextTipTime = 0;
+  static inline int nextTipAmount = 0;
+  static inline float nextExtraCustomerProgress = 0;
+  static inline float nextWaitTimeProgress = 0;
+  static inline float nextTipTimeProgress = 0;
+  static inline float nextTipAmountProgress = 0;
+  static inline int maxCountFoodUpgrade = 0;
+  static inline int currentCountFoodUpgrade = 0;
+  static inline int maxPriceIncreament = 0;
+  static inline int currentPriceIncreament = 0;
+  static inline float maxTimeDecreament = 0;
+  static inline float currentTimeDecreament = 0;
+  static inline float currentFoodUpgradeProgress = 0;
+  static inline float currentPriceIncreasedProgress = 0;
+  static inline float currentTimeDecreasedProgress = 0;
+  static inline float AppliancesUpgradePercentage = 0;
+  static inline float ProductUpgradePercentage = 0;
+  static inline float ExteriorUpgradePercentage = 0;
+  static inline float TotalUpgradePercentage = 0;
+
+  static void CalculateProgressForAll();
+  static void CalculateNextUpgradeValue(int i);
+  static void CalculateUpgradeAffected();
+  // The same totals of another street (the city map's statistics of the
+  // street it opened).
+  static void CalculateProgressForAll(int street);
+  static void CalculateUpgradeAffected(int street);
+  static bool CalculateUpgradeStateForAppliances_DailyQuestRelated();
+  static bool CalculateUpgradeStateForProductIngredients_DailyQuestRelated();
+  static bool CalculateUpgradeStateForExterior_DailyQuestRelated();
+  static bool CheckForDailyQuestDependencies();
+  static void ResetEffectTotals();
 
   static void ResetForTests();
 

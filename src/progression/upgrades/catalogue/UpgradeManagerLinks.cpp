@@ -192,7 +192,21 @@ void UpgradeManagerLinks::RefreshStreet(int street) {
   UpgradeManager::UpdateUpgradeLevelAppliance(street);
   UpgradeManager::UpdateUpgradeLevelIngredients(street);
   UpgradeManager::UpdateUpgradeLevelProduct(street);
-  // The street's effect totals and shares follow here once they exist.
+  UpgradeManager::CalculateProgressForAll(street);
+  UpgradeManager::CalculateUpgradeAffected(street);
+}
+
+CityMapUpgradeProgress UpgradeManagerLinks::progress() {
+  CityMapUpgradeProgress p;
+  p.currentFoodUpgradeProgress = UpgradeManager::currentFoodUpgradeProgress;
+  p.currentPriceIncreasedProgress = UpgradeManager::currentPriceIncreasedProgress;
+  p.currentTimeDecreasedProgress = UpgradeManager::currentTimeDecreasedProgress;
+  p.interiorCurrentUpgradeProgress = UpgradeManager::interiorCurrentUpgradeProgress;
+  p.currentWaitTimeProgress = UpgradeManager::currentWaitTimeProgress;
+  p.currentExtraCustomerProgress = UpgradeManager::currentExtraCustomerProgress;
+  p.currentTipTimeProgress = UpgradeManager::currentTipTimeProgress;
+  p.currentTipAmountProgress = UpgradeManager::currentTipAmountProgress;
+  return p;
 }
 
 std::vector<std::optional<CityMapUpgradeItem>> UpgradeManagerLinks::exteriorUpgrades(int street) {

@@ -131,7 +131,8 @@ class UpgradeManagerLinks : public KitchenUpgradeLink,
   bool isExteriorUpgradeStarted(int city, int item) override;
   int applianceUpgradeCostCoins(int city, int appliance, int level) override;
   void RefreshStreet(int street) override;
-  CityMapUpgradeProgress progress() override { return {}; }
+  // The shares of the last refresh of a street (RefreshStreet).
+  CityMapUpgradeProgress progress() override;
   std::vector<std::optional<CityMapUpgradeItem>> exteriorUpgrades(int street) override;
   std::vector<std::optional<CityMapUpgradeItem>> ingredientUpgrades(int street) override;
   std::vector<std::optional<CityMapUpgradeItem>> productUpgrades(int street) override;

@@ -138,8 +138,8 @@ TEST_F(UpgradeManagerLinksTest, EveryLinkIsAnsweredFromTheCatalogue) {
       {"CityMap applianceUpgrades(22) size",
        [] { return std::optional<int>(static_cast<int>(Find<CityMapUpgradeLink>()->applianceUpgrades(22).size())); },
        0},
-      {"CityMap progress food",
-       [] { return std::optional<int>(Find<CityMapUpgradeLink>()->progress().currentFoodUpgradeProgress == 0.0f); }, 1},
+      {"CityMap progress food, with levels bought",
+       [] { return std::optional<int>(Find<CityMapUpgradeLink>()->progress().currentFoodUpgradeProgress > 0.0f); }, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value(), c.expected) << c.call;
 

@@ -1,0 +1,232 @@
+#include "scenes/exterior/ExteriorUpgradeView.h"
+
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "scenes/viewkit/ViewKit.h"
+
+namespace exteriorscene {
+
+using namespace viewkit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr engine::Color kStreet{0.42f, 0.62f, 0.78f, 1};
+constexpr engine::Color kCard{0.96f, 0.92f, 0.84f, 1};
+constexpr engine::Color kRed{0.86f, 0.16f, 0.16f, 1};
+constexpr engine::Color kCoin{1.0f, 0.84f, 0.30f, 1};
+constexpr engine::Color kGem{0.55f, 0.85f, 1.0f, 1};
+// The generic item picture until a street's art names its own.
+constexpr const char* kItemPicture = "Icon_ExteriorUpgrade";
+constexpr float kCardWidth = 200.0f;
+constexpr float kCardStep = 220.0f;
+constexpr float kCardHeight = 400.0f;
+constexpr float kMargin = 30.0f;
+
+float GridWidth() { return 2 * kMargin + (kRowCount - 1) * kCardStep + kCardWidth; }
+
+LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = false) {
+  LabelStyle s;
+  s.fontSize = size;
+  s.color = color;
+  if (bold) s.style = ui::FontStyle::Bold;
+  return s;
+}
+
+GameObject* Hidden(GameObject* go) {
+  go->SetActive(false);
+  return go;
+}
+
+ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& screen) {
+  ExteriorUpgradeItemsUI row;
+  ui::Image* card = Panel("Item_" + std::to_string(i + 1), grid, {kCardWidth, kCardHeight},
+                          {kMargin + i * kCardStep, 0}, palette::kPanel, {0, 0.5f});
+  Transform* at = T(card);
+
+  row.shadowImage = Panel("Shadow", at, {150, 26}, {0, 18}, {0, 0, 0, 0.35f});
+  ui::Image* picture = Picture("ItemImage", at, kItemPicture, {150, 150}, {0, 90});
+  row.itemImage = picture;
+  auto* select = picture->gameObject()->AddComponent<ui::Button>();
+  select->set_targetGraphic(picture);
+  select->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickItemSelect, i);
+  row.itemButton = select;
+
+  ui::Image* mark = Panel("NotifyIcon", at, {36, 36}, {78, 178}, kRed);
+  Label("Text", T(mark), {36, 36}, {}, Style(26, palette::kText, true), "!");
+  row.notifyIcon = Hidden(mark->gameObject());
+
+  row.nameText = Label("NameText", at, {190, 36}, {0, 178}, Style(24, palette::kText, true));
+  Hidden(row.nameText->gameObject());
+
+  for (int k = 0; k < kLevelMarks; ++k) {
+    ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), at, {26, 14}, {(k - 2) * 32.0f, -10}, palette::kTrack);
+    row.upgradeLevelIndicator.emplace_back(
+        Hidden(Panel("Level", T(slot), {22, 10}, {}, palette::kGreen)->gameObject()));
+  }
+
+  ui::Button* buy = TextButton("UpgradeButton", at, "", {180, 56}, {0, -70}, palette::kGreen, 24);
+  buy->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBuyItem);
+  row.upgradeButtonObj = Hidden(buy->gameObject());
+  row.coinForUpgrade = Label("Coins", T(buy), {90, 40}, {-12.7f, 0}, Style(24, kCoin, true));
+  row.goldForUpgrade = Label("Gems", T(buy), {70, 40}, {42, 0}, Style(24, kGem, true));
+  row.freeTextObj = Hidden(Label("Free", T(buy), {120, 40}, {}, Style(24, palette::kText, true), "FREE")->gameObject());
+
+  row.upgradeMaxedOut =
+      Hidden(Label("MaxedOut", at, {180, 40}, {0, -70}, Style(26, palette::kLink, true), "MAX")->gameObject());
+
+  ui::Image* timer = Panel("Timer", at, {180, 40}, {0, -60}, palette::kTrack);
+  ui::Image* bar = Panel("Bar", T(timer), {176, 34}, {}, palette::kOrange);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0);
+  row.timeProgressBar = bar;
+  row.installTimer = Label("InstallTimer", T(timer), {176, 34}, {}, Style(22, palette::kText, true));
+  row.timerObject = Hidden(timer->gameObject());
+
+  ui::Button* instant = TextButton("InstantInstallButton", at, "", {180, 50}, {0, -120}, palette::kBlue, 22);
+  instant->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickInstantInstall);
+  row.instantInstallCost = Label("Cost", T(instant), {150, 40}, {}, Style(22, kGem, true));
+  row.instantInstallButtonObj = Hidden(instant->gameObject());
+
+  ui::Button* info = TextButton("InfoButton", at, "", {40, 40}, {88.7f, -27}, palette::kBlue, 22);
+  Label("I", T(info), {40, 40}, {}, Style(24, palette::kText, true), "i");
+  info->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickInfoButton);
+  row.itemInfoButtonObj = Hidden(info->gameObject());
+  return row;
+}
+
+void BuildBars(Transform* panel, const char* key, float y, std::vector<engine::Ref<ui::Image>>& bars) {
+  LocalisedLabel(std::string(key) + "Label", panel, key, {160, 36}, {-110, y}, Style(22));
+  ui::Image* track = Panel(std::string(key) + "Track", panel, {300, 26}, {150, y}, palette::kTrack);
+  // The second bar (after the next level) lies under the first (now).
+  for (int k = 1; k >= 0; --k) {
+    ui::Image* bar = Panel(k == 0 ? "Now" : "Next", T(track), {296, 22}, {},
+                           k == 0 ? palette::kGreen : engine::Color{0.30f, 0.69f, 0.31f, 0.45f});
+    bar->set_type(ui::Image::Type::Filled);
+    bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+    bar->set_fillAmount(0);
+    bars.insert(bars.begin(), engine::Ref<ui::Image>(bar));
+  }
+}
+
+void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
+  Popup popup = MakePopup("InfoPopUp", root, {720, 480});
+  screen.infoPopUp = popup.root;
+  screen.infoContent = popup.panel->gameObject();
+  Transform* panel = T(popup.panel);
+  ExteriorUpgradeItemInfo& info = screen.itemInfo;
+  info.itemName = Label("ItemName", panel, {500, 44}, {0, 200}, Style(30, palette::kText, true));
+  info.itemImageInPopUp = Picture("ItemImage", panel, kItemPicture, {120, 120}, {-270, 90});
+  for (int k = 0; k < kLevelMarks; ++k) {
+    ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), panel, {26, 14}, {-334.0f + k * 32, 15},
+                            palette::kTrack, {0.5f, 0.5f});
+    info.upgradeLevelIndicator.emplace_back(
+        Hidden(Panel("Level", T(slot), {22, 10}, {}, palette::kGreen)->gameObject()));
+  }
+  BuildBars(panel, "extraCustomers", 130, info.extraCustomerBar);
+  BuildBars(panel, "waitTime", 85, info.extraWaitTimeBar);
+  BuildBars(panel, "tipTime", 40, info.extraTipTimeBar);
+  BuildBars(panel, "tipAmount", -5, info.extraTipAmountBar);
+  info.xpTextInPopUp = Label("XP", panel, {200, 36}, {-220, -60}, Style(24, palette::kLink, true));
+
+  ui::Button* buy = TextButton("UpgradeButton", panel, "", {220, 60}, {0, -150}, palette::kGreen, 24);
+  buy->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBuyItem);
+  info.upgradeButtonObj = buy->gameObject();
+  info.coinCostInPopUp = Label("Coins", T(buy), {100, 40}, {-14, 0}, Style(24, kCoin, true));
+  info.goldCostInPopUp = Label("Gems", T(buy), {80, 40}, {48.7f, 0}, Style(24, kGem, true));
+  info.upgradeMaxedOut =
+      Hidden(Label("MaxedOut", panel, {220, 50}, {0, -150}, Style(28, palette::kLink, true), "MAX")->gameObject());
+
+  ui::Image* timer = Panel("TimeBar", panel, {420, 44}, {0, -100}, palette::kTrack);
+  ui::Image* bar = Panel("Bar", T(timer), {416, 38}, {}, palette::kOrange);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0);
+  info.timeProgress = bar;
+  info.installTimer = Label("InstallTimer", T(timer), {416, 38}, {}, Style(24, palette::kText, true));
+  info.instantInstallCostInPopUp = Label("InstantCost", panel, {200, 40}, {0, -150}, Style(24, kGem, true));
+  info.timeBarObj = Hidden(timer->gameObject());
+
+  CloseCross(popup.panel)->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickItemInfoClose);
+}
+
+}  // namespace
+
+void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
+  ui::Canvas* canvas = RootCanvas(kExteriorCanvasName, kExteriorSortingOrder);
+  Transform* root = T(canvas);
+  GameObject* parent = Fill("ExteriorUpgradeScreenParent", root)->gameObject();
+  ui::RectTransform* page = Fill("ExteriorUpgradeScreen", T(parent));
+  screen.exteriorUpgradeScreen = page->gameObject();
+  ui::Image* background = page->gameObject()->AddComponent<ui::Image>();
+  background->set_color(kStreet);
+  auto* backgroundTap = page->gameObject()->AddComponent<ui::Button>();
+  backgroundTap->set_targetGraphic(background);
+  backgroundTap->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBackground);
+  LocalisedLabel("Heading", T(page), "exteriorUpgrade", {600, 60}, {0, 310}, Style(40, palette::kText, true));
+
+  ui::Image* holder = Panel("ExteriorUpgradePerCity", T(page), {1280, kCardHeight + 20}, {0, 10}, kCard);
+  holder->gameObject()->AddComponent<ui::RectMask2D>();
+  screen.exteriorUpgradePerCity = holder->gameObject();
+  ui::RectTransform* grid = Node("GridPos", T(holder), {GridWidth(), kCardHeight}, {0, 0}, {0, 0.5f});
+  screen.gridPos = grid->gameObject();
+  auto* scroll = holder->gameObject()->AddComponent<ui::ScrollRect>();
+  scroll->content = grid;
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->movementType = ui::ScrollRect::MovementType::Clamped;
+  scroll->scrollSensitivity = kCardStep;
+
+  screen.exteriorUpgradeDetails.assign(1, ExteriorUpgradeDetails{});
+  for (int i = 0; i < kRowCount; ++i)
+    screen.exteriorUpgradeDetails[0].exteriorUpgradeItems.push_back(MakeRow(T(grid), i, screen));
+  screen.generatedRows = true;
+  screen.defaultItemSprite = engine::Sprites::Get(kItemPicture);
+
+  ui::Button* next = TextButton("NextButton", T(page), "resultNext", {200, 70}, {-130, 60}, palette::kGreen, 30);
+  auto* nextRect = ui::RectTransform::Of(next->gameObject());
+  nextRect->set_anchorMin({1, 0});
+  nextRect->set_anchorMax({1, 0});
+  next->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickNextButton);
+  screen.nextButton = next;
+
+  ui::Button* store = TextButton("StoreOkButton", T(page), "store", {200, 70}, {130, 60}, palette::kOrange, 30);
+  auto* storeRect = ui::RectTransform::Of(store->gameObject());
+  storeRect->set_anchorMin({0, 0});
+  storeRect->set_anchorMax({0, 0});
+  store->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnStoreClick);
+  screen.storeOkButton = Hidden(store->gameObject());
+
+  ui::Button* speedUp = TextButton("SpeedUpAdButton", T(page), "", {240, 60}, {0, -260}, palette::kBlue, 24);
+  Label("Text", T(speedUp), {230, 50}, {}, Style(24, palette::kText, true), "AD: SPEED UP");
+  speedUp->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickSpeedUpAd);
+  screen.speedUpAdButton = Hidden(speedUp->gameObject());
+
+  ui::RectTransform* effect = Node("UpgradeParticleEffect", T(page), {160, 160});
+  Picture("Sparkle", T(effect), "LevelMap_Poof", {160, 160});
+  auto* particles = effect->gameObject()->AddComponent<engine::ParticleSystem>();
+  particles->main().duration = 0.8f;
+  particles->main().loop = false;
+  particles->main().playOnAwake = false;
+  particles->emission().enabled = false;
+  screen.upgradeParticleEffect = particles;
+  Hidden(effect->gameObject());
+
+  BuildInfoPopup(root, screen);
+  parent->SetActive(false);
+}
+
+ExteriorUpgradeState* AddExteriorUpgradeScreen(GameObject* hostObject) {
+  auto* screen = hostObject->AddComponent<ExteriorUpgradeState>();
+  BuildExteriorUpgradeView(*screen);
+  return screen;
+}
+
+}  // namespace exteriorscene
