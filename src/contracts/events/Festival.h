@@ -102,6 +102,10 @@ class Festival {
   virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) { return nullptr; }
   virtual const ProductUpgrade* festivalProductUpgrade(int entry) { return nullptr; }
   virtual int SorrelBeverageXP() { return 0; }
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // RvfDependencies.Initialize: registers the festival's services.
+  virtual void InitializeDependencies() {}
 };
 
 }  // namespace contracts

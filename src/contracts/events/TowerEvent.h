@@ -35,6 +35,12 @@ class TowerEvent {
   virtual std::vector<PopUp*> GetPopupsForTOF() { return {}; }
   virtual void OpenAnnouncmentPopupScreen() {}
   virtual void OpenEntryPopupScreen() {}
+  // ZadudUvAruziraUiManager.OnBack: true when a tower popup took the back key.
+  virtual bool OnBack() { return false; }
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // ZadudUvAruziraDependency.Initialize.
+  virtual void InitializeDependencies() {}
 };
 
 }  // namespace contracts
