@@ -134,6 +134,10 @@ class Ads {
   virtual bool IsCustomizedInterstitialEnabled() { return false; }
   // An interstitial may be shown now.
   virtual bool ShallDisplayInterstitial() { return false; }
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // CappedTvDependencies.Initialize: the capped-TV ad's manager and remote record.
+  virtual void InitializeCappedTvDependencies() {}
 };
 
 }  // namespace contracts

@@ -60,3 +60,9 @@
 
 // ----- upgrade screens -----
 #include "contracts/UpgradeScreens.h"
+
+// ----- the city and level maps' live sides, the Zuze popup, the reward tables -----
+#include "contracts/CityMapLive.h"
+#include "contracts/LevelMapLive.h"
+#include "contracts/Rewards.h"
+#include "contracts/ZuzePopup.h"

@@ -71,6 +71,10 @@ class CloudSave {
   // True when a shown account popup took the back key.
   virtual bool OnBack() { return false; }
   virtual void ShowPopup(CvLoginScreen /*popup*/, std::function<void()> /*onDone*/) {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // Creates the account module's CVProgressionManager and registers it as ICVProgressionManager.
+  virtual void RegisterCVProgressionManager() {}
 };
 
 }  // namespace contracts

@@ -74,6 +74,10 @@ class DailyChallenge {
   virtual void HideLevelCallout(engine::Transform* holder) {}
   // APIManager.CompleteChallenge(status).
   virtual void CompleteChallenge(const std::string& status) {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // DailyChallengeDependencies.Initialize.
+  virtual void InitializeDependencies() {}
 };
 
 }  // namespace contracts

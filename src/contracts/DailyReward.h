@@ -25,6 +25,10 @@ class DailyReward {
   // launch steps that count from it are skipped).
   virtual std::optional<engine::DateTime> firstLaunchDate() { return std::nullopt; }
   virtual void set_firstLaunchDate(engine::DateTime date) {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // DailyRewardsDependency.Initialize.
+  virtual void InitializeDependencies() {}
 };
 
 }  // namespace contracts

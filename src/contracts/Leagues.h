@@ -122,6 +122,12 @@ class Leagues {
   // ConvertDateTime; false without the leagues: the caller parses the text
   // itself.
   virtual bool ConvertDateTime(const std::string& /*text*/, engine::DateTime& /*parsed*/) { return false; }
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // LLDependencies.Initialize: registers the leagues' services.
+  virtual void InitializeDependencies() {}
+  // The league data handler's LoadData.
+  virtual void LoadData() {}
 };
 
 }  // namespace contracts

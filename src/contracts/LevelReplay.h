@@ -66,6 +66,8 @@ class LevelReplay {
   // levels: then the level map hands its last level over to the event.
   virtual bool IsStarLevelHandOverDue(int /*street*/) { return false; }
   virtual void OnLevelSelectionLoaded() {}
+  // True when a screen of the event took the back key.
+  virtual bool OnBack() { return false; }
 
   // --- Records and reports -------------------------------------------------------
   virtual bool HasStarLevelCompletedTracked(int /*street*/) { return false; }
@@ -80,6 +82,14 @@ class LevelReplay {
   virtual bool HasLocalBundleVersion(CityStateID /*id*/) { return false; }
   virtual std::string GetLocalBundleVersion(CityStateID /*id*/) { return {}; }
   virtual void SetLocalBundleVersion(CityStateID /*id*/, const std::string& /*version*/) {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // LevelReplayabilityDependency.Initialize.
+  virtual void InitializeDependencies() {}
+  // The replay data handler's LoadData.
+  virtual void LoadData() {}
+  // LoadEventAssets of the replay's content-bundle data.
+  virtual void LoadEventAssets() {}
 };
 
 }  // namespace contracts

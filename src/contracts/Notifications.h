@@ -36,6 +36,8 @@ class Notifications {
   // null when unset, and its popup.
   virtual engine::GameObject* announcementObj() { return nullptr; }
   virtual void EnablePopup() {}
+  // AnnouncementUiManager.OnBack: true when the announcement popup took the back key.
+  virtual bool OnBack() { return false; }
 };
 
 }  // namespace contracts

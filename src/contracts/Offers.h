@@ -199,6 +199,16 @@ class Offers {
   virtual bool IsPurchasedStarterPack() { return false; }
   virtual std::optional<std::string> CityIDStr() { return std::nullopt; }
   virtual bool IsStarterPackTimerStarted() { return false; }
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // LTDDependency.Initialize.
+  virtual void InitializeLTDDependencies() {}
+  // StarterPackDependency.Initialize.
+  virtual void InitializeStarterPackDependencies() {}
+  // RollingOffersDependencies.Initialize.
+  virtual void InitializeRollingOffersDependencies() {}
+  // NoAdsDependencies.Initialize.
+  virtual void InitializeNoAdsDependencies() {}
 };
 
 }  // namespace contracts

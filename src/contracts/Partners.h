@@ -11,6 +11,12 @@ class Partners {
 
   // Reports the partner challenge of the level just won.
   virtual void PerformChallenge() {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // RidoveDependencies.Initialize: registers the partner wallet's services.
+  virtual void InitializeDependencies() {}
+  // RidoveDependencies.LoadData.
+  virtual void LoadData() {}
 };
 
 }  // namespace contracts

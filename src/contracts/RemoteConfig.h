@@ -47,6 +47,12 @@ class RemoteConfig {
   virtual std::optional<std::string> DeviceUniqueIdentifier() { return std::nullopt; }
 
   virtual ForcedWinData ForcedWinLiveOpsData() { return {}; }
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // DynamicDataDependency.Initialize: the remote level and product data's handlers and downloaders.
+  virtual void InitializeDynamicDataDependencies() {}
+  // SpecialItemRefillCostDataHandler.LoadData: the remote special-item refill costs.
+  virtual void LoadSpecialItemRefillCostData() {}
 };
 
 }  // namespace contracts

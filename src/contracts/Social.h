@@ -139,6 +139,12 @@ class Social {
   virtual void set_isCityUnlockedUsingCustomerSupport(bool /*value*/) {}
   // Saves what customer support restores of a player's lost progress.
   virtual void SavePlayerLostData() {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // PlayerProfileDependencies.Initialize.
+  virtual void InitializePlayerProfileDependencies() {}
+  // PlayerProfileResourceHandler.LoadData: the avatar catalogue.
+  virtual void LoadPlayerProfileData() {}
 };
 
 }  // namespace contracts

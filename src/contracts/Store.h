@@ -122,6 +122,16 @@ class Store {
   virtual const IapData* SwrveIapData() { return nullptr; }
   virtual void set_SwrveIapData(const IapData& data) {}
 
+  // --- While the session service wakes (in the session's fixed order) ---
+  // GooglePlayPointsDependency.Initialize.
+  virtual void InitializeGooglePlayPointsDependencies() {}
+  // IAPDependency.Initialize: registers the store's services.
+  virtual void InitializeDependencies() {}
+  // IAPDataHandler.LoadData.
+  virtual void LoadData() {}
+  // SkuIDMapperDataHandler.LoadData: the store's product id table.
+  virtual void LoadSkuIDMapperData() {}
+
  private:
   std::vector<engine::Ref<engine::GameObject>> noOffers_;
 };

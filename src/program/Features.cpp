@@ -88,6 +88,13 @@ void RegisterFeatures(engine::Engine& engine) {
 
   // ----- upgrade screens -----
   StandIn<contracts::UpgradeScreens>(engine);
+
+  // ----- the city and level maps' live sides, the Zuze popup, the reward tables -----
+  StandIn<contracts::CityMapLive>(engine);
+  StandIn<contracts::LevelMapLive>(engine);
+  // The Zuze popup's view holder serves the contract itself while a scene has one.
+  StandIn<contracts::ZuzePopup>(engine);
+  StandIn<contracts::Rewards>(engine);
 }
 
 }  // namespace program

@@ -3,6 +3,7 @@
 #include "app/announcement/AnnouncementLinks.h"
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/ZuzePopup.h"
 #include "engine/core/Engine.h"
 #include "ui/sound/SoundManager.h"
 
@@ -16,6 +17,22 @@ void EnableMainMenuHud(bool enable) {
 void PlayTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
+
+// The holder's answer to its contract, for as long as the holder lives.
+class ZuzePopupHolderAnswer final : public contracts::ZuzePopup {
+ public:
+  explicit ZuzePopupHolderAnswer(ZuzePopupUiManager* holder) : holder_(holder) {}
+  void EnableZuzePopup() override {
+    if (ZuzePopupUiManager* holder = holder_.get()) holder->EnableZuzePopup();
+  }
+  bool OnBack() override {
+    ZuzePopupUiManager* holder = holder_.get();
+    return holder && holder->OnBack();
+  }
+
+ private:
+  engine::Ref<ZuzePopupUiManager> holder_;
+};
 
 }  // namespace
 
@@ -75,6 +92,16 @@ engine::Routine ZuzePopupView::ExitRoutine() {
 }
 
 bool ZuzePopupView::IsShown() const { return gameObject()->activeInHierarchy(); }
+
+void ZuzePopupUiManager::Awake() {
+  Singleton::Awake();
+  if (Me() == this) services_.Install<contracts::ZuzePopup>(std::make_shared<ZuzePopupHolderAnswer>(this));
+}
+
+void ZuzePopupUiManager::OnDestroy() {
+  services_.RemoveAll();
+  Singleton::OnDestroy();
+}
 
 void ZuzePopupUiManager::EnableZuzePopup() {
   if (ZuzePopupView* view = SarapopupObj.get()) view->ShowPopup();

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 
 class ZuzePopupView : public engine::Behaviour {
   TRV_COMPONENT(ZuzePopupView, "ZuzePopupView")
@@ -36,15 +37,23 @@ class ZuzePopupView : public engine::Behaviour {
   bool IsShown() const;
 };
 
-// The scene's holder of the view (set where the scene is laid out).
+// The scene's holder of the view (set where the scene is laid out). While it
+// is the instance it serves contracts::ZuzePopup, so the popup queue and the
+// city map's back key reach it.
 class ZuzePopupUiManager : public Vessik::Engine::Singleton::Singleton<ZuzePopupUiManager> {
   TRV_COMPONENT(ZuzePopupUiManager, "ZuzePopupUiManager")
 
  public:
   engine::Ref<ZuzePopupView> SarapopupObj;
 
+  void Awake() override;
+  void OnDestroy() override;
+
   // The queue's show step: opens the view; nothing without one.
   void EnableZuzePopup();
   // The view's answer; false without a view.
   bool OnBack();
+
+ private:
+  engine::ComponentServices services_;
 };

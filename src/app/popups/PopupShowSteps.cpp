@@ -23,6 +23,7 @@
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/UpgradeScreens.h"
+#include "contracts/ZuzePopup.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
@@ -466,7 +467,7 @@ void RunStep(Step& s) {
 
     case K::ZuzePopupIntro:
       if (!s.Location()) return;
-      contracts::Get<contracts::VoredEvent>().EnableZuzePopup();
+      contracts::Get<contracts::ZuzePopup>().EnableZuzePopup();
       s.Clear();
       return;
 

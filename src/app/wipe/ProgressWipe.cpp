@@ -42,7 +42,6 @@
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
-#include "state/reset/ResetLinks.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
 #include "ui/genericui/GenericUiLinks.h"

@@ -26,6 +26,9 @@ using content_bundles::IsOnline;
 namespace {
 
 constexpr std::string_view kBundleVersionKey = "bundleVersion";
+// The reset of all saved data clears one saved version per street, by the
+// streets' count it can read.
+static_assert(Game::kStreetCount == Global::totalNumberOfCities);
 
 // The header keys of the street names by index; 6 has none.
 constexpr std::array<std::string_view, Game::kStreetCount> kStreetNameKeys = {"pastaStreet",

@@ -42,6 +42,12 @@ class Carnival {
   // challengeRewardPopup is shown; the next button claims it instead of leaving.
   virtual bool IsChallengeRewardPopupShown() { return false; }
   virtual void ClaimChallangeReward() {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // CarnivalDependency.Initialize.
+  virtual void InitializeDependencies() {}
+  // The carnival data handler's LoadData.
+  virtual void LoadData() {}
 };
 
 }  // namespace contracts

@@ -112,6 +112,10 @@ class Festival {
   // Hands out a festival reward of rewardType (RewardDataType: 0 coins, 1 gems,
   // 2 no-burn booster, 3 juke box) and value.
   virtual void GiveRewards(int /*rewardType*/, int /*value*/, bool /*fromServer*/) {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // RvfDependencies.Initialize: registers the festival's services.
+  virtual void InitializeDependencies() {}
 };
 
 }  // namespace contracts

@@ -17,6 +17,8 @@ class MergeEvent {
 
   virtual void ShowPopup() {}
   virtual void SetMuteValue(MergeSoundType soundType, bool isMute) {}
+  // True when a popup of the merge event took the back key.
+  virtual bool OnBack() { return false; }
 };
 
 }  // namespace contracts

@@ -48,6 +48,14 @@ class RaceEvent {
   virtual bool IsActiveAndBundleLoadedAndStarted() { return false; }
   virtual bool IsActiveAndBundleLoaded() { return false; }
   virtual bool IsBundleLoaded() { return false; }
+  // RaceEventUIManager.OnBack: true when a race popup took the back key.
+  virtual bool OnBack() { return false; }
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // RaceEventDependencies.Initialize.
+  virtual void InitializeDependencies() {}
+  // The race data handler's LoadData.
+  virtual void LoadData() {}
 
  private:
   engine::Event<> onRaceFTUE_;

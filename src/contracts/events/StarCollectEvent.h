@@ -47,6 +47,12 @@ class StarCollectEvent {
   // StarEventAnim.Instance: the stars flying into the jar.
   virtual void DestroyAllStars() {}
   virtual void InstantiateStarsForAnim(int stars) {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // StarHaulDependency.Initialize.
+  virtual void InitializeDependencies() {}
+  // StarHaulDataHandler.LoadData.
+  virtual void LoadData() {}
 };
 
 }  // namespace contracts

@@ -55,6 +55,10 @@ class StreakEvent {
   // Invokes the manager's displayProgressOnNormalLevelGoal when it is set.
   virtual void displayProgressOnNormalLevelGoal() {}
 
+  // --- While the session service wakes (in the session's fixed order) ---
+  // StreakEventDependencies.Initialize.
+  virtual void InitializeDependencies() {}
+
  private:
   engine::Event<> onStreakFTUE_;
   engine::Event<> onStreakFTUEEnded_;

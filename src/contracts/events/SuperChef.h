@@ -29,6 +29,10 @@ class SuperChef : public ChefEvent {
   virtual void TapOnGetStart() {}
   virtual void ShowSuperChefEventEndPopUp() {}
   virtual void CheckForSuperChefEvent() {}
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // SuperChefDataHandler.LoadData.
+  virtual void LoadData() {}
 };
 
 }  // namespace contracts

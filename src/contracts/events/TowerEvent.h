@@ -41,6 +41,12 @@ class TowerEvent {
   virtual int GetRequiredSkillet() { return 0; }
   // Adds n to the skillets collected.
   virtual void SetSkilletCollected(int /*n*/, bool /*save*/) {}
+  // ZadudUvAruziraUiManager.OnBack: true when a tower popup took the back key.
+  virtual bool OnBack() { return false; }
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // ZadudUvAruziraDependency.Initialize.
+  virtual void InitializeDependencies() {}
 };
 
 }  // namespace contracts

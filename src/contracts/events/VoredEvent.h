@@ -1,7 +1,7 @@
 #pragma once
 // The character announcement event "Vored" (VoredEventDependencies'
-// VoredEventManager, VoredEventUiManager.Instance) and the announcement's view
-// holder ZuzePopupUiManager. Missing: no announcement, no popup.
+// VoredEventManager, VoredEventUiManager.Instance). Missing: no announcement,
+// no popup, nothing took the back key.
 
 #include <functional>
 #include <vector>
@@ -25,8 +25,12 @@ class VoredEvent {
   virtual void StartDeliveryEvent() {}
   virtual std::vector<PopUp*> GetPopUpForAutoPopup() { return {}; }
   virtual void ShowPopup(VoredEventPopup popup, std::function<void()> onDone) {}
-  // ZuzePopupUiManager.EnableZuzePopup.
-  virtual void EnableZuzePopup() {}
+  // VoredEventUiManager.OnBack: true when a popup of the event took the key.
+  virtual bool OnBack() { return false; }
+
+  // --- While the session service wakes (in the session's fixed order) ---
+  // VoredEventDependencies.Initialize.
+  virtual void InitializeDependencies() {}
 };
 
 }  // namespace contracts

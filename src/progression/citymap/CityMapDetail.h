@@ -7,6 +7,8 @@
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/Contract.h"
 #include "contracts/TutorialSteps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -59,8 +61,6 @@ inline StateID CurrentStateID() {
   MenuSystem* host = MenuSystem::instance();
   return host ? host->currentStateID : StateID::NullStateID;
 }
-
-inline CityMapFeaturesLink* Features() { return engine::FindCurrentService<CityMapFeaturesLink>(); }
 
 // The tutorial's step ids the map meets (InGameBoardingIDs).
 inline constexpr InGameBoardingIDs kOurFirstStop = InGameBoardingIDs::ourFirstStop;

@@ -14,6 +14,9 @@
 //     (app/mainmenu/MainMenuLinks.h)
 //   SplashSessionLink::SaveSessionData (app/splash/SplashLinks.h)
 //   contracts::Social, contracts::Festival (content/bundles/ContentLinks.h)
+//
+// The map's own later features are contracts::CityMapLive; its back key asks
+// the feature managers through their contracts' OnBack.
 
 #include <optional>
 #include <string>
@@ -24,82 +27,6 @@
 namespace engine {
 class GameObject;
 }
-
-// --- The map's own later features -------------------------------------------------------------
-
-// The operations of the city map that its later features add: the enter
-// sequence and its popup checks, the back-key order, the carnival challenge,
-// the early unlock of the Brazil street, the shortcut buttons, the venues,
-// the all-levels-complete popups and the map's onboarding. Until they are
-// built the map calls them here; missing link: nothing happens, checks
-// answer false, objects are null.
-class CityMapFeaturesLink {
- public:
-  virtual ~CityMapFeaturesLink() = default;
-  // The rest of the enter sequence, after the map has been restored.
-  virtual void OnEnterSequence() = 0;
-  // The league listeners and the rest of leaving the map.
-  virtual void OnExitSequence() = 0;
-  // The back key over the popups of the later features, before the map's
-  // own popups; true when one was closed.
-  virtual bool OnBack() = 0;
-  // The map has no popup open (IsAnyPopUpActive). Missing link: true.
-  virtual bool IsAnyPopUpActive() = 0;
-
-  // Carnival challenge.
-  virtual void LocalizeChallangeText(int cityID) = 0;
-  virtual void CheckChallengeTrigger() = 0;
-  virtual void GetCityIDForEnableChallenge() = 0;
-  virtual void settingChallengeUI() = 0;
-  virtual void CarnivalShortcut() = 0;
-  virtual void ChallengeTimerEnd() = 0;
-  virtual engine::GameObject* ChallangeModeFineshPopup() = 0;
-  virtual void CheckNextCarnivalOnSameSession() = 0;
-  virtual void CheckForCarnivalStartCondition() = 0;
-
-  // Early unlock of the Brazil street.
-  virtual bool ConditionCheck() = 0;
-  virtual bool EarlyUnlockPromotionTime() = 0;
-  virtual void CheckEarlyUnlockCondition(bool enableIcon) = 0;
-  // Starts the countdown (stopping a running one first) / stops it.
-  virtual void StartEarlyUnlockTimer() = 0;
-  virtual void StopEarlyUnlockTimer() = 0;
-  virtual void OpenEarlyUnlockPopup(bool isSound) = 0;
-  virtual void CloseEarlyUnlockPopup(bool isSound) = 0;
-
-  // Popup checks, venues, onboarding, leagues.
-  virtual void EnableCustomerSupportPopup() = 0;
-  virtual void EnableOfferButton() = 0;
-  virtual void OnClickCloseCruiseRoyale() = 0;
-  virtual void ShowCruiseRoyaleOnBoarding() = 0;
-  virtual void ShowAllLevelsCompletePopUp() = 0;
-  virtual void ShowAllLevelsCompletedPopup(bool showNewPopup) = 0;
-  virtual void UIFlowInfoPopup() = 0;
-  virtual void SpaceStreetOnBoarding(bool enable) = 0;
-  virtual void ShowMapArrivalTutorial() = 0;
-  virtual void SyncProfileNameToLeaderboard() = 0;
-};
-
-// The back key's feature managers on the city map, asked in the map's order
-// after its own popups. Missing link: none takes the key.
-enum class CityMapBackHandler {
-  ZuzePopup = 0,
-  Announcement = 1,
-  StreakEvent = 2,
-  RaceEvent = 3,
-  VoredEvent = 4,
-  MergeEvent = 5,
-  Festival = 6,
-  LevelReplay = 7,
-  RewardTower = 8,
-};
-
-class CityMapBackHandlersLink {
- public:
-  virtual ~CityMapBackHandlersLink() = default;
-  // True when the manager consumed the key; false when it did not or is absent.
-  virtual bool OnBack(CityMapBackHandler handler) = 0;
-};
 
 // --- Services of other subsystems -----------------------------------------------------------------
 

@@ -44,15 +44,9 @@ class CitySelectionStateServices final : public MenuCitySelectionLink,
   void LoadNextScene(int cityIndex) override {
     if (auto* m = map_.get()) m->LoadNextScene(cityIndex);
   }
-  void EnableOfferButton() override {
-    if (auto* f = citymap_detail::Features()) f->EnableOfferButton();
-  }
-  void CheckChallengeTrigger() override {
-    if (auto* f = citymap_detail::Features()) f->CheckChallengeTrigger();
-  }
-  void settingChallengeUI() override {
-    if (auto* f = citymap_detail::Features()) f->settingChallengeUI();
-  }
+  void EnableOfferButton() override { contracts::Get<contracts::CityMapLive>().EnableOfferButton(); }
+  void CheckChallengeTrigger() override { contracts::Get<contracts::CityMapLive>().CheckChallengeTrigger(); }
+  void settingChallengeUI() override { contracts::Get<contracts::CityMapLive>().settingChallengeUI(); }
   GameObject* menuHUD() override { return map_ ? map_->menuHUD.get() : nullptr; }
   GameObject* allLevelsCompletedPopUp() override { return map_ ? map_->allLevelsCompletedPopUp.get() : nullptr; }
 
@@ -112,9 +106,7 @@ class CitySelectionStateServices final : public MenuCitySelectionLink,
   void SwitchMaps() override {
     if (auto* m = map_.get()) m->SwitchMaps();
   }
-  void ShowMapArrivalTutorial() override {
-    if (auto* f = citymap_detail::Features()) f->ShowMapArrivalTutorial();
-  }
+  void ShowMapArrivalTutorial() override { contracts::Get<contracts::CityMapLive>().ShowMapArrivalTutorial(); }
 
   // --- ViewsCitySelectionLink ---
   void StopCityDownload() override {
@@ -128,43 +120,29 @@ class CitySelectionStateServices final : public MenuCitySelectionLink,
   }
 
   // --- CitySelectionStatePopupLink ---
-  void EnableCustomerSupportPopup() override {
-    if (auto* f = citymap_detail::Features()) f->EnableCustomerSupportPopup();
-  }
-  void CarnivalShortcut() override {
-    if (auto* f = citymap_detail::Features()) f->CarnivalShortcut();
-  }
-  void ChallengeTimerEnd() override {
-    if (auto* f = citymap_detail::Features()) f->ChallengeTimerEnd();
-  }
+  void EnableCustomerSupportPopup() override { contracts::Get<contracts::CityMapLive>().EnableCustomerSupportPopup(); }
+  void CarnivalShortcut() override { contracts::Get<contracts::CityMapLive>().CarnivalShortcut(); }
+  void ChallengeTimerEnd() override { contracts::Get<contracts::CityMapLive>().ChallengeTimerEnd(); }
   GameObject* ChallangeModeFineshPopup() override {
-    auto* f = citymap_detail::Features();
-    return f ? f->ChallangeModeFineshPopup() : nullptr;
+    return contracts::Get<contracts::CityMapLive>().ChallangeModeFineshPopup();
   }
-  void OnClickCloseCruiseRoyale() override {
-    if (auto* f = citymap_detail::Features()) f->OnClickCloseCruiseRoyale();
-  }
+  void OnClickCloseCruiseRoyale() override { contracts::Get<contracts::CityMapLive>().OnClickCloseCruiseRoyale(); }
   void ShowAllLevelsCompletedPopup(bool showNewPopup) override {
-    if (auto* f = citymap_detail::Features()) f->ShowAllLevelsCompletedPopup(showNewPopup);
+    contracts::Get<contracts::CityMapLive>().ShowAllLevelsCompletedPopup(showNewPopup);
   }
   void CheckNextCarnivalOnSameSession() override {
-    if (auto* f = citymap_detail::Features()) f->CheckNextCarnivalOnSameSession();
+    contracts::Get<contracts::CityMapLive>().CheckNextCarnivalOnSameSession();
   }
-  bool ConditionCheck() override {
-    auto* f = citymap_detail::Features();
-    return f && f->ConditionCheck();
-  }
+  bool ConditionCheck() override { return contracts::Get<contracts::CityMapLive>().ConditionCheck(); }
   void CheckForCarnivalStartCondition() override {
-    if (auto* f = citymap_detail::Features()) f->CheckForCarnivalStartCondition();
+    contracts::Get<contracts::CityMapLive>().CheckForCarnivalStartCondition();
   }
 
   // --- MainMenuCitySelectionLink ---
   void OnEnter() override {
     if (auto* m = map_.get()) m->OnEnter();
   }
-  void ShowAllLevelsCompletePopUp() override {
-    if (auto* f = citymap_detail::Features()) f->ShowAllLevelsCompletePopUp();
-  }
+  void ShowAllLevelsCompletePopUp() override { contracts::Get<contracts::CityMapLive>().ShowAllLevelsCompletePopUp(); }
   bool challengeOfflinePopupActive() override { return CitySelectionState::challengeOfflinePopupActive; }
   void set_challengeOfflinePopupActive(bool value) override { CitySelectionState::challengeOfflinePopupActive = value; }
   GameObject* loadingScreen() override { return map_ ? map_->loadingScreen.get() : nullptr; }
@@ -177,7 +155,7 @@ class CitySelectionStateServices final : public MenuCitySelectionLink,
     if (auto* m = map_.get()) m->LocalLizeForSaletext();
   }
   void LocalizeChallangeText(int cityID) override {
-    if (auto* f = citymap_detail::Features()) f->LocalizeChallangeText(cityID);
+    contracts::Get<contracts::CityMapLive>().LocalizeChallangeText(cityID);
   }
   void CheckCities() override {
     if (auto* m = map_.get()) m->CheckCities();
@@ -191,7 +169,7 @@ class CitySelectionStateServices final : public MenuCitySelectionLink,
 
   // --- CitySelectionStateLink ---
   void CheckEarlyUnlockCondition(bool enableIcon) override {
-    if (auto* f = citymap_detail::Features()) f->CheckEarlyUnlockCondition(enableIcon);
+    contracts::Get<contracts::CityMapLive>().CheckEarlyUnlockCondition(enableIcon);
   }
 
   // --- GlobalCityMapLink ---

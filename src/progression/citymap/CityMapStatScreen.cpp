@@ -435,7 +435,7 @@ void CitySelectionState::OnClickHideStatButton() {
     HideStatScreen();
   } else if (Global::allLevelComplete) {
     Global::allLevelComplete = false;
-    if (auto* features = Features()) features->ShowCruiseRoyaleOnBoarding();
+    contracts::Get<contracts::CityMapLive>().ShowCruiseRoyaleOnBoarding();
   }
 }
 

@@ -203,12 +203,12 @@ void CitySelectionState::OpenStreetAfterUnlock(int s) {
     Global::allLevelComplete = false;
     if (PlayerExperience::PL() < Global::unlockCasinoExperienceLevel || !Global::isCruiseRoyaleOnBoardingDone()) {
       open = false;
-      if (auto* features = Features()) features->ShowCruiseRoyaleOnBoarding();
+      contracts::Get<contracts::CityMapLive>().ShowCruiseRoyaleOnBoarding();
     }
   }
   if (!open) return;
   if (!Global::exceptionUnlock) SetStatScreen(s);
-  if (auto* features = Features()) features->GetCityIDForEnableChallenge();
+  contracts::Get<contracts::CityMapLive>().GetCityIDForEnableChallenge();
 }
 
 void CitySelectionState::SendToStore(const citymap::UnlockShortfall& shortfall) {
@@ -338,7 +338,7 @@ void CitySelectionState::OnClickCloseCityNotUnlockedPopUp() {
   }
   if (Global::allLevelComplete) {
     Global::allLevelComplete = false;
-    if (auto* features = Features()) features->ShowCruiseRoyaleOnBoarding();
+    contracts::Get<contracts::CityMapLive>().ShowCruiseRoyaleOnBoarding();
   }
 }
 
@@ -347,7 +347,7 @@ void CitySelectionState::SelectingNextUnlockedCity() {
   SetCurrentCityMapScreen(true, false);
   if (unlockNextCityId == -1) return;
   if (IsUnlocked(unlockNextCityId)) {
-    if (auto* features = Features()) features->UIFlowInfoPopup();
+    contracts::Get<contracts::CityMapLive>().UIFlowInfoPopup();
   } else {
     OnSelectCity(unlockNextCityId);
   }
@@ -392,7 +392,7 @@ void CitySelectionState::CheckingForRequiredCoinsGem() {
   if (!CanPayEarlyUnlock()) return;
   Global::exceptionUnlock = true;
   ClosePurchaseConformationPopup(false);
-  if (auto* features = Features()) features->CloseEarlyUnlockPopup(false);
+  contracts::Get<contracts::CityMapLive>().CloseEarlyUnlockPopup(false);
   if (CurrentStateID() == StateID::LevelSelectionState && Global::cityID != kBrazilStreet)
     Global::cityID = kBrazilStreet;
   OnClickUnlockCityButton();
@@ -405,10 +405,9 @@ void CitySelectionState::CheckingForRequiredCoinsGem() {
 void CitySelectionState::PlayOnCongratulationPopup(bool isSound) {
   if (isSound) PlayTapSound();
   SetShown(earlyUnlock.congratulation_UI.get(), false);
-  if (auto* features = Features()) {
-    features->CloseEarlyUnlockPopup(true);
-    features->CheckEarlyUnlockCondition(true);
-  }
+  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
+  live.CloseEarlyUnlockPopup(true);
+  live.CheckEarlyUnlockCondition(true);
   if (OnMap()) {
     SetIsPlayButtonClicked(true);
     SetStatScreen(Global::cityID);
@@ -421,13 +420,12 @@ void CitySelectionState::PlayOnCongratulationPopup(bool isSound) {
 void CitySelectionState::CloseCongratulationPopup() {
   PlayTapSound();
   SetShown(earlyUnlock.congratulation_UI.get(), false);
-  if (auto* features = Features()) {
-    features->CloseEarlyUnlockPopup(true);
-    features->CheckEarlyUnlockCondition(true);
-  }
+  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
+  live.CloseEarlyUnlockPopup(true);
+  live.CheckEarlyUnlockCondition(true);
 }
 
 engine::Routine CitySelectionState::WaitForSceneLoadUp() {
   co_yield engine::WaitForSeconds(0.01f);
-  if (auto* features = Features()) features->OpenEarlyUnlockPopup(false);
+  contracts::Get<contracts::CityMapLive>().OpenEarlyUnlockPopup(false);
 }

@@ -13,10 +13,18 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/ZuzePopup.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/MergeEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "core/app/AppDependencies.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
@@ -212,10 +220,10 @@ void CitySelectionState::Start() {
       contracts::Get<contracts::Social>().CheckFacebookLikedPopup();
     }
   }
-  if (auto* features = Features()) features->LocalizeChallangeText(Global::cityIDForEnableChallenge());
+  contracts::Get<contracts::CityMapLive>().LocalizeChallangeText(Global::cityIDForEnableChallenge());
   // The game-services sign-in, remembered for the next launch.
   Global::set_googleAutoLogin(contracts::Get<contracts::CloudSave>().IsSignedIn());
-  if (auto* features = Features()) features->SyncProfileNameToLeaderboard();
+  contracts::Get<contracts::CityMapLive>().SyncProfileNameToLeaderboard();
 }
 
 void CitySelectionState::OnEnable() {}
@@ -273,10 +281,10 @@ void CitySelectionState::OnEnter() {
   PlayerExperience::CalculatePlayerExperience();
   PlayerExperience::SetHUDValue();
   LocalLizeForSaletext();
-  if (auto* features = Features()) features->LocalizeChallangeText(-1);
+  contracts::Get<contracts::CityMapLive>().LocalizeChallangeText(-1);
   ReLocalizeCityNames();
   ShowLocationDiscount(citymap::kDiscountStreet);
-  if (auto* features = Features()) features->OnEnterSequence();
+  contracts::Get<contracts::CityMapLive>().OnEnterSequence();
 }
 
 void CitySelectionState::LoadGame() {
@@ -296,22 +304,18 @@ void CitySelectionState::LoadGame() {
   Global::LoadMonth();
   Global::LoadYear();
   Global::LoadChallangeTimer();
-  CityMapFeaturesLink* features = Features();
-  if (features) {
-    features->CheckChallengeTrigger();
-    features->GetCityIDForEnableChallenge();
-    features->settingChallengeUI();
-  }
+  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
+  live.CheckChallengeTrigger();
+  live.GetCityIDForEnableChallenge();
+  live.settingChallengeUI();
   CheckCities();
   CheckRamenStreetAbTest();
   CheckTacoStreetAbTest();
-  if (features) {
-    if (Global::earlyUnlockAutoOpenPerSession > 0) {
-      features->CheckEarlyUnlockCondition(true);
-    } else if (features->ConditionCheck() && features->EarlyUnlockPromotionTime()) {
-      features->StartEarlyUnlockTimer();
-      SetShown(earlyUnlock.earlyUnlock_Icon.get(), true);
-    }
+  if (Global::earlyUnlockAutoOpenPerSession > 0) {
+    live.CheckEarlyUnlockCondition(true);
+  } else if (live.ConditionCheck() && live.EarlyUnlockPromotionTime()) {
+    live.StartEarlyUnlockTimer();
+    SetShown(earlyUnlock.earlyUnlock_Icon.get(), true);
   }
   engine::Log::Info("Global.ChallengeTriggerTime = " + std::to_string(Global::ChallengeTriggerTime()));
 }
@@ -330,10 +334,9 @@ void CitySelectionState::OnExit() {
     SetShown(newAllLevelsCompletedPopup.get(), false);
     SetCurrentCityMapScreen(true, false);
   }
-  if (auto* features = Features()) {
-    features->OnExitSequence();
-    features->StopEarlyUnlockTimer();
-  }
+  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
+  live.OnExitSequence();
+  live.StopEarlyUnlockTimer();
 }
 
 void CitySelectionState::ExitGame() {
@@ -357,29 +360,44 @@ bool CitySelectionState::checkActiveChildInParent(engine::Transform* t) {
 
 // --- The per-frame update ----------------------------------------------------------------------------------
 
+namespace {
+
+// The feature managers the back key is offered to after the map's own
+// popups, in the map's order; each answers whether it consumed the key.
+using BackOffer = bool (*)();
+constexpr BackOffer kBackOffersFirst[] = {
+    [] { return contracts::Get<contracts::ZuzePopup>().OnBack(); },
+    [] { return contracts::Get<contracts::Notifications>().OnBack(); },
+    [] { return contracts::Get<contracts::StreakEvent>().OnBack(); },
+    [] { return contracts::Get<contracts::RaceEvent>().OnBack(); },
+    [] { return contracts::Get<contracts::VoredEvent>().OnBack(); },
+};
+constexpr BackOffer kBackOffersThen[] = {
+    [] { return contracts::Get<contracts::MergeEvent>().OnBack(); },
+    [] { return contracts::Get<contracts::Festival>().OnBack(); },
+    [] { return contracts::Get<contracts::LevelReplay>().OnBack(); },
+    [] { return contracts::Get<contracts::TowerEvent>().OnBack(); },
+};
+
+}  // namespace
+
 void CitySelectionState::BackKey() {
   OnBack();
-  auto* handlers = engine::FindCurrentService<CityMapBackHandlersLink>();
-  if (!back && handlers) {
-    for (CityMapBackHandler h :
-         {CityMapBackHandler::ZuzePopup, CityMapBackHandler::Announcement, CityMapBackHandler::StreakEvent,
-          CityMapBackHandler::RaceEvent, CityMapBackHandler::VoredEvent}) {
+  if (!back) {
+    for (BackOffer offer : kBackOffersFirst) {
       if (back) break;
-      if (handlers->OnBack(h)) return;
+      if (offer()) return;
     }
   }
   if (back) {
     back = false;
     return;
   }
-  if (handlers) {
-    for (CityMapBackHandler h : {CityMapBackHandler::MergeEvent, CityMapBackHandler::Festival,
-                                 CityMapBackHandler::LevelReplay, CityMapBackHandler::RewardTower}) {
-      if (handlers->OnBack(h)) return;
-      if (back) {
-        back = false;
-        return;
-      }
+  for (BackOffer offer : kBackOffersThen) {
+    if (offer()) return;
+    if (back) {
+      back = false;
+      return;
     }
   }
   // Nobody took the key: the two-press exit.
@@ -409,12 +427,12 @@ void CitySelectionState::Update() {
     BackKey();
   }
 
-  CityMapFeaturesLink* features = Features();
-  const bool mapClear = !features || features->IsAnyPopUpActive();
+  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
+  const bool mapClear = live.IsAnyPopUpActive();
   if (!Global::IsSpaceStreetTripOnBoardingDone() && !OnboardingSpaceCallOnce &&
       citymap::At(Global::unlockCityExperienceLevel, citymap::kSpaceStreet).value_or(0) == 1 &&
       ischeckforSpaceStreetOnBoarding && !IsUnlocked(citymap::kSpaceStreet) && !TutorialPlaying() && mapClear) {
-    if (features) features->SpaceStreetOnBoarding(true);
+    live.SpaceStreetOnBoarding(true);
     OnboardingSpaceCallOnce = true;
   }
 
@@ -448,7 +466,7 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
 }
 
 void CitySelectionState::OnBack() {
-  if (auto* features = Features(); features && features->OnBack()) {
+  if (contracts::Get<contracts::CityMapLive>().OnBack()) {
     back = true;
     return;
   }

@@ -6,13 +6,13 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
-#include "progression/levelmap/LevelMapLinks.h"
 #include "ui/sound/SoundManager.h"
 
 class LevelSelection;
@@ -35,7 +35,7 @@ inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-inline LevelMapFeaturesLink* Features() { return engine::FindCurrentService<LevelMapFeaturesLink>(); }
+inline contracts::LevelMapLive& Live() { return contracts::Get<contracts::LevelMapLive>(); }
 inline contracts::Leagues& Leagues() { return contracts::Get<contracts::Leagues>(); }
 inline contracts::LevelReplay& Replay() { return contracts::Get<contracts::LevelReplay>(); }
 inline contracts::DailyChallenge& DailyChallenge() { return contracts::Get<contracts::DailyChallenge>(); }

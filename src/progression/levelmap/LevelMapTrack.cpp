@@ -48,7 +48,7 @@ void LevelSelection::CheckLevelProgression() {
 
   for (int k = 0; k < static_cast<int>(levelDetails.size()); ++k) DrawLevel(street, base, k);
   PlaceTruck(street);
-  if (auto* features = Features()) features->SetItemUnlockUI(street);
+  Live().SetItemUnlockUI(street);
 }
 
 void LevelSelection::DrawLevel(int street, int base, int k) {

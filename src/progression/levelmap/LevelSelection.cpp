@@ -14,6 +14,7 @@
 #include "app/settings/SettingScript.h"
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -60,8 +61,6 @@ bool StreetUnlocked(int street) {
 
 // The early-unlock offer concerns the Brazil street until it is unlocked.
 bool EarlyUnlockConcerns(int street) { return street != kEarlyUnlockStreet && !StreetUnlocked(kEarlyUnlockStreet); }
-
-CityMapFeaturesLink* CityFeatures() { return engine::FindCurrentService<CityMapFeaturesLink>(); }
 
 engine::GameObject* EarlyUnlockIcon() {
   CitySelectionState* map = CitySelectionState::instance();
@@ -176,7 +175,7 @@ void LevelSelection::OnEnter() {
 
   set_enabled(true);
   SetShownWithParent(menuHUD.get(), true);
-  if (auto* features = Features()) features->CheckChallengeCompleted();
+  Live().CheckChallengeCompleted();
   if (dailyQuestSystemScreen) {
     SetShown(dailyQuestSystemScreen.get(), true);
     contracts::Get<contracts::Quests>().EnableQuestPanelInput();
@@ -191,11 +190,10 @@ void LevelSelection::EnterServices(int street) {
   // The live-ops icon refresh of streets 0 to 23 is an empty operation in this build.
   Hub::Me().Fire(OnPauseNetworkCheckSignal{false});
   if (EarlyUnlockConcerns(street)) WriteEarlyUnlockPrices();
-  if (auto* features = Features()) features->CheckForDailyChallengeRunning();
+  Live().CheckForDailyChallengeRunning();
   Subscribe();
   Leagues().EnableIcon();
-  if (auto* features = Features(); features && canShow && features->CanShowInterstitial())
-    features->TryShowInterstitalAds();
+  if (canShow && Live().CanShowInterstitial()) Live().TryShowInterstitalAds();
 
   contracts::Get<contracts::Offers>().StartPiggyBank();
   contracts::Get<contracts::Social>().CheckForFriendRefActivation();
@@ -217,7 +215,7 @@ void LevelSelection::EnterServices(int street) {
   fromLevelResultState = false;
 
   SetToolTipValue();
-  if (auto* features = Features()) features->CheckForConverterTimerEnd();
+  Live().CheckForConverterTimerEnd();
   EnableOfferButton();
   contracts::Get<contracts::CloudSave>().set_isBackPressedForLoading(false);
   PlayerExperience::CalculatePlayerExperience();
@@ -247,21 +245,20 @@ void LevelSelection::WriteEarlyUnlockPrices() {
 void LevelSelection::ShowTrack(int street) {
   switch (levelmap::ShownTrack(street)) {
     case levelmap::LevelTrack::Seasonal:
-      if (auto* features = Features()) features->ShowSeasonalTrack();
+      Live().ShowSeasonalTrack();
       return;
     case levelmap::LevelTrack::Carnival:
-      if (auto* features = Features()) features->ShowChallengeTrack();
+      Live().ShowChallengeTrack();
       return;
     case levelmap::LevelTrack::Normal:
       break;
   }
-  if (CityMapFeaturesLink* city = CityFeatures()) {
-    if (Global::earlyUnlockAutoOpenPerSession > 0) {
-      city->CheckEarlyUnlockCondition(true);
-    } else if (city->ConditionCheck() && EarlyUnlockConcerns(street) && city->EarlyUnlockPromotionTime()) {
-      city->StartEarlyUnlockTimer();
-      SetShown(EarlyUnlockIcon(), true);
-    }
+  contracts::CityMapLive& city = contracts::Get<contracts::CityMapLive>();
+  if (Global::earlyUnlockAutoOpenPerSession > 0) {
+    city.CheckEarlyUnlockCondition(true);
+  } else if (city.ConditionCheck() && EarlyUnlockConcerns(street) && city.EarlyUnlockPromotionTime()) {
+    city.StartEarlyUnlockTimer();
+    SetShown(EarlyUnlockIcon(), true);
   }
   Global::LoadStarsAchievedPerLevel();
   Global::LoadCurrentLevelOfCities();
@@ -292,11 +289,11 @@ void LevelSelection::ShowStreetLevels(int street) {
 }
 
 void LevelSelection::EnterPrompts(int street) {
-  auto* features = Features();
+  contracts::LevelMapLive& features = Live();
   const bool online = MenuSystem::CheckInternetConnection();
 
   if (online && !isFriendSet) {
-    if (features) features->SetFriendUI();
+    features.SetFriendUI();
     isFriendSet = true;
   }
   contracts::Get<contracts::UpgradeScreens>().RefreshUpgradeScreenMarks();
@@ -314,7 +311,7 @@ void LevelSelection::EnterPrompts(int street) {
   SetShown(ObjectOf(exteriorUpgradeButton.get()), upgradesShown);
 
   Global::LoadChallangeTimer();
-  if (IsStreet(street) && features) features->StartChallengeCountdowns();
+  if (IsStreet(street)) features.StartChallengeCountdowns();
 
   const bool tutorial = OnBoardingPlaying();
   if (!tutorial) {
@@ -322,7 +319,7 @@ void LevelSelection::EnterPrompts(int street) {
     if (reached >= 2 && (reached > 18 || Global::noOfDaysPlayerPlayed() >= 1))
       contracts::Get<contracts::Offers>().set_canShowStarterPack(true);
   }
-  if (features) features->ShowLocationDiscountPopUp(6);
+  features.ShowLocationDiscountPopUp(6);
 
   MenuSystem* host = MenuSystem::instance();
   const bool onAchievements = host && host->currentStateID == StateID::AchievementState;
@@ -332,7 +329,7 @@ void LevelSelection::EnterPrompts(int street) {
     isQuestShownOnce = true;
     OnClickLevelSelectionEvents(4);
   }
-  if (features) features->OnEnterOnBoardingDecisions();
+  features.OnEnterOnBoardingDecisions();
   if (!OnBoardingPlaying()) contracts::Get<contracts::Offers>().ShowHolidayOffersAutomatically();
   if (Global::IsSpaceStreetAllLevelsCompleted()) SetShown(GiftBox.get(), false);
   if (!OnBoardingPlaying()) contracts::Get<contracts::Quests>().EnableDailyQuest();
@@ -344,19 +341,17 @@ void LevelSelection::EnterPrompts(int street) {
   ShowChefEventTooltips();
 
   Leagues().SetLevel();
-  if (features) features->SetLeaderboardIcon();
+  features.SetLeaderboardIcon();
   StartCoroutine(ShowLeagueEntryPopupLater());
 
-  if (features) features->OnGoldenKeyPurchased();
+  features.OnGoldenKeyPurchased();
   ChekForLevelReplayabilityPopups();
-  if (features) features->CheckForStreakEventPopup();
+  features.CheckForStreakEventPopup();
   contracts::Get<contracts::VoredEvent>().StartDeliveryEvent();
   contracts::Get<contracts::Store>().InvokeGetPurchaseAPI();
   contracts::Get<contracts::Offers>().PreloadNoAdsPopups();
-  if (features) {
-    features->CheckForRollingOfferEventRunning();
-    features->HandleRateUsPopUpByLevelFrequency();
-  }
+  features.CheckForRollingOfferEventRunning();
+  features.HandleRateUsPopUpByLevelFrequency();
 }
 
 engine::Routine LevelSelection::ShowLeagueEntryPopupLater() {
@@ -412,9 +407,9 @@ void LevelSelection::Unsubscribe() {
 void LevelSelection::OnExit() {
   const int street = Global::cityID;
   Unsubscribe();
-  CityMapFeaturesLink* city = CityFeatures();
-  if (EarlyUnlockConcerns(street) && city && city->ConditionCheck()) SetShown(EarlyUnlockIcon(), false);
-  if (city) city->StopEarlyUnlockTimer();
+  contracts::CityMapLive& city = contracts::Get<contracts::CityMapLive>();
+  if (EarlyUnlockConcerns(street) && city.ConditionCheck()) SetShown(EarlyUnlockIcon(), false);
+  city.StopEarlyUnlockTimer();
   if (engine::Event<>* refresh = contracts::Get<contracts::Quests>().showQuestUIOnRefresh())
     refresh->Remove(engine::Delegate<>::Bind(this, &LevelSelection::ShowQuestUIOnRefresh));
   set_enabled(false);
@@ -426,25 +421,15 @@ void LevelSelection::OnExit() {
 
 // --- Handlers reached by name or by signal ------------------------------------------------------------
 
-void LevelSelection::CheckForOnBoarding() {
-  if (auto* features = Features()) features->CheckForOnBoarding();
-}
+void LevelSelection::CheckForOnBoarding() { Live().CheckForOnBoarding(); }
 
-void LevelSelection::ShowQuestUIOnRefresh() {
-  if (auto* features = Features()) features->ShowQuestUIOnRefresh();
-}
+void LevelSelection::ShowQuestUIOnRefresh() { Live().ShowQuestUIOnRefresh(); }
 
-void LevelSelection::DisableLbIcon() {
-  if (auto* features = Features()) features->DisableLbIcon();
-}
+void LevelSelection::DisableLbIcon() { Live().DisableLbIcon(); }
 
-void LevelSelection::ChekForLevelReplayabilityPopups() {
-  if (auto* features = Features()) features->ChekForLevelReplayabilityPopups();
-}
+void LevelSelection::ChekForLevelReplayabilityPopups() { Live().ChekForLevelReplayabilityPopups(); }
 
-void LevelSelection::SetDailyChallengeUI(bool isEligible) {
-  if (auto* features = Features()) features->SetDailyChallengeUI(isEligible);
-}
+void LevelSelection::SetDailyChallengeUI(bool isEligible) { Live().SetDailyChallengeUI(isEligible); }
 
 // --- HUD pieces -----------------------------------------------------------------------------------------
 
@@ -527,8 +512,8 @@ void LevelSelection::ResetSomeDatas() {
 
 void LevelSelection::OnBack() {
   if (Global::cityID > kLastStreet) return;
-  auto* features = Features();
-  if (features && features->OnBack(LevelMapBackStage::BeforeCurtainCheck)) return;
+  contracts::LevelMapLive& features = Live();
+  if (features.OnBack(contracts::LevelMapBackStage::BeforeCurtainCheck)) return;
   if (MenuSystem::isBackDisabled) return;
   // The settings screen opens over the map from its settings button: the key
   // closes the screen's topmost popup or the screen, as on the city map, and
@@ -540,7 +525,7 @@ void LevelSelection::OnBack() {
       return;
     }
   }
-  if (features && features->OnBack(LevelMapBackStage::Popups)) return;
+  if (features.OnBack(contracts::LevelMapBackStage::Popups)) return;
   if (OnBoardingPlaying()) {
     // The key counts as a tap for the running step; it never leaves the map.
     Global::isTapped = true;
@@ -558,7 +543,7 @@ void LevelSelection::OnBack() {
     menu->DisableLevelUpScreen();
     return;
   }
-  if (features && features->OnBack(LevelMapBackStage::Quests)) return;
+  if (features.OnBack(contracts::LevelMapBackStage::Quests)) return;
   if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
 }
 
@@ -664,7 +649,7 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
         }
       }
       if (OnBoardingPlaying() && step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone())
-        if (auto* features = Features()) features->OnAchievementTutorialButton();
+        Live().OnAchievementTutorialButton();
       break;
     }
     case 5:

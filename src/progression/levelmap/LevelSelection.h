@@ -27,8 +27,8 @@
 // MainMenuLevelSelectionLink); InstallRunLinks installs MenuLevelSelectionLink
 // for the whole run, because it carries the static fromLevelResultState that
 // the street scenes' result screen sets (its other parts answer the live map,
-// or nothing). Everything it asks of later features goes through
-// LevelMapLinks.h.
+// or nothing). Everything it asks of later features goes through the
+// contracts, its own later features through contracts::LevelMapLive.
 //
 // Where this differs from the game's first version, on purpose:
 //   - the seasonal track wins over the carnival track everywhere: a tap on

@@ -62,7 +62,6 @@
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CityMapLinks.h"
 #include "progression/citymap/CitySelectionState.h"
-#include "progression/levelmap/LevelMapLinks.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"

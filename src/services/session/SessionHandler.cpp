@@ -13,12 +13,30 @@
 #include "content/islands/NewMapDependency.h"
 #include "content/paths/AwsConstants.h"
 #include "content/versions/DataVersionHandler.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Offers.h"
+#include "contracts/Partners.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Rewards.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/events/Carnival.h"
 #include "contracts/events/EventWindows.h"
+#include "contracts/events/Festival.h"
 #include "contracts/events/PartyBus.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "core/app/AppDependencies.h"
 #include "core/app/BuildInfo.h"
 #include "core/net/NetworkUtility.h"
@@ -53,14 +71,6 @@ class SessionClockLink final : public GlobalSessionLink {
     return session ? session->CurrentTimeFromServerViaTimestamp() : DateTime::Now();
   }
 };
-
-void InitializeLater(SessionDependencySet set) {
-  if (auto* link = engine::FindCurrentService<SessionDependenciesLink>()) link->Initialize(set);
-}
-
-void LoadLater(SessionDataLoad load) {
-  if (auto* link = engine::FindCurrentService<SessionDependenciesLink>()) link->LoadData(load);
-}
 
 // Replaces record by the one saved under key, unless nothing is saved there.
 void ReadSavedSession(const char* key, const std::string& text, std::shared_ptr<SessionData>& record) {
@@ -176,9 +186,8 @@ void RegisterSessionMethods() {
 // --- Start-up registrations ----------------------------------------------------------
 
 void SessionHandler::RegisterDependencies() {
-  using Set = SessionDependencySet;
   Corvane::Tarvello::Utilities::AppDependencies::Initialize();
-  InitializeLater(Set::LLDependencies);
+  contracts::Get<contracts::Leagues>().InitializeDependencies();
   Corvane::Tarvello::Dependepncy::DataDependencies::Initialize();
   // The versions handler takes over its stand-in right after the data handlers
   // are registered, before anything resolves it.
@@ -187,53 +196,52 @@ void SessionHandler::RegisterDependencies() {
   // over here too, before anything resolves it.
   Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::Initialize();
   Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::Initialize();
-  InitializeLater(Set::RidoveDependencies);
-  InitializeLater(Set::RvfDependencies);
-  InitializeLater(Set::LevelReplayabilityDependency);
-  InitializeLater(Set::GooglePlayPointsDependency);
-  InitializeLater(Set::ZadudUvAruziraDependency);
-  InitializeLater(Set::RewardDependency);
+  contracts::Get<contracts::Partners>().InitializeDependencies();
+  contracts::Get<contracts::Festival>().InitializeDependencies();
+  contracts::Get<contracts::LevelReplay>().InitializeDependencies();
+  contracts::Get<contracts::Store>().InitializeGooglePlayPointsDependencies();
+  contracts::Get<contracts::TowerEvent>().InitializeDependencies();
+  contracts::Get<contracts::Rewards>().InitializeDependencies();
   Corvane::Tarvello::AssetBundleAnalytics::AssetBundleAnalyticsDependency::Initialize();
   Corvane::Tarvello::NewMapExpansion::NewMapDependency::Initialize();
-  InitializeLater(Set::DynamicDataDependency);
-  InitializeLater(Set::IAPDependency);
-  InitializeLater(Set::CarnivalDependency);
-  InitializeLater(Set::DailyRewardsDependency);
-  InitializeLater(Set::LTDDependency);
-  InitializeLater(Set::StarterPackDependency);
+  contracts::Get<contracts::RemoteConfig>().InitializeDynamicDataDependencies();
+  contracts::Get<contracts::Store>().InitializeDependencies();
+  contracts::Get<contracts::Carnival>().InitializeDependencies();
+  contracts::Get<contracts::DailyReward>().InitializeDependencies();
+  contracts::Get<contracts::Offers>().InitializeLTDDependencies();
+  contracts::Get<contracts::Offers>().InitializeStarterPackDependencies();
   Corvane::Tarvello::Generi::Ui::GenericUiDependencies::Initialize();
-  InitializeLater(Set::CappedTvDependencies);
-  InitializeLater(Set::StreakEventDependencies);
-  InitializeLater(Set::StarHaulDependency);
-  InitializeLater(Set::RaceEventDependencies);
-  InitializeLater(Set::VoredEventDependencies);
-  if (auto* link = engine::FindCurrentService<SessionDependenciesLink>()) link->RegisterCVProgressionManager();
-  InitializeLater(Set::PlayerProfileDependencies);
-  InitializeLater(Set::RollingOffersDependencies);
-  InitializeLater(Set::DailyChallengeDependencies);
-  InitializeLater(Set::NoAdsDependencies);
+  contracts::Get<contracts::Ads>().InitializeCappedTvDependencies();
+  contracts::Get<contracts::StreakEvent>().InitializeDependencies();
+  contracts::Get<contracts::StarCollectEvent>().InitializeDependencies();
+  contracts::Get<contracts::RaceEvent>().InitializeDependencies();
+  contracts::Get<contracts::VoredEvent>().InitializeDependencies();
+  contracts::Get<contracts::CloudSave>().RegisterCVProgressionManager();
+  contracts::Get<contracts::Social>().InitializePlayerProfileDependencies();
+  contracts::Get<contracts::Offers>().InitializeRollingOffersDependencies();
+  contracts::Get<contracts::DailyChallenge>().InitializeDependencies();
+  contracts::Get<contracts::Offers>().InitializeNoAdsDependencies();
 }
 
 void SessionHandler::LoadData() {
-  using Load = SessionDataLoad;
-  LoadLater(Load::RewardDataHandler);
-  LoadLater(Load::RewardsGroupDataHandler);
-  LoadLater(Load::RidoveDependencies);
-  LoadLater(Load::LeaderboardDataHandler);
+  contracts::Get<contracts::Rewards>().LoadData();
+  contracts::Get<contracts::Rewards>().LoadGroupData();
+  contracts::Get<contracts::Partners>().LoadData();
+  contracts::Get<contracts::Leagues>().LoadData();
   if (auto versions = Corvane::Tarvello::DataVersioning::DataVersionDependency::DataVersionHandler()) {
     versions->InitVersioning();
   }
-  LoadLater(Load::XpRewardDataHandler);
-  LoadLater(Load::SpecialItemRefillCostDataHandler);
-  LoadLater(Load::LevelReplayabilityDataHandler);
-  LoadLater(Load::LevelReplayabilityEventAssets);
-  LoadLater(Load::IAPDataHandler);
-  LoadLater(Load::CarnivalDataHandler);
-  LoadLater(Load::StarHaulDataHandler);
-  LoadLater(Load::RaceEventDataHandler);
-  LoadLater(Load::SuperChefDataHandler);
-  LoadLater(Load::PlayerProfileResourceHandler);
-  LoadLater(Load::SkuIDMapperDataHandler);
+  contracts::Get<contracts::Rewards>().LoadXpRewardData();
+  contracts::Get<contracts::RemoteConfig>().LoadSpecialItemRefillCostData();
+  contracts::Get<contracts::LevelReplay>().LoadData();
+  contracts::Get<contracts::LevelReplay>().LoadEventAssets();
+  contracts::Get<contracts::Store>().LoadData();
+  contracts::Get<contracts::Carnival>().LoadData();
+  contracts::Get<contracts::StarCollectEvent>().LoadData();
+  contracts::Get<contracts::RaceEvent>().LoadData();
+  contracts::Get<contracts::SuperChef>().LoadData();
+  contracts::Get<contracts::Social>().LoadPlayerProfileData();
+  contracts::Get<contracts::Store>().LoadSkuIDMapperData();
 }
 
 // --- Session records ----------------------------------------------------------------

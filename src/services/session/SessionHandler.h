@@ -20,7 +20,8 @@
 // "timestamp" (Unix seconds) and the switch and version keys listed in
 // SessionReply.cpp.
 //
-// Calls into features built later go through the links of SessionLinks.h.
+// Calls into features built later go through their contracts, calls into
+// the loading scene and the screen host through the links of SessionLinks.h.
 // While the object is instance it serves GlobalSessionLink, so Global's dates
 // follow the server clock. The program calls RegisterSessionMethods() once.
 // Main thread only.

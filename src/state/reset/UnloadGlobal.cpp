@@ -12,7 +12,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "state/experience/ProgressionLinks.h"
 #include "state/global/Global.h"
-#include "state/reset/ResetLinks.h"
 
 using engine::PlayerPrefs;
 
@@ -263,12 +262,9 @@ void UnloadGlobal::ResetFlurryData() {
 }
 
 void UnloadGlobal::DeleteBundleVersionAfterReset() {
-  // Without the content-bundle controller the saved versions are still one per
-  // street bundle.
-  GameBundleVersionLink* bundles = engine::FindCurrentService<GameBundleVersionLink>();
-  const size_t count = bundles ? static_cast<size_t>(std::max(0, bundles->bundleVersionCount()))
-                               : static_cast<size_t>(Global::totalNumberOfCities);
-  DeleteFamily("bundleVersion", count);
+  // The content-bundle controller saves one version per street bundle, with
+  // or without a controller in the scene (its count is the streets' count).
+  DeleteFamily("bundleVersion", static_cast<size_t>(Global::totalNumberOfCities));
   DeleteMissions();
 }
 

@@ -10,6 +10,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/ZuzePopup.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -195,6 +196,22 @@ TEST_F(ZuzePopupTest, WithoutAnAnimationBackClosesAtOnce) {
   EXPECT_TRUE(ZuzePopupUiManager::Me()->OnBack());
   EXPECT_FALSE(view->gameObject()->activeSelf());
   EXPECT_EQ(hud->calls, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ZuzePopupTest, TheHolderAnswersItsContractWhileItLives) {
+  Start();
+  ZuzePopupView* view = Scene(false);
+  contracts::ZuzePopup& zuze = contracts::Get<contracts::ZuzePopup>();
+  EXPECT_FALSE(zuze.OnBack()) << "a hidden view leaves the key";
+  zuze.EnableZuzePopup();
+  EXPECT_TRUE(view->gameObject()->activeSelf()) << "the popup queue's call opens the view";
+  EXPECT_TRUE(contracts::Get<contracts::ZuzePopup>().OnBack()) << "the city map's back key closes it";
+  EXPECT_FALSE(view->gameObject()->activeSelf());
+
+  view->gameObject()->SetActive(true);
+  engine::DestroyImmediate(ZuzePopupUiManager::Me()->gameObject());
+  EXPECT_FALSE(contracts::Served<contracts::ZuzePopup>()) << "a destroyed holder answers nothing";
+  EXPECT_FALSE(contracts::Get<contracts::ZuzePopup>().OnBack());
 }
 
 TEST_F(ZuzePopupTest, BackDuringTheExitAnimationIsNotTaken) {

@@ -9,6 +9,7 @@
 #include "PopupTestSupport.h"
 #include "contracts/Contract.h"
 #include "contracts/Social.h"
+#include "contracts/ZuzePopup.h"
 #include "contracts/events/MergeEvent.h"
 #include "contracts/events/VoredEvent.h"
 
@@ -262,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(FeatureNotReady, PopupNotDueTest, testing::ValuesIn(kNo
 TEST_F(PopupTest, MissingFeaturesAreSkippedButTheStepsStillClearAndRecord) {
   GoTo(StateID::CitySelectionState);
   Remove<contracts::VoredEvent>();
+  Remove<contracts::ZuzePopup>();
   Remove<contracts::MergeEvent>();
   Remove<contracts::Offers>();
   // The community popup's manager is there, its view is not.
@@ -305,10 +307,10 @@ TEST_F(PopupTest, TheCustomerServiceNoticeTakesOneTurnNotOneEveryGathering) {
 }
 
 TEST_F(PopupTest, FailingFeatureDoesNotHoldUpTheQueue) {
-  struct Throwing : contracts::VoredEvent {
+  struct Throwing : contracts::ZuzePopup {
     void EnableZuzePopup() override { throw std::runtime_error("view missing"); }
   };
-  engine().SetService<contracts::VoredEvent>(std::make_shared<Throwing>());
+  engine().SetService<contracts::ZuzePopup>(std::make_shared<Throwing>());
   engine::LogCapture log;
   GoTo(StateID::CitySelectionState);
   Details(K::ZuzePopupIntro, L::ButtonClick, 1, true);

@@ -33,6 +33,7 @@
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
+#include "contracts/ZuzePopup.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
@@ -294,13 +295,14 @@ struct RaceRec : contracts::RaceEvent, Rec {
   bool IsActiveAndBundleLoaded() override { return activeLoaded; }
   bool IsBundleLoaded() override { return loaded; }
 };
-// The delivery event and the announcement's view holder answer one contract.
 struct VoredRec : contracts::VoredEvent, Rec {
   std::vector<PopUp*> entries;
   std::vector<PopUp*> GetPopUpForAutoPopup() override { return entries; }
   void ShowPopup(contracts::VoredEventPopup p, std::function<void()>) override {
     Add("vored.ShowPopup(" + std::to_string(static_cast<int>(p)) + ")");
   }
+};
+struct ZuzeRec : contracts::ZuzePopup, Rec {
   void EnableZuzePopup() override { Add("zuze.EnableZuzePopup"); }
 };
 struct MergeRec : contracts::MergeEvent, Rec {
@@ -434,7 +436,7 @@ class PopupTest : public testing_support::EngineTest {
     Install<contracts::RaceEvent>(race);
     Install<contracts::VoredEvent>(vored);
     Install<contracts::MergeEvent>(merge);
-    zuze = vored;
+    Install<contracts::ZuzePopup>(zuze);
     Install<contracts::Social>(discord);
     discordView = friendShare = friendRefer = profile = discord;
     Install<contracts::DailyChallenge>(challenge);
@@ -516,7 +518,7 @@ class PopupTest : public testing_support::EngineTest {
   std::shared_ptr<RaceRec> race;
   std::shared_ptr<VoredRec> vored;
   std::shared_ptr<MergeRec> merge;
-  std::shared_ptr<VoredRec> zuze;  // the same recorder as vored
+  std::shared_ptr<ZuzeRec> zuze;
   std::shared_ptr<DiscordRec> discord;
   std::shared_ptr<DiscordViewRec> discordView;
   std::shared_ptr<FriendShareRec> friendShare;

@@ -5,10 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include "CityMapTestSupport.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Notifications.h"
+#include "contracts/ZuzePopup.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/MergeEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "engine/core/Log.h"
 #include "ui/views/ViewsLinks.h"
 
@@ -75,6 +89,71 @@ TEST_F(CityMapTest, BackClosesTheStatScreenInsteadOfArmingTheExit) {
   EXPECT_EQ(map->exitValue, 0);
   EXPECT_FALSE(map->pressAgainToExit->activeSelf());
 }
+
+// A feature whose contract the back key is offered to: it notes the offer and
+// takes the key when told.
+template <class Contract>
+struct BackOffer : Contract {
+  BackOffer(std::vector<std::string>& offered, std::string name) : offered(offered), name(std::move(name)) {}
+  std::vector<std::string>& offered;
+  std::string name;
+  bool takes = false;
+  bool OnBack() override {
+    offered.push_back(name);
+    return takes;
+  }
+};
+
+struct BackOrderCase {
+  std::string taker;  // empty: nobody takes the key
+  std::vector<std::string> offered;
+  bool exitArmed;
+};
+
+class CityMapBackOrderTest : public CityMapTest, public ::testing::WithParamInterface<BackOrderCase> {};
+
+TEST_P(CityMapBackOrderTest, TheFeatureManagersAreOfferedTheKeyInTheMapsOrderUntilOneTakesIt) {
+  const BackOrderCase& c = GetParam();
+  BuildAndEnter();
+  Step();
+  std::vector<std::string> offered;
+  auto offer = [&]<class Contract>(std::type_identity<Contract>, const std::string& name) {
+    auto feature = std::make_shared<BackOffer<Contract>>(offered, name);
+    feature->takes = name == c.taker;
+    engine().SetService<Contract>(feature);
+  };
+  offer(std::type_identity<contracts::CityMapLive>{}, "live");
+  offer(std::type_identity<contracts::ZuzePopup>{}, "zuze");
+  offer(std::type_identity<contracts::Notifications>{}, "announcement");
+  offer(std::type_identity<contracts::StreakEvent>{}, "streak");
+  offer(std::type_identity<contracts::RaceEvent>{}, "race");
+  offer(std::type_identity<contracts::VoredEvent>{}, "vored");
+  offer(std::type_identity<contracts::MergeEvent>{}, "merge");
+  offer(std::type_identity<contracts::Festival>{}, "festival");
+  offer(std::type_identity<contracts::LevelReplay>{}, "replay");
+  offer(std::type_identity<contracts::TowerEvent>{}, "tower");
+
+  PressBack();
+  EXPECT_EQ(offered, c.offered);
+  EXPECT_EQ(map->exitValue, c.exitArmed ? 1 : 0);
+  EXPECT_FALSE(map->back) << "the press is cleared in its frame";
+}
+
+const std::vector<std::string> kAllOffered = {"live",  "zuze",  "announcement", "streak", "race",
+                                              "vored", "merge", "festival",     "replay", "tower"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Takers, CityMapBackOrderTest,
+    ::testing::Values(BackOrderCase{"", kAllOffered, true},
+                      // The later features' popups go before the map's own and stop the chain.
+                      BackOrderCase{"live", {"live"}, false}, BackOrderCase{"zuze", {"live", "zuze"}, false},
+                      BackOrderCase{"race", {"live", "zuze", "announcement", "streak", "race"}, false},
+                      BackOrderCase{
+                          "merge", {"live", "zuze", "announcement", "streak", "race", "vored", "merge"}, false},
+                      BackOrderCase{"tower", kAllOffered, false}),
+    [](const ::testing::TestParamInfo<BackOrderCase>& param) {
+      return param.param.taker.empty() ? std::string("Nobody") : param.param.taker;
+    });
 
 TEST_F(CityMapTest, BackWhileScreenChangesAreBlockedDoesNothing) {
   BuildAndEnter();

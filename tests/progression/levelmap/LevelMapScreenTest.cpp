@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"WhileTheCurtainRuns", [](LevelMapScreenTest&) { MenuSystem::isBackDisabled = true; }, false},
         BackCase{"OnTheFestivalStreet", [](LevelMapScreenTest&) { Global::cityID = 24; }, false},
         BackCase{"APopupOfALaterFeatureTakesIt",
-                 [](LevelMapScreenTest& f) { f.features->takesBack = LevelMapBackStage::Popups; }, false}),
+                 [](LevelMapScreenTest& f) { f.features->takesBack = contracts::LevelMapBackStage::Popups; }, false}),
     [](const ::testing::TestParamInfo<BackCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapScreenTest, TheEscapeKeyReachesTheBackKeyOnlyWhileTheMapIsEntered) {

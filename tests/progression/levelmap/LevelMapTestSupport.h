@@ -24,6 +24,7 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -45,7 +46,6 @@
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelMapAutoScrollHandler.h"
-#include "progression/levelmap/LevelMapLinks.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -66,11 +66,11 @@ class MenuScreen : public MenuState {
   void OnEnter() override { ++entered; }
 };
 
-struct FakeFeatures : LevelMapFeaturesLink {
+struct FakeFeatures : contracts::LevelMapLive {
   std::vector<std::string> calls;
   bool interstitial = false;
   // The back-key stage whose features take the key, if any.
-  std::optional<LevelMapBackStage> takesBack;
+  std::optional<contracts::LevelMapBackStage> takesBack;
 
   void Note(const std::string& call) { calls.push_back(call); }
   bool Called(const std::string& call) const { return std::count(calls.begin(), calls.end(), call) > 0; }
@@ -98,7 +98,7 @@ struct FakeFeatures : LevelMapFeaturesLink {
   void ShowLocationDiscountPopUp(int street) override { Note("ShowLocationDiscountPopUp " + std::to_string(street)); }
   void StartChallengeCountdowns() override { Note("StartChallengeCountdowns"); }
   void OnAchievementTutorialButton() override { Note("OnAchievementTutorialButton"); }
-  bool OnBack(LevelMapBackStage stage) override {
+  bool OnBack(contracts::LevelMapBackStage stage) override {
     Note("OnBack " + std::to_string(static_cast<int>(stage)));
     return takesBack && *takesBack == stage;
   }
@@ -210,7 +210,7 @@ class LevelMapTest : public testing_support::EngineTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::SceneManager::RegisterScene("City1", [] { GameObject::Create("StreetStandIn"); });
     engine::SceneManager::RegisterScene("MainMenu", [] { GameObject::Create("MenuStandIn"); });
-    features = Provide<LevelMapFeaturesLink>(std::make_shared<FakeFeatures>());
+    features = Provide<contracts::LevelMapLive>(std::make_shared<FakeFeatures>());
     tutorial = Provide<contracts::Tutorial>(std::make_shared<FakeTutorial>());
     leagues = Provide<contracts::Leagues>(std::make_shared<FakeLeagues>());
     engine().SetService<contracts::LevelReplay>(leagues);

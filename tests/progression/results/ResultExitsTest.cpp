@@ -32,7 +32,6 @@
 #include "engine/system/Application.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "progression/citymap/CityMapLinks.h"
-#include "progression/levelmap/LevelMapLinks.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/results/ResultsTestSupport.h"
 

@@ -16,9 +16,6 @@
 namespace session_test {
 namespace {
 
-using Set = SessionDependencySet;
-using Load = SessionDataLoad;
-
 class SessionLifecycleTest : public SessionTest {};
 
 TEST_F(SessionLifecycleTest, OutsideALiveBuildTheLogStaysOn) {
@@ -39,55 +36,27 @@ TEST_F(SessionLifecycleTest, WakingRegistersEveryServiceInOrderAndInALiveBuildSw
   EXPECT_FALSE(log().Contains("backend-device"));
   EXPECT_TRUE(log().Contains("######## Server control version : SERVER_LIVE ######## "));
 
-  const std::vector<Set> expectedSets = {Set::LLDependencies,
-                                         Set::RidoveDependencies,
-                                         Set::RvfDependencies,
-                                         Set::LevelReplayabilityDependency,
-                                         Set::GooglePlayPointsDependency,
-                                         Set::ZadudUvAruziraDependency,
-                                         Set::RewardDependency,
-                                         Set::DynamicDataDependency,
-                                         Set::IAPDependency,
-                                         Set::CarnivalDependency,
-                                         Set::DailyRewardsDependency,
-                                         Set::LTDDependency,
-                                         Set::StarterPackDependency,
-                                         Set::CappedTvDependencies,
-                                         Set::StreakEventDependencies,
-                                         Set::StarHaulDependency,
-                                         Set::RaceEventDependencies,
-                                         Set::VoredEventDependencies,
-                                         Set::PlayerProfileDependencies,
-                                         Set::RollingOffersDependencies,
-                                         Set::DailyChallengeDependencies,
-                                         Set::NoAdsDependencies};
-  EXPECT_EQ(features->initialized, expectedSets);
-  // The account progression manager comes between the delivery event and the
-  // player profile.
-  ASSERT_EQ(features->calls.size(), expectedSets.size() + 1);
-  EXPECT_EQ(features->calls[18], "RegisterCVProgressionManager");
+  // Every feature built later registers, then loads, in the one fixed order,
+  // whichever contract it answers; the account progression manager comes
+  // between the delivery event and the player profile.
+  const std::vector<std::string> expectedWake = {
+      "LLDependencies", "RidoveDependencies", "RvfDependencies", "LevelReplayabilityDependency",
+      "GooglePlayPointsDependency", "ZadudUvAruziraDependency", "RewardDependency", "DynamicDataDependency",
+      "IAPDependency", "CarnivalDependency", "DailyRewardsDependency", "LTDDependency", "StarterPackDependency",
+      "CappedTvDependencies", "StreakEventDependencies", "StarHaulDependency", "RaceEventDependencies",
+      "VoredEventDependencies", "CVProgressionManager", "PlayerProfileDependencies", "RollingOffersDependencies",
+      "DailyChallengeDependencies", "NoAdsDependencies",
+      // The data loads.
+      "RewardDataHandler", "RewardsGroupDataHandler", "RidoveDependencies.LoadData", "LeaderboardDataHandler",
+      "XpRewardDataHandler", "SpecialItemRefillCostDataHandler", "LevelReplayabilityDataHandler",
+      "LevelReplayabilityEventAssets", "IAPDataHandler", "CarnivalDataHandler", "StarHaulDataHandler",
+      "RaceEventDataHandler", "SuperChefDataHandler", "PlayerProfileResourceHandler", "SkuIDMapperDataHandler"};
+  EXPECT_EQ(features->woke, expectedWake);
   // The features that exist register themselves for real.
   EXPECT_NE(Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi(), nullptr);
   EXPECT_NE(Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::ZuzePopupManager(), nullptr);
   EXPECT_NE(Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::InterstitialAdsFirebaseDataHandler(),
             nullptr);
-
-  const std::vector<Load> expectedLoads = {Load::RewardDataHandler,
-                                           Load::RewardsGroupDataHandler,
-                                           Load::RidoveDependencies,
-                                           Load::LeaderboardDataHandler,
-                                           Load::XpRewardDataHandler,
-                                           Load::SpecialItemRefillCostDataHandler,
-                                           Load::LevelReplayabilityDataHandler,
-                                           Load::LevelReplayabilityEventAssets,
-                                           Load::IAPDataHandler,
-                                           Load::CarnivalDataHandler,
-                                           Load::StarHaulDataHandler,
-                                           Load::RaceEventDataHandler,
-                                           Load::SuperChefDataHandler,
-                                           Load::PlayerProfileResourceHandler,
-                                           Load::SkuIDMapperDataHandler};
-  EXPECT_EQ(features->loads, expectedLoads);
 
   // The sets that are part of this build were registered for real.
   EXPECT_TRUE(Corvane::Tarvello::Utilities::AppDependencies::ApplicationHandler());
@@ -101,14 +70,14 @@ TEST_F(SessionLifecycleTest, WakingRegistersEveryServiceInOrderAndInALiveBuildSw
 
 TEST_F(SessionLifecycleTest, ASecondCopyDestroysItselfAndDoesNothingElse) {
   SessionHandler* first = MakeSession("first");
-  const size_t registrations = features->initialized.size();
+  const size_t registrations = features->woke.size();
 
   engine::Ref<engine::GameObject> secondObject = engine::GameObject::Create("second");
   secondObject->AddComponent<SessionHandler>();
   Step();
   EXPECT_FALSE(secondObject);
   EXPECT_EQ(SessionHandler::instance(), first);
-  EXPECT_EQ(features->initialized.size(), registrations);
+  EXPECT_EQ(features->woke.size(), registrations);
 
   // Network changes reach the one live copy only.
   SessionHandler::canGetTimeFromServer = true;

@@ -15,16 +15,30 @@
 
 #include "content/paths/AwsConstants.h"
 #include "contracts/Achievements.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Leagues.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
+#include "contracts/Partners.h"
 #include "contracts/Quests.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Rewards.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PartyBus.h"
+#include "contracts/events/RaceEvent.h"
 #include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -53,21 +67,143 @@ using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::Signa
 inline constexpr const char* kContentBase = "http://127.0.0.1:38421/";
 inline constexpr const char* kTimeServiceUrl = "http://127.0.0.1:38421/services/index.php";
 
+// The registrations and data loads of the features built later, as each
+// feature's contract receives them while the session wakes. Each is noted in
+// one journal under the game's name, so a test sees their order across the
+// contracts; a feature's other calls keep the contract's defaults.
+struct LeaguesWake : contracts::Leagues {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("LLDependencies"); }
+  void LoadData() override { Woke("LeaderboardDataHandler"); }
+};
+struct PartnersWake : contracts::Partners {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("RidoveDependencies"); }
+  void LoadData() override { Woke("RidoveDependencies.LoadData"); }
+};
+struct FestivalWake : contracts::Festival {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("RvfDependencies"); }
+};
+struct LevelReplayWake : contracts::LevelReplay {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("LevelReplayabilityDependency"); }
+  void LoadData() override { Woke("LevelReplayabilityDataHandler"); }
+  void LoadEventAssets() override { Woke("LevelReplayabilityEventAssets"); }
+};
+struct StoreWake : contracts::Store {
+  virtual void Woke(const char* call) = 0;
+  void InitializeGooglePlayPointsDependencies() override { Woke("GooglePlayPointsDependency"); }
+  void InitializeDependencies() override { Woke("IAPDependency"); }
+  void LoadData() override { Woke("IAPDataHandler"); }
+  void LoadSkuIDMapperData() override { Woke("SkuIDMapperDataHandler"); }
+};
+struct TowerEventWake : contracts::TowerEvent {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("ZadudUvAruziraDependency"); }
+};
+struct RewardsWake : contracts::Rewards {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("RewardDependency"); }
+  void LoadData() override { Woke("RewardDataHandler"); }
+  void LoadGroupData() override { Woke("RewardsGroupDataHandler"); }
+  void LoadXpRewardData() override { Woke("XpRewardDataHandler"); }
+};
+struct RemoteConfigWake : contracts::RemoteConfig {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDynamicDataDependencies() override { Woke("DynamicDataDependency"); }
+  void LoadSpecialItemRefillCostData() override { Woke("SpecialItemRefillCostDataHandler"); }
+};
+struct CarnivalWake : contracts::Carnival {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("CarnivalDependency"); }
+  void LoadData() override { Woke("CarnivalDataHandler"); }
+};
+struct DailyRewardWake : contracts::DailyReward {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("DailyRewardsDependency"); }
+};
+struct OffersWake : contracts::Offers {
+  virtual void Woke(const char* call) = 0;
+  void InitializeLTDDependencies() override { Woke("LTDDependency"); }
+  void InitializeStarterPackDependencies() override { Woke("StarterPackDependency"); }
+  void InitializeRollingOffersDependencies() override { Woke("RollingOffersDependencies"); }
+  void InitializeNoAdsDependencies() override { Woke("NoAdsDependencies"); }
+};
+struct AdsWake : contracts::Ads {
+  virtual void Woke(const char* call) = 0;
+  void InitializeCappedTvDependencies() override { Woke("CappedTvDependencies"); }
+};
+struct StreakEventWake : contracts::StreakEvent {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("StreakEventDependencies"); }
+};
+struct StarCollectEventWake : contracts::StarCollectEvent {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("StarHaulDependency"); }
+  void LoadData() override { Woke("StarHaulDataHandler"); }
+};
+struct RaceEventWake : contracts::RaceEvent {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("RaceEventDependencies"); }
+  void LoadData() override { Woke("RaceEventDataHandler"); }
+};
+struct VoredEventWake : contracts::VoredEvent {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("VoredEventDependencies"); }
+};
+struct CloudSaveWake : contracts::CloudSave {
+  virtual void Woke(const char* call) = 0;
+  void RegisterCVProgressionManager() override { Woke("CVProgressionManager"); }
+};
+struct SocialWake : contracts::Social {
+  virtual void Woke(const char* call) = 0;
+  void InitializePlayerProfileDependencies() override { Woke("PlayerProfileDependencies"); }
+  void LoadPlayerProfileData() override { Woke("PlayerProfileResourceHandler"); }
+};
+struct DailyChallengeWake : contracts::DailyChallenge {
+  virtual void Woke(const char* call) = 0;
+  void InitializeDependencies() override { Woke("DailyChallengeDependencies"); }
+};
+struct SuperChefWake : contracts::SuperChef {
+  virtual void Woke(const char* call) = 0;
+  void LoadData() override { Woke("SuperChefDataHandler"); }
+};
+
+// The features built later that the session only wakes, noting into the
+// journal of the features below.
+struct WakingFeatures : LeaguesWake,
+                        PartnersWake,
+                        LevelReplayWake,
+                        TowerEventWake,
+                        RewardsWake,
+                        DailyRewardWake,
+                        AdsWake,
+                        StreakEventWake,
+                        RaceEventWake,
+                        VoredEventWake,
+                        CloudSaveWake,
+                        SocialWake,
+                        DailyChallengeWake,
+                        SuperChefWake {
+  std::vector<std::string>* journal = nullptr;
+  void Woke(const char* call) override { journal->push_back(call); }
+};
+
 // Every feature the session service calls, recording each call by name.
 struct Features : SessionSplashLink,
                   SessionMenuSystemLink,
-                  SessionDependenciesLink,
                   contracts::EventWindows,
                   contracts::PartyBus,
-                  contracts::Festival,
-                  contracts::RemoteConfig,
-                  contracts::StarCollectEvent,
+                  FestivalWake,
+                  RemoteConfigWake,
+                  StarCollectEventWake,
                   contracts::Analytics,
                   contracts::Quests,
                   contracts::Achievements,
-                  contracts::Carnival,
-                  contracts::Offers,
-                  contracts::Store {
+                  CarnivalWake,
+                  OffersWake,
+                  StoreWake {
   std::vector<std::string> calls;
   // Calls of one name.
   int Count(const std::string& name) const {
@@ -86,19 +222,14 @@ struct Features : SessionSplashLink,
   std::string storeFilesVersion;
   std::optional<int> operationTimeOut;
   std::optional<engine::DateTime> questDate;
-  std::vector<SessionDependencySet> initialized;
-  std::vector<SessionDataLoad> loads;
+  // The wake-up registrations and loads of all the features built later, in order.
+  std::vector<std::string> woke;
+  void Woke(const char* call) override { woke.push_back(call); }
 
   void SetFBUI() override { calls.push_back("SetFBUI"); }
   void ShowUpdatePopUp() override { calls.push_back("ShowUpdatePopUp"); }
   bool CheckInternetConnection() override { return connected; }
   bool isOnlinePlayer() override { return onlinePlayer; }
-  void Initialize(SessionDependencySet set) override {
-    initialized.push_back(set);
-    calls.push_back("Initialize");
-  }
-  void RegisterCVProgressionManager() override { calls.push_back("RegisterCVProgressionManager"); }
-  void LoadData(SessionDataLoad load) override { loads.push_back(load); }
   std::optional<std::string> DeviceUniqueIdentifier() override { return "backend-device"; }
   void CalculateDefaultStartDate() override { calls.push_back("CalculateDefaultStartDate"); }
   void CheckCarnivalUpdateScenario() override { calls.push_back("CheckCarnivalUpdateScenario"); }
@@ -156,7 +287,21 @@ class SessionTest : public testing_support::HttpEngineTest {
     engine::Engine& e = engine();
     e.SetService<SessionSplashLink>(features);
     e.SetService<SessionMenuSystemLink>(features);
-    e.SetService<SessionDependenciesLink>(features);
+    waking->journal = &features->woke;
+    e.SetService<contracts::Leagues>(waking);
+    e.SetService<contracts::Partners>(waking);
+    e.SetService<contracts::LevelReplay>(waking);
+    e.SetService<contracts::TowerEvent>(waking);
+    e.SetService<contracts::Rewards>(waking);
+    e.SetService<contracts::DailyReward>(waking);
+    e.SetService<contracts::Ads>(waking);
+    e.SetService<contracts::StreakEvent>(waking);
+    e.SetService<contracts::RaceEvent>(waking);
+    e.SetService<contracts::VoredEvent>(waking);
+    e.SetService<contracts::CloudSave>(waking);
+    e.SetService<contracts::Social>(waking);
+    e.SetService<contracts::DailyChallenge>(waking);
+    e.SetService<contracts::SuperChef>(waking);
     e.SetService<contracts::RemoteConfig>(features);
     e.SetService<contracts::EventWindows>(features);
     e.SetService<contracts::PartyBus>(features);
@@ -195,6 +340,7 @@ class SessionTest : public testing_support::HttpEngineTest {
   }
 
   std::shared_ptr<Features> features = std::make_shared<Features>();
+  std::shared_ptr<WakingFeatures> waking = std::make_shared<WakingFeatures>();
 };
 
 }  // namespace session_test

@@ -16,7 +16,6 @@
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/ProgressionFakes.h"
-#include "state/reset/ResetLinks.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"

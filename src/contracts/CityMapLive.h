@@ -1,0 +1,63 @@
+#pragma once
+// The city map's live side: what its later features add to the map (the rest
+// of the enter sequence and its popup checks, the carnival challenge, the
+// early unlock of the Brazil street, the shortcut buttons, the venues, the
+// all-levels-complete popups, the map's onboarding and its league part).
+// Without it the map is the built map alone: nothing happens, checks answer
+// false, objects are null, and the map counts as free of popups.
+
+namespace engine {
+class GameObject;
+}
+
+namespace contracts {
+
+class CityMapLive {
+ public:
+  virtual ~CityMapLive() = default;
+
+  // The rest of the enter sequence, after the map has been restored.
+  virtual void OnEnterSequence() {}
+  // The league listeners and the rest of leaving the map.
+  virtual void OnExitSequence() {}
+  // The back key over the popups of the later features, before the map's
+  // own popups; true when one was closed.
+  virtual bool OnBack() { return false; }
+  // The map has no popup open (IsAnyPopUpActive).
+  virtual bool IsAnyPopUpActive() { return true; }
+
+  // --- Carnival challenge ---
+  virtual void LocalizeChallangeText(int /*cityID*/) {}
+  virtual void CheckChallengeTrigger() {}
+  virtual void GetCityIDForEnableChallenge() {}
+  virtual void settingChallengeUI() {}
+  virtual void CarnivalShortcut() {}
+  virtual void ChallengeTimerEnd() {}
+  virtual engine::GameObject* ChallangeModeFineshPopup() { return nullptr; }
+  virtual void CheckNextCarnivalOnSameSession() {}
+  virtual void CheckForCarnivalStartCondition() {}
+
+  // --- Early unlock of the Brazil street ---
+  virtual bool ConditionCheck() { return false; }
+  virtual bool EarlyUnlockPromotionTime() { return false; }
+  virtual void CheckEarlyUnlockCondition(bool /*enableIcon*/) {}
+  // Starts the countdown (stopping a running one first) / stops it.
+  virtual void StartEarlyUnlockTimer() {}
+  virtual void StopEarlyUnlockTimer() {}
+  virtual void OpenEarlyUnlockPopup(bool /*isSound*/) {}
+  virtual void CloseEarlyUnlockPopup(bool /*isSound*/) {}
+
+  // --- Popup checks, venues, onboarding, leagues ---
+  virtual void EnableCustomerSupportPopup() {}
+  virtual void EnableOfferButton() {}
+  virtual void OnClickCloseCruiseRoyale() {}
+  virtual void ShowCruiseRoyaleOnBoarding() {}
+  virtual void ShowAllLevelsCompletePopUp() {}
+  virtual void ShowAllLevelsCompletedPopup(bool /*showNewPopup*/) {}
+  virtual void UIFlowInfoPopup() {}
+  virtual void SpaceStreetOnBoarding(bool /*enable*/) {}
+  virtual void ShowMapArrivalTutorial() {}
+  virtual void SyncProfileNameToLeaderboard() {}
+};
+
+}  // namespace contracts

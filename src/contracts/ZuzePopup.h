@@ -1,0 +1,18 @@
+#pragma once
+// The Zuze introduction popup's view holder (ZuzePopupUiManager), which the
+// popup queue opens and the city map's back key asks. Missing: no popup
+// opens and none takes the back key.
+
+namespace contracts {
+
+class ZuzePopup {
+ public:
+  virtual ~ZuzePopup() = default;
+
+  // The queue's show step for the kind ZuzePopupIntro: opens the view.
+  virtual void EnableZuzePopup() {}
+  // True when the view took the back key.
+  virtual bool OnBack() { return false; }
+};
+
+}  // namespace contracts
