@@ -1,10 +1,11 @@
 #pragma once
 // The steps that end by themselves: one row per step id that the tutorial's
-// per-frame check looks at (OnBoarding::TimedStepCheck). A row names what
-// ends its step (how long it has been shown on which clock, a tap, the
-// screen that must be showing, a flag a station sets) and what then happens,
-// in order. The table is data: the per-frame check walks it, DisplayInGameOnBoarding
-// reads its clocks, and the tests check every row against the game's list.
+// per-frame check looks at (OnBoarding::Update). A row names what ends its
+// step (how long it has been shown on which clock, a tap, the screen that
+// must be showing, a flag a station sets) and what then happens, in order.
+// The table is data: the per-frame check walks it, showing a step takes its
+// start time on the clock StartTimerClock names, and the tests check every
+// row against the game's list.
 //
 // A row fires once per showing of its step. The game ran a row again in every
 // frame in which its step was still current, so a row that only hides its
@@ -57,9 +58,9 @@ enum class TimedGate {
 // A further condition of a few rows.
 enum class TimedNeed {
   Nothing,
-  CoffeeFilled,      // OnBoarding::ftueCoffeeFilled: the dispenser has a drink ready
-  NotPelbinMode,     // not in a Pelbin event level (Global::isPelbinEventGameMode)
-  CookbookIconShown, // OnBoarding::cookbookIconEnbled
+  CoffeeFilled,       // OnBoarding::ftueCoffeeFilled: the dispenser has a drink ready
+  NotPelbinMode,      // not in a Pelbin event level (Global::isPelbinEventGameMode)
+  CookbookIconShown,  // OnBoarding::cookbookIconEnbled
 };
 
 enum class TimedOp {

@@ -56,51 +56,129 @@ struct TapCase {
 };
 
 const TapCase kTaps[] = {
-    {"pelbin icon", &OnBoarding::TappedOnPelbinEventButtonForOnBoarding, {S::PelbinTapOnMyIcon}, {},
-     {"PelbinEventBoardingDone"}, false},
+    {"pelbin icon",
+     &OnBoarding::TappedOnPelbinEventButtonForOnBoarding,
+     {S::PelbinTapOnMyIcon},
+     {},
+     {"PelbinEventBoardingDone"},
+     false},
     // Hiding the no-burn step lets the game go itself.
-    {"pelbin no-burn, tickets not yet", &OnBoarding::TappedOnPelbinEventNoBurnButtonForOnBoarding,
-     {S::pelbinNoBurnIntro}, {S::pelbinPickALevel2Begin}, {"PelbinEventNoBurnOnBoardingDone"}, std::nullopt},
-    {"pelbin no-burn, tickets done", &OnBoarding::TappedOnPelbinEventNoBurnButtonForOnBoarding,
-     {S::pelbinNoBurnIntro}, {}, {"PelbinEventNoBurnOnBoardingDone"}, std::nullopt, {"PelbinEventTicketPressDone"}},
-    {"pelbin level to play", &OnBoarding::TappedOnPelbinEventevelToPlayButtonForOnBoarding,
-     {S::pelbinPickALevel2Begin}, {}, {"PelbinEventTicketPressDone"}, false},
-    {"super chef icon", &OnBoarding::TappedOnSuperChefButtonForOnBoarding, {S::superChefIntro}, {},
-     {"SuperChefBoardingDone"}, false},
-    {"super chef no-burn, ticket not yet", &OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding,
-     {S::superChefTapTap}, {S::superChefTicketpress}, {"SuperChefNoBurnOnBoardingDone"}, false},
-    {"super chef no-burn, ticket done", &OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding,
-     {S::superChefTapTap}, {}, {"SuperChefNoBurnOnBoardingDone"}, false, {"SuperChefTicketPressDone"}},
-    {"super chef ticket", &OnBoarding::TappedOnSuperChefTicketPressForOnBoarding, {S::superChefTicketpress}, {},
-     {"SuperChefTicketPressDone"}, false},
+    {"pelbin no-burn, tickets not yet",
+     &OnBoarding::TappedOnPelbinEventNoBurnButtonForOnBoarding,
+     {S::pelbinNoBurnIntro},
+     {S::pelbinPickALevel2Begin},
+     {"PelbinEventNoBurnOnBoardingDone"},
+     std::nullopt},
+    {"pelbin no-burn, tickets done",
+     &OnBoarding::TappedOnPelbinEventNoBurnButtonForOnBoarding,
+     {S::pelbinNoBurnIntro},
+     {},
+     {"PelbinEventNoBurnOnBoardingDone"},
+     std::nullopt,
+     {"PelbinEventTicketPressDone"}},
+    {"pelbin level to play",
+     &OnBoarding::TappedOnPelbinEventevelToPlayButtonForOnBoarding,
+     {S::pelbinPickALevel2Begin},
+     {},
+     {"PelbinEventTicketPressDone"},
+     false},
+    {"super chef icon",
+     &OnBoarding::TappedOnSuperChefButtonForOnBoarding,
+     {S::superChefIntro},
+     {},
+     {"SuperChefBoardingDone"},
+     false},
+    {"super chef no-burn, ticket not yet",
+     &OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding,
+     {S::superChefTapTap},
+     {S::superChefTicketpress},
+     {"SuperChefNoBurnOnBoardingDone"},
+     false},
+    {"super chef no-burn, ticket done",
+     &OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding,
+     {S::superChefTapTap},
+     {},
+     {"SuperChefNoBurnOnBoardingDone"},
+     false,
+     {"SuperChefTicketPressDone"}},
+    {"super chef ticket",
+     &OnBoarding::TappedOnSuperChefTicketPressForOnBoarding,
+     {S::superChefTicketpress},
+     {},
+     {"SuperChefTicketPressDone"},
+     false},
     {"streak icon", &OnBoarding::TappedOnStreakEventForOnBoarding, {S::streakEventTapOnIcon}, {}, {}, false},
     {"race icon", &OnBoarding::TappedOnRaceEventForOnBoarding, {S::raceEventTapOnIcon}, {}, {}, false},
     {"partner wallet icon", &OnBoarding::TappedOnRidoveForOnBoarding, {S::ridoveHUDTap}, {}, {}, false},
     {"web shop icon", &OnBoarding::TappedOnXsollaHudIconFtue, {S::xsollaTapOnHud}, {}, {}, false},
     {"web shop pack", &OnBoarding::TappedOnXsollaPackIconFtue, {S::xsollaTapOnPack}, {}, {}, false},
-    {"collect hearts", &OnBoarding::TappedOnCollectHeartBlackScreen, {S::caribbeanCollectHearts}, {},
-     {"CaribbeanInfoHeartCollectOnboardingDone"}, std::nullopt},
-    {"festival no-burn", &OnBoarding::TappedOnNoBurnBlackScreen, {S::caribbeanNoBurn}, {},
-     {"CaribbeanNoBurnOnboardingDone"}, false},
-    {"welcome", &OnBoarding::TappedOnWelcomeRuvaneBlackScreen, {S::caribbeanWelcomeRuvane},
-     {S::caribbeanGoldenKeyAndUnlockedFridge}, {}, false},
-    {"golden key", &OnBoarding::TappedOnGoldenKeyBlackScreen, {S::caribbeanGoldenKeyAndUnlockedFridge},
-     {S::caribbeanTapOnPlay}, {}, false},
-    {"golden key purchase", &OnBoarding::TappedOnGoldenKeyPurchaseBtn, {S::caribbeanGoldenKeyAndUnlockedFridge}, {},
-     {}, false},
-    {"play", &OnBoarding::TappedOnPlayBtn, {S::caribbeanTapOnPlay}, {}, {"CaribbeanWelcomeRuvaneOnboardingDone"},
+    {"collect hearts",
+     &OnBoarding::TappedOnCollectHeartBlackScreen,
+     {S::caribbeanCollectHearts},
+     {},
+     {"CaribbeanInfoHeartCollectOnboardingDone"},
+     std::nullopt},
+    {"festival no-burn",
+     &OnBoarding::TappedOnNoBurnBlackScreen,
+     {S::caribbeanNoBurn},
+     {},
+     {"CaribbeanNoBurnOnboardingDone"},
      false},
-    {"festival begins", &OnBoarding::TappedOnFestivalBeginsBlackScreen, {S::caribbeanFestivalBegins},
-     {S::caribbeanAllLevelComplete}, {}, false},
+    {"welcome",
+     &OnBoarding::TappedOnWelcomeRuvaneBlackScreen,
+     {S::caribbeanWelcomeRuvane},
+     {S::caribbeanGoldenKeyAndUnlockedFridge},
+     {},
+     false},
+    {"golden key",
+     &OnBoarding::TappedOnGoldenKeyBlackScreen,
+     {S::caribbeanGoldenKeyAndUnlockedFridge},
+     {S::caribbeanTapOnPlay},
+     {},
+     false},
+    {"golden key purchase",
+     &OnBoarding::TappedOnGoldenKeyPurchaseBtn,
+     {S::caribbeanGoldenKeyAndUnlockedFridge},
+     {},
+     {},
+     false},
+    {"play",
+     &OnBoarding::TappedOnPlayBtn,
+     {S::caribbeanTapOnPlay},
+     {},
+     {"CaribbeanWelcomeRuvaneOnboardingDone"},
+     false},
+    {"festival begins",
+     &OnBoarding::TappedOnFestivalBeginsBlackScreen,
+     {S::caribbeanFestivalBegins},
+     {S::caribbeanAllLevelComplete},
+     {},
+     false},
     // The hide chooses the next step by the golden key.
-    {"all levels complete", &OnBoarding::TappedOnCompleteAllLevelBlackScreen, {S::caribbeanAllLevelComplete}, {}, {},
+    {"all levels complete",
+     &OnBoarding::TappedOnCompleteAllLevelBlackScreen,
+     {S::caribbeanAllLevelComplete},
+     {},
+     {},
      false},
-    {"earn key rewards", &OnBoarding::TappedOnEarnKeyRewardsBlackScreen, {S::caribbeanEarnKeyRewards}, {},
-     {"CaribbeanFestivalBeginOnboardingDone"}, false},
-    {"reward to get started", &OnBoarding::TappedOnRewardToGetStartedBlackScreen, {S::caribbeanRewardToGetStart}, {},
-     {"CaribbeanRewardToGetStartOnboardingDone"}, false},
-    {"level failed", &OnBoarding::TappedOnLevelFailedBlackScreen, {S::caribbeanLevelFailed}, {},
-     {"CaribbeanLevelFailedOnboardingDone"}, false},
+    {"earn key rewards",
+     &OnBoarding::TappedOnEarnKeyRewardsBlackScreen,
+     {S::caribbeanEarnKeyRewards},
+     {},
+     {"CaribbeanFestivalBeginOnboardingDone"},
+     false},
+    {"reward to get started",
+     &OnBoarding::TappedOnRewardToGetStartedBlackScreen,
+     {S::caribbeanRewardToGetStart},
+     {},
+     {"CaribbeanRewardToGetStartOnboardingDone"},
+     false},
+    {"level failed",
+     &OnBoarding::TappedOnLevelFailedBlackScreen,
+     {S::caribbeanLevelFailed},
+     {},
+     {"CaribbeanLevelFailedOnboardingDone"},
+     false},
 };
 
 TEST_F(FeatureTaps, EachHandlerEndsItsStepRecordsItAndShowsWhatFollows) {
@@ -159,8 +237,8 @@ TEST_F(FeatureTaps, TheFestivalsStepsReportTheirEnd) {
   tutorial->TappedOnEarnKeyRewardsBlackScreen();
   tutorial->TappedOnRewardToGetStartedBlackScreen();
   EXPECT_EQ(festival->ftues, (std::vector<AnalyticsEventName>{AnalyticsEventName::rvf_ftue_booster,
-                                                               AnalyticsEventName::rvf_ftue_level_selection,
-                                                               AnalyticsEventName::rvf_ftue_main}));
+                                                              AnalyticsEventName::rvf_ftue_level_selection,
+                                                              AnalyticsEventName::rvf_ftue_main}));
 }
 
 TEST_F(FeatureTaps, TheCollectHeartsStepRestartsTheGame) {
@@ -194,9 +272,8 @@ TEST_F(FeatureTaps, StartingRewardsAwayFromTheFestivalStreetChangeNothing) {
 TEST_F(FeatureTaps, StartingRewardsArePaidShownAndReported) {
   GameManagerWallet::set_TC(50);
   GameManagerWallet::set_TG(3);
-  festival->rewards = std::vector<RewardData>{{RewardDataType::Coins, "ftue", 100},
-                                              {RewardDataType::Gems, "ftue", 5},
-                                              {RewardDataType::JukeBox, "ftue", 2}};
+  festival->rewards = std::vector<RewardData>{
+      {RewardDataType::Coins, "ftue", 100}, {RewardDataType::Gems, "ftue", 5}, {RewardDataType::JukeBox, "ftue", 2}};
   festival->phase = 1;
   festival->completedLevels = 3;
   festival->eventId = 17;
@@ -251,8 +328,8 @@ TEST_F(FeatureTaps, WithoutStartingRewardsTheStepStillEndsAndIsRecorded) {
 // The button and the step's time-out both end here, and a profile that
 // has had them keeps its balance when the step comes again.
 TEST_F(FeatureTaps, StartingRewardsArePaidOncePerPlayer) {
-  festival->rewards = std::vector<RewardData>{{RewardDataType::Coins, "ftue", 100},
-                                              {RewardDataType::NoBurn, "ftue", 1}};
+  festival->rewards =
+      std::vector<RewardData>{{RewardDataType::Coins, "ftue", 100}, {RewardDataType::NoBurn, "ftue", 1}};
   tutorial->TappedOnRewardToGetStartedBlackScreen();
   tutorial->TappedOnRewardToGetStartedBlackScreen();
   EXPECT_EQ(GameManagerWallet::TC(), 100);
@@ -264,8 +341,7 @@ TEST_F(FeatureTaps, StartingRewardsArePaidOncePerPlayer) {
 
 TEST_F(FeatureTaps, ANegativeStartingRewardIsRefusedWithAnError) {
   engine::LogCapture log;
-  festival->rewards = std::vector<RewardData>{{RewardDataType::Coins, "ftue", -40},
-                                              {RewardDataType::Gems, "ftue", 5}};
+  festival->rewards = std::vector<RewardData>{{RewardDataType::Coins, "ftue", -40}, {RewardDataType::Gems, "ftue", 5}};
   GameManagerWallet::set_TC(10);
   tutorial->TappedOnRewardToGetStartedBlackScreen();
   EXPECT_EQ(GameManagerWallet::TC(), 10);

@@ -269,10 +269,9 @@ TEST_F(TimedSteps, TheShrimpStepLogsItsTimingEveryFrame) {
   engine::LogCapture log;
   ShowStep(S::brazilStreetDragShrimpToCustomer);
   Step(1, 0.25f);
-  for (const char* label :
-       {"Time.time - startTimer : 0.25", "onBoardingWaitTime : 1", "Global.isTapped : False",
-        "((Time.time - startTimer) > onBoardingWaitTime && Global.isTapped) : False", "maxWaitTime : 5",
-        "(Time.time - startTimer) > maxWaitTime) : False"})
+  for (const char* label : {"Time.time - startTimer : 0.25", "onBoardingWaitTime : 1", "Global.isTapped : False",
+                            "((Time.time - startTimer) > onBoardingWaitTime && Global.isTapped) : False",
+                            "maxWaitTime : 5", "(Time.time - startTimer) > maxWaitTime) : False"})
     EXPECT_TRUE(log.Contains(label)) << label;
   EXPECT_EQ(log.Count(engine::LogType::Log), 6u);
 }

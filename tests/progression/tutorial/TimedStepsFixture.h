@@ -78,9 +78,7 @@ class RecordingQuests : public contracts::Quests {
 
 class RecordingKitchen : public contracts::StreetKitchen {
  public:
-  engine::GameObject* dustbin(contracts::StreetKitchenId kitchen) override {
-    return kitchen == live ? bin : nullptr;
-  }
+  engine::GameObject* dustbin(contracts::StreetKitchenId kitchen) override { return kitchen == live ? bin : nullptr; }
   contracts::StreetKitchenId live = contracts::StreetKitchenId::KitchenManager;
   engine::GameObject* bin = nullptr;
 };
