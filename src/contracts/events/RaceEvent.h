@@ -57,6 +57,11 @@ class RaceEvent {
   // The race data handler's LoadData.
   virtual void LoadData() {}
 
+  // RaceEventProgress.isTapOnFTUECompleted: the HUD-icon tutorial is over;
+  // the write goes back through the property, which saves it.
+  virtual bool isTapOnFTUECompleted() { return false; }
+  virtual void set_isTapOnFTUECompleted(bool value) {}
+
  private:
   engine::Event<> onRaceFTUE_;
   engine::Event<> onRaceFTUEEnded_;

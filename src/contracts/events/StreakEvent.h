@@ -59,6 +59,11 @@ class StreakEvent {
   // StreakEventDependencies.Initialize.
   virtual void InitializeDependencies() {}
 
+  // streakEventProgressData.isTopOnFTUECompleted: the HUD-icon tutorial is
+  // over; the write goes back through the property, which saves it.
+  virtual bool isTopOnFTUECompleted() { return false; }
+  virtual void set_isTopOnFTUECompleted(bool value) {}
+
  private:
   engine::Event<> onStreakFTUE_;
   engine::Event<> onStreakFTUEEnded_;
