@@ -170,6 +170,29 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void EnsureCity1DeepFryerTapHandCanvas(engine::Transform* hand);
   void ApplyCity1DeepFryerTapHandRect(engine::Transform* hand);
   // Members of the hands' own live here.
+  // Put the oven's and the deep fryer's hand back in place once a frame for a
+  // few frames after it was placed (8 on the oven, 27 on the fryer).
+  engine::Routine MaintainCity1OvenTapHandPosition(InGameBoardingIDs id);
+  engine::Routine MaintainCity1DeepFryerTapHandPosition(InGameBoardingIDs id);
+  // The hand on a baked pizza: its offset, scale and rotation on the anchor.
+  void ApplyCity1OvenTapHandRect(engine::Transform* hand);
+
+ private:
+  // Hides the main hand and its ripple, and the pasta street's garlic hands
+  // unless told not to.
+  void HideHandForStep(bool withGarlicHands);
+  // The main hand into step id's message at an anchored position.
+  void PlaceHandOnMessage(InGameBoardingIDs id, engine::Vector2 anchored);
+  // Makes the main hand a child of target (keeping its world placement);
+  // false, with a log line naming what was missing, when it cannot.
+  bool PlaceHandOn(InGameBoardingIDs id, engine::GameObject* target, const char* what);
+  void PlaceGarlicBreadHand(InGameBoardingIDs id);
+  // The steps that point at a station of a street kitchen the game does not have yet.
+  static bool IsOtherStreetKitchenStep(InGameBoardingIDs id);
+  // The tutorial holds the game with one of these steps shown.
+  bool StillShowing(std::initializer_list<int> steps) const;
+
+ public:
   // --- end of Guide and hands ---
 
   // --- Timed steps (OnBoardingTimed.cpp) ------------------------------------------------------

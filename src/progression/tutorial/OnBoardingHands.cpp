@@ -1,58 +1,1237 @@
-// The guide girl, the tap hand and the drag hint: where they go for each step, the tap-serving
-// switches and the pizza- and pasta-street hands.
+// The tutorial's pointers: the guide girl and the tap hand placed into a
+// step's message, the drag hint, the switch between teaching tap serving and
+// drag serving, the hand put on kitchen objects per step (with the retries
+// that wait for an object to appear) and the pasta and pizza streets' hands.
+//
+// Every object a hand points at may be missing (a screen, kitchen or station
+// not in this scene, a list shorter than the step needs): the hand is then
+// not placed, one log line says what was missing, and the step goes on.
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "contracts/kitchens/PizzaKitchen.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/ovens/PizzaOven.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "progression/levelmap/LevelSelection.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "state/global/Global.h"
+#include "ui/sidehud/HUDScrollContent.h"
 
-void OnBoarding::SetOnBoardingGirlAndHandPosition(InGameBoardingIDs id) {}
-void OnBoarding::ToggleGirlAnimation() {}
-bool OnBoarding::ShouldSkipHandTapObjectUiPlacement(InGameBoardingIDs id) { return false; }
-bool OnBoarding::ShouldUseCity1BakedPizzaTapHandPlacement(InGameBoardingIDs id) { return false; }
-bool OnBoarding::ShouldUseCity1DeepFryerTapHandPlacement(InGameBoardingIDs id) { return false; }
-bool OnBoarding::IsCity1DoughTapHandMessage(InGameBoardingIDs id) { return false; }
-void OnBoarding::HideCity1FtueMessageTapHand(InGameBoardingIDs id) {}
-engine::Transform* OnBoarding::GetCity1RoundPizzaBaseTransform() { return nullptr; }
-void OnBoarding::HideCity1SceneTapHandUnderAppliance(engine::Transform* root) {}
-void OnBoarding::SetHandTapPosition(InGameBoardingIDs id) {}
-void OnBoarding::HideHandOnBording() {}
-void OnBoarding::ParkCity1HandTapObject() {}
-void OnBoarding::HideCity0GarlicLocalHand() {}
-engine::Routine OnBoarding::RetryCity0GarlicBreadHandPlacement(InGameBoardingIDs id) { co_return; }
-engine::Routine OnBoarding::RetryCity1BakedPizzaHandPlacement(InGameBoardingIDs id) { co_return; }
-engine::Routine OnBoarding::RetryCity1PlatePizzaHandPlacement(InGameBoardingIDs id) { co_return; }
-engine::Routine OnBoarding::RetryCity1ApplianceTapHandPlacement(InGameBoardingIDs id) { co_return; }
-void OnBoarding::EnableCookbookIcon() {}
-bool OnBoarding::IsTapServingFtueEnabled() { return false; }
-bool OnBoarding::IsServingFtueDrivenByModeSwitch(InGameBoardingIDs id) { return false; }
-bool OnBoarding::ShouldForceDragServingFtue(InGameBoardingIDs id) { return false; }
-bool OnBoarding::UsesDragAnimatorFtue(InGameBoardingIDs id) { return false; }
-engine::Transform* OnBoarding::FindDescendantByName(engine::Transform* root, std::string_view name) { return nullptr; }
-void OnBoarding::EnableTapHandVisuals(engine::Transform* handRoot) {}
-void OnBoarding::ShowTapHandRipple() {}
-void OnBoarding::HideTapHandRipple() {}
-void OnBoarding::HideHandTapObjectFully() {}
-void OnBoarding::HideCity1WorldTapHandObject2() {}
-engine::Transform* OnBoarding::GetCity0CookedGarlicBreadTarget() { return nullptr; }
-engine::Transform* OnBoarding::GetCity1PizzaServeHandTarget() { return nullptr; }
-engine::Transform* OnBoarding::GetCity1PreparedPizzaSlabTarget() { return nullptr; }
-engine::Transform* OnBoarding::GetCity1BakedPizzaOvenTarget() { return nullptr; }
-engine::Transform* OnBoarding::ResolveCity1OvenPizzaHandAnchor(engine::Transform* ovenItem) { return nullptr; }
-engine::Transform* OnBoarding::GetCity1DeepFryerTransform() { return nullptr; }
-int OnBoarding::GetCity1RoundPizzaBaseUpgradeLevel() { return 0; }
-bool OnBoarding::ShouldUseCity1PlatePizzaTapHandPlacement(InGameBoardingIDs id) { return false; }
-engine::Transform* OnBoarding::GetCity1OvenTapHandTransform(engine::Transform* anchor) { return nullptr; }
-engine::Transform* OnBoarding::GetCity1DeepFryerTapHandTransform(engine::Transform* fryerRoot) { return nullptr; }
-void OnBoarding::EnsureCity1HandTapObject() {}
-void OnBoarding::HideAllCity1OvenSceneTapHandsExcept(engine::Transform* keepHand) {}
-void OnBoarding::HideAllCity1OvenSceneTapHands() {}
-void OnBoarding::HideCity1OvenDuplicateLocalHand(engine::Transform* ovenRoot) {}
-void OnBoarding::PlaceCity1PizzaTapHandOnItem(engine::Transform* item, InGameBoardingIDs id, engine::Vector3 offset,
-                                              engine::Vector3 scale) {}
-void OnBoarding::PlaceCity1OvenBakedPizzaTapHand(engine::Transform* anchor, InGameBoardingIDs id) {}
-void OnBoarding::PlaceCity1DeepFryerTapHand(engine::Transform* fryerRoot, InGameBoardingIDs id) {}
-void OnBoarding::ReapplyCity1DeepFryerTapHand(InGameBoardingIDs id) {}
-void OnBoarding::PlaceCity1PlateServeFtueHandOnUiMessage(InGameBoardingIDs id) {}
-void OnBoarding::PlaceCity1ApplianceTapHand(engine::Transform* target, engine::Vector3 localPosition,
-                                            InGameBoardingIDs id) {}
-void OnBoarding::EnsureCity1DeepFryerTapHandCanvas(engine::Transform* hand) {}
-void OnBoarding::ApplyCity1DeepFryerTapHandRect(engine::Transform* hand) {}
-void OnBoarding::ToggleDragAnimation() {}
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using engine::ui::Canvas;
+using engine::ui::RectTransform;
+using ID = InGameBoardingIDs;
+
+namespace {
+
+constexpr int kPastaStreet = 0;
+constexpr int kPizzaStreet = 1;
+constexpr int kSpaceStreet = 14;
+
+constexpr const char* kCanvasLayer = "CanvasLayer";
+constexpr const char* kRipple = "Tap With Ripple";
+constexpr const char* kSceneHand = "Tapping_Hand";
+constexpr const char* kSceneHand2 = "Tapping_Hand2";
+// The message's own hand placeholders, in the order they are tried.
+constexpr std::array<const char*, 4> kHandPlaceholders = {"Tapping_Hand_Right", "Tapping_Hand_Right (1)",
+                                                          "Tapping_Hand_Left", "Tapping_Hand_Left (1)"};
+// Sorting orders of the lifted pointers: above the kitchen and the HUD, above
+// a menu screen, and the hand placeholder of the mission and quest steps.
+constexpr int kKitchenOrder = 201;
+constexpr int kMenuOrder = 100;
+constexpr int kGirlOrder = 100;
+constexpr int kQuestPlaceholderOrder = 54;
+// The scale that a hand drawn into a message is given (its art is made for it).
+constexpr Vector3 kMessageHandScale{0.53066f, 0.53066f, 0.424528f};
+// A retry waits this many frames for its target before it gives up.
+constexpr int kRetryAttempts = 5;
+constexpr int kOvenMaintainFrames = 8;
+constexpr int kFryerMaintainFrames = 24;
+constexpr int kFryerEndOfFrameAttempts = 3;
+
+int N(ID id) { return static_cast<int>(id); }
+
+bool OneOf(ID id, std::initializer_list<int> steps) {
+  return std::find(steps.begin(), steps.end(), N(id)) != steps.end();
+}
+
+bool Street(int street) { return Global::cityID == street; }
+
+void Note(const std::string& text) { engine::Log::Info("[OnBoarding] " + text); }
+
+GameObject* Go(const Transform* t) { return engine::IsAlive(t) ? t->gameObject() : nullptr; }
+Transform* Tf(const GameObject* go) { return engine::IsAlive(go) ? go->transform() : nullptr; }
+
+GameObject* FirstChild(const GameObject* go) {
+  if (!engine::IsAlive(go) || go->transform()->childCount() == 0) return nullptr;
+  return go->transform()->GetChild(0)->gameObject();
+}
+
+GameObject* DirectChild(const GameObject* go, std::string_view name) {
+  if (!engine::IsAlive(go)) return nullptr;
+  for (const auto& child : go->transform()->childObjects())
+    if (child->alive() && child->name() == name) return child.get();
+  return nullptr;
+}
+
+// The object's canvas, one queued for destruction this frame not counted.
+Canvas* OwnCanvas(GameObject* go) {
+  for (Canvas* canvas : go->GetComponents<Canvas>())
+    if (!canvas->pendingDestroy()) return canvas;
+  return nullptr;
+}
+
+// The object's own draw-order override, added when missing. A canvas being
+// taken off this frame is not reused: the lift would go with it. A hand put
+// on a kitchen object has no canvas above it; its own canvas is then drawn in
+// the world where the object stands (a screen canvas of its own would be laid
+// over the whole screen and lose the hand's place).
+Canvas* LiftedCanvas(GameObject* go, int order) {
+  Transform* t = go->transform();
+  const Vector3 position = t->localPosition();
+  const Vector3 scale = t->localScale();
+  const engine::Quaternion rotation = t->localRotation();
+  Canvas* canvas = OwnCanvas(go);
+  if (!canvas) canvas = go->AddComponent<Canvas>();
+  GameObject* parent = go->parentObject();
+  if ((!parent || !parent->GetComponentInParent<Canvas>(true)) &&
+      canvas->renderMode() != engine::ui::RenderMode::WorldSpace) {
+    canvas->set_renderMode(engine::ui::RenderMode::WorldSpace);
+    t->set_localPosition(position);
+    t->set_localScale(scale);
+    t->set_localRotation(rotation);
+  }
+  canvas->set_overrideSorting(true);
+  canvas->set_sortingLayerName(kCanvasLayer);
+  canvas->set_sortingOrder(order);
+  return canvas;
+}
+
+void DropCanvasNow(GameObject* go) {
+  for (Canvas* canvas : go->GetComponents<Canvas>()) engine::DestroyImmediate(canvas);
+}
+// Deferred: the hand is drawn this frame as it was, the next frame without.
+void DropCanvasLater(GameObject* go) {
+  if (Canvas* canvas = OwnCanvas(go)) engine::Destroy(canvas);
+}
+
+void SetAnchored(GameObject* go, Vector2 at) { RectTransform::Ensure(go)->set_anchoredPosition(at); }
+
+void SetLocal(GameObject* go, Vector3 position, Vector3 scale) {
+  go->transform()->set_localPosition(position);
+  go->transform()->set_localScale(scale);
+}
+
+}  // namespace
+
+// ===== Guide and hand in the message ===========================================================
+
+void OnBoarding::SetOnBoardingGirlAndHandPosition(InGameBoardingIDs id) {
+  GameObject* message = inGameOnBoardingObj(id);
+  if (!message) {
+    Note("step " + InGameBoarding::ToString(id) + " has no message object: no guide or hand placed");
+    return;
+  }
+  GameObject* placeholder = nullptr;
+  for (const char* name : kHandPlaceholders)
+    if ((placeholder = DirectChild(message, name))) break;
+
+  const bool pizzaStreet = Street(kPizzaStreet);
+  const bool skip = pizzaStreet && ShouldSkipHandTapObjectUiPlacement(id);
+  if (pizzaStreet && (ShouldUseCity1BakedPizzaTapHandPlacement(id) || ShouldUseCity1DeepFryerTapHandPlacement(id)))
+    HideCity1FtueMessageTapHand(id);
+  InGameState* inGame = InGameState::instance();
+  if (pizzaStreet && IsCity1DoughTapHandMessage(id) && inGame) inGame->ComputeSize();
+
+  GameObject* hand = handTapObject.get();
+  if (!skip) {
+    if (GameObject* palm = FirstChild(hand)) {
+      if (auto* animator = palm->GetComponent<engine::Animator>())
+        animator->set_updateMode(engine::AnimatorUpdateMode::UnscaledTime);
+      engine::SetShown(DirectChild(palm, kRipple), true);
+    }
+    if (placeholder && hand) {
+      if (pizzaStreet) DropCanvasNow(hand);
+      hand->transform()->SetParent(message->transform());
+      hand->transform()->set_localScale(placeholder->transform()->localScale());
+      hand->transform()->set_localRotation(placeholder->transform()->localRotation());
+      if (RectTransform* from = RectTransform::Of(placeholder)) {
+        RectTransform* to = RectTransform::Ensure(hand);
+        to->set_anchorMax(from->anchorMax());
+        to->set_anchorMin(from->anchorMin());
+        to->set_anchoredPosition(from->anchoredPosition());
+      } else {
+        const Vector3 local = placeholder->transform()->localPosition();
+        SetAnchored(hand, {local.x, local.y});
+      }
+      hand->SetActive(true);
+      placeholder->SetActive(false);
+      DropCanvasNow(placeholder);
+      const bool questStep =
+          (N(id) >= 65 && N(id) <= 68) || InGameBoarding::ToString(id).find("dailyQuest") != std::string::npos;
+      if (questStep && !OwnCanvas(placeholder)) LiftedCanvas(placeholder, kQuestPlaceholderOrder);
+      if (inGame) inGame->ComputeSize();
+    }
+  }
+  if (pizzaStreet && IsCity1DoughTapHandMessage(id)) {
+    Transform* base = GetCity1RoundPizzaBaseTransform();
+    HideCity1SceneTapHandUnderAppliance(base);
+    if (base && base->parent()) HideCity1SceneTapHandUnderAppliance(base->parent());
+  }
+
+  const bool pelbin = Global::isPelbinEventGameMode;
+  GameObject* girlPlace = DirectChild(message, "Girl Object_Right");
+  if (girlPlace) {
+    if (pelbin) girlObject = PelbinObjetct_Right;
+  } else {
+    girlPlace = DirectChild(message, "Girl Object_Left");
+    if (pelbin) girlObject = PelbinObjetct_left;
+  }
+  if (!girlPlace) return;
+  GameObject* girl = girlObject.get();
+  if (!girl) {
+    Note("no guide figure to place for step " + InGameBoarding::ToString(id));
+    return;
+  }
+  girl->transform()->SetParent(message->transform());
+  girl->transform()->set_localPosition(girlPlace->transform()->localPosition());
+  // The Pelbin figure is drawn at its own size and angle.
+  if (!pelbin) {
+    girl->transform()->set_localScale(girlPlace->transform()->localScale());
+    girl->transform()->set_localRotation(girlPlace->transform()->localRotation());
+  }
+  girl->transform()->SetSiblingIndex(1);
+  girl->SetActive(true);
+  ToggleGirlAnimation();
+  DropCanvasNow(girl);
+  const bool onTop = (N(id) >= 65 && N(id) <= 68) || id == ID::superChefIntro || id == ID::superChefTapTap ||
+                     (N(id) >= 443 && N(id) <= 445) ||
+                     InGameBoarding::ToString(id).find("dailyQuest") != std::string::npos;
+  if (onTop) {
+    LiftedCanvas(girl, kGirlOrder);
+    girl->transform()->SetAsLastSibling();
+  }
+}
+
+// ===== Street-1 queries ===========================================================================
+
+bool OnBoarding::ShouldSkipHandTapObjectUiPlacement(InGameBoardingIDs id) {
+  return ShouldUseCity1BakedPizzaTapHandPlacement(id) || ShouldUseCity1PlatePizzaTapHandPlacement(id) ||
+         ShouldUseCity1DeepFryerTapHandPlacement(id) || UsesDragAnimatorFtue(id);
+}
+
+bool OnBoarding::ShouldUseCity1BakedPizzaTapHandPlacement(InGameBoardingIDs id) {
+  return Street(kPizzaStreet) && OneOf(id, {97, 119}) && IsTapServingFtueEnabled();
+}
+
+bool OnBoarding::ShouldUseCity1PlatePizzaTapHandPlacement(InGameBoardingIDs id) {
+  return Street(kPizzaStreet) && OneOf(id, {98, 110, 120});
+}
+
+bool OnBoarding::ShouldUseCity1DeepFryerTapHandPlacement(InGameBoardingIDs id) {
+  return Street(kPizzaStreet) && id == ID::chickenWingsCookingMsg;
+}
+
+bool OnBoarding::IsCity1DoughTapHandMessage(InGameBoardingIDs id) { return OneOf(id, {92, 103, 112}); }
+
+void OnBoarding::HideCity1FtueMessageTapHand(InGameBoardingIDs id) {
+  GameObject* message = inGameOnBoardingObj(id);
+  if (!message) return;
+  for (const char* name : kHandPlaceholders)
+    engine::SetShown(Go(FindDescendantByName(message->transform(), name)), false);
+}
+
+Transform* OnBoarding::GetCity1RoundPizzaBaseTransform() {
+  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
+  GameObject* kitchenObject = kitchen.kitchenObject();
+  if (!kitchenObject) return nullptr;
+  const int level = GetCity1RoundPizzaBaseUpgradeLevel();
+  GameObject* base = nullptr;
+  const std::vector<GameObject*> bases = kitchen.roundPizzaBase();
+  if (level >= 0 && level < static_cast<int>(bases.size())) base = bases[static_cast<size_t>(level)];
+  if (!engine::IsAlive(base))
+    base = Go(FindDescendantByName(kitchenObject->transform(), "Ingredient_PizzaBaseRound_" + std::to_string(level)));
+  if (!base) return nullptr;
+  if (!base->activeSelf()) base->SetActive(true);
+  return base->transform();
+}
+
+void OnBoarding::HideCity1SceneTapHandUnderAppliance(Transform* root) {
+  if (!engine::IsAlive(root)) return;
+  for (const char* name : {kSceneHand, kSceneHand2}) {
+    GameObject* found = Go(FindDescendantByName(root, name));
+    if (found && found != handTapObject.get() && found != handTapObject2.get()) found->SetActive(false);
+  }
+}
+
+// ===== Guide animation ==========================================================================
+
+namespace {
+
+struct Range {
+  int from;
+  int to;
+};
+bool InRanges(int step, std::initializer_list<Range> ranges) {
+  for (const Range& r : ranges)
+    if (step >= r.from && step <= r.to) return true;
+  return false;
+}
+
+bool FoldsHands(int s) {
+  return InRanges(s, {{5, 5},     {12, 12},   {21, 21},   {38, 38},   {71, 71},   {89, 89},   {96, 96},   {107, 107},
+                      {118, 118}, {127, 127}, {129, 132}, {134, 139}, {141, 141}, {143, 143}, {152, 152}, {164, 164},
+                      {172, 172}, {189, 189}, {197, 203}, {208, 208}, {223, 223}, {226, 226}, {228, 228}, {230, 230},
+                      {239, 239}, {241, 241}, {243, 243}, {252, 252}, {254, 254}, {266, 267}, {269, 272}, {293, 293},
+                      {295, 299}, {301, 305}, {308, 308}, {313, 323}, {325, 343}});
+}
+
+}  // namespace
+
+void OnBoarding::ToggleGirlAnimation() {
+  engine::Animator* animator = girlAnimator.get();
+  if (!animator) return;
+  // Started over from its entry state, so the step's trigger applies afresh.
+  animator->set_enabled(false);
+  animator->set_enabled(true);
+  animator->Rebind();
+  animator->Update(0.0f);
+
+  const int s = N(currentBoardingID_);
+  const char* trigger = "IsIdle";
+  const char* state = "PizzaGirl_Idle";
+  if (FoldsHands(s)) {
+    trigger = "IsFoldHands";
+    state = "PizzaGirl_FoldHands";
+  } else if (InRanges(s, {{18, 18}, {46, 46}, {65, 68}, {251, 251}, {258, 258}})) {
+    trigger = "IsCelebrate";
+    state = "PizzaGirl_Celebrate";
+  } else if (InRanges(s, {{33, 33}, {45, 45}, {103, 103}, {108, 108}, {177, 177}, {194, 194}, {213, 213}})) {
+    trigger = "IsMoveBothHands";
+    state = "PizzaGirl_MoveBothHand";
+  } else if (s == 16 || s == 17) {
+    // Disappointed on the first burnt sauce only; later ones keep the entry state.
+    if (isDisappointedAnimatedOnce) return;
+    isDisappointedAnimatedOnce = true;
+    trigger = "IsDisappointed";
+    state = "PizzaGirl_Disappointed";
+  } else if (s == 74) {
+    trigger = "IsDisappointed";
+    state = "PizzaGirl_Disappointed";
+  }
+  if (!animator->GetCurrentAnimatorStateInfo(0).IsName(state)) animator->SetTrigger(trigger);
+}
+
+// ===== Drag hint ================================================================================
+
+namespace {
+
+// A drag animation of the hint: its trigger and the state that shows it
+// already plays (the trigger is then not set again).
+struct DragHint {
+  std::vector<int> steps;
+  const char* trigger;
+  const char* state;
+};
+
+// clang-format off
+const DragHint kDragHints[] = {
+    {{6, 7}, "TapAndPour", "Tap and Pour"},
+    {{8, 9, 32}, "ServePasta", "Serve Pasta"},
+    {{13, 14}, "ServeCoffee", "Serve Coffee"},
+    {{22, 23}, "GarlicBreadToCustomer", "Garlic Bread To Customer"},
+    {{72, 73}, "PourWhiteSauce", "Pour White Sauce"},
+    {{75}, "HotPlateDrag", "Hot Plate Drag"},
+    {{93, 104, 113}, "CheeseToPizza", "Add Cheese To Pizza"},
+    {{94, 95, 105, 106, 116, 117}, "SlabToOven", "Slab To Oven"},
+    {{97, 98, 119, 120}, "OvenToCustomer", "Oven To Customer"},
+    {{108, 109}, "OvenToSlab", "Oven To Slab"},
+    {{110}, "SlabToCustomer", "Slab To Customer"},
+    {{114}, "OliveToPizza", "Olive To Pizza"},
+    {{124, 125}, "MashPotatoOnPlate", "Release mashed potatoes"},
+    {{126}, "ServeMashPotatoToCustomer", "Serve Mashed Potato to Customer"},
+    {{131}, "PorkChopOnPlate", "Pork Chop on Plate"},
+    {{132}, "ServePorkChopToCustomer", "Serve Pork Chops to Customer"},
+    {{138, 139}, "RootBeerOnMacNCheesePlate", "RootBeer On Mac N Cheese Plate"},
+    {{140}, "ServeMacNCheeseToCustomer", "Mac n Cheese Serve to Customer"},
+    {{144, 145}, "DragGrilledPotato", "Drag Grilled Potatoes"},
+    {{146}, "ServeCornDogToCustomer", "Serve Corndog to Customer"},
+    {{148, 149, 158, 159}, "DragButterCreamOnCake", "Level1-DragOnButterCream"},
+    {{150, 151, 163}, "DragCakeOnOven", "Level1-DragOnBakersOven"},
+    {{153, 154, 165, 166}, "DragCakeToCustomer", "Leve1-SelectCakeFromOven"},
+    {{160, 161}, "DragGlazeOnCake", "Level4-DragGlazeOnCake"},
+    {{171, 188}, "DragWaffleToTable", "Level1-DragWaffleToTable"},
+    {{173}, "DragChocolateSyrup", "Level1-DragChocolateSyrup"},
+    {{177, 194}, "DragWaffleToPlate", "Level1-DragWaffleToPlate"},
+    {{179, 196}, "ServeWaffleToCustomer", "Level1-DragWaffleToCustomer"},
+    {{181}, "DragBlueberrySyrup", "Level1-DragBlueberrySyrup"},
+    {{190}, "DragStrawberrySyrup", "Level15-DragStrawberySyrupOnTable"},
+    {{207, 208}, "IsTapOnCandyFloss", "TapOnCandyFloss"},
+    {{214, 215}, "IsPickSourPatch", "PickTheSourPatch"},
+    {{216}, "DragIcecreamToCustomer", "Level1-DragIcecreamToCustomer"},
+    {{222, 223}, "DragLimematchaToGlass", "Level1-DragLimematchaToGlass"},
+    {{227, 228}, "DragBobaToGlass", "Level11-DragBobaToGlass"},
+    {{229, 230}, "DragWhippedCream", "Level11-DragWhippedCreamToGlass"},
+    {{231}, "DragTeaToCustomer", "Level1-DragTeaToCustomer"},
+    {{238}, "DragCodToPlate", "Level1-DragCodToPlateAndServeItToCustomer"},
+    {{246}, "DragPretzelBun", "Level1-Drag Pretzel bun"},
+    {{248}, "DragSausage", "Level1-Drag Sausage Here"},
+    {{250}, "DragKetchup", "Level1-Drag Ketchup Here"},
+    {{256}, "DragCheese", "Level12-Drag Cheese here"},
+    {{270}, "DragStarSteakOnPlate", "Level1-DragStarSteakOnPlate"},
+    {{271}, "DragStarSteakToCustomer", "Level1-DragStarSteakToCustomer"},
+    {{290, 291}, "TapOnOnigiri", "Level1-TapOnOnigiri"},
+    {{292}, "ServeOnigiriToCustomer", "Level1-ServeOnigiriToCustomer"},
+    {{297}, "DragNoodlesOnPot", "Level1-DragNoodlesOnPot"},
+    {{298}, "ReleaseNoodlesOnPlate", "Level1-RelaeseNoodlesOnBowl"},
+    {{299}, "ServeRamenToCustomer", "Level1-ServeRamenToCustomerl"},
+    {{304, 305}, "DragKombuchaTeaOnPlate", "Level1-DragKombuchaTeaOnPlate"},
+    {{306}, "ServeGyozaKombuchaTeaToCustomer", "Level1-ServeGyoza_KombuchaTeaToCustomer"},
+    {{310, 311}, "AddNoriToTakoyaki", "Level1-AddNoriOnTakoyaki"},
+    {{312}, "ServeTakoyakiToCustomer", "Level1-ServeTakoyaki_NoriToCustomer"},
+    {{323}, "ServeTacoToCustomer", "ServeTacoWithGuacamoleToCustomers"},
+    {{333, 334}, "DragOnTheBowlTacoMaker", "DragOntoBowlTacoMaker"},
+    // The state of these carries the trigger's own name.
+    {{314, 315}, "DragOnTheTacoMaker", "DragOnTheTacoMaker"},
+    {{319, 320}, "DragTacoOnPlate", "DragTacoOnPlate"},
+    {{321, 322}, "DragGuacamoleOnPlate", "DragGuacamoleOnPlate"},
+    {{329, 330}, "AddGuacamoleToChips", "AddGuacamoleToChips"},
+    {{331}, "ServeChipsToCustomer", "ServeChipsToCustomer"},
+    {{340, 341}, "DragMexicanRiceOnPlate", "DragMexicanRiceOnPlate"},
+    {{376}, "DragPotToPlate", "DragPotToPlate"},
+    {{377}, "DragOrangeToPlate", "DragOrangeToPlate"},
+    {{378}, "DragPlateToCustomer", "DragPlateToCustomer"},
+    {{392}, "DragOxtailToPlate", "DragOxtailToPlate"},
+    {{393}, "DragOxtailToCustomer", "DragOxtailToCustomer"},
+    {{396}, "DragMannishWaterToPlate", "DragMannishWaterToPlate"},
+    {{397}, "DragMannishWaterToCustomer", "DragMannishWaterToCustomer"},
+    {{404}, "DragDrinkToPlate", "DragDrinkToPlate"},
+    {{405}, "DragDrinkToCustomer", "DragDrinkToCustomer"},
+    {{410}, "DragJerkSauceToBarbieChickenPlate", "DragJerkSauceToBarbieChickenPlate"},
+    {{411}, "DragBarbieChickenToCustomer", "DragBarbieChickenToCustomer"},
+    {{427}, "DragPopcornToMixingBowl", "DragPopcornToMixingBowl"},
+    {{428}, "DragLimeSugarSyrupToMixingBowl", "DragLimeSugarSyrupToMixingBowl"},
+    {{430}, "DragPopcornToBucket", "DragPopcornToBucket"},
+    {{432}, "DragPretzelToBucket", "DragPretzelToBucket"},
+    {{433}, "DragPopcornToCustomer", "DragPopcornToCustomer"},
+    {{438}, "DragStrawBerrySugarSyrupToMixingBowl", "DragStrawBerrySugarSyrupToMixingBowl"},
+    {{439}, "DragChocolateGanacheToMixingBowl", "DragChocolateGanacheToMixingBowl"},
+    {{442}, "DragMentheIcecreamToCustomer", "DragMentheIcecreamToCustomer"},
+    {{452}, "DragDonutToPlate", "DragDonutToPlate"},
+    {{453}, "DragSprinkleToDonut", "DragSprinkleToDonut"},
+    {{454}, "DragDonutToCustomer", "DragDonutToCustomer"},
+    {{461}, "DragDonutHoleCustomer", "DragDonutHoleCustomer"},
+};
+// clang-format on
+
+// The burnt-sauce hint by burner (fryingPanID 0 to 7): the burners are
+// numbered on screen in another order than the pans.
+struct BurnerHint {
+  const char* trigger;
+  const char* state;
+};
+const BurnerHint kBurnerHints[8] = {
+    {"Burner1ToDustbin", "1st Burner To Dustbin"}, {"Burner4ToDustbin", "4th Burner To Dustbin"},
+    {"Burner5ToDustbin", "5th Burner To Dustbin"}, {"Burner8ToDustbin", "8th Burner To Dustbin"},
+    {"Burner2ToDustbin", "2nd Burner To Dustbin"}, {"Burner3ToDustbin", "3rd Burner To Dustbin"},
+    {"Burner6ToDustbin", "6th Burner To Dustbin"}, {"Burner7ToDustbin", "7th Burner To Dustbin"},
+};
+
+// The tandoor street's hints start where the step's message says; their
+// trigger is set without a state check.
+struct TandoorHint {
+  int step;
+  const char* trigger;
+};
+const TandoorHint kTandoorHints[] = {
+    {360, "DragNaanToOven"},     {362, "DragNaanToSlicer"},         {364, "DragSlicedNaanToPlate"},
+    {366, "DragTandoorToOven"},  {368, "DragCookedTandoorToPlate"}, {365, "DragNaanToCustomer"},
+    {369, "DragNaanToCustomer"},
+};
+
+void PlayHint(engine::Animator& animator, const char* trigger, const char* state) {
+  if (!animator.GetCurrentAnimatorStateInfo(0).IsName(state)) animator.SetTrigger(trigger);
+}
+
+}  // namespace
+
+void OnBoarding::ToggleDragAnimation() {
+  const ID step = currentBoardingID_;
+  const int s = N(step);
+  engine::Animator* animator = dragAnimator.get();
+  GameObject* holder = animator ? engine::ParentOf(animator->gameObject()) : nullptr;
+
+  if (IsServingFtueDrivenByModeSwitch(step) && IsTapServingFtueEnabled()) {
+    engine::SetShown(holder, false);
+    if (!(Street(kPizzaStreet) && OneOf(step, {97, 119}))) ShowTapHandRipple();
+    return;
+  }
+  HideTapHandRipple();
+  if (Street(kPizzaStreet) && UsesDragAnimatorFtue(step)) {
+    HideHandTapObjectFully();
+    HideCity1WorldTapHandObject2();
+  }
+  if (!animator) return;
+  engine::SetShown(holder, true);
+
+  const bool pelbin = Global::isPelbinEventGameMode;
+  if (s == 16 || s == 17) {
+    // Another pan number keeps the holder shown with what it plays.
+    if (fryingPanID >= 0 && fryingPanID < 8)
+      PlayHint(*animator, kBurnerHints[fryingPanID].trigger, kBurnerHints[fryingPanID].state);
+    return;
+  }
+  if (s == 162) {
+    if (!pelbin) PlayHint(*animator, "DragCakeOnOven", "Level1-DragOnBakersOven");
+    return;
+  }
+  if (s == 167 || s == 357) {
+    if (pelbin) {
+      engine::Log::Info("calling mirage for display");
+      PlayHint(*animator, "DragMirrange", "StrawberryDragForPelbin");
+    } else {
+      engine::SetShown(holder, false);
+    }
+    return;
+  }
+  if (s == 361 || s == 363 || s == 367) return;
+  for (const TandoorHint& hint : kTandoorHints) {
+    if (hint.step != s) continue;
+    GameObject* start = Go(FindDescendantByName(Tf(inGameOnBoardingObj(step)), "DragPosition"));
+    Transform* parent = tappingSwapAnimParent.get();
+    if (start && parent) {
+      parent->set_position(start->transform()->position());
+    } else {
+      Note("no drag start for step " + InGameBoarding::ToString(step));
+    }
+    animator->SetTrigger(hint.trigger);
+    return;
+  }
+  for (const DragHint& hint : kDragHints) {
+    if (std::find(hint.steps.begin(), hint.steps.end(), s) == hint.steps.end()) continue;
+    PlayHint(*animator, hint.trigger, hint.state);
+    return;
+  }
+  engine::SetShown(holder, false);
+}
+
+// ===== Tap serving or drag serving ================================================================
+
+bool OnBoarding::IsTapServingFtueEnabled() {
+  // Asked as it stands: the kitchens keep the handler's stored copy in step.
+  return contracts::Get<contracts::TapMechanics>().IsTapEnabledForCity(Global::cityID);
+}
+
+bool OnBoarding::IsServingFtueDrivenByModeSwitch(InGameBoardingIDs id) {
+  return OneOf(id, {8, 9, 13, 14, 22, 23, 29, 30, 32, 97, 98, 110, 119, 120});
+}
+
+bool OnBoarding::ShouldForceDragServingFtue(InGameBoardingIDs id) {
+  return IsServingFtueDrivenByModeSwitch(id) && !IsTapServingFtueEnabled();
+}
+
+bool OnBoarding::UsesDragAnimatorFtue(InGameBoardingIDs id) {
+  return OneOf(id, {93, 94, 95, 104, 105, 106, 108, 109, 113, 114, 115, 116, 117});
+}
+
+Transform* OnBoarding::FindDescendantByName(Transform* root, std::string_view name) {
+  if (!engine::IsAlive(root) || name.empty()) return nullptr;
+  Transform* found = nullptr;
+  root->gameObject()->WalkDepthFirst(true, [&](const GameObject& go) {
+    if (go.name() != name) return true;
+    found = go.transform();
+    return false;
+  });
+  return found;
+}
+
+void OnBoarding::EnableTapHandVisuals(Transform* handTransform) {
+  GameObject* handRoot = Go(handTransform);
+  if (!handRoot) return;
+  handRoot->SetActive(true);
+  GameObject* palm = DirectChild(handRoot, "Corrected Tapping Palm");
+  if (!palm) palm = FirstChild(handRoot);
+  if (palm) {
+    palm->SetActive(true);
+    // The hand keeps tapping while the lesson holds the clock.
+    if (auto* animator = palm->GetComponent<engine::Animator>())
+      animator->set_updateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  }
+  engine::SetShown(Go(FindDescendantByName(handTransform, kRipple)), true);
+  GameObject* images = Go(FindDescendantByName(handTransform, "Ripple images"));
+  if (!images) images = Go(FindDescendantByName(handTransform, "Ripple Images"));
+  engine::SetShown(images, true);
+}
+
+void OnBoarding::ShowTapHandRipple() { engine::SetShown(DirectChild(FirstChild(handTapObject.get()), kRipple), true); }
+
+void OnBoarding::HideTapHandRipple() {
+  GameObject* hand = handTapObject.get();
+  if (!hand) return;
+  GameObject* root = FirstChild(hand);
+  if (!root) root = hand;
+  GameObject* ripple = DirectChild(root, kRipple);
+  if (!ripple) ripple = Go(FindDescendantByName(hand->transform(), kRipple));
+  engine::SetShown(ripple, false);
+}
+
+void OnBoarding::HideHandTapObjectFully() {
+  GameObject* hand = handTapObject.get();
+  if (!hand) return;
+  HideTapHandRipple();
+  hand->SetActive(false);
+  DropCanvasLater(hand);
+  Transform* park = tappingSwapAnimParent ? tappingSwapAnimParent.get() : transform();
+  hand->transform()->SetParent(park, false);
+  if (RectTransform::Of(hand)) SetLocal(hand, {0, 0, 0}, {1, 1, 1});
+}
+
+void OnBoarding::HideCity1WorldTapHandObject2() { engine::SetShown(handTapObject2.get(), false); }
+
+// ===== The hand per step ========================================================================
+
+namespace {
+
+// The message placements of the serving steps, by step (anchored position in
+// the message).
+constexpr Vector2 kPastaServeHand{39.5f, -140.9f};
+constexpr Vector2 kDrinkServeHand{-258.5f, -103.0f};
+// The default station placement of the other streets' kitchen steps.
+constexpr Vector3 kStationHand{1.46f, -1.3f, 0.0f};
+constexpr float kStationHandScale = 0.01f;
+
+}  // namespace
+
+void OnBoarding::HideHandForStep(bool withGarlic) {
+  engine::SetShown(handTapObject.get(), false);
+  HideTapHandRipple();
+  if (withGarlic) HideCity0GarlicLocalHand();
+}
+
+void OnBoarding::PlaceHandOnMessage(InGameBoardingIDs id, Vector2 anchored) {
+  GameObject* hand = handTapObject.get();
+  GameObject* message = inGameOnBoardingObj(id);
+  if (!hand || !message) {
+    Note(std::string("no ") + (hand ? "message object" : "tap hand") + " for step " + InGameBoarding::ToString(id) +
+         ": the hand is not placed");
+    return;
+  }
+  hand->transform()->SetParent(message->transform());
+  LiftedCanvas(hand, kKitchenOrder);
+  SetAnchored(hand, anchored);
+  hand->transform()->set_localScale(kMessageHandScale);
+  hand->SetActive(true);
+  engine::SetShown(DirectChild(FirstChild(hand), kRipple), true);
+}
+
+bool OnBoarding::PlaceHandOn(InGameBoardingIDs id, GameObject* target, const char* what) {
+  GameObject* hand = handTapObject.get();
+  if (!hand || !engine::IsAlive(target)) {
+    Note(std::string("no ") + (hand ? what : "tap hand") + " for step " + InGameBoarding::ToString(id) +
+         ": the hand is not placed");
+    return false;
+  }
+  hand->transform()->SetParent(target->transform());
+  return true;
+}
+
+void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
+  // Common opening.
+  GameObject* hand2 = handTapObject2.get();
+  engine::SetShown(hand2, false);
+  if ((Street(kPastaStreet) || Street(kSpaceStreet)) && FirstChild(hand2)) {
+    GameObject* palm = FirstChild(hand2);
+    if (auto* animator = palm->GetComponent<engine::Animator>())
+      animator->set_updateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    engine::SetShown(DirectChild(palm, kRipple), true);
+  }
+
+  const bool forced = ShouldForceDragServingFtue(step);
+  GameObject* hand = handTapObject.get();
+  switch (step) {
+    case ID::pastaReadyToServeMsg:
+    case ID::dropPastaHereMsg:
+      if (forced) return HideHandForStep(true);
+      return PlaceHandOnMessage(step, kPastaServeHand);
+    case ID::coffeeReadyTapAndHandOverMsg:
+    case ID::dropCoffeeHereMsg:
+    case ID::lemonTeaReadyToServe:
+    case ID::dropLemonTeaHere:
+      if (forced) return HideHandForStep(true);
+      return PlaceHandOnMessage(step, kDrinkServeHand);
+    case ID::garlicBreadReadyMsg:
+    case ID::dropGarlicBreadMsg:
+      if (forced) return HideHandForStep(true);
+      return PlaceGarlicBreadHand(step);
+    case ID::youCanServeCheeseCake:
+    case ID::servingCheeseCakeIsOptional:
+    case ID::youGotCheeseCakeFree:
+    case ID::ranOutOfCheeseCakes:
+    case ID::onceCheeseCakeMsg: {
+      if (forced) return HideHandForStep(true);
+      InGameState* inGame = InGameState::instance();
+      Transform* refill = inGame ? inGame->refillPopupPos.get() : nullptr;
+      if (!PlaceHandOn(step, refill ? refill->gameObject() : nullptr, "refill popup")) return;
+      SetLocal(hand, {-48.09f, -45.54f, 0}, {-0.5f, 0.5f, 0});
+      hand->SetActive(true);
+      return;
+    }
+    case ID::roundPizzaIsDoneBakingMsg:
+    case ID::tomatoSaucePizzaPizzaReadyMsg: {
+      if (forced) return HideHandForStep(false);
+      Transform* pizza = GetCity1BakedPizzaOvenTarget();
+      if (!pizza) {
+        HideHandForStep(false);
+        StartCoroutine(RetryCity1BakedPizzaHandPlacement(step));
+        return;
+      }
+      PlaceCity1OvenBakedPizzaTapHand(ResolveCity1OvenPizzaHandAnchor(pizza), step);
+      StartCoroutine(MaintainCity1OvenTapHandPosition(step));
+      return;
+    }
+    case ID::roundPizzaReadyToServeMsg:
+    case ID::pizzaInAdvanceAnotherCustomerMsg:
+    case ID::tomatoSaucePizzaServeToTheCustomerMsg: {
+      if (forced) return HideHandForStep(true);
+      if (!Street(kPizzaStreet)) return PlaceHandOnMessage(step, kPastaServeHand);
+      if (Transform* pizza = GetCity1PizzaServeHandTarget()) {
+        PlaceCity1PizzaTapHandOnItem(pizza, step, city1PlatePizzaHandLocalOffset, city1PlatePizzaHandLocalScale);
+        return;
+      }
+      HideHandForStep(false);
+      StartCoroutine(RetryCity1PlatePizzaHandPlacement(step));
+      return;
+    }
+    case ID::chickenWingsCookingMsg: {
+      if (!ShouldUseCity1DeepFryerTapHandPlacement(step)) return;
+      Transform* fryer = GetCity1DeepFryerTransform();
+      if (!fryer) {
+        StartCoroutine(RetryCity1ApplianceTapHandPlacement(step));
+        return;
+      }
+      PlaceCity1DeepFryerTapHand(fryer, step);
+      StartCoroutine(MaintainCity1DeepFryerTapHandPosition(step));
+      return;
+    }
+    case ID::roundPizzatapOnTheBaseMsg:
+    case ID::pizzaInAdvanceBakeMsg:
+    case ID::tomatoSaucePizzaBaseSelectMsg:
+      return;  // the hand stays where the message put it
+
+    // --- Menu and HUD steps
+    case ID::achievementTapOnMissionBtn:
+    case ID::missionTapHereMsg1:
+      if (HUDScrollContent* hud = HUDRef.get()) hud->dailyQuestAddCanvas();
+      [[fallthrough]];
+    case ID::dailyQuestEnable:
+    case ID::dailyQuestClaimEnable:
+    case ID::dailyQuestProgressRewardClaimOpen:
+    case ID::dailyQuestGrandRewardClaimOpen:
+      if (!PlaceHandOn(step, dailyQuestIconObject.get(), "daily-quest icon")) return;
+      SetAnchored(hand, {-108.5f, -55.0f});
+      LiftedCanvas(hand, kKitchenOrder);
+      return;
+    case ID::LevelSelectionTapLevel1Again:
+    case ID::LevelSelectionTapLevel2: {
+      const bool first = step == ID::LevelSelectionTapLevel1Again;
+      GameObject* overlay =
+          first ? onBoardingLevelSelectionCity1Level1Button.get() : onBoardingLevelSelectionCity1Level2Button.get();
+      LevelSelection* map = LevelSelection::instance();
+      const size_t entry = first ? 0 : 1;
+      GameObject* truck = map && map->levelDetails.size() > entry ? map->levelDetails[entry].truckObj.get() : nullptr;
+      GameObject* truckPlace = engine::ParentOf(truck);
+      if (!overlay || !truckPlace) {
+        Note("no level button for step " + InGameBoarding::ToString(step) + ": the hand is not placed");
+        return;
+      }
+      overlay->transform()->SetParent(truckPlace->transform());
+      SetLocal(overlay, {0, 0, 0}, {1, 1, 1});
+      if (!PlaceHandOn(step, overlay, "level button")) return;
+      SetLocal(hand, {-53.0f, -55.01f, 0}, {-0.5f, 0.5f, 0});
+      hand->SetActive(true);
+      return;
+    }
+    case ID::superChefIntro:
+    case ID::streakEventTapOnIcon:
+    case ID::raceEventTapOnIcon: {
+      GameObject* icon = step == ID::superChefIntro         ? superChefIconObject.get()
+                         : step == ID::streakEventTapOnIcon ? streakEventIcon.get()
+                                                            : raceEventIcon.get();
+      if (!hand || !icon) {
+        PlaceHandOn(step, icon, "event icon");
+        return;
+      }
+      LiftedCanvas(hand, kMenuOrder);
+      hand->transform()->SetParent(icon->transform());
+      hand->transform()->set_localPosition({75.0f, -45.0f, 0});
+      return;
+    }
+    case ID::superChefTapTap:
+      if (!hand) return Note("no tap hand for step superChefTapTap");
+      hand->SetActive(true);
+      LiftedCanvas(hand, kKitchenOrder);
+      return;
+    case ID::superChefVedazaPastryIntro:
+      if (!PlaceHandOn(step, superTastyPastryObject.get(), "pastry")) return;
+      hand->SetActive(true);
+      LiftedCanvas(hand, kKitchenOrder);
+      SetLocal(hand, {-62.0f, -62.0f, 0}, {-0.5f, 0.5f, 1});
+      return;
+    case ID::pelbinNoBurnIntro:
+      if (!PlaceHandOn(step, pelbinEventNoBurnObject.get(), "no-burn booster")) return;
+      hand->SetActive(true);
+      LiftedCanvas(hand, kKitchenOrder);
+      SetLocal(hand, {212.97f, -48.82f, 0}, {0.5f, 0.5f, 1});
+      return;
+    case ID::achievementClaimBtn:
+    case ID::selectAnExteriorItem:
+    case ID::takeATripOnCruiseRoyaleMsg:
+    case ID::tapOnInfoButtonPartyBus:
+    case ID::superChefTicketpress:
+      // The screens these point at are not in the game yet.
+      Note("the screen of step " + InGameBoarding::ToString(step) + " is not built: the hand is not placed");
+      return;
+    default:
+      break;
+  }
+  if (IsOtherStreetKitchenStep(step)) {
+    Note("the kitchen of step " + InGameBoarding::ToString(step) + " is not built: the hand is not placed");
+    return;
+  }
+  // Default rule.
+  if (Street(kPastaStreet) || Street(kPizzaStreet) || Street(kSpaceStreet)) {
+    engine::SetShown(hand2, false);
+    engine::SetShown(hourGlassObj2.get(), false);
+  }
+}
+
+bool OnBoarding::IsOtherStreetKitchenStep(InGameBoardingIDs id) {
+  return OneOf(id, {267, 269, 371, 372, 373, 374, 380, 382, 385, 389, 391, 395,
+                    400, 403, 407, 409, 426, 429, 448, 449, 451, 456, 460});
+}
+
+void OnBoarding::PlaceGarlicBreadHand(InGameBoardingIDs step) {
+  GameObject* target = nullptr;
+  const bool pasta = Street(kPastaStreet);
+  if (pasta) {
+    target = Go(GetCity0CookedGarlicBreadTarget());
+    if (!target) {
+      HideHandForStep(true);
+      StartCoroutine(RetryCity0GarlicBreadHandPlacement(step));
+      return;
+    }
+    HideCity0GarlicLocalHand();
+  } else {
+    const std::vector<GameObject*> plates = contracts::Get<contracts::PizzaKitchen>().appetizerPlates();
+    if (!plates.empty()) target = plates.front();
+  }
+  GameObject* hand = handTapObject.get();
+  if (!hand || !engine::IsAlive(target)) {
+    Note("no garlic bread or tap hand for step " + InGameBoarding::ToString(step) + ": the hand is not placed");
+    return;
+  }
+  hand->SetActive(true);
+  hand->transform()->SetParent(target->transform());
+  LiftedCanvas(hand, kKitchenOrder);
+  hand->transform()->set_localScale({0.01f, 0.01f, 0.01f});
+  if (pasta) {
+    hand->transform()->set_localPosition({0.75f, -1.01f, 0});
+    engine::SetShown(Go(FindDescendantByName(hand->transform(), kRipple)), true);
+  } else {
+    hand->transform()->set_localPosition({0, 0.3f, 0});
+    engine::SetShown(DirectChild(FirstChild(hand), kRipple), true);
+  }
+}
+
+void OnBoarding::HideHandOnBording() { engine::SetShown(handTapObject.get(), false); }
+
+void OnBoarding::ParkCity1HandTapObject() {
+  HideHandTapObjectFully();
+  HideAllCity1OvenSceneTapHandsExcept(nullptr);
+  city1ActiveOvenSceneTapHand = nullptr;
+  engine::SetShown(Go(city1ActiveFryerSceneTapHand.get()), false);
+  city1ActiveFryerSceneTapHand = nullptr;
+  HideCity1WorldTapHandObject2();
+}
+
+void OnBoarding::HideCity0GarlicLocalHand() {
+  if (!Street(kPastaStreet)) return;
+  auto hideUnder = [](Transform* root) {
+    Transform* sceneHand = FindDescendantByName(root, kSceneHand);
+    if (!sceneHand) return;
+    engine::SetShown(Go(FindDescendantByName(sceneHand, kRipple)), false);
+    sceneHand->gameObject()->SetActive(false);
+  };
+  if (PotatoWedgesManager* garlic = PotatoWedgesManager::instance())
+    for (const auto& piece : garlic->potatoWedges)
+      if (piece) hideUnder(piece->transform()->parent());
+  if (KitchenManager* kitchen = KitchenManager::instance())
+    for (const auto& plate : kitchen->appetizerPlates)
+      if (plate) hideUnder(plate->transform());
+}
+
+void OnBoarding::EnableCookbookIcon() {
+  engine::SetShown(CookbookIconforOnboarding.get(), true);
+  cookbookIconEnbled = true;
+}
+
+// ===== Retries ==================================================================================
+
+bool OnBoarding::StillShowing(std::initializer_list<int> steps) const {
+  return onBoardingPlaying_ && OneOf(currentBoardingID_, steps);
+}
+
+engine::Routine OnBoarding::RetryCity0GarlicBreadHandPlacement(InGameBoardingIDs step) {
+  for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {
+    co_yield nullptr;
+    if (!StillShowing({22, 23})) co_return;
+    if (GetCity0CookedGarlicBreadTarget()) {
+      SetHandTapPosition(step);
+      co_return;
+    }
+  }
+  Note("no cooked garlic bread showed for step " + InGameBoarding::ToString(step) + ": the hand stays hidden");
+}
+
+engine::Routine OnBoarding::RetryCity1BakedPizzaHandPlacement(InGameBoardingIDs step) {
+  for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {
+    co_yield nullptr;
+    if (!StillShowing({97, 119})) co_return;
+    if (GetCity1BakedPizzaOvenTarget()) {
+      SetHandTapPosition(step);
+      co_return;
+    }
+  }
+  Note("no baked pizza showed for step " + InGameBoarding::ToString(step) + ": the hand stays hidden");
+}
+
+engine::Routine OnBoarding::RetryCity1PlatePizzaHandPlacement(InGameBoardingIDs step) {
+  for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {
+    co_yield nullptr;
+    if (!StillShowing({98, 110, 120})) co_return;
+    if (GetCity1PizzaServeHandTarget()) {
+      SetHandTapPosition(step);
+      co_return;
+    }
+  }
+  PlaceCity1PlateServeFtueHandOnUiMessage(step);
+}
+
+engine::Routine OnBoarding::RetryCity1ApplianceTapHandPlacement(InGameBoardingIDs step) {
+  for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {
+    co_yield nullptr;
+    if (!StillShowing({N(step)})) co_return;
+    if (step == ID::chickenWingsCookingMsg && GetCity1DeepFryerTransform()) {
+      SetHandTapPosition(step);
+      co_return;
+    }
+  }
+  Note("no appliance showed for step " + InGameBoarding::ToString(step) + ": the hand is left as it was");
+}
+
+// ===== Pasta-street and pizza-street targets ===================================================
+
+Transform* OnBoarding::GetCity0CookedGarlicBreadTarget() {
+  PotatoWedgesManager* garlic = PotatoWedgesManager::instance();
+  if (!garlic) return nullptr;
+  for (const auto& piece : garlic->potatoWedges) {
+    GameObject* go = piece.get();
+    if (!go || !go->activeSelf()) continue;
+    const auto* details = go->GetComponent<ProductDetails>();
+    if (details && details->ID == Products::Appetizer) return go->transform();
+  }
+  return nullptr;
+}
+
+Transform* OnBoarding::GetCity1PizzaServeHandTarget() {
+  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
+  if (!kitchen.kitchenObject()) return nullptr;
+  GameObject* held = kitchen.selectedObject();
+  if (kitchen.isItemSelected() && engine::IsAlive(held)) {
+    auto* dish = held->GetComponent<ProductManager>();
+    GameObject* source = kitchen.itemSelected();
+    if (!dish && engine::IsAlive(source)) dish = source->GetComponent<ProductManager>();
+    if (dish && dish->isItemPrepared) return held->transform();
+  }
+  return GetCity1PreparedPizzaSlabTarget();
+}
+
+Transform* OnBoarding::GetCity1PreparedPizzaSlabTarget() {
+  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
+  if (!kitchen.kitchenObject()) return nullptr;
+  Transform* result = nullptr;
+  // The last slab that qualifies wins.
+  for (Transform* slab : kitchen.slab()) {
+    if (!engine::IsAlive(slab) || !slab->gameObject()->activeSelf()) continue;
+    const auto* plate = slab->GetComponent<PlateDetails>();
+    if (!plate || !plate->isUnlocked || plate->isEmpty) continue;
+    GameObject* dishObject = DirectChild(slab->gameObject(), "Item");
+    if (!dishObject) dishObject = FirstChild(slab->gameObject());
+    if (!dishObject || !dishObject->activeSelf()) continue;
+    const auto* dish = dishObject->GetComponent<ProductManager>();
+    if (!dish || !dish->isItemPrepared) continue;
+    if (dish->productID >= 0) result = dishObject->transform();
+  }
+  return result;
+}
+
+Transform* OnBoarding::GetCity1BakedPizzaOvenTarget() {
+  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
+  if (!kitchen.kitchenObject()) return nullptr;
+  for (Transform* oven : kitchen.pizzaOven()) {
+    if (!engine::IsAlive(oven)) continue;
+    const auto* slot = oven->GetComponent<PizzaOven>();
+    if (!slot || !slot->isUnlocked || slot->isEmpty || slot->isBaking) continue;
+    Transform* item = slot->item.get();
+    if (!item) continue;
+    const auto* dish = item->GetComponent<ProductManager>();
+    if (dish && dish->isItemPrepared) return item;
+  }
+  return nullptr;
+}
+
+Transform* OnBoarding::ResolveCity1OvenPizzaHandAnchor(Transform* ovenItem) {
+  if (!engine::IsAlive(ovenItem)) return nullptr;
+  if (GameObject* anchor = DirectChild(ovenItem->gameObject(), "RP")) return anchor->transform();
+  for (const auto& child : ovenItem->childObjects()) {
+    const auto* ingredient = child->GetComponent<IngredientDetails>();
+    if (ingredient && ingredient->ID == Ingredients::Ingredient_PizzaBaseRound) return child->transform();
+  }
+  return ovenItem;
+}
+
+Transform* OnBoarding::GetCity1DeepFryerTransform() {
+  PotatoWedgesManager* appetizer = PotatoWedgesManager::instance();
+  engine::SpriteRenderer* fryer = appetizer ? appetizer->fryer.get() : nullptr;
+  if (!fryer) return nullptr;
+  Transform* root = fryer->transform();
+  Transform* sceneHand = FindDescendantByName(root, kSceneHand);
+  if (sceneHand && sceneHand->parent()) return sceneHand->parent();
+  return root;
+}
+
+int OnBoarding::GetCity1RoundPizzaBaseUpgradeLevel() {
+  if (Global::isSuperChefGameMode) return 3;
+  const auto& perCity = UpgradeManager::ingredientUpgardePerCity;
+  if (Global::cityID < 0 || Global::cityID >= static_cast<int>(perCity.size())) return 0;
+  const auto& entries = perCity[static_cast<size_t>(Global::cityID)].ingredientUpgrade;
+  if (!entries || entries->empty()) return 0;
+  return entries->front().upgradeLevel;
+}
+
+// ===== Pizza-street hands =======================================================================
+
+Transform* OnBoarding::GetCity1OvenTapHandTransform(Transform* anchor) {
+  if (engine::IsAlive(anchor)) {
+    if (GameObject* own = DirectChild(anchor->gameObject(), kSceneHand)) return own->transform();
+    if (Transform* deeper = FindDescendantByName(anchor, kSceneHand)) return deeper;
+  }
+  EnsureCity1HandTapObject();
+  return Tf(handTapObject.get());
+}
+
+Transform* OnBoarding::GetCity1DeepFryerTapHandTransform(Transform* fryerRoot) {
+  return GetCity1OvenTapHandTransform(fryerRoot);
+}
+
+void OnBoarding::EnsureCity1HandTapObject() {
+  if (handTapObject || !city1TappingHandPrefab) return;
+  Transform* parent = tappingSwapAnimParent ? tappingSwapAnimParent.get() : transform();
+  GameObject* hand = engine::Instantiate(city1TappingHandPrefab.get(), parent);
+  hand->set_name(kSceneHand);
+  hand->SetActive(false);
+  handTapObject = hand;
+}
+
+void OnBoarding::HideAllCity1OvenSceneTapHandsExcept(Transform* keepHand) {
+  contracts::PizzaKitchen& kitchen = contracts::Get<contracts::PizzaKitchen>();
+  if (!kitchen.kitchenObject()) return;
+  for (Transform* oven : kitchen.pizzaOven()) {
+    if (!engine::IsAlive(oven)) continue;
+    for (const char* name : {kSceneHand, kSceneHand2}) {
+      Transform* sceneHand = FindDescendantByName(oven, name);
+      if (sceneHand && sceneHand != keepHand) sceneHand->gameObject()->SetActive(false);
+    }
+  }
+}
+
+void OnBoarding::HideAllCity1OvenSceneTapHands() {
+  HideAllCity1OvenSceneTapHandsExcept(nullptr);
+  city1ActiveOvenSceneTapHand = nullptr;
+}
+
+void OnBoarding::HideCity1OvenDuplicateLocalHand(Transform* ovenRoot) {
+  if (!Street(kPizzaStreet) || !engine::IsAlive(ovenRoot)) return;
+  Transform* sceneHand = FindDescendantByName(ovenRoot, kSceneHand);
+  if (sceneHand && sceneHand->gameObject() != handTapObject.get()) sceneHand->gameObject()->SetActive(false);
+}
+
+void OnBoarding::PlaceCity1PizzaTapHandOnItem(Transform* item, InGameBoardingIDs id, Vector3 offset, Vector3 scale) {
+  HideCity1FtueMessageTapHand(id);
+  HideAllCity1OvenSceneTapHandsExcept(nullptr);
+  city1ActiveOvenSceneTapHand = nullptr;
+  HideCity1WorldTapHandObject2();
+  GameObject* hand = handTapObject.get();
+  if (!hand || !engine::IsAlive(item)) return;
+  DropCanvasLater(hand);
+  hand->SetActive(true);
+  hand->transform()->SetParent(item, false);
+  LiftedCanvas(hand, kKitchenOrder);
+  RectTransform::Ensure(hand);
+  hand->transform()->set_localScale(scale);
+  hand->transform()->set_localPosition(offset);
+  hand->transform()->set_localRotation(engine::Quaternion::identity());
+  EnableTapHandVisuals(hand->transform());
+}
+
+void OnBoarding::ApplyCity1OvenTapHandRect(Transform* hand) {
+  if (!RectTransform::Of(hand)) return;
+  hand->set_localPosition(City1OvenTapHandLocalPosition);
+  hand->set_localScale(City1OvenTapHandLocalScale);
+  hand->set_localRotation(engine::Quaternion::identity());
+}
+
+void OnBoarding::PlaceCity1OvenBakedPizzaTapHand(Transform* anchor, InGameBoardingIDs id) {
+  HideCity1FtueMessageTapHand(id);
+  HideCity1WorldTapHandObject2();
+  if (!engine::IsAlive(anchor)) return Note("no oven anchor for step " + InGameBoarding::ToString(id));
+  Transform* hand = GetCity1OvenTapHandTransform(anchor);
+  if (!hand) return Note("no tap hand for the oven of step " + InGameBoarding::ToString(id));
+  HideAllCity1OvenSceneTapHandsExcept(hand);
+  if (handTapObject && handTapObject->transform() != hand) HideHandTapObjectFully();
+  hand->SetParent(anchor, false);
+  hand->gameObject()->SetActive(true);
+  city1ActiveOvenSceneTapHand = hand;
+  ApplyCity1OvenTapHandRect(hand);
+  LiftedCanvas(hand->gameObject(), kKitchenOrder);
+  EnableTapHandVisuals(hand);
+}
+
+void OnBoarding::EnsureCity1DeepFryerTapHandCanvas(Transform* hand) {
+  if (!engine::IsAlive(hand)) return;
+  // A world-space canvas: the hand is drawn in the kitchen, above it.
+  LiftedCanvas(hand->gameObject(), kKitchenOrder)->set_renderMode(engine::ui::RenderMode::WorldSpace);
+}
+
+void OnBoarding::ApplyCity1DeepFryerTapHandRect(Transform* hand) {
+  RectTransform* rect = engine::IsAlive(hand) ? RectTransform::Of(hand) : nullptr;
+  if (!rect) return;
+  rect->set_anchorMin({0.5f, 0.5f});
+  rect->set_anchorMax({0.5f, 0.5f});
+  rect->set_pivot({0.5f, 0.5f});
+  hand->set_localRotation(engine::Quaternion::identity());
+  hand->set_localScale(city1DeepFryerHandLocalScale);
+  hand->set_localPosition(city1DeepFryerHandLocalOffset);
+  rect->set_anchoredPosition({city1DeepFryerHandLocalOffset.x, city1DeepFryerHandLocalOffset.y});
+}
+
+void OnBoarding::PlaceCity1DeepFryerTapHand(Transform* fryerRoot, InGameBoardingIDs id) {
+  HideCity1FtueMessageTapHand(id);
+  HideCity1WorldTapHandObject2();
+  if (!engine::IsAlive(fryerRoot)) return Note("no deep fryer for step " + InGameBoarding::ToString(id));
+  Transform* hand = GetCity1DeepFryerTapHandTransform(fryerRoot);
+  if (!hand) return Note("no tap hand for the deep fryer of step " + InGameBoarding::ToString(id));
+  if (handTapObject && handTapObject->transform() != hand) HideHandTapObjectFully();
+  hand->SetParent(fryerRoot, false);
+  hand->gameObject()->SetActive(true);
+  city1ActiveFryerSceneTapHand = hand;
+  EnsureCity1DeepFryerTapHandCanvas(hand);
+  ApplyCity1DeepFryerTapHandRect(hand);
+  EnableTapHandVisuals(hand);
+}
+
+void OnBoarding::ReapplyCity1DeepFryerTapHand(InGameBoardingIDs id) {
+  if (Transform* active = city1ActiveFryerSceneTapHand.get(); active && active->gameObject()->activeSelf()) {
+    EnsureCity1DeepFryerTapHandCanvas(active);
+    ApplyCity1DeepFryerTapHandRect(active);
+    EnableTapHandVisuals(active);
+    return;
+  }
+  if (Transform* fryer = GetCity1DeepFryerTransform()) PlaceCity1DeepFryerTapHand(fryer, id);
+}
+
+void OnBoarding::PlaceCity1PlateServeFtueHandOnUiMessage(InGameBoardingIDs id) {
+  HideCity1FtueMessageTapHand(id);
+  HideCity1WorldTapHandObject2();
+  GameObject* hand = handTapObject.get();
+  GameObject* message = inGameOnBoardingObj(id);
+  if (!hand || !message) return Note("no tap hand or message for step " + InGameBoarding::ToString(id));
+  DropCanvasLater(hand);
+  hand->transform()->SetParent(message->transform());
+  LiftedCanvas(hand, kKitchenOrder);
+  SetAnchored(hand, kPastaServeHand);
+  hand->transform()->set_localScale(kMessageHandScale);
+  hand->SetActive(true);
+  EnableTapHandVisuals(hand->transform());
+}
+
+void OnBoarding::PlaceCity1ApplianceTapHand(Transform* target, Vector3 localPosition, InGameBoardingIDs id) {
+  GameObject* hand = handTapObject.get();
+  if (!hand || !engine::IsAlive(target)) return;
+  HideCity1FtueMessageTapHand(id);
+  HideCity1WorldTapHandObject2();
+  HideCity1SceneTapHandUnderAppliance(target);
+  if (target->parent()) HideCity1SceneTapHandUnderAppliance(target->parent());
+  DropCanvasNow(hand);
+  hand->SetActive(true);
+  hand->transform()->SetParent(target, false);
+  LiftedCanvas(hand, kKitchenOrder);
+  RectTransform::Ensure(hand);
+  hand->transform()->set_localScale({0.01f, 0.01f, 0.01f});
+  hand->transform()->set_localPosition(localPosition);
+  hand->transform()->set_localRotation(engine::Quaternion::identity());
+  EnableTapHandVisuals(hand->transform());
+}
+
+// ===== Keeping the pizza-street hands in place ===================================================
+
+engine::Routine OnBoarding::MaintainCity1OvenTapHandPosition(InGameBoardingIDs id) {
+  for (int frame = 0; frame < kOvenMaintainFrames; ++frame) {
+    co_yield nullptr;
+    if (!StillShowing({97, 119})) co_return;
+    if (Transform* active = city1ActiveOvenSceneTapHand.get(); active && active->gameObject()->activeSelf()) {
+      ApplyCity1OvenTapHandRect(active);
+      EnableTapHandVisuals(active);
+    } else if (Transform* pizza = GetCity1BakedPizzaOvenTarget()) {
+      PlaceCity1OvenBakedPizzaTapHand(ResolveCity1OvenPizzaHandAnchor(pizza), id);
+    }
+  }
+}
+
+engine::Routine OnBoarding::MaintainCity1DeepFryerTapHandPosition(InGameBoardingIDs id) {
+  for (int frame = 0; frame < kFryerMaintainFrames; ++frame) {
+    co_yield nullptr;
+    if (!StillShowing({101})) co_return;
+    ReapplyCity1DeepFryerTapHand(id);
+  }
+  // The last attempts follow whatever the frame's late work did to the fryer.
+  for (int attempt = 0; attempt < kFryerEndOfFrameAttempts; ++attempt) {
+    co_yield engine::WaitForEndOfFrame{};
+    if (!StillShowing({101})) co_return;
+    ReapplyCity1DeepFryerTapHand(id);
+  }
+}

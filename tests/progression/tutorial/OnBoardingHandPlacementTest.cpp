@@ -1,0 +1,216 @@
+// Where SetHandTapPosition puts the hands for a step: the serving steps by
+// the tap switch, the HUD and screen steps, the steps whose screen or kitchen
+// is not in the game yet, and the default rule, on the hands fixture.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/levelmap/LevelDetails.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "progression/tutorial/HandsFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using engine::ui::RectTransform;
+using ID = InGameBoardingIDs;
+using tutorialhands::HandsTest;
+
+ID StepId(int n) { return static_cast<ID>(n); }
+
+TEST_F(HandsTest, TheServingStepsPointFromTheirMessageOnlyWhileTapServingIsOn) {
+  struct Case {
+    int step;
+    Vector2 anchored;
+  };
+  const Case cases[] = {
+      {8, {39.5f, -140.9f}},
+      {9, {39.5f, -140.9f}},
+      {13, {-258.5f, -103}},
+      {14, {-258.5f, -103}},
+      {29, {-258.5f, -103}},
+      {30, {-258.5f, -103}},
+      // Off the pizza street the pizza-serve steps use the message too.
+      {98, {39.5f, -140.9f}},
+      {120, {39.5f, -140.9f}},
+  };
+  for (bool tapOn : {true, false}) {
+    tap->on = tapOn;
+    for (const Case& c : cases) {
+      const ID id = StepId(c.step);
+      GameObject* message = Message(id);
+      GameObject* parkedAt = GameObject::Create("Elsewhere", canvas->transform());
+      hand->transform()->SetParent(parkedAt->transform());
+      hand->SetActive(!tapOn);
+      Ripple()->SetActive(!tapOn);
+      tutorial->SetHandTapPosition(id);
+      SCOPED_TRACE("step " + std::to_string(c.step) + (tapOn ? " tap" : " drag"));
+      if (!tapOn) {
+        EXPECT_FALSE(hand->activeSelf()) << "drag serving is taught by the drag hint";
+        EXPECT_FALSE(Ripple()->activeSelf());
+        EXPECT_EQ(hand->transform()->parent(), parkedAt->transform());
+        continue;
+      }
+      EXPECT_EQ(hand->transform()->parent(), message->transform());
+      EXPECT_EQ(RectTransform::Of(hand)->anchoredPosition(), c.anchored);
+      EXPECT_EQ(hand->transform()->localScale(), (Vector3{0.53066f, 0.53066f, 0.424528f}));
+      EXPECT_EQ(LiftOf(hand), 201);
+      EXPECT_TRUE(hand->activeSelf());
+      EXPECT_TRUE(Ripple()->activeSelf());
+    }
+  }
+}
+
+TEST_F(HandsTest, EveryPlacementStartsWithTheSecondHandHidden) {
+  for (int street : {0, 2, 14}) {
+    Global::cityID = street;
+    hand2->SetActive(true);
+    hourGlass2->SetActive(true);
+    GameObject* ripple2 = hand2->transform()->Find("Corrected Tapping Palm/Tap With Ripple")->gameObject();
+    ripple2->SetActive(false);
+    tutorial->SetHandTapPosition(ID::defaultID);
+    SCOPED_TRACE("street " + std::to_string(street));
+    EXPECT_FALSE(hand2->activeSelf());
+    // The pasta, pizza and space streets also put the second hour glass away.
+    EXPECT_EQ(hourGlass2->activeSelf(), street == 2);
+    // The pasta and space streets make the second hand's ripple ready.
+    EXPECT_EQ(ripple2->activeSelf(), street != 2);
+  }
+}
+
+TEST_F(HandsTest, TheChickenWingsStepOffThePizzaStreetOnlyRunsTheOpening) {
+  GameObject* message = Message(ID::chickenWingsCookingMsg);
+  hand->transform()->SetParent(message->transform());
+  hand->SetActive(true);
+  hourGlass2->SetActive(true);
+  tutorial->SetHandTapPosition(ID::chickenWingsCookingMsg);
+  EXPECT_TRUE(hand->activeSelf());
+  EXPECT_EQ(hand->transform()->parent(), message->transform());
+  EXPECT_TRUE(hourGlass2->activeSelf()) << "not a default-rule step";
+}
+
+TEST_F(HandsTest, TheHudStepsPointAtTheirIcons) {
+  GameObject* questIcon = GameObject::Create("Daily Quest Icon", canvas->transform());
+  GameObject* chefIcon = GameObject::Create("Super Chef Icon", canvas->transform());
+  GameObject* pastry = GameObject::Create("Super Tasty Pastry", canvas->transform());
+  GameObject* noBurn = GameObject::Create("No Burn", canvas->transform());
+  tutorial->dailyQuestIconObject = questIcon;
+  tutorial->superChefIconObject = chefIcon;
+  tutorial->superTastyPastryObject = pastry;
+  tutorial->pelbinEventNoBurnObject = noBurn;
+
+  struct Case {
+    ID step;
+    GameObject* parent;
+    bool shown;
+    int lift;
+  };
+  const Case cases[] = {
+      {ID::dailyQuestEnable, questIcon, false, 201},
+      {ID::achievementTapOnMissionBtn, questIcon, false, 201},  // without the HUD column
+      {ID::dailyQuestGrandRewardClaimOpen, questIcon, false, 201},
+      {ID::superChefIntro, chefIcon, false, 100},
+      {ID::superChefVedazaPastryIntro, pastry, true, 201},
+      {ID::pelbinNoBurnIntro, noBurn, true, 201},
+  };
+  for (const Case& c : cases) {
+    hand->SetActive(false);
+    tutorial->SetHandTapPosition(c.step);
+    SCOPED_TRACE(InGameBoarding::ToString(c.step));
+    EXPECT_EQ(hand->transform()->parent(), c.parent->transform());
+    EXPECT_EQ(hand->activeSelf(), c.shown);
+    EXPECT_EQ(LiftOf(hand), c.lift);
+  }
+  tutorial->SetHandTapPosition(ID::dailyQuestEnable);
+  EXPECT_EQ(RectTransform::Of(hand)->anchoredPosition(), (Vector2{-108.5f, -55}));
+  tutorial->SetHandTapPosition(ID::superChefIntro);
+  EXPECT_EQ(hand->transform()->localPosition(), (Vector3{75, -45, 0}));
+  tutorial->SetHandTapPosition(ID::pelbinNoBurnIntro);
+  EXPECT_EQ(hand->transform()->localPosition(), (Vector3{212.97f, -48.82f, 0}));
+  EXPECT_EQ(hand->transform()->localScale(), (Vector3{0.5f, 0.5f, 1}));
+}
+
+// A step whose target is not in the scene (an icon not set, a screen or a
+// street kitchen the game does not have yet) leaves the hand alone and says so.
+TEST_F(HandsTest, AMissingTargetLeavesTheHandWhereItIsWithALogLine) {
+  GameObject* message = Message(ID::tapOnPastaMsg);
+  hand->transform()->SetParent(message->transform());
+  hand->SetActive(true);
+  const ID steps[] = {ID::dailyQuestEnable,     ID::streakEventTapOnIcon,   ID::superChefVedazaPastryIntro,
+                      ID::achievementClaimBtn,  ID::selectAnExteriorItem,   ID::tapOnInfoButtonPartyBus,
+                      ID::superChefTicketpress, ID::brazilStreetTapOnBroth, ID::donutTapOnDonutHolesMachine,
+                      ID::tapOnStarSteak,       ID::LevelSelectionTapLevel2};
+  for (ID step : steps) {
+    engine::LogCapture log;
+    tutorial->SetHandTapPosition(step);
+    SCOPED_TRACE(InGameBoarding::ToString(step));
+    EXPECT_EQ(hand->transform()->parent(), message->transform());
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_TRUE(log.Contains(InGameBoarding::ToString(step)));
+  }
+}
+
+TEST_F(HandsTest, WithoutAMainHandTheMessagePlacementsDoNothing) {
+  tap->on = true;
+  tutorial->handTapObject = nullptr;
+  Message(ID::pastaReadyToServeMsg);
+  engine::LogCapture log;
+  for (ID step : {ID::pastaReadyToServeMsg, ID::dropPastaHereMsg, ID::garlicBreadReadyMsg, ID::superChefTapTap,
+                  ID::youCanServeCheeseCake, ID::roundPizzaIsDoneBakingMsg})
+    tutorial->SetHandTapPosition(step);
+  Step(8);
+  EXPECT_TRUE(log.Contains("pastaReadyToServeMsg"));
+}
+
+TEST_F(HandsTest, TheLevelMapStepsLayTheirOverlayOnTheTruckOfTheLevel) {
+  LevelSelection::ResetForTests();
+  GameObject* map = GameObject::Create("LevelSelection", canvas->transform());
+  auto* levels = map->AddComponent<LevelSelection>();
+  std::vector<GameObject*> places;
+  for (int i = 0; i < 2; ++i) {
+    GameObject* place = GameObject::Create("Level" + std::to_string(i + 1), map->transform());
+    LevelDetails details;
+    details.truckObj = GameObject::Create("Truck", place->transform());
+    levels->levelDetails.push_back(details);
+    places.push_back(place);
+  }
+  GameObject* first = GameObject::Create("Level 1 Overlay", canvas->transform());
+  GameObject* second = GameObject::Create("Level 2 Overlay", canvas->transform());
+  first->transform()->set_localScale({3, 3, 3});
+  tutorial->onBoardingLevelSelectionCity1Level1Button = first;
+  tutorial->onBoardingLevelSelectionCity1Level2Button = second;
+
+  for (ID step : {ID::LevelSelectionTapLevel1Again, ID::LevelSelectionTapLevel2}) {
+    const bool isFirst = step == ID::LevelSelectionTapLevel1Again;
+    GameObject* overlay = isFirst ? first : second;
+    hand->SetActive(false);
+    tutorial->SetHandTapPosition(step);
+    SCOPED_TRACE(InGameBoarding::ToString(step));
+    EXPECT_EQ(overlay->transform()->parent(), places[isFirst ? 0 : 1]->transform());
+    EXPECT_EQ(overlay->transform()->localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(overlay->transform()->localScale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(hand->transform()->parent(), overlay->transform());
+    EXPECT_EQ(hand->transform()->localPosition(), (Vector3{-53, -55.01f, 0}));
+    EXPECT_EQ(hand->transform()->localScale(), (Vector3{-0.5f, 0.5f, 0}));
+    EXPECT_TRUE(hand->activeSelf());
+  }
+  LevelSelection::ResetForTests();
+}
+
+TEST_F(HandsTest, TheCookbookIconIsSwitchedOnForTheCookbookLesson) {
+  GameObject* icon = GameObject::Create("Cookbook", canvas->transform());
+  icon->SetActive(false);
+  tutorial->CookbookIconforOnboarding = icon;
+  tutorial->EnableCookbookIcon();
+  EXPECT_TRUE(icon->activeSelf());
+  EXPECT_TRUE(tutorial->cookbookIconEnbled);
+}
+
+}  // namespace
