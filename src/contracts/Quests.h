@@ -139,6 +139,9 @@ class Quests {
   virtual void OnClaimAfterAddingCoins(int row) {}
   // Shows the next quests tutorial step when allowed; whether it did.
   virtual bool ShowOnBoardingForDailyQuest() { return false; }
+  // DailyQuestUIHandler.OnBoardingClick: moves the quests tutorial on by one
+  // step as a tap on its button does; false when there is no quests screen.
+  virtual bool OnBoardingClick() { return false; }
 
   // --- Custom quests ------------------------------------------------------
   // The saved flag "isEligibleForQuest".

@@ -109,6 +109,11 @@ class Store {
   virtual void PreLoadAutoPopup() {}
   virtual std::vector<PopUp*> GetXsollaPopUpForAutoPopup() { return {}; }
   virtual void ShowXsollaPopup(XsollaPopup popup) {}
+  // The web shop's progress (XsollaProgress.ProgressionData): its HUD-icon and
+  // pack tutorials are over; each write is saved with the cloud copy
+  // (SaveData(true)).
+  virtual void set_isHudIntroDone(bool value) {}
+  virtual void set_isPackIntroDone(bool value) {}
 
   // --- Google Play Points (GooglePlayPointsUiManager) ---
   virtual void LoadGooglePlayPointsAutoPopPrefabsToScene() {}

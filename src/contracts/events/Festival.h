@@ -7,12 +7,40 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Analytics.h"
 
 struct ApplianceUpgrade;
 struct IngredientUpgrade;
 struct ProductUpgrade;
 
 namespace contracts {
+
+// The kind of a festival reward entry (RewardDataType).
+enum class RewardDataType {
+  Coins = 0,
+  Gems = 1,
+  NoBurn = 2,
+  JukeBox = 3,
+};
+
+// The festival's boosters (BoosterType).
+enum class BoosterType {
+  NoBurn = 0,
+  Jukebox = 1,
+};
+
+// One festival reward entry (RewardData).
+struct RewardData {
+  RewardDataType rewardType = RewardDataType::Coins;
+  std::string rewardSource;
+  int value = 0;
+};
+
+// RvfAnalyticsManager.GetBoosterName: the booster's name in the festival's reports.
+inline std::string GetBoosterName(BoosterType type) { return type == BoosterType::Jukebox ? "Jukebox" : "No Burn"; }
 
 // RvfManager.eventState (RvfTemplates.EventState).
 enum class FestivalEventState {
@@ -102,6 +130,34 @@ class Festival {
   virtual const ApplianceUpgrade* festivalApplianceUpgrade(int entry) { return nullptr; }
   virtual const ProductUpgrade* festivalProductUpgrade(int entry) { return nullptr; }
   virtual int SorrelBeverageXP() { return 0; }
+
+  // --- The festival's tutorial steps ---------------------------------------------------
+  // rewardData.GetOnboardingRewardData(): the blue starting rewards, with the
+  // golden ones when the golden key is bought; nothing when there are none.
+  virtual std::optional<std::vector<RewardData>> GetOnboardingRewardData() { return std::nullopt; }
+  // Adds count uses of a festival booster (the booster part of RewardExtensions.GiveRewards).
+  virtual void AddBoosterCount(BoosterType type, int count) {}
+  // RvfUiManager.OpenRVFRewardScreen; onCollect may be empty.
+  virtual void OpenRVFRewardScreen(const std::vector<RewardData>& rewards, std::function<void()> onCollect) {}
+  virtual void OpenGoldenKeyPurchaseScreenPopup() {}
+  // GameData.GetCompletedLevels(phase), CurrentEventPhase (0 to 3), EventId.
+  virtual int GetCompletedLevels(int phase) { return 0; }
+  virtual int CurrentEventPhase() { return 0; }
+  virtual int EventId() { return 0; }
+  virtual bool IsGoldenKeyPurchased() { return false; }
+  // "golden" or "free".
+  virtual std::string PlayerTypeForAnalytics() { return "free"; }
+  // The user flags (RVFUserData), each write saved with the record at once.
+  virtual bool CompletedRVFEventOnboarding() { return false; }
+  virtual void set_CompletedRVFEventOnboarding(bool value) {}
+  virtual void set_CompletedRVFLevelFailedOnboarding(bool value) {}
+  virtual void set_CompletedKitchenOnboarding(int value) {}
+  virtual void set_CompletedRVFImpatientCustomerOnboarding(bool value) {}
+  virtual void set_CompletedRVFIndecisiveCusomerOnboarding(bool value) {}
+  // RvfAnalyticsManager.TrackFtueComplete(eventName) and TrackBoosterSourced.
+  virtual void TrackFtueComplete(AnalyticsEventName eventName) {}
+  virtual void TrackBoosterSourced(int boosterCount, int levelNum, int phaseNum, bool isGolenKeyHolder,
+                                   const std::string& boosterName, const std::string& playerType) {}
 };
 
 }  // namespace contracts

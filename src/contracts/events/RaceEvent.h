@@ -49,6 +49,11 @@ class RaceEvent {
   virtual bool IsActiveAndBundleLoaded() { return false; }
   virtual bool IsBundleLoaded() { return false; }
 
+  // RaceEventProgress.isTapOnFTUECompleted: the HUD-icon tutorial is over;
+  // the write goes back through the property, which saves it.
+  virtual bool isTapOnFTUECompleted() { return false; }
+  virtual void set_isTapOnFTUECompleted(bool value) {}
+
  private:
   engine::Event<> onRaceFTUE_;
   engine::Event<> onRaceFTUEEnded_;

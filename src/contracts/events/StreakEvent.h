@@ -55,6 +55,11 @@ class StreakEvent {
   // Invokes the manager's displayProgressOnNormalLevelGoal when it is set.
   virtual void displayProgressOnNormalLevelGoal() {}
 
+  // streakEventProgressData.isTopOnFTUECompleted: the HUD-icon tutorial is
+  // over; the write goes back through the property, which saves it.
+  virtual bool isTopOnFTUECompleted() { return false; }
+  virtual void set_isTopOnFTUECompleted(bool value) {}
+
  private:
   engine::Event<> onStreakFTUE_;
   engine::Event<> onStreakFTUEEnded_;

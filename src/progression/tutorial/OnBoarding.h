@@ -200,6 +200,11 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void Update() override;
   void CollectAllCoins();
   // Members of the timed steps' own live here.
+  // A row ends its step once per showing: the step whose row has run, and
+  // that showing's start time (a new showing records a new one).
+  bool TimedRowSpent(InGameBoardingIDs id);
+  InGameBoardingIDs timedRowSpentStep_ = InGameBoardingIDs::defaultID;
+  float timedRowSpentStart_ = 0.0f;
   // --- end of Timed steps ---
 
   // --- Feature taps (OnBoardingFeatureTaps.cpp) -----------------------------------------------

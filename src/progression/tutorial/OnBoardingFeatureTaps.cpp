@@ -1,28 +1,270 @@
-// The tap handlers that the event and feature screens call when the player taps what their step
-// points at.
+// The tap handlers that the event and feature screens call when the player
+// taps what their step points at, and the buttons of the festival's
+// full-screen steps.
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "core/signals/SignalManager.h"
+#include "core/singletons/PlainSingleton.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/sidehud/SideHudSignals.h"
+#include "ui/sound/SoundManager.h"
 
-void OnBoarding::TappedOnPelbinEventButtonForOnBoarding() {}
-void OnBoarding::TappedOnPelbinEventNoBurnButtonForOnBoarding() {}
-void OnBoarding::TappedOnPelbinEventevelToPlayButtonForOnBoarding() {}
-void OnBoarding::TappedOnSuperChefButtonForOnBoarding() {}
-void OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding() {}
-void OnBoarding::TappedOnSuperChefTicketPressForOnBoarding() {}
-void OnBoarding::TappedOnStreakEventForOnBoarding() {}
-void OnBoarding::TappedOnRaceEventForOnBoarding() {}
-void OnBoarding::TappedOnRidoveForOnBoarding() {}
-void OnBoarding::TappedOnXsollaHudIconFtue() {}
-void OnBoarding::TappedOnXsollaPackIconFtue() {}
-void OnBoarding::TappedOnCollectHeartBlackScreen() {}
-void OnBoarding::TappedOnNoBurnBlackScreen() {}
-void OnBoarding::TappedOnWelcomeRuvaneBlackScreen() {}
-void OnBoarding::TappedOnGoldenKeyBlackScreen() {}
-void OnBoarding::TappedOnGoldenKeyPurchaseBtn() {}
-void OnBoarding::OpenGoldenKeyDuringOnboarding() {}
-void OnBoarding::TappedOnPlayBtn() {}
-void OnBoarding::TappedOnFestivalBeginsBlackScreen() {}
-void OnBoarding::TappedOnCompleteAllLevelBlackScreen() {}
-void OnBoarding::TappedOnEarnKeyRewardsBlackScreen() {}
-void OnBoarding::TappedOnRewardToGetStartedBlackScreen() {}
-void OnBoarding::TappedOnLevelFailedBlackScreen() {}
+namespace {
+
+using Step = InGameBoardingIDs;
+using contracts::RewardData;
+using contracts::RewardDataType;
+
+constexpr const char* kLogTag = "[OnBoarding]";
+constexpr int kFestivalStreet = 24;
+
+contracts::Festival& Festival() { return contracts::Get<contracts::Festival>(); }
+
+// The first entry of a kind, as the festival's reports read it.
+const RewardData* FirstOfType(const std::vector<RewardData>& rewards, RewardDataType type) {
+  auto it = std::find_if(rewards.begin(), rewards.end(), [type](const RewardData& r) { return r.rewardType == type; });
+  return it != rewards.end() ? &*it : nullptr;
+}
+
+// Coins and gems to the wallet, boosters to the festival's counts; the HUD
+// is left as it is (the reward screen that follows shows them).
+void GiveRewards(const std::vector<RewardData>& rewards) {
+  for (const RewardData& r : rewards) {
+    if (r.value < 0) {
+      engine::Log::Error(std::string(kLogTag) + " Festival starting reward of type " +
+                         std::to_string(static_cast<int>(r.rewardType)) + " has a negative value " +
+                         std::to_string(r.value) + "; not given");
+      continue;
+    }
+    switch (r.rewardType) {
+      case RewardDataType::Coins:
+        GameManagerWallet::set_TC(GameManagerWallet::TC() + r.value);
+        break;
+      case RewardDataType::Gems:
+        GameManagerWallet::set_TG(GameManagerWallet::TG() + r.value);
+        break;
+      case RewardDataType::NoBurn:
+        Festival().AddBoosterCount(contracts::BoosterType::NoBurn, r.value);
+        break;
+      case RewardDataType::JukeBox:
+        Festival().AddBoosterCount(contracts::BoosterType::Jukebox, r.value);
+        break;
+    }
+  }
+}
+
+void ReportBooster(const std::vector<RewardData>& rewards, RewardDataType type, contracts::BoosterType booster,
+                   int levelNum, int phase) {
+  const RewardData* entry = FirstOfType(rewards, type);
+  if (!entry || entry->value <= 0) return;
+  contracts::Festival& festival = Festival();
+  festival.TrackBoosterSourced(entry->value, levelNum, phase + 1, festival.IsGoldenKeyPurchased(),
+                               contracts::GetBoosterName(booster), festival.PlayerTypeForAnalytics());
+}
+
+// The starting rewards: paid, shown on the festival's reward screen and
+// reported as sourced currency and boosters.
+void PayStartingRewards(const std::vector<RewardData>& rewards) {
+  contracts::Festival& festival = Festival();
+  GiveRewards(rewards);
+  festival.OpenRVFRewardScreen(rewards, nullptr);
+
+  const RewardData* coins = FirstOfType(rewards, RewardDataType::Coins);
+  const RewardData* gems = FirstOfType(rewards, RewardDataType::Gems);
+  Global::gcSourcedDouble = coins ? coins->value : 0;
+  Global::pcSourcedDouble = gems ? gems->value : 0;
+  const int phase = festival.CurrentEventPhase();
+  const int levelNum = std::max(1, festival.GetCompletedLevels(phase));
+  Global::milestoneNum = levelNum;
+  Global::phaseNum = phase + 1;
+  Global::sourceType = "rvf_ftue_reward";
+  Global::sourceName = "";
+  Global::pitchID = std::to_string(festival.EventId());
+  Global::offerID = festival.IsGoldenKeyPurchased() ? "golden" : "free";
+  contracts::Get<contracts::Analytics>().SendAnalyticsEventForAmazon(contracts::AnalyticsEventName::currency_sourced);
+  ReportBooster(rewards, RewardDataType::JukeBox, contracts::BoosterType::Jukebox, levelNum, phase);
+  ReportBooster(rewards, RewardDataType::NoBurn, contracts::BoosterType::NoBurn, levelNum, phase);
+}
+
+}  // namespace
+
+void OnBoarding::TappedOnPelbinEventButtonForOnBoarding() {
+  HideInGameOnBoarding(Step::PelbinTapOnMyIcon);
+  Global::set_PelbinEventBoardingDone(true);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnPelbinEventNoBurnButtonForOnBoarding() {
+  // Hiding the no-burn step also releases the game.
+  HideInGameOnBoarding(Step::pelbinNoBurnIntro);
+  Global::set_PelbinEventNoBurnOnBoardingDone(true);
+  if (!Global::PelbinEventTicketPressDone()) DisplayInGameOnBoarding(Step::pelbinPickALevel2Begin);
+}
+
+void OnBoarding::TappedOnPelbinEventevelToPlayButtonForOnBoarding() {
+  HideInGameOnBoarding(Step::pelbinPickALevel2Begin);
+  onBoardingPlaying_ = false;
+  MenuSystem::isBackDisabled = false;
+  Global::set_PelbinEventTicketPressDone(true);
+}
+
+void OnBoarding::TappedOnSuperChefButtonForOnBoarding() {
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
+      HudFtueEndedTriggeredSignal{});
+  HideInGameOnBoarding(Step::superChefIntro);
+  Global::set_SuperChefBoardingDone(true);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnSuperChefNoBurnButtonForOnBoarding() {
+  HideInGameOnBoarding(Step::superChefTapTap);
+  Global::set_SuperChefNoBurnOnBoardingDone(true);
+  onBoardingPlaying_ = false;
+  if (!Global::SuperChefTicketPressDone()) DisplayInGameOnBoarding(Step::superChefTicketpress);
+}
+
+void OnBoarding::TappedOnSuperChefTicketPressForOnBoarding() {
+  HideInGameOnBoarding(Step::superChefTicketpress);
+  Global::set_SuperChefTicketPressDone(true);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnStreakEventForOnBoarding() {
+  HideInGameOnBoarding(Step::streakEventTapOnIcon);
+  contracts::Get<contracts::StreakEvent>().set_isTopOnFTUECompleted(true);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnRaceEventForOnBoarding() {
+  HideInGameOnBoarding(Step::raceEventTapOnIcon);
+  contracts::Get<contracts::RaceEvent>().set_isTapOnFTUECompleted(true);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnRidoveForOnBoarding() {
+  HideInGameOnBoarding(Step::ridoveHUDTap);
+  if (!ridoveMainHandler) ridoveMainHandler = engine::FindCurrentService<IMainHandler>();
+  if (ridoveMainHandler) {
+    ridoveMainHandler->set_isIntroDone(true);
+    ridoveMainHandler->SaveData(true);
+  } else {
+    engine::Log::Warning(std::string(kLogTag) + " No partner wallet: its introduction is not recorded");
+  }
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnXsollaHudIconFtue() {
+  HideInGameOnBoarding(Step::xsollaTapOnHud);
+  contracts::Get<contracts::Store>().set_isHudIntroDone(true);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnXsollaPackIconFtue() {
+  HideInGameOnBoarding(Step::xsollaTapOnPack);
+  contracts::Get<contracts::Store>().set_isPackIntroDone(true);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnCollectHeartBlackScreen() {
+  HideInGameOnBoarding(Step::caribbeanCollectHearts);
+  Global::set_CaribbeanInfoHeartCollectOnboardingDone(true);
+  engine::Time::set_timeScale(1);
+}
+
+void OnBoarding::TappedOnNoBurnBlackScreen() {
+  HideInGameOnBoarding(Step::caribbeanNoBurn);
+  Global::set_CaribbeanNoBurnOnboardingDone(true);
+  onBoardingPlaying_ = false;
+  Festival().TrackFtueComplete(contracts::AnalyticsEventName::rvf_ftue_booster);
+}
+
+void OnBoarding::TappedOnWelcomeRuvaneBlackScreen() {
+  onBoardingPlaying_ = false;
+  HideInGameOnBoarding(Step::caribbeanWelcomeRuvane);
+  DisplayInGameOnBoarding(Step::caribbeanGoldenKeyAndUnlockedFridge);
+}
+
+void OnBoarding::TappedOnGoldenKeyBlackScreen() {
+  HideInGameOnBoarding(Step::caribbeanGoldenKeyAndUnlockedFridge);
+  onBoardingPlaying_ = false;
+  DisplayInGameOnBoarding(Step::caribbeanTapOnPlay);
+}
+
+void OnBoarding::TappedOnGoldenKeyPurchaseBtn() {
+  HideInGameOnBoarding(Step::caribbeanGoldenKeyAndUnlockedFridge);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::OpenGoldenKeyDuringOnboarding() {
+  contracts::Festival& festival = Festival();
+  if (festival.eventState() == contracts::FestivalEventState::Ended) return;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+  festival.OpenGoldenKeyPurchaseScreenPopup();
+}
+
+void OnBoarding::TappedOnPlayBtn() {
+  HideInGameOnBoarding(Step::caribbeanTapOnPlay);
+  Global::set_CaribbeanWelcomeRuvaneOnboardingDone(true);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnFestivalBeginsBlackScreen() {
+  HideInGameOnBoarding(Step::caribbeanFestivalBegins);
+  onBoardingPlaying_ = false;
+  DisplayInGameOnBoarding(Step::caribbeanAllLevelComplete);
+}
+
+void OnBoarding::TappedOnCompleteAllLevelBlackScreen() {
+  // Hiding the step shows the next one: the starting rewards with the golden
+  // key, else the key's rewards to earn.
+  HideInGameOnBoarding(Step::caribbeanAllLevelComplete);
+  onBoardingPlaying_ = false;
+}
+
+void OnBoarding::TappedOnEarnKeyRewardsBlackScreen() {
+  HideInGameOnBoarding(Step::caribbeanEarnKeyRewards);
+  Global::set_CaribbeanFestivalBeginOnboardingDone(true);
+  onBoardingPlaying_ = false;
+  Festival().TrackFtueComplete(contracts::AnalyticsEventName::rvf_ftue_level_selection);
+}
+
+void OnBoarding::TappedOnRewardToGetStartedBlackScreen() {
+  // The festival street is 24; elsewhere the call changes nothing.
+  if (Global::cityID < kFestivalStreet) return;
+  // The rewards are the player's once: the button and the step's time-out
+  // both end here, and so does a second tap before the step is gone.
+  const bool paidBefore = Global::CaribbeanRewardToGetStartOnboardingDone();
+  HideInGameOnBoarding(Step::caribbeanRewardToGetStart);
+  Global::set_CaribbeanRewardToGetStartOnboardingDone(true);
+  onBoardingPlaying_ = false;
+  if (paidBefore) {
+    engine::Log::Info(std::string(kLogTag) + " Festival starting rewards were given before; not given again");
+  } else if (std::optional<std::vector<RewardData>> rewards = Festival().GetOnboardingRewardData()) {
+    PayStartingRewards(*rewards);
+  }
+  Festival().set_CompletedRVFEventOnboarding(true);
+  Festival().TrackFtueComplete(contracts::AnalyticsEventName::rvf_ftue_main);
+}
+
+void OnBoarding::TappedOnLevelFailedBlackScreen() {
+  HideInGameOnBoarding(Step::caribbeanLevelFailed);
+  Global::set_CaribbeanLevelFailedOnboardingDone(true);
+  onBoardingPlaying_ = false;
+  Festival().set_CompletedRVFLevelFailedOnboarding(true);
+}
