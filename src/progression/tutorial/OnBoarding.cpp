@@ -241,6 +241,15 @@ bool FirstTime(ShowRow::Once once) {
   return true;
 }
 
+// A step's tap reset or set and the clock it starts on.
+void TakeTapAndClock(const ShowRow& row, float& startTimer) {
+  if (Has(row, kTapReset)) Global::isTapped = false;
+  if (Has(row, kTapSet)) Global::isTapped = true;
+  if (Has(row, kClockGame)) startTimer = engine::Time::time();
+  if (Has(row, kClockUnscaled)) startTimer = engine::Time::unscaledTime();
+  if (Has(row, kClockReal)) startTimer = engine::Time::realtimeSinceStartup();
+}
+
 bool OnInGameScreen() {
   MenuSystem* menu = MenuSystem::instance();
   return menu && menu->currentStateID == StateID::InGameState;
@@ -299,22 +308,14 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
     // The step goes on without a face: the kitchens still wait for its touch
     // and a timed step still ends by time, but nothing holds the player.
     engine::Log::Warning("[OnBoarding] Step " + Name(n) + " has no message object; skipped");
-    if (Has(row, kTapReset)) Global::isTapped = false;
-    if (Has(row, kTapSet)) Global::isTapped = true;
-    if (Has(row, kClockGame)) startTimer = engine::Time::time();
-    if (Has(row, kClockUnscaled)) startTimer = engine::Time::unscaledTime();
-    if (Has(row, kClockReal)) startTimer = engine::Time::realtimeSinceStartup();
+    TakeTapAndClock(row, startTimer);
     return;
   }
   if (!ShowNeighbourStep(n, message)) return;
 
-  if (Has(row, kTapReset)) Global::isTapped = false;
-  if (Has(row, kTapSet)) Global::isTapped = true;
+  TakeTapAndClock(row, startTimer);
   if (Has(row, kSkip)) onBoardingIsSkippable_ = true;
   if (Has(row, kNoSkip)) onBoardingIsSkippable_ = false;
-  if (Has(row, kClockGame)) startTimer = engine::Time::time();
-  if (Has(row, kClockUnscaled)) startTimer = engine::Time::unscaledTime();
-  if (Has(row, kClockReal)) startTimer = engine::Time::realtimeSinceStartup();
   if (Has(row, kPause)) {
     engine::Time::set_timeScale(0.0f);
     pausedBy_ = id;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "progression/tutorial/OnBoardingLinks.h"
 #include "progression/tutorial/OnBoardingSteps.h"
@@ -278,6 +279,29 @@ TEST_F(OnBoardingEndTest, OnTheLevelScreenEveryEndingMakesThePauseButtonUsableAg
   }
   InGameState::ResetForTests();
   MenuSystem::ResetForTests();
+}
+
+// The customer clock (time since the handler's start time) goes on from where
+// a freezing step stopped it.
+TEST_F(OnBoardingEndTest, StepsThatFrozeTheLevelGiveTheCustomerClockBackWithoutTheFrozenTime) {
+  CustomerHandler* customers = GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
+  customers->set_enabled(false);
+  for (Id id : {Id::superChefHeartLossFtue1, Id::superChefHeartLossFtue2, Id::TapOnNanSlicer, Id::ServeNanToCustomer}) {
+    SCOPED_TRACE(InGameBoarding::ToString(id));
+    customers->startTime = engine::Time::time() - 4.0f;  // four seconds of level played
+    tutorial->set_timeBeforeOnBoarding(engine::Time::time());
+    tutorial->set_disableTimer(true);
+    Step(120);  // two seconds frozen
+    tutorial->HideInGameOnBoarding(id);
+    EXPECT_FALSE(tutorial->disableTimer());
+    EXPECT_NEAR(engine::Time::time() - customers->startTime, 4.0f, 1e-3f);
+  }
+  // The pretzel oven's step sets the clock to read the stamp an earlier step left.
+  tutorial->set_timeBeforeOnBoarding(3.0f);
+  tutorial->set_disableTimer(true);
+  tutorial->HideInGameOnBoarding(Id::TapOnPretzelOven);
+  EXPECT_NEAR(engine::Time::time() - customers->startTime, 3.0f, 1e-3f);
+  EXPECT_FALSE(tutorial->disableTimer());
 }
 
 // --- Mends -------------------------------------------------------------------------------------

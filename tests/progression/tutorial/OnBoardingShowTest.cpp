@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 #include "OnBoardingTestSupport.h"
 #include "app/menusystem/MenuSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "progression/tutorial/OnBoardingLinks.h"
 
 namespace tutorial_test {
 namespace {
@@ -110,6 +112,58 @@ TEST_F(OnBoardingShowTest, EachStepSetsItsTimeScaleFlagsAndClock) {
         EXPECT_EQ(tutorial->startTimer, engine::Time::realtimeSinceStartup());
         break;
     }
+  }
+}
+
+struct AllHudIcons : OnBoardingHudIconLink {
+  bool AddCanvasObjToHudIcon(OnBoardingHudIcon) override { return true; }
+  void RemoveCanvasObjToHudIcon(OnBoardingHudIcon) override {}
+};
+struct MergeWithAStep : IMergeEventFtueSystem {
+  std::shared_ptr<RootFtueStep> GetRootFtueStep(int) override { return std::make_shared<RootFtueStep>(); }
+  void ShowFtue(const RootFtueStep&, GameObject*) override {}
+  void HideFtue() override {}
+  GameObject* mergeEventIcon() override { return nullptr; }
+  int completedFtueId() override { return 0; }
+  void set_isFtueRunning(bool) override {}
+};
+
+// Over every step id: which ones stop the game, freeze the level clock, hold
+// the game themselves, switch the back key off or make the step not skippable.
+TEST_F(OnBoardingShowTest, OverEveryStepOnlyTheirOwnStepsStopFreezeHoldLockTheBackKeyOrForbidTheSkip) {
+  engine().SetService<OnBoardingHudIconLink>(std::make_shared<AllHudIcons>());
+  engine().SetService<IMergeEventFtueSystem>(std::make_shared<MergeWithAStep>());
+  tutorial->streakEventIcon = GameObject::Create("StreakIcon");
+  tutorial->raceEventIcon = GameObject::Create("RaceIcon");
+  const auto range = [](std::set<int> ids, int first, int last) {
+    for (int i = first; i <= last; ++i) ids.insert(i);
+    return ids;
+  };
+  const std::set<int> pauses{24, 32, 33, 34, 77, 167, 357};
+  const std::set<int> freezes = range(range({20,  184, 204, 218, 224, 233, 239, 252, 370, 379, 384, 388, 394,
+                                             398, 399, 402, 406, 413, 414, 416, 425, 431, 434, 435, 447, 455},
+                                            348, 351),
+                                      458, 460);
+  const std::set<int> plays =
+      range(range(range(range(range(range({18, 358, 359, 462, 463}, 81, 84), 344, 349), 352, 356), 412, 415), 417, 424),
+            443, 446);
+  const std::set<int> backOff =
+      range(range(range({121, 263, 288, 345, 355, 356, 418, 421, 422, 462, 463}, 259, 261), 265, 272), 443, 446);
+  const std::set<int> noSkip{240, 253, 346};
+  for (int n = 0; n < InGameBoarding::kCount; ++n) {
+    const auto id = static_cast<Id>(n);
+    SCOPED_TRACE(InGameBoarding::ToString(id));
+    engine::Time::set_timeScale(1.0f);
+    tutorial->set_onBoardingPlaying(false);
+    tutorial->set_disableTimer(false);
+    tutorial->onBoardingIsSkippable_ = true;
+    MenuSystem::isBackDisabled = false;
+    tutorial->DisplayInGameOnBoarding(id);
+    EXPECT_EQ(engine::Time::timeScale() == 0.0f, pauses.count(n) == 1);
+    EXPECT_EQ(tutorial->disableTimer(), freezes.count(n) == 1);
+    EXPECT_EQ(tutorial->onBoardingPlaying(), plays.count(n) == 1);
+    EXPECT_EQ(MenuSystem::isBackDisabled, backOff.count(n) == 1);
+    EXPECT_EQ(!tutorial->onBoardingIsSkippable(), noSkip.count(n) == 1);
   }
 }
 
