@@ -38,6 +38,7 @@
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
+#include "progression/tutorial/OnBoarding.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetLinks.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
@@ -45,6 +46,7 @@
 #include "scenes/settings/SettingsView.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/startup/StartupViews.h"
+#include "scenes/tutorial/TutorialView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
@@ -327,6 +329,10 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   s.customerHandler->gameObject()->SetActive(false);
   MakeSoundManager(s);
   AddTimeNotice(s);
+  // The tutorial holds the level through the session and the customers.
+  s.tutorial = tutorialscene::BuildTutorial();
+  s.tutorial->gameManager = session;
+  s.tutorial->customerHandler = s.customerHandler->gameObject();
 }
 
 }  // namespace

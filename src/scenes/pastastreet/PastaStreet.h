@@ -52,6 +52,7 @@ class CustomerHandler;
 class CustomerSpawnHandler;
 class CustomerOrderBuilder;
 class GameManager;
+class OnBoarding;
 class MenuSystem;
 class InGameState;
 class GenerateCollectableCoins;
@@ -126,6 +127,8 @@ struct PastaStreet {
   SoundManager* sound = nullptr;
   // The time-left notice the session shows at 00:10.
   TimeRemainingNotification* timeNotice = nullptr;
+  // The scene's tutorial (with the screen host only).
+  OnBoarding* tutorial = nullptr;
   levelscene::LevelView levelView;
   // The level's result panel: the result screen's own with the host, else a
   // placeholder that only stops the kitchen's touches.
