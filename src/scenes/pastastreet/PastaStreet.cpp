@@ -288,7 +288,7 @@ void AddTimeNotice(PastaStreet& s) {
   s.timeNotice->timeAlert = alert->gameObject();
 }
 
-void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
+void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud, bool withTutorial) {
   s.levelView = levelscene::BuildLevelView();
   levelscene::LevelView& view = s.levelView;
   ClearPlayFieldPlaceholders(view);
@@ -329,6 +329,7 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   s.customerHandler->gameObject()->SetActive(false);
   MakeSoundManager(s);
   AddTimeNotice(s);
+  if (!withTutorial) return;
   // The tutorial holds the level through the session and the customers.
   s.tutorial = tutorialscene::BuildTutorial();
   s.tutorial->gameManager = session;
@@ -357,7 +358,7 @@ PastaStreet BuildPastaStreet(const Options& options) {
   BuildCustomers(s, s.kitchen, options);
   kitchen.ItemTemplates(*s.customerHandler);
   const KitchenHud hud = BuildKitchenHud(s, s.kitchen);
-  if (options.withScreenHost) BuildHost(s, kitchen, hud);
+  if (options.withScreenHost) BuildHost(s, kitchen, hud, options.withTutorial);
   return s;
 }
 

@@ -77,6 +77,9 @@ struct Options {
   // the level session, the sound manager and the event system. Off: the
   // kitchen, its stations and the customers only (tests of the kitchen alone).
   bool withScreenHost = true;
+  // The tutorial's objects beside the screen host. Off: a kitchen played with
+  // none of its lessons on screen (tests of the stations under a new player).
+  bool withTutorial = true;
   // Customer characters in the pool, named "Customer1" on; the kitchen
   // enlarges up to seven of them by name.
   int customerCharacters = 7;

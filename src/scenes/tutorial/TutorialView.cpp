@@ -164,10 +164,17 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     button->onClick.AddListener([] {
       if (MainMenuState* menu = MainMenuState::instance()) menu->OnTapOnBoarding();
     });
-    ui::Image* box = Panel("Message Box", T(message), {620, 150}, {120, -230}, palette::kPanel);
+    // The text is the message's own child (the tutorial looks it up there),
+    // laid over the box.
+    Panel("Message Box", T(message), {620, 150}, {120, -230}, palette::kPanel);
     LabelStyle style;
     style.fontSize = 28;
-    LocalisedLabel("Text", T(box), key, {580, 130}, {}, style);
+    // The first customer's message takes its sentence from code (the demo has
+    // one of its own), which a localised label would write over.
+    if (id == InGameBoardingIDs::firstCustomerCameMsg)
+      Label("Text", T(message), {580, 130}, {120, -230}, style);
+    else
+      LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
     Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
     Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
     Node("Tapping_Hand_Right", T(message), {10, 10}, {80, 0});
