@@ -268,10 +268,10 @@ void LevelResultState::OnEnter() {
   PlayerExperience::CalculatePlayerExperience();
 
   // Until the achievements tutorial is done the next button waits for it. The
-  // lesson points at the achievements screen: without that screen the lesson
-  // is skipped, and nothing would give the button back.
-  if (!Global::isAchievementOnBoardingDone() && contracts::Served<contracts::Achievements>() &&
-      engine::IsAlive(resultScreenNextButton))
+  // lesson points at the achievements screen: without that screen, or without
+  // the tutorial, nothing would give the button back.
+  if (!Global::isAchievementOnBoardingDone() && contracts::Get<contracts::Tutorial>().Exists() &&
+      contracts::Served<contracts::Achievements>() && engine::IsAlive(resultScreenNextButton))
     resultScreenNextButton->set_enabled(false);
 
   StopKitchenActivity();

@@ -306,6 +306,16 @@ TEST_F(ResultTest, WithoutTheAchievementsScreenTheNextButtonStays) {
   EXPECT_TRUE(result->resultScreenNextButton->enabled());
 }
 
+// Nothing would ever give the button back: a new player could not leave
+// the demo's result.
+TEST_F(ResultTest, WithoutATutorialInTheBuildTheNextButtonStays) {
+  engine().RemoveService<contracts::Tutorial>();
+  Install<contracts::Achievements>(std::make_shared<SomeAchievements>());
+  LightStars(1);
+  Enter();
+  EXPECT_TRUE(result->resultScreenNextButton->enabled());
+}
+
 TEST_F(ResultTest, TheExperienceOfTheLevelIsReportedTheSameOnEveryEntry) {
   Global::earnedXP = 100;  // the level session's total at the level start
   Global::set_totalXPEarned(130);
