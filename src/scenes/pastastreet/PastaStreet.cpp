@@ -367,14 +367,7 @@ void RegisterPastaStreetScene() {
   // What the street's components run by name after a delay.
   RegisterKitchenServeMethods();
   RegisterFryingPanMethods();
-  // The running game's street has no lessons on screen yet: the autoplay bot
-  // and the journey cannot follow them, and the demo's level start would
-  // wait for a tap nobody makes.
-  engine::SceneManager::RegisterScene(kSceneName, [] {
-    Options options;
-    options.withTutorial = false;
-    BuildPastaStreet(options);
-  });
+  engine::SceneManager::RegisterScene(kSceneName, [] { BuildPastaStreet(); });
 }
 
 }  // namespace pastastreet

@@ -150,7 +150,9 @@ TEST_F(PastaStreetScreenshotTest, TheFirstLessonOverTheKitchen) {
   Global::set_isBurnedPastaOnBoardingDone(false);
   WriteLevel(0, 150, 60, {"0,1,120,0,0"});
   engine::LogCapture log;
-  Build();
+  pastastreet::Options options;
+  options.withTutorial = true;
+  Build(options);
   PlayUntilStarted();
   ASSERT_NE(street.tutorial, nullptr);
   GameObject* message = street.tutorial->inGameOnBoardingObj(InGameBoardingIDs::firstCustomerCameMsg);
