@@ -1,9 +1,15 @@
 #pragma once
 // The partner reward platforms: the partner API manager's server calls
-// (APIManager.Instance) that credit a partner challenge. Without them no
-// partner call is made.
+// (APIManager.Instance) that credit a partner challenge, the partner wallet's
+// main handler (IMainHandler), and the HUD icons of the partner wallet and the
+// web shop as the tutorial lifts them. Without them no partner call is made,
+// nothing is recorded and no icon is on the screen.
 
 namespace contracts {
+
+// The HUD icons that lift themselves above the dark tutorial screen for their
+// steps.
+enum class OnBoardingHudIcon { ridoveHud = 0, xsollaHud = 1, xsollaPack = 2 };
 
 class Partners {
  public:
@@ -17,6 +23,15 @@ class Partners {
   virtual void InitializeDependencies() {}
   // RidoveDependencies.LoadData.
   virtual void LoadData() {}
+
+  // --- The partner wallet's main handler ----------------------------------------------
+  virtual void set_isIntroDone(bool done) {}
+  virtual void SaveData(bool now) {}
+
+  // --- The HUD icons under the tutorial (AddCanvasObjToHudIcon, RemoveCanvasObjToHudIcon) ---
+  // False when the icon is not on the screen.
+  virtual bool AddCanvasObjToHudIcon(OnBoardingHudIcon icon) { return false; }
+  virtual void RemoveCanvasObjToHudIcon(OnBoardingHudIcon icon) {}
 };
 
 }  // namespace contracts

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,6 +15,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 
 namespace autoplay {
@@ -401,8 +405,28 @@ void Bot::BeforeFrame() {
   Look();
 }
 
+// The shown lesson step whose dark screen waits for the player's tap.
+bool LessonWaitsForTap() {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) return false;
+  GameObject* message = tutorial.inGameOnBoardingObj(tutorial.currentBoardingID());
+  if (message == nullptr || !message->activeInHierarchy()) return false;
+  engine::Transform* dark = message->transform()->Find("Dark Screen");
+  auto* image = dark ? dark->gameObject()->GetComponent<engine::ui::Image>() : nullptr;
+  return image != nullptr && image->raycastTarget() && dark->gameObject()->activeInHierarchy();
+}
+
 void Bot::Look() {
   if (engine::Camera::main() == nullptr) return;
+  if (LessonWaitsForTap()) {
+    // A new player reads the message and taps on.
+    const Vector2 at{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    steps_ = {{StepKind::Press, at}, {StepKind::Release, at}};
+    next_ = 0;
+    Note("tap the lesson's screen");
+    Feed(steps_[next_++]);
+    return;
+  }
   View view;
   SeeCustomers(view);
   SeeCoins(view);

@@ -159,6 +159,11 @@ class Festival {
   virtual int CurrentEventPhase() { return 0; }
   virtual int EventId() { return 0; }
   virtual bool IsGoldenKeyPurchased() { return false; }
+  // The two triggers the festival's screens listen to: eventTrigger (the main
+  // screen scrolls to the event) and eventTriggerInt (1 sends the level screen
+  // to the end of its map). Nobody listens without the festival.
+  virtual void RaiseEventTrigger() {}
+  virtual void RaiseEventTriggerInt(int value) {}
   // "golden" or "free".
   virtual std::string PlayerTypeForAnalytics() { return "free"; }
   // The user flags (RVFUserData), each write saved with the record at once.

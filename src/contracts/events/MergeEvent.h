@@ -1,9 +1,25 @@
 #pragma once
-// The merge event module: its automatic popup (MergeEventAutoPopupHandler.Instance)
-// and its own sound manager's mute options (SoundManager.SetMuteValue).
-// Missing: no popup, nothing muted.
+// The merge event module: its automatic popup (MergeEventAutoPopupHandler.Instance),
+// its own sound manager's mute options (SoundManager.SetMuteValue) and its own
+// tutorial system with the progression record of its data store. Missing: no
+// popup, nothing muted, no tutorial step for any screen and none done.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
 
 namespace contracts {
+
+// The merge module's tutorial step over its HUD icon (RootFtueStep). The
+// module's own overlay draws it; the game's tutorial only hands it on.
+struct RootFtueStep {
+  std::string dialogLocKey;
+  bool showHand = false;
+  bool showCharacter = false;
+};
 
 // The merge module's SoundTypes.
 enum class MergeSoundType {
@@ -19,6 +35,19 @@ class MergeEvent {
   virtual void SetMuteValue(MergeSoundType soundType, bool isMute) {}
   // True when a popup of the merge event took the back key.
   virtual bool OnBack() { return false; }
+
+  // --- The module's tutorial system (IMergeEventFtueSystem) ---------------------------
+  // The module's step for a screen (HudIcon is 20); null when it has none.
+  virtual std::shared_ptr<RootFtueStep> GetRootFtueStep(int screen) { return nullptr; }
+  // Shows the step over the icon (FtueSignal) and takes it down again
+  // (HideFtueSignal).
+  virtual void ShowFtue(const RootFtueStep& step, engine::GameObject* hudIcon) {}
+  virtual void HideFtue() {}
+  // The module's HUD icon (MergeEventHudIconHandler.Instance.mergeEventIcon).
+  virtual engine::GameObject* mergeEventIcon() { return nullptr; }
+  // The progression record of the data store (IMergeEventDataReadWrite).
+  virtual int completedFtueId() { return 0; }
+  virtual void set_isFtueRunning(bool running) {}
 };
 
 }  // namespace contracts

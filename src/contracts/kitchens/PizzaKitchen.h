@@ -44,6 +44,11 @@ class PizzaKitchen {
   virtual std::vector<engine::GameObject*> roundPizzaBase() { return {}; }
   // The appetizer plates (appetizerPlates), in order.
   virtual std::vector<engine::GameObject*> appetizerPlates() { return {}; }
+
+  // The olive pizza of the tomato-sauce lesson was served
+  // (isPizzaWithOliveServedToCustomer).
+  virtual bool isPizzaWithOliveServedToCustomer() { return false; }
+  virtual void set_isPizzaWithOliveServedToCustomer(bool served) {}
 };
 
 }  // namespace contracts

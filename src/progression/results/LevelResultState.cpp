@@ -32,6 +32,7 @@
 #include "app/pause/PauseLinks.h"
 #include "app/popups/PNPermissionManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
@@ -266,11 +267,11 @@ void LevelResultState::OnEnter() {
 
   PlayerExperience::CalculatePlayerExperience();
 
-  // Until the achievements tutorial is done the next button waits for it. A
-  // build without the tutorial has nothing that would give it back: there
-  // the button stays, or a new player could never leave the result.
+  // Until the achievements tutorial is done the next button waits for it. The
+  // lesson points at the achievements screen: without that screen, or without
+  // the tutorial, nothing would give the button back.
   if (!Global::isAchievementOnBoardingDone() && contracts::Get<contracts::Tutorial>().Exists() &&
-      engine::IsAlive(resultScreenNextButton))
+      contracts::Served<contracts::Achievements>() && engine::IsAlive(resultScreenNextButton))
     resultScreenNextButton->set_enabled(false);
 
   StopKitchenActivity();

@@ -11,10 +11,14 @@
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Partners.h"
 #include "contracts/Quests.h"
 #include "contracts/UpgradeScreens.h"
+#include "contracts/events/Festival.h"
+#include "contracts/events/MergeEvent.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
+#include "contracts/kitchens/PizzaKitchen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -395,7 +399,7 @@ void OnBoarding::SetDragHolder(bool shown) {
 // on screen can end them, so they end at once instead of holding the player.
 bool OnBoarding::ShowNeighbourStep(int id, GameObject* message) {
   const auto step = static_cast<InGameBoardingIDs>(id);
-  auto* hudIcons = engine::FindCurrentService<OnBoardingHudIconLink>();
+  auto& hudIcons = contracts::Get<contracts::Partners>();
   switch (id) {
     case 443:
     case 444: {
@@ -409,12 +413,12 @@ bool OnBoarding::ShowNeighbourStep(int id, GameObject* message) {
       return true;
     }
     case 445: {
-      if (!ftueSystem) ftueSystem = engine::FindCurrentService<IMergeEventFtueSystem>();
-      GameObject* icon = ftueSystem ? ftueSystem->mergeEventIcon() : nullptr;
-      ftueToShow = ftueSystem ? ftueSystem->GetRootFtueStep(kMergeHudIconScreen) : nullptr;
+      auto& ftueSystem = contracts::Get<contracts::MergeEvent>();
+      GameObject* icon = ftueSystem.mergeEventIcon();
+      ftueToShow = ftueSystem.GetRootFtueStep(kMergeHudIconScreen);
       if (!ftueToShow) {
         // Only the merge module's own screens could end this step.
-        if (ftueSystem) ftueSystem->set_isFtueRunning(false);
+        ftueSystem.set_isFtueRunning(false);
         SkipStep(step, "the merge event has no tutorial step for its HUD icon");
         return false;
       }
@@ -425,19 +429,19 @@ bool OnBoarding::ShowNeighbourStep(int id, GameObject* message) {
       Global::isTapped = false;
       ftueTargets.clear();
       ftueTargets.emplace_back(icon);
-      ftueSystem->ShowFtue(*ftueToShow, icon);
+      ftueSystem.ShowFtue(*ftueToShow, icon);
       return true;
     }
     case 446:
-      if (!hudIcons || !hudIcons->AddCanvasObjToHudIcon(OnBoardingHudIcon::ridoveHud)) {
+      if (!hudIcons.AddCanvasObjToHudIcon(contracts::OnBoardingHudIcon::ridoveHud)) {
         SkipStep(step, "the partner wallet's icon is not on the screen");
         return false;
       }
       return true;
     case 462:
     case 463: {
-      const auto icon = id == 462 ? OnBoardingHudIcon::xsollaHud : OnBoardingHudIcon::xsollaPack;
-      if (!hudIcons || !hudIcons->AddCanvasObjToHudIcon(icon)) {
+      const auto icon = id == 462 ? contracts::OnBoardingHudIcon::xsollaHud : contracts::OnBoardingHudIcon::xsollaPack;
+      if (!hudIcons.AddCanvasObjToHudIcon(icon)) {
         SkipStep(step, "the web shop's icon is not on the screen");
         return false;
       }
@@ -538,10 +542,10 @@ void OnBoarding::ShowExtras(int id, GameObject* message) {
       }
       break;
     case X::festivalTapOnPlay:
-      if (auto* festival = engine::FindCurrentService<OnBoardingFestivalLink>()) festival->RaiseEventTrigger();
+      contracts::Get<contracts::Festival>().RaiseEventTrigger();
       break;
     case X::festivalAllComplete:
-      if (auto* festival = engine::FindCurrentService<OnBoardingFestivalLink>()) festival->RaiseEventTriggerInt(1);
+      contracts::Get<contracts::Festival>().RaiseEventTriggerInt(1);
       break;
     case X::superChefIntro:
       if (superChefIconObject) {
@@ -968,9 +972,8 @@ void OnBoarding::EndStep(int id) {
       hideDrag();
       HideMessage(id);
       if (Global::cityID == 1) ParkCity1HandTapObject();
-      if (auto* pizza = engine::FindCurrentService<OnBoardingPizzaKitchenLink>();
-          pizza && pizza->isPizzaWithOliveServedToCustomer()) {
-        pizza->set_isPizzaWithOliveServedToCustomer(false);
+      if (auto& pizza = contracts::Get<contracts::PizzaKitchen>(); pizza.isPizzaWithOliveServedToCustomer()) {
+        pizza.set_isPizzaWithOliveServedToCustomer(false);
         HideMessage(111);
       }
       break;
@@ -1232,11 +1235,10 @@ void OnBoarding::EndStep(int id) {
       engine::Log::Info("InGameBoardingIDs." + Name(id) + " Hide");
       onBoardingPlaying_ = false;
       HideMessage(id);
-      auto* festival = engine::FindCurrentService<OnBoardingFestivalLink>();
-      if (festival) festival->RaiseEventTriggerInt(0);
-      DisplayInGameOnBoarding(festival && festival->IsGoldenKeyPurchased()
-                                  ? InGameBoardingIDs::caribbeanRewardToGetStart
-                                  : InGameBoardingIDs::caribbeanEarnKeyRewards);
+      auto& festival = contracts::Get<contracts::Festival>();
+      festival.RaiseEventTriggerInt(0);
+      DisplayInGameOnBoarding(festival.IsGoldenKeyPurchased() ? InGameBoardingIDs::caribbeanRewardToGetStart
+                                                              : InGameBoardingIDs::caribbeanEarnKeyRewards);
       break;
     }
     case 424:
@@ -1268,8 +1270,7 @@ void OnBoarding::EndStep(int id) {
       break;
     }
     case 445:
-      if (!ftueSystem) ftueSystem = engine::FindCurrentService<IMergeEventFtueSystem>();
-      if (ftueToShow && ftueSystem) ftueSystem->HideFtue();
+      if (ftueToShow) contracts::Get<contracts::MergeEvent>().HideFtue();
       Global::playSuperChefGirlAnimator = false;
       MenuSystem::isBackDisabled = false;
       onBoardingPlaying_ = false;
@@ -1278,11 +1279,11 @@ void OnBoarding::EndStep(int id) {
     case 462:
     case 463: {
       HideMessage(id);
+      using contracts::OnBoardingHudIcon;
       const auto icon = id == 446   ? OnBoardingHudIcon::ridoveHud
                         : id == 462 ? OnBoardingHudIcon::xsollaHud
                                     : OnBoardingHudIcon::xsollaPack;
-      if (auto* hudIcons = engine::FindCurrentService<OnBoardingHudIconLink>())
-        hudIcons->RemoveCanvasObjToHudIcon(icon);
+      contracts::Get<contracts::Partners>().RemoveCanvasObjToHudIcon(icon);
       Global::playSuperChefGirlAnimator = false;
       MenuSystem::isBackDisabled = false;
       onBoardingPlaying_ = false;
@@ -1332,13 +1333,12 @@ engine::Routine OnBoarding::CheckMergeEventOnboarding() {
     CheckForOnboarding();
     co_return;
   }
-  auto* merge = engine::FindCurrentService<IMergeEventFtueSystem>();
-  if (!merge) co_return;
-  if (merge->completedFtueId() != 0) {
-    merge->set_isFtueRunning(false);
+  auto& merge = contracts::Get<contracts::MergeEvent>();
+  if (merge.completedFtueId() != 0) {
+    merge.set_isFtueRunning(false);
     co_return;
   }
-  merge->set_isFtueRunning(true);
+  merge.set_isFtueRunning(true);
   DisplayInGameOnBoarding(InGameBoardingIDs::mergeEventTapOnIcon);
 }
 

@@ -21,6 +21,7 @@
 
 #include "app/menusystem/StateID.h"
 #include "contracts/Tutorial.h"
+#include "contracts/events/MergeEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -29,7 +30,6 @@
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "progression/tutorial/InGameBoardingIDs.h"
-#include "progression/tutorial/OnBoardingLinks.h"
 
 namespace engine {
 class Animator;
@@ -340,10 +340,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   std::vector<StateID> mergeOnboardingStates{StateID::CitySelectionState, StateID::LevelSelectionState};
   engine::Coroutine mergeCoroutine;
   bool IsMergeEventOnboardingDone = false;
-  IMergeEventFtueSystem* ftueSystem = nullptr;
-  std::shared_ptr<RootFtueStep> ftueToShow;
+  std::shared_ptr<contracts::RootFtueStep> ftueToShow;
   std::vector<engine::Ref<engine::GameObject>> ftueTargets;
-  IMainHandler* ridoveMainHandler = nullptr;
 
   // --- The text-refresh lists, by street -------------------------------------------------------
   // Rows 0 to 6 for streets 0 to 6, row 7 for street 8, row 8 for street 9.

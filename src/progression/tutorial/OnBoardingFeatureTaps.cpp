@@ -10,6 +10,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Partners.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/RaceEvent.h"
@@ -159,13 +160,9 @@ void OnBoarding::TappedOnRaceEventForOnBoarding() {
 
 void OnBoarding::TappedOnRidoveForOnBoarding() {
   HideInGameOnBoarding(Step::ridoveHUDTap);
-  if (!ridoveMainHandler) ridoveMainHandler = engine::FindCurrentService<IMainHandler>();
-  if (ridoveMainHandler) {
-    ridoveMainHandler->set_isIntroDone(true);
-    ridoveMainHandler->SaveData(true);
-  } else {
-    engine::Log::Warning(std::string(kLogTag) + " No partner wallet: its introduction is not recorded");
-  }
+  auto& ridoveMainHandler = contracts::Get<contracts::Partners>();
+  ridoveMainHandler.set_isIntroDone(true);
+  ridoveMainHandler.SaveData(true);
   onBoardingPlaying_ = false;
 }
 

@@ -39,6 +39,7 @@
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
+#include "progression/tutorial/OnBoarding.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetLinks.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
@@ -46,6 +47,7 @@
 #include "scenes/settings/SettingsView.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/startup/StartupViews.h"
+#include "scenes/tutorial/TutorialView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
@@ -289,7 +291,7 @@ void AddTimeNotice(PastaStreet& s) {
   s.timeNotice->timeAlert = alert->gameObject();
 }
 
-void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
+void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud, bool withTutorial) {
   s.levelView = levelscene::BuildLevelView();
   levelscene::LevelView& view = s.levelView;
   ClearPlayFieldPlaceholders(view);
@@ -330,6 +332,11 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud) {
   s.customerHandler->gameObject()->SetActive(false);
   MakeSoundManager(s);
   AddTimeNotice(s);
+  if (!withTutorial) return;
+  // The tutorial holds the level through the session and the customers.
+  s.tutorial = tutorialscene::BuildTutorial();
+  s.tutorial->gameManager = session;
+  s.tutorial->customerHandler = s.customerHandler->gameObject();
 }
 
 }  // namespace
@@ -354,7 +361,7 @@ PastaStreet BuildPastaStreet(const Options& options) {
   BuildCustomers(s, s.kitchen, options);
   kitchen.ItemTemplates(*s.customerHandler);
   const KitchenHud hud = BuildKitchenHud(s, s.kitchen);
-  if (options.withScreenHost) BuildHost(s, kitchen, hud);
+  if (options.withScreenHost) BuildHost(s, kitchen, hud, options.withTutorial);
   return s;
 }
 

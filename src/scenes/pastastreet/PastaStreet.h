@@ -52,6 +52,7 @@ class CustomerHandler;
 class CustomerSpawnHandler;
 class CustomerOrderBuilder;
 class GameManager;
+class OnBoarding;
 class MenuSystem;
 class InGameState;
 class GenerateCollectableCoins;
@@ -76,6 +77,10 @@ struct Options {
   // the level session, the sound manager and the event system. Off: the
   // kitchen, its stations and the customers only (tests of the kitchen alone).
   bool withScreenHost = true;
+  // The tutorial's objects beside the screen host. Off (for now also in the
+  // running game, whose autoplay bot cannot follow the lessons yet): the
+  // kitchen is played with none of its lessons on screen.
+  bool withTutorial = false;
   // Customer characters in the pool, named "Customer1" on; the kitchen
   // enlarges up to seven of them by name.
   int customerCharacters = 7;
@@ -126,6 +131,8 @@ struct PastaStreet {
   SoundManager* sound = nullptr;
   // The time-left notice the session shows at 00:10.
   TimeRemainingNotification* timeNotice = nullptr;
+  // The scene's tutorial (with the screen host only).
+  OnBoarding* tutorial = nullptr;
   levelscene::LevelView levelView;
   // The level's result panel: the result screen's own with the host, else a
   // placeholder that only stops the kitchen's touches.

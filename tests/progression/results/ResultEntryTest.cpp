@@ -10,6 +10,7 @@
 #include "ResultsTestSupport.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/pause/PauseLinks.h"
+#include "contracts/Achievements.h"
 #include "contracts/Tutorial.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManagerLinks.h"
@@ -283,18 +284,33 @@ struct QuietTutorial : contracts::Tutorial {
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
 
+// The achievements screen the lesson points at.
+struct SomeAchievements : contracts::Achievements {};
+
 TEST_F(ResultTest, TheNextButtonWaitsForTheAchievementsTutorialAndTheMissionsButtonLocks) {
   Install<contracts::Tutorial>(std::make_shared<QuietTutorial>());
+  Install<contracts::Achievements>(std::make_shared<SomeAchievements>());
   LightStars(1);
   Enter();
   EXPECT_FALSE(result->resultScreenNextButton->enabled());
   EXPECT_FALSE(result->missionButton->interactable());
 }
 
+// The achievements lesson is skipped without its screen: nothing would ever
+// give the button back, and a new player could not leave the demo's result.
+TEST_F(ResultTest, WithoutTheAchievementsScreenTheNextButtonStays) {
+  Install<contracts::Tutorial>(std::make_shared<QuietTutorial>());
+  engine().RemoveService<contracts::Achievements>();
+  LightStars(1);
+  Enter();
+  EXPECT_TRUE(result->resultScreenNextButton->enabled());
+}
+
 // Nothing would ever give the button back: a new player could not leave
 // the demo's result.
 TEST_F(ResultTest, WithoutATutorialInTheBuildTheNextButtonStays) {
   engine().RemoveService<contracts::Tutorial>();
+  Install<contracts::Achievements>(std::make_shared<SomeAchievements>());
   LightStars(1);
   Enter();
   EXPECT_TRUE(result->resultScreenNextButton->enabled());

@@ -5,12 +5,12 @@
 
 #include "OnBoardingTestSupport.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/events/Festival.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/ingame/InGameState.h"
-#include "progression/tutorial/OnBoardingLinks.h"
 #include "progression/tutorial/OnBoardingSteps.h"
 
 namespace tutorial_test {
@@ -163,7 +163,7 @@ TEST_F(OnBoardingEndTest, ThreeStepsChainToTheNextOneBeforeTheCommonEnding) {
   EXPECT_TRUE(tutorial->onBoardingPlaying());
 }
 
-struct FakeFestival : OnBoardingFestivalLink {
+struct FakeFestival : contracts::Festival {
   bool goldenKey = false;
   std::vector<int> triggers;
   bool throws = false;
@@ -177,7 +177,7 @@ struct FakeFestival : OnBoardingFestivalLink {
 
 TEST_F(OnBoardingEndTest, TheFestivalsLastLevelStepChainsByTheGoldenKey) {
   auto festival = std::make_shared<FakeFestival>();
-  engine().SetService<OnBoardingFestivalLink>(festival);
+  engine().SetService<contracts::Festival>(festival);
   for (bool key : {false, true}) {
     festival->goldenKey = key;
     tutorial->DisplayInGameOnBoarding(Id::caribbeanAllLevelComplete);
@@ -349,7 +349,7 @@ TEST_F(OnBoardingEndTest, TheFestivalRewardStepWithoutItsMessageStillRunsTheComm
 TEST_F(OnBoardingEndTest, AnEndingThatFailsHalfwayStillRunsTheCommonEnding) {
   auto festival = std::make_shared<FakeFestival>();
   festival->throws = true;
-  engine().SetService<OnBoardingFestivalLink>(festival);
+  engine().SetService<contracts::Festival>(festival);
   Global::isTapped = true;
   EXPECT_THROW(tutorial->HideInGameOnBoarding(Id::caribbeanAllLevelComplete), std::runtime_error);
   EXPECT_FALSE(Global::isTapped);

@@ -29,7 +29,7 @@ class FeatureTaps : public Fixture {
   void SetUp() override {
     Fixture::SetUp();
     wallet = std::make_shared<RecordingWallet>();
-    engine().SetService<IMainHandler>(wallet);
+    engine().SetService<contracts::Partners>(wallet);
     Global::cityID = 24;
   }
   void TearDown() override {
@@ -211,12 +211,15 @@ TEST_F(FeatureTaps, TheFeaturesOwnRecordsAreWrittenBack) {
   EXPECT_TRUE(festival->levelFailedOnboarding);
 }
 
-TEST_F(FeatureTaps, ThePartnerWalletIsLookedUpOnceAndSavedWithTheCloudCopy) {
-  tutorial->TappedOnRidoveForOnBoarding();
-  engine().RemoveService<IMainHandler>();
+TEST_F(FeatureTaps, ThePartnerWalletRecordsItsIntroductionWithTheCloudCopyAndTheTapEndsTheStepWithoutOne) {
   tutorial->TappedOnRidoveForOnBoarding();
   EXPECT_TRUE(wallet->introDone);
-  EXPECT_EQ(wallet->saves, (std::vector<bool>{true, true}));
+  EXPECT_EQ(wallet->saves, (std::vector<bool>{true}));
+  engine().RemoveService<contracts::Partners>();
+  tutorial->set_onBoardingPlaying(true);
+  tutorial->TappedOnRidoveForOnBoarding();
+  EXPECT_EQ(wallet->saves, (std::vector<bool>{true}));
+  EXPECT_FALSE(tutorial->onBoardingPlaying());
 }
 
 TEST_F(FeatureTaps, TheSuperChefIconEndsTheHudIconsTutorial) {

@@ -2,7 +2,7 @@
 
 #include "OnBoardingTestSupport.h"
 #include "app/menusystem/MenuSystem.h"
-#include "progression/tutorial/OnBoardingLinks.h"
+#include "contracts/events/MergeEvent.h"
 
 // The merge event's HUD-icon step: started by the module's signal on a quiet
 // city map or level map, ended by the module's intro screen or download popup.
@@ -11,7 +11,8 @@ namespace {
 
 using Id = InGameBoardingIDs;
 
-struct FakeMergeFtue : IMergeEventFtueSystem {
+struct FakeMergeFtue : contracts::MergeEvent {
+  using RootFtueStep = contracts::RootFtueStep;
   int completed = 0;
   bool running = false;
   bool hasStep = true;
@@ -40,7 +41,7 @@ class OnBoardingMergeEventTest : public OnBoardingTest {
     host->set_enabled(false);
     host->currentStateID = StateID::CitySelectionState;
     merge->icon = GameObject::Create("MergeIcon");
-    engine().SetService<IMergeEventFtueSystem>(merge);
+    engine().SetService<contracts::MergeEvent>(merge);
     MenuSystem::isBackDisabled = false;
   }
   void TearDown() override {
@@ -102,6 +103,16 @@ TEST_F(OnBoardingMergeEventTest, AModuleWithoutAStepForItsIconDoesNotHoldTheMap)
   EXPECT_FALSE(merge->running);
   EXPECT_FALSE(tutorial->onBoardingPlaying());
   EXPECT_FALSE(MenuSystem::isBackDisabled);
+}
+
+TEST_F(OnBoardingMergeEventTest, WithoutTheMergeModuleNothingShowsAndNothingIsHeld) {
+  engine().RemoveService<contracts::MergeEvent>();
+  tutorial->CheckForOnboarding();
+  Wait(1.0f);
+  EXPECT_EQ(merge->shown, 0);
+  EXPECT_FALSE(tutorial->onBoardingPlaying());
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_EQ(tutorial->currentBoardingID(), Id::defaultID);
 }
 
 TEST_F(OnBoardingMergeEventTest, TheModulesIntroScreenEndsTheStepForTheRestOfTheScene) {

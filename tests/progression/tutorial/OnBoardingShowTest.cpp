@@ -5,9 +5,10 @@
 
 #include "OnBoardingTestSupport.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Partners.h"
+#include "contracts/events/MergeEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "progression/tutorial/OnBoardingLinks.h"
 
 namespace tutorial_test {
 namespace {
@@ -115,24 +116,20 @@ TEST_F(OnBoardingShowTest, EachStepSetsItsTimeScaleFlagsAndClock) {
   }
 }
 
-struct AllHudIcons : OnBoardingHudIconLink {
-  bool AddCanvasObjToHudIcon(OnBoardingHudIcon) override { return true; }
-  void RemoveCanvasObjToHudIcon(OnBoardingHudIcon) override {}
+struct AllHudIcons : contracts::Partners {
+  bool AddCanvasObjToHudIcon(contracts::OnBoardingHudIcon) override { return true; }
 };
-struct MergeWithAStep : IMergeEventFtueSystem {
-  std::shared_ptr<RootFtueStep> GetRootFtueStep(int) override { return std::make_shared<RootFtueStep>(); }
-  void ShowFtue(const RootFtueStep&, GameObject*) override {}
-  void HideFtue() override {}
-  GameObject* mergeEventIcon() override { return nullptr; }
-  int completedFtueId() override { return 0; }
-  void set_isFtueRunning(bool) override {}
+struct MergeWithAStep : contracts::MergeEvent {
+  std::shared_ptr<contracts::RootFtueStep> GetRootFtueStep(int) override {
+    return std::make_shared<contracts::RootFtueStep>();
+  }
 };
 
 // Over every step id: which ones stop the game, freeze the level clock, hold
 // the game themselves, switch the back key off or make the step not skippable.
 TEST_F(OnBoardingShowTest, OverEveryStepOnlyTheirOwnStepsStopFreezeHoldLockTheBackKeyOrForbidTheSkip) {
-  engine().SetService<OnBoardingHudIconLink>(std::make_shared<AllHudIcons>());
-  engine().SetService<IMergeEventFtueSystem>(std::make_shared<MergeWithAStep>());
+  engine().SetService<contracts::Partners>(std::make_shared<AllHudIcons>());
+  engine().SetService<contracts::MergeEvent>(std::make_shared<MergeWithAStep>());
   tutorial->streakEventIcon = GameObject::Create("StreakIcon");
   tutorial->raceEventIcon = GameObject::Create("RaceIcon");
   const auto range = [](std::set<int> ids, int first, int last) {

@@ -2,9 +2,9 @@
 
 #include "OnBoardingTestSupport.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Partners.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "progression/tutorial/OnBoardingLinks.h"
 
 // Lessons that cannot be shown: their message, their neighbour or the screen
 // they point at is missing. None of them may crash or hold the player.
@@ -104,7 +104,9 @@ TEST_F(OnBoardingSkipTest, AnIconStepWhoseIconIsMissingEndsAtOnceInsteadOfLockin
   }
 }
 
-struct FakeHudIcons : OnBoardingHudIconLink {
+using contracts::OnBoardingHudIcon;
+
+struct FakeHudIcons : contracts::Partners {
   std::vector<OnBoardingHudIcon> lifted;
   bool AddCanvasObjToHudIcon(OnBoardingHudIcon icon) override {
     lifted.push_back(icon);
@@ -115,7 +117,7 @@ struct FakeHudIcons : OnBoardingHudIconLink {
 
 TEST_F(OnBoardingSkipTest, WithItsIconThereAnIconStepHoldsTheGameUntilItsTap) {
   auto icons = std::make_shared<FakeHudIcons>();
-  engine().SetService<OnBoardingHudIconLink>(icons);
+  engine().SetService<contracts::Partners>(icons);
   tutorial->DisplayInGameOnBoarding(Id::xsollaTapOnHud);
   EXPECT_TRUE(Shown(Id::xsollaTapOnHud));
   EXPECT_TRUE(tutorial->onBoardingPlaying());

@@ -18,6 +18,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "contracts/Analytics.h"
+#include "contracts/Partners.h"
 #include "contracts/Quests.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
@@ -163,7 +164,7 @@ class RecordingStore : public contracts::Store {
   bool packIntroDone = false;
 };
 
-class RecordingWallet : public IMainHandler {
+class RecordingWallet : public contracts::Partners {
  public:
   void set_isIntroDone(bool done) override { introDone = done; }
   void SaveData(bool now) override { saves.push_back(now); }

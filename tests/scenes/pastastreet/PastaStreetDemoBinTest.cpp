@@ -1,5 +1,5 @@
-// The dust bin of the demo level, played as a brand-new player meets it (no
-// tutorial in the build, none of the street's lessons done): a burnt sauce
+// The dust bin of the demo level, played as a brand-new player meets it (none
+// of the street's lessons done, and none on screen to follow): a burnt sauce
 // and a plate's dish dropped on the bin are thrown away as on level 1, so a
 // demo whose pans have burnt can still be finished.
 
@@ -29,7 +29,9 @@ class PastaStreetDemoBinTest : public PastaStreetTest, public testing::WithParam
     }
     // The demo level is the level file's "Level0".
     WriteLevel(demo ? 0 : 1, 150, 60, {"0,1,120,0,0"});
-    Build();
+    pastastreet::Options options;
+    options.withTutorial = false;
+    Build(options);
     PlayUntilStarted();
     // The first pasta order is the one the lesson of the demo holds on to.
     ASSERT_NE(UntilCustomerWaits(0), nullptr);

@@ -8,9 +8,16 @@
 #include <vector>
 
 #include "PastaStreetTestSupport.h"
+#include "app/localisation/Localization.h"
+#include "app/splash/ServerDataHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "progression/tutorial/OnBoarding.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "state/global/Global.h"
 
 namespace pastastreettest {
 namespace {
@@ -131,6 +138,49 @@ TEST_F(PastaStreetScreenshotTest, ADishCarriedToTheCustomerWhoOrderedIt) {
   EXPECT_TRUE(street.customerHandler->customerDetails[0]->isServed);
   EXPECT_EQ(street.plateRecords[0]->productID, -1);
   EXPECT_FALSE(k.selectedObject);
+}
+
+// A new player's demo: the first customer's lesson over the kitchen, its
+// message box and text drawn on top of the kitchen.
+TEST_F(PastaStreetScreenshotTest, TheFirstLessonOverTheKitchen) {
+  Global::isDemoLevelEnabled = true;  // as the program sets it when it has the demo scene
+  ServerDataHandler::set_OpenDemoLevel(true);
+  Global::set_isPastaOnBoardingDone(false);
+  Global::set_isCoffeeOnBoardingDone(false);
+  Global::set_isBurnedPastaOnBoardingDone(false);
+  WriteLevel(0, 150, 60, {"0,1,120,0,0"});
+  engine::LogCapture log;
+  pastastreet::Options options;
+  options.withTutorial = true;
+  Build(options);
+  PlayUntilStarted();
+  ASSERT_NE(street.tutorial, nullptr);
+  GameObject* message = street.tutorial->inGameOnBoardingObj(InGameBoardingIDs::firstCustomerCameMsg);
+  ASSERT_NE(message, nullptr);
+  for (int i = 0; i < 600 && !message->activeInHierarchy(); ++i) Step(1, kFrame);
+  ASSERT_TRUE(message->activeInHierarchy()) << "the first customer's lesson";
+  EXPECT_EQ(street.tutorial->currentBoardingID(), InGameBoardingIDs::firstCustomerCameMsg);
+  const engine::ui::Text* text = message->transform()->Find("Text")->GetComponent<engine::ui::Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), Localization::Get("onboardingNew31")) << "the demo's own first sentence";
+
+  const engine::Image shot = Shoot("pasta_street_first_lesson");
+  ASSERT_EQ(shot.width(), 1280);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+  const auto* box = message->transform()->Find("Message Box")->gameObject()->GetComponent<engine::ui::RectTransform>();
+  const engine::Rect r = viewtest::ImageRect(box);
+  const engine::Color panel = viewkit::palette::kPanel;
+  int painted = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+      if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) continue;
+      const engine::Rgba p = shot.at(x, y);
+      if (std::abs(p.r - viewtest::Channel(panel.r)) + std::abs(p.g - viewtest::Channel(panel.g)) +
+              std::abs(p.b - viewtest::Channel(panel.b)) <
+          30)
+        ++painted;
+    }
+  EXPECT_GT(painted, static_cast<int>(r.width * r.height) / 3) << "the message box over the kitchen";
 }
 
 }  // namespace

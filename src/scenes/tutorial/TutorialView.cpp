@@ -1,0 +1,254 @@
+#include "scenes/tutorial/TutorialView.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/mainmenu/MainMenuState.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "progression/tutorial/InGameBoardingIDs.h"
+#include "progression/tutorial/OnBoarding.h"
+#include "progression/tutorial/OnBoardingSteps.h"
+#include "scenes/viewkit/ViewKit.h"
+
+namespace tutorialscene {
+
+using engine::GameObject;
+using engine::Vector2;
+namespace ui = engine::ui;
+using namespace viewkit;
+
+namespace {
+
+// Above every screen of the scene, below the loading curtain.
+constexpr int kTutorialCanvasOrder = 90;
+
+struct StepText {
+  int step;
+  const char* key;  // nullptr: a group object that holds a dish's messages
+};
+
+// The first street's lessons, then the map, stats and result steps on the
+// way to them. The demo's first message changes its text in code
+// ("onboardingNew31" in the demo).
+constexpr StepText kStepTexts[] = {
+    {0, nullptr},
+    {1, nullptr},
+    {2, "onboarding31"},
+    {3, "onboardingTapOnPasta"},
+    {4, "onboardingTapOnRedSauce"},
+    {5, "onboardingSauceNeedsTime"},
+    {6, "onboardingTapNPourRedSauce"},
+    {7, "onboardingPourRedSauceHere"},
+    {8, "onboardingPastaReady"},
+    {9, "onboardingDropPastaHere"},
+    {10, "onboardingFirstEarning"},
+    {11, nullptr},
+    {12, "onboardingCustomerWantsCoffee"},
+    {13, "onboardingCoffeeReady"},
+    {14, "onboardingDropCoffeeHere"},
+    {15, nullptr},
+    {16, "onboardingSauceBurned"},
+    {17, "onboardingDropSauceInDustbin"},
+    {18, "onboardingLevelUp"},
+    {19, nullptr},
+    {20, "onboardingMakeGarlicBread"},
+    {21, "onboardingWaitForGarlicBread"},
+    {22, "onboardingGarlicBreadReady"},
+    {23, "onboardingDropGarlicBread"},
+    {24, "onboardingCanAddCheese"},
+    {25, "onboardingCanAddOlives"},
+    {26, nullptr},
+    {27, "onboardingNewLemonIcedTea"},
+    {28, "onboardingWaitForLemonTea"},
+    {29, "onboardingLemonTeaReady"},
+    {30, "onboardingDropLemonTeaHere"},
+    {31, nullptr},
+    {32, "onboardingServeCheeseCake"},
+    {33, "onboardingCheeseCakeOptional"},
+    {34, "onboardingCheeseCakeFree"},
+    {35, "onboardingRanOutOfCheeseCakes"},
+    {36, "onboardingPeachTeaUnlocked"},
+    {37, "onboardingBruschettaUnlocked"},
+    {38, "onboardingWelcomeToRuvane"},
+    {39, "onboardingOurFirstStop"},
+    {40, "onboardingLetsStartCooking"},
+    {45, "onboardingCollectAllCoins"},
+    {69, "onboardingServeWhiteSaucePasta"},
+    {70, "onboardingTapOnWhiteSauce"},
+    {71, "onboardingWhiteSauceCooking"},
+    {72, "onboardingWhiteSauceReady"},
+    {73, "onboardingPourWhiteSauceHere"},
+    {74, "onboardingExtraWhiteSauce"},
+    {75, "onboardingSavedByFoodWarmer"},
+    {76, "onboardingFoodWarmerIntro"},
+    {77, "onboardingBasilIntro"},
+    {78, "onboardingTapOnWhiteSauceAgain"},
+    {85, "onboardingStats"},
+    {86, "onboardingStatsEarning"},
+    {87, "onboardingStatsInteriorUpgrade"},
+    {88, "onboardingStatsExteriorUpgrade"},
+    {89, "onboardingBuyExteriorUpgrades"},
+    {260, "onboardingResultHand"},
+    {261, "onboardingTapLevel1"},
+    {262, "onboardingTapLevel1Again"},
+    {263, "onboardingTapLevel2"},
+    {264, "onboardingResultHandRetry"},
+    {265, "onboardingCityMapMovement"},
+    {266, "onboardingTapStreetUnlock"},
+    {267, "onboardingTapOnStarSteak"},
+    {268, "onboardingWaitForStarSteak"},
+    {269, "onboardingTapOnSpacePlate"},
+    {270, "onboardingDragStarSteakOnPlate"},
+    {271, "onboardingDragStarSteakToCustomer"},
+    {272, "onboardingResultExplanation"},
+};
+
+// A controller whose entry state moves to the state of a trigger's name when
+// the trigger is set, for every trigger: the figures' triggers mean something
+// until their animations exist.
+std::shared_ptr<engine::AnimatorController> Controller(const std::string& name, const std::string& entry,
+                                                       const std::vector<std::string>& triggers) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  engine::AnimatorControllerLayer layer;
+  engine::AnimatorState first;
+  first.name = entry;
+  first.clip.name = entry;
+  first.clip.length = 1.0f;
+  first.clip.loop = true;
+  layer.states.push_back(first);
+  for (const std::string& trigger : triggers) {
+    engine::AnimatorControllerParameter parameter;
+    parameter.name = trigger;
+    parameter.type = engine::AnimatorControllerParameterType::Trigger;
+    controller->parameters.push_back(parameter);
+    engine::AnimatorState s;
+    s.name = trigger;
+    s.clip.name = trigger;
+    s.clip.length = 1.0f;
+    s.clip.loop = true;
+    layer.states.push_back(s);
+    engine::AnimatorTransition fire;
+    fire.to = trigger;
+    fire.canTransitionToSelf = false;
+    fire.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.0f});
+    layer.transitions.push_back(fire);
+  }
+  controller->layers.push_back(layer);
+  return controller;
+}
+
+// A step's message: its dark screen (a tap on it is the player's tap for the
+// steps that wait for one; the other steps let touches through to the
+// kitchen), its text box and the places of the guide and the hands.
+GameObject* Message(int step, const char* key, engine::Transform* parent) {
+  const auto id = static_cast<InGameBoardingIDs>(step);
+  ui::RectTransform* root = Fill(InGameBoarding::ToString(id), parent);
+  GameObject* message = root->gameObject();
+  if (key) {
+    const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0;
+    ui::Image* dark = Dimmer("Dark Screen", T(message));
+    if (!waitsForTap) {
+      dark->set_color(palette::kClear);
+      dark->set_raycastTarget(false);
+    }
+    auto* button = dark->gameObject()->AddComponent<ui::Button>();
+    button->onClick.AddListener([] {
+      if (MainMenuState* menu = MainMenuState::instance()) menu->OnTapOnBoarding();
+    });
+    // The text is the message's own child (the tutorial looks it up there),
+    // laid over the box.
+    Panel("Message Box", T(message), {620, 150}, {120, -230}, palette::kPanel);
+    LabelStyle style;
+    style.fontSize = 28;
+    // The first customer's message takes its sentence from code (the demo has
+    // one of its own), which a localised label would write over.
+    if (id == InGameBoardingIDs::firstCustomerCameMsg)
+      Label("Text", T(message), {580, 130}, {120, -230}, style);
+    else
+      LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
+    Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
+    Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
+    Node("Tapping_Hand_Right", T(message), {10, 10}, {80, 0});
+    Node("Tapping_Hand_Right (1)", T(message), {10, 10}, {200, 60});
+    Node("Tapping_Hand_Left", T(message), {10, 10}, {-80, 0});
+    Node("Tapping_Hand_Left (1)", T(message), {10, 10}, {-200, 60});
+  }
+  message->SetActive(false);
+  return message;
+}
+
+// A tap hand: the hand's picture on its palm, whose Animator plays the tap.
+GameObject* TapHand(const std::string& name, engine::Transform* parent) {
+  ui::RectTransform* hand = Node(name, parent, {90, 110});
+  ui::Image* palm = Picture("Corrected Tapping Palm", T(hand), "Tutorial_Hand", {90, 110});
+  palm->set_raycastTarget(false);
+  auto* animator = palm->gameObject()->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(Controller("TappingPalm", "Tap With Ripple", {}));
+  hand->gameObject()->SetActive(false);
+  return hand->gameObject();
+}
+
+}  // namespace
+
+const std::vector<int>& StepsWithMessages() {
+  static const std::vector<int> steps = [] {
+    std::vector<int> out;
+    for (const StepText& row : kStepTexts) out.push_back(row.step);
+    return out;
+  }();
+  return steps;
+}
+
+const char* TextKeyOf(int step) {
+  for (const StepText& row : kStepTexts)
+    if (row.step == step) return row.key;
+  return nullptr;
+}
+
+OnBoarding* BuildTutorial() {
+  engine::ConstructionScope scope;
+  ui::Canvas* canvas = RootCanvas("Canvas_OnBoarding", kTutorialCanvasOrder);
+  GameObject* root = canvas->gameObject();
+  auto* tutorial = root->AddComponent<OnBoarding>();
+
+  ui::RectTransform* messages = Fill("Messages", T(root));
+  tutorial->inGameOnBoardingObjs_.assign(InGameBoarding::kCount, nullptr);
+  for (const StepText& row : kStepTexts)
+    tutorial->inGameOnBoardingObjs_[static_cast<size_t>(row.step)] = Message(row.step, row.key, T(messages));
+
+  ui::Image* girl = Picture("Girl", T(root), "Tutorial_Girl", {220, 330}, {-420, -200});
+  girl->set_raycastTarget(false);
+  auto* girlAnimator = girl->gameObject()->AddComponent<engine::Animator>();
+  girlAnimator->set_runtimeAnimatorController(Controller(
+      "TutorialGirl", "Idle", {"IsIdle", "IsFoldHands", "IsDisappointed", "IsCelebrate", "IsMoveBothHands"}));
+  girl->gameObject()->SetActive(false);
+  tutorial->girlObject = girl->gameObject();
+  tutorial->girlAnimator = girlAnimator;
+
+  tutorial->handTapObject = TapHand("Tapping_Hand", T(root));
+  tutorial->handTapObject2 = TapHand("Tapping_Hand2", T(root));
+
+  ui::Image* glass = Picture("HourGlass", T(root), "Tutorial_HourGlass", {70, 100});
+  glass->set_raycastTarget(false);
+  glass->gameObject()->SetActive(false);
+  tutorial->hourGlassObject_ = glass->gameObject();
+
+  ui::RectTransform* dragHolder = Node("DragHolder", T(root), {300, 160});
+  ui::Image* drag = Picture("DragHint", T(dragHolder), "Tutorial_DragHint", {300, 160});
+  drag->set_raycastTarget(false);
+  tutorial->dragAnimator = drag->gameObject()->AddComponent<engine::Animator>();
+  tutorial->dragAnimator->set_runtimeAnimatorController(Controller("DragHint", "Drag", {}));
+  dragHolder->gameObject()->SetActive(false);
+  return tutorial;
+}
+
+}  // namespace tutorialscene

@@ -1,0 +1,24 @@
+#pragma once
+// The tutorial's objects in a scene: one OnBoarding on its own canvas, above
+// the screens, with the messages of the steps this build has content for
+// (the first street's lessons and the map, stats and result steps on its way),
+// each hidden, with its "Text", its dark screen and the places of the guide
+// and the hands; the guide girl, the two tap hands, the hour glass and the
+// drag hint. Steps without a message are skipped by the tutorial itself.
+
+#include <vector>
+
+class OnBoarding;
+
+namespace tutorialscene {
+
+// The step ids that have a message here, in id order.
+const std::vector<int>& StepsWithMessages();
+
+// The localisation key of a step's text; empty for a group object.
+const char* TextKeyOf(int step);
+
+// Builds the tutorial's objects and returns the scene's OnBoarding.
+OnBoarding* BuildTutorial();
+
+}  // namespace tutorialscene
