@@ -132,7 +132,8 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
   panel->gameObject()->AddComponent<ui::Button>()->set_targetGraphic(panel);
   v.levelGoalDisplay = panel->gameObject();
   v.levelGoalAnimator = v.levelGoalDisplay->AddComponent<engine::Animator>();
-  v.levelGoalAnimator->set_runtimeAnimatorController(TriggerController("LevelGoalDisplay", "Shown", "disable"));
+  v.levelGoalAnimator->set_runtimeAnimatorController(
+      viewkit::TriggerController("LevelGoalDisplay", "Shown", {"disable"}));
   Transform* p = T(panel);
 
   LabelStyle title;
@@ -148,7 +149,8 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
 
   ui::Image* girl = Picture("PizzaGirl", p, "Goal_Character", {170, 230}, {-200, -50});
   v.levelGoalPizzaGirl = girl->gameObject()->AddComponent<engine::Animator>();
-  v.levelGoalPizzaGirl->set_runtimeAnimatorController(TriggerController("LevelGoalGirl", "Idle", "IsCelebrate"));
+  v.levelGoalPizzaGirl->set_runtimeAnimatorController(
+      viewkit::TriggerController("LevelGoalGirl", "Idle", {"IsCelebrate"}));
 
   ui::RectTransform* goal = Node("NormalGoal", p, {360, 180}, {90, -60});
   v.normalGoalCoinObj = goal->gameObject();
@@ -189,32 +191,6 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
 }
 
 }  // namespace
-
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
-                                                              const std::string& trigger) {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->name = name;
-  engine::AnimatorControllerParameter parameter;
-  parameter.name = trigger;
-  parameter.type = engine::AnimatorControllerParameterType::Trigger;
-  controller->parameters.push_back(parameter);
-  engine::AnimatorControllerLayer layer;
-  for (const std::string& state : {entry, trigger}) {
-    engine::AnimatorState s;
-    s.name = state;
-    s.clip.name = state;
-    s.clip.length = 1.0f;
-    s.clip.loop = true;
-    layer.states.push_back(s);
-  }
-  engine::AnimatorTransition fire;
-  fire.to = trigger;
-  fire.canTransitionToSelf = false;
-  fire.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.0f});
-  layer.transitions.push_back(fire);
-  controller->layers.push_back(layer);
-  return controller;
-}
 
 LevelView BuildLevelView() {
   engine::ConstructionScope scope;

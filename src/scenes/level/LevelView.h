@@ -95,10 +95,4 @@ void WireInGameState(const LevelView& view, InGameState& screen);
 // Gives the level session the HUD's progress bar, stars, ticket and labels.
 void WireGameManager(const LevelView& view, GameManager& session);
 
-// A controller whose entry state is left for a state of the trigger's name
-// when the trigger is set: enough for a screen's triggers to mean something
-// until their animation exists.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
-                                                              const std::string& trigger);
-
 }  // namespace levelscene

@@ -52,8 +52,6 @@ engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, i
 // the kitchen; returns the object.
 engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engine::Behaviour* kitchen);
 
-using levelscene::TriggerController;
-
 std::string Level(std::string_view prefix, int level);
 
 }  // namespace pastastreet::parts

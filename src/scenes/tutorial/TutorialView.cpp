@@ -111,41 +111,6 @@ constexpr StepText kStepTexts[] = {
     {272, "onboardingResultExplanation"},
 };
 
-// A controller whose entry state moves to the state of a trigger's name when
-// the trigger is set, for every trigger: the figures' triggers mean something
-// until their animations exist.
-std::shared_ptr<engine::AnimatorController> Controller(const std::string& name, const std::string& entry,
-                                                       const std::vector<std::string>& triggers) {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->name = name;
-  engine::AnimatorControllerLayer layer;
-  engine::AnimatorState first;
-  first.name = entry;
-  first.clip.name = entry;
-  first.clip.length = 1.0f;
-  first.clip.loop = true;
-  layer.states.push_back(first);
-  for (const std::string& trigger : triggers) {
-    engine::AnimatorControllerParameter parameter;
-    parameter.name = trigger;
-    parameter.type = engine::AnimatorControllerParameterType::Trigger;
-    controller->parameters.push_back(parameter);
-    engine::AnimatorState s;
-    s.name = trigger;
-    s.clip.name = trigger;
-    s.clip.length = 1.0f;
-    s.clip.loop = true;
-    layer.states.push_back(s);
-    engine::AnimatorTransition fire;
-    fire.to = trigger;
-    fire.canTransitionToSelf = false;
-    fire.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.0f});
-    layer.transitions.push_back(fire);
-  }
-  controller->layers.push_back(layer);
-  return controller;
-}
-
 // A step's message: its dark screen (a tap on it is the player's tap for the
 // steps that wait for one; the other steps let touches through to the
 // kitchen), its text box and the places of the guide and the hands.
@@ -192,7 +157,7 @@ GameObject* TapHand(const std::string& name, engine::Transform* parent) {
   ui::Image* palm = Picture("Corrected Tapping Palm", T(hand), "Tutorial_Hand", {90, 110});
   palm->set_raycastTarget(false);
   auto* animator = palm->gameObject()->AddComponent<engine::Animator>();
-  animator->set_runtimeAnimatorController(Controller("TappingPalm", "Tap With Ripple", {}));
+  animator->set_runtimeAnimatorController(TriggerController("TappingPalm", "Tap With Ripple", {}));
   hand->gameObject()->SetActive(false);
   return hand->gameObject();
 }
@@ -228,7 +193,7 @@ OnBoarding* BuildTutorial() {
   ui::Image* girl = Picture("Girl", T(root), "Tutorial_Girl", {220, 330}, {-420, -200});
   girl->set_raycastTarget(false);
   auto* girlAnimator = girl->gameObject()->AddComponent<engine::Animator>();
-  girlAnimator->set_runtimeAnimatorController(Controller(
+  girlAnimator->set_runtimeAnimatorController(TriggerController(
       "TutorialGirl", "Idle", {"IsIdle", "IsFoldHands", "IsDisappointed", "IsCelebrate", "IsMoveBothHands"}));
   girl->gameObject()->SetActive(false);
   tutorial->girlObject = girl->gameObject();
@@ -246,7 +211,7 @@ OnBoarding* BuildTutorial() {
   ui::Image* drag = Picture("DragHint", T(dragHolder), "Tutorial_DragHint", {300, 160});
   drag->set_raycastTarget(false);
   tutorial->dragAnimator = drag->gameObject()->AddComponent<engine::Animator>();
-  tutorial->dragAnimator->set_runtimeAnimatorController(Controller("DragHint", "Drag", {}));
+  tutorial->dragAnimator->set_runtimeAnimatorController(TriggerController("DragHint", "Drag", {}));
   dragHolder->gameObject()->SetActive(false);
   return tutorial;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/localisation/UiLocalize.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 
@@ -136,6 +137,38 @@ Popup MakePopup(const std::string& name, Transform* parent, Vector2 panelSize) {
 ui::Button* CloseCross(ui::Image* panel) {
   const Vector2 size = panel->rectTransform()->sizeDelta();
   return PictureButton("CloseButton", T(panel), "Close_X", {64, 64}, {size.x / 2 - 18, size.y / 2 - 18});
+}
+
+std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
+                                                              const std::vector<std::string>& triggers) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  engine::AnimatorControllerLayer layer;
+  engine::AnimatorState first;
+  first.name = entry;
+  first.clip.name = entry;
+  first.clip.length = 1.0f;
+  first.clip.loop = true;
+  layer.states.push_back(first);
+  for (const std::string& trigger : triggers) {
+    engine::AnimatorControllerParameter parameter;
+    parameter.name = trigger;
+    parameter.type = engine::AnimatorControllerParameterType::Trigger;
+    controller->parameters.push_back(parameter);
+    engine::AnimatorState s;
+    s.name = trigger;
+    s.clip.name = trigger;
+    s.clip.length = 1.0f;
+    s.clip.loop = true;
+    layer.states.push_back(s);
+    engine::AnimatorTransition fire;
+    fire.to = trigger;
+    fire.canTransitionToSelf = false;
+    fire.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.0f});
+    layer.transitions.push_back(fire);
+  }
+  controller->layers.push_back(layer);
+  return controller;
 }
 
 }  // namespace viewkit

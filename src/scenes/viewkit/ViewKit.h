@@ -7,7 +7,9 @@
 // Positions are canvas units from the parent's centre (y up) unless an anchor
 // says otherwise; the reference screen is 1280 x 720 landscape.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -16,6 +18,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+class AnimatorController;
+}
 
 namespace viewkit {
 
@@ -91,5 +97,11 @@ engine::ui::Button* CloseCross(engine::ui::Image* panel);
 
 engine::Transform* T(engine::Component* c);
 engine::Transform* T(engine::GameObject* go);
+
+// A controller whose entry state is left for the state of a trigger's name
+// when that trigger is set, for each trigger: enough for a screen's or a
+// figure's triggers to mean something until their animations exist.
+std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
+                                                              const std::vector<std::string>& triggers);
 
 }  // namespace viewkit
