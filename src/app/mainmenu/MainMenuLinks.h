@@ -86,22 +86,6 @@ class MainMenuSessionLink {
   virtual bool isMiniStoreEnabled() = 0;
 };
 
-// The in-game tutorial (OnBoarding.instance). Missing link: no step runs and
-// none is shown. Step ids are InGameBoardingIDs numbers.
-class MainMenuOnBoardingLink {
- public:
-  virtual ~MainMenuOnBoardingLink() = default;
-  virtual bool onBoardingPlaying() = 0;
-  virtual void set_onBoardingPlaying(bool value) = 0;
-  // The shown (or last shown) step.
-  virtual int currentBoardingID() = 0;
-  virtual void DisplayInGameOnBoarding(int id) = 0;
-  // Ends the step and records it done.
-  virtual void HideInGameOnBoarding(int id) = 0;
-  // The routine that shows the step after delay seconds; the caller runs it.
-  virtual engine::Routine DisplayOnBoardingAfterDelay(int id, float delay) = 0;
-};
-
 // The upgrade catalogue's coin prices (UpgradeManager.applianceUpgradePerCity).
 class MainMenuUpgradeCostLink {
  public:

@@ -110,14 +110,6 @@ class MenuExtraTimeBoosterLink {
   virtual engine::GameObject* boosterMainPopUp() = 0;
 };
 
-// The in-game tutorial (OnBoarding.instance).
-class MenuOnBoardingLink {
- public:
-  virtual ~MenuOnBoardingLink() = default;
-  virtual bool onBoardingPlaying() = 0;
-  virtual void set_onBoardingPlaying(bool value) = 0;
-};
-
 // --- Events ------------------------------------------------------------------------
 
 // --- Offers, store and ads -------------------------------------------------------------

@@ -24,7 +24,7 @@
 //   MenuCitySelectionLink::menuHUD, MenuCityMapStaticsLink::isPlayButtonClicked,
 //   MenuGameManagerLink (coinsCollected, challangeLevelNumber),
 //   MenuInGameLink::inGameHUD (app/menusystem/MenuSystemLinks.h);
-//   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h).
+//   contracts::Tutorial.
 
 #include <string>
 

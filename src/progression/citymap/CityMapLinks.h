@@ -10,7 +10,7 @@
 //     contracts::Achievements (LoadCustomAchievements)
 //   contracts::Analytics::SendFirebaseEvent, contracts::SeasonalEvent
 //     (app/menusystem/MenuSystemLinks.h)
-//   MainMenuOnBoardingLink, contracts::DailyReward, contracts::Social
+//   contracts::Tutorial, contracts::DailyReward, contracts::Social
 //     (app/mainmenu/MainMenuLinks.h)
 //   SplashSessionLink::SaveSessionData (app/splash/SplashLinks.h)
 //   contracts::Social, contracts::Festival (content/bundles/ContentLinks.h)

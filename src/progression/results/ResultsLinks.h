@@ -25,7 +25,7 @@
 //
 // The feeds also use contracts::Analytics, contracts::Achievements,
 // contracts::CloudSave, contracts::Missions and links other layers declared:
-// MenuOnBoardingLink and contracts::StarCollectEvent (app/menusystem), GlobalSessionLink
+// contracts::Tutorial and contracts::StarCollectEvent (app/menusystem), GlobalSessionLink
 // (state/global), contracts::TowerEvent (app/pause), contracts::Leagues, contracts::Quests
 // (gameplay/customers/handler: OnEventForQuest), contracts::StarCollectEvent (app/popups:
 // CheckTriggerCondition), contracts::Analytics and contracts::Social, and the exits'
@@ -36,7 +36,7 @@
 using ResultsFeedEvent = contracts::AnalyticsEventName;
 
 // ===== Display (LevelResultDisplay.cpp) =======================================================
-// Also used by the display: contracts::Leagues, contracts::LevelReplay, MainMenuOnBoardingLink
+// Also used by the display: contracts::Leagues, contracts::LevelReplay, contracts::Tutorial
 // (app/mainmenu), contracts::Achievements and contracts::SeasonalEvent
 // (gameplay/level/ingame), contracts::Quests and
 // MainMenuStateLink (state/experience).
@@ -47,10 +47,10 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 // layers declared: contracts::Missions,
 // contracts::Analytics (Track_LevelAttempt_Event, progression/levelmap),
 // contracts::StreakEvent (app/popups) and contracts::StreakEvent (app/pause),
-// MainMenuOnBoardingLink and contracts::Analytics,
+// contracts::Tutorial and contracts::Analytics,
 // CityMapUpgradeLink and contracts::LevelReplay, contracts::LevelReplay, contracts::SeasonalEvent
 // and
-// MenuOnBoardingLink (app/menusystem), contracts::Analytics
+// contracts::Tutorial, contracts::Analytics
 // (state/experience) and contracts::CloudSave.
 
 // The current street's kitchen, beside contracts::StreetKitchen. Missing:

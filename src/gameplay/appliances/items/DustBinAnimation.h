@@ -6,7 +6,7 @@
 //
 // One bin per scene: a second one removes itself (with its object) when it is
 // created and the first stays registered. The tutorial is read through
-// KitchenOnBoardingLink (gameplay/kitchen/pasta/KitchenLinks.h); missing, no
+// contracts::Tutorial; missing, no
 // lesson is running.
 //
 // The delayed close is the invoke-by-name target "CloseDustBin", registered

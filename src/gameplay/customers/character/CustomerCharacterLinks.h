@@ -8,8 +8,7 @@
 // is noted on each.
 //
 // The character also uses links other folders declared for the same features:
-// MenuOnBoardingLink (app/menusystem: onBoardingPlaying, read and written),
-// CustomersOnBoardingLink (gameplay/customers/handler: disableTimer, read),
+// contracts::Tutorial (onBoardingPlaying, disableTimer),
 // CustomersUpgradeLink (the upgrade tip bonus), contracts::Quests (the
 // daily quests) and contracts::Achievements.
 

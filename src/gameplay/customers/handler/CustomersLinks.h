@@ -13,7 +13,7 @@
 // is noted on each.
 //
 // The table also uses links that other layers declared for the same features:
-// MenuOnBoardingLink (app/menusystem: onBoardingPlaying) and contracts::Festival
+// contracts::Tutorial and contracts::Festival
 // (gameplay/level/data: the festival level being played); the quests and the achievements through
 // their contracts (contracts/).
 
@@ -80,17 +80,6 @@ class CustomerOrderLink {
   // Builds the callout of live record customerToCome on character
   // availableCustomer (standing at place placeID) and marks the record ordered.
   virtual void GetOrder(int customerToCome, int availableCustomer, int placeID) = 0;
-};
-
-// The tutorial's clock flags (OnBoarding.instance), beyond MenuOnBoardingLink.
-// Missing: both false.
-class CustomersOnBoardingLink {
- public:
-  virtual ~CustomersOnBoardingLink() = default;
-  // A step holds the level clock.
-  virtual bool disableTimer() = 0;
-  // The tutorial lets the second customer come.
-  virtual bool spawnSecondCustomerForOnBoarding() = 0;
 };
 
 // What one interior upgrade of a street gives at its current level.

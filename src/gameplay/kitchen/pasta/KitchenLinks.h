@@ -19,7 +19,7 @@
 
 // --- Shared ----------------------------------------------------------------
 //
-// KitchenUpgradeLink (the upgrade catalogue), KitchenOnBoardingLink (the
+// KitchenUpgradeLink (the upgrade catalogue), contracts::Tutorial (the
 // tutorial) and contracts::SuperChef (the super-chef challenge) are every street kitchen's:
 // gameplay/kitchen/shared/StreetKitchenLinks.h. The achievements, missions and quests are reached
 // through their contracts (contracts/).

@@ -16,7 +16,7 @@
 // contracts::Analytics (SendAnalyticsEvent), contracts::Achievements
 // (CheckGPAchievement, CheckAchievements),
 // contracts::LevelReplay (star levels), contracts::Festival (gameplay/level/data: hearts),
-// MenuOnBoardingLink (app/menusystem: the tutorial's mark)
+// contracts::Tutorial
 // and GameManagerCustomersLink's owner, the customer handler, directly.
 
 #include <optional>

@@ -22,7 +22,7 @@
 //   MenuLevelSelectionLink::menuHUD, contracts::SeasonalEvent, MenuExtraTimeBoosterLink,
 //   contracts::Leagues, contracts::SuperChef
 //   (app/menusystem/MenuSystemLinks.h);
-//   MainMenuOnBoardingLink (app/mainmenu/MainMenuLinks.h);
+//   contracts::Tutorial;
 //   contracts::Tutorial::currentBoardingIDName, PauseCollectablesLink::parentObj,
 //   contracts::DailyChallenge::OnBack, contracts::Festival::OnBack,
 //   contracts::SuperChef / contracts::PelbinEvent::shoudShowPause,

@@ -43,7 +43,7 @@ inline int StreetCount(const std::vector<int>& counts, int street) {
 
 inline const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
-// The tutorial's shared flags (MainMenuOnBoardingLink).
+// The tutorial's shared flags (contracts::Tutorial).
 bool TutorialPlaying();
 void MarkTutorialPlaying();
 void ShowTutorialStep(InGameBoardingIDs id);

@@ -7,8 +7,7 @@
 //
 // The session also uses links other layers declared for the same features:
 // MenuSystemLink (state/experience: the current screen's StateID),
-// MainMenuOnBoardingLink (app/mainmenu: the tutorial's step flag and
-// DisplayInGameOnBoarding), contracts::SeasonalEvent and MenuCityMapStaticsLink
+// contracts::Tutorial, contracts::SeasonalEvent and MenuCityMapStaticsLink
 // (app/menusystem), contracts::Festival (gameplay/level/data: the festival's
 // hearts). While it is the scene's manager, GameManager itself serves
 // MenuGameManagerLink (app/menusystem) for the screen host.
