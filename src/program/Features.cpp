@@ -28,8 +28,6 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::Analytics, AnalyticsEventRecorder>(engine);
   StandIn<contracts::RemoteConfig>(engine);
   StandIn<contracts::Notifications>(engine);
-  StandIn<contracts::RemoteConfig>(engine);
-  StandIn<contracts::Notifications>(engine);
 
   // ----- ads, store and purchases, offers -----
   StandIn<contracts::Ads>(engine);
