@@ -325,7 +325,8 @@ void SpecialItems::UnlockSpecialItems(int itemIndex) {
   }
   const int price = ValueAtLevel(record->upgradeCostGolds, 0);
   if (record->upgradeCostGolds.empty() || price < 0) {
-    engine::Log::Error("The special item \"" + record->productName + "\" has no usable unlock price; nothing is bought");
+    engine::Log::Error("The special item \"" + record->productName +
+                       "\" has no usable unlock price; nothing is bought");
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }

@@ -76,9 +76,9 @@ class AutoCookerOffersTest : public testing_support::EngineTest {
     row.autoCookerPanel = engine::GameObject::Create("AutoCookerPanel");
     row.autoCookerPanel->transform()->SetParent(grid->transform());
     engine::GameObject::Create("OtherRow")->transform()->SetParent(grid->transform());
-    for (auto* ref : {&row.autoCookerUnlockButton, &row.autoCookerToggleButton, &row.autoCookerOnButton,
-                      &row.autoCookerOffButton, &row.autoCookerUnlockInfoPopup, &row.timerObject,
-                      &row.autoCookerGemCost})
+    for (auto* ref :
+         {&row.autoCookerUnlockButton, &row.autoCookerToggleButton, &row.autoCookerOnButton, &row.autoCookerOffButton,
+          &row.autoCookerUnlockInfoPopup, &row.timerObject, &row.autoCookerGemCost})
       *ref = engine::GameObject::Create("part");
     row.autoCookerUnlockInfoPopup->SetActive(false);
     row.manualStationPanels.emplace_back(engine::GameObject::Create("RedSaucePanPanel"));

@@ -166,11 +166,11 @@ TEST_F(RefillsTest, TheUnlockPaysTheRecordOfItsStreetAfterTheIndexRemaps) {
     const char* label;
   };
   const std::vector<Case> cases = {
-      {0, 5, 5, "Loc1_CheeseCake"},  {1, 5, 2, "Loc2_ChocolateTruffle"},
-      {3, 2, 2, "Loc4_Donut"},       {6, 2, 0, "Loc7_BBQKeyLimePie"},    {7, 0, 0, "Loc8_DanishPastry"},
-      {8, 3, 3, "Loc9_Cupcake"},     {10, 5, 5, "Loc11_FortuneCookies"}, {13, 4, 4, "Loc14_TresLechesCake"},
-      {15, 2, 0, "Loc16_RamenMochi"}, {17, 4, 0, "Loc18_TandoorHalwa"},  {18, 0, 2, "Loc19_PapyaCream"},
-      {19, 3, 3, "Loc19_CPBrownie"}, {20, 2, 2, "Loc20_CheeseCake"},
+      {0, 5, 5, "Loc1_CheeseCake"},       {1, 5, 2, "Loc2_ChocolateTruffle"}, {3, 2, 2, "Loc4_Donut"},
+      {6, 2, 0, "Loc7_BBQKeyLimePie"},    {7, 0, 0, "Loc8_DanishPastry"},     {8, 3, 3, "Loc9_Cupcake"},
+      {10, 5, 5, "Loc11_FortuneCookies"}, {13, 4, 4, "Loc14_TresLechesCake"}, {15, 2, 0, "Loc16_RamenMochi"},
+      {17, 4, 0, "Loc18_TandoorHalwa"},   {18, 0, 2, "Loc19_PapyaCream"},     {19, 3, 3, "Loc19_CPBrownie"},
+      {20, 2, 2, "Loc20_CheeseCake"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("street " + std::to_string(c.street) + " index " + std::to_string(c.index));
@@ -182,9 +182,9 @@ TEST_F(RefillsTest, TheUnlockPaysTheRecordOfItsStreetAfterTheIndexRemaps) {
     EXPECT_TRUE(tray->unlocked());
     EXPECT_EQ(tray->count(), 3);
     EXPECT_EQ(Global::upgradeName, c.label);
-    EXPECT_EQ(listeners->sinkNames.back(),
-              "special_item.street" + std::to_string(c.street) + ".P" + std::to_string(c.street) + "_" +
-                  std::to_string(c.record) + ".outside_gameplay");
+    EXPECT_EQ(listeners->sinkNames.back(), "special_item.street" + std::to_string(c.street) + ".P" +
+                                               std::to_string(c.street) + "_" + std::to_string(c.record) +
+                                               ".outside_gameplay");
   }
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), static_cast<int>(cases.size()));
 }
@@ -248,10 +248,14 @@ TEST_F(RefillsTest, ARefillPaysThePriceOfTheRecordsLevelAndFillsTheTray) {
     const char* flag;
   };
   const std::vector<Case> cases = {
-      {0, 5, 3, 3, 8, "refilledOnceSI2"},      {1, 2, 1, 3, 8, "refilledOnceChocolateTruffle"},
-      {6, 0, 2, 3, 8, "refilledOnceBBQ_KeyLime"}, {9, 3, 2, 3, 8, "refilledOnceCakePop"},
-      {11, 2, 0, 3, 8, "cherryBakewellTarts"}, {15, 0, 1, 10, 8, "refilledOnceRamen_Mochi"},
-      {18, 2, 2, 4, 4, nullptr},               {20, 2, 1, 4, 8, nullptr},
+      {0, 5, 3, 3, 8, "refilledOnceSI2"},
+      {1, 2, 1, 3, 8, "refilledOnceChocolateTruffle"},
+      {6, 0, 2, 3, 8, "refilledOnceBBQ_KeyLime"},
+      {9, 3, 2, 3, 8, "refilledOnceCakePop"},
+      {11, 2, 0, 3, 8, "cherryBakewellTarts"},
+      {15, 0, 1, 10, 8, "refilledOnceRamen_Mochi"},
+      {18, 2, 2, 4, 4, nullptr},
+      {20, 2, 1, 4, 8, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("street " + std::to_string(c.street));
