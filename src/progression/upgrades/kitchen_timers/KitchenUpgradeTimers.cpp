@@ -47,8 +47,8 @@ struct Record {
 template <class R>
 Record View(R* r, std::string& name) {
   if (!r) return {};
-  return {&name, &r->upgradeLevel, &r->upgradeCostCoins, &r->upgradeCostGolds, &r->installTime, &r->adboostTime,
-          &r->startDate, &r->isUpgradeStarted, &r->timeRemaining};
+  return {&name,           &r->upgradeLevel, &r->upgradeCostCoins, &r->upgradeCostGolds, &r->installTime,
+          &r->adboostTime, &r->startDate,    &r->isUpgradeStarted, &r->timeRemaining};
 }
 
 Record RecordOf(Kind kind, int street, int id) {
@@ -211,8 +211,8 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
   Global::pcSunkDouble = gems;
   Global::upgradeName = "Loc" + std::to_string(street + 1) + "_" + rowName + "_Lev" + std::to_string(level);
   Global::currencySunkNameForSwrve = "upgrade." + analytics.GetCityNameBasedOnID(street) +
-                                     (kind == Kind::Appliance ? ".equipment." : ".ingredient.") + rowName +
-                                     ".level_" + TwoDigits(level);
+                                     (kind == Kind::Appliance ? ".equipment." : ".ingredient.") + rowName + ".level_" +
+                                     TwoDigits(level);
   Global::itemCurrentUpgradeLevel = level;
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
   if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();

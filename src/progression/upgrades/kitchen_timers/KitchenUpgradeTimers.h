@@ -56,10 +56,10 @@ struct UpdatedItem {
 
 // What a row of the screen gives the timers.
 struct KitchenTimerRow {
-  std::string name;  // the row's text key (analytics)
-  engine::Ref<engine::GameObject> itemInfo;  // child 4 is hidden while a timer runs
-  std::vector<std::string> itemInfoString;   // by level
-  std::vector<std::string> itemDescription;  // appliances, by level
+  std::string name;                           // the row's text key (analytics)
+  engine::Ref<engine::GameObject> itemInfo;   // child 4 is hidden while a timer runs
+  std::vector<std::string> itemInfoString;    // by level
+  std::vector<std::string> itemDescription;   // appliances, by level
   std::vector<engine::SpritePtr> itemSprite;  // by level
   engine::Ref<engine::GameObject> upgradeEffect;
   engine::Ref<UpgradeMenuTimer> upgradeMenuTimer;

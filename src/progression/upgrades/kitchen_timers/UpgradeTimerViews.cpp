@@ -45,9 +45,9 @@ int UpgradeMenuTimer::GemCostFor(double secondsLeft) {
 void UpgradeMenuTimer::SetUpgradeTimerUI(const std::string& capacity, const std::string& faster, int timer, int id) {
   currentId = id;
   auto line = [](const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    engine::GameObject* holder = label ? label->transform()->parent() ? label->transform()->parent()->gameObject()
-                                                                      : label->gameObject()
-                                       : nullptr;
+    engine::GameObject* holder =
+        label ? label->transform()->parent() ? label->transform()->parent()->gameObject() : label->gameObject()
+              : nullptr;
     if (text.empty()) {
       engine::SetShown(holder, false);
       return;
@@ -77,9 +77,8 @@ void UpgradeMenuTimer::UpdateTimer(engine::DateTime startTime, int totalTime, in
     engine::SetShown(fasterTextParent.get(), false);
     engine::SetShown(capacityTextParent.get(), false);
     if (adWatchText)
-      adWatchText->set_text(Localization::ReplaceLocalizeWithArabicFix(postPurchase_WatchAdButton,
-                                                                       postPurchase_min_replace,
-                                                                       std::to_string(reduceMins)));
+      adWatchText->set_text(Localization::ReplaceLocalizeWithArabicFix(
+          postPurchase_WatchAdButton, postPurchase_min_replace, std::to_string(reduceMins)));
   }
   gemCost = GemCostFor(left);
   if (gemCount) gemCount->set_text(std::to_string(gemCost));
