@@ -81,6 +81,14 @@ constexpr StepText kStepTexts[] = {
     {39, "onboardingOurFirstStop"},
     {40, "onboardingLetsStartCooking"},
     {45, "onboardingCollectAllCoins"},
+    {46, "onboardingLevelUp2"},
+    {47, nullptr},
+    {48, "onboardingServeBruschetta"},
+    {49, "onboardingBruschettaOptional"},
+    {50, "onboardingBruschettaFree"},
+    {51, "onboardingRanOutOfBruschetta"},
+    {52, "onboardingOnceCheeseCake"},
+    {53, "onboardingOnceBruschetta"},
     {69, "onboardingServeWhiteSaucePasta"},
     {70, "onboardingTapOnWhiteSauce"},
     {71, "onboardingWhiteSauceCooking"},
@@ -151,11 +159,14 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
   return message;
 }
 
-// A tap hand: the hand's picture on its palm, whose Animator plays the tap.
+// A tap hand: the hand's picture on its palm, whose Animator plays the tap,
+// and at the finger tip the ripple the lessons switch on and off.
 GameObject* TapHand(const std::string& name, engine::Transform* parent) {
   ui::RectTransform* hand = Node(name, parent, {90, 110});
   ui::Image* palm = Picture("Corrected Tapping Palm", T(hand), "Tutorial_Hand", {90, 110});
   palm->set_raycastTarget(false);
+  ui::Image* ripple = Picture("Tap With Ripple", T(palm), "Tutorial_TapRipple", {70, 70}, {-14, 40});
+  ripple->set_raycastTarget(false);
   auto* animator = palm->gameObject()->AddComponent<engine::Animator>();
   animator->set_runtimeAnimatorController(TriggerController("TappingPalm", "Tap With Ripple", {}));
   hand->gameObject()->SetActive(false);
