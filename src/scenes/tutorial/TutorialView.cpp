@@ -29,6 +29,9 @@ namespace {
 
 // Above every screen of the scene, below the loading curtain.
 constexpr int kTutorialCanvasOrder = 90;
+// How long a timed lesson shows: usually long enough to read a sentence or two.
+constexpr float kLessonMinimumSeconds = 1.5f;
+constexpr float kLessonLongestSeconds = 6.0f;
 
 struct StepText {
   int step;
@@ -195,6 +198,11 @@ OnBoarding* BuildTutorial() {
   ui::Canvas* canvas = RootCanvas("Canvas_OnBoarding", kTutorialCanvasOrder);
   GameObject* root = canvas->gameObject();
   auto* tutorial = root->AddComponent<OnBoarding>();
+  // A timed lesson stays up at least this long before a tap may end it, and
+  // ends by itself after the longer time (seconds on the step's clock); left
+  // at 0 it would be gone the frame after it showed.
+  tutorial->onBoardingWaitTime = kLessonMinimumSeconds;
+  tutorial->maxWaitTime = kLessonLongestSeconds;
 
   ui::RectTransform* messages = Fill("Messages", T(root));
   tutorial->inGameOnBoardingObjs_.assign(InGameBoarding::kCount, nullptr);

@@ -126,4 +126,33 @@ TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithA
   EXPECT_GT(passedOver, 300);
 }
 
+// The scene gives the timed lessons their waits: shown for at least the
+// minimum before a tap ends one, ended by itself after the longest.
+TEST_F(TutorialViewTest, ATimedLessonStaysUpForItsMinimumWaitAndEndsByItselfAfterItsLongest) {
+  using Id = InGameBoardingIDs;
+  ASSERT_GT(tutorial->onBoardingWaitTime, 0.5f);
+  ASSERT_GT(tutorial->maxWaitTime, tutorial->onBoardingWaitTime + 2.0f);
+  const float frame = 0.125f;
+  const auto frames = [&](float seconds) { return static_cast<int>(seconds / frame); };
+  tutorial->DisplayInGameOnBoarding(Id::levelUpMsg1);
+  GameObject* first = tutorial->inGameOnBoardingObj(Id::levelUpMsg1);
+  ASSERT_NE(first, nullptr);
+  Global::isTapped = true;  // tapped at once: counts only once the minimum has passed
+  Step(frames(tutorial->onBoardingWaitTime) - 2, frame);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(tutorial->currentBoardingID(), Id::levelUpMsg1);
+  Step(4, frame);
+  EXPECT_FALSE(first->activeSelf());
+  ASSERT_EQ(tutorial->currentBoardingID(), Id::levelUpMsg2);
+  GameObject* second = tutorial->inGameOnBoardingObj(Id::levelUpMsg2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->activeSelf());
+
+  // Nobody taps: the second one waits for its longest time.
+  Step(frames(tutorial->maxWaitTime) - 2, frame);
+  EXPECT_TRUE(second->activeSelf());
+  Step(4, frame);
+  EXPECT_FALSE(second->activeSelf());
+}
+
 }  // namespace
