@@ -46,7 +46,11 @@ TEST_F(CollectSprites, PastaStreet) {
   engine::Sprites::SetFolder(empty.path());
   SetLevels({3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3});
   WriteLevel(25, 150, 100, {"0,1,90,0,0", "1,2,90,0,4|1", "2,1,90,1,5", "3,2,90,2,7|3"});
-  Build();
+  // With the tutorial's objects, so the guide, the hands, the hour glass and
+  // the drag hint are listed with the sizes they are drawn at.
+  pastastreet::Options options;
+  options.withTutorial = true;
+  Build(options);
   PlayUntilStarted();
   for (int i = 0; i < 40; ++i) Step(1, pastastreettest::kFrame);
 

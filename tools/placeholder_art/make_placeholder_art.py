@@ -49,7 +49,7 @@ SCAN = [
     "src/scenes/settings", "src/scenes/pause", "src/scenes/viewkit", "src/progression/results",
     "src/gameplay/customers", "src/gameplay/appliances/beverage", "src/ui/rewards", "src/ui/hud",
     "src/app/menusystem", "src/app/settings", "src/progression/levelmap", "src/progression/citymap",
-    "src/app/mainmenu", "src/ui/views", "src/scenes/demo",
+    "src/app/mainmenu", "src/ui/views", "src/scenes/demo", "src/scenes/tutorial",
 ]
 SPRITE_CALL = re.compile(r"Sprites::(?:Get|Find)\(|\bArt\(|Table\(|Picture(?:Button)?\(|\bLevel\(|Numbered\(|\bLook\(|"
                          r"TapTarget\(|SpriteObject\(|kFlagSprites|\"Flag_\w+\"|Sprite\w*\s*=|Name\s*=|string_view k\w+ = \"Mood_")
@@ -61,7 +61,8 @@ HUD_BUTTON = re.compile(r'HudButton\("[^"]*", [^,]*, "([A-Za-z0-9_]+)"')
 # Words that are object names or keys, not sprites, among the literals.
 NOT_SPRITES = {"Kitchen", "KitchenManager", "Item", "Body", "Figure", "Face", "Bar", "Frame", "Picture", "Icon",
                "Header", "Button", "Indicator", "Gold", "Gems", "Gift", "Flag", "Counter", "Customer", "Demo",
-               "Street", "Item_Sauce", "Lock_City", "Play_City"}
+               "Street", "Item_Sauce", "Lock_City", "Play_City", "Girl", "HourGlass", "DragHint", "Tapping_Hand",
+               "Tapping_Hand2"}
 
 
 # --- Finding the names ------------------------------------------------------------------------------
@@ -1361,11 +1362,122 @@ def draw_generic(c, name, label=True):
         draw_lock_small(c, w / 2, 0.5, 0.4)
 
 
+# The tutorial's figures --------------------------------------------------------------------------
+
+SKIN = rgb("f2c9a0")
+
+
+def draw_pointing_hand(c, cx, top, s):
+    """A hand pointing up with its index finger, the finger tip at (cx, top)."""
+    fw = s * 0.2  # finger width
+    c.rect(cx - fw / 2 - 0.02, top - 0.02, cx + fw / 2 + 0.02, top + s * 0.62, INK, fw)
+    c.rect(cx - fw / 2, top, cx + fw / 2, top + s * 0.6, SKIN, fw * 0.5)
+    # The fist: three folded fingers and the palm, the thumb over them.
+    x0, x1 = cx - fw / 2 - 0.01, cx + s * 0.52
+    y0, y1 = top + s * 0.42, top + s * 0.98
+    c.rect(x0 - 0.02, y0 - 0.02, x1 + 0.02, y1 + 0.02, INK, s * 0.18)
+    c.rect(x0, y0, x1, y1, SKIN, s * 0.16)
+    for k in range(1, 3):
+        y = y0 + (y1 - y0) * k / 3
+        c.line(cx + fw * 0.6, y, x1 - s * 0.06, y, s * 0.025, shade(SKIN, 0.7))
+    c.ellipse(cx - fw * 0.35, top + s * 0.7, s * 0.13, s * 0.2, INK)
+    c.ellipse(cx - fw * 0.35, top + s * 0.7, s * 0.1, s * 0.17, shade(SKIN, 0.95))
+    # The cuff.
+    c.rect(x0 - 0.01, y1 - s * 0.04, x1 + 0.01, min(1.0, y1 + s * 0.12), BLUE, s * 0.04)
+
+
+def draw_tutorial_hand(c, name):
+    w = c.aw
+    draw_pointing_hand(c, w * 0.38, 0.03, min(w * 1.05, 0.86))
+
+
+def draw_tap_ripple(c, name):
+    w = c.aw
+    cx, cy, r = w / 2, 0.5, min(w, 1.0) * 0.46
+    c.circle(cx, cy, r * 0.35, rgb("ffffff", 0.7))
+    c.ring(cx, cy, r * 0.62, r * 0.1, rgb("ffffff", 0.8))
+    c.ring(cx, cy, r * 0.9, r * 0.07, rgb("ffffff", 0.5))
+
+
+def draw_hour_glass(c, name):
+    w = c.aw
+    cx = w / 2
+    hw = min(w * 0.4, 0.3)
+    c.rect(cx - hw - 0.04, 0.04, cx + hw + 0.04, 0.12, WOOD, 0.03)
+    c.rect(cx - hw - 0.04, 0.88, cx + hw + 0.04, 0.96, WOOD, 0.03)
+    glass = rgb("dff1fb", 0.9)
+    c.polygon([(cx - hw, 0.12), (cx + hw, 0.12), (cx + 0.03, 0.5), (cx - 0.03, 0.5)], INK)
+    c.polygon([(cx - hw * 0.88, 0.14), (cx + hw * 0.88, 0.14), (cx + 0.015, 0.49), (cx - 0.015, 0.49)], glass)
+    c.polygon([(cx - 0.03, 0.5), (cx + 0.03, 0.5), (cx + hw, 0.88), (cx - hw, 0.88)], INK)
+    c.polygon([(cx - 0.015, 0.51), (cx + 0.015, 0.51), (cx + hw * 0.88, 0.86), (cx - hw * 0.88, 0.86)], glass)
+    sand = rgb("e6b35a")
+    c.polygon([(cx - hw * 0.5, 0.3), (cx + hw * 0.5, 0.3), (cx, 0.49)], sand)
+    c.line(cx, 0.49, cx, 0.8, 0.015, sand)
+    c.polygon([(cx - hw * 0.8, 0.86), (cx + hw * 0.8, 0.86), (cx, 0.7)], sand)
+
+
+def draw_drag_hint(c, name):
+    """A dotted path from left to right ending in an arrow head, the pointing
+    hand at its start."""
+    w = c.aw
+    y = 0.3
+    for k in range(7):
+        x = w * (0.22 + k * 0.085)
+        c.circle(x, y, 0.035, rgb("ffffff", 0.9))
+        c.ring(x, y, 0.035, 0.012, INK)
+    c.polygon([(w * 0.84, y - 0.12), (w * 0.97, y), (w * 0.84, y + 0.12)], INK)
+    c.polygon([(w * 0.855, y - 0.085), (w * 0.945, y), (w * 0.855, y + 0.085)], WHITE)
+    draw_pointing_hand(c, w * 0.16, 0.24, 0.74)
+
+
+def draw_tutorial_girl(c, name):
+    """The guide: a cook in a white jacket and a tall chef's hat, smiling."""
+    w = c.aw
+    cx = w / 2
+    bw = min(w * 0.44, 0.42)
+    # Jacket and apron.
+    c.rect(cx - bw - 0.02, 0.56, cx + bw + 0.02, 1.0, INK, bw * 0.5)
+    c.rect(cx - bw, 0.58, cx + bw, 1.0, WHITE, bw * 0.45)
+    c.rect(cx - bw * 0.55, 0.7, cx + bw * 0.55, 1.0, RED, bw * 0.12)
+    for k in range(3):
+        c.circle(cx, 0.64 + k * 0.05, 0.012, INK)
+    # Neck scarf.
+    c.polygon([(cx - bw * 0.4, 0.56), (cx + bw * 0.4, 0.56), (cx, 0.66)], RED)
+    # Head, hair and face.
+    r = min(w * 0.26, 0.16)
+    hy = 0.42
+    c.circle(cx, hy, r + 0.015, INK)
+    c.ellipse(cx, hy + r * 0.15, r * 1.12, r * 1.05, rgb("5a3420"))
+    c.circle(cx, hy + r * 0.05, r * 0.92, SKIN)
+    for dx in (-0.36, 0.36):
+        c.circle(cx + dx * r, hy, r * 0.1, INK)
+        c.circle(cx + dx * r * 1.35, hy + r * 0.35, r * 0.13, rgb("f19b8f", 0.8))
+    c.shape(lambda x, y: max(abs(math.hypot(x - cx, y - (hy + r * 0.15)) - r * 0.4) - r * 0.05,
+                             (hy + r * 0.3) - y), INK)
+    # The chef's hat.
+    c.rect(cx - r * 0.95, hy - r * 1.25, cx + r * 0.95, hy - r * 0.7, INK, r * 0.1)
+    c.rect(cx - r * 0.9, hy - r * 1.22, cx + r * 0.9, hy - r * 0.74, WHITE, r * 0.08)
+    for dx, rr in ((-0.55, 0.55), (0.55, 0.55), (0.0, 0.7)):
+        c.circle(cx + dx * r, hy - r * 1.6, r * rr + 0.012, INK)
+    for dx, rr in ((-0.55, 0.55), (0.55, 0.55), (0.0, 0.7)):
+        c.circle(cx + dx * r, hy - r * 1.6, r * rr, WHITE)
+
+
+TUTORIAL_FIGURES = {
+    "Tutorial_Girl": draw_tutorial_girl,
+    "Tutorial_Hand": draw_tutorial_hand,
+    "Tutorial_TapRipple": draw_tap_ripple,
+    "Tutorial_HourGlass": draw_hour_glass,
+    "Tutorial_DragHint": draw_drag_hint,
+}
+
+
 # Which kind a name is: the first rule whose test holds --------------------------------------------
 
 BACKDROPS = {"Street_Background": (350, 100), "Kitchen_Counter": (400, 20), "Kitchen_Floor": (412, 100)}
 
 RULES = [
+    (lambda n: n in TUTORIAL_FIGURES, lambda c, n: TUTORIAL_FIGURES[n](c, n)),
     (lambda n: n in BACKDROPS, draw_backdrop),
     (lambda n: "Lock" in n and ("Plate" in n or "Tray" in n or n.startswith("Lock")) and "Sale" not in n, draw_lock),
     (lambda n: "Glow" in n, draw_glow),

@@ -34,6 +34,7 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/tutorial/OnBoardingSteps.h"
+#include "progression/tutorial/OnBoardingTimedSteps.h"
 #include "state/global/Global.h"
 #include "ui/sidehud/HUDScrollContent.h"
 
@@ -245,13 +246,13 @@ bool FirstTime(ShowRow::Once once) {
   return true;
 }
 
-// A step's tap reset or set and the clock it starts on.
-void TakeTapAndClock(const ShowRow& row, float& startTimer) {
+// A step's tap reset or set and the clock it starts on: the clock its timed
+// row measures it on, none for a step that no row measures.
+void TakeTapAndClock(int id, const ShowRow& row, float& startTimer) {
   if (Has(row, kTapReset)) Global::isTapped = false;
   if (Has(row, kTapSet)) Global::isTapped = true;
-  if (Has(row, kClockGame)) startTimer = engine::Time::time();
-  if (Has(row, kClockUnscaled)) startTimer = engine::Time::unscaledTime();
-  if (Has(row, kClockReal)) startTimer = engine::Time::realtimeSinceStartup();
+  const onboarding::TimedClock clock = onboarding::StartTimerClock(static_cast<InGameBoardingIDs>(id));
+  if (clock != onboarding::TimedClock::None) startTimer = onboarding::ClockNow(clock);
 }
 
 bool OnInGameScreen() {
@@ -312,12 +313,12 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
     // The step goes on without a face: the kitchens still wait for its touch
     // and a timed step still ends by time, but nothing holds the player.
     engine::Log::Warning("[OnBoarding] Step " + Name(n) + " has no message object; skipped");
-    TakeTapAndClock(row, startTimer);
+    TakeTapAndClock(n, row, startTimer);
     return;
   }
   if (!ShowNeighbourStep(n, message)) return;
 
-  TakeTapAndClock(row, startTimer);
+  TakeTapAndClock(n, row, startTimer);
   if (Has(row, kSkip)) onBoardingIsSkippable_ = true;
   if (Has(row, kNoSkip)) onBoardingIsSkippable_ = false;
   if (Has(row, kPause)) {
@@ -517,7 +518,6 @@ void OnBoarding::ShowExtras(int id, GameObject* message) {
         pausedBy_ = static_cast<InGameBoardingIDs>(id);
         Global::isTapped = false;
         onBoardingIsSkippable_ = true;
-        startTimer = engine::Time::unscaledTime();
       }
       break;
     case X::questIconLift:

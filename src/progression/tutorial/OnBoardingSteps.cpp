@@ -62,8 +62,7 @@ ShowRow Ending(ShowRow r, int before) {
 ShowTable BuildShowTable() {
   ShowTable t;
   // The first street, the first levels and the early menus.
-  t.Set({2},
-        WithExtra(WithGroups(WithEvent(R(kClockGame | kSkip), E::ftue_l1_first_prompt), 0, 1), X::firstCustomerText));
+  t.Set({2}, WithExtra(WithGroups(WithEvent(R(kSkip), E::ftue_l1_first_prompt), 0, 1), X::firstCustomerText));
   t.Set({3, 4, 5}, R(0));
   t.Set({6, 7}, R(0, D::drag));
   t.Set({8}, WithGroups(R(0, D::drag), 1));
@@ -72,36 +71,36 @@ ShowTable BuildShowTable() {
   t.Set({13}, WithGroups(R(0, D::dragOnStreet0ElseOff), 11));
   t.Set({14}, WithExtra(R(0, D::dragOnStreet0ElseOff), X::newUser));
   t.Set({16, 17}, WithGroups(R(0, D::drag), 15));
-  t.Set({18}, R(kTapReset | kPlaying | kClockUnscaled | kGirlFlag));
+  t.Set({18}, R(kTapReset | kPlaying | kGirlFlag));
   t.Set({20}, WithGroups(R(kFreeze), 19));
   t.Set({21}, R(0));
   t.Set({22}, WithGroups(R(0, D::drag), 19));
   t.Set({23}, R(0, D::dragOnStreet0ElseOff));
-  t.Set({24}, R(kPause | kTapReset | kSkip | kClockUnscaled));
-  t.Set({25}, R(kTapReset | kSkip | kClockUnscaled));
+  t.Set({24}, R(kPause | kTapReset | kSkip));
+  t.Set({25}, R(kTapReset | kSkip));
   t.Set({27}, WithGroups(R(0), 26));
   t.Set({28, 30}, R(0));
   t.Set({29}, WithGroups(R(0), 26));
-  t.Set({32}, WithGroups(R(kPause | kTapReset | kSkip | kClockUnscaled, D::dragOnStreet0), 31));
-  t.Set({33, 34}, R(kPause | kTapReset | kSkip | kClockUnscaled));
+  t.Set({32}, WithGroups(R(kPause | kTapReset | kSkip, D::dragOnStreet0), 31));
+  t.Set({33, 34}, R(kPause | kTapReset | kSkip));
   t.Set({35}, WithExtra(R(kSkip | kTapReset), X::cheeseCakeOut));
-  t.Set({36, 37}, R(kTapReset | kSkip | kClockGame));
-  t.Set({38}, R(kTapReset | kClockUnscaled | kSkip));
+  t.Set({36, 37}, R(kTapReset | kSkip));
+  t.Set({38}, R(kTapReset | kSkip));
   t.Set({39}, WithExtra(WithGirl(R(kTapReset), 0.2f), X::cityRootLayer));
   t.Set({40}, R(kTapReset));
   t.Set({44}, WithGroups(WithEvent(R(kTapReset), E::ftue_l1_first_upgrade_prompt1, ShowRow::Once::IsFTUE022), 41));
   t.Set({45}, R(kTapReset | kSkip));
-  t.Set({46}, R(kTapReset | kClockUnscaled | kGirlFlag));
-  t.Set({48}, WithGroups(R(kTapReset | kSkip | kClockGame), 47));
-  t.Set({49, 50}, R(kTapReset | kSkip | kClockGame));
+  t.Set({46}, R(kTapReset | kGirlFlag));
+  t.Set({48}, WithGroups(R(kTapReset | kSkip), 47));
+  t.Set({49, 50}, R(kTapReset | kSkip));
   t.Set({51}, R(kSkip | kTapReset));
-  t.Set({52}, WithGroups(R(kTapReset | kSkip | kClockGame), 31));
-  t.Set({53}, WithGroups(R(kTapReset | kSkip | kClockGame), 47));
-  t.Set({55}, WithGroups(R(kTapReset | kClockGame), 54));
-  t.Set({56, 57, 60, 61}, R(kTapReset | kClockGame));
-  t.Set({59}, WithGroups(R(kTapReset | kClockGame), 58));
-  t.Set({62}, WithGroups(R(kTapReset | kClockGame), 54));
-  t.Set({63}, WithGroups(R(kTapReset | kClockGame), 58));
+  t.Set({52}, WithGroups(R(kTapReset | kSkip), 31));
+  t.Set({53}, WithGroups(R(kTapReset | kSkip), 47));
+  t.Set({55}, WithGroups(R(kTapReset), 54));
+  t.Set({56, 57, 60, 61}, R(kTapReset));
+  t.Set({59}, WithGroups(R(kTapReset), 58));
+  t.Set({62}, WithGroups(R(kTapReset), 54));
+  t.Set({63}, WithGroups(R(kTapReset), 58));
   t.Set({65}, WithExtra(WithGirl(R(kTapReset | kGirlFlag | kHandLayer), 0.2f), X::logAchievements));
   t.Set({66}, WithExtra(WithGirl(R(kHandLayer | kTapReset), 0.2f), X::claimLayout));
   t.Set({67}, WithGirl(R(kTapReset | kHandLayer), 0.2f));
@@ -111,16 +110,16 @@ ShowTable BuildShowTable() {
   t.Set({72, 73}, R(kParentShown, D::drag));
   t.Set({74, 76}, R(0));
   t.Set({75}, R(0, D::drag));
-  t.Set({77}, R(kPause | kTapReset | kSkip | kClockUnscaled));
+  t.Set({77}, R(kPause | kTapReset | kSkip));
   t.Set({78}, R(kParentShown, D::off));
   t.Set({79}, WithExtra(WithGroups(R(kTapReset), 41), X::upgradeTimestamp));
   t.Set({80}, R(kTapReset | kParentShown));
   t.Set({81}, R(kHandLayer | kPlaying | kTapReset | kParentShown));
   t.Set({82}, R(kPlaying | kTapReset | kParentShown));
-  t.Set({83, 84}, WithExtra(R(kPlaying | kTapReset | kClockGame | kSkip | kParentShown), X::exteriorParent));
+  t.Set({83, 84}, WithExtra(R(kPlaying | kTapReset | kSkip | kParentShown), X::exteriorParent));
   t.Set({85}, R(kTapReset));
   t.Set({86}, R(kGirlFlag | kTapReset | kParentShown));
-  t.Set({89}, R(kTapReset | kClockGame | kSkip | kParentShown));
+  t.Set({89}, R(kTapReset | kSkip | kParentShown));
 
   // The pizza street, the cruise message and the for-sale button.
   t.Set({92}, WithGroups(R(0), 90, 91));
@@ -133,7 +132,7 @@ ShowTable BuildShowTable() {
   t.Set({121}, WithExtra(R(kBackOff | kGirlFlag), X::cruiseText));
 
   // The barbecue street.
-  t.Set({123, 127, 133, 134, 137, 141}, R(kTapReset | kClockGame | kSkip));
+  t.Set({123, 127, 133, 134, 137, 141}, R(kTapReset | kSkip));
   t.Set({124, 131}, R(kTapReset, D::drag));
   t.Set({125, 128, 129, 130, 135, 136, 139, 142, 143, 145}, R(kTapReset));
   t.Set({126, 132, 138, 140, 144, 146}, R(kTapReset, D::offThenDrag));
@@ -142,137 +141,135 @@ ShowTable BuildShowTable() {
   t.Set({147}, R(kHandOn));
   t.Set({148, 149, 150, 151, 153, 154, 155, 158, 159, 160, 161, 162, 163, 165, 166}, R(0, D::drag));
   t.Set({152, 164}, WithGirl(R(0, D::drag), 0.2f));
-  t.Set({156}, R(kTapReset | kClockUnscaled));
+  t.Set({156}, R(kTapReset));
   t.Set({157}, R(0));
   t.Set({167, 357}, WithExtra(R(0, D::drag), X::meringue));
 
   // The waffle street.
   t.Set({169, 170, 172, 174, 176, 178, 180, 182, 183, 185, 186, 187, 189, 191, 193, 195}, R(kTapReset));
-  t.Set({168}, R(kTapReset | kClockGame | kSkip));
+  t.Set({168}, R(kTapReset | kSkip));
   t.Set({171, 173, 177, 179, 181, 188, 190, 194, 196}, R(kTapReset, D::drag));
-  t.Set({175, 192}, R(kTapReset | kClockGame | kSkip, D::off));
-  t.Set({184}, R(kFreeze | kTapReset | kClockGame | kSkip));
+  t.Set({175, 192}, R(kTapReset | kSkip, D::off));
+  t.Set({184}, R(kFreeze | kTapReset | kSkip));
 
   // Custom quests.
-  t.Set({197, 199, 200, 201, 203}, R(kClockUnscaled | kTapReset | kSkip));
+  t.Set({197, 199, 200, 201, 203}, R(kTapReset | kSkip));
   t.Set({198, 202}, R(0));
 
   // The ice-cream, bubble-tea and fish-and-chips streets.
-  t.Set({204, 218, 224, 233}, R(kTapReset | kClockGame | kSkip | kFreeze));
+  t.Set({204, 218, 224, 233}, R(kTapReset | kSkip | kFreeze));
   t.Set({205, 206, 209, 210, 213, 219, 220, 221, 225, 226, 232, 234, 235, 236, 237}, R(kTapReset));
   t.Set({207, 208, 214, 215, 216, 222, 223, 227, 228, 229, 230, 231, 238}, R(kTapReset, D::drag));
-  t.Set({211, 212, 217}, R(kTapReset | kClockGame));
+  t.Set({211, 212, 217}, R(kTapReset));
 
   // The alpine street.
-  t.Set({239, 252}, WithGirl(R(kFreeze | kTapReset | kSkip | kClockUnscaled), 0.2f));
+  t.Set({239, 252}, WithGirl(R(kFreeze | kTapReset | kSkip), 0.2f));
   t.Set({240, 253}, WithGirl(R(kNoSkip), 0.2f));
   t.Set({241, 243, 254}, WithGirl(R(0), 0.2f));
   t.Set({242, 247}, WithGirl(R(0, D::drag), 0.2f));
   t.Set({244}, R(0));
   t.Set({245, 246, 248, 249, 250, 255, 256, 257}, R(0, D::drag));
-  t.Set({251}, WithGirl(R(kTapReset | kSkip | kClockUnscaled, D::drag), 0.2f));
-  t.Set({258}, WithGirl(R(kTapReset | kSkip | kClockUnscaled), 0.2f));
+  t.Set({251}, WithGirl(R(kTapReset | kSkip, D::drag), 0.2f));
+  t.Set({258}, WithGirl(R(kTapReset | kSkip), 0.2f));
 
   // Menus and the space street.
   t.Set({259, 260, 265, 268, 269}, R(kBackOff));
-  t.Set({261}, R(kBackOff | kTapReset | kClockGame | kSkip));
+  t.Set({261}, R(kBackOff | kTapReset | kSkip));
   t.Set({262}, WithExtra(R(0), X::levelMapStopsScroll));
   t.Set({263}, WithExtra(R(kBackOff), X::levelMapStopsScroll));
   t.Set({266}, WithExtra(R(kBackOff), X::cityMapStopsScroll));
-  t.Set({267}, R(kBackOff | kClockUnscaled));
+  t.Set({267}, R(kBackOff));
   t.Set({270, 271}, R(kBackOff, D::drag));
-  t.Set({272}, R(kBackOff | kSkip | kTapReset | kClockUnscaled));
+  t.Set({272}, R(kBackOff | kSkip | kTapReset));
 
   // Daily quests: several end the step before them first.
   t.Set({273},
         WithExtra(WithGirl(WithEvent(R(kGirlFlag | kTapReset | kQuestFlag | kHandLayer), E::quest_ftue_introduction),
                            0.2f, true),
                   X::questIconLift));
-  t.Set({274}, Ending(WithGirl(R(kTapSet | kSkip | kClockReal | kGirlFlag), 0.2f, true), 273));
-  t.Set({275}, Ending(WithGirl(R(kTapSet | kSkip | kClockReal | kGirlFlag), 0.01f, true), 274));
-  t.Set({276}, Ending(WithGirl(R(kGirlFlag | kTapSet | kSkip | kClockReal), 0.01f, true), 275));
-  t.Set({277}, Ending(WithGirl(R(kTapSet | kSkip | kClockReal | kGirlFlag), 0.01f, true), 276));
+  t.Set({274}, Ending(WithGirl(R(kTapSet | kSkip | kGirlFlag), 0.2f, true), 273));
+  t.Set({275}, Ending(WithGirl(R(kTapSet | kSkip | kGirlFlag), 0.01f, true), 274));
+  t.Set({276}, Ending(WithGirl(R(kGirlFlag | kTapSet | kSkip), 0.01f, true), 275));
+  t.Set({277}, Ending(WithGirl(R(kTapSet | kSkip | kGirlFlag), 0.01f, true), 276));
   t.Set({278}, Ending(WithGirl(R(kGirlFlag | kTapReset), 0.01f, true), 277));
   t.Set({279}, WithExtra(WithGirl(R(kGirlFlag | kQuestFlag | kTapReset | kHandLayer), 0.2f, true), X::questIconLift));
   t.Set({280},
         WithExtra(WithGirl(WithEvent(R(kGirlFlag | kTapReset), E::quest_ftue_first_quest_completed), 0.01f, true),
                   X::questClaim));
-  t.Set({281, 282}, WithGirl(R(kGirlFlag | kTapSet | kClockReal | kSkip), 0.01f, true));
+  t.Set({281, 282}, WithGirl(R(kGirlFlag | kTapSet | kSkip), 0.01f, true));
   t.Set({283}, WithExtra(WithGirl(R(kGirlFlag | kQuestFlag | kTapReset | kHandLayer), 0.01f, true), X::questIconLift));
   t.Set({284}, WithGirl(WithEvent(R(kGirlFlag | kTapReset), E::quest_ftue_weekly_reward_qualified), 0.01f, true));
   t.Set({285}, WithExtra(WithGirl(R(kGirlFlag | kQuestFlag | kTapReset | kHandLayer), 0.2f, true), X::questIconLift));
-  t.Set({286, 287}, WithGirl(R(kGirlFlag | kTapReset | kClockReal | kSkip), 0.2f, true));
+  t.Set({286, 287}, WithGirl(R(kGirlFlag | kTapReset | kSkip), 0.2f, true));
   t.Set({288}, R(kHand2Layer | kBackOff | kTapReset));
 
   // The ramen street.
-  t.Set({289, 293, 300, 301, 303, 307}, R(kTapReset | kClockGame | kSkip));
+  t.Set({289, 293, 300, 301, 303, 307}, R(kTapReset | kSkip));
   t.Set({290, 297, 298}, R(kTapReset, D::drag));
   t.Set({291, 294, 295, 296, 302, 305, 308}, R(kTapReset));
   t.Set({292, 299, 304, 306, 312}, R(kTapReset, D::offThenDrag));
-  t.Set({309}, R(kTapReset | kClockGame | kSkip, D::offThenDrag));
+  t.Set({309}, R(kTapReset | kSkip, D::offThenDrag));
   t.Set({310, 311}, R(0, D::drag));
 
   // The taco street.
-  t.Set({313, 325, 328, 337, 342, 343}, R(kTapReset | kClockGame | kSkip));
+  t.Set({313, 325, 328, 337, 342, 343}, R(kTapReset | kSkip));
   t.Set({314, 315, 319, 320, 322, 323, 329, 330, 331, 333, 334, 335, 340, 341}, R(kTapReset, D::onThenDrag));
   t.Set({316, 321}, R(kTapReset, D::offThenDrag));
   t.Set({317, 318, 326, 327, 338, 339}, R(0));
   t.Set({324}, R(kTapReset));
-  t.Set({332}, WithExtra(R(kTapReset | kClockGame | kSkip), X::tacoMakersOff));
-  t.Set({336}, R(kTapReset | kClockGame, D::onThenDrag));
+  t.Set({332}, WithExtra(R(kTapReset | kSkip), X::tacoMakersOff));
+  t.Set({336}, R(kTapReset, D::onThenDrag));
 
   // The super-chef event.
-  t.Set({344}, WithExtra(R(kPlaying | kGirlFlag | kHandLayer | kClockUnscaled | kTapReset | kSkip), X::superChefIntro));
+  t.Set({344}, WithExtra(R(kPlaying | kGirlFlag | kHandLayer | kTapReset | kSkip), X::superChefIntro));
   t.Set({345}, WithExtra(R(kGirlFlag | kTapReset | kBackOff | kPlaying | kHandLayer), X::superChefNoBurn));
-  t.Set({346}, WithExtra(R(kClockUnscaled | kTapReset | kNoSkip | kPlaying | kHandLayer), X::superChefPastry));
-  t.Set({347}, WithExtra(R(kClockUnscaled | kTapReset | kSkip | kPlaying), X::superChefTicket));
-  t.Set({348},
-        WithExtra(R(kClockUnscaled | kFreeze | kTapReset | kSkip | kPlaying | kFreezeMark), X::superChefLikeText));
-  t.Set({349}, R(kClockUnscaled | kFreeze | kTapReset | kSkip | kPlaying | kFreezeMark));
-  t.Set({350}, WithExtra(R(kClockUnscaled | kFreeze | kTapReset | kSkip), X::superChefHeartText));
-  t.Set({351}, R(kClockUnscaled | kFreeze | kTapReset | kSkip));
+  t.Set({346}, WithExtra(R(kTapReset | kNoSkip | kPlaying | kHandLayer), X::superChefPastry));
+  t.Set({347}, WithExtra(R(kTapReset | kSkip | kPlaying), X::superChefTicket));
+  t.Set({348}, WithExtra(R(kFreeze | kTapReset | kSkip | kPlaying | kFreezeMark), X::superChefLikeText));
+  t.Set({349}, R(kFreeze | kTapReset | kSkip | kPlaying | kFreezeMark));
+  t.Set({350}, WithExtra(R(kFreeze | kTapReset | kSkip), X::superChefHeartText));
+  t.Set({351}, R(kFreeze | kTapReset | kSkip));
 
   // The Pelbin event.
-  t.Set({352, 353}, R(kClockUnscaled | kPlaying | kTapReset | kSkip));
+  t.Set({352, 353}, R(kPlaying | kTapReset | kSkip));
   t.Set({354}, WithExtra(R(kPlaying | kTapReset | kSkip), X::pelbinIcon));
   t.Set({355}, WithExtra(R(kTapReset | kBackOff | kPlaying | kHandLayer), X::pelbinNoBurn));
   t.Set({356}, WithExtra(R(kTapReset | kBackOff | kPlaying | kHandLayer), X::pelbinPickLevel));
-  t.Set({358}, WithExtra(R(kClockUnscaled | kPlaying | kTapReset | kSkip), X::pelbinCookbook));
-  t.Set({359}, WithExtra(R(kClockUnscaled | kPlaying | kTapReset | kSkip), X::pelbinReminder));
+  t.Set({358}, WithExtra(R(kPlaying | kTapReset | kSkip), X::pelbinCookbook));
+  t.Set({359}, WithExtra(R(kPlaying | kTapReset | kSkip), X::pelbinReminder));
 
   // The tandoor street.
   t.Set({360, 362, 364, 365, 366, 368, 369}, R(0, D::offThenDrag));
   t.Set({361, 363, 367}, R(0, D::off));
 
   // The Brazil street.
-  t.Set({370}, WithExtra(R(kTapReset | kClockGame | kFreeze | kSkip, D::off), X::logBrazilFirst));
-  t.Set({379, 384}, R(kTapReset | kClockGame | kFreeze | kSkip, D::off));
+  t.Set({370}, WithExtra(R(kTapReset | kFreeze | kSkip, D::off), X::logBrazilFirst));
+  t.Set({379, 384}, R(kTapReset | kFreeze | kSkip, D::off));
   t.Set({371}, R(kTapReset | kHandLayer, D::off));
   t.Set({380, 382, 385}, R(kHandLayer, D::off));
   t.Set({372, 373, 374, 375, 381, 386}, R(0, D::off));
   t.Set({376, 377, 378}, R(0, D::offThenDrag));
-  t.Set({383}, R(kTapReset | kClockGame | kSkip, D::off));
-  t.Set({387}, WithExtra(R(kTapReset | kClockGame | kSkip, D::off), X::logBrazilShrimp));
+  t.Set({383}, R(kTapReset | kSkip, D::off));
+  t.Set({387}, WithExtra(R(kTapReset | kSkip, D::off), X::logBrazilShrimp));
 
   // The festival truck.
-  t.Set({388, 398, 399, 402, 406, 416}, R(kLogCalled | kTapReset | kClockGame | kFreeze | kSkip, D::off));
-  t.Set({394}, R(kTapReset | kClockGame | kFreeze | kSkip, D::off));
+  t.Set({388, 398, 399, 402, 406, 416}, R(kLogCalled | kTapReset | kFreeze | kSkip, D::off));
+  t.Set({394}, R(kTapReset | kFreeze | kSkip, D::off));
   t.Set({389, 391, 395, 400, 403, 407, 409}, R(kTapReset | kHandLayer, D::off));
   t.Set({390, 401, 408}, R(0, D::off));
   t.Set({392, 393, 396, 397, 404, 405, 410, 411}, R(0, D::offThenDrag));
-  t.Set({412}, R(kLogCalled | kPlaying | kTapReset | kClockUnscaled | kSkip));
-  t.Set({413, 414}, R(kLogCalled | kTapReset | kPlaying | kClockGame | kFreeze | kSkip, D::off));
+  t.Set({412}, R(kLogCalled | kPlaying | kTapReset | kSkip));
+  t.Set({413, 414}, R(kLogCalled | kTapReset | kPlaying | kFreeze | kSkip, D::off));
   t.Set({415, 417, 423}, R(kLogCalled | kPlaying | kTapReset));
-  t.Set({418}, R(kLogCalled | kGirlFlag | kBackOff | kPlaying | kTapReset | kClockUnscaled | kSkip));
+  t.Set({418}, R(kLogCalled | kGirlFlag | kBackOff | kPlaying | kTapReset | kSkip));
   t.Set({419}, R(kLogCalled | kGirlFlag | kPlaying | kTapReset));
   t.Set({420}, WithExtra(R(kLogCalled | kGirlFlag | kPlaying | kTapReset), X::festivalTapOnPlay));
-  t.Set({421}, R(kLogCalled | kPlaying | kTapReset | kBackOff | kClockUnscaled | kSkip));
-  t.Set({422},
-        WithExtra(R(kLogCalled | kBackOff | kPlaying | kTapReset | kClockUnscaled | kSkip), X::festivalAllComplete));
-  t.Set({424}, R(kLogCalled | kPlaying | kTapReset | kClockUnscaled | kSkip));
+  t.Set({421}, R(kLogCalled | kPlaying | kTapReset | kBackOff | kSkip));
+  t.Set({422}, WithExtra(R(kLogCalled | kBackOff | kPlaying | kTapReset | kSkip), X::festivalAllComplete));
+  t.Set({424}, R(kLogCalled | kPlaying | kTapReset | kSkip));
 
   // The popcorn street.
-  t.Set({425, 431, 434, 435}, R(kLogCalled | kTapReset | kClockGame | kFreeze | kSkip, D::off));
+  t.Set({425, 431, 434, 435}, R(kLogCalled | kTapReset | kFreeze | kSkip, D::off));
   t.Set({426, 429}, R(kTapReset | kHandLayer, D::off));
   t.Set({427, 428, 430, 432, 433, 438, 439, 442}, R(0, D::offThenDrag));
 
@@ -285,12 +282,12 @@ ShowTable BuildShowTable() {
   t.Set({446}, WithExtra(R(kGirlFlag | kTapReset | kBackOff | kPlaying), X::ridoveIcon));
 
   // The donut street.
-  t.Set({447, 455}, R(kTapReset | kClockGame | kFreeze | kSkip | kFreezeMark, D::off));
+  t.Set({447, 455}, R(kTapReset | kFreeze | kSkip | kFreezeMark, D::off));
   t.Set({448, 449, 451, 456}, R(kTapReset | kHandLayer, D::off));
   t.Set({452, 453, 454, 461}, R(0, D::offThenDrag));
   t.Set({457}, R(kTapReset));
-  t.Set({458, 459}, R(kTapReset | kClockGame | kFreeze | kFreezeMark, D::off));
-  t.Set({460}, R(kTapReset | kClockGame | kFreeze | kHandLayer, D::off));
+  t.Set({458, 459}, R(kTapReset | kFreeze | kFreezeMark, D::off));
+  t.Set({460}, R(kTapReset | kFreeze | kHandLayer, D::off));
 
   // The web shop.
   t.Set({462}, WithExtra(R(kGirlFlag | kTapReset | kBackOff | kPlaying), X::xsollaHud));

@@ -17,9 +17,9 @@ enum ShowEffect : uint32_t {
   kTapSet = 1u << 1,    // Global.isTapped = true: the timed advance ends it after its wait
   kSkip = 1u << 2,      // a tap may dismiss the step
   kNoSkip = 1u << 3,
-  kClockGame = 1u << 4,  // startTimer on scaled game time
-  kClockUnscaled = 1u << 5,
-  kClockReal = 1u << 6,
+  // Bits 4 to 6 are free: the clock a step's startTimer is taken on is the
+  // timed table's (onboarding::StartTimerClock), the clock its row measures
+  // the step on, so the two cannot disagree.
   kPause = 1u << 7,    // the game's time scale becomes 0 until the step ends
   kPlaying = 1u << 8,  // the step holds input, customers and popups
   kFreeze = 1u << 9,   // the level clock, patience and burn countdowns stand still

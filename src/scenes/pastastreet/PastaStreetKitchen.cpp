@@ -526,6 +526,7 @@ void KitchenBuilder::GarlicBread() {
     Touchable(piece, Scaled(tray, 0.8f), k_);
     piece->AddComponent<ProductDetails>()->ID = -1;
     piece->SetActive(false);
+    TrayTapHand(go, tray);
     go->SetActive(false);
     k_->appetizerPlates.emplace_back(go);
     out_.garlicBreadPieces.push_back(piece);
@@ -535,6 +536,18 @@ void KitchenBuilder::GarlicBread() {
   GameObject* lock = Local("GarlicBreadLock", machine->transform(), {0, 0, kOnStation});
   Draw(lock, Art("Tray_Lock", Scaled(start, 0.6f)), kLockOrder + 2);
   LockUntilBought(machine, lock, [] { return !Global::isAppetizerUnlocked(); });
+}
+
+// 2: the kitchen's own tapping hand at the tray, hidden until a lesson shows
+// it; the garlic-bread lessons hide it again when the tutorial's hand goes on
+// the bread. No collider: a touch goes through it to the bread.
+void KitchenBuilder::TrayTapHand(GameObject* tray, Vector2 traySize) {
+  GameObject* hand = Local("Tapping_Hand", tray->transform(), {traySize.x * 0.3f, -traySize.y * 0.35f, kOnStation});
+  GameObject* palm = Local("Corrected Tapping Palm", hand->transform());
+  Draw(palm, Art("Tutorial_Hand", {0.45f, 0.55f}), kLockOrder + 1);
+  GameObject* ripple = Local("Tap With Ripple", palm->transform(), {-0.08f, 0.2f, 0});
+  Draw(ripple, Art("Tutorial_TapRipple", {0.35f, 0.35f}), kLockOrder);
+  hand->SetActive(false);
 }
 
 void KitchenBuilder::GarlicBreadOven(GameObject* machine) {

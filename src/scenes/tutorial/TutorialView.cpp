@@ -29,6 +29,9 @@ namespace {
 
 // Above every screen of the scene, below the loading curtain.
 constexpr int kTutorialCanvasOrder = 90;
+// How long a timed lesson shows: usually long enough to read a sentence or two.
+constexpr float kLessonMinimumSeconds = 1.5f;
+constexpr float kLessonLongestSeconds = 6.0f;
 
 struct StepText {
   int step;
@@ -81,6 +84,14 @@ constexpr StepText kStepTexts[] = {
     {39, "onboardingOurFirstStop"},
     {40, "onboardingLetsStartCooking"},
     {45, "onboardingCollectAllCoins"},
+    {46, "onboardingLevelUp2"},
+    {47, nullptr},
+    {48, "onboardingServeBruschetta"},
+    {49, "onboardingBruschettaOptional"},
+    {50, "onboardingBruschettaFree"},
+    {51, "onboardingRanOutOfBruschetta"},
+    {52, "onboardingOnceCheeseCake"},
+    {53, "onboardingOnceBruschetta"},
     {69, "onboardingServeWhiteSaucePasta"},
     {70, "onboardingTapOnWhiteSauce"},
     {71, "onboardingWhiteSauceCooking"},
@@ -151,11 +162,14 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
   return message;
 }
 
-// A tap hand: the hand's picture on its palm, whose Animator plays the tap.
+// A tap hand: the hand's picture on its palm, whose Animator plays the tap,
+// and at the finger tip the ripple the lessons switch on and off.
 GameObject* TapHand(const std::string& name, engine::Transform* parent) {
   ui::RectTransform* hand = Node(name, parent, {90, 110});
   ui::Image* palm = Picture("Corrected Tapping Palm", T(hand), "Tutorial_Hand", {90, 110});
   palm->set_raycastTarget(false);
+  ui::Image* ripple = Picture("Tap With Ripple", T(palm), "Tutorial_TapRipple", {70, 70}, {-14, 40});
+  ripple->set_raycastTarget(false);
   auto* animator = palm->gameObject()->AddComponent<engine::Animator>();
   animator->set_runtimeAnimatorController(TriggerController("TappingPalm", "Tap With Ripple", {}));
   hand->gameObject()->SetActive(false);
@@ -184,6 +198,11 @@ OnBoarding* BuildTutorial() {
   ui::Canvas* canvas = RootCanvas("Canvas_OnBoarding", kTutorialCanvasOrder);
   GameObject* root = canvas->gameObject();
   auto* tutorial = root->AddComponent<OnBoarding>();
+  // A timed lesson stays up at least this long before a tap may end it, and
+  // ends by itself after the longer time (seconds on the step's clock); left
+  // at 0 it would be gone the frame after it showed.
+  tutorial->onBoardingWaitTime = kLessonMinimumSeconds;
+  tutorial->maxWaitTime = kLessonLongestSeconds;
 
   ui::RectTransform* messages = Fill("Messages", T(root));
   tutorial->inGameOnBoardingObjs_.assign(InGameBoarding::kCount, nullptr);

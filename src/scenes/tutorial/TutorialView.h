@@ -4,7 +4,10 @@
 // (the first street's lessons and the map, stats and result steps on its way),
 // each hidden, with its "Text", its dark screen and the places of the guide
 // and the hands; the guide girl, the two tap hands, the hour glass and the
-// drag hint. Steps without a message are skipped by the tutorial itself.
+// drag hint, and how long a timed lesson stays up. Steps without a message
+// here are the later streets' and events' (they bring their own) and those
+// whose screen this build has not got (upgrades, achievements); the tutorial
+// passes a step without a message over with a log line.
 
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "contracts/events/MergeEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "progression/tutorial/OnBoardingTimedSteps.h"
 
 namespace tutorial_test {
 namespace {
@@ -73,12 +74,13 @@ TEST_F(OnBoardingShowTest, EachStepSetsItsTimeScaleFlagsAndClock) {
       {Id::LevelSelectionTapLevel1, false, false, false, true, true, false, C::game},
       {Id::dailyQuestScroller, false, false, false, true, false, true, C::real},
       {Id::superChefLikeGainFtue1, false, true, true, true, false, false, C::unscaled},
-      {Id::superChefVedazaPastryIntro, false, true, false, false, false, false, C::unscaled},
+      {Id::superChefVedazaPastryIntro, false, true, false, false, false, false, C::none},
       {Id::PelbinWelcome2TRV, false, true, false, true, false, false, C::unscaled},
       {Id::caribbeanFestivalBegins, false, true, false, true, true, false, C::unscaled},
-      {Id::donutCanAddMarshmallow, false, false, true, std::nullopt, false, false, C::game},
+      // No timed row measures these, so they take no start time.
+      {Id::donutCanAddMarshmallow, false, false, true, std::nullopt, false, false, C::none},
       {Id::WeCanAddMeringue, true, false, false, true, false, false, C::unscaled},
-      {Id::TapOnMirrange, true, false, false, true, false, false, C::unscaled},
+      {Id::TapOnMirrange, true, false, false, true, false, false, C::none},
   };
   for (const ShowCase& c : cases) {
     SCOPED_TRACE(InGameBoarding::ToString(c.id));
@@ -114,6 +116,39 @@ TEST_F(OnBoardingShowTest, EachStepSetsItsTimeScaleFlagsAndClock) {
         break;
     }
   }
+}
+
+// The start time a step takes and the clock its timed row measures it on
+// come from one place: over every step id, showing it records the row's clock
+// (none where no row measures it, or where the row measures from the step
+// before), so a step can never be timed on a clock it did not start.
+TEST_F(OnBoardingShowTest, OverEveryStepTheStartTimeIsTakenOnTheClockItsTimedRowMeasures) {
+  engine::Time::set_timeScale(0.5f);
+  Step(30, 1.0f / 60.0f);
+  engine::Time::set_timeScale(1.0f);
+  ASSERT_NE(engine::Time::time(), engine::Time::unscaledTime());
+  ASSERT_NE(engine::Time::unscaledTime(), engine::Time::realtimeSinceStartup());
+  ASSERT_NE(engine::Time::time(), engine::Time::realtimeSinceStartup());
+  int measured = 0;
+  for (int n = 0; n < InGameBoarding::kCount; ++n) {
+    const auto id = static_cast<Id>(n);
+    SCOPED_TRACE(InGameBoarding::ToString(id));
+    engine::Time::set_timeScale(1.0f);
+    Global::isPelbinEventGameMode = false;
+    tutorial->startTimer = -1.0f;
+    tutorial->DisplayInGameOnBoarding(id);
+    const onboarding::TimedClock clock = onboarding::StartTimerClock(id);
+    const onboarding::TimedStep* row = onboarding::FindTimedStep(id);
+    if (clock == onboarding::TimedClock::None) {
+      EXPECT_EQ(tutorial->startTimer, -1.0f);
+      continue;
+    }
+    ++measured;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(clock, row->clock);
+    EXPECT_EQ(tutorial->startTimer, onboarding::ClockNow(row->clock));
+  }
+  EXPECT_GT(measured, 100);
 }
 
 struct AllHudIcons : contracts::Partners {

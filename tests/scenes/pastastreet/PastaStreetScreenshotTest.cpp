@@ -12,6 +12,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -181,6 +182,86 @@ TEST_F(PastaStreetScreenshotTest, TheFirstLessonOverTheKitchen) {
         ++painted;
     }
   EXPECT_GT(painted, static_cast<int>(r.width * r.height) / 3) << "the message box over the kitchen";
+}
+
+// A lesson over the kitchen as the player sees it: the guide beside the
+// message, the message box with its sentence and the tapping hand, each drawn
+// with its own art on top of the kitchen. Each figure is told apart by a shot
+// of the same frame without it.
+TEST_F(PastaStreetScreenshotTest, ALessonWithItsGuideMessageAndHandOverTheKitchen) {
+  Global::isDemoLevelEnabled = true;
+  ServerDataHandler::set_OpenDemoLevel(true);
+  Global::set_isPastaOnBoardingDone(false);
+  Global::set_isCoffeeOnBoardingDone(false);
+  Global::set_isBurnedPastaOnBoardingDone(false);
+  WriteLevel(0, 150, 60, {"0,1,120,0,0"});
+  engine::LogCapture log;
+  pastastreet::Options options;
+  options.withTutorial = true;
+  Build(options);
+  PlayUntilStarted();
+  OnBoarding* tutorial = street.tutorial;
+  ASSERT_NE(tutorial, nullptr);
+  GameObject* message = tutorial->inGameOnBoardingObj(InGameBoardingIDs::firstCustomerCameMsg);
+  ASSERT_NE(message, nullptr);
+  for (int i = 0; i < 600 && !message->activeInHierarchy(); ++i) Step(1, kFrame);
+  ASSERT_TRUE(message->activeInHierarchy()) << "the first customer's lesson";
+  // The lesson stays up while the player reads it.
+  Step(4, kFrame);
+  ASSERT_TRUE(message->activeInHierarchy());
+  EXPECT_EQ(tutorial->currentBoardingID(), InGameBoardingIDs::firstCustomerCameMsg);
+
+  GameObject* girl = tutorial->girlObject.get();
+  GameObject* hand = tutorial->handTapObject.get();
+  ASSERT_NE(girl, nullptr);
+  ASSERT_NE(hand, nullptr);
+  ASSERT_TRUE(girl->activeInHierarchy()) << "the guide stands by the message";
+  ASSERT_TRUE(hand->activeInHierarchy()) << "the hand is in the message";
+  EXPECT_EQ(girl->transform()->parent(), message->transform());
+  EXPECT_EQ(hand->transform()->parent(), message->transform());
+  auto* girlImage = girl->GetComponent<engine::ui::Image>();
+  auto* palm = hand->transform()->Find("Corrected Tapping Palm")->GetComponent<engine::ui::Image>();
+  ASSERT_NE(girlImage, nullptr);
+  ASSERT_NE(palm, nullptr);
+  EXPECT_FALSE(girlImage->sprite()->isPlaceholder()) << "the guide's art is a packaged file";
+  EXPECT_FALSE(palm->sprite()->isPlaceholder()) << "the hand's art is a packaged file";
+
+  const engine::Image shot = Shoot("pasta_street_lesson_guide_message_hand");
+  ASSERT_EQ(shot.width(), 1280);
+  girl->SetActive(false);
+  const engine::Image noGirl = Shoot("pasta_street_lesson_without_guide");
+  girl->SetActive(true);
+  hand->SetActive(false);
+  const engine::Image noHand = Shoot("pasta_street_lesson_without_hand");
+  hand->SetActive(true);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+
+  // Pixels of an image rect that differ between two shots of the same frame.
+  const auto changed = [](const engine::Image& a, const engine::Image& b, engine::Rect r) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        if (x < 0 || y < 0 || x >= a.width() || y >= a.height()) continue;
+        if (Distance(a.at(x, y), b.at(x, y)) > 60) ++n;
+      }
+    return n;
+  };
+  const engine::Rect girlRect = viewtest::ImageRect(girlImage->rectTransform());
+  const engine::Rect palmRect = viewtest::ImageRect(palm->rectTransform());
+  ASSERT_GT(girlRect.width * girlRect.height, 1000.0f);
+  ASSERT_GT(palmRect.width * palmRect.height, 300.0f);
+  EXPECT_GT(changed(shot, noGirl, girlRect), static_cast<int>(girlRect.width * girlRect.height) / 4)
+      << "the guide is drawn over the kitchen";
+  EXPECT_GT(changed(shot, noHand, palmRect), static_cast<int>(palmRect.width * palmRect.height) / 5)
+      << "the hand is drawn over the message";
+  // The message box under the sentence is drawn too.
+  GameObject* box = message->transform()->Find("Message Box")->gameObject();
+  box->SetActive(false);
+  const engine::Image noBox = Shoot("pasta_street_lesson_without_box");
+  box->SetActive(true);
+  const engine::Rect boxRect = viewtest::ImageRect(box->GetComponent<engine::ui::RectTransform>());
+  EXPECT_GT(changed(shot, noBox, boxRect), static_cast<int>(boxRect.width * boxRect.height) / 3)
+      << "the message box is drawn over the kitchen";
 }
 
 }  // namespace

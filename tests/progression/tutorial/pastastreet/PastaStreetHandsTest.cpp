@@ -1,8 +1,9 @@
 // The pasta street's tutorial hands on the built pasta street scene: the
 // garlic-bread hand waits for the bread the oven really bakes, the kitchen's
 // own hands at the garlic bread trays make way for it, and the cheesecake
-// steps point at the level screen's refill popup. The tutorial object with
-// its hands is made here, as the content's scene builder will make it.
+// steps point at the level screen's refill popup. The first tests make a
+// small tutorial object of their own; the lesson tests use the street's own,
+// built with its messages, guide and hands.
 
 #include <memory>
 #include <string>
@@ -53,13 +54,17 @@ class PastaStreetHandsTest : public PastaStreetTest {
     tutorial->inGameOnBoardingObjs_.assign(InGameBoarding::kCount, nullptr);
   }
 
-  // The kitchen's own tapping hand under each garlic bread tray.
-  std::vector<GameObject*> AddTrayHands() {
+  // The kitchen's own tapping hand under each garlic bread tray, as the
+  // scene builds it (hidden), switched on here as a lesson would show it.
+  std::vector<GameObject*> ShownTrayHands() {
     std::vector<GameObject*> hands;
     for (GameObject* piece : street.garlicBreadPieces) {
-      GameObject* trayHand = GameObject::Create("Tapping_Hand", engine::ParentOf(piece)->transform());
-      GameObject::Create("Tap With Ripple", trayHand->transform());
-      hands.push_back(trayHand);
+      engine::Transform* trayHand = engine::ParentOf(piece)->transform()->Find("Tapping_Hand");
+      EXPECT_NE(trayHand, nullptr) << engine::ParentOf(piece)->name();
+      if (!trayHand) continue;
+      EXPECT_FALSE(trayHand->gameObject()->activeSelf()) << "hidden until a lesson shows it";
+      trayHand->gameObject()->SetActive(true);
+      hands.push_back(trayHand->gameObject());
     }
     return hands;
   }
@@ -87,7 +92,7 @@ TEST_F(PastaStreetHandsTest, TheGarlicBreadHandWaitsForTheBakedBreadAndSitsOnIt)
   PlayUntilStarted();
   ASSERT_TRUE(WaitForCustomer(0));
   AddTutorial();
-  std::vector<GameObject*> trayHands = AddTrayHands();
+  std::vector<GameObject*> trayHands = ShownTrayHands();
 
   // Before any bread is baked the hand hides and gives up after its retries.
   hand->SetActive(true);
@@ -120,7 +125,7 @@ TEST_F(PastaStreetHandsTest, TheGarlicBreadHandWaitsForTheBakedBreadAndSitsOnIt)
   EXPECT_TRUE(ripple->activeSelf());
   for (GameObject* trayHand : trayHands) {
     EXPECT_FALSE(trayHand->activeSelf());
-    EXPECT_FALSE(trayHand->transform()->Find("Tap With Ripple")->gameObject()->activeSelf());
+    EXPECT_FALSE(trayHand->transform()->Find("Corrected Tapping Palm/Tap With Ripple")->gameObject()->activeSelf());
   }
 }
 
@@ -130,7 +135,7 @@ TEST_F(PastaStreetHandsTest, WithDragServingTheGarlicBreadStepsHideEveryHand) {
   Build();
   PlayUntilStarted();
   AddTutorial();
-  std::vector<GameObject*> trayHands = AddTrayHands();
+  std::vector<GameObject*> trayHands = ShownTrayHands();
   hand->SetActive(true);
   Show(ID::garlicBreadReadyMsg);
   EXPECT_FALSE(hand->activeSelf());
@@ -160,6 +165,132 @@ TEST_F(PastaStreetHandsTest, TheCheesecakeStepsPointAtTheRefillPopupWhateverTheS
   EXPECT_FALSE(hand->activeSelf());
   Show(ID::servingCheeseCakeIsOptional);
   EXPECT_TRUE(hand->activeSelf());
+}
+
+// The street with its own tutorial objects, as the game builds it.
+class PastaStreetLessonHandsTest : public PastaStreetHandsTest {
+ protected:
+  void BuildWithTutorial() {
+    pastastreet::Options options;
+    options.withTutorial = true;
+    Build(options);
+    tutorial = street.tutorial;
+    ASSERT_NE(tutorial, nullptr);
+    hand = tutorial->handTapObject.get();
+    ASSERT_NE(hand, nullptr);
+  }
+
+  // Shows a step as its caller does, the lesson holding the kitchen.
+  void ShowStep(ID step) {
+    engine::Time::set_timeScale(1.0f);
+    hand->SetActive(false);
+    tutorial->set_onBoardingPlaying(true);
+    tutorial->DisplayInGameOnBoarding(step);
+  }
+};
+
+// Every hand row of the pasta street's lessons finds what it points at in the
+// street the game builds: the step's message with its hand and guide places,
+// the garlic bread the oven baked, the level screen's refill popup. A lesson
+// whose object is missing leaves its hand off with a log line.
+TEST_F(PastaStreetLessonHandsTest, EveryHandRowOfTheStreetsLessonsFindsItsObject) {
+  WriteLevel(25, 150, 100, {"0,1,90,0,7", "1,1,90,100,0"});
+  BuildWithTutorial();
+  PlayUntilStarted();
+  ASSERT_TRUE(WaitForCustomer(0));
+  // The garlic-bread lessons point at bread the oven has baked.
+  touch.Tap("Appetizer_Raw");
+  const float tapped = engine::Time::time();
+  ASSERT_TRUE(PlayUntil([&] { return engine::Time::time() - tapped >= 8.5f; }, 200));
+  ASSERT_GT(ShownPieces(), 0);
+  for (GameObject* piece : street.garlicBreadPieces) {
+    engine::Transform* trayHand = engine::ParentOf(piece)->transform()->Find("Tapping_Hand");
+    ASSERT_NE(trayHand, nullptr) << "the kitchen's own hand at " << engine::ParentOf(piece)->name();
+    EXPECT_NE(trayHand->Find("Corrected Tapping Palm/Tap With Ripple"), nullptr);
+  }
+
+  enum class Target { Message, GarlicBread, RefillPopup };
+  struct Row {
+    ID step;
+    Target target;
+  };
+  const Row rows[] = {
+      {ID::pastaReadyToServeMsg, Target::Message},         {ID::dropPastaHereMsg, Target::Message},
+      {ID::coffeeReadyTapAndHandOverMsg, Target::Message}, {ID::dropCoffeeHereMsg, Target::Message},
+      {ID::lemonTeaReadyToServe, Target::Message},         {ID::dropLemonTeaHere, Target::Message},
+      {ID::garlicBreadReadyMsg, Target::GarlicBread},      {ID::dropGarlicBreadMsg, Target::GarlicBread},
+      {ID::youCanServeCheeseCake, Target::RefillPopup},    {ID::servingCheeseCakeIsOptional, Target::RefillPopup},
+      {ID::youGotCheeseCakeFree, Target::RefillPopup},     {ID::ranOutOfCheeseCakes, Target::RefillPopup},
+      {ID::onceCheeseCakeMsg, Target::RefillPopup},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(InGameBoarding::ToString(row.step));
+    engine::LogCapture log;
+    ShowStep(row.step);
+    GameObject* message = tutorial->inGameOnBoardingObj(row.step);
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->activeSelf());
+    EXPECT_FALSE(log.Contains("[OnBoarding] no ")) << "a hand row missed its object";
+    EXPECT_FALSE(log.Contains("no message object"));
+    EXPECT_EQ(tutorial->girlObject->transform()->parent(), message->transform()) << "the guide stands by the message";
+    EXPECT_TRUE(tutorial->girlObject->activeSelf());
+    engine::Transform* expected = nullptr;
+    switch (row.target) {
+      case Target::Message:
+        expected = message->transform();
+        break;
+      case Target::GarlicBread:
+        for (GameObject* piece : street.garlicBreadPieces)
+          if (!expected && piece->activeSelf()) expected = piece->transform();
+        break;
+      case Target::RefillPopup:
+        expected = street.inGameState->refillPopupPos.get();
+        break;
+    }
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(hand->transform()->parent(), expected);
+    EXPECT_TRUE(hand->activeSelf());
+    if (row.target != Target::RefillPopup) {
+      engine::Transform* ripple = hand->transform()->Find("Corrected Tapping Palm/Tap With Ripple");
+      ASSERT_NE(ripple, nullptr) << "the hand's ripple";
+      EXPECT_TRUE(ripple->gameObject()->activeSelf());
+    }
+    message->SetActive(false);
+  }
+  engine::Time::set_timeScale(1.0f);
+}
+
+TEST_F(PastaStreetLessonHandsTest, ALessonWhoseObjectIsMissingGoesOnWithALogLine) {
+  WriteLevel(1, 150, 100, {"0,1,90,0,0"});
+  BuildWithTutorial();
+  PlayUntilStarted();
+  engine::LogCapture all;
+
+  // No refill popup on the level screen: the hand stays on the message.
+  street.inGameState->refillPopupPos = nullptr;
+  {
+    engine::LogCapture log;
+    ShowStep(ID::servingCheeseCakeIsOptional);
+    EXPECT_TRUE(log.Contains("no refill popup for step servingCheeseCakeIsOptional"));
+    GameObject* message = tutorial->inGameOnBoardingObj(ID::servingCheeseCakeIsOptional);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(hand->transform()->parent(), message->transform());
+    message->SetActive(false);
+    engine::Time::set_timeScale(1.0f);
+  }
+  // No message for a serving step: nothing of it is shown.
+  GameObject* coffee = tutorial->inGameOnBoardingObj(ID::coffeeReadyTapAndHandOverMsg);
+  ASSERT_NE(coffee, nullptr);
+  engine::DestroyImmediate(coffee);
+  {
+    engine::LogCapture log;
+    hand->SetActive(false);
+    tutorial->DisplayInGameOnBoarding(ID::coffeeReadyTapAndHandOverMsg);
+    EXPECT_TRUE(log.Contains("coffeeReadyTapAndHandOverMsg has no message object"));
+    EXPECT_FALSE(hand->activeSelf());
+  }
+  Step(3, kFrame);
+  EXPECT_EQ(all.Count(engine::LogType::Exception), 0u);
 }
 
 }  // namespace

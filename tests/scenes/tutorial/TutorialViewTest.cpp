@@ -1,0 +1,158 @@
+// The tutorial's objects as every street scene builds them, checked over the
+// whole step catalogue: each step the tutorial can show either has its
+// message here, with its text in English, or is one this build shows without
+// one on purpose, and showing a step without a message passes it over with a
+// log line, holding nothing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "progression/tutorial/InGameBoardingIDs.h"
+#include "progression/tutorial/OnBoarding.h"
+#include "progression/tutorial/OnBoardingSteps.h"
+#include "scenes/tutorial/TutorialView.h"
+#include "support/ViewTestSupport.h"
+
+namespace {
+
+using engine::GameObject;
+using onboarding_steps::ShowRowOf;
+
+std::string Name(int id) { return InGameBoarding::ToString(static_cast<InGameBoardingIDs>(id)); }
+
+// The pasta street's lessons and the story, stat-screen, result and map steps
+// a new player meets on the way through it.
+bool OnThePastaStreetsWay(int id) { return id <= 89 || (id >= 260 && id <= 272); }
+
+bool IsGroup(int id) {
+  const std::string name = Name(id);
+  return name.ends_with("Parent") || name.ends_with("ParentUI");
+}
+
+class TutorialViewTest : public viewtest::ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    tutorial = tutorialscene::BuildTutorial();
+    ASSERT_NE(tutorial, nullptr);
+  }
+  void TearDown() override {
+    MenuSystem::isBackDisabled = false;
+    engine::Time::set_timeScale(1.0f);
+    ViewTest::TearDown();
+  }
+
+  OnBoarding* tutorial = nullptr;
+};
+
+TEST_F(TutorialViewTest, EveryShownStepOnThePastaStreetsWayHasItsMessageInEnglish) {
+  int withMessage = 0;
+  for (int id = 0; id < InGameBoarding::kCount; ++id) {
+    SCOPED_TRACE(Name(id));
+    const onboarding_steps::ShowRow& row = ShowRowOf(id);
+    const bool shown = row.listed && row.message;
+    GameObject* message = tutorial->inGameOnBoardingObj(static_cast<InGameBoardingIDs>(id));
+    if (!OnThePastaStreetsWay(id) || !shown) continue;
+    // Shown without a message on purpose: the screen it points at is not in
+    // this build (upgrades, achievements), so the tutorial passes it over.
+    if (!message) {
+      engine::LogCapture log;
+      tutorial->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
+      engine::Time::set_timeScale(1.0f);
+      EXPECT_TRUE(log.Contains("screen, which this build has not got"))
+          << "a lesson on the pasta street's way without its message";
+      continue;
+    }
+    ++withMessage;
+    const char* key = tutorialscene::TextKeyOf(id);
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(Localization::Exists(key)) << key;
+    const std::string english = Localization::Get(key);
+    EXPECT_FALSE(english.empty()) << key;
+    EXPECT_NE(english, key);
+    engine::Transform* text = message->transform()->Find("Text");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->GetComponent<engine::ui::Text>(), nullptr);
+    // The label takes its text from the key when it shows; the first
+    // customer's sentence is set in code when the step shows.
+    if (id != static_cast<int>(InGameBoardingIDs::firstCustomerCameMsg)) {
+      const auto* localised = text->GetComponent<UiLocalize>();
+      ASSERT_NE(localised, nullptr);
+      EXPECT_EQ(localised->key, key);
+    }
+    for (const char* place : {"Girl Object_Right", "Tapping_Hand_Right", "Dark Screen", "Message Box"})
+      EXPECT_NE(message->transform()->Find(place), nullptr) << place;
+  }
+  EXPECT_GE(withMessage, 60);
+  // The first street's group objects hold its dishes' messages.
+  for (int id : tutorialscene::StepsWithMessages()) {
+    if (!IsGroup(id)) continue;
+    EXPECT_EQ(tutorialscene::TextKeyOf(id), nullptr) << Name(id);
+    EXPECT_NE(tutorial->inGameOnBoardingObj(static_cast<InGameBoardingIDs>(id)), nullptr) << Name(id);
+  }
+}
+
+TEST_F(TutorialViewTest, EveryStepOfTheCatalogueWithoutAMessageIsPassedOverWithALogLine) {
+  int passedOver = 0;
+  for (int id = 0; id < InGameBoarding::kCount; ++id) {
+    const onboarding_steps::ShowRow& row = ShowRowOf(id);
+    const auto step = static_cast<InGameBoardingIDs>(id);
+    if (!row.listed || !row.message || tutorial->inGameOnBoardingObj(step)) continue;
+    SCOPED_TRACE(Name(id));
+    ++passedOver;
+    engine::Time::set_timeScale(1.0f);
+    MenuSystem::isBackDisabled = false;
+    tutorial->set_onBoardingPlaying(false);
+    tutorial->set_disableTimer(false);
+    engine::LogCapture log;
+    tutorial->DisplayInGameOnBoarding(step);
+    EXPECT_TRUE(log.Contains("Step " + Name(id))) << "one line names the step";
+    EXPECT_TRUE(log.Contains("skipped"));
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the game goes on";
+    EXPECT_FALSE(MenuSystem::isBackDisabled) << "the back key still works";
+    EXPECT_FALSE(tutorial->onBoardingPlaying()) << "nothing holds the player";
+    EXPECT_FALSE(tutorial->girlObject->activeSelf()) << "no guide without a message";
+    EXPECT_FALSE(tutorial->handTapObject->activeSelf());
+  }
+  // The later streets and events bring their own messages.
+  EXPECT_GT(passedOver, 300);
+}
+
+// The scene gives the timed lessons their waits: shown for at least the
+// minimum before a tap ends one, ended by itself after the longest.
+TEST_F(TutorialViewTest, ATimedLessonStaysUpForItsMinimumWaitAndEndsByItselfAfterItsLongest) {
+  using Id = InGameBoardingIDs;
+  ASSERT_GT(tutorial->onBoardingWaitTime, 0.5f);
+  ASSERT_GT(tutorial->maxWaitTime, tutorial->onBoardingWaitTime + 2.0f);
+  const float frame = 0.125f;
+  const auto frames = [&](float seconds) { return static_cast<int>(seconds / frame); };
+  tutorial->DisplayInGameOnBoarding(Id::levelUpMsg1);
+  GameObject* first = tutorial->inGameOnBoardingObj(Id::levelUpMsg1);
+  ASSERT_NE(first, nullptr);
+  Global::isTapped = true;  // tapped at once: counts only once the minimum has passed
+  Step(frames(tutorial->onBoardingWaitTime) - 2, frame);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(tutorial->currentBoardingID(), Id::levelUpMsg1);
+  Step(4, frame);
+  EXPECT_FALSE(first->activeSelf());
+  ASSERT_EQ(tutorial->currentBoardingID(), Id::levelUpMsg2);
+  GameObject* second = tutorial->inGameOnBoardingObj(Id::levelUpMsg2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->activeSelf());
+
+  // Nobody taps: the second one waits for its longest time.
+  Step(frames(tutorial->maxWaitTime) - 2, frame);
+  EXPECT_TRUE(second->activeSelf());
+  Step(4, frame);
+  EXPECT_FALSE(second->activeSelf());
+}
+
+}  // namespace
