@@ -253,7 +253,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   };
 
   const int levels = std::max(options.levels, 1);
-  const std::vector<Stop> kStops = StopsFor(levels);
+  const std::vector<Stop> stops = StopsFor(levels);
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -271,17 +271,17 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // The furthest stop that shows, up to the next required one.
     int found = -1;
     const Tappable* target = nullptr;
-    for (int i = at + 1; i < static_cast<int>(kStops.size()); ++i) {
+    for (int i = at + 1; i < static_cast<int>(stops.size()); ++i) {
       const Tappable* t = nullptr;
-      if (Shows(kStops[static_cast<size_t>(i)], shown, &t)) {
+      if (Shows(stops[static_cast<size_t>(i)], shown, &t)) {
         found = i;
         target = t;
       }
-      if (kStops[static_cast<size_t>(i)].required) break;
+      if (stops[static_cast<size_t>(i)].required) break;
     }
 
     if (found >= 0) {
-      const Stop& stop = kStops[static_cast<size_t>(found)];
+      const Stop& stop = stops[static_cast<size_t>(found)];
       const Act act = ActAt(stop, options.goOn);
       at = found;
       out.stops.push_back(stop.name);
@@ -316,10 +316,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
 
     // The tap did not take (the screen was still settling): tap again.
-    if (at >= 0 && ActAt(kStops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
+    if (at >= 0 && ActAt(stops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
         now - tappedAt >= options.retapSeconds) {
       const Tappable* again = nullptr;
-      if (Shows(kStops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
+      if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
         tap(*again);
         tappedAt = now;
@@ -343,7 +343,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
     if (now - progressAt > options.stopSeconds && wallSince(progressAtWall) > options.stopWallSeconds) {
       const std::string next =
-          at + 1 < static_cast<int>(kStops.size()) ? kStops[static_cast<size_t>(at + 1)].name : std::string("the end");
+          at + 1 < static_cast<int>(stops.size()) ? stops[static_cast<size_t>(at + 1)].name : std::string("the end");
       out.failure = "no " + next + " within " + std::to_string(static_cast<int>(options.stopSeconds)) + " s (and " +
                     std::to_string(static_cast<int>(options.stopWallSeconds)) + " s of the wall clock); the scene is " +
                     ActiveScene() + ScreenState() + " and shows to tap: " + Listed(shown);

@@ -32,14 +32,22 @@ using pastastreettest::kFrame;
 // Every lesson of the first street not done yet, as on a fresh install.
 void ForgetLessons() {
   for (void (*forget)(const bool&) : {
-           &Global::set_isPastaOnBoardingDone,          &Global::set_isWhitePastaOnBoardingDone,
-           &Global::set_isCoffeeOnBoardingDone,         &Global::set_isGarlicBreadOnBoardingDone,
-           &Global::set_isBurnedPastaOnBoardingDone,    &Global::set_isBasilUnlockedOnBoardingDone,
-           &Global::set_isCheeseUnlockedOnBoardingDone, &Global::set_isOlivesUnlockedOnBoardingDone,
-           &Global::set_isLemonTeaOnBoardingDone,       &Global::set_isCheeseCakeOnBoardingDone,
-           &Global::set_isRanOutOfCheeseOnBoardingDone, &Global::set_isRanOutOfBruschettaOnBoardingDone,
-           &Global::set_isPeachTeaOnBoardingDone,       &Global::set_isBruschettaOnBoardingDone,
-           &Global::set_isMissionOnBoardingDone,        &Global::set_isAchievementOnBoardingDone,
+           &Global::set_isPastaOnBoardingDone,
+           &Global::set_isWhitePastaOnBoardingDone,
+           &Global::set_isCoffeeOnBoardingDone,
+           &Global::set_isGarlicBreadOnBoardingDone,
+           &Global::set_isBurnedPastaOnBoardingDone,
+           &Global::set_isBasilUnlockedOnBoardingDone,
+           &Global::set_isCheeseUnlockedOnBoardingDone,
+           &Global::set_isOlivesUnlockedOnBoardingDone,
+           &Global::set_isLemonTeaOnBoardingDone,
+           &Global::set_isCheeseCakeOnBoardingDone,
+           &Global::set_isRanOutOfCheeseOnBoardingDone,
+           &Global::set_isRanOutOfBruschettaOnBoardingDone,
+           &Global::set_isPeachTeaOnBoardingDone,
+           &Global::set_isBruschettaOnBoardingDone,
+           &Global::set_isMissionOnBoardingDone,
+           &Global::set_isAchievementOnBoardingDone,
            &Global::set_isCollectAllCoinsOnBoardingDone,
        })
     forget(false);
@@ -115,8 +123,8 @@ TEST_F(LessonsTest, ANewPlayerWinsLevelsOneToFiveWithTheLessonsTheyBring) {
     SCOPED_TRACE(Trace(o));
     EXPECT_TRUE(o.won());
     if (level == 1) {
-      for (const char* step : {"tapOnPastaMsg", "firstEarningMsg", "customerWantsCoffeeMsg",
-                               "coffeeReadyTapAndHandOverMsg"})
+      for (const char* step :
+           {"tapOnPastaMsg", "firstEarningMsg", "customerWantsCoffeeMsg", "coffeeReadyTapAndHandOverMsg"})
         EXPECT_TRUE(Saw(o.lessons, step)) << step;
     }
     if (level == 4) {
