@@ -105,6 +105,9 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
   autoplay::PlayOptions play;
   play.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   play.timeTheBot = true;
+  // A run from the demo or level 1 is a new player's: the lessons come as
+  // the levels bring them. One that opens a later level first has them done.
+  play.followLessons = levels.front().demo || levels.front().level == 1;
   bool allWon = true;
   autoplay::RunTally tally;
   const auto start = std::chrono::steady_clock::now();
@@ -123,24 +126,27 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
 }
 
 // The journey on the player's own profile; a line per stop and per level.
-int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn) {
+int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels) {
   autoplay::JourneyOptions journey;
   journey.goOn = goOn;
+  journey.levels = levels;
   journey.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   journey.print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  const std::string last = "level " + std::to_string(levels);
   if (goOn && outcome.won() && !outcome.wentOn) {
-    journey.print("journey: stopped after level 1" +
+    journey.print("journey: stopped after " + last +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
     return kExitLevelLost;
   }
   if (outcome.won()) {
-    journey.print("journey: level 1 won with " + std::to_string(outcome.level1.stars) + " stars");
+    journey.print("journey: " + (levels == 1 ? last : "levels 1 to " + std::to_string(levels)) + " won with " +
+                  std::to_string(outcome.levels.back().stars) + " stars");
   } else if (outcome.finished) {
-    journey.print("journey: level 1 got no star");
+    journey.print("journey: " + last + " got no star");
   } else {
     journey.print("journey: stopped" + (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
   }
@@ -177,7 +183,8 @@ int Run(const ProgramOptions& options) {
   }
 
   const bool goOn = options.autoplay == kAutoplayJourneyOn;
-  const bool journey = goOn || options.autoplay == kAutoplayJourney;
+  const int journeyLevels = options.autoplay == kAutoplayJourneyFive ? kJourneyFiveLevels : 1;
+  const bool journey = goOn || journeyLevels > 1 || options.autoplay == kAutoplayJourney;
   const bool report = options.autoplay == kAutoplayReport;
   std::vector<autoplay::LevelChoice> levels;
   std::unique_ptr<ThrowawayDataFolder> autoplayData;
@@ -235,7 +242,8 @@ int Run(const ProgramOptions& options) {
   platform::InstallDesktopAndroidPlatform(engine);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
   if (!levels.empty() || journey) {
-    const int code = journey ? PlayJourney(engine, *backends, goOn) : PlayLevels(levels, engine, *backends);
+    const int code =
+        journey ? PlayJourney(engine, *backends, goOn, journeyLevels) : PlayLevels(levels, engine, *backends);
     engine.Quit();
     return code;
   }

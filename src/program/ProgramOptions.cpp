@@ -96,8 +96,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       }
     } else if (flag == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
-      if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn && o.autoplay != kAutoplayReport &&
-          !autoplay::ParseLevelList(o.autoplay, error))
+      if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn && o.autoplay != kAutoplayJourneyFive &&
+          o.autoplay != kAutoplayReport && !autoplay::ParseLevelList(o.autoplay, error))
         return std::nullopt;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
@@ -166,6 +166,9 @@ std::string Usage() {
          "  --autoplay journey-on   the journey, then on past level 1's result to the level map\n"
          "                          with level 2 open, collecting a level-up on the way; exit\n"
          "                          code 0 when it gets there\n"
+         "  --autoplay journey-5    the journey on through levels 2 to 5 of the pasta street,\n"
+         "                          each from the level map after the result before, with the\n"
+         "                          lessons they bring; exit code 0 when each got a star\n"
          "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
          "                          gems, the first street's highest unlocked level, the player\n"
          "                          level and experience\n"

@@ -40,6 +40,10 @@ constexpr const char* kAutoplayJourney = "journey";
 // --autoplay journey-on: the journey, then on past level 1's result to the
 // level map with level 2 open.
 constexpr const char* kAutoplayJourneyOn = "journey-on";
+// --autoplay journey-5: the journey on through levels 2 to 5, each from the
+// level map after the result before.
+constexpr const char* kAutoplayJourneyFive = "journey-5";
+constexpr int kJourneyFiveLevels = 5;
 // --autoplay report: prints what the player's profile holds of that progress.
 constexpr const char* kAutoplayReport = "report";
 

@@ -52,7 +52,12 @@ struct Journey {
   std::vector<std::string> stops;   // "level map", ...
   std::vector<std::string> scenes;  // the scene each stop showed in
   std::optional<LevelLine> level1;
+  std::map<int, LevelLine> levels;   // by level number
+  std::vector<std::string> lessons;  // "tapOnPastaMsg", ... as each lesson step showed
   std::string output;
+  bool Saw(const std::string& lesson) const {
+    return std::find(lessons.begin(), lessons.end(), lesson) != lessons.end();
+  }
   bool Passed(const std::string& stop) const { return std::find(stops.begin(), stops.end(), stop) != stops.end(); }
   bool ReachedScene(const std::string& scene) const {
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
@@ -125,17 +130,21 @@ class E2E : public ::testing::Test {
         j.scenes.push_back(scene);
       }
       LevelLine l;
-      if (std::sscanf(line->c_str(), "level 1: coins %d, stars %d, customers %d/%d", &l.coins, &l.stars, &l.served,
-                      &l.customers) == 4)
-        j.level1 = l;
+      int number = 0;
+      if (std::sscanf(line->c_str(), "level %d: coins %d, stars %d, customers %d/%d", &number, &l.coins, &l.stars,
+                      &l.served, &l.customers) == 5) {
+        j.levels[number] = l;
+        if (number == 1) j.level1 = l;
+      }
+      if (line->rfind("lesson ", 0) == 0) j.lessons.push_back(line->substr(7));
     }
     j.exitCode = child.Wait();
     j.output = child.Output() + "--- the end of its standard error:\n" + child.ErrorTail();
     return j;
   }
 
-  Journey RunJourney() {
-    auto child = Start("journey");
+  Journey RunJourney(const std::string& plan = "journey") {
+    auto child = Start(plan);
     return Read(*child);
   }
 
@@ -207,6 +216,51 @@ TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
   EXPECT_GE(after->stars, saved->stars);
   EXPECT_GT(after->coins, saved->coins) << "the replay's coins are paid on top";
   EXPECT_EQ(after->unlocked, 2);
+}
+
+// A new player's first street from the demo on, with the lessons the levels
+// bring: the demo teaches pasta and the first coins customer by customer and
+// ends through its result step, level 4 teaches garlic bread, and the bot
+// wins each of levels 1 to 5. (The demo's end marks the pasta and coffee
+// lessons done, so level 1 brings none of its own.)
+TEST_F(E2E, AFreshInstallPlaysTheDemoAndLevelsOneToFiveWithTheirLessons) {
+  ServeTheRealContent();
+  const Journey j = RunJourney("journey-5");
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  for (const char* stop : {"level demo", "result demo", "level 1", "result 1", "level 5", "result 5"})
+    EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
+  for (int level = 1; level <= 5; ++level) {
+    ASSERT_EQ(j.levels.count(level), 1u) << level << "\n" << j.output;
+    EXPECT_GE(j.levels.at(level).stars, 1) << level << "\n" << j.output;
+  }
+  for (const char* lesson : {"tapOnPastaMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "firstEarningMsg",
+                             "LevelResultHandOnBoarding", "makeGarlicBreadMsg", "garlicBreadReadyMsg"})
+    EXPECT_TRUE(j.Saw(lesson)) << lesson << "\n" << j.output;
+  ASSERT_TRUE(j.levels.count(0) == 0);
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->unlocked, 6);
+}
+
+// The program is killed while the demo's pasta lesson waits for the sauce to
+// be poured. Nothing of a lesson is saved but the steps it finished: the next
+// start opens the demo again, its lessons come again from their start, and
+// the journey goes on to a won level 1; no step is left holding the game.
+TEST_F(E2E, AKillInTheMiddleOfALessonResumesWithNoStepHeld) {
+  ServeTheRealContent();
+  {
+    auto child = Start("journey");
+    ASSERT_TRUE(child->WaitForLine("lesson tapNPourRedSauceMsg")) << child->Output() << child->ErrorTail();
+    child->Kill();
+    EXPECT_EQ(child->Finish(), 128 + SIGKILL);
+  }
+  const Journey again = RunJourney();
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_TRUE(again.Passed("level demo")) << again.output;
+  EXPECT_TRUE(again.Saw("tapOnPastaMsg")) << again.output;
+  EXPECT_TRUE(again.Saw("LevelResultHandOnBoarding")) << again.output;
+  ASSERT_TRUE(again.level1.has_value()) << again.output;
+  EXPECT_GE(again.level1->stars, 1);
 }
 
 TEST_F(E2E, AKillInTheMiddleOfALevelLosesNothingSavedBefore) {

@@ -50,6 +50,13 @@ const Dish* DishOf(int product) {
   return nullptr;
 }
 
+// Seconds a new player takes to read a lesson's message before tapping on.
+constexpr float kReadSeconds = 1.0f;
+// Frames a finger rests on the screen in a tap on a lesson's message.
+constexpr int kTapHoldFrames = 4;
+// Seconds a lesson that shows no step is waited for before play goes on.
+constexpr float kLessonGapSeconds = 3.0f;
+
 // Screen pixels a carried item rides above the finger, when no kitchen says.
 constexpr float kDefaultCarryLift = 50.0f;
 
@@ -405,40 +412,187 @@ void Bot::BeforeFrame() {
   Look();
 }
 
-// The shown lesson step whose dark screen waits for the player's tap.
-bool LessonWaitsForTap() {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  if (!tutorial.onBoardingPlaying()) return false;
-  GameObject* message = tutorial.inGameOnBoardingObj(tutorial.currentBoardingID());
-  if (message == nullptr || !message->activeInHierarchy()) return false;
-  engine::Transform* dark = message->transform()->Find("Dark Screen");
-  auto* image = dark ? dark->gameObject()->GetComponent<engine::ui::Image>() : nullptr;
-  return image != nullptr && image->raycastTarget() && dark->gameObject()->activeInHierarchy();
+namespace {
+
+// --- Following a lesson -------------------------------------------------------------------------
+
+// What a shown lesson step of the first street asks the player to do: the
+// gesture its message and hand show. A step not listed asks for nothing but
+// time (the sauce cooks, the coffee fills) or for a tap on its dark screen.
+enum class Asks {
+  Nothing,
+  RedPasta,
+  WhitePasta,
+  RedSauce,
+  WhiteSauce,
+  PourSauce,
+  ServeDish,
+  Coins,
+  Coffee,
+  BinBurnt,
+  StartOven,
+  GarlicBread
+};
+using Step = InGameBoardingIDs;
+struct LessonStep {
+  Step step;
+  Asks asks;
+};
+constexpr LessonStep kLessonSteps[] = {
+    {Step::tapOnPastaMsg, Asks::RedPasta},          {Step::tapOnRedSauceMsg, Asks::RedSauce},
+    {Step::tapNPourRedSauceMsg, Asks::PourSauce},   {Step::pastaReadyToServeMsg, Asks::ServeDish},
+    {Step::firstEarningMsg, Asks::Coins},           {Step::coffeeReadyTapAndHandOverMsg, Asks::Coffee},
+    {Step::sauceBurnedMsg, Asks::BinBurnt},         {Step::makeGarlicBreadMsg, Asks::StartOven},
+    {Step::garlicBreadReadyMsg, Asks::GarlicBread}, {Step::youCanServeWhiteSaucePasta, Asks::WhitePasta},
+    {Step::tapOnWhiteSauce, Asks::WhiteSauce},      {Step::tapOnWhiteSauceAgain, Asks::WhiteSauce},
+    {Step::whiteSauceIsReady, Asks::PourSauce},     {Step::savedByFoodWarmer, Asks::PourSauce},
+};
+
+Asks AskedAt(Step step) {
+  for (const LessonStep& row : kLessonSteps)
+    if (row.step == step) return row.asks;
+  return Asks::Nothing;
 }
+
+// The first customer waiting who wants `product`, or the first one waiting.
+GameObject* CustomerFor(const View& v, int product) {
+  for (const Customer& c : v.customers)
+    if (std::find(c.wants.begin(), c.wants.end(), product) != c.wants.end()) return c.character;
+  return v.customers.empty() ? nullptr : v.customers.front().character;
+}
+
+// The gesture the lesson asks for, when what it needs shows; none while it
+// does not (the sauce still cooks, the bread still bakes).
+Gesture LessonGesture(const View& v, Asks asks) {
+  switch (asks) {
+    case Asks::Nothing:
+      return {};
+    case Asks::RedPasta:
+    case Asks::WhitePasta: {
+      GameObject* tray = v.pastaTray[asks == Asks::RedPasta ? 0 : 1];
+      return tray ? TapOn(tray, "lesson: pasta") : Gesture{};
+    }
+    case Asks::RedSauce:
+    case Asks::WhiteSauce: {
+      GameObject* jar = v.sauceJar[asks == Asks::RedSauce ? 0 : 1];
+      return jar ? TapOn(jar, "lesson: sauce on") : Gesture{};
+    }
+    case Asks::PourSauce:
+      for (const Pan& pan : v.pans) {
+        if (pan.state != PanState::Cooked) continue;
+        for (const Plate& plate : v.plates)
+          if (plate.pasta && !plate.sauce && plate.red == pan.red)
+            return DragTo(pan.content, plate.plate, "lesson: pour sauce");
+      }
+      return {};
+    case Asks::ServeDish:
+      for (const Plate& plate : v.plates)
+        if (GameObject* customer = plate.dish() >= 0 ? CustomerFor(v, plate.dish()) : nullptr)
+          return DragTo(plate.plate, customer, "lesson: dish " + std::to_string(plate.dish()));
+      return {};
+    case Asks::Coins:
+      return v.coins.empty() ? Gesture{} : TapOn(v.coins.front(), "lesson: coins");
+    case Asks::Coffee: {
+      GameObject* customer = CustomerFor(v, kCoffee);
+      return !v.coffee.empty() && customer ? DragTo(v.coffee.front(), customer, "lesson: coffee") : Gesture{};
+    }
+    case Asks::BinBurnt:
+      for (const Pan& pan : v.pans)
+        if (pan.state == PanState::Burnt && v.dustBin) return DragTo(pan.content, v.dustBin, "lesson: burnt sauce");
+      return {};
+    case Asks::StartOven:
+      return v.ovenStart && !v.ovenBusy ? TapOn(v.ovenStart, "lesson: garlic bread on") : Gesture{};
+    case Asks::GarlicBread: {
+      GameObject* customer = CustomerFor(v, kGarlicBread);
+      return !v.garlicBread.empty() && customer ? DragTo(v.garlicBread.front(), customer, "lesson: garlic bread")
+                                                : Gesture{};
+    }
+  }
+  return {};
+}
+
+// The shown step's message, while a lesson holds the game; null otherwise.
+GameObject* ShownLessonMessage() {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) return nullptr;
+  GameObject* message = tutorial.inGameOnBoardingObj(tutorial.currentBoardingID());
+  return Shown(message) ? message : nullptr;
+}
+
+// The message's dark screen, when it waits for the player's tap.
+GameObject* DarkScreenWaitingForTap(GameObject* message) {
+  GameObject* dark = Child(message, "Dark Screen");
+  auto* image = dark ? dark->GetComponent<engine::ui::Image>() : nullptr;
+  return image != nullptr && image->raycastTarget() && Shown(dark) ? dark : nullptr;
+}
+
+}  // namespace
 
 void Bot::Look() {
   if (engine::Camera::main() == nullptr) return;
-  if (LessonWaitsForTap()) {
-    // A new player reads the message and taps on.
-    const Vector2 at{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
-    steps_ = {{StepKind::Press, at}, {StepKind::Release, at}};
-    next_ = 0;
-    Note("tap the lesson's screen");
-    Feed(steps_[next_++]);
-    return;
-  }
   View view;
   SeeCustomers(view);
   SeeCoins(view);
   SeeKitchen(view);
+  if (GameObject* message = ShownLessonMessage()) {
+    lessonQuietSince_ = -1;
+    const InGameBoardingIDs step = contracts::Get<contracts::Tutorial>().currentBoardingID();
+    if (static_cast<int>(step) != lessonShown_) {
+      lessonShown_ = static_cast<int>(step);
+      const std::string name(InGameBoarding::ToString(step));
+      lessons_.push_back(name);
+      if (options_.onLesson) options_.onLesson(name);
+    }
+    // A new player does what the message and its hand show, and nothing else.
+    if (GameObject* dark = DarkScreenWaitingForTap(message)) {
+      TapScreen(dark, "lesson: tap on");
+      return;
+    }
+    const Asks asks = AskedAt(step);
+    const Gesture g = LessonGesture(view, asks);
+    if (g.kind == Gesture::Tap) Tap(g.item, g.why);
+    if (g.kind == Gesture::Drag) Drag(g.item, g.onto, g.why);
+    // A message that asks for no gesture is read and then tapped on: a step
+    // that ends by time goes on once the player has tapped the kitchen. The
+    // tap goes to a plate, which takes no touch the lesson does not ask for.
+    if (asks == Asks::Nothing && !view.plates.empty() && engine::Time::unscaledTime() >= nextReadTapAt_) {
+      nextReadTapAt_ = engine::Time::unscaledTime() + kReadSeconds;
+      Tap(view.plates.front().plate, "lesson: read on", kTapHoldFrames);
+    }
+    return;
+  }
+  // Between two steps of a lesson (the next one shows a moment later) a new
+  // player waits for it; a lesson that shows no step for long is played on.
+  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) {
+    const float now = engine::Time::unscaledTime();
+    if (lessonQuietSince_ < 0) lessonQuietSince_ = now;
+    if (now - lessonQuietSince_ < kLessonGapSeconds) return;
+  } else {
+    lessonQuietSince_ = -1;
+  }
   const Gesture g = Choose(view);
   if (g.kind == Gesture::Tap) Tap(g.item, g.why);
   if (g.kind == Gesture::Drag) Drag(g.item, g.onto, g.why);
 }
 
-void Bot::Tap(GameObject* item, const std::string& why) {
+void Bot::TapScreen(GameObject* shown, const std::string& why) {
+  // The middle of the screen: the dark screen covers it all.
+  const Vector2 at{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+  // The finger rests a few frames, as a finger does: a step that ends by
+  // time sees the tap while the finger is down.
+  steps_ = {{StepKind::Press, at}};
+  for (int i = 0; i < kTapHoldFrames; ++i) steps_.push_back({StepKind::Move, at});
+  steps_.push_back({StepKind::Release, at});
+  next_ = 0;
+  Note("tap " + shown->name() + " (" + why + ")");
+  Feed(steps_[next_++]);
+}
+
+void Bot::Tap(GameObject* item, const std::string& why, int holdFrames) {
   const Vector2 at = ScreenOf(TouchPoint(item));
-  steps_ = {{StepKind::Press, at}, {StepKind::Release, at}};
+  steps_ = {{StepKind::Press, at}};
+  for (int i = 0; i < holdFrames; ++i) steps_.push_back({StepKind::Move, at});
+  steps_.push_back({StepKind::Release, at});
   next_ = 0;
   Note("tap " + item->name() + " (" + why + ")");
   Feed(steps_[next_++]);

@@ -17,10 +17,17 @@
 // the kitchen's or the customers' records. With no customer waiting it
 // touches nothing but the coins lying on the counter.
 //
+// While a lesson of the tutorial holds the level it does what the shown
+// step asks, as a new player reading the message and following its hand
+// does: the gesture the step teaches once what it needs shows, a tap on a
+// dark screen that waits for one, a tap on the kitchen after reading a
+// message that asks for no gesture; nothing else.
+//
 // The object names and the hierarchy it looks for are the pasta street's
 // (scenes/pastastreet/PastaStreet.h). Call BeforeFrame once before every
 // engine frame, in any frame loop (the headless runner's or the window's).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +50,8 @@ class Bot {
     float settleSeconds = 0.3f;
     // Keep a line per gesture in log() (for tests and diagnostics).
     bool keepLog = false;
+    // Called with the step's name each time another lesson step shows.
+    std::function<void(const std::string& step)> onLesson{};
   };
 
   Bot() : Bot(Options{}) {}
@@ -56,6 +65,9 @@ class Bot {
   int touches() const { return touches_; }
   // "tap Coin_Gold", "drag PanContent -> Plate0", ... when keepLog is on.
   const std::vector<std::string>& log() const { return log_; }
+  // The lesson steps seen on screen, in order ("tapOnPastaMsg", ...); a step
+  // shown again after another is listed again.
+  const std::vector<std::string>& lessons() const { return lessons_; }
 
  private:
   enum class StepKind { Press, Move, Release };
@@ -65,7 +77,10 @@ class Bot {
   };
 
   void Look();
-  void Tap(engine::GameObject* item, const std::string& why);
+  // A tap on the item; the finger rests holdFrames frames between press and release.
+  void Tap(engine::GameObject* item, const std::string& why, int holdFrames = 0);
+  // A tap in the middle of the screen, on what covers it all.
+  void TapScreen(engine::GameObject* shown, const std::string& why);
   void Drag(engine::GameObject* item, engine::GameObject* onto, const std::string& why);
   void Feed(const Step& step);
   void Note(const std::string& line);
@@ -74,8 +89,12 @@ class Bot {
   std::vector<Step> steps_;  // the gesture under way, front first
   size_t next_ = 0;
   float nextLookAt_ = 0;
+  float nextReadTapAt_ = 0;  // when a shown lesson message is tapped on next
   int touches_ = 0;
   std::vector<std::string> log_;
+  std::vector<std::string> lessons_;
+  int lessonShown_ = -1;         // the lesson step last seen on screen
+  float lessonQuietSince_ = -1;  // since when a lesson holds the game with no step shown
 };
 
 }  // namespace autoplay

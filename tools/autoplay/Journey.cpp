@@ -65,48 +65,68 @@ bool StreetLevelOpen(bool demo) {
 
 // --- The stops ---------------------------------------------------------------------------
 
-enum class Act { Tap, PlayDemo, PlayLevel1, Finish };
+enum class Act { Tap, PlayDemo, PlayLevel, Finish };
 
 struct Stop {
-  const char* name;
+  std::string name;
   Act act;
   // The journey cannot go on without it; the stops between two required
   // ones may be passed by when the game opens a later one by itself.
   bool required;
   const char* scene;   // the active scene it shows in (null: any)
-  const char* button;  // what is tapped there (Act::Tap), or what shows it
+  std::string button;  // what is tapped there (Act::Tap), or what shows it
   // Reached as soon as its scene is active; the button is tapped if it
   // shows (the agreement scene goes on by itself once the agreement counts
   // as shown).
   bool sceneIsEnough = false;
+  int level = 0;  // the street level played (Act::PlayLevel) or whose result it is
 };
 
-constexpr std::array<Stop, 11> kStops{{
-    {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
-    {"login choice", Act::Tap, false, "Splash", "GuestButton"},
-    {"level demo", Act::PlayDemo, false, kStreetScene, nullptr},
-    {"result demo", Act::Tap, false, kStreetScene, "NextButton"},
-    {"main menu", Act::Tap, false, "MainMenu", "PlayButton"},
-    {"city map", Act::Tap, false, "MainMenu", "Play_City1"},
-    {"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"},
-    {"level map", Act::Tap, false, "MainMenu", "Level_1/Button"},
-    {"level 1", Act::PlayLevel1, true, kStreetScene, nullptr},
-    {"result 1", Act::Finish, true, kStreetScene, "NextButton"},
-    // Only when the journey goes on: the level map with the next level open.
-    {"level map again", Act::Finish, true, "MainMenu", "Level_2/Button"},
-}};
+// The way through `levels` levels: the start up to level 1, then for each
+// further level the level map (reached from the result's next) and the level.
+std::vector<Stop> StopsFor(int levels) {
+  std::vector<Stop> stops{
+      {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
+      {"login choice", Act::Tap, false, "Splash", "GuestButton"},
+      {"level demo", Act::PlayDemo, false, kStreetScene, ""},
+      {"result demo", Act::Tap, false, kStreetScene, "NextButton"},
+      {"main menu", Act::Tap, false, "MainMenu", "PlayButton"},
+      {"city map", Act::Tap, false, "MainMenu", "Play_City1"},
+      {"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"},
+      {"level map", Act::Tap, false, "MainMenu", "Level_1/Button"},
+      {"level 1", Act::PlayLevel, true, kStreetScene, "", false, 1},
+      {"result 1", Act::Finish, true, kStreetScene, "NextButton", false, 1},
+  };
+  for (int n = 2; n <= levels; ++n) {
+    const std::string number = std::to_string(n);
+    stops.back().act = Act::Tap;  // the result before goes on
+    // The result's next may open the main menu (after a level-up) instead
+    // of the level map: the way of the menus leads there.
+    stops.push_back({"main menu", Act::Tap, false, "MainMenu", "PlayButton"});
+    stops.push_back({"city map", Act::Tap, false, "MainMenu", "Play_City1"});
+    stops.push_back({"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"});
+    stops.push_back({"level map " + number, Act::Tap, true, "MainMenu", "Level_" + number + "/Button"});
+    stops.push_back({"level " + number, Act::PlayLevel, true, kStreetScene, "", false, n});
+    stops.push_back({"result " + number, Act::Finish, true, kStreetScene, "NextButton", false, n});
+  }
+  // Only when the journey goes on: the level map with the next level open.
+  stops.push_back(
+      {"level map again", Act::Finish, true, "MainMenu", "Level_" + std::to_string(levels + 1) + "/Button"});
+  return stops;
+}
 
-bool IsResult(const Stop& stop) { return std::string_view(stop.name).rfind("result", 0) == 0; }
+bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
 
-// What is done at the stop: level 1's result is tapped on when the journey
-// goes on past it.
+// What is done at the stop: the last level's result is tapped on when the
+// journey goes on past it.
 Act ActAt(const Stop& stop, bool goOn) {
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
 
 // What a player closes when a popup stands between them and the next screen.
-constexpr std::array<std::string_view, 6> kDismissButtons{"CloseButton", "OkButton",    "CollectButton",
-                                                          "LaterButton", "ClaimButton", "ContinueButton"};
+// A lesson's dark screen that waits for a tap is tapped on, as a new player does.
+constexpr std::array<std::string_view, 7> kDismissButtons{
+    "CloseButton", "OkButton", "CollectButton", "LaterButton", "ClaimButton", "ContinueButton", "Dark Screen"};
 
 // The stop's screen shows now; for a tap stop, what to tap.
 bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable** target) {
@@ -115,13 +135,14 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   switch (stop.act) {
     case Act::PlayDemo:
       return StreetLevelOpen(true);
-    case Act::PlayLevel1:
-      return StreetLevelOpen(false);
+    case Act::PlayLevel:
+      return StreetLevelOpen(false) && Global::levelNumber == stop.level;
     case Act::Finish:
     case Act::Tap:
       if (IsResult(stop)) {
-        const bool demo = std::string_view(stop.name) == "result demo";
+        const bool demo = stop.name == "result demo";
         if (!ResultScreenUp() || ServerDataHandler::OpenDemoLevel() != demo) return false;
+        if (!demo && Global::levelNumber != stop.level) return false;
       }
       *target = Named(shown, stop.button);
       return *target != nullptr || stop.sceneIsEnough;
@@ -216,20 +237,23 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     engine::InputFeed::PointerUp({-1, -1});
     return step();
   };
-  auto playLevel = [&](bool demo, LevelOutcome& result) {
+  auto playLevel = [&](bool demo, int number, LevelOutcome& result) {
     PlayOptions play;
     play.frame = frame;
     play.loadScene = false;
     play.prepare = false;
     play.bot = options.bot;
-    const LevelChoice level{demo, demo ? 0 : 1};
+    const LevelChoice level{demo, demo ? 0 : number};
     play.onStarted = [&print, level] { print("level " + Name(level) + " started"); };
+    play.bot.onLesson = [&print](const std::string& shown) { print("lesson " + shown); };
     result = PlayLevel(level, play);
     now += result.seconds;
     print(Describe(result));
     return !result.interrupted && liftFinger();
   };
 
+  const int levels = std::max(options.levels, 1);
+  const std::vector<Stop> stops = StopsFor(levels);
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -247,25 +271,25 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // The furthest stop that shows, up to the next required one.
     int found = -1;
     const Tappable* target = nullptr;
-    for (int i = at + 1; i < static_cast<int>(kStops.size()); ++i) {
+    for (int i = at + 1; i < static_cast<int>(stops.size()); ++i) {
       const Tappable* t = nullptr;
-      if (Shows(kStops[static_cast<size_t>(i)], shown, &t)) {
+      if (Shows(stops[static_cast<size_t>(i)], shown, &t)) {
         found = i;
         target = t;
       }
-      if (kStops[static_cast<size_t>(i)].required) break;
+      if (stops[static_cast<size_t>(i)].required) break;
     }
 
     if (found >= 0) {
-      const Stop& stop = kStops[static_cast<size_t>(found)];
+      const Stop& stop = stops[static_cast<size_t>(found)];
       const Act act = ActAt(stop, options.goOn);
       at = found;
       out.stops.push_back(stop.name);
-      print("stop " + std::string(stop.name) + " (" + ActiveScene() + ", " + Seconds(now) + ")");
+      print("stop " + stop.name + " (" + ActiveScene() + ", " + Seconds(now) + ")");
       progressAt = now;
       progressAtWall = WallClock::now();
       dismissedAt = -1;
-      if (IsResult(stop) && !std::string_view(stop.name).ends_with("demo")) out.finished = true;
+      if (IsResult(stop) && stop.level == levels) out.finished = true;
       if (act == Act::Finish) {
         out.wentOn = !IsResult(stop);
         break;
@@ -275,8 +299,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         tappedAt = now;
         continue;
       }
-      LevelOutcome& result = stop.act == Act::PlayDemo ? out.demo : out.level1;
-      if (!playLevel(stop.act == Act::PlayDemo, result)) {
+      const bool demo = stop.act == Act::PlayDemo;
+      if (!demo) out.levels.emplace_back();
+      LevelOutcome& result = demo ? out.demo : out.levels.back();
+      if (!playLevel(demo, stop.level, result)) {
         out.interrupted = true;
         break;
       }
@@ -290,10 +316,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
 
     // The tap did not take (the screen was still settling): tap again.
-    if (at >= 0 && ActAt(kStops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
+    if (at >= 0 && ActAt(stops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
         now - tappedAt >= options.retapSeconds) {
       const Tappable* again = nullptr;
-      if (Shows(kStops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
+      if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
         tap(*again);
         tappedAt = now;
@@ -317,7 +343,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
     if (now - progressAt > options.stopSeconds && wallSince(progressAtWall) > options.stopWallSeconds) {
       const std::string next =
-          at + 1 < static_cast<int>(kStops.size()) ? kStops[static_cast<size_t>(at + 1)].name : std::string("the end");
+          at + 1 < static_cast<int>(stops.size()) ? stops[static_cast<size_t>(at + 1)].name : std::string("the end");
       out.failure = "no " + next + " within " + std::to_string(static_cast<int>(options.stopSeconds)) + " s (and " +
                     std::to_string(static_cast<int>(options.stopWallSeconds)) + " s of the wall clock); the scene is " +
                     ActiveScene() + ScreenState() + " and shows to tap: " + Listed(shown);

@@ -11,9 +11,11 @@
 //   stat screen     the street's play
 //   level map       level 1
 //   level 1         played by the Bot
-//   result 1        its result screen: the journey's end, unless it goes on:
-//   level map again next, and the level map with level 2 open (a level-up
-//                   screen on the way is collected)
+//   result 1        its result screen: the journey's end, unless it plays more
+//                   levels: next, the level map, the next level and its result,
+//                   up to the last level asked for; or unless it goes on:
+//   level map again next, and the level map with the next level open (a
+//                   level-up screen on the way is collected)
 //
 // Only the last two must come. The others are passed by when the game opens
 // a later one by itself: a new player goes from the demo's result straight
@@ -23,8 +25,13 @@
 // rectangle, as pointer events through engine::InputFeed a frame apart, and
 // only when the event system would hand that point to the object itself
 // (nothing covers it, it is active and interactable, it lies on the screen).
+// The levels are played as a new player plays them, with the lessons they
+// bring (the Bot follows a lesson's step while it shows; "lesson <step>" is
+// printed as each step shows).
+//
 // When the screen the journey waits for does not come, it closes what seems
-// to stand in the way (the close, ok, collect and later buttons of popups);
+// to stand in the way (the close, ok, collect and later buttons of popups,
+// and a lesson's dark screen that waits for a tap);
 // when nothing comes for long, it stops and names what it could tap.
 //
 // The journey plays on whatever profile the engine's preference store holds:
@@ -73,7 +80,9 @@ struct JourneyOptions {
   float retapSeconds = 4.0f;
   // Game seconds without the awaited screen before a popup's close button is tried.
   float dismissAfterSeconds = 3.0f;
-  // Past level 1's result to the level map that follows it.
+  // The levels of the first street played, from level 1 on.
+  int levels = 1;
+  // Past the last level's result to the level map that follows it.
   bool goOn = false;
   Bot::Options bot{};
 };
@@ -81,12 +90,17 @@ struct JourneyOptions {
 struct JourneyOutcome {
   std::vector<std::string> stops;  // the stops reached, in order
   LevelOutcome demo;
-  LevelOutcome level1;
-  bool finished = false;     // level 1's result screen came
-  bool wentOn = false;       // the level map after it came (goOn)
-  bool interrupted = false;  // the frame runner stopped the run
-  std::string failure;       // why it stopped early, with what it could tap
-  bool won() const { return finished && level1.won(); }
+  std::vector<LevelOutcome> levels;  // level 1 on, as far as the journey came
+  bool finished = false;             // the last level's result screen came
+  bool wentOn = false;               // the level map after it came (goOn)
+  bool interrupted = false;          // the frame runner stopped the run
+  std::string failure;               // why it stopped early, with what it could tap
+  // Every level played got a star, and the last one's result came.
+  bool won() const {
+    for (const LevelOutcome& level : levels)
+      if (!level.won()) return false;
+    return finished;
+  }
 };
 
 JourneyOutcome PlayJourney(const JourneyOptions& options = {});

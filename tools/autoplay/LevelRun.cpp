@@ -35,7 +35,7 @@ bool ResultScreenUp() {
 
 }  // namespace
 
-void PrepareLevel(const LevelChoice& level) {
+void PrepareLevel(const LevelChoice& level, bool followLessons) {
   engine::Time::set_timeScale(1.0f);
   ServerDataHandler::set_OpenDemoLevel(level.demo);
   Global::cityID = kStreet;
@@ -47,7 +47,7 @@ void PrepareLevel(const LevelChoice& level) {
   Global::tipEarnedInCurrentLevel = 0;
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::isGamePlayState = true;
-  if (level.demo) return;  // the demo's screen host sets its lessons up itself
+  if (level.demo || followLessons) return;  // the demo's screen host sets its lessons up itself
   pastastreet::MarkLessonsDone();
 }
 
@@ -62,7 +62,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   };
   float dt = 0;
 
-  if (options.prepare) PrepareLevel(level);
+  if (options.prepare) PrepareLevel(level, options.followLessons);
   const int slot = GameManager::levelNumber;
   const int savedBefore = level.demo ? 0 : SavedStars(slot);
   if (options.loadScene) {
@@ -126,6 +126,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   }
   out.touches = bot.touches();
   out.gestures = bot.log();
+  out.lessons = bot.lessons();
   if (!level.demo && out.ended) {
     const int saved = SavedStars(slot);
     if (saved != savedBefore) out.stars = saved;

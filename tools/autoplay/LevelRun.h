@@ -34,6 +34,10 @@ struct PlayOptions {
   // flag back at the end; off when the game itself opened the level (the
   // journey: the loading scene's demo, a tap on the level map).
   bool prepare = true;
+  // The first street's lessons: the bot follows those the level brings, as a
+  // new player meets them; off, they are marked done before a level other
+  // than the demo (a run that opens a later level directly).
+  bool followLessons = false;
   // Called once, on the frame play begins.
   std::function<void()> onStarted;
   // Seconds of game time for play to begin (the goal popup) before giving up.
@@ -63,14 +67,15 @@ struct LevelOutcome {
   float seconds = 0.0f;               // game seconds from the scene load to the end
   double botWallSeconds = 0.0;        // wall time in the bot, with PlayOptions::timeTheBot
   std::vector<std::string> gestures;  // the bot's log, when it keeps one
+  std::vector<std::string> lessons;   // the lesson steps the bot saw, in order
   bool won() const { return ended && stars >= 1; }
 };
 
 // What the level map's SelectLevel sets for the level on the first street
 // (Global::cityID 0, the level numbers, the level's counters, the play flag),
-// with the first street's lessons marked done, except for the demo level,
-// which is opened as a brand-new player's (ServerDataHandler::OpenDemoLevel).
-void PrepareLevel(const LevelChoice& level);
+// with the first street's lessons marked done unless they are followed; the
+// demo level is opened as a brand-new player's (ServerDataHandler::OpenDemoLevel).
+void PrepareLevel(const LevelChoice& level, bool followLessons = false);
 
 LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options = {});
 

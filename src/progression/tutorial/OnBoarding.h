@@ -114,6 +114,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   bool IsAnyPopupActive();
 
   // --- Guide and hands (OnBoardingHands.cpp) --------------------------------------------------
+  // Every trigger the drag hint's animator is set, for the scene's animator controller.
+  static std::vector<std::string> DragHintTriggers();
   // The guide girl and the message's hand.
   void SetOnBoardingGirlAndHandPosition(InGameBoardingIDs id);
   void ToggleGirlAnimation();

@@ -479,6 +479,17 @@ void PlayHint(engine::Animator& animator, const char* trigger, const char* state
 
 }  // namespace
 
+std::vector<std::string> OnBoarding::DragHintTriggers() {
+  std::vector<std::string> triggers{"DragCakeOnOven", "DragMirrange"};
+  auto add = [&triggers](const char* trigger) {
+    if (std::find(triggers.begin(), triggers.end(), trigger) == triggers.end()) triggers.emplace_back(trigger);
+  };
+  for (const BurnerHint& hint : kBurnerHints) add(hint.trigger);
+  for (const TandoorHint& hint : kTandoorHints) add(hint.trigger);
+  for (const DragHint& hint : kDragHints) add(hint.trigger);
+  return triggers;
+}
+
 void OnBoarding::ToggleDragAnimation() {
   const ID step = currentBoardingID_;
   const int s = N(step);

@@ -16,11 +16,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -292,6 +294,28 @@ void AddTimeNotice(PastaStreet& s) {
   s.timeNotice->timeAlert = alert->gameObject();
 }
 
+// The demo's last lesson step ("Tap here to see how you did") is what opens
+// its result: its dark screen takes the tap and then lets touches through to
+// the result screen, whose next button the step's hand points at.
+void LeadTheDemoToItsResult(PastaStreet& s) {
+  GameObject* message = s.tutorial->inGameOnBoardingObj(InGameBoardingIDs::LevelResultHandOnBoarding);
+  engine::Transform* dark = message ? message->transform()->Find("Dark Screen") : nullptr;
+  auto* image = dark ? dark->GetComponent<ui::Image>() : nullptr;
+  auto* button = dark ? dark->GetComponent<ui::Button>() : nullptr;
+  if (image == nullptr || button == nullptr) {
+    engine::Log::Warning("[PastaStreet] the demo's result step has no dark screen to tap");
+    return;
+  }
+  image->set_raycastTarget(true);
+  LevelResultHandOver* handOver = s.resultHandOver;
+  button->onClick.AddListener([message, handOver] {
+    // The message stays over the result: none of it may take the touch
+    // meant for the result's buttons.
+    for (ui::Graphic* graphic : message->GetComponentsInChildren<ui::Graphic>(true)) graphic->set_raycastTarget(false);
+    if (engine::IsAlive(handOver)) handOver->ShowResultScreen();
+  });
+}
+
 void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud, bool withTutorial) {
   s.levelView = levelscene::BuildLevelView();
   levelscene::LevelView& view = s.levelView;
@@ -341,6 +365,7 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud, b
   s.tutorial = tutorialscene::BuildTutorial();
   s.tutorial->gameManager = session;
   s.tutorial->customerHandler = s.customerHandler->gameObject();
+  LeadTheDemoToItsResult(s);
 }
 
 }  // namespace

@@ -79,10 +79,10 @@ struct Options {
   // the level session, the sound manager and the event system. Off: the
   // kitchen, its stations and the customers only (tests of the kitchen alone).
   bool withScreenHost = true;
-  // The tutorial's objects beside the screen host. Off (for now also in the
-  // running game, whose autoplay bot cannot follow the lessons yet): the
-  // kitchen is played with none of its lessons on screen.
-  bool withTutorial = false;
+  // The tutorial's objects beside the screen host. Off: the kitchen is
+  // played with none of its lessons on screen (tests that bring a tutorial
+  // object of their own).
+  bool withTutorial = true;
   // Customer characters in the pool, named "Customer1" on; the kitchen
   // enlarges up to seven of them by name.
   int customerCharacters = 7;

@@ -32,6 +32,7 @@
 #include "scenes/startup/StartupServices.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/SupportSettings.h"
+#include "scenes/tutorial/TutorialView.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimationEvents.h"
@@ -332,6 +333,7 @@ void BuildMainMenuScene() {
   settingscene::WireSettingScript(settings, *hostObject->AddComponent<SettingScript>());
 
   MakeSoundManager();
+  tutorialscene::BuildTutorial();
   GameObject* popups = GameObject::Create("PopUpManager");
   popups->AddComponent<PopUpManager>();
   popups->AddComponent<PNPermissionManager>();

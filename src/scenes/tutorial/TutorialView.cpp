@@ -17,6 +17,7 @@
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/tutorial/OnBoardingSteps.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "state/global/Global.h"
 
 namespace tutorialscene {
 
@@ -138,7 +139,13 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     }
     auto* button = dark->gameObject()->AddComponent<ui::Button>();
     button->onClick.AddListener([] {
-      if (MainMenuState* menu = MainMenuState::instance()) menu->OnTapOnBoarding();
+      if (MainMenuState* menu = MainMenuState::instance()) {
+        menu->OnTapOnBoarding();
+      } else {
+        // A street scene has no main menu; the tap is the player's all the
+        // same, or a step that waits for it would hold the level for good.
+        Global::isTapped = true;
+      }
     });
     // The text is the message's own child (the tutorial looks it up there),
     // laid over the box.
@@ -230,7 +237,8 @@ OnBoarding* BuildTutorial() {
   ui::Image* drag = Picture("DragHint", T(dragHolder), "Tutorial_DragHint", {300, 160});
   drag->set_raycastTarget(false);
   tutorial->dragAnimator = drag->gameObject()->AddComponent<engine::Animator>();
-  tutorial->dragAnimator->set_runtimeAnimatorController(TriggerController("DragHint", "Drag", {}));
+  tutorial->dragAnimator->set_runtimeAnimatorController(
+      TriggerController("DragHint", "Drag", OnBoarding::DragHintTriggers()));
   dragHolder->gameObject()->SetActive(false);
   return tutorial;
 }

@@ -202,6 +202,8 @@ class Serve {
   void PatienceBack(int itemsLeft);
   void OrderComplete(Dish dish, int price);
   void CompletionTutorial(Dish dish);
+  // A lesson dish served while its customer still waits for more.
+  void PartServedTutorial(Dish dish);
   void LeaveOrStay();
   void FreeDispenser();
   void FreeAppetizerStation();
@@ -287,6 +289,7 @@ int Serve::BillProduct(ProductDetails* product) {
 void Serve::Settle(int itemsLeft, Dish dish, int price) {
   if (itemsLeft > 0) {
     PatienceBack(itemsLeft);
+    PartServedTutorial(dish);
   } else {
     OrderComplete(dish, price);
   }
@@ -643,6 +646,21 @@ void Serve::OrderComplete(Dish dish, int price) {
   k_.CheckAllCoinsCollected();
   Global::tipAmount = tip;
   Global::delayInDelivery = waited;
+}
+
+void Serve::PartServedTutorial(Dish dish) {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) return;
+  // The lesson customer still waits for more: a drop step left on screen
+  // would hold the game for good (it takes no other item). The coffee and
+  // garlic-bread lessons are over once their item is served; the pasta
+  // lesson, whose coins come only with the whole order, starts the next
+  // plate from the tray.
+  if (dish != Dish::MainDish) return CompletionTutorial(dish);
+  if (!tutorial.orderedPastaFirstTime()) return;
+  tutorial.HideInGameOnBoarding(InGameBoardingIDs::dropPastaHereMsg);
+  tutorial.ToggleDragAnimation();
+  tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::tapOnPastaMsg);
 }
 
 void Serve::CompletionTutorial(Dish dish) {

@@ -44,9 +44,6 @@ class LevelResultHandOverService final : public LevelResultHandOverLink {
   void ShowResultSreen(int customersWent) override {
     if (owner_) owner_->ShowResultSreen(customersWent);
   }
-  void ShowResultScreen() override {
-    if (owner_) owner_->ShowResultScreen();
-  }
 
  private:
   engine::Ref<LevelResultHandOver> owner_;

@@ -78,7 +78,7 @@ class LevelResultHandOver : public engine::Behaviour {
   engine::Routine EnableResultScreen();
   engine::Routine EnableChallangeResultScreen();
   engine::Routine EnableRVFResultScreen();
-  // Starts the normal sequence directly.
+  // Starts the normal sequence directly (the demo's result step, when tapped).
   void ShowResultScreen();
   // Shows the daily challenge's connecting popup and reports the level's outcome.
   void HandleDailyChallengePopups();

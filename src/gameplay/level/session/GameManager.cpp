@@ -200,21 +200,13 @@ void GameManager::GameManagerUpdate() {
   auto* customers = engine::FindCurrentService<GameManagerCustomersLink>();
   if (canGoInside) RunClock();
 
+  // The tutorial's hand is what leads a new player on to the result (once
+  // the last coins are picked up, or when the clock runs out).
   if (IsDemoLevel() && allCustDone) {
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-    if (tutorial.Exists()) {
-      if (timeRemaining < 0.0f && !tutorial.onBoardingPlaying()) {
-        tutorial.DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
-        tutorial.set_onBoardingPlaying(true);
-      }
-    } else if (!demoResultOpened_) {
-      // The tutorial's hand is what leads a new player on to the result (once
-      // the last coins are picked up, or when the clock runs out); a build
-      // without the tutorial opens the result as the demo's last customer
-      // goes, or the demo would never end. The result books the coins still
-      // on the counter.
-      demoResultOpened_ = true;
-      if (auto* handOver = engine::FindCurrentService<LevelResultHandOverLink>()) handOver->ShowResultScreen();
+    if (timeRemaining < 0.0f && !tutorial.onBoardingPlaying()) {
+      tutorial.DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
+      tutorial.set_onBoardingPlaying(true);
     }
   }
 

@@ -167,8 +167,6 @@ class GameManager : public engine::Behaviour, public GameManagerWallet {
   LinksSlot links_;
   // The demo level's end has been handled; its result keeps play on.
   bool demoLevelEnded_ = false;
-  // The demo's result sequence was started without the tutorial.
-  bool demoResultOpened_ = false;
   // The clock's text of the last running frame, so the 00:10 alert shows on arrival only.
   std::string lastClockText_;
 

@@ -64,9 +64,6 @@ class LevelResultHandOverLink {
  public:
   virtual ~LevelResultHandOverLink() = default;
   virtual void ShowResultSreen(int customersWent) = 0;
-  // The normal result sequence at once (the demo's end when the build has no
-  // tutorial to lead the player there).
-  virtual void ShowResultScreen() {}
 };
 
 // The result screen's score label (LevelResultState.scoreLabel). Missing: skipped.

@@ -693,6 +693,49 @@ TEST_F(ServeTest, TheFirstGarlicBreadServeEndsItsLesson) {
   EXPECT_TRUE(Global::isGarlicBreadOnBoardingDone());
 }
 
+// A lesson customer who wants more than the lesson's item: the pasta lesson
+// starts the next plate from the tray (its coins come with the whole order),
+// the coffee and garlic-bread lessons end with their item. Each drop step
+// used to stay on screen, taking no other item: the game was held for good.
+TEST_F(ServeTest, APartServedLessonOrderLeavesNoDropStepOnScreen) {
+  Open();
+  onBoarding->playing = true;
+  onBoarding->pastaFirstTime = true;
+  Dish(0, 0, 20, 3);
+  Guest g = Seat(0, {0, 0});
+  kitchen->CheckProduct(g.figure->transform(), PlateItem(0)->transform(), -1);
+  EXPECT_FALSE(g.live->isServed);
+  EXPECT_TRUE(onBoarding->WasHidden(InGameBoardingIDs::dropPastaHereMsg));
+  EXPECT_TRUE(onBoarding->WasDisplayed(InGameBoardingIDs::tapOnPastaMsg));
+  EXPECT_FALSE(onBoarding->WasDisplayed(InGameBoardingIDs::firstEarningMsg));
+  EXPECT_TRUE(onBoarding->playing);
+  EXPECT_TRUE(onBoarding->pastaFirstTime) << "the lesson goes on to the order's end";
+}
+
+TEST_F(ServeTest, APartServedCoffeeOrGarlicBreadLessonOrderEndsTheLesson) {
+  Open();
+  onBoarding->playing = true;
+  onBoarding->coffeeFirstTime = true;
+  engine::GameObject* cup = Coffee(6, 2);
+  Guest coffee = Seat(0, {4, 0});
+  kitchen->CheckProduct(coffee.figure->transform(), cup->transform(), -1);
+  EXPECT_FALSE(coffee.live->isServed);
+  EXPECT_TRUE(onBoarding->WasHidden(InGameBoardingIDs::dropCoffeeHereMsg));
+  EXPECT_FALSE(onBoarding->playing);
+  EXPECT_TRUE(Global::isCoffeeOnBoardingDone());
+
+  onBoarding->playing = true;
+  onBoarding->garlicBreadFirstTime = true;
+  kitchen->matched = false;
+  engine::GameObject* portion = GarlicBread(9, 2);
+  Guest bread = Seat(1, {7, 4});
+  kitchen->CheckProduct(bread.figure->transform(), portion->transform(), -1);
+  EXPECT_FALSE(bread.live->isServed);
+  EXPECT_TRUE(onBoarding->WasHidden(InGameBoardingIDs::dropGarlicBreadMsg));
+  EXPECT_FALSE(onBoarding->playing);
+  EXPECT_TRUE(Global::isGarlicBreadOnBoardingDone());
+}
+
 // --- The reset for a retry or an exit ------------------------------------------------------------------------------
 
 TEST_F(ServeTest, ResetProgressEmptiesPlatesHandCustomersAndStations) {

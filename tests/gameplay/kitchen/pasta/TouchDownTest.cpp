@@ -907,6 +907,24 @@ TEST_F(CounterCoinsTest, FirstEarningLessonEndsAndGivesBackItsTime) {
   EXPECT_NEAR(handler->startTime, engine::Time::time() - 0.5f - 2.0f, 1e-4f);
 }
 
+// The demo has no coffee customer to carry the lesson on: its pasta lesson
+// ends with the coins, so its next customer may come (no single customer is
+// let through) and its end may show the result step, which waits for no
+// lesson. The lesson used to hold the demo's third customer back for good.
+TEST_F(CounterCoinsTest, InTheDemoTheFirstEarningCoinsEndThePastaLesson) {
+  engine::PlayerPrefs::SetInt("OpenDemoLevel", 1);
+  onBoarding->playing = true;
+  onBoarding->current = Step::firstEarningMsg;
+  onBoarding->timerDisabled = true;
+
+  touch.Down("Coin_Gold");
+
+  EXPECT_TRUE(onBoarding->WasHidden(Step::firstEarningMsg));
+  EXPECT_FALSE(onBoarding->playing);
+  EXPECT_FALSE(onBoarding->timerDisabled);
+  EXPECT_FALSE(onBoarding->secondCustomer);
+}
+
 TEST_F(CounterCoinsTest, DemoLevelCoinsGiveNoExperienceAndTheLastOnesStartTheResultLesson) {
   engine::PlayerPrefs::SetInt("OpenDemoLevel", 1);
   GameManager* session = scene.Object("GameManager")->AddComponent<GameManager>();

@@ -175,24 +175,6 @@ TEST_F(SessionTest, TheDemoLevelEndsOnceAndHandsOverToItsTutorial) {
   EXPECT_TRUE(recorder->tutorialPlaying);
 }
 
-// Without the tutorial nothing would lead a new player from the demo's end to
-// its result: the session opens the result sequence itself, once.
-TEST_F(SessionTest, WithoutTheTutorialTheDemoLevelsEndOpensItsResultOnce) {
-  Uninstall<contracts::Tutorial>();
-  Demo(true);
-  LevelData::levelTimer = 2.0f;
-  recorder->etbEnabled = true;
-  Install<GameManagerEtbSettingsLink>();
-  Install<GameManagerExtraTimeBoosterLink>();
-  StartLevel();
-  RunOutTheClock();
-  Step(40, kFrame);
-
-  EXPECT_EQ(recorder->results.size(), 1u);
-  EXPECT_EQ(recorder->resultSequences, 1);
-  EXPECT_TRUE(recorder->tutorialSteps.empty());
-}
-
 TEST_F(SessionTest, TheChefEventHudGetsTheClockText) {
   Global::isSuperChefGameMode = true;
   Install<contracts::SuperChef>();

@@ -129,8 +129,6 @@ struct Recorder : LevelResultHandOverLink,
   engine::GameObject* inGameTicket = nullptr;
 
   void ShowResultSreen(int customersWent) override { results.push_back(customersWent); }
-  int resultSequences = 0;
-  void ShowResultScreen() override { ++resultSequences; }
   void set_scoreLabel(const std::string& text) override { scoreLabel = text; }
   bool isMenuButtonClicked() override { return menuButtonClicked; }
   void EnableBoostPopUp() override { journal.push_back("booster popup"); }

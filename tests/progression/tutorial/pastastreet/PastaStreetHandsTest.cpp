@@ -39,6 +39,13 @@ class PastaStreetHandsTest : public PastaStreetTest {
     engine().SetService<contracts::TapMechanics>(std::make_shared<TapServeOn>());
   }
 
+  // The street without a tutorial of its own: the test brings its object (AddTutorial).
+  void Build() {
+    pastastreet::Options options;
+    options.withTutorial = false;
+    PastaStreetTest::Build(options);
+  }
+
   // The tutorial object with its main and second hand, after the street is built.
   void AddTutorial() {
     GameObject* object = GameObject::Create("OnBoarding");
