@@ -180,7 +180,7 @@ class PastaStreetLessonHandsTest : public PastaStreetHandsTest {
   void BuildWithTutorial() {
     pastastreet::Options options;
     options.withTutorial = true;
-    Build(options);
+    PastaStreetTest::Build(options);
     tutorial = street.tutorial;
     ASSERT_NE(tutorial, nullptr);
     hand = tutorial->handTapObject.get();
