@@ -226,8 +226,8 @@ TEST_F(ExteriorFirstVisitTest, ThePizzaStreetsUpgradeMissionIsCheckedFromRowNine
   engine().SetService<contracts::Missions>(missions);
   std::vector<ItemSpec> items;
   for (int i = 0; i < 10; ++i)
-    items.push_back({"deco" + std::to_string(i), i, 0, 4, {0, 10, 10, 10, 10}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1},
-                     {0, 1, 1, 1, 1}});
+    items.push_back(
+        {"deco" + std::to_string(i), i, 0, 4, {0, 10, 10, 10, 10}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, {0, 1, 1, 1, 1}});
   Street(1, items);
   Wallet(1000, 10);
   struct Case {
