@@ -97,7 +97,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
       if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn && o.autoplay != kAutoplayReport &&
-          !autoplay::ParseLevelList(o.autoplay, error))
+          o.autoplay != kAutoplayExterior && !autoplay::ParseLevelList(o.autoplay, error))
         return std::nullopt;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
@@ -166,9 +166,13 @@ std::string Usage() {
          "  --autoplay journey-on   the journey, then on past level 1's result to the level map\n"
          "                          with level 2 open, collecting a level-up on the way; exit\n"
          "                          code 0 when it gets there\n"
+         "  --autoplay exterior     a returning player's way to the pasta street's level map,\n"
+         "                          then its exterior upgrade screen: the first item bought and\n"
+         "                          installed at once, on the player's own profile; exit code 0\n"
+         "                          when the item offers its next level\n"
          "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
          "                          gems, the first street's highest unlocked level, the player\n"
-         "                          level and experience\n"
+         "                          level and experience, and the street's first exterior item\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

@@ -40,6 +40,10 @@ constexpr const char* kAutoplayJourney = "journey";
 // --autoplay journey-on: the journey, then on past level 1's result to the
 // level map with level 2 open.
 constexpr const char* kAutoplayJourneyOn = "journey-on";
+// --autoplay exterior: a returning player's way to the level map and on to
+// the exterior upgrade screen, where the first item is bought and installed
+// at once.
+constexpr const char* kAutoplayExterior = "exterior";
 // --autoplay report: prints what the player's profile holds of that progress.
 constexpr const char* kAutoplayReport = "report";
 

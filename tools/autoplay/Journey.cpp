@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <span>
 #include <string_view>
 
 #include "app/menusystem/MenuSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/level/session/GameManager.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -95,6 +97,24 @@ constexpr std::array<Stop, 11> kStops{{
     // Only when the journey goes on: the level map with the next level open.
     {"level map again", Act::Finish, true, "MainMenu", "Level_2/Button"},
 }};
+
+// The exterior visit: a returning player's way to the level map, then its
+// exterior button, the first item, its buy button and its install-now
+// button, until the item offers its next level.
+constexpr std::array<Stop, 9> kExteriorStops{{
+    {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
+    {"login choice", Act::Tap, false, "Splash", "GuestButton"},
+    {"main menu", Act::Tap, false, "MainMenu", "PlayButton"},
+    {"city map", Act::Tap, false, "MainMenu", "Play_City1"},
+    {"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"},
+    // The level map's own button (the stat screen has one of the same name).
+    {"level map", Act::Tap, true, "MainMenu", "LevelSelectScreen/ExteriorUpgradeButton"},
+    {"exterior screen", Act::Tap, true, "MainMenu", "Item_1/ItemImage"},
+    {"exterior buy", Act::Tap, true, "MainMenu", "Item_1/UpgradeButton"},
+    {"exterior install now", Act::Tap, true, "MainMenu", "Item_1/InstantInstallButton"},
+}};
+// The exterior visit's end: the item installed offers its next level.
+constexpr Stop kExteriorInstalled{"exterior installed", Act::Finish, true, "MainMenu", "Item_1/UpgradeButton"};
 
 bool IsResult(const Stop& stop) { return std::string_view(stop.name).rfind("result", 0) == 0; }
 
@@ -230,6 +250,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     return !result.interrupted && liftFinger();
   };
 
+  // The exterior visit's table ends with its own finish.
+  std::vector<Stop> exteriorStops(kExteriorStops.begin(), kExteriorStops.end());
+  exteriorStops.push_back(kExteriorInstalled);
+  const std::span<const Stop> kPlan =
+      options.exterior ? std::span<const Stop>(exteriorStops) : std::span<const Stop>(kStops);
+
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -247,17 +273,17 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // The furthest stop that shows, up to the next required one.
     int found = -1;
     const Tappable* target = nullptr;
-    for (int i = at + 1; i < static_cast<int>(kStops.size()); ++i) {
+    for (int i = at + 1; i < static_cast<int>(kPlan.size()); ++i) {
       const Tappable* t = nullptr;
-      if (Shows(kStops[static_cast<size_t>(i)], shown, &t)) {
+      if (Shows(kPlan[static_cast<size_t>(i)], shown, &t)) {
         found = i;
         target = t;
       }
-      if (kStops[static_cast<size_t>(i)].required) break;
+      if (kPlan[static_cast<size_t>(i)].required) break;
     }
 
     if (found >= 0) {
-      const Stop& stop = kStops[static_cast<size_t>(found)];
+      const Stop& stop = kPlan[static_cast<size_t>(found)];
       const Act act = ActAt(stop, options.goOn);
       at = found;
       out.stops.push_back(stop.name);
@@ -290,10 +316,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
 
     // The tap did not take (the screen was still settling): tap again.
-    if (at >= 0 && ActAt(kStops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
+    if (at >= 0 && ActAt(kPlan[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
         now - tappedAt >= options.retapSeconds) {
       const Tappable* again = nullptr;
-      if (Shows(kStops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
+      if (Shows(kPlan[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
         tap(*again);
         tappedAt = now;
@@ -317,7 +343,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
     if (now - progressAt > options.stopSeconds && wallSince(progressAtWall) > options.stopWallSeconds) {
       const std::string next =
-          at + 1 < static_cast<int>(kStops.size()) ? kStops[static_cast<size_t>(at + 1)].name : std::string("the end");
+          at + 1 < static_cast<int>(kPlan.size()) ? kPlan[static_cast<size_t>(at + 1)].name : std::string("the end");
       out.failure = "no " + next + " within " + std::to_string(static_cast<int>(options.stopSeconds)) + " s (and " +
                     std::to_string(static_cast<int>(options.stopWallSeconds)) + " s of the wall clock); the scene is " +
                     ActiveScene() + ScreenState() + " and shows to tap: " + Listed(shown);
@@ -335,6 +361,14 @@ std::string DescribeSavedProgress() {
          std::to_string(GameManagerWallet::TC()) + ", gems " + std::to_string(GameManagerWallet::TG()) +
          ", street 1 unlocked to level " + std::to_string(Global::latestLevelUnlocked.at(0)) + ", player level " +
          std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX());
+}
+
+std::string DescribeSavedExterior() {
+  if (!UpgradeManager::LoadGameData()) return "saved exterior: no game data";
+  const InteriorUpgrade* first = UpgradeManager::Exterior(0, 0);
+  if (!first) return "saved exterior: no exterior item on street 1";
+  return "saved exterior: street 1 " + first->name + " level " + std::to_string(first->upgradeLevel) +
+         (first->isUpgradeStarted ? ", installing" : ", installed");
 }
 
 }  // namespace autoplay
