@@ -412,6 +412,33 @@ void ExteriorUpgradeState::OnBack() {
       return;
     }
   }
+  contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
+  if (ShownInHierarchy(stars.rewardScreen())) {
+    stars.ClaimMileStoneReward();
+    return;
+  }
+  if (GameObject* info = stars.infoScreen(); ShownInHierarchy(info)) {
+    SetShown(info, false);
+    GameObject* event = stars.starCollectScreen();
+    SetShown(engine::ParentOf(info), engine::IsAlive(event) && event->activeSelf());
+    return;
+  }
+  for (GameObject* eventScreen : {stars.starCollectScreen(), stars.eventEndScreen()}) {
+    if (!ShownInHierarchy(eventScreen)) continue;
+    SetShown(eventScreen, false);
+    SetShown(engine::ParentOf(eventScreen), false);
+    return;
+  }
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  if (offers.StarterPackOnBack()) return;
+  if (offers.IsPiggyBankInfoPopUpShown()) {
+    offers.ClosePiggyBankInfoPopUp();
+    return;
+  }
+  if (offers.IsPiggyBankPopUpShown()) {
+    offers.ClosePiggyBankPopUp();
+    return;
+  }
   contracts::Ads& ads = contracts::Get<contracts::Ads>();
   if (ShownInHierarchy(ads.NextAdAvailablePopup())) {
     ads.DisableCapTVAdPopup();

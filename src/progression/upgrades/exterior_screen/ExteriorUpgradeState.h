@@ -28,8 +28,8 @@
 //  - the interstitial is offered when the player leaves for the level map
 //    (next button or back key), never on the way to the store.
 //
-// Left for later: the back key's steps for features without a contract yet
-// (rate-us, star collect, starter pack, piggy bank).
+// Left for later: the back key's step for the rate-us popup, which has no
+// contract of its own yet.
 
 #include <string>
 #include <vector>

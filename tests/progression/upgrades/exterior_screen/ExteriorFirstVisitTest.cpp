@@ -1,13 +1,16 @@
 // The exterior screen's first visit on the pasta street (the tour and the
 // tutorial's purchase of the first item), the interstitial on leaving, the
-// experience stars of a purchase and the pizza street's upgrade mission.
+// back key over the events' and offers' popups, the experience stars of a
+// purchase and the pizza street's upgrade mission.
 
 #include <string>
 #include <vector>
 
 #include "ExteriorScreenTestSupport.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Offers.h"
 #include "contracts/Tutorial.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "engine/ui/Selectable.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/rewards/MoveCollectable.h"
@@ -60,6 +63,35 @@ class MissionRecorder : public Listeners {
     pizza.push_back({mission, Global::upgradeCostForMission});
   }
   std::vector<std::pair<int, int>> pizza;
+};
+
+// The star-collecting event's screens, under one parent each, and the
+// piggy bank's two popups.
+class PopupsOverTheScreen : public contracts::StarCollectEvent, public contracts::Offers {
+ public:
+  PopupsOverTheScreen() {
+    for (engine::GameObject*& screen : screens) {
+      engine::GameObject* parent = engine::GameObject::Create("EventParent");
+      screen = engine::GameObject::Create("EventScreen", parent->transform());
+      screen->SetActive(false);
+    }
+  }
+  engine::GameObject* rewardScreen() override { return screens[0]; }
+  engine::GameObject* infoScreen() override { return screens[1]; }
+  engine::GameObject* starCollectScreen() override { return screens[2]; }
+  engine::GameObject* eventEndScreen() override { return screens[3]; }
+  void ClaimMileStoneReward() override {
+    ++claims;
+    screens[0]->SetActive(false);
+  }
+  bool IsPiggyBankInfoPopUpShown() override { return piggyInfo; }
+  void ClosePiggyBankInfoPopUp() override { piggyInfo = false; }
+  bool IsPiggyBankPopUpShown() override { return piggy; }
+  void ClosePiggyBankPopUp() override { piggy = false; }
+  engine::GameObject* screens[4] = {};
+  int claims = 0;
+  bool piggyInfo = false;
+  bool piggy = false;
 };
 
 class ExteriorFirstVisitTest : public ExteriorScreenTest {
@@ -205,6 +237,36 @@ TEST_F(ExteriorFirstVisitTest, LeavingForTheLevelMapOffersAnInterstitialOnlyWhen
   screen->OnClickBuyItem();
   screen->OnStoreClick();
   EXPECT_EQ(ads->placements.size(), 1u);
+}
+
+TEST_F(ExteriorFirstVisitTest, TheBackKeyClosesTheEventAndOfferPopupsBeforeTheScreen) {
+  Global::set_isExteriorUpgradeOnBoardingDone(true);
+  auto popups = std::make_shared<PopupsOverTheScreen>();
+  engine().SetService<contracts::StarCollectEvent>(popups);
+  engine().SetService<contracts::Offers>(popups);
+  Enter();
+  Select(1);
+  for (engine::GameObject* screen : popups->screens) screen->SetActive(true);
+  popups->piggyInfo = popups->piggy = true;
+  // One popup a press, the event's first, then the piggy bank's; the
+  // selection is cleared only when nothing else is open.
+  screen->OnBack();
+  EXPECT_EQ(popups->claims, 1);
+  screen->OnBack();
+  EXPECT_FALSE(popups->screens[1]->activeSelf());
+  EXPECT_TRUE(engine::ParentOf(popups->screens[1])->activeSelf()) << "the event's own screen is still open";
+  screen->OnBack();
+  EXPECT_FALSE(Shown(engine::ParentOf(popups->screens[2])));
+  screen->OnBack();
+  EXPECT_FALSE(Shown(engine::ParentOf(popups->screens[3])));
+  screen->OnBack();
+  EXPECT_FALSE(popups->piggyInfo);
+  EXPECT_TRUE(popups->piggy);
+  screen->OnBack();
+  EXPECT_FALSE(popups->piggy);
+  EXPECT_EQ(screen->itemSelected, 1);
+  screen->OnBack();
+  EXPECT_EQ(screen->itemSelected, -1);
 }
 
 TEST_F(ExteriorFirstVisitTest, APurchaseFliesExperienceStarsToTheExperienceBar) {
