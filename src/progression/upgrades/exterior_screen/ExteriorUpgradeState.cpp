@@ -14,13 +14,17 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Missions.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/StarCollectEvent.h"
+#include "core/net/NetworkSignals.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -36,6 +40,7 @@
 using engine::GameObject;
 using engine::SetShown;
 using engine::ShownInHierarchy;
+using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 namespace {
 
@@ -188,9 +193,11 @@ ExteriorUpgradeItemsUI* ExteriorUpgradeState::Row(int i) {
 // ------------------------------------------------------------------ entering and leaving
 
 void ExteriorUpgradeState::OnEnter() {
+  Hub::Me().Fire(OnPauseNetworkCheckSignal{false});
   if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   Global::set_LatestPlayedCityID(Global::cityID);
   set_enabled(true);
+  contracts::Get<contracts::Leagues>().EnableIcon();
   SetShown(engine::ParentOf(exteriorUpgradeScreen.get()), true);
   SetShown(exteriorUpgradeScreen.get(), true);
   SetShown(exteriorUpgradePerCity.get(), true);
@@ -200,6 +207,7 @@ void ExteriorUpgradeState::OnEnter() {
   UpgradeManager::CalculateProgressForAll();
   DeselectAllItems();
   AssignSprites();
+  contracts::Get<contracts::Social>().SavePlayerLostData();
   SetExteriorItemUpgradeValues();
   if (itemSelected != -1) OnClickItemSelect(itemSelected);
   switch (backID) {
