@@ -78,6 +78,9 @@ class Ads {
   // --- The in-house ads module (AdsSystemManager) ---
   virtual bool IsInterstitialAdReady(const std::string& placement) { return false; }
   virtual void LoadInterstitialAd(const std::string& placement) {}
+  // Shows an interstitial on the placement; true when one played. Without an
+  // ad feature none plays.
+  virtual bool ShowInterstitialAd(const std::string& placement) { return false; }
 
   // --- The ad manager (AdManager.instance and its statics) ---
   // An ad manager object serves this scene. Without one the result screen

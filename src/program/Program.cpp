@@ -153,6 +153,24 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   return outcome.won() ? kExitOk : kExitLevelLost;
 }
 
+// The exterior visit on the player's own profile; a line per stop.
+int PlayExteriorVisit(engine::Engine& engine, Backends& backends) {
+  autoplay::JourneyOptions visit;
+  visit.exterior = true;
+  visit.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
+  visit.print = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(visit);
+  if (!outcome.wentOn) {
+    visit.print("exterior: stopped" + (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  visit.print("exterior: the first item is installed");
+  return kExitOk;
+}
+
 }  // namespace
 
 int Main(const std::vector<std::string>& args) {
@@ -186,9 +204,10 @@ int Run(const ProgramOptions& options) {
   const int journeyLevels = options.autoplay == kAutoplayJourneyFive ? kJourneyFiveLevels : 1;
   const bool journey = goOn || journeyLevels > 1 || options.autoplay == kAutoplayJourney;
   const bool report = options.autoplay == kAutoplayReport;
+  const bool exterior = options.autoplay == kAutoplayExterior;
   std::vector<autoplay::LevelChoice> levels;
   std::unique_ptr<ThrowawayDataFolder> autoplayData;
-  if (!options.autoplay.empty() && !journey && !report) {
+  if (!options.autoplay.empty() && !journey && !report && !exterior) {
     std::string error;
     levels = autoplay::ParseLevelList(options.autoplay, error).value_or(levels);
     if (levels.empty()) {
@@ -241,6 +260,11 @@ int Run(const ProgramOptions& options) {
   // (notifications become desktop notices, the referrer stays empty).
   platform::InstallDesktopAndroidPlatform(engine);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
+  if (exterior) {
+    const int code = PlayExteriorVisit(engine, *backends);
+    engine.Quit();
+    return code;
+  }
   if (!levels.empty() || journey) {
     const int code =
         journey ? PlayJourney(engine, *backends, goOn, journeyLevels) : PlayLevels(levels, engine, *backends);
@@ -249,6 +273,7 @@ int Run(const ProgramOptions& options) {
   }
   if (report) {
     std::printf("%s\n", autoplay::DescribeSavedProgress().c_str());
+    std::printf("%s\n", autoplay::DescribeSavedExterior().c_str());
     engine.Quit();
     return kExitOk;
   }

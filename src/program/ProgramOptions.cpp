@@ -97,7 +97,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
       if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn && o.autoplay != kAutoplayJourneyFive &&
-          o.autoplay != kAutoplayReport && !autoplay::ParseLevelList(o.autoplay, error))
+          o.autoplay != kAutoplayReport && o.autoplay != kAutoplayExterior && !autoplay::ParseLevelList(o.autoplay, error))
         return std::nullopt;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
@@ -169,9 +169,13 @@ std::string Usage() {
          "  --autoplay journey-5    the journey on through levels 2 to 5 of the pasta street,\n"
          "                          each from the level map after the result before, with the\n"
          "                          lessons they bring; exit code 0 when each got a star\n"
+         "  --autoplay exterior     a returning player's way to the pasta street's level map,\n"
+         "                          then its exterior upgrade screen: the first item bought and\n"
+         "                          installed at once, on the player's own profile; exit code 0\n"
+         "                          when the item offers its next level\n"
          "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
          "                          gems, the first street's highest unlocked level, the player\n"
-         "                          level and experience\n"
+         "                          level and experience, and the street's first exterior item\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

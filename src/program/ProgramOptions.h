@@ -44,6 +44,10 @@ constexpr const char* kAutoplayJourneyOn = "journey-on";
 // level map after the result before.
 constexpr const char* kAutoplayJourneyFive = "journey-5";
 constexpr int kJourneyFiveLevels = 5;
+// --autoplay exterior: a returning player's way to the level map and on to
+// the exterior upgrade screen, where the first item is bought and installed
+// at once.
+constexpr const char* kAutoplayExterior = "exterior";
 // --autoplay report: prints what the player's profile holds of that progress.
 constexpr const char* kAutoplayReport = "report";
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <span>
 #include <string_view>
 
 #include "app/menusystem/MenuSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/level/session/GameManager.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -113,6 +115,25 @@ std::vector<Stop> StopsFor(int levels) {
   stops.push_back(
       {"level map again", Act::Finish, true, "MainMenu", "Level_" + std::to_string(levels + 1) + "/Button"});
   return stops;
+}
+
+// The exterior visit: a returning player's way to the level map, then its
+// exterior button, the first item, its buy button and its install-now
+// button, until the item offers its next level (its own finish).
+std::vector<Stop> ExteriorStops() {
+  return {
+      {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
+      {"login choice", Act::Tap, false, "Splash", "GuestButton"},
+      {"main menu", Act::Tap, false, "MainMenu", "PlayButton"},
+      {"city map", Act::Tap, false, "MainMenu", "Play_City1"},
+      {"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"},
+      // The level map's own button (the stat screen has one of the same name).
+      {"level map", Act::Tap, true, "MainMenu", "LevelSelectScreen/ExteriorUpgradeButton"},
+      {"exterior screen", Act::Tap, true, "MainMenu", "Item_1/ItemImage"},
+      {"exterior buy", Act::Tap, true, "MainMenu", "Item_1/UpgradeButton"},
+      {"exterior install now", Act::Tap, true, "MainMenu", "Item_1/InstantInstallButton"},
+      {"exterior installed", Act::Finish, true, "MainMenu", "Item_1/UpgradeButton"},
+  };
 }
 
 bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
@@ -253,7 +274,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   };
 
   const int levels = std::max(options.levels, 1);
-  const std::vector<Stop> stops = StopsFor(levels);
+  const std::vector<Stop> stops = options.exterior ? ExteriorStops() : StopsFor(levels);
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -361,6 +382,14 @@ std::string DescribeSavedProgress() {
          std::to_string(GameManagerWallet::TC()) + ", gems " + std::to_string(GameManagerWallet::TG()) +
          ", street 1 unlocked to level " + std::to_string(Global::latestLevelUnlocked.at(0)) + ", player level " +
          std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX());
+}
+
+std::string DescribeSavedExterior() {
+  if (!UpgradeManager::LoadGameData()) return "saved exterior: no game data";
+  const InteriorUpgrade* first = UpgradeManager::Exterior(0, 0);
+  if (!first) return "saved exterior: no exterior item on street 1";
+  return "saved exterior: street 1 " + first->name + " level " + std::to_string(first->upgradeLevel) +
+         (first->isUpgradeStarted ? ", installing" : ", installed");
 }
 
 }  // namespace autoplay

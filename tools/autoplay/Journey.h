@@ -84,6 +84,10 @@ struct JourneyOptions {
   int levels = 1;
   // Past the last level's result to the level map that follows it.
   bool goOn = false;
+  // In place of level 1: from the level map to the exterior upgrade screen,
+  // where the street's first item is bought and installed at once
+  // (wentOn once the item offers its next level).
+  bool exterior = false;
   Bot::Options bot{};
 };
 
@@ -109,5 +113,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options = {});
 // read as the game reads it at start: "saved: level 1 stars 3, coins 61,
 // gems 0, street 1 unlocked to level 2, player level 1, experience 12".
 std::string DescribeSavedProgress();
+// The pasta street's first exterior item as a new start of the game reads
+// it: "saved exterior: street 1 tables level 1, installed".
+std::string DescribeSavedExterior();
 
 }  // namespace autoplay

@@ -1,5 +1,6 @@
 #include "scenes/exterior/ExteriorUpgradeView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
@@ -44,10 +45,14 @@ GameObject* Hidden(GameObject* go) {
   return go;
 }
 
+// Row i of the grid, or (i -1) the tutorial's row, whose tap offers the
+// street's first item.
 ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& screen) {
   ExteriorUpgradeItemsUI row;
-  ui::Image* card = Panel("Item_" + std::to_string(i + 1), grid, {kCardWidth, kCardHeight},
-                          {kMargin + i * kCardStep, 0}, palette::kPanel, {0, 0.5f});
+  const bool tutorial = i < 0;
+  ui::Image* card =
+      Panel(tutorial ? std::string("TutorialItem") : "Item_" + std::to_string(i + 1), grid, {kCardWidth, kCardHeight},
+            {kMargin + std::max(i, 0) * kCardStep, 0}, palette::kPanel, {0, 0.5f});
   Transform* at = T(card);
 
   row.shadowImage = Panel("Shadow", at, {150, 26}, {0, 18}, {0, 0, 0, 0.35f});
@@ -55,7 +60,10 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
   row.itemImage = picture;
   auto* select = picture->gameObject()->AddComponent<ui::Button>();
   select->set_targetGraphic(picture);
-  select->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickItemSelect, i);
+  if (tutorial)
+    select->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::SetAndShowTutorialItem);
+  else
+    select->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickItemSelect, i);
   row.itemButton = select;
 
   ui::Image* mark = Panel("NotifyIcon", at, {36, 36}, {78, 178}, kRed);
@@ -183,6 +191,7 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   scroll->vertical = false;
   scroll->movementType = ui::ScrollRect::MovementType::Clamped;
   scroll->scrollSensitivity = kCardStep;
+  screen.screenScroll = scroll;
 
   screen.exteriorUpgradeDetails.assign(1, ExteriorUpgradeDetails{});
   for (int i = 0; i < kRowCount; ++i)
@@ -221,6 +230,16 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
 
   BuildInfoPopup(root, screen);
   parent->SetActive(false);
+
+  // The tutorial's row lies over the tutorial's dimmed screen, where the
+  // first card of the grid shows; it is shown by the tour.
+  Transform* lesson = T(RootCanvas(kExteriorTutorialCanvasName, kExteriorTutorialSortingOrder));
+  ui::RectTransform* slot = Node("TutorialSlot", lesson, {1280, kCardHeight}, {0, 10});
+  screen.tutorialItem = MakeRow(T(slot), -1, screen);
+  Hidden(engine::ParentOf(screen.tutorialItem.itemImage->gameObject()));
+  // Where the menu HUD's experience bar shows, top left.
+  ui::RectTransform* xpBar = Node("XpBarPosition", T(page), {10, 10}, {200, -40}, {0, 1});
+  screen.xpBarPosition = xpBar->transform();
 }
 
 ExteriorUpgradeState* AddExteriorUpgradeScreen(GameObject* hostObject) {

@@ -3,7 +3,7 @@
 // scrolls sideways (each with its picture and select button, shadow, "!"
 // mark, name, level marks, buy button with its coin, gem and free labels,
 // maxed mark, install timer with its bar, instant-install button and info
-// button), the next button, the store button shown after a money-short
+// button), the tutorial's row over the tutorial's screen, the next button, the store button shown after a money-short
 // message, the speed-up ad button, the completion effect and the info popup
 // with its four pairs of effect bars. BuildExteriorUpgradeView creates the
 // objects hidden in the active scene; AddExteriorUpgradeScreen adds the
@@ -23,6 +23,9 @@ namespace exteriorscene {
 inline constexpr const char* kExteriorCanvasName = "Canvas_ExteriorUpgrade";
 // Over the maps (5 and 6), below the menu HUD (10).
 inline constexpr int kExteriorSortingOrder = 7;
+// The tutorial's row, over the tutorial's own canvas (90).
+inline constexpr const char* kExteriorTutorialCanvasName = "Canvas_ExteriorTutorialItem";
+inline constexpr int kExteriorTutorialSortingOrder = 95;
 inline constexpr int kRowCount = UpgradeManager::kExteriorItems;
 inline constexpr int kLevelMarks = 5;
 

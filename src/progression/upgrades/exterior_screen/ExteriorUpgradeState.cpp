@@ -14,24 +14,33 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Missions.h"
+#include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "core/net/NetworkSignals.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/sound/SoundManager.h"
 
 using engine::GameObject;
 using engine::SetShown;
 using engine::ShownInHierarchy;
+using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 namespace {
 
@@ -62,6 +71,15 @@ void PlayTap() { PlaySfx(SoundState::SFX_BUTTON_TAP); }
 void PlayRefused() { PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE); }
 
 bool TutorialPlaying() { return contracts::Get<contracts::Tutorial>().onBoardingPlaying(); }
+bool StepPlaying(InGameBoardingIDs step) {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
+}
+// The lesson of this screen is behind the player; a game without a
+// tutorial has nothing to teach here.
+bool LessonDone() {
+  return Global::isExteriorUpgradeOnBoardingDone() || !contracts::Get<contracts::Tutorial>().Exists();
+}
 bool LevelUpWaiting() { return Global::isPlayerLevelUp(); }
 
 void SetText(engine::ui::Text* label, const std::string& text) {
@@ -175,8 +193,11 @@ ExteriorUpgradeItemsUI* ExteriorUpgradeState::Row(int i) {
 // ------------------------------------------------------------------ entering and leaving
 
 void ExteriorUpgradeState::OnEnter() {
+  Hub::Me().Fire(OnPauseNetworkCheckSignal{false});
   if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   Global::set_LatestPlayedCityID(Global::cityID);
+  set_enabled(true);
+  contracts::Get<contracts::Leagues>().EnableIcon();
   SetShown(engine::ParentOf(exteriorUpgradeScreen.get()), true);
   SetShown(exteriorUpgradeScreen.get(), true);
   SetShown(exteriorUpgradePerCity.get(), true);
@@ -186,6 +207,7 @@ void ExteriorUpgradeState::OnEnter() {
   UpgradeManager::CalculateProgressForAll();
   DeselectAllItems();
   AssignSprites();
+  contracts::Get<contracts::Social>().SavePlayerLostData();
   SetExteriorItemUpgradeValues();
   if (itemSelected != -1) OnClickItemSelect(itemSelected);
   switch (backID) {
@@ -209,8 +231,24 @@ void ExteriorUpgradeState::OnEnter() {
     contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
         contracts::AnalyticsEventName::exterior_upgrade_screen_shown);
   }
-  if (LevelUpWaiting() && !TutorialPlaying())
-    if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
+  if (LessonDone()) {
+    if (Global::cityID == 0)
+      if (engine::ui::RectTransform* grid = engine::ui::RectTransform::Of(gridPos.get()))
+        grid->set_anchoredPosition({0.0f, grid->anchoredPosition().y});
+    if (LevelUpWaiting() && !TutorialPlaying())
+      if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
+    contracts::Offers& offers = contracts::Get<contracts::Offers>();
+    if (offers.HasStarterPackOfferHandler()) offers.ProcessStarterPackData();
+    contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
+  } else if (Global::cityID == 0) {
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (screenScroll) screenScroll->set_enabled(false);
+    tutorial.set_onBoardingPlaying(true);
+    StartCoroutine(tutorial.DisplayOnBoardingAfterDelay(InGameBoardingIDs::buyExteriorUpgrades, 1.0f));
+    MenuSystem::isBackDisabled = true;
+    if (nextButton) nextButton->set_interactable(false);
+    StartCoroutine(ScreenTour());
+  }
   for (int i = 0; i < static_cast<int>(Rows().size()); ++i) UpdateExteriorItemForAllCities(Global::cityID, i);
   std::vector<std::string> names;
   for (int i = 0; i < static_cast<int>(Rows().size()); ++i) {
@@ -219,8 +257,112 @@ void ExteriorUpgradeState::OnEnter() {
     names.push_back(!name.empty() || !record ? name : record->name);
   }
   itemNameForAnalytics = NumberedNames(names);
+  HandleRateUsPopUpByLevelFrequency();
+}
+
+void ExteriorUpgradeState::HandleRateUsPopUpByLevelFrequency() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->CheckForRateUsPopUp();
-  set_enabled(true);
+}
+
+void ExteriorUpgradeState::TryShowInterstitalAds() {
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  if (!ads.IsInterstitialAdReady("")) {
+    engine::Log::Info("[Kinoa Admon] OnEnter of ExteriorUpgrade - Interstitial Ad not ready so cannot show Ad");
+    return;
+  }
+  engine::Log::Info("[Kinoa Admon] OnEnter of ExteriorUpgrade - Interstitial Ad ready. Show Ad");
+  if (!ads.ShowInterstitialAd(kInterstitialPlacement))
+    engine::Log::Info("The interstitial on leaving the exterior screen did not play");
+}
+
+void ExteriorUpgradeState::LeaveForLevelMap() {
+  TryShowInterstitalAds();
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::LevelSelectionState, false);
+}
+
+// ------------------------------------------------------------------ the first visit
+
+engine::Routine ExteriorUpgradeState::ScreenTour() {
+  co_yield engine::WaitWhile{[] { return TutorialPlaying(); }};
+  auto rowButtons = [this](bool on) {
+    for (ExteriorUpgradeItemsUI& row : Rows())
+      if (row.itemButton) row.itemButton->set_interactable(on);
+  };
+  rowButtons(false);
+  MenuSystem::isBackDisabled = true;
+  const float half = tourTime * 0.5f;
+  if (engine::ui::RectTransform* grid = engine::ui::RectTransform::Of(gridPos.get()))
+    engine::DOAnchorPosX(grid, kTourFarX, half, true);
+  co_yield engine::WaitForSeconds{half};
+  if (engine::ui::RectTransform* grid = engine::ui::RectTransform::Of(gridPos.get()))
+    engine::DOAnchorPosX(grid, kTourBackX, half, true);
+  co_yield engine::WaitForSeconds{half};
+  rowButtons(true);
+  if (screenScroll) screenScroll->set_enabled(true);
+  MenuSystem::isBackDisabled = false;
+  if (nextButton) nextButton->set_interactable(true);
+  if (ExteriorUpgradeItemsUI* first = Row(0)) SetShown(first->notifyIcon.get(), false);
+  ShowTutorialRow(true);
+  contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(InGameBoardingIDs::selectAnExteriorItem);
+}
+
+void ExteriorUpgradeState::SetAndShowTutorialItem() {
+  const InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, 0);
+  if (!record) return;
+  itemSelected = 0;
+  ExteriorUpgradeItemsUI& row = tutorialItem;
+  row.name = record->name;
+  SetText(row.nameText.get(), Localization::GetWithArabicFix(record->name));
+  SetShown(ObjectOf(row.nameText.get()), true);
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  if (record->isUpgradeStarted) {
+    tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::waitForExteriorItemDelivery);
+    Global::set_isExteriorUpgradeOnBoardingDone(true);
+    SetShown(row.upgradeButtonObj.get(), false);
+    SetShown(row.timerObject.get(), true);
+    const int* instant = Entry(record->speedUpCostGems, 1);
+    SetText(row.instantInstallCost.get(), std::to_string(instant ? std::max(*instant, 0) : 0));
+    SetShown(row.instantInstallButtonObj.get(), true);
+    SetShown(speedUpAdButton.get(), false);
+    ads.set_itemSelectedForExterior(0);
+    ads.CheckAdStatus(contracts::AdPlacement::Exterior_Upgrade_Speedup);
+    return;
+  }
+  const int* coinEntry = Entry(record->upgradeCostCoins, 1);
+  const int* gemEntry = Entry(record->upgradeCostGolds, 1);
+  const int coins = coinEntry ? *coinEntry : 0;
+  const int gems = gemEntry ? *gemEntry : 0;
+  GameObject* coinLabel = ObjectOf(row.coinForUpgrade.get());
+  GameObject* gemLabel = ObjectOf(row.goldForUpgrade.get());
+  float coinX = -17.0f;
+  float gemX = -17.0f;
+  SetText(row.coinForUpgrade.get(), std::to_string(coins));
+  SetText(row.goldForUpgrade.get(), std::to_string(gems));
+  SetShown(coinLabel, coins != 0);
+  SetShown(gemLabel, gems != 0);
+  if (coins != 0) gemX = 42.0f;
+  if (gems != 0) coinX = -12.7f;
+  SetShown(row.freeTextObj.get(), coins == 0 && gems == 0);
+  PlaceX(coinLabel, coinX);
+  PlaceX(gemLabel, gemX);
+  SetShown(row.upgradeButtonObj.get(), true);
+  SetShown(row.timerObject.get(), false);
+  SetShown(row.instantInstallButtonObj.get(), false);
+  SetShown(speedUpAdButton.get(), false);
+  tutorial.HideInGameOnBoarding(InGameBoardingIDs::selectAnExteriorItem);
+  tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::purchaseExteriorItem);
+}
+
+void ExteriorUpgradeState::CopyRowToTutorialItem() {
+  const InteriorUpgrade* first = UpgradeManager::Exterior(Global::cityID, 0);
+  ExteriorUpgradeItemsUI* row = Row(0);
+  if (!first || !row || !first->isUpgradeStarted) return;
+  if (!StepPlaying(InGameBoardingIDs::waitForExteriorItemDelivery) &&
+      !StepPlaying(InGameBoardingIDs::instantExteriorItemDelivery))
+    return;
+  if (row->timeProgressBar) SetFill(tutorialItem.timeProgressBar.get(), row->timeProgressBar->fillAmount());
+  if (row->installTimer) SetText(tutorialItem.installTimer.get(), row->installTimer->text());
 }
 
 void ExteriorUpgradeState::PrepareRows() {
@@ -256,6 +398,7 @@ void ExteriorUpgradeState::OnExit() {
   SetShown(infoPopUp.get(), false);
   if (engine::ParticleSystem* effect = upgradeParticleEffect.get()) SetShown(effect->gameObject(), false);
   SetShown(speedUpAdButton.get(), false);
+  ShowTutorialRow(false);
 }
 
 void ExteriorUpgradeState::OnBack() {
@@ -276,6 +419,33 @@ void ExteriorUpgradeState::OnBack() {
       store.DisableMiniStore(false);
       return;
     }
+  }
+  contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
+  if (ShownInHierarchy(stars.rewardScreen())) {
+    stars.ClaimMileStoneReward();
+    return;
+  }
+  if (GameObject* info = stars.infoScreen(); ShownInHierarchy(info)) {
+    SetShown(info, false);
+    GameObject* event = stars.starCollectScreen();
+    SetShown(engine::ParentOf(info), engine::IsAlive(event) && event->activeSelf());
+    return;
+  }
+  for (GameObject* eventScreen : {stars.starCollectScreen(), stars.eventEndScreen()}) {
+    if (!ShownInHierarchy(eventScreen)) continue;
+    SetShown(eventScreen, false);
+    SetShown(engine::ParentOf(eventScreen), false);
+    return;
+  }
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  if (offers.StarterPackOnBack()) return;
+  if (offers.IsPiggyBankInfoPopUpShown()) {
+    offers.ClosePiggyBankInfoPopUp();
+    return;
+  }
+  if (offers.IsPiggyBankPopUpShown()) {
+    offers.ClosePiggyBankPopUp();
+    return;
   }
   contracts::Ads& ads = contracts::Get<contracts::Ads>();
   if (ShownInHierarchy(ads.NextAdAvailablePopup())) {
@@ -308,7 +478,7 @@ void ExteriorUpgradeState::OnBack() {
     DeselectAllItems();
     return;
   }
-  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::LevelSelectionState, false);
+  LeaveForLevelMap();
 }
 
 void ExteriorUpgradeState::Update() {
@@ -325,6 +495,7 @@ void ExteriorUpgradeState::Update() {
     engine::Log::Error("Exterior upgrade array is empty " + std::to_string(exteriorUpgradeDetails.size()) + " 0");
     return;
   }
+  CopyRowToTutorialItem();
 }
 
 // ------------------------------------------------------------------ navigation
@@ -341,7 +512,7 @@ void ExteriorUpgradeState::OnClickNextButton() {
   }
   itemSelected = -1;
   PlayTap();
-  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::LevelSelectionState, false);
+  LeaveForLevelMap();
 }
 
 void ExteriorUpgradeState::OnClickBackground() {
@@ -406,6 +577,18 @@ void ExteriorUpgradeState::RefreshRow(int cityID, int i) {
     SetShown(row->instantInstallButtonObj.get(), false);
     if (i == itemSelected) SetShown(speedUpAdButton.get(), false);
   }
+  if (StepPlaying(InGameBoardingIDs::instantExteriorItemDelivery)) EndTutorialDelivery();
+}
+
+void ExteriorUpgradeState::EndTutorialDelivery() {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  tutorial.HideInGameOnBoarding(InGameBoardingIDs::instantExteriorItemDelivery);
+  tutorial.set_onBoardingPlaying(false);
+  ShowTutorialRow(false);
+}
+
+void ExteriorUpgradeState::ShowTutorialRow(bool shown) {
+  if (GameObject* picture = ObjectOf(tutorialItem.itemImage.get())) SetShown(engine::ParentOf(picture), shown);
 }
 
 void ExteriorUpgradeState::DeselectAllItems() {
@@ -704,6 +887,7 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
                 GP::fullyUpgradeSevenRuvanes, GP::fullyUpgradeThreeRuvanes},
                {Custom::spend20Gems, Custom::spend50Gems, Custom::spend10000CoinsOnUpgrades,
                 Custom::spent50000CoinsOnUpgrades, Custom::Spend2000diamonds});
+  FlyExperienceStars();
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   const int xp = NextPrice(record.xpRewarded, record).value_or(0);
   PlayerExperience::set_PX(PlayerExperience::PX() + xp);
@@ -731,12 +915,38 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
   if (ExteriorUpgradeItemsUI* ui = Row(row)) SetFill(ui->timeProgressBar.get(), 0.0f);
   SetFill(itemInfo.timeProgress.get(), 0.0f);
   UpdateExteriorItem(row);
-  ShowSelectedItem();
-  UpdateItemInfo();
-  if (LevelUpWaiting() && !TutorialPlaying())
-    if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
+  if (TutorialPlaying()) {
+    SetAndShowTutorialItem();
+    contracts::Get<contracts::Tutorial>().HideInGameOnBoarding(InGameBoardingIDs::purchaseExteriorItem);
+  } else {
+    ShowSelectedItem();
+    UpdateItemInfo();
+    if (LevelUpWaiting())
+      if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
+  }
   SendPurchaseAnalytics(record, level, coins, gems);
-  if (street == 3 || street == 4 || street == 5) contracts::Get<contracts::Missions>().CheckMissions();
+  contracts::Missions& missions = contracts::Get<contracts::Missions>();
+  if (street == 1 && row == 9 && level > 1) {
+    Global::upgradeCostForMission = kPizzaMissionUpgradeCost;
+    missions.CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(kPizzaUpgradeMission);
+  } else if (street == 3 || street == 4 || street == 5) {
+    missions.CheckMissions();
+  }
+}
+
+void ExteriorUpgradeState::FlyExperienceStars() {
+  GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
+  if (!flights) return;
+  // From the button the player pressed: the popup's while it is open.
+  GameObject* from = ShownInHierarchy(infoPopUp.get()) ? itemInfo.upgradeButtonObj.get() : nullptr;
+  if (!from)
+    if (ExteriorUpgradeItemsUI* ui = Row(itemSelected)) from = ui->upgradeButtonObj.get();
+  if (!engine::IsAlive(from)) return;
+  engine::Transform* target = xpBarPosition.get();
+  if (MainMenuState* menu = MainMenuState::instance())
+    if (engine::ui::Image* bar = menu->menuHudPlayerXpProgressBar.get()) target = bar->transform();
+  if (!target) return;
+  flights->GenerateXP(kExperienceStars, from->transform()->position(), target->position());
 }
 
 std::string ExteriorUpgradeState::AnalyticsName(int row) const {
@@ -789,8 +999,7 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
     const InGameBoardingIDs step = tutorial.currentBoardingID();
     if (step == InGameBoardingIDs::waitForExteriorItemDelivery) return;
     if (step != InGameBoardingIDs::instantExteriorItemDelivery) return;
-    tutorial.HideInGameOnBoarding(step);
-    tutorial.set_onBoardingPlaying(false);
+    EndTutorialDelivery();
     ShowSelectedItem();
   }
   InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, itemSelected);

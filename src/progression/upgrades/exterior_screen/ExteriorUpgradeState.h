@@ -22,13 +22,14 @@
 //    again from any button;
 //  - the festival's instant install completes the selected row, not the
 //    record whose id happens to equal another row's index;
-//  - the speed-up takes time off only after an ad that played to its end.
+//  - the speed-up takes time off only after an ad that played to its end;
+//  - without a tutorial in the game the first-visit tour never starts and the
+//    screen behaves as if its lesson were done (a level-up waiting is shown);
+//  - the interstitial is offered when the player leaves for the level map
+//    (next button or back key), never on the way to the store.
 //
-// Left for later: the first-visit tour and tutorial row of street 0 (the
-// screen honours a playing tutorial step but starts none), the
-// interstitial hook, the flying experience stars, and the back key's steps
-// for features without a contract yet (rate-us, star collect, starter pack,
-// piggy bank).
+// Left for later: the back key's step for the rate-us popup, which has no
+// contract of its own yet.
 
 #include <string>
 #include <vector>
@@ -38,9 +39,11 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
@@ -115,11 +118,19 @@ class ExteriorUpgradeState : public MenuState {
   engine::Ref<engine::GameObject> infoPopUp;
   engine::Ref<engine::GameObject> infoContent;
   engine::Ref<engine::GameObject> exteriorUpgradePerCity;
-  engine::Ref<engine::GameObject> gridPos;
+  engine::Ref<engine::GameObject> gridPos;           // moved by the tour
+  engine::Ref<engine::ui::ScrollRect> screenScroll;  // off during the tour
   engine::Ref<engine::GameObject> storeOkButton;
   std::vector<ExteriorUpgradeDetails> exteriorUpgradeDetails;  // only the first is used
   ExteriorShadowUI exteriorShadowUI;
   ExteriorUpgradeItemInfo itemInfo;
+  // The row the first-visit tutorial offers: the street's first item at level 1.
+  ExteriorUpgradeItemsUI tutorialItem;
+  // The tour's two moves and two waits last tourTime * 0.5 seconds each.
+  float tourTime = 2.0f;
+  // Where the experience stars of a purchase fly when the menu HUD has no
+  // experience bar to fly to: an object placed where the bar shows.
+  engine::Ref<engine::Transform> xpBarPosition;
   // [0] an unbought item that is not selected, [1] a selected item and a lit
   // shadow, [2] a street-6 shadow whose item is not selected.
   std::vector<float> alphaValue = {0.5f, 1.0f, 0.6f};
@@ -154,6 +165,22 @@ class ExteriorUpgradeState : public MenuState {
   // --- Navigation ---
   void OnClickNextButton();
   void OnClickBackground();
+  // The first-visit tour of street 0: the grid slides to show the items,
+  // then the tutorial asks the player to pick one.
+  engine::Routine ScreenTour();
+  // The tutorial row offered to the player (and, after its purchase, its timer).
+  void SetAndShowTutorialItem();
+  void HandleRateUsPopUpByLevelFrequency();
+  // An interstitial on leaving, when the ad feature has one ready.
+  void TryShowInterstitalAds();
+  static constexpr float kTourFarX = -400.0f;
+  static constexpr float kTourBackX = -165.2f;
+  static constexpr const char* kInterstitialPlacement = "Level_Earning_Booster";
+  static constexpr int kExperienceStars = 10;
+  // The pizza street's (1) mission of an upgrade worth 4000 coins: row 9 from
+  // its third level on; the mission's index (Mission9).
+  static constexpr int kPizzaMissionUpgradeCost = 4000;
+  static constexpr int kPizzaUpgradeMission = 8;
 
   // --- Rows, selection and the info popup ---
   void SetExteriorItemUpgradeValues();
@@ -197,6 +224,12 @@ class ExteriorUpgradeState : public MenuState {
   void RefreshNotifyIcons();
   void RefreshSpeedUpButton();
   void Refuse();
+  void LeaveForLevelMap();
+  void FlyExperienceStars();
+  void CopyRowToTutorialItem();
+  void ShowTutorialRow(bool shown);
+  // The tutorial's last step ends with the install.
+  void EndTutorialDelivery();
   void Purchase(InteriorUpgrade& record, int level, int coins, int gems);
   void SendPurchaseAnalytics(const InteriorUpgrade& record, int level, int coins, int gems);
   std::string AnalyticsName(int row) const;

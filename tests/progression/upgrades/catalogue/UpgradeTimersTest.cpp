@@ -12,6 +12,7 @@
 #include "contracts/CloudSave.h"
 #include "engine/core/Engine.h"
 #include "services/session/LLServerDateTime.h"
+#include "services/session/SessionHandler.h"
 
 namespace upgradetest {
 namespace {
@@ -266,6 +267,49 @@ TEST_F(UpgradeTimersTest, AnInstallGoesOnAcrossARestartAndEndsIfItsTimePassedMea
   Wait(0.3);
   EXPECT_EQ(UpgradeManager::Exterior(0, 0)->upgradeLevel, 1);
   EXPECT_EQ(Saved(0).upgradeLevel, 1);
+}
+
+TEST_F(UpgradeTimersTest, OnceTheServerTimeIsKnownInstallsCountOnItNotOnTheDeviceClock) {
+  SessionHandler::ResetForTests();
+  auto* session = engine::GameObject::Create("SessionHandler")->AddComponent<SessionHandler>();
+  // The server is four hours behind the device (a device clock set forward
+  // to skip the waits).
+  const engine::DateTime server = engine::DateTime::Now().AddHours(-4);
+  session->currentTimeFromServerViaTimestamp =
+      engine::DateTime(server.Year(), server.Month(), server.Day(), server.Hour(), server.Minute(), server.Second());
+  SessionHandler::isServerTimeFetched = true;
+  UpgradeManager::StartExteriorInstall(0, 3);  // two days
+  manager->StartTimer(0, 3);
+  EXPECT_EQ(UpgradeManager::ReadExteriorDate(Record(3).startDate), session->currentTimeFromServerViaTimestamp)
+      << "the start is the server's time";
+
+  // A day on the device clock alone installs nothing.
+  clock().Advance(24 * 3600);
+  Wait(0.5);
+  EXPECT_EQ(Record(3).upgradeLevel, 0);
+  EXPECT_EQ(UpgradeManager::CalculateUpgradeRemainingTime(0, 3), 2 * 24 * 3600);
+  EXPECT_EQ(display->lastText, "47:59:59");
+
+  // Across a restart the saved start goes on counting on the server's time.
+  engine::Destroy(manager->gameObject());
+  Step();
+  session->currentTimeFromServerViaTimestamp = session->currentTimeFromServerViaTimestamp.AddHours(47);
+  manager = CreateManager();
+  Wait(0.5);
+  EXPECT_EQ(Record(3).upgradeLevel, 0);
+  EXPECT_EQ(UpgradeManager::CalculateUpgradeRemainingTime(0, 3), 3600);
+  session->currentTimeFromServerViaTimestamp = session->currentTimeFromServerViaTimestamp.AddHours(1);
+  Wait(0.5);
+  EXPECT_EQ(Record(3).upgradeLevel, 1);
+  EXPECT_EQ(Saved(3).upgradeLevel, 1);
+
+  // Without a server time in the run the device clock counts.
+  SessionHandler::isServerTimeFetched = false;
+  EXPECT_EQ(UpgradeManager::ExteriorClockNow().Year(), engine::DateTime::Now().Year());
+  EXPECT_LT((engine::DateTime::Now() - UpgradeManager::ExteriorClockNow()).TotalSeconds(), 1.0);
+  engine::Destroy(session->gameObject());
+  Step();
+  SessionHandler::ResetForTests();
 }
 
 TEST_F(UpgradeTimersTest, TheExteriorNotificationTimeIsTheSoonestEndOfThisScan) {
