@@ -18,6 +18,8 @@ using engine::PlayerPrefs;
 
 void DeveloperProfileReset::DeleteCloudSaveOfThisDevice() {
   const std::string thisDevice = engine::SystemInfo::deviceUniqueIdentifier();
+  // A device without an id of its own cannot tell its copy from another's.
+  if (thisDevice == engine::SystemInfo::unsupportedIdentifier) return;
   contracts::Get<contracts::CloudSave>().GetServerDataDeviceId([thisDevice](const contracts::DataInfo& info) {
     if (info.deviceID.empty() || info.deviceID != thisDevice) return;
     contracts::Get<contracts::CloudSave>().DeleteSavedGame();
