@@ -3,7 +3,8 @@
 # names (in symbols and type names), their preference keys or their texts.
 # The release build's program must carry none of them.
 set(_marks "SimpleLogger" "DevToolsLogger" "DeveloperProfileReset" "DebugToolAccess" "PopulateLogs"
-           "__shouldTrackLogs" "__maxLogCount" "TARVELLO_LOG_UPLOAD" "Playfab ID ====" "Deleted Local Data!")
+           "__shouldTrackLogs" "__maxLogCount" "TARVELLO_LOG_UPLOAD" "Playfab ID ====" "Deleted Local Data!"
+           "LlApi:: status" "EnvironmentDebugHandler")
 list(JOIN _marks "|" _pattern)
 foreach(file ${FILES})
   if(NOT EXISTS "${file}")

@@ -138,6 +138,9 @@ class Ads {
   // An interstitial may be shown now.
   virtual bool ShallDisplayInterstitial() { return false; }
 
+  // --- The mediation service's test window (AdManager.LaunchTestSuit) ---
+  virtual void LaunchTestSuit() {}
+
   // --- While the session service wakes (in the session's fixed order) ---
   // CappedTvDependencies.Initialize: the capped-TV ad's manager and remote record.
   virtual void InitializeCappedTvDependencies() {}

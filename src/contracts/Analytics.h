@@ -428,6 +428,9 @@ class Analytics {
 
   // --- Firebase messaging: FirebaseMessagingHandler.pushMessageToken (empty when none).
   virtual std::string pushMessageToken() { return {}; }
+  // --- Firebase set-up: the default app's project id, once FirebaseCoreHandler.isInitialized;
+  // nothing before or without it.
+  virtual std::optional<std::string> FirebaseProjectId() { return std::nullopt; }
 };
 
 }  // namespace contracts

@@ -6,6 +6,7 @@
 // signed in anywhere, nothing goes to or comes from the cloud and no account
 // screen shows.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,16 @@ class GameObject;
 struct PBGameData;
 
 namespace contracts {
+
+// Who saved a cloud copy and when (the cloud document's "DataInfo"); all empty
+// when unknown.
+struct DataInfo {
+  // The platform's unique identifier of the device that saved.
+  std::string deviceID;
+  std::string timeWhenSaved;
+  // Whole seconds since 1970-01-01 UTC.
+  int64_t lastTimeSaved = 0;
+};
 
 // The account module's screens (CvLoginScreen).
 enum class CvLoginScreen {
@@ -40,6 +51,12 @@ class CloudSave {
   virtual void SaveLastPlayedCityID(int /*street*/) {}
   // Deletes this player's saved game of the game services.
   virtual void DeleteSavedGame() {}
+
+  // --- The multi-device check (DataConflictManager) ------------------------------
+  // Reads the cloud copy's record of who saved it and hands it to callback (an
+  // empty record when there is no copy or it cannot be read). Without cloud
+  // save there is no copy to read and callback is never called.
+  virtual void GetServerDataDeviceId(std::function<void(const DataInfo&)> /*callback*/) {}
 
   // --- The cloud-save module's popup and restore (GoogleCloudSave.instance) ----
   // Null when there is none.

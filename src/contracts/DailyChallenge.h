@@ -61,6 +61,8 @@ class DailyChallenge {
   virtual void SaveData(bool synToCloud) {}
   // isMonthlyAnnouncementShown = true, then SaveData(true).
   virtual void MarkMonthlyAnnouncementShown() {}
+  // A new empty DailyChallengeProgressionData on the progression manager, then SaveData(true).
+  virtual void ResetProgressionData() {}
 
   // --- Its views and server -----------------------------------------------
   virtual bool IsAnyPopupActive() { return false; }

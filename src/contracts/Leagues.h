@@ -7,6 +7,7 @@
 // not logged in to them, no level is a league level, nothing is posted and no
 // league screen, icon or popup shows.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ class Transform;
 }  // namespace engine
 
 namespace contracts {
+
+// The leagues module's API calls (LLAPI), as the developer panel starts them.
+enum class LLAPI { LLAPI_GetLeaderboard = 1 };
 
 class Leagues {
  public:
@@ -56,6 +60,10 @@ class Leagues {
   virtual void LoadCitiesUnlocked() {}
   // LeaderboardManager.ResetLeaderboard, when the progress is wiped.
   virtual void ResetLeaderboard() {}
+  // LLApiHandler.InitiateApiCall: starts the call when the API is available;
+  // callback gets the success flag and the result as JSON text. Without the
+  // leagues nothing starts and callback is never called.
+  virtual void InitiateApiCall(LLAPI /*api*/, std::function<void(bool, const std::string&)> /*callback*/) {}
   // Picks the league level (LeaderboardLevelPickManager.SetLevel).
   virtual void SetLevel() {}
   // The league's level (an index of the street's level buttons) when leagues

@@ -38,6 +38,9 @@ class Notifications {
   virtual void EnablePopup() {}
   // AnnouncementUiManager.OnBack: true when the announcement popup took the back key.
   virtual bool OnBack() { return false; }
+  // AnnouncementManager.AnnouncementProgressData replaced by a new empty
+  // record (saved under "AnnouncementPopuData", with a cloud save).
+  virtual void ResetAnnouncementProgressData() {}
 };
 
 }  // namespace contracts

@@ -112,6 +112,12 @@ class Offers {
   virtual void AddGemsToPiggyBank(float seconds) {}
   virtual void ShowPiggyBankAutoPopUp() {}
   virtual void ResetPiggyBank() {}
+  // PiggyBankMaster.IsPayerPiggyBankActive.
+  virtual void set_IsPayerPiggyBankActive(bool value) {}
+  // Refreshes the bank's icon, animation, claim marker and remote values while its view exists.
+  virtual void UpdateDataAndUI() {}
+  // Adds the configured gem payout to the bank's gems (PiggyBankMaster.OnTapCheat).
+  virtual void OnTapCheat() {}
   // The level map's start of the piggy bank (PiggyBankMaster.StartPiggyBank).
   virtual void StartPiggyBank() {}
 
@@ -128,6 +134,8 @@ class Offers {
   virtual void ShowRollingOffersPopup(RollingOffersPopup popup) {}
   // ProgressionData.isAutoPopupShownOnEventStart = true, then SaveData(true).
   virtual void MarkAutoPopupShownOnEventStart() {}
+  // A new empty RollingOffersProgressionData, saved and synced to the cloud (SaveData(true)).
+  virtual void ResetRollingOffersProgressionData() {}
 
   // --- The no-ads offer (NoAdsUIManager and NoAdsManager) ---
   // The no-ads auto-popup view (noAdsAutoPopupObj); null when unset.
@@ -137,6 +145,8 @@ class Offers {
   // The no-ads popups loaded into the level map's scene.
   virtual void PreloadNoAdsPopups() {}
   virtual void set_isAutoPopupShownForSession(bool value) {}
+  // A new empty no-ads progression record on NoAdsManager's handler, saved (SaveData(true)).
+  virtual void ResetNoAdsProgressionData() {}
 
   // --- The party bus's converter (CoinToGemConverter), while it exists ---
   // Sets up the bus's views, timers and truck art for the current screen.

@@ -115,6 +115,9 @@ class Quests {
   // Reads the value under key back from the preference store as the given
   // kind, records it in the manager's table of saved values and saves it.
   virtual void SetPlayerPrefInDictionary(const std::string& key, e_DailyQuest_PlayerPrefType type) {}
+  // DailyQuestManager.ResetQuestData: online a new quest day; offline only the
+  // open quest page refreshed.
+  virtual void ResetQuestData() {}
 
   // --- The server handler -------------------------------------------------
   // str_DailyQuestServerVersionNumber, from "DailyQuestVersion_v3".

@@ -45,6 +45,8 @@ class RemoteConfig {
   // The back end's settings (PlayFab settings): the device identifier the back
   // end uses; nothing without them.
   virtual std::optional<std::string> DeviceUniqueIdentifier() { return std::nullopt; }
+  // The PlayFab title id in use; nothing without the back end's settings.
+  virtual std::optional<std::string> PlayFabTitleId() { return std::nullopt; }
 
   virtual ForcedWinData ForcedWinLiveOpsData() { return {}; }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 class Behaviour;
 }  // namespace engine
@@ -139,6 +141,14 @@ class Social {
   virtual void set_isCityUnlockedUsingCustomerSupport(bool /*value*/) {}
   // Saves what customer support restores of a player's lost progress.
   virtual void SavePlayerLostData() {}
+  // CustSupport.csApplied, raised after a customer-support restore is
+  // applied; null without customer support.
+  virtual engine::Event<>* csApplied() { return nullptr; }
+
+  // --- The player profile's progression (IPlayerProfileManager) ---------------------
+  // A new empty PlayerProfileProgressionData on its progression handler, saved
+  // (SaveData(true)).
+  virtual void ResetPlayerProfileProgressionData() {}
 
   // --- While the session service wakes (in the session's fixed order) ---
   // PlayerProfileDependencies.Initialize.

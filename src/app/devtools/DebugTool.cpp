@@ -7,19 +7,34 @@
 
 #include "app/devtools/DeveloperProfileReset.h"
 #include "app/mainmenu/MainMenuState.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
+#include "contracts/Notifications.h"
+#include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/events/Festival.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/TowerEvent.h"
+#include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
 #include "engine/text/Format.h"
 #include "engine/text/Number.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -44,6 +59,14 @@ std::optional<float> ParseFloat(const std::string& text) {
   if (ec != std::errc() || ptr != end) return std::nullopt;
   return value;
 }
+
+// The cloud copy's record as the conflict check logs it.
+struct LoggedDataInfo {
+  TRV_JSON_FIELDS(LoggedDataInfo, deviceID, timeWhenSaved, lastTimeSaved)
+  std::string deviceID;
+  std::string timeWhenSaved;
+  int64_t lastTimeSaved = 0;
+};
 
 // A balance plus a grant, held at the balance's range instead of wrapping
 // into a negative wallet.
@@ -72,6 +95,26 @@ void DebugTool::OnEnable() {
   if (instance_ != this) return;
   TimeScale();
   if (engine::GameObject* tick = csTick.get()) tick->SetActive(false);
+  if (engine::Event<>* applied = contracts::Get<contracts::Social>().csApplied())
+    applied->Add(engine::Delegate<>::Bind(this, &DebugTool::CsApplied));
+}
+
+void DebugTool::OnDisable() {
+  if (engine::Event<>* applied = contracts::Get<contracts::Social>().csApplied())
+    applied->Remove(engine::Delegate<>::Bind(this, &DebugTool::CsApplied));
+}
+
+void DebugTool::CsApplied() {
+  engine::GameObject* tick = csTick.get();
+  if (!tick) return;
+  tick->SetActive(true);
+  engine::Ref<engine::GameObject> shown = tick;
+  Utilities::Scheduler::Schedule(
+      kCsTickSeconds, {},
+      [shown] {
+        if (engine::GameObject* t = shown.get()) t->SetActive(false);
+      },
+      /*canPause=*/false, /*deleteOnSceneChange=*/true);
 }
 
 void DebugTool::OnDestroy() {
@@ -149,6 +192,42 @@ void DebugTool::ResetCoinsNGems() {
   SyncAfterGrant();
 }
 
+bool DebugTool::IsOnGameScene() {
+  const std::string& scene = engine::SceneManager::GetActiveScene().name();
+  return scene.find("City") != std::string::npos || scene.find("RVF") != std::string::npos;
+}
+
+void DebugTool::OnLevelWinButtonTap() {
+  if (!IsOnGameScene()) return;
+  GameManager* session = GameManager::instance();
+  // Without a level session on the street's scene there is no level to end,
+  // and a target booked now would leak into the next level.
+  if (!session) return;
+  const int street = Global::cityID;
+  if (street > GameManager::kLastNormalStreet) {
+    contracts::Get<contracts::Festival>().set_heartsCollected(LevelData::levelTarget[0]);
+  } else {
+    if (Global::isSuperChefGameMode) return;
+    const auto index = static_cast<size_t>(street);
+    const bool challenge = street >= 0 && index < Global::isChallangeUnlocked.size() &&
+                           index < Global::isChallengeEnabled.size() && Global::isChallangeUnlocked[index] &&
+                           Global::isChallengeEnabled[index] && !CitySelectionState::isPlayButtonClicked;
+    contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+    const bool seasonalLevel = seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
+    GameManager::coinsCollected = challenge || seasonalLevel ? LevelData::levelTarget[0] : LevelData::levelTarget[2];
+  }
+  contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus("WON");
+  session->ShowResultSreen(session->customersWentForShowResult);
+}
+
+void DebugTool::OnLevelLoseButtonTap() {
+  if (!IsOnGameScene()) return;
+  GameManager* session = GameManager::instance();
+  if (!session) return;
+  contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus("LOST");
+  session->ShowResultSreen(session->customersWentForShowResult);
+}
+
 void DebugTool::OnStarCountValueChanged() {
   _starCount = (_starCountDropDown ? _starCountDropDown->value() : 0) + 1;
   engine::Log::Warning(engine::Format("Star count value updated to  : {0}", _starCount));
@@ -161,7 +240,72 @@ void DebugTool::GetSkillet() {
 
 void DebugTool::PostScoreToLb() { contracts::Get<contracts::Leagues>().PostScoreToLeaderboard(3); }
 
+void DebugTool::GetLeaderboard() {
+  contracts::Get<contracts::Leagues>().InitiateApiCall(
+      contracts::LLAPI::LLAPI_GetLeaderboard, [](bool success, const std::string& result) {
+        engine::Log::Info(engine::Format("LlApi:: status  : {0}\tresult  : {1}", success ? "True" : "False", result));
+      });
+}
+
 void DebugTool::UploadDataToCloud() { contracts::Get<contracts::CloudSave>().SaveAllDataToCloud(); }
+
+void DebugTool::ForceCheckConflict() {
+  contracts::Get<contracts::CloudSave>().GetServerDataDeviceId([](const contracts::DataInfo& info) {
+    engine::Log::Info("Force Download:\n" +
+                      engine::ToJson(LoggedDataInfo{info.deviceID, info.timeWhenSaved, info.lastTimeSaved}));
+  });
+}
+
+void DebugTool::RefreshQuest() { contracts::Get<contracts::Quests>().ResetQuestData(); }
+
+void DebugTool::UnloadUnusedAssets() { engine::Resources::UnloadUnusedAssets(); }
+
+void DebugTool::LaunchIronSourceTestSuit() { contracts::Get<contracts::Ads>().LaunchTestSuit(); }
+
+const std::string& DebugTool::DefaultCsMessage() {
+  static const std::string message =
+      "PUSH|{\"gc\":1000000,\"pc\":1000000,\"progressLocation\":[0,1,2,3,4,5,6,7,8,9,10],"
+      "\"progressLevel\":[40,40,40,40,40,40,40,40,40,40,40],\"playerLevel\":45,\"xp\":9999}|";
+  return message;
+}
+
+void DebugTool::GetDefaultCsData() {
+  Global::set_FirebaseMessage(DefaultCsMessage());
+  contracts::Get<contracts::Social>().SavePlayerLostData();
+}
+
+void DebugTool::ResetStreetAnnouncementPopup() {
+  contracts::Get<contracts::Notifications>().ResetAnnouncementProgressData();
+}
+
+void DebugTool::ResetPlayerProfileData() {
+  contracts::Get<contracts::Social>().ResetPlayerProfileProgressionData();
+  Quit();
+}
+
+void DebugTool::ResetRollingOffersData() {
+  contracts::Get<contracts::Offers>().ResetRollingOffersProgressionData();
+  Quit();
+}
+
+void DebugTool::ResetDailyChallengeData() {
+  contracts::Get<contracts::DailyChallenge>().ResetProgressionData();
+  Quit();
+}
+
+void DebugTool::ResetNoAdsData() {
+  contracts::Get<contracts::Offers>().ResetNoAdsProgressionData();
+  Quit();
+}
+
+void DebugTool::ResetPiggyBank() {
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  offers.set_IsPayerPiggyBankActive(false);
+  offers.ResetPiggyBank();
+  offers.UpdateDataAndUI();
+}
+
+void DebugTool::AddGemsToPiggyBank() { contracts::Get<contracts::Offers>().OnTapCheat(); }
 
 void DebugTool::CopyIdToClipboard() {
   engine::GUIUtility::set_systemCopyBuffer(engine::Format(

@@ -9,6 +9,11 @@
 // the wallet, the experience sync of the newer features' claims, the menu's
 // coin and gem display, and the features not built yet through their
 // contracts (leaderboard, cloud save, reward tower, festival boosters).
+//
+// The single-feature resets and the payer reset quit the game right after
+// saving, so no running feature writes its old state back over the reset.
+
+#include <string>
 
 #include "core/devtools/DebugToolAccess.h"
 #include "engine/core/Component.h"
@@ -39,6 +44,7 @@ class DebugTool : public engine::Behaviour, public DevTools::IDebugToolPanel {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void OnApplicationQuit() override;
 
@@ -51,6 +57,13 @@ class DebugTool : public engine::Behaviour, public DevTools::IDebugToolPanel {
   static bool IsLiveLink() { return true; }
 
   // --- Actions (each bound to a control) -------------------------------------------
+  // The running level ends as won or lost; only on a street's scene (its name
+  // holds "City" or "RVF"). A win books the level's target: the first star's
+  // hearts on the festival street, the first star's coins in a street
+  // challenge or a chosen seasonal event, else the third star's coins; the
+  // special chef mode is left alone. Both tell the daily challenge.
+  void OnLevelWinButtonTap();
+  void OnLevelLoseButtonTap();
   // The game's time scale into _timeScale, as text.
   void TimeScale();
   // _timeScale's number as the game's time scale; other text is ignored.
@@ -63,8 +76,31 @@ class DebugTool : public engine::Behaviour, public DevTools::IDebugToolPanel {
   // The reward tower's skillets that a run requires.
   void GetSkillet();
   void PostScoreToLb();
+  // Asks the leagues for the leaderboard and logs the answer.
+  void GetLeaderboard();
   void UploadDataToCloud();
+  // Logs the cloud copy's record of who saved it.
+  void ForceCheckConflict();
+  void RefreshQuest();
+  void UnloadUnusedAssets();
+  void LaunchIronSourceTestSuit();
   void CopyIdToClipboard();
+  // Applies the customer-support test message (a restore of eleven streets,
+  // level 45) as a restore arriving from the splash scene would.
+  void GetDefaultCsData();
+  void ResetStreetAnnouncementPopup();
+  // One feature's saved record made new, then the game quits.
+  void ResetPlayerProfileData();
+  void ResetRollingOffersData();
+  void ResetDailyChallengeData();
+  void ResetNoAdsData();
+  // The piggy bank back to empty at the current player level; its gem payout.
+  void ResetPiggyBank();
+  void AddGemsToPiggyBank();
+  // Kept for the layout's buttons; they do nothing.
+  void CopyKinoaId() {}
+  void LogCrashlytics() {}
+  void ResetConsentInfo() {}
   // Purchases forgotten (count and spend), then the game quits.
   void ResetPayerToNonPayer();
   // Every key of the preference store, then the game quits.
@@ -73,9 +109,17 @@ class DebugTool : public engine::Behaviour, public DevTools::IDebugToolPanel {
   // The developer profile reset; nothing while offline.
   void OnClickConfirmDeleteProfile();
 
+  // The customer-support test message of GetDefaultCsData.
+  static const std::string& DefaultCsMessage();
+  // The tick's time on screen after a customer-support fix, in unscaled seconds.
+  static constexpr float kCsTickSeconds = 1.0f;
+
   static void ResetForTests();
 
  private:
+  static bool IsOnGameScene();
+  void CsApplied();
+
   // The experience sync and the coin and gem display after a grant.
   static void SyncAfterGrant();
   static void Quit();

@@ -8,11 +8,23 @@
 #include "app/devtools/DebugTool.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/wipe/ProgressWipe.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
 
 using engine::PlayerPrefs;
+
+void DeveloperProfileReset::DeleteCloudSaveOfThisDevice() {
+  const std::string thisDevice = engine::SystemInfo::deviceUniqueIdentifier();
+  // A device without an id of its own cannot tell its copy from another's.
+  if (thisDevice == engine::SystemInfo::unsupportedIdentifier) return;
+  contracts::Get<contracts::CloudSave>().GetServerDataDeviceId([thisDevice](const contracts::DataInfo& info) {
+    if (info.deviceID.empty() || info.deviceID != thisDevice) return;
+    contracts::Get<contracts::CloudSave>().DeleteSavedGame();
+  });
+}
 
 bool DeveloperProfileReset::Run(DebugTool* panel) {
   if (!MenuSystem::HasConnection()) return false;
@@ -23,6 +35,7 @@ bool DeveloperProfileReset::Run(DebugTool* panel) {
   std::vector<std::pair<std::string, int>> numbers;
   for (const char* key : kKeptNumberKeys)
     if (PlayerPrefs::HasKey(key)) numbers.emplace_back(key, PlayerPrefs::GetInt(key));
+  const bool cloudLoaded = contracts::Get<contracts::CloudSave>().isLoadCalled();
 
   ProgressWipe wipe;
   wipe.keepCloudSave = true;
@@ -31,6 +44,7 @@ bool DeveloperProfileReset::Run(DebugTool* panel) {
   for (const auto& [key, value] : texts) PlayerPrefs::SetString(key, value);
   for (const auto& [key, value] : numbers) PlayerPrefs::SetInt(key, value);
   contracts::Get<contracts::Notifications>().set_firedChallengeNotification2(false);
+  if (cloudLoaded) DeleteCloudSaveOfThisDevice();
   if (panel) panel->CloseDebug();
   return true;
 }

@@ -7,9 +7,12 @@
 // switches, so the panel still opens on the fresh profile), the second
 // challenge notification flag is cleared too, and the panel closes.
 //
-// Never the cloud save: the game-services save may be another device's, and
-// nothing here can tell, so only this device's local cloud copy goes. Runs
-// only while the device reports a connection; offline nothing changes.
+// The cloud save goes only when this device saved it last: the reset asks the
+// cloud copy who saved it and deletes it when the answer is this device (a
+// copy saved by another device is that device's progress and stays, and so
+// does a copy whose saver is unknown). This device's local cloud copy always
+// goes. Runs only while the device reports a connection; offline nothing
+// changes.
 
 class DebugTool;
 
@@ -21,4 +24,7 @@ class DeveloperProfileReset {
 
   // True when the reset ran. panel, when given, is closed at the end.
   static bool Run(DebugTool* panel);
+
+ private:
+  static void DeleteCloudSaveOfThisDevice();
 };

@@ -2,10 +2,23 @@
 
 #include <vector>
 
+#include "core/timing/Scheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace DevTools {
+
+namespace {
+
+void RebuildLayout(engine::GameObject* object) {
+  if (!object) return;
+  if (auto* rect = object->GetComponent<engine::ui::RectTransform>())
+    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+}  // namespace
 
 void LogData::Awake() {
   if (wired_) return;
@@ -28,6 +41,8 @@ void LogData::SetData(const Logger::DebugStruct& log) {
   }
   logData = log;
   if (engine::ui::Text* label = LogText.get()) label->set_text(PanelLogPage::RowText(log, simpleData));
+  RebuildLayout(gameObject());
+  if (engine::Transform* parent = transform()->parent()) RebuildLayout(parent->gameObject());
 }
 
 void PopulateLogs::OnEnable() {
@@ -64,6 +79,16 @@ void PopulateLogs::PopulateLogsList() {
     if (auto* row = copy->GetComponent<LogData>()) row->SetData(entry);
     copy->SetActive(true);
   }
+  RebuildLayout(parent);
+  // The list blinks once (hidden, then shown again), which makes the rows'
+  // layout settle when rows of new heights came in.
+  engine::Ref<engine::GameObject> list = parent;
+  Utilities::Scheduler::Schedule(kBlinkSeconds, {}, [list] {
+    if (engine::GameObject* l = list.get()) l->SetActive(false);
+    Utilities::Scheduler::Schedule(kBlinkSeconds, {}, [list] {
+      if (engine::GameObject* l = list.get()) l->SetActive(true);
+    });
+  });
 }
 
 void PopulateLogs::ClearLogs() {

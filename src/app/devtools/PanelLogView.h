@@ -53,6 +53,9 @@ class PopulateLogs : public engine::Behaviour {
   engine::Ref<engine::GameObject> Element;
   engine::Ref<engine::GameObject> LogParent;
 
+  // Each half of the list's blink after a rebuild, in scaled seconds.
+  static constexpr float kBlinkSeconds = 0.25f;
+
   void OnEnable() override;
   void OnDisable() override;
 

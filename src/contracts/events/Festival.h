@@ -81,6 +81,7 @@ class Festival {
   // Hearts earned in the level being played; AddHeartsCollected grows them.
   virtual int heartsCollected() { return 0; }
   virtual void AddHeartsCollected(int hearts) {}
+  virtual void set_heartsCollected(int hearts) {}
   virtual bool HasLifeEnergy() { return false; }
   // Takes one life, saves and restarts the life timer.
   virtual void LoseLifeEnergy() {}

@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "core/devtools/LogRedaction.h"
@@ -188,7 +189,7 @@ std::string AdditionalLogData::GetData() const {
   std::string out = "\n\n\nAdditional Info\n\n" + block;
   out += "Playfab id: " + engine::PlayerPrefs::GetString("SavedPlayfabID") + "\n";
   out += "Application version: " + engine::Application::version() + "\n";
-  out += "Firebase environment: \n";
+  out += "Firebase environment: " + contracts::Get<contracts::Analytics>().FirebaseProjectId().value_or("") + "\n";
   out += "Ad id: " + contracts::Get<contracts::CloudSave>().localUserId() + "\n";
   out += "FCM Token: " + engine::PlayerPrefs::GetString("TrvFirebaseToken") + "\n";
   out += "AB Test Token: " + engine::PlayerPrefs::GetString("TrvTokenForAbTest") + "\n";

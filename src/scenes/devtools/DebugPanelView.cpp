@@ -1,6 +1,7 @@
 #include "scenes/devtools/DebugPanelView.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -133,23 +134,111 @@ DebugPanelView BuildDebugPanelView() {
   viewkit::Label("StarsLabel", l, {300, 40}, {-85, 76}, Style(20, ui::TextAnchor::MiddleLeft), "Stars of a won level");
   stars->onValueChanged.AddListener([tool = v.tool](int) { tool->OnStarCountValueChanged(); });
 
-  v.resetCoinsButton = Button("ResetCoinsNGems", l, "Coins and gems to 0", {230, 44}, {-120, 16}, palette::kOrange);
-  v.postScoreButton = Button("PostScoreToLb", l, "Post 3 stars", {230, 44}, {120, 16}, palette::kBlue);
-  v.uploadCloudButton = Button("UploadDataToCloud", l, "Save to cloud", {230, 44}, {-120, -44}, palette::kBlue);
-  v.copyIdButton = Button("CopyIdToClipboard", l, "Copy ids", {230, 44}, {120, -44}, palette::kBlue);
-  v.openConsoleButton = Button("OpenConsole", l, "Log console", {230, 44}, {-120, -104}, palette::kGrey);
-  v.deleteProfileButton = Button("DeleteProfile", l, "Delete profile", {230, 44}, {120, -104}, kRed);
-  GameObject* tick = viewkit::Label("CsTick", l, {470, 36}, {0, -160}, Style(18), "Support fix applied")->gameObject();
+  // Three pages under the grant rows, one shown at a time.
+  ui::Image* actionsFace = viewkit::Panel("ActionsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
+  ui::Image* resetsFace = viewkit::Panel("ResetsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
+  ui::Image* infoFace = viewkit::Panel("InfoPage", l, {500, 280}, {0, -130}, palette::kTrack);
+  v.actionsPage = actionsFace->gameObject();
+  v.resetsPage = resetsFace->gameObject();
+  v.infoPage = infoFace->gameObject();
+  struct Tab {
+    const char* name;
+    const char* label;
+    GameObject* page;
+    float x;
+  };
+  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -165},
+                      {"ResetsTab", "Resets", v.resetsPage, 0},
+                      {"InfoTab", "Info", v.infoPage, 165}};
+  for (const Tab& tab : tabs) {
+    ui::Button* button = Button(tab.name, l, tab.label, {155, 36}, {tab.x, 28}, palette::kGrey, 18);
+    GameObject* shown = tab.page;
+    button->onClick.AddListener([pages = std::vector<GameObject*>{v.actionsPage, v.resetsPage, v.infoPage}, shown] {
+      for (GameObject* page : pages) page->SetActive(page == shown);
+    });
+    v.buttons[tab.name] = button;
+  }
+
+  // Two columns of action buttons, each bound to the tool's action of its name.
+  struct Action {
+    const char* name;
+    const char* label;
+    void (DebugTool::*action)();
+    engine::Color color;
+  };
+  auto place = [&v](Transform* page, const std::vector<Action>& actions) {
+    for (size_t i = 0; i < actions.size(); ++i) {
+      const float x = i % 2 == 0 ? -122.0f : 122.0f;
+      const float y = 115.0f - static_cast<float>(i / 2) * 46.0f;
+      ui::Button* button = Button(actions[i].name, page, actions[i].label, {236, 38}, {x, y}, actions[i].color, 17);
+      Bind(button, v.tool, actions[i].action);
+      v.buttons[actions[i].name] = button;
+    }
+  };
+  place(T(actionsFace),
+        {
+            {"OnLevelWinButtonTap", "Win the level", &DebugTool::OnLevelWinButtonTap, palette::kGreen},
+            {"OnLevelLoseButtonTap", "Lose the level", &DebugTool::OnLevelLoseButtonTap, kRed},
+            {"ResetCoinsNGems", "Coins and gems to 0", &DebugTool::ResetCoinsNGems, palette::kOrange},
+            {"GetSkillet", "Skillets of a run", &DebugTool::GetSkillet, palette::kBlue},
+            {"PostScoreToLb", "Post 3 stars", &DebugTool::PostScoreToLb, palette::kBlue},
+            {"GetLeaderboard", "Read leaderboard", &DebugTool::GetLeaderboard, palette::kBlue},
+            {"UploadDataToCloud", "Save to cloud", &DebugTool::UploadDataToCloud, palette::kBlue},
+            {"ForceCheckConflict", "Check cloud conflict", &DebugTool::ForceCheckConflict, palette::kBlue},
+            {"RefreshQuest", "Refresh quests", &DebugTool::RefreshQuest, palette::kBlue},
+            {"LaunchIronSourceTestSuit", "Ad test suite", &DebugTool::LaunchIronSourceTestSuit, palette::kBlue},
+            {"CopyIdToClipboard", "Copy ids", &DebugTool::CopyIdToClipboard, palette::kBlue},
+            {"UnloadUnusedAssets", "Unload unused assets", &DebugTool::UnloadUnusedAssets, palette::kGrey},
+        });
+  place(T(resetsFace),
+        {
+            {"OnClickConfirmDeleteProfile", "Delete profile", &DebugTool::OnClickConfirmDeleteProfile, kRed},
+            {"ClearLocalData", "Clear local data", &DebugTool::ClearLocalData, kRed},
+            {"ResetPayerToNonPayer", "Payer to non-payer", &DebugTool::ResetPayerToNonPayer, palette::kOrange},
+            {"ResetPlayerProfileData", "Reset player profile", &DebugTool::ResetPlayerProfileData, palette::kOrange},
+            {"ResetRollingOffersData", "Reset rolling offers", &DebugTool::ResetRollingOffersData, palette::kOrange},
+            {"ResetDailyChallengeData", "Reset daily challenge", &DebugTool::ResetDailyChallengeData, palette::kOrange},
+            {"ResetNoAdsData", "Reset no-ads offer", &DebugTool::ResetNoAdsData, palette::kOrange},
+            {"ResetStreetAnnouncementPopup", "Reset announcement", &DebugTool::ResetStreetAnnouncementPopup,
+             palette::kOrange},
+            {"ResetPiggyBank", "Empty piggy bank", &DebugTool::ResetPiggyBank, palette::kOrange},
+            {"AddGemsToPiggyBank", "Gems to piggy bank", &DebugTool::AddGemsToPiggyBank, palette::kBlue},
+            {"GetDefaultCsData", "Support test restore", &DebugTool::GetDefaultCsData, palette::kBlue},
+            {"StopGamePlay", "Quit the game", &DebugTool::StopGamePlay, palette::kGrey},
+        });
+  v.resetCoinsButton = v.buttons["ResetCoinsNGems"];
+  v.postScoreButton = v.buttons["PostScoreToLb"];
+  v.uploadCloudButton = v.buttons["UploadDataToCloud"];
+  v.copyIdButton = v.buttons["CopyIdToClipboard"];
+  v.deleteProfileButton = v.buttons["OnClickConfirmDeleteProfile"];
+
+  // The read-only pages, filled whenever the info page is shown (hidden
+  // first, so they read nothing while the panel is built).
+  v.resetsPage->SetActive(false);
+  v.infoPage->SetActive(false);
+  Transform* infoRoot = T(infoFace);
+  auto line = [infoRoot](const std::string& name, int row, const std::string& caption) {
+    const float y = 115.0f - static_cast<float>(row) * 38.0f;
+    viewkit::Label(name + "Caption", infoRoot, {220, 34}, {-125, y}, Style(17, ui::TextAnchor::MiddleLeft), caption);
+    return viewkit::Label(name, infoRoot, {250, 34}, {120, y}, Style(17, ui::TextAnchor::MiddleLeft), "");
+  };
+  v.displayValues = v.infoPage->AddComponent<DisplayValuesDebugHandler>();
+  v.displayValues->ltvText = line("LtvText", 0, "Spent on purchases");
+  v.displayValues->canShowInterstitialAds = line("CanShowInterstitialAds", 1, "Interstitial may show");
+  v.displayValues->inGameXpForCurrentLevel = line("InGameXpForCurrentLevel", 2, "Experience this level");
+  v.environment = v.infoPage->AddComponent<EnvironmentDebugHandler>();
+  v.environment->awsEnvironment = line("AwsEnvironment", 3, "Content");
+  v.environment->linkEnvironment = line("LinkEnvironment", 4, "Links");
+  v.environment->txtFirebaseEnv = line("TxtFirebaseEnv", 5, "Firebase project");
+  v.environment->playfabId = line("PlayfabId", 6, "PlayFab title");
+
+  v.openConsoleButton = Button("OpenConsole", p, "Log console", {160, 44}, {405, 305}, palette::kGrey);
+  GameObject* tick = viewkit::Label("CsTick", p, {220, 40}, {190, 305}, Style(18), "Support fix applied")->gameObject();
   tick->SetActive(false);
   v.tool->csTick = tick;
 
   Bind(v.applyTimeScaleButton, v.tool, &DebugTool::OnApplyButtonTap);
   Bind(v.addRewardsButton, v.tool, &DebugTool::AddRewards);
-  Bind(v.resetCoinsButton, v.tool, &DebugTool::ResetCoinsNGems);
-  Bind(v.postScoreButton, v.tool, &DebugTool::PostScoreToLb);
-  Bind(v.uploadCloudButton, v.tool, &DebugTool::UploadDataToCloud);
-  Bind(v.copyIdButton, v.tool, &DebugTool::CopyIdToClipboard);
-  Bind(v.deleteProfileButton, v.tool, &DebugTool::OnClickConfirmDeleteProfile);
   Bind(v.closeButton, v.tool, &DebugTool::CloseDebug);
 
   // --- The log page, right -----------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
 // The debug panel's object tree: its own canvas on top of the game (sorting
 // order 900), the DebugTool root kept across scene loads, and under it the
-// panel (debugParent, built hidden) with the speed, grant and action
-// controls on the left and the panel's log page on the right (kind toggles,
-// clear, export, and the rows under a hidden template row). The log
+// panel (debugParent, built hidden) with the speed and grant controls on the
+// left above three pages (actions, resets, and the read-only values and
+// environment), and the panel's log page on the right (kind toggles, clear,
+// export, and the rows under a hidden template row). The log
 // console's screens are built beside it, hidden: the console list with its
 // recycled rows and the save panel.
 //
@@ -14,8 +15,11 @@
 //
 // Layout: landscape, reference resolution 1280 x 720.
 
+#include <map>
+#include <string>
 #include <vector>
 
+#include "app/devtools/DebugPages.h"
 #include "app/devtools/DebugTool.h"
 #include "app/devtools/LogConsoleScreen.h"
 #include "app/devtools/PanelLogView.h"
@@ -41,6 +45,14 @@ struct DebugPanelView {
   engine::ui::Button* deleteProfileButton = nullptr;
   engine::ui::Button* openConsoleButton = nullptr;
   engine::ui::Button* closeButton = nullptr;
+  // Every action button by the name of the tool's action it calls, and the
+  // three page tabs ("ActionsTab", "ResetsTab", "InfoTab").
+  std::map<std::string, engine::ui::Button*> buttons;
+  engine::GameObject* actionsPage = nullptr;
+  engine::GameObject* resetsPage = nullptr;
+  engine::GameObject* infoPage = nullptr;
+  DisplayValuesDebugHandler* displayValues = nullptr;
+  EnvironmentDebugHandler* environment = nullptr;
 
   // The panel's log page.
   DevTools::PopulateLogs* logPage = nullptr;

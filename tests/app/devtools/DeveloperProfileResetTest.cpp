@@ -3,17 +3,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DevToolsAppTestSupport.h"
 #include "app/devtools/DeveloperProfileReset.h"
+#include "contracts/Ads.h"
 #include "contracts/CloudSave.h"
+#include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
 #include "contracts/Social.h"
 #include "core/devtools/DebugToolFirebaseDataHandler.h"
 #include "engine/core/GameObject.h"
+#include "state/global/GlobalTypes.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace devtoolsapptest {
@@ -24,9 +29,16 @@ using engine::PlayerPrefs;
 
 struct Cloud : contracts::CloudSave {
   int deletes = 0;
+  int asked = 0;
   bool loadCalled = true;
+  // Who saved the cloud copy; nothing: the copy's saver never answers.
+  std::optional<contracts::DataInfo> saver;
   std::string id = "PF-5511";
   void DeleteSavedGame() override { ++deletes; }
+  void GetServerDataDeviceId(std::function<void(const contracts::DataInfo&)> callback) override {
+    ++asked;
+    if (saver) callback(*saver);
+  }
   bool isLoadCalled() override { return loadCalled; }
   void set_isLoadCalled(bool value) override { loadCalled = value; }
   std::string PlayfabID() override { return id; }
@@ -42,6 +54,41 @@ struct Facebook : contracts::Social {
   void Logout() override { ++logOuts; }
 };
 
+// The level replay's bundle versions and the ad timers, kept where their
+// features keep them: under their own preference keys.
+struct ReplayAndAds : contracts::LevelReplay, contracts::Ads {
+  static std::string Key(CityStateID street) {
+    return "levelReplayabilityAssetBundleVersion_" + std::to_string(static_cast<int>(street) + 1);
+  }
+  std::string GetLocalEventABVersion() override {
+    return PlayerPrefs::GetString("levelReplayabilityAssetBundleVersion", "V_0.1");
+  }
+  void SetLocalEventABVersion(const std::string& v) override {
+    PlayerPrefs::SetString("levelReplayabilityAssetBundleVersion", v);
+  }
+  bool HasLocalBundleVersion(CityStateID street) override { return PlayerPrefs::HasKey(Key(street)); }
+  std::string GetLocalBundleVersion(CityStateID street) override {
+    return PlayerPrefs::GetString(Key(street), "V_0.1");
+  }
+  void SetLocalBundleVersion(CityStateID street, const std::string& v) override {
+    PlayerPrefs::SetString(Key(street), v);
+  }
+  contracts::AdManagerTimers adTimers() override {
+    return {PlayerPrefs::GetInt("isTimerStartedForCruseRoyalFreeSpin", 0) == 1,
+            PlayerPrefs::GetInt("isTimerStartedForCappedTV", 0) == 1,
+            PlayerPrefs::GetString("startTimeForResetFreeSpinAdStr"),
+            PlayerPrefs::GetString("startTimeForCappedTVAdTimeStamp")};
+  }
+  void set_adTimers(const contracts::AdManagerTimers& t) override {
+    PlayerPrefs::SetInt("isTimerStartedForCruseRoyalFreeSpin", t.isTimerStartedForCruseRoyalFreeSpin ? 1 : 0);
+    PlayerPrefs::SetInt("isTimerStartedForCappedTV", t.isTimerStartedForCappedTV ? 1 : 0);
+    PlayerPrefs::SetString("startTimeForResetFreeSpinAdStr", t.startTimeForResetFreeSpinAdStr);
+    PlayerPrefs::SetString("startTimeForCappedTVAdTimeStamp", t.startTimeForCappedTVAdStr);
+  }
+  int TotalAdsViewedCount() override { return PlayerPrefs::GetInt("TotalAdsViewedCount", 0); }
+  void set_TotalAdsViewedCount(int n) override { PlayerPrefs::SetInt("TotalAdsViewedCount", n); }
+};
+
 struct Notices : contracts::Notifications {
   std::vector<std::string> calls;
   void set_firedChallengeNotification1(bool v) override { calls.push_back("first " + std::to_string(v)); }
@@ -55,6 +102,9 @@ class DeveloperProfileResetTest : public DevToolsAppTest {
     cloud = Install<Cloud, contracts::CloudSave>();
     facebook = Install<Facebook, contracts::Social>();
     notices = Install<Notices, contracts::Notifications>();
+    replayAndAds = std::make_shared<ReplayAndAds>();
+    engine().SetService<contracts::LevelReplay>(std::static_pointer_cast<contracts::LevelReplay>(replayAndAds));
+    engine().SetService<contracts::Ads>(std::static_pointer_cast<contracts::Ads>(replayAndAds));
     engine::ConstructionScope scope;
     engine::GameObject* root = engine::GameObject::Create("DebugTool");
     panel = root->AddComponent<DebugTool>();
@@ -81,6 +131,10 @@ class DeveloperProfileResetTest : public DevToolsAppTest {
     Global::set_isFreshUserAwardedWithGems(true);
     Global::set_isFirstSpinDoneThenResetForAd(true);
     Global::citiesDownloaded[3] = true;
+    replayAndAds->SetLocalEventABVersion("V_2.3");
+    replayAndAds->SetLocalBundleVersion(CityStateID::CITY4, "V_1.7");
+    replayAndAds->set_adTimers({true, false, "10/01/2026 08:00:00", "10/01/2026 09:15:00"});
+    replayAndAds->set_TotalAdsViewedCount(88);
     PlayerPrefs::SetString("DebugToolFirebase", R"({"shouldAllowLog":true,"playFabIds":["PF-5511"]})");
     PlayerPrefs::SetInt("__shouldTrackLogs", 1);
     PlayerPrefs::SetInt("__maxLogCount", 250);
@@ -107,6 +161,7 @@ class DeveloperProfileResetTest : public DevToolsAppTest {
   std::shared_ptr<Cloud> cloud;
   std::shared_ptr<Facebook> facebook;
   std::shared_ptr<Notices> notices;
+  std::shared_ptr<ReplayAndAds> replayAndAds;
   DebugTool* panel = nullptr;
 };
 
@@ -134,6 +189,13 @@ TEST_F(DeveloperProfileResetTest, AFilledProfileKeepsItsIdentityAndPurchasesAndL
   EXPECT_TRUE(Global::isFirstSpinDoneThenResetForAd());
   EXPECT_TRUE(Global::citiesDownloaded[3]);
   EXPECT_EQ(PlayerPrefs::GetInt("citiesDownloaded3", 0), 1);
+  EXPECT_EQ(replayAndAds->GetLocalEventABVersion(), "V_2.3");
+  EXPECT_EQ(replayAndAds->GetLocalBundleVersion(CityStateID::CITY4), "V_1.7");
+  EXPECT_FALSE(replayAndAds->HasLocalBundleVersion(CityStateID::CITY5))
+      << "no version made up for a street without one";
+  EXPECT_TRUE(replayAndAds->adTimers().isTimerStartedForCruseRoyalFreeSpin);
+  EXPECT_EQ(replayAndAds->adTimers().startTimeForCappedTVAdStr, "10/01/2026 09:15:00");
+  EXPECT_EQ(replayAndAds->TotalAdsViewedCount(), 88);
   // The developer tools' own settings, so the panel still opens afterwards.
   EXPECT_EQ(PlayerPrefs::GetString("DebugToolFirebase"), R"({"shouldAllowLog":true,"playFabIds":["PF-5511"]})");
   EXPECT_EQ(PlayerPrefs::GetInt("__shouldTrackLogs", 0), 1);
@@ -171,12 +233,40 @@ TEST_F(DeveloperProfileResetTest, AFilledProfileKeepsItsIdentityAndPurchasesAndL
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Splash");
 }
 
-TEST_F(DeveloperProfileResetTest, TheCloudSaveIsNeverDeletedOnlyThisDevicesLocalCopy) {
-  std::ofstream(Path("TRV_GAME_DATA.txt")) << "{}";
-  cloud->loadCalled = true;
-  ASSERT_TRUE(DeveloperProfileReset::Run(panel));
-  EXPECT_EQ(cloud->deletes, 0);
-  EXPECT_FALSE(fs::exists(Path("TRV_GAME_DATA.txt")));
+TEST_F(DeveloperProfileResetTest, TheCloudSaveGoesOnlyWhenThisDeviceSavedIt) {
+  struct Case {
+    const char* label;
+    const char* thisDevice;  // null: the device has no id of its own
+    bool loadCalled;
+    std::optional<contracts::DataInfo> saver;
+    int asked, deletes;
+  };
+  const Case cases[] = {
+      {"saved by this device", "device-A", true, contracts::DataInfo{"device-A", "11/02/2026 18:04:09", 1793642649}, 1,
+       1},
+      {"saved by another device", "device-A", true, contracts::DataInfo{"device-B", "11/02/2026 18:04:09", 1793642649},
+       1, 0},
+      {"a copy whose saver is unknown", "device-A", true, contracts::DataInfo{}, 1, 0},
+      {"no answer from the cloud", "device-A", true, std::nullopt, 1, 0},
+      {"a device without an id of its own", nullptr, true, contracts::DataInfo{"n/a", "", 0}, 0, 0},
+      {"the cloud copy was never loaded this run", "device-A", false,
+       contracts::DataInfo{"device-A", "11/02/2026 18:04:09", 1793642649}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::ofstream(Path("TRV_GAME_DATA.txt")) << "{}";
+    const std::string device = c.thisDevice ? c.thisDevice : "";
+    engine::SystemInfo::SetDeviceUniqueIdentifierProvider([device] { return device; });
+    cloud->deletes = 0;
+    cloud->asked = 0;
+    cloud->loadCalled = c.loadCalled;
+    cloud->saver = c.saver;
+    ASSERT_TRUE(DeveloperProfileReset::Run(panel));
+    EXPECT_EQ(cloud->asked, c.asked);
+    EXPECT_EQ(cloud->deletes, c.deletes);
+    EXPECT_FALSE(fs::exists(Path("TRV_GAME_DATA.txt"))) << "this device's local copy always goes";
+  }
+  engine::SystemInfo::ResetForTests();
 }
 
 TEST_F(DeveloperProfileResetTest, WithoutAConnectionNothingChanges) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "contracts/Offers.h"
 #include "core/devtools/DevTools.h"
 #include "core/devtools/PanelLogList.h"
 #include "core/registry/DependencyResolver.h"
@@ -22,6 +23,7 @@
 #include "engine/system/Application.h"
 #include "scenes/devtools/DebugPanelView.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -93,6 +95,56 @@ TEST_F(DebugPanelViewTest, TheControlsAreBoundToThePanelsActions) {
   EXPECT_TRUE(v.console->gameObject()->activeSelf());
   v.console->_saveButton->onClick.Invoke();
   EXPECT_TRUE(v.savePanel->gameObject()->activeSelf());
+}
+
+TEST_F(DebugPanelViewTest, TheTabsShowOnePageAtATimeAndTheInfoPageReadsItsValues) {
+  struct Bank : contracts::Offers {
+    int cheats = 0;
+    void OnTapCheat() override { ++cheats; }
+  };
+  auto bank = std::make_shared<Bank>();
+  engine().SetService<contracts::Offers>(bank);
+  Global::set_totalUsdSpentOnIap(4.99f);
+  devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
+  v.tool->OpenDebug();
+  for (const char* action : {"OnLevelWinButtonTap",
+                             "OnLevelLoseButtonTap",
+                             "GetSkillet",
+                             "GetLeaderboard",
+                             "ForceCheckConflict",
+                             "RefreshQuest",
+                             "LaunchIronSourceTestSuit",
+                             "UnloadUnusedAssets",
+                             "ClearLocalData",
+                             "ResetPayerToNonPayer",
+                             "ResetPlayerProfileData",
+                             "ResetRollingOffersData",
+                             "ResetDailyChallengeData",
+                             "ResetNoAdsData",
+                             "ResetStreetAnnouncementPopup",
+                             "ResetPiggyBank",
+                             "AddGemsToPiggyBank",
+                             "GetDefaultCsData",
+                             "StopGamePlay",
+                             "OnClickConfirmDeleteProfile"}) {
+    EXPECT_TRUE(v.buttons.count(action)) << action;
+  }
+  EXPECT_TRUE(v.actionsPage->activeSelf());
+  EXPECT_FALSE(v.resetsPage->activeSelf());
+  EXPECT_FALSE(v.infoPage->activeSelf());
+  EXPECT_EQ(v.displayValues->ltvText->text(), "") << "nothing read while hidden";
+
+  v.buttons.at("ResetsTab")->onClick.Invoke();
+  EXPECT_FALSE(v.actionsPage->activeSelf());
+  EXPECT_TRUE(v.resetsPage->activeSelf());
+  v.buttons.at("AddGemsToPiggyBank")->onClick.Invoke();
+  EXPECT_EQ(bank->cheats, 1);
+
+  v.buttons.at("InfoTab")->onClick.Invoke();
+  EXPECT_FALSE(v.resetsPage->activeSelf());
+  EXPECT_TRUE(v.infoPage->activeSelf());
+  EXPECT_EQ(v.displayValues->ltvText->text(), "4.99");
+  EXPECT_EQ(v.environment->awsEnvironment->text(), "LIVE");
 }
 
 TEST_F(DebugPanelViewTest, ScreenshotOfThePanelWithItsLogList) {

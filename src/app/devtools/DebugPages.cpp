@@ -1,0 +1,34 @@
+#include "app/devtools/DebugPages.h"
+
+#include <optional>
+#include <string>
+
+#include "contracts/Ads.h"
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/RemoteConfig.h"
+#include "engine/text/Number.h"
+#include "state/global/Global.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+  if (engine::ui::Text* t = label.get()) t->set_text(text);
+}
+
+}  // namespace
+
+void DisplayValuesDebugHandler::OnEnable() {
+  Show(ltvText, engine::ToString(Global::totalUsdSpentOnIap()));
+  Show(canShowInterstitialAds, contracts::Get<contracts::Ads>().ShallDisplayInterstitial() ? "True" : "False");
+  Show(inGameXpForCurrentLevel, engine::ToString(Global::totalXpEarnedPerLevel));
+}
+
+void EnvironmentDebugHandler::SetGameEnvironmentDetail() {
+  Show(awsEnvironment, "LIVE");
+  Show(linkEnvironment, "LIVE");
+  // Only once Firebase is set up; before that the label keeps its text.
+  if (const std::optional<std::string> project = contracts::Get<contracts::Analytics>().FirebaseProjectId())
+    Show(txtFirebaseEnv, *project);
+  Show(playfabId, contracts::Get<contracts::RemoteConfig>().PlayFabTitleId().value_or(""));
+}

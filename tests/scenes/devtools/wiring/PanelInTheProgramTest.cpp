@@ -1,0 +1,98 @@
+// The debug panel as the program builds it, over the pasta street as the
+// program plays it: a win from the panel goes through the level session to
+// the real result screen, and a grant reaches the saved wallet.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/menusystem/MenuSystem.h"
+#include "autoplay/LevelRun.h"
+#include "core/crypto/CipherSettings.h"
+#include "core/devtools/DevTools.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "program/Backends.h"
+#include "program/Features.h"
+#include "program/Scenes.h"
+#include "scenes/devtools/DebugPanelView.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr float kFrame = 0.125f;
+
+class PanelInTheProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Paths::set_persistentDataPath(data_.path());
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
+        {"PanelWiringPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+    program::ProgramOptions options;
+    options.headless = true;
+    backends_ = program::Backends::Choose(options);
+    program::RegisterFeatures(engine_);
+    DevTools::DevTools::Install();
+    program::RegisterScenes();
+    backends_->Install(engine_);
+    engine::AudioService::Install(engine_, std::make_shared<engine::NullAudioBackend>());
+    engine::Application::SetPlatformForTests(engine::RuntimePlatform::LinuxEditor);
+  }
+  void TearDown() override {
+    engine_.Quit();
+    DevTools::DevTools::Uninstall();
+    engine::Application::ResetForTests();
+    engine::Paths::ResetForTests();
+  }
+  bool StartLevel() {
+    autoplay::PrepareLevel({false, 1});
+    engine::SceneManager::LoadScene("City1");
+    for (int i = 0; i < 200; ++i) {
+      engine_.Step(kFrame);
+      GameManager* session = GameManager::instance();
+      if (session && session->gameObject()->activeInHierarchy() && GameManager::canGoInside) return true;
+    }
+    return false;
+  }
+
+  testing_support::TempFolder data_{"panel-wiring"};
+  std::unique_ptr<program::Backends> backends_;
+  engine::Engine engine_;
+};
+
+TEST_F(PanelInTheProgramTest, AWinFromThePanelOpensTheStreetsResultWithTheThirdStarsCoins) {
+  ASSERT_TRUE(StartLevel()) << "play did not start on City1";
+  devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
+  v.tool->OpenDebug();
+  ASSERT_TRUE(v.panel->activeInHierarchy());
+  GameManager::coinsCollected = 3;
+  v.buttons.at("OnLevelWinButtonTap")->onClick.Invoke();
+  EXPECT_EQ(GameManager::coinsCollected, LevelData::levelTarget[2]);
+  EXPECT_FALSE(GameManager::canGoInside) << "play stops at once";
+  for (int i = 0; i < 200 && MenuSystem::instance()->CurrentStateID() != StateID::LevelResultState; ++i)
+    engine_.Step(kFrame);
+  EXPECT_EQ(MenuSystem::instance()->CurrentStateID(), StateID::LevelResultState);
+}
+
+TEST_F(PanelInTheProgramTest, AGrantFromThePanelIsSavedInTheWallet) {
+  ASSERT_TRUE(StartLevel()) << "play did not start on City1";
+  devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
+  v.tool->OpenDebug();
+  const int coins = GameManagerWallet::TC();
+  v.tool->_rewardVal->set_text("500");
+  v.addRewardsButton->onClick.Invoke();
+  engine_.Step(kFrame);
+  engine::PlayerPrefs::Commit();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 500);
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("TC"));
+}
+
+}  // namespace
