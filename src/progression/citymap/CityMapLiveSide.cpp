@@ -270,9 +270,8 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
   MainMenuState* menu = MainMenuState::instance();
 
   const std::function<BackResult()> order[] = {
-      // The popup managers that answer for themselves.
+      // The account popups answer for themselves first.
       [&] { return contracts::Get<contracts::CloudSave>().OnBack() ? BackResult::Consumed : BackResult::NotMine; },
-      [&] { return social.OnBack() ? BackResult::Consumed : BackResult::NotMine; },
       // The early-unlock popup, its confirmation and its congratulation.
       [&] {
         if (!ShownSelf(earlyUnlock.earlyUnlock_UI.get())) return BackResult::NotMine;
@@ -323,9 +322,9 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       // A playing lesson takes the press as a tap.
       [&] { return consumed(TutorialPlaying(), [] { Global::isTapped = true; }); },
       [&] {
-        const bool levelUp = Global::isPlayerLevelUp() ||
-                             (menu && (ShownSelf(menu->playerLevelUpScreen.get()) ||
-                                       ShownSelf(menu->newCityUnlockLevelUpScreen.get())));
+        const bool levelUp =
+            Global::isPlayerLevelUp() ||
+            (menu && (ShownSelf(menu->playerLevelUpScreen.get()) || ShownSelf(menu->newCityUnlockLevelUpScreen.get())));
         return consumed(levelUp, [&] {
           PlaySfx(SoundState::SFX_BUTTON_TAP);
           if (menu) menu->DisableLevelUpScreen();
@@ -358,6 +357,8 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       [&] { return consumed(ShownSelf(cruiseRoyaleInfoPopUp.get()), [&] { OnClickCloseCruiseRoyale(); }); },
       [&] { return consumed(ShownInHierarchy(quests.go_UnClaimedQuestUI()), [&] { quests.CloseUnlockedQuestUI(); }); },
       [&] { return consumed(quests.isUIActive(), [&] { quests.OnBack(); }); },
+      // The community popup comes last.
+      [&] { return social.OnBack() ? BackResult::Consumed : BackResult::NotMine; },
   };
   for (const auto& step : order) {
     const BackResult result = step();

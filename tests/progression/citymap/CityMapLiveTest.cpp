@@ -283,7 +283,8 @@ TEST_F(CityMapLiveTest, EnteringTheMapOnAStreetWithEveryLevelPlayedMarksItComple
   EXPECT_TRUE(Global::allLevelComplete);
 }
 
-// --- The enter sequence's order ----------------------------------------------------------------------------------------
+// --- The enter sequence's order
+// ----------------------------------------------------------------------------------------
 
 struct EnterLog {
   std::vector<std::string> calls;
@@ -380,8 +381,8 @@ TEST_P(EnterSequenceTest, TheFeaturesAreAskedInTheMapsOrderOnEveryEntry) {
 }
 
 const std::vector<std::string> kOrder(const char* payer) {
-  return {"rewarded ad", "piggy bank", "friend referral", "league icon", "daily quests",
-          payer,         "all-levels check", "star event"};
+  return {"rewarded ad",  "piggy bank", "friend referral",  "league icon",
+          "daily quests", payer,        "all-levels check", "star event"};
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EnterSequenceTest,
@@ -427,59 +428,58 @@ struct CappedAds : contracts::Ads {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BackTableTest,
-    ::testing::Values(
-        BackTableCase{"EarlyUnlockPopup",
-                      [](CitySelectionState& m, GameObject*) {
-                        m.OpenEarlyUnlockPopup(true);
-                        return m.earlyUnlock.earlyUnlock_UI.get();
-                      },
-                      false},
-        BackTableCase{"EarlyUnlockConfirmation",
-                      [](CitySelectionState& m, GameObject*) {
-                        m.OpenEarlyUnlockPopup(true);
-                        m.earlyUnlock.purchaseConformation_UI->SetActive(true);
-                        return m.earlyUnlock.purchaseConformation_UI.get();
-                      },
-                      false},
-        BackTableCase{"Congratulation",
-                      [](CitySelectionState& m, GameObject*) {
-                        m.earlyUnlock.congratulation_UI->SetActive(true);
-                        return m.earlyUnlock.congratulation_UI.get();
-                      },
-                      false},
-        BackTableCase{"WelcomeBackIsClaimed",
-                      [](CitySelectionState& m, GameObject* ui) {
-                        return ShownUnder(m.welcomeBackRewardPopUp, "WelcomeBack", ui);
-                      },
-                      false},
-        BackTableCase{"CustomerSupport",
-                      [](CitySelectionState& m, GameObject* ui) {
-                        return ShownUnder(m.customerSupportPopup, "CustomerSupport", ui);
-                      },
-                      false},
-        BackTableCase{"AllLevelsComplete",
-                      [](CitySelectionState& m, GameObject* ui) {
-                        return ShownUnder(m.allLevelsCompletedPopUp, "AllLevels", ui);
-                      },
-                      false},
-        BackTableCase{"CruiseRoyaleInfo",
-                      [](CitySelectionState& m, GameObject* ui) {
-                        return ShownUnder(m.cruiseRoyaleInfoPopUp, "CruiseRoyale", ui);
-                      },
-                      false},
-        BackTableCase{"HelpPopupOfTheStatScreen",
-                      [](CitySelectionState& m, GameObject*) {
-                        m.stats.levelRewardPopUp->SetActive(true);
-                        return m.stats.levelRewardPopUp.get();
-                      },
-                      false},
-        BackTableCase{"NotificationPopup",
-                      [](CitySelectionState&, GameObject*) {
-                        MainMenuState* menu = MainMenuState::instance();
-                        menu->notificationPopUp->SetActive(true);
-                        return menu->notificationPopUp.get();
-                      },
-                      false}),
+    ::testing::Values(BackTableCase{"EarlyUnlockPopup",
+                                    [](CitySelectionState& m, GameObject*) {
+                                      m.OpenEarlyUnlockPopup(true);
+                                      return m.earlyUnlock.earlyUnlock_UI.get();
+                                    },
+                                    false},
+                      BackTableCase{"EarlyUnlockConfirmation",
+                                    [](CitySelectionState& m, GameObject*) {
+                                      m.OpenEarlyUnlockPopup(true);
+                                      m.earlyUnlock.purchaseConformation_UI->SetActive(true);
+                                      return m.earlyUnlock.purchaseConformation_UI.get();
+                                    },
+                                    false},
+                      BackTableCase{"Congratulation",
+                                    [](CitySelectionState& m, GameObject*) {
+                                      m.earlyUnlock.congratulation_UI->SetActive(true);
+                                      return m.earlyUnlock.congratulation_UI.get();
+                                    },
+                                    false},
+                      BackTableCase{"WelcomeBackIsClaimed",
+                                    [](CitySelectionState& m, GameObject* ui) {
+                                      return ShownUnder(m.welcomeBackRewardPopUp, "WelcomeBack", ui);
+                                    },
+                                    false},
+                      BackTableCase{"CustomerSupport",
+                                    [](CitySelectionState& m, GameObject* ui) {
+                                      return ShownUnder(m.customerSupportPopup, "CustomerSupport", ui);
+                                    },
+                                    false},
+                      BackTableCase{"AllLevelsComplete",
+                                    [](CitySelectionState& m, GameObject* ui) {
+                                      return ShownUnder(m.allLevelsCompletedPopUp, "AllLevels", ui);
+                                    },
+                                    false},
+                      BackTableCase{"CruiseRoyaleInfo",
+                                    [](CitySelectionState& m, GameObject* ui) {
+                                      return ShownUnder(m.cruiseRoyaleInfoPopUp, "CruiseRoyale", ui);
+                                    },
+                                    false},
+                      BackTableCase{"HelpPopupOfTheStatScreen",
+                                    [](CitySelectionState& m, GameObject*) {
+                                      m.stats.levelRewardPopUp->SetActive(true);
+                                      return m.stats.levelRewardPopUp.get();
+                                    },
+                                    false},
+                      BackTableCase{"NotificationPopup",
+                                    [](CitySelectionState&, GameObject*) {
+                                      MainMenuState* menu = MainMenuState::instance();
+                                      menu->notificationPopUp->SetActive(true);
+                                      return menu->notificationPopUp.get();
+                                    },
+                                    false}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(CityMapLiveTest, TheCappedAdNoticeClosesAndTheSamePressArmsTheExit) {
@@ -491,6 +491,38 @@ TEST_F(CityMapLiveTest, TheCappedAdNoticeClosesAndTheSamePressArmsTheExit) {
   PressBack();
   EXPECT_FALSE(ads->popup->activeSelf());
   EXPECT_EQ(map->exitValue, 1);
+}
+
+struct StarterPackBack : contracts::Offers {
+  int asked = 0;
+  bool takes = true;
+  bool StarterPackOnBack() override {
+    ++asked;
+    return takes;
+  }
+};
+
+TEST_F(CityMapLiveTest, OnePressClosesOnePopupInTheMapsOrder) {
+  auto offers = std::make_shared<StarterPackBack>();
+  Install<contracts::Offers>(offers);
+  BuildWithEarlyUnlock();
+  map->SetStatScreen(0);
+  Step(2);
+  GameObject* ui = GameObject::Create("OrderCanvas");
+  ShownUnder(map->welcomeBackRewardPopUp, "WelcomeBack", ui);
+
+  PressBack();
+  EXPECT_EQ(offers->asked, 1) << "the starter pack comes before the map's popups";
+  EXPECT_TRUE(map->welcomeBackRewardPopUp->activeSelf());
+  EXPECT_TRUE(Shown(map->stats.statScreen));
+
+  offers->takes = false;
+  PressBack();
+  EXPECT_FALSE(map->welcomeBackRewardPopUp->activeSelf());
+  EXPECT_TRUE(Shown(map->stats.statScreen)) << "the stat screen waits for the next press";
+  PressBack();
+  EXPECT_FALSE(Shown(map->stats.statScreen));
+  EXPECT_EQ(map->exitValue, 0);
 }
 
 TEST_F(CityMapLiveTest, BackDuringALessonCountsAsATapAndClosesNothing) {
@@ -525,7 +557,8 @@ TEST_F(CityMapLiveTest, TheMapIsClearUntilOneOfItsBlockingPopupsShows) {
   EXPECT_FALSE(contracts::Get<contracts::CityMapLive>().IsAnyPopUpActive());
 }
 
-// --- The map's one clock ----------------------------------------------------------------------------------------------
+// --- The map's one clock
+// ----------------------------------------------------------------------------------------------
 
 TEST_F(CityMapLiveTest, TheDailyBonusCountsOnTheServerClockWhenItIsKnown) {
   BuildAndEnter();
