@@ -560,6 +560,21 @@ TEST_F(CityMapLiveTest, TheMapIsClearUntilOneOfItsBlockingPopupsShows) {
 // --- The map's one clock
 // ----------------------------------------------------------------------------------------------
 
+TEST_F(CityMapLiveTest, TheSpaceStreetTourStartsOnceThePlayerReachesTheStreetsUnlockLevel) {
+  // It used to wait for an unlock level of 1, which the table never holds.
+  BuildWithEarlyUnlock();
+  map->ischeckforSpaceStreetOnBoarding = true;
+  PlayerExperience::set_PL(Global::unlockCityExperienceLevel[14] - 1);
+  Step(2);
+  EXPECT_TRUE(tutorial->shown.empty());
+  PlayerExperience::set_PL(Global::unlockCityExperienceLevel[14]);
+  Step(2);
+  EXPECT_EQ(tutorial->shown, std::vector<int>{static_cast<int>(InGameBoardingIDs::tapOnSpaceStreetUnlockBtn)});
+  EXPECT_TRUE(map->isSpaceStreetOnBoardingEnabled);
+  Step(2);
+  EXPECT_EQ(tutorial->shown.size(), 1u) << "once";
+}
+
 TEST_F(CityMapLiveTest, TheDailyBonusCountsOnTheServerClockWhenItIsKnown) {
   BuildAndEnter();
   Global::cityID = 0;
