@@ -46,6 +46,9 @@ class CityMapLive {
   virtual void StopEarlyUnlockTimer() {}
   virtual void OpenEarlyUnlockPopup(bool /*isSound*/) {}
   virtual void CloseEarlyUnlockPopup(bool /*isSound*/) {}
+  // The store's call after it sold the early unlock (the map checks the
+  // store's validated purchase itself).
+  virtual void PurchaseSuccesfullUnlockBrazilStreet() {}
 
   // --- Popup checks, venues, onboarding, leagues ---
   virtual void EnableCustomerSupportPopup() {}

@@ -109,6 +109,10 @@ class Store {
   virtual void PreLoadAutoPopup() {}
   virtual std::vector<PopUp*> GetXsollaPopUpForAutoPopup() { return {}; }
   virtual void ShowXsollaPopup(XsollaPopup popup) {}
+
+  // The store holds a purchase of the product that its validation accepted;
+  // never true without a store.
+  virtual bool HasValidatedPurchase(const std::string& /*productId*/) { return false; }
   // The web shop's progress (XsollaProgress.ProgressionData): its HUD-icon and
   // pack tutorials are over; each write is saved with the cloud copy
   // (SaveData(true)).

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "progression/citymap/CityMapLinks.h"
+#include "state/global/GlobalLinks.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundState.h"
 
@@ -55,6 +56,15 @@ inline void SetLocalisedText(engine::ui::Text* label, std::string_view key) {
 
 inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// The map's one clock: the time service's time once it is known, the
+// device's clock offline. The daily bonus, the discount and every countdown
+// of the map read it.
+inline engine::DateTime MapNow() {
+  if (auto* session = engine::FindCurrentService<GlobalSessionLink>())
+    return session->CurrentTimeFromServerViaTimestamp();
+  return engine::DateTime::Now();
 }
 
 inline StateID CurrentStateID() {

@@ -16,4 +16,7 @@ namespace citymap_detail {
 // its own (a newer map may have taken them over).
 std::shared_ptr<CitySelectionStateServices> InstallServices(CitySelectionState* map, engine::ServiceSet& installed);
 
+// Installs the map's answer to contracts::CityMapLive, bound weakly to map.
+void InstallLiveSide(CitySelectionState* map, engine::ServiceSet& installed);
+
 }  // namespace citymap_detail

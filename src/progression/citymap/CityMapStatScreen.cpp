@@ -466,7 +466,7 @@ engine::Routine CitySelectionState::StartDailyBonusTimer(int cityID) {
     if (s < Global::dailyBonusTimer.size() && !Global::dailyBonusTimer[s].empty()) {
       isDailyBonustimerstarted[s] = true;
       const engine::DateTime start = Global::ConvertDate(Global::dailyBonusTimer[s]);
-      const engine::TimeSpan elapsed = engine::DateTime::Now() - start;
+      const engine::TimeSpan elapsed = MapNow() - start;
       const engine::TimeSpan remaining = engine::TimeSpan::FromHours(kDailyBonusHours) - elapsed;
       const int hours = remaining.Days() * 24 + remaining.Hours();
       SetPlainText(stats.dailyBonusTimer.get(),
@@ -474,8 +474,7 @@ engine::Routine CitySelectionState::StartDailyBonusTimer(int cityID) {
       SetFill(stats.dailyBonusTimerProgressBar.get(),
               static_cast<float>(elapsed.Hours() * 3600 + elapsed.Minutes() * 60 + elapsed.Seconds()) / 86400.0f);
       if (hours < 1 && remaining.Minutes() < 1 && remaining.Seconds() < 1) {
-        const int amount = citymap::At(Global::dailyBonusAmount, cityID).value_or(0);
-        if (amount == citymap::kDefaultDailyBonusAmount[s]) {
+        if (DailyBonusAmountFor(cityID) == citymap::kDefaultDailyBonusAmount[s]) {
           SetShown(stats.dailyBonusClaimButton.get(), false);
         } else {
           isDailyBonustimerEnd[s] = true;
@@ -494,7 +493,10 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   const int s = Global::cityID;
   if (s < 0 || s >= citymap::kStreetCount) return;
   const size_t index = static_cast<size_t>(s);
-  const int amount = citymap::At(Global::dailyBonusAmount, s).value_or(0);
+  // The bonus is worked out from the street's stars at each claim; the cloud
+  // restore is not the only place that knows it.
+  const int amount = DailyBonusAmountFor(s);
+  if (index < Global::dailyBonusAmount.size()) Global::dailyBonusAmount[index] = amount;
 
   PlayTapSound();
   SetShown(stats.dailyBonusClaimButton.get(), false);
@@ -502,7 +504,7 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   SetShown(ObjectOf(stats.dailyBonusTimerProgressBar.get()), true);
   SetShown(ObjectOf(stats.dailyBonusTimerProgressBarBG.get()), true);
 
-  if (index < Global::dailyBonusTimer.size()) Global::dailyBonusTimer[index] = engine::DateTime::Now().ToString();
+  if (index < Global::dailyBonusTimer.size()) Global::dailyBonusTimer[index] = MapNow().ToString();
   Global::SaveDailyBonus();
 
   isDailyBonustimerRunning[index] = true;

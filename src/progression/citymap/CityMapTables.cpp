@@ -86,4 +86,40 @@ float GridXFor(int latestPlayedCityID) {
   return -800.0f;
 }
 
+std::string EarlyUnlockTimerText(engine::TimeSpan remaining) {
+  const std::string d = std::to_string(remaining.Days());
+  const std::string h = std::to_string(remaining.Hours());
+  const std::string m = std::to_string(remaining.Minutes());
+  const std::string s = std::to_string(remaining.Seconds());
+  if (remaining.TotalDays() > 1 && remaining.TotalHours() > 1) return d + "d:" + h + "h";
+  if (remaining.TotalHours() > 1 && remaining.TotalMinutes() > 1) return h + "h:" + m + "m";
+  if (remaining.TotalMinutes() >= 1 && remaining.TotalSeconds() >= 0) return m + "m:" + s + "s";
+  return s + "s";
+}
+
+StreetLevelCount CountStreetLevels(const std::vector<int>& starsPerLevel, int street, int levelsPerStreet,
+                                   const std::optional<std::vector<int>>& starLevelStars) {
+  StreetLevelCount count;
+  auto add = [&count](int stars) {
+    if (stars >= 1 && stars <= 3) ++count.played;
+    if (stars == 3) ++count.threeStarred;
+  };
+  if (street >= 0 && levelsPerStreet > 0) {
+    const long first = static_cast<long>(street) * levelsPerStreet;
+    for (long slot = first; slot < first + levelsPerStreet; ++slot) {
+      if (slot < static_cast<long>(starsPerLevel.size())) add(starsPerLevel[static_cast<size_t>(slot)]);
+    }
+  }
+  if (starLevelStars) {
+    for (int stars : *starLevelStars) add(stars);
+    count.extra = static_cast<int>(starLevelStars->size());
+  }
+  return count;
+}
+
+bool StreetLevelsComplete(int street, int levelsPerStreet, const StreetLevelCount& count) {
+  if (street == kSpaceStreet) return count.played == kSpaceStreetLevels && count.threeStarred == kSpaceStreetLevels;
+  return levelsPerStreet > 0 && count.played == levelsPerStreet + count.extra;
+}
+
 }  // namespace citymap

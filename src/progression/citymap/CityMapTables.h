@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/text/TimeSpan.h"
 #include "state/global/GlobalTypes.h"
 
 namespace citymap {
@@ -136,5 +138,27 @@ std::optional<UnlockShortfall> ShortfallOf(int coins, int gems, int priceCoins, 
 // The local x of the street grid for the last played street (its entry
 // position on the map).
 float GridXFor(int latestPlayedCityID);
+
+// The Brazil street, which the early unlock offers.
+inline constexpr int kEarlyUnlockStreet = 18;
+
+// The early-unlock countdown's text for the time left: "1d:5h", "5h:20m",
+// "45m:10s" or "30s", numbers without leading zeros.
+std::string EarlyUnlockTimerText(engine::TimeSpan remaining);
+
+// The played and three-starred levels of a street, from its star slots and,
+// when the level-replay event brings them, its star levels.
+struct StreetLevelCount {
+  int played = 0;
+  int threeStarred = 0;
+  int extra = 0;  // the star levels counted on top of the street's own
+};
+// Counts the slots street * levelsPerStreet .. + levelsPerStreet of stars
+// (slots past the end count as unplayed) and the given star-level stars.
+StreetLevelCount CountStreetLevels(const std::vector<int>& starsPerLevel, int street, int levelsPerStreet,
+                                   const std::optional<std::vector<int>>& starLevelStars);
+// Street 14 is complete with all its 30 levels at three stars; any other
+// street when every level (its own and the star levels) is played.
+bool StreetLevelsComplete(int street, int levelsPerStreet, const StreetLevelCount& count);
 
 }  // namespace citymap

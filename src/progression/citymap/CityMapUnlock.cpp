@@ -270,8 +270,7 @@ void CitySelectionState::ShowLocationDiscount(int locationIndex) {
   if (!Global::IsLocationDiscountShown()) Global::set_IsLocationDiscountShown(true);
   SetPlainText(cityUnlockPopUpDiscountCoinAmount.get(), std::to_string(citymap::HalfPrice(CoinPrice(locationIndex))));
   SetPlainText(cityUnlockPopUpDiscountGemAmount.get(), std::to_string(citymap::HalfPrice(GemPrice(locationIndex))));
-  if (Global::LocationDiscountStartTime().empty())
-    Global::set_LocationDiscountStartTime(engine::DateTime::Now().ToString());
+  if (Global::LocationDiscountStartTime().empty()) Global::set_LocationDiscountStartTime(MapNow().ToString());
   if (isLocationDiscountUI) return;
   isLocationDiscountUI = true;
   SetShown(forSaleDiscountTag.get(), true);
@@ -286,7 +285,7 @@ engine::Routine CitySelectionState::LocationDiscountTimer() {
     const std::string started = Global::LocationDiscountStartTime();
     if (started.empty()) break;
     const engine::DateTime end = Global::ConvertDate(started) + engine::TimeSpan::FromHours(kLocationDiscountHours);
-    const engine::TimeSpan remaining = end - engine::DateTime::Now();
+    const engine::TimeSpan remaining = end - MapNow();
     SetPlainText(cityUnlockPopUpDiscountTimer.get(), std::to_string(remaining.Days()) +
                                                          "d:" + std::to_string(remaining.Hours()) +
                                                          "h:" + std::to_string(remaining.Minutes()) + "m");
@@ -392,7 +391,7 @@ void CitySelectionState::CheckingForRequiredCoinsGem() {
   if (!CanPayEarlyUnlock()) return;
   Global::exceptionUnlock = true;
   ClosePurchaseConformationPopup(false);
-  contracts::Get<contracts::CityMapLive>().CloseEarlyUnlockPopup(false);
+  CloseEarlyUnlockPopup(false);
   if (CurrentStateID() == StateID::LevelSelectionState && Global::cityID != kBrazilStreet)
     Global::cityID = kBrazilStreet;
   OnClickUnlockCityButton();
@@ -405,27 +404,26 @@ void CitySelectionState::CheckingForRequiredCoinsGem() {
 void CitySelectionState::PlayOnCongratulationPopup(bool isSound) {
   if (isSound) PlayTapSound();
   SetShown(earlyUnlock.congratulation_UI.get(), false);
-  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
-  live.CloseEarlyUnlockPopup(true);
-  live.CheckEarlyUnlockCondition(true);
+  CloseEarlyUnlockPopup(true);
+  CheckEarlyUnlockCondition(true);
   if (OnMap()) {
     SetIsPlayButtonClicked(true);
     SetStatScreen(Global::cityID);
   } else {
     if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
-    Global::set_LatestPlayedCityID(17);
+    // The street just opened is the one to come back to.
+    Global::set_LatestPlayedCityID(kBrazilStreet);
   }
 }
 
 void CitySelectionState::CloseCongratulationPopup() {
   PlayTapSound();
   SetShown(earlyUnlock.congratulation_UI.get(), false);
-  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
-  live.CloseEarlyUnlockPopup(true);
-  live.CheckEarlyUnlockCondition(true);
+  CloseEarlyUnlockPopup(true);
+  CheckEarlyUnlockCondition(true);
 }
 
 engine::Routine CitySelectionState::WaitForSceneLoadUp() {
   co_yield engine::WaitForSeconds(0.01f);
-  contracts::Get<contracts::CityMapLive>().OpenEarlyUnlockPopup(false);
+  OpenEarlyUnlockPopup(false);
 }

@@ -7,14 +7,19 @@
 
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
+#include "app/popups/PopUpManager.h"
 #include "app/splash/SplashLinks.h"
 #include "content/islands/NewMapDependency.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/Ads.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyReward.h"
+#include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Notifications.h"
+#include "contracts/Offers.h"
+#include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -22,7 +27,9 @@
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
 #include "contracts/events/RaceEvent.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
+#include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
 #include "core/app/AppDependencies.h"
@@ -128,6 +135,7 @@ void RegisterCitySelectionStateMethods() {
   MethodRegistry::Register<CitySelectionState>("ExitGame", &CitySelectionState::ExitGame);
   MethodRegistry::Register<CitySelectionState>("CheckCities", &CitySelectionState::CheckCities);
   MethodRegistry::Register<CitySelectionState>("OnClickStatPlayButton", &CitySelectionState::OnClickStatPlayButton);
+  MethodRegistry::Register<CitySelectionState>("ShowQuestUIOnRefresh", &CitySelectionState::ShowQuestUIOnRefresh);
   MethodRegistry::Register<CitySelectionState>("OnClickHideStatButton", &CitySelectionState::OnClickHideStatButton);
   MethodRegistry::Register<CitySelectionState>("OnClickUnlockCityButton", &CitySelectionState::OnClickUnlockCityButton);
   MethodRegistry::Register<CitySelectionState>("OnClickCloseCityNotUnlockedPopUp",
@@ -179,6 +187,7 @@ void CitySelectionState::Awake() {
   if (manager && manager->IsAssetDownloadingDoneOnce()) StartCoroutine(CheckNewMapAssetLoaded());
 
   own_.services = InstallServices(this, own_.installed);
+  InstallLiveSide(this, own_.installed);
 }
 
 engine::Routine CitySelectionState::CheckNewMapAssetLoaded() {
@@ -263,14 +272,42 @@ void CitySelectionState::RepairSavedStreetIds() {
 }
 
 void CitySelectionState::OnEnter() {
+  // Every step runs on each entry, guarded only by its own condition; the
+  // steps that wait run as routines and named delayed calls started here.
   if (!Global::IsGameLoadedFromSplash) Global::IsGameLoadedFromSplash = true;
   RepairSavedStreetIds();
+  contracts::Get<contracts::Ads>().CheckAdStatus(contracts::AdPlacement::Kinoa);
+  engine::Log::Info("Auto popup On Enter Start");
+  if (!earlyUnlock.earlyUnlockTotalCoinsReq.empty())
+    SetPlainText(earlyUnlock.earlyUnlockTotalCoinsReq[0].get(),
+                 std::to_string(citymap::At(Global::unlockCityCoinsRequired, citymap::kEarlyUnlockStreet).value_or(0)));
+  if (!earlyUnlock.earlyUnlockTotalGemsReq.empty())
+    SetPlainText(earlyUnlock.earlyUnlockTotalGemsReq[0].get(),
+                 std::to_string(citymap::At(Global::unlockCityGemsRequired, citymap::kEarlyUnlockStreet).value_or(0)));
+  contracts::Get<contracts::Offers>().OnStartCustom(true, false);
+  contracts::Get<contracts::Social>().CheckForFriendRefActivation();
+  contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
+  StopCoroutine("ShowLeagueEntryLater");
+  StartCoroutine("ShowLeagueEntryLater", ShowLeagueEntryLater());
+  leagues.EnableIcon();
+
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  quests.SetQuestDataOnGameStart();
+  if (quests.isShowDailyQuestUIOnRefresh() && MenuSystem::CheckInternetConnection())
+    Invoke("ShowQuestUIOnRefresh", kQuestRefreshDelaySeconds);
+  ShowContinueButton();
+
   MenuSystem::isBackDisabled = false;
   isEnteringFirsTime = false;
   // The street chosen last; a saved id outside the streets and the festival means the first street.
   const int temp = Global::TempCityID();
   Global::cityID = (temp >= 0 && temp <= citymap::kFestivalStreet) ? temp : 0;
+  SetTypeOfPayer();
+  Global::skipSaveWhenReset = false;
+  SetShown(cityMapAchievementButton.get(), false);
   CanHideCityselection = true;
+  StopCoroutine("StartSuperCheffAndPelbinChallenge");
+  StartCoroutine("StartSuperCheffAndPelbinChallenge", StartSuperCheffAndPelbinChallenge());
   set_enabled(true);
   if (engine::Transform* grid = gridPos.get()) {
     engine::Vector3 p = grid->localPosition();
@@ -278,13 +315,79 @@ void CitySelectionState::OnEnter() {
     grid->set_localPosition(p);
   }
   LoadGame();
+  CheckAllLevelsComplete();
   PlayerExperience::CalculatePlayerExperience();
   PlayerExperience::SetHUDValue();
   LocalLizeForSaletext();
   contracts::Get<contracts::CityMapLive>().LocalizeChallangeText(-1);
   ReLocalizeCityNames();
   ShowLocationDiscount(citymap::kDiscountStreet);
+  contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
   contracts::Get<contracts::CityMapLive>().OnEnterSequence();
+  engine::Log::Info("Auto popup On Enter End");
+}
+
+engine::Routine CitySelectionState::ShowLeagueEntryLater() {
+  co_yield engine::WaitForSecondsRealtime(kLeagueEntryDelaySeconds);
+  contracts::Get<contracts::Leagues>().ShowAutoEntryPopup();
+}
+
+void CitySelectionState::ShowQuestUIOnRefresh() {
+  if (!Global::isDailyQuestGeneralOnBoardingDone()) return;
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  quests.set_isShowDailyQuestUIOnRefresh(false);
+  if (!quests.isUIActive()) PopUpManager::set_IsDailyQuestEnabledForUser(true);
+}
+
+void CitySelectionState::SetTypeOfPayer() {
+  if (Global::tempPurchasesDone != 0 && Global::noOfPurchasesDone() == 0)
+    Global::set_noOfPurchasesDone(Global::tempPurchasesDone);
+  contracts::Get<contracts::Store>().set_typeOfPayer(
+      Global::noOfPurchasesDone() >= 1 ? contracts::TypeOfPayer::Payer : contracts::TypeOfPayer::NonPayer);
+}
+
+void CitySelectionState::ShowContinueButton() {
+  if (navigationButton == nullptr) return;
+  int street = LastPlayedCityID();
+  if (street > citymap::kStreetCount - 1) set_LastPlayedCityID(street = 0);
+  if (street < 0) {
+    SetShown(navigationButton.get(), false);
+    return;
+  }
+  if (!IsUnlocked(street)) {
+    // A street locked again (a restore, a wipe) falls back to the latest unlocked one.
+    street = std::max(0, Global::latestCityUnlocked - 1);
+    set_LastPlayedCityID(street);
+  }
+  SetShown(navigationButton.get(), true);
+  for (size_t i = 0; i < navigationButtonItemObjects.size(); ++i)
+    SetShown(navigationButtonItemObjects[i].get(), static_cast<int>(i) == street);
+}
+
+void CitySelectionState::CheckAllLevelsComplete() {
+  const int street = Global::cityID;
+  const int n = citymap::At(Global::totalLevelsPerCity, street).value_or(0);
+  std::optional<std::vector<int>> starLevels;
+  contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
+  if (replay.IsEventEnabled() && replay.IsCityHasStarLevelData(street)) {
+    starLevels.emplace();
+    for (int level = 41; level <= 50; ++level) starLevels->push_back(replay.GetStarsEarned(street, level));
+  }
+  const citymap::StreetLevelCount count =
+      citymap::CountStreetLevels(Global::starsAchievedPerLevel, street, n, starLevels);
+  if (citymap::StreetLevelsComplete(street, n, count)) Global::allLevelComplete = true;
+}
+
+engine::Routine CitySelectionState::StartSuperCheffAndPelbinChallenge() {
+  const auto clear = [this] { return isAnyPopup && !TutorialPlaying(); };
+  while (!clear() || checkActiveChildInParent(TPelbincanvas.get()) || checkActiveChildInParent(TsuperChefcanva.get()))
+    co_yield nullptr;
+  contracts::Get<contracts::SuperChef>().CheckForSuperChefEvent();
+  co_yield engine::WaitForSecondsRealtime(1.0f);
+  while (checkActiveChildInParent(TsuperChefcanva.get())) co_yield nullptr;
+  co_yield engine::WaitForSecondsRealtime(2.0f);
+  while (TutorialPlaying() || checkActiveChildInParent(TPelbincanvas.get())) co_yield nullptr;
+  // The chef-challenge event's own check comes with that event.
 }
 
 void CitySelectionState::LoadGame() {
@@ -312,9 +415,9 @@ void CitySelectionState::LoadGame() {
   CheckRamenStreetAbTest();
   CheckTacoStreetAbTest();
   if (Global::earlyUnlockAutoOpenPerSession > 0) {
-    live.CheckEarlyUnlockCondition(true);
-  } else if (live.ConditionCheck() && live.EarlyUnlockPromotionTime()) {
-    live.StartEarlyUnlockTimer();
+    CheckEarlyUnlockCondition(true);
+  } else if (ConditionCheck() && EarlyUnlockPromotionTime()) {
+    StartEarlyUnlockTimer();
     SetShown(earlyUnlock.earlyUnlock_Icon.get(), true);
   }
   engine::Log::Info("Global.ChallengeTriggerTime = " + std::to_string(Global::ChallengeTriggerTime()));
@@ -334,9 +437,8 @@ void CitySelectionState::OnExit() {
     SetShown(newAllLevelsCompletedPopup.get(), false);
     SetCurrentCityMapScreen(true, false);
   }
-  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
-  live.OnExitSequence();
-  live.StopEarlyUnlockTimer();
+  contracts::Get<contracts::CityMapLive>().OnExitSequence();
+  StopEarlyUnlockTimer();
 }
 
 void CitySelectionState::ExitGame() {
@@ -382,6 +484,9 @@ constexpr BackOffer kBackOffersThen[] = {
 }  // namespace
 
 void CitySelectionState::BackKey() {
+  // A back set through the menu system's back call belongs to that call, not
+  // to this press.
+  back = false;
   OnBack();
   if (!back) {
     for (BackOffer offer : kBackOffersFirst) {
@@ -427,12 +532,12 @@ void CitySelectionState::Update() {
     BackKey();
   }
 
-  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
-  const bool mapClear = live.IsAnyPopUpActive();
+  const bool mapClear = IsAnyPopUpActive();
   if (!Global::IsSpaceStreetTripOnBoardingDone() && !OnboardingSpaceCallOnce &&
-      citymap::At(Global::unlockCityExperienceLevel, citymap::kSpaceStreet).value_or(0) == 1 &&
+      PlayerExperience::PL() >=
+          citymap::At(Global::unlockCityExperienceLevel, citymap::kSpaceStreet).value_or(INT32_MAX) &&
       ischeckforSpaceStreetOnBoarding && !IsUnlocked(citymap::kSpaceStreet) && !TutorialPlaying() && mapClear) {
-    live.SpaceStreetOnBoarding(true);
+    SpaceStreetOnBoarding(true);
     OnboardingSpaceCallOnce = true;
   }
 
@@ -447,25 +552,11 @@ void CitySelectionState::Update() {
   // The daily-quest panel's share of the latch comes with the daily quests.
 }
 
-// --- The back key over the map's own popups ------------------------------------------------------------------
-
-bool CitySelectionState::CloseOwnPopupOnBack() {
-  if (ShownSelf(downloadCityPopup.get())) {
-    OnBackFromDownloadPopup();
-    return true;
-  }
-  if (ShownSelf(stats.statScreen.get())) {
-    OnClickHideStatButton();
-    return true;
-  }
-  if (ShownSelf(cityUnlockInfoObjects.cityLockedPopUp.get()) || ShownSelf(cityNotUnlockedPopUp.get())) {
-    OnClickCloseCityNotUnlockedPopUp();
-    return true;
-  }
-  return false;
-}
+// --- The back key (its full order is in CityMapLiveSide.cpp)
+// ------------------------------------------------------------------
 
 void CitySelectionState::OnBack() {
+  if (MenuSystem::isBackDisabled) return;
   if (contracts::Get<contracts::CityMapLive>().OnBack()) {
     back = true;
     return;

@@ -15,7 +15,11 @@
 //   - the stat screen of an unlocked street with its daily location bonus,
 //     its upgrade indicators, its play button and the street-download popup;
 //   - buying a street with coins and gems (the store when short), after a
-//     real-money purchase, and the Brazil street's early unlock with coins.
+//     real-money purchase, and the Brazil street's early unlock: who
+//     qualifies, its two-day window and countdown, its popup and prices;
+//   - the enter sequence's steps for the features that exist, the back key's
+//     full order over the popups of the map and of the features, and the
+//     map's answer to contracts::CityMapLive (CityMapLiveSide.cpp).
 //
 // While it is the live instance it answers the links other layers declared
 // for it (MenuCitySelectionLink, CitySelectionStateDownloadLink,
@@ -31,9 +35,21 @@
 //     LatestUnlockedCityID or TempCityID outside the streets reads as 0, a
 //     LastPlayedCityID above 23 is reset to 0 and one below -1 to -1 when the
 //     map opens, so an old or tampered save never crashes the map;
-//   - the back key closes the map's own popups (street download, stat
-//     screen, locked-street popup) before it arms the exit, until the map's
-//     full back-key order is built;
+//   - a back press starts with a clear answer: one set by the menu system's
+//     own back call no longer swallows the next press;
+//   - a feature that is not in the game counts as showing nothing, so the
+//     map is clear (IsAnyPopUpActive) without the daily reward, the seasonal
+//     event or the offers;
+//   - the daily location bonus is worked out from the street's stars at each
+//     claim (it paid 0 unless a cloud restore had set it);
+//   - the early unlock by real money opens the Brazil street only when the
+//     store holds a validated purchase of it, and the street it remembers as
+//     last played is the Brazil street;
+//   - the space-street tour starts once the player's level reaches the space
+//     street's unlock level while the street is still locked (it waited for
+//     an unlock level of 1 that the table never holds);
+//   - the daily bonus, the discount and the early unlock count on one clock:
+//     the time service's time once known, the device's clock offline;
 //   - a street paid with real money is never charged coins or gems, also
 //     while a location discount's start time is saved (the half price was
 //     taken on top of the money);
@@ -54,6 +70,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/TimeSpan.h"
 #include "engine/ui/Text.h"
 #include "progression/citymap/CityMapRecords.h"
 #include "progression/citymap/CityMapTables.h"
@@ -80,6 +97,8 @@ class CitySelectionState : public MenuState {
   static constexpr float kExitDelaySeconds = 1.0f;
   static constexpr int kDailyBonusHours = 24;
   static constexpr int kLocationDiscountHours = 8;
+  static constexpr float kLeagueEntryDelaySeconds = 3.0f;
+  static constexpr float kQuestRefreshDelaySeconds = 0.25f;
   // The object that carries the street-unlock offer.
   static constexpr const char* kRestaurantOfferObjectName = "Canvas_ResturantOffer";
 
@@ -98,6 +117,14 @@ class CitySelectionState : public MenuState {
   static inline SpaceStreetData spaceStreetData;
   static inline SaveRegenPopUpDatas regenPopUpData;
   static inline EarlyUnlockData earlyUnlockData;
+  // The store's localised prices of the early-unlock purchase for payers and
+  // non-payers; empty until the store has priced them.
+  static inline std::string IAP_Payer;
+  static inline std::string IAP_NonPayer;
+  // Once-per-run parts of the enter sequence.
+  static inline bool isGplayEventFired = false;
+  static inline bool LeaderboardSetupDoneOnce = false;
+  static inline bool loadedQuestData = false;
 
   // Saved: "isAnnouncingFirstTimeForTheMonth" (default true).
   static bool isAnnouncingFirstTimeForTheMonth();
@@ -215,6 +242,26 @@ class CitySelectionState : public MenuState {
 
   // --- Early unlock of the Brazil street ----------------------------------------------------------
   EarlyUnlock earlyUnlock;
+  // Time since the promotion started, and the time left at the last tick.
+  engine::TimeSpan euT;
+  engine::TimeSpan remainingTime;
+
+  // --- Popups of the enter sequence and the map's onboarding ---------------------------------------
+  engine::Ref<engine::GameObject> welcomeBackRewardPopUp;
+  engine::Ref<engine::GameObject> freshUserGemRewardPopup;
+  engine::Ref<engine::GameObject> dataLossRewardPopUp;
+  engine::Ref<engine::GameObject> customerSupportPopup;
+  engine::Ref<engine::GameObject> cruiseRoyaleInfoPopUp;
+  // The continue button and its picture per street.
+  engine::Ref<engine::GameObject> navigationButton;
+  std::vector<engine::Ref<engine::GameObject>> navigationButtonItemObjects;
+  engine::Ref<engine::GameObject> cityMapAchievementButton;
+  // Parents of the super-chef and chef-challenge event popups.
+  engine::Ref<engine::Transform> TsuperChefcanva;
+  engine::Ref<engine::Transform> TPelbincanvas;
+  bool isUiFlowOpen = false;
+  bool isSpaceStreetOnBoardingEnabled = false;
+  bool isbubbleTeaOnboardingEnabled = false;
 
   CitySelectionState();
 
@@ -298,6 +345,40 @@ class CitySelectionState : public MenuState {
   engine::Routine WaitForSceneLoadUp();
   void CheckAchievement();
 
+  // --- Early unlock of the Brazil street ------------------------------------------------------------------
+  // The player qualifies (offer on, level in range, street locked); raises or clears the popup flag.
+  bool ConditionCheck();
+  // The promotion window, counted on the map's clock from its saved start, is still open.
+  bool EarlyUnlockPromotionTime();
+  static bool IsBetween(int playerCurrentLvl, int minimumLvl, int maximumLvl);
+  void CheckEarlyUnlockCondition(bool enableIcon);
+  // Stops a running countdown first, so at most one runs.
+  void StartEarlyUnlockTimer();
+  void StopEarlyUnlockTimer();
+  engine::Routine EarlyUnlockTimer();
+  void DisableEarlyUnlockIcon();
+  void OpenEarlyUnlockPopup(bool isSound);
+  engine::Routine SettingIAP_Amount();
+  void CloseEarlyUnlockPopup(bool closeCityMap);
+  // The store's word that the early-unlock product was bought; the street
+  // opens only when the store holds a validated purchase of it.
+  void PurchaseSuccesfullUnlockBrazilStreet();
+
+  // --- Popup checks and the all-levels check ----------------------------------------------------------------
+  // True when none of the map's blocking popups shows.
+  bool IsAnyPopUpActive();
+  // Sets Global.allLevelComplete when every level of the current street is played.
+  void CheckAllLevelsComplete();
+  void DisableAllLevelComplete();
+  void OnClickCloseCruiseRoyale();
+  void DisableCustomerSupportPopup();
+  void OnClickClaimWelcomeBackReward();
+  void SpaceStreetOnBoarding(bool enable);
+  // The daily quests' refresh: the quest panel is queued once its onboarding is done.
+  void ShowQuestUIOnRefresh();
+  // Waits for the map to settle, then lets the super-chef event check itself.
+  engine::Routine StartSuperCheffAndPelbinChallenge();
+
   // --- Life cycle ---------------------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
@@ -336,7 +417,14 @@ class CitySelectionState : public MenuState {
   // assign its art.
   engine::Routine CheckNewMapAssetLoaded();
 
+  engine::Routine CheerAfterEarlyUnlock();
+  // Steps of the enter sequence.
+  engine::Routine ShowLeagueEntryLater();
+  void SetTypeOfPayer();
+  void ShowContinueButton();
+
   bool isInteractedWithCity_ = false;
+  engine::Coroutine earlyUnlockTimer_;
   // The object the street download runs on (the content controller).
   engine::Ref<engine::Behaviour> downloadHost_;
 

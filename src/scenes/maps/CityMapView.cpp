@@ -383,6 +383,62 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   s.parent->SetActive(false);
 }
 
+void BuildEarlyUnlock(CityMapView& v, Transform* mapRoot, Transform* root) {
+  EarlyUnlockView& e = v.earlyUnlock;
+  ui::Button* icon =
+      TextButton("EarlyUnlockIcon", mapRoot, "brazilStreet", {220, 90}, {-500, 250}, palette::kOrange, 24);
+  e.icon = icon->gameObject();
+  e.iconTimer = Label("Timer", T(icon), {200, 30}, {0, -30}, Style(20, true));
+  e.icon->SetActive(false);
+
+  e.parent = Fill("EarlyUnlockParent", root)->gameObject();
+  Popup popup = MakePopup("EarlyUnlock_UI", T(e.parent), {820, 520});
+  e.popup = popup.root;
+  Transform* panel = T(popup.panel);
+  LocalisedLabel("Title", panel, "brazilStreet", {760, 60}, {0, 210}, Style(40, true));
+  LocalisedLabel("Text", panel, "newStreetUnlocked", {760, 70}, {0, 140}, Style(24));
+  Picture("Dish", panel, "Dish_19", {190, 150}, {-220, 20});
+  e.popupTimer = Label("Timer", panel, {300, 40}, {-220, -80}, Style(26, true, palette::kLink));
+  e.totalCoinsReq = PriceRow("CoinRow", panel, "Icon_Coin", {200, 60});
+  e.totalGemsReq = PriceRow("GemRow", panel, "Icon_Gem", {200, 0});
+  e.coinsButton = TextButton("CoinsButton", panel, "unlock", {260, 72}, {200, -90}, palette::kGreen, 28);
+  e.buyButton = TextButton("BuyButton", panel, "unlock", {260, 72}, {0, -190}, palette::kBlue, 28);
+  e.iapAmountText = Label("Price", T(e.buyButton), {240, 30}, {0, -50}, Style(24, true));
+  e.closeButton = CloseCross(popup.panel);
+
+  Popup confirm = MakePopup("PurchaseConformation_UI", T(e.popup), {640, 340});
+  e.confirmation = confirm.root;
+  e.confirmationText = Label("Text", T(confirm.panel), {580, 140}, {0, 50}, Style(26));
+  e.confirmButton = TextButton("Confirm", T(confirm.panel), "yes", {220, 70}, {0, -100}, palette::kGreen, 28);
+  e.confirmCloseButton = CloseCross(confirm.panel);
+  e.confirmation->SetActive(false);
+  e.popup->SetActive(false);
+  e.parent->SetActive(false);
+
+  Popup congrats = MakePopup("Congratulation_UI", root, {640, 380});
+  e.congratulation = congrats.root;
+  LocalisedLabel("Title", T(congrats.panel), "newStreetUnlocked", {600, 60}, {0, 120}, Style(40, true));
+  LocalisedLabel("Text", T(congrats.panel), "brazilStreet", {600, 60}, {0, 40}, Style(30));
+  e.congratulationPlay = TextButton("Play", T(congrats.panel), "play", {220, 70}, {0, -110}, palette::kGreen, 28);
+  e.congratulationClose = CloseCross(congrats.panel);
+  e.confetti = Picture("Confetti", T(congrats.panel), "Confetti", {600, 200}, {0, 150})->gameObject();
+  e.confetti->SetActive(false);
+  e.congratulation->SetActive(false);
+}
+
+EnterPopupView BuildEnterPopup(const std::string& name, Transform* root, const char* titleKey, const char* buttonKey) {
+  EnterPopupView p;
+  GameObject* parent = Fill(name + "Parent", root)->gameObject();
+  Popup popup = MakePopup(name, T(parent), {680, 400});
+  p.popup = popup.root;
+  // A popup without a title key shows the text the map sets at run time.
+  if (titleKey) LocalisedLabel("Title", T(popup.panel), titleKey, {620, 60}, {0, 130}, Style(40, true));
+  p.text = Label("Text", T(popup.panel), {620, 140}, {0, 20}, Style(26));
+  p.button = TextButton("Button", T(popup.panel), buttonKey, {240, 72}, {0, -130}, palette::kGreen, 28);
+  parent->SetActive(false);
+  return p;
+}
+
 }  // namespace
 
 CityMapView BuildCityMapView() {
@@ -403,6 +459,10 @@ CityMapView BuildCityMapView() {
   BuildLockedPopup(v, T(popups));
   BuildNotImplementedPopup(v, T(popups));
   BuildDownloadPopup(v, T(popups));
+  BuildEarlyUnlock(v, T(v.cityMapScreen), T(popups));
+  v.welcomeBack = BuildEnterPopup("WelcomeBackRewardPopUp", T(popups), "rewards", "claim");
+  v.customerSupport = BuildEnterPopup("CustomerSupportPopup", T(popups), "contactSupport", "ok");
+  v.cruiseRoyaleInfo = BuildEnterPopup("CruiseRoyaleInfoPopUp", T(popups), nullptr, "ok");
 
   ui::Canvas* store = RootCanvas("Canvas_CityMapStoreButton", kStoreButtonSortingOrder, &scaler);
   v.canvasScalers.push_back(scaler);

@@ -154,6 +154,39 @@ struct StatScreenView {
   engine::SpritePtr challangeStarImgGrey;
 };
 
+// The Brazil street's early unlock: its icon with the countdown on the map,
+// the popup with the street's coin and gem price and its real-money price,
+// the confirmation of the coin-and-gem path and the congratulation.
+struct EarlyUnlockView {
+  engine::GameObject* icon = nullptr;  // OpenEarlyUnlockPopup(true)
+  engine::ui::Text* iconTimer = nullptr;
+  engine::GameObject* parent = nullptr;
+  engine::GameObject* popup = nullptr;
+  engine::ui::Text* popupTimer = nullptr;
+  engine::ui::Text* totalCoinsReq = nullptr;
+  engine::ui::Text* totalGemsReq = nullptr;
+  engine::ui::Text* iapAmountText = nullptr;
+  engine::ui::Button* buyButton = nullptr;    // the store's purchase of the street
+  engine::ui::Button* coinsButton = nullptr;  // OpenPurchaseConformationPopup
+  engine::ui::Button* closeButton = nullptr;  // CloseEarlyUnlockPopup(true)
+  engine::GameObject* confirmation = nullptr;
+  engine::ui::Text* confirmationText = nullptr;
+  engine::ui::Button* confirmButton = nullptr;       // CheckingForRequiredCoinsGem
+  engine::ui::Button* confirmCloseButton = nullptr;  // ClosePurchaseConformationPopup(true)
+  engine::GameObject* congratulation = nullptr;
+  engine::ui::Button* congratulationPlay = nullptr;   // PlayOnCongratulationPopup(true)
+  engine::ui::Button* congratulationClose = nullptr;  // CloseCongratulationPopup
+  engine::GameObject* confetti = nullptr;
+};
+
+// A reward or notice popup of the enter sequence under its parent, with its
+// button (claim or close).
+struct EnterPopupView {
+  engine::GameObject* popup = nullptr;
+  engine::ui::Text* text = nullptr;
+  engine::ui::Button* button = nullptr;
+};
+
 struct CityMapView {
   engine::ui::Canvas* canvas = nullptr;
   std::vector<engine::ui::CanvasScaler*> canvasScalers;
@@ -179,6 +212,10 @@ struct CityMapView {
   StatScreenView statScreen;
   engine::GameObject* storeOkButton = nullptr;  // OnStoreClick
   engine::GameObject* pressAgainToExit = nullptr;
+  EarlyUnlockView earlyUnlock;
+  EnterPopupView welcomeBack;       // OnClickClaimWelcomeBackReward
+  EnterPopupView customerSupport;   // DisableCustomerSupportPopup
+  EnterPopupView cruiseRoyaleInfo;  // OnClickCloseCruiseRoyale
 };
 
 CityMapView BuildCityMapView();

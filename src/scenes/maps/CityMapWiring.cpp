@@ -25,6 +25,39 @@ void Bind(GameObject* buttonObject, T* target, void (T::*method)()) {
   if (buttonObject) Bind(buttonObject->GetComponent<ui::Button>(), target, method);
 }
 
+// A button that calls a map operation with arguments.
+void OnTap(ui::Button* button, CitySelectionState& map, void (*call)(CitySelectionState&)) {
+  if (!button) return;
+  engine::Ref<CitySelectionState> target(&map);
+  button->onClick.AddListener([target, call] {
+    if (CitySelectionState* m = target.get()) call(*m);
+  });
+}
+
+void WireEarlyUnlock(const EarlyUnlockView& e, CitySelectionState& map) {
+  EarlyUnlock& eu = map.earlyUnlock;
+  eu.earlyUnlock_UI = e.popup;
+  eu.purchaseConformation_UI = e.confirmation;
+  eu.congratulation_UI = e.congratulation;
+  eu.earlyUnlock_Icon = e.icon;
+  eu.earlyUnlockTotalCoinsReq = {e.totalCoinsReq};
+  eu.earlyUnlockTotalGemsReq = {e.totalGemsReq};
+  eu.conformationPopupText = e.confirmationText;
+  eu.IAP_AmountText = e.iapAmountText;
+  eu.timerText = {e.iconTimer, e.popupTimer};
+  eu.confetti = e.confetti;
+  OnTap(e.icon ? e.icon->GetComponent<ui::Button>() : nullptr, map,
+        [](CitySelectionState& m) { m.OpenEarlyUnlockPopup(true); });
+  OnTap(e.closeButton, map, [](CitySelectionState& m) { m.CloseEarlyUnlockPopup(true); });
+  Bind(e.coinsButton, &map, &CitySelectionState::OpenPurchaseConformationPopup);
+  Bind(e.confirmButton, &map, &CitySelectionState::CheckingForRequiredCoinsGem);
+  OnTap(e.confirmCloseButton, map, [](CitySelectionState& m) { m.ClosePurchaseConformationPopup(true); });
+  OnTap(e.congratulationPlay, map, [](CitySelectionState& m) { m.PlayOnCongratulationPopup(true); });
+  Bind(e.congratulationClose, &map, &CitySelectionState::CloseCongratulationPopup);
+  // The buy button starts the store's purchase; the street opens when the
+  // store reports a validated one (PurchaseSuccesfullUnlockBrazilStreet).
+}
+
 Cities WireStreet(const StreetButtonView& b, int street) {
   Cities c;
   c.name = std::string(citymap::kCityNamesForAnalytics[static_cast<size_t>(street)]);
@@ -180,6 +213,14 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
   WireStatScreen(v.statScreen, map);
   map.storeOkButton = v.storeOkButton;
   Bind(v.storeOkButton, &map, &CitySelectionState::OnStoreClick);
+
+  WireEarlyUnlock(v.earlyUnlock, map);
+  map.welcomeBackRewardPopUp = v.welcomeBack.popup;
+  Bind(v.welcomeBack.button, &map, &CitySelectionState::OnClickClaimWelcomeBackReward);
+  map.customerSupportPopup = v.customerSupport.popup;
+  Bind(v.customerSupport.button, &map, &CitySelectionState::DisableCustomerSupportPopup);
+  map.cruiseRoyaleInfoPopUp = v.cruiseRoyaleInfo.popup;
+  Bind(v.cruiseRoyaleInfo.button, &map, &CitySelectionState::OnClickCloseCruiseRoyale);
 }
 
 CitySelectionState* AddCityMap(GameObject* hostObject, GameObject* menuHUD, GameObject* mainMenuScreen) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,9 @@ struct FakeAnalytics : contracts::Analytics {
   void Track_Street_Unlock_VIZ_Event() override { ++vizStreetUnlocks; }
   void TrackEvent(const std::string&, const std::optional<CustomData>&, bool) override {}
   void SendFacebookEvents(const std::string&, const FacebookParameters&, std::optional<float>) override {}
+  void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName name_) override {
+    events.push_back(static_cast<int>(name_));
+  }
   void SendFirebaseEvent(contracts::AnalyticsEventName name_, int, int) override {
     const int eventName = static_cast<int>(name_);
     firebase.push_back(eventName);
@@ -115,6 +119,13 @@ struct FakeStore : contracts::Store {
   void DisplayMiniStore() override { ++miniStoreShown; }
   void OnClickStoreState() override { ++storeOpened; }
   std::optional<engine::Vector3> coinTargetPos() override { return std::nullopt; }
+  // Products whose purchase the store's validation accepted.
+  std::vector<std::string> validated;
+  bool HasValidatedPurchase(const std::string& product) override {
+    return std::find(validated.begin(), validated.end(), product) != validated.end();
+  }
+  contracts::TypeOfPayer payer = contracts::TypeOfPayer::NonPayer;
+  contracts::TypeOfPayer typeOfPayer() override { return payer; }
 };
 
 struct FakeReplay : contracts::LevelReplay {

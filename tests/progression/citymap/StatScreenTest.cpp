@@ -150,15 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
         IndicatorRow{"AfterTheTutorialBothLight", 12, 3, true, false, false, true, true, true, true}),
     [](const ::testing::TestParamInfo<IndicatorRow>& p) { return std::string(p.param.name); });
 
-TEST_F(StatScreenTest, ClaimWithNoAmountRestartsTheCountdownAndReportsZero) {
+TEST_F(StatScreenTest, ClaimWithoutACloudRestorePaysTheStreetsBonusAndRestartsTheCountdown) {
+  // The bonus was known only after a cloud restore, so a normal claim paid 0.
   BuildAndEnter();
   Global::cityID = 0;
   GameManagerWallet::set_TC(100);
   map->OnClickDailyBonusClaimButton();
 
-  EXPECT_EQ(GameManagerWallet::TC(), 100);
+  EXPECT_EQ(GameManagerWallet::TC(), 100 + citymap::kDefaultDailyBonusAmount[0]);
   EXPECT_EQ(analytics->Count(CitySelectionState::kCurrencySourcedEvent), 1);
-  EXPECT_EQ(Global::gcSourced, "0");
+  EXPECT_EQ(Global::gcSourced, std::to_string(citymap::kDefaultDailyBonusAmount[0]));
   EXPECT_EQ(Global::sourceName, std::optional<std::string>("Pasta Street"));
   EXPECT_FALSE(Global::dailyBonusTimer[0].empty());
   EXPECT_EQ(engine::PlayerPrefs::GetString("dailyBonusTimer0"), Global::dailyBonusTimer[0]) << "the claim is saved";
@@ -168,15 +169,18 @@ TEST_F(StatScreenTest, ClaimWithNoAmountRestartsTheCountdownAndReportsZero) {
   EXPECT_EQ(map->stats.dailyBonusTimer->text(), "23:59:59");
 }
 
-TEST_F(StatScreenTest, ClaimPaysTheStreetsAmountAndTheCountdownEndsADayLater) {
+TEST_F(StatScreenTest, ClaimPaysTheStreetsAmountForItsStarsAndTheCountdownEndsADayLater) {
+  SetStars(5, {3, 3, 2, 1});
+  Global::LoadStarsAchievedPerLevel();
+  const int amount = CitySelectionState::DailyBonusAmountFor(5);
+  ASSERT_GT(amount, citymap::kDefaultDailyBonusAmount[5]);
   BuildAndEnter();
   Global::cityID = 5;
-  Global::dailyBonusAmount[5] = 210;
   GameManagerWallet::set_TC(100);
   map->OnClickDailyBonusClaimButton();
-  EXPECT_EQ(GameManagerWallet::TC(), 310);
-  EXPECT_EQ(Global::totalCoinsEarnedThroughoutTheGame(), 210);
-  EXPECT_EQ(Global::TotalDailyCoinCollectInAsianStreat(), 210);
+  EXPECT_EQ(GameManagerWallet::TC(), 100 + amount);
+  EXPECT_EQ(Global::totalCoinsEarnedThroughoutTheGame(), amount);
+  EXPECT_EQ(Global::TotalDailyCoinCollectInAsianStreat(), amount);
   EXPECT_FALSE(map->stats.dailyBonusClaimButton->activeSelf());
 
   engine().StepSeconds(24 * 3600.0f + 2.0f, 60.0f);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "contracts/CityMapLive.h"
+#include "contracts/Contract.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -93,6 +95,39 @@ TEST_F(CityMapFlowTest, MainMenuPlayThenPastaStreetPlayReachesTheLevelMap) {
         return now && now->currentStateID == StateID::CitySelectionState && !MenuSystem::isBackDisabled;
       },
       8, "the city map after the level map's back key"));
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
+// The running game's map answers its live side: a player in the early
+// unlock's range sees its icon, and a call through the contract (as the level
+// map makes it) opens the map's own popup.
+TEST_F(CityMapFlowTest, TheEarlyUnlockOfTheRunningMapIsReachedThroughItsContract) {
+  PlayerExperience::set_PL(20);
+  Global::set_earlyUnlockOffer(true);
+  Global::set_isWelcomingOnBoardingDone(true);
+  UseFonts();
+  ASSERT_TRUE(LaunchToLoginChoice());
+  TapOn("GuestButton");
+  ASSERT_TRUE(RunUntilScene(startup::kMainMenuSceneName, 5));
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::MainMenuState && !MenuSystem::isBackDisabled; }, 5,
+                       "the main menu, curtain open"));
+  TapOn("PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return host->currentStateID == StateID::CitySelectionState; }, 2, "the city map"));
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_NE(map, nullptr);
+  Step(2, kFrame);
+  EXPECT_TRUE(contracts::Served<contracts::CityMapLive>()) << "the map serves its live side";
+  EXPECT_TRUE(Shown(map->earlyUnlock.earlyUnlock_Icon.get()));
+  EXPECT_FALSE(CitySelectionState::EarlyUnlockStartDate().empty());
+
+  contracts::Get<contracts::CityMapLive>().OpenEarlyUnlockPopup(true);
+  Step(2, kFrame);
+  EXPECT_TRUE(Shown(map->earlyUnlock.earlyUnlock_UI.get()));
+  Shoot("citymap_early_unlock_scene");
+  contracts::Get<contracts::CityMapLive>().PurchaseSuccesfullUnlockBrazilStreet();
+  EXPECT_FALSE(Global::citiesUnlocked[18]) << "no store, no validated purchase";
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 

@@ -14,6 +14,8 @@
 
 #include "content/bundles/Game.h"
 #include "content/islands/NewMapUnit.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/Contract.h"
 #include "engine/input/Input.h"
 #include "engine/json/Csv.h"
 #include "engine/render/Image.h"
@@ -169,6 +171,42 @@ TEST_P(CityMapViewTest, StatScreenOfTheFirstStreet) {
   const engine::Color background{0.16f, 0.20f, 0.30f, 1};
   ExpectPainted(shot, map->stats.statsScreenHeading->gameObject(), background, "the street's name");
   ExpectPainted(shot, map->stats.levelCompletedText->transform()->parent()->gameObject(), background, "the levels");
+}
+
+// The early unlock of the Brazil street at level 20, and a reward popup of
+// the enter sequence over the map.
+TEST_P(CityMapViewTest, MapWithTheEarlyUnlockAndAnEnterSequencePopup) {
+  Global::set_earlyUnlockOffer(true);
+  BuildScene();
+  PlayerExperience::set_PL(20);
+  map->CheckEarlyUnlockCondition(true);
+  Step();
+  ASSERT_TRUE(map->earlyUnlock.earlyUnlock_Icon->activeInHierarchy());
+  EXPECT_EQ(map->earlyUnlock.timerText[0]->text(), "1d:23h");
+  const engine::Color ground{0.45f, 0.72f, 0.52f, 1};
+  engine::Image icon = Shoot("citymap_early_unlock_icon");
+  ExpectPainted(icon, map->earlyUnlock.earlyUnlock_Icon.get(), ground, "the early-unlock icon");
+
+  CitySelectionState::IAP_NonPayer = "$2.99";
+  map->earlyUnlock.earlyUnlock_Icon->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  Step(2);
+  ASSERT_TRUE(map->earlyUnlock.earlyUnlock_UI->activeInHierarchy());
+  EXPECT_EQ(map->earlyUnlock.IAP_AmountText->text(), "$2.99");
+  EXPECT_EQ(map->earlyUnlock.earlyUnlockTotalCoinsReq[0]->text(), std::to_string(Global::unlockCityCoinsRequired[18]));
+  engine::Image popup = Shoot("citymap_early_unlock_popup");
+  ExpectPainted(popup, map->earlyUnlock.IAP_AmountText->gameObject(), viewkit::palette::kBlue, "the price");
+  map->CloseEarlyUnlockPopup(true);
+
+  map->welcomeBackRewardPopUp->transform()->parent()->gameObject()->SetActive(true);
+  map->welcomeBackRewardPopUp->SetActive(true);
+  engine::Image reward = Shoot("citymap_welcome_back");
+  EXPECT_FALSE(contracts::Get<contracts::CityMapLive>().IsAnyPopUpActive()) << "the map is not clear under it";
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  Step();
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  Step();
+  EXPECT_FALSE(map->welcomeBackRewardPopUp->activeInHierarchy()) << "the back key claims it";
+  (void)reward;
 }
 
 TEST_P(CityMapViewTest, TapsOnTheStreetButtonsReachTheMap) {

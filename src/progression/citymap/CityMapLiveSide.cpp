@@ -1,0 +1,423 @@
+// The map's live side: the early unlock of the Brazil street with its
+// countdown and price texts, the queries that tell whether the map is clear,
+// the all-levels check, the back key's full order and the map's answer to
+// contracts::CityMapLive for the screens that reach it from outside.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/mainmenu/MainMenuState.h"
+#include "app/popups/PopUpManager.h"
+#include "contracts/Ads.h"
+#include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/DailyReward.h"
+#include "contracts/LevelReplay.h"
+#include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/Social.h"
+#include "contracts/Store.h"
+#include "contracts/Tutorial.h"
+#include "contracts/events/Carnival.h"
+#include "engine/core/Log.h"
+#include "progression/citymap/CityMapDetail.h"
+#include "progression/citymap/CityMapServices.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+using namespace citymap_detail;
+
+namespace {
+
+constexpr int kBrazil = citymap::kEarlyUnlockStreet;
+// The street whose unlock level opens the early-unlock range.
+constexpr int kEarlyUnlockLowestStreet = 3;
+// The store's products of the early unlock.
+constexpr const char* kEarlyUnlockPayerProduct = "location_purchase_payer";
+constexpr const char* kEarlyUnlockNonPayerProduct = "location_purchase_non_payer";
+constexpr float kCheerDelaySeconds = 0.5f;
+
+bool OnMap() { return CurrentStateID() == StateID::CitySelectionState; }
+
+bool IsLocked(int street) { return !citymap::At(Global::citiesUnlocked, street).value_or(false); }
+
+}  // namespace
+
+// --- Early unlock of the Brazil street ------------------------------------------------------------------------
+
+bool CitySelectionState::IsBetween(int playerCurrentLvl, int minimumLvl, int maximumLvl) {
+  const int low = std::min(minimumLvl, maximumLvl);
+  const int high = std::max(minimumLvl, maximumLvl);
+  return playerCurrentLvl >= low && playerCurrentLvl <= high;
+}
+
+bool CitySelectionState::ConditionCheck() {
+  const auto low = citymap::At(Global::unlockCityExperienceLevel, kEarlyUnlockLowestStreet);
+  const auto high = citymap::At(Global::unlockCityExperienceLevel, kBrazil);
+  if (Global::earlyUnlockOffer() && low && high && IsBetween(PlayerExperience::PL(), *low, *high - 1) &&
+      IsLocked(kBrazil)) {
+    PopUpManager::set_IsEarlyUnlockEnabledForUser(EarlyUnlockPromotionTime());
+    return true;
+  }
+  PopUpManager::set_IsEarlyUnlockEnabledForUser(false);
+  return false;
+}
+
+bool CitySelectionState::EarlyUnlockPromotionTime() {
+  const std::string start = EarlyUnlockStartDate();
+  if (start.empty()) return false;
+  // A start that cannot be read counts from the earliest date: the window is over.
+  euT = MapNow() - Global::ConvertDate(start);
+  return euT.TotalDays() < Global::earlyUnlockEndOffsetDays;
+}
+
+void CitySelectionState::CheckEarlyUnlockCondition(bool enableIcon) {
+  if (!ConditionCheck()) {
+    DisableEarlyUnlockIcon();
+    return;
+  }
+  if (EarlyUnlockStartDate().empty()) {
+    set_EarlyUnlockStartDate(MapNow().ToString());
+    earlyUnlockData.earlyUnlockStartTime = EarlyUnlockStartDate();
+    contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
+  }
+  engine::Log::Info("_____Date.Now " + EarlyUnlockStartDate());
+  if (EarlyUnlockPromotionTime()) {
+    // The window opened with this check: the queue may offer the popup from now on.
+    PopUpManager::set_IsEarlyUnlockEnabledForUser(true);
+    SetShown(earlyUnlock.earlyUnlock_Icon.get(), enableIcon);
+    --Global::earlyUnlockAutoOpenPerSession;
+    StartEarlyUnlockTimer();
+  } else {
+    DisableEarlyUnlockIcon();
+  }
+}
+
+void CitySelectionState::StartEarlyUnlockTimer() {
+  StopEarlyUnlockTimer();
+  earlyUnlockTimer_ = StartCoroutine(EarlyUnlockTimer());
+}
+
+void CitySelectionState::StopEarlyUnlockTimer() {
+  if (earlyUnlockTimer_) StopCoroutine(earlyUnlockTimer_);
+  earlyUnlockTimer_ = engine::Coroutine();
+}
+
+engine::Routine CitySelectionState::EarlyUnlockTimer() {
+  const engine::DateTime end =
+      Global::ConvertDate(EarlyUnlockStartDate()) + engine::TimeSpan::FromDays(Global::earlyUnlockEndOffsetDays);
+  const engine::WaitForSecondsRealtime tick(1.0f);
+  while (true) {
+    remainingTime = end - MapNow();
+    const std::string text = citymap::EarlyUnlockTimerText(remainingTime);
+    for (const auto& label : earlyUnlock.timerText) SetPlainText(label.get(), text);
+    if (remainingTime.Days() < 1 && remainingTime.Hours() < 1 && remainingTime.Minutes() < 1 &&
+        remainingTime.Seconds() < 1) {
+      // This routine ends here; the check must not stop it from inside.
+      earlyUnlockTimer_ = engine::Coroutine();
+      CheckEarlyUnlockCondition(true);
+      co_return;
+    }
+    co_yield tick;
+  }
+}
+
+void CitySelectionState::DisableEarlyUnlockIcon() {
+  StopEarlyUnlockTimer();
+  SetShown(earlyUnlock.earlyUnlock_Icon.get(), false);
+}
+
+void CitySelectionState::OpenEarlyUnlockPopup(bool isSound) {
+  if (OnMap() && Global::cityID != kBrazil) Global::cityID = kBrazil;
+  StopCoroutine("SettingIAP_Amount");
+  StartCoroutine("SettingIAP_Amount", SettingIAP_Amount());
+  engine::Log::Info("calling function");
+  SetShownWithParent(earlyUnlock.earlyUnlock_UI.get(), true);
+  if (OnMap()) SetCurrentCityMapScreen(false, false);
+  if (isSound) {
+    PlayTapSound();
+  } else {
+    Global::PopupCustomAttrib1 = "Early Unlock";
+    Global::PopupCustomAttrib2 = "Brazil Street";
+    contracts::Get<contracts::Analytics>().SendAnalyticsEventForAmazon(contracts::AnalyticsEventName::pop_up);
+  }
+}
+
+engine::Routine CitySelectionState::SettingIAP_Amount() {
+  const std::string coins = std::to_string(citymap::At(Global::unlockCityCoinsRequired, kBrazil).value_or(0));
+  const std::string gems = std::to_string(citymap::At(Global::unlockCityGemsRequired, kBrazil).value_or(0));
+  std::string text = Localization::ReplaceLocalize("EarlyUnlock_Confirm_Description", "$", coins);
+  if (const size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, gems);
+  SetDisplayText(earlyUnlock.conformationPopupText.get(), text);
+
+  // The store fills the price once it knows it; until then the text keeps what it showed.
+  const bool nonPayer = contracts::Get<contracts::Store>().typeOfPayer() == contracts::TypeOfPayer::NonPayer;
+  const std::string& price = nonPayer ? IAP_NonPayer : IAP_Payer;
+  while (price.empty()) co_yield nullptr;
+  SetPlainText(earlyUnlock.IAP_AmountText.get(), price);
+}
+
+void CitySelectionState::CloseEarlyUnlockPopup(bool closeCityMap) {
+  engine::GameObject* popup = earlyUnlock.earlyUnlock_UI.get();
+  SetShown(popup, false);
+  if (!closeCityMap) return;
+  SetShown(ParentOf(popup), false);
+  if (OnMap()) SetCurrentCityMapScreen(true, false);
+}
+
+void CitySelectionState::PurchaseSuccesfullUnlockBrazilStreet() {
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  if (!store.HasValidatedPurchase(kEarlyUnlockPayerProduct) &&
+      !store.HasValidatedPurchase(kEarlyUnlockNonPayerProduct)) {
+    engine::Log::Warning("[EarlyUnlock] The Brazil street stays locked: the store holds no validated purchase of it.");
+    return;
+  }
+  Global::exceptionUnlock = true;
+  Global::purchasedUnlock = true;
+  ClosePurchaseConformationPopup(false);
+  CloseEarlyUnlockPopup(false);
+  // The unlock opens the street it is asked for; the purchase was for the Brazil street alone.
+  Global::cityID = kBrazil;
+  OnClickUnlockCityButton();
+  SetShown(earlyUnlock.congratulation_UI.get(), true);
+  StartCoroutine(CheerAfterEarlyUnlock());
+  PlayerExperience::IncreaseXPForSourceAndSync();
+}
+
+engine::Routine CitySelectionState::CheerAfterEarlyUnlock() {
+  co_yield engine::WaitForSeconds(kCheerDelaySeconds);
+  PlaySfx(SoundState::SFX_CROWD_CHEER);
+  SetShown(earlyUnlock.confetti.get(), true);
+}
+
+// --- Whether the map is clear ------------------------------------------------------------------------------------
+
+bool CitySelectionState::IsAnyPopUpActive() {
+  // A feature that is not in the game shows nothing, so it never holds the map.
+  if (ShownSelf(contracts::Get<contracts::DailyReward>().dailyRewardPopUp())) return false;
+  if (ShownSelf(freshUserGemRewardPopup.get()) || ShownSelf(dataLossRewardPopUp.get())) return false;
+  if (MainMenuState* menu = MainMenuState::instance(); menu && ShownSelf(menu->notificationPopUp.get())) return false;
+  if (ShownSelf(welcomeBackRewardPopUp.get())) return false;
+  if (contracts::Get<contracts::Offers>().IsLTDPopupShown()) return false;
+  if (contracts::Get<contracts::Offers>().IsStarterPackShown()) return false;
+  if (ShownSelf(allLevelsCompletedPopUp.get()) || ShownSelf(newAllLevelsCompletedPopup.get())) return false;
+  return true;
+}
+
+// --- The all-levels popups ------------------------------------------------------------------------------------------
+
+void CitySelectionState::DisableAllLevelComplete() {
+  PlayTapSound();
+  SetShownWithParent(allLevelsCompletedPopUp.get(), false);
+  SetCurrentCityMapScreen(true, false);
+}
+
+void CitySelectionState::OnClickCloseCruiseRoyale() {
+  PlayTapSound();
+  SetShownWithParent(cruiseRoyaleInfoPopUp.get(), false);
+  SetCurrentCityMapScreen(true, false);
+}
+
+void CitySelectionState::DisableCustomerSupportPopup() {
+  PlayTapSound();
+  SetShownWithParent(customerSupportPopup.get(), false);
+  SetCurrentCityMapScreen(true, false);
+}
+
+void CitySelectionState::OnClickClaimWelcomeBackReward() {
+  PlayTapSound();
+  SetShownWithParent(welcomeBackRewardPopUp.get(), false);
+  SetCurrentCityMapScreen(true, false);
+}
+
+void CitySelectionState::SpaceStreetOnBoarding(bool enable) {
+  isSpaceStreetOnBoardingEnabled = enable;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (enable) {
+    tutorial.DisplayInGameOnBoarding(kTapOnSpaceStreetUnlockBtn);
+  } else {
+    tutorial.HideInGameOnBoarding(kTapOnSpaceStreetUnlockBtn);
+    Global::set_IsSpaceStreetTripOnBoardingDone(true);
+  }
+}
+
+// --- The back key's full order ---------------------------------------------------------------------------------------
+
+namespace {
+
+// One case of the order: it closes what it finds and answers whether it did
+// anything, and whether the press is consumed by it.
+enum class BackResult { NotMine, Consumed, Passed };
+
+}  // namespace
+
+bool CitySelectionState::CloseOwnPopupOnBack() {
+  // Answers whether the press was consumed; a close that passes leaves the
+  // press to the later handlers.
+  auto consumed = [](bool shown, auto&& close) {
+    if (!shown) return BackResult::NotMine;
+    close();
+    return BackResult::Consumed;
+  };
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  MainMenuState* menu = MainMenuState::instance();
+
+  const std::function<BackResult()> order[] = {
+      // The account popups answer for themselves first.
+      [&] { return contracts::Get<contracts::CloudSave>().OnBack() ? BackResult::Consumed : BackResult::NotMine; },
+      // The early-unlock popup, its confirmation and its congratulation.
+      [&] {
+        if (!ShownSelf(earlyUnlock.earlyUnlock_UI.get())) return BackResult::NotMine;
+        if (ShownSelf(earlyUnlock.purchaseConformation_UI.get())) {
+          ClosePurchaseConformationPopup(true);
+        } else {
+          CloseEarlyUnlockPopup(true);
+          PlayTapSound();
+        }
+        return BackResult::Consumed;
+      },
+      [&] { return consumed(ShownSelf(earlyUnlock.congratulation_UI.get()), [&] { CloseCongratulationPopup(); }); },
+      // The capped-ad notice closes and lets the press go on.
+      [&] {
+        if (!ShownSelf(ads.NextAdAvailablePopup())) return BackResult::NotMine;
+        ads.DisableCapTVAdPopup();
+        return BackResult::Passed;
+      },
+      [&] { return consumed(social.IsFriendReferPopupShown(), [&] { social.CloseFriendReferPopup(); }); },
+      [&] {
+        if (offers.IsPiggyBankInfoPopUpShown()) {
+          offers.ClosePiggyBankInfoPopUp();
+          return BackResult::Consumed;
+        }
+        return consumed(offers.IsPiggyBankPopUpShown(), [&] { offers.ClosePiggyBankPopUp(); });
+      },
+      [&] {
+        if (!store.MiniStoreExists()) return BackResult::NotMine;
+        if (menu && ShownSelf(menu->notificationPopUp.get())) {
+          menu->DisableNotificationPopUp();
+          return BackResult::Consumed;
+        }
+        return consumed(store.IsMiniStoreShown(), [&] {
+          PlaySfx(SoundState::SFX_BUTTON_TAP);
+          store.DisableMiniStore(false);
+        });
+      },
+      [&] {
+        if (!offers.IsLTDPopupShown()) return BackResult::NotMine;
+        offers.DisableLTDPopup();
+        return BackResult::Consumed;
+      },
+      [&] { return offers.StarterPackOnBack() ? BackResult::Consumed : BackResult::NotMine; },
+      [&] { return consumed(quests.isDailyQuestAnimationPlaying(), [] {}); },
+      [&] { return consumed(ShownSelf(customerSupportPopup.get()), [&] { DisableCustomerSupportPopup(); }); },
+      // The back key claims the welcome-back reward as its button does.
+      [&] { return consumed(ShownSelf(welcomeBackRewardPopUp.get()), [&] { OnClickClaimWelcomeBackReward(); }); },
+      // A playing lesson takes the press as a tap.
+      [&] { return consumed(TutorialPlaying(), [] { Global::isTapped = true; }); },
+      [&] {
+        const bool levelUp =
+            Global::isPlayerLevelUp() ||
+            (menu && (ShownSelf(menu->playerLevelUpScreen.get()) || ShownSelf(menu->newCityUnlockLevelUpScreen.get())));
+        return consumed(levelUp, [&] {
+          PlaySfx(SoundState::SFX_BUTTON_TAP);
+          if (menu) menu->DisableLevelUpScreen();
+        });
+      },
+      [&] { return consumed(ShownSelf(allLevelsCompletedPopUp.get()), [&] { DisableAllLevelComplete(); }); },
+      [&] { return consumed(ShownSelf(newAllLevelsCompletedPopup.get()), [&] { SelectingNextUnlockedCity(); }); },
+      [&] {
+        return consumed(menu && ShownSelf(menu->notificationPopUp.get()), [&] {
+          if (ShownSelf(loadingScreen.get())) SetShown(loadingScreen.get(), false);
+          menu->DisableNotificationPopUp();
+        });
+      },
+      [&] { return consumed(menu && ShownInHierarchy(menu->textPopUp.get()), [&] { menu->DisableTextPopUp(); }); },
+      [&] { return consumed(ShownSelf(stats.levelRewardPopUp.get()), [&] { OnClickCloseHelpPopUp(); }); },
+      [&] { return consumed(ShownSelf(stats.statScreen.get()), [&] { OnClickHideStatButton(); }); },
+      [&] { return consumed(ShownSelf(cityNotUnlockedPopUp.get()), [&] { OnClickCloseCityNotUnlockedPopUp(); }); },
+      [&] {
+        return consumed(ShownSelf(cityUnlockInfoObjects.cityLockedPopUp.get()), [&] {
+          if (isUiFlowOpen) isUiFlowOpen = false;
+          OnClickCloseCityNotUnlockedPopUp();
+        });
+      },
+      // The download popup sets the press's answer itself.
+      [&] {
+        if (!ShownSelf(downloadCityPopup.get())) return BackResult::NotMine;
+        OnBackFromDownloadPopup();
+        return back ? BackResult::Consumed : BackResult::Passed;
+      },
+      [&] { return consumed(ShownSelf(cruiseRoyaleInfoPopUp.get()), [&] { OnClickCloseCruiseRoyale(); }); },
+      [&] { return consumed(ShownInHierarchy(quests.go_UnClaimedQuestUI()), [&] { quests.CloseUnlockedQuestUI(); }); },
+      [&] { return consumed(quests.isUIActive(), [&] { quests.OnBack(); }); },
+      // The community popup comes last.
+      [&] { return social.OnBack() ? BackResult::Consumed : BackResult::NotMine; },
+  };
+  for (const auto& step : order) {
+    const BackResult result = step();
+    if (result == BackResult::Consumed) return true;
+    if (result == BackResult::Passed) return false;
+  }
+  return false;
+}
+
+// --- The map's answer to its contract --------------------------------------------------------------------------------
+
+namespace {
+
+class CityMapLiveSide final : public contracts::CityMapLive {
+ public:
+  explicit CityMapLiveSide(CitySelectionState* map) : map_(map) {}
+
+  bool IsAnyPopUpActive() override { return map_ ? map_->IsAnyPopUpActive() : true; }
+
+  void GetCityIDForEnableChallenge() override { contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge(); }
+
+  bool ConditionCheck() override { return map_ && map_->ConditionCheck(); }
+  bool EarlyUnlockPromotionTime() override { return map_ && map_->EarlyUnlockPromotionTime(); }
+  void CheckEarlyUnlockCondition(bool enableIcon) override {
+    if (auto* m = map_.get()) m->CheckEarlyUnlockCondition(enableIcon);
+  }
+  void StartEarlyUnlockTimer() override {
+    if (auto* m = map_.get()) m->StartEarlyUnlockTimer();
+  }
+  void StopEarlyUnlockTimer() override {
+    if (auto* m = map_.get()) m->StopEarlyUnlockTimer();
+  }
+  void OpenEarlyUnlockPopup(bool isSound) override {
+    if (auto* m = map_.get()) m->OpenEarlyUnlockPopup(isSound);
+  }
+  void CloseEarlyUnlockPopup(bool closeCityMap) override {
+    if (auto* m = map_.get()) m->CloseEarlyUnlockPopup(closeCityMap);
+  }
+  void PurchaseSuccesfullUnlockBrazilStreet() override {
+    if (auto* m = map_.get()) m->PurchaseSuccesfullUnlockBrazilStreet();
+  }
+
+  void OnClickCloseCruiseRoyale() override {
+    if (auto* m = map_.get()) m->OnClickCloseCruiseRoyale();
+  }
+  void SpaceStreetOnBoarding(bool enable) override {
+    if (auto* m = map_.get()) m->SpaceStreetOnBoarding(enable);
+  }
+
+ private:
+  engine::Ref<CitySelectionState> map_;
+};
+
+}  // namespace
+
+namespace citymap_detail {
+
+void InstallLiveSide(CitySelectionState* map, engine::ServiceSet& installed) {
+  installed.Install<contracts::CityMapLive>(std::make_shared<CityMapLiveSide>(map));
+}
+
+}  // namespace citymap_detail
