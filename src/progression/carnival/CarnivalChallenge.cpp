@@ -43,7 +43,6 @@ void Put(std::vector<T>& values, int i, T value) {
   if (i >= 0 && i < static_cast<int>(values.size())) values[static_cast<size_t>(i)] = value;
 }
 
-
 std::string Decimal(double value) {
   std::ostringstream out;
   out << value;
@@ -60,7 +59,8 @@ std::shared_ptr<CarnivalChallenge>& RunInstance() {
 }  // namespace
 
 engine::DateTime Now() {
-  if (auto* session = engine::FindCurrentService<GlobalSessionLink>()) return session->CurrentTimeFromServerViaTimestamp();
+  if (auto* session = engine::FindCurrentService<GlobalSessionLink>())
+    return session->CurrentTimeFromServerViaTimestamp();
   return engine::DateTime::Now();
 }
 
@@ -213,7 +213,8 @@ void CarnivalChallenge::FillDrawList() {
     if (At(Global::isChallangeCompleted, s, false) || !At(Global::citiesUnlocked, s, false)) continue;
     drawList_.push_back(s);
   }
-  for (size_t i = 0; i < drawList_.size(); ++i) Put(Global::randomCitiesChallengeArray, static_cast<int>(i), drawList_[i]);
+  for (size_t i = 0; i < drawList_.size(); ++i)
+    Put(Global::randomCitiesChallengeArray, static_cast<int>(i), drawList_[i]);
 }
 
 void CarnivalChallenge::GetCityIDForEnableChallenge() {
@@ -228,8 +229,7 @@ void CarnivalChallenge::GetCityIDForEnableChallenge() {
     Put(Global::isChallangedtimerEnd, s, false);
     const int64_t start = Global::ChallengeTriggerTime();
     if (start != 0) {
-      Put(Global::notificationDateForChallenge, s,
-          engine::DateTime::FromUnixTimeSeconds(start).ToString(kDateFormat));
+      Put(Global::notificationDateForChallenge, s, engine::DateTime::FromUnixTimeSeconds(start).ToString(kDateFormat));
       Global::SavenotificationDateForChallenge(s);
     }
   };
@@ -343,7 +343,7 @@ BuyIn CarnivalChallenge::Participate() {
   return BuyIn::BoughtIn;
 }
 
-std::optional<Reward> CarnivalChallenge::CheckChallengeCompleted() {
+std::optional<Reward> CarnivalChallenge::PayReward() {
   const int s = Street();
   if (s == -1) return std::nullopt;
   Global::LoadChallangeStarsAchievedPerLevel();

@@ -95,6 +95,15 @@ class CarnivalChallenge : public contracts::Carnival {
   std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return switch_; }
   void SetSwitchRecord(std::optional<contracts::CarnivalSwitchRecord> record) { switch_ = record; }
 
+  // The map's calls: the popup's contents and outcomes are kept for its view
+  // (lastCookOff, lastBuyIn, lastReward).
+  void OnClickCookOffButton(int cityid) override { lastCookOff = OpenCookOff(cityid); }
+  bool OnClickPaticipate() override { return (lastBuyIn = Participate()) == BuyIn::BoughtIn; }
+  void CheckChallengeCompleted() override { lastReward = PayReward(); }
+  std::optional<CookOff> lastCookOff;
+  std::optional<BuyIn> lastBuyIn;
+  std::optional<Reward> lastReward;
+
   // Saved "IsChallengeForCurrentWeekCompleted".
   static bool IsChallengeForCurrentWeekCompleted();
 
@@ -125,7 +134,7 @@ class CarnivalChallenge : public contracts::Carnival {
   BuyIn Participate();
   // On each entry to the map: pays the reward once all challenge levels of
   // the challenge street have stars. Nothing when there is nothing to pay.
-  std::optional<Reward> CheckChallengeCompleted();
+  std::optional<Reward> PayReward();
 
   // The draw list of this run of the app (tests look at it).
   const std::vector<int>& drawList() const { return drawList_; }

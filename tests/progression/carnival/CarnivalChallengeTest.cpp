@@ -1,5 +1,3 @@
-#include "progression/carnival/CarnivalChallenge.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
+#include "progression/carnival/CarnivalChallenge.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -70,8 +69,8 @@ TEST(CarnivalCountdown, TextsAndFillAtFixedRemainders) {
     int64_t remaining;
     const char* text;
   } cases[] = {
-      {23 * 3600 + 59 * 60 + 59, "23h:59m:59s"}, {86400, "01d:00h:00m"},  {2 * 86400 + 5 * 3600 + 7 * 60, "02d:05h:07m"},
-      {5 * 3600 + 4 * 60 + 3, "05h:04m:03s"},    {0, "00h:00m:00s"},       {-30, "00h:00m:00s"},
+      {23 * 3600 + 59 * 60 + 59, "23h:59m:59s"}, {86400, "01d:00h:00m"}, {2 * 86400 + 5 * 3600 + 7 * 60, "02d:05h:07m"},
+      {5 * 3600 + 4 * 60 + 3, "05h:04m:03s"},    {0, "00h:00m:00s"},     {-30, "00h:00m:00s"},
   };
   for (const Case& c : cases) EXPECT_EQ(carnival::CountdownText(c.remaining), c.text) << c.remaining;
   // More than a day left: only the hours, minutes and seconds part fills the bar.
@@ -200,9 +199,9 @@ TEST_F(CarnivalTest, RewardIsPaidOnceAndCompletesTheChallengeStreet) {
   Global::carnivalChallengeRewardMultipierInPercent = 1.25f;
   Wallet(0, 0);
   StarChallenge(0, 14);
-  EXPECT_FALSE(carnival->CheckChallengeCompleted()) << "14 of 15 starred";
+  EXPECT_FALSE(carnival->PayReward()) << "14 of 15 starred";
   StarChallenge(0, 15);
-  const std::optional<carnival::Reward> reward = carnival->CheckChallengeCompleted();
+  const std::optional<carnival::Reward> reward = carnival->PayReward();
   ASSERT_TRUE(reward);
   EXPECT_EQ(reward->coins, 37500);
   EXPECT_EQ(reward->gems, 37) << "cut toward zero";
@@ -217,7 +216,7 @@ TEST_F(CarnivalTest, RewardIsPaidOnceAndCompletesTheChallengeStreet) {
 
   // The same street set again with its stars still in: nothing more is paid.
   Global::set_cityIDForEnableChallenge(0);
-  EXPECT_FALSE(carnival->CheckChallengeCompleted());
+  EXPECT_FALSE(carnival->PayReward());
   EXPECT_EQ(GameManagerWallet::TC(), 37500);
   EXPECT_EQ(Global::cityIDForEnableChallenge(), -1);
 }
