@@ -22,10 +22,10 @@ using citymap_detail::SetPlainText;
 using citymap_detail::SetShown;
 using citymap_detail::SetShownWithParent;
 
-constexpr const char* kCardKeys[] = {"pastaStreet1",    "pizzaStreet1",    "texMexStreet1",   "bakerStreet1",
-                                     "sandwichStreet1", "orientalStreet1", "bbqStreet1",      "breakfastStreet1",
-                                     "waffleStreet1",   "icecreamStreet1", "bubbleteaStreet1", "fishAndChipsStreet1",
-                                     "bratwurststreet1", "tapasStreet1",   "spaceStreet1"};
+constexpr const char* kCardKeys[] = {"pastaStreet1",     "pizzaStreet1",    "texMexStreet1",    "bakerStreet1",
+                                     "sandwichStreet1",  "orientalStreet1", "bbqStreet1",       "breakfastStreet1",
+                                     "waffleStreet1",    "icecreamStreet1", "bubbleteaStreet1", "fishAndChipsStreet1",
+                                     "bratwurststreet1", "tapasStreet1",    "spaceStreet1"};
 
 template <class T>
 T At(const std::vector<T>& values, int i, T fallback) {
@@ -46,9 +46,9 @@ void SetLocalX(engine::Transform* t, float x, float y) {
 
 const std::vector<std::string>& CareerState::cityNames() {
   static const std::vector<std::string> names = {
-      "pasta",  "pizza",  "texMex", "bakers", "sandwich", "oriental", "bbq",    "breakfast",
-      "waffle", "icecream", "bubbletea", "fishAndChips", "bratwurst", "tapas", "Space", "city16",
-      "city17", "city18", "city19", "city20", "city21", "city22", "city23", "city24"};
+      "pasta",  "pizza",    "texMex",    "bakers",       "sandwich",  "oriental", "bbq",    "breakfast",
+      "waffle", "icecream", "bubbletea", "fishAndChips", "bratwurst", "tapas",    "Space",  "city16",
+      "city17", "city18",   "city19",    "city20",       "city21",    "city22",   "city23", "city24"};
   return names;
 }
 
@@ -61,21 +61,35 @@ std::string CareerState::CardNameKey(int street) {
 std::optional<float> CareerState::CardRowX(int s) {
   switch (s) {
     case 0:
-    case 1: return 1100.0f;
-    case 2: return 520.0f;
-    case 3: return 335.0f;
-    case 4: return 145.0f;
-    case 5: return -45.0f;
-    case 6: return 703.0f;
-    case 7: return -430.0f;
-    case 8: return -235.0f;
-    case 9: return -620.0f;
+    case 1:
+      return 1100.0f;
+    case 2:
+      return 520.0f;
+    case 3:
+      return 335.0f;
+    case 4:
+      return 145.0f;
+    case 5:
+      return -45.0f;
+    case 6:
+      return 703.0f;
+    case 7:
+      return -430.0f;
+    case 8:
+      return -235.0f;
+    case 9:
+      return -620.0f;
     case 10:
-    case 11: return -810.0f;
-    case 12: return -900.0f;
-    case 13: return -993.0f;
-    case 14: return -1076.0f;
-    default: return std::nullopt;
+    case 11:
+      return -810.0f;
+    case 12:
+      return -900.0f;
+    case 13:
+      return -993.0f;
+    case 14:
+      return -1076.0f;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -90,15 +104,23 @@ engine::Vector3 CareerState::TruckOffset(int c) {
     case 0:
     case 1:
     case 30:
-    case 40: return {-30, 0, 0};
+    case 40:
+      return {-30, 0, 0};
     case 5:
-    case 10: return {-25, 0, 0};
-    case 7: return {-12, -8, 0};
-    case 15: return {-22, -22, 0};
-    case 20: return {-23.5f, -22.1f, 0};
-    case 25: return {-29, 0, 0};
-    case 35: return {-25, -19, 0};
-    default: return {};
+    case 10:
+      return {-25, 0, 0};
+    case 7:
+      return {-12, -8, 0};
+    case 15:
+      return {-22, -22, 0};
+    case 20:
+      return {-23.5f, -22.1f, 0};
+    case 25:
+      return {-29, 0, 0};
+    case 35:
+      return {-25, -19, 0};
+    default:
+      return {};
   }
 }
 
@@ -218,7 +240,8 @@ void CareerState::SetRuvanePosition(int cityID) {
   const int c = CompletedLevels(cityID);
   if (ruvaneImage) ruvaneImage->rectTransform()->set_sizeDelta({70, cityID == 9 ? 50.0f : 30.0f});
   if (!truck || levelProgressBarPositions.empty()) return;
-  const size_t anchor = static_cast<size_t>(std::clamp(c - 1, 0, static_cast<int>(levelProgressBarPositions.size()) - 1));
+  const size_t anchor =
+      static_cast<size_t>(std::clamp(c - 1, 0, static_cast<int>(levelProgressBarPositions.size()) - 1));
   if (engine::Transform* at = levelProgressBarPositions[anchor].get()) truck->SetParent(at, false);
   truck->set_localPosition(TruckOffset(c));
 }

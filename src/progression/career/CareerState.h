@@ -103,4 +103,3 @@ class CareerState : public MenuState {
   std::string TitleFor(int street) const;
   int selected_ = -1;
 };
-

@@ -311,6 +311,11 @@ CookOff CarnivalChallenge::OpenCookOff(int t) {
   return popup;
 }
 
+void CarnivalChallenge::OnClickCookOffButton(int cityid) {
+  lastCookOff = OpenCookOff(cityid);
+  if (lastCookOff->street != -1 && showCookOff) showCookOff(*lastCookOff);
+}
+
 BuyIn CarnivalChallenge::Participate() {
   if (Street() != -1) Global::cityID = Street();
   const int t = Global::cityID;

@@ -16,6 +16,7 @@
 //     leaves the built-in prices; a row with a negative amount is refused.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,12 +98,14 @@ class CarnivalChallenge : public contracts::Carnival {
 
   // The map's calls: the popup's contents and outcomes are kept for its view
   // (lastCookOff, lastBuyIn, lastReward).
-  void OnClickCookOffButton(int cityid) override { lastCookOff = OpenCookOff(cityid); }
+  void OnClickCookOffButton(int cityid) override;
   bool OnClickPaticipate() override { return (lastBuyIn = Participate()) == BuyIn::BoughtIn; }
   void CheckChallengeCompleted() override { lastReward = PayReward(); }
   std::optional<CookOff> lastCookOff;
   std::optional<BuyIn> lastBuyIn;
   std::optional<Reward> lastReward;
+  // The scene's cook-off popup, while one is built: shows what was opened.
+  std::function<void(const CookOff&)> showCookOff;
 
   // Saved "IsChallengeForCurrentWeekCompleted".
   static bool IsChallengeForCurrentWeekCompleted();

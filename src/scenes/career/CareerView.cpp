@@ -29,13 +29,15 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
 
   // The card row, scrolled sideways by its x.
   engine::ui::RectTransform* viewport = viewkit::Node("StreetCards", viewkit::T(ui), {1280, 300}, {0, 150});
-  engine::ui::RectTransform* grid = viewkit::Node("streetCardGrid", viewkit::T(viewport), {kCards * (kCardWidth + kCardGap), 280});
+  engine::ui::RectTransform* grid =
+      viewkit::Node("streetCardGrid", viewkit::T(viewport), {kCards * (kCardWidth + kCardGap), 280});
   screen->streetCardGrid = viewkit::T(grid);
-  screen->cardGlow = viewkit::T(viewkit::Panel("cardGlow", viewkit::T(grid), {kCardWidth + 16, 276}, {}, palette::kLink));
+  screen->cardGlow =
+      viewkit::T(viewkit::Panel("cardGlow", viewkit::T(grid), {kCardWidth + 16, 276}, {}, palette::kLink));
   for (int i = 0; i < kCards; ++i) {
     const float x = -grid->sizeDelta().x / 2 + (kCardWidth + kCardGap) * (i + 0.5f);
-    engine::ui::Image* card = viewkit::Panel("Card" + std::to_string(i), viewkit::T(grid), {kCardWidth, 260}, {x, 0},
-                                             palette::kPanelLight);
+    engine::ui::Image* card =
+        viewkit::Panel("Card" + std::to_string(i), viewkit::T(grid), {kCardWidth, 260}, {x, 0}, palette::kPanelLight);
     engine::Transform* c = viewkit::T(card);
     CareerCityUI record;
     record.cityCardParent = c;
@@ -54,21 +56,22 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
     screen->careerCityUI.push_back(record);
   }
   for (int d = 0; d < 24; ++d) {
-    engine::ui::Image* dot =
-        viewkit::Panel("Dot" + std::to_string(d), viewkit::T(ui), {12, 12}, {-24 * 11.5f + 24.0f * d, -10}, palette::kLink);
+    engine::ui::Image* dot = viewkit::Panel("Dot" + std::to_string(d), viewkit::T(ui), {12, 12},
+                                            {-24 * 11.5f + 24.0f * d, -10}, palette::kLink);
     screen->scrollBarDots.emplace_back(dot->gameObject());
   }
 
   // The progress bar: forty anchors along a track.
-  screen->levelProgressBarTitle = viewkit::Label("levelProgressBarTitle", viewkit::T(ui), {800, 50}, {0, -70},
-                                                 LabelStyle{34, engine::ui::TextAnchor::MiddleCenter, palette::kText,
-                                                            engine::ui::FontStyle::Bold});
+  screen->levelProgressBarTitle =
+      viewkit::Label("levelProgressBarTitle", viewkit::T(ui), {800, 50}, {0, -70},
+                     LabelStyle{34, engine::ui::TextAnchor::MiddleCenter, palette::kText, engine::ui::FontStyle::Bold});
   engine::ui::RectTransform* bar = viewkit::Node("levelProgressGrid", viewkit::T(ui), {kBarWidth, 120}, {0, -180});
   screen->levelProgressGrid = viewkit::T(bar);
   viewkit::Panel("Track", viewkit::T(bar), {kBarWidth, 16}, {}, palette::kTrack);
   for (int i = 0; i < CareerState::kLevelPositions; ++i) {
     const float x = -kBarWidth / 2 + kBarWidth * (i + 0.5f) / CareerState::kLevelPositions;
-    engine::ui::RectTransform* anchor = viewkit::Node("Level" + std::to_string(i + 1), viewkit::T(bar), {20, 20}, {x, 0});
+    engine::ui::RectTransform* anchor =
+        viewkit::Node("Level" + std::to_string(i + 1), viewkit::T(bar), {20, 20}, {x, 0});
     viewkit::Panel("Mark", viewkit::T(anchor), {6, 16}, {}, palette::kGrey);
     screen->levelProgressBarPositions.emplace_back(viewkit::T(anchor));
   }
@@ -92,8 +95,8 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
   screen->fbLoginPopUp = login.root;
 
   // The invite popup and its button.
-  engine::ui::Button* invite = viewkit::TextButton("InviteButton", viewkit::T(ui), "invite", {220, 60}, {500, -300},
-                                                   palette::kGreen, 24);
+  engine::ui::Button* invite =
+      viewkit::TextButton("InviteButton", viewkit::T(ui), "invite", {220, 60}, {500, -300}, palette::kGreen, 24);
   invite->onClick.AddPersistentListener(screen, &CareerState::OnClickInviteFriends);
   viewkit::Popup invitePopup = viewkit::MakePopup("invitePopUp", viewkit::T(ui), {560, 320});
   engine::Transform* ip = viewkit::T(invitePopup.panel);

@@ -1,8 +1,11 @@
 #include "scenes/carnival/CookOffView.h"
 
+#include <memory>
 #include <string>
 
 #include "app/localisation/Localization.h"
+#include "contracts/Contract.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
@@ -15,10 +18,10 @@ using viewkit::LabelStyle;
 namespace palette = viewkit::palette;
 
 // The street names' keys on the map (CitySelectionState.cityNames).
-const char* const kStreetKeys[] = {"pastaStreet",  "pizzaStreet",   "texMexStreet",    "bakerStreet",
-                                   "sandwichStreet", "orientalStreet", "bbqStreet",     "breakfastStreet",
-                                   "waffleStreet", "icecreamStreet", "bubbleteaStreet", "fishAndChipsStreet",
-                                   "bratwurststreet", "tapasStreet",  "spaceStreet"};
+const char* const kStreetKeys[] = {"pastaStreet",     "pizzaStreet",    "texMexStreet",    "bakerStreet",
+                                   "sandwichStreet",  "orientalStreet", "bbqStreet",       "breakfastStreet",
+                                   "waffleStreet",    "icecreamStreet", "bubbleteaStreet", "fishAndChipsStreet",
+                                   "bratwurststreet", "tapasStreet",    "spaceStreet"};
 
 std::string StreetName(int street) {
   if (street < 0 || street >= static_cast<int>(std::size(kStreetKeys))) return "Street " + std::to_string(street + 1);
@@ -39,8 +42,9 @@ CookOffView BuildCookOffView() {
   viewkit::Popup popup = viewkit::MakePopup("challangeModepopup", viewkit::T(canvas), {860, 560});
   v.root = popup.root;
   engine::Transform* panel = viewkit::T(popup.panel);
-  v.title = viewkit::Label("Title", panel, {700, 60}, {0, 235}, LabelStyle{40, engine::ui::TextAnchor::MiddleCenter,
-                                                                           palette::kLink, engine::ui::FontStyle::Bold});
+  v.title =
+      viewkit::Label("Title", panel, {700, 60}, {0, 235},
+                     LabelStyle{40, engine::ui::TextAnchor::MiddleCenter, palette::kLink, engine::ui::FontStyle::Bold});
   viewkit::Picture("challangeModepopupProducts", panel, "carnival_products", {300, 120}, {0, 140});
 
   viewkit::Panel("CostPlate", panel, {360, 170}, {-200, -10}, palette::kPanelLight);
@@ -56,12 +60,12 @@ CookOffView BuildCookOffView() {
                                           LabelStyle{26, engine::ui::TextAnchor::MiddleLeft, palette::kGreen});
   v.gemRewardMultiplied = viewkit::Label("challengeGemReward_Multiplier", panel, {130, 40}, {330, -50},
                                          LabelStyle{26, engine::ui::TextAnchor::MiddleLeft, palette::kGreen});
-  engine::ui::Image* badge = viewkit::Panel("obj_ExtraRewardOnChallengeParticipate", panel, {120, 56}, {330, 95},
-                                            palette::kOrange);
+  engine::ui::Image* badge =
+      viewkit::Panel("obj_ExtraRewardOnChallengeParticipate", panel, {120, 56}, {330, 95}, palette::kOrange);
   v.bonusBadge = badge->gameObject();
-  v.bonusText = viewkit::Label("txt_ChallengeParticipatePercentageValue", viewkit::T(badge), {120, 56}, {},
-                               LabelStyle{30, engine::ui::TextAnchor::MiddleCenter, palette::kText,
-                                          engine::ui::FontStyle::Bold});
+  v.bonusText =
+      viewkit::Label("txt_ChallengeParticipatePercentageValue", viewkit::T(badge), {120, 56}, {},
+                     LabelStyle{30, engine::ui::TextAnchor::MiddleCenter, palette::kText, engine::ui::FontStyle::Bold});
 
   v.complete15LevelText = viewkit::Label("complete15LevelText", panel, {780, 40}, {0, -120}, LabelStyle{24});
   v.requirementText = viewkit::Label("challangeModeParticipateButtonDisabledText", panel, {780, 40}, {0, -120},
@@ -69,8 +73,8 @@ CookOffView BuildCookOffView() {
   v.countdown = viewkit::Label("TimeText", panel, {300, 40}, {-260, -215}, LabelStyle{28});
   v.participateEnabled = viewkit::TextButton("challangeModeParticipateButtonEnabled", panel, "carnival1", {260, 70},
                                              {120, -215}, palette::kGreen);
-  v.participateDisabled = viewkit::TextButton("challangeModeParticipateButtonDisabled", panel, "carnival1",
-                                              {260, 70}, {120, -215}, palette::kGrey);
+  v.participateDisabled = viewkit::TextButton("challangeModeParticipateButtonDisabled", panel, "carnival1", {260, 70},
+                                              {120, -215}, palette::kGrey);
   v.shortfallText = viewkit::Label("ShortfallText", panel, {780, 36}, {0, -165},
                                    LabelStyle{24, engine::ui::TextAnchor::MiddleCenter, palette::kOrange});
   v.close = viewkit::CloseCross(popup.panel);
@@ -110,7 +114,8 @@ void ShowBuyIn(CookOffView& v, carnival::BuyIn outcome) {
       HideCookOff(v);
       return;
     case carnival::BuyIn::NotEnoughCoins:
-      v.shortfallText->set_text(Localization::Get("notEnoughCoins") + " (" + std::to_string(Global::amountNeeded) + ")");
+      v.shortfallText->set_text(Localization::Get("notEnoughCoins") + " (" + std::to_string(Global::amountNeeded) +
+                                ")");
       return;
     case carnival::BuyIn::NotEnoughGems:
       v.shortfallText->set_text(Localization::Get("notEnoughGems") + " (" + std::to_string(Global::amountNeeded) + ")");
@@ -134,6 +139,16 @@ void WireCookOff(CookOffView& v, carnival::CarnivalChallenge& challenge) {
   });
   v.participateDisabled->onClick.AddListener([] {});
   v.close->onClick.AddListener([view] { HideCookOff(*view); });
+}
+
+void AddCookOffPopup() {
+  auto* challenge = dynamic_cast<carnival::CarnivalChallenge*>(&contracts::Get<contracts::Carnival>());
+  if (!challenge) return;
+  auto view = std::make_shared<CookOffView>(BuildCookOffView());
+  WireCookOff(*view, *challenge);
+  challenge->showCookOff = [view, alive = engine::Ref<engine::GameObject>(view->root)](const carnival::CookOff& popup) {
+    if (alive) ShowCookOff(*view, popup);
+  };
 }
 
 }  // namespace carnivalscene

@@ -52,4 +52,8 @@ void HideCookOff(CookOffView& view);
 // The buy-in and close buttons reach the carnival; the popup follows.
 void WireCookOff(CookOffView& view, carnival::CarnivalChallenge& challenge);
 
+// Builds the popup in the active scene and makes it the one the run's
+// carnival shows when the map opens a cook-off (until the scene goes).
+void AddCookOffPopup();
+
 }  // namespace carnivalscene

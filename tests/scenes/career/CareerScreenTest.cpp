@@ -55,8 +55,8 @@ class CareerScreenTest : public viewtest::ViewTest {
   }
   // The menu scene's host with the map and the career screen.
   void BuildHost() {
-    engine::GameObject* hud = viewkit::Panel("MenuHUD", viewkit::T(viewkit::RootCanvas("HudCanvas", 10)),
-                                             {1280, 60}, {0, 330}, viewkit::palette::kTrack)
+    engine::GameObject* hud = viewkit::Panel("MenuHUD", viewkit::T(viewkit::RootCanvas("HudCanvas", 10)), {1280, 60},
+                                             {0, 330}, viewkit::palette::kTrack)
                                   ->gameObject();
     {
       engine::ConstructionScope scope;

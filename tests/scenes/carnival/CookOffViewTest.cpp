@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "contracts/Contract.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -74,10 +75,11 @@ TEST_F(CookOffViewTest, ThePopupShowsTheStreetsOffer) {
   EXPECT_TRUE(view.participateEnabled->gameObject()->activeInHierarchy());
   EXPECT_FALSE(view.participateDisabled->gameObject()->activeInHierarchy());
   engine::Image shot = Shoot("carnival_cookoff");
-  EXPECT_GT(viewtest::InkIn(shot, viewtest::ImageRect(view.participateEnabled->gameObject()
-                                                          ->GetComponent<engine::ui::RectTransform>()),
-                            viewkit::palette::kPanel),
-            100)
+  EXPECT_GT(
+      viewtest::InkIn(
+          shot, viewtest::ImageRect(view.participateEnabled->gameObject()->GetComponent<engine::ui::RectTransform>()),
+          viewkit::palette::kPanel),
+      100)
       << "the buy-in button is painted";
 
   // Short of gems: the popup stays with the shortfall, nothing taken.
@@ -106,6 +108,21 @@ TEST_F(CookOffViewTest, WithoutTheLevelsTheBuyInIsGreyedWithTheRequirement) {
   EXPECT_NE(view.requirementText->text().find("18"), std::string::npos);
   EXPECT_FALSE(view.bonusBadge->activeInHierarchy()) << "multiplier 1";
   Shoot("carnival_cookoff_requirement");
+}
+
+// The map's carnival badge reaches the popup through the carnival's contract.
+TEST_F(CookOffViewTest, TheMapsCallOpensTheScenesPopup) {
+  carnivalscene::AddCookOffPopup();
+  engine::GameObject* canvas = engine::GameObject::Find(carnivalscene::kCookOffCanvasName);
+  ASSERT_NE(canvas, nullptr);
+  engine::Transform* found = canvas->transform()->Find("challangeModepopup");
+  ASSERT_NE(found, nullptr);
+  engine::GameObject* popup = found->gameObject();
+  EXPECT_FALSE(popup->activeSelf());
+  contracts::Get<contracts::Carnival>().OnClickCookOffButton(0);
+  EXPECT_TRUE(popup->activeSelf());
+  contracts::Get<contracts::Carnival>().OnClickCookOffButton(99);
+  EXPECT_TRUE(popup->activeSelf()) << "no street: nothing changes";
 }
 
 }  // namespace
