@@ -337,6 +337,9 @@ BuyIn CarnivalChallenge::Participate() {
     return BuyIn::NotEnoughGems;
   }
   Put(Global::isChallengeEnabled, t, true);
+  // A new run earns its own reward: the mark of an earlier run on the same
+  // street (the challenges start over once all are done) would withhold it.
+  Put(Global::isChallangeRewardClaimed, t, false);
   Global::SaveChallengeCityDetails();
   GameManagerWallet::set_TC(heldCoins - coins);
   GameManagerWallet::set_TG(heldGems - gems);

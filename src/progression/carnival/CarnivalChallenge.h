@@ -8,7 +8,8 @@
 //
 // Where this differs from the game's first version, on purpose:
 //   - the reward is paid once per run: a street whose reward is marked
-//     claimed is never paid again, even when its completion flags linger;
+//     claimed is never paid again, even when its completion flags linger,
+//     and a new buy-in on the same street clears that mark for its own run;
 //   - fifteen starred challenge levels complete the challenge street, not
 //     the street that happens to be selected on the map;
 //   - an empty draw list chooses no street (logged) instead of failing;

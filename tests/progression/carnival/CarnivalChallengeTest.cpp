@@ -175,7 +175,9 @@ TEST_F(CarnivalTest, BuyInTakesCoinsAndGemsOnlyWhenBothAreHeld) {
     EXPECT_FALSE(Global::isChallengeEnabled[0]);
   }
   Wallet(16500, 14);
+  Global::isChallangeRewardClaimed[0] = true;  // from an earlier run on this street
   EXPECT_EQ(carnival->Participate(), BuyIn::BoughtIn);
+  EXPECT_FALSE(Global::isChallangeRewardClaimed[0]) << "the new run earns its own reward";
   EXPECT_EQ(GameManagerWallet::TC(), 0);
   EXPECT_EQ(GameManagerWallet::TG(), 0);
   EXPECT_TRUE(Global::isChallengeEnabled[0]);
