@@ -17,8 +17,11 @@ level k plays like normal level REQUIRED[street] + k, never orders an item the
 player has not unlocked by then, and every star target is payable.
 
   make_carnival_data.py            rewrite both files (and the served copies)
-  make_carnival_data.py --check    fail when a file is not what the rules give or
-                                   a served copy differs from the packaged file
+  make_carnival_data.py --check    fail when a file (packaged or served) is not what
+                                   the rules give
+
+Both files name their version ("dataVersion") like every packaged data file;
+the served copies hold the same data and say "source": "server".
 """
 
 import argparse
@@ -44,10 +47,20 @@ SERVED_CONFIG = os.path.join(SERVED, "ConfigData", "V_1.0", "CarnivalConfig.txt"
 SERVED_CHALLENGE = os.path.join(SERVED, "LevelData", "V_1.0", "ChallengeModeData.txt")
 
 
-def config_text():
+# Every data file names its version; the packaged copy and the served copy say where they come from.
+DATA_VERSION = "V_1.0"
+
+
+def stamped(record, source):
+    out = {"dataVersion": DATA_VERSION, "source": source}
+    out.update(record)
+    return json.dumps(out, indent=2) + "\n"
+
+
+def config_record():
     rows = [{"cityId": i, "challengeCoinCost": COIN_COST, "challengeGemCost": GEM_COST,
              "challengeCoinRewarded": COIN_REWARD, "challengeGemRewarded": GEM_REWARD} for i in range(STREETS)]
-    return json.dumps({"configData": rows}, indent=2) + "\n"
+    return {"configData": rows}
 
 
 def hosting_streets():
@@ -60,7 +73,7 @@ def challenge_levels(street):
             for k in range(1, CHALLENGE_LEVELS_PER_STREET + 1)]
 
 
-def challenge_text(streets):
+def challenge_record(streets):
     out = {}
     for street in streets:
         for key, n in challenge_levels(street):
@@ -69,7 +82,7 @@ def challenge_text(streets):
             if faults:
                 raise levels.ContentError("the rules make a faulty challenge level:\n  " + "\n  ".join(faults))
             out[key] = [levels.level_object(n, target, time, rows)]
-    return json.dumps(out, indent=2) + "\n"
+    return out
 
 
 def file_faults(path, streets):
@@ -104,26 +117,21 @@ def run(args):
     streets = hosting_streets()
     for street in streets:
         levels.resolve(street, levels.read_game_data(args.game_data, street.prefix))
-    wanted = {CONFIG_FILE: config_text(), CHALLENGE_FILE: challenge_text(streets)}
-    served = {SERVED_CONFIG: CONFIG_FILE, SERVED_CHALLENGE: CHALLENGE_FILE}
+    config, challenge = config_record(), challenge_record(streets)
+    wanted = {CONFIG_FILE: stamped(config, "packaged"), CHALLENGE_FILE: stamped(challenge, "packaged"),
+              SERVED_CONFIG: stamped(config, "server"), SERVED_CHALLENGE: stamped(challenge, "server")}
     if args.check:
-        faults = file_faults(CHALLENGE_FILE, streets)
+        faults = file_faults(CHALLENGE_FILE, streets) + file_faults(SERVED_CHALLENGE, streets)
         for path, text in wanted.items():
             if read(path) != text:
                 faults.append("%s differs from the rules; run make_carnival_data.py" % path)
-        for copy, packaged in served.items():
-            if read(copy) != read(packaged):
-                faults.append("%s is not the same as %s; run make_carnival_data.py" % (copy, packaged))
         if faults:
             raise levels.ContentError("\n  ".join(["the carnival content is not what it should be:"] + faults))
         return
     for path, text in wanted.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
-    for copy, packaged in served.items():
-        os.makedirs(os.path.dirname(copy), exist_ok=True)
-        with open(copy, "w", encoding="utf-8") as f:
-            f.write(wanted[packaged])
 
 
 def main(argv=None):
