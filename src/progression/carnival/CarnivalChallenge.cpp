@@ -51,11 +51,6 @@ std::string Decimal(double value) {
 
 float Multiplier() { return Global::carnivalChallengeRewardMultipierInPercent; }
 
-std::shared_ptr<CarnivalChallenge>& RunInstance() {
-  static std::shared_ptr<CarnivalChallenge> instance;
-  return instance;
-}
-
 }  // namespace
 
 engine::DateTime Now() {
@@ -118,11 +113,8 @@ std::optional<std::vector<contracts::CarnivalConfigRow>> ParseConfig(const std::
 }
 
 std::shared_ptr<CarnivalChallenge> CarnivalChallenge::InstallForRun(engine::Engine& engine) {
-  std::shared_ptr<CarnivalChallenge>& instance = RunInstance();
-  if (!instance) {
-    instance = std::make_shared<CarnivalChallenge>();
-    instance->LoadData();
-  }
+  auto instance = std::make_shared<CarnivalChallenge>();
+  instance->LoadData();
   engine.SetService<contracts::Carnival>(instance);
   return instance;
 }

@@ -83,8 +83,8 @@ struct Reward {
 
 class CarnivalChallenge : public contracts::Carnival {
  public:
-  // Installs one challenge as the carnival's service of the engine for the
-  // whole run and reads its configuration; a second call keeps the first.
+  // Installs a challenge as the carnival's service of the engine for the
+  // whole run (the engine holds it) and reads its configuration.
   static std::shared_ptr<CarnivalChallenge> InstallForRun(engine::Engine& engine);
 
   // --- contracts::Carnival ---

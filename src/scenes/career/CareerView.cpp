@@ -41,12 +41,13 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
     engine::Transform* c = viewkit::T(card);
     CareerCityUI record;
     record.cityCardParent = c;
-    viewkit::Picture("Picture", c, "career_city" + std::to_string(i), {150, 110}, {0, 50});
+    viewkit::Picture("Picture", c, std::string(i < 10 ? "Banner_0" : "Banner_") + std::to_string(i), {150, 110},
+                     {0, 50});
     record.cityName = viewkit::Label("cityName", c, {180, 36}, {0, -25}, LabelStyle{22});
     record.numberOfStarsEarned = viewkit::Label("numberOfStarsEarned", c, {180, 36}, {0, -65}, LabelStyle{24});
     engine::ui::Image* lock = viewkit::Panel("lockImage", c, {kCardWidth, 260}, {}, palette::kDim);
     record.lockImage = lock->gameObject();
-    viewkit::Picture("Padlock", viewkit::T(lock), "lock", {60, 60}, {0, 60});
+    viewkit::Picture("Padlock", viewkit::T(lock), "Icon_Lock", {60, 60}, {0, 60});
     record.lockImageCityName = viewkit::Label("lockImageCityName", viewkit::T(lock), {180, 36}, {0, 0}, LabelStyle{22});
     record.cityLockName = viewkit::Label("cityLockName", viewkit::T(lock), {180, 30}, {0, -40}, LabelStyle{18});
     record.xpRequiredToUnlock = viewkit::Label("xpRequiredToUnlock", viewkit::T(lock), {180, 36}, {0, -85},
@@ -75,7 +76,7 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
     viewkit::Panel("Mark", viewkit::T(anchor), {6, 16}, {}, palette::kGrey);
     screen->levelProgressBarPositions.emplace_back(viewkit::T(anchor));
   }
-  engine::ui::Image* truckPicture = viewkit::Picture("truck", viewkit::T(bar), "career_truck", {70, 30}, {0, 30});
+  engine::ui::Image* truckPicture = viewkit::Picture("truck", viewkit::T(bar), "LevelMap_Truck", {70, 30}, {0, 30});
   screen->truck = viewkit::T(truckPicture);
   screen->ruvaneImage = truckPicture;
 
@@ -83,11 +84,11 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
   viewkit::Popup login = viewkit::MakePopup("fbLoginPopUp", viewkit::T(ui), {620, 360});
   engine::Transform* lp = viewkit::T(login.panel);
   viewkit::LocalisedLabel("Heading", lp, "fbLoginSaveData", {560, 60}, {0, 120});
-  viewkit::Picture("CoinIcon", lp, "coin_icon", {44, 44}, {-150, 30});
+  viewkit::Picture("CoinIcon", lp, "CoinIcon", {44, 44}, {-150, 30});
   screen->fbLoginCoins = viewkit::Label("fbLoginCoins", lp, {140, 44}, {-60, 30});
-  viewkit::Picture("GemIcon", lp, "gem_icon", {44, 44}, {60, 30});
+  viewkit::Picture("GemIcon", lp, "GemIcon", {44, 44}, {60, 30});
   screen->fbLoginGems = viewkit::Label("fbLoginGems", lp, {140, 44}, {150, 30});
-  screen->fBLoginPopUpGift = viewkit::Picture("fBLoginPopUpGift", lp, "gift", {80, 80}, {220, -110})->gameObject();
+  screen->fBLoginPopUpGift = viewkit::Picture("fBLoginPopUpGift", lp, "GiftBox", {80, 80}, {220, -110})->gameObject();
   engine::ui::Button* loginButton =
       viewkit::TextButton("LoginButton", lp, "facebook", {260, 70}, {-45, -110}, palette::kBlue);
   screen->fBLoginPopUpLoginButtonPos = viewkit::T(loginButton);

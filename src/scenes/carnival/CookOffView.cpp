@@ -45,17 +45,17 @@ CookOffView BuildCookOffView() {
   v.title =
       viewkit::Label("Title", panel, {700, 60}, {0, 235},
                      LabelStyle{40, engine::ui::TextAnchor::MiddleCenter, palette::kLink, engine::ui::FontStyle::Bold});
-  viewkit::Picture("challangeModepopupProducts", panel, "carnival_products", {300, 120}, {0, 140});
+  viewkit::Picture("challangeModepopupProducts", panel, "Header_Carnival", {300, 120}, {0, 140});
 
   viewkit::Panel("CostPlate", panel, {360, 170}, {-200, -10}, palette::kPanelLight);
   viewkit::LocalisedLabel("CostHeading", panel, "carnival1", {340, 40}, {-200, 50});
-  v.coinCost = Amount("coincost", panel, "coin_icon", {-200, 0});
-  v.gemCost = Amount("gemcost", panel, "gem_icon", {-200, -50});
+  v.coinCost = Amount("coincost", panel, "CoinIcon", {-200, 0});
+  v.gemCost = Amount("gemcost", panel, "GemIcon", {-200, -50});
 
   viewkit::Panel("RewardPlate", panel, {360, 170}, {200, -10}, palette::kPanelLight);
   viewkit::LocalisedLabel("RewardHeading", panel, "challenge1", {340, 40}, {200, 50});
-  v.coinReward = Amount("coinreward", panel, "coin_icon", {160, 0});
-  v.gemReward = Amount("gemreward", panel, "gem_icon", {160, -50});
+  v.coinReward = Amount("coinreward", panel, "CoinIcon", {160, 0});
+  v.gemReward = Amount("gemreward", panel, "GemIcon", {160, -50});
   v.coinRewardMultiplied = viewkit::Label("challengeCoinReward_Multiplier", panel, {130, 40}, {330, 0},
                                           LabelStyle{26, engine::ui::TextAnchor::MiddleLeft, palette::kGreen});
   v.gemRewardMultiplied = viewkit::Label("challengeGemReward_Multiplier", panel, {130, 40}, {330, -50},
