@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
+#include "progression/carnival/CarnivalChallenge.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 
 namespace program {
@@ -55,7 +56,8 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::MergeEvent>(engine);
   // Until the party-bus sheet handler exists, each read of the sheet still moves the loading scene on.
   StandIn<contracts::PartyBus, startup::PartyBusSheetStandIn>(engine);
-  StandIn<contracts::Carnival>(engine);
+  // The carnival serves itself for the whole run.
+  carnival::CarnivalChallenge::InstallForRun(engine);
   StandIn<contracts::Festival>(engine);
   StandIn<contracts::HolidayEvents>(engine);
   StandIn<contracts::EventWindows>(engine);

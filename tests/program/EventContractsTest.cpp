@@ -56,7 +56,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"festival takes the back key", Get<contracts::Festival>().OnBack(), false},
       {"festival juke-box booster", Get<contracts::Festival>().jukeBoxBooster(), false},
       {"carnival record arrived", Get<contracts::Carnival>().carnivalFirebaseData().has_value(), false},
-      {"carnival configuration row", Get<contracts::Carnival>().GetConfigDatum(0).has_value(), false},
   };
   for (const auto& row : rows) EXPECT_EQ(row.answer, row.expected) << row.what;
 
@@ -113,6 +112,21 @@ TEST_F(EventContractsTest, AnInstalledMasterServesUntilItGoes) {
   EXPECT_FALSE(Get<contracts::SuperChef>().HasMaster()) << "the other chef event keeps its own answer";
   engine_.RemoveService<contracts::PelbinEvent>();
   EXPECT_FALSE(Get<contracts::PelbinEvent>().HasMaster());
+}
+
+}  // namespace
+
+namespace {
+
+// The carnival is built: the program's registration makes it the carnival's
+// service, with the packaged configuration, and the map's calls reach it.
+TEST_F(EventContractsTest, TheCarnivalIsServedByTheBuiltChallenge) {
+  ASSERT_TRUE(contracts::Served<contracts::Carnival>());
+  contracts::Carnival& carnival = Get<contracts::Carnival>();
+  const std::optional<contracts::CarnivalConfigRow> row = carnival.GetConfigDatum(0);
+  ASSERT_TRUE(row) << "the packaged configuration is read";
+  EXPECT_EQ(row->challengeCoinCost, 16500);
+  EXPECT_FALSE(carnival.OnClickPaticipate()) << "a new player holds neither the levels nor the coins";
 }
 
 }  // namespace

@@ -278,9 +278,10 @@ def draw_order(rng, unlocked, count, must_have=None):
     return [i.product_id for i in order]
 
 
-def make_level(street, n):
-    """Level n (from 1) of the street: (target, time, rows)."""
-    rng = random.Random("tarvello-level-%d-%d" % (street.index, n))
+def make_level(street, n, seed="tarvello-level"):
+    """Level n (from 1) of the street: (target, time, rows). Another seed
+    draws other orders under the same rules."""
+    rng = random.Random("%s-%d-%d" % (seed, street.index, n))
     unlocked = orderable(street, n)
     new_items = [i for i in unlocked if i.unlock_level == n]
 

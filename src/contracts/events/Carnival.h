@@ -35,6 +35,13 @@ class Carnival {
   // Picks the street whose challenge the next week enables.
   virtual void GetCityIDForEnableChallenge() {}
   virtual void set_IsChallengeForCurrentWeekCompleted(bool value) {}
+  // The cook-off popup of a street (its badge, the shortcut, the automatic
+  // participation popup); nothing opens without the feature.
+  virtual void OnClickCookOffButton(int cityid) {}
+  // The cook-off popup's buy-in; false when nothing was bought.
+  virtual bool OnClickPaticipate() { return false; }
+  // On each entry to the map: the reward once all challenge levels have stars.
+  virtual void CheckChallengeCompleted() {}
 
   // --- On the level map (LevelSelection) ---
   // The challenge's completion particles.

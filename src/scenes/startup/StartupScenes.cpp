@@ -25,6 +25,8 @@
 #include "platform/android/AndroidNative.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "scenes/career/CareerView.h"
+#include "scenes/carnival/CookOffView.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
@@ -319,6 +321,10 @@ void BuildMainMenuScene() {
   host->states.emplace_back(mapscene::AddLevelMap(hostObject, m.menuHUD));
   // The exterior upgrade screen, opened from the level map, the city map and the result.
   host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject));
+  // The career screen, opened from the city map; it hides the menu HUD while shown.
+  host->states.emplace_back(careerscene::AddCareerScreen(hostObject, m.menuHUD));
+  // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
+  carnivalscene::AddCookOffPopup();
   if (m.playButton)
     m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
       if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));

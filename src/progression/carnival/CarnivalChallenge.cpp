@@ -1,0 +1,386 @@
+#include "progression/carnival/CarnivalChallenge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <sstream>
+
+#include "contracts/Contract.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "core/storage/BasicUtilities.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/global/GlobalLinks.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace carnival {
+
+namespace {
+
+constexpr const char* kLogTag = "[Carnival]";
+constexpr const char* kWeekDoneKey = "IsChallengeForCurrentWeekCompleted";
+constexpr const char* kParticipationSurfacedKey = "IscarnivalParticipationPopupSurfaced";
+// The streets that can host the challenge, in map order.
+constexpr int kEligible[] = {0, 1, 6, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 15, 16};
+// The last street the completion count looks at (totalCitiesImplementedForChallengeMode).
+constexpr int kLastChallengeStreet = 16;
+// Below this player level no street is chosen.
+constexpr int kLeastPlayerLevel = 3;
+// The one invariant form of the dates this feature stores.
+constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
+
+template <class T>
+T At(const std::vector<T>& values, int i, T fallback) {
+  return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<size_t>(i)] : fallback;
+}
+template <class T>
+void Put(std::vector<T>& values, int i, T value) {
+  if (i >= 0 && i < static_cast<int>(values.size())) values[static_cast<size_t>(i)] = value;
+}
+
+std::string Decimal(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+float Multiplier() { return Global::carnivalChallengeRewardMultipierInPercent; }
+
+}  // namespace
+
+engine::DateTime Now() {
+  if (auto* session = engine::FindCurrentService<GlobalSessionLink>())
+    return session->CurrentTimeFromServerViaTimestamp();
+  return engine::DateTime::Now();
+}
+
+std::string CountdownText(int64_t remaining) {
+  if (remaining < 0) remaining = 0;
+  const int64_t days = remaining / 86400;
+  const int64_t hours = remaining % 86400 / 3600;
+  const int64_t minutes = remaining % 3600 / 60;
+  const int64_t seconds = remaining % 60;
+  char text[32];
+  if (days < 1) {
+    std::snprintf(text, sizeof text, "%02lldh:%02lldm:%02llds", static_cast<long long>(hours),
+                  static_cast<long long>(minutes), static_cast<long long>(seconds));
+  } else {
+    std::snprintf(text, sizeof text, "%02lldd:%02lldh:%02lldm", static_cast<long long>(days),
+                  static_cast<long long>(hours), static_cast<long long>(minutes));
+  }
+  return text;
+}
+
+float CountdownFill(int64_t remaining, int64_t length) {
+  if (length <= 0) return 0.0f;
+  if (remaining < 0) remaining = 0;
+  return static_cast<float>(remaining % 86400) / static_cast<float>(length);
+}
+
+std::optional<std::vector<contracts::CarnivalConfigRow>> ParseConfig(const std::string& text, std::string* error) {
+  engine::JsonNode root;
+  std::string why;
+  if (!engine::JsonNode::TryParse(text, root, &why) || !root.IsObject()) {
+    if (error) *error = "not a JSON object" + (why.empty() ? std::string() : " (" + why + ")");
+    return std::nullopt;
+  }
+  const engine::JsonNode* list = root.Find("configData");
+  if (!list || !list->IsArray()) {
+    if (error) *error = "no \"configData\" list";
+    return std::nullopt;
+  }
+  std::vector<contracts::CarnivalConfigRow> rows;
+  for (size_t i = 0; i < list->Count(); ++i) {
+    const engine::JsonNode& row = (*list)[i];
+    const char* fields[] = {"challengeCoinCost", "challengeGemCost", "challengeCoinRewarded", "challengeGemRewarded"};
+    int values[4] = {};
+    for (int f = 0; f < 4; ++f) {
+      const engine::JsonNode* value = row.IsObject() ? row.Find(fields[f]) : nullptr;
+      if (!value || !value->IsNumber() || value->AsInt() < 0) {
+        if (error) *error = "row " + std::to_string(i) + " has no whole amount \"" + fields[f] + "\" of 0 or more";
+        return std::nullopt;
+      }
+      values[f] = value->AsInt();
+    }
+    rows.push_back({values[0], values[1], values[2], values[3]});
+  }
+  return rows;
+}
+
+std::shared_ptr<CarnivalChallenge> CarnivalChallenge::InstallForRun(engine::Engine& engine) {
+  auto instance = std::make_shared<CarnivalChallenge>();
+  instance->LoadData();
+  engine.SetService<contracts::Carnival>(instance);
+  return instance;
+}
+
+// --- Configuration ----------------------------------------------------------------------------------
+
+void CarnivalChallenge::LoadData() {
+  const std::string text = Utilities::BasicUtilities::ReadTextFile(kConfigFile, true);
+  if (text.empty()) {
+    engine::Log::Error(std::string(kLogTag) + " \"" + kConfigFile + "\" is missing or empty; the built-in prices stay");
+    return;
+  }
+  LoadConfigText(text);
+}
+
+bool CarnivalChallenge::LoadConfigText(const std::string& text) {
+  std::string error;
+  std::optional<std::vector<contracts::CarnivalConfigRow>> rows = ParseConfig(text, &error);
+  if (!rows) {
+    engine::Log::Error(std::string(kLogTag) + " the carnival configuration is not readable: " + error +
+                       "; the prices stay as they were");
+    return false;
+  }
+  rows_ = std::move(*rows);
+  return true;
+}
+
+std::optional<contracts::CarnivalConfigRow> CarnivalChallenge::GetConfigDatum(int index) {
+  if (rows_.empty()) return std::nullopt;
+  if (index < 0 || index >= static_cast<int>(rows_.size())) {
+    engine::Log::Error("Error CarnivalConfigData -> Array Index " + std::to_string(index) +
+                       " is greater that the length " + std::to_string(rows_.size()));
+    return std::nullopt;
+  }
+  return rows_[static_cast<size_t>(index)];
+}
+
+// --- Run state ------------------------------------------------------------------------------------------
+
+bool CarnivalChallenge::IsChallengeForCurrentWeekCompleted() {
+  return engine::PlayerPrefs::GetInt(kWeekDoneKey, 0) == 1;
+}
+
+void CarnivalChallenge::set_IsChallengeForCurrentWeekCompleted(bool value) {
+  engine::PlayerPrefs::SetInt(kWeekDoneKey, value ? 1 : 0);
+}
+
+int CarnivalChallenge::Street() {
+  const int s = Global::cityIDForEnableChallenge();
+  return s >= 0 && s < kStreets ? s : -1;
+}
+
+bool CarnivalChallenge::IsOpenNotEntered(int street) {
+  return At(Global::isChallangeUnlocked, street, false) && !At(Global::isChallengeEnabled, street, false);
+}
+
+int CarnivalChallenge::StarredChallengeLevels(int street) {
+  int count = 0;
+  while (count < kChallengeLevelsPerStreet &&
+         At(Global::starsAchievedPerChallangeLevel, street * kChallengeLevelsPerStreet + count, 0) > 0)
+    ++count;
+  return count;
+}
+
+int CarnivalChallenge::ClearedLevels(int street) {
+  int count = 0;
+  while (count < kLevelsPerStreet && At(Global::starsAchievedPerLevel, street * kLevelsPerStreet + count, 0) > 0)
+    ++count;
+  return count;
+}
+
+std::string CarnivalChallenge::CountdownNow() {
+  const int64_t start = Global::ChallengeTriggerTime();
+  const int64_t end = Global::ChallengeEndTime();
+  if (start == 0 || end <= start) return {};
+  const int64_t elapsed = Now().ToUnixTimeSeconds() - start;
+  return CountdownText(end - start - elapsed);
+}
+
+// --- The choice of the challenge street -----------------------------------------------------------------
+
+void CarnivalChallenge::FillDrawList() {
+  std::vector<int> order(std::begin(kEligible), std::end(kEligible));
+  std::shuffle(order.begin(), order.end(), std::mt19937(std::random_device{}()));
+  listFilled_ = true;
+  drawList_.clear();
+  for (int s : order) {
+    if (At(Global::isChallangeCompleted, s, false) || !At(Global::citiesUnlocked, s, false)) continue;
+    drawList_.push_back(s);
+  }
+  for (size_t i = 0; i < drawList_.size(); ++i)
+    Put(Global::randomCitiesChallengeArray, static_cast<int>(i), drawList_[i]);
+}
+
+void CarnivalChallenge::GetCityIDForEnableChallenge() {
+  if (!Global::isCarnivalChallengeOn() || contracts::Get<contracts::SeasonalEvent>().isConflictsWithChallenge() ||
+      IsChallengeForCurrentWeekCompleted())
+    return;
+  if (PlayerExperience::PL() < kLeastPlayerLevel) return;
+  if (Street() != -1) return;
+
+  auto choose = [](int s) {
+    Global::set_cityIDForEnableChallenge(s);
+    Put(Global::isChallangedtimerEnd, s, false);
+    const int64_t start = Global::ChallengeTriggerTime();
+    if (start != 0) {
+      Put(Global::notificationDateForChallenge, s, engine::DateTime::FromUnixTimeSeconds(start).ToString(kDateFormat));
+      Global::SavenotificationDateForChallenge(s);
+    }
+  };
+
+  for (size_t p = 0; p < newChallengeCityList.size(); ++p) {
+    if (At(Global::isChallengeShownForNewCity, static_cast<int>(p), true)) continue;
+    const int s = newChallengeCityList[p];
+    Put(Global::isChallengeShownForNewCity, static_cast<int>(p), true);
+    newChallengeCityList.erase(newChallengeCityList.begin() + static_cast<std::ptrdiff_t>(p));
+    choose(s);
+    return;
+  }
+
+  // Every unlocked street done once: the challenges start over.
+  if (!Global::IsAllChallengeCompleteOnce()) {
+    int unlocked = 0, completed = 0;
+    for (int s : kEligible) unlocked += At(Global::citiesUnlocked, s, false) ? 1 : 0;
+    for (int s = 0; s <= kLastChallengeStreet; ++s) completed += At(Global::isChallangeCompleted, s, false) ? 1 : 0;
+    if (completed == unlocked) Global::set_IsAllChallengeCompleteOnce(true);
+  }
+  if (Global::IsAllChallengeCompleteOnce()) {
+    std::fill(Global::isChallangeCompleted.begin(), Global::isChallangeCompleted.end(), false);
+    std::fill(Global::latestChallangeLevelUnlocked.begin(), Global::latestChallangeLevelUnlocked.end(), 1);
+    std::fill(Global::starsAchievedPerChallangeLevel.begin(), Global::starsAchievedPerChallangeLevel.end(), 0);
+    Global::SaveChallangeStarsAchievedPerLevel();
+    Global::SaveChallengeCityDetails();
+    listFilled_ = false;
+  }
+
+  if (!listFilled_) {
+    Global::set_UniqueIndexForRandomChallenge(0);
+    FillDrawList();
+  }
+  if (drawList_.empty()) {
+    engine::Log::Warning(std::string(kLogTag) + " no unlocked street can host the challenge; none is chosen");
+    return;
+  }
+  std::mt19937 rng(std::random_device{}());
+  const int n = static_cast<int>(drawList_.size());
+  int at = std::uniform_int_distribution<int>(0, n - 1)(rng);
+  while (n > 1 && drawList_[static_cast<size_t>(at)] == Global::preCityIDForEnableChallenge)
+    at = std::uniform_int_distribution<int>(0, n - 1)(rng);
+  Global::set_UniqueIndexForRandomChallenge(at);
+  choose(drawList_[static_cast<size_t>(at)]);
+}
+
+// --- The cook-off popup, the buy-in and the reward ------------------------------------------------------------
+
+CookOff CarnivalChallenge::OpenCookOff(int t) {
+  CookOff popup;
+  if (t < 0 || t >= kStreets) {
+    engine::Log::Error(std::string(kLogTag) + " no cook-off for street " + std::to_string(t));
+    return popup;
+  }
+  const float m = Multiplier();
+  popup.street = t;
+  Global::cityID = t;
+  popup.bonusBadgeShown = m > 1.0f;
+  popup.coinCost = std::to_string(At(Global::challengeCoinCost, t, 0));
+  popup.gemCost = std::to_string(At(Global::challengeGemCost, t, 0));
+  const int coinReward = At(Global::challengeCoinRewarded, t, 0);
+  const int gemReward = At(Global::challengeGemRewarded, t, 0);
+  popup.coinReward = std::to_string(coinReward);
+  popup.gemReward = std::to_string(gemReward);
+  popup.coinRewardMultiplied = Decimal(static_cast<double>(m) * coinReward);
+  popup.gemRewardMultiplied = Decimal(static_cast<double>(m) * gemReward);
+  popup.complete15LevelTextShown = m <= 1.0f;
+  if (m > 1.0f) {
+    const int percent = static_cast<int>(std::lround(static_cast<double>(m) * 100.0)) % 100;
+    popup.bonusText = "+" + std::to_string(percent) + "%";
+  }
+
+  popup.levelsCleared = ClearedLevels(t);
+  Put(Global::latestLevelUnlocked, t, popup.levelsCleared + 1);
+  engine::PlayerPrefs::SetInt("latestLevelUnlocked" + std::to_string(t), Global::Shuffle(popup.levelsCleared + 1));
+  popup.requiredLevels = At(Global::Lfirebase_allproductUnlockedIncity, t, 0);
+  popup.participateEnabled = popup.requiredLevels < popup.levelsCleared + 1;
+  popup.countdown = CountdownNow();
+  return popup;
+}
+
+void CarnivalChallenge::OnClickCookOffButton(int cityid) {
+  lastCookOff = OpenCookOff(cityid);
+  if (lastCookOff->street != -1 && showCookOff) showCookOff(*lastCookOff);
+}
+
+BuyIn CarnivalChallenge::Participate() {
+  if (Street() != -1) Global::cityID = Street();
+  const int t = Global::cityID;
+  if (t < 0 || t >= kStreets) return BuyIn::NoStreet;
+  const int coins = At(Global::challengeCoinCost, t, 0);
+  const int gems = At(Global::challengeGemCost, t, 0);
+  const bool requirement = At(Global::Lfirebase_allproductUnlockedIncity, t, 0) < ClearedLevels(t) + 1;
+  if (!requirement) return BuyIn::RequirementNotMet;
+  const int heldCoins = GameManagerWallet::TC();
+  const int heldGems = GameManagerWallet::TG();
+  if (heldCoins < coins) {
+    Global::packType = PackType::CoinsPack;
+    Global::amountNeeded = coins - heldCoins;
+    return BuyIn::NotEnoughCoins;
+  }
+  if (heldGems < gems) {
+    Global::packType = PackType::GemsPack;
+    Global::amountNeeded = gems - heldGems;
+    return BuyIn::NotEnoughGems;
+  }
+  Put(Global::isChallengeEnabled, t, true);
+  // A new run earns its own reward: the mark of an earlier run on the same
+  // street (the challenges start over once all are done) would withhold it.
+  Put(Global::isChallangeRewardClaimed, t, false);
+  Global::SaveChallengeCityDetails();
+  GameManagerWallet::set_TC(heldCoins - coins);
+  GameManagerWallet::set_TG(heldGems - gems);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
+  Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
+  engine::PlayerPrefs::Save();
+  engine::Log::Info("<color=green> Carnival Started</color>");
+  return BuyIn::BoughtIn;
+}
+
+std::optional<Reward> CarnivalChallenge::PayReward() {
+  const int s = Street();
+  if (s == -1) return std::nullopt;
+  Global::LoadChallangeStarsAchievedPerLevel();
+  const bool allStarred = StarredChallengeLevels(s) >= kChallengeLevelsPerStreet;
+  if (!allStarred && !At(Global::isChallangeCompleted, s, false)) return std::nullopt;
+  if (At(Global::isChallangeRewardClaimed, s, false) && !At(Global::isChallengeEnabled, s, false)) {
+    // Paid already: only the run is closed.
+    Global::set_cityIDForEnableChallenge(-1);
+    return std::nullopt;
+  }
+
+  const double m = Multiplier();
+  Reward reward;
+  reward.street = s;
+  const double coins = m * At(Global::challengeCoinRewarded, s, 0);
+  const double gems = m * At(Global::challengeGemRewarded, s, 0);
+  reward.coins = static_cast<int>(coins);
+  reward.gems = static_cast<int>(gems);
+  reward.coinText = Decimal(coins);
+  reward.gemText = Decimal(gems);
+
+  // The run is marked paid and closed before the wallet grows, so a process
+  // killed in between never pays twice.
+  Put(Global::isChallangeCompleted, s, true);
+  Put(Global::isChallengeEnabled, s, false);
+  Put(Global::isChallangeUnlocked, s, false);
+  Put(Global::isChallangeRewardClaimed, s, true);
+  Global::SaveChallengeCityDetails();
+  set_IsChallengeForCurrentWeekCompleted(true);
+  engine::PlayerPrefs::SetInt(kParticipationSurfacedKey, 0);
+  Global::set_cityIDForEnableChallenge(-1);
+  Global::set_challengeCountForAnalytics(Global::challengeCountForAnalytics() + 1);
+  GameManagerWallet::set_TC(GameManagerWallet::TC() + reward.coins);
+  GameManagerWallet::set_TG(GameManagerWallet::TG() + reward.gems);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  engine::PlayerPrefs::Save();
+  return reward;
+}
+
+}  // namespace carnival

@@ -1,0 +1,156 @@
+#pragma once
+// The weekly carnival challenge, served as contracts::Carnival for the whole
+// run (InstallForRun). It keeps the carnival configuration (one row of costs
+// and rewards per street, read from "Carnival/CarnivalConfig"), chooses the
+// challenge street, writes the countdown texts and fills the cook-off popup,
+// takes the buy-in and pays the reward. Its state is the saved state of
+// Global, so a run survives restarts; the map's views only show what it says.
+//
+// Where this differs from the game's first version, on purpose:
+//   - the reward is paid once per run: a street whose reward is marked
+//     claimed is never paid again, even when its completion flags linger,
+//     and a new buy-in on the same street clears that mark for its own run;
+//   - fifteen starred challenge levels complete the challenge street, not
+//     the street that happens to be selected on the map;
+//   - an empty draw list chooses no street (logged) instead of failing;
+//   - a configuration file that is missing or not readable is logged and
+//     leaves the built-in prices; a row with a negative amount is refused.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/events/Carnival.h"
+#include "engine/text/DateTime.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace carnival {
+
+inline constexpr int kChallengeLevelsPerStreet = 15;
+inline constexpr int kStreets = 24;
+inline constexpr int kLevelsPerStreet = 40;
+inline constexpr const char* kConfigFile = "Carnival/CarnivalConfig";
+
+// The one clock of the carnival: the server time when the session handler
+// has it, the device clock otherwise.
+engine::DateTime Now();
+
+// The countdown's text for a remaining time in seconds: "05h:04m:03s" below a
+// day, "01d:00h:00m" from a day on; nothing left reads "00h:00m:00s".
+std::string CountdownText(int64_t remainingSeconds);
+// The countdown bar's fill: the hours, minutes and seconds part of the
+// remaining time (whole days left out) over the run's length; 0 for a run of
+// no length.
+float CountdownFill(int64_t remainingSeconds, int64_t lengthSeconds);
+
+// The rows of a carnival configuration text ({"configData": [{...}, ...]});
+// nothing, with the reason in *error, when it is not one.
+std::optional<std::vector<contracts::CarnivalConfigRow>> ParseConfig(const std::string& text, std::string* error);
+
+// What the cook-off popup of a street shows.
+struct CookOff {
+  int street = -1;
+  std::string coinCost, gemCost, coinReward, gemReward;
+  // The rewards after the multiplier, in decimals ("37.5").
+  std::string coinRewardMultiplied, gemRewardMultiplied;
+  bool bonusBadgeShown = false;
+  std::string bonusText;  // "+25%"
+  bool complete15LevelTextShown = false;
+  // The buy-in button is open: enough levels of the street are cleared.
+  bool participateEnabled = false;
+  int requiredLevels = 0;
+  // Levels of the street cleared in a row from the first.
+  int levelsCleared = 0;
+  std::string countdown;
+};
+
+enum class BuyIn { BoughtIn, NoStreet, RequirementNotMet, NotEnoughCoins, NotEnoughGems };
+
+// The reward paid by CheckChallengeCompleted.
+struct Reward {
+  int street = -1;
+  int coins = 0;
+  int gems = 0;
+  // The texts of the reward popup (the multiplied amounts in decimals).
+  std::string coinText, gemText;
+};
+
+class CarnivalChallenge : public contracts::Carnival {
+ public:
+  // Installs a challenge as the carnival's service of the engine for the
+  // whole run (the engine holds it) and reads its configuration.
+  static std::shared_ptr<CarnivalChallenge> InstallForRun(engine::Engine& engine);
+
+  // --- contracts::Carnival ---
+  std::optional<contracts::CarnivalConfigRow> GetConfigDatum(int index) override;
+  void LoadData() override;
+  void GetCityIDForEnableChallenge() override;
+  void set_IsChallengeForCurrentWeekCompleted(bool value) override;
+  // The remote switch (enableFeature, unlockAtXp). Until the live-ops handler
+  // brings one, none: the carnival stays off, as without the feature.
+  std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return switch_; }
+  void SetSwitchRecord(std::optional<contracts::CarnivalSwitchRecord> record) { switch_ = record; }
+
+  // The map's calls: the popup's contents and outcomes are kept for its view
+  // (lastCookOff, lastBuyIn, lastReward).
+  void OnClickCookOffButton(int cityid) override;
+  bool OnClickPaticipate() override { return (lastBuyIn = Participate()) == BuyIn::BoughtIn; }
+  void CheckChallengeCompleted() override { lastReward = PayReward(); }
+  std::optional<CookOff> lastCookOff;
+  std::optional<BuyIn> lastBuyIn;
+  std::optional<Reward> lastReward;
+  // The scene's cook-off popup, while one is built: shows what was opened.
+  std::function<void(const CookOff&)> showCookOff;
+
+  // Saved "IsChallengeForCurrentWeekCompleted".
+  static bool IsChallengeForCurrentWeekCompleted();
+
+  // Takes the configuration from a text (the file's or a downloaded one);
+  // false, logged, and the rows kept as they were when it is not readable.
+  bool LoadConfigText(const std::string& text);
+  size_t configRows() const { return rows_.size(); }
+
+  // The challenge street, or -1.
+  static int Street();
+  // The challenge of the street is open (inside its run window) and not yet bought into.
+  static bool IsOpenNotEntered(int street);
+  // Challenge levels of a street with stars, from the first up to the first without.
+  static int StarredChallengeLevels(int street);
+  // Levels of a street with stars, from the first up to the first without.
+  static int ClearedLevels(int street);
+
+  // The countdown of the current run at the clock's instant: empty before a
+  // run window is known.
+  static std::string CountdownNow();
+
+  // Opens the cook-off popup of a street: recounts and saves the street's
+  // next open level and selects the street.
+  CookOff OpenCookOff(int street);
+  // The buy-in of the selected (or challenge) street. Coins and gems are taken
+  // only when the player holds both; short, Global::amountNeeded and packType
+  // say what is missing (coins first).
+  BuyIn Participate();
+  // On each entry to the map: pays the reward once all challenge levels of
+  // the challenge street have stars. Nothing when there is nothing to pay.
+  std::optional<Reward> PayReward();
+
+  // The draw list of this run of the app (tests look at it).
+  const std::vector<int>& drawList() const { return drawList_; }
+  // Streets offered before any random draw (scene data).
+  std::vector<int> newChallengeCityList;
+
+ private:
+  void FillDrawList();
+  std::vector<contracts::CarnivalConfigRow> rows_;
+  std::optional<contracts::CarnivalSwitchRecord> switch_;
+  std::vector<int> drawList_;
+  bool listFilled_ = false;
+};
+
+}  // namespace carnival

@@ -1,0 +1,154 @@
+#include "scenes/carnival/CookOffView.h"
+
+#include <memory>
+#include <string>
+
+#include "app/localisation/Localization.h"
+#include "contracts/Contract.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "state/global/Global.h"
+
+namespace carnivalscene {
+
+namespace {
+
+using viewkit::LabelStyle;
+namespace palette = viewkit::palette;
+
+// The street names' keys on the map (CitySelectionState.cityNames).
+const char* const kStreetKeys[] = {"pastaStreet",     "pizzaStreet",    "texMexStreet",    "bakerStreet",
+                                   "sandwichStreet",  "orientalStreet", "bbqStreet",       "breakfastStreet",
+                                   "waffleStreet",    "icecreamStreet", "bubbleteaStreet", "fishAndChipsStreet",
+                                   "bratwurststreet", "tapasStreet",    "spaceStreet"};
+
+std::string StreetName(int street) {
+  if (street < 0 || street >= static_cast<int>(std::size(kStreetKeys))) return "Street " + std::to_string(street + 1);
+  return Localization::Get(kStreetKeys[street]);
+}
+
+engine::ui::Text* Amount(const std::string& name, engine::Transform* parent, const std::string& sprite,
+                         engine::Vector2 at) {
+  viewkit::Picture(name + "Icon", parent, sprite, {44, 44}, {at.x - 70, at.y});
+  return viewkit::Label(name, parent, {150, 44}, {at.x + 30, at.y}, LabelStyle{28, engine::ui::TextAnchor::MiddleLeft});
+}
+
+}  // namespace
+
+CookOffView BuildCookOffView() {
+  CookOffView v;
+  engine::ui::Canvas* canvas = viewkit::RootCanvas(kCookOffCanvasName, kCookOffSortingOrder);
+  viewkit::Popup popup = viewkit::MakePopup("challangeModepopup", viewkit::T(canvas), {860, 560});
+  v.root = popup.root;
+  engine::Transform* panel = viewkit::T(popup.panel);
+  v.title =
+      viewkit::Label("Title", panel, {700, 60}, {0, 235},
+                     LabelStyle{40, engine::ui::TextAnchor::MiddleCenter, palette::kLink, engine::ui::FontStyle::Bold});
+  viewkit::Picture("challangeModepopupProducts", panel, "Header_Carnival", {300, 120}, {0, 140});
+
+  viewkit::Panel("CostPlate", panel, {360, 170}, {-200, -10}, palette::kPanelLight);
+  viewkit::LocalisedLabel("CostHeading", panel, "carnival1", {340, 40}, {-200, 50});
+  v.coinCost = Amount("coincost", panel, "CoinIcon", {-200, 0});
+  v.gemCost = Amount("gemcost", panel, "GemIcon", {-200, -50});
+
+  viewkit::Panel("RewardPlate", panel, {360, 170}, {200, -10}, palette::kPanelLight);
+  viewkit::LocalisedLabel("RewardHeading", panel, "challenge1", {340, 40}, {200, 50});
+  v.coinReward = Amount("coinreward", panel, "CoinIcon", {160, 0});
+  v.gemReward = Amount("gemreward", panel, "GemIcon", {160, -50});
+  v.coinRewardMultiplied = viewkit::Label("challengeCoinReward_Multiplier", panel, {130, 40}, {330, 0},
+                                          LabelStyle{26, engine::ui::TextAnchor::MiddleLeft, palette::kGreen});
+  v.gemRewardMultiplied = viewkit::Label("challengeGemReward_Multiplier", panel, {130, 40}, {330, -50},
+                                         LabelStyle{26, engine::ui::TextAnchor::MiddleLeft, palette::kGreen});
+  engine::ui::Image* badge =
+      viewkit::Panel("obj_ExtraRewardOnChallengeParticipate", panel, {120, 56}, {330, 95}, palette::kOrange);
+  v.bonusBadge = badge->gameObject();
+  v.bonusText =
+      viewkit::Label("txt_ChallengeParticipatePercentageValue", viewkit::T(badge), {120, 56}, {},
+                     LabelStyle{30, engine::ui::TextAnchor::MiddleCenter, palette::kText, engine::ui::FontStyle::Bold});
+
+  v.complete15LevelText = viewkit::Label("complete15LevelText", panel, {780, 40}, {0, -120}, LabelStyle{24});
+  v.requirementText = viewkit::Label("challangeModeParticipateButtonDisabledText", panel, {780, 40}, {0, -120},
+                                     LabelStyle{24, engine::ui::TextAnchor::MiddleCenter, palette::kOrange});
+  v.countdown = viewkit::Label("TimeText", panel, {300, 40}, {-260, -215}, LabelStyle{28});
+  v.participateEnabled = viewkit::TextButton("challangeModeParticipateButtonEnabled", panel, "carnival1", {260, 70},
+                                             {120, -215}, palette::kGreen);
+  v.participateDisabled = viewkit::TextButton("challangeModeParticipateButtonDisabled", panel, "carnival1", {260, 70},
+                                              {120, -215}, palette::kGrey);
+  v.shortfallText = viewkit::Label("ShortfallText", panel, {780, 36}, {0, -165},
+                                   LabelStyle{24, engine::ui::TextAnchor::MiddleCenter, palette::kOrange});
+  v.close = viewkit::CloseCross(popup.panel);
+  v.root->SetActive(false);
+  return v;
+}
+
+void ShowCookOff(CookOffView& v, const carnival::CookOff& popup) {
+  const std::string street = StreetName(popup.street);
+  v.title->set_text(street);
+  v.coinCost->set_text(popup.coinCost);
+  v.gemCost->set_text(popup.gemCost);
+  v.coinReward->set_text(popup.coinReward);
+  v.gemReward->set_text(popup.gemReward);
+  v.coinRewardMultiplied->set_text(popup.bonusBadgeShown ? popup.coinRewardMultiplied : std::string());
+  v.gemRewardMultiplied->set_text(popup.bonusBadgeShown ? popup.gemRewardMultiplied : std::string());
+  v.bonusBadge->SetActive(popup.bonusBadgeShown);
+  v.bonusText->set_text(popup.bonusText);
+  v.complete15LevelText->set_text(Localization::Get("complete15SpecialLvls") + " " + street + " " +
+                                  Localization::Get("andearn"));
+  v.requirementText->set_text(Localization::Get("carnivalRequirementComplete") + " " +
+                              std::to_string(popup.requiredLevels) + " " +
+                              Localization::Get("carnivalRequirementLevelsOf") + " " + street + " " +
+                              Localization::Get("carnivalRequirementToParticipate"));
+  v.complete15LevelText->gameObject()->SetActive(popup.complete15LevelTextShown && popup.participateEnabled);
+  v.requirementText->gameObject()->SetActive(!popup.participateEnabled);
+  v.countdown->set_text(popup.countdown);
+  v.participateEnabled->gameObject()->SetActive(popup.participateEnabled);
+  v.participateDisabled->gameObject()->SetActive(!popup.participateEnabled);
+  v.shortfallText->set_text({});
+  v.root->SetActive(true);
+}
+
+void ShowBuyIn(CookOffView& v, carnival::BuyIn outcome) {
+  switch (outcome) {
+    case carnival::BuyIn::BoughtIn:
+      HideCookOff(v);
+      return;
+    case carnival::BuyIn::NotEnoughCoins:
+      v.shortfallText->set_text(Localization::Get("notEnoughCoins") + " (" + std::to_string(Global::amountNeeded) +
+                                ")");
+      return;
+    case carnival::BuyIn::NotEnoughGems:
+      v.shortfallText->set_text(Localization::Get("notEnoughGems") + " (" + std::to_string(Global::amountNeeded) + ")");
+      return;
+    case carnival::BuyIn::RequirementNotMet:
+    case carnival::BuyIn::NoStreet:
+      return;
+  }
+}
+
+void HideCookOff(CookOffView& v) {
+  if (v.root) v.root->SetActive(false);
+}
+
+void WireCookOff(CookOffView& v, carnival::CarnivalChallenge& challenge) {
+  CookOffView* view = &v;
+  carnival::CarnivalChallenge* c = &challenge;
+  v.participateEnabled->onClick.AddListener([view, c] {
+    c->OnClickPaticipate();
+    if (c->lastBuyIn) ShowBuyIn(*view, *c->lastBuyIn);
+  });
+  v.participateDisabled->onClick.AddListener([] {});
+  v.close->onClick.AddListener([view] { HideCookOff(*view); });
+}
+
+void AddCookOffPopup() {
+  auto* challenge = dynamic_cast<carnival::CarnivalChallenge*>(&contracts::Get<contracts::Carnival>());
+  if (!challenge) return;
+  auto view = std::make_shared<CookOffView>(BuildCookOffView());
+  WireCookOff(*view, *challenge);
+  challenge->showCookOff = [view, alive = engine::Ref<engine::GameObject>(view->root)](const carnival::CookOff& popup) {
+    if (alive) ShowCookOff(*view, popup);
+  };
+}
+
+}  // namespace carnivalscene

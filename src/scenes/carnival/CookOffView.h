@@ -1,0 +1,59 @@
+#pragma once
+// The cook-off popup of the carnival challenge: a hidden popup root over the
+// city map holding the street's title, the buy-in (coins and gems), the
+// reward before and after the multiplier, the bonus badge, the "complete the
+// 15 levels" line or the entry requirement, the countdown, the buy-in button
+// (open or greyed) and a line for a shortfall. ShowCookOff fills it from the
+// carnival's CookOff; WireCookOff hands its buttons to the carnival.
+//
+// Layout: landscape, reference resolution 1280 x 720, pictures as labelled
+// placeholders until their art exists.
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "progression/carnival/CarnivalChallenge.h"
+
+namespace carnivalscene {
+
+inline constexpr const char* kCookOffCanvasName = "Canvas_CarnivalCookOff";
+// Over the city map's canvases, below the menu HUD.
+inline constexpr int kCookOffSortingOrder = 8;
+
+struct CookOffView {
+  engine::GameObject* root = nullptr;  // the popup (hidden until shown)
+  engine::ui::Text* title = nullptr;
+  engine::ui::Text* coinCost = nullptr;
+  engine::ui::Text* gemCost = nullptr;
+  engine::ui::Text* coinReward = nullptr;
+  engine::ui::Text* gemReward = nullptr;
+  engine::ui::Text* coinRewardMultiplied = nullptr;
+  engine::ui::Text* gemRewardMultiplied = nullptr;
+  engine::GameObject* bonusBadge = nullptr;
+  engine::ui::Text* bonusText = nullptr;
+  engine::ui::Text* complete15LevelText = nullptr;
+  engine::ui::Text* requirementText = nullptr;
+  engine::ui::Text* countdown = nullptr;
+  engine::ui::Button* participateEnabled = nullptr;
+  engine::ui::Button* participateDisabled = nullptr;
+  engine::ui::Text* shortfallText = nullptr;
+  engine::ui::Button* close = nullptr;
+};
+
+// Builds the popup's objects, hidden, in the active scene.
+CookOffView BuildCookOffView();
+
+// Shows the popup with the contents the carnival gave for a street.
+void ShowCookOff(CookOffView& view, const carnival::CookOff& popup);
+// Shows what a buy-in attempt came to: closed on a buy-in, a shortfall line otherwise.
+void ShowBuyIn(CookOffView& view, carnival::BuyIn outcome);
+void HideCookOff(CookOffView& view);
+
+// The buy-in and close buttons reach the carnival; the popup follows.
+void WireCookOff(CookOffView& view, carnival::CarnivalChallenge& challenge);
+
+// Builds the popup in the active scene and makes it the one the run's
+// carnival shows when the map opens a cook-off (until the scene goes).
+void AddCookOffPopup();
+
+}  // namespace carnivalscene

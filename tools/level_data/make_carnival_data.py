@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes the carnival challenge's content: its configuration
+("Carnival/CarnivalConfig") and the challenge levels of every street whose
+kitchen the level rules know ("Carnival/ChallengeModeData"), and the same two
+files where the local content server serves them.
+
+The configuration holds one row per street, by position (row i is street i):
+the buy-in in coins and gems and the reward before the multiplier. The game's
+built-in prices are used for every street, so a player who never downloads the
+file pays and earns what a player who does.
+
+A street's challenge levels are "ChallengeLevel" + n, n = level within the
+challenge (1 to 15) + street * 15. They are made by the rules of the street's
+normal levels (make_level_data.py) at the level numbers after the ones the
+buy-in asks the player to have cleared, with orders of their own: challenge
+level k plays like normal level REQUIRED[street] + k, never orders an item the
+player has not unlocked by then, and every star target is payable.
+
+  make_carnival_data.py            rewrite both files (and the served copies)
+  make_carnival_data.py --check    fail when a file (packaged or served) is not what
+                                   the rules give
+
+Both files name their version ("dataVersion") like every packaged data file;
+the served copies hold the same data and say "source": "server".
+"""
+
+import argparse
+import json
+import os
+import sys
+
+import make_level_data as levels
+
+CHALLENGE_LEVELS_PER_STREET = 15   # Global.totalChallengeLevelsPerCity
+STREETS = 24
+# Global.challengeCoinCost, challengeGemCost, challengeCoinRewarded, challengeGemRewarded.
+COIN_COST, GEM_COST, COIN_REWARD, GEM_REWARD = 16500, 14, 30000, 30
+# Global.Lfirebase_allproductUnlockedIncity: levels cleared before the buy-in opens.
+REQUIRED = [18, 23, 23, 29, 21, 26, 27, 26, 25, 29, 29, 13, 25, 31, 33, 29, 25, 33, 33, 33, 33, 33, 33, 33]
+# The streets that can host the challenge (CitySelectionState's eligible list).
+ELIGIBLE = [0, 1, 6, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 15, 16]
+
+CONFIG_FILE = os.path.join(levels.RESOURCES, "Carnival", "CarnivalConfig.txt")
+CHALLENGE_FILE = os.path.join(levels.RESOURCES, "Carnival", "ChallengeModeData.txt")
+SERVED = os.path.join(levels.HERE, "..", "..", "assets", "content", "Game+Config+Sheets", "Carnival")
+SERVED_CONFIG = os.path.join(SERVED, "ConfigData", "V_1.0", "CarnivalConfig.txt")
+SERVED_CHALLENGE = os.path.join(SERVED, "LevelData", "V_1.0", "ChallengeModeData.txt")
+
+
+# Every data file names its version; the packaged copy and the served copy say where they come from.
+DATA_VERSION = "V_1.0"
+
+
+def stamped(record, source):
+    out = {"dataVersion": DATA_VERSION, "source": source}
+    out.update(record)
+    return json.dumps(out, indent=2) + "\n"
+
+
+def config_record():
+    rows = [{"cityId": i, "challengeCoinCost": COIN_COST, "challengeGemCost": GEM_COST,
+             "challengeCoinRewarded": COIN_REWARD, "challengeGemRewarded": GEM_REWARD} for i in range(STREETS)]
+    return {"configData": rows}
+
+
+def hosting_streets():
+    return [levels.STREETS[s] for s in sorted(levels.STREETS) if s in ELIGIBLE]
+
+
+def challenge_levels(street):
+    """(key, normal level number it plays like) of the street's challenge levels."""
+    return [("ChallengeLevel%d" % (k + street.index * CHALLENGE_LEVELS_PER_STREET), REQUIRED[street.index] + k)
+            for k in range(1, CHALLENGE_LEVELS_PER_STREET + 1)]
+
+
+def challenge_record(streets):
+    out = {}
+    for street in streets:
+        for key, n in challenge_levels(street):
+            target, time, rows = levels.make_level(street, n, seed="tarvello-carnival")
+            faults = levels.level_faults(street, key, n, target, rows)
+            if faults:
+                raise levels.ContentError("the rules make a faulty challenge level:\n  " + "\n  ".join(faults))
+            out[key] = [levels.level_object(n, target, time, rows)]
+    return out
+
+
+def file_faults(path, streets):
+    """The faults of the challenge levels as the file holds them."""
+    existing = levels.read_level_file(path)
+    faults = []
+    for street in streets:
+        for key, n in challenge_levels(street):
+            entry = existing.get(key)
+            if not isinstance(entry, list) or not entry or not isinstance(entry[0], dict):
+                faults.append("%s: missing" % key)
+                continue
+            record = entry[0]
+            try:
+                rows = [levels.parse_row(record["C%d" % (c + 1)]) for c in range(int(record["SIZE"]))]
+                target = int(record["TARGET"])
+            except (KeyError, ValueError, levels.ContentError) as e:
+                faults.append("%s: unreadable (%s)" % (key, e))
+                continue
+            faults.extend(levels.level_faults(street, key, n, target, rows))
+    return faults
+
+
+def read(path):
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def run(args):
+    streets = hosting_streets()
+    for street in streets:
+        levels.resolve(street, levels.read_game_data(args.game_data, street.prefix))
+    config, challenge = config_record(), challenge_record(streets)
+    wanted = {CONFIG_FILE: stamped(config, "packaged"), CHALLENGE_FILE: stamped(challenge, "packaged"),
+              SERVED_CONFIG: stamped(config, "server"), SERVED_CHALLENGE: stamped(challenge, "server")}
+    if args.check:
+        faults = file_faults(CHALLENGE_FILE, streets) + file_faults(SERVED_CHALLENGE, streets)
+        for path, text in wanted.items():
+            if read(path) != text:
+                faults.append("%s differs from the rules; run make_carnival_data.py" % path)
+        if faults:
+            raise levels.ContentError("\n  ".join(["the carnival content is not what it should be:"] + faults))
+        return
+    for path, text in wanted.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game-data", default=levels.DEFAULT_GAME_DATA,
+                        help="the game data the upgrade catalogue reads (ProductData/ServerData)")
+    parser.add_argument("--check", action="store_true", help="only check the files against the rules")
+    args = parser.parse_args(argv)
+    try:
+        run(args)
+    except levels.ContentError as e:
+        sys.exit(str(e))
+
+
+if __name__ == "__main__":
+    main()
