@@ -97,6 +97,9 @@ TEST_F(ExteriorJourney, TheTablesAreBoughtAndInstalledFromTheLevelMapAndARestart
     GameManagerWallet::set_TC(before->coins + 1000);
     GameManagerWallet::set_TG(before->gems + 10);
     Global::set_isUpgradeScreenOnBoardingDone(true);
+    // A returning player: the exterior screen's first-visit tour (where the
+    // tutorial's row buys the first item) is behind them too.
+    Global::set_isExteriorUpgradeOnBoardingDone(true);
   });
   const std::string visit = Run("exterior", exit);
   EXPECT_EQ(exit, program::kExitOk) << visit << "--- its log:\n" << LogTail();
