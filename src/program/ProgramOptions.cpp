@@ -97,7 +97,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
       if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn && o.autoplay != kAutoplayJourneyFive &&
-          o.autoplay != kAutoplayReport && o.autoplay != kAutoplayExterior && !autoplay::ParseLevelList(o.autoplay, error))
+          o.autoplay != kAutoplayReport && o.autoplay != kAutoplayExterior &&
+          !autoplay::ParseLevelList(o.autoplay, error))
         return std::nullopt;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
