@@ -5,17 +5,18 @@
 // refill popup of the level screen and the kitchen's dust bin beneath it.
 //
 // The stock, unlock flag and product record of each street are the trays'
-// own table (SpecialItemStreet, gameplay/kitchen/trays); this adds the
-// limits, prices and labels (SpecialItemLimits below) that the game keeps as
-// statics of its upgrade manager. Prices are gems; a refill's price is the
-// entry of the street's price array at its product record's level.
+// own table (SpecialItemStreet, gameplay/kitchen/trays); this adds each
+// item's stock limits, gem prices and labels (SpecialItemLimits below), kept
+// as statics so the remote refill data can replace a street's prices for the
+// whole run. A refill's price is the entry of the street's price array at its
+// product record's level.
 //
 // Everything acts on the street being played (Global::cityID) and runs on the
 // main thread from button handlers. The kitchen upgrade screen calls
 // UnlockSpecialItems and RefillSpecialItem2 from its special-item rows; the
 // level screen's popup calls RefillSpecialItem2 (LevelRefillPopup).
 //
-// Where this differs from the game's first version, on purpose:
+// Guards kept on purpose:
 //  - an unlock of an item that is already unlocked, or of a street and index
 //    that sell nothing, is refused before any payment (a double tap paid twice);
 //  - a product level beyond its price array has no refill price: the refill
