@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <span>
 #include <string_view>
 
 #include "app/menusystem/MenuSystem.h"
