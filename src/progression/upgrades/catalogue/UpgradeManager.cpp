@@ -292,6 +292,11 @@ bool TryParseUpgradeData(const std::string& text) {
 
 }  // namespace
 
+int* UpgradeManager::KitchenLevelSlot(KitchenKind kind, int street, int item) { return LevelSlot(kind, street, item); }
+int* UpgradeManager::KitchenStartTimeSlot(KitchenKind kind, int street, int item) {
+  return StartTimeSlot(kind, street, item);
+}
+
 // ------------------------------------------------------------------ keys
 
 std::string UpgradeManager::LevelKey(KitchenKind kind, int street, int item) {

@@ -35,9 +35,8 @@ using engine::ShownInHierarchy;
 
 namespace {
 
-// What the install timers and the main menu ask of the screen, forwarded to
-// it while it lives.
-class ExteriorScreenServices final : public ExteriorInstallDisplay, public contracts::UpgradeScreens {
+// What the install timers ask of the screen, forwarded to it while it lives.
+class ExteriorScreenServices final : public ExteriorInstallDisplay {
  public:
   explicit ExteriorScreenServices(ExteriorUpgradeState* screen) : screen_(screen) {}
   void ShowInstallTick(int cityID, int id, const std::string& timerText, float progress) override {
@@ -46,11 +45,6 @@ class ExteriorScreenServices final : public ExteriorInstallDisplay, public contr
   void ShowInstallDone(int cityID, int id) override {
     if (ExteriorUpgradeState* s = screen_.get()) s->ShowInstallDone(cityID, id);
   }
-  GameObject* exteriorStoreOkButton() override {
-    ExteriorUpgradeState* s = screen_.get();
-    return s ? s->storeOkButton.get() : nullptr;
-  }
-
  private:
   engine::Ref<ExteriorUpgradeState> screen_;
 };
@@ -150,7 +144,7 @@ void ExteriorUpgradeState::Awake() {
 
 void ExteriorUpgradeState::OnEnable() {
   auto adapter = std::make_shared<ExteriorScreenServices>(this);
-  services_.Install<ExteriorInstallDisplay, contracts::UpgradeScreens>(adapter);
+  services_.Install<ExteriorInstallDisplay>(adapter);
 }
 
 void ExteriorUpgradeState::OnDisable() { services_.RemoveAll(); }
