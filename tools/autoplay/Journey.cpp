@@ -81,7 +81,7 @@ struct Stop {
   bool sceneIsEnough = false;
 };
 
-constexpr std::array<Stop, 11> kStops{{
+constexpr std::array<Stop, 12> kStops{{
     {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
     {"login choice", Act::Tap, false, "Splash", "GuestButton"},
     {"level demo", Act::PlayDemo, false, kStreetScene, nullptr},
@@ -92,6 +92,9 @@ constexpr std::array<Stop, 11> kStops{{
     {"level map", Act::Tap, false, "MainMenu", "Level_1/Button"},
     {"level 1", Act::PlayLevel1, true, kStreetScene, nullptr},
     {"result 1", Act::Finish, true, kStreetScene, "NextButton"},
+    // A new player's next goes to the kitchen upgrades first while the first
+    // upgrade is affordable: on to the level map from there.
+    {"kitchen upgrades", Act::Tap, false, nullptr, "UpgradeScreen/NextButton"},
     // Only when the journey goes on: the level map with the next level open.
     {"level map again", Act::Finish, true, "MainMenu", "Level_2/Button"},
 }};

@@ -12,8 +12,10 @@
 //   level map       level 1
 //   level 1         played by the Bot
 //   result 1        its result screen: the journey's end, unless it goes on:
-//   level map again next, and the level map with level 2 open (a level-up
-//                   screen on the way is collected)
+//   kitchen upgrades next, where the result sends a new player who can pay
+//                   the first upgrade: its next
+//   level map again the level map with level 2 open (a level-up screen on
+//                   the way is collected)
 //
 // Only the last two must come. The others are passed by when the game opens
 // a later one by itself: a new player goes from the demo's result straight

@@ -1,0 +1,135 @@
+// A new player's first kitchen upgrade, as a player makes it: a pasta level
+// ends, the result's next opens the kitchen upgrade screen with its lesson,
+// a tap buys the coffee machine the lesson points at (and the coffee after
+// it), next leads on to the level map, and the next level's coffee sells at
+// the upgraded price. And the screen's look on the pasta street and on a
+// fixture street (written as PNGs into the test's folder, or
+// $TARVELLO_SCREENSHOT_DIR).
+
+#include "PastaStreetTestSupport.h"
+#include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/level/handover/LevelResultHandOver.h"
+#include "progression/results/LevelResultState.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace pastastreettest {
+namespace {
+
+class KitchenUpgradeJourneyTest : public PastaStreetTest {
+ protected:
+  void SetUp() override {
+    PastaStreetTest::SetUp();
+    // The real catalogue answers the kitchen and the result, as in the
+    // running game; it comes after the tables the street tests use, so it serves.
+    InstallUpgradeManagerForRun();
+    Step(1, kFrame);
+    ASSERT_NE(UpgradeManager::instance(), nullptr);
+  }
+  void ResetStatics() override {
+    PastaStreetTest::ResetStatics();
+    UpgradeManager::ResetForTests();
+    UpgradeMenuState::ResetForTests();
+    LevelResultHandOver::ResetForTests();
+  }
+
+  StateID Current() const { return street.host->currentStateID; }
+
+  // A finger's tap on the middle of the object, through the event system.
+  void Tap(GameObject* go) {
+    ASSERT_TRUE(go && go->activeInHierarchy()) << (go ? go->name() : "nothing");
+    const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go), nullptr);
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f})) << go->name();
+    Step(1, kFrame);
+  }
+  static GameObject* BuyButton(const UpgradeDetailsRow& row) {
+    return row.itemInfo->transform()->GetChild(0)->gameObject();
+  }
+
+  // A level 1 whose only customer soon leaves, won at any takings.
+  void PlayALevelToItsResult() {
+    ServerDataHandler::set_OpenDemoLevel(false);
+    WriteLevel(1, 90, 0, {"0,1,2,0,0"});
+    Build(pastastreet::Options{.withTutorial = true});
+    PlayUntilStarted();
+    for (int i = 0; i < 400 && Current() != StateID::LevelResultState; ++i) Step(1, kFrame);
+    ASSERT_EQ(Current(), StateID::LevelResultState);
+    Step(24, kFrame);
+  }
+};
+
+TEST_F(KitchenUpgradeJourneyTest, ANewPlayerBuysTheLessonsCoffeeMachineAndTheNextLevelsCoffeeSellsDearer) {
+  Global::set_isUpgradeScreenOnBoardingDone(false);
+  Global::latestLevelUnlocked[0] = 2;
+  GameManagerWallet::set_TC(1000);
+  GameManagerWallet::set_TG(0);
+  PlayALevelToItsResult();
+  const int coins = GameManagerWallet::TC();
+  ASSERT_GE(coins, 400);
+
+  // The result's next leads to the kitchen upgrades while the first one is affordable.
+  Tap(street.levelResult->resultScreenNextButton->gameObject());
+  ASSERT_EQ(Current(), StateID::UpgradeMenuState);
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->upgradeScreen->activeInHierarchy());
+  // The lesson comes a second later and points at the coffee machine.
+  Step(12, kFrame);
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  GameObject* lesson = tutorial.inGameOnBoardingObj(InGameBoardingIDs::tapOnTheUpgradeBtn);
+  ASSERT_NE(lesson, nullptr);
+  EXPECT_TRUE(lesson->activeInHierarchy());
+  EXPECT_TRUE(tutorial.onBoardingPlaying());
+  EXPECT_EQ(screen->tutorialForUpgrade.coinText->text(), "250");
+
+  // The other machines wait; the coffee machine is bought.
+  Tap(BuyButton(screen->kitchenUpgradeDetails[1]));
+  EXPECT_EQ(GameManagerWallet::TC(), coins);
+  Tap(BuyButton(screen->kitchenUpgradeDetails[2]));
+  EXPECT_EQ(GameManagerWallet::TC(), coins - 250);
+  EXPECT_EQ(UpgradeManager::Appliance(0, 2)->upgradeLevel, 1);
+  EXPECT_TRUE(Global::isUpgradeScreenOnBoardingDone());
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  Step(2, kFrame);
+  EXPECT_FALSE(lesson->activeInHierarchy());
+
+  // Then the coffee itself, on the ingredients tab.
+  Tap(screen->enableButtons[1]->parentObject());
+  ASSERT_TRUE(screen->upgradeCategory[1]->activeInHierarchy());
+  // The products follow the ingredients: a swipe brings the coffee in.
+  ASSERT_TRUE(engine::ui::UiDriver::Drag({1100, 360}, {300, 360}, 8));
+  Step(2, kFrame);
+  Tap(BuyButton(screen->productUpgradeDetails[0]));
+  EXPECT_EQ(GameManagerWallet::TC(), coins - 250 - 150);
+  EXPECT_EQ(UpgradeManager::Product(0, 0)->upgradeLevel, 1);
+
+  // Next: on to the level map, through the curtain.
+  GameObject* next = screen->upgradeScreen->transform()->Find("NextButton")->gameObject();
+  Tap(next);
+  EXPECT_TRUE(Global::loadLevelSelectionScreen);
+
+  // The next level: its coffee machines fill two cups, sold at the coffee's level-1 price.
+  engine::SceneManager::RegisterScene("City1", [this] { Build(); });
+  Global::loadLevelSelectionScreen = false;
+  WriteLevel(2, 90, 0, {"0,1,90,2,0"});
+  engine::SceneManager::LoadScene("City1");
+  Step(1, kFrame);
+  const ProductUpgrade& coffee = *UpgradeManager::Product(0, 0);
+  ASSERT_GT(coffee.price.at(1), coffee.price.at(0));
+  PlayUntilStarted();
+  GameObject* cup = street.coffeeCups[0];
+  ASSERT_TRUE(PlayUntil([&] { return cup->activeInHierarchy() && cup->name() == "Main Beverage"; }));
+  ASSERT_TRUE(PlayUntil([&] { return cup->GetComponent<ProductDetails>()->ID >= 0; }));
+  EXPECT_EQ(cup->GetComponent<ProductDetails>()->price, coffee.price.at(1));
+  EXPECT_TRUE(street.coffeeCups[1]->transform()->parent()->gameObject()->activeSelf()) << "the second machine";
+}
+
+}  // namespace
+}  // namespace pastastreettest
