@@ -96,7 +96,7 @@ Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
   row.goldForUpgrade = Label("Gems", T(gemBadge), {60, 40}, {}, Style(22, kGem, true));
   Bang("AffordableMark", T(info), {85, -20});
   Hidden(Label("NewMark", T(info), {60, 24}, {-70, 62}, Style(16, kGlow, true), "NEW")->gameObject());
-  ui::RectTransform* reward = Node("Reward", T(info), {100, 26}, {0, -76});
+  ui::RectTransform* reward = Node("Reward", T(info), {100, 26}, {0, -2});
   row.xpObject = reward->gameObject();
   row.xpText = Label("XP", T(reward), {100, 26}, {}, Style(18, palette::kLink, true));
   ui::RectTransform* timerPart = Node("TimerPart", T(info), {kCardWidth, 30}, {0, 50});
@@ -135,8 +135,8 @@ GameObject* MakeGrid(Transform* page, const std::string& name, int rows, Vector2
   const float width = rows * kCardStep;
   // Pivoted as the screen lays it out: the equipment grid about its middle,
   // its left edge on the holder's; the ingredients grid on its left edge.
-  ui::RectTransform* grid = Node(name, T(holder), {width, kCardHeight},
-                                 {pivot.x == 0.0f ? 10.0f : 10.0f + width / 2.0f, 0}, {0, 0.5f});
+  ui::RectTransform* grid =
+      Node(name, T(holder), {width, kCardHeight}, {pivot.x == 0.0f ? 10.0f : 10.0f + width / 2.0f, 0}, {0, 0.5f});
   grid->set_pivot(pivot);
   auto* layout = grid->gameObject()->AddComponent<ui::GridLayoutGroup>();
   layout->set_cellSize({kCardWidth, kCardHeight});
@@ -205,8 +205,7 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   screen.appliancesGrid = appliances;
   screen.ingredientsGrid = ingredientsGrid;
   for (int i = 0; i < kRowCount; ++i)
-    screen.kitchenUpgradeDetails.push_back(
-        MakeRow<UpgradeDetailsForKitchen>(T(appliances), i, Tab::Equipment, screen));
+    screen.kitchenUpgradeDetails.push_back(MakeRow<UpgradeDetailsForKitchen>(T(appliances), i, Tab::Equipment, screen));
   for (int i = 0; i < kRowCount; ++i)
     screen.ingredientUpgradeDetails.push_back(
         MakeRow<UpgradeDetailsForIngredients>(T(ingredientsGrid), i, Tab::Ingredient, screen));

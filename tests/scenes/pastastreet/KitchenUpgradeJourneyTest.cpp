@@ -131,5 +131,94 @@ TEST_F(KitchenUpgradeJourneyTest, ANewPlayerBuysTheLessonsCoffeeMachineAndTheNex
   EXPECT_TRUE(street.coffeeCups[1]->transform()->parent()->gameObject()->activeSelf()) << "the second machine";
 }
 
+// A fixture street's kitchen: five appliances (the last two still locked),
+// four ingredients and three products, with the bakery's lock table.
+void BakeryFixture() {
+  std::vector<ApplianceUpgrade> appliances;
+  std::vector<IngredientUpgrade> ingredients;
+  std::vector<ProductUpgrade> products;
+  const char* machines[] = {"Oven", "Mixer", "Glazer", "Fridge", "Display"};
+  for (int i = 0; i < 5; ++i) {
+    ApplianceUpgrade a;
+    a.applianceName = machines[i];
+    a.applianceID = i;
+    a.upgradeLevel = i % 3;
+    a.maxUpgradeLevel = 3;
+    a.unlockLevel = 1 + 4 * i;
+    a.upgradeCostCoins = {0, 200, 600, 1500};
+    a.upgradeCostGolds = {0, 0, 4, 8};
+    a.xpRewarded = {0, 10, 20, 30};
+    appliances.push_back(a);
+  }
+  const char* foods[] = {"Sponge", "Cream", "Glaze", "Strawberry"};
+  for (int i = 0; i < 4; ++i) {
+    IngredientUpgrade g;
+    g.ingredientName = foods[i];
+    g.ingredientID = i;
+    g.maxUpgradeLevel = 3;
+    g.upgradeLevel = i == 0 ? 3 : 0;
+    g.unlockLevel = 1 + 3 * i;
+    g.upgradeCostCoins = {0, 150, 450, 1100};
+    g.upgradeCostGolds = {0, 0, 2, 5};
+    g.xpRewarded = {0, 8, 20, 35};
+    ingredients.push_back(g);
+  }
+  const char* cakes[] = {"Square Cake", "Round Cake", "Donuts"};
+  for (int i = 0; i < 3; ++i) {
+    ProductUpgrade p;
+    p.productName = cakes[i];
+    p.productID = i;
+    p.maxUpgradeLevel = 3;
+    p.unlockLevel = 1 + 5 * i;
+    p.upgradeCostCoins = {0, 300, 800, 1800};
+    p.upgradeCostGolds = {6, 0, 4, 8};
+    p.xpRewarded = {0, 10, 25, 40};
+    p.price = {5, 6, 7, 8};
+    products.push_back(p);
+  }
+  UpgradeManager::applianceUpgradePerCity.at(3).applianceUpgrade = appliances;
+  UpgradeManager::ingredientUpgardePerCity.at(3).ingredientUpgrade = ingredients;
+  UpgradeManager::productUpgradePerCity.at(3).productUpgrade = products;
+  for (int i = 0; i < 5; ++i) UpgradeManager::newCitiesApplianceUpgradeLevel[2][static_cast<size_t>(i)] = i % 3;
+  UpgradeManager::newCitiesIngredientUpgradeLevel[2][0] = 3;
+}
+
+TEST_F(KitchenUpgradeJourneyTest, TheScreenOfThePastaStreetAndOfAFixtureStreet) {
+  GameManagerWallet::set_TC(700);
+  GameManagerWallet::set_TG(5);
+  Global::latestLevelUnlocked[0] = 6;
+  Global::set_isAppetizerUnlocked(true);
+  Build();
+  Step(2, kFrame);
+  street.host->changeState(StateID::UpgradeMenuState, true);
+  Step(4, kFrame);
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->upgradeScreen->activeInHierarchy());
+  EXPECT_EQ(screen->kitchenUpgradeDetails[0].nameText->text().empty(), false);
+  const engine::Image pasta = Shoot("kitchen_upgrade_pasta_street");
+  ASSERT_EQ(pasta.width(), 1280);
+  ASSERT_EQ(pasta.height(), 720);
+
+  // The bakery's rows, from a fixture: the glazer level 2, the fridge and
+  // the display locked behind the round cake base.
+  BakeryFixture();
+  Global::latestLevelUnlocked[3] = 6;
+  Global::set_BakeryRoundCakeBaseUnlocked(0);
+  street.host->changeState(StateID::InGameState, false);
+  Global::cityID = 3;
+  street.host->changeState(StateID::UpgradeMenuState, true);
+  Step(4, kFrame);
+  EXPECT_TRUE(screen->kitchenUpgradeDetails[1].lockImgObj->activeInHierarchy()) << "the mixer needs the round cake";
+  EXPECT_TRUE(screen->kitchenUpgradeDetails[4].itemTransform->activeInHierarchy());
+  EXPECT_FALSE(screen->kitchenUpgradeDetails[5].itemTransform->activeInHierarchy()) << "the bakery has five";
+  const engine::Image bakery = Shoot("kitchen_upgrade_fixture_street");
+  ASSERT_EQ(bakery.width(), 1280);
+  // The two streets' grids differ.
+  int differing = 0;
+  for (int x = 0; x < 1280; x += 4) differing += Distance(pasta.at(x, 360), bakery.at(x, 360)) > 60;
+  EXPECT_GT(differing, 10);
+}
+
 }  // namespace
 }  // namespace pastastreettest

@@ -45,6 +45,7 @@ class ExteriorScreenServices final : public ExteriorInstallDisplay {
   void ShowInstallDone(int cityID, int id) override {
     if (ExteriorUpgradeState* s = screen_.get()) s->ShowInstallDone(cityID, id);
   }
+
  private:
   engine::Ref<ExteriorUpgradeState> screen_;
 };

@@ -32,8 +32,8 @@
 using engine::GameObject;
 using engine::ParentOf;
 using engine::SetShown;
-using engine::ShownSelf;
 using engine::ShownInHierarchy;
+using engine::ShownSelf;
 using Kind = UpgradeManager::KitchenKind;
 
 namespace {
@@ -157,7 +157,6 @@ int StreetIdForAnalytics(int street) { return street == 24 ? 1001 : street + 1; 
 // The text rule: Arabic is shaped for right-to-left display.
 std::string Shaped(const std::string& key) { return Localization::GetWithArabicFix(key); }
 
-
 }  // namespace
 
 // ------------------------------------------------------------------ the object
@@ -214,6 +213,13 @@ void UpgradeMenuState::OnEnter() {
       Global::nextAction = "GoToKitchenUpgrades";
       contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
           contracts::AnalyticsEventName::location_stat_screen_shown);
+      if (CitySelectionState* map = CitySelectionState::instance()) {
+        GameObject* stats = map->stats.statScreen.get();
+        if (ShownInHierarchy(stats)) {
+          SetShown(ParentOf(stats), false);
+          SetShown(stats, false);
+        }
+      }
       break;
     case StateID::LevelSelectionState:
       Global::invokedFromState = "LevelSelectionScreen";
@@ -423,13 +429,17 @@ bool EquipmentCounts(int street, int id) {
   };
   static const NoCount kNoCount[] = {
       {0, [] { return Global::isAutoCookerUnlockedForPasta() && Global::isAutoCookerEnabledForPasta(); }, {1, 5}},
-      {2, [] { return Global::isAutoCookerUnlockedForMaxicon() && Global::isAutoCookerEnabledForMaxicon(); }, {1, 5, 6}},
+      {2,
+       [] { return Global::isAutoCookerUnlockedForMaxicon() && Global::isAutoCookerEnabledForMaxicon(); },
+       {1, 5, 6}},
       {5, [] { return Global::isAutoCookerUnlockedForAsian() && Global::isAutoCookerEnabledForAsian(); }, {1, 5, 6}},
       {6, [] { return static_cast<bool>(Global::isAutoOvenEnabledForBBQ()); }, {5}},
       {7,
        [] { return Global::isAutoCookerUnlockedForBreakFast() && Global::isAutoCookerEnabledForBreakfast(); },
        {1, 5, 7}},
-      {9, [] { return Global::isAutoCookerUnlockedForIceCream() && Global::isAutoCookerEnabledForIceCream(); }, {1, 5, 7}},
+      {9,
+       [] { return Global::isAutoCookerUnlockedForIceCream() && Global::isAutoCookerEnabledForIceCream(); },
+       {1, 5, 7}},
       {10, [] { return Global::isAutoCookerUnlockedForBubbleTea() && Global::isAutoCookerEnabledForBubbleTea(); }, {3}},
       {12, [] { return Global::isAutoCookerUnlockedForAlpine() && Global::isAutoCookerEnabledForAlpine(); }, {1}},
       {13, [] { return Global::isAutoCookerUnlockedForTapas() && Global::isAutoCookerEnabledForTapas(); }, {1}},
@@ -437,7 +447,9 @@ bool EquipmentCounts(int street, int id) {
        [] { return Global::isAutoCookerUnlockedForSpaceStreet() && Global::isAutoCookerEnabledForSpaceStreet(); },
        {1, 5, 6}},
       {15, [] { return static_cast<bool>(Global::isAutoOvenEnabledForRamen()); }, {5}},
-      {16, [] { return Global::isAutoCookerUnlockedForTaco() && Global::IsAutoCookerEnabledForTacoStreet(); }, {1, 5, 6}},
+      {16,
+       [] { return Global::isAutoCookerUnlockedForTaco() && Global::IsAutoCookerEnabledForTacoStreet(); },
+       {1, 5, 6}},
       {17, [] { return true; }, {}},
       {19, [] { return true; }, {}},
       {21, [] { return true; }, {}},
@@ -532,9 +544,8 @@ void UpgradeMenuState::RefreshRows(Kind kind) {
       }
       const std::string* info = At(row.itemInfoString, level);
       if (info) {
-        SetText(row.itemInfoText.get(), street <= Global::totalCitiesImplemented
-                                            ? Localization::LocalizeAndReplaceVal(*info)
-                                            : *info);
+        SetText(row.itemInfoText.get(),
+                street <= Global::totalCitiesImplemented ? Localization::LocalizeAndReplaceVal(*info) : *info);
       }
       if (kind == Kind::Appliance) {
         if (const std::string* description = At(row.itemDescription, level))
@@ -1079,7 +1090,7 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
     Global::item_cost_coin = coins;
     Global::item_cost_gem = gems;
     analytics.CheckSunktypeforItemPurchase();
-    Global::itemPurchaseType = speedUp        ? Global::ItemPurchaseType::Speedup
+    Global::itemPurchaseType = speedUp         ? Global::ItemPurchaseType::Speedup
                                : ingredientTab ? Global::ItemPurchaseType::Ingredient
                                                : Global::ItemPurchaseType::Appliances;
     Global::item_name = item.name;
@@ -1099,10 +1110,10 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   }
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   quests.OnEventForQuest(contracts::e_QUEST_TYPE::Upgrades, contracts::e_QUEST_SUB_TYPE::Kitchen_Items, 1, -1);
-  quests.OnEventForQuest(contracts::e_QUEST_TYPE::Upgrades,
-                         ingredientTab ? contracts::e_QUEST_SUB_TYPE::Kitchen_Ingredents
-                                       : contracts::e_QUEST_SUB_TYPE::Kitchen_Appliances,
-                         1, -1);
+  quests.OnEventForQuest(
+      contracts::e_QUEST_TYPE::Upgrades,
+      ingredientTab ? contracts::e_QUEST_SUB_TYPE::Kitchen_Ingredents : contracts::e_QUEST_SUB_TYPE::Kitchen_Appliances,
+      1, -1);
   if (LevelUpWaiting())
     if (MainMenuState* menu = MainMenuState::instance()) StartCoroutine(menu->ShowPlayerLevelUp());
   if (kind == Kind::Appliance) Global::set_isUpgradeScreenOnBoardingDone(true);
@@ -1140,10 +1151,9 @@ void UpgradeMenuState::CalculateTotalUpgradesNumber() {
 void UpgradeMenuState::CheckAchievement() {
   using Custom = contracts::CustomAchievementsIDs;
   using GP = contracts::GPAchievementID;
-  Achievements({Custom::spend20Gems, Custom::spend50Gems, Custom::spend10000CoinsOnUpgrades,
-                Custom::spent50000CoinsOnUpgrades},
-               {GP::spend50Gems, GP::spend10000CoinsOnUpgrades, GP::spend25000CoinsOnUpgrades,
-                GP::spent50000CoinsOnUpgrades});
+  Achievements(
+      {Custom::spend20Gems, Custom::spend50Gems, Custom::spend10000CoinsOnUpgrades, Custom::spent50000CoinsOnUpgrades},
+      {GP::spend50Gems, GP::spend10000CoinsOnUpgrades, GP::spend25000CoinsOnUpgrades, GP::spent50000CoinsOnUpgrades});
   Achievements({Custom::Spend2000diamonds}, {GP::Spend2000diamonds});
 }
 

@@ -58,13 +58,13 @@
 // 0 the buy button, 1 the affordable mark, 2 the never-upgraded mark,
 // 3 the experience reward, 4 the part a running install timer hides.
 struct UpgradeDetailsRow {
-  std::string name;  // the text key of the label
-  int id = 0;        // the row's own item id
-  int priority = 0;  // its place in the grid
-  std::vector<engine::SpritePtr> itemSprite;  // by level
-  std::vector<std::string> itemSpriteName;    // their names in the street's art bundle
-  std::vector<std::string> itemInfoString;    // text keys, by level
-  std::vector<std::string> itemDescription;   // text keys, by level (equipment rows)
+  std::string name;                               // the text key of the label
+  int id = 0;                                     // the row's own item id
+  int priority = 0;                               // its place in the grid
+  std::vector<engine::SpritePtr> itemSprite;      // by level
+  std::vector<std::string> itemSpriteName;        // their names in the street's art bundle
+  std::vector<std::string> itemInfoString;        // text keys, by level
+  std::vector<std::string> itemDescription;       // text keys, by level (equipment rows)
   engine::Ref<engine::GameObject> itemTransform;  // the row object, a child of its grid
   engine::Ref<engine::ui::Image> itemImage;
   engine::Ref<engine::ui::Text> nameText;

@@ -34,8 +34,7 @@ TEST_F(BuyTest, APurchasePaysOnlyWhatThePlayerHasAndRefusesBadPrices) {
       {"100 coins for 150", Kind::Product, 0, 100, 0, {}, false, 100, 0, true, PackType::CoinsPack, 50, 0},
       {"a free level", Kind::Ingredient, 0, 0, 0, {0, 0, 0, 0}, true, 0, 0, false, PackType::CoinsPack, 0, 0},
       // A negative price is never paid out to the player.
-      {"a negative price", Kind::Ingredient, 0, 10, 0, {0, -500, 0, 0}, false, 10, 0, false, PackType::CoinsPack, 0,
-       0},
+      {"a negative price", Kind::Ingredient, 0, 10, 0, {0, -500, 0, 0}, false, 10, 0, false, PackType::CoinsPack, 0, 0},
       {"no price for the level", Kind::Ingredient, 0, 10, 0, {0}, false, 10, 0, false, PackType::CoinsPack, 0, 0},
   };
   for (const Case& c : cases) {
@@ -57,7 +56,7 @@ TEST_F(BuyTest, APurchasePaysOnlyWhatThePlayerHasAndRefusesBadPrices) {
     EXPECT_EQ(Level(c.kind, 0, c.row), level + (c.bought ? 1 : 0));
     EXPECT_EQ(*UpgradeManager::KitchenLevelSlot(c.kind, 0, c.row), level + (c.bought ? 1 : 0));
     // One experience point for paying, and the level's reward.
-    const int reward = c.kind == Kind::Appliance ? UpgradeManager::Appliance(0, c.row)->xpRewarded[1]
+    const int reward = c.kind == Kind::Appliance    ? UpgradeManager::Appliance(0, c.row)->xpRewarded[1]
                        : c.kind == Kind::Ingredient ? UpgradeManager::Ingredient(0, c.row)->xpRewarded[1]
                                                     : UpgradeManager::Product(0, c.row)->xpRewarded[1];
     EXPECT_EQ(PlayerExperience::PX() - xpBefore, c.bought ? 1 + reward : 0);

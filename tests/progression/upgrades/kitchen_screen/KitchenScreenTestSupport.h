@@ -51,11 +51,13 @@ class Listeners : public contracts::Analytics,
   void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool) override {
     tracked.push_back({name, data.value_or(CustomData{})});
   }
-  std::string GetCityNameBasedOnID(int cityID) override { return cityID == 0 ? "pasta" : "street" + std::to_string(cityID); }
+  std::string GetCityNameBasedOnID(int cityID) override {
+    return cityID == 0 ? "pasta" : "street" + std::to_string(cityID);
+  }
   void CheckSunktypeforItemPurchase() override {
     Global::Sunktype = Global::item_cost_coin > 0 && Global::item_cost_gem > 0 ? "Coins & Gems"
-                       : Global::item_cost_coin == 0                          ? "Gems"
-                                                                              : "Coins";
+                       : Global::item_cost_coin == 0                           ? "Gems"
+                                                                               : "Coins";
   }
   void OnEventForQuest(contracts::e_QUEST_TYPE, contracts::e_QUEST_SUB_TYPE subType, int value, int) override {
     quests.push_back({static_cast<int>(subType), value});

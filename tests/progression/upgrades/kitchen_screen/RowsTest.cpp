@@ -63,7 +63,7 @@ TEST_F(RowsTest, TheWalletDecidesWhatIsMarkedAndCounted) {
 }
 
 TEST_F(RowsTest, ThePriceBadgesShowTheNextLevelAndStandSideBySideOrCentred) {
-  UpgradeManager::Ingredient(0, 0)->upgradeLevel = 1;  // next: 400 coins and 2 gems
+  UpgradeManager::Ingredient(0, 0)->upgradeLevel = 1;                      // next: 400 coins and 2 gems
   UpgradeManager::Ingredient(0, 1)->upgradeCostCoins = {0, 0, 450, 1100};  // next: gems only (0 coins, 0 gems)
   UpgradeManager::Ingredient(0, 1)->upgradeCostGolds = {0, 3, 2, 5};
   Wallet(1000, 10);
@@ -203,9 +203,8 @@ TEST_F(RowsTest, TheSpecialItemShowsItsUnlockAndRefillPrices) {
     EXPECT_EQ(Locked(row), !c.unlocked);
     if (!c.unlocked) {
       EXPECT_EQ(row.gemForUnlock->text(), "9");
-      engine::GameObject* unlockMark = row.unlockLevelText->transform()
-                                           ->GetChild(row.unlockLevelText->transform()->childCount() - 1)
-                                           ->gameObject();
+      engine::GameObject* unlockMark =
+          row.unlockLevelText->transform()->GetChild(row.unlockLevelText->transform()->childCount() - 1)->gameObject();
       EXPECT_EQ(engine::ShownSelf(unlockMark), c.marked);
       EXPECT_EQ(Bang(screen->availabilityIndicators[1]), c.marked);
     }
