@@ -243,10 +243,9 @@ void UpgradeMenuState::OnEnter() {
   }
   SetShown(ParentOf(upgradeScreen.get()), true);
   SetShown(upgradeScreen.get(), true);
+  // The refresh shows the street's rows and sizes the equipment grid to them.
   CheckLockedItems();
   UpdateUpgradeItems();
-  // The grids are sized to the rows the refresh showed.
-  SelectCategory(categoryID);
   InvokeOnBoarding();
   if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
   if (MainMenuState* menu = MainMenuState::instance()) menu->CheckForRateUsPopUp();
