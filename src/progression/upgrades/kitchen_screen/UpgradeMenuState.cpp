@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -484,6 +485,22 @@ void UpgradeMenuState::UpdateProductsUI() {
   RefreshRows(Kind::Product);
 }
 
+namespace {
+
+struct MarkRows {
+  int street;
+  int first, last;  // rows, both included
+};
+// The rows whose never-upgraded mark goes once they are upgraded, by list.
+constexpr MarkRows kEquipmentMarks[] = {{7, 5, 7},  {8, 4, 4},  {19, 4, 4}, {9, 2, 3},
+                                        {10, 0, 4}, {12, 0, 5}, {13, 0, 11}};
+constexpr MarkRows kIngredientMarks[] = {{7, 3, 5},  {8, 3, 8},  {9, 4, 9},  {10, 3, 7},
+                                         {11, 1, 4}, {12, 4, 8}, {19, 3, 8}, {20, 1, 4}};
+constexpr MarkRows kProductMarks[] = {{9, 0, 3},  {10, 0, 5}, {11, 0, 2}, {12, 0, 2}, {14, 0, 2},
+                                      {20, 0, 2}, {13, 0, 4}, {16, 0, 0}, {19, 1, 2}, {7, 1, 1}};
+
+}  // namespace
+
 // Rebuilds every row of one list from the catalogue and the wallet, and
 // counts those the player can buy now.
 void UpgradeMenuState::RefreshRows(Kind kind) {
@@ -568,6 +585,63 @@ void UpgradeMenuState::RefreshRows(Kind kind) {
       SetShown(ParentOf(row.upgradeLevelIndicator[static_cast<size_t>(k)].get()), true);
     for (int k = 0; k < level && k < static_cast<int>(row.upgradeLevelIndicator.size()); ++k)
       SetShown(row.upgradeLevelIndicator[static_cast<size_t>(k)].get(), true);
+    // The barbecue's and the ramen street's faster oven says so until its first level.
+    if (kind == Kind::Appliance && (street == 6 || street == 15) && row.id == 5 && ShownSelf(row.highLight.get()))
+      if (GameObject* part = Child(row.itemInfo.get(), 4))
+        for (int c = 0; c < part->transform()->childCount(); ++c)
+          if (GameObject* text = Child(part, c); text->name() == "Faster Text") SetShown(text, level != 1);
+  }
+  StreetTouches(kind);
+}
+
+void UpgradeMenuState::StreetTouches(Kind kind) {
+  const int street = Global::cityID;
+  auto levelOf = [&](int i) {
+    Item item = ItemOf(kind, street, i);
+    return item ? *item.level : 0;
+  };
+  auto hideMarks = [&](const MarkRows* table, size_t n) {
+    for (size_t t = 0; t < n; ++t) {
+      if (table[t].street != street) continue;
+      for (int i = table[t].first; i <= table[t].last; ++i)
+        if (UpgradeDetailsRow* row = RowOf(kind, i); row && levelOf(i) > 0)
+          SetShown(Child(row->itemInfo.get(), 2), false);
+    }
+  };
+  switch (kind) {
+    case Kind::Appliance:
+      hideMarks(kEquipmentMarks, std::size(kEquipmentMarks));
+      break;
+    case Kind::Ingredient:
+      hideMarks(kIngredientMarks, std::size(kIngredientMarks));
+      if (street == 9) {
+        // The ice-cream scoops grow with their level.
+        for (int i : {1, 3, 5, 7}) {
+          UpgradeDetailsRow* row = RowOf(kind, i);
+          if (!row || !row->itemImage) continue;
+          const int level = levelOf(i);
+          const float scale = level == 1 ? 0.8f : level == 2 ? 0.9f : level == 3 ? 1.0f : 0.7f;
+          row->itemImage->transform()->set_localScale(engine::Vector3{scale, scale, 1.0f});
+        }
+      }
+      break;
+    case Kind::Product:
+      hideMarks(kProductMarks, std::size(kProductMarks));
+      if (street == 7 && Global::BreakfastDanishPastryUnlock() != 0)
+        if (UpgradeDetailsRow* row = RowOf(kind, 0); row && levelOf(0) > 0)
+          SetShown(Child(row->itemInfo.get(), 2), false);
+      if (street == 8) {
+        for (int i : {1, 2})
+          if (UpgradeDetailsRow* row = RowOf(kind, i); row && levelOf(i) > 0)
+            SetShown(Child(row->itemInfo.get(), 1), false);
+        if (UpgradeDetailsRow* row = RowOf(kind, 3)) {
+          Item cupcake = ItemOf(kind, street, 3);
+          const bool early = Global::CupCakeUnlocked() != 0 && cupcake && Global::latestLevelUnlocked.size() > 8 &&
+                             Global::latestLevelUnlocked[8] < cupcake.unlockLevel;
+          SetShown(Child(row->itemInfo.get(), 1), levelOf(3) == 0 && !early);
+        }
+      }
+      break;
   }
 }
 

@@ -199,6 +199,8 @@ class UpgradeMenuState : public MenuState {
   void LevelChange(UpgradeManager::KitchenKind kind, int id, int gemCountForInstantUpgrade, bool upgradeTimerEnded);
   UpgradeDetailsRow* RowOf(UpgradeManager::KitchenKind kind, int id);
   void RefreshRows(UpgradeManager::KitchenKind kind);
+  // The per-street marks and pictures of one list, after its rows.
+  void StreetTouches(UpgradeManager::KitchenKind kind);
   void RefreshSpecialRow(UpgradeDetailsForProduct& row, const ProductUpgrade& record, int rowIndex);
   void SetAvailability(UpgradeManager::KitchenKind kind, int id, bool availability);
   void LayOutGrid(engine::GameObject* grid, bool keepX, const engine::Vector3& home);

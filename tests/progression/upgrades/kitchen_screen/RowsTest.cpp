@@ -221,3 +221,64 @@ TEST_F(RowsTest, TheSpecialItemShowsItsUnlockAndRefillPrices) {
 
 }  // namespace
 }  // namespace kitchentest
+
+namespace kitchentest {
+namespace {
+
+class StreetMarksTest : public RowsTest {};
+
+TEST_F(StreetMarksTest, UpgradedRowsLoseTheirNewMarkWhereTheStreetSaysSo) {
+  struct Case {
+    const char* what;
+    int street;
+    Kind kind;
+    int row;
+    bool markAfter;  // the never-upgraded mark once the row is at level 1
+  };
+  const Case cases[] = {
+      {"the breakfast street's sixth machine", 7, Kind::Appliance, 5, false},
+      {"but not its first", 7, Kind::Appliance, 0, true},
+      {"the fish and chips' second ingredient", 11, Kind::Ingredient, 1, false},
+      {"the tapas' fifth product", 13, Kind::Product, 4, false},
+      {"the taco street's second product", 16, Kind::Product, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ItemSpec spec;
+    spec.level = 1;
+    FixtureStreet(c.street, 12, spec);
+    Global::cityID = c.street;
+    for (Kind kind : {Kind::Appliance, Kind::Ingredient, Kind::Product})
+      for (int i = 0; i < 12; ++i) engine::SetShown(Child(Row(kind, i).itemInfo, 2), true);
+    Wallet(0, 0);
+    screen->UpdateUpgradeItems();
+    EXPECT_EQ(engine::ShownSelf(Child(Row(c.kind, c.row).itemInfo, 2)), c.markAfter);
+  }
+}
+
+TEST_F(StreetMarksTest, TheIceCreamScoopsGrowWithTheirLevel) {
+  FixtureStreet(9, 8);
+  const int levels[] = {0, 1, 2, 3};
+  const float scales[] = {0.7f, 0.8f, 0.9f, 1.0f};
+  Global::cityID = 9;
+  for (int k = 0; k < 4; ++k) {
+    UpgradeManager::Ingredient(9, 3)->upgradeLevel = levels[k];
+    screen->UpdateUpgradeItems();
+    EXPECT_FLOAT_EQ(Row(Kind::Ingredient, 3).itemImage->transform()->localScale().x, scales[k]) << levels[k];
+  }
+}
+
+TEST_F(StreetMarksTest, TheWaffleStreetsCupcakeIsMarkedUnlessBoughtEarlyForGems) {
+  FixtureStreet(8, 4);
+  Global::cityID = 8;
+  UpgradeManager::Product(8, 3)->unlockLevel = 20;
+  Global::latestLevelUnlocked[8] = 5;
+  screen->UpdateUpgradeItems();
+  EXPECT_TRUE(engine::ShownSelf(Child(Row(Kind::Product, 3).itemInfo, 1)));
+  Global::set_CupCakeUnlocked(1);
+  screen->UpdateUpgradeItems();
+  EXPECT_FALSE(engine::ShownSelf(Child(Row(Kind::Product, 3).itemInfo, 1))) << "unlocked for gems before level 20";
+}
+
+}  // namespace
+}  // namespace kitchentest
