@@ -21,12 +21,15 @@
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "contracts/UpgradeScreens.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
@@ -52,9 +55,11 @@
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 #include "ui/genericui/GenericUi.h"
 #include "ui/genericui/GenericUiLinks.h"
@@ -240,6 +245,36 @@ TEST_F(StreetWiringTest, NextAfterAWonLevelUnlocksTheKitchensNextItems) {
   result->isLevelFailed = false;
   result->ExitInGame();
   EXPECT_TRUE(Global::isAppetizerUnlocked());
+}
+
+// "Next" after a new player's won level opens the street's kitchen upgrades
+// when the lesson's first upgrade is affordable, on the street's own host;
+// the upgrade screens' service answers from the real screen. This build's
+// street has no lessons, so the lesson is skipped and leaves the screen free.
+TEST_F(StreetWiringTest, NextAfterANewPlayersWonLevelOpensTheKitchenUpgrades) {
+  StartLevel();
+  Global::set_isUpgradeScreenOnBoardingDone(false);
+  Global::latestLevelUnlocked[0] = 2;
+  GameManagerWallet::set_TC(1000);
+  auto* result = OnHost<LevelResultState>();
+  ASSERT_NE(result, nullptr);
+  result->isLevelFailed = false;
+  engine::LogCapture log;
+  result->ExitInGame();
+  Frames(12);
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->currentStateID, StateID::UpgradeMenuState);
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(contracts::Served<contracts::UpgradeScreens>());
+  EXPECT_EQ(contracts::Get<contracts::UpgradeScreens>().kitchenStoreOkButton(), screen->storeOkButton.get());
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "tapOnTheUpgradeBtn"));
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
+  const int coins = GameManagerWallet::TC();
+  screen->OnApplianceBuyClick(2);
+  EXPECT_EQ(GameManagerWallet::TC(), coins - UpgradeManager::Appliance(0, 2)->upgradeCostCoins[1]);
+  EXPECT_TRUE(Global::isUpgradeScreenOnBoardingDone());
 }
 
 // Quit from the pause screen: the customers' list is cleared, the HUD reset,
