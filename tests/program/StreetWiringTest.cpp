@@ -42,6 +42,7 @@
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
+#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/boosters/BoostUIHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -149,7 +150,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
       // the upgrade catalogue, the popup queue, the session service, the sound manager
       served.operator()<KitchenUpgradeLink>("KitchenUpgradeLink"),
       served.operator()<ResultsUpgradeLink>("ResultsUpgradeLink"),
-      served.operator()<KitchenRefillCostLink>("KitchenRefillCostLink"),
+      served.operator()<SpecialItemRefillLink>("SpecialItemRefillLink"),
       served.operator()<CityMapUpgradeLink>("CityMapUpgradeLink"),
       served.operator()<ResultsPopUpSwitchesLink>("ResultsPopUpSwitchesLink"),
       served.operator()<PopUpManagerLink>("PopUpManagerLink"),
@@ -346,12 +347,18 @@ TEST_F(StreetWiringTest, TheResultsCataloguePopupSessionAndSoundCallsArrive) {
   }
   EXPECT_TRUE(anyBelowTop) << "a new player's products are not all at their top";
 
-  // The cheesecake refill's price by its level.
-  auto* refill = engine::FindCurrentService<KitchenRefillCostLink>();
+  // The cheesecake refill's price by its level, from the refills of the
+  // level screen's popup.
+  auto* refill = engine::FindCurrentService<SpecialItemRefillLink>();
   ASSERT_NE(refill, nullptr);
-  EXPECT_EQ(refill->refillCostSI2(0), 1);
-  EXPECT_EQ(refill->refillCostSI2(3), 3);
-  EXPECT_EQ(refill->refillCostSI2(4), std::nullopt);
+  ProductUpgrade& cheesecake = (*UpgradeManager::Products(0))[5];
+  const int bought = cheesecake.upgradeLevel;
+  EXPECT_EQ(refill->RefillPrice(0), 1);
+  cheesecake.upgradeLevel = 3;
+  EXPECT_EQ(refill->RefillPrice(0), 3);
+  cheesecake.upgradeLevel = 4;
+  EXPECT_EQ(refill->RefillPrice(0), std::nullopt);
+  cheesecake.upgradeLevel = bought;
 
   // The result's popup switches reach the popup queue's saved flags.
   auto* switches = engine::FindCurrentService<ResultsPopUpSwitchesLink>();

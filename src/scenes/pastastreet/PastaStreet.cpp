@@ -42,6 +42,7 @@
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/UpgradeScreensService.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "progression/upgrades/refills/LevelRefillPopup.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetLinks.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
@@ -334,6 +335,9 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud, b
   screen.refillButton = hud.refillBuyButton;
   screen.refillButtonGemCostText = hud.refillCost;
   screen.refillPopupPos = hud.refillPopupPos;
+  s.refills = s.host->gameObject()->AddComponent<LevelRefillPopup>();
+  if (auto* buy = hud.refillBuyButton->GetComponent<ui::Button>())
+    buy->onClick.AddPersistentListener(s.refills, &LevelRefillPopup::OnClickRefill);
   screen.kitchenBounds = s.layout.PlayBounds();
 
   // The session and the customers wake when play starts.

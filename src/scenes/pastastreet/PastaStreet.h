@@ -63,6 +63,7 @@ class ProductManager;
 class LevelResultState;
 class LevelResultHandOver;
 class PauseMenuState;
+class LevelRefillPopup;
 class SettingScript;
 class TimeRemainingNotification;
 
@@ -126,6 +127,7 @@ struct PastaStreet {
   // --- The level and the host (null without withScreenHost)
   GameManager* gameManager = nullptr;
   LevelResultHandOver* resultHandOver = nullptr;  // beside the session
+  LevelRefillPopup* refills = nullptr;            // the refill popup's buy button, on the host
   MenuSystem* host = nullptr;
   InGameState* inGameState = nullptr;
   SoundManager* sound = nullptr;

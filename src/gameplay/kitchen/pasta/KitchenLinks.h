@@ -57,14 +57,7 @@ class KitchenAppetizerMachineLink {
 // features: contracts::Analytics; the missions and the
 // achievements through their contracts.
 
-// The dessert refill's gem price (UpgradeManager.refillCostSI2) by the
-// cheesecake's product level. Missing, or no price for that level: the
-// popup's price label keeps its text.
-class KitchenRefillCostLink {
- public:
-  virtual ~KitchenRefillCostLink() = default;
-  virtual std::optional<int> refillCostSI2(int level) = 0;
-};
+// The refill popup's price: SpecialItemRefillLink (gameplay/kitchen/trays).
 
 // --- KitchenFlyBack.cpp -----------------------------------------------------
 

@@ -37,6 +37,7 @@
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -52,7 +53,6 @@ namespace {
 constexpr int kRedSauce = 1;
 constexpr int kWhiteSauce = 5;
 constexpr int kWhitePans = 5;
-constexpr int kCheesecake = 5;
 // Plates with PlateDetails.ID up to this one are the red line; the rest white.
 constexpr int kLastRedPlate = 2;
 // The release ray runs from depth -5 to the counter's plane at depth 0.
@@ -352,11 +352,9 @@ void KitchenManager::ReleaseRefillPopup(const std::string& hitName) {
   SetShown(screen->refillButton.get(), true);
   // The refill's price follows the cheesecake's bought level, whatever the
   // game mode.
-  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
-  const ProductUpgrade* cheesecake = upgrades ? upgrades->productUpgrade(Global::cityID, kCheesecake) : nullptr;
-  auto* prices = engine::FindCurrentService<KitchenRefillCostLink>();
+  auto* prices = engine::FindCurrentService<SpecialItemRefillLink>();
   if (prices != nullptr && screen->refillButtonGemCostText) {
-    if (std::optional<int> gems = prices->refillCostSI2(cheesecake ? cheesecake->upgradeLevel : 0))
+    if (std::optional<int> gems = prices->RefillPrice(Global::cityID))
       screen->refillButtonGemCostText->set_text(Num(*gems));
   }
   SetShown(refillSpecialItem2.get(), false);

@@ -10,6 +10,8 @@
 // saved stocks and unlock flags), contracts::StreetKitchen (the kitchen of the
 // street being played: its selection, refill buttons, dust bin and caramel).
 
+#include <optional>
+
 #include "engine/render/Sprite.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 
@@ -27,4 +29,15 @@ class TraysUpgradeLink {
   virtual const ProductUpgrade* productUpgrade(int street, int entry) = 0;
   // UpgradeManager.maxCountCheeseCake, the donut street's full tray.
   virtual int maxCountCheeseCake() { return 8; }
+};
+
+// The special-item refills (progression/upgrades/refills), answered while a
+// street's level screen carries its refill popup. A kitchen that opens the
+// popup from its own refill icon shows this price; missing, or no price for
+// the item's level: the popup's price label keeps its text.
+class SpecialItemRefillLink {
+ public:
+  virtual ~SpecialItemRefillLink() = default;
+  // The gems one refill of the street's special item costs now.
+  virtual std::optional<int> RefillPrice(int street) = 0;
 };

@@ -48,17 +48,8 @@ std::vector<std::optional<CityMapUpgradeItem>> CityMapItems(const std::vector<Ro
 void UpgradeManagerLinks::Install(engine::ServiceSet& set, const std::shared_ptr<UpgradeManagerLinks>& links) {
   set.Install<KitchenUpgradeLink, PlateUpgradeLink, TraysUpgradeLink, CalloutUpgradeLink, CustomersUpgradeLink,
               InGameUpgradeLink, StreetSpriteUpgradeLink, KitchenSoundTimesLink, UpgradeManagerLink,
-              UpgradeManagerWipeLink, MenuUpgradeLink, MainMenuUpgradeCostLink, CityMapUpgradeLink,
-              KitchenRefillCostLink>(links);
+              UpgradeManagerWipeLink, MenuUpgradeLink, MainMenuUpgradeCostLink, CityMapUpgradeLink>(links);
   set.Install<ResultsUpgradeLink>(std::make_shared<UpgradeManagerResultsLink>());
-}
-
-// --- The dessert refill -------------------------------------------------------------------
-
-std::optional<int> UpgradeManagerLinks::refillCostSI2(int level) {
-  const std::vector<int>& prices = UpgradeManager::refillCostSI2;
-  if (level < 0 || level >= static_cast<int>(prices.size())) return std::nullopt;
-  return prices[static_cast<size_t>(level)];
 }
 
 // --- Records -----------------------------------------------------------------------------

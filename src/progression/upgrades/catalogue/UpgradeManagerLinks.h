@@ -20,7 +20,6 @@
 //   MenuUpgradeLink          (app/menusystem)             exterior timers running
 //   MainMenuUpgradeCostLink  (app/mainmenu)               appliance prices
 //   CityMapUpgradeLink       (progression/citymap)        street refresh, records
-//   KitchenRefillCostLink    (gameplay/kitchen/pasta)     the cheesecake refill's price
 //   ResultsUpgradeLink       (progression/results)        product records (a second
 //                            object: its productUpgrades differs from the city map's)
 //
@@ -64,15 +63,11 @@ class UpgradeManagerLinks : public KitchenUpgradeLink,
                             public UpgradeManagerWipeLink,
                             public MenuUpgradeLink,
                             public MainMenuUpgradeCostLink,
-                            public CityMapUpgradeLink,
-                            public KitchenRefillCostLink {
+                            public CityMapUpgradeLink {
  public:
   // Installs `links` (and the result screen's reader beside it) as the
   // service of every link above, through `set`.
   static void Install(engine::ServiceSet& set, const std::shared_ptr<UpgradeManagerLinks>& links);
-
-  // --- The dessert refill ---------------------------------------------------------------------
-  std::optional<int> refillCostSI2(int level) override;
 
   // --- Kitchen, plate and tray records --------------------------------------------------------
   const IngredientUpgrade* ingredientUpgrade(int street, int entry) override;

@@ -29,13 +29,15 @@
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/ServeFixture.h"
+#include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManager.h"
 
 namespace pastatest {
 
-// The mission check and the refill price table.
-class ReleaseLinks : public contracts::Missions, public KitchenRefillCostLink {
+// The mission check and the refill price table, by the cheesecake's bought
+// level.
+class ReleaseLinks : public contracts::Missions, public SpecialItemRefillLink {
  public:
   explicit ReleaseLinks(kitchenkit::CallLog* log) : log_(log) {}
 
@@ -43,7 +45,10 @@ class ReleaseLinks : public contracts::Missions, public KitchenRefillCostLink {
 
   void CheckMissions() override { log_->Add("Missions.CheckMissions"); }
   void CheckMissionForEmptyGrill() override { log_->Add("Missions.CheckMissionForEmptyGrill"); }
-  std::optional<int> refillCostSI2(int level) override {
+  std::optional<int> RefillPrice(int street) override {
+    auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
+    const ProductUpgrade* cheesecake = upgrades ? upgrades->productUpgrade(street, 5) : nullptr;
+    const int level = cheesecake ? cheesecake->upgradeLevel : 0;
     if (level < 0 || level >= static_cast<int>(refillPrices.size())) return std::nullopt;
     return refillPrices[static_cast<size_t>(level)];
   }
@@ -65,7 +70,7 @@ class ReleaseFixture : public ServeFixture {
     ApplianceRow(5).upgradeLevel = kWhitePanLevel;
     IngredientRow(1).price = {3, 5, 7, 9};
     IngredientRow(5).price = {4, 6, 8, 10};
-    releaseLinks = kitchenkit::Install<contracts::Missions, KitchenRefillCostLink>(
+    releaseLinks = kitchenkit::Install<contracts::Missions, SpecialItemRefillLink>(
         engine(), std::make_shared<ReleaseLinks>(&calls));
   }
 

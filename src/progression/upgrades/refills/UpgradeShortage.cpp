@@ -1,0 +1,76 @@
+#include "progression/upgrades/refills/UpgradeShortage.h"
+
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+bool InLevel() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::InGameState;
+}
+
+bool TextPopupShown() {
+  MainMenuState* menu = MainMenuState::instance();
+  return menu && engine::ShownInHierarchy(menu->textPopUp.get());
+}
+
+}  // namespace
+
+void GemShortage::Refuse(int price, const std::string& ctaSource) {
+  if (InLevel()) PauseLevel();
+  Global::packType = PackType::GemsPack;
+  Global::amountNeeded = price - GameManagerWallet::TG();
+  if (MainMenuState* menu = MainMenuState::instance()) {
+    menu->xForLooping = false;
+    menu->DisplayTextPopUp(true, Localization::GetWithArabicFix("notEnoughGems"), true, 0);
+  }
+  if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = 1;
+  // After the popup, which clears the tag when it opens.
+  Global::ctaSource = ctaSource;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE, false);
+}
+
+void GemShortage::PauseLevel() {
+  engine::Time::set_timeScale(0);
+  if (SoundManager* sound = SoundManager::instance()) sound->MuteAllSFXFromList(true);
+  LevelPauseGuard::Arm();
+}
+
+void LevelPauseGuard::Arm() {
+  if (_instance) return;
+  auto* guard = engine::GameObject::Create("LevelPauseGuard")->AddComponent<LevelPauseGuard>();
+  _instance = engine::Ref<LevelPauseGuard>(guard);
+}
+
+bool LevelPauseGuard::Armed() { return static_cast<bool>(_instance); }
+
+void LevelPauseGuard::Update() {
+  // A tutorial step that holds the level gives it back itself.
+  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return;
+  if (!InLevel() || TextPopupShown() || contracts::Get<contracts::Store>().IsMiniStoreShown()) return;
+  if (engine::Time::timeScale() == 0) {
+    engine::Time::set_timeScale(1.0f);
+    if (Global::isSfxOn())
+      if (SoundManager* sound = SoundManager::instance()) sound->MuteAllSFXFromList(false);
+  }
+  engine::Destroy(gameObject());
+  _instance = {};
+}
+
+void LevelPauseGuard::OnDestroy() {
+  if (_instance.get() == this) _instance = {};
+}
+
+void LevelPauseGuard::ResetForTests() { _instance = {}; }

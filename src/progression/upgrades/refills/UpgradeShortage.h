@@ -1,0 +1,48 @@
+#pragma once
+// A purchase of the upgrade screens refused for lack of gems, and the level
+// it may pause.
+//
+// GemShortage::Refuse sets the store's pack and shortfall, shows the
+// localised "notEnoughGems" text (the main menu's popup, which opens the mini
+// store or the store where the game is set up so), records the store page
+// and the source tag and plays the refused tap. Nothing is charged.
+//
+// Bought during a level, the shortage pauses the level and mutes its sound
+// effects until the player is back. LevelPauseGuard makes sure that "back"
+// always comes: once no text popup, mini store or store screen holds the
+// level any more (or none ever came, as in a street scene without the main
+// menu), it sets the time scale to 1 and unmutes the effects. The game's
+// first version only resumed when the mini store closed.
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+class GemShortage {
+ public:
+  GemShortage() = delete;
+
+  // `price` gems were asked; `ctaSource` is the store's source tag (an item
+  // name followed by "_"). In a level (screen state 4) the level pauses.
+  static void Refuse(int price, const std::string& ctaSource);
+  // The level pause of a shortage alone: time scale 0, effects muted, the
+  // guard armed.
+  static void PauseLevel();
+};
+
+class LevelPauseGuard : public engine::Behaviour {
+  TRV_COMPONENT(LevelPauseGuard, "LevelPauseGuard")
+ public:
+  // Creates the guard in the active scene (one at a time) and arms it.
+  static void Arm();
+  // Whether a guard is waiting to give a level back.
+  static bool Armed();
+
+  void Update() override;
+  void OnDestroy() override;
+
+  static void ResetForTests();
+
+ private:
+  static inline engine::Ref<LevelPauseGuard> _instance;
+};
