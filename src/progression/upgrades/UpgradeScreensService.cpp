@@ -1,7 +1,15 @@
 #include "progression/upgrades/UpgradeScreensService.h"
 
+#include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
 #include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
+#include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
+
+bool UpgradeScreensRouter::OpenItemDeliveryPopup() { return UpgradeItemDeliveryPopUp::OpenItemDeliveryPopup(); }
+
+void UpgradeScreensRouter::CheckForAutoMachineUnlocked(int street) {
+  AutoCookerOffers::CheckForAutoMachineUnlocked(street);
+}
 
 void UpgradeScreensRouter::RefreshUpgradeScreenMarks() {
   if (UpgradeMenuState* kitchen = UpgradeMenuState::instance()) {

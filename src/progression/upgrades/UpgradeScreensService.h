@@ -13,10 +13,12 @@
 
 class UpgradeScreensRouter final : public contracts::UpgradeScreens {
  public:
-  // The delivery popup and the automatic machines are not on these screens
-  // yet: their two questions keep the contract's answers until they are.
+  bool OpenItemDeliveryPopup() override;
   void RefreshUpgradeScreenMarks() override;
   engine::GameObject* kitchenStoreOkButton() override;
+  // The offer check runs without the kitchen screen too (flags and start
+  // date); its popup waits for the screen.
+  void CheckForAutoMachineUnlocked(int street) override;
   engine::GameObject* exteriorStoreOkButton() override;
 };
 

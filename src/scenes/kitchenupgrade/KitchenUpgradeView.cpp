@@ -6,6 +6,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
+#include "progression/upgrades/kitchen_timers/KitchenUpgradeTimers.h"
+#include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace kitchenupgradescene {
@@ -52,6 +55,37 @@ GameObject* Bang(const std::string& name, Transform* parent, Vector2 at) {
 }
 
 enum class Tab { Equipment, Ingredient, Product };
+
+// A row's install countdown over its info panel: the bar and time left, the
+// gems that finish it now, and the speed-up ad with its minutes.
+UpgradeMenuTimer* MakeTimerWidget(Transform* card) {
+  ui::Image* panel = Panel("UpgradeMenuTimer", card, {kCardWidth, 150}, {0, -70}, palette::kPanelLight);
+  auto* timer = panel->gameObject()->AddComponent<UpgradeMenuTimer>();
+  ui::RectTransform* capacity = Node("Capacity", T(panel), {190, 22}, {0, 62});
+  timer->capacityTextParent = capacity->gameObject();
+  timer->capacityText = Label("CapacityText", T(capacity), {190, 22}, {}, Style(16));
+  ui::RectTransform* faster = Node("Faster", T(panel), {190, 22}, {0, 42});
+  timer->fasterTextParent = faster->gameObject();
+  timer->fasterText = Label("FasterText", T(faster), {190, 22}, {}, Style(16));
+  ui::Image* track = Panel("TimerTrack", T(panel), {170, 16}, {0, 20}, palette::kTrack);
+  ui::Image* bar = Panel("TimerFill", T(track), {170, 16}, {}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0.0f);
+  timer->timerImage = bar;
+  timer->timerText = Label("TimerText", T(panel), {190, 26}, {0, 0}, Style(20, palette::kText, true));
+  ui::Button* now = TextButton("InstantUpgradeButton", T(panel), "", {90, 44}, {-48, -44}, palette::kBlue, 20);
+  timer->instantUpgradeButton = now;
+  timer->gemCount = Label("Gems", T(now), {90, 44}, {}, Style(22, kGem, true));
+  ui::RectTransform* ad = Node("WatchAd", T(panel), {90, 44}, {48, -44});
+  timer->watchAdParent = ad->gameObject();
+  ui::Button* adButton = TextButton("AdButton", T(ad), "", {90, 44}, {}, palette::kOrange, 16);
+  timer->adButton = adButton;
+  timer->adWatchText = Label("AdText", T(adButton), {90, 44}, {}, Style(14, palette::kText, true));
+  timer->playQuizParent = Hidden(Node("PlayQuiz", T(panel), {90, 44}, {48, -44})->gameObject());
+  Hidden(panel->gameObject());
+  return timer;
+}
 
 template <class Row>
 Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
@@ -111,14 +145,18 @@ Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
   ui::RectTransform* effect = Node("UpgradeEffect", at, {150, 150}, {0, 55});
   Picture("Poof", T(effect), "LevelMap_Poof", {150, 150})->set_raycastTarget(false);
   row.upgradeEffect = Hidden(effect->gameObject());
+  row.upgradeMenuTimer = MakeTimerWidget(at);
 
   if constexpr (std::is_same_v<Row, UpgradeDetailsForProduct>) {
-    // The special item's prices: the early unlock beside the lock caption,
-    // the refill in its badge (whose last child is the refill mark).
-    ui::Image* unlockPrice = Panel("UnlockPrice", T(unlock), {80, 30}, {0, -36}, palette::kBlue);
+    // The special item's buttons: the early unlock beside the lock caption,
+    // the refill in its badge (whose last child is the refill mark). Only
+    // the street's special row shows them; the unlock passes the row.
+    ui::Button* unlockPrice = TextButton("UnlockPrice", T(unlock), "", {80, 30}, {0, -36}, palette::kBlue, 20);
+    unlockPrice->onClick.AddPersistentListener(&screen, &UpgradeMenuState::UnlockSpecialItems, i);
     row.gemForUnlock = Label("Gems", T(unlockPrice), {80, 30}, {}, Style(20, kGem, true));
     Bang("UnlockMark", T(unlock), {80, 0});
-    ui::Image* refill = Panel("RefillBadge", at, {90, 30}, {55, 100}, palette::kBlue);
+    ui::Button* refill = TextButton("RefillBadge", at, "", {90, 30}, {55, 100}, palette::kBlue, 20);
+    refill->onClick.AddPersistentListener(&screen, &UpgradeMenuState::RefillSpecialItem);
     row.gemForRefill = Label("Gems", T(refill), {90, 30}, {}, Style(20, kGem, true));
     Bang("RefillMark", T(refill), {50, 14});
     Hidden(refill->gameObject());
@@ -171,7 +209,82 @@ void BuildTutorialPanel(Transform* root, UpgradeMenuState& screen) {
   Hidden(panel->gameObject());
 }
 
+// The auto-cooker's card at the end of the equipment grid and its
+// information popup: one layout that the current street's offer fills.
+void BuildAutoCooker(Transform* grid, Transform* page, AutoCookerOffers& offers) {
+  AutoCookerRow row;
+  ui::Image* card = Panel("AutoCooker", grid, {kCardWidth, kCardHeight}, {}, palette::kPanel);
+  row.autoCookerPanel = card->gameObject();
+  // The game's texts have no key for the machine's name.
+  Label("NameText", T(card), {190, 34}, {0, 125}, Style(20, palette::kText, true), "Auto Cooker");
+  Picture("ItemImage", T(card), kItemPicture, {100, 100}, {0, 55});
+  ui::RectTransform* timerObject = Node("Timer", T(card), {190, 30}, {0, -20});
+  row.timerObject = timerObject->gameObject();
+  row.autoCookerTimerLable = Label("TimerText", T(timerObject), {190, 30}, {}, Style(20, palette::kText, true));
+  ui::Button* buy = TextButton("UnlockButton", T(card), "", {170, 48}, {0, -110}, palette::kGreen, 22);
+  buy->onClick.AddPersistentListener(&offers, &AutoCookerOffers::UnlockAutoCooker);
+  row.autoCookerUnlockButton = buy->gameObject();
+  row.autoCookerGemCost = Label("Gems", T(buy), {170, 48}, {}, Style(22, kGem, true))->gameObject();
+  ui::RectTransform* xp = Node("XP", T(card), {100, 26}, {0, -60});
+  row.autoCookerXPObj = T(xp);
+  ui::Button* toggle = TextButton("ToggleButton", T(card), "", {170, 48}, {0, -110}, palette::kClear, 22);
+  toggle->onClick.AddPersistentListener(&offers, &AutoCookerOffers::ToggleAutoCooker);
+  row.autoCookerToggleButton = Hidden(toggle->gameObject());
+  row.autoCookerOnButton = Panel("On", T(toggle), {170, 48}, {}, palette::kGreen)->gameObject();
+  Label("Text", T(row.autoCookerOnButton.get()), {170, 48}, {}, Style(22, palette::kText, true), "ON");
+  row.autoCookerOffButton = Hidden(Panel("Off", T(toggle), {170, 48}, {}, palette::kGrey)->gameObject());
+  Label("Text", T(row.autoCookerOffButton.get()), {170, 48}, {}, Style(22, palette::kText, true), "OFF");
+  Hidden(card->gameObject());
+
+  Popup info = MakePopup("AutoCookerUnlockInfoPopup", page, {560, 380});
+  row.autoCookerUnlockInfoPopup = info.root;
+  Label("Heading", T(info.panel), {500, 50}, {0, 150}, Style(32, palette::kText, true), "Auto Cooker");
+  Picture("ItemImage", T(info.panel), kItemPicture, {120, 120}, {0, 50});
+  ui::RectTransform* popupTimer = Node("Timer", T(info.panel), {300, 30}, {0, -40});
+  row.timerObjectUnlockInfoPopup = popupTimer->gameObject();
+  row.autoCookerUnlockInfoPopupTimerLable =
+      Label("TimerText", T(popupTimer), {300, 30}, {}, Style(22, palette::kText, true));
+  row.autoCookerUnlockInfoPopupXPObj = T(Node("XP", T(info.panel), {100, 26}, {0, -80}));
+  ui::Button* popupBuy = TextButton("UnlockButton", T(info.panel), "", {200, 56}, {0, -140}, palette::kGreen, 24);
+  popupBuy->onClick.AddPersistentListener(&offers, &AutoCookerOffers::UnlockAutoCooker);
+  CloseCross(info.panel)->onClick.AddPersistentListener(&offers, &AutoCookerOffers::DisableAutoCookerUnlockInfoPopup);
+
+  for (int street : AutoCookerStreet::Streets()) {
+    offers.rows[static_cast<size_t>(street)] = row;
+    if (const AutoCookerStreet* data = AutoCookerStreet::For(street))
+      offers.rows[static_cast<size_t>(street)].autoCookerGemCost->GetComponent<ui::Text>()->set_text(
+          std::to_string(data->price));
+  }
+}
+
 }  // namespace
+
+UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder) {
+  ui::Canvas* canvas = RootCanvas(kItemDeliveryCanvasName, sortingOrder);
+  Popup popup = MakePopup("UpgradeItemDeliveryPopUp", T(canvas), {620, 400});
+  // Added while shown so that it wakes (and is the live popup) at once.
+  popup.root->SetActive(true);
+  auto* delivery = popup.root->AddComponent<UpgradeItemDeliveryPopUp>();
+  delivery->itemDeliveredText =
+      Label("Header", T(popup.panel), {560, 60}, {0, 140}, Style(34, palette::kText, true), "");
+  ui::RectTransform* grid = Node("Grid", T(popup.panel), {560, 150}, {0, 10});
+  auto* layout = grid->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  layout->set_spacing(12);
+  layout->set_childAlignment(ui::TextAnchor::MiddleCenter);
+  delivery->gridParent = T(grid);
+  // The cell template stays hidden beside the grid; the popup copies it.
+  ui::Image* cell = Panel("UpgradeTimerItem", T(popup.panel), {130, 130}, {0, -260}, palette::kPanelLight);
+  auto* item = cell->gameObject()->AddComponent<UpgradeTimerItem>();
+  item->image = Picture("ItemImage", T(cell), kItemPicture, {110, 110});
+  Hidden(cell->gameObject());
+  ui::Button* collect =
+      TextButton("CollectButton", T(popup.panel), "collect", {220, 64}, {0, -140}, palette::kGreen, 28);
+  collect->onClick.AddPersistentListener(delivery, &UpgradeItemDeliveryPopUp::ClosePopup);
+  CloseCross(popup.panel)->onClick.AddPersistentListener(delivery, &UpgradeItemDeliveryPopUp::ClosePopup);
+  delivery->upgradeTimerItem = item;
+  popup.root->SetActive(false);
+  return delivery;
+}
 
 void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   ui::Canvas* canvas = RootCanvas(kKitchenUpgradeCanvasName, sortingOrder);
@@ -212,6 +325,7 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   for (int i = 0; i < kRowCount; ++i)
     screen.productUpgradeDetails.push_back(
         MakeRow<UpgradeDetailsForProduct>(T(ingredientsGrid), i, Tab::Product, screen));
+  if (AutoCookerOffers* offers = screen.autoCookers()) BuildAutoCooker(T(appliances), T(page), *offers);
   screen.appliancesGridPos = appliances->transform()->localPosition();
   screen.ingredientsGridPos = ingredientsGrid->transform()->localPosition();
 
@@ -240,7 +354,11 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
 
 UpgradeMenuState* AddKitchenUpgradeScreen(GameObject* hostObject, int sortingOrder) {
   auto* screen = hostObject->AddComponent<UpgradeMenuState>();
+  auto* timers = hostObject->AddComponent<KitchenUpgradeTimers>();
+  hostObject->AddComponent<AutoCookerOffers>();
   BuildKitchenUpgradeView(*screen, sortingOrder);
+  timers->upgradeItemDeliveryPopUp = BuildItemDeliveryPopup(sortingOrder + kDeliveryAboveScreen);
+  screen->ConnectFeatures();
   return screen;
 }
 

@@ -6,9 +6,12 @@
 // gem prices, the experience reward, the affordable and never-upgraded
 // marks, the maxed mark, the upgrade effect, and on product cards the
 // special item's unlock and refill prices), the back, next and store
-// buttons, and the lesson's row panel. BuildKitchenUpgradeView creates the
-// objects hidden in the active scene; AddKitchenUpgradeScreen adds the wired
-// screen component to the screen host's object.
+// buttons, the lesson's row panel, every row's install countdown, the
+// auto-cooker's card with its information popup, and the popup of items
+// delivered on the level map. BuildKitchenUpgradeView creates the objects
+// hidden in the active scene; AddKitchenUpgradeScreen adds the wired screen
+// component, its install timers and its auto-cooker offers to the screen
+// host's object.
 //
 // Each grid holds the most items of a kind a street has (12); the screen
 // shows the rows its street has records for. Layout: landscape, reference
@@ -17,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
+#include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
 
 namespace kitchenupgradescene {
 
@@ -25,6 +29,9 @@ inline constexpr const char* kKitchenUpgradeCanvasName = "Canvas_KitchenUpgrade"
 inline constexpr int kKitchenUpgradeSortingOrder = 7;
 inline constexpr int kRowCount = UpgradeManager::kNewCitiesItems;
 inline constexpr int kLevelMarks = 5;
+inline constexpr const char* kItemDeliveryCanvasName = "Canvas_ItemDelivery";
+// The delivery popup shows over the level map and the screen's HUD.
+inline constexpr int kDeliveryAboveScreen = 5;
 
 // Builds the objects and hands them to `screen`, the buttons wired to it; a
 // street scene puts the canvas over its level and result (sortingOrder).
@@ -34,6 +41,10 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder = kKitch
 // host's list of screens.
 UpgradeMenuState* AddKitchenUpgradeScreen(engine::GameObject* hostObject,
                                           int sortingOrder = kKitchenUpgradeSortingOrder);
+
+// The item-delivery popup on its own canvas, hidden; its close and collect
+// buttons open the kitchen upgrade screen.
+UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder);
 
 // A "!" on a button outside the screen (the level map's upgrade button) that
 // the screen's refresh shows while anything on either tab can be bought.

@@ -24,7 +24,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/kitchen_screen/KitchenLockTable.h"
+#include "progression/upgrades/refills/SpecialItems.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -158,6 +160,11 @@ int StreetIdForAnalytics(int street) { return street == 24 ? 1001 : street + 1; 
 // The text rule: Arabic is shaped for right-to-left display.
 std::string Shaped(const std::string& key) { return Localization::GetWithArabicFix(key); }
 
+engine::Routine SelectCategoryLater(engine::Ref<UpgradeMenuState> screen, int tab, float seconds) {
+  co_yield engine::WaitForSeconds(seconds);
+  if (UpgradeMenuState* s = screen.get()) s->SelectCategory(tab);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the object
@@ -201,6 +208,57 @@ UpgradeDetailsRow* UpgradeMenuState::RowOf(Kind kind, int id) {
   return nullptr;
 }
 
+KitchenTimerRow* UpgradeMenuState::TimerRowOf(KitchenTimerKind kind, int id) {
+  UpgradeDetailsRow* row = RowOf(static_cast<Kind>(kind), id);
+  if (!row || id >= UpgradeManager::kNewCitiesItems) return nullptr;
+  // The timers see the row through their own record, refreshed from it.
+  KitchenTimerRow& view = timerRows_[static_cast<size_t>(kind)][static_cast<size_t>(id)];
+  view.name = row->name;
+  view.itemInfo = row->itemInfo;
+  view.itemInfoString = row->itemInfoString;
+  view.itemDescription = row->itemDescription;
+  view.itemSprite = row->itemSprite;
+  view.upgradeEffect = row->upgradeEffect;
+  view.upgradeMenuTimer = row->upgradeMenuTimer;
+  return &view;
+}
+
+KitchenUpgradeTimers* UpgradeMenuState::timers() const {
+  return engine::IsAlive(gameObject()) ? gameObject()->GetComponent<KitchenUpgradeTimers>() : nullptr;
+}
+
+AutoCookerOffers* UpgradeMenuState::autoCookers() const {
+  return engine::IsAlive(gameObject()) ? gameObject()->GetComponent<AutoCookerOffers>() : nullptr;
+}
+
+void UpgradeMenuState::ConnectFeatures() {
+  engine::Ref<UpgradeMenuState> self(this);
+  if (KitchenUpgradeTimers* running = timers()) {
+    running->rowOf = [self](KitchenTimerKind kind, int id) -> KitchenTimerRow* {
+      UpgradeMenuState* screen = self.get();
+      return screen ? screen->TimerRowOf(kind, id) : nullptr;
+    };
+    running->levelChange = [self](KitchenTimerKind kind, int id, int gems, bool ended) {
+      if (UpgradeMenuState* screen = self.get()) screen->LevelChange(static_cast<Kind>(kind), id, gems, ended);
+    };
+    running->storeOkButton = storeOkButton;
+    if (!running->upgradeItemDeliveryPopUp) running->upgradeItemDeliveryPopUp = UpgradeItemDeliveryPopUp::instance();
+  }
+  if (AutoCookerOffers* offers = autoCookers()) {
+    if (engine::IsAlive(appliancesGrid.get())) offers->appliancesGrid = appliancesGrid->transform();
+    offers->appliancesGridPos = appliancesGridPos;
+    offers->refreshApplianceTab = [self] {
+      if (UpgradeMenuState* screen = self.get()) screen->UpdateApplianceUI();
+    };
+    offers->refreshAllTabs = [self] {
+      if (UpgradeMenuState* screen = self.get()) {
+        screen->CheckLockedItems();
+        screen->UpdateUpgradeItems();
+      }
+    };
+  }
+}
+
 // ------------------------------------------------------------------ entering and leaving
 
 void UpgradeMenuState::OnEnter() {
@@ -238,9 +296,18 @@ void UpgradeMenuState::OnEnter() {
   if (fromStore) {
     SelectCategory(categoryID);
   } else {
+    if (AutoCookerOffers* offers = autoCookers()) {
+      offers->isOnceAutocookerCloseSoundPlayed = false;
+      offers->CheckForAutoCookerUnlocked();
+    }
     AssignSprites();
     ResetScrollArea();
+    UpdateCategoryId();
+    const int chosen = categoryID;
+    // The equipment tab is laid out first; a delivered ingredient or
+    // product brings its tab a moment later.
     SelectCategory(0);
+    if (chosen == 1) StartCoroutine(SelectCategoryLater(engine::Ref<UpgradeMenuState>(this), 1, 0.1f));
   }
   SetShown(ParentOf(upgradeScreen.get()), true);
   SetShown(upgradeScreen.get(), true);
@@ -300,6 +367,69 @@ void UpgradeMenuState::SelectCategory(int buttonIndex) {
   }
 }
 
+void UpgradeMenuState::UpdateCategoryId() {
+  GameObject* effect = UpgradeItemDeliveryPopUp::lastUpgradedItemEffect.get();
+  if (!effect) return;
+  engine::Log::Warning("lastUpgradedItemEffect " + effect->name());
+  auto find = [effect](auto& rows) -> UpgradeDetailsRow* {
+    for (auto& row : rows)
+      if (row.upgradeEffect.get() == effect) return &row;
+    return nullptr;
+  };
+  UpgradeDetailsRow* row = find(ingredientUpgradeDetails);
+  if (!row) row = find(productUpgradeDetails);
+  const bool ingredientTab = row != nullptr;
+  if (!row) row = find(kitchenUpgradeDetails);
+  // A row that is not on this screen leaves the delivery for a later entry.
+  if (!row) return;
+  UpgradeItemDeliveryPopUp::lastUpgradedItemEffect = {};
+  categoryID = ingredientTab ? 1 : 0;
+  toBeFocused = row->itemTransform;
+  engine::Log::Warning("toBeFocused " + (row->itemTransform ? row->itemTransform->name() : std::string()));
+  focusOnIngredient = ingredientTab;
+  focusOnKitchen = !ingredientTab;
+}
+
+void UpgradeMenuState::FocusOnItem(GameObject* grid, bool kitchenTab, const engine::Vector3& home, float width) {
+  if (!engine::IsAlive(grid)) return;
+  bool& asked = kitchenTab ? focusOnKitchen : focusOnIngredient;
+  if (asked && toBeFocused) {
+    const int total = grid->transform()->childCount();
+    float x = home.x;
+    engine::Log::Warning(">>> Initial scrollTo  : " + std::to_string(x));
+    const float step = total > 0 ? width / static_cast<float>(total) : 0.0f;
+    for (int i = 0; i < total; ++i) {
+      GameObject* child = Child(grid, i);
+      if (child == toBeFocused.get()) {
+        engine::Vector3 at = grid->transform()->localPosition();
+        at.x = x;
+        grid->transform()->set_localPosition(at);
+        engine::Log::Warning(">>> Setting  : " + std::to_string(x));
+        break;
+      }
+      if (child->activeSelf()) x -= step;
+    }
+    toBeFocused = {};
+    asked = false;
+  }
+  if (KitchenUpgradeTimers* running = timers()) {
+    auto play = [this](std::vector<UpdatedItem>& stack) {
+      while (!stack.empty()) {
+        engine::Ref<GameObject> effect = stack.back().upgradeEffect;
+        stack.pop_back();
+        ShowUpgradeEffect(effect.get());
+      }
+    };
+    if (kitchenTab) {
+      play(running->updatedItems[static_cast<size_t>(KitchenTimerKind::Appliance)]);
+    } else {
+      play(running->updatedItems[static_cast<size_t>(KitchenTimerKind::Ingredient)]);
+      play(running->updatedItems[static_cast<size_t>(KitchenTimerKind::Product)]);
+    }
+  }
+  engine::Log::Warning(kitchenTab ? ">>> Showing Kitchen Tab! <<<" : ">>> Showing Ingredient Tab! <<<");
+}
+
 // A grid is as wide as its shown rows; the equipment grid also moves left by
 // half a row for every hidden one, so its shown rows stay where they were.
 void UpgradeMenuState::LayOutGrid(GameObject* grid, bool keepX, const engine::Vector3& home) {
@@ -314,6 +444,8 @@ void UpgradeMenuState::LayOutGrid(GameObject* grid, bool keepX, const engine::Ve
   if (keepX) at.x = home.x - static_cast<float>(total - shown) * (kRowWidth / 2.0f);
   if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(grid)) rect->set_sizeDelta({width, kGridHeight});
   t->set_localPosition(at);
+  // The delivered row is brought into view as soon as its grid has its size.
+  FocusOnItem(grid, grid == appliancesGrid.get(), keepX ? at : home, width);
 }
 
 void UpgradeMenuState::OnClickUpgradeType(int buttonIndex) {
@@ -352,6 +484,9 @@ void UpgradeMenuState::ResetScrollArea() {
   if (engine::IsAlive(ingredientsGrid.get())) ingredientsGrid->transform()->set_localPosition(ingredientsGridPos);
   ResetGrid();
   SetSequence();
+  if (AutoCookerOffers* offers = autoCookers())
+    if (const AutoCookerStreet* street = AutoCookerStreet::For(Global::cityID))
+      offers->SetUIForAutoCooker(street->enabled());
 }
 
 void UpgradeMenuState::ResetGrid() {
@@ -380,6 +515,9 @@ void UpgradeMenuState::UpdateUpgradeItems() {
   UpdateApplianceUI();
   UpdateIngredientsUI();
   UpdateProductsUI();
+  // Saved install timers come back with the rows, whatever the timer flag
+  // says now (a timer already running is only refreshed).
+  if (KitchenUpgradeTimers* running = timers()) running->ResumeSavedTimers();
   UpgradeManager::CalculateUpgradeAffected();
   if (GameObject* badge = availabilityIndicators.size() > 1 ? availabilityIndicators[1].get() : nullptr)
     SetShown(badge, availableIngredients != 0);
@@ -653,35 +791,33 @@ struct Special {
   int row;
   int (*stock)();
   bool (*unlocked)();  // null: the second test is "the stock is 0"
-  std::initializer_list<int> refill;
 };
 
 #define TRV_STOCK(name) [] { return static_cast<int>(Global::name()); }
 #define TRV_SET(name) [] { return static_cast<int>(Global::name()) != 0; }
-// Street by street; the refill prices are the built-in ones until the
-// special items bring theirs.
+// Street by street; the refill prices are the special items' own.
 const Special kSpecials[] = {
-    {5, TRV_STOCK(SI_2_Count), nullptr, {1, 1, 2, 3}},
-    {2, TRV_STOCK(ChocolateTruffleCount), TRV_SET(ChocolateTruffleUnlocked), {2, 3, 4}},
-    {2, TRV_STOCK(ChurrosCount), TRV_SET(ChurrosUnlocked), {3, 4, 6}},
-    {2, TRV_STOCK(DonutCount), TRV_SET(DonutUnlocked), {4, 6, 8}},
-    {2, TRV_STOCK(CookiesCount), TRV_SET(CookiesUnlocked), {4, 6, 8}},
-    {2, TRV_STOCK(AsianPuddingCount), nullptr, {3, 4, 6}},
-    {0, TRV_STOCK(BBQKeyLimePieCount), nullptr, {1, 2, 3}},
-    {0, TRV_STOCK(BreakfastDanishPastryCount), nullptr, {5, 7, 9}},
-    {3, TRV_STOCK(CupCakeCount), nullptr, {3, 4, 5}},
-    {3, TRV_STOCK(CakePopCount), nullptr, {1, 2, 3}},
-    {5, TRV_STOCK(BubbleTeaFortuneCookiesCount), nullptr, {1, 2, 3}},
-    {2, TRV_STOCK(FishAndChipsCherryTratCount), nullptr, {3, 3, 4}},
-    {2, TRV_STOCK(AlpineBlackForestCakeCount), nullptr, {1, 2, 3}},
-    {4, TRV_STOCK(TapasTresLechesCakeCount), nullptr, {1, 2, 3}},
-    {2, TRV_STOCK(TessaractChurrosCount), nullptr, {4, 5, 6}},
-    {0, TRV_STOCK(RamenMochiCount), nullptr, {5, 10, 12}},
-    {0, TRV_STOCK(TacoFlanCount), nullptr, {1, 2, 4}},
-    {0, TRV_STOCK(TandoorHalwaCount), nullptr, {2, 3, 4}},
-    {2, TRV_STOCK(BrazilPapayaCreamCount), nullptr, {3, 3, 4}},
-    {3, TRV_STOCK(CaramelPopcornBrownieCount), nullptr, {3, 4, 5}},
-    {2, TRV_STOCK(DonutStCheesecakeBarsCount), nullptr, {3, 4, 5}},
+    {5, TRV_STOCK(SI_2_Count), nullptr},
+    {2, TRV_STOCK(ChocolateTruffleCount), TRV_SET(ChocolateTruffleUnlocked)},
+    {2, TRV_STOCK(ChurrosCount), TRV_SET(ChurrosUnlocked)},
+    {2, TRV_STOCK(DonutCount), TRV_SET(DonutUnlocked)},
+    {2, TRV_STOCK(CookiesCount), TRV_SET(CookiesUnlocked)},
+    {2, TRV_STOCK(AsianPuddingCount), nullptr},
+    {0, TRV_STOCK(BBQKeyLimePieCount), nullptr},
+    {0, TRV_STOCK(BreakfastDanishPastryCount), nullptr},
+    {3, TRV_STOCK(CupCakeCount), nullptr},
+    {3, TRV_STOCK(CakePopCount), nullptr},
+    {5, TRV_STOCK(BubbleTeaFortuneCookiesCount), nullptr},
+    {2, TRV_STOCK(FishAndChipsCherryTratCount), nullptr},
+    {2, TRV_STOCK(AlpineBlackForestCakeCount), nullptr},
+    {4, TRV_STOCK(TapasTresLechesCakeCount), nullptr},
+    {2, TRV_STOCK(TessaractChurrosCount), nullptr},
+    {0, TRV_STOCK(RamenMochiCount), nullptr},
+    {0, TRV_STOCK(TacoFlanCount), nullptr},
+    {0, TRV_STOCK(TandoorHalwaCount), nullptr},
+    {2, TRV_STOCK(BrazilPapayaCreamCount), nullptr},
+    {3, TRV_STOCK(CaramelPopcornBrownieCount), nullptr},
+    {2, TRV_STOCK(DonutStCheesecakeBarsCount), nullptr},
 };
 #undef TRV_STOCK
 #undef TRV_SET
@@ -698,12 +834,14 @@ int UpgradeMenuState::SpecialRow(int street) {
   return special ? special->row : -1;
 }
 
-int UpgradeMenuState::RefillPrice(int street, int level) {
-  if (street == 0) return ValueAtLevel(UpgradeManager::refillCostSI2, level);
-  const Special* special = SpecialOf(street);
-  if (!special) return 0;
-  return ValueAtLevel(std::vector<int>(special->refill), level);
+std::optional<int> UpgradeMenuState::RefillPrice(int street, int level) {
+  return SpecialItems::RefillPrice(street, level);
 }
+
+namespace {
+// A refill price as its badge shows it; a level without one shows nothing.
+std::string PriceText(std::optional<int> price) { return price ? std::to_string(*price) : std::string(); }
+}  // namespace
 
 void UpgradeMenuState::RefreshSpecialRow(UpgradeDetailsForProduct& row, const ProductUpgrade& record, int rowIndex) {
   const int street = Global::cityID;
@@ -712,7 +850,9 @@ void UpgradeMenuState::RefreshSpecialRow(UpgradeDetailsForProduct& row, const Pr
   const int level = record.upgradeLevel;
   const int top = TopLevel(Kind::Product, street, rowIndex);
   const int gems = GameManagerWallet::TG();
-  const int refill = RefillPrice(street, level);
+  const std::optional<int> refill = RefillPrice(street, level);
+  // A level without a refill price offers no refill.
+  const bool refillAffordable = refill && gems >= *refill;
   const int unlock = ValueAtLevel(record.upgradeCostGolds, 0);
   GameObject* refillBadge = ParentOf(ObjectOf(row.gemForRefill));
   GameObject* refillMark = LastChild(refillBadge);
@@ -727,9 +867,9 @@ void UpgradeMenuState::RefreshSpecialRow(UpgradeDetailsForProduct& row, const Pr
   if (level < top && !ShownSelf(row.itemInfo.get())) {
     const bool secondTest = special->unlocked ? !special->unlocked() : special->stock() == 0;
     // An unlock the data prices at 0 is no early-unlock offer.
-    mark(unlockMark, (unlock > 0 && gems >= unlock) || (secondTest && gems >= refill));
+    mark(unlockMark, (unlock > 0 && gems >= unlock) || (secondTest && refillAffordable));
   } else if (level >= top) {
-    mark(refillMark, ShownSelf(refillBadge) && gems >= refill);
+    mark(refillMark, ShownSelf(refillBadge) && refillAffordable);
   }
 }
 
@@ -808,7 +948,7 @@ void UpgradeMenuState::SetAvailability(Kind kind, int id, bool availability) {
       const bool empty = s->stock() == 0;
       GameObject* refillBadge = ParentOf(ObjectOf(product->gemForRefill));
       SetShown(refillBadge, empty);
-      if (empty) SetText(product->gemForRefill.get(), std::to_string(RefillPrice(street, level)));
+      if (empty) SetText(product->gemForRefill.get(), PriceText(RefillPrice(street, level)));
       const float low = street == 18 ? 36.0f : 30.0f;
       const float high = street == 18 ? -37.0f : 55.0f;
       Place(ParentOf(ObjectOf(row->itemInfoText)), -42.0f, empty ? high : low);
@@ -996,18 +1136,59 @@ void UpgradeMenuState::UpgradeOnBoarding() {
 
 // ------------------------------------------------------------------ buying
 
+void UpgradeMenuState::UnlockSpecialItems(int itemIndex) { SpecialItems::UnlockSpecialItems(itemIndex); }
+
+void UpgradeMenuState::RefillSpecialItem() { SpecialItems::RefillSpecialItem2(); }
+
+namespace {
+void HideTimerOf(UpgradeDetailsRow* row) {
+  if (!row) return;
+  SetShown(Child(row->itemInfo.get(), 4), true);
+  if (UpgradeMenuTimer* widget = row->upgradeMenuTimer.get()) widget->DisableTimer();
+}
+}  // namespace
+
+// With the install timers on, a buy pays and starts the item's timer; the
+// screen's object must carry the timers for that (a screen without them buys
+// at once, as with the flag off).
+bool UpgradeMenuState::StartsTimer(Kind kind, int id) const {
+  if (!Global::isUpgradeTimerEnabled() || !timers()) return false;
+  return kind != Kind::Product ||
+         std::find(instantUpgradableIds.begin(), instantUpgradableIds.end(), id) == instantUpgradableIds.end();
+}
+
 void UpgradeMenuState::OnIngredientsBuyClick(int id) {
-  if (UpgradeDetailsRow* row = RowOf(Kind::Ingredient, id)) SetShown(Child(row->itemInfo.get(), 4), true);
+  if (StartsTimer(Kind::Ingredient, id)) {
+    timers()->StartUpdateTimer(KitchenTimerKind::Ingredient, id, false);
+    PlayTap();
+    return;
+  }
+  HideTimerOf(RowOf(Kind::Ingredient, id));
   UpgradeIngrediant(id, -1, false);
 }
 
 void UpgradeMenuState::OnProductsBuyClick(int id) {
-  if (UpgradeDetailsRow* row = RowOf(Kind::Product, id)) SetShown(Child(row->itemInfo.get(), 4), true);
+  if (StartsTimer(Kind::Product, id)) {
+    timers()->StartUpdateTimer(KitchenTimerKind::Product, id, false);
+    PlayTap();
+    return;
+  }
+  HideTimerOf(RowOf(Kind::Product, id));
   UpgradeProduct(id, -1, false);
 }
 
 void UpgradeMenuState::OnApplianceBuyClick(int id) {
-  if (UpgradeDetailsRow* row = RowOf(Kind::Appliance, id)) SetShown(Child(row->itemInfo.get(), 4), true);
+  if (StartsTimer(Kind::Appliance, id)) {
+    timers()->StartUpdateTimer(KitchenTimerKind::Appliance, id, false);
+    PlayTap();
+    if (TutorialPlaying() || Tutorial().currentBoardingID() == InGameBoardingIDs::tapOnTheUpgradeBtn) {
+      Tutorial().HideInGameOnBoarding(InGameBoardingIDs::tapOnTheUpgradeBtn);
+      Tutorial().set_onBoardingPlaying(false);
+      Global::set_isUpgradeScreenOnBoardingDone(true);
+    }
+    return;
+  }
+  HideTimerOf(RowOf(Kind::Appliance, id));
   UpgradeAppliance(id, -1, false);
 }
 
@@ -1106,11 +1287,16 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
       UpgradeManager::UpdateUpgradeLevelAppliance(street);
       break;
   }
-  UpgradeManager::SaveUpgradeLevel();
   if (g > 0) {
     *item.startDate = 0;
     *item.started = false;
   }
+  // The level is applied: whatever the timer flag says now, the item's
+  // install timer (alarm, saved start time, widget) ends with it, so it can
+  // neither apply the level again nor be left waiting.
+  if (KitchenUpgradeTimers* running = timers()) running->EndTimer(static_cast<KitchenTimerKind>(kind), id);
+  HideTimerOf(RowOf(kind, id));
+  UpgradeManager::SaveUpgradeLevel();
   if (!upgradeTimerEnded) {
     if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
     if (kind != Kind::Product)
@@ -1199,8 +1385,7 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
     if (kind == Kind::Appliance && street == 0 && id >= 3) SetShown(Child(row->itemInfo.get(), 2), false);
   }
   if (kind == Kind::Product && row && id == SpecialRow(street))
-    SetText(static_cast<UpgradeDetailsForProduct*>(row)->gemForRefill.get(),
-            std::to_string(RefillPrice(street, reached)));
+    SetText(static_cast<UpgradeDetailsForProduct*>(row)->gemForRefill.get(), PriceText(RefillPrice(street, reached)));
   if (onScreen && row) ShowUpgradeEffect(row->upgradeEffect.get());
   UpdateUpgradeItems();
   if (kind == Kind::Appliance && Tutorial().currentBoardingID() == InGameBoardingIDs::tapOnTheUpgradeBtn) {

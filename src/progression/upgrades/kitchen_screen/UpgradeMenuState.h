@@ -32,15 +32,21 @@
 //  - a lesson step that the scene's tutorial has no object for is skipped
 //    with a log line instead of holding the screen's buttons.
 //
-// Left for later (the install timers, auto-cookers and special items are
-// their own features): the install timers (a buy applies its level at once
-// even when Global::isUpgradeTimerEnabled is on), the delivery popup and the
-// focus on a delivered item, the auto-cooker panel, the special items'
-// unlock and refill buttons (their prices and marks are shown), the level-map
-// panels behind the screen, the challenge countdown, the flying experience
-// stars and the back key's steps for features without a contract yet
-// (rate-us, star collect, starter pack, seasonal offers).
+// The install timers (KitchenUpgradeTimers), the auto-cooker offers
+// (AutoCookerOffers) and the special items (SpecialItems) are their own
+// features; the screen's object carries the first two (ConnectFeatures wires
+// them to the rows) and the special rows' buttons call the third. While
+// Global::isUpgradeTimerEnabled is on a buy pays and starts the item's
+// install timer, and the level comes when it ends; saved timers are resumed
+// whatever the flag says, and every level change ends the item's timer, so a
+// flip of the flag neither strands nor doubles an upgrade.
+//
+// Left for later: the level-map panels behind the screen, the challenge
+// countdown, the flying experience stars and the back key's steps for
+// features without a contract yet (rate-us, star collect, starter pack,
+// seasonal offers).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/kitchen_timers/KitchenUpgradeTimers.h"
+
+class AutoCookerOffers;
 
 // One row of a tab. The children of itemInfo are addressed by position:
 // 0 the buy button, 1 the affordable mark, 2 the never-upgraded mark,
@@ -81,6 +90,7 @@ struct UpgradeDetailsRow {
   engine::Ref<engine::GameObject> lockImgObj;
   engine::Ref<engine::ui::Text> unlockLevelText;  // its last child is the special row's unlock mark
   engine::Ref<engine::GameObject> upgradeEffect;
+  engine::Ref<UpgradeMenuTimer> upgradeMenuTimer;  // the install countdown, hidden while none runs
 };
 struct UpgradeDetailsForKitchen : UpgradeDetailsRow {};
 struct UpgradeDetailsForIngredients : UpgradeDetailsRow {};
@@ -127,6 +137,12 @@ class UpgradeMenuState : public MenuState {
   TutorialForUpgrade tutorialForUpgrade;
   engine::Vector3 appliancesGridPos{};
   engine::Vector3 ingredientsGridPos{};
+  // Products bought at once even while the install timers are on.
+  std::vector<int> instantUpgradableIds;
+  // The row a delivered upgrade brings into view at the next layout.
+  engine::Ref<engine::GameObject> toBeFocused;
+  bool focusOnKitchen = false;
+  bool focusOnIngredient = false;
 
   // --- State ---
   bool isUpgradeProductOrIngredient = false;
@@ -170,6 +186,19 @@ class UpgradeMenuState : public MenuState {
   void FillTutorialUpgradeDetails();
   void UpgradeOnBoarding();
 
+  // --- The features on the screen's object ---
+  // Hands the rows, the level change and the grid to the install timers and
+  // the auto-cooker offers of this object (none: nothing to wire).
+  void ConnectFeatures();
+  KitchenUpgradeTimers* timers() const;
+  AutoCookerOffers* autoCookers() const;
+  // The tab of the last delivered item, chosen when the screen is entered.
+  void UpdateCategoryId();
+
+  // --- Special items ---
+  void UnlockSpecialItems(int itemIndex);
+  void RefillSpecialItem();
+
   // --- Buying ---
   void OnIngredientsBuyClick(int id);
   void OnProductsBuyClick(int id);
@@ -190,13 +219,15 @@ class UpgradeMenuState : public MenuState {
   static int TopLevel(UpgradeManager::KitchenKind kind, int street, int row);
   // The street's special-item product row; -1 where the street has none.
   static int SpecialRow(int street);
-  // The refill price of the street's special item at its level.
-  static int RefillPrice(int street, int level);
+  // The refill price of the street's special item at its level (the special
+  // items' own table); nothing where it has none.
+  static std::optional<int> RefillPrice(int street, int level);
 
   static void ResetForTests();
 
  private:
   void LevelChange(UpgradeManager::KitchenKind kind, int id, int gemCountForInstantUpgrade, bool upgradeTimerEnded);
+  bool StartsTimer(UpgradeManager::KitchenKind kind, int id) const;
   UpgradeDetailsRow* RowOf(UpgradeManager::KitchenKind kind, int id);
   void RefreshRows(UpgradeManager::KitchenKind kind);
   // The per-street marks and pictures of one list, after its rows.
@@ -206,6 +237,11 @@ class UpgradeMenuState : public MenuState {
   void LayOutGrid(engine::GameObject* grid, bool keepX, const engine::Vector3& home);
   void GoToLevelMap();
   void MarkBadge(size_t index);
+  // Scrolls a grid to toBeFocused (when its tab asked) and plays the effects
+  // of the tab's delivered items.
+  void FocusOnItem(engine::GameObject* grid, bool kitchenTab, const engine::Vector3& home, float width);
+  KitchenTimerRow* TimerRowOf(KitchenTimerKind kind, int id);
+  KitchenTimerRow timerRows_[3][UpgradeManager::kNewCitiesItems];
 
   static inline engine::Ref<UpgradeMenuState> _instance;
 };

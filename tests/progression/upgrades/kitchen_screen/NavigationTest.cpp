@@ -69,12 +69,14 @@ TEST_F(NavigationTest, TheTabsSwitchUnlessALessonOrALevelUpHoldsThem) {
 }
 
 TEST_F(NavigationTest, TheEquipmentGridIsAsWideAsItsShownRows) {
-  // The pasta street shows 7 of the 12 equipment rows.
+  // The pasta street shows 7 of the 12 equipment rows; the grid's 13th
+  // child, the auto-cooker's card, is hidden until its offer opens.
   Enter();
   auto* grid = engine::ui::RectTransform::Of(screen->appliancesGrid.get());
+  ASSERT_EQ(screen->appliancesGrid->transform()->childCount(), 13);
   EXPECT_FLOAT_EQ(grid->sizeDelta().x, 7 * 210.0f);
   EXPECT_FLOAT_EQ(screen->appliancesGrid->transform()->localPosition().x,
-                  screen->appliancesGridPos.x - (12 - 7) * 105.0f);
+                  screen->appliancesGridPos.x - (13 - 7) * 105.0f);
 }
 
 TEST_F(NavigationTest, BackAndNextLeadToTheLevelMapAndCloseTheScreen) {
@@ -191,9 +193,12 @@ TEST_F(NavigationTest, TheUpgradeScreensServiceAsksEachScreenWhatItOwns) {
   Wallet(1000, 0);
   screens.RefreshUpgradeScreenMarks();
   EXPECT_EQ(UpgradeMenuState::availableKitchenItems, 3);
-  // Not on these screens yet.
-  EXPECT_FALSE(screens.OpenItemDeliveryPopup());
+  // The delivery popup the kitchen screen's builder made takes the queue's
+  // turn, and the result's check reaches the auto-cooker offers.
+  EXPECT_TRUE(screens.OpenItemDeliveryPopup());
+  for (int i = 0; i < 17; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
   screens.CheckForAutoMachineUnlocked(0);
+  EXPECT_TRUE(Global::isAutoCookerUnlockedForPasta());
   // Gone with the host.
   engine::DestroyImmediate(hostObject);
   EXPECT_FALSE(contracts::Served<contracts::UpgradeScreens>());
