@@ -271,6 +271,10 @@ UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder) {
   auto* layout = grid->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
   layout->set_spacing(12);
   layout->set_childAlignment(ui::TextAnchor::MiddleCenter);
+  layout->set_childControlWidth(false);
+  layout->set_childControlHeight(false);
+  layout->set_childForceExpandWidth(false);
+  layout->set_childForceExpandHeight(false);
   delivery->gridParent = T(grid);
   // The cell template stays hidden beside the grid; the popup copies it.
   ui::Image* cell = Panel("UpgradeTimerItem", T(popup.panel), {130, 130}, {0, -260}, palette::kPanelLight);

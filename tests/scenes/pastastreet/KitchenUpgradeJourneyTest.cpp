@@ -18,6 +18,7 @@
 #include "progression/results/LevelResultState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
+#include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace pastastreettest {
@@ -218,6 +219,61 @@ TEST_F(KitchenUpgradeJourneyTest, TheScreenOfThePastaStreetAndOfAFixtureStreet) 
   int differing = 0;
   for (int x = 0; x < 1280; x += 4) differing += Distance(pasta.at(x, 360), bakery.at(x, 360)) > 60;
   EXPECT_GT(differing, 10);
+}
+
+// With the timer flag on, a bought ingredient's row shows its install
+// countdown; an item delivered meanwhile comes in the delivery popup.
+TEST_F(KitchenUpgradeJourneyTest, ARunningInstallTimerAndTheDeliveryPopup) {
+  GameManagerWallet::set_TC(5000);
+  GameManagerWallet::set_TG(50);
+  Global::latestLevelUnlocked[0] = 6;
+  Global::set_isUpgradeTimerEnabled(true);
+  Build();
+  Step(2, kFrame);
+  UpgradeManager::Ingredient(0, 0)->installTime = {90, 90, 90, 90};
+  street.host->changeState(StateID::UpgradeMenuState, true);
+  Step(2, kFrame);
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  screen->OnClickUpgradeType(1);
+  Step(2, kFrame);
+  const engine::Image before = Shoot("kitchen_upgrade_before_timer");
+  UpgradeDetailsRow& pasta = screen->ingredientUpgradeDetails[0];
+  screen->OnIngredientsBuyClick(0);
+  Step(4, kFrame);
+  ASSERT_TRUE(pasta.upgradeMenuTimer->gameObject()->activeInHierarchy());
+  EXPECT_EQ(pasta.upgradeMenuTimer->timerText->text().substr(0, 3), "01h");
+  const engine::Image running = Shoot("kitchen_upgrade_running_timer");
+  // The countdown covers the row's info panel.
+  const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(
+      engine::ui::RectTransform::Of(pasta.upgradeMenuTimer->gameObject()), nullptr);
+  int changed = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); y += 2)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 2) {
+      const int row = running.height() - 1 - y;
+      if (x >= 0 && row >= 0 && x < running.width() && row < running.height())
+        changed += Distance(before.at(x, row), running.at(x, row)) > 60;
+    }
+  EXPECT_GT(changed, 100) << "no countdown drawn over the row";
+
+  // A delivered item, as the timers hand it over on a level map.
+  street.host->changeState(StateID::InGameState, false);
+  UpgradeItemDeliveryPopUp* popup = UpgradeItemDeliveryPopUp::instance();
+  ASSERT_NE(popup, nullptr);
+  popup->images.push_back({pasta.itemSprite.empty() ? nullptr : pasta.itemSprite[0], 1, pasta.upgradeEffect});
+  popup->DelivaryItems();
+  Step(10, kFrame);
+  ASSERT_EQ(popup->delieveredItems.size(), 1u);
+  EXPECT_TRUE(UpgradeItemDeliveryPopUp::OpenItemDeliveryPopup());
+  Step(10, kFrame);
+  ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
+  const engine::Image delivered = Shoot("kitchen_upgrade_delivery_popup");
+  int differing = 0;
+  for (int x = 0; x < 1280; x += 4) differing += Distance(running.at(x, 360), delivered.at(x, 360)) > 60;
+  EXPECT_GT(differing, 10) << "the popup is not drawn";
+  popup->ClosePopup();
+  Step(2, kFrame);
+  EXPECT_EQ(Current(), StateID::UpgradeMenuState);
 }
 
 }  // namespace
