@@ -523,6 +523,21 @@ void UpgradeManager::ResetInteriorUpgradeTimer() {
       SaveStartTimes(kind, r + 1, kNewCitiesItems);
     }
   }
+  // The records' own copies go too: an install timer resumed from one of
+  // them would give a wiped kitchen its level back.
+  auto stop = [](auto* rows) {
+    if (!rows) return;
+    for (auto& row : *rows) {
+      row.startDate = 0;
+      row.isUpgradeStarted = false;
+      row.timeRemaining = 0;
+    }
+  };
+  for (int s = 0; s < kStreetSlots; ++s) {
+    stop(Appliances(s));
+    stop(Products(s));
+    stop(IngredientRecords(s));
+  }
 }
 
 // ------------------------------------------------------------------ saved exterior records
