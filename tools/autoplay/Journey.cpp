@@ -98,9 +98,13 @@ std::vector<Stop> StopsFor(int levels) {
       {"level 1", Act::PlayLevel, true, kStreetScene, "", false, 1},
       {"result 1", Act::Finish, true, kStreetScene, "NextButton", false, 1},
   };
+  // A new player's next goes to the kitchen upgrades first while the first
+  // upgrade is affordable: its lesson is followed, then on from there.
+  const Stop kitchen{"kitchen upgrades", Act::Tap, false, nullptr, "UpgradeScreen/NextButton"};
   for (int n = 2; n <= levels; ++n) {
     const std::string number = std::to_string(n);
     stops.back().act = Act::Tap;  // the result before goes on
+    stops.push_back(kitchen);
     // The result's next may open the main menu (after a level-up) instead
     // of the level map: the way of the menus leads there.
     stops.push_back({"main menu", Act::Tap, false, "MainMenu", "PlayButton"});
@@ -111,6 +115,7 @@ std::vector<Stop> StopsFor(int levels) {
     stops.push_back({"result " + number, Act::Finish, true, kStreetScene, "NextButton", false, n});
   }
   // Only when the journey goes on: the level map with the next level open.
+  stops.push_back(kitchen);
   stops.push_back(
       {"level map again", Act::Finish, true, "MainMenu", "Level_" + std::to_string(levels + 1) + "/Button"});
   return stops;

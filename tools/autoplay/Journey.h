@@ -14,8 +14,11 @@
 //   result 1        its result screen: the journey's end, unless it plays more
 //                   levels: next, the level map, the next level and its result,
 //                   up to the last level asked for; or unless it goes on:
-//   level map again next, and the level map with the next level open (a
-//                   level-up screen on the way is collected)
+//   kitchen upgrades next, where the result sends a new player who can pay
+//                   the first upgrade: its lesson followed, then its next
+//                   (after any result)
+//   level map again the level map with the next level open (a level-up
+//                   screen on the way is collected)
 //
 // Only the last two must come. The others are passed by when the game opens
 // a later one by itself: a new player goes from the demo's result straight

@@ -44,9 +44,8 @@ using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 namespace {
 
-// What the install timers and the main menu ask of the screen, forwarded to
-// it while it lives.
-class ExteriorScreenServices final : public ExteriorInstallDisplay, public contracts::UpgradeScreens {
+// What the install timers ask of the screen, forwarded to it while it lives.
+class ExteriorScreenServices final : public ExteriorInstallDisplay {
  public:
   explicit ExteriorScreenServices(ExteriorUpgradeState* screen) : screen_(screen) {}
   void ShowInstallTick(int cityID, int id, const std::string& timerText, float progress) override {
@@ -54,10 +53,6 @@ class ExteriorScreenServices final : public ExteriorInstallDisplay, public contr
   }
   void ShowInstallDone(int cityID, int id) override {
     if (ExteriorUpgradeState* s = screen_.get()) s->ShowInstallDone(cityID, id);
-  }
-  GameObject* exteriorStoreOkButton() override {
-    ExteriorUpgradeState* s = screen_.get();
-    return s ? s->storeOkButton.get() : nullptr;
   }
 
  private:
@@ -168,7 +163,7 @@ void ExteriorUpgradeState::Awake() {
 
 void ExteriorUpgradeState::OnEnable() {
   auto adapter = std::make_shared<ExteriorScreenServices>(this);
-  services_.Install<ExteriorInstallDisplay, contracts::UpgradeScreens>(adapter);
+  services_.Install<ExteriorInstallDisplay>(adapter);
 }
 
 void ExteriorUpgradeState::OnDisable() { services_.RemoveAll(); }
