@@ -227,14 +227,18 @@ TEST_F(E2E, AFreshInstallPlaysTheDemoAndLevelsOneToFiveWithTheirLessons) {
   ServeTheRealContent();
   const Journey j = RunJourney("journey-5");
   ASSERT_EQ(j.exitCode, 0) << j.output;
-  for (const char* stop : {"level demo", "result demo", "level 1", "result 1", "level 5", "result 5"})
+  // The kitchen upgrades come once the coins pay the lesson's first upgrade,
+  // and their lesson is followed to the purchase.
+  for (const char* stop :
+       {"level demo", "result demo", "level 1", "result 1", "kitchen upgrades", "level 5", "result 5"})
     EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
   for (int level = 1; level <= 5; ++level) {
     ASSERT_EQ(j.levels.count(level), 1u) << level << "\n" << j.output;
     EXPECT_GE(j.levels.at(level).stars, 1) << level << "\n" << j.output;
   }
-  for (const char* lesson : {"tapOnPastaMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "firstEarningMsg",
-                             "LevelResultHandOnBoarding", "makeGarlicBreadMsg", "garlicBreadReadyMsg"})
+  for (const char* lesson :
+       {"tapOnPastaMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "firstEarningMsg", "LevelResultHandOnBoarding",
+        "makeGarlicBreadMsg", "garlicBreadReadyMsg", "tapOnTheUpgradeBtn"})
     EXPECT_TRUE(j.Saw(lesson)) << lesson << "\n" << j.output;
   ASSERT_TRUE(j.levels.count(0) == 0);
   const std::optional<Saved> saved = Report();

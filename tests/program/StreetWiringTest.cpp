@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -32,6 +33,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
@@ -62,6 +64,7 @@
 #include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
 #include "progression/upgrades/refills/SpecialItems.h"
 #include "services/session/SessionHandler.h"
+#include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -254,8 +257,10 @@ TEST_F(StreetWiringTest, NextAfterAWonLevelUnlocksTheKitchensNextItems) {
 
 // "Next" after a new player's won level opens the street's kitchen upgrades
 // when the lesson's first upgrade is affordable, on the street's own host;
-// the upgrade screens' service answers from the real screen. This build's
-// street has no lessons, so the lesson is skipped and leaves the screen free.
+// the upgrade screens' service answers from the real screen. The lesson
+// holds the screen (next does nothing) until the row it points at is
+// bought; then the player is free to leave, even with the level-up the
+// purchase brought still to be shown.
 TEST_F(StreetWiringTest, NextAfterANewPlayersWonLevelOpensTheKitchenUpgrades) {
   StartLevel();
   Global::set_isUpgradeScreenOnBoardingDone(false);
@@ -264,7 +269,6 @@ TEST_F(StreetWiringTest, NextAfterANewPlayersWonLevelOpensTheKitchenUpgrades) {
   auto* result = OnHost<LevelResultState>();
   ASSERT_NE(result, nullptr);
   result->isLevelFailed = false;
-  engine::LogCapture log;
   result->ExitInGame();
   Frames(12);
   MenuSystem* host = MenuSystem::instance();
@@ -274,12 +278,48 @@ TEST_F(StreetWiringTest, NextAfterANewPlayersWonLevelOpensTheKitchenUpgrades) {
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(contracts::Served<contracts::UpgradeScreens>());
   EXPECT_EQ(contracts::Get<contracts::UpgradeScreens>().kitchenStoreOkButton(), screen->storeOkButton.get());
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "tapOnTheUpgradeBtn"));
-  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
-  const int coins = GameManagerWallet::TC();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  EXPECT_TRUE(tutorial.onBoardingPlaying());
+  EXPECT_EQ(tutorial.currentBoardingID(), InGameBoardingIDs::tapOnTheUpgradeBtn);
+  EXPECT_TRUE(tutorial.IsStepObjectShown(InGameBoardingIDs::tapOnTheUpgradeBtn));
+  // Its hand's finger tip rests on the buy button of the row it teaches.
+  std::function<GameObject*(GameObject*, const std::string&)> find = [&](GameObject* root, const std::string& name) {
+    for (const auto& child : root->transform()->childObjects()) {
+      if (child->name() == name && child->activeInHierarchy()) return child.get();
+      if (GameObject* found = find(child.get(), name)) return found;
+    }
+    return static_cast<GameObject*>(nullptr);
+  };
+  GameObject* message = tutorial.inGameOnBoardingObj(InGameBoardingIDs::tapOnTheUpgradeBtn);
+  ASSERT_NE(message, nullptr);
+  GameObject* tip = find(message, "Tap With Ripple");
+  ASSERT_NE(tip, nullptr) << "the lesson shows no hand";
+  GameObject* buy = screen->kitchenUpgradeDetails.at(2).itemInfo->transform()->GetChild(0)->gameObject();
+  const engine::Rect button =
+      engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(buy), nullptr);
+  const engine::Rect finger =
+      engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(tip), nullptr);
+  EXPECT_TRUE(button.Contains(finger.center()))
+      << "the hand points at " << finger.center().x << ", " << finger.center().y << ", not at row 2's buy button";
+  screen->OnClickNextButton();
+  Frames(4);
+  EXPECT_EQ(host->currentStateID, StateID::UpgradeMenuState) << "next left the screen while the lesson held it";
+
+  // The lesson's purchase brings the player's next level; the street's
+  // scene has no level-up screen, so it waits for the level map.
+  PlayerExperience::set_PX(100000);
+  const int spent = Global::totalCoinsSpent();
   screen->OnApplianceBuyClick(2);
-  EXPECT_EQ(GameManagerWallet::TC(), coins - UpgradeManager::Appliance(0, 2)->upgradeCostCoins[1]);
+  EXPECT_TRUE(Global::isPlayerLevelUp());
+  EXPECT_EQ(Global::totalCoinsSpent(), spent + UpgradeManager::Appliance(0, 2)->upgradeCostCoins[1]);
+  EXPECT_EQ(UpgradeManager::Appliance(0, 2)->upgradeLevel, 1);
+  EXPECT_FALSE(screen->storeOkButton->activeSelf()) << "the lesson's buy was refused";
   EXPECT_TRUE(Global::isUpgradeScreenOnBoardingDone());
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_FALSE(tutorial.IsStepObjectShown(InGameBoardingIDs::tapOnTheUpgradeBtn));
+  Frames(2);
+  screen->OnClickNextButton();
+  EXPECT_TRUE(Global::loadLevelSelectionScreen) << "next did not lead on to the level map";
 }
 
 // The upgrade screens' service answers the popup queue's delivery turn and

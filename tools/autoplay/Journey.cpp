@@ -1,11 +1,15 @@
 #include "autoplay/Journey.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string_view>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -153,6 +157,41 @@ Act ActAt(const Stop& stop, bool goOn) {
 constexpr std::array<std::string_view, 7> kDismissButtons{
     "CloseButton", "OkButton", "CollectButton", "LaterButton", "ClaimButton", "ContinueButton", "Dark Screen"};
 
+// The lessons that hold a menu screen until the player taps where their hand
+// points (the lessons of a level are the Bot's).
+constexpr std::array<InGameBoardingIDs, 1> kMenuLessons{InGameBoardingIDs::tapOnTheUpgradeBtn};
+
+GameObject* ShownDescendant(GameObject* root, std::string_view name) {
+  for (const auto& child : root->transform()->childObjects()) {
+    if (!child->alive() || !child->activeInHierarchy()) continue;
+    if (child->name() == name) return child.get();
+    if (GameObject* found = ShownDescendant(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
+// A shown menu lesson and the screen point its hand's finger tip (the tap
+// ripple) rests on.
+struct LessonHand {
+  InGameBoardingIDs step = InGameBoardingIDs::defaultID;
+  Vector2 at;
+};
+std::optional<LessonHand> ShownLessonHand() {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) return std::nullopt;
+  const InGameBoardingIDs step = tutorial.currentBoardingID();
+  if (std::find(kMenuLessons.begin(), kMenuLessons.end(), step) == kMenuLessons.end()) return std::nullopt;
+  GameObject* message = tutorial.inGameOnBoardingObj(step);
+  if (message == nullptr || !message->activeInHierarchy()) return std::nullopt;
+  GameObject* tip = ShownDescendant(message, "Tap With Ripple");
+  ui::RectTransform* rect = tip ? ui::RectTransform::Of(tip) : nullptr;
+  if (rect == nullptr) return std::nullopt;
+  ui::UiModule::UpdateLayoutIfDue();
+  ui::Canvas* canvas = ui::UiModule::NearestCanvas(tip);
+  return LessonHand{step,
+                    ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr).center()};
+}
+
 // The stop's screen shows now; for a tap stop, what to tap.
 bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable** target) {
   *target = nullptr;
@@ -244,12 +283,16 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   bool releaseDue = false;  // a tap's press went out; its release goes before the next frame
   Vector2 tapPoint;
 
-  auto tap = [&](const Tappable& t) {
-    tapPoint = t.screen.center();
+  int lessonShown = -1;       // the menu lesson step seen last
+  float lessonTappedAt = -1;  // when its hand's place was last tapped
+
+  auto tapAt = [&](Vector2 point) {
+    tapPoint = point;
     engine::InputFeed::PointerMove(tapPoint);
     engine::InputFeed::PointerDown(tapPoint);
     releaseDue = true;
   };
+  auto tap = [&](const Tappable& t) { tapAt(t.screen.center()); };
   auto step = [&] {
     float dt = 0;
     if (!frame(dt)) return false;
@@ -293,10 +336,27 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     nextLookAt = now + options.lookEverySeconds;
 
     const std::vector<Tappable> shown = VisibleTappables();
+    // A lesson that holds a menu screen is followed as a new player follows
+    // it: a tap where its hand points, again when the tap did not take;
+    // nothing else is tapped meanwhile.
+    const std::optional<LessonHand> lesson = ShownLessonHand();
+    if (lesson) {
+      if (static_cast<int>(lesson->step) != lessonShown) {
+        lessonShown = static_cast<int>(lesson->step);
+        lessonTappedAt = -1;
+        print("lesson " + InGameBoarding::ToString(lesson->step));
+      }
+      if (lessonTappedAt < 0 || now - lessonTappedAt >= options.retapSeconds) {
+        engine::Log::Info("journey: following the lesson's hand");
+        tapAt(lesson->at);
+        lessonTappedAt = now;
+        continue;
+      }
+    }
     // The furthest stop that shows, up to the next required one.
     int found = -1;
     const Tappable* target = nullptr;
-    for (int i = at + 1; i < static_cast<int>(stops.size()); ++i) {
+    for (int i = at + 1; !lesson && i < static_cast<int>(stops.size()); ++i) {
       const Tappable* t = nullptr;
       if (Shows(stops[static_cast<size_t>(i)], shown, &t)) {
         found = i;
@@ -341,7 +401,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
 
     // The tap did not take (the screen was still settling): tap again.
-    if (at >= 0 && ActAt(stops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
+    if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
         now - tappedAt >= options.retapSeconds) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
@@ -352,7 +412,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       }
     }
     // Something stands in the way: close it.
-    if (now - progressAt >= options.dismissAfterSeconds &&
+    if (!lesson && now - progressAt >= options.dismissAfterSeconds &&
         (dismissedAt < 0 || now - dismissedAt >= options.dismissAfterSeconds)) {
       for (const Tappable& t : shown) {
         const std::string_view name = t.object->name();

@@ -228,6 +228,8 @@ TEST_F(KitchenUpgradeJourneyTest, ARunningInstallTimerAndTheDeliveryPopup) {
   GameManagerWallet::set_TG(50);
   Global::latestLevelUnlocked[0] = 6;
   Global::set_isUpgradeTimerEnabled(true);
+  // A returning player: the first-visit lesson is behind them.
+  Global::set_isUpgradeScreenOnBoardingDone(true);
   Build();
   Step(2, kFrame);
   UpgradeManager::Ingredient(0, 0)->installTime = {90, 90, 90, 90};

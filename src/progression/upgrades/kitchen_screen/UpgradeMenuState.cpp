@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
@@ -53,7 +54,16 @@ void PlayRefused() { PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE); }
 
 contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 bool TutorialPlaying() { return Tutorial().onBoardingPlaying(); }
-bool LevelUpWaiting() { return Global::isPlayerLevelUp(); }
+// A pending level-up holds the buttons only where its screen can be shown
+// and collected. A street's own scene has no main menu: there the level-up
+// waits for the level map of the menu scene, which shows it, and the screen
+// stays free to leave (else its next and back would refuse for good).
+bool LevelUpWaiting() {
+  if (!Global::isPlayerLevelUp()) return false;
+  MainMenuState* menu = MainMenuState::instance();
+  return menu != nullptr &&
+         (engine::IsAlive(menu->playerLevelUpScreen.get()) || engine::IsAlive(menu->newCityUnlockLevelUpScreen.get()));
+}
 
 GameObject* ObjectOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
 template <class C>
@@ -64,6 +74,31 @@ GameObject* Child(GameObject* go, int index) {
   if (!engine::IsAlive(go) || index < 0 || index >= go->transform()->childCount()) return nullptr;
   return go->transform()->GetChild(index)->gameObject();
 }
+engine::Transform* Descendant(engine::Transform* root, std::string_view name) {
+  if (!root) return nullptr;
+  for (int i = 0; i < root->childCount(); ++i) {
+    engine::Transform* child = root->GetChild(i);
+    if (child->gameObject()->name() == name) return child;
+    if (engine::Transform* found = Descendant(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The lesson asks for the row's purchase, so its hand must point at that
+// row's buy button: the tutorial puts the hand in its message, and every
+// frame it is moved so that its finger tip (the tap ripple) rests on the
+// button, wherever the grid has laid the row out or scrolled it.
+void PointLessonHand(GameObject* message, GameObject* buyButton) {
+  if (!ShownInHierarchy(message) || !ShownInHierarchy(buyButton)) return;
+  engine::Transform* tip = Descendant(message->transform(), "Tap With Ripple");
+  if (!tip || !tip->gameObject()->activeInHierarchy()) return;
+  engine::Transform* hand = tip;
+  while (hand->parent() && hand->parent() != message->transform()) hand = hand->parent();
+  if (hand == tip) return;
+  const engine::Vector3 offset = buyButton->transform()->position() - tip->position();
+  hand->set_position(hand->position() + offset);
+}
+
 GameObject* LastChild(GameObject* go) {
   return engine::IsAlive(go) ? Child(go, go->transform()->childCount() - 1) : nullptr;
 }
@@ -330,6 +365,11 @@ void UpgradeMenuState::OnExit() {
 
 void UpgradeMenuState::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
+  if (TutorialPlaying() && Tutorial().currentBoardingID() == InGameBoardingIDs::tapOnTheUpgradeBtn) {
+    UpgradeDetailsRow* row = RowOf(Kind::Appliance, kTutorialAppliance);
+    PointLessonHand(Tutorial().inGameOnBoardingObj(InGameBoardingIDs::tapOnTheUpgradeBtn),
+                    row ? Child(row->itemInfo.get(), 0) : nullptr);
+  }
 }
 
 // ------------------------------------------------------------------ tabs

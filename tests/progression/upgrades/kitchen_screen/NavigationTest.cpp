@@ -5,6 +5,7 @@
 // asks each screen what it owns.
 
 #include "KitchenScreenTestSupport.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "progression/upgrades/UpgradeScreensService.h"
@@ -60,12 +61,30 @@ TEST_F(NavigationTest, TheTabsSwitchUnlessALessonOrALevelUpHoldsThem) {
   screen->OnClickUpgradeType(0);
   EXPECT_EQ(UpgradeMenuState::categoryID, 1);
   tutorial->playing = false;
+  // A level-up owed holds them where the main menu's level-up screen can
+  // show it and be collected.
   Global::set_isPlayerLevelUp(true);
+  auto* menu = engine::GameObject::Create("MainMenu")->AddComponent<MainMenuState>();
+  menu->playerLevelUpScreen = engine::GameObject::Create("PlayerLevelUpScreen");
   screen->OnClickUpgradeType(0);
   EXPECT_EQ(UpgradeMenuState::categoryID, 1);
   Global::set_isPlayerLevelUp(false);
   screen->OnClickUpgradeType(0);
   EXPECT_EQ(UpgradeMenuState::categoryID, 0);
+}
+
+// A street's own scene has no main menu and so no level-up screen: a
+// level-up the lesson's purchase brought waits there for the level map,
+// which shows it, and holds neither the tabs nor the way out.
+TEST_F(NavigationTest, ALevelUpOwedInAStreetsSceneHoldsNoButton) {
+  Enter();
+  ASSERT_EQ(MainMenuState::instance(), nullptr);
+  Global::set_isPlayerLevelUp(true);
+  screen->OnClickUpgradeType(1);
+  EXPECT_EQ(UpgradeMenuState::categoryID, 1);
+  screen->OnClickNextButton();
+  EXPECT_EQ(host->currentStateID, StateID::LevelSelectionState);
+  EXPECT_TRUE(Global::isPlayerLevelUp()) << "the level-up is still owed to the level map";
 }
 
 TEST_F(NavigationTest, TheEquipmentGridIsAsWideAsItsShownRows) {
