@@ -31,6 +31,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -107,11 +108,6 @@ T* At(std::vector<engine::Ref<T>>& list, size_t i) {
 template <class T>
 const T* Entry(const std::vector<T>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
-}
-
-// The store page a later tap on the store button opens (the city map keeps it).
-void SetStoreTab(int tab) {
-  if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = tab;
 }
 
 bool Maxed(const InteriorUpgrade& record) { return record.upgradeLevel >= record.maxUpgradeLevel; }
@@ -796,11 +792,6 @@ void ExteriorUpgradeState::OnClickItemInfoClose() {
 
 // ------------------------------------------------------------------ buying
 
-void ExteriorUpgradeState::Refuse() {
-  SetShown(storeOkButton.get(), true);
-  PlayRefused();
-}
-
 void ExteriorUpgradeState::OnClickBuyItem() {
   if (itemSelected == -1) {
     PlayRefused();
@@ -830,36 +821,10 @@ void ExteriorUpgradeState::OnClickBuyItem() {
   }
   const int coins = *coinPrice;
   const int gems = *gemPrice;
-  const bool coinsShort = GameManagerWallet::TC() < coins;
-  const bool gemsShort = GameManagerWallet::TG() < gems;
-  if (!coinsShort && !gemsShort) {
+  if (!StoreHandOver::Refused({coins, gems, true, 0, ""}, storeOkButton.get())) {
     Purchase(*record, level, coins, gems);
     return;
   }
-  MainMenuState* menu = MainMenuState::instance();
-  if (menu) menu->xForLooping = false;
-  int storeTab = 0;
-  if (coinsShort && gemsShort) {
-    Global::packType = PackType::Combo;
-    Global::amountNeeded = 0;
-    contracts::Store& store = contracts::Get<contracts::Store>();
-    if (store.IsMiniStoreEnabled()) {
-      store.DisplayMiniStore();
-    } else {
-      if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
-      store.OnClickChooseInApp(1);
-    }
-  } else {
-    const bool coinsOnly = coinsShort;
-    Global::packType = coinsOnly ? PackType::CoinsPack : PackType::GemsPack;
-    Global::amountNeeded = coinsOnly ? coins - GameManagerWallet::TC() : gems - GameManagerWallet::TG();
-    storeTab = coinsOnly ? 0 : 1;
-    if (menu)
-      menu->DisplayTextPopUp(true, Localization::GetWithArabicFix(coinsOnly ? "notEnoughCoins" : "notEnoughGems"), true,
-                             0);
-  }
-  Refuse();
-  SetStoreTab(storeTab);
   Global::upgradeName = record->name;
   Global::nextAction = "UpgradeAttemptedFailed_NoFunds";
   Global::itemCurrentUpgradeLevel = level;
@@ -992,7 +957,15 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   if (tutorial.onBoardingPlaying()) {
     const InGameBoardingIDs step = tutorial.currentBoardingID();
-    if (step == InGameBoardingIDs::waitForExteriorItemDelivery) return;
+    if (step == InGameBoardingIDs::waitForExteriorItemDelivery) {
+      // While the player waits, the button is their tap on the step, which
+      // moves the lesson on to the instant delivery.
+      if (MainMenuState* menu = MainMenuState::instance())
+        menu->OnTapOnBoarding();
+      else
+        Global::isTapped = true;
+      return;
+    }
     if (step != InGameBoardingIDs::instantExteriorItemDelivery) return;
     EndTutorialDelivery();
     ShowSelectedItem();
@@ -1011,17 +984,7 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
     return;
   }
   const int gems = *price;
-  if (GameManagerWallet::TG() < gems) {
-    Global::packType = PackType::GemsPack;
-    Global::amountNeeded = gems - GameManagerWallet::TG();
-    if (MainMenuState* menu = MainMenuState::instance()) {
-      menu->xForLooping = false;
-      menu->DisplayTextPopUp(true, Localization::GetWithArabicFix("notEnoughGems"), true, 0);
-    }
-    SetStoreTab(1);
-    PlayRefused();
-    return;
-  }
+  if (StoreHandOver::Refused({0, gems, true, 0, ""}, nullptr)) return;
   const int street = Global::cityID;
   const int row = itemSelected;
   CitySelectionState::set_LastPlayedCityID(street);

@@ -222,7 +222,6 @@ class ExteriorUpgradeState : public MenuState {
   void RefreshRow(int cityID, int i);
   void RefreshNotifyIcons();
   void RefreshSpeedUpButton();
-  void Refuse();
   void LeaveForLevelMap();
   void FlyExperienceStars();
   void CopyRowToTutorialItem();

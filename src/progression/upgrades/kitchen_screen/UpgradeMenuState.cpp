@@ -28,6 +28,7 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/kitchen_screen/KitchenLockTable.h"
 #include "progression/upgrades/refills/SpecialItems.h"
+#include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -1277,35 +1278,8 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   const int gems = *gemPrice;
 
   if (!upgradeTimerEnded) {
-    const bool coinsShort = GameManagerWallet::TC() < coins;
-    const bool gemsShort = GameManagerWallet::TG() < gems;
-    if (coinsShort || gemsShort) {
-      MainMenuState* menu = MainMenuState::instance();
-      if (menu) menu->xForLooping = false;
-      int page = 0;
-      if (coinsShort && gemsShort) {
-        Global::packType = PackType::Combo;
-        Global::amountNeeded = 0;
-        page = kind == Kind::Appliance ? 1 : 0;
-        contracts::Store& store = contracts::Get<contracts::Store>();
-        if (store.IsMiniStoreEnabled()) {
-          store.DisplayMiniStore();
-        } else {
-          if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
-          store.OnClickChooseInApp(1);
-        }
-      } else {
-        Global::packType = coinsShort ? PackType::CoinsPack : PackType::GemsPack;
-        Global::amountNeeded = coinsShort ? coins - GameManagerWallet::TC() : gems - GameManagerWallet::TG();
-        page = coinsShort ? 0 : 1;
-        if (menu) menu->DisplayTextPopUp(true, Shaped(coinsShort ? "notEnoughCoins" : "notEnoughGems"), true, 0);
-      }
-      SetShown(storeOkButton.get(), true);
-      if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = page;
-      Global::ctaSource = item.name + "_";
-      PlayRefused();
-      return;
-    }
+    const UpgradePrice price{coins, gems, true, kind == Kind::Appliance ? 1 : 0, item.name + "_"};
+    if (StoreHandOver::Refused(price, storeOkButton.get())) return;
     // The payment and the new level go to the store together, before
     // anything below can save on its own: a kill loses both or neither.
     GameManagerWallet::set_TC(GameManagerWallet::TC() - coins);
