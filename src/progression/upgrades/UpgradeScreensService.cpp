@@ -28,6 +28,14 @@ engine::GameObject* UpgradeScreensRouter::exteriorStoreOkButton() {
   return exterior ? exterior->storeOkButton.get() : nullptr;
 }
 
+engine::GameObject* UpgradeScreensRouter::exteriorFirstItemCard() {
+  ExteriorUpgradeState* exterior = ExteriorUpgradeState::instance();
+  if (!exterior || exterior->exteriorUpgradeDetails.empty()) return nullptr;
+  const std::vector<ExteriorUpgradeItemsUI>& rows = exterior->exteriorUpgradeDetails.front().exteriorUpgradeItems;
+  if (rows.empty() || !rows.front().itemImage) return nullptr;
+  return rows.front().itemImage->gameObject()->parentObject();
+}
+
 void UpgradeScreensService::Awake() {
   services_.Install<contracts::UpgradeScreens>(std::make_shared<UpgradeScreensRouter>());
 }

@@ -20,6 +20,7 @@ class UpgradeScreensRouter final : public contracts::UpgradeScreens {
   // date); its popup waits for the screen.
   void CheckForAutoMachineUnlocked(int street) override;
   engine::GameObject* exteriorStoreOkButton() override;
+  engine::GameObject* exteriorFirstItemCard() override;
 };
 
 // On the screen host's object.

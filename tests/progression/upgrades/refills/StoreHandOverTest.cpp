@@ -59,8 +59,13 @@ TEST_F(StoreHandOverTest, AShortWalletIsHandedToTheStoreOnce) {
       {"gems short", {50, 8, true, 0, "Pasta_"}, false, PackType::GemsPack, 3, 0, {}},
       {"both short, the mini store", {150, 8, true, 1, "Oven_"}, true, PackType::Combo, 0, 1, {}},
       {"both short, the store screen", {150, 8, true, 1, "Oven_"}, false, PackType::Combo, 0, 0, {1}},
-      {"both short without the combo: the coins first", {150, 8, false, 0, "Pasta_"}, true, PackType::CoinsPack, 50,
-       0, {}},
+      {"both short without the combo: the coins first",
+       {150, 8, false, 0, "Pasta_"},
+       true,
+       PackType::CoinsPack,
+       50,
+       0,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
