@@ -123,15 +123,21 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
 }
 
 // The journey on the player's own profile; a line per stop and per level.
-int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn) {
+int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, bool claimAchievement) {
   autoplay::JourneyOptions journey;
   journey.goOn = goOn;
+  journey.claimFirstAchievement = claimAchievement;
   journey.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   journey.print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  if (claimAchievement && outcome.won() && !outcome.claimed) {
+    journey.print("journey: the first achievement was not claimed" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
   if (goOn && outcome.won() && !outcome.wentOn) {
     journey.print("journey: stopped after level 1" +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
@@ -176,7 +182,8 @@ int Run(const ProgramOptions& options) {
     return kExitUnavailable;
   }
 
-  const bool goOn = options.autoplay == kAutoplayJourneyOn;
+  const bool claimAchievement = options.autoplay == kAutoplayJourneyAchievement;
+  const bool goOn = claimAchievement || options.autoplay == kAutoplayJourneyOn;
   const bool journey = goOn || options.autoplay == kAutoplayJourney;
   const bool report = options.autoplay == kAutoplayReport;
   std::vector<autoplay::LevelChoice> levels;
@@ -235,7 +242,8 @@ int Run(const ProgramOptions& options) {
   platform::InstallDesktopAndroidPlatform(engine);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
   if (!levels.empty() || journey) {
-    const int code = journey ? PlayJourney(engine, *backends, goOn) : PlayLevels(levels, engine, *backends);
+    const int code =
+        journey ? PlayJourney(engine, *backends, goOn, claimAchievement) : PlayLevels(levels, engine, *backends);
     engine.Quit();
     return code;
   }

@@ -96,7 +96,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       }
     } else if (flag == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
-      if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn && o.autoplay != kAutoplayReport &&
+      if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn &&
+          o.autoplay != kAutoplayJourneyAchievement && o.autoplay != kAutoplayReport &&
           !autoplay::ParseLevelList(o.autoplay, error))
         return std::nullopt;
     } else if (flag == "--verbose") {
@@ -166,9 +167,14 @@ std::string Usage() {
          "  --autoplay journey-on   the journey, then on past level 1's result to the level map\n"
          "                          with level 2 open, collecting a level-up on the way; exit\n"
          "                          code 0 when it gets there\n"
+         "  --autoplay journey-achievement\n"
+         "                          the journey on to that level map, then to the achievements\n"
+         "                          screen, where the first achievement is claimed; exit code 0\n"
+         "                          when the menu HUD shows its coins\n"
          "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
          "                          gems, the first street's highest unlocked level, the player\n"
-         "                          level and experience\n"
+         "                          level and experience, and whether the first achievement\n"
+         "                          was claimed\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

@@ -40,6 +40,9 @@ constexpr const char* kAutoplayJourney = "journey";
 // --autoplay journey-on: the journey, then on past level 1's result to the
 // level map with level 2 open.
 constexpr const char* kAutoplayJourneyOn = "journey-on";
+// --autoplay journey-achievement: the journey on to that level map, then to
+// the achievements screen, where the first achievement is claimed.
+constexpr const char* kAutoplayJourneyAchievement = "journey-achievement";
 // --autoplay report: prints what the player's profile holds of that progress.
 constexpr const char* kAutoplayReport = "report";
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -65,7 +67,7 @@ bool StreetLevelOpen(bool demo) {
 
 // --- The stops ---------------------------------------------------------------------------
 
-enum class Act { Tap, PlayDemo, PlayLevel1, Finish };
+enum class Act { Tap, PlayDemo, PlayLevel1, Finish, Pass };
 
 struct Stop {
   const char* name;
@@ -79,9 +81,18 @@ struct Stop {
   // shows (the agreement scene goes on by itself once the agreement counts
   // as shown).
   bool sceneIsEnough = false;
+  // Reached when this says so (in place of its button).
+  bool (*reached)() = nullptr;
 };
 
-constexpr std::array<Stop, 11> kStops{{
+// The first achievement is claimed, saved, and the menu HUD shows the wallet's coins.
+bool FirstAchievementClaimed() {
+  MainMenuState* menu = MainMenuState::instance();
+  return engine::PlayerPrefs::GetInt("isClaimed0", 0) == 1 && menu && menu->menuHudTotalCoins &&
+         menu->menuHudTotalCoins->text() == std::to_string(GameManagerWallet::TC());
+}
+
+constexpr std::array<Stop, 14> kStops{{
     {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
     {"login choice", Act::Tap, false, "Splash", "GuestButton"},
     {"level demo", Act::PlayDemo, false, kStreetScene, nullptr},
@@ -94,13 +105,20 @@ constexpr std::array<Stop, 11> kStops{{
     {"result 1", Act::Finish, true, kStreetScene, "NextButton"},
     // Only when the journey goes on: the level map with the next level open.
     {"level map again", Act::Finish, true, "MainMenu", "Level_2/Button"},
+    // Only when the journey claims the first achievement.
+    {"achievements button", Act::Tap, true, "MainMenu", "QuestsButton"},
+    {"achievements", Act::Tap, true, "MainMenu", "Achievement_1/Row/ClaimButton"},
+    {"achievement claimed", Act::Finish, true, "MainMenu", nullptr, false, &FirstAchievementClaimed},
 }};
 
 bool IsResult(const Stop& stop) { return std::string_view(stop.name).rfind("result", 0) == 0; }
 
 // What is done at the stop: level 1's result is tapped on when the journey
-// goes on past it.
-Act ActAt(const Stop& stop, bool goOn) {
+// goes on past it, and the level map after it passed by when the journey
+// goes on to the achievements.
+Act ActAt(const Stop& stop, const JourneyOptions& options) {
+  const bool goOn = options.goOn || options.claimFirstAchievement;
+  if (options.claimFirstAchievement && std::string_view(stop.name) == "level map again") return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
 
@@ -112,12 +130,14 @@ constexpr std::array<std::string_view, 6> kDismissButtons{"CloseButton", "OkButt
 bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable** target) {
   *target = nullptr;
   if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
+  if (stop.reached) return stop.reached();
   switch (stop.act) {
     case Act::PlayDemo:
       return StreetLevelOpen(true);
     case Act::PlayLevel1:
       return StreetLevelOpen(false);
     case Act::Finish:
+    case Act::Pass:
     case Act::Tap:
       if (IsResult(stop)) {
         const bool demo = std::string_view(stop.name) == "result demo";
@@ -258,7 +278,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
 
     if (found >= 0) {
       const Stop& stop = kStops[static_cast<size_t>(found)];
-      const Act act = ActAt(stop, options.goOn);
+      const Act act = ActAt(stop, options);
       at = found;
       out.stops.push_back(stop.name);
       print("stop " + std::string(stop.name) + " (" + ActiveScene() + ", " + Seconds(now) + ")");
@@ -268,7 +288,16 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (IsResult(stop) && !std::string_view(stop.name).ends_with("demo")) out.finished = true;
       if (act == Act::Finish) {
         out.wentOn = !IsResult(stop);
+        if (stop.reached == &FirstAchievementClaimed) {
+          out.claimed = true;
+          out.hudCoins = MainMenuState::instance()->menuHudTotalCoins->text();
+          print("achievement 1 claimed: coins on the HUD " + out.hudCoins);
+        }
         break;
+      }
+      if (act == Act::Pass) {
+        out.wentOn = true;
+        continue;
       }
       if (act == Act::Tap) {
         if (target != nullptr) tap(*target);
@@ -290,7 +319,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
 
     // The tap did not take (the screen was still settling): tap again.
-    if (at >= 0 && ActAt(kStops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
+    if (at >= 0 && ActAt(kStops[static_cast<size_t>(at)], options) == Act::Tap &&
         now - tappedAt >= options.retapSeconds) {
       const Tappable* again = nullptr;
       if (Shows(kStops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
@@ -334,7 +363,8 @@ std::string DescribeSavedProgress() {
   return "saved: level 1 stars " + std::to_string(Global::starsAchievedPerLevel.at(0)) + ", coins " +
          std::to_string(GameManagerWallet::TC()) + ", gems " + std::to_string(GameManagerWallet::TG()) +
          ", street 1 unlocked to level " + std::to_string(Global::latestLevelUnlocked.at(0)) + ", player level " +
-         std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX());
+         std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX()) +
+         ", achievement 1 claimed " + std::to_string(engine::PlayerPrefs::GetInt("isClaimed0", 0));
 }
 
 }  // namespace autoplay

@@ -14,6 +14,9 @@
 //   result 1        its result screen: the journey's end, unless it goes on:
 //   level map again next, and the level map with level 2 open (a level-up
 //                   screen on the way is collected)
+//   achievements    (claiming the first achievement) the map's trophy button,
+//                   then the claim button of achievement 1 on the screen's
+//                   achievements tab, until the menu HUD shows the coins
 //
 // Only the last two must come. The others are passed by when the game opens
 // a later one by itself: a new player goes from the demo's result straight
@@ -75,6 +78,9 @@ struct JourneyOptions {
   float dismissAfterSeconds = 3.0f;
   // Past level 1's result to the level map that follows it.
   bool goOn = false;
+  // On from that level map to the achievements screen, where the first
+  // achievement (served a customer) is claimed; implies goOn.
+  bool claimFirstAchievement = false;
   Bot::Options bot{};
 };
 
@@ -84,6 +90,8 @@ struct JourneyOutcome {
   LevelOutcome level1;
   bool finished = false;     // level 1's result screen came
   bool wentOn = false;       // the level map after it came (goOn)
+  bool claimed = false;      // the first achievement was claimed and the HUD shows the coins
+  std::string hudCoins;      // what the menu HUD's coin counter read then
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
   bool won() const { return finished && level1.won(); }
@@ -93,7 +101,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options = {});
 
 // What the profile in the preference store holds of the journey's progress,
 // read as the game reads it at start: "saved: level 1 stars 3, coins 61,
-// gems 0, street 1 unlocked to level 2, player level 1, experience 12".
+// gems 0, street 1 unlocked to level 2, player level 1, experience 12,
+// achievement 1 claimed 0".
 std::string DescribeSavedProgress();
 
 }  // namespace autoplay
