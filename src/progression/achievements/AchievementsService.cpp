@@ -17,7 +17,8 @@ constexpr const char* kGameDataName = "ProductData/ServerData";
 bool BuildCatalogue(CustomAchievementsManager& custom) {
   if (Utilities::BasicUtilities::CheckIfFileExist(kGameDataName)) {
     if (custom.ParseAchievementData(Utilities::BasicUtilities::ReadTextFile(kGameDataName, true))) return true;
-    engine::Log::Warning(std::string("The downloaded ") + kGameDataName + " has no readable achievements; using the packaged one");
+    engine::Log::Warning(std::string("The downloaded ") + kGameDataName +
+                         " has no readable achievements; using the packaged one");
   }
   std::optional<std::string> packaged = engine::Resources::LoadText(kGameDataName);
   if (!packaged) {
@@ -29,7 +30,8 @@ bool BuildCatalogue(CustomAchievementsManager& custom) {
 
 }  // namespace
 
-AchievementsService::AchievementsService(std::optional<std::string> gameData, std::optional<std::string> platformRecords)
+AchievementsService::AchievementsService(std::optional<std::string> gameData,
+                                         std::optional<std::string> platformRecords)
     : gameData_(std::move(gameData)), platformRecords_(std::move(platformRecords)) {
   custom_.checkStorePlatform = [this](contracts::GPAchievementID id) { platform_.CheckGPAchievement(id); };
   platform_.custom = &custom_;

@@ -345,7 +345,8 @@ void AchievementsState::SetAchievementUI() {
     if (i == 55 || i == 56) {
       AssignAchivementCity7(i);
     } else {
-      SetText(row.currentProgressText.get(), std::to_string(r->currentProgress) + "/" + std::to_string(r->targetProgress));
+      SetText(row.currentProgressText.get(),
+              std::to_string(r->currentProgress) + "/" + std::to_string(r->targetProgress));
       SetFill(row.achievementProgressBar.get(), Share(r->currentProgress, r->targetProgress));
     }
     const bool claimable = r->isUnlocked && !r->isClaimed;
@@ -382,7 +383,8 @@ void AchievementsState::AssignAchivementCity7(int id) {
   if (id == 55) {
     const int count = r->isUnlocked ? r->targetProgress : catalogue->CalculateStarsPerCity(5);
     r->currentProgress = std::min(count, r->targetProgress);
-    SetText(row.currentProgressText.get(), std::to_string(r->currentProgress) + "/" + std::to_string(r->targetProgress));
+    SetText(row.currentProgressText.get(),
+            std::to_string(r->currentProgress) + "/" + std::to_string(r->targetProgress));
     SetFill(row.achievementProgressBar.get(), Share(count, r->targetProgress));
   } else if (id == 56) {
     const int count = r->isUnlocked ? r->targetProgress : catalogue->CalculateStarsPerCity(-1);
@@ -427,7 +429,8 @@ void AchievementsState::SetMissionsUI(std::vector<MissionsUIItems>& missionUIIte
   }
   for (MissionsUIItems& row : missionUIItems) SetShown(row.missionUIObject.get(), false);
   contracts::Missions& missions = contracts::Get<contracts::Missions>();
-  const int count = std::min(missions.missionCount(Global::cityID).value_or(0), static_cast<int>(missionUIItems.size()));
+  const int count =
+      std::min(missions.missionCount(Global::cityID).value_or(0), static_cast<int>(missionUIItems.size()));
   int firstClaimable = -1;
   for (int i = 0; i < count; ++i) {
     const std::optional<contracts::MissionEntry> m = missions.missionEntry(missionUISetIndex, i);
@@ -444,7 +447,8 @@ void AchievementsState::SetMissionsUI(std::vector<MissionsUIItems>& missionUIIte
     RightAlignForArabic(row.descriptionText.get());
     SetText(row.xpText.get(), std::to_string(m->xp));
     SetText(row.rewardText.get(), std::to_string(m->coins));
-    SetText(row.currentProgressText.get(), std::to_string(m->currentProgress) + "/" + std::to_string(m->targetProgress));
+    SetText(row.currentProgressText.get(),
+            std::to_string(m->currentProgress) + "/" + std::to_string(m->targetProgress));
     const bool claimable = m->isUnlocked && !m->isClaimed;
     if (m->isClaimed) {
       SetText(row.statusText.get(), Text("completed", "Completed"));
@@ -475,7 +479,8 @@ void AchievementsState::SetQuestRows() {
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   for (size_t i = 0; i < questUI.size(); ++i) {
     QuestUIItems& row = questUI[i];
-    const std::optional<contracts::RunningQuest> q = QuestsOn() ? quests.runningQuest(static_cast<int>(i)) : std::nullopt;
+    const std::optional<contracts::RunningQuest> q =
+        QuestsOn() ? quests.runningQuest(static_cast<int>(i)) : std::nullopt;
     SetShown(row.questUIObject.get(), q.has_value());
     if (!q) continue;
     SetText(row.titleText.get(), q->title);
@@ -483,7 +488,8 @@ void AchievementsState::SetQuestRows() {
     SetText(row.rewardText.get(), std::to_string(q->rewardAmount));
     SetShown(row.gemsObject.get(), q->rewardAmount < 10);
     SetShown(row.coinsObject.get(), q->rewardAmount >= 10);
-    SetText(row.currentProgressText.get(), std::to_string(q->currentProgress) + "/" + std::to_string(q->targetProgress));
+    SetText(row.currentProgressText.get(),
+            std::to_string(q->currentProgress) + "/" + std::to_string(q->targetProgress));
     SetFill(row.achievementProgressBar.get(), Share(q->currentProgress, q->targetProgress));
     SetShown(row.tickObject.get(), q->isClaimed);
     SetShown(row.claimButtonObject.get(), q->isUnlocked && !q->isClaimed);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
@@ -13,14 +14,13 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
-#include "engine/core/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "app/menusystem/MenuSystem.h"
 #include "progression/citymap/CitySelectionState.h"
-#include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -92,8 +92,7 @@ const std::vector<CounterCase>& CounterCases() {
       {ID::serve5000Customers, &Global::totalNoOfCustomersServed, GP::serve5000Customers, R::FollowBelowTarget},
       {ID::serve3000Drinks, &Global::totalNoOfDrinksServed, GP::serve3000Drinks, R::FollowBelowTarget},
       {ID::buy6Speakers, &Global::totalNooFSpeakersOwned, GP::buy6Speakers, R::FollowBelowTarget},
-      {ID::spend200000CoinsOnUpgrades, &Global::totalCoinsSpent, GP::spend200000CoinsOnUpgrades,
-       R::FollowBelowTarget},
+      {ID::spend200000CoinsOnUpgrades, &Global::totalCoinsSpent, GP::spend200000CoinsOnUpgrades, R::FollowBelowTarget},
       {ID::earn1000000Coins, &Global::totalCoinsEarnedThroughoutTheGame, GP::earn1000000Coins, R::FollowBelowTarget},
       {ID::earn5000CoinsForCompletedMissions, &Global::totalCoinsCollectedByCompletingTask,
        GP::earn5000CoinsForCompletedMissions, R::FollowBelowTarget},
@@ -319,7 +318,7 @@ void CustomAchievementsManager::ClearAchievementProgress() {
 CustomAchievements* CustomAchievementsManager::record(ID id) {
   const int i = N(id);
   return i >= 0 && i < static_cast<int>(customAchievements.size()) ? &customAchievements[static_cast<size_t>(i)]
-                                                                    : nullptr;
+                                                                   : nullptr;
 }
 
 const CustomAchievements* CustomAchievementsManager::record(ID id) const {
@@ -339,10 +338,7 @@ const std::vector<AchievementCase>& CustomAchievementsManager::Cases() {
     std::vector<AchievementCase> all;
     for (const CounterCase& c : CounterCases()) all.push_back({c.id, c.storePlatform, c.progress});
     for (const StarStreet& s : kStarStreets)
-      all.push_back({s.id, s.storePlatform,
-                     s.street == 0   ? R::Follow
-                     : s.street == 5 ? R::None
-                                     : R::StreetStars});
+      all.push_back({s.id, s.storePlatform, s.street == 0 ? R::Follow : s.street == 5 ? R::None : R::StreetStars});
     for (const UpgradedStreets& u : kUpgradedStreets) all.push_back({u.id, u.storePlatform, R::UpgradedStreets});
     all.push_back({ID::Complete250LevelsWith3Stars, GP::Complete250LevelsWith3Stars, R::None});
     all.push_back({ID::fullyUpgradeYourRuvane, std::nullopt, R::Reset});
@@ -491,7 +487,8 @@ bool CustomAchievementsManager::CheckComputed(CustomAchievements& r) {
       ApplyProgress(r, ProgressRule::Reset, 0, false);
       return true;
     case ID::earn200MoreCoinsThanTheTargetScore:
-      if (Global::isEarningDifferenceFromTargetIs200 && !r.isUnlocked) Unlock(r, GP::earn200MoreCoinsThanTheTargetScore);
+      if (Global::isEarningDifferenceFromTargetIs200 && !r.isUnlocked)
+        Unlock(r, GP::earn200MoreCoinsThanTheTargetScore);
       ApplyProgress(r, ProgressRule::Reset, 0, false);
       return true;
     case ID::throwAwayFood:
@@ -541,8 +538,7 @@ void NoteStreetScene() {
   const size_t at = scene.find("City");
   if (at == std::string::npos) return;
   const std::string digits = scene.substr(at + 4);
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return;
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
   CitySelectionState::set_LastPlayedCityID(std::stoi(digits) - 1);
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 }

@@ -253,8 +253,7 @@ void GPAchievementManager::CheckGPAchievement(GP id) {
       break;
     case K::Flag:
       if (id == GP::playFor1HourStraight) {
-        const double elapsed =
-            static_cast<double>(engine::Time::time()) - static_cast<double>(Global::gameStartTime());
+        const double elapsed = static_cast<double>(engine::Time::time()) - static_cast<double>(Global::gameStartTime());
         reached = elapsed >= 3600.0;
       } else {
         reached = rule.flag();
@@ -289,7 +288,8 @@ void GPAchievementManager::AddAchievement(const std::string& achievementID, int 
   services->ReportProgress(id, 100.0, [this, index](bool ok) {
     if (index < static_cast<int>(pending_.size())) pending_[static_cast<size_t>(index)] = false;
     if (!ok) {
-      engine::Log::Info("Game services: achievement " + std::to_string(index) + " was not accepted; reported again later");
+      engine::Log::Info("Game services: achievement " + std::to_string(index) +
+                        " was not accepted; reported again later");
       return;
     }
     if (GPAchievement* r = Record(index)) {

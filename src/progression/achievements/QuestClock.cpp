@@ -83,7 +83,8 @@ QuestClock::Payout QuestClock::EndPeriod(bool giftBoxFull, bool online) {
   if (paid.gems > 0) GameManagerWallet::set_TG(GameManagerWallet::TG() + paid.gems);
 
   Global::ResetQuestData();
-  for (int i = 0; i < kRunningQuests; ++i) engine::PlayerPrefs::SetInt(Global::IndexedKey("currentQuestRewardAmount", i), 0);
+  for (int i = 0; i < kRunningQuests; ++i)
+    engine::PlayerPrefs::SetInt(Global::IndexedKey("currentQuestRewardAmount", i), 0);
   if (online) {
     const std::string now = Now().ToString();
     Global::serverTimeForQuest = now;

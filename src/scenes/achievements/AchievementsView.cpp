@@ -36,6 +36,19 @@ LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = fal
   return s;
 }
 
+// A flat button with a fixed label, for the words the text table has no key for yet.
+ui::Button* PlainButton(const std::string& name, Transform* parent, const std::string& text, Vector2 size, Vector2 at,
+                        engine::Color color, int fontSize) {
+  ui::Image* face = Panel(name, parent, size, at, color);
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  LabelStyle style;
+  style.fontSize = fontSize;
+  style.style = ui::FontStyle::Bold;
+  Label("Label", T(face), {size.x - 16, size.y}, {}, style, text);
+  return button;
+}
+
 GameObject* Hidden(GameObject* go) {
   go->SetActive(false);
   return go;
@@ -58,7 +71,8 @@ RowParts MakeRow(Transform* grid, const std::string& name) {
   ui::Image* face = Panel("Row", T(slot), {kRowWidth, kRowHeight - 6}, {}, kRow);
   Transform* at = T(face);
   r.title = Label("Title", at, {430, 30}, {-280, 14}, Style(22, kRowText, true, ui::TextAnchor::MiddleLeft));
-  r.description = Label("Description", at, {430, 26}, {-280, -14}, Style(17, kRowText, false, ui::TextAnchor::MiddleLeft));
+  r.description =
+      Label("Description", at, {430, 26}, {-280, -14}, Style(17, kRowText, false, ui::TextAnchor::MiddleLeft));
   Panel("ProgressTrack", at, {200, 18}, {80, -14}, palette::kTrack);
   r.bar = Panel("ProgressBar", at, {200, 18}, {80, -14}, kBar);
   r.bar->set_type(ui::Image::Type::Filled);
@@ -67,8 +81,10 @@ RowParts MakeRow(Transform* grid, const std::string& name) {
   ui::RectTransform* info = Node("ClaimInfo", at, {180, 60}, {270, 0});
   r.claimInfo = info->gameObject();
   r.status = Label("Status", at, {140, 24}, {270, 22}, Style(16, kRowText));
-  r.xp = Label("XP", T(info), {80, 26}, {-45, -10}, Style(18, kRowText, true));
-  r.reward = Label("Coins", T(info), {90, 26}, {45, -10}, Style(18, kRowText, true));
+  Label("XPMark", T(info), {40, 26}, {-78, -10}, Style(16, palette::kBlue, true), "XP");
+  r.xp = Label("XP", T(info), {60, 26}, {-35, -10}, Style(18, kRowText, true));
+  Picture("Coin", T(info), "Icon_Coin", {24, 24}, {15, -10});
+  r.reward = Label("Coins", T(info), {70, 26}, {60, -10}, Style(18, kRowText, true));
   r.tick = Hidden(Picture("Tick", at, "Icon_Tick", {48, 48}, {440, 0})->gameObject());
   r.claim = TextButton("ClaimButton", at, "claim", {130, 52}, {440, 0}, palette::kGreen, 22);
   Hidden(r.claim->gameObject());
@@ -103,7 +119,8 @@ void BuildQuestPage(Transform* page, AchievementsState& screen) {
     Transform* at = T(face);
     q.questUIObject = face->gameObject();
     q.titleText = Label("Title", at, {500, 30}, {-240, 16}, Style(22, kRowText, true, ui::TextAnchor::MiddleLeft));
-    q.descriptionText = Label("Description", at, {500, 26}, {-240, -14}, Style(17, kRowText, false, ui::TextAnchor::MiddleLeft));
+    q.descriptionText =
+        Label("Description", at, {500, 26}, {-240, -14}, Style(17, kRowText, false, ui::TextAnchor::MiddleLeft));
     Panel("ProgressTrack", at, {200, 18}, {110, -14}, palette::kTrack);
     ui::Image* bar = Panel("ProgressBar", at, {200, 18}, {110, -14}, kBar);
     bar->set_type(ui::Image::Type::Filled);
@@ -123,23 +140,27 @@ void BuildQuestPage(Transform* page, AchievementsState& screen) {
   }
   // The gift box under the rows.
   ui::Image* box = Panel("GiftBox", page, {520, 70}, {0, -200}, palette::kPanelLight);
-  screen.giftBoxProgressParent = Node("GiftBoxProgress", T(box), {300, 22}, {-60, 0})->gameObject();
-  Panel("Track", T(screen.giftBoxProgressParent.get()), {300, 22}, {}, palette::kTrack);
-  ui::Image* fill = Panel("Fill", T(screen.giftBoxProgressParent.get()), {300, 22}, {}, palette::kOrange);
+  screen.giftBoxProgressParent = Node("GiftBoxProgress", T(box), {260, 22}, {10, 0})->gameObject();
+  Panel("Track", T(screen.giftBoxProgressParent.get()), {260, 22}, {}, palette::kTrack);
+  ui::Image* fill = Panel("Fill", T(screen.giftBoxProgressParent.get()), {260, 22}, {}, palette::kOrange);
   fill->set_type(ui::Image::Type::Filled);
   fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
   fill->set_fillAmount(0.0f);
   screen.giftBoxFillAmount = fill;
+  Label("GiftBoxLabel", T(box), {140, 30}, {-190, 0}, Style(20, palette::kText, true), "Gift box");
   ui::Button* open = PictureButton("GiftBoxOpenButton", T(box), "Icon_GiftBox", {60, 60}, {150, 0});
   screen.giftBoxOpenButton = Hidden(open->gameObject());
   ui::Button* help = PictureButton("GiftBoxHelpButton", T(box), "Icon_Info", {44, 44}, {225, 0});
   help->onClick.AddPersistentListener(&screen, &AchievementsState::OpenGiftboxHelpPopup);
-  screen.giftBoxAnimation = Hidden(Picture("GiftBoxAnimation", T(box), "Icon_GiftBox", {90, 90}, {150, 0})->gameObject());
-  screen.noInternetObject = Hidden(LocalisedLabel("NoInternet", page, "noInternet", {500, 30}, {0, 150},
-                                                  Style(22, kRed, true))->gameObject());
-  screen.loadingObject = Hidden(LocalisedLabel("Loading", page, "loading", {300, 30}, {0, 150},
-                                               Style(22, palette::kText, true))->gameObject());
-  screen.questCompletedToolTip = Hidden(Panel("QuestCompletedToolTip", page, {300, 40}, {300, 190}, palette::kGreen)->gameObject());
+  screen.giftBoxAnimation =
+      Hidden(Picture("GiftBoxAnimation", T(box), "Icon_GiftBox", {90, 90}, {150, 0})->gameObject());
+  screen.noInternetObject =
+      Hidden(LocalisedLabel("NoInternet", page, "noInternetConnection", {500, 30}, {0, 150}, Style(22, kRed, true))
+                 ->gameObject());
+  screen.loadingObject = Hidden(
+      LocalisedLabel("Loading", page, "loading", {300, 30}, {0, 150}, Style(22, palette::kText, true))->gameObject());
+  screen.questCompletedToolTip =
+      Hidden(Panel("QuestCompletedToolTip", page, {300, 40}, {300, 190}, palette::kGreen)->gameObject());
 }
 
 void BuildHelpPopup(Transform* root, AchievementsState& screen) {
@@ -163,14 +184,17 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   Transform* at = T(panel);
 
   // The tabs: each with its selected and unselected look.
-  const char* keys[] = {"quests", "achievements", "missions"};
+  // The quests tab has no text of its own in the table yet.
+  const char* keys[] = {nullptr, "achievements", "missions"};
   const char* fallback[] = {"Quests", "Achievements", "Missions"};
   for (int t = 0; t < 3; ++t) {
     ui::RectTransform* holder = Node(std::string("Tab_") + fallback[t], at, {220, 60}, {-250.0f + 250.0f * t, 275});
-    ui::Button* off = TextButton("Unselected", T(holder), keys[t], {220, 60}, {}, palette::kGrey, 26);
-    ui::Button* on = TextButton("Selected", T(holder), keys[t], {220, 60}, {}, palette::kOrange, 26);
-    if (auto* label = off->GetComponentInChildren<ui::Text>(); label && label->text().empty()) label->set_text(fallback[t]);
-    if (auto* label = on->GetComponentInChildren<ui::Text>(); label && label->text().empty()) label->set_text(fallback[t]);
+    auto make = [&](const char* name, engine::Color color) {
+      return keys[t] ? TextButton(name, T(holder), keys[t], {220, 60}, {}, color, 26)
+                     : PlainButton(name, T(holder), fallback[t], {220, 60}, {}, color, 26);
+    };
+    ui::Button* off = make("Unselected", palette::kGrey);
+    ui::Button* on = make("Selected", palette::kOrange);
     off->onClick.AddPersistentListener(&screen, &AchievementsState::OnClickAchievementCategoryType, t);
     on->onClick.AddPersistentListener(&screen, &AchievementsState::OnClickAchievementCategoryType, t);
     screen.enableButtons.emplace_back(Hidden(on->gameObject()));
@@ -178,7 +202,8 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
     v.tabButtons.push_back(off);
   }
   for (int t = 0; t < 3; ++t)
-    screen.categories.emplace_back(Hidden(Node(std::string("Page_") + fallback[t], at, {1120, 560}, {0, -40})->gameObject()));
+    screen.categories.emplace_back(
+        Hidden(Node(std::string("Page_") + fallback[t], at, {1120, 560}, {0, -40})->gameObject()));
 
   // The badges: 0 achievements, 1 and 2 missions, 9 quests; the others belong to the hosts' buttons.
   screen.claimIndicators.resize(10);
@@ -206,21 +231,20 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
     r.claim->onClick.AddPersistentListener(&screen, &AchievementsState::OnClickClaimMission, i);
     Hidden(r.slot);
     screen.missionUI[0].missionUIItems.push_back({r.title, r.description, r.xp, r.reward, r.progress, r.status, r.tick,
-                                                   r.claim->gameObject(), r.claimInfo, r.slot, r.bar});
+                                                  r.claim->gameObject(), r.claimInfo, r.slot, r.bar});
     v.missionClaimButtons.push_back(r.claim);
   }
-  screen.missionHideObject =
-      Hidden(Panel("MissionHideObject", T(screen.categories[2].get()), {1040, 470}, {0, -30}, palette::kPanel)->gameObject());
+  screen.missionHideObject = Hidden(
+      Panel("MissionHideObject", T(screen.categories[2].get()), {1040, 470}, {0, -30}, palette::kPanel)->gameObject());
   LocalisedLabel("Text", T(screen.missionHideObject.get()), "missions", {600, 60}, {}, Style(30));
 
   v.closeButton = CloseCross(panel);
   v.closeButton->onClick.AddPersistentListener(&screen, &AchievementsState::OnClickCloseButton);
 
   // The game services' buttons beside the tabs.
-  ui::RectTransform* services = Node("GameServices", at, {120, 60}, {480, 275});
+  ui::RectTransform* services = Node("GameServices", at, {120, 60}, {-470, 275});
   auto* handler = services->gameObject()->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
-  ui::Button* login = TextButton("GpsLoginButton", T(services), "", {120, 52}, {}, palette::kBlue, 20);
-  if (auto* label = login->GetComponentInChildren<ui::Text>()) label->set_text("Sign in");
+  ui::Button* login = PlainButton("GpsLoginButton", T(services), "Sign in", {120, 52}, {}, palette::kBlue, 20);
   login->onClick.AddPersistentListener(handler, &achievements::GooglePlayAchievementButtonHandler::OnClickLogin);
   ui::Button* list = PictureButton("AchievementButton", T(services), "Icon_Trophy", {56, 56}, {});
   list->onClick.AddPersistentListener(handler, &achievements::GooglePlayAchievementButtonHandler::OnClickAchievements);

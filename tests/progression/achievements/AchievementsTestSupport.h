@@ -97,7 +97,8 @@ class Recorder : public contracts::Analytics, public contracts::Quests, public c
 
 // A catalogue of `count` entries: target 10 unless the test says, coins
 // 100 + id, experience 10 + id, cheat value 1.
-inline std::string FixtureGameData(const std::map<ID, int>& targets = {}, int count = contracts::kCustomAchievementCount) {
+inline std::string FixtureGameData(const std::map<ID, int>& targets = {},
+                                   int count = contracts::kCustomAchievementCount) {
   engine::JsonNode list = engine::JsonNode::Array();
   for (int i = 0; i < count; ++i) {
     engine::JsonNode e = engine::JsonNode::Object();
@@ -163,7 +164,9 @@ class AchievementsTest : public testing_support::EngineTest {
     service = std::make_shared<achievements::AchievementsService>(data);
     engine().SetService<contracts::Achievements>(service);
   }
-  int Saved(const std::string& base, ID id) { return engine::PlayerPrefs::GetInt(Global::IndexedKey(base, static_cast<int>(id)), -1); }
+  int Saved(const std::string& base, ID id) {
+    return engine::PlayerPrefs::GetInt(Global::IndexedKey(base, static_cast<int>(id)), -1);
+  }
   void Answer() { services->Poll(1.0e6); }
 
   std::shared_ptr<engine::MemoryPreferenceStore> store;

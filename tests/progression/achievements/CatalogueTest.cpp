@@ -121,7 +121,8 @@ TEST_F(CatalogueTest, AQuestClaimPaysGemsBelowTenAndCoinsFromTenOnce) {
   Install();
   GameManagerWallet::set_TC(0);
   GameManagerWallet::set_TG(0);
-  recorder->running = {{"q1", "", 5, 5, 9, true, false}, {"q2", "", 5, 5, 10, true, false}, {"q3", "", 1, 5, 50, false, false}};
+  recorder->running = {
+      {"q1", "", 5, 5, 9, true, false}, {"q2", "", 5, 5, 10, true, false}, {"q3", "", 1, 5, 50, false, false}};
   EXPECT_TRUE(Custom().ClaimQuests(0));
   EXPECT_TRUE(Custom().ClaimQuests(1));
   EXPECT_EQ(GameManagerWallet::TG(), 9);

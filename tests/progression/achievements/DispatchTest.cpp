@@ -35,7 +35,8 @@ struct CounterRow {
 TEST_F(DispatchTest, EveryCounterCaseFollowsItsCounterAndUnlocksAtItsTarget) {
   const std::vector<CounterRow> rows = {
       {ID::serveACustomers, &Global::set_totalNoOfCustomersServed, false},
-      {ID::dontLoseASingleCustomerForAny7LevelsInARow, &Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutively, false},
+      {ID::dontLoseASingleCustomerForAny7LevelsInARow, &Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutively,
+       false},
       {ID::serve50CustomersWithSpectacles, &Global::set_noOfCustomerServedWearingGlasses, false},
       {ID::complete15LevelsInARowWithoutBurningDish, &Global::set_noOfLevelClearedWithoutBurningDishInARow, false},
       {ID::collectATotalOf100CoinsInTipsFromCustomers, &Global::set_totalTipsEarned, false},
@@ -49,7 +50,8 @@ TEST_F(DispatchTest, EveryCounterCaseFollowsItsCounterAndUnlocksAtItsTarget) {
       {ID::playTheGame10DaysInARow, &Global::set_noOfDaysPlayerPlayed, false},
       {ID::complete20LevelsInADay, &Global::set_noOfLevelCompletedInADay, false},
       {ID::spend20Gems, &Global::set_totalGemsSpent, false},
-      {ID::discard10DishesIntoTheRecycleBinInOneLevel, [](int v) { Global::discardDishesIntoDustbinInALevel = v; }, false},
+      {ID::discard10DishesIntoTheRecycleBinInOneLevel, [](int v) { Global::discardDishesIntoDustbinInALevel = v; },
+       false},
       {ID::loseALevel3TimesInARow, &Global::set_totalNoOfTimesLevelFailed, false},
       {ID::get5000CoinsJustFromDailyReward, &Global::set_totalCoinsCollectedFromDailyReward, false},
       {ID::get10GemsJustFromDailyRewards, &Global::set_totalGemsCollectedFromDailReward, false},
@@ -101,7 +103,9 @@ TEST_F(DispatchTest, SharedCountersMoveOnlyTheIdChecked) {
 }
 
 TEST_F(DispatchTest, ProgressFollowsAStreakDownAndARaisedSavedProgressKeepsOrFollowsByTheRule) {
-  Install({{ID::complete15LevelsInARowWithoutBurningDish, 15}, {ID::serve75CupsOfCoffee, 50}, {ID::serve5000Customers, 50}});
+  Install({{ID::complete15LevelsInARowWithoutBurningDish, 15},
+           {ID::serve75CupsOfCoffee, 50},
+           {ID::serve5000Customers, 50}});
   Global::set_noOfLevelClearedWithoutBurningDishInARow(12);
   service->CheckAchievements(ID::complete15LevelsInARowWithoutBurningDish);
   Global::set_noOfLevelClearedWithoutBurningDishInARow(0);
@@ -139,7 +143,8 @@ void ThreeStars(int street, int levels) {
 }
 
 TEST_F(DispatchTest, ThreeStarStreetsUnlockOnTheirOwnSlotsOnly) {
-  Install({{ID::completeEveryLevelInPastaStreetWith3Stars, 40}, {ID::CompleteAllLevelsInAsianStreetWith3Stars, 40},
+  Install({{ID::completeEveryLevelInPastaStreetWith3Stars, 40},
+           {ID::CompleteAllLevelsInAsianStreetWith3Stars, 40},
            {ID::completeAllLevelInPizzaStreetWith3Stars, 40}});
   ThreeStars(0, 40);
   ThreeStars(5, 20);
@@ -163,14 +168,16 @@ void Street(int s, bool ingredients, bool products, bool appliances, bool exteri
   IngredientUpgrade i;
   i.maxUpgradeLevel = 3;
   i.upgradeLevel = ingredients ? 3 : 1;
-  UpgradeManager::ingredientUpgardePerCity[static_cast<size_t>(s)].ingredientUpgrade = std::vector<IngredientUpgrade>{i};
+  UpgradeManager::ingredientUpgardePerCity[static_cast<size_t>(s)].ingredientUpgrade =
+      std::vector<IngredientUpgrade>{i};
   ProductUpgrade p;
   p.maxUpgradeLevel = 3;
   p.upgradeLevel = products ? 3 : 0;
   ProductUpgrade skipped;
   skipped.productID = 9;
   skipped.maxUpgradeLevel = 3;
-  UpgradeManager::productUpgradePerCity[static_cast<size_t>(s)].productUpgrade = std::vector<ProductUpgrade>{p, skipped};
+  UpgradeManager::productUpgradePerCity[static_cast<size_t>(s)].productUpgrade =
+      std::vector<ProductUpgrade>{p, skipped};
   ApplianceUpgrade a;
   a.maxUpgradeLevel = 2;
   a.upgradeLevel = appliances ? 2 : 0;

@@ -105,9 +105,8 @@ TEST_F(PlatformTest, ServingACustomerFeedsTheDailyQuestsFirst) {
   recorder->currentCustomer = 3;
   Global::set_totalNoOfCustomersServed(1);
   Check(GP::serveACustomers);
-  EXPECT_EQ(recorder->questEvents,
-            (std::vector<int>{static_cast<int>(contracts::e_QUEST_SUB_TYPE::Customers),
-                              static_cast<int>(contracts::e_QUEST_SUB_TYPE::Customer_3)}));
+  EXPECT_EQ(recorder->questEvents, (std::vector<int>{static_cast<int>(contracts::e_QUEST_SUB_TYPE::Customers),
+                                                     static_cast<int>(contracts::e_QUEST_SUB_TYPE::Customer_3)}));
   EXPECT_TRUE(service->isGPAchievementUnlocked(GP::serveACustomers));
 }
 
@@ -181,7 +180,8 @@ TEST(GameServicesClient, KeepsWhatItAcceptedInItsFolderAndAnswersTheSignInQuesti
 }
 
 TEST_F(PlatformTest, TheSignInButtonSwapsWithTheSignInState) {
-  auto* handler = engine::GameObject::Create("GameServices")->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
+  auto* handler =
+      engine::GameObject::Create("GameServices")->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
   handler->gameObject()->SetActive(false);
   handler->gpsLoginBtn = engine::GameObject::Create("Login");
   handler->achievementBtn = engine::GameObject::Create("List");

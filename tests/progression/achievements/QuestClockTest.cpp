@@ -46,7 +46,8 @@ TEST_F(QuestClockTest, TheTimeLeftReadsInHoursMinutesAndSecondsOnTheServerClock)
 TEST_F(QuestClockTest, APeriodEndPaysTheCompletedQuestsAndTheFullGiftBoxOnceAndStartsTheNextPeriod) {
   GameManagerWallet::set_TC(0);
   GameManagerWallet::set_TG(0);
-  recorder->running = {{"a", "", 3, 3, 5, true, false}, {"b", "", 1, 3, 40, false, false}, {"c", "", 3, 3, 300, true, false}};
+  recorder->running = {
+      {"a", "", 3, 3, 5, true, false}, {"b", "", 1, 3, 40, false, false}, {"c", "", 3, 3, 300, true, false}};
   recorder->places = {2, -1, 5};
   Global::specificQuestLocationIndex = 0;
   const engine::DateTime end(2026, 3, 2, 10, 0, 0);

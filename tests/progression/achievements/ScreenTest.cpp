@@ -39,9 +39,9 @@ class ScreenTest : public AchievementsTest {
 };
 
 TEST_F(ScreenTest, EnteringOpensTheAchievementsTabWithClaimableRowsFirstAndClaimedRowsLast) {
-  Record(ID::complete15LevelsInARowWithoutBurningDish).isUnlocked = true;   // 3
-  Record(ID::complete30LevelsInARowWithoutBurningDish).isUnlocked = true;   // 7
-  Record(ID::serveACustomers).isUnlocked = true;                            // 0, claimed
+  Record(ID::complete15LevelsInARowWithoutBurningDish).isUnlocked = true;  // 3
+  Record(ID::complete30LevelsInARowWithoutBurningDish).isUnlocked = true;  // 7
+  Record(ID::serveACustomers).isUnlocked = true;                           // 0, claimed
   Record(ID::serveACustomers).isClaimed = true;
   Record(ID::dontLoseASingleCustomerForAny7LevelsInARow).isUnlocked = true;  // 1, claimed
   Record(ID::dontLoseASingleCustomerForAny7LevelsInARow).isClaimed = true;

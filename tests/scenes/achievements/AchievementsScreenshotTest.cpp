@@ -48,7 +48,7 @@ class Street : public contracts::Missions, public contracts::Quests {
   std::optional<int> missionCount(int) override { return 8; }
   std::optional<contracts::MissionEntry> missionEntry(int, int i) override {
     if (i < 0 || i >= 8) return std::nullopt;
-    return contracts::MissionEntry{15 + i, 100 + 25 * i, i == 2 ? 5 : i, 5, i <= 2, i < 2};
+    return contracts::MissionEntry{15 + i, 100 + 25 * i, i <= 2 ? 5 : i % 5, 5, i <= 2, i < 2};
   }
   std::optional<contracts::RewardsGrant> mission(int, int i) override {
     return contracts::RewardsGrant{100, 15, "Serve " + std::to_string(5 * (i + 1)) + " customers"};
@@ -78,7 +78,11 @@ class AchievementsScreenshotTest : public viewtest::ViewTest {
     service = std::make_shared<achievements::AchievementsService>();
     engine().SetService<contracts::Achievements>(service);
     achievements::CustomAchievementsManager& catalogue = service->custom();
-    for (int id : {0, 1, 4}) catalogue.customAchievements[static_cast<size_t>(id)].isUnlocked = true;
+    for (int id : {0, 1, 4}) {
+      achievements::CustomAchievements& r = catalogue.customAchievements[static_cast<size_t>(id)];
+      r.isUnlocked = true;
+      r.currentProgress = r.targetProgress;
+    }
     catalogue.customAchievements[0].isClaimed = true;
     catalogue.customAchievements[10].currentProgress = 320;
     Global::set_shouldActivateQuestForPlayer(true);
