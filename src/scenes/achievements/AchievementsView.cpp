@@ -85,7 +85,7 @@ RowParts MakeRow(Transform* grid, const std::string& name) {
   r.xp = Label("XP", T(info), {60, 26}, {-35, -10}, Style(18, kRowText, true));
   Picture("Coin", T(info), "Icon_Coin", {24, 24}, {15, -10});
   r.reward = Label("Coins", T(info), {70, 26}, {60, -10}, Style(18, kRowText, true));
-  r.tick = Hidden(Picture("Tick", at, "Icon_Tick", {48, 48}, {440, 0})->gameObject());
+  r.tick = Hidden(Picture("Tick", at, "Check_On", {48, 48}, {440, 0})->gameObject());
   r.claim = TextButton("ClaimButton", at, "claim", {130, 52}, {440, 0}, palette::kGreen, 22);
   Hidden(r.claim->gameObject());
   return r;
@@ -132,7 +132,7 @@ void BuildQuestPage(Transform* page, AchievementsState& screen) {
     q.statusText = Label("Status", T(q.claimInfoObject.get()), {140, 24}, {0, 18}, Style(16, kRowText));
     q.coinsObject = Picture("Coin", T(q.claimInfoObject.get()), "Icon_Coin", {26, 26}, {-40, -10})->gameObject();
     q.gemsObject = Hidden(Picture("Gem", T(q.claimInfoObject.get()), "Icon_Gem", {26, 26}, {-40, -10})->gameObject());
-    q.tickObject = Hidden(Picture("Tick", at, "Icon_Tick", {48, 48}, {440, 0})->gameObject());
+    q.tickObject = Hidden(Picture("Tick", at, "Check_On", {48, 48}, {440, 0})->gameObject());
     ui::Button* claim = TextButton("ClaimButton", at, "claim", {130, 52}, {440, 0}, palette::kGreen, 22);
     claim->onClick.AddPersistentListener(&screen, &AchievementsState::OnClickClaimQuest, i);
     q.claimButtonObject = Hidden(claim->gameObject());
@@ -148,12 +148,11 @@ void BuildQuestPage(Transform* page, AchievementsState& screen) {
   fill->set_fillAmount(0.0f);
   screen.giftBoxFillAmount = fill;
   Label("GiftBoxLabel", T(box), {140, 30}, {-190, 0}, Style(20, palette::kText, true), "Gift box");
-  ui::Button* open = PictureButton("GiftBoxOpenButton", T(box), "Icon_GiftBox", {60, 60}, {150, 0});
+  ui::Button* open = PictureButton("GiftBoxOpenButton", T(box), "GiftBox", {60, 60}, {150, 0});
   screen.giftBoxOpenButton = Hidden(open->gameObject());
-  ui::Button* help = PictureButton("GiftBoxHelpButton", T(box), "Icon_Info", {44, 44}, {225, 0});
+  ui::Button* help = PictureButton("GiftBoxHelpButton", T(box), "Icon_Help", {44, 44}, {225, 0});
   help->onClick.AddPersistentListener(&screen, &AchievementsState::OpenGiftboxHelpPopup);
-  screen.giftBoxAnimation =
-      Hidden(Picture("GiftBoxAnimation", T(box), "Icon_GiftBox", {90, 90}, {150, 0})->gameObject());
+  screen.giftBoxAnimation = Hidden(Picture("GiftBoxAnimation", T(box), "GiftBox", {90, 90}, {150, 0})->gameObject());
   screen.noInternetObject =
       Hidden(LocalisedLabel("NoInternet", page, "noInternetConnection", {500, 30}, {0, 150}, Style(22, kRed, true))
                  ->gameObject());
