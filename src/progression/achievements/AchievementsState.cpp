@@ -129,7 +129,9 @@ void AchievementsState::Awake() {
 }
 
 // The quest clock runs for as long as the screen's object lives.
-void AchievementsState::Start() { clock_ = StartCoroutine(SetCurrentServerTimeForQuest()); }
+void AchievementsState::Start() {
+  if (!clock_) clock_ = StartCoroutine(SetCurrentServerTimeForQuest());
+}
 
 void AchievementsState::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
