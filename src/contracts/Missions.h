@@ -6,10 +6,21 @@
 // and the progress is 0.
 
 #include <optional>
+#include <string>
 
 #include "contracts/RewardsGrant.h"
 
 namespace contracts {
+
+// One mission of a street's list as its row on the achievements screen shows it.
+struct MissionEntry {
+  int xp = 0;
+  int coins = 0;
+  int currentProgress = 0;
+  int targetProgress = 0;
+  bool isUnlocked = false;
+  bool isClaimed = false;
+};
 
 class Missions {
  public:
@@ -48,6 +59,16 @@ class Missions {
   // then closes unjudged).
   virtual bool ChecknoOfCoffeeServedIn3Seconds() { return false; }
   virtual bool ChecknoOfCoffeeServedIn5Seconds() { return false; }
+
+  // --- The missions tab of the achievements screen ---------------------------
+  // Entry missionId of _newMissionLIst[cityId] with its progress; nothing
+  // outside the arrays.
+  virtual std::optional<MissionEntry> missionEntry(int cityId, int missionId) { return std::nullopt; }
+  // MissionSystemManager.ClaimMissionReward of the row's mission.
+  virtual void ClaimMissionReward(int cityId, int missionId) {}
+  // NewMissionManager.claimMissionRewardClicked: a mission claim is under way.
+  virtual bool claimMissionRewardClicked() { return false; }
+  virtual void set_claimMissionRewardClicked(bool value) {}
 };
 
 }  // namespace contracts

@@ -77,6 +77,18 @@ struct DailyQuestEntry {
   bool m_bIsClaimed = false;
 };
 
+// One of the three running custom quests (CustomQuestManager.currentQuest)
+// with the reward it pays: an amount below 10 is gems, 10 and above coins.
+struct RunningQuest {
+  std::string title;
+  std::string description;
+  int currentProgress = 0;
+  int targetProgress = 0;
+  int rewardAmount = 0;
+  bool isUnlocked = false;  // completed
+  bool isClaimed = false;
+};
+
 class Quests {
  public:
   virtual ~Quests() = default;
@@ -86,6 +98,7 @@ class Quests {
   virtual void OnEventForQuest(e_QUEST_TYPE type, e_QUEST_SUB_TYPE subType, int value, int stars) {}
   // The static iCurrentCustomerServed: the customer just served.
   virtual void set_iCurrentCustomerServed(int customerDailyQuestID) {}
+  virtual int iCurrentCustomerServed() { return 0; }
   // Raised with true when a report moved a quest of the current set; null
   // without the quests.
   virtual engine::Event<bool>* isQuestPresentInCurrentSet() { return nullptr; }
@@ -171,6 +184,21 @@ class Quests {
   // Sets the manager's saved quest counters to 0 and its saved texts to the
   // empty text.
   virtual void ResetSavedCounters() {}
+
+  // --- The custom quests' period (its countdown is the achievements screen's) --
+  virtual bool isQuestStarted() { return false; }
+  virtual void set_isQuestStarted(bool value) {}
+  virtual void set_isQuestEnded(bool value) {}
+  virtual void set_isQuestCalloutShown(bool value) {}
+  // The saved start of the running period as text; empty when none runs.
+  virtual std::string startQuestTimer() { return {}; }
+  virtual void set_startQuestTimer(const std::string& value) {}
+  // Sets up the next period's quests.
+  virtual void InitQuest() {}
+  // Entry index (0 to 2) of currentQuest; nothing outside it.
+  virtual std::optional<RunningQuest> runningQuest(int index) { return std::nullopt; }
+  // Marks running quest index claimed and no longer unlocked, and saves it.
+  virtual void MarkRunningQuestClaimed(int index) {}
 
  private:
   // What the arrays read without the quests: nothing the game keeps (every

@@ -7,6 +7,8 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
+#include "platform/gameservices/GameServices.h"
+#include "progression/achievements/AchievementsService.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 
 namespace program {
@@ -41,7 +43,9 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::Quests>(engine);
   StandIn<contracts::DailyReward>(engine);
   StandIn<contracts::DailyChallenge>(engine);
-  StandIn<contracts::Achievements>(engine);
+  // The achievements and the game services they report to, for the whole run.
+  platform::InstallGameServices(engine);
+  achievements::InstallAchievementsForRun(engine);
 
   // ----- events and their masters -----
   StandIn<contracts::SuperChef>(engine);

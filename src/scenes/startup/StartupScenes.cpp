@@ -25,6 +25,7 @@
 #include "platform/android/AndroidNative.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "scenes/achievements/AchievementsView.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
@@ -319,6 +320,8 @@ void BuildMainMenuScene() {
   host->states.emplace_back(mapscene::AddLevelMap(hostObject, m.menuHUD));
   // The exterior upgrade screen, opened from the level map, the city map and the result.
   host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject));
+  // The missions, achievements and quests screen, opened from the level map.
+  host->states.emplace_back(achievementsscene::AddAchievementsScreen(hostObject, achievementsscene::kMenuSortingOrder));
   if (m.playButton)
     m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
       if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));
