@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
+#include "progression/missions/MissionSystemManager.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 
 namespace program {
@@ -39,7 +40,8 @@ void RegisterFeatures(engine::Engine& engine) {
   // ----- tutorial, missions, quests and daily rewards, achievements -----
   StandIn<contracts::Tutorial>(engine);
   StandIn<contracts::TapMechanics>(engine);
-  StandIn<contracts::Missions>(engine);
+  // The street missions serve their callers for the whole run.
+  MissionSystemManager::InstallForRun(engine);
   StandIn<contracts::Quests>(engine);
   StandIn<contracts::DailyReward>(engine);
   StandIn<contracts::DailyChallenge>(engine);
