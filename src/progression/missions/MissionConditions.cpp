@@ -30,7 +30,8 @@ std::optional<std::vector<Item>> Items(ItemKind kind, int street) {
   std::vector<Item> items;
   switch (kind) {
     case ItemKind::Appliance: {
-      const auto* list = ListOf(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade, street);
+      const auto* list =
+          ListOf(UpgradeManager::applianceUpgradePerCity, &ApplianceUpgradePerCity::applianceUpgrade, street);
       if (!list) return std::nullopt;
       for (const auto& r : *list) items.push_back({&r.applianceName, r.upgradeLevel, r.maxUpgradeLevel, nullptr});
       break;
@@ -49,7 +50,8 @@ std::optional<std::vector<Item>> Items(ItemKind kind, int street) {
       break;
     }
     case ItemKind::Exterior: {
-      const auto* list = ListOf(UpgradeManager::exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade, street);
+      const auto* list =
+          ListOf(UpgradeManager::exteriorUpgradePerCity, &ExteriorUpgradePerCity::interiorUpgrade, street);
       if (!list) return std::nullopt;
       for (const auto& r : *list) items.push_back({&r.name, r.upgradeLevel, r.maxUpgradeLevel, &r.tipValue});
       break;
@@ -131,8 +133,7 @@ Measure AllAtLeast(ItemKind kind, int minLevel) {
   return [=](const CheckContext& c) -> std::optional<int> {
     auto items = Items(kind, c.street);
     if (!items) return std::nullopt;
-    return std::all_of(items->begin(), items->end(), [minLevel](const Item& i) { return i.level >= minLevel; }) ? 1
-                                                                                                                : 0;
+    return std::all_of(items->begin(), items->end(), [minLevel](const Item& i) { return i.level >= minLevel; }) ? 1 : 0;
   };
 }
 

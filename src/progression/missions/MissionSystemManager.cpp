@@ -77,7 +77,9 @@ void MissionSystemManager::ResetMissions() {
 }
 
 void MissionSystemManager::SaveMissions(int cityID, int missionId) { core().SaveMissions(cityID, missionId); }
-void MissionSystemManager::SetDataForMissionsOnSelectingDeviceData() { core().SetDataForMissionsOnSelectingDeviceData(); }
+void MissionSystemManager::SetDataForMissionsOnSelectingDeviceData() {
+  core().SetDataForMissionsOnSelectingDeviceData();
+}
 
 std::vector<contracts::MissionEntry> MissionSystemManager::missionList(int street) {
   std::vector<contracts::MissionEntry> entries;
@@ -123,7 +125,8 @@ void MissionSystemManager::Complete(MissionUI& m, int mission) {
 bool MissionSystemManager::CheckNumberofItemsServedInTime(int street, int mission, int& counter) {
   // The demo level judges the window without touching anything.
   if (Global::OpenDemoLevel()) return true;
-  return TimedVariant(street, mission, [&] { return counter; }, [&] { counter = 0; });
+  return TimedVariant(
+      street, mission, [&] { return counter; }, [&] { counter = 0; });
 }
 
 template <class ReadCounter, class Clear>
@@ -142,43 +145,117 @@ bool MissionSystemManager::TimedVariant(int street, int mission, ReadCounter rea
   return true;
 }
 
-bool MissionSystemManager::ChecknoOfCoffeeServedIn3Seconds() { return CheckNumberofItemsServedInTime(0, 11, Global::noOfCoffeeServedIn3Seconds); }
-bool MissionSystemManager::ChecknoOfCoffeeServedIn5Seconds() { return CheckNumberofItemsServedInTime(0, 12, Global::noOfCoffeeServedIn5Seconds); }
-bool MissionSystemManager::CheckNoOfPizzaServedIn10Seconds() { return CheckNumberofItemsServedInTime(1, 2, Global::noOfPizzaServedIn10Seconds); }
-bool MissionSystemManager::ChecknoOfLemonIcedTeaServedIn7Seconds() { return CheckNumberofItemsServedInTime(1, 5, Global::noOfLemonIcedTeaServedIn7Seconds); }
-bool MissionSystemManager::ChecknoOfChickenWingsServedIn8Seconds() { return CheckNumberofItemsServedInTime(1, 14, Global::noOfChickenWingsServedIn8Seconds); }
-bool MissionSystemManager::ChecknoOfPizzaServedIn5Seconds() { return CheckNumberofItemsServedInTime(1, 18, Global::noOfPizzaServedIn5Seconds); }
-bool MissionSystemManager::ChecknoOfQuesadillaServedIn4Seconds() { return CheckNumberofItemsServedInTime(2, 4, Global::noOfQuesadillaServedIn4Seconds); }
-bool MissionSystemManager::CheckNoOfSmoothiesServedIn7Seconds() { return CheckNumberofItemsServedInTime(2, 7, Global::noOfSmoothiesServedIn7Seconds); }
-bool MissionSystemManager::ChecknoOfQuesadillaServedIn10Seconds() { return CheckNumberofItemsServedInTime(2, 11, Global::noOfQuesadillaServedIn10Seconds); }
-bool MissionSystemManager::CheckNoOfChimichangaServedIn6Seconds() { return CheckNumberofItemsServedInTime(2, 14, Global::noOfChimichangaServedIn6Seconds); }
-bool MissionSystemManager::Serve2CakesIn5Seconds() { return CheckNumberofItemsServedInTime(3, 1, Global::noOfCakeServedIn5Seconds); }
-bool MissionSystemManager::Serve2GlassesOfHotChocolateIn5seconds() { return CheckNumberofItemsServedInTime(3, 3, Global::noOfHotCholteServedIn5sec); }
-bool MissionSystemManager::Serve4cakesin8seconds() { return CheckNumberofItemsServedInTime(3, 12, Global::TotalNoOfCakesServedIn8Sec); }
-bool MissionSystemManager::Serve4ClientsIn3SecondsInSandwich() { return CheckNumberofItemsServedInTime(4, 18, Global::totalNoOfClientsServedIn3SecondsInSandwich); }
-bool MissionSystemManager::CheckNoOfGreenTeaServedIn8Seconds() { return CheckNumberofItemsServedInTime(5, 1, Global::noOfGreenTeaServedIn8Seconds); }
-bool MissionSystemManager::CheckNoOfTofuServedIn7Seconds() { return CheckNumberofItemsServedInTime(5, 5, Global::noOfTofuServedIn7Seconds); }
-bool MissionSystemManager::CheckNoOfPuddingServedIn2Seconds() { return CheckNumberofItemsServedInTime(5, 8, Global::noOfPuddingServedIn2Seconds); }
-bool MissionSystemManager::CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds() { return CheckNumberofItemsServedInTime(6, 6, Global::noOfBBQPork_N_ZucchiniServedIn10Seconds); }
-bool MissionSystemManager::CheckNoOfBBQRootBeersServe3In6Seconds() { return CheckNumberofItemsServedInTime(6, 11, Global::noOfBBQRootBeersServe3In6Seconds); }
-bool MissionSystemManager::CheckNoOfBBQCornDogsServe3In6Seconds() { return CheckNumberofItemsServedInTime(6, 16, Global::noOfBBQCornDogsServe3In6Seconds); }
-bool MissionSystemManager::CheckNoOfBBQMac_N_CheeseServe3In6Seconds() { return CheckNumberofItemsServedInTime(6, 17, Global::noOfBBQMac_N_CheeseServe3In6Seconds); }
-bool MissionSystemManager::CheckNoOfBreakfastCustomerServeIn1Seconds() { return CheckNumberofItemsServedInTime(7, 1, Global::noOfBreakfastCustomerServeIn1Seconds); }
-bool MissionSystemManager::CheckNoOfBreakfastServe2EggIn3Seconds() { return CheckNumberofItemsServedInTime(7, 6, Global::noOfBreakfast2EggsServeIn3Seconds); }
-bool MissionSystemManager::CheckNoOfBreakfastServe2PancakeIn7Seconds() { return CheckNumberofItemsServedInTime(7, 8, Global::noOfBreakfast2PancakeServeIn7Seconds); }
-bool MissionSystemManager::CheckNoOfBreakfastServe2JuiceIn2Seconds() { return CheckNumberofItemsServedInTime(7, 9, Global::noOfBreakfast2JuiceServeIn2Seconds); }
-bool MissionSystemManager::CheckNoOfBreakfastServe4SausageIn6Seconds() { return CheckNumberofItemsServedInTime(7, 18, Global::noOfBreakfast4SausageServeIn6Seconds); }
-bool MissionSystemManager::CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds() { return CheckNumberofItemsServedInTime(7, 22, Global::noOfBreakfastCoinsCollectFrom5CustomerIn5Seconds); }
-bool MissionSystemManager::Serve3WafflesIn3Seconds() { return CheckNumberofItemsServedInTime(8, 5, Global::noOfWaffleStreetWaffleServe3In3Seconds); }
-bool MissionSystemManager::Serve3RedVelvetHotChocolateIn3Seconds() { return CheckNumberofItemsServedInTime(8, 9, Global::noOfRedVelvetHotChocolateServe3In3Seconds); }
-bool MissionSystemManager::Make3WafflesIn7Seconds() { return CheckNumberofItemsServedInTime(8, 10, Global::noOfWaffleMade3In7Seconds); }
-bool MissionSystemManager::Serve3BubbleTeasOfAnyFlavourIn5Seconds() { return CheckNumberofItemsServedInTime(10, 4, Global::noOfServe3BubbleTeasIn5Seconds); }
-bool MissionSystemManager::ChecknoOfStarSteakServedIn4Seconds() { return CheckNumberofItemsServedInTime(14, 4, Global::noOfStartSteakServedIn4Seconds); }
-bool MissionSystemManager::CheckNoOfNeutronZingServedIn7Seconds() { return CheckNumberofItemsServedInTime(14, 7, Global::noOfNeutronZingServedIn7Seconds); }
-bool MissionSystemManager::ChecknoOfStarSteakServedIn10Seconds() { return CheckNumberofItemsServedInTime(14, 11, Global::noOfStartSteakServedIn10Seconds); }
-bool MissionSystemManager::CheckNoOfAstroBurritoServedIn6Seconds() { return CheckNumberofItemsServedInTime(14, 14, Global::noOfAstroBurritoServedIn6Seconds); }
-bool MissionSystemManager::CheckNoOframenGyozaServe3In6Seconds() { return CheckNumberofItemsServedInTime(15, 12, Global::noOframenGyozaServe3In6Seconds); }
-bool MissionSystemManager::Serve3dishesWithGlucamolein5secondsinTaco() { return CheckNumberofItemsServedInTime(16, 6, Global::TotalNoOfGlucamoleServedin5Second); }
+bool MissionSystemManager::ChecknoOfCoffeeServedIn3Seconds() {
+  return CheckNumberofItemsServedInTime(0, 11, Global::noOfCoffeeServedIn3Seconds);
+}
+bool MissionSystemManager::ChecknoOfCoffeeServedIn5Seconds() {
+  return CheckNumberofItemsServedInTime(0, 12, Global::noOfCoffeeServedIn5Seconds);
+}
+bool MissionSystemManager::CheckNoOfPizzaServedIn10Seconds() {
+  return CheckNumberofItemsServedInTime(1, 2, Global::noOfPizzaServedIn10Seconds);
+}
+bool MissionSystemManager::ChecknoOfLemonIcedTeaServedIn7Seconds() {
+  return CheckNumberofItemsServedInTime(1, 5, Global::noOfLemonIcedTeaServedIn7Seconds);
+}
+bool MissionSystemManager::ChecknoOfChickenWingsServedIn8Seconds() {
+  return CheckNumberofItemsServedInTime(1, 14, Global::noOfChickenWingsServedIn8Seconds);
+}
+bool MissionSystemManager::ChecknoOfPizzaServedIn5Seconds() {
+  return CheckNumberofItemsServedInTime(1, 18, Global::noOfPizzaServedIn5Seconds);
+}
+bool MissionSystemManager::ChecknoOfQuesadillaServedIn4Seconds() {
+  return CheckNumberofItemsServedInTime(2, 4, Global::noOfQuesadillaServedIn4Seconds);
+}
+bool MissionSystemManager::CheckNoOfSmoothiesServedIn7Seconds() {
+  return CheckNumberofItemsServedInTime(2, 7, Global::noOfSmoothiesServedIn7Seconds);
+}
+bool MissionSystemManager::ChecknoOfQuesadillaServedIn10Seconds() {
+  return CheckNumberofItemsServedInTime(2, 11, Global::noOfQuesadillaServedIn10Seconds);
+}
+bool MissionSystemManager::CheckNoOfChimichangaServedIn6Seconds() {
+  return CheckNumberofItemsServedInTime(2, 14, Global::noOfChimichangaServedIn6Seconds);
+}
+bool MissionSystemManager::Serve2CakesIn5Seconds() {
+  return CheckNumberofItemsServedInTime(3, 1, Global::noOfCakeServedIn5Seconds);
+}
+bool MissionSystemManager::Serve2GlassesOfHotChocolateIn5seconds() {
+  return CheckNumberofItemsServedInTime(3, 3, Global::noOfHotCholteServedIn5sec);
+}
+bool MissionSystemManager::Serve4cakesin8seconds() {
+  return CheckNumberofItemsServedInTime(3, 12, Global::TotalNoOfCakesServedIn8Sec);
+}
+bool MissionSystemManager::Serve4ClientsIn3SecondsInSandwich() {
+  return CheckNumberofItemsServedInTime(4, 18, Global::totalNoOfClientsServedIn3SecondsInSandwich);
+}
+bool MissionSystemManager::CheckNoOfGreenTeaServedIn8Seconds() {
+  return CheckNumberofItemsServedInTime(5, 1, Global::noOfGreenTeaServedIn8Seconds);
+}
+bool MissionSystemManager::CheckNoOfTofuServedIn7Seconds() {
+  return CheckNumberofItemsServedInTime(5, 5, Global::noOfTofuServedIn7Seconds);
+}
+bool MissionSystemManager::CheckNoOfPuddingServedIn2Seconds() {
+  return CheckNumberofItemsServedInTime(5, 8, Global::noOfPuddingServedIn2Seconds);
+}
+bool MissionSystemManager::CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds() {
+  return CheckNumberofItemsServedInTime(6, 6, Global::noOfBBQPork_N_ZucchiniServedIn10Seconds);
+}
+bool MissionSystemManager::CheckNoOfBBQRootBeersServe3In6Seconds() {
+  return CheckNumberofItemsServedInTime(6, 11, Global::noOfBBQRootBeersServe3In6Seconds);
+}
+bool MissionSystemManager::CheckNoOfBBQCornDogsServe3In6Seconds() {
+  return CheckNumberofItemsServedInTime(6, 16, Global::noOfBBQCornDogsServe3In6Seconds);
+}
+bool MissionSystemManager::CheckNoOfBBQMac_N_CheeseServe3In6Seconds() {
+  return CheckNumberofItemsServedInTime(6, 17, Global::noOfBBQMac_N_CheeseServe3In6Seconds);
+}
+bool MissionSystemManager::CheckNoOfBreakfastCustomerServeIn1Seconds() {
+  return CheckNumberofItemsServedInTime(7, 1, Global::noOfBreakfastCustomerServeIn1Seconds);
+}
+bool MissionSystemManager::CheckNoOfBreakfastServe2EggIn3Seconds() {
+  return CheckNumberofItemsServedInTime(7, 6, Global::noOfBreakfast2EggsServeIn3Seconds);
+}
+bool MissionSystemManager::CheckNoOfBreakfastServe2PancakeIn7Seconds() {
+  return CheckNumberofItemsServedInTime(7, 8, Global::noOfBreakfast2PancakeServeIn7Seconds);
+}
+bool MissionSystemManager::CheckNoOfBreakfastServe2JuiceIn2Seconds() {
+  return CheckNumberofItemsServedInTime(7, 9, Global::noOfBreakfast2JuiceServeIn2Seconds);
+}
+bool MissionSystemManager::CheckNoOfBreakfastServe4SausageIn6Seconds() {
+  return CheckNumberofItemsServedInTime(7, 18, Global::noOfBreakfast4SausageServeIn6Seconds);
+}
+bool MissionSystemManager::CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds() {
+  return CheckNumberofItemsServedInTime(7, 22, Global::noOfBreakfastCoinsCollectFrom5CustomerIn5Seconds);
+}
+bool MissionSystemManager::Serve3WafflesIn3Seconds() {
+  return CheckNumberofItemsServedInTime(8, 5, Global::noOfWaffleStreetWaffleServe3In3Seconds);
+}
+bool MissionSystemManager::Serve3RedVelvetHotChocolateIn3Seconds() {
+  return CheckNumberofItemsServedInTime(8, 9, Global::noOfRedVelvetHotChocolateServe3In3Seconds);
+}
+bool MissionSystemManager::Make3WafflesIn7Seconds() {
+  return CheckNumberofItemsServedInTime(8, 10, Global::noOfWaffleMade3In7Seconds);
+}
+bool MissionSystemManager::Serve3BubbleTeasOfAnyFlavourIn5Seconds() {
+  return CheckNumberofItemsServedInTime(10, 4, Global::noOfServe3BubbleTeasIn5Seconds);
+}
+bool MissionSystemManager::ChecknoOfStarSteakServedIn4Seconds() {
+  return CheckNumberofItemsServedInTime(14, 4, Global::noOfStartSteakServedIn4Seconds);
+}
+bool MissionSystemManager::CheckNoOfNeutronZingServedIn7Seconds() {
+  return CheckNumberofItemsServedInTime(14, 7, Global::noOfNeutronZingServedIn7Seconds);
+}
+bool MissionSystemManager::ChecknoOfStarSteakServedIn10Seconds() {
+  return CheckNumberofItemsServedInTime(14, 11, Global::noOfStartSteakServedIn10Seconds);
+}
+bool MissionSystemManager::CheckNoOfAstroBurritoServedIn6Seconds() {
+  return CheckNumberofItemsServedInTime(14, 14, Global::noOfAstroBurritoServedIn6Seconds);
+}
+bool MissionSystemManager::CheckNoOframenGyozaServe3In6Seconds() {
+  return CheckNumberofItemsServedInTime(15, 12, Global::noOframenGyozaServe3In6Seconds);
+}
+bool MissionSystemManager::Serve3dishesWithGlucamolein5secondsinTaco() {
+  return CheckNumberofItemsServedInTime(16, 6, Global::TotalNoOfGlucamoleServedin5Second);
+}
 
 bool MissionSystemManager::ChecknoOfMangoLassiServedIn3Seconds() {
   return CheckNumberofItemsServedInTime(17, 10, Global::noOfMangoLassiServedIn3Seconds);
@@ -368,7 +445,8 @@ bool MissionSystemManager::ClaimMissionReward(int missionSetID, engine::Vector3 
   if (claimable) {
     if (street == 0 && !Global::IsFTUENonLinear_MissionFTUE()) {
       Global::set_IsFTUENonLinear_MissionFTUE(true);
-      contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::ftue_l1_nonLinear_mission);
+      contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
+          contracts::AnalyticsEventName::ftue_l1_nonLinear_mission);
     }
     m->isClaimed = true;
     flying_[{street, missionSetID}] = {true, true};

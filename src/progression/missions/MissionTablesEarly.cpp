@@ -322,8 +322,8 @@ StreetMissionTable BubbleTea() {
 }  // namespace
 
 std::vector<StreetMissionTable> EarlyMissionTables() {
-  return {Pasta(), Pizza(), TexMex(), Bakery(), Sandwich(), Oriental(), Barbecue(), Breakfast(), Waffle(), IceCream(),
-          BubbleTea()};
+  return {Pasta(),    Pizza(),     TexMex(), Bakery(),   Sandwich(), Oriental(),
+          Barbecue(), Breakfast(), Waffle(), IceCream(), BubbleTea()};
 }
 
 }  // namespace missions

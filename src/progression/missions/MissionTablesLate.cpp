@@ -249,31 +249,32 @@ StreetMissionTable Brazil() {
 }
 
 StreetMissionTable Popcorn() {
-  return {19,
-          false,
-          {
-              Row(1, Counter(&Global::totalNoOfColasServedInPopcorn)).Rule(R::C),
-              Row(2, App(3)).Rule(R::B),
-              Row(3, NamedAtLeast(Exterior, {"cupcakes", "balloonArch", "faceMask"}, 1)).Rule(R::A),
-              Row(4, App(4)).Rule(R::B),
-              Row(5, Counter(&Global::noOfCustomerServedIn2SecondsInPopcorn)).Rule(R::C),
-              Row(6, NamedAtLeast(Ingredient, {"Lime Sugar", "Strawberry Sugar", "Pineapple Sugar", "Blueberry Sugar"}, 2))
-                  .Target(Fixed(4))
-                  .Rule(R::A),
-              Row(7, Counter(&Global::totalNoOfIceCreamScoopsServed)).Rule(R::C),
-              Row(8, App(1)).Rule(R::B),
-              Row(9, Counter(&Global::totalNoOfColasServedInPopcorn)).Rule(R::C),
-              Row(10, Counter(&Global::totalNoOfPopcornServed)).Rule(R::C),
-              Row(11, Counter(&Global::totalNoOfPopcornChocolateServed)).Rule(R::C),
-              Row(12, Counter(&Global::totalNoOfCaramelPopcornBrownieServed)).Rule(R::C),
-              Row(13, Counter(&Global::totalNoOfToppingsServed)).Rule(R::C),
-              Row(14, Counter(&Global::totalNoOfPopcornServed)).Rule(R::C),
-              Row(15, App(1)).Rule(R::B),
-              Row(16, App(3)).Rule(R::B),
-              Row(17, App(4)).Rule(R::B),
-              Row(18, CountAtLeast(Exterior, 2)).Target(Count(Exterior)).Rule(R::A),
-              Row(19, AtMax(Appliance)).Target(Count(Appliance)).Rule(R::A),
-          }};
+  return {
+      19,
+      false,
+      {
+          Row(1, Counter(&Global::totalNoOfColasServedInPopcorn)).Rule(R::C),
+          Row(2, App(3)).Rule(R::B),
+          Row(3, NamedAtLeast(Exterior, {"cupcakes", "balloonArch", "faceMask"}, 1)).Rule(R::A),
+          Row(4, App(4)).Rule(R::B),
+          Row(5, Counter(&Global::noOfCustomerServedIn2SecondsInPopcorn)).Rule(R::C),
+          Row(6, NamedAtLeast(Ingredient, {"Lime Sugar", "Strawberry Sugar", "Pineapple Sugar", "Blueberry Sugar"}, 2))
+              .Target(Fixed(4))
+              .Rule(R::A),
+          Row(7, Counter(&Global::totalNoOfIceCreamScoopsServed)).Rule(R::C),
+          Row(8, App(1)).Rule(R::B),
+          Row(9, Counter(&Global::totalNoOfColasServedInPopcorn)).Rule(R::C),
+          Row(10, Counter(&Global::totalNoOfPopcornServed)).Rule(R::C),
+          Row(11, Counter(&Global::totalNoOfPopcornChocolateServed)).Rule(R::C),
+          Row(12, Counter(&Global::totalNoOfCaramelPopcornBrownieServed)).Rule(R::C),
+          Row(13, Counter(&Global::totalNoOfToppingsServed)).Rule(R::C),
+          Row(14, Counter(&Global::totalNoOfPopcornServed)).Rule(R::C),
+          Row(15, App(1)).Rule(R::B),
+          Row(16, App(3)).Rule(R::B),
+          Row(17, App(4)).Rule(R::B),
+          Row(18, CountAtLeast(Exterior, 2)).Target(Count(Exterior)).Rule(R::A),
+          Row(19, AtMax(Appliance)).Target(Count(Appliance)).Rule(R::A),
+      }};
 }
 
 // One strategy per mission on the game's own street; the measure below the
@@ -315,8 +316,8 @@ StreetMissionTable Donut() {
 const std::vector<StreetMissionTable>& AllMissionTables() {
   static const std::vector<StreetMissionTable> tables = [] {
     std::vector<StreetMissionTable> all = EarlyMissionTables();
-    for (auto t : {FishAndChips(), Alpine(), Tapas(), Space(), Ramen(), Taco(), Tandoor(), Brazil(), Popcorn(),
-                   Donut()})
+    for (auto t :
+         {FishAndChips(), Alpine(), Tapas(), Space(), Ramen(), Taco(), Tandoor(), Brazil(), Popcorn(), Donut()})
       all.push_back(std::move(t));
     return all;
   }();

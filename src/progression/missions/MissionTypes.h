@@ -6,9 +6,30 @@
 // The slots of a street, Mission1 to Mission24 (0 to 23). Saved keys,
 // analytics and localisation keys number them from 1.
 enum class Mission {
-  Mission1 = 0, Mission2, Mission3, Mission4, Mission5, Mission6, Mission7, Mission8,
-  Mission9, Mission10, Mission11, Mission12, Mission13, Mission14, Mission15, Mission16,
-  Mission17, Mission18, Mission19, Mission20, Mission21, Mission22, Mission23, Mission24,
+  Mission1 = 0,
+  Mission2,
+  Mission3,
+  Mission4,
+  Mission5,
+  Mission6,
+  Mission7,
+  Mission8,
+  Mission9,
+  Mission10,
+  Mission11,
+  Mission12,
+  Mission13,
+  Mission14,
+  Mission15,
+  Mission16,
+  Mission17,
+  Mission18,
+  Mission19,
+  Mission20,
+  Mission21,
+  Mission22,
+  Mission23,
+  Mission24,
 };
 
 namespace missions {

@@ -24,13 +24,27 @@ int Count(size_t n) { return static_cast<int>(n); }
 }  // namespace
 
 const std::vector<std::string_view>& NewMissionManager::missionDataKey() {
-  static const std::vector<std::string_view> keys = {
-      "Missions",           "Pizza_Missions",        "Mexican_Missions",      "Bakery_Missions",
-      "Sandwich_Missions",  "AsianCafe_Missions",    "BBQ_Missions",          "Breakfast_Missions",
-      "Waffle_Missions",    "Icecream_Missions",     "BubbleTea_Missions",    "FishAndChips_Missions",
-      "AlpineStreet_Missions", "TapasStreet_Missions", "SpaceStreet_Missions", "RamenStreet_Missions",
-      "TacoStreet_Missions", "TandoorStreet_Missions", "BrazilStreet_Missions", "PopcornStreet_Missions",
-      "DonutStreet_Missions"};
+  static const std::vector<std::string_view> keys = {"Missions",
+                                                     "Pizza_Missions",
+                                                     "Mexican_Missions",
+                                                     "Bakery_Missions",
+                                                     "Sandwich_Missions",
+                                                     "AsianCafe_Missions",
+                                                     "BBQ_Missions",
+                                                     "Breakfast_Missions",
+                                                     "Waffle_Missions",
+                                                     "Icecream_Missions",
+                                                     "BubbleTea_Missions",
+                                                     "FishAndChips_Missions",
+                                                     "AlpineStreet_Missions",
+                                                     "TapasStreet_Missions",
+                                                     "SpaceStreet_Missions",
+                                                     "RamenStreet_Missions",
+                                                     "TacoStreet_Missions",
+                                                     "TandoorStreet_Missions",
+                                                     "BrazilStreet_Missions",
+                                                     "PopcornStreet_Missions",
+                                                     "DonutStreet_Missions"};
   return keys;
 }
 
@@ -216,7 +230,7 @@ void NewMissionManager::CheckOneMission(int street, int slot) {
     const std::optional<int> v = row.measure(c);
     const std::optional<int> bound = row.bound ? row.bound(c) : std::optional<int>(m->targetProgress);
     if (!v || !bound) continue;
-    const bool reached = row.compare == Compare::AtLeast ? *v >= *bound
+    const bool reached = row.compare == Compare::AtLeast   ? *v >= *bound
                          : row.compare == Compare::Greater ? *v > *bound
                                                            : *v == *bound;
     if (reached && !m->isUnlocked) {

@@ -28,8 +28,7 @@ class NewMissionManager {
   // The street tables of the end-of-level checks: the slot of each street's
   // mission, -1 for none (despite their names they hold slots).
   static constexpr int arrayForSadCustomerTarget[15] = {-1, -1, -1, 4, 10, 0, 0, 13, -1, -1, -1, -1, -1, -1, -1};
-  static constexpr int arrayForServeallCustomerTarget[15] = {-1, -1, -1, -1, -1, -1, -1, 2,
-                                                             -1, -1, -1, -1, -1, -1, -1};
+  static constexpr int arrayForServeallCustomerTarget[15] = {-1, -1, -1, -1, -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1};
   static constexpr int arrayForEmptyEggpanTarget[15] = {-1, -1, -1, -1, -1, -1, -1, 10, -1, -1, -1, -1, -1, -1, -1};
   static constexpr int arrayForEmptyGrillTarget[15] = {-1, -1, -1, -1, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 

@@ -24,13 +24,15 @@ void Highest(T&) {}
 
 // Every name a table looks an item up by, so the fixture lists hold them.
 const std::vector<std::string> kIngredientNames = {
-    "Chocolate Syrup", "Strawberry Syrup", "Blueberry Syrup", "Salsa", "Orange slices", "Chard", "Vatapa",
-    "Lime Sugar", "Strawberry Sugar", "Pineapple Sugar", "Blueberry Sugar", "Sprinkles", "Marshmallow", "Macaron"};
+    "Chocolate Syrup", "Strawberry Syrup", "Blueberry Syrup",  "Salsa",           "Orange slices",   "Chard",
+    "Vatapa",          "Lime Sugar",       "Strawberry Sugar", "Pineapple Sugar", "Blueberry Sugar", "Sprinkles",
+    "Marshmallow",     "Macaron"};
 const std::vector<std::string> kExteriorNames = {
-    "basketballHoop", "flowerPot", "newspaperRack", "pogoStick", "speakers", "jetSki", "cutOutBoard", "signBoard",
-    "lifeguardTower", "beachLounge", "menuBoard", "boat", "beachHouse", "sandCastle", "city19exterior2",
-    "city19exterior4", "city19exterior3", "city19exterior7", "city19exterior11", "cupcakes", "balloonArch",
-    "faceMask", "city21exterior3", "city21exterior4", "city21exterior6", "city21exterior8", "city21exterior9"};
+    "basketballHoop",   "flowerPot",       "newspaperRack",   "pogoStick",       "speakers",        "jetSki",
+    "cutOutBoard",      "signBoard",       "lifeguardTower",  "beachLounge",     "menuBoard",       "boat",
+    "beachHouse",       "sandCastle",      "city19exterior2", "city19exterior4", "city19exterior3", "city19exterior7",
+    "city19exterior11", "cupcakes",        "balloonArch",     "faceMask",        "city21exterior3", "city21exterior4",
+    "city21exterior6",  "city21exterior8", "city21exterior9"};
 constexpr int kItems = 14;
 
 class MissionConditionsTest : public MissionsTest {
@@ -73,12 +75,16 @@ class MissionConditionsTest : public MissionsTest {
       exts.push_back(e);
     }
   }
-  ApplianceUpgrade& App(int street, int k) { return (*UpgradeManager::applianceUpgradePerCity[street].applianceUpgrade)[k]; }
+  ApplianceUpgrade& App(int street, int k) {
+    return (*UpgradeManager::applianceUpgradePerCity[street].applianceUpgrade)[k];
+  }
   IngredientUpgrade& Ing(int street, int k) {
     return (*UpgradeManager::ingredientUpgardePerCity[street].ingredientUpgrade)[k];
   }
   ProductUpgrade& Prod(int street, int k) { return (*UpgradeManager::productUpgradePerCity[street].productUpgrade)[k]; }
-  InteriorUpgrade& Ext(int street, int k) { return (*UpgradeManager::exteriorUpgradePerCity[street].interiorUpgrade)[k]; }
+  InteriorUpgrade& Ext(int street, int k) {
+    return (*UpgradeManager::exteriorUpgradePerCity[street].interiorUpgrade)[k];
+  }
   InteriorUpgrade& ExtNamed(int street, const std::string& name) {
     for (auto& e : *UpgradeManager::exteriorUpgradePerCity[street].interiorUpgrade)
       if (e.name == name) return e;
@@ -90,7 +96,8 @@ class MissionConditionsTest : public MissionsTest {
   static void EverythingAtItsHighest() {
     for (const GlobalCatalogueEntry& e : Global::Catalogue()) {
       if (e.customAccessors) continue;
-      if (e.group != GlobalGroup::Statistics && e.group != GlobalGroup::KitchenUnlocks && e.group != GlobalGroup::Offers)
+      if (e.group != GlobalGroup::Statistics && e.group != GlobalGroup::KitchenUnlocks &&
+          e.group != GlobalGroup::Offers)
         continue;
       if (e.encoding == GlobalEncoding::Flag) e.set(GlobalValue(true));
       if (e.encoding == GlobalEncoding::PlainInt || e.encoding == GlobalEncoding::ScrambledInt)
@@ -159,9 +166,8 @@ TEST_F(MissionConditionsTest, OnlyThePastaStreetAndTheNamedRowsAskForTheMissions
     int street, mission;
     bool asks;
   };
-  const Row rows[] = {{0, 1, true}, {1, 7, false}, {6, 5, true}, {6, 4, false}, {9, 23, true},
-                      {10, 19, true}, {11, 19, true}, {13, 6, true}, {16, 8, true}, {16, 18, true},
-                      {16, 1, false}, {17, 18, false}};
+  const Row rows[] = {{0, 1, true},   {1, 7, false}, {6, 5, true},  {6, 4, false},  {9, 23, true},  {10, 19, true},
+                      {11, 19, true}, {13, 6, true}, {16, 8, true}, {16, 18, true}, {16, 1, false}, {17, 18, false}};
   EverythingAtItsHighest();
   for (const Row& r : rows) {
     Start(FullCatalogueText(1));
@@ -214,8 +220,8 @@ TEST_F(MissionRowCases, TheCarefullyWordedRows) {
        [](T& t) { t.App(0, 0).upgradeLevel = 2, t.App(0, 4).upgradeLevel = 3; }, true, std::nullopt},
       {"pasta 4: the station's max is the target", 0, 4, 9, 0, [](T& t) { t.App(0, 1).upgradeLevel = 3; }, true,
        std::nullopt, 3},
-      {"pasta 16: the number of stations is the target", 0, 16, 2, 0, [](T& t) { t.App(0, 0).upgradeLevel = 1; },
-       false, 1, kItems},
+      {"pasta 16: the number of stations is the target", 0, 16, 2, 0, [](T& t) { t.App(0, 0).upgradeLevel = 1; }, false,
+       1, kItems},
       {"pizza 13: the station's max, whatever the target", 1, 13, 10, 0, [](T& t) { t.App(1, 0).upgradeLevel = 3; },
        true},
       {"bakery 3: level 2 whatever the target", 3, 3, 9, 0, [](T& t) { t.App(3, 4).upgradeLevel = 2; }, true},
@@ -223,8 +229,8 @@ TEST_F(MissionRowCases, TheCarefullyWordedRows) {
       {"oriental 7: shown while the pudding is unlocked", 5, 7, 3, 0,
        [](T& t) { t.Prod(5, 2).upgradeLevel = 1, Global::set_AsianPuddingUnlocked(1); }, false, 1},
       {"oriental 7: not shown while it is locked", 5, 7, 3, 0, [](T& t) { t.Prod(5, 2).upgradeLevel = 1; }, false, 0},
-      {"oriental 10: fifteen, whatever the target", 5, 10, 20, 0,
-       [](T&) { Global::set_MakeEverySingleAsianDish(15); }, true},
+      {"oriental 10: fifteen, whatever the target", 5, 10, 20, 0, [](T&) { Global::set_MakeEverySingleAsianDish(15); },
+       true},
       {"oriental 14: the ingredients alone fully upgraded", 5, 14, 1, 0,
        [](T& t) {
          for (auto& i : *UpgradeManager::ingredientUpgardePerCity[5].ingredientUpgrade) i.upgradeLevel = 3;
@@ -238,19 +244,18 @@ TEST_F(MissionRowCases, TheCarefullyWordedRows) {
        [](T&) { Global::isLevelCompleteUsingOneTableTop = true, Global::levelNumber = 9; }, false, 0},
       {"waffle 3: level 10 on one counter", 8, 3, 1, 0,
        [](T&) { Global::isLevelCompleteUsingOneTableTop = true, Global::levelNumber = 10; }, true},
-      {"breakfast 12: six seconds is not five", 7, 12, 5, 0, [](T&) { Global::sausageKeepOnTableTimeInSec = 6; },
-       false, 0},
+      {"breakfast 12: six seconds is not five", 7, 12, 5, 0, [](T&) { Global::sausageKeepOnTableTimeInSec = 6; }, false,
+       0},
       {"breakfast 12: exactly five", 7, 12, 9, 0, [](T&) { Global::sausageKeepOnTableTimeInSec = 5; }, true},
       {"bubble tea 1: ingredients 0 and 5 do not count", 10, 1, 3, 0,
        [](T& t) { t.Ing(10, 0).upgradeLevel = 1, t.Ing(10, 5).upgradeLevel = 1; }, false, 0},
       {"bubble tea 1: one flavour is enough", 10, 1, 3, 0, [](T& t) { t.Ing(10, 2).upgradeLevel = 1; }, true},
       {"bubble tea 19 keeps the data's target", 10, 19, 20, 0, [](T&) {}, false, 0, 20},
       {"barbecue 19 takes the number of stations", 6, 19, 20, 0, [](T&) {}, false, 0, kItems},
-      {"fish 7: a boat at the target is not enough", 11, 7, 2, 0,
-       [](T& t) { t.ExtNamed(11, "boat").upgradeLevel = 2; }, false, 0},
+      {"fish 7: a boat at the target is not enough", 11, 7, 2, 0, [](T& t) { t.ExtNamed(11, "boat").upgradeLevel = 2; },
+       false, 0},
       {"fish 7: one level more", 11, 7, 2, 0, [](T& t) { t.ExtNamed(11, "boat").upgradeLevel = 3; }, true},
-      {"fish 5: speakers at the target", 11, 5, 2, 0, [](T& t) { t.ExtNamed(11, "speakers").upgradeLevel = 2; },
-       true},
+      {"fish 5: speakers at the target", 11, 5, 2, 0, [](T& t) { t.ExtNamed(11, "speakers").upgradeLevel = 2; }, true},
       {"fish 19: shown while at most 5", 11, 19, 8, 5,
        [](T& t) {
          for (int k = 0; k < 7; ++k) t.App(11, k).upgradeLevel = 3;

@@ -55,7 +55,8 @@ TEST(MissionKeys, TheGamesKeysStandWhereTheyWereNeverSharedAndTheSharedOnesMove)
   int moved = 0;
   for (int street = 0; street < missions::kMissionStreets; ++street)
     for (int slot = 0; slot < missions::kMissionSlots; ++slot)
-      moved += MissionKey(MissionValue::Unlocked, street, slot) != LegacyMissionKey(MissionValue::Unlocked, street, slot);
+      moved +=
+          MissionKey(MissionValue::Unlocked, street, slot) != LegacyMissionKey(MissionValue::Unlocked, street, slot);
   EXPECT_EQ(moved, 2 * 9 + 2 * 4) << "only the shared keys move";
 }
 
