@@ -77,6 +77,20 @@ struct DailyQuestEntry {
   bool m_bIsClaimed = false;
 };
 
+// One running custom quest of the cycle, as the quests screen shows it.
+struct CustomQuestEntry {
+  int id = 0;
+  std::string name;
+  std::string description;
+  int currentProgress = 0;
+  int targetProgress = 0;
+  int coins = 0;  // what its claim pays
+  int gems = 0;
+  bool isCompleted = false;
+  bool isUnlocked = false;  // done, its reward may be claimed
+  bool isClaimed = false;
+};
+
 class Quests {
  public:
   virtual ~Quests() = default;
@@ -124,6 +138,8 @@ class Quests {
   virtual void DeleteDatasOnResetGame() {}
 
   // --- The quests screen --------------------------------------------------
+  // A quests screen exists for the quests lessons to be shown over.
+  virtual bool hasQuestsScreen() { return false; }
   virtual bool isUIActive() { return false; }
   // Without the screen nothing holds the input back.
   virtual bool isInputEnabled() { return true; }
@@ -171,6 +187,22 @@ class Quests {
   // Sets the manager's saved quest counters to 0 and its saved texts to the
   // empty text.
   virtual void ResetSavedCounters() {}
+  // The cycle's three quests by slot (Complete, Collect, Serve); empty while
+  // no cycle runs.
+  virtual std::vector<CustomQuestEntry> customQuests() { return {}; }
+  virtual bool isQuestStarted() { return false; }
+  // The cycle's start on the quest clock in the invariant text form; empty
+  // while none runs (or it started offline).
+  virtual std::string startQuestTimer() { return {}; }
+  // The quest set-up: restores a running cycle, or starts one once the
+  // player qualifies.
+  virtual void CheckQuestUnlockCondition() {}
+  // Pays the reward of slot's quest from the quest data, once per quest of a
+  // cycle; whether it paid.
+  virtual bool ClaimQuests(int slot) { return false; }
+  // The quests screen's end of a cycle 24 hours after its start: what the
+  // cycle owes is paid and the next cycle starts.
+  virtual void EndQuestCycle() {}
 
  private:
   // What the arrays read without the quests: nothing the game keeps (every

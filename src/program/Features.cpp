@@ -8,6 +8,7 @@
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "progression/missions/MissionSystemManager.h"
+#include "progression/quests/CustomQuestManager.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 
 namespace program {
@@ -40,9 +41,9 @@ void RegisterFeatures(engine::Engine& engine) {
   // ----- tutorial, missions, quests and daily rewards, achievements -----
   StandIn<contracts::Tutorial>(engine);
   StandIn<contracts::TapMechanics>(engine);
-  // The street missions serve their callers for the whole run.
+  // The street missions and the custom quests serve their callers for the whole run.
   MissionSystemManager::InstallForRun(engine);
-  StandIn<contracts::Quests>(engine);
+  CustomQuestManager::InstallForRun(engine);
   StandIn<contracts::DailyReward>(engine);
   StandIn<contracts::DailyChallenge>(engine);
   StandIn<contracts::Achievements>(engine);

@@ -16,11 +16,26 @@ namespace {
 
 // The missions each street's timed, end-of-level and one-event checks name.
 const std::map<int, std::set<int>> kFrontMissions = {
-    {0, {3, 12, 13}},     {1, {3, 6, 9, 15, 19}}, {2, {5, 8, 12, 15}},  {3, {2, 4, 5, 13}},
-    {4, {2, 11, 18, 19}}, {5, {2, 6, 9}},         {6, {1, 7, 12, 17, 18}}, {7, {2, 3, 7, 9, 10, 11, 14, 19, 23}},
-    {8, {6, 10, 11}},     {9, {8, 21}},           {10, {2, 5}},         {11, {12}},
-    {12, {7, 11, 16}},    {13, {12, 13}},         {14, {5, 8, 12, 15}}, {15, {11, 13}},
-    {16, {7, 17}},        {17, {11}},             {18, {6}},            {19, {3, 5}},
+    {0, {3, 12, 13}},
+    {1, {3, 6, 9, 15, 19}},
+    {2, {5, 8, 12, 15}},
+    {3, {2, 4, 5, 13}},
+    {4, {2, 11, 18, 19}},
+    {5, {2, 6, 9}},
+    {6, {1, 7, 12, 17, 18}},
+    {7, {2, 3, 7, 9, 10, 11, 14, 19, 23}},
+    {8, {6, 10, 11}},
+    {9, {8, 21}},
+    {10, {2, 5}},
+    {11, {12}},
+    {12, {7, 11, 16}},
+    {13, {12, 13}},
+    {14, {5, 8, 12, 15}},
+    {15, {11, 13}},
+    {16, {7, 17}},
+    {17, {11}},
+    {18, {6}},
+    {19, {3, 5}},
 };
 
 TEST_F(MissionsTest, ThePackagedGameDataHasEveryMissionTheCodeIndexes) {
@@ -29,7 +44,8 @@ TEST_F(MissionsTest, ThePackagedGameDataHasEveryMissionTheCodeIndexes) {
   Start(*text);
   for (int street = 0; street <= 20; ++street) {
     int needed = 0;
-    for (const auto& row : missions::MissionTableOf(street)->rows) needed = std::max(needed, missions::Slot(row.mission) + 1);
+    for (const auto& row : missions::MissionTableOf(street)->rows)
+      needed = std::max(needed, missions::Slot(row.mission) + 1);
     if (auto front = kFrontMissions.find(street); front != kFrontMissions.end())
       needed = std::max(needed, *front->second.rbegin());
     const std::optional<int> count = missions->missionCount(street);

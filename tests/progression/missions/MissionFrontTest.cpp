@@ -5,12 +5,12 @@
 #include <string>
 
 #include "contracts/Contract.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "progression/missions/MissionKeys.h"
 #include "progression/missions/MissionTestSupport.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "engine/core/GameObject.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 
 namespace missionstest {
@@ -40,8 +40,8 @@ const Timed kTimed[] = {
      &Global::totalNoOfClientsServedIn3SecondsInSandwich},
     {"CheckNoOfPuddingServedIn2Seconds", &contracts::Missions::CheckNoOfPuddingServedIn2Seconds, 5, 9,
      &Global::noOfPuddingServedIn2Seconds},
-    {"CheckNoOfBBQMac_N_CheeseServe3In6Seconds", &contracts::Missions::CheckNoOfBBQMac_N_CheeseServe3In6Seconds, 6,
-     18, &Global::noOfBBQMac_N_CheeseServe3In6Seconds},
+    {"CheckNoOfBBQMac_N_CheeseServe3In6Seconds", &contracts::Missions::CheckNoOfBBQMac_N_CheeseServe3In6Seconds, 6, 18,
+     &Global::noOfBBQMac_N_CheeseServe3In6Seconds},
     {"CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds",
      &contracts::Missions::CheckNoOfBreakfastCoinsCollectFrom5CustomerIn5Seconds, 7, 23,
      &Global::noOfBreakfastCoinsCollectFrom5CustomerIn5Seconds},
@@ -81,8 +81,8 @@ TEST_F(MissionsTest, EachTimedCheckJudgesItsOwnWindowByTheNameTheKitchenSchedule
     EXPECT_TRUE(m.isUnlocked) << t.name;
     EXPECT_EQ(m.currentProgress, 3) << t.name;
     EXPECT_EQ(*t.counter, 3) << t.name;
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(missions::MissionKey(missions::MissionValue::Unlocked, t.street, t.mission - 1)),
-              1)
+    EXPECT_EQ(
+        engine::PlayerPrefs::GetInt(missions::MissionKey(missions::MissionValue::Unlocked, t.street, t.mission - 1)), 1)
         << t.name;
     // Complete: later windows only clear the counter.
     *t.counter = 9;
