@@ -96,14 +96,23 @@ void MissionSystemManager::CheckMissions() {
   const int street = Global::cityID;
   core().CheckMission(street);
   if (Global::cityID > 23 || !Global::isGamePlayState) return;
+  // A check of the street in the middle of a window completes a window
+  // mission that has reached its target, but leaves an open window alone:
+  // only the window's own check, when its seconds are up, closes it.
+  auto reached = [this](int mission, int counter) {
+    MissionUI* m = core_.Find(Global::cityID, mission);
+    if (!m || m->isUnlocked || counter < m->targetProgress || Global::OpenDemoLevel()) return;
+    Complete(*m, mission);
+    core_.SaveMissions(Global::cityID, mission);
+  };
   if (street == 6) {
-    CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds();
-    CheckNoOfBBQRootBeersServe3In6Seconds();
-    CheckNoOfBBQCornDogsServe3In6Seconds();
-    CheckNoOfBBQMac_N_CheeseServe3In6Seconds();
+    reached(6, Global::noOfBBQPork_N_ZucchiniServedIn10Seconds);
+    reached(11, Global::noOfBBQRootBeersServe3In6Seconds);
+    reached(16, Global::noOfBBQCornDogsServe3In6Seconds);
+    reached(17, Global::noOfBBQMac_N_CheeseServe3In6Seconds);
   } else if (street == 0) {
-    ChecknoOfCoffeeServedIn3Seconds();
-    ChecknoOfCoffeeServedIn5Seconds();
+    reached(11, Global::noOfCoffeeServedIn3Seconds);
+    reached(12, Global::noOfCoffeeServedIn5Seconds);
   }
 }
 

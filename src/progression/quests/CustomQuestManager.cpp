@@ -28,13 +28,30 @@ void SetFlag(const char* key, bool value) { PlayerPrefs::SetInt(key, value ? 1 :
 
 // The cycle's counters: each counts everywhere, its "InLoc" twin on the
 // chosen street only.
-const char* const kCounters[] = {
-    "totalNoOfAngryCustServed", "totalNoOfAngryCustServedInLoc", "totalDrinksServed", "totalDrinksServedInLoc",
-    "uniqueLevels", "uniqueLevelsInLoc", "anyLevel", "anyLevelInLoc", "totalCustServed", "totalCustServedInLoc",
-    "served2orMoreOrder", "served2orMoreOrderInLoc", "servedWithin3Sec", "servedWithin3SecInLoc",
-    "uniqueLevelsWith2Stars", "uniqueLevelsWith2StarsInLoc", "uniqueLevelsWith3Stars", "uniqueLevelsWith3StarsInLoc",
-    "noOfCustGaveTips", "noOfCustGaveTipsInLoc", "uniqueLevelsCompletedWithoutMissingCust",
-    "uniqueLevelsCompletedWithoutMissingCustInLoc", "tipsFromAllCustUniqueLevel", "tipsFromAllCustInLocUniqueLevel"};
+const char* const kCounters[] = {"totalNoOfAngryCustServed",
+                                 "totalNoOfAngryCustServedInLoc",
+                                 "totalDrinksServed",
+                                 "totalDrinksServedInLoc",
+                                 "uniqueLevels",
+                                 "uniqueLevelsInLoc",
+                                 "anyLevel",
+                                 "anyLevelInLoc",
+                                 "totalCustServed",
+                                 "totalCustServedInLoc",
+                                 "served2orMoreOrder",
+                                 "served2orMoreOrderInLoc",
+                                 "servedWithin3Sec",
+                                 "servedWithin3SecInLoc",
+                                 "uniqueLevelsWith2Stars",
+                                 "uniqueLevelsWith2StarsInLoc",
+                                 "uniqueLevelsWith3Stars",
+                                 "uniqueLevelsWith3StarsInLoc",
+                                 "noOfCustGaveTips",
+                                 "noOfCustGaveTipsInLoc",
+                                 "uniqueLevelsCompletedWithoutMissingCust",
+                                 "uniqueLevelsCompletedWithoutMissingCustInLoc",
+                                 "tipsFromAllCustUniqueLevel",
+                                 "tipsFromAllCustInLocUniqueLevel"};
 const char* const kLevelLists[] = {"strUniqueLevels", "strTipsFromAllCustUniqueLevel",
                                    "strUniqueLevelsCompletedWithoutMissingCust", "strUniqueLevelsWith2Stars",
                                    "strUniqueLevelsWith3Stars"};
@@ -190,7 +207,9 @@ void CustomQuestManager::set_noOfCustGaveTipsInLoc(int value) {
   CheckRunningQuests();
 }
 
-void CustomQuestManager::ResetCurrentQuest(int count) { currentQuest.assign(static_cast<size_t>(std::max(count, 0)), Quest{}); }
+void CustomQuestManager::ResetCurrentQuest(int count) {
+  currentQuest.assign(static_cast<size_t>(std::max(count, 0)), Quest{});
+}
 
 void CustomQuestManager::resetQuestProgressVariables() {
   for (const char* key : kCounters) SetInt(key, 0);
@@ -256,8 +275,8 @@ void CustomQuestManager::CheckQuestUnlockCondition() {
 }
 
 void CustomQuestManager::FetchQuest() {
-  std::vector<int>* lists[] = {&tempClearCommonQuestID,   &tempClearSpecificQuestID, &tempCollectCommonQuestID,
-                               &tempCollectSpecificQuestID, &tempServeCommonQuestID, &tempServeSpecificQuestID};
+  std::vector<int>* lists[] = {&tempClearCommonQuestID,     &tempClearSpecificQuestID, &tempCollectCommonQuestID,
+                               &tempCollectSpecificQuestID, &tempServeCommonQuestID,   &tempServeSpecificQuestID};
   for (int type = 0; type < 6; ++type) {
     lists[type]->clear();
     if (!quests_) continue;
@@ -266,8 +285,8 @@ void CustomQuestManager::FetchQuest() {
 }
 
 bool CustomQuestManager::SetQuests() {
-  std::vector<int>* temp[] = {&tempClearCommonQuestID,   &tempClearSpecificQuestID, &tempCollectCommonQuestID,
-                              &tempCollectSpecificQuestID, &tempServeCommonQuestID, &tempServeSpecificQuestID};
+  std::vector<int>* temp[] = {&tempClearCommonQuestID,     &tempClearSpecificQuestID, &tempCollectCommonQuestID,
+                              &tempCollectSpecificQuestID, &tempServeCommonQuestID,   &tempServeSpecificQuestID};
   for (int c = 0; c < 6; ++c) {
     std::vector<int>& done = completed_[c];
     if (temp[c]->size() == done.size()) {
@@ -383,8 +402,8 @@ int CustomQuestManager::ChosenStreet() const {
 
 // --- Progress ---------------------------------------------------------------------------------
 
-void CustomQuestManager::CheckConditionsForQuest(int id, const std::string& type, int locationNumber,
-                                                 int targetNumber, int questIndex) {
+void CustomQuestManager::CheckConditionsForQuest(int id, const std::string& type, int locationNumber, int targetNumber,
+                                                 int questIndex) {
   if (!Global::shouldActivateQuestForPlayer()) return;
   if (questIndex < 0 || questIndex >= static_cast<int>(currentQuest.size())) return;
   const QuestRule* rule = nullptr;

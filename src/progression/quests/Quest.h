@@ -15,8 +15,8 @@ struct Quest {
   std::string description;
   int currentProgress = 0;
   std::vector<int> targetProgress = std::vector<int>(4, 0);
-  std::vector<int> gc = std::vector<int>(4, 0);   // coins
-  std::vector<int> pc = std::vector<int>(4, 0);   // gems
+  std::vector<int> gc = std::vector<int>(4, 0);  // coins
+  std::vector<int> pc = std::vector<int>(4, 0);  // gems
   std::vector<int> pc1 = std::vector<int>(4, 0);
   int cheatValue = 0;
   bool isCompleted = false;

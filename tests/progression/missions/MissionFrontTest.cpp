@@ -174,6 +174,20 @@ TEST_F(MissionsTest, CheckingTheStreetRunsTheCoffeeWindowsOnlyWhileALevelIsPlaye
   EXPECT_TRUE(Mission(0, 12).isUnlocked);
 }
 
+// The fault: a plate filled between two coffees checked the street, which
+// closed the coffee window at one coffee, so two could never count.
+TEST_F(MissionsTest, ACheckOfTheStreetInTheMiddleOfAWindowLeavesTheWindowOpen) {
+  Start(FullCatalogueText(2));
+  Global::isGamePlayState = true;
+  Global::noOfCoffeeServedIn5Seconds = 1;
+  missions->CheckMissions();
+  EXPECT_EQ(Global::noOfCoffeeServedIn5Seconds, 1);
+  Global::noOfCoffeeServedIn5Seconds = 2;
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfCoffeeServedIn5Seconds,
+                                  Global::noOfCoffeeServedIn5Seconds);
+  EXPECT_TRUE(Mission(0, 13).isUnlocked);
+}
+
 // --- Claims -------------------------------------------------------------------------------------
 
 class MissionClaimTest : public MissionsTest {

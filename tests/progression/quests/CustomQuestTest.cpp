@@ -48,8 +48,8 @@ class CustomQuestTest : public testing_support::EngineTest {
 TEST_F(CustomQuestTest, ThePackagedQuestDataHoldsEveryQuestTheCycleCanPickAndMeasure) {
   const QuestData& data = *quests->questData();
   const std::map<int, std::set<int>> byType = {
-      {0, {1, 2, 3, 4, 5, 6}}, {1, {7, 8, 9, 10, 11}}, {2, {12, 13}}, {3, {14, 15}},
-      {4, {16, 17, 18, 19, 20, 25}}, {5, {21, 22, 23, 24}}};
+      {0, {1, 2, 3, 4, 5, 6}}, {1, {7, 8, 9, 10, 11}},        {2, {12, 13}},
+      {3, {14, 15}},           {4, {16, 17, 18, 19, 20, 25}}, {5, {21, 22, 23, 24}}};
   for (const auto& [type, ids] : byType) {
     std::set<int> found;
     for (const Quest& q : *const_cast<QuestData&>(data).OfType(type)) {
@@ -101,8 +101,10 @@ TEST_F(CustomQuestTest, TheSameSeedPicksTheSameCycleAndOnceTheLessonIsDoneExactl
       int local = 0;
       for (int t : types) local += t % 2;
       EXPECT_EQ(local, 1) << "seed " << seed;
-      if (pass == 0) picks[seed] = quests->currentRunningQuests();
-      else EXPECT_EQ(quests->currentRunningQuests(), picks[seed]) << "seed " << seed;
+      if (pass == 0)
+        picks[seed] = quests->currentRunningQuests();
+      else
+        EXPECT_EQ(quests->currentRunningQuests(), picks[seed]) << "seed " << seed;
     }
   }
   std::set<std::vector<int>> distinct;
