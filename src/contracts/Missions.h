@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/RewardsGrant.h"
@@ -135,6 +136,11 @@ class Missions {
   virtual bool ClaimMissionReward(int missionSetID, engine::Vector3 coinStartPos, engine::Vector3 xpStartPos) {
     return false;
   }
+  // The missions screen's points: where claimed rewards land (the HUD's coin
+  // and experience counters) and each row's fly-from points, the first of
+  // which the missions lesson flies from.
+  virtual void SetMissionRewardPoints(engine::Vector3 coinTarget, engine::Vector3 xpTarget,
+                                      std::vector<std::pair<engine::Vector3, engine::Vector3>> rowStarts) {}
   // The flight of a claimed mission's coins (isXP false) or experience
   // arrived and was credited; the claim is saved once both have.
   virtual void MissionRewardArrived(int missionId, bool isXP) {}

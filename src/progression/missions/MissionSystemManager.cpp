@@ -489,6 +489,14 @@ bool MissionSystemManager::ClaimMissionReward(int missionSetID, engine::Vector3 
   return claimable;
 }
 
+void MissionSystemManager::SetMissionRewardPoints(engine::Vector3 coinTarget, engine::Vector3 xpTarget,
+                                                  std::vector<std::pair<engine::Vector3, engine::Vector3>> rowStarts) {
+  coinTargetPos = coinTarget;
+  xpTragetPos = xpTarget;
+  startMissionPosition.clear();
+  for (const auto& [coin, xp] : rowStarts) startMissionPosition.push_back({coin, xp});
+}
+
 void MissionSystemManager::MissionRewardArrived(int missionId, bool isXP) {
   auto found = flying_.find({Global::cityID, missionId});
   if (found == flying_.end()) {

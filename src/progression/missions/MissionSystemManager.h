@@ -132,6 +132,8 @@ class MissionSystemManager : public contracts::Missions {
 
   std::vector<contracts::MissionEntry> missionList(int street) override;
   bool ClaimMissionReward(int missionSetID, engine::Vector3 coinStartPos, engine::Vector3 xpStartPos) override;
+  void SetMissionRewardPoints(engine::Vector3 coinTarget, engine::Vector3 xpTarget,
+                              std::vector<std::pair<engine::Vector3, engine::Vector3>> rowStarts) override;
   void MissionRewardArrived(int missionId, bool isXP) override;
   bool claimMissionRewardClicked() override { return claimMissionRewardClicked_; }
   void SaveMissions(int cityID, int missionId) override;

@@ -33,12 +33,12 @@ StreetMissionTable FishAndChips() {
               Row(5, HighestNamedLevel(Exterior, {"speakers", "jetSki", "cutOutBoard", "signBoard", "lifeguardTower"}))
                   .Shows(Zero())
                   .Rule(R::B),
+              Row(6, PositionsAtLeast(Ingredient, {0, 3}, 1)).Rule(R::B),
               // One level above the target, not the target itself.
               Row(7, HighestNamedLevel(Exterior, {"beachLounge", "menuBoard", "boat", "beachHouse"}))
                   .Comparing(Compare::Greater)
                   .Shows(Zero())
                   .Rule(R::B),
-              Row(6, PositionsAtLeast(Ingredient, {0, 3}, 1)).Rule(R::B),
               Row(8, Counter(&Global::NoOfCodServed)).Rule(R::C),
               Row(9, App(0)).Target(MaxOf(Appliance, 0)).Rule(R::B),
               Row(10, App(2)).Bound(MaxOf(Appliance, 2)).Rule(R::B),
