@@ -218,10 +218,11 @@ void CustomQuestManager::resetQuestProgressVariables() {
   for (const char* key : {"questCleared1Fired", "questCleared2Fired", "questCleared3Fired"}) SetFlag(key, false);
 }
 
+// A reset profile holds no cycle: its keys go (absent, they read as none).
 void CustomQuestManager::DeleteDatasOnResetGame() {
   Global::ResetQuestData();
-  SetFlag("isQuestStarted", false);
-  PlayerPrefs::SetString("startQuestTimer", "");
+  PlayerPrefs::DeleteKey("isQuestStarted");
+  PlayerPrefs::DeleteKey("startQuestTimer");
 }
 
 // --- The set-up -------------------------------------------------------------------------------
