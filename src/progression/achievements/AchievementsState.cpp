@@ -431,20 +431,17 @@ void AchievementsState::SetMissionsUI(std::vector<MissionsUIItems>& missionUIIte
   }
   for (MissionsUIItems& row : missionUIItems) SetShown(row.missionUIObject.get(), false);
   contracts::Missions& missions = contracts::Get<contracts::Missions>();
-  const int count =
-      std::min(missions.missionCount(Global::cityID).value_or(0), static_cast<int>(missionUIItems.size()));
+  const std::vector<contracts::MissionEntry> list = missions.missionList(missionUISetIndex);
+  const int count = std::min(static_cast<int>(list.size()), static_cast<int>(missionUIItems.size()));
   int firstClaimable = -1;
   for (int i = 0; i < count; ++i) {
-    const std::optional<contracts::MissionEntry> m = missions.missionEntry(missionUISetIndex, i);
-    if (!m) continue;
+    const contracts::MissionEntry* m = &list[static_cast<size_t>(i)];
     MissionsUIItems& row = missionUIItems[static_cast<size_t>(i)];
     SetShown(row.missionUIObject.get(), true);
     const std::string city = "city" + std::to_string(missionUISetIndex + 1);
     const std::string n = std::to_string(i + 1);
-    const std::optional<contracts::RewardsGrant> grant = missions.mission(missionUISetIndex, i);
-    const std::string fallbackTitle = grant && grant->title ? *grant->title : "Mission " + n;
-    SetText(row.titleText.get(), Text(city + "mission" + n, fallbackTitle));
-    SetText(row.descriptionText.get(), Text(city + "missionDesc" + n, ""));
+    SetText(row.titleText.get(), Text(city + "mission" + n, m->title.empty() ? "Mission " + n : m->title));
+    SetText(row.descriptionText.get(), Text(city + "missionDesc" + n, m->description));
     RightAlignForArabic(row.titleText.get());
     RightAlignForArabic(row.descriptionText.get());
     SetText(row.xpText.get(), std::to_string(m->xp));
@@ -478,18 +475,20 @@ void AchievementsState::SetMissionsUI(std::vector<MissionsUIItems>& missionUIIte
 }
 
 void AchievementsState::SetQuestRows() {
-  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  const std::vector<contracts::CustomQuestEntry> running =
+      QuestsOn() ? contracts::Get<contracts::Quests>().customQuests() : std::vector<contracts::CustomQuestEntry>{};
   for (size_t i = 0; i < questUI.size(); ++i) {
     QuestUIItems& row = questUI[i];
-    const std::optional<contracts::RunningQuest> q =
-        QuestsOn() ? quests.runningQuest(static_cast<int>(i)) : std::nullopt;
-    SetShown(row.questUIObject.get(), q.has_value());
+    const contracts::CustomQuestEntry* q = i < running.size() ? &running[i] : nullptr;
+    SetShown(row.questUIObject.get(), q != nullptr);
     if (!q) continue;
-    SetText(row.titleText.get(), q->title);
+    SetText(row.titleText.get(), q->name);
     SetText(row.descriptionText.get(), q->description);
-    SetText(row.rewardText.get(), std::to_string(q->rewardAmount));
-    SetShown(row.gemsObject.get(), q->rewardAmount < 10);
-    SetShown(row.coinsObject.get(), q->rewardAmount >= 10);
+    // A quest pays coins, or gems when it pays no coins.
+    const bool coins = q->coins > 0;
+    SetText(row.rewardText.get(), std::to_string(coins ? q->coins : q->gems));
+    SetShown(row.gemsObject.get(), !coins);
+    SetShown(row.coinsObject.get(), coins);
     SetText(row.currentProgressText.get(),
             std::to_string(q->currentProgress) + "/" + std::to_string(q->targetProgress));
     SetFill(row.achievementProgressBar.get(), Share(q->currentProgress, q->targetProgress));
@@ -572,12 +571,19 @@ void AchievementsState::OnClickClaimAchievement(int row) {
 void AchievementsState::OnClickClaimMission(int row) {
   if (Global::newScreenTab.value_or("") != kMissionsTab) return;
   contracts::Missions& missions = contracts::Get<contracts::Missions>();
-  const std::optional<contracts::MissionEntry> m = missions.missionEntry(Global::cityID, row);
-  if (!m || !m->isUnlocked || m->isClaimed) {
+  const std::vector<contracts::MissionEntry> list = missions.missionList(Global::cityID);
+  if (row < 0 || row >= static_cast<int>(list.size())) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }
-  missions.ClaimMissionReward(Global::cityID, row);
+  // The reward flies from the row's claim button; the missions refuse a
+  // mission not complete or claimed already.
+  engine::Vector3 from;
+  if (!missionUI.empty() && static_cast<size_t>(row) < missionUI[0].missionUIItems.size())
+    if (GameObject* button = missionUI[0].missionUIItems[static_cast<size_t>(row)].claimButtonObject.get();
+        engine::IsAlive(button))
+      from = button->transform()->position();
+  missions.ClaimMissionReward(list[static_cast<size_t>(row)].missionId, from, from);
   UpdateUI();
 }
 
@@ -634,7 +640,7 @@ bool AchievementsState::CountdownStep(bool showLoading) {
   ShowTimeLeft(QuestClock::Format(engine::TimeSpan()));
   if (showLoading) SetShown(loadingObject.get(), true);
   const bool full = giftBoxFillAmount && giftBoxFillAmount->fillAmount() >= 1.0f;
-  const QuestClock::Payout paid = QuestClock::EndPeriod(full, online);
+  const contracts::QuestCyclePayout paid = contracts::Get<contracts::Quests>().EndQuestCycle(full);
   if (paid.giftBox) {
     SetFill(giftBoxFillAmount.get(), 0.0f);
     SetShown(giftBoxOpenButton.get(), false);
@@ -688,6 +694,9 @@ void AchievementsState::UpdateTimer() {
   if (const std::optional<engine::TimeSpan> left = QuestClock::TimeLeft()) ShowTimeLeft(QuestClock::Format(*left));
 }
 
-void AchievementsState::AssignServerTime() { QuestClock::AssignServerTime(MenuSystem::CheckInternetConnection()); }
+// Online, the quests give a running cycle that started offline its start.
+void AchievementsState::AssignServerTime() {
+  if (MenuSystem::CheckInternetConnection()) contracts::Get<contracts::Quests>().CheckQuestUnlockCondition();
+}
 
 }  // namespace achievements

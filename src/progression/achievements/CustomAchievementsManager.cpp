@@ -602,25 +602,11 @@ bool CustomAchievementsManager::ClaimAchievements(int id) {
 }
 
 bool CustomAchievementsManager::ClaimQuests(int id) {
-  contracts::Quests& quests = contracts::Get<contracts::Quests>();
-  const std::optional<contracts::RunningQuest> quest = quests.runningQuest(id);
-  if (Global::isPlayerLevelUp() || !quest || !quest->isUnlocked || quest->isClaimed) {
+  // The quests pay from their data, once per quest of the cycle.
+  if (Global::isPlayerLevelUp() || !contracts::Get<contracts::Quests>().ClaimQuests(id)) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return false;
   }
-  const int amount = std::clamp(quest->rewardAmount, 0, kMostCoinsPerClaim);
-  const bool gems = amount < 10;
-  if (Global::shouldActivateQuestForPlayer()) {
-    Global::questGC = gems ? 0 : amount;
-    Global::questPC = gems ? amount : 0;
-    Global::questId = id;
-  }
-  if (gems)
-    GameManagerWallet::set_TG(GameManagerWallet::TG() + amount);
-  else
-    GameManagerWallet::set_TC(GameManagerWallet::TC() + amount);
-  quests.MarkRunningQuestClaimed(id);
-  Global::SaveQuestData();
   engine::PlayerPrefs::Save();
   NoteStreetScene();
   RefreshTreasury();

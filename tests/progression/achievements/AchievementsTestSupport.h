@@ -48,47 +48,54 @@ class Recorder : public contracts::Analytics, public contracts::Quests, public c
   }
   int iCurrentCustomerServed() override { return currentCustomer; }
   bool isQuestStarted() override { return started; }
-  void set_isQuestStarted(bool v) override { started = v; }
-  void set_isQuestEnded(bool v) override { ended = v; }
-  void set_isQuestCalloutShown(bool) override {}
   std::string startQuestTimer() override { return start; }
-  void set_startQuestTimer(const std::string& v) override { start = v; }
-  void InitQuest() override { ++inits; }
-  std::optional<contracts::RunningQuest> runningQuest(int i) override {
-    if (i < 0 || i >= static_cast<int>(running.size())) return std::nullopt;
-    return running[static_cast<size_t>(i)];
+  std::vector<contracts::CustomQuestEntry> customQuests() override { return running; }
+  // As the quests do: a completed quest pays its coins and gems once.
+  bool ClaimQuests(int i) override {
+    if (i < 0 || i >= static_cast<int>(running.size())) return false;
+    contracts::CustomQuestEntry& q = running[static_cast<size_t>(i)];
+    if (!q.isUnlocked || q.isClaimed) return false;
+    GameManagerWallet::set_TC(GameManagerWallet::TC() + q.coins);
+    GameManagerWallet::set_TG(GameManagerWallet::TG() + q.gems);
+    q.isClaimed = true;
+    q.isUnlocked = false;
+    return true;
   }
-  void MarkRunningQuestClaimed(int i) override {
-    running[static_cast<size_t>(i)].isClaimed = true;
-    running[static_cast<size_t>(i)].isUnlocked = false;
+  contracts::QuestCyclePayout EndQuestCycle(bool giftBoxFull) override {
+    cycleEnds.push_back(giftBoxFull);
+    return cyclePayout;
   }
+  void CheckQuestUnlockCondition() override { ++setUps; }
   std::vector<int>& specificQuestLocation() override { return places; }
   bool isEligibleForQuest() override { return true; }
 
-  // The missions of the street: rows the test fills.
+  // The missions of the street: rows the test fills; claimedMissions holds
+  // the claims taken.
   std::optional<int> missionCount(int) override { return static_cast<int>(missions.size()); }
-  std::optional<contracts::MissionEntry> missionEntry(int, int i) override {
-    if (i < 0 || i >= static_cast<int>(missions.size())) return std::nullopt;
-    return missions[static_cast<size_t>(i)];
-  }
+  std::vector<contracts::MissionEntry> missionList(int) override { return missions; }
   std::optional<contracts::RewardsGrant> mission(int, int i) override {
     if (i < 0 || i >= static_cast<int>(missions.size())) return std::nullopt;
     return contracts::RewardsGrant{missions[static_cast<size_t>(i)].coins, missions[static_cast<size_t>(i)].xp,
                                    "Mission " + std::to_string(i + 1)};
   }
-  void ClaimMissionReward(int, int i) override {
-    claimedMissions.push_back(i);
-    missions[static_cast<size_t>(i)].isClaimed = true;
+  bool ClaimMissionReward(int slot, engine::Vector3, engine::Vector3) override {
+    contracts::MissionEntry& m = missions[static_cast<size_t>(slot)];
+    if (!m.isUnlocked || m.isClaimed) return false;
+    claimedMissions.push_back(slot);
+    m.isClaimed = true;
+    return true;
   }
   void CheckMissions() override { ++missionChecks; }
 
   std::map<int, int> events;
   std::vector<int> questEvents;
   int currentCustomer = 0;
-  bool started = false, ended = false;
+  bool started = false;
   std::string start;
-  int inits = 0;
-  std::vector<contracts::RunningQuest> running;
+  int setUps = 0;
+  std::vector<bool> cycleEnds;
+  contracts::QuestCyclePayout cyclePayout;
+  std::vector<contracts::CustomQuestEntry> running;
   std::vector<int> places;
   std::vector<contracts::MissionEntry> missions;
   std::vector<int> claimedMissions;

@@ -117,12 +117,18 @@ TEST_F(CatalogueTest, AClaimIsRefusedWhileALevelUpIsPendingOrTheAchievementIsLoc
   EXPECT_EQ(GameManagerWallet::TC(), 100);
 }
 
-TEST_F(CatalogueTest, AQuestClaimPaysGemsBelowTenAndCoinsFromTenOnce) {
+// The quests pay (from their data); the screen's claim is refused during a
+// level-up and for a quest not done or claimed already.
+TEST_F(CatalogueTest, AQuestClaimPaysThroughTheQuestsOnce) {
   Install();
   GameManagerWallet::set_TC(0);
   GameManagerWallet::set_TG(0);
-  recorder->running = {
-      {"q1", "", 5, 5, 9, true, false}, {"q2", "", 5, 5, 10, true, false}, {"q3", "", 1, 5, 50, false, false}};
+  recorder->running = {{16, "q1", "", 5, 5, 0, 9, true, true, false},
+                       {1, "q2", "", 5, 5, 10, 0, true, true, false},
+                       {12, "q3", "", 1, 5, 50, 0, false, false, false}};
+  Global::set_isPlayerLevelUp(true);
+  EXPECT_FALSE(Custom().ClaimQuests(0));
+  Global::set_isPlayerLevelUp(false);
   EXPECT_TRUE(Custom().ClaimQuests(0));
   EXPECT_TRUE(Custom().ClaimQuests(1));
   EXPECT_EQ(GameManagerWallet::TG(), 9);

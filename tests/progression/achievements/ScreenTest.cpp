@@ -96,10 +96,11 @@ TEST_F(ScreenTest, TheStarCountAchievementsShowTheStarsTableCappedAtTheirTargets
 
 TEST_F(ScreenTest, TheMissionsTabListsTheStreetsMissionsFromTheMissionSystem) {
   Global::cityID = 0;
-  recorder->missions.assign(12, contracts::MissionEntry{20, 150, 1, 5, false, false});
+  recorder->missions.assign(12, contracts::MissionEntry{0, "", "", 1, 5, 150, 20, false, false});
+  for (int i = 0; i < 12; ++i) recorder->missions[static_cast<size_t>(i)].missionId = i;
   recorder->missions[3].isUnlocked = true;
-  recorder->missions[0] = {20, 150, 5, 5, true, true};
-  recorder->missions[1] = {20, 150, 5, 5, true, true};
+  recorder->missions[0] = {0, "", "", 5, 5, 150, 20, true, true};
+  recorder->missions[1] = {1, "", "", 5, 5, 150, 20, true, true};
   Enter();
   screen->OnClickAchievementCategoryType(2);
   EXPECT_EQ(Global::newScreenTab.value_or(""), "MissionsTab");
@@ -124,9 +125,10 @@ TEST_F(ScreenTest, TheMissionsTabListsTheStreetsMissionsFromTheMissionSystem) {
 
 TEST_F(ScreenTest, TheQuestsTabShowsTheRunningQuestsAndTheirClaims) {
   Global::set_shouldActivateQuestForPlayer(true);
-  recorder->running = {{"Serve 5", "Serve five customers", 5, 5, 9, true, false},
-                       {"Win 2", "", 1, 2, 100, false, false},
-                       {"Cook 3", "", 0, 3, 50, false, false}};
+  recorder->started = true;
+  recorder->running = {{16, "Serve 5", "Serve five customers", 5, 5, 0, 9, true, true, false},
+                       {1, "Win 2", "", 1, 2, 100, 0, false, false, false},
+                       {12, "Cook 3", "", 0, 3, 50, 0, false, false, false}};
   GameManagerWallet::set_TG(0);
   Enter();
   screen->OnClickAchievementCategoryType(0);
@@ -139,6 +141,37 @@ TEST_F(ScreenTest, TheQuestsTabShowsTheRunningQuestsAndTheirClaims) {
   screen->OnClickClaimQuest(0);
   EXPECT_EQ(GameManagerWallet::TG(), 9);
   EXPECT_FALSE(Shown(screen->questUI[0].claimButtonObject));
+}
+
+// At the period's end the countdown asks the quests' one end path once,
+// with the gift box bar's state, and the quest rows stop offering claims.
+TEST_F(ScreenTest, ThePeriodEndIsTheQuestsOwnAndAskedOnce) {
+  Global::set_shouldActivateQuestForPlayer(true);
+  recorder->started = true;
+  const engine::DateTime start(2026, 3, 1, 10, 0, 0);
+  recorder->start = start.ToString();
+  Global::serverTimeForQuest = recorder->start;
+  recorder->cyclePayout = {500, 2, true};
+  recorder->running = {{16, "Serve 5", "", 5, 5, 0, 9, true, true, false}};
+  Enter();
+  contracts::Get<contracts::Achievements>().set_currentServerDateTimeForQuest(start.AddHours(23));
+  EXPECT_TRUE(screen->CountdownStep(false));
+  EXPECT_TRUE(recorder->cycleEnds.empty()) << "an hour left";
+  screen->giftBoxFillAmount->set_fillAmount(1.0f);
+  contracts::Get<contracts::Achievements>().set_currentServerDateTimeForQuest(start.AddHours(24));
+  EXPECT_FALSE(screen->CountdownStep(false));
+  EXPECT_EQ(recorder->cycleEnds, std::vector<bool>{true});
+  EXPECT_FLOAT_EQ(screen->giftBoxFillAmount->fillAmount(), 0.0f) << "the opened gift box's bar starts again";
+  EXPECT_FALSE(Shown(screen->questUI[0].claimButtonObject));
+
+  // Online the screen lets the quests give an offline cycle its start.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  const int before = recorder->setUps;
+  screen->AssignServerTime();
+  EXPECT_EQ(recorder->setUps, before);
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  screen->AssignServerTime();
+  EXPECT_EQ(recorder->setUps, before + 1);
 }
 
 TEST_F(ScreenTest, OpenedFromTheLevelTheGameStopsUntilTheScreenIsLeft) {

@@ -46,21 +46,19 @@ int PaintedIn(const engine::Image& image, engine::Rect r, engine::Color color) {
 class Street : public contracts::Missions, public contracts::Quests {
  public:
   std::optional<int> missionCount(int) override { return 8; }
-  std::optional<contracts::MissionEntry> missionEntry(int, int i) override {
-    if (i < 0 || i >= 8) return std::nullopt;
-    return contracts::MissionEntry{15 + i, 100 + 25 * i, i <= 2 ? 5 : i % 5, 5, i <= 2, i < 2};
-  }
-  std::optional<contracts::RewardsGrant> mission(int, int i) override {
-    return contracts::RewardsGrant{100, 15, "Serve " + std::to_string(5 * (i + 1)) + " customers"};
+  std::vector<contracts::MissionEntry> missionList(int) override {
+    std::vector<contracts::MissionEntry> list;
+    for (int i = 0; i < 8; ++i)
+      list.push_back({i, "Serve " + std::to_string(5 * (i + 1)) + " customers", "", i <= 2 ? 5 : i % 5, 5, 100 + 25 * i,
+                      15 + i, i <= 2, i < 2});
+    return list;
   }
   bool isQuestStarted() override { return true; }
   std::string startQuestTimer() override { return start; }
-  std::optional<contracts::RunningQuest> runningQuest(int i) override {
-    const contracts::RunningQuest quests[] = {{"Serve 10 customers", "On any street", 10, 10, 5, true, false},
-                                              {"Win 3 levels", "Without losing a customer", 1, 3, 150, false, false},
-                                              {"Collect 200 tips", "On the pasta street", 200, 200, 300, false, true}};
-    if (i < 0 || i >= 3) return std::nullopt;
-    return quests[i];
+  std::vector<contracts::CustomQuestEntry> customQuests() override {
+    return {{16, "Serve 10 customers", "On any street", 10, 10, 0, 5, true, true, false},
+            {1, "Win 3 levels", "Without losing a customer", 1, 3, 150, 0, false, false, false},
+            {14, "Collect 200 tips", "On the pasta street", 200, 200, 300, 0, true, false, true}};
   }
   std::string start;
 };
