@@ -43,6 +43,7 @@
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/refills/LevelRefillPopup.h"
+#include "scenes/achievements/AchievementsView.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetLinks.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
@@ -337,6 +338,9 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud, b
   s.host->states = {engine::Ref<MenuState>(s.inGameState)};
   AddResultScreen(s);
   AddPauseAndSettings(s);
+  // The missions, achievements and quests screen, opened from the level and its result.
+  s.host->states.emplace_back(
+      achievementsscene::AddAchievementsScreen(s.host->gameObject(), achievementsscene::kStreetSortingOrder));
   startup::WireHostWidgets(s.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s.host->canvasScalerArray.emplace_back(scaler);
 

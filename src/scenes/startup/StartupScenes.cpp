@@ -25,6 +25,7 @@
 #include "platform/android/AndroidNative.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "scenes/achievements/AchievementsView.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
@@ -325,6 +326,8 @@ void BuildMainMenuScene() {
   host->states.emplace_back(careerscene::AddCareerScreen(hostObject, m.menuHUD));
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
+  // The missions, achievements and quests screen, opened from the level map.
+  host->states.emplace_back(achievementsscene::AddAchievementsScreen(hostObject, achievementsscene::kMenuSortingOrder));
   if (m.playButton)
     m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
       if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));
