@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -70,7 +72,7 @@ bool StreetLevelOpen(bool demo) {
 
 // --- The stops ---------------------------------------------------------------------------
 
-enum class Act { Tap, PlayDemo, PlayLevel, Finish };
+enum class Act { Tap, PlayDemo, PlayLevel, Finish, Pass };
 
 struct Stop {
   std::string name;
@@ -85,11 +87,20 @@ struct Stop {
   // as shown).
   bool sceneIsEnough = false;
   int level = 0;  // the street level played (Act::PlayLevel) or whose result it is
+  // Reached when this says so (in place of its button).
+  bool (*reached)() = nullptr;
 };
+
+// The first achievement is claimed, saved, and the menu HUD shows the wallet's coins.
+bool FirstAchievementClaimed() {
+  MainMenuState* menu = MainMenuState::instance();
+  return engine::PlayerPrefs::GetInt("isClaimed0", 0) == 1 && menu && menu->menuHudTotalCoins &&
+         menu->menuHudTotalCoins->text() == std::to_string(GameManagerWallet::TC());
+}
 
 // The way through `levels` levels: the start up to level 1, then for each
 // further level the level map (reached from the result's next) and the level.
-std::vector<Stop> StopsFor(int levels) {
+std::vector<Stop> StopsFor(int levels, bool claimAchievement) {
   std::vector<Stop> stops{
       {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
       {"login choice", Act::Tap, false, "Splash", "GuestButton"},
@@ -122,6 +133,12 @@ std::vector<Stop> StopsFor(int levels) {
   stops.push_back(kitchen);
   stops.push_back(
       {"level map again", Act::Finish, true, "MainMenu", "Level_" + std::to_string(levels + 1) + "/Button"});
+  // Only when the journey claims the first achievement.
+  if (claimAchievement) {
+    stops.push_back({"achievements button", Act::Tap, true, "MainMenu", "QuestsButton"});
+    stops.push_back({"achievements", Act::Tap, true, "MainMenu", "Achievement_1/Row/ClaimButton"});
+    stops.push_back({"achievement claimed", Act::Finish, true, "MainMenu", "", false, 0, &FirstAchievementClaimed});
+  }
   return stops;
 }
 
@@ -147,8 +164,11 @@ std::vector<Stop> ExteriorStops() {
 bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
 
 // What is done at the stop: the last level's result is tapped on when the
-// journey goes on past it.
-Act ActAt(const Stop& stop, bool goOn) {
+// journey goes on past it, and the level map after it passed by when the
+// journey goes on to the achievements.
+Act ActAt(const Stop& stop, const JourneyOptions& options) {
+  const bool goOn = options.goOn || options.claimFirstAchievement;
+  if (options.claimFirstAchievement && stop.name == "level map again") return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
 
@@ -196,12 +216,14 @@ std::optional<LessonHand> ShownLessonHand() {
 bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable** target) {
   *target = nullptr;
   if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
+  if (stop.reached) return stop.reached();
   switch (stop.act) {
     case Act::PlayDemo:
       return StreetLevelOpen(true);
     case Act::PlayLevel:
       return StreetLevelOpen(false) && Global::levelNumber == stop.level;
     case Act::Finish:
+    case Act::Pass:
     case Act::Tap:
       if (IsResult(stop)) {
         const bool demo = stop.name == "result demo";
@@ -321,7 +343,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   };
 
   const int levels = std::max(options.levels, 1);
-  const std::vector<Stop> stops = options.exterior ? ExteriorStops() : StopsFor(levels);
+  const std::vector<Stop> stops = options.exterior ? ExteriorStops() : StopsFor(levels, options.claimFirstAchievement);
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -367,7 +389,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
 
     if (found >= 0) {
       const Stop& stop = stops[static_cast<size_t>(found)];
-      const Act act = ActAt(stop, options.goOn);
+      const Act act = ActAt(stop, options);
       at = found;
       out.stops.push_back(stop.name);
       print("stop " + stop.name + " (" + ActiveScene() + ", " + Seconds(now) + ")");
@@ -377,7 +399,16 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (IsResult(stop) && stop.level == levels) out.finished = true;
       if (act == Act::Finish) {
         out.wentOn = !IsResult(stop);
+        if (stop.reached == &FirstAchievementClaimed) {
+          out.claimed = true;
+          out.hudCoins = MainMenuState::instance()->menuHudTotalCoins->text();
+          print("achievement 1 claimed: coins on the HUD " + out.hudCoins);
+        }
         break;
+      }
+      if (act == Act::Pass) {
+        out.wentOn = true;
+        continue;
       }
       if (act == Act::Tap) {
         if (target != nullptr) tap(*target);
@@ -401,7 +432,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
 
     // The tap did not take (the screen was still settling): tap again.
-    if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
+    if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options) == Act::Tap &&
         now - tappedAt >= options.retapSeconds) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
@@ -445,7 +476,8 @@ std::string DescribeSavedProgress() {
   return "saved: level 1 stars " + std::to_string(Global::starsAchievedPerLevel.at(0)) + ", coins " +
          std::to_string(GameManagerWallet::TC()) + ", gems " + std::to_string(GameManagerWallet::TG()) +
          ", street 1 unlocked to level " + std::to_string(Global::latestLevelUnlocked.at(0)) + ", player level " +
-         std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX());
+         std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX()) +
+         ", achievement 1 claimed " + std::to_string(engine::PlayerPrefs::GetInt("isClaimed0", 0));
 }
 
 std::string DescribeSavedExterior() {

@@ -45,6 +45,7 @@
 #include "progression/upgrades/UpgradeScreensService.h"
 #include "progression/upgrades/refills/LevelRefillPopup.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "scenes/achievements/AchievementsView.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetLinks.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
@@ -346,6 +347,9 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud, b
   s.host->states.emplace_back(
       kitchenupgradescene::AddKitchenUpgradeScreen(s.host->gameObject(), kKitchenUpgradeCanvasOrder));
   s.host->gameObject()->AddComponent<UpgradeScreensService>();
+  // The missions, achievements and quests screen, opened from the level and its result.
+  s.host->states.emplace_back(
+      achievementsscene::AddAchievementsScreen(s.host->gameObject(), achievementsscene::kStreetSortingOrder));
   startup::WireHostWidgets(s.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s.host->canvasScalerArray.emplace_back(scaler);
 

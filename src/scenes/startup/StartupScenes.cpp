@@ -26,6 +26,7 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/upgrades/UpgradeScreensService.h"
+#include "scenes/achievements/AchievementsView.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
@@ -335,6 +336,8 @@ void BuildMainMenuScene() {
   host->states.emplace_back(kitchen);
   // What the menu, the level map and the popups ask of the upgrade screens.
   hostObject->AddComponent<UpgradeScreensService>();
+  // The missions, achievements and quests screen, opened from the level map.
+  host->states.emplace_back(achievementsscene::AddAchievementsScreen(hostObject, achievementsscene::kMenuSortingOrder));
   if (m.playButton)
     m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
       if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));
