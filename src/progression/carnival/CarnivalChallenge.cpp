@@ -672,7 +672,11 @@ engine::GameObject* CarnivalChallenge::ChallangeModeFineshPopup() {
 }
 
 void CarnivalChallenge::CallChallengeParticleCoroutine() {
-  if (trackHooks.playCompletionParticles) trackHooks.playCompletionParticles();
+  if (trackHooks.playCompletionParticles) {
+    trackHooks.playCompletionParticles();
+    return;
+  }
+  completionParticlesPending = true;
 }
 
 bool CarnivalChallenge::IsChallengeRewardPopupShown() {

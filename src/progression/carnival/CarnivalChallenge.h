@@ -182,6 +182,9 @@ class CarnivalChallenge : public contracts::Carnival {
   static inline std::string challengeTimeRemaining;
   MapHooks mapHooks;
   TrackHooks trackHooks;
+  // The result screen paid the reward while no level map was there to play
+  // its fireworks; the next level map plays them.
+  bool completionParticlesPending = false;
   engine::Ref<engine::Behaviour> countdownHost;
   // The shortcut's tap (CarnivalShortcut) opened what: the cook-off (true) or the stat screen.
   std::optional<bool> lastShortcutOpenedCookOff;
