@@ -29,6 +29,7 @@
 
 #include "contracts/events/Carnival.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
