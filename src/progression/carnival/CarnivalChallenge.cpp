@@ -492,6 +492,7 @@ CountdownTick CarnivalChallenge::Tick(int cityID, bool online, int screen) {
   tick.text = CountdownText(remaining);
   tick.fill = CountdownFill(remaining, length);
   challengeTimeRemaining = tick.text;
+  if (trackHooks.showCountdown) trackHooks.showCountdown(tick.text);
 
   const bool allStarred = StarredChallengeLevels(cityID) >= kChallengeLevelsPerStreet;
   if (remaining > 0 && !allStarred) return tick;

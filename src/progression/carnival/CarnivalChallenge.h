@@ -111,6 +111,8 @@ struct MapHooks {
 
 // The level map's carnival track, while a level map exists.
 struct TrackHooks {
+  // The countdown's text on the track.
+  std::function<void(const std::string& text)> showCountdown;
   std::function<void()> playCompletionParticles;
   std::function<bool()> rewardPopupShown;
   std::function<void()> claimReward;

@@ -126,8 +126,7 @@ bool CompletedHere() {
 }
 
 void PlayPoof() {
-  if (OnLevelMap() && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled)
-    PlaySfx(SoundState::SFX_TRUCK_POOF);
+  if (OnLevelMap() && !Global::isPlayerLevelUp() && !MenuSystem::isBackDisabled) PlaySfx(SoundState::SFX_TRUCK_POOF);
 }
 
 void SetButtonSprite(GameObject* button, const engine::SpritePtr& sprite) {
@@ -147,6 +146,8 @@ void AttachToCarnival(LevelSelection* map) {
   carnival::CarnivalChallenge* challenge = Carnival();
   if (!challenge) return;
   engine::Ref<LevelSelection> weak(map);
+  // The map copies the text onto its track each frame it is shown.
+  challenge->trackHooks.showCountdown = [](const std::string& text) { LevelSelection::challengeTimeRemaining = text; };
   challenge->trackHooks.playCompletionParticles = [weak] {
     if (LevelSelection* m = weak.get()) m->CallChallengeParticleCoroutine();
   };
@@ -164,6 +165,10 @@ void LevelSelection::ShowChallengeTrack(int /*street*/) {
   Global::LoadChallangeCurrentLevelOfCities();
   SetShownWithParent(levelSelectChallangeScreen.get(), true);
   CheckChallengeLevelProgression();
+  const int street = Global::cityID;
+  if (street >= 0 && street < static_cast<int>(Global::challangeTimer.size()) &&
+      Global::challangeTimer[static_cast<size_t>(street)] != 0)
+    contracts::Get<contracts::Carnival>().StartChallangeTimer(street);
   if (!playParticleOnce) StartCoroutine("EnableChallengeCompletedParticle", EnableChallengeCompletedParticle());
 }
 
@@ -175,10 +180,9 @@ void LevelSelection::CheckChallengeLevelProgression() {
     levelButtonsChallenge.emplace_back(button);
 
   const int drawn = static_cast<int>(challengeLevelDetails.size());
-  const levelmap::ChallengeTrackPlan plan =
-      levelmap::PlanChallengeTrack(levelmap::ChallengeStars(street), drawn,
-                                   static_cast<int>(levelButtonsChallenge.size()), Global::challangeCurrentLevelNo[street],
-                                   Global::challangeNextLevelNo[street], OnBoardingPlaying());
+  const levelmap::ChallengeTrackPlan plan = levelmap::PlanChallengeTrack(
+      levelmap::ChallengeStars(street), drawn, static_cast<int>(levelButtonsChallenge.size()),
+      Global::challangeCurrentLevelNo[street], Global::challangeNextLevelNo[street], OnBoardingPlaying());
   auto truckAt = [this](int level) -> GameObject* {
     return level >= 0 && level < static_cast<int>(challengeLevelDetails.size())
                ? challengeLevelDetails[static_cast<size_t>(level)].truckObj.get()

@@ -12,6 +12,7 @@
 #include "LevelMapTestSupport.h"
 #include "progression/carnival/CarnivalChallenge.h"
 #include "progression/levelmap/CarnivalTrack.h"
+#include "state/global/GlobalLinks.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace levelmap_test {
@@ -55,7 +56,9 @@ TEST(CarnivalTrackPlan, LooksAndTruckFromTheSavedStarsAndPositions) {
     EXPECT_EQ(plan.lastLevelWon, c.lastWon) << c.what;
     ASSERT_EQ(plan.levels.size(), static_cast<size_t>(kLevels)) << c.what;
     for (int i = 0; i < kLevels; ++i) {
-      const ChallengeLook want = i < c.won ? ChallengeLook::Won : i == c.won ? ChallengeLook::Next : ChallengeLook::Locked;
+      const ChallengeLook want = i < c.won    ? ChallengeLook::Won
+                                 : i == c.won ? ChallengeLook::Next
+                                              : ChallengeLook::Locked;
       EXPECT_EQ(plan.levels[static_cast<size_t>(i)].look, want) << c.what << ", level " << i;
       EXPECT_EQ(plan.levels[static_cast<size_t>(i)].starShown, i < c.won) << c.what << ", level " << i;
       EXPECT_EQ(plan.levels[static_cast<size_t>(i)].holderShown, i <= c.won) << c.what << ", level " << i;
@@ -82,7 +85,8 @@ TEST(CarnivalTrackPlan, ScrollPositionsAndRewardFactors) {
   struct Case {
     float factor;
     int coins, gems, wantCoins, wantGems;
-  } cases[] = {{1.5f, 1000, 5, 1500, 7}, {1.25f, 30000, 30, 37500, 37}, {1.0f, 30000, 30, 30000, 30}, {2.0f, 7, 1, 14, 2}};
+  } cases[] = {
+      {1.5f, 1000, 5, 1500, 7}, {1.25f, 30000, 30, 37500, 37}, {1.0f, 30000, 30, 30000, 30}, {2.0f, 7, 1, 14, 2}};
   for (const Case& c : cases) {
     Global::challengeCoinRewarded[3] = c.coins;
     Global::challengeGemRewarded[3] = c.gems;
@@ -112,6 +116,9 @@ class CarnivalTrackTest : public LevelMapTest {
       GameObject* row = Child("ChallengeContent", challengeScreen);
       map->levelSelectChallangeScreen = challengeScreen;
       map->challangeScrollGrid = ui::RectTransform::Of(row);
+      map->levelSelectChallangerTimer = Child("ChallengeTimer", challengeScreen)->AddComponent<ui::Text>();
+      GameObject* countdown = Child("CarnivalCountdown", nullptr);
+      carnival->countdownHost = engine::Ref<engine::Behaviour>(countdown->AddComponent<carnival::CountdownHost>());
       for (int k = 0; k < kLevels; ++k) {
         GameObject* place = Child("ChallengeLevel_" + std::to_string(k + 1), row);
         GameObject* button = Child("Button", place);
@@ -150,7 +157,8 @@ class CarnivalTrackTest : public LevelMapTest {
     Global::isChallengeEnabled[static_cast<size_t>(street)] = true;
   }
   static void SaveChallengeStars(int street, int won) {
-    for (int i = 0; i < kLevels; ++i) Global::starsAchievedPerChallangeLevel[static_cast<size_t>(street * 15 + i)] = i < won;
+    for (int i = 0; i < kLevels; ++i)
+      Global::starsAchievedPerChallangeLevel[static_cast<size_t>(street * 15 + i)] = i < won;
     Global::SaveChallangeStarsAchievedPerLevel();
   }
   std::string Look(int k) const {
@@ -198,6 +206,33 @@ TEST_F(CarnivalTrackTest, AWonChallengeLevelMovesTheTruckOnAndSavesItsPosition) 
   EXPECT_GE(Played(SoundState::SFX_TRUCK_POOF), 1);
 }
 
+// The session's clock at a fixed instant.
+class FixedServerClock : public GlobalSessionLink {
+ public:
+  explicit FixedServerClock(int64_t unix) : unix_(unix) {}
+  engine::DateTime CurrentTimeFromServerViaTimestamp() override { return engine::DateTime::FromUnixTimeSeconds(unix_); }
+  int64_t unix_;
+};
+
+TEST_F(CarnivalTrackTest, TheTrackShowsTheRunsCountdownAtFixedClocks) {
+  constexpr int64_t kStart = 1'767'000'000;
+  auto clock = std::make_shared<FixedServerClock>(kStart + 32 * 3600 + 1);
+  engine().SetService<GlobalSessionLink>(clock);
+  Global::set_ChallengeTriggerTime(static_cast<int32_t>(kStart));
+  Global::set_ChallengeEndTime(static_cast<int32_t>(kStart + 56 * 3600));
+  RunChallenge(2);
+  Global::challangeTimer[2] = static_cast<int>(kStart);
+  BuildTrack();
+
+  Enter(2);
+  Step();
+  EXPECT_EQ(map->levelSelectChallangerTimer->text(), "23h:59m:59s");
+  clock->unix_ = kStart + 8 * 3600;
+  Step(40, 0.05f);  // the countdown's next second
+  EXPECT_EQ(map->levelSelectChallangerTimer->text(), "02d:00h:00m");
+  EXPECT_TRUE(carnival->countdownRunning());
+}
+
 TEST_F(CarnivalTrackTest, EnteringWithEveryLevelWonPaysOnceAndTheClaimLeavesForTheCityMap) {
   RunChallenge(2);
   SaveChallengeStars(2, kLevels);
@@ -216,7 +251,8 @@ TEST_F(CarnivalTrackTest, EnteringWithEveryLevelWonPaysOnceAndTheClaimLeavesForT
   ASSERT_TRUE(Shown(popup));
   EXPECT_EQ(map->challengeRewardCoinText->text(), "1500");
   EXPECT_EQ(map->challengeRewardGemText->text(), "7") << "the popup shows the gems the wallet got";
-  EXPECT_EQ(popup->GetComponentInParent<ui::Canvas>(true)->sortingOrder(), LevelSelection::kChallengeRewardSortingOrder);
+  EXPECT_EQ(popup->GetComponentInParent<ui::Canvas>(true)->sortingOrder(),
+            LevelSelection::kChallengeRewardSortingOrder);
   EXPECT_TRUE(contracts::Get<contracts::Carnival>().IsChallengeRewardPopupShown()) << "the result screen asks the map";
 
   contracts::Get<contracts::Carnival>().ClaimChallangeReward();
