@@ -545,6 +545,9 @@ void CarnivalChallenge::settingChallengeUI() {
     if (start != 0 && since >= 0 && since < kOpenRunSeconds && IsOpenNotEntered(s)) {
       if (mapHooks.showRun) mapHooks.showRun(s, true);
       set_IsChallengeForCurrentWeekCompleted(false);
+    } else if (start != 0 && since >= 0 && since < kOpenRunSeconds && At(Global::isChallangeUnlocked, s, false)) {
+      // Bought in: the badge gives way, the shortcut stays and leads to the street.
+      if (mapHooks.showRun) mapHooks.showRun(-1, true);
     }
   }
   for (int o = 0; o < kStreets; ++o) {

@@ -421,7 +421,8 @@ TEST_F(CarnivalRunTest, AnOpenRunShowsItsBadgeAndShortcutForFiftySixHours) {
   Global::isChallengeEnabled[4] = true;
   clock->unix_ = kRunStart + 3600;
   carnival->settingChallengeUI();
-  EXPECT_TRUE(shown.empty()) << "bought in: the badge gives way to the street's own look";
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], std::make_pair(-1, true)) << "bought in: no badge, the shortcut leads to the street";
 }
 
 TEST_F(CarnivalRunTest, EndingAndCancellingARun) {

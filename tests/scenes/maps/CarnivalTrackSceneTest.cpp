@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "engine/system/Application.h"
 #include "engine/render/Screenshot.h"
+#include "engine/system/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/level/data/LevelData.h"
