@@ -65,6 +65,8 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::PartyBus, startup::PartyBusSheetStandIn>(engine);
   // The carnival serves itself for the whole run.
   carnival::CarnivalChallenge::InstallForRun(engine);
+  // Off until live-ops serves the carnival's remote switch.
+  StandIn<contracts::CarnivalSwitch>(engine);
   StandIn<contracts::Festival>(engine);
   StandIn<contracts::HolidayEvents>(engine);
   StandIn<contracts::EventWindows>(engine);

@@ -379,6 +379,21 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   bool IsAnyPopUpActive() override { return map_ ? map_->IsAnyPopUpActive() : true; }
 
   void GetCityIDForEnableChallenge() override { contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge(); }
+  // The rest of the carnival's calls on the map reach the carnival itself.
+  void LocalizeChallangeText(int index) override { contracts::Get<contracts::Carnival>().LocalizeChallangeText(index); }
+  void CheckChallengeTrigger() override { contracts::Get<contracts::Carnival>().CheckChallengeTrigger(); }
+  void settingChallengeUI() override { contracts::Get<contracts::Carnival>().settingChallengeUI(); }
+  void CarnivalShortcut() override { contracts::Get<contracts::Carnival>().CarnivalShortcut(); }
+  void ChallengeTimerEnd() override { contracts::Get<contracts::Carnival>().ChallengeTimerEnd(); }
+  engine::GameObject* ChallangeModeFineshPopup() override {
+    return contracts::Get<contracts::Carnival>().ChallangeModeFineshPopup();
+  }
+  void CheckNextCarnivalOnSameSession() override {
+    contracts::Get<contracts::Carnival>().CheckNextCarnivalOnSameSession();
+  }
+  void CheckForCarnivalStartCondition() override {
+    contracts::Get<contracts::Carnival>().CheckForCarnivalStartCondition();
+  }
 
   bool ConditionCheck() override { return map_ && map_->ConditionCheck(); }
   bool EarlyUnlockPromotionTime() override { return map_ && map_->EarlyUnlockPromotionTime(); }

@@ -77,6 +77,7 @@ class LevelSelection : public MenuState {
   // The scene tag of the normal track's level buttons; the scene search
   // returns them in level order.
   static constexpr const char* kLevelButtonTag = "Level Button City 1";
+  static constexpr const char* kChallengeLevelButtonTag = "Challange Level Button City 1";
   // How far above its truck the teleport puff stands (the balloon: higher).
   static constexpr float kTeleportRise = 26.0f;
   static constexpr float kTeleportRiseBalloon = 130.0f;
@@ -220,6 +221,36 @@ class LevelSelection : public MenuState {
   void CheckLevelProgression();
   static void SetScrollPosition(int levelIndex);
   void SetScrollPositionFor14(int levelIndex);
+
+  // --- The carnival track (CarnivalTrack.cpp) ----------------------------------------------------
+  // The event track's row content, the completion fireworks, the reward
+  // popup with its coin and gem texts and its product picture.
+  engine::Ref<engine::ui::RectTransform> challangeScrollGrid;
+  engine::Ref<engine::ParticleSystem> challengeCompletedParticle;
+  engine::Ref<engine::GameObject> challengeRewardPopup;
+  engine::Ref<engine::ui::Text> challengeRewardCoinText;
+  engine::Ref<engine::ui::Text> challengeRewardGemText;
+  engine::Ref<engine::GameObject> productObject;
+  // The reward popup's canvas order over the map.
+  static constexpr int kChallengeRewardSortingOrder = 53;
+  static constexpr float kChallengeParticleDelay = 0.5f;
+  static constexpr float kChallengeParticleSeconds = 3.0f;
+  static constexpr float kChallengeRewardCloseDelay = 0.5f;
+  // The street's carnival track on entering: its stars and truck, the
+  // event-track screen, the drawing and, once per map, the fireworks.
+  void ShowChallengeTrack(int street);
+  void CheckChallengeLevelProgression();
+  void SetScrollPositionForChallangeLevel(int levelID);
+  engine::Routine ChallangeTruckTeleportEffect();
+  // On every entry: the reward once every level of the running challenge is won.
+  void CheckChallengeCompleted();
+  engine::Routine EnableChallengeCompletedParticle();
+  void CallChallengeParticleCoroutine();
+  void EnableChallangeRewardPopup();
+  void ClaimChallangeReward();
+  void DisableChallangeRewardPopup();
+  bool IsChallengeRewardPopupShown() const;
+  engine::Coroutine challengeTruckJump_;
 
   // --- Starting a level ------------------------------------------------------------------------
   void SelectLevel(int levelNo);
