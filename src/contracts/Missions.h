@@ -32,6 +32,9 @@ class Missions {
   virtual void CheckMissions() {}
   // mission: the mission's index (Mission11 is 10).
   virtual void CheckMissionForEmptyEggPan(int mission) {}
+  // The pizza street's mission of an upgrade worth at least
+  // Global::upgradeCostForMission coins.
+  virtual void CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(int mission) {}
   // The sandwich street's grill mission at level end.
   virtual void CheckMissionForEmptyGrill() {}
   virtual void CheckMissionForSadCustomer() {}
