@@ -79,6 +79,9 @@ class Offers {
   virtual void set_canShowStarterPack(bool value) {}
 
   // --- The persistent starter pack (PersistentStarterPackSystem) ---
+  // Checks whether the persistent offer is due and shows it after `delay`
+  // seconds (PersistentStarterPackSystem.CheckPersistentOfferTrigger).
+  virtual void CheckPersistentOfferTrigger(float delay) {}
   virtual void set_shouldShowDailySurfacingPopup(bool value) {}
   virtual void set_checkAfterSixthLevel(bool value) {}
   // The saved "ScTotalLevelsPlayed"; nothing is counted without the system.
@@ -176,6 +179,12 @@ class Offers {
   // its loading cover is contracts::Store::thanksGivingLoadingScreen).
   virtual bool IsThanksgivingPopUpAutoShownOnce() { return false; }
   virtual void DisplayCyberMondayPopUp() {}
+  // The two popups are shown; closing one (DisableThanksGivingPopUp,
+  // DisableCyberMondayPopUp) is a back key's work.
+  virtual bool IsThanksGivingPopUpShown() { return false; }
+  virtual void DisableThanksGivingPopUp() {}
+  virtual bool IsCyberMondayPopUpShown() { return false; }
+  virtual void DisableCyberMondayPopUp() {}
   // The Christmas offer's day index (ChristmasOffer.GetOfferDay); -1 while it
   // does not run.
   virtual int GetChristmasOfferDay() { return -1; }

@@ -110,6 +110,8 @@ class Social {
   // --- Rate-us (RateusManager, RateUsFirebaseDataHandler, RateUsNativeManager) -
   // Its rate-us popup or its rate-us reward popup exists and is shown.
   virtual bool IsRateUsPopupShown() { return false; }
+  // RateUsPersistent.OnBack: true when it closed one of the rate-us popups.
+  virtual bool RateUsOnBack() { return false; }
   virtual void OpenRateUsPopup() {}
   virtual void OnSkipButtonTap() {}
   // The remote configuration; the feature is off without it.

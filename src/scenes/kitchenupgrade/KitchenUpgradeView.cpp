@@ -160,6 +160,13 @@ Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
     row.gemForRefill = Label("Gems", T(refill), {90, 30}, {}, Style(20, kGem, true));
     Bang("RefillMark", T(refill), {50, 14});
     Hidden(refill->gameObject());
+    // The ice-cream street's cake pop (row 4) refills from a button of its own.
+    if (i == 3) {
+      ui::Button* own = TextButton("Refill Button", at, "", {60, 36}, {-55, 100}, palette::kBlue, 18);
+      own->onClick.AddPersistentListener(&screen, &UpgradeMenuState::RefillSpecialItem);
+      Label("Plus", T(own), {60, 36}, {}, Style(26, palette::kText, true), "+");
+      Hidden(own->gameObject());
+    }
   } else {
     Hidden(Panel("UnlockMark", T(unlock), {1, 1}, {}, palette::kClear)->gameObject());
   }
@@ -298,6 +305,14 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   screen.upgradeScreen = page->gameObject();
   page->gameObject()->AddComponent<ui::Image>()->set_color(kKitchen);
   LocalisedLabel("Heading", T(page), "kitchenUpgrades", {600, 60}, {0, 310}, Style(40, palette::kText, true));
+  // The carnival's countdown, written while the street's carnival runs.
+  screen.upgradeStateChallangerTimer =
+      Label("ChallengeTimer", T(page), {300, 40}, {480, 310}, Style(26, palette::kText, true), "");
+  // The experience stars land at the top left, where the menu bar shows the experience.
+  ui::RectTransform* xpTarget = Node("XPTarget", T(page), {40, 40}, {60, -40});
+  xpTarget->set_anchorMin({0, 1});
+  xpTarget->set_anchorMax({0, 1});
+  screen.xpHUDTargetPos = xpTarget->gameObject();
 
   // The two tabs: a button each with its lit and dim looks and its "!".
   const char* keys[] = {"equipmentsTab", "ingredientsTab"};

@@ -139,6 +139,23 @@ TEST_F(KitchenUpgradeSceneTest, TheLevelMapsUpgradeButtonOpensTheKitchenScreenAn
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 
+TEST_F(KitchenUpgradeSceneTest, TheScreenStandsOverTheLevelMapsTrackAndLeavesItToTheMap) {
+  ReturningPlayer();
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  Tap(map->upgradeButton);
+  ASSERT_TRUE(RunUntil(OnKitchenScreen, 3, "the kitchen upgrade screen"));
+  Step(2, kFrame);
+  EXPECT_TRUE(Shown(map->levelSelectScreen.get())) << "the street's track behind the screen";
+  EXPECT_FALSE(Shown(map->levelSelectChallangeScreen.get()));
+  Tap(screen->upgradeScreen->transform()->Find("NextButton")->gameObject());
+  EXPECT_EQ(MenuSystem::instance()->currentStateID, StateID::LevelSelectionState);
+  EXPECT_TRUE(Shown(map->levelSelectScreen.get())) << "the map's own track";
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
 TEST_F(KitchenUpgradeSceneTest, TheStatScreensKitchenButtonOpensItInTheStreetsSceneAndNextLeadsToTheLevelMap) {
   // The street's own scene holds its kitchen screen, as the game's did.
   pastastreet::RegisterPastaStreetScene();

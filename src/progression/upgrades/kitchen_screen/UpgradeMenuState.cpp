@@ -16,15 +16,22 @@
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelMapLive.h"
 #include "contracts/Missions.h"
+#include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelMapRules.h"
+#include "progression/levelmap/LevelSelection.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/kitchen_screen/KitchenLockTable.h"
 #include "progression/upgrades/refills/SpecialItems.h"
@@ -32,6 +39,7 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/sound/SoundManager.h"
 
 using engine::GameObject;
@@ -190,6 +198,9 @@ std::string TwoDigits(int level) {
   return text;
 }
 
+// A refill price as its badge shows it; a level without one shows nothing.
+std::string PriceText(std::optional<int> price) { return price ? std::to_string(*price) : std::string(); }
+
 // The street's analytics id: the street plus 1, the festival truck 1001.
 int StreetIdForAnalytics(int street) { return street == 24 ? 1001 : street + 1; }
 
@@ -283,6 +294,7 @@ void UpgradeMenuState::ConnectFeatures() {
   if (AutoCookerOffers* offers = autoCookers()) {
     if (engine::IsAlive(appliancesGrid.get())) offers->appliancesGrid = appliancesGrid->transform();
     offers->appliancesGridPos = appliancesGridPos;
+    if (engine::IsAlive(xpHUDTargetPos.get())) offers->xpHUDTargetPos = xpHUDTargetPos->transform();
     offers->refreshApplianceTab = [self] {
       if (UpgradeMenuState* screen = self.get()) screen->UpdateApplianceUI();
     };
@@ -350,9 +362,44 @@ void UpgradeMenuState::OnEnter() {
   // The refresh shows the street's rows and sizes the equipment grid to them.
   CheckLockedItems();
   UpdateUpgradeItems();
+  ShowLevelMapBehind();
   InvokeOnBoarding();
   if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  Global::LoadChallangeTimer();
+  if (Global::cityID <= levelmap::kLastStreet) contracts::Get<contracts::LevelMapLive>().StartChallengeCountdowns();
+  SetLevelMapParts(true);
+  HandleRateUsPopUpByLevelFrequency();
+}
+
+void UpgradeMenuState::HandleRateUsPopUpByLevelFrequency() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->CheckForRateUsPopUp();
+}
+
+// The screen covers the level map's middle; the map's carnival track shows
+// behind it on a carnival street (or while the seasonal event was chosen),
+// its normal track otherwise. A panel the screen turned on goes when it
+// leaves, so that a screen other than the level map does not open over it
+// (the level map shows its own track when it is entered).
+void UpgradeMenuState::ShowLevelMapBehind() {
+  levelMapPanel_ = {};
+  LevelSelection* map = LevelSelection::instance();
+  if (!map) return;
+  const int street = Global::cityID;
+  const bool carnival = levelmap::ChallengeCondition(street) || levelmap::SeasonalCondition();
+  GameObject* panel = carnival ? map->levelSelectChallangeScreen.get() : map->levelSelectScreen.get();
+  if (!engine::IsAlive(panel) || ShownInHierarchy(panel)) return;
+  SetShown(ParentOf(panel), true);
+  SetShown(panel, true);
+  levelMapPanel_ = panel;
+}
+
+void UpgradeMenuState::SetLevelMapParts(bool entering) {
+  const bool played = CitySelectionState::isPlayButtonClicked;
+  for (GameObject* part : {played ? NormalLevelselection.get() : ChallengeLevelSelection.get()}) {
+    if (!engine::IsAlive(part)) continue;
+    SetShown(ParentOf(part), !entering);
+    SetShown(part, !entering);
+  }
 }
 
 void UpgradeMenuState::OnExit() {
@@ -362,9 +409,17 @@ void UpgradeMenuState::OnExit() {
   SetShown(upgradeScreen.get(), false);
   isUpgradeProductOrIngredient = false;
   isUpgradeAppliance = false;
+  SetLevelMapParts(false);
+  if (GameObject* panel = levelMapPanel_.get()) {
+    SetShown(panel, false);
+    SetShown(ParentOf(panel), false);
+  }
+  levelMapPanel_ = {};
 }
 
 void UpgradeMenuState::Update() {
+  if (!LevelSelection::challengeTimeRemaining.empty())
+    SetText(upgradeStateChallangerTimer.get(), LevelSelection::challengeTimeRemaining);
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
   if (TutorialPlaying() && Tutorial().currentBoardingID() == InGameBoardingIDs::tapOnTheUpgradeBtn) {
     UpgradeDetailsRow* row = RowOf(Kind::Appliance, kTutorialAppliance);
@@ -456,9 +511,9 @@ void UpgradeMenuState::FocusOnItem(GameObject* grid, bool kitchenTab, const engi
   if (KitchenUpgradeTimers* running = timers()) {
     auto play = [this](std::vector<UpdatedItem>& stack) {
       while (!stack.empty()) {
-        engine::Ref<GameObject> effect = stack.back().upgradeEffect;
+        const UpdatedItem item = stack.back();
         stack.pop_back();
-        ShowUpgradeEffect(effect.get());
+        ShowUpgradeEffect(item);
       }
     };
     if (kitchenTab) {
@@ -525,9 +580,7 @@ void UpgradeMenuState::ResetScrollArea() {
   if (engine::IsAlive(ingredientsGrid.get())) ingredientsGrid->transform()->set_localPosition(ingredientsGridPos);
   ResetGrid();
   SetSequence();
-  if (AutoCookerOffers* offers = autoCookers())
-    if (const AutoCookerStreet* street = AutoCookerStreet::For(Global::cityID))
-      offers->SetUIForAutoCooker(street->enabled());
+  ShowAutoCookerRow();
 }
 
 void UpgradeMenuState::ResetGrid() {
@@ -598,60 +651,131 @@ int UpgradeMenuState::TopLevel(Kind kind, int street, int row) {
 
 namespace {
 
-// Affordable equipment that does not count towards the "!" while the
-// street's automatic cooker does its work.
-bool EquipmentCounts(int street, int id) {
-  struct NoCount {
-    int street;
-    bool (*when)();
-    std::initializer_list<int> ids;  // empty: every row
-  };
-  static const NoCount kNoCount[] = {
-      {0, [] { return Global::isAutoCookerUnlockedForPasta() && Global::isAutoCookerEnabledForPasta(); }, {1, 5}},
-      {2,
-       [] { return Global::isAutoCookerUnlockedForMaxicon() && Global::isAutoCookerEnabledForMaxicon(); },
-       {1, 5, 6}},
-      {5, [] { return Global::isAutoCookerUnlockedForAsian() && Global::isAutoCookerEnabledForAsian(); }, {1, 5, 6}},
-      {6, [] { return static_cast<bool>(Global::isAutoOvenEnabledForBBQ()); }, {5}},
-      {7,
-       [] { return Global::isAutoCookerUnlockedForBreakFast() && Global::isAutoCookerEnabledForBreakfast(); },
-       {1, 5, 7}},
-      {9,
-       [] { return Global::isAutoCookerUnlockedForIceCream() && Global::isAutoCookerEnabledForIceCream(); },
-       {1, 5, 7}},
-      {10, [] { return Global::isAutoCookerUnlockedForBubbleTea() && Global::isAutoCookerEnabledForBubbleTea(); }, {3}},
-      {12, [] { return Global::isAutoCookerUnlockedForAlpine() && Global::isAutoCookerEnabledForAlpine(); }, {1}},
-      {13, [] { return Global::isAutoCookerUnlockedForTapas() && Global::isAutoCookerEnabledForTapas(); }, {1}},
-      {14,
-       [] { return Global::isAutoCookerUnlockedForSpaceStreet() && Global::isAutoCookerEnabledForSpaceStreet(); },
-       {1, 5, 6}},
-      {15, [] { return static_cast<bool>(Global::isAutoOvenEnabledForRamen()); }, {5}},
-      {16,
-       [] { return Global::isAutoCookerUnlockedForTaco() && Global::IsAutoCookerEnabledForTacoStreet(); },
-       {1, 5, 6}},
-      {17, [] { return true; }, {}},
-      {19, [] { return true; }, {}},
-      {21, [] { return true; }, {}},
-      {22, [] { return true; }, {}},
-      {23, [] { return true; }, {}},
-  };
-  for (const NoCount& rule : kNoCount) {
-    if (rule.street != street || !rule.when()) continue;
-    if (rule.ids.size() == 0 || std::find(rule.ids.begin(), rule.ids.end(), id) != rule.ids.end()) return false;
+// A street's auto-cooker at work: unlocked (where the street asks) and
+// switched on.
+bool AutoCookerWorks(int street) {
+  switch (street) {
+    case 0:
+      return Global::isAutoCookerUnlockedForPasta() && Global::isAutoCookerEnabledForPasta();
+    case 2:
+      return Global::isAutoCookerUnlockedForMaxicon() && Global::isAutoCookerEnabledForMaxicon();
+    case 5:
+      return Global::isAutoCookerUnlockedForAsian() && Global::isAutoCookerEnabledForAsian();
+    case 6:
+      return Global::isAutoOvenEnabledForBBQ();
+    case 7:
+      return Global::isAutoCookerUnlockedForBreakFast() && Global::isAutoCookerEnabledForBreakfast();
+    case 9:
+      return Global::isAutoCookerUnlockedForIceCream() && Global::isAutoCookerEnabledForIceCream();
+    case 10:
+      return Global::isAutoCookerUnlockedForBubbleTea() && Global::isAutoCookerEnabledForBubbleTea();
+    case 12:
+      return Global::isAutoCookerUnlockedForAlpine() && Global::isAutoCookerEnabledForAlpine();
+    case 13:
+      return Global::isAutoCookerUnlockedForTapas() && Global::isAutoCookerEnabledForTapas();
+    case 14:
+      return Global::isAutoCookerUnlockedForSpaceStreet() && Global::isAutoCookerEnabledForSpaceStreet();
+    case 15:
+      return Global::isAutoOvenEnabledForRamen();
+    case 16:
+      return Global::isAutoCookerUnlockedForTaco() && Global::IsAutoCookerEnabledForTacoStreet();
+    default:
+      return false;
   }
-  return true;
+}
+
+// Affordable equipment that does not count towards the "!": the stations
+// the street's auto-cooker works while it works them, and every row of the
+// streets whose equipment never counts.
+bool EquipmentCounts(int street, int id) {
+  if (street == 17 || street == 19 || (street >= 21 && street <= 23)) return false;
+  if (!AutoCookerWorks(street)) return true;
+  const std::vector<int> stations = UpgradeMenuState::AutoCookerStationRows(street);
+  return std::find(stations.begin(), stations.end(), id) == stations.end();
 }
 
 }  // namespace
+
+std::vector<int> UpgradeMenuState::AutoCookerStationRows(int street) {
+  switch (street) {
+    case 0:
+      return {1, 5};
+    case 2:
+    case 5:
+    case 14:
+    case 16:
+      return {1, 5, 6};
+    case 6:
+    case 15:
+      return {5};
+    case 7:
+    case 9:
+      return {1, 5, 7};
+    case 10:
+      return {3};
+    case 12:
+    case 13:
+      return {1};
+    default:
+      return {};
+  }
+}
+
+std::optional<int> UpgradeMenuState::AutoCookerReminderGems(int street) {
+  switch (street) {
+    case 0:
+    case 6:
+    case 15:
+      return 15;
+    case 7:
+      return 27;
+    case 9:
+    case 10:
+      return 28;
+    case 2:
+    case 5:
+    case 12:
+    case 13:
+    case 14:
+      return 30;
+    case 16:
+      return 40;
+    default:
+      return std::nullopt;
+  }
+}
+
+void UpgradeMenuState::ShowAutoCookerRow() {
+  AutoCookerOffers* offers = autoCookers();
+  const int street = Global::cityID;
+  const AutoCookerStreet* data = AutoCookerStreet::For(street);
+  if (!offers || !data) return;
+  // The rows of the street's stations that it has records for: a row the
+  // street's data lacks stays hidden whatever the machine does.
+  std::vector<engine::Ref<GameObject>>& panels = offers->rows[static_cast<size_t>(street)].manualStationPanels;
+  panels.clear();
+  for (int id : AutoCookerStationRows(street))
+    if (UpgradeDetailsRow* row = RowOf(Kind::Appliance, id); row && ItemOf(Kind::Appliance, street, id))
+      panels.push_back(row->itemTransform);
+  offers->SetUIForAutoCooker(data->enabled());
+}
 
 void UpgradeMenuState::UpdateApplianceUI() {
   if (Global::cityID > 23) return;
   availableKitchenItems = 0;
   RefreshRows(Kind::Appliance);
   if (!isUpgradeAppliance) LayOutGrid(appliancesGrid.get(), true, appliancesGridPos);
+  // An offered auto-cooker the player can pay counts as something to buy.
+  const int street = Global::cityID;
+  if (const AutoCookerStreet* data = AutoCookerStreet::For(street); data && data->unlocked()) {
+    const std::optional<int> gems = AutoCookerReminderGems(street);
+    if (!data->bought() && gems && GameManagerWallet::TG() >= *gems) ++availableKitchenItems;
+    ShowAutoCookerRow();
+  }
   GameObject* badge = !availabilityIndicators.empty() ? availabilityIndicators[0].get() : nullptr;
   if (availableKitchenItems == 0) SetShown(badge, false);
   SetBadgeText(badge);
+  if (AutoCookerOffers* offers = autoCookers()) offers->MoveRowToFront(street);
 }
 
 void UpgradeMenuState::UpdateIngredientsUI() {
@@ -662,6 +786,30 @@ void UpgradeMenuState::UpdateIngredientsUI() {
 void UpgradeMenuState::UpdateProductsUI() {
   if (Global::cityID > 23) return;
   RefreshRows(Kind::Product);
+  CakePopRefillButton();
+}
+
+// The ice-cream street's cake pop offers its refill on a button of its own
+// ("Refill Button" of its row) once it is unlocked and sold out. The one
+// screen serves every street, so the button goes on any other street.
+void UpgradeMenuState::CakePopRefillButton() {
+  constexpr int kCakePopStreet = 9;
+  constexpr int kCakePopRow = 3;
+  UpgradeDetailsRow* row = RowOf(Kind::Product, kCakePopRow);
+  engine::Transform* found = row && engine::IsAlive(row->itemTransform.get())
+                                 ? row->itemTransform->transform()->Find("Refill Button")
+                                 : nullptr;
+  GameObject* button = found ? found->gameObject() : nullptr;
+  if (Global::cityID != kCakePopStreet) {
+    SetShown(button, false);
+    return;
+  }
+  if (!row) return;
+  if (Global::CakePopCount() < 1 && Global::CakePopUnlock() != 0) SetShown(button, true);
+  Place(ParentOf(ObjectOf(row->itemInfoText)), -55.0f, ShownSelf(button) ? 55.0f : 30.0f);
+  const ProductUpgrade* cakePop = UpgradeManager::Product(kCakePopStreet, kCakePopRow);
+  SetText(static_cast<UpgradeDetailsForProduct*>(row)->gemForRefill.get(),
+          PriceText(RefillPrice(kCakePopStreet, cakePop ? cakePop->upgradeLevel : 0)));
 }
 
 namespace {
@@ -879,11 +1027,6 @@ std::optional<int> UpgradeMenuState::RefillPrice(int street, int level) {
   return SpecialItems::RefillPrice(street, level);
 }
 
-namespace {
-// A refill price as its badge shows it; a level without one shows nothing.
-std::string PriceText(std::optional<int> price) { return price ? std::to_string(*price) : std::string(); }
-}  // namespace
-
 void UpgradeMenuState::RefreshSpecialRow(UpgradeDetailsForProduct& row, const ProductUpgrade& record, int rowIndex) {
   const int street = Global::cityID;
   const Special* special = SpecialOf(street);
@@ -1026,6 +1169,10 @@ void UpgradeMenuState::OnBack() {
       return;
     }
   }
+  if (contracts::Get<contracts::Social>().RateUsOnBack()) return;
+  if (contracts::Get<contracts::StarCollectEvent>().OnBackOverScreens()) return;
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  if (offers.StarterPackOnBack()) return;
   if (menu && (LevelUpWaiting() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
                ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
     PlayTap();
@@ -1038,6 +1185,22 @@ void UpgradeMenuState::OnBack() {
   }
   if (menu && ShownInHierarchy(menu->textPopUp.get())) {
     menu->DisableTextPopUp();
+    return;
+  }
+  if (AutoCookerOffers* cookers = autoCookers()) {
+    const size_t street = static_cast<size_t>(Global::cityID);
+    if (AutoCookerStreet::For(Global::cityID) && street < cookers->rows.size() &&
+        ShownInHierarchy(cookers->rows[street].autoCookerUnlockInfoPopup.get())) {
+      cookers->DisableAutoCookerUnlockInfoPopup();
+      return;
+    }
+  }
+  if (offers.IsThanksGivingPopUpShown()) {
+    offers.DisableThanksGivingPopUp();
+    return;
+  }
+  if (offers.IsCyberMondayPopUpShown()) {
+    offers.DisableCyberMondayPopUp();
     return;
   }
   PlayTap();
@@ -1101,8 +1264,24 @@ void UpgradeMenuState::OnClickNextButton() {
     return;
   }
   ClosePopups();
+  if (levelmap::ChallengeCondition(Global::cityID)) MoveTeleportToCarnivalTruck();
   PlayTap();
   GoToLevelMap();
+}
+
+// The truck reappears on the carnival track where its current level is.
+void UpgradeMenuState::MoveTeleportToCarnivalTruck() {
+  LevelSelection* map = LevelSelection::instance();
+  engine::ParticleSystem* puff = map ? map->teleportEffect.get() : nullptr;
+  if (!puff) return;
+  const size_t street = static_cast<size_t>(Global::cityID);
+  if (street >= Global::challangeCurrentLevelNo.size()) return;
+  const int level = Global::challangeCurrentLevelNo[street];
+  if (level < 0 || level >= static_cast<int>(map->challengeLevelDetails.size())) return;
+  GameObject* truck = map->challengeLevelDetails[static_cast<size_t>(level)].truckObj.get();
+  if (!engine::IsAlive(truck)) return;
+  const engine::Vector3 at = truck->transform()->localPosition();
+  puff->transform()->set_localPosition(engine::Vector3{at.x, at.y + 26.0f, 0.0f});
 }
 
 void UpgradeMenuState::OnStoreClick() {
@@ -1138,6 +1317,9 @@ void UpgradeMenuState::InvokeOnBoarding() {
       }
     }
   }
+  if (TutorialPlaying()) return;
+  contracts::Get<contracts::Offers>().CheckPersistentOfferTrigger(1.0f);
+  contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
 }
 
 void UpgradeMenuState::FillTutorialUpgradeDetails() {
@@ -1331,12 +1513,14 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   CitySelectionState::set_LastPlayedCityID(street);
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
   CalculateTotalUpgradesNumber();
-  if (kind != Kind::Appliance)
+  UpgradeDetailsRow* row = RowOf(kind, id);
+  if (kind != Kind::Appliance) {
+    if (onScreen && row) FlyExperienceStars(*row, xp);
     if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+  }
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
   const bool ingredientTab = kind != Kind::Appliance;
-  UpgradeDetailsRow* row = RowOf(kind, id);
   const std::string label = ingredientTab || !row || row->name.empty() ? item.name : row->name;
   const int tableCoins = ValueAtLevel(*item.coins, level + 1);
   const int tableGems = ValueAtLevel(*item.gems, level + 1);
@@ -1369,6 +1553,8 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
     Global::item_name = item.name;
     Global::item_upgrade_level = reached;
     analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_item_purchase);
+    // Equipment flies its stars for purchases and gem finishes, on any screen.
+    if (kind == Kind::Appliance && row) FlyExperienceStars(*row, xp);
     Global::gcSunk = std::to_string(coins);
     Global::pcSunk = std::to_string(gems);
     Global::gcSunkDouble = coins;
@@ -1400,6 +1586,11 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   }
   if (kind == Kind::Product && row && id == SpecialRow(street))
     SetText(static_cast<UpgradeDetailsForProduct*>(row)->gemForRefill.get(), PriceText(RefillPrice(street, reached)));
+  if (kind == Kind::Appliance && street == 1 && id == kPizzaMissionAppliance && reached >= 2) {
+    Global::upgradeCostForMission = kPizzaMissionUpgradeCost;
+    contracts::Get<contracts::Missions>().CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(
+        kPizzaUpgradeMission);
+  }
   if (onScreen && row) ShowUpgradeEffect(row->upgradeEffect.get());
   UpdateUpgradeItems();
   if (kind == Kind::Appliance && Tutorial().currentBoardingID() == InGameBoardingIDs::tapOnTheUpgradeBtn) {
@@ -1441,8 +1632,58 @@ void UpgradeMenuState::ShowUpgradeEffect(GameObject* upgradeEffect) {
   engine::Log::Warning("Showing effect for item : " + upgradeEffect->name());
   upgradeEffect->SetActive(false);
   upgradeEffect->SetActive(true);
-  StartCoroutine(HideAfter(engine::Ref<GameObject>(upgradeEffect), 3.0f));
+  StartCoroutine(HideAfter(engine::Ref<GameObject>(upgradeEffect), kEffectSeconds));
   PlaySfx(SoundState::SFX_TRUCK_POOF);
+}
+
+namespace {
+engine::Routine SwapPictureAfter(engine::Ref<engine::ui::Image> picture, engine::SpritePtr sprite, float seconds) {
+  co_yield engine::WaitForSeconds(seconds);
+  if (engine::ui::Image* image = picture.get()) image->set_sprite(sprite);
+}
+engine::Routine PlayEffectAfter(engine::Ref<GameObject> effect, float delay, float seconds) {
+  co_yield engine::WaitForSeconds(delay);
+  if (!engine::IsAlive(effect.get())) co_return;
+  effect->SetActive(true);
+  PlaySfx(SoundState::SFX_TRUCK_POOF);
+  co_yield engine::WaitForSeconds(seconds);
+  SetShown(effect.get(), false);
+}
+}  // namespace
+
+void UpgradeMenuState::ShowUpgradeEffect(const UpdatedItem& updatedItem) {
+  GameObject* effect = updatedItem.upgradeEffect.get();
+  if (!engine::IsAlive(effect)) return;
+  engine::Log::Warning("Showing effect for item : " + effect->name());
+  std::vector<UpgradeDetailsRow*> rows;
+  switch (updatedItem.itemType) {
+    case UpdatedItem::ItemType::Ingredient:
+      for (auto& row : ingredientUpgradeDetails) rows.push_back(&row);
+      break;
+    case UpdatedItem::ItemType::Product:
+      for (auto& row : productUpgradeDetails) rows.push_back(&row);
+      break;
+    case UpdatedItem::ItemType::Appliance:
+      for (auto& row : kitchenUpgradeDetails) rows.push_back(&row);
+      break;
+  }
+  // A row that is not found still plays the effect, without the swap.
+  for (UpgradeDetailsRow* row : rows) {
+    if (row->upgradeEffect.get() != effect) continue;
+    if (engine::ui::Image* picture = row->itemImage.get()) {
+      picture->set_sprite(updatedItem.oldSprite);
+      StartCoroutine(SwapPictureAfter(row->itemImage, updatedItem.newSprite, kPictureSwapSeconds));
+    }
+    break;
+  }
+  effect->SetActive(false);
+  StartCoroutine(PlayEffectAfter(engine::Ref<GameObject>(effect), kEffectDelaySeconds, kEffectSeconds));
+}
+
+void UpgradeMenuState::FlyExperienceStars(const UpgradeDetailsRow& row, int stars) {
+  GameObject* target = xpHUDTargetPos.get();
+  GenerateCollectableCoins::FlyExperienceStars(stars, row.xpObject.get(),
+                                               engine::IsAlive(target) ? target->transform() : nullptr);
 }
 
 // ------------------------------------------------------------------ analytics names

@@ -41,10 +41,13 @@
 // whatever the flag says, and every level change ends the item's timer, so a
 // flip of the flag neither strands nor doubles an upgrade.
 //
-// Left for later: the level-map panels behind the screen, the challenge
-// countdown, the flying experience stars and the back key's steps for
-// features without a contract yet (rate-us, star collect, starter pack,
-// seasonal offers).
+// The screen stands over the street's level map: entering shows the map's
+// carnival panel or its normal one behind it and starts the carnival's
+// countdown, which the screen shows too; next from a carnival street moves
+// the map's teleport puff onto the truck of the current carnival level. A
+// purchase flies its experience stars to the menu bar's experience (the
+// upgrade screens' one flight). While a street's auto-cooker works its
+// stations, their equipment rows are hidden.
 
 #include <optional>
 #include <string>
@@ -133,7 +136,12 @@ class UpgradeMenuState : public MenuState {
   std::vector<engine::Ref<engine::GameObject>> enableButtons;
   std::vector<engine::Ref<engine::GameObject>> disableButtons;
   engine::Ref<engine::GameObject> storeOkButton;
-  engine::Ref<engine::GameObject> xpHUDTargetPos;
+  engine::Ref<engine::GameObject> xpHUDTargetPos;             // where experience stars fly without the menu HUD
+  engine::Ref<engine::ui::Text> upgradeStateChallangerTimer;  // the street's carnival countdown
+  // Optional parts of the level map hidden while the screen is up: the
+  // normal track's after the play button, the carnival's otherwise.
+  engine::Ref<engine::GameObject> NormalLevelselection;
+  engine::Ref<engine::GameObject> ChallengeLevelSelection;
   TutorialForUpgrade tutorialForUpgrade;
   engine::Vector3 appliancesGridPos{};
   engine::Vector3 ingredientsGridPos{};
@@ -185,6 +193,7 @@ class UpgradeMenuState : public MenuState {
   void InvokeOnBoarding();
   void FillTutorialUpgradeDetails();
   void UpgradeOnBoarding();
+  void HandleRateUsPopUpByLevelFrequency();
 
   // --- The features on the screen's object ---
   // Hands the rows, the level change and the grid to the install timers and
@@ -209,6 +218,18 @@ class UpgradeMenuState : public MenuState {
   void CalculateTotalUpgradesNumber();
   void CheckAchievement();
   void ShowUpgradeEffect(engine::GameObject* upgradeEffect);
+  // A delivered item's effect: the row's picture goes back to the old level's
+  // and turns into the new level's, under the effect and its sound.
+  void ShowUpgradeEffect(const UpdatedItem& updatedItem);
+  static constexpr float kPictureSwapSeconds = 0.5f;
+  static constexpr float kEffectDelaySeconds = 0.3f;
+  static constexpr float kEffectSeconds = 3.0f;
+
+  // The pizza street's (1) mission of an upgrade worth 4000 coins: its
+  // appliance 3 from level 2 on; the mission's index (Mission9).
+  static constexpr int kPizzaMissionUpgradeCost = 4000;
+  static constexpr int kPizzaUpgradeMission = 8;
+  static constexpr int kPizzaMissionAppliance = 3;
 
   // --- Analytics ---
   std::string GetIngredientNameForAnalytics(const IngredientUpgrade& iu) const;
@@ -217,6 +238,12 @@ class UpgradeMenuState : public MenuState {
 
   // The top level of a row: the level at which it shows its maxed-out panel.
   static int TopLevel(UpgradeManager::KitchenKind kind, int street, int row);
+  // The equipment rows of the stations a street's auto-cooker works, hidden
+  // while it is bought and switched on; empty without an auto-cooker.
+  static std::vector<int> AutoCookerStationRows(int street);
+  // Gems from which an offered, unbought auto-cooker counts as something to
+  // buy; nothing for a street without one.
+  static std::optional<int> AutoCookerReminderGems(int street);
   // The street's special-item product row; -1 where the street has none.
   static int SpecialRow(int street);
   // The refill price of the street's special item at its level (the special
@@ -236,12 +263,22 @@ class UpgradeMenuState : public MenuState {
   void SetAvailability(UpgradeManager::KitchenKind kind, int id, bool availability);
   void LayOutGrid(engine::GameObject* grid, bool keepX, const engine::Vector3& home);
   void GoToLevelMap();
+  // The level map's panel behind the screen and the carnival countdown.
+  void ShowLevelMapBehind();
+  void SetLevelMapParts(bool entering);
+  void MoveTeleportToCarnivalTruck();
+  // The current street's manual-station rows handed to its auto-cooker row,
+  // then the row shown by the machine's state.
+  void ShowAutoCookerRow();
+  void FlyExperienceStars(const UpgradeDetailsRow& row, int stars);
+  void CakePopRefillButton();
   void MarkBadge(size_t index);
   // Scrolls a grid to toBeFocused (when its tab asked) and plays the effects
   // of the tab's delivered items.
   void FocusOnItem(engine::GameObject* grid, bool kitchenTab, const engine::Vector3& home, float width);
   KitchenTimerRow* TimerRowOf(KitchenTimerKind kind, int id);
   KitchenTimerRow timerRows_[3][UpgradeManager::kNewCitiesItems];
+  engine::Ref<engine::GameObject> levelMapPanel_;  // the map's panel this entry showed
 
   static inline engine::Ref<UpgradeMenuState> _instance;
 };

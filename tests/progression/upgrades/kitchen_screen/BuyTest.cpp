@@ -212,6 +212,78 @@ TEST_F(BuyTest, OnThePizzaStreetRow5RaisesProduct2) {
   EXPECT_EQ(UpgradeManager::Product(1, 5)->upgradeLevel, 0);
 }
 
+TEST_F(BuyTest, APurchaseFliesItsExperienceStarsFromTheRowToTheExperience) {
+  struct Case {
+    const char* what;
+    Kind kind;
+    int row;
+    bool onScreen;
+    bool timerEnded;
+    bool flies;
+  };
+  const Case cases[] = {
+      {"an ingredient bought on the screen", Kind::Ingredient, 0, true, false, true},
+      {"a product bought on the screen", Kind::Product, 0, true, false, true},
+      {"an ingredient's install ending on the screen", Kind::Ingredient, 1, true, true, true},
+      {"an ingredient's install ending on the level map", Kind::Ingredient, 1, false, true, false},
+      {"equipment bought on the screen", Kind::Appliance, 2, true, false, true},
+      {"equipment bought elsewhere", Kind::Appliance, 2, false, false, true},
+      {"equipment's install ending", Kind::Appliance, 1, true, true, false},
+  };
+  AddFlights();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Wallet(100000, 100);
+    Enter();
+    if (!c.onScreen) host->changeState(StateID::LevelSelectionState, false);
+    LandAllStars();
+    if (c.kind == Kind::Ingredient) screen->UpgradeIngrediant(c.row, 0, c.timerEnded);
+    if (c.kind == Kind::Product) screen->UpgradeProduct(c.row, 0, c.timerEnded);
+    if (c.kind == Kind::Appliance) screen->UpgradeAppliance(c.row, 0, c.timerEnded);
+    const std::vector<Star> stars = StarsInTheAir();
+    ASSERT_EQ(stars.size(), c.flies ? 1u : 0u);
+    if (!c.flies) continue;
+    const engine::Vector3 from = Where(Row(c.kind, c.row).xpObject);
+    const engine::Vector3 to = Where(screen->xpHUDTargetPos);
+    EXPECT_NEAR(stars[0].from.x, from.x, 0.01f);
+    EXPECT_NEAR(stars[0].from.y, from.y, 0.01f);
+    EXPECT_NEAR(stars[0].to.x, to.x, 0.01f);
+    EXPECT_NEAR(stars[0].to.y, to.y, 0.01f);
+  }
+}
+
+TEST_F(BuyTest, ThePizzaStreetsCoffeeMachineFromLevel2ChecksItsUpgradeMission) {
+  struct Case {
+    const char* what;
+    int street, row, level;  // the level before the purchase
+    bool checked;
+  };
+  const Case cases[] = {
+      {"street 1, appliance 3 reaching level 2", 1, 3, 1, true},
+      {"reaching level 3", 1, 3, 2, true},
+      {"reaching level 1", 1, 3, 0, false},
+      {"another appliance", 1, 2, 1, false},
+      {"another street", 2, 3, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureStreet(c.street, 5, ItemSpec{.name = "", .level = c.level});
+    listeners->pizzaMissions.clear();
+    Global::upgradeCostForMission = 0;
+    Wallet(100000, 100);
+    Enter(c.street);
+    screen->OnApplianceBuyClick(c.row);
+    ASSERT_EQ(Level(Kind::Appliance, c.street, c.row), c.level + 1);
+    if (c.checked) {
+      ASSERT_EQ(listeners->pizzaMissions.size(), 1u);
+      EXPECT_EQ(listeners->pizzaMissions[0].first, UpgradeMenuState::kPizzaUpgradeMission);
+      EXPECT_EQ(listeners->pizzaMissions[0].second, 4000);
+    } else {
+      EXPECT_TRUE(listeners->pizzaMissions.empty());
+    }
+  }
+}
+
 TEST_F(BuyTest, TheNewLevelIsSavedAndReadBackAfterARestart) {
   Wallet(1000, 0);
   Enter();

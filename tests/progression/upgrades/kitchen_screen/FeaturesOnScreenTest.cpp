@@ -150,8 +150,9 @@ TEST_F(FeaturesOnScreenTest, AnItemDeliveredOnTheLevelMapOpensItsTabWithTheRowIn
   // Row 0 is the grid's first shown child: the grid is back at its start
   // (give or take the scroll view's own clamping, well under half a card).
   EXPECT_NEAR(screen->ingredientsGrid->transform()->localPosition().x, screen->ingredientsGridPos.x, 105.0f);
-  EXPECT_TRUE(Self(Row(Kind::Ingredient, 0).upgradeEffect)) << "the delivered row plays its effect";
   EXPECT_TRUE(Timers()->updatedItems[0].empty());
+  Step(3, 0.1f);
+  EXPECT_TRUE(Self(Row(Kind::Ingredient, 0).upgradeEffect)) << "the delivered row plays its effect";
 }
 
 TEST_F(FeaturesOnScreenTest, TheSpecialRowsButtonsUnlockAndRefillAtTheOneTablesPrice) {
@@ -207,6 +208,102 @@ TEST_F(FeaturesOnScreenTest, TheAutoCookerCardOpensOnEnteringAndSellsForItsGems)
   EXPECT_TRUE(pasta->bought());
   EXPECT_EQ(GameManagerWallet::TG(), 0);
   EXPECT_TRUE(Shown(card.autoCookerToggleButton));
+}
+
+TEST_F(FeaturesOnScreenTest, WhileTheAutoCookerWorksTheRowsOfItsStationsAreHidden) {
+  // The pasta street's machine works the red and the white sauce pans
+  // (rows 1 and 5); its offer is open.
+  Global::set_isAutoCookerUnlockedForPasta(true);
+  Global::set_isAutoCookerPurchasedTimerEnd(false);
+  Wallet(0, 15);
+  Enter();
+  AutoCookerOffers* offers = hostObject->GetComponent<AutoCookerOffers>();
+  ASSERT_NE(offers, nullptr);
+  auto stations = [&] {
+    return std::vector<bool>{Self(Row(Kind::Appliance, 1).itemTransform), Self(Row(Kind::Appliance, 5).itemTransform)};
+  };
+  const std::vector<bool> shown = {true, true}, hidden = {false, false};
+  EXPECT_EQ(stations(), shown) << "offered: the player still works them";
+  offers->UnlockAutoCooker();
+  EXPECT_EQ(stations(), hidden) << "bought and switched on";
+  offers->ToggleAutoCooker();
+  EXPECT_EQ(stations(), shown) << "switched off";
+  offers->ToggleAutoCooker();
+  EXPECT_EQ(stations(), hidden) << "switched on again";
+  EXPECT_TRUE(Self(Row(Kind::Appliance, 2).itemTransform)) << "other equipment stays";
+  // Leaving and entering again keeps them hidden: the rows' refresh shows
+  // every row, and the machine's row display hides its stations after it.
+  host->changeState(StateID::LevelSelectionState, false);
+  Enter();
+  EXPECT_EQ(stations(), hidden);
+  EXPECT_EQ(offers->rows[0].autoCookerPanel->transform()->GetSiblingIndex(), 0) << "the machine heads the list";
+}
+
+TEST_F(FeaturesOnScreenTest, AStationRowTheStreetHasNoRecordForStaysHidden) {
+  // The tex-mex machine works rows 1, 5 and 6; this street's data has 5 items.
+  FixtureStreet(2, 5);
+  Global::set_isAutoCookerUnlockedForMaxicon(true);
+  Global::set_isAutoCookerPurchasedForMaxicon(true);
+  Global::set_isAutoCookerEnabledForMaxicon(false);
+  Enter(2);
+  EXPECT_TRUE(Self(Row(Kind::Appliance, 1).itemTransform)) << "switched off: the player works it";
+  EXPECT_FALSE(Self(Row(Kind::Appliance, 5).itemTransform));
+  EXPECT_FALSE(Self(Row(Kind::Appliance, 6).itemTransform));
+}
+
+TEST_F(FeaturesOnScreenTest, TheAutoCookerFliesTwentyStarsFromTheButtonThePlayerUsed) {
+  AddFlights();
+  for (bool fromPopup : {false, true}) {
+    SCOPED_TRACE(fromPopup ? "bought in the information popup" : "bought on its card");
+    TearDown();
+    SetUp();
+    AddFlights();
+    Global::set_isAutoCookerUnlockedForPasta(true);
+    Wallet(0, 15);
+    Enter();
+    AutoCookerOffers* offers = hostObject->GetComponent<AutoCookerOffers>();
+    AutoCookerRow& card = offers->rows[0];
+    card.autoCookerUnlockInfoPopup->SetActive(fromPopup);
+    const int experience = PlayerExperience::PX();
+    // Where the button was when it was tapped (the card heads the list after).
+    const engine::Vector3 anchor =
+        (fromPopup ? card.autoCookerUnlockInfoPopupXPObj.get() : card.autoCookerXPObj.get())->position();
+    offers->UnlockAutoCooker();
+    EXPECT_EQ(PlayerExperience::PX(), experience + 100);
+    const std::vector<Star> stars = StarsInTheAir();
+    ASSERT_EQ(stars.size(), 1u) << "one flight (of " << AutoCookerOffers::kExperienceStars << " stars)";
+    EXPECT_NEAR(stars[0].from.x, anchor.x, 0.01f);
+    EXPECT_NEAR(stars[0].from.y, anchor.y, 0.01f);
+    EXPECT_NEAR(stars[0].to.x, Where(screen->xpHUDTargetPos).x, 0.01f);
+    EXPECT_NEAR(stars[0].to.y, Where(screen->xpHUDTargetPos).y, 0.01f);
+  }
+}
+
+TEST_F(FeaturesOnScreenTest, ADeliveredItemsPictureTurnsFromItsOldLevelToItsNewUnderTheEffect) {
+  Enter();
+  UpgradeDetailsRow& row = Row(Kind::Appliance, 1);
+  engine::SpritePtr oldPicture = engine::Sprite::Placeholder("Level1");
+  engine::SpritePtr newPicture = engine::Sprite::Placeholder("Level2");
+  UpdatedItem item{row.upgradeEffect, oldPicture, newPicture, UpdatedItem::ItemType::Appliance};
+  screen->ShowUpgradeEffect(item);
+  EXPECT_EQ(row.itemImage->sprite(), oldPicture) << "at once";
+  EXPECT_FALSE(Self(row.upgradeEffect));
+  Step(1, 0.35f);
+  EXPECT_TRUE(Self(row.upgradeEffect)) << "from 0.3 s";
+  EXPECT_EQ(row.itemImage->sprite(), oldPicture);
+  Step(1, 0.2f);
+  EXPECT_EQ(row.itemImage->sprite(), newPicture) << "from 0.5 s";
+  Step(1, 2.6f);
+  EXPECT_TRUE(Self(row.upgradeEffect)) << "until 3.3 s";
+  Step(1, 0.3f);
+  EXPECT_FALSE(Self(row.upgradeEffect));
+
+  // An item whose row is on another tab still plays its effect, without a swap.
+  UpdatedItem elsewhere{row.upgradeEffect, oldPicture, newPicture, UpdatedItem::ItemType::Ingredient};
+  screen->ShowUpgradeEffect(elsewhere);
+  EXPECT_EQ(row.itemImage->sprite(), newPicture);
+  Step(1, 0.35f);
+  EXPECT_TRUE(Self(row.upgradeEffect));
 }
 
 }  // namespace

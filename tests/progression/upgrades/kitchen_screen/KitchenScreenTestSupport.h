@@ -31,6 +31,8 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
+#include "ui/rewards/MoveCollectable.h"
 
 namespace kitchentest {
 
@@ -66,6 +68,9 @@ class Listeners : public contracts::Analytics,
   void CheckGPAchievement(contracts::GPAchievementID) override { ++achievementChecks; }
   void SaveAllDataToCloud() override { ++cloudSaves; }
   void CheckMissions() override { ++missionChecks; }
+  void CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(int mission) override {
+    pizzaMissions.push_back({mission, Global::upgradeCostForMission});
+  }
 
   int Event(contracts::AnalyticsEventName name) { return events[static_cast<int>(name)]; }
   int Firebase(contracts::AnalyticsEventName name) { return firebase[static_cast<int>(name)]; }
@@ -81,6 +86,7 @@ class Listeners : public contracts::Analytics,
   int achievementChecks = 0;
   int cloudSaves = 0;
   int missionChecks = 0;
+  std::vector<std::pair<int, int>> pizzaMissions;  // mission, the cost it was told
 };
 
 // A tutorial whose lesson objects exist or not, recording its calls.
@@ -176,7 +182,31 @@ class KitchenScreenTest : public testing_support::EngineTest {
     Global::ResetForTests();
     PlayerExperience::ResetForTests();
     engine::PlayerPrefs::ResetForTests();
+    GenerateCollectableCoins::ResetForTests();
   }
+
+  // The scene's reward flights, whose experience star is a plain object.
+  void AddFlights() {
+    starTemplate = engine::GameObject::Create("XPStar");
+    auto* flights = engine::GameObject::Create("GenerateCollectableCoins")->AddComponent<GenerateCollectableCoins>();
+    flights->xpObj = starTemplate;
+  }
+  // The experience stars that set off in this frame: where each started and
+  // where it flies.
+  struct Star {
+    engine::Vector3 from, to;
+  };
+  std::vector<Star> StarsInTheAir() {
+    Step(1, 0.0f);
+    std::vector<Star> stars;
+    for (MoveCollectable* c : engine::FindObjectsOfType<MoveCollectable>())
+      if (c->isXP) stars.push_back({c->originalPos, c->targetPos});
+    return stars;
+  }
+  void LandAllStars() {
+    for (MoveCollectable* c : engine::FindObjectsOfType<MoveCollectable>()) engine::DestroyImmediate(c->gameObject());
+  }
+  static engine::Vector3 Where(const engine::Ref<engine::GameObject>& go) { return go->transform()->position(); }
 
   // The pasta street's kitchen as the game data holds it.
   static void PastaStreet() {
@@ -316,6 +346,7 @@ class KitchenScreenTest : public testing_support::EngineTest {
   MenuSystem* host = nullptr;
   MenuState* levelMap = nullptr;
   UpgradeMenuState* screen = nullptr;
+  engine::GameObject* starTemplate = nullptr;
 };
 
 }  // namespace kitchentest

@@ -7,8 +7,12 @@
 #include "KitchenScreenTestSupport.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Social.h"
+#include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
 #include "progression/upgrades/UpgradeScreensService.h"
+#include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
 
@@ -18,6 +22,41 @@ namespace {
 using contracts::AnalyticsEventName;
 
 class NavigationTest : public KitchenScreenTest {};
+
+// The later features whose popups the back key closes, each popup an object
+// that is shown or not, and the checks entering the screen makes.
+class LaterFeatures : public contracts::Social, public contracts::StarCollectEvent, public contracts::Offers {
+ public:
+  bool RateUsOnBack() override { return Close(rateUs); }
+  engine::GameObject* rewardScreen() override { return reward; }
+  engine::GameObject* infoScreen() override { return info; }
+  engine::GameObject* starCollectScreen() override { return event; }
+  engine::GameObject* eventEndScreen() override { return eventEnd; }
+  void ClaimMileStoneReward() override { Close(reward); }
+  void CheckTriggerCondition() override { ++starTriggerChecks; }
+  bool StarterPackOnBack() override { return Close(starterPack); }
+  void CheckPersistentOfferTrigger(float delay) override { persistentChecks.push_back(delay); }
+  bool IsThanksGivingPopUpShown() override { return engine::ShownInHierarchy(thanksgiving); }
+  void DisableThanksGivingPopUp() override { Close(thanksgiving); }
+  bool IsCyberMondayPopUpShown() override { return engine::ShownInHierarchy(cyberMonday); }
+  void DisableCyberMondayPopUp() override { Close(cyberMonday); }
+
+  static bool Close(engine::GameObject* popup) {
+    if (!engine::ShownInHierarchy(popup)) return false;
+    popup->SetActive(false);
+    return true;
+  }
+  engine::GameObject* rateUs = nullptr;
+  engine::GameObject* reward = nullptr;
+  engine::GameObject* info = nullptr;
+  engine::GameObject* event = nullptr;
+  engine::GameObject* eventEnd = nullptr;
+  engine::GameObject* starterPack = nullptr;
+  engine::GameObject* thanksgiving = nullptr;
+  engine::GameObject* cyberMonday = nullptr;
+  int starTriggerChecks = 0;
+  std::vector<float> persistentChecks;
+};
 
 TEST_F(NavigationTest, EachWayInIsNamedForAnalytics) {
   struct Case {
@@ -118,6 +157,74 @@ TEST_F(NavigationTest, BackAndNextLeadToTheLevelMapAndCloseTheScreen) {
   screen->OnClickNextButton();
   screen->OnClickBackButton();
   EXPECT_EQ(host->currentStateID, StateID::UpgradeMenuState);
+}
+
+TEST_F(NavigationTest, TheBackKeyClosesTheOpenPopupsOneAtATimeThenLeavesForTheLevelMap) {
+  auto later = std::make_shared<LaterFeatures>();
+  engine().SetService<contracts::Social>(later);
+  engine().SetService<contracts::StarCollectEvent>(later);
+  engine().SetService<contracts::Offers>(later);
+  auto popup = [](const char* name, engine::GameObject* parent = nullptr) {
+    return engine::GameObject::Create(name, parent ? parent->transform() : nullptr);
+  };
+  later->rateUs = popup("RateUs");
+  later->reward = popup("StarReward");
+  engine::GameObject* starScreens = popup("StarCollectParent");
+  later->info = popup("StarInfo", starScreens);
+  later->event = popup("StarCollectScreen", starScreens);
+  engine::GameObject* endParent = popup("StarEndParent");
+  later->eventEnd = popup("StarEventEnd", endParent);
+  later->starterPack = popup("StarterPack");
+  later->thanksgiving = popup("Thanksgiving");
+  later->cyberMonday = popup("CyberMonday");
+  // The pasta street's auto-cooker offer is open, its information popup up.
+  Global::set_isAutoCookerUnlockedForPasta(true);
+  Enter();
+  AutoCookerOffers* offers = hostObject->GetComponent<AutoCookerOffers>();
+  engine::GameObject* cookerPopup = offers->rows[0].autoCookerUnlockInfoPopup.get();
+  cookerPopup->SetActive(true);
+
+  struct Press {
+    const char* what;
+    engine::GameObject* goes;
+  };
+  const Press presses[] = {
+      {"the rate-us popup", later->rateUs},
+      {"the star event's reward, claimed", later->reward},
+      {"the star event's info, back to the event", later->info},
+      {"the star event with its parent", starScreens},
+      {"the star event's end with its parent", endParent},
+      {"the starter pack", later->starterPack},
+      {"the auto-cooker's information popup", cookerPopup},
+      {"the Thanksgiving offer", later->thanksgiving},
+      {"the Cyber Monday offer", later->cyberMonday},
+  };
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.what);
+    ASSERT_TRUE(Shown(press.goes));
+    screen->OnBack();
+    EXPECT_FALSE(Shown(press.goes));
+    EXPECT_EQ(host->currentStateID, StateID::UpgradeMenuState);
+  }
+  EXPECT_TRUE(Shown(starScreens) == false && engine::ShownSelf(starScreens) == false);
+  screen->OnBack();
+  EXPECT_EQ(host->currentStateID, StateID::LevelSelectionState) << "nothing left open";
+}
+
+TEST_F(NavigationTest, EnteringAsksTheOffersAndTheStarEventUnlessALessonPlays) {
+  auto later = std::make_shared<LaterFeatures>();
+  engine().SetService<contracts::StarCollectEvent>(later);
+  engine().SetService<contracts::Offers>(later);
+  Enter();
+  EXPECT_EQ(later->persistentChecks, std::vector<float>{1.0f});
+  EXPECT_EQ(later->starTriggerChecks, 1);
+  screen->OnClickNextButton();
+  tutorial->stepObject = engine::GameObject::Create("tapOnTheUpgradeBtn");
+  Global::set_isUpgradeScreenOnBoardingDone(false);
+  Enter();
+  EXPECT_TRUE(tutorial->playing);
+  EXPECT_EQ(later->persistentChecks.size(), 1u);
+  EXPECT_EQ(later->starTriggerChecks, 1);
 }
 
 TEST_F(NavigationTest, TheFirstVisitLessonLeadsToTheCoffeeMachine) {

@@ -5,6 +5,7 @@
 // the special item's unlock and refill prices.
 
 #include "KitchenScreenTestSupport.h"
+#include "engine/ui/Selectable.h"
 
 namespace kitchentest {
 namespace {
@@ -128,6 +129,7 @@ TEST_F(RowsTest, SomeStreetsEquipmentIsMarkedButNotCounted) {
       {"the pasta street, cooker on: rows 1 and 5 do not count", 0,
        [] {
          Global::set_isAutoCookerUnlockedForPasta(true);
+         Global::set_isAutoCookerPurchased(true);
          Global::set_isAutoCookerEnabledForPasta(true);
        },
        2},
@@ -144,6 +146,51 @@ TEST_F(RowsTest, SomeStreetsEquipmentIsMarkedButNotCounted) {
     EXPECT_TRUE(Self(Row(Kind::Appliance, 1).highLight)) << "still marked";
     EXPECT_EQ(Bang(screen->availabilityIndicators[0]), c.counted > 0);
   }
+}
+
+TEST_F(RowsTest, TheIceCreamStreetsSoldOutCakePopOffersItsRefillButton) {
+  struct Case {
+    const char* what;
+    int street;
+    int stock, unlocked;
+    bool shown;
+  };
+  // One after another on the one screen: what one street shows, the next finds.
+  const Case cases[] = {
+      {"unlocked, some left", 9, 2, 1, false},
+      {"unlocked, sold out", 9, 0, 1, true},
+      {"restocked: once shown it stays until the street changes", 9, 3, 1, true},
+      {"another street", 8, 0, 1, false},
+      {"sold out but never unlocked", 9, 0, 0, false},
+  };
+  FixtureStreet(8, 5);
+  FixtureStreet(9, 5, ItemSpec{.name = "", .level = 1});
+  engine::Transform* found = Product(3).itemTransform->transform()->Find("Refill Button");
+  ASSERT_NE(found, nullptr) << "the cake pop's row has no refill button";
+  engine::GameObject* button = found->gameObject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Global::set_CakePopCount(c.stock);
+    Global::set_CakePopUnlock(c.unlocked);
+    Wallet(0, 100);
+    RefreshFromMap(c.street);
+    EXPECT_EQ(engine::ShownSelf(button), c.shown);
+    if (c.street != 9) continue;
+    const engine::Vector2 text =
+        engine::ui::RectTransform::Of(Product(3).itemInfoText->gameObject()->parentObject())->anchoredPosition();
+    EXPECT_EQ(text.x, -55.0f);
+    EXPECT_EQ(text.y, c.shown ? 55.0f : 30.0f);
+    EXPECT_EQ(Product(3).gemForRefill->text(), std::to_string(*UpgradeMenuState::RefillPrice(9, 1)));
+  }
+  // Its tap refills the cake pop.
+  Global::cityID = 9;
+  Global::set_CakePopCount(0);
+  Global::set_CakePopUnlock(1);
+  Wallet(0, 100);
+  button->SetActive(true);
+  button->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_GT(Global::CakePopCount(), 0);
+  EXPECT_EQ(GameManagerWallet::TG(), 100 - *UpgradeMenuState::RefillPrice(9, 1));
 }
 
 TEST_F(RowsTest, WhileTheScreenShowsTheBadgesOutsideItKeepTheirState) {
