@@ -895,18 +895,11 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
 }
 
 void ExteriorUpgradeState::FlyExperienceStars() {
-  GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
-  if (!flights) return;
   // From the button the player pressed: the popup's while it is open.
   GameObject* from = ShownInHierarchy(infoPopUp.get()) ? itemInfo.upgradeButtonObj.get() : nullptr;
   if (!from)
     if (ExteriorUpgradeItemsUI* ui = Row(itemSelected)) from = ui->upgradeButtonObj.get();
-  if (!engine::IsAlive(from)) return;
-  engine::Transform* target = xpBarPosition.get();
-  if (MainMenuState* menu = MainMenuState::instance())
-    if (engine::ui::Image* bar = menu->menuHudPlayerXpProgressBar.get()) target = bar->transform();
-  if (!target) return;
-  flights->GenerateXP(kExperienceStars, from->transform()->position(), target->position());
+  GenerateCollectableCoins::FlyExperienceStars(kExperienceStars, from, xpBarPosition.get());
 }
 
 std::string ExteriorUpgradeState::AnalyticsName(int row) const {
