@@ -9,11 +9,11 @@
 // One manager serves the run (AchievementsService installs it); tests make
 // their own over fixture data.
 //
-// Where this differs from the game's first version, on purpose:
+// Our own guards and choices:
 //  - a claim pays the catalogue's coins and experience first and then saves
 //    the claim, and an achievement that is claimed already is refused, so a
 //    claim pays once and a kill between the two never loses the reward (the
-//    flights that used to pay on landing only show it now);
+//    reward flights only show it);
 //  - a quest claim pays its reward once and marks the quest claimed;
 //  - an hour of play counts every hour past the first, not the hours of the
 //    day (24 h 30 min of play is still more than an hour);

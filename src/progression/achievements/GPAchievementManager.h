@@ -4,7 +4,7 @@
 // asks, reported to the platform's game services with progress 100 once the
 // player is online and signed in, and two saved flags per record.
 //
-// Where this differs from the game's first version, on purpose:
+// Our own guards and choices:
 //  - the flags are read before anything writes them, so a save never puts
 //    false over a flag that was true but not loaded yet;
 //  - the flags are saved when the platform accepted a report, with the

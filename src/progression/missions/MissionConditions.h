@@ -1,6 +1,6 @@
 #pragma once
 // The completion conditions of every street's missions, as rows of data that
-// one checker walks (MissionChecker.cpp). A row names its mission and reads
+// one checker walks (MissionConditions.cpp). A row names its mission and reads
 // one measure; the mission completes when the measure reaches the bound (the
 // mission's target unless the row names another), and while it is not
 // complete its progress is refreshed by the row's rule:
