@@ -62,7 +62,6 @@ class CityMapLive {
   virtual void ShowMapArrivalTutorial() {}
   virtual void SyncProfileNameToLeaderboard() {}
 
-
   // --- Asked by the enter sequence and the back key ---
   // The welcome onboarding of a new player (ShowOnBoarding).
   virtual void ShowOnBoarding() {}

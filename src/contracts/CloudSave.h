@@ -93,7 +93,6 @@ class CloudSave {
   // Creates the account module's CVProgressionManager and registers it as ICVProgressionManager.
   virtual void RegisterCVProgressionManager() {}
 
-
   // --- Asked by the city map on each entry ---
   // The account module's login reward can be claimed (CVProgressionData:
   // canClaimReward set, isRewardClaimed clear).

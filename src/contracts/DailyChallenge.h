@@ -81,7 +81,6 @@ class DailyChallenge {
   // DailyChallengeDependencies.Initialize.
   virtual void InitializeDependencies() {}
 
-
   // DailyChallengeEventManager.StartProcess, once the unlock condition is met.
   virtual void StartEventProcess() {}
 };

@@ -30,7 +30,6 @@ class DailyReward {
   // DailyRewardsDependency.Initialize.
   virtual void InitializeDependencies() {}
 
-
   // --- Asked by the city map on each entry and by its back key ---
   // DailyRewardSystem.StartCustom: today's reward check.
   virtual void StartCustom() {}

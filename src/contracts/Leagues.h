@@ -137,7 +137,6 @@ class Leagues {
   // The league data handler's LoadData.
   virtual void LoadData() {}
 
-
   // --- Asked by the city map on each entry and by its back key ---
   // LLApiHandler.InitiateApiCall for the player's information, no result callback.
   virtual void RequestPlayerInfo() {}

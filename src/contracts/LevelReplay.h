@@ -91,7 +91,6 @@ class LevelReplay {
   // LoadEventAssets of the replay's content-bundle data.
   virtual void LoadEventAssets() {}
 
-
   // LevelReplayabilityUiManager.CheckLevelReplayabilityPopup: a level-replay screen shows.
   virtual bool CheckLevelReplayabilityPopup() { return false; }
 };

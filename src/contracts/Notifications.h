@@ -42,7 +42,6 @@ class Notifications {
   // record (saved under "AnnouncementPopuData", with a cloud save).
   virtual void ResetAnnouncementProgressData() {}
 
-
   // --- Asked by the city map on each entry ---
   // AnnouncementManager.IsUnlocked, and the bundle outdated
   // (AnnouncementBundleHandler.IsVersionMismatch) or not loaded.

@@ -33,7 +33,6 @@ class Partners {
   virtual bool AddCanvasObjToHudIcon(OnBoardingHudIcon icon) { return false; }
   virtual void RemoveCanvasObjToHudIcon(OnBoardingHudIcon icon) {}
 
-
   // RidoveUIManager.OnBack: the partner wallet took the back key.
   virtual bool WalletOnBack() { return false; }
 };

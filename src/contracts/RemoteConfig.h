@@ -56,7 +56,6 @@ class RemoteConfig {
   // SpecialItemRefillCostDataHandler.LoadData: the remote special-item refill costs.
   virtual void LoadSpecialItemRefillCostData() {}
 
-
   // The welcome-back record (WelcomeBackFirebaseData); none without it.
   struct WelcomeBackData {
     bool killSwitch = false;

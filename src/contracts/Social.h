@@ -156,7 +156,6 @@ class Social {
   // PlayerProfileResourceHandler.LoadData: the avatar catalogue.
   virtual void LoadPlayerProfileData() {}
 
-
   // --- Asked by the city map on each entry and by its back key ---
   // FriendReferFeature.CreateLink and GetGiftData.
   virtual void CreateFriendReferLink() {}

@@ -14,7 +14,6 @@ class ZuzePopup {
   // True when the view took the back key.
   virtual bool OnBack() { return false; }
 
-
   // ZuzePopupManager.CheckAndEnableZuzePopup: queues the popup when due.
   virtual void CheckAndEnableZuzePopup() {}
 };

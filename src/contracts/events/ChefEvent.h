@@ -84,7 +84,6 @@ class ChefEvent {
   virtual void IncreaseTicketsForLevelsCleared(int tickets) {}
   virtual void ShowNormalLevelTicketPopUp() {}
 
-
   // --- Asked by the city map on each entry and by its back key ---
   // The event's popup is shown (its screen handler's object).
   virtual bool IsPopUpShown(ChefEventPopUp /*popup*/) { return false; }

@@ -180,7 +180,6 @@ class Festival {
   virtual void TrackBoosterSourced(int boosterCount, int levelNum, int phaseNum, bool isGolenKeyHolder,
                                    const std::string& boosterName, const std::string& playerType) {}
 
-
   // --- Asked by the city map when the popup state changes ---
   // RvfManager.IsRVFEnabled, IsEventEnded, HasUnclaimedRewards, ShouldGoldenRewardAutoPopup.
   virtual bool IsRVFEnabled() { return false; }

@@ -19,7 +19,6 @@ class PartyBus {
   // (Global::currentPartyBusConfigVersionOnServer).
   virtual void ReadStoredPartyBusSheet() {}
 
-
   // SessionHandler.CheckPartyBusConfigSheet: the online check of the sheet.
   virtual engine::Routine CheckPartyBusConfigSheet() { co_return; }
 };

@@ -29,7 +29,6 @@ class PelbinEvent : public ChefEvent {
   // The event is on for this player (its tooltips on the level map).
   virtual bool IsPelbinEventActivatedForplayer() { return false; }
 
-
   // The event cookbook popup (CookBookHandler.instance._goCookbookPopup) and its close.
   virtual bool IsCookbookPopupShown() { return false; }
   virtual void OnDisableCookbook() {}

@@ -10,7 +10,7 @@
 namespace engine {
 class GameObject;
 class Sprite;
-}
+}  // namespace engine
 
 namespace contracts {
 
@@ -44,7 +44,6 @@ class SeasonalEvent {
   // SeasonalEventRewardPopup is shown; the next button claims it instead of leaving.
   virtual bool IsSeasonalEventRewardPopupShown() { return false; }
   virtual void ClaimSeasonalReward() {}
-
 
   // --- Asked by the city map on each entry and by its back key ---
   // SeasonalEventManager.isEventEnded and ShowOfferEndedFunction.

@@ -48,7 +48,6 @@ class TowerEvent {
   // ZadudUvAruziraDependency.Initialize.
   virtual void InitializeDependencies() {}
 
-
   // ZadudUvAruziraUiManager.CheckZadudUvAruziraPopup: a reward-tower screen shows.
   virtual bool CheckZadudUvAruziraPopup() { return false; }
 };

@@ -32,7 +32,6 @@ class VoredEvent {
   // VoredEventDependencies.Initialize.
   virtual void InitializeDependencies() {}
 
-
   // --- Asked by the city map on each entry ---
   // VoredEventManager.StartProcess and CheckForEventPopup.
   virtual void StartProcess() {}

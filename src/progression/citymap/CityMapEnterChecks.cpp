@@ -9,28 +9,28 @@
 #include <string>
 
 #include "app/mainmenu/MainMenuState.h"
-#include "app/settings/SettingScript.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
+#include "app/settings/SettingScript.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/DailyReward.h"
+#include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/Notifications.h"
 #include "contracts/Offers.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/Social.h"
-#include "contracts/ZuzePopup.h"
-#include "contracts/events/Festival.h"
-#include "contracts/events/RaceEvent.h"
-#include "contracts/events/StreakEvent.h"
-#include "contracts/Notifications.h"
 #include "contracts/Store.h"
-#include "contracts/DailyReward.h"
-#include "contracts/Leagues.h"
+#include "contracts/ZuzePopup.h"
 #include "contracts/events/Carnival.h"
+#include "contracts/events/Festival.h"
 #include "contracts/events/PartyBus.h"
 #include "contracts/events/PelbinEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/StreakEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -430,7 +430,8 @@ void CitySelectionState::ShowVenue() {
   SetShown(partyBus_MainObject.get(), !casino);
   SetShown(casino_MainObject.get(), casino);
   if (!casino) return;
-  const bool open = PlayerExperience::PL() >= Global::unlockCasinoExperienceLevel && Global::isCruiseRoyaleOnBoardingDone();
+  const bool open =
+      PlayerExperience::PL() >= Global::unlockCasinoExperienceLevel && Global::isCruiseRoyaleOnBoardingDone();
   SetShown(casinoPlayButton.get(), open);
   SetShown(casinoLockButton.get(), !open);
   contracts::Offers& offers = contracts::Get<contracts::Offers>();

@@ -11,27 +11,27 @@
 #include <utility>
 
 #include "app/mainmenu/MainMenuState.h"
-#include "app/settings/SettingScript.h"
 #include "app/popups/PopUpManager.h"
+#include "app/settings/SettingScript.h"
+#include "content/bundles/Game.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
-#include "contracts/Leagues.h"
 #include "contracts/CloudSave.h"
 #include "contracts/DailyReward.h"
+#include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
+#include "contracts/Partners.h"
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Carnival.h"
-#include "contracts/Partners.h"
-#include "contracts/events/TowerEvent.h"
 #include "contracts/events/PelbinEvent.h"
-#include "contracts/events/SuperChef.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
-#include "content/bundles/Game.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
 #include "engine/core/Log.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
@@ -214,9 +214,15 @@ bool CitySelectionState::IsAnyPopUpActive() {
   if (ShownSelf(freshUserGemRewardPopup.get()) || ShownSelf(dataLossRewardPopUp.get())) return false;
   if (MainMenuState* menu = MainMenuState::instance(); menu && ShownSelf(menu->notificationPopUp.get())) return false;
   if (ShownSelf(welcomeBackRewardPopUp.get())) return false;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  if (ShownSelf(seasonal.EventEndPopUp()) || ShownSelf(seasonal.seasonalEventAnnouncementPopUp1())) return false;
   if (contracts::Get<contracts::Offers>().IsLTDPopupShown()) return false;
   if (contracts::Get<contracts::Offers>().IsStarterPackShown()) return false;
   if (ShownSelf(allLevelsCompletedPopUp.get()) || ShownSelf(newAllLevelsCompletedPopup.get())) return false;
+  contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
+  for (GameObject* screen :
+       {stars.infoScreen(), stars.eventEndScreen(), stars.starCollectScreen(), stars.rewardScreen()})
+    if (ShownSelf(screen)) return false;
   return true;
 }
 
@@ -285,7 +291,10 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
                             contracts::Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup();
         return theirs ? BackResult::Passed : BackResult::NotMine;
       },
-      [&] { return contracts::Get<contracts::Leagues>().ClaimShownLeagueResult() ? BackResult::Consumed : BackResult::NotMine; },
+      [&] {
+        return contracts::Get<contracts::Leagues>().ClaimShownLeagueResult() ? BackResult::Consumed
+                                                                             : BackResult::NotMine;
+      },
       // The early-unlock popup, its confirmation and its congratulation.
       [&] {
         if (!ShownSelf(earlyUnlock.earlyUnlock_UI.get())) return BackResult::NotMine;
@@ -474,8 +483,9 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
 }
 
 bool CitySelectionState::CloseChefEventPopupOnBack(bool superChef) {
-  contracts::ChefEvent& event = superChef ? static_cast<contracts::ChefEvent&>(contracts::Get<contracts::SuperChef>())
-                                          : static_cast<contracts::ChefEvent&>(contracts::Get<contracts::PelbinEvent>());
+  contracts::ChefEvent& event = superChef
+                                    ? static_cast<contracts::ChefEvent&>(contracts::Get<contracts::SuperChef>())
+                                    : static_cast<contracts::ChefEvent&>(contracts::Get<contracts::PelbinEvent>());
   using Popup = contracts::ChefEventPopUp;
   auto shown = [&](Popup p) { return event.IsPopUpShown(p); };
   std::optional<Popup> close;
@@ -510,8 +520,9 @@ void CitySelectionState::CancelDownloadAndRefundTickets(bool superChef) {
   back = true;
   StopCityDownload();
 
-  contracts::ChefEvent& event = superChef ? static_cast<contracts::ChefEvent&>(contracts::Get<contracts::SuperChef>())
-                                          : static_cast<contracts::ChefEvent&>(contracts::Get<contracts::PelbinEvent>());
+  contracts::ChefEvent& event = superChef
+                                    ? static_cast<contracts::ChefEvent&>(contracts::Get<contracts::SuperChef>())
+                                    : static_cast<contracts::ChefEvent&>(contracts::Get<contracts::PelbinEvent>());
   event.set_tapped(false);
   // The level was not played: the tickets its start took go back.
   const int mode = event.modeType();

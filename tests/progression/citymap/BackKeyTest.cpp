@@ -263,7 +263,9 @@ auto Open(std::initializer_list<const char*> what) {
 auto ShowObject(const char* name) {
   return [name = std::string(name)](Board& b, CitySelectionState&) { b.Show(name); };
 }
-std::string ChefName(const char* prefix, Popup p) { return std::string(prefix) + " " + std::to_string(static_cast<int>(p)); }
+std::string ChefName(const char* prefix, Popup p) {
+  return std::string(prefix) + " " + std::to_string(static_cast<int>(p));
+}
 auto OpenChef(const char* prefix, std::initializer_list<Popup> popups) {
   std::vector<std::string> names;
   for (Popup p : popups) names.push_back(ChefName(prefix, p));
@@ -296,12 +298,13 @@ INSTANTIATE_TEST_SUITE_P(
         BackRow{"C13_MainAlone", OpenChef("chef", {Popup::Main}), ChefName("chef", Popup::Main), false},
         BackRow{"C13_LevelStartOverMain", OpenChef("chef", {Popup::Main, Popup::LevelStart}),
                 ChefName("chef", Popup::LevelStart), false},
-        BackRow{"C13_TicketBuyingOverLevelStart", OpenChef("chef", {Popup::Main, Popup::LevelStart, Popup::TicketBuying}),
+        BackRow{"C13_TicketBuyingOverLevelStart",
+                OpenChef("chef", {Popup::Main, Popup::LevelStart, Popup::TicketBuying}),
                 ChefName("chef", Popup::TicketBuying), false},
         BackRow{"C13_InfoOverMain", OpenChef("chef", {Popup::Main, Popup::Info}), ChefName("chef", Popup::Info), false},
         BackRow{"C13_End", OpenChef("chef", {Popup::End}), ChefName("chef", Popup::End), false},
-        BackRow{"C13_ExtraLife", OpenChef("chef", {Popup::ExtraLifePurchase}), ChefName("chef", Popup::ExtraLifePurchase),
-                false},
+        BackRow{"C13_ExtraLife", OpenChef("chef", {Popup::ExtraLifePurchase}),
+                ChefName("chef", Popup::ExtraLifePurchase), false},
         BackRow{"C14_SuperChefLevelStart", OpenChef("super", {Popup::LevelStart}), ChefName("super", Popup::LevelStart),
                 false},
         BackRow{"C15_LimitedDeal", Open({"limited deal"}), "limited deal", false},

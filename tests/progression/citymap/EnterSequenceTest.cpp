@@ -505,9 +505,8 @@ TEST_F(EnterSequenceTest, AReturningPayerGetsTheLoginRewardOnceAndTheOncePerRunS
   log.calls.clear();
   host->changeState(StateID::CitySelectionState, true);
   Calls again = expected;
-  for (const char* once :
-       {"currency sourced", "game services login", "league player info", "league set-up", "day launch", "first launch",
-        "party bus sheet"})
+  for (const char* once : {"currency sourced", "game services login", "league player info", "league set-up",
+                           "day launch", "first launch", "party bus sheet"})
     Remove(again, once);
   EXPECT_EQ(log.calls, again);
   EXPECT_EQ(GameManagerWallet::TG(), 15);
@@ -521,7 +520,8 @@ TEST_F(EnterSequenceTest, OfflineTheServerDownloadsAreSkippedAndADayZeroPlayerGe
   Calls expected = NewPlayerOrder();
   Remove(expected, "party bus sheet");
   Remove(expected, "server control");
-  Replace(expected, "daily reward", {"welcome onboarding", "cruise royale onboarding", "daily offer popup", "pitch timer"});
+  Replace(expected, "daily reward",
+          {"welcome onboarding", "cruise royale onboarding", "daily offer popup", "pitch timer"});
   EXPECT_EQ(log.calls, expected);
   EXPECT_FALSE(map->IsInvoking("ShowQuestUIOnRefresh")) << "the quest panel waits for a connection";
 }
