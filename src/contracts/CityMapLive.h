@@ -77,6 +77,8 @@ class CityMapLive {
   // The carnival's reward popup claimed by the back key, and its challenge-over close.
   virtual void ClickOnChallengeRewardPopUp() {}
   virtual void closeChallengeOverPopUp() {}
+  // The party bus's converter timer ran out: the map's banner (CheckForConverterTimerEnd).
+  virtual void CheckForConverterTimerEnd() {}
 };
 
 }  // namespace contracts

@@ -136,7 +136,8 @@ void CitySelectionState::OnClickClaimWelcomeBackReward() {
 void CitySelectionState::OnPopupStateChanged() {
   contracts::Festival& festival = contracts::Get<contracts::Festival>();
   if (!festival.IsRVFEnabled()) {
-    engine::Log::Error("RVF: Feature is disabled");
+    // A festival switched off (or not in the game) is a normal state of the map, not a fault.
+    engine::Log::Info("RVF: Feature is disabled");
     return;
   }
   CheckForUnclaimedRewards();

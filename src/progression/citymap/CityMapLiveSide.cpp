@@ -575,6 +575,13 @@ class CityMapLiveSide final : public contracts::CityMapLive {
     if (auto* m = map_.get()) m->PurchaseSuccesfullUnlockBrazilStreet();
   }
 
+  void EnableCustomerSupportPopup() override {
+    if (auto* m = map_.get()) m->EnableCustomerSupportPopup();
+  }
+  void CheckForConverterTimerEnd() override {
+    if (auto* m = map_.get()) m->CheckForConverterTimerEnd();
+  }
+
   void OnClickCloseCruiseRoyale() override {
     if (auto* m = map_.get()) m->OnClickCloseCruiseRoyale();
   }

@@ -372,6 +372,18 @@ TEST_F(BackKeyTest, TheSettingsScreenClosesBeforeTheExitArms) {
   EXPECT_EQ(map->exitValue, 1);
 }
 
+TEST_F(BackKeyTest, TheMapIsNotClearWhileASeasonalOrStarEventScreenShows) {
+  EXPECT_TRUE(map->IsAnyPopUpActive());
+  for (const char* screen :
+       {"seasonal end", "seasonal announcement", "star info", "star end", "star main", "star reward"}) {
+    SCOPED_TRACE(screen);
+    board.Show(screen);
+    EXPECT_FALSE(map->IsAnyPopUpActive());
+    board.Object(screen)->SetActive(false);
+    EXPECT_TRUE(map->IsAnyPopUpActive());
+  }
+}
+
 // --- Cancelling a street download from a chef event's level-start popup -----------------------------------
 
 struct RefundRow {

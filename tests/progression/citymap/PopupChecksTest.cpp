@@ -12,6 +12,8 @@
 
 #include "CityMapTestSupport.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
@@ -154,12 +156,28 @@ TEST_P(LaunchReportTest, TheDayReportGoesForTheFirstThreeDaysAndTheFirstLaunchOn
   EXPECT_EQ(analytics->firebase, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, LaunchReportTest,
-    ::testing::Values(LaunchRow{"DayZero", 0, {contracts::AnalyticsEventName::d0_app_launch}},
-                      LaunchRow{"DayTwo", 2, {contracts::AnalyticsEventName::d2_app_launch}},
-                      LaunchRow{"DayThreeSendsNoDayReport", 3, {}}),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, LaunchReportTest,
+                         ::testing::Values(LaunchRow{"DayZero", 0, {contracts::AnalyticsEventName::d0_app_launch}},
+                                           LaunchRow{"DayTwo", 2, {contracts::AnalyticsEventName::d2_app_launch}},
+                                           LaunchRow{"DayThreeSendsNoDayReport", 3, {}}),
+                         [](const auto& row) { return row.param.name; });
+
+// --- Customer support ---------------------------------------------------------------------------------------------
+
+TEST_F(PopupChecksTest, TheQueuesCustomerSupportStepOpensTheMapsPopupAndItsCloseClearsTheQueueFlag) {
+  BuildAndEnter();
+  map->customerSupportPopup = PopupUnder("CustomerSupport");
+  PopUpManager::set_IsCustomerSupportEnabledForUser(true);
+  auto* queueLink = engine::FindCurrentService<CitySelectionStatePopupLink>();
+  ASSERT_NE(queueLink, nullptr);
+  queueLink->EnableCustomerSupportPopup();
+  EXPECT_TRUE(Shown(map->customerSupportPopup));
+  EXPECT_FALSE(Shown(mapCanvas));
+  map->DisableCustomerSupportPopup();
+  EXPECT_FALSE(Shown(map->customerSupportPopup));
+  EXPECT_TRUE(Shown(mapCanvas));
+  EXPECT_FALSE(PopUpManager::IsCustomerSupportEnabledForUser());
+}
 
 // --- Fresh user and data loss -----------------------------------------------------------------------------------
 
@@ -247,8 +265,9 @@ TEST_F(PopupChecksTest, ThePartyBusBannerShowsOnceWhenTheConverterIsDoneAndNever
   map->CheckForConverterTimerEnd();
   EXPECT_FALSE(map->partyBusBanner->activeSelf()) << "the casino has the bus's place";
 
+  // The converter's timer reaches the map through the map's contract.
   Global::set_TRV_Feature_Enabled(0);
-  map->CheckForConverterTimerEnd();
+  contracts::Get<contracts::CityMapLive>().CheckForConverterTimerEnd();
   EXPECT_TRUE(map->partyBusBanner->activeSelf());
   EXPECT_EQ(map->partyBusRewardCameRefTruckImg->sprite(), map->cityMapTruckSprite[1]);
   EXPECT_TRUE(converter->timer->seenBanner);
@@ -321,7 +340,7 @@ TEST_F(PopupChecksTest, TheFestivalsRewardsAreQueuedWhileItIsOnAndAPopupStateCha
   Install<contracts::Festival>(festival);
   engine::LogCapture log;
   BuildAndEnter();
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "RVF: Feature is disabled"));
+  EXPECT_TRUE(log.Contains("RVF: Feature is disabled"));
   EXPECT_FALSE(PopUpManager::IsRvfUnclaimedRewardEnabledForUser());
 
   festival->enabled = true;
