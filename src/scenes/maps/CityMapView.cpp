@@ -433,9 +433,9 @@ void BuildEarlyUnlock(CityMapView& v, Transform* mapRoot, Transform* root) {
 void BuildPartyBusBanner(CityMapView& v, Transform* map) {
   ui::Image* banner = Panel("PartyBusBanner", map, {520, 120}, {0, 250}, palette::kPanel);
   v.partyBusBanner = banner->gameObject();
-  for (int level = 0; level < kPartyBusTruckPictures; ++level)
-    v.truckSprites.push_back(engine::Sprites::Get(Numbered("PartyBusTruck_", level)));
-  v.partyBusTruck = Picture("Truck", T(banner), Numbered("PartyBusTruck_", 0), {160, 100}, {-160, 0});
+  // One truck picture serves every level of the bus until each level has its own art.
+  for (int level = 0; level < kPartyBusTruckPictures; ++level) v.truckSprites.push_back(engine::Sprites::Get("Truck"));
+  v.partyBusTruck = Picture("Truck", T(banner), "Truck", {160, 100}, {-160, 0});
   LocalisedLabel("Text", T(banner), "rewards", {300, 60}, {80, 0}, Style(30, true));
   v.partyBusBanner->AddComponent<engine::AudioSource>()->set_playOnAwake(false);
   v.partyBusBanner->SetActive(false);
