@@ -276,11 +276,6 @@ class Offers {
   // The restaurant-unlock offer popup (resturantOfferPopUp) and its close.
   virtual bool IsRestaurantOfferPopupShown() { return false; }
   virtual void CloseRestaurantOfferPopup() {}
-  // The Thanksgiving and Cyber Monday offer popups and their closes.
-  virtual bool IsThanksGivingPopUpShown() { return false; }
-  virtual void DisableThanksGivingPopUp() {}
-  virtual bool IsCyberMondayPopUpShown() { return false; }
-  virtual void DisableCyberMondayPopUp() {}
 };
 
 }  // namespace contracts
