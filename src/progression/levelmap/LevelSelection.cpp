@@ -91,6 +91,7 @@ void LevelSelection::ResetForTests() {
   challengeTimeRemaining.clear();
   isQuestShownOnce = false;
   fromLevelResultState = false;
+  carriedLevelTap = {};
 }
 
 void RegisterLevelSelectionMethods() {
@@ -152,11 +153,15 @@ void LevelSelection::OnApplicationFocus(bool focused) {
 }
 
 void LevelSelection::Update() {
-  if (pendingLevelTap_ >= 0 && !MenuSystem::isBackDisabled) {
-    const int level = pendingLevelTap_;
+  if ((pendingLevelTap_ >= 0 || carriedLevelTap.level >= 0) && !MenuSystem::isBackDisabled) {
+    const int level = pendingLevelTap_ >= 0                      ? pendingLevelTap_
+                      : carriedLevelTap.street == Global::cityID ? carriedLevelTap.level
+                                                                 : -1;
     pendingLevelTap_ = -1;
+    carriedLevelTap = {};
     MenuSystem* host = MenuSystem::instance();
-    if (host && host->currentStateID == StateID::LevelSelectionState && !Global::isGamePlayState) SelectLevel(level);
+    if (level >= 0 && host && host->currentStateID == StateID::LevelSelectionState && !Global::isGamePlayState)
+      SelectLevel(level);
   }
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
   // The row may not be scrolled away while the player is asked to tap level 2.
@@ -406,6 +411,8 @@ void LevelSelection::Unsubscribe() {
 
 void LevelSelection::OnExit() {
   const int street = Global::cityID;
+  pendingLevelTap_ = -1;
+  carriedLevelTap = {};
   Unsubscribe();
   contracts::CityMapLive& city = contracts::Get<contracts::CityMapLive>();
   if (EarlyUnlockConcerns(street) && city.ConditionCheck()) SetShown(EarlyUnlockIcon(), false);

@@ -69,6 +69,12 @@
 
 class LevelSelectionServices;
 
+// A level tap the map holds back until its curtain lets taps through (level -1: none).
+struct LevelMapHeldTap {
+  int level = -1;
+  int street = -1;
+};
+
 class LevelSelection : public MenuState {
   TRV_COMPONENT(LevelSelection, "LevelSelection")
 
@@ -121,6 +127,9 @@ class LevelSelection : public MenuState {
   static inline bool isQuestShownOnce = false;
   // The map is being entered straight after a level result.
   static inline bool fromLevelResultState = false;
+  // A level tapped on the map shown under the city map's closing curtain,
+  // carried over the menu scene's load to the new map.
+  static inline LevelMapHeldTap carriedLevelTap;
 
   // The live map: the first one created, else the first found in the loaded
   // scenes (then kept); null without one.
@@ -129,6 +138,8 @@ class LevelSelection : public MenuState {
   // a link already installed keeps its place.
   static void InstallRunLinks();
   static void ResetForTests();
+  // Forgets the live map only, as a new scene's map is found afresh.
+  static void ResetInstanceForTests() { _instance = nullptr; }
 
   // --- Scene fields --------------------------------------------------------------------------
   // index = 0-based level number.
