@@ -9,6 +9,7 @@
 // offers (PitchSystem). Every answer below is the game's while no offer runs:
 // no offer is live or shown, nothing is counted, nothing is kept.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,6 +82,8 @@ class Offers {
   // --- The persistent starter pack (PersistentStarterPackSystem) ---
   virtual void set_shouldShowDailySurfacingPopup(bool value) {}
   virtual void set_checkAfterSixthLevel(bool value) {}
+  // The level map asks it to check its trigger after `delay` seconds.
+  virtual void CheckPersistentOfferTrigger(float delay) {}
   // The saved "ScTotalLevelsPlayed"; nothing is counted without the system.
   virtual int TotalLevelsPlayed() { return 0; }
   virtual void set_TotalLevelsPlayed(int value) {}
@@ -136,6 +139,11 @@ class Offers {
   virtual void MarkAutoPopupShownOnEventStart() {}
   // A new empty RollingOffersProgressionData, saved and synced to the cloud (SaveData(true)).
   virtual void ResetRollingOffersProgressionData() {}
+  // RollingOffersEventManager.StartProcess: starts the event and its timer
+  // when its kill switch is off and the player qualifies.
+  virtual void StartRollingOffersProcess() {}
+  // The rolling offers' view took the back key.
+  virtual bool RollingOffersOnBack() { return false; }
 
   // --- The no-ads offer (NoAdsUIManager and NoAdsManager) ---
   // The no-ads auto-popup view (noAdsAutoPopupObj); null when unset.
@@ -145,6 +153,8 @@ class Offers {
   // The no-ads popups loaded into the level map's scene.
   virtual void PreloadNoAdsPopups() {}
   virtual void set_isAutoPopupShownForSession(bool value) {}
+  // A no-ads popup took the back key.
+  virtual bool NoAdsOnBack() { return false; }
   // A new empty no-ads progression record on NoAdsManager's handler, saved (SaveData(true)).
   virtual void ResetNoAdsProgressionData() {}
 
@@ -163,6 +173,13 @@ class Offers {
   virtual bool isConverterTimerRunning() { return false; }
   // The cool-down routine, which the caller starts on itself.
   virtual engine::Routine RunConverterTimer() { co_return; }
+  // When the bus was sent out and when its conversion ends, as date ticks;
+  // nothing for the empty date.
+  virtual std::optional<std::int64_t> ConverterTimerStaredTime() { return std::nullopt; }
+  virtual std::optional<std::int64_t> ConverterTimerEndTime() { return std::nullopt; }
+  // The banner announcing the arrived reward was seen (saved by the bus).
+  virtual bool SeenBanner() { return false; }
+  virtual void set_SeenBanner(bool value) {}
 
   // --- The holiday offers ---
   // Thanksgiving and Cyber Monday (ThanksGivingEvent). Whether each offer is
@@ -176,6 +193,11 @@ class Offers {
   // its loading cover is contracts::Store::thanksGivingLoadingScreen).
   virtual bool IsThanksgivingPopUpAutoShownOnce() { return false; }
   virtual void DisplayCyberMondayPopUp() {}
+  // The two holiday popups, shown and closed.
+  virtual bool IsThanksGivingPopUpShown() { return false; }
+  virtual void CloseThanksGivingPopUp() {}
+  virtual bool IsCyberMondayPopUpShown() { return false; }
+  virtual void CloseCyberMondayPopUp() {}
   // The Christmas offer's day index (ChristmasOffer.GetOfferDay); -1 while it
   // does not run.
   virtual int GetChristmasOfferDay() { return -1; }

@@ -128,6 +128,8 @@ class Quests {
 
   // --- The quests screen --------------------------------------------------
   virtual bool isUIActive() { return false; }
+  // The quests panel's handler is in the scene (DailyQuestUIHandler.Instance).
+  virtual bool HasQuestPanel() { return false; }
   // Without the screen nothing holds the input back.
   virtual bool isInputEnabled() { return true; }
   virtual bool isDailyQuestAnimationPlaying() { return false; }

@@ -106,6 +106,12 @@ class Social {
   virtual void EnableRewardPopup() {}
   // True when the community popup or its reward view took the back key.
   virtual bool OnBack() { return false; }
+  // The friend-referral reward popup (it pays the referral reward when closed).
+  virtual bool IsFriendReferRewardPopupShown() { return false; }
+  virtual void CloseFriendReferRewardPopup() {}
+  // The player profile's view, and the rate-us popups, took the back key.
+  virtual bool PlayerProfileOnBack() { return false; }
+  virtual bool RateUsOnBack() { return false; }
 
   // --- Rate-us (RateusManager, RateUsFirebaseDataHandler, RateUsNativeManager) -
   // Its rate-us popup or its rate-us reward popup exists and is shown.

@@ -61,6 +61,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -246,6 +247,25 @@ class LevelSelection : public MenuState {
   void ChekForLevelReplayabilityPopups();
   void SetDailyChallengeUI(bool isEligible);
 
+  // --- Interstitials and onboarding prompts (LevelMapPrompts.cpp) -------------------------------
+  bool CanShowInterstitial();
+  void TryShowInterstitalAds();
+  void CheckForLevel2OnBoarding();
+  // A control of the scene; nothing in the game calls it.
+  void InvokeOnBoarding();
+  // The automatic popups and processes of other features, asked on entering.
+  void CheckForStreakEventPopup();
+  void CheckForRollingOfferEventRunning();
+  void HandleRateUsPopUpByLevelFrequency();
+  // The partner daily challenge and the party bus's banner.
+  void CheckForDailyChallengeRunning();
+  void CheckForConverterTimerEnd();
+  // The party bus's banner (with its audio source), the bus picture on it,
+  // and the bus sprites, one per party-bus level.
+  engine::Ref<engine::GameObject> partyBusBanner;
+  engine::Ref<engine::ui::Image> partyBusRewardCameRefTruckImg;
+  std::vector<engine::SpritePtr> cityMapTruckSprite;
+
   // --- Life cycle -------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
@@ -275,6 +295,12 @@ class LevelSelection : public MenuState {
   // Starting.
   void StartLevel(bool fadeMusic, bool closeCurtain);
   void EnableRowScrolling();
+  // Prompts: the decisions on entering; a step shown through the tutorial
+  // (false, with a log line, when its screen is not built); the quests
+  // button during the achievement step.
+  void OnEnterOnBoardingDecisions(int street);
+  bool ShowPrompt(InGameBoardingIDs step);
+  void OnAchievementTutorialButton();
   // Signals.
   void Subscribe();
   void Unsubscribe();
