@@ -263,8 +263,8 @@ void LevelSelection::CheckForConverterTimerEnd() {
   contracts::Offers& bus = contracts::Get<contracts::Offers>();
   const std::optional<std::int64_t> sent = bus.ConverterTimerStaredTime();
   const std::optional<std::int64_t> ends = bus.ConverterTimerEndTime();
-  const bool arrived = sent && ends && *ends < ServerNow().Ticks() && !bus.SeenBanner() &&
-                       Global::TRV_Feature_Enabled() == 0;
+  const bool arrived =
+      sent && ends && *ends < ServerNow().Ticks() && !bus.SeenBanner() && Global::TRV_Feature_Enabled() == 0;
   if (!arrived) {
     SetShown(partyBusBanner.get(), false);
     return;
