@@ -6,6 +6,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -238,6 +240,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   float nextLookAt = 0;     // when the screen is looked at again
   bool releaseDue = false;  // a tap's press went out; its release goes before the next frame
   Vector2 tapPoint;
+  int lessonShown = -1;  // the last lesson step printed between the levels
 
   auto tap = [&](const Tappable& t) {
     tapPoint = t.screen.center();
@@ -288,6 +291,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     nextLookAt = now + options.lookEverySeconds;
 
     const std::vector<Tappable> shown = VisibleTappables();
+    // The lessons of the screens between the levels (the level map's
+    // prompts): "lesson <step>" as each shows, as the Bot does in a level.
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (const InGameBoardingIDs lesson = tutorial.currentBoardingID();
+        static_cast<int>(lesson) != lessonShown && tutorial.IsStepObjectShown(lesson)) {
+      lessonShown = static_cast<int>(lesson);
+      print("lesson " + InGameBoarding::ToString(lesson));
+    }
     // The furthest stop that shows, up to the next required one.
     int found = -1;
     const Tappable* target = nullptr;
@@ -341,6 +352,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
+        print("retap " + again->path);
         tap(*again);
         tappedAt = now;
         continue;

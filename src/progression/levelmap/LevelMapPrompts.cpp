@@ -131,7 +131,9 @@ void LevelSelection::OnEnterOnBoardingDecisions(int street) {
   if (!Global::isWelcomingOnBoardingDone() && street == 0 && ShowPrompt(Step::LevelSelectionTapLevel1))
     CitySelectionState::isPlayButtonClicked = true;
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
-  if (quests.HasQuestPanel() && !quests.isUIActive()) Invoke("CheckForLevel2OnBoarding", kLevel2CheckDelay);
+  // The level-2 prompt waits for a closed quests panel; a game without the
+  // panel has none open, and the prompt does not wait for it.
+  if (!quests.HasQuestPanel() || !quests.isUIActive()) Invoke("CheckForLevel2OnBoarding", kLevel2CheckDelay);
   if (street != 0 && quests.isEligibleForQuest() && !Global::IsQuestActivatedOnBoardingDone())
     ShowPrompt(Step::YouWillGet3QuestsEveryday);
 }
@@ -170,8 +172,12 @@ void LevelSelection::CheckForOnBoarding() {
 }
 
 void LevelSelection::CheckForLevel2OnBoarding() {
+  // The level-2 prompt follows the achievement lesson; where the game has no
+  // achievements screen that lesson never comes, and the prompt does not wait for it.
+  const bool achievementLessonBehind =
+      Global::isAchievementOnBoardingDone() || !contracts::Served<contracts::Achievements>();
   if (!OnBoardingPlaying() && Global::cityID == 0 && !Global::isLetsStartCookingOnBoardingDone() &&
-      levelmap::StarsAt(0) > 0 && levelmap::StarsAt(1) < 1 && Global::isAchievementOnBoardingDone()) {
+      levelmap::StarsAt(0) > 0 && levelmap::StarsAt(1) < 1 && achievementLessonBehind) {
     SetScrollPosition(0);
     if (ShowPrompt(kTapLevel2)) {
       CitySelectionState::isPlayButtonClicked = true;
