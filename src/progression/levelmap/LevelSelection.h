@@ -257,6 +257,9 @@ class LevelSelection : public MenuState {
   void CheckForStreakEventPopup();
   void CheckForRollingOfferEventRunning();
   void HandleRateUsPopUpByLevelFrequency();
+  // A random number from min up to max (excluded) that was not handed out
+  // since the round began (textID); once all were, a new round from 0.
+  int GetRandomNo(int min, int max);
   // The partner daily challenge and the party bus's banner.
   void CheckForDailyChallengeRunning();
   void CheckForConverterTimerEnd();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -382,6 +383,26 @@ TEST_F(PartyBusBannerTest, AConversionStillRunningOrABusNeverSentShowsNoBanner) 
   Enter(0);
   EXPECT_FALSE(banner->activeSelf());
   EXPECT_FALSE(offers->seenBanner);
+}
+
+// --- The non-repeating random number ------------------------------------------------------------------
+
+TEST_F(LevelMapPromptsTest, TheRandomPickHandsOutEachNumberOnceARoundAndAlwaysEnds) {
+  Build();
+  std::vector<int> round;
+  for (int i = 0; i < 3; ++i) round.push_back(map->GetRandomNo(0, 3));
+  std::sort(round.begin(), round.end());
+  EXPECT_EQ(round, (std::vector<int>{0, 1, 2}));
+  const int next = map->GetRandomNo(0, 3);
+  EXPECT_TRUE(next >= 0 && next < 3);
+  EXPECT_EQ(map->textID, std::vector<int>{next}) << "a new round began";
+
+  // Handed out: a number from elsewhere and all of 1 to 2. Drawing again
+  // until a new number came never ended here.
+  map->textID = {7, 1, 2};
+  const int fresh = map->GetRandomNo(1, 3);
+  EXPECT_TRUE(fresh >= 0 && fresh < 3);
+  EXPECT_EQ(map->GetRandomNo(3, 3), 3) << "an empty range gives its start";
 }
 
 }  // namespace
