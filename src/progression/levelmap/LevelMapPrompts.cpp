@@ -172,10 +172,13 @@ void LevelSelection::CheckForOnBoarding() {
 }
 
 void LevelSelection::CheckForLevel2OnBoarding() {
-  // The level-2 prompt follows the achievement lesson; where the game has no
-  // achievements screen that lesson never comes, and the prompt does not wait for it.
+  // The level-2 prompt follows the achievement lesson, which level 1's win
+  // brings. Where the game has no achievements screen that lesson never
+  // comes: the prompt then comes where the lesson would have led to it, on
+  // the way from level 1's result, and a player who comes back later to the
+  // map is not held to level 2.
   const bool achievementLessonBehind =
-      Global::isAchievementOnBoardingDone() || !contracts::Served<contracts::Achievements>();
+      Global::isAchievementOnBoardingDone() || (!contracts::Served<contracts::Achievements>() && enteredFromResult_);
   if (!OnBoardingPlaying() && Global::cityID == 0 && !Global::isLetsStartCookingOnBoardingDone() &&
       levelmap::StarsAt(0) > 0 && levelmap::StarsAt(1) < 1 && achievementLessonBehind) {
     SetScrollPosition(0);

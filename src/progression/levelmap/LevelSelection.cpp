@@ -219,6 +219,7 @@ void LevelSelection::EnterServices(int street) {
     Global::loadTimeNetworkType = bridge ? bridge->GetNetworkType() : std::string("Unknown");
     contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kLoadTimeMeasurementEvent);
   }
+  enteredFromResult_ = fromLevelResultState;
   fromLevelResultState = false;
 
   SetToolTipValue();

@@ -304,6 +304,8 @@ class LevelSelection : public MenuState {
   void OnEnterOnBoardingDecisions(int street);
   bool ShowPrompt(InGameBoardingIDs step);
   void OnAchievementTutorialButton();
+  // This entry came straight from a level's result.
+  bool enteredFromResult_ = false;
   // Signals.
   void Subscribe();
   void Unsubscribe();

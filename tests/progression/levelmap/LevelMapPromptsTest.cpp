@@ -203,6 +203,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level2PromptTest,
                                            Level2Case{"AchievementLessonStillDue", false, false}),
                          [](const ::testing::TestParamInfo<Level2Case>& p) { return std::string(p.param.name); });
 
+// Without an achievements screen the achievement lesson never comes: the
+// level-2 prompt then comes on the way from level 1's result only, and a
+// player coming back to the map from the city map may replay level 1.
+TEST_F(LevelMapPromptsTest, WithoutAnAchievementsScreenTheLevel2PromptComesStraightFromTheResult) {
+  engine().RemoveService<contracts::Achievements>();
+  SaveStars(0, {3});
+  Global::set_isWelcomingOnBoardingDone(true);
+  Build();
+  Enter(0);
+  Step(1, 0.125f);
+  EXPECT_FALSE(Showed(Prompt::LevelSelectionTapLevel2));
+  map->SelectLevel(0);
+  EXPECT_TRUE(Global::isGamePlayState) << "level 1 may be replayed";
+
+  Global::isGamePlayState = false;
+  host->changeState(StateID::MainMenuState, false);
+  LevelSelection::fromLevelResultState = true;
+  Enter(0);
+  Step(1, 0.125f);
+  EXPECT_TRUE(Showed(Prompt::LevelSelectionTapLevel2));
+}
+
 // --- The onboarding chooser ---------------------------------------------------------------------------
 
 TEST_F(LevelMapPromptsTest, TheAchievementPromptComesFirstAndNothingWhileALevelUpIsPending) {
