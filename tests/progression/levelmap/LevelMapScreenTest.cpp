@@ -27,6 +27,7 @@ namespace {
 class LevelMapScreenTest : public LevelMapTest {};
 
 TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTrackOfTheStreet) {
+  auto quests = Provide<contracts::Quests>(std::make_shared<FakeQuests>());
   Build();
   EXPECT_FALSE(map->enabled());
   EXPECT_EQ(StateID::LevelSelectionState, map->stateID);
@@ -39,7 +40,9 @@ TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTr
   EXPECT_TRUE(features->Called("ShowLocationDiscountPopUp 6"));
   EXPECT_FALSE(features->Called("ShowSeasonalTrack"));
   Step(2, 0.125f);
-  EXPECT_TRUE(features->Called("CheckForOnBoarding")) << "asked 0.2 s after entering";
+  // The onboarding check runs 0.2 s after entering; with nothing else due on
+  // the first street it lets the quests panel show its next step.
+  EXPECT_TRUE(quests->Called("ShowOnBoardingForDailyQuest")) << "asked 0.2 s after entering";
 
   host->changeState(StateID::MainMenuState, false);
   EXPECT_FALSE(map->enabled());
@@ -197,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"WhileTheCurtainRuns", [](LevelMapScreenTest&) { MenuSystem::isBackDisabled = true; }, false},
         BackCase{"OnTheFestivalStreet", [](LevelMapScreenTest&) { Global::cityID = 24; }, false},
         BackCase{"APopupOfALaterFeatureTakesIt",
-                 [](LevelMapScreenTest& f) { f.features->takesBack = contracts::LevelMapBackStage::Popups; }, false}),
+                 [](LevelMapScreenTest& f) {
+                   auto offers = f.Provide<contracts::Offers>(std::make_shared<FakeOffers>());
+                   offers->starterPackTakesBack = true;
+                 },
+                 false}),
     [](const ::testing::TestParamInfo<BackCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapScreenTest, TheEscapeKeyReachesTheBackKeyOnlyWhileTheMapIsEntered) {
