@@ -378,10 +378,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // The lessons of the screens between the levels (the level map's
     // prompts): "lesson <step>" as each shows, as the Bot does in a level.
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-    if (const InGameBoardingIDs lesson = tutorial.currentBoardingID();
-        static_cast<int>(lesson) != lessonShown && tutorial.IsStepObjectShown(lesson)) {
-      lessonShown = static_cast<int>(lesson);
-      print("lesson " + InGameBoarding::ToString(lesson));
+    if (const InGameBoardingIDs boarding = tutorial.currentBoardingID();
+        static_cast<int>(boarding) != lessonShown && tutorial.IsStepObjectShown(boarding)) {
+      lessonShown = static_cast<int>(boarding);
+      print("lesson " + InGameBoarding::ToString(boarding));
     }
     // The furthest stop that shows, up to the next required one.
     int found = -1;
