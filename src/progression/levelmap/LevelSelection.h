@@ -65,6 +65,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/levelmap/ItemUnlockBadges.h"
 #include "progression/levelmap/LevelDetails.h"
 
 class LevelSelectionServices;
@@ -220,6 +221,15 @@ class LevelSelection : public MenuState {
   void CheckLevelProgression();
   static void SetScrollPosition(int levelIndex);
   void SetScrollPositionFor14(int levelIndex);
+
+  // --- Item-unlock badges of the normal track ----------------------------------------------------
+  ItemUnlockDetails itemUnlockDetails;
+  // The callout the auto-cooker's badge wears.
+  engine::SpritePtr autoCookerCallOutImg;
+  // Hangs the street's badges on the buttons just collected; the last step of drawing the track.
+  void SetItemUnlockUI(int cityID);
+  // Each slot picture's place and size inside its badge.
+  void SetUnlockImagePosition();
 
   // --- Starting a level ------------------------------------------------------------------------
   void SelectLevel(int levelNo);

@@ -146,6 +146,38 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
   v.GiftBox->SetActive(false);
 }
 
+// --- Item-unlock badges ---------------------------------------------------------------------------
+// As many slots as the longest street list; each a callout with the coming
+// item's picture inside, hung by the map on a level button's top right.
+constexpr int kItemUnlockSlots = 12;
+constexpr Vector2 kItemCalloutSize{64, 64};
+constexpr Vector2 kItemPictureAt{0, 4};
+constexpr Vector2 kItemPictureSize{44, 44};
+
+void BuildItemUnlockBadges(LevelMapView& v) {
+  v.autoCookerCallOutImg = engine::Sprites::Get("ItemUnlock_AutoCookerCallout");
+  for (int k = 0; k < kItemUnlockSlots; ++k) {
+    ui::Image* callout =
+        Picture("ItemUnlock_" + std::to_string(k + 1), T(v.scrollGrid), "ItemUnlock_Callout", kItemCalloutSize);
+    ui::Image* item = Picture("Item", T(callout), "ItemUnlock_Item", kItemPictureSize, kItemPictureAt);
+    v.itemSprites.push_back(item->sprite());
+    callout->gameObject()->SetActive(false);
+    v.itemUnlockParent.push_back(callout->gameObject());
+    v.itemUnlockImage.push_back(item);
+  }
+}
+
+void WireItemUnlockBadges(const LevelMapView& v, LevelSelection& map) {
+  ItemUnlockDetails& d = map.itemUnlockDetails;
+  d = {};
+  d.itemUnlockParent.assign(v.itemUnlockParent.begin(), v.itemUnlockParent.end());
+  d.itemUnlockImage.assign(v.itemUnlockImage.begin(), v.itemUnlockImage.end());
+  d.itemSprites = v.itemSprites;
+  d.itemUnlockImageXYPos.assign(v.itemUnlockImage.size(), kItemPictureAt);
+  d.itemUnlockImageHeightWidth.assign(v.itemUnlockImage.size(), kItemPictureSize);
+  map.autoCookerCallOutImg = v.autoCookerCallOutImg;
+}
+
 void BuildEventTrack(LevelMapView& v, Transform* root) {
   v.levelSelectChallangeScreenParent = Fill("LevelSelectChallangeScreenParent", root)->gameObject();
   ui::RectTransform* screen = Fill("LevelSelectChallangeScreen", T(v.levelSelectChallangeScreenParent));
@@ -180,6 +212,7 @@ LevelMapView BuildLevelMapView() {
   screen->gameObject()->AddComponent<ui::Image>()->set_color(kSky);
   BuildRow(v, T(screen));
   BuildButtons(v, T(screen));
+  BuildItemUnlockBadges(v);
   v.levelSelectScreenParent->SetActive(false);
   BuildEventTrack(v, root);
   return v;
@@ -231,6 +264,7 @@ void WireLevelSelection(const LevelMapView& v, LevelSelection& map) {
   bind(v.cityMapButton, 3);
   bind(v.questsButton, 4);
   bind(v.exteriorUpgradeButton, 5);
+  WireItemUnlockBadges(v, map);
 }
 
 LevelSelection* AddLevelMap(GameObject* hostObject, GameObject* menuHUD) {

@@ -91,6 +91,13 @@ struct LevelMapView {
   engine::GameObject* gems30 = nullptr;
   engine::GameObject* GiftBox = nullptr;
 
+  // The item-unlock badges: callout roots (hidden, parked on the row until
+  // the map hangs them on level buttons) with their item pictures.
+  std::vector<engine::GameObject*> itemUnlockParent;
+  std::vector<engine::ui::Image*> itemUnlockImage;
+  std::vector<engine::SpritePtr> itemSprites;
+  engine::SpritePtr autoCookerCallOutImg;
+
   // The event track's screen under its parent, built hidden, with its
   // carnival countdown, exterior mark and offer button.
   engine::GameObject* levelSelectChallangeScreenParent = nullptr;

@@ -36,7 +36,6 @@ TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTr
   EXPECT_TRUE(Global::IsGameLoadedFromSplash);
   EXPECT_EQ(Global::LatestPlayedCityID(), 0);
   EXPECT_TRUE(features->Called("CheckChallengeCompleted"));
-  EXPECT_TRUE(features->Called("SetItemUnlockUI 0"));
   EXPECT_TRUE(features->Called("ShowLocationDiscountPopUp 6"));
   EXPECT_FALSE(features->Called("ShowChallengeTrack"));
   EXPECT_FALSE(features->Called("ShowSeasonalTrack"));

@@ -156,6 +156,34 @@ TEST_F(LevelMapSceneTest, ThePastaStreetsLevelMapShowsItsStarsItsTruckAndTheNext
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 
+TEST_F(LevelMapSceneTest, TheComingItemsBadgesHangOnTheirLevelsButtons) {
+  ReturningPlayer();
+  UseFonts();
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  const ItemUnlockDetails& badges = map->itemUnlockDetails;
+  ASSERT_GE(badges.itemUnlockParent.size(), 6u);
+  // Seven levels won, the eighth next: the badges of levels 4 and 8 are gone.
+  const int levels[] = {4, 8, 11, 12, 18, 22};
+  for (int k = 0; k < 6; ++k) {
+    engine::GameObject* badge = badges.itemUnlockParent[k].get();
+    const bool due = levels[k] > 8;
+    EXPECT_EQ(Shown(badge), due) << "the badge of level " << levels[k];
+    if (due) {
+      EXPECT_EQ(badge->transform()->parent(), Button(levels[k])->transform()) << "level " << levels[k];
+    }
+  }
+  engine::GameObject* badge = badges.itemUnlockParent[2].get();
+  ASSERT_TRUE(OnScreen(11));
+  const engine::Image shot = Shoot("levelmap_item_badge");
+  const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(badge), nullptr);
+  const int x = static_cast<int>(r.x + r.width * 0.1f), y = 720 - static_cast<int>(r.y + r.height * 0.5f);
+  const engine::Rgba withBadge = shot.at(x, y);
+  badge->SetActive(false);
+  const engine::Image bare = Shoot("levelmap_item_badge_hidden");
+  EXPECT_NE(Key(withBadge), Key(bare.at(x, y))) << "the badge is drawn over its button";
+}
+
 TEST_F(LevelMapSceneTest, TappingTheNextLevelLeadsThroughTheCurtainIntoTheStreetsScene) {
   ReturningPlayer();
   ASSERT_NE(OpenPastaStreetLevelMap(), nullptr);
