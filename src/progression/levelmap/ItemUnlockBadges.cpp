@@ -207,10 +207,14 @@ void BadgePictures::Prepare(int street) {
         bool turned;
         Vector3 euler;
       };
-      const std::map<int, Fit> fits = {{0, {1.12f, true, {0, 0, -15.026f}}}, {1, {1.08f, true, {0, 0, 4.629f}}},
-                                       {2, {1.26f, true, {0, 0, 10}}},        {3, {1.28f, true, {0, 0, -2}}},
-                                       {4, {1.08f, true, {0, 0, -4.629f}}},   {5, {1.15f, true, {0, 0, -32}}},
-                                       {6, {1.15f, false, {}}},               {7, {1.16f, false, {}}}};
+      const std::map<int, Fit> fits = {{0, {1.12f, true, {0, 0, -15.026f}}},
+                                       {1, {1.08f, true, {0, 0, 4.629f}}},
+                                       {2, {1.26f, true, {0, 0, 10}}},
+                                       {3, {1.28f, true, {0, 0, -2}}},
+                                       {4, {1.08f, true, {0, 0, -4.629f}}},
+                                       {5, {1.15f, true, {0, 0, -32}}},
+                                       {6, {1.15f, false, {}}},
+                                       {7, {1.16f, false, {}}}};
       for (int k = 0; k < Names(); ++k) {
         Load(k);
         if (auto it = fits.find(k); it != fits.end()) {
@@ -227,10 +231,11 @@ void BadgePictures::Prepare(int street) {
         Vector3 euler;
       };
       auto same = [](float s) { return Vector3{s, s, s}; };
-      const std::map<int, Fit> fits = {{1, {same(1.1f), true, {0, 0, -14}}},   {2, {same(1.2f), false, {}}},
-                                       {3, {same(1.4f), true, {0, 0, -13}}},   {4, {same(1.12f), true, {0, 0, -13}}},
-                                       {5, {same(1.18f), true, {0, 0, 0}}},    {6, {same(0.92f), true, {0, 0, 0}}},
-                                       {7, {same(1.15f), true, {0, 0, 0}}},    {8, {{-1.12f, 1.15f, 1}, true, {20, -38, -1.2f}}}};
+      const std::map<int, Fit> fits = {
+          {1, {same(1.1f), true, {0, 0, -14}}}, {2, {same(1.2f), false, {}}},
+          {3, {same(1.4f), true, {0, 0, -13}}}, {4, {same(1.12f), true, {0, 0, -13}}},
+          {5, {same(1.18f), true, {0, 0, 0}}},  {6, {same(0.92f), true, {0, 0, 0}}},
+          {7, {same(1.15f), true, {0, 0, 0}}},  {8, {{-1.12f, 1.15f, 1}, true, {20, -38, -1.2f}}}};
       for (int k = 0; k < Names(); ++k) {
         Load(k);
         if (auto it = fits.find(k); it != fits.end()) {
@@ -263,8 +268,8 @@ void LevelSelection::SetItemUnlockUI(int cityID) {
     GameObject* root = At(d.itemUnlockParent, k);
     if (!root) continue;
     const int level = row.levels[k];
-    GameObject* button = level >= 1 && level <= static_cast<int>(levelButtons.size()) ? levelButtons[level - 1].get()
-                                                                                      : nullptr;
+    GameObject* button =
+        level >= 1 && level <= static_cast<int>(levelButtons.size()) ? levelButtons[level - 1].get() : nullptr;
     if (!button || !levelmap::ItemBadgeShows(cityID, k, finished)) {
       root->SetActive(false);
       continue;

@@ -102,6 +102,8 @@ void RegisterLevelSelectionMethods() {
   MethodRegistry::Register<LevelSelection>("OnTap30LevelToolTip", &LevelSelection::OnTap30LevelToolTip);
   MethodRegistry::Register<LevelSelection>("ResetSomeDatas", &LevelSelection::ResetSomeDatas);
   MethodRegistry::Register<LevelSelection>("CheckLevelProgression", &LevelSelection::CheckLevelProgression);
+  MethodRegistry::Register<LevelSelection>("ClaimSeasonalReward", &LevelSelection::ClaimSeasonalReward);
+  MethodRegistry::Register<LevelSelection>("DisableSeasonalRewardPopup", &LevelSelection::DisableSeasonalRewardPopup);
 }
 
 // --- Life cycle -----------------------------------------------------------------------------------
@@ -245,7 +247,7 @@ void LevelSelection::WriteEarlyUnlockPrices() {
 void LevelSelection::ShowTrack(int street) {
   switch (levelmap::ShownTrack(street)) {
     case levelmap::LevelTrack::Seasonal:
-      Live().ShowSeasonalTrack();
+      ShowSeasonalTrack();
       return;
     case levelmap::LevelTrack::Carnival:
       Live().ShowChallengeTrack();

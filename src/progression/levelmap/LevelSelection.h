@@ -67,6 +67,7 @@
 #include "engine/ui/Text.h"
 #include "progression/levelmap/ItemUnlockBadges.h"
 #include "progression/levelmap/LevelDetails.h"
+#include "progression/levelmap/SeasonalTrack.h"
 
 class LevelSelectionServices;
 
@@ -230,6 +231,40 @@ class LevelSelection : public MenuState {
   void SetItemUnlockUI(int cityID);
   // Each slot picture's place and size inside its badge.
   void SetUnlockImagePosition();
+
+  // --- The event track's shared parts (the carnival track draws on them too) ---------------------
+  // The event track's buttons carry this tag; the scene search returns them in level order.
+  static constexpr const char* kChallengeLevelButtonTag = "Challange Level Button City 1";
+  engine::Ref<engine::ParticleSystem> challengeCompletedParticle;
+  engine::Ref<engine::GameObject> productObject;
+  // The event track's content, scrolled to one of challangeScrollXPos.
+  engine::Ref<engine::ui::RectTransform> challangeScrollGrid;
+  void SetScrollPositionForChallangeLevel(int levelID);
+
+  // --- The seasonal event track ----------------------------------------------------------------
+  LevelButtonSpriteForEvent levelButtonSpriteForEvent;
+  std::vector<LevelImageForChangeColorForEvent> levelImageForChangeColorForEvent;
+  // The candy marker of an unwon and of a won level.
+  engine::SpritePtr SeasonalEventCandyGrey;
+  std::string SeasonalEventCandyGreyName;
+  engine::SpritePtr SeasonalEventCandyCol;
+  std::string SeasonalEventCandyColName;
+  // The map's lights while the seasonal track shows.
+  engine::AnimatorControllerPtr seasonalEventAnimator;
+  engine::Ref<engine::GameObject> SeasonalEventRewardPopup;
+  engine::Ref<engine::ui::Text> seasonalEventRewardCoinText;
+  engine::Ref<engine::ui::Text> seasonalEventRewardGemText;
+  // On entering while the seasonal event is chosen: lights, colours, the saved
+  // stars and truck, the screen, the drawing and the fireworks when due.
+  void ShowSeasonalTrack();
+  void ChangeBgColorForSeasonalEvent();
+  void CheckSeasonalEventLevelProgression();
+  engine::Routine SeasonalEventTruckTeleportEffect();
+  engine::Routine EnableSeasonalEventCompletedParticle();
+  void CallSeasonalEventParticleCoroutine();
+  void EnableSeasonalEventRewardPopup();
+  void ClaimSeasonalReward();
+  void DisableSeasonalRewardPopup();
 
   // --- Starting a level ------------------------------------------------------------------------
   void SelectLevel(int levelNo);

@@ -178,11 +178,117 @@ void WireItemUnlockBadges(const LevelMapView& v, LevelSelection& map) {
   map.autoCookerCallOutImg = v.autoCookerCallOutImg;
 }
 
+// --- The event track's row and the seasonal event's pieces --------------------------------------
+constexpr int kEventLevels = 15;
+constexpr float kEventRowWidth = 2 * kLevelRowMargin + (kEventLevels - 1) * kLevelPlaceStep + kLevelPlaceWidth;
+constexpr engine::Color kSeasonalTint{0.86f, 0.42f, 0.58f, 1};
+
+LevelPlaceView MakeEventPlace(Transform* row, int i, const LevelMapView& v) {
+  LevelPlaceView p;
+  const float y = (i % 2 == 0) ? 12.0f : -12.0f;
+  ui::RectTransform* place = Node("ChallengeLevel_" + std::to_string(i + 1), row, {kLevelPlaceWidth, kRowHeight - 20},
+                                  {kLevelRowMargin + i * kLevelPlaceStep, y}, {0, 0.5f});
+  p.place = place->gameObject();
+  Transform* at = T(place);
+  ui::Image* face = Picture("Button", at, "LevelButton_Closed", kButtonSize, {0, 10});
+  face->set_sprite(v.disabledButtonSprite);
+  p.button = face->gameObject();
+  p.buttonImage = face;
+  p.button->set_tag(LevelSelection::kChallengeLevelButtonTag);
+  p.button->AddComponent<SelectLevel>();
+  LabelStyle number;
+  number.fontSize = 40;
+  number.style = ui::FontStyle::Bold;
+  p.number = Label("Number", T(Badge("Badge", T(face), {64, 48})), {64, 48}, {}, number, std::to_string(i + 1));
+  // The holder's first child is the level's star, its second the candy marker.
+  ui::RectTransform* holder = Node("Stars", at, {132, 48}, {0, -78});
+  p.disabledStars = holder->gameObject();
+  GameObject* star = Picture("Star", T(holder), "Star_Won", {38, 38}, {-24, 0})->gameObject();
+  star->SetActive(false);
+  p.starsAchieved.push_back(star);
+  Picture("Candy", T(holder), "Seasonal_CandyGrey", {44, 44}, {0, 0});
+  ui::Image* truck = Picture("Truck", at, "LevelMap_Truck", kTruckSize, {0, 118});
+  truck->set_sprite(v.truckSprite);
+  Picture(LevelSelection::kBalloonChildName, T(truck), "LevelMap_Truck", kTruckSize)->set_sprite(v.truckSprite);
+  p.truckObj = truck->gameObject();
+  p.truckButton = truck->gameObject()->AddComponent<ui::Button>();
+  p.truckButton->set_targetGraphic(truck);
+  p.truckObj->SetActive(false);
+  return p;
+}
+
+void BuildEventTrackRow(LevelMapView& v, Transform* screen) {
+  ui::Image* view = Panel("ChallengeRow", screen, {1280, kRowHeight}, {0, -30}, kRoad);
+  view->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* content = Node("ChallengeContent", T(view), {kEventRowWidth, kRowHeight}, {727, 0});
+  Panel("RoadLine", T(content), {kEventRowWidth, 8}, {0, -150}, kRoadLine);
+  v.challangeScrollGrid = content;
+  for (int i = 0; i < kEventLevels; ++i) v.challengeLevels.push_back(MakeEventPlace(T(content), i, v));
+  v.seasonalTruckSprite = engine::Sprites::Get("LevelMap_SeasonalTruck");
+
+  GameObject* fireworksParent = Fill("ChallengeCompletedParticleParent", screen)->gameObject();
+  ui::RectTransform* fireworks = Node("ChallengeCompletedParticle", T(fireworksParent), {600, 400});
+  Picture("Burst", T(fireworks), "LevelMap_Fireworks", {600, 400});
+  v.challengeCompletedParticle = fireworks->gameObject()->AddComponent<engine::ParticleSystem>();
+  v.challengeCompletedParticle->main().loop = false;
+  v.challengeCompletedParticle->main().playOnAwake = false;
+  v.challengeCompletedParticle->emission().enabled = false;
+  fireworksParent->SetActive(false);
+
+  GameObject* popupParent = Fill("SeasonalEventRewardPopupParent", screen)->gameObject();
+  Popup popup = MakePopup("SeasonalEventRewardPopup", T(popupParent), {520, 360});
+  auto* canvas = popup.root->AddComponent<ui::Canvas>();
+  canvas->set_overrideSorting(true);
+  LabelStyle title;
+  title.fontSize = 34;
+  title.style = ui::FontStyle::Bold;
+  LocalisedLabel("Title", T(popup.panel), "rewards", {480, 60}, {0, 130}, title);
+  LabelStyle amount;
+  amount.fontSize = 36;
+  Picture("Coin", T(popup.panel), "Icon_Coin", {64, 64}, {-150, 30});
+  v.seasonalEventRewardCoinText = Label("Coins", T(popup.panel), {200, 60}, {-40, 30}, amount);
+  Picture("Gem", T(popup.panel), "Icon_Gem", {64, 64}, {-150, -50});
+  v.seasonalEventRewardGemText = Label("Gems", T(popup.panel), {200, 60}, {-40, -50}, amount);
+  v.seasonalEventClaimButton =
+      TextButton("ClaimButton", T(popup.panel), "claim", {220, 70}, {0, -130}, palette::kGreen);
+  v.SeasonalEventRewardPopup = popup.root;
+  popupParent->SetActive(false);
+}
+
+void WireEventTrack(const LevelMapView& v, LevelSelection& map) {
+  map.challangeScrollGrid = v.challangeScrollGrid;
+  map.challengeCompletedParticle = v.challengeCompletedParticle;
+  map.SeasonalEventRewardPopup = v.SeasonalEventRewardPopup;
+  map.seasonalEventRewardCoinText = v.seasonalEventRewardCoinText;
+  map.seasonalEventRewardGemText = v.seasonalEventRewardGemText;
+  map.levelButtonSpriteForEvent = {v.disabledButtonSprite, "SeasonalLevelButton_Closed",
+                                   v.enabledButtonSprite,  "SeasonalLevelButton_Cleared",
+                                   v.unlockedButtonSprite, "SeasonalLevelButton_Open"};
+  map.SeasonalEventCandyGreyName = "Seasonal_CandyGrey";
+  map.SeasonalEventCandyColName = "Seasonal_CandyCol";
+  map.levelImageForChangeColorForEvent = {{v.eventTrackBackground, kSeasonalTint}};
+  map.challengeLevelDetails.clear();
+  for (const LevelPlaceView& p : v.challengeLevels) {
+    LevelDetails details;
+    details.disabledStars = p.disabledStars;
+    details.truckObj = p.truckObj;
+    details.starsAchieved.assign(p.starsAchieved.begin(), p.starsAchieved.end());
+    details.truckImage = {v.truckSprite};
+    details.SeasonaltruckImage = {v.seasonalTruckSprite};
+    map.challengeLevelDetails.push_back(std::move(details));
+    if (p.truckButton) p.truckButton->onClick.AddPersistentListener(&map, &LevelSelection::OnClickTruck);
+  }
+  if (v.seasonalEventClaimButton)
+    v.seasonalEventClaimButton->onClick.AddPersistentListener(&map, &LevelSelection::ClaimSeasonalReward);
+}
+
 void BuildEventTrack(LevelMapView& v, Transform* root) {
   v.levelSelectChallangeScreenParent = Fill("LevelSelectChallangeScreenParent", root)->gameObject();
   ui::RectTransform* screen = Fill("LevelSelectChallangeScreen", T(v.levelSelectChallangeScreenParent));
   v.levelSelectChallangeScreen = screen->gameObject();
-  screen->gameObject()->AddComponent<ui::Image>()->set_color({0.55f, 0.30f, 0.62f, 1});
+  v.eventTrackBackground = screen->gameObject()->AddComponent<ui::Image>();
+  v.eventTrackBackground->set_color({0.55f, 0.30f, 0.62f, 1});
+  BuildEventTrackRow(v, T(screen));
   LabelStyle timer;
   timer.fontSize = 30;
   timer.style = ui::FontStyle::Bold;
@@ -265,6 +371,7 @@ void WireLevelSelection(const LevelMapView& v, LevelSelection& map) {
   bind(v.questsButton, 4);
   bind(v.exteriorUpgradeButton, 5);
   WireItemUnlockBadges(v, map);
+  WireEventTrack(v, map);
 }
 
 LevelSelection* AddLevelMap(GameObject* hostObject, GameObject* menuHUD) {

@@ -106,6 +106,20 @@ struct LevelMapView {
   engine::GameObject* exteriorChallengeUpgradeButtonHighlightObject = nullptr;
   engine::ui::Text* exteriorChallengeUpgradeButtonHighlightObjectText = nullptr;
   engine::ui::Button* offerChallengeButton = nullptr;
+
+  // The event track's row of 15 places (each "ChallengeLevel_<i+1>" with its
+  // tagged button, star holder of first star and candy marker, and truck),
+  // its completion fireworks and the seasonal event's reward popup, all on
+  // the event track's screen.
+  engine::ui::RectTransform* challangeScrollGrid = nullptr;
+  std::vector<LevelPlaceView> challengeLevels;
+  engine::ParticleSystem* challengeCompletedParticle = nullptr;  // its parent hidden
+  engine::ui::Image* eventTrackBackground = nullptr;
+  engine::GameObject* SeasonalEventRewardPopup = nullptr;  // its parent hidden
+  engine::ui::Text* seasonalEventRewardCoinText = nullptr;
+  engine::ui::Text* seasonalEventRewardGemText = nullptr;
+  engine::ui::Button* seasonalEventClaimButton = nullptr;
+  engine::SpritePtr seasonalTruckSprite;
 };
 
 LevelMapView BuildLevelMapView();

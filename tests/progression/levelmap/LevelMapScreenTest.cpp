@@ -60,7 +60,7 @@ TEST_F(LevelMapScreenTest, AnEventStreetShowsItsEventTrackAndTheSeasonalOneWins)
   seasonal->running = true;
   seasonal->clicked = 1;
   Enter(2);
-  EXPECT_TRUE(features->Called("ShowSeasonalTrack"));
+  EXPECT_FALSE(Shown(screen)) << "the seasonal track shows instead";
   EXPECT_FALSE(features->Called("ShowChallengeTrack"));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Image.h"
@@ -182,6 +183,59 @@ TEST_F(LevelMapSceneTest, TheComingItemsBadgesHangOnTheirLevelsButtons) {
   badge->SetActive(false);
   const engine::Image bare = Shoot("levelmap_item_badge_hidden");
   EXPECT_NE(Key(withBadge), Key(bare.at(x, y))) << "the badge is drawn over its button";
+}
+
+// The seasonal event as the map meets it: running, joined, its art downloaded.
+struct JoinedSeasonalEvent : contracts::SeasonalEvent {
+  bool isSeasonalEventRunning() override { return true; }
+  int IsSeasonalEventClicked() override { return 1; }
+  engine::SpritePtr spriteDictForEvent(const std::string& name) override {
+    if (name.rfind("Seasonal", 0) != 0) return nullptr;
+    // Its art: the level button looks of the normal track, recoloured by name.
+    return engine::Sprites::Get(name);
+  }
+};
+
+TEST_F(LevelMapSceneTest, TheSeasonalEventsTrackShowsItsLevelsInTheEventsArtAndMovesTheTruck) {
+  ReturningPlayer();
+  UseFonts();
+  for (int i = 0; i < 3; ++i) Global::starsAchievedPerSeasonalEvent[i] = 1;
+  Global::SaveEventStarsAchievedPerLevel();
+  Global::seasonalEventCurrentLevelNo = 2;
+  Global::seasonalEventNextLevelNo = 2;
+  Global::SaveEventCurrentLevelOfCities();
+  engine().SetService<contracts::SeasonalEvent>(std::make_shared<JoinedSeasonalEvent>());
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(Shown(map->levelSelectChallangeScreen.get()));
+  EXPECT_FALSE(Shown(map->levelSelectScreen.get()));
+  ASSERT_EQ(LevelSelection::levelButtonsChallenge.size(), 15u);
+  auto look = [](engine::GameObject* go) {
+    auto* image = go->GetComponent<engine::ui::Image>();
+    return image && image->sprite() ? image->sprite()->name() : std::string();
+  };
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(look(LevelSelection::levelButtonsChallenge[i].get()), "SeasonalLevelButton_Cleared");
+  EXPECT_EQ(look(LevelSelection::levelButtonsChallenge[3].get()), "SeasonalLevelButton_Open");
+  EXPECT_EQ(look(LevelSelection::levelButtonsChallenge[4].get()), "SeasonalLevelButton_Closed");
+  auto candy = [&](int i) {
+    return map->challengeLevelDetails[i].disabledStars->transform()->GetChild(1)->gameObject();
+  };
+  EXPECT_EQ(look(candy(0)), "Seasonal_CandyCol");
+  EXPECT_EQ(look(candy(3)), "Seasonal_CandyGrey");
+  auto truckAt = [&](int i) { return map->challengeLevelDetails[i].truckObj->activeSelf(); };
+  auto moved = [&] { return truckAt(3) && !truckAt(2); };
+  ASSERT_TRUE(RunUntil(moved, 5, "the truck at the fourth event level"));
+  Step(60, kFrame);
+  Global::LoadEventCurrentLevelOfCities();
+  EXPECT_EQ(Global::seasonalEventCurrentLevelNo, 3);
+
+  const engine::Image shot = Shoot("levelmap_seasonal_track");
+  ASSERT_EQ(shot.width(), 1280);
+  const engine::Rgba open = PaintedNearTopOf(shot, LevelSelection::levelButtonsChallenge[3].get()),
+                     locked = PaintedNearTopOf(shot, LevelSelection::levelButtonsChallenge[4].get());
+  EXPECT_NE(Key(open), Key(locked));
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 
 TEST_F(LevelMapSceneTest, TappingTheNextLevelLeadsThroughTheCurtainIntoTheStreetsScene) {
