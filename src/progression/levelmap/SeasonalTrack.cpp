@@ -283,7 +283,8 @@ void LevelSelection::EnableSeasonalEventRewardPopup() {
   GameObject* popup = SeasonalEventRewardPopup.get();
   SetShownWithParent(popup, true);
   if (engine::IsAlive(popup))
-    if (auto* canvas = popup->GetComponent<engine::ui::Canvas>()) canvas->set_sortingOrder(levelmap::kEventRewardPopupOrder);
+    if (auto* canvas = popup->GetComponent<engine::ui::Canvas>())
+      canvas->set_sortingOrder(levelmap::kEventRewardPopupOrder);
   SetShown(productObject.get(), true);
   SetText(seasonalEventRewardCoinText.get(), std::to_string(Global::seasonalEventCoinRewarded));
   SetText(seasonalEventRewardGemText.get(), std::to_string(Global::seasonalEventGemRewarded));
@@ -295,7 +296,8 @@ void LevelSelection::ClaimSeasonalReward() {
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   MenuSystem* host = MenuSystem::instance();
   if (host && host->currentStateID == StateID::CitySelectionState) {
-    if (CitySelectionState* city = CitySelectionState::instance()) SetShown(city->stats.challangestatScreen.get(), false);
+    if (CitySelectionState* city = CitySelectionState::instance())
+      SetShown(city->stats.challangestatScreen.get(), false);
     contracts::Get<contracts::Social>().SetCityFriendsUI();
   }
   Global::set_IsChallengeTimerStarted(false);

@@ -24,10 +24,12 @@
 #include "engine/core/Scene.h"
 #include "platform/android/AndroidNative.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/CasinoState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
+#include "scenes/maps/CasinoView.h"
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
 #include "scenes/settings/SettingsView.h"
@@ -323,6 +325,10 @@ void BuildMainMenuScene() {
   host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject));
   // The career screen, opened from the city map; it hides the menu HUD while shown.
   host->states.emplace_back(careerscene::AddCareerScreen(hostObject, m.menuHUD));
+  // The casino, opened from the city map; it hides the menu HUD and writes its own balances.
+  CasinoState* casino = mapscene::AddCasino(hostObject, m.menuHUD);
+  host->states.emplace_back(casino);
+  menu->casinoState = casino->CurrencyTexts();
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   if (m.playButton)
