@@ -24,9 +24,9 @@ void BuildMachine(CasinoView& v, Transform* root) {
   ui::Image* cabinet = Panel("SlotMachine", root, {720, 380}, {0, 40}, kCabinet);
   v.slotMachineManager = cabinet->gameObject();
   for (int i = 0; i < kReels; ++i) {
-    ui::Image* reel = Panel("Reel" + std::to_string(i + 1), T(cabinet), {200, 300}, {(i - 1) * 220.0f, 0},
-                            {0.96f, 0.94f, 0.88f, 1});
-    Picture("Symbol", T(reel), "SlotMachine_Coin", {140, 140});
+    ui::Image* reel =
+        Panel("Reel" + std::to_string(i + 1), T(cabinet), {200, 300}, {(i - 1) * 220.0f, 0}, {0.96f, 0.94f, 0.88f, 1});
+    Picture("Symbol", T(reel), "Icon_Coin", {140, 140});
     v.reels.push_back(reel->gameObject());
   }
   v.slotMachineManager->SetActive(false);
@@ -37,8 +37,8 @@ void BuildBets(CasinoView& v, Transform* ui_) {
   coins.fontSize = 34;
   coins.style = ui::FontStyle::Bold;
   for (int i = 0; i < 3; ++i) {
-    ui::Image* plate = Panel("BetButton" + std::to_string(i + 1), ui_, {220, 96}, {(i - 1) * 260.0f, -260},
-                             palette::kOrange);
+    ui::Image* plate =
+        Panel("BetButton" + std::to_string(i + 1), ui_, {220, 96}, {(i - 1) * 260.0f, -260}, palette::kOrange);
     ui::Button* bet = plate->gameObject()->AddComponent<ui::Button>();
     bet->set_targetGraphic(plate);
     Picture("Coin", T(bet), "Icon_Coin", {48, 48}, {-70, 0});
@@ -51,7 +51,7 @@ void BuildHud(CasinoView& v, Transform* root) {
   ui::RectTransform* hud = Node("CasinoHUD", root, {1280, 100}, {0, 0}, {0.5f, 1});
   v.hUD = hud->gameObject();
   Transform* at = T(hud);
-  Picture("XpStar", at, "Icon_XpStar", {64, 64}, {-560, -10});
+  Picture("XpStar", at, "Icon_XP", {64, 64}, {-560, -10});
   LabelStyle level;
   level.fontSize = 28;
   level.style = ui::FontStyle::Bold;
@@ -72,7 +72,7 @@ void BuildHud(CasinoView& v, Transform* root) {
   ui::Image* gemPlate = Panel("Gems", at, {230, 56}, {490, -10}, palette::kTrack);
   Picture("Gem", T(gemPlate), "Icon_Gem", {52, 52}, {-95, 0});
   v.gemText = Label("Text", T(gemPlate), {160, 50}, {20, 0}, amount);
-  v.storeButton = PictureButton("StoreButton", at, "Icon_Store", {72, 72}, {-120, -10});
+  v.storeButton = PictureButton("StoreButton", at, "Icon_StarterPack", {72, 72}, {-120, -10});
   v.hUD->SetActive(false);
 }
 
@@ -98,7 +98,7 @@ CasinoView BuildCasinoView() {
   v.slotMachineUI->SetActive(false);
   BuildMachine(v, root);
   BuildHud(v, root);
-  v.backButton = PictureButton("BackButton", root, "Icon_Back", {88, 88}, {24, 24}, {0, 0});
+  v.backButton = PictureButton("BackButton", root, "Icon_CityMap", {88, 88}, {24, 24}, {0, 0});
   v.backButton->gameObject()->SetActive(false);
   BuildTextPopUp(v, root);
   return v;

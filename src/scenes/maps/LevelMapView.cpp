@@ -155,11 +155,11 @@ constexpr Vector2 kItemPictureAt{0, 4};
 constexpr Vector2 kItemPictureSize{44, 44};
 
 void BuildItemUnlockBadges(LevelMapView& v) {
-  v.autoCookerCallOutImg = engine::Sprites::Get("ItemUnlock_AutoCookerCallout");
+  v.autoCookerCallOutImg = engine::Sprites::Get("OrderCallout");
   for (int k = 0; k < kItemUnlockSlots; ++k) {
     ui::Image* callout =
-        Picture("ItemUnlock_" + std::to_string(k + 1), T(v.scrollGrid), "ItemUnlock_Callout", kItemCalloutSize);
-    ui::Image* item = Picture("Item", T(callout), "ItemUnlock_Item", kItemPictureSize, kItemPictureAt);
+        Picture("ItemUnlock_" + std::to_string(k + 1), T(v.scrollGrid), "DessertCallout", kItemCalloutSize);
+    ui::Image* item = Picture("Item", T(callout), "AutoCooker", kItemPictureSize, kItemPictureAt);
     v.itemSprites.push_back(item->sprite());
     callout->gameObject()->SetActive(false);
     v.itemUnlockParent.push_back(callout->gameObject());
@@ -206,7 +206,7 @@ LevelPlaceView MakeEventPlace(Transform* row, int i, const LevelMapView& v) {
   GameObject* star = Picture("Star", T(holder), "Star_Won", {38, 38}, {-24, 0})->gameObject();
   star->SetActive(false);
   p.starsAchieved.push_back(star);
-  Picture("Candy", T(holder), "Seasonal_CandyGrey", {44, 44}, {0, 0});
+  Picture("Candy", T(holder), "CandyBlank", {44, 44}, {0, 0});
   ui::Image* truck = Picture("Truck", at, "LevelMap_Truck", kTruckSize, {0, 118});
   truck->set_sprite(v.truckSprite);
   Picture(LevelSelection::kBalloonChildName, T(truck), "LevelMap_Truck", kTruckSize)->set_sprite(v.truckSprite);
@@ -228,7 +228,7 @@ void BuildEventTrackRow(LevelMapView& v, Transform* screen) {
 
   GameObject* fireworksParent = Fill("ChallengeCompletedParticleParent", screen)->gameObject();
   ui::RectTransform* fireworks = Node("ChallengeCompletedParticle", T(fireworksParent), {600, 400});
-  Picture("Burst", T(fireworks), "LevelMap_Fireworks", {600, 400});
+  Picture("Burst", T(fireworks), "Confetti", {600, 400});
   v.challengeCompletedParticle = fireworks->gameObject()->AddComponent<engine::ParticleSystem>();
   v.challengeCompletedParticle->main().loop = false;
   v.challengeCompletedParticle->main().playOnAwake = false;
