@@ -26,6 +26,7 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/CasinoState.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "progression/levelmap/PelbinEventUIState.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
@@ -329,6 +330,8 @@ void BuildMainMenuScene() {
   CasinoState* casino = mapscene::AddCasino(hostObject, m.menuHUD);
   host->states.emplace_back(casino);
   menu->casinoState = casino->CurrencyTexts();
+  // The Pelbin event's screen state, on an object of its own: a second copy removes its object.
+  host->states.emplace_back(GameObject::Create("PelbinEventUIState")->AddComponent<PelbinEventUIState>());
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   if (m.playButton)
