@@ -295,7 +295,7 @@ void LevelSelection::EnterPrompts(int street) {
   const bool online = MenuSystem::CheckInternetConnection();
 
   if (online && !isFriendSet) {
-    features.SetFriendUI();
+    SetFriendUI();
     isFriendSet = true;
   }
   contracts::Get<contracts::UpgradeScreens>().RefreshUpgradeScreenMarks();
@@ -343,10 +343,10 @@ void LevelSelection::EnterPrompts(int street) {
   ShowChefEventTooltips();
 
   Leagues().SetLevel();
-  features.SetLeaderboardIcon();
+  SetLeaderboardIcon();
   StartCoroutine(ShowLeagueEntryPopupLater());
 
-  features.OnGoldenKeyPurchased();
+  OnGoldenKeyPurchased();
   ChekForLevelReplayabilityPopups();
   features.CheckForStreakEventPopup();
   contracts::Get<contracts::VoredEvent>().StartDeliveryEvent();
@@ -427,7 +427,7 @@ void LevelSelection::CheckForOnBoarding() { Live().CheckForOnBoarding(); }
 
 void LevelSelection::ShowQuestUIOnRefresh() { Live().ShowQuestUIOnRefresh(); }
 
-void LevelSelection::DisableLbIcon() { Live().DisableLbIcon(); }
+void LevelSelection::DisableLbIcon() { SetShown(leaderboardIcon.get(), false); }
 
 void LevelSelection::ChekForLevelReplayabilityPopups() { Live().ChekForLevelReplayabilityPopups(); }
 

@@ -53,6 +53,7 @@
 
 #include "app/menusystem/MenuState.h"
 #include "contracts/Analytics.h"
+#include "contracts/Social.h"
 #include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -265,6 +266,26 @@ class LevelSelection : public MenuState {
   void EnableSeasonalEventRewardPopup();
   void ClaimSeasonalReward();
   void DisableSeasonalRewardPopup();
+
+  // --- Friends, the league marker and the golden key ------------------------------------------------
+  // Where the league marker sits on the level button, in the row's units.
+  static constexpr float kLeagueMarkerX = 7.0f;
+  static constexpr float kLeagueMarkerY = 42.0f;
+  // How far back the golden key moves a running exterior install's start.
+  static constexpr int kGoldenKeyDaysBack = 5;
+  // The league marker, hung on the button of the level the league asks for.
+  engine::Ref<engine::GameObject> leaderboardIcon;
+  // Regroups the current street's friends by the level they reached, for the career screen.
+  void SetFriendUI();
+  void SortPlayerListAccordingToLevelReached(int levelReached, const contracts::PlayerFbData& playerFBData);
+  // The map places no friend pictures itself.
+  void SetFriendPictures() {}
+  // A number of [min, max) not handed out since textID was last emptied;
+  // once every one of the range was, it starts over.
+  int GetRandomNo(int min, int max);
+  void SetLeaderboardIcon();
+  // Finishes the street's running exterior installs for a festival-pass owner.
+  void OnGoldenKeyPurchased();
 
   // --- Starting a level ------------------------------------------------------------------------
   void SelectLevel(int levelNo);

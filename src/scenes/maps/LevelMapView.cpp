@@ -319,6 +319,8 @@ LevelMapView BuildLevelMapView() {
   BuildRow(v, T(screen));
   BuildButtons(v, T(screen));
   BuildItemUnlockBadges(v);
+  v.leaderboardIcon = Picture("LeaderboardIcon", T(v.scrollGrid), "Icon_Trophy", {40, 40})->gameObject();
+  v.leaderboardIcon->SetActive(false);
   v.levelSelectScreenParent->SetActive(false);
   BuildEventTrack(v, root);
   return v;
@@ -372,6 +374,7 @@ void WireLevelSelection(const LevelMapView& v, LevelSelection& map) {
   bind(v.exteriorUpgradeButton, 5);
   WireItemUnlockBadges(v, map);
   WireEventTrack(v, map);
+  map.leaderboardIcon = v.leaderboardIcon;
 }
 
 LevelSelection* AddLevelMap(GameObject* hostObject, GameObject* menuHUD) {

@@ -97,6 +97,8 @@ struct LevelMapView {
   std::vector<engine::ui::Image*> itemUnlockImage;
   std::vector<engine::SpritePtr> itemSprites;
   engine::SpritePtr autoCookerCallOutImg;
+  // The league marker (hidden), hung by the map on the league level's button.
+  engine::GameObject* leaderboardIcon = nullptr;
 
   // The event track's screen under its parent, built hidden, with its
   // carnival countdown, exterior mark and offer button.
