@@ -121,7 +121,8 @@ TEST_F(LevelMapFriendsTest, TheMapGroupsFriendsOnceWhenEnteredOnline) {
   social->friends[0] = {Friend("bob", 2)};
   host->changeState(StateID::MainMenuState, false);
   Enter(0);
-  EXPECT_EQ(Ids(CareerState::levelPlayerList[2]), std::vector<std::string>{"ann"}) << "later friends wait for the next scene";
+  EXPECT_EQ(Ids(CareerState::levelPlayerList[2]), std::vector<std::string>{"ann"})
+      << "later friends wait for the next scene";
 }
 
 TEST_F(LevelMapFriendsTest, TheRandomPickHandsOutEachNumberOnceThenStartsOverAndAlwaysEnds) {
