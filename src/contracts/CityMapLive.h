@@ -61,6 +61,24 @@ class CityMapLive {
   virtual void SpaceStreetOnBoarding(bool /*enable*/) {}
   virtual void ShowMapArrivalTutorial() {}
   virtual void SyncProfileNameToLeaderboard() {}
+
+  // --- Asked by the enter sequence and the back key ---
+  // The welcome onboarding of a new player (ShowOnBoarding).
+  virtual void ShowOnBoarding() {}
+  // The league part of the map: its listeners on the league signals
+  // (LeaderboardStatusUpdated, LeaderboardLevelPicked, ResetLbPlayButton,
+  // ResetContinutButtonLbIcon), its set-up once per run, the play button's
+  // league state and level, and the demotion check on CheckDemoteCriteria.
+  virtual void AddLeagueListeners() {}
+  virtual void LeaderboardSetup() {}
+  virtual void ResetLbPlayButton() {}
+  virtual void SetLeaderboardLevel() {}
+  virtual void AddLeagueDemotionCheck() {}
+  // The carnival's reward popup claimed by the back key, and its challenge-over close.
+  virtual void ClickOnChallengeRewardPopUp() {}
+  virtual void closeChallengeOverPopUp() {}
+  // The party bus's converter timer ran out: the map's banner (CheckForConverterTimerEnd).
+  virtual void CheckForConverterTimerEnd() {}
 };
 
 }  // namespace contracts

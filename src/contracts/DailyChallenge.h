@@ -80,6 +80,9 @@ class DailyChallenge {
   // --- While the session service wakes (in the session's fixed order) ---
   // DailyChallengeDependencies.Initialize.
   virtual void InitializeDependencies() {}
+
+  // DailyChallengeEventManager.StartProcess, once the unlock condition is met.
+  virtual void StartEventProcess() {}
 };
 
 }  // namespace contracts

@@ -136,6 +136,21 @@ class Leagues {
   virtual void InitializeDependencies() {}
   // The league data handler's LoadData.
   virtual void LoadData() {}
+
+  // --- Asked by the city map on each entry and by its back key ---
+  // LLApiHandler.InitiateApiCall for the player's information, no result callback.
+  virtual void RequestPlayerInfo() {}
+  // LeaderboardManager.ComingFromLevelSelection and IsForCarnival: the player
+  // came back from picking a league level (for the carnival).
+  virtual bool ComingFromLevelSelection() { return false; }
+  virtual void set_ComingFromLevelSelection(bool /*value*/) {}
+  virtual bool IsForCarnival() { return false; }
+  virtual void set_IsForCarnival(bool /*value*/) {}
+  // LevelPickManager.CityNumber: the street of the picked level.
+  virtual int PickedCityNumber() { return 0; }
+  // A league result view shows (promoted, demoted, same rank, on top, in that
+  // order): claims that view's league reward and answers true.
+  virtual bool ClaimShownLeagueResult() { return false; }
 };
 
 }  // namespace contracts

@@ -1,10 +1,9 @@
 #pragma once
 // The level map's live side: what its later features add to the map (the
-// interstitials and onboarding prompts, the carnival and seasonal tracks, the
-// item-unlock badges, the daily-challenge and party-bus hooks, friends, the
-// league marker and golden key, the popup checks, the countdowns and their
-// rows of the back key). Without it nothing happens, checks answer false and
-// no row takes the back key.
+// interstitials and onboarding prompts, the daily-challenge and party-bus
+// hooks, the popup checks, the countdowns and their rows of the back key).
+// Without it nothing happens, checks answer false and no row takes the back
+// key.
 
 namespace contracts {
 
@@ -37,25 +36,10 @@ class LevelMapLive {
   virtual void OnEnterOnBoardingDecisions() {}
   virtual void ShowQuestUIOnRefresh() {}
 
-  // The event tracks: each shows its track on entering (lights, colours,
-  // stars and pointers, the screen, the drawing, the completion particles).
-  virtual void CheckChallengeCompleted() {}
-  virtual void ShowChallengeTrack() {}
-  virtual void ShowSeasonalTrack() {}
-
-  // Item-unlock badges of the street.
-  virtual void SetItemUnlockUI(int /*street*/) {}
-
   // Daily challenge and party bus.
   virtual void CheckForDailyChallengeRunning() {}
   virtual void CheckForConverterTimerEnd() {}
   virtual void SetDailyChallengeUI(bool /*isEligible*/) {}
-
-  // Friends, league marker and golden key.
-  virtual void SetFriendUI() {}
-  virtual void SetLeaderboardIcon() {}
-  virtual void DisableLbIcon() {}
-  virtual void OnGoldenKeyPurchased() {}
 
   // Popup checks on entering.
   virtual void ChekForLevelReplayabilityPopups() {}

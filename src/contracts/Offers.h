@@ -17,6 +17,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/text/DateTime.h"
 
 // A popup-queue entry (app/popups/PopUp.h).
 class PopUp;
@@ -79,6 +80,9 @@ class Offers {
   virtual void set_canShowStarterPack(bool value) {}
 
   // --- The persistent starter pack (PersistentStarterPackSystem) ---
+  // Checks whether the persistent offer is due and shows it after `delay`
+  // seconds (PersistentStarterPackSystem.CheckPersistentOfferTrigger).
+  virtual void CheckPersistentOfferTrigger(float delay) {}
   virtual void set_shouldShowDailySurfacingPopup(bool value) {}
   virtual void set_checkAfterSixthLevel(bool value) {}
   // The saved "ScTotalLevelsPlayed"; nothing is counted without the system.
@@ -176,6 +180,12 @@ class Offers {
   // its loading cover is contracts::Store::thanksGivingLoadingScreen).
   virtual bool IsThanksgivingPopUpAutoShownOnce() { return false; }
   virtual void DisplayCyberMondayPopUp() {}
+  // The two popups are shown; closing one (DisableThanksGivingPopUp,
+  // DisableCyberMondayPopUp) is a back key's work.
+  virtual bool IsThanksGivingPopUpShown() { return false; }
+  virtual void DisableThanksGivingPopUp() {}
+  virtual bool IsCyberMondayPopUpShown() { return false; }
+  virtual void DisableCyberMondayPopUp() {}
   // The Christmas offer's day index (ChristmasOffer.GetOfferDay); -1 while it
   // does not run.
   virtual int GetChristmasOfferDay() { return -1; }
@@ -219,6 +229,58 @@ class Offers {
   virtual void InitializeRollingOffersDependencies() {}
   // NoAdsDependencies.Initialize.
   virtual void InitializeNoAdsDependencies() {}
+
+  // --- Asked by the city map on each entry and by its back key ---
+  // The two cross-promotions' saved state (Promotion); none without them.
+  struct CrossPromotionRecord {
+    bool isDownloaded = false;
+    bool isPopUpSeen = false;
+    std::string promotionStartDate;
+    bool isSwkDownloaded = false;
+    std::string swkPromotionStartDate;
+  };
+  virtual std::optional<CrossPromotionRecord> crossPromotion() { return std::nullopt; }
+  virtual void set_PromotionStartDate(const std::string& /*date*/) {}
+  virtual void set_SwkPromotionStartDate(const std::string& /*date*/) {}
+  // Promotion.staticPopUp, the old promotion popup; null when absent.
+  virtual engine::GameObject* promotionStaticPopUp() { return nullptr; }
+  // The converter owes the casino's variant reward: not yet received, and
+  // converted gems wait or the converter is cooling down.
+  virtual bool ConverterOwesVariantReward() { return false; }
+  // Clears CanClaimConvertedReward and IsCoolDownPeriodOn and marks the variant reward received.
+  virtual void SettleVariantReward() {}
+  // The converter's running timer (ConverterTimerStaredTime, ConverterTimerEndTime)
+  // and the saved SeenBanner flag; none while the converter has no timer.
+  struct ConverterTimer {
+    engine::DateTime startedTime;
+    engine::DateTime endTime;
+    bool seenBanner = false;
+  };
+  virtual std::optional<ConverterTimer> converterTimer() { return std::nullopt; }
+  virtual void set_SeenBanner(bool /*value*/) {}
+  // PitchSystem.StartPitchTimer.
+  virtual void StartPitchTimer() {}
+  // The text of PitchSystem.instance.offerButtonNotificationText.
+  virtual void SetOfferBadgeText(const std::string& /*text*/) {}
+  // StarterPackPopupHandler.instance exists.
+  virtual bool HasStarterPackPopupHandler() { return false; }
+  virtual void MarkPendingShowOfferOnCitySelectionEnter() {}
+  // LTDOfferHandler.ProcessData, when the limited-time deal manager exists.
+  virtual void ProcessLTDData() {}
+  // IRollingOffersManager.CheckForRollingOfferEventRunning.
+  virtual void CheckForRollingOfferEventRunning() {}
+  // RollingOffersUIManager.OnBack: true when it took the back key.
+  virtual bool RollingOffersOnBack() { return false; }
+  // The no-ads offer manager's OnBack.
+  virtual bool NoAdsOnBack() { return false; }
+  // The restaurant-unlock offer popup (resturantOfferPopUp) and its close.
+  virtual bool IsRestaurantOfferPopupShown() { return false; }
+  virtual void CloseRestaurantOfferPopup() {}
+  // The Thanksgiving and Cyber Monday offer popups and their closes.
+  virtual bool IsThanksGivingPopUpShown() { return false; }
+  virtual void DisableThanksGivingPopUp() {}
+  virtual bool IsCyberMondayPopUpShown() { return false; }
+  virtual void DisableCyberMondayPopUp() {}
 };
 
 }  // namespace contracts

@@ -126,6 +126,8 @@ class Social {
   // --- Rate-us (RateusManager, RateUsFirebaseDataHandler, RateUsNativeManager) -
   // Its rate-us popup or its rate-us reward popup exists and is shown.
   virtual bool IsRateUsPopupShown() { return false; }
+  // RateUsPersistent.OnBack: true when it closed one of the rate-us popups.
+  virtual bool RateUsOnBack() { return false; }
   virtual void OpenRateUsPopup() {}
   virtual void OnSkipButtonTap() {}
   // The remote configuration; the feature is off without it.
@@ -171,6 +173,20 @@ class Social {
   virtual void InitializePlayerProfileDependencies() {}
   // PlayerProfileResourceHandler.LoadData: the avatar catalogue.
   virtual void LoadPlayerProfileData() {}
+
+  // --- Asked by the city map on each entry and by its back key ---
+  // FriendReferFeature.CreateLink and GetGiftData.
+  virtual void CreateFriendReferLink() {}
+  virtual void GetGiftData() {}
+  // DiscordPopupManager.CheckAndEnablePopup and CheckAndEnableRewardPopup.
+  virtual void CheckAndEnableDiscordPopups() {}
+  // The player profile's bundle is due: its kill switch off, the bundle
+  // outdated or not loaded (PlayerProfileBundleHandler).
+  virtual bool IsPlayerProfileBundleDue() { return false; }
+  virtual void LoadPlayerProfileBundle(bool /*fromAutoPopup*/) {}
+  // RateUsPersistent.OnBack and PlayerProfileUIManager.OnBack.
+  virtual bool RateUsOnBack() { return false; }
+  virtual bool PlayerProfileOnBack() { return false; }
 };
 
 }  // namespace contracts

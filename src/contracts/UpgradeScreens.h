@@ -37,6 +37,10 @@ class UpgradeScreens {
   // --- The exterior upgrade screen (ExteriorUpgradeState) ---
   // Its store OK button; null when the screen is not there.
   virtual engine::GameObject* exteriorStoreOkButton() { return nullptr; }
+  // The card of its first row (the parent of the row's picture), where the
+  // lesson's hand points to select the first item; null when the screen is
+  // not there.
+  virtual engine::GameObject* exteriorFirstItemCard() { return nullptr; }
 };
 
 }  // namespace contracts

@@ -28,6 +28,10 @@ class PelbinEvent : public ChefEvent {
   virtual void set_e_pelbinEvent_MilestoneRunning(PelbinEventMilestone milestone) {}
   // The event is on for this player (its tooltips on the level map).
   virtual bool IsPelbinEventActivatedForplayer() { return false; }
+
+  // The event cookbook popup (CookBookHandler.instance._goCookbookPopup) and its close.
+  virtual bool IsCookbookPopupShown() { return false; }
+  virtual void OnDisableCookbook() {}
 };
 
 }  // namespace contracts

@@ -71,6 +71,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TimeSpan.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/citymap/CityMapRecords.h"
 #include "progression/citymap/CityMapTables.h"
@@ -263,6 +264,27 @@ class CitySelectionState : public MenuState {
   bool isSpaceStreetOnBoardingEnabled = false;
   bool isbubbleTeaOnboardingEnabled = false;
 
+  // --- The enter sequence's checks and the map's reward popups (CityMapEnterChecks.cpp) ---
+  // The party bus or, with the casino feature on, the casino venue.
+  engine::Ref<engine::GameObject> partyBus_MainObject;
+  engine::Ref<engine::GameObject> casino_MainObject;
+  engine::Ref<engine::GameObject> casinoPlayButton;
+  engine::Ref<engine::GameObject> casinoLockButton;
+  // The banner that tells the party bus's converted reward has come, with its truck.
+  engine::Ref<engine::GameObject> partyBusBanner;
+  engine::Ref<engine::ui::Image> partyBusRewardCameRefTruckImg;
+  std::vector<engine::SpritePtr> cityMapTruckSprite;  // by party-bus level
+  engine::Coroutine showQusetCoroutine;
+  // Once per run, never saved.
+  static inline bool isFifteenDayRewardChecked = false;
+  static inline bool isAppLaunchCalled = false;
+  static constexpr const char* kFirstLaunchTrackedKey = "FireBaseFirstLaunchEventTracked";
+  static constexpr float kRewardPopupCloseDelaySeconds = 0.2f;
+  static constexpr float kAllLevelsPopupDelaySeconds = 0.1f;
+  static constexpr float kQuestButtonDelaySeconds = 2.0f;
+  static constexpr float kEventIconsDelaySeconds = 0.5f;
+  static constexpr int kConverterVariantGems = 2;
+
   CitySelectionState();
 
   // --- Properties ----------------------------------------------------------------------------------
@@ -379,6 +401,42 @@ class CitySelectionState : public MenuState {
   // Waits for the map to settle, then lets the super-chef event check itself.
   engine::Routine StartSuperCheffAndPelbinChallenge();
 
+  void LoadRewardedAds();
+  void CheckForAnnouncementBundle();
+  engine::Routine ShowQuestUIAfterClosingPopUp();
+  // The checks of the enter sequence, each also callable on its own.
+  void CheckWelcomeBackReward();
+  void OnPopupStateChanged();
+  void CheckForUnclaimedRewards();
+  void CheckRvfGoldenFridgeReward();
+  void ChekForLevelReplayabilityPopups();
+  void CheckForCVLoginReward();
+  void CheckForEventAssetBundle();
+  void CheckAndSendFirebaseEvents();
+  void HandleDailyChallengeAPICall();
+  void CheckAndDownLoadStreakEventAB();
+  void UpdateStreakRestore();
+  void LoadPrefabsForStreakAutoPopup();
+  void CheckForStreakAutoPopup();
+  void CheckForZuzePopup();
+  void CheckForDiscordPopup();
+  void CheckForPlayerProfilePopup();
+  void CheckForRollingOfferEventRunning();
+  void HandleRateUsPopUpByLevelFrequency();
+  void RefreshEventIconsOnEnter();
+  void TryShowInterstitalAds();
+  // The converter's timer ran out: the party-bus banner.
+  void CheckForConverterTimerEnd();
+  // The map's own reward popups.
+  void EnableCustomerSupportPopup();
+  void EnableFreshUserRewardPopup();
+  void OnClickClaimForFreshUserRewardPopup();
+  void DisableFreshUserRewardPopup();
+  void OnClickClaimForDataLossRewardPopup();
+  void DisableDataLossRewardPopup();
+  // The all-levels popup the enter sequence asks for a moment later, asked of the map's live side.
+  void ShowAllLevelsCompletePopUpLater();
+
   // --- Life cycle ---------------------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
@@ -422,6 +480,19 @@ class CitySelectionState : public MenuState {
   engine::Routine ShowLeagueEntryLater();
   void SetTypeOfPayer();
   void ShowContinueButton();
+  // Steps of the enter sequence.
+  void CheckCrossPromotions();
+  void ShowVenue();
+  void ResetChefEventScreens();
+  void CheckServerData();
+  void GrantFacebookLoginReward();
+  void CheckDailyReward();
+  void ShowOfferBadge();
+  void ReturnFromLeagueLevelPick();
+  void CheckStreakOnEnter();
+  // Offers the back key to a ticketed chef event's popups.
+  bool CloseChefEventPopupOnBack(bool superChef);
+  void CancelDownloadAndRefundTickets(bool superChef);
 
   bool isInteractedWithCity_ = false;
   engine::Coroutine earlyUnlockTimer_;

@@ -177,7 +177,7 @@ void LevelSelection::OnEnter() {
 
   set_enabled(true);
   SetShownWithParent(menuHUD.get(), true);
-  Live().CheckChallengeCompleted();
+  CheckChallengeCompleted();
   if (dailyQuestSystemScreen) {
     SetShown(dailyQuestSystemScreen.get(), true);
     contracts::Get<contracts::Quests>().EnableQuestPanelInput();
@@ -250,7 +250,7 @@ void LevelSelection::ShowTrack(int street) {
       ShowSeasonalTrack();
       return;
     case levelmap::LevelTrack::Carnival:
-      Live().ShowChallengeTrack();
+      ShowChallengeTrack(street);
       return;
     case levelmap::LevelTrack::Normal:
       break;

@@ -80,6 +80,8 @@ class LevelSelection : public MenuState {
   // The scene tag of the normal track's level buttons; the scene search
   // returns them in level order.
   static constexpr const char* kLevelButtonTag = "Level Button City 1";
+  // The event track's buttons, the carnival's and the seasonal's alike.
+  static constexpr const char* kChallengeLevelButtonTag = "Challange Level Button City 1";
   // How far above its truck the teleport puff stands (the balloon: higher).
   static constexpr float kTeleportRise = 26.0f;
   static constexpr float kTeleportRiseBalloon = 130.0f;
@@ -233,13 +235,17 @@ class LevelSelection : public MenuState {
   // Each slot picture's place and size inside its badge.
   void SetUnlockImagePosition();
 
-  // --- The event track's shared parts (the carnival track draws on them too) ---------------------
-  // The event track's buttons carry this tag; the scene search returns them in level order.
-  static constexpr const char* kChallengeLevelButtonTag = "Challange Level Button City 1";
-  engine::Ref<engine::ParticleSystem> challengeCompletedParticle;
-  engine::Ref<engine::GameObject> productObject;
+  // --- The event track's shared parts: the carnival and the seasonal track draw on them ----------
   // The event track's content, scrolled to one of challangeScrollXPos.
   engine::Ref<engine::ui::RectTransform> challangeScrollGrid;
+  // The fireworks over a completed track and the product picture of its reward popup.
+  engine::Ref<engine::ParticleSystem> challengeCompletedParticle;
+  engine::Ref<engine::GameObject> productObject;
+  // The fireworks wait and play this long (seconds); a claimed reward popup closes after the last.
+  static constexpr float kChallengeParticleDelay = 0.5f;
+  static constexpr float kChallengeParticleSeconds = 3.0f;
+  static constexpr float kChallengeRewardCloseDelay = 0.5f;
+  // Scrolls the event track's row to the stop that shows levelID (CarnivalTrack.cpp).
   void SetScrollPositionForChallangeLevel(int levelID);
 
   // --- The seasonal event track ----------------------------------------------------------------
@@ -286,6 +292,28 @@ class LevelSelection : public MenuState {
   void SetLeaderboardIcon();
   // Finishes the street's running exterior installs for a festival-pass owner.
   void OnGoldenKeyPurchased();
+
+  // --- The carnival track (CarnivalTrack.cpp) ----------------------------------------------------
+  // The carnival's reward popup with its coin and gem texts.
+  engine::Ref<engine::GameObject> challengeRewardPopup;
+  engine::Ref<engine::ui::Text> challengeRewardCoinText;
+  engine::Ref<engine::ui::Text> challengeRewardGemText;
+  // The reward popup's canvas order over the map.
+  static constexpr int kChallengeRewardSortingOrder = 53;
+  // The street's carnival track on entering: its stars and truck, the
+  // event-track screen, the drawing and, once per map, the fireworks.
+  void ShowChallengeTrack(int street);
+  void CheckChallengeLevelProgression();
+  engine::Routine ChallangeTruckTeleportEffect();
+  // On every entry: the reward once every level of the running challenge is won.
+  void CheckChallengeCompleted();
+  engine::Routine EnableChallengeCompletedParticle();
+  void CallChallengeParticleCoroutine();
+  void EnableChallangeRewardPopup();
+  void ClaimChallangeReward();
+  void DisableChallangeRewardPopup();
+  bool IsChallengeRewardPopupShown() const;
+  engine::Coroutine challengeTruckJump_;
 
   // --- Starting a level ------------------------------------------------------------------------
   void SelectLevel(int levelNo);

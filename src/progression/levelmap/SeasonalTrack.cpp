@@ -26,9 +26,6 @@ using levelmap::kSeasonalLevels;
 
 namespace {
 
-constexpr float kClaimCloseDelay = 0.5f;
-constexpr float kFireworksDelay = 0.5f;
-constexpr float kFireworksSeconds = 3.0f;
 // After a teleport the balloon's puff sits below it.
 constexpr float kBalloonTeleportDrop = -26.0f;
 
@@ -49,11 +46,7 @@ engine::ui::Image* ImageOf(GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<engine::ui::Image>() : nullptr;
 }
 
-// The candy marker: the second child of the level's star holder.
-engine::ui::Image* CandyOf(GameObject* holder) {
-  if (!engine::IsAlive(holder) || holder->transform()->childCount() < 2) return nullptr;
-  return holder->transform()->GetChild(1)->gameObject()->GetComponent<engine::ui::Image>();
-}
+engine::ui::Image* CandyOf(GameObject* holder) { return ImageOf(EventMarkerOf(holder)); }
 
 void PlayPoof() {
   MenuSystem* host = MenuSystem::instance();
@@ -89,14 +82,6 @@ void InstallSeasonalTrackAnswers(engine::Engine& engine) {
 }
 
 }  // namespace levelmap
-
-void LevelSelection::SetScrollPositionForChallangeLevel(int levelID) {
-  if (!challangeScrollGrid || challangeScrollXPos.size() < 4) return;
-  const int entry = levelID <= 2 ? 0 : levelID <= 7 ? 1 : levelID <= 12 ? 2 : 3;
-  engine::Transform* grid = challangeScrollGrid->transform();
-  const engine::Vector3 p = grid->localPosition();
-  grid->set_localPosition({challangeScrollXPos[entry], p.y, 0});
-}
 
 void LevelSelection::ShowSeasonalTrack() {
   for (engine::Animator* lights : {Light1AnimatorForEvent.get(), Light2AnimatorForEvent.get()})
@@ -136,6 +121,8 @@ void LevelSelection::CheckSeasonalEventLevelProgression() {
     GameObject* holder = level.disabledStars.get();
     const int stars = SeasonalStars(i);
     SetShown(level.truckObj.get(), false);
+    // The carnival's drawing of the same row hides the marker.
+    SetShown(EventMarkerOf(holder), true);
     PutEventSprite(CandyOf(holder), SeasonalEventCandyGreyName);
     if (!level.starsAchieved.empty()) SetShown(level.starsAchieved.front().get(), false);
     if (stars >= 1) PutEventSprite(CandyOf(holder), SeasonalEventCandyColName);
@@ -259,7 +246,7 @@ engine::Routine LevelSelection::SeasonalEventTruckTeleportEffect() {
 }
 
 engine::Routine LevelSelection::EnableSeasonalEventCompletedParticle() {
-  co_yield engine::WaitForSeconds(kFireworksDelay);
+  co_yield engine::WaitForSeconds(kChallengeParticleDelay);
   if (!Global::isSeasonalEventCompleted()) co_return;
   engine::ParticleSystem* fireworks = challengeCompletedParticle.get();
   if (fireworks) {
@@ -268,7 +255,7 @@ engine::Routine LevelSelection::EnableSeasonalEventCompletedParticle() {
   }
   playParticleOnce = true;
   PlaySfx(SoundState::SFX_FIREWORK);
-  co_yield engine::WaitForSeconds(kFireworksSeconds);
+  co_yield engine::WaitForSeconds(kChallengeParticleSeconds);
   if (engine::IsAlive(fireworks)) {
     fireworks->Stop();
     SetShownWithParent(fireworks->gameObject(), false);
@@ -301,7 +288,7 @@ void LevelSelection::ClaimSeasonalReward() {
     contracts::Get<contracts::Social>().SetCityFriendsUI();
   }
   Global::set_IsChallengeTimerStarted(false);
-  Invoke("DisableSeasonalRewardPopup", kClaimCloseDelay);
+  Invoke("DisableSeasonalRewardPopup", kChallengeRewardCloseDelay);
 }
 
 void LevelSelection::DisableSeasonalRewardPopup() {

@@ -221,6 +221,13 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
   Bind(v.customerSupport.button, &map, &CitySelectionState::DisableCustomerSupportPopup);
   map.cruiseRoyaleInfoPopUp = v.cruiseRoyaleInfo.popup;
   Bind(v.cruiseRoyaleInfo.button, &map, &CitySelectionState::OnClickCloseCruiseRoyale);
+  map.freshUserGemRewardPopup = v.freshUserReward.popup;
+  Bind(v.freshUserReward.button, &map, &CitySelectionState::OnClickClaimForFreshUserRewardPopup);
+  map.dataLossRewardPopUp = v.dataLossReward.popup;
+  Bind(v.dataLossReward.button, &map, &CitySelectionState::OnClickClaimForDataLossRewardPopup);
+  map.partyBusBanner = v.partyBusBanner;
+  map.partyBusRewardCameRefTruckImg = v.partyBusTruck;
+  map.cityMapTruckSprite = v.truckSprites;
 }
 
 CitySelectionState* AddCityMap(GameObject* hostObject, GameObject* menuHUD, GameObject* mainMenuScreen) {

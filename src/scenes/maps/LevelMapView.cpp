@@ -1,5 +1,6 @@
 #include "scenes/maps/LevelMapView.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -179,9 +180,17 @@ void WireItemUnlockBadges(const LevelMapView& v, LevelSelection& map) {
 }
 
 // --- The event track's row and the seasonal event's pieces --------------------------------------
+// One row of fifteen places ("ChallengeLevel_<k+1>" / Button, tagged, with
+// SelectLevel) and one set of fireworks for both event tracks: the carnival's
+// drawing puts the carnival's art on it, the seasonal's the event's art.
 constexpr int kEventLevels = 15;
 constexpr float kEventRowWidth = 2 * kLevelRowMargin + (kEventLevels - 1) * kLevelPlaceStep + kLevelPlaceWidth;
 constexpr engine::Color kSeasonalTint{0.86f, 0.42f, 0.58f, 1};
+// The row's local x for levels 0 to 2, 3 to 7, 8 to 12 and 13 on: the row's
+// left end at the screen's left, then two, seven and all but the last
+// seven places scrolled off.
+constexpr float kEventScrollX[] = {-640.0f, -640.0f - 2 * kLevelPlaceStep, -640.0f - 7 * kLevelPlaceStep,
+                                   -640.0f - (kEventLevels - 7) * kLevelPlaceStep - 2 * kLevelRowMargin};
 
 LevelPlaceView MakeEventPlace(Transform* row, int i, const LevelMapView& v) {
   LevelPlaceView p;
@@ -220,8 +229,8 @@ LevelPlaceView MakeEventPlace(Transform* row, int i, const LevelMapView& v) {
 void BuildEventTrackRow(LevelMapView& v, Transform* screen) {
   ui::Image* view = Panel("ChallengeRow", screen, {1280, kRowHeight}, {0, -30}, kRoad);
   view->gameObject()->AddComponent<ui::RectMask2D>();
-  ui::RectTransform* content = Node("ChallengeContent", T(view), {kEventRowWidth, kRowHeight}, {727, 0});
-  Panel("RoadLine", T(content), {kEventRowWidth, 8}, {0, -150}, kRoadLine);
+  ui::RectTransform* content = Node("ChallengeContent", T(view), {kEventRowWidth, kRowHeight}, {0, 0}, {0, 0.5f});
+  Panel("RoadLine", T(content), {kEventRowWidth, 8}, {0, -150}, kRoadLine, {0, 0.5f});
   v.challangeScrollGrid = content;
   for (int i = 0; i < kEventLevels; ++i) v.challengeLevels.push_back(MakeEventPlace(T(content), i, v));
   v.seasonalTruckSprite = engine::Sprites::Get("LevelMap_SeasonalTruck");
@@ -257,6 +266,7 @@ void BuildEventTrackRow(LevelMapView& v, Transform* screen) {
 
 void WireEventTrack(const LevelMapView& v, LevelSelection& map) {
   map.challangeScrollGrid = v.challangeScrollGrid;
+  map.challangeScrollXPos.assign(std::begin(kEventScrollX), std::end(kEventScrollX));
   map.challengeCompletedParticle = v.challengeCompletedParticle;
   map.SeasonalEventRewardPopup = v.SeasonalEventRewardPopup;
   map.seasonalEventRewardCoinText = v.seasonalEventRewardCoinText;
@@ -299,6 +309,35 @@ void BuildEventTrack(LevelMapView& v, Transform* root) {
   v.exteriorChallengeUpgradeButtonHighlightObject->SetActive(false);
   v.offerChallengeButton = PictureButton("OfferButton", T(screen), "Icon_StarterPack", {96, 96}, {-24, -150}, {1, 1});
   v.levelSelectChallangeScreenParent->SetActive(false);
+}
+
+// --- The carnival track ------------------------------------------------------------------------------
+// The carnival draws on the event track's row; its own piece is the reward
+// popup with its claim button and product picture, handed to the map.
+
+void AddCarnivalTrack(const LevelMapView& v, LevelSelection& map) {
+  // Its own canvas, so the map can draw it over everything else.
+  Popup popup = MakePopup("ChallengeRewardPopupParent", T(v.canvas), {700, 460});
+  popup.root->AddComponent<ui::Canvas>();
+  Transform* panel = T(popup.panel);
+  LabelStyle heading;
+  heading.fontSize = 40;
+  heading.style = ui::FontStyle::Bold;
+  LocalisedLabel("Heading", panel, "carnival1", {600, 60}, {0, 170}, heading);
+  GameObject* product = Picture("productObject", panel, "Header_Carnival", {260, 110}, {0, 70})->gameObject();
+  LabelStyle amount;
+  amount.fontSize = 34;
+  Picture("CoinIcon", panel, "CoinIcon", {48, 48}, {-150, -40});
+  ui::Text* coins = Label("challengeRewardCoinText", panel, {180, 50}, {-50, -40}, amount);
+  Picture("GemIcon", panel, "GemIcon", {48, 48}, {70, -40});
+  ui::Text* gems = Label("challengeRewardGemText", panel, {140, 50}, {160, -40}, amount);
+  ui::Button* claim = TextButton("ClaimButton", panel, "claim", {240, 72}, {0, -160}, palette::kGreen);
+  claim->onClick.AddPersistentListener(&map, &LevelSelection::ClaimChallangeReward);
+  map.challengeRewardPopup = popup.panel->gameObject();
+  map.challengeRewardCoinText = coins;
+  map.challengeRewardGemText = gems;
+  map.productObject = product;
+  popup.root->SetActive(false);
 }
 
 }  // namespace
@@ -381,6 +420,7 @@ LevelSelection* AddLevelMap(GameObject* hostObject, GameObject* menuHUD) {
   LevelMapView view = BuildLevelMapView();
   auto* map = hostObject->AddComponent<LevelSelection>();
   WireLevelSelection(view, *map);
+  AddCarnivalTrack(view, *map);
   map->menuHUD = menuHUD;
   return map;
 }

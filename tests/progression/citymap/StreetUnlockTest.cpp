@@ -18,6 +18,8 @@ class UnlockTest : public CityMapTest {
     GameManagerWallet::set_TC(coins);
     GameManagerWallet::set_TG(gems);
     BuildAndEnter();
+    // The entry's own launch reports are not the unlock's.
+    analytics->firebase.clear();
     map->OnSelectCity(street);
     ASSERT_TRUE(Shown(map->cityUnlockInfoObjects.cityLockedPopUp));
     ClearSounds();

@@ -35,10 +35,7 @@ TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTr
   EXPECT_TRUE(Shown(screen));
   EXPECT_TRUE(Global::IsGameLoadedFromSplash);
   EXPECT_EQ(Global::LatestPlayedCityID(), 0);
-  EXPECT_TRUE(features->Called("CheckChallengeCompleted"));
   EXPECT_TRUE(features->Called("ShowLocationDiscountPopUp 6"));
-  EXPECT_FALSE(features->Called("ShowChallengeTrack"));
-  EXPECT_FALSE(features->Called("ShowSeasonalTrack"));
   Step(2, 0.125f);
   EXPECT_TRUE(features->Called("CheckForOnBoarding")) << "asked 0.2 s after entering";
 
@@ -49,28 +46,35 @@ TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTr
 
 TEST_F(LevelMapScreenTest, AnEventStreetShowsItsEventTrackAndTheSeasonalOneWins) {
   Build();
+  GameObject* eventTrack = Child("LevelSelectChallangeScreen", Child("EventTrackParent", nullptr));
+  map->levelSelectChallangeScreen = eventTrack;
+  eventTrack->transform()->parent()->gameObject()->SetActive(false);
   Global::isChallangeUnlocked[2] = true;
   Global::isChallengeEnabled[2] = true;
   Enter(2);
-  EXPECT_TRUE(features->Called("ShowChallengeTrack"));
+  EXPECT_TRUE(Shown(eventTrack)) << "the carnival track";
   EXPECT_FALSE(Shown(screen)) << "the normal track stays hidden";
   host->changeState(StateID::MainMenuState, false);
+  EXPECT_FALSE(Shown(eventTrack));
 
   features->calls.clear();
   seasonal->running = true;
   seasonal->clicked = 1;
   Enter(2);
   EXPECT_FALSE(Shown(screen)) << "the seasonal track shows instead";
-  EXPECT_FALSE(features->Called("ShowChallengeTrack"));
+  EXPECT_FALSE(Shown(eventTrack)) << "not the carnival track";
 }
 
 TEST_F(LevelMapScreenTest, ThePlayButtonOfTheStatScreenOpensTheNormalLevelsOfACarnivalStreet) {
   Build();
   Global::isChallangeUnlocked[2] = true;
   Global::isChallengeEnabled[2] = true;
+  GameObject* eventTrack = Child("LevelSelectChallangeScreen", Child("EventTrackParent", nullptr));
+  map->levelSelectChallangeScreen = eventTrack;
+  eventTrack->transform()->parent()->gameObject()->SetActive(false);
   CitySelectionState::isPlayButtonClicked = true;
   Enter(2);
-  EXPECT_FALSE(features->Called("ShowChallengeTrack"));
+  EXPECT_FALSE(Shown(eventTrack));
   EXPECT_TRUE(Shown(screen));
 }
 

@@ -80,17 +80,9 @@ struct FakeFeatures : contracts::LevelMapLive {
   void CheckForOnBoarding() override { Note("CheckForOnBoarding"); }
   void OnEnterOnBoardingDecisions() override { Note("OnEnterOnBoardingDecisions"); }
   void ShowQuestUIOnRefresh() override { Note("ShowQuestUIOnRefresh"); }
-  void CheckChallengeCompleted() override { Note("CheckChallengeCompleted"); }
-  void ShowChallengeTrack() override { Note("ShowChallengeTrack"); }
-  void ShowSeasonalTrack() override { Note("ShowSeasonalTrack"); }
-  void SetItemUnlockUI(int street) override { Note("SetItemUnlockUI " + std::to_string(street)); }
   void CheckForDailyChallengeRunning() override { Note("CheckForDailyChallengeRunning"); }
   void CheckForConverterTimerEnd() override { Note("CheckForConverterTimerEnd"); }
   void SetDailyChallengeUI(bool) override { Note("SetDailyChallengeUI"); }
-  void SetFriendUI() override { Note("SetFriendUI"); }
-  void SetLeaderboardIcon() override { Note("SetLeaderboardIcon"); }
-  void DisableLbIcon() override { Note("DisableLbIcon"); }
-  void OnGoldenKeyPurchased() override { Note("OnGoldenKeyPurchased"); }
   void ChekForLevelReplayabilityPopups() override { Note("ChekForLevelReplayabilityPopups"); }
   void CheckForStreakEventPopup() override { Note("CheckForStreakEventPopup"); }
   void CheckForRollingOfferEventRunning() override { Note("CheckForRollingOfferEventRunning"); }
