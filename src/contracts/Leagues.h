@@ -87,6 +87,8 @@ class Leagues {
   virtual void EnableStarAnimation(engine::GameObject* /*icon*/, engine::Transform* /*from*/, float /*time*/) {}
   // The league UI's automatic entry popup.
   virtual void ShowAutoEntryPopup() {}
+  // A league popup is up (LeaderBoardUIManager.IsPopupEnabled).
+  virtual bool IsPopupEnabled() { return false; }
   virtual void ShowLLStatus() {}
   virtual void OpenMainScreenPopup() {}
   virtual void OpenEntryscreenPopup() {}

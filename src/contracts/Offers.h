@@ -9,6 +9,7 @@
 // offers (PitchSystem). Every answer below is the game's while no offer runs:
 // no offer is live or shown, nothing is counted, nothing is kept.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -140,6 +141,11 @@ class Offers {
   virtual void MarkAutoPopupShownOnEventStart() {}
   // A new empty RollingOffersProgressionData, saved and synced to the cloud (SaveData(true)).
   virtual void ResetRollingOffersProgressionData() {}
+  // RollingOffersEventManager.StartProcess: starts the event and its timer
+  // when its kill switch is off and the player qualifies.
+  virtual void StartRollingOffersProcess() {}
+  // The rolling offers' view took the back key.
+  virtual bool RollingOffersOnBack() { return false; }
 
   // --- The no-ads offer (NoAdsUIManager and NoAdsManager) ---
   // The no-ads auto-popup view (noAdsAutoPopupObj); null when unset.
@@ -149,6 +155,8 @@ class Offers {
   // The no-ads popups loaded into the level map's scene.
   virtual void PreloadNoAdsPopups() {}
   virtual void set_isAutoPopupShownForSession(bool value) {}
+  // A no-ads popup took the back key.
+  virtual bool NoAdsOnBack() { return false; }
   // A new empty no-ads progression record on NoAdsManager's handler, saved (SaveData(true)).
   virtual void ResetNoAdsProgressionData() {}
 
@@ -167,6 +175,13 @@ class Offers {
   virtual bool isConverterTimerRunning() { return false; }
   // The cool-down routine, which the caller starts on itself.
   virtual engine::Routine RunConverterTimer() { co_return; }
+  // When the bus was sent out and when its conversion ends, as date ticks;
+  // nothing for the empty date.
+  virtual std::optional<std::int64_t> ConverterTimerStaredTime() { return std::nullopt; }
+  virtual std::optional<std::int64_t> ConverterTimerEndTime() { return std::nullopt; }
+  // The banner announcing the arrived reward was seen (saved by the bus).
+  virtual bool SeenBanner() { return false; }
+  virtual void set_SeenBanner(bool value) {}
 
   // --- The holiday offers ---
   // Thanksgiving and Cyber Monday (ThanksGivingEvent). Whether each offer is
@@ -257,7 +272,6 @@ class Offers {
     bool seenBanner = false;
   };
   virtual std::optional<ConverterTimer> converterTimer() { return std::nullopt; }
-  virtual void set_SeenBanner(bool /*value*/) {}
   // PitchSystem.StartPitchTimer.
   virtual void StartPitchTimer() {}
   // The text of PitchSystem.instance.offerButtonNotificationText.
@@ -269,18 +283,9 @@ class Offers {
   virtual void ProcessLTDData() {}
   // IRollingOffersManager.CheckForRollingOfferEventRunning.
   virtual void CheckForRollingOfferEventRunning() {}
-  // RollingOffersUIManager.OnBack: true when it took the back key.
-  virtual bool RollingOffersOnBack() { return false; }
-  // The no-ads offer manager's OnBack.
-  virtual bool NoAdsOnBack() { return false; }
   // The restaurant-unlock offer popup (resturantOfferPopUp) and its close.
   virtual bool IsRestaurantOfferPopupShown() { return false; }
   virtual void CloseRestaurantOfferPopup() {}
-  // The Thanksgiving and Cyber Monday offer popups and their closes.
-  virtual bool IsThanksGivingPopUpShown() { return false; }
-  virtual void DisableThanksGivingPopUp() {}
-  virtual bool IsCyberMondayPopUpShown() { return false; }
-  virtual void DisableCyberMondayPopUp() {}
 };
 
 }  // namespace contracts

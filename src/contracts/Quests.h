@@ -152,6 +152,8 @@ class Quests {
   // A quests screen exists for the quests lessons to be shown over.
   virtual bool hasQuestsScreen() { return false; }
   virtual bool isUIActive() { return false; }
+  // The quests panel's handler is in the scene (DailyQuestUIHandler.Instance).
+  virtual bool HasQuestPanel() { return false; }
   // Without the screen nothing holds the input back.
   virtual bool isInputEnabled() { return true; }
   virtual bool isDailyQuestAnimationPlaying() { return false; }

@@ -122,6 +122,9 @@ class Social {
   virtual void EnableRewardPopup() {}
   // True when the community popup or its reward view took the back key.
   virtual bool OnBack() { return false; }
+  // The friend-referral reward popup (it pays the referral reward when closed).
+  virtual bool IsFriendReferRewardPopupShown() { return false; }
+  virtual void CloseFriendReferRewardPopup() {}
 
   // --- Rate-us (RateusManager, RateUsFirebaseDataHandler, RateUsNativeManager) -
   // Its rate-us popup or its rate-us reward popup exists and is shown.
@@ -184,8 +187,7 @@ class Social {
   // outdated or not loaded (PlayerProfileBundleHandler).
   virtual bool IsPlayerProfileBundleDue() { return false; }
   virtual void LoadPlayerProfileBundle(bool /*fromAutoPopup*/) {}
-  // RateUsPersistent.OnBack and PlayerProfileUIManager.OnBack.
-  virtual bool RateUsOnBack() { return false; }
+  // PlayerProfileUIManager.OnBack: the player profile's view took the back key.
   virtual bool PlayerProfileOnBack() { return false; }
 };
 

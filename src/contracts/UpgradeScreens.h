@@ -24,6 +24,8 @@ class UpgradeScreens {
   // True when the screen was there and opened it (the queue then marks the
   // turn as shown); false leaves the turn unmarked.
   virtual bool OpenItemDeliveryPopup() { return false; }
+  // The upgrade delivery popup is up (UpgradeItemDeliveryPopUp.IsPopupEnabled).
+  virtual bool IsItemDeliveryPopupEnabled() { return false; }
   // The kitchen upgrade screen's locked items and rows ("!" marks), refreshed on the level map.
   virtual void RefreshUpgradeScreenMarks() {}
   // Its store OK button, hidden by the main menu when the store closes; null

@@ -56,6 +56,7 @@ struct Journey {
   std::optional<LevelLine> level1;
   std::map<int, LevelLine> levels;   // by level number
   std::vector<std::string> lessons;  // "tapOnPastaMsg", ... as each lesson step showed
+  std::vector<std::string> retaps;   // the buttons tapped again because a tap did not take
   std::string output;
   bool Saw(const std::string& lesson) const {
     return std::find(lessons.begin(), lessons.end(), lesson) != lessons.end();
@@ -139,6 +140,7 @@ class E2E : public ::testing::Test {
         if (number == 1) j.level1 = l;
       }
       if (line->rfind("lesson ", 0) == 0) j.lessons.push_back(line->substr(7));
+      if (line->rfind("retap ", 0) == 0) j.retaps.push_back(line->substr(6));
     }
     j.exitCode = child.Wait();
     j.output = child.Output() + "--- the end of its standard error:\n" + child.ErrorTail();
@@ -246,6 +248,31 @@ TEST_F(E2E, AFreshInstallPlaysTheDemoAndLevelsOneToFiveWithTheirLessons) {
   const std::optional<Saved> saved = Report();
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->unlocked, 6);
+}
+
+// A new player from the demo's end: the level map asks to tap level 1 (a
+// message tapped away), then level 1 again with the message's hand, and
+// after level 1 is won it asks for level 2. The player does as asked, and
+// every level, also level 5 reached the long way through the city map and
+// the street's stat screen, starts at the first tap on its button.
+TEST_F(E2E, ANewPlayerFollowsTheLevelMapsPromptsAndEachLevelStartsAtTheFirstTap) {
+  ServeTheRealContent();
+  const Journey j = RunJourney("journey-5");
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  const auto at = [&j](const std::string& lesson) {
+    return std::find(j.lessons.begin(), j.lessons.end(), lesson) - j.lessons.begin();
+  };
+  const auto tapLevel1 = at("LevelSelectionTapLevel1");
+  const auto tapLevel1Again = at("LevelSelectionTapLevel1Again");
+  const auto tapLevel2 = at("LevelSelectionTapLevel2");
+  ASSERT_LT(tapLevel2, static_cast<long>(j.lessons.size())) << j.output;
+  EXPECT_LT(tapLevel1, tapLevel1Again) << j.output;
+  EXPECT_LT(tapLevel1Again, tapLevel2) << j.output;
+  for (const char* stop : {"level 1", "level 2", "city map", "stat screen", "level 5", "result 5"})
+    EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
+  for (const std::string& button : j.retaps)
+    EXPECT_EQ(button.find("/Level_"), std::string::npos) << "a level needed a second tap: " << button << "\n"
+                                                         << j.output;
 }
 
 // The program is killed while the demo's pasta lesson waits for the sauce to

@@ -375,6 +375,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         continue;
       }
     }
+    // The lessons of the screens between the levels (the level map's
+    // prompts): "lesson <step>" as each shows, as the Bot does in a level.
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (const InGameBoardingIDs boardingStep = tutorial.currentBoardingID();
+        static_cast<int>(boardingStep) != lessonShown && tutorial.IsStepObjectShown(boardingStep)) {
+      lessonShown = static_cast<int>(boardingStep);
+      print("lesson " + InGameBoarding::ToString(boardingStep));
+    }
     // The furthest stop that shows, up to the next required one.
     int found = -1;
     const Tappable* target = nullptr;
@@ -437,6 +445,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
+        print("retap " + again->path);
         tap(*again);
         tappedAt = now;
         continue;

@@ -33,9 +33,11 @@
 // (nothing covers it, it is active and interactable, it lies on the screen).
 // The levels are played as a new player plays them, with the lessons they
 // bring (the Bot follows a lesson's step while it shows; "lesson <step>" is
-// printed as each step shows). A lesson that holds a menu screen (the kitchen
-// upgrades' first visit) is followed the same way: a tap where its hand
-// points, and nothing else until it ends.
+// printed as each step shows, in a level and on the screens between them).
+// A lesson that holds a menu screen (the kitchen upgrades' first visit) is
+// followed the same way: a tap where its hand points, and nothing else until
+// it ends. A stop's button tapped again because the first tap did not take is
+// printed as "retap <path>".
 //
 // When the screen the journey waits for does not come, it closes what seems
 // to stand in the way (the close, ok, collect and later buttons of popups,

@@ -30,6 +30,11 @@ class StarCollectEvent {
   virtual void set_gemForStarCollect(bool value) {}
 
   virtual void CheckTriggerCondition() {}
+  // The stars of the last level still to be counted (StarEventAnim.TempTotalStarsCollected).
+  virtual int TempTotalStarsCollected() { return 0; }
+  virtual void set_TempTotalStarsCollected(int value) {}
+  // StarCollectEventSystem.EventStarsCollected.
+  virtual void set_EventStarsCollected(int value) {}
   virtual void CheckStateForButtonDisplay() {}
   virtual void AssignValuesAsPerDataDownloaded() {}
   virtual void OpenEventEndPopup() {}

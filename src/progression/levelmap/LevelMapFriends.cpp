@@ -35,31 +35,6 @@ void LevelSelection::SortPlayerListAccordingToLevelReached(int levelReached,
   if (std::find(list.begin(), list.end(), playerFBData) == list.end()) list.push_back(playerFBData);
 }
 
-int LevelSelection::GetRandomNo(int min, int max) {
-  if (max <= min) {
-    engine::Log::Error("[LevelSelection] No number lies in [" + std::to_string(min) + ", " + std::to_string(max) + ")");
-    return min;
-  }
-  const int r = engine::Random::Range(min, max);
-  if (std::find(textID.begin(), textID.end(), r) == textID.end()) {
-    textID.push_back(r);
-    return r;
-  }
-  // A number already handed out: pick among the range's others, and start
-  // over once none is left, so the pick always ends whatever textID held.
-  std::vector<int> left;
-  for (int n = min; n < max; ++n)
-    if (std::find(textID.begin(), textID.end(), n) == textID.end()) left.push_back(n);
-  if (left.empty()) {
-    textID.clear();
-    textID.push_back(r);
-    return r;
-  }
-  const int pick = left[engine::Random::Range(0, static_cast<int>(left.size()))];
-  textID.push_back(pick);
-  return pick;
-}
-
 void LevelSelection::SetLeaderboardIcon() {
   engine::GameObject* marker = leaderboardIcon.get();
   if (!marker) {

@@ -62,6 +62,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -71,6 +72,12 @@
 #include "progression/levelmap/SeasonalTrack.h"
 
 class LevelSelectionServices;
+
+// A level tap the map holds back until its curtain lets taps through (level -1: none).
+struct LevelMapHeldTap {
+  int level = -1;
+  int street = -1;
+};
 
 class LevelSelection : public MenuState {
   TRV_COMPONENT(LevelSelection, "LevelSelection")
@@ -126,6 +133,9 @@ class LevelSelection : public MenuState {
   static inline bool isQuestShownOnce = false;
   // The map is being entered straight after a level result.
   static inline bool fromLevelResultState = false;
+  // A level tapped on the map shown under the city map's closing curtain,
+  // carried over the menu scene's load to the new map.
+  static inline LevelMapHeldTap carriedLevelTap;
 
   // The live map: the first one created, else the first found in the loaded
   // scenes (then kept); null without one.
@@ -134,6 +144,8 @@ class LevelSelection : public MenuState {
   // a link already installed keeps its place.
   static void InstallRunLinks();
   static void ResetForTests();
+  // Forgets the live map only, as a new scene's map is found afresh.
+  static void ResetInstanceForTests() { _instance = nullptr; }
 
   // --- Scene fields --------------------------------------------------------------------------
   // index = 0-based level number.
@@ -286,9 +298,6 @@ class LevelSelection : public MenuState {
   void SortPlayerListAccordingToLevelReached(int levelReached, const contracts::PlayerFbData& playerFBData);
   // The map places no friend pictures itself.
   void SetFriendPictures() {}
-  // A number of [min, max) not handed out since textID was last emptied;
-  // once every one of the range was, it starts over.
-  int GetRandomNo(int min, int max);
   void SetLeaderboardIcon();
   // Finishes the street's running exterior installs for a festival-pass owner.
   void OnGoldenKeyPurchased();
@@ -329,6 +338,29 @@ class LevelSelection : public MenuState {
   void ChekForLevelReplayabilityPopups();
   void SetDailyChallengeUI(bool isEligible);
 
+  // --- Interstitials and onboarding prompts (LevelMapPrompts.cpp) -------------------------------
+  bool CanShowInterstitial();
+  void TryShowInterstitalAds();
+  void CheckForLevel2OnBoarding();
+  // A control of the scene; nothing in the game calls it.
+  void InvokeOnBoarding();
+  // The automatic popups and processes of other features, asked on entering.
+  void CheckForStreakEventPopup();
+  void CheckForRollingOfferEventRunning();
+  void HandleRateUsPopUpByLevelFrequency();
+  // A random number from min up to max (excluded) that was not handed out
+  // since the round began (textID); once all were, a new round from 0
+  // (LevelMapPick.cpp).
+  int GetRandomNo(int min, int max);
+  // The partner daily challenge and the party bus's banner.
+  void CheckForDailyChallengeRunning();
+  void CheckForConverterTimerEnd();
+  // The party bus's banner (with its audio source), the bus picture on it,
+  // and the bus sprites, one per party-bus level.
+  engine::Ref<engine::GameObject> partyBusBanner;
+  engine::Ref<engine::ui::Image> partyBusRewardCameRefTruckImg;
+  std::vector<engine::SpritePtr> cityMapTruckSprite;
+
   // --- Life cycle -------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
@@ -358,6 +390,14 @@ class LevelSelection : public MenuState {
   // Starting.
   void StartLevel(bool fadeMusic, bool closeCurtain);
   void EnableRowScrolling();
+  // Prompts: the decisions on entering; a step shown through the tutorial
+  // (false, with a log line, when its screen is not built); the quests
+  // button during the achievement step.
+  void OnEnterOnBoardingDecisions(int street);
+  bool ShowPrompt(InGameBoardingIDs step);
+  void OnAchievementTutorialButton();
+  // This entry came straight from a level's result.
+  bool enteredFromResult_ = false;
   // Signals.
   void Subscribe();
   void Unsubscribe();

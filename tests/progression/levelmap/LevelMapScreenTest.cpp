@@ -27,6 +27,7 @@ namespace {
 class LevelMapScreenTest : public LevelMapTest {};
 
 TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTrackOfTheStreet) {
+  auto quests = Provide<contracts::Quests>(std::make_shared<FakeQuests>());
   Build();
   EXPECT_FALSE(map->enabled());
   EXPECT_EQ(StateID::LevelSelectionState, map->stateID);
@@ -37,7 +38,9 @@ TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTr
   EXPECT_EQ(Global::LatestPlayedCityID(), 0);
   EXPECT_TRUE(features->Called("ShowLocationDiscountPopUp 6"));
   Step(2, 0.125f);
-  EXPECT_TRUE(features->Called("CheckForOnBoarding")) << "asked 0.2 s after entering";
+  // The onboarding check runs 0.2 s after entering; with nothing else due on
+  // the first street it lets the quests panel show its next step.
+  EXPECT_TRUE(quests->Called("ShowOnBoardingForDailyQuest")) << "asked 0.2 s after entering";
 
   host->changeState(StateID::MainMenuState, false);
   EXPECT_FALSE(map->enabled());
@@ -60,9 +63,13 @@ TEST_F(LevelMapScreenTest, AnEventStreetShowsItsEventTrackAndTheSeasonalOneWins)
   features->calls.clear();
   seasonal->running = true;
   seasonal->clicked = 1;
+  // Both tracks draw on the same screen; only the seasonal one tints it.
+  auto* background = eventTrack->AddComponent<ui::Image>();
+  map->levelImageForChangeColorForEvent = {{background, {0.86f, 0.42f, 0.58f, 1}}};
   Enter(2);
   EXPECT_FALSE(Shown(screen)) << "the seasonal track shows instead";
-  EXPECT_FALSE(Shown(eventTrack)) << "not the carnival track";
+  EXPECT_TRUE(Shown(eventTrack));
+  EXPECT_FLOAT_EQ(background->color().g, 0.42f) << "in the seasonal event's colours";
 }
 
 TEST_F(LevelMapScreenTest, ThePlayButtonOfTheStatScreenOpensTheNormalLevelsOfACarnivalStreet) {
@@ -195,7 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"WhileTheCurtainRuns", [](LevelMapScreenTest&) { MenuSystem::isBackDisabled = true; }, false},
         BackCase{"OnTheFestivalStreet", [](LevelMapScreenTest&) { Global::cityID = 24; }, false},
         BackCase{"APopupOfALaterFeatureTakesIt",
-                 [](LevelMapScreenTest& f) { f.features->takesBack = contracts::LevelMapBackStage::Popups; }, false}),
+                 [](LevelMapScreenTest& f) {
+                   auto offers = f.Provide<contracts::Offers>(std::make_shared<FakeOffers>());
+                   offers->starterPackTakesBack = true;
+                 },
+                 false}),
     [](const ::testing::TestParamInfo<BackCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapScreenTest, TheEscapeKeyReachesTheBackKeyOnlyWhileTheMapIsEntered) {
