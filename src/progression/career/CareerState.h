@@ -14,11 +14,13 @@
 //   - the friends' pictures along the bar are left to the social feature,
 //     which holds the friends' lists: the bar shows none until it does.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/menusystem/MenuState.h"
+#include "contracts/Social.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -42,6 +44,9 @@ class CareerState : public MenuState {
 
  public:
   static constexpr int kLevelPositions = 40;
+  // The friends of the street the level map shows, by the level they reached
+  // (0 to 39), each list in the order of the street's friend list.
+  static inline std::array<std::vector<contracts::PlayerFbData>, kLevelPositions> levelPlayerList{};
 
   engine::Ref<engine::GameObject> MenuHudCanvas;
   engine::Ref<engine::GameObject> careerUI;
