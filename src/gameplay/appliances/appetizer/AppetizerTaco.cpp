@@ -15,6 +15,7 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/TacoKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace appetizer;

@@ -19,7 +19,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/appliances/appetizer/AppetizerDetail.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace appetizer;

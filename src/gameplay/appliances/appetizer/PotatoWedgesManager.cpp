@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/level/sprites/TacoKitchenManagerSprites.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 

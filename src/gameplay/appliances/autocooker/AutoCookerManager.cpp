@@ -10,7 +10,7 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/level/ingame/InGameLinks.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 

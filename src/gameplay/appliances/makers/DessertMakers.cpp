@@ -6,6 +6,8 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/level/sprites/BubbleTeaKitchenManagerSprites.h"
+#include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace makers;

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/makers/MakerDetail.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 

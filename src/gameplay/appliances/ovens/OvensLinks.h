@@ -15,7 +15,7 @@
 //   contracts::Missions: analytics, the
 //     burn achievement and the mission check after a round cake.
 // The bakery's, tandoor's and alpine kitchen's pictures are read from their
-// sprite holders (gameplay/level/sprites/SpriteHolders.h) found in the scene;
+// sprite holders (gameplay/level/sprites/, one header each) found in the scene;
 // the pretzel oven is its own holder.
 
 #include <vector>

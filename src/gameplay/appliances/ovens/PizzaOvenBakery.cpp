@@ -11,7 +11,7 @@
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/BakeryKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace ovens;

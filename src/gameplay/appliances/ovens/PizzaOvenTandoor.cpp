@@ -12,7 +12,7 @@
 #include "gameplay/appliances/ovens/OvensDetail.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace ovens;

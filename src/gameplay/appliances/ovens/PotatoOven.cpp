@@ -8,7 +8,7 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace ovens;

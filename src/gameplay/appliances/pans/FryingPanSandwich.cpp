@@ -17,7 +17,7 @@
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/SandwichKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace pans;

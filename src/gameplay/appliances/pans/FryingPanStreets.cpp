@@ -19,7 +19,18 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
+#include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
+#include "gameplay/level/sprites/AsianKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BrazilKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BreakfastKitchenManagerSprites.h"
+#include "gameplay/level/sprites/DonutStreetKitchenManagerSprites.h"
+#include "gameplay/level/sprites/FishAndChipsKitchenManagerSprites.h"
+#include "gameplay/level/sprites/MaxiconKitchenManagerSprites.h"
+#include "gameplay/level/sprites/RVFCaribbeanKitchenManagerSprites.h"
+#include "gameplay/level/sprites/RamenStreetKitchenManagerSprites.h"
+#include "gameplay/level/sprites/SpaceStreetKitchenManagerSprites.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/TapasKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace pans;

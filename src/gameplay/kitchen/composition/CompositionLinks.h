@@ -10,11 +10,12 @@
 // Also used, declared by other layers for the same features:
 //  - ProductManager, PlateDetails and PlateUpgradeLink (gameplay/kitchen/plates):
 //    the plate record, its slot and the upgrade tables behind prices;
-//  - the kitchens' sprite holders (gameplay/level/sprites/SpriteHolders.h),
-//    found in the scene by type: BakeryKitchenManagerSprites,
-//    SandwichKitchenManagerSprites, IcecreamKitchenManagerSprites,
-//    TapasKitchenManagerSprites and TandoorKitchenManagerSprites (a missing
-//    holder leaves a piece's picture as it is);
+//  - the kitchens' sprite holders (gameplay/level/sprites/, one header per
+//    kitchen named after its class), found in the scene by type:
+//    BakeryKitchenManagerSprites, SandwichKitchenManagerSprites,
+//    IcecreamKitchenManagerSprites, TapasKitchenManagerSprites and
+//    TandoorKitchenManagerSprites (a missing holder leaves a piece's picture
+//    as it is);
 //  - IngredientDetailsLink (gameplay/customers/orders): the ingredient a piece
 //    carries;
 //  - CustomerHandler (gameplay/customers/handler): the level clock the

@@ -7,7 +7,7 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/CompositionDetail.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/TapasKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace composition;

@@ -15,7 +15,7 @@
 #include "gameplay/kitchen/composition/CompositionDetail.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlatesLinks.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 using namespace composition;

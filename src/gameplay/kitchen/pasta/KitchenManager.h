@@ -42,7 +42,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
 
 class TapServePerCustomerQueue;
 struct TapServeDeliveryRequest;

@@ -2,10 +2,10 @@
 // Street sprite binding: at every level start the art of the current street's
 // kitchen and appliances is looked up by name in the street's sprite map (the
 // sprites of its content bundle, Game::spriteDict) and stored into their sprite
-// fields (SpriteHolders.h), the dessert tray gets the pictures of the dessert's
-// stored level, and the sprite swap of the street's tagged objects is started
-// (Game::ChangeSprite). Streets 0, 1, 6 and 21 to 23 bind nothing; the
-// festival street (24) reads map 23.
+// fields (SpriteHolders.h and each kitchen's own holder header), the dessert
+// tray gets the pictures of the dessert's stored level, and the sprite swap of
+// the street's tagged objects is started (Game::ChangeSprite). Streets 0, 1, 6
+// and 21 to 23 bind nothing; the festival street (24) reads map 23.
 //
 // The in-game screen starts AssignSprites on itself right after it has reset
 // the level's counters and before it schedules the goal display. Every

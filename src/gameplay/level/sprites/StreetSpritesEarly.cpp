@@ -1,10 +1,18 @@
 // The binding lists of streets 2 to 10 (streets 0, 1 and 6 bind nothing).
 // Each list follows the order of the street's own start-up; names come from
-// the field beside each sprite field (SpriteHolders.h).
+// the field beside each sprite field (the street's holder header).
 
 #include <string>
 
+#include "gameplay/level/sprites/AsianKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BakeryKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BreakfastKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BubbleTeaKitchenManagerSprites.h"
+#include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
+#include "gameplay/level/sprites/MaxiconKitchenManagerSprites.h"
+#include "gameplay/level/sprites/SandwichKitchenManagerSprites.h"
 #include "gameplay/level/sprites/SpriteBinderDetail.h"
+#include "gameplay/level/sprites/WaffleKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 namespace spritebinding {

@@ -7,7 +7,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BrazilKitchenManagerSprites.h"
+#include "gameplay/level/sprites/DonutStreetKitchenManagerSprites.h"
+#include "gameplay/level/sprites/FishAndChipsKitchenManagerSprites.h"
+#include "gameplay/level/sprites/PopcornKitchenManagerSprites.h"
+#include "gameplay/level/sprites/RVFCaribbeanKitchenManagerSprites.h"
+#include "gameplay/level/sprites/RamenStreetKitchenManagerSprites.h"
+#include "gameplay/level/sprites/SpaceStreetKitchenManagerSprites.h"
 #include "gameplay/level/sprites/SpriteBinderDetail.h"
+#include "gameplay/level/sprites/TacoKitchenManagerSprites.h"
+#include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
+#include "gameplay/level/sprites/TapasKitchenManagerSprites.h"
 
 namespace spritebinding {
 

@@ -8,6 +8,7 @@
 #include "AppetizerFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
 #include "ui/sound/SoundState.h"
 
 namespace appetizertest {

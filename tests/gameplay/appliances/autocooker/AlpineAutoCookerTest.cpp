@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AutoCookerTestFixture.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 
 namespace cookertest {
 namespace {

@@ -6,6 +6,9 @@
 #include "AutoCookerTestFixture.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/level/ingame/InGameLinks.h"
+#include "gameplay/level/sprites/AsianKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BreakfastKitchenManagerSprites.h"
+#include "gameplay/level/sprites/MaxiconKitchenManagerSprites.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
 
 namespace cookertest {

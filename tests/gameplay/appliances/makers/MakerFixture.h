@@ -20,6 +20,9 @@
 #include "gameplay/appliances/makers/SausageMaker.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BubbleTeaKitchenManagerSprites.h"
+#include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 namespace makertest {

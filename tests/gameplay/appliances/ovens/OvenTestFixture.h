@@ -31,7 +31,9 @@
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BakeryKitchenManagerSprites.h"
+#include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
 #include "state/global/Global.h"
 
 namespace oventest {

@@ -8,7 +8,7 @@
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
+#include "gameplay/level/sprites/SandwichKitchenManagerSprites.h"
 
 namespace pantest {
 namespace {

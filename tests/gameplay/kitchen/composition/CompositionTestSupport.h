@@ -24,7 +24,6 @@
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlatesTestSupport.h"
-#include "gameplay/level/sprites/SpriteHolders.h"
 #include "ui/sound/SoundState.h"
 
 namespace composition_test {

@@ -4,6 +4,7 @@
 #include "CompositionTestSupport.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/level/sprites/TapasKitchenManagerSprites.h"
 
 namespace composition_test {
 namespace {

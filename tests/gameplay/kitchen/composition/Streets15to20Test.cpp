@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
 
 namespace composition_test {
 namespace {

@@ -7,6 +7,8 @@
 #include "contracts/kitchens/SandwichKitchen.h"
 #include "engine/core/Time.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/level/sprites/BakeryKitchenManagerSprites.h"
+#include "gameplay/level/sprites/SandwichKitchenManagerSprites.h"
 
 namespace composition_test {
 namespace {

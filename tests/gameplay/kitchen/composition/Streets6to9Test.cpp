@@ -4,6 +4,7 @@
 
 #include "CompositionTestSupport.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
 
 namespace composition_test {
 namespace {

@@ -5,6 +5,14 @@
 #include <vector>
 
 #include "SpriteBindingTestSupport.h"
+#include "gameplay/level/sprites/AsianKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BakeryKitchenManagerSprites.h"
+#include "gameplay/level/sprites/BreakfastKitchenManagerSprites.h"
+#include "gameplay/level/sprites/DonutStreetKitchenManagerSprites.h"
+#include "gameplay/level/sprites/FishAndChipsKitchenManagerSprites.h"
+#include "gameplay/level/sprites/IcecreamKitchenManagerSprites.h"
+#include "gameplay/level/sprites/SandwichKitchenManagerSprites.h"
+#include "gameplay/level/sprites/WaffleKitchenManagerSprites.h"
 
 namespace sprites_test {
 namespace {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "SpriteBindingTestSupport.h"
+#include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
+#include "gameplay/level/sprites/DonutStreetKitchenManagerSprites.h"
 
 namespace sprites_test {
 namespace {
