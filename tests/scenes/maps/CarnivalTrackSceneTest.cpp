@@ -155,5 +155,22 @@ TEST_F(CarnivalTrackSceneTest, TheCarnivalStreetsMapShowsItsChallengeLevelsAndTh
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 
+// The track's popups (the run's reward, the run over) are built hidden; none
+// of them may take the back key, which leaves the map at the first press.
+TEST_F(CarnivalTrackSceneTest, TheBackKeyLeavesTheCarnivalTrackForTheCityMap) {
+  BoughtIntoThePastaStreetsCarnival();
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(Shown(map->levelSelectChallangeScreen.get()));
+  EXPECT_FALSE(map->IsChallengeRewardPopupShown());
+  PressBack();
+  auto onCityMap = [] {
+    MenuSystem* host = MenuSystem::instance();
+    return host && host->currentStateID == StateID::CitySelectionState && !MenuSystem::isBackDisabled;
+  };
+  EXPECT_TRUE(RunUntil(onCityMap, 10, "the city map"));
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace startup_flow
