@@ -1,7 +1,9 @@
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 
+#include <iterator>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
@@ -385,6 +387,25 @@ void AddOutsideBadge(UpgradeMenuState& screen, ui::Button* button) {
   if (!button) return;
   while (screen.availabilityIndicators.size() < 2) screen.availabilityIndicators.emplace_back();
   screen.availabilityIndicators.emplace_back(Bang("UpgradeIndicator", T(button), {60, 30}));
+}
+
+void AddAutoCookerNotifyIcons(UpgradeMenuState& screen, ui::Button* button) {
+  if (!button) return;
+  // Where the "!" is not: the button's top left corner.
+  const Vector2 size = ui::RectTransform::Of(button->gameObject())->sizeDelta();
+  const Vector2 at{-size.x / 2 + 6, size.y / 2 - 6};
+  const std::vector<int>& streets = UpgradeMenuState::AutoCookerNotifyIconStreets();
+  static const char* const kNames[] = {"pastaAutoCookerNotifyIcon",       "texMexAutoCookerNotifyIcon",
+                                       "asianAutoCookerNotifyIcon",       "bbqAutoOvenNotifyIcon",
+                                       "breakFastAutoCookerNotifyIcon",   "spaceStreetAutoCookerNotifyIcon",
+                                       "RamenStreetAutoCookerNotifyIcon", "TacoStreetAutoCookerNotifyIcon"};
+  for (size_t i = 0; i < streets.size() && i < std::size(kNames); ++i) {
+    engine::Ref<GameObject>* field = screen.AutoCookerNotifyIcon(streets[i]);
+    if (!field) continue;
+    ui::Image* icon = Panel(kNames[i], T(button), {44, 44}, at, palette::kGreen);
+    Picture("AutoCooker", T(icon), "AutoCooker", {38, 38});
+    *field = Hidden(icon->gameObject());
+  }
 }
 
 }  // namespace kitchenupgradescene

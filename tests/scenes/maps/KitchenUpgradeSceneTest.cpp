@@ -139,6 +139,27 @@ TEST_F(KitchenUpgradeSceneTest, TheLevelMapsUpgradeButtonOpensTheKitchenScreenAn
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 
+// The pasta street's auto-cooker offered: its icon stands on the map's
+// upgrade button while the gems cover it, and goes once they do not.
+TEST_F(KitchenUpgradeSceneTest, TheLevelMapsUpgradeButtonShowsTheAutoCookersIconWhileTheGemsCoverIt) {
+  ReturningPlayer();
+  Global::set_isAutoCookerUnlockedForPasta(true);
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  engine::GameObject* icon = screen->pastaAutoCookerNotifyIcon.get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->transform()->parent()->gameObject(), map->upgradeButton->gameObject());
+  EXPECT_TRUE(Shown(icon)) << "35 gems cover its 15";
+  EXPECT_FALSE(Shown(screen->TacoStreetAutoCookerNotifyIcon.get()));
+
+  GameManagerWallet::set_TG(14);
+  screen->UpdateUpgradeItems();
+  EXPECT_FALSE(Shown(icon));
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
 TEST_F(KitchenUpgradeSceneTest, TheScreenStandsOverTheLevelMapsTrackAndLeavesItToTheMap) {
   ReturningPlayer();
   LevelSelection* map = OpenPastaStreetLevelMap();
