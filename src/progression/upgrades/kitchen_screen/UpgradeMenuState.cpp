@@ -37,6 +37,7 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/kitchen_screen/KitchenLockTable.h"
 #include "progression/upgrades/refills/SpecialItems.h"
+#include "progression/upgrades/refills/UpgradeScreenBack.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -1203,37 +1204,15 @@ void UpgradeMenuState::OnBack() {
     ads.DisableCapTVAdPopup();
     return;
   }
+  if (UpgradeScreenBack::CloseMiniStore() || UpgradeScreenBack::CloseEventPopups()) return;
   MainMenuState* menu = MainMenuState::instance();
-  contracts::Store& store = contracts::Get<contracts::Store>();
-  if (store.MiniStoreExists()) {
-    if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
-      menu->DisableNotificationPopUp();
-      return;
-    }
-    if (store.IsMiniStoreShown()) {
-      PlayTap();
-      store.DisableMiniStore(false);
-      return;
-    }
-  }
-  if (contracts::Get<contracts::Social>().RateUsOnBack()) return;
-  if (contracts::Get<contracts::StarCollectEvent>().OnBackOverScreens()) return;
-  contracts::Offers& offers = contracts::Get<contracts::Offers>();
-  if (offers.StarterPackOnBack()) return;
   if (menu && (LevelUpWaiting() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
                ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
     PlayTap();
     menu->DisableLevelUpScreen();
     return;
   }
-  if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
-    menu->DisableNotificationPopUp();
-    return;
-  }
-  if (menu && ShownInHierarchy(menu->textPopUp.get())) {
-    menu->DisableTextPopUp();
-    return;
-  }
+  if (UpgradeScreenBack::CloseMenuPopups()) return;
   if (AutoCookerOffers* cookers = autoCookers()) {
     const size_t street = static_cast<size_t>(Global::cityID);
     if (AutoCookerStreet::For(Global::cityID) && street < cookers->rows.size() &&
@@ -1242,6 +1221,7 @@ void UpgradeMenuState::OnBack() {
       return;
     }
   }
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
   if (offers.IsThanksGivingPopUpShown()) {
     offers.DisableThanksGivingPopUp();
     return;
