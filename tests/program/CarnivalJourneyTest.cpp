@@ -8,7 +8,9 @@
 // entry pays the reward once. Then the same as a player taps it through the
 // program's scenes: the city map's carnival shortcut, the cook-off, the
 // buy-in, the stat screen's play, the carnival track's first level, the
-// level won by the bot, and back on the carnival track with its truck on.
+// level won by the bot, the kitchen upgrades with the auto-cooker offer the
+// result leads to, back on the carnival track with its truck on, and through
+// the city map's shortcut once more without a second buy-in.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
@@ -150,19 +153,30 @@ class CarnivalThroughTheScenes : public CarnivalJourneyTest {
     for (const autoplay::Tappable& t : autoplay::VisibleTappables()) names += " " + t.path;
     return names;
   }
+  // Whether a finger's tap at the named object (a name or a path) reaches
+  // it: shown, and not under anything that takes the tap, such as the cloud
+  // curtain still drawing back over a screen that has already changed.
+  static bool Reachable(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    if (!go || !go->activeInHierarchy() || MenuSystem::isBackDisabled) return false;
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables())
+      for (engine::Transform* at = t.object ? t.object->transform() : nullptr; at; at = at->parent())
+        if (at->gameObject() == go) return true;
+    return false;
+  }
   // Frames of 1/30 s until `done` holds, at most `seconds` of game time;
   // the named buttons on the way (the start-up's own) are tapped as they show.
   bool RunUntil(const std::function<bool()>& done, float seconds, std::vector<const char*> onTheWay = {}) {
     for (float t = 0; t < seconds; t += kFrame) {
       if (done()) return true;
       for (const char* name : onTheWay)
-        if (Shown(name) && !MenuSystem::isBackDisabled) engine::ui::UiDriver::Tap(name);
+        if (Reachable(name)) engine::ui::UiDriver::Tap(name);
       engine_.Step(kFrame);
     }
     return done();
   }
   bool TapWhenShown(const char* name, float seconds = 10) {
-    auto shown = [name] { return Shown(name) && !MenuSystem::isBackDisabled; };
+    auto shown = [name] { return Reachable(name); };
     if (!RunUntil(shown, seconds)) return false;
     const bool tapped = engine::ui::UiDriver::Tap(name);
     engine_.Step(kFrame);
@@ -171,10 +185,7 @@ class CarnivalThroughTheScenes : public CarnivalJourneyTest {
   static constexpr float kFrame = 1.0f / 30.0f;
 };
 
-// Open fault: after the challenge level's result the kitchen upgrades open
-// with the street's auto-cooker offer over them, and its close does not take
-// the tap here, so the way back to the city map is not found.
-TEST_F(CarnivalThroughTheScenes, DISABLED_ShortcutCookOffBuyInAWonChallengeLevelAndBackOnTheTrack) {
+TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOnTheTrack) {
   engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
   engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   // A returning player with the pasta street's first 18 levels, level 10 and
@@ -244,17 +255,18 @@ TEST_F(CarnivalThroughTheScenes, DISABLED_ShortcutCookOffBuyInAWonChallengeLevel
   EXPECT_EQ(Global::starsAchievedPerLevel[18], 0) << "the street's own level 19 is not played";
 
   ASSERT_TRUE(TapWhenShown("NextButton", 30)) << "the result's next";
-  // Back on the city map (the main menu's play on the way): the run is
-  // entered now, so its shortcut opens the street's stat screen.
-  // The result may send a player who can pay an upgrade to the kitchen
-  // upgrades first, with the street's auto-cooker offer open over them.
-  ASSERT_TRUE(RunUntil(onCityMap, 60,
-                       {"AutoCookerUnlockInfoPopup/Panel/CloseButton", "UpgradeScreen/NextButton", "PlayButton"}))
-      << "back on the city map; tappable:" << Tappables();
-  EXPECT_TRUE(Shown("carnivalChallengeShortcutButton")) << "the shortcut stays while the run is entered";
-  ASSERT_TRUE(TapWhenShown("carnivalChallengeShortcutButton"));
-  EXPECT_FALSE(Shown("challangeModepopup")) << "no second buy-in";
-  ASSERT_TRUE(TapWhenShown("StatPlayButton"));
+  // The player can pay an upgrade, so the result's next leads to the kitchen
+  // upgrades, where the street's auto-cooker offer (its levels are won) opens
+  // over them; the offer's close leaves the screen where it is.
+  auto onUpgrades = [] { return Screen() == StateID::UpgradeMenuState && !MenuSystem::isBackDisabled; };
+  ASSERT_TRUE(RunUntil(onUpgrades, 30, {"PlayButton"})) << "the kitchen upgrades; tappable:" << Tappables();
+  ASSERT_TRUE(TapWhenShown("AutoCookerUnlockInfoPopup/Panel/CloseButton")) << "the auto-cooker offer's close";
+  EXPECT_FALSE(Shown("AutoCookerUnlockInfoPopup"));
+  EXPECT_EQ(Screen(), StateID::UpgradeMenuState);
+
+  // The screen's next goes back to the carnival track, where the truck
+  // teleports to the second challenge level.
+  ASSERT_TRUE(TapWhenShown("UpgradeScreen/NextButton")) << "the kitchen upgrades' next";
   ASSERT_TRUE(RunUntil(onTrack, 30)) << "back on the carnival track; tappable:" << Tappables();
   LevelSelection* map = LevelSelection::instance();
   ASSERT_NE(map, nullptr);
@@ -263,6 +275,21 @@ TEST_F(CarnivalThroughTheScenes, DISABLED_ShortcutCookOffBuyInAWonChallengeLevel
   };
   EXPECT_TRUE(RunUntil(truckOnLevel2, 10)) << "the truck teleports to the second challenge level";
   EXPECT_EQ(Global::challangeNextLevelNo[0], 1);
+
+  // The back key leaves the track for the city map: the run is entered now,
+  // so its shortcut stays and opens the street's stat screen, no second buy-in.
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  engine_.Step(kFrame);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil(onCityMap, 60)) << "back on the city map; tappable:" << Tappables();
+  EXPECT_TRUE(Shown("carnivalChallengeShortcutButton")) << "the shortcut stays while the run is entered";
+  const int coinsOnTheMap = GameManagerWallet::TC();
+  ASSERT_TRUE(TapWhenShown("carnivalChallengeShortcutButton"));
+  EXPECT_FALSE(Shown("challangeModepopup")) << "no second buy-in";
+  ASSERT_TRUE(TapWhenShown("StatPlayButton")) << "the street's stat screen; tappable:" << Tappables();
+  EXPECT_EQ(GameManagerWallet::TC(), coinsOnTheMap);
+  ASSERT_TRUE(RunUntil(onTrack, 30)) << "the carnival track again; tappable:" << Tappables();
+  EXPECT_EQ(Global::challangeCurrentLevelNo[0], 1) << "still on the second challenge level";
 }
 
 }  // namespace

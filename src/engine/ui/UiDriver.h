@@ -1,7 +1,9 @@
 #pragma once
 // Test helpers that act on the UI the way a player would, by object name.
 // Names are looked up among the active objects of the loaded scenes (the
-// active scene first); the first match in hierarchy order wins.
+// active scene first); the first match in hierarchy order wins. A name with
+// a "/" is a path of names as GameObject::Find takes it ("Popup/Panel/Close"
+// is the Close under that popup's panel, not the first Close anywhere).
 
 #include <string>
 #include <string_view>
@@ -20,6 +22,10 @@ class UiDriver {
   // The component T on the first active object with that name.
   template <class T>
   static T* Find(std::string_view objectName) {
+    if (objectName.find('/') != std::string_view::npos) {
+      GameObject* go = GameObject::Find(objectName);
+      return go ? go->GetComponent<T>() : nullptr;
+    }
     for (GameObject* go : AllSceneObjects(false))
       if (go->name() == objectName)
         if (T* t = go->GetComponent<T>()) return t;

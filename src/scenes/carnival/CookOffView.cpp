@@ -163,6 +163,9 @@ CarnivalMapView BuildCarnivalMapView(engine::Transform* canvas) {
   viewkit::Picture("Products", panel, "Header_Carnival", {260, 110}, {0, 0});
   v.runOverClose = viewkit::TextButton("OkButton", panel, "ok", {200, 64}, {0, -120}, palette::kGreen);
   v.runOverPopup = over.panel->gameObject();
+  // The back keys of the maps take the popup as open while it is active
+  // itself, so it starts hidden together with its dimmed parent.
+  v.runOverPopup->SetActive(false);
   over.root->SetActive(false);
   return v;
 }

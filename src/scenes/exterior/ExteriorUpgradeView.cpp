@@ -20,9 +20,6 @@ namespace {
 
 constexpr engine::Color kStreet{0.42f, 0.62f, 0.78f, 1};
 constexpr engine::Color kCard{0.96f, 0.92f, 0.84f, 1};
-constexpr engine::Color kRed{0.86f, 0.16f, 0.16f, 1};
-constexpr engine::Color kCoin{1.0f, 0.84f, 0.30f, 1};
-constexpr engine::Color kGem{0.55f, 0.85f, 1.0f, 1};
 // The generic item picture until a street's art names its own.
 constexpr const char* kItemPicture = "Icon_ExteriorUpgrade";
 constexpr float kCardWidth = 200.0f;
@@ -31,19 +28,6 @@ constexpr float kCardHeight = 400.0f;
 constexpr float kMargin = 30.0f;
 
 float GridWidth() { return 2 * kMargin + (kRowCount - 1) * kCardStep + kCardWidth; }
-
-LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = false) {
-  LabelStyle s;
-  s.fontSize = size;
-  s.color = color;
-  if (bold) s.style = ui::FontStyle::Bold;
-  return s;
-}
-
-GameObject* Hidden(GameObject* go) {
-  go->SetActive(false);
-  return go;
-}
 
 // Row i of the grid, or (i -1) the tutorial's row, whose tap offers the
 // street's first item.
@@ -66,7 +50,7 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
     select->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickItemSelect, i);
   row.itemButton = select;
 
-  ui::Image* mark = Panel("NotifyIcon", at, {36, 36}, {78, 178}, kRed);
+  ui::Image* mark = Panel("NotifyIcon", at, {36, 36}, {78, 178}, palette::kRed);
   Label("Text", T(mark), {36, 36}, {}, Style(26, palette::kText, true), "!");
   row.notifyIcon = Hidden(mark->gameObject());
 
@@ -82,8 +66,8 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
   ui::Button* buy = TextButton("UpgradeButton", at, "", {180, 56}, {0, -70}, palette::kGreen, 24);
   buy->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBuyItem);
   row.upgradeButtonObj = Hidden(buy->gameObject());
-  row.coinForUpgrade = Label("Coins", T(buy), {90, 40}, {-12.7f, 0}, Style(24, kCoin, true));
-  row.goldForUpgrade = Label("Gems", T(buy), {70, 40}, {42, 0}, Style(24, kGem, true));
+  row.coinForUpgrade = Label("Coins", T(buy), {90, 40}, {-12.7f, 0}, Style(24, palette::kCoin, true));
+  row.goldForUpgrade = Label("Gems", T(buy), {70, 40}, {42, 0}, Style(24, palette::kGem, true));
   row.freeTextObj = Hidden(Label("Free", T(buy), {120, 40}, {}, Style(24, palette::kText, true), "FREE")->gameObject());
 
   row.upgradeMaxedOut =
@@ -100,7 +84,7 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
 
   ui::Button* instant = TextButton("InstantInstallButton", at, "", {180, 50}, {0, -120}, palette::kBlue, 22);
   instant->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickInstantInstall);
-  row.instantInstallCost = Label("Cost", T(instant), {150, 40}, {}, Style(22, kGem, true));
+  row.instantInstallCost = Label("Cost", T(instant), {150, 40}, {}, Style(22, palette::kGem, true));
   row.instantInstallButtonObj = Hidden(instant->gameObject());
 
   ui::Button* info = TextButton("InfoButton", at, "", {40, 40}, {88.7f, -27}, palette::kBlue, 22);
@@ -147,8 +131,8 @@ void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
   ui::Button* buy = TextButton("UpgradeButton", panel, "", {220, 60}, {0, -150}, palette::kGreen, 24);
   buy->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBuyItem);
   info.upgradeButtonObj = buy->gameObject();
-  info.coinCostInPopUp = Label("Coins", T(buy), {100, 40}, {-14, 0}, Style(24, kCoin, true));
-  info.goldCostInPopUp = Label("Gems", T(buy), {80, 40}, {48.7f, 0}, Style(24, kGem, true));
+  info.coinCostInPopUp = Label("Coins", T(buy), {100, 40}, {-14, 0}, Style(24, palette::kCoin, true));
+  info.goldCostInPopUp = Label("Gems", T(buy), {80, 40}, {48.7f, 0}, Style(24, palette::kGem, true));
   info.upgradeMaxedOut =
       Hidden(Label("MaxedOut", panel, {220, 50}, {0, -150}, Style(28, palette::kLink, true), "MAX")->gameObject());
 
@@ -159,7 +143,7 @@ void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
   bar->set_fillAmount(0);
   info.timeProgress = bar;
   info.installTimer = Label("InstallTimer", T(timer), {416, 38}, {}, Style(24, palette::kText, true));
-  info.instantInstallCostInPopUp = Label("InstantCost", panel, {200, 40}, {0, -150}, Style(24, kGem, true));
+  info.instantInstallCostInPopUp = Label("InstantCost", panel, {200, 40}, {0, -150}, Style(24, palette::kGem, true));
   info.timeBarObj = Hidden(timer->gameObject());
 
   CloseCross(popup.panel)->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickItemInfoClose);

@@ -1,7 +1,9 @@
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 
+#include <iterator>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
@@ -23,9 +25,6 @@ namespace {
 
 constexpr engine::Color kKitchen{0.55f, 0.40f, 0.30f, 1};
 constexpr engine::Color kHolder{0.96f, 0.92f, 0.84f, 1};
-constexpr engine::Color kRed{0.86f, 0.16f, 0.16f, 1};
-constexpr engine::Color kCoin{1.0f, 0.84f, 0.30f, 1};
-constexpr engine::Color kGem{0.55f, 0.85f, 1.0f, 1};
 constexpr engine::Color kGlow{1.0f, 0.92f, 0.35f, 1};
 // The generic item picture until a street's art names its own.
 constexpr const char* kItemPicture = "Icon_KitchenUpgrade";
@@ -34,22 +33,9 @@ constexpr float kCardHeight = 300.0f;
 constexpr float kCardStep = 210.0f;
 constexpr float kHolderWidth = 1240.0f;
 
-LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = false) {
-  LabelStyle s;
-  s.fontSize = size;
-  s.color = color;
-  if (bold) s.style = ui::FontStyle::Bold;
-  return s;
-}
-
-GameObject* Hidden(GameObject* go) {
-  go->SetActive(false);
-  return go;
-}
-
 // A red "!" whose text is its last child.
 GameObject* Bang(const std::string& name, Transform* parent, Vector2 at) {
-  ui::Image* mark = Panel(name, parent, {36, 36}, at, kRed);
+  ui::Image* mark = Panel(name, parent, {36, 36}, at, palette::kRed);
   Label("Text", T(mark), {36, 36}, {}, Style(26, palette::kText, true), "!");
   return Hidden(mark->gameObject());
 }
@@ -76,7 +62,7 @@ UpgradeMenuTimer* MakeTimerWidget(Transform* card) {
   timer->timerText = Label("TimerText", T(panel), {190, 26}, {0, 0}, Style(20, palette::kText, true));
   ui::Button* now = TextButton("InstantUpgradeButton", T(panel), "", {90, 44}, {-48, -44}, palette::kBlue, 20);
   timer->instantUpgradeButton = now;
-  timer->gemCount = Label("Gems", T(now), {90, 44}, {}, Style(22, kGem, true));
+  timer->gemCount = Label("Gems", T(now), {90, 44}, {}, Style(22, palette::kGem, true));
   ui::RectTransform* ad = Node("WatchAd", T(panel), {90, 44}, {48, -44});
   timer->watchAdParent = ad->gameObject();
   ui::Button* adButton = TextButton("AdButton", T(ad), "", {90, 44}, {}, palette::kOrange, 16);
@@ -125,9 +111,9 @@ Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
   else
     buy->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnProductsBuyClick, i);
   ui::Image* coinBadge = Panel("CoinBadge", T(buy), {80, 40}, {-35, 0}, palette::kClear);
-  row.coinForUpgrade = Label("Coins", T(coinBadge), {80, 40}, {}, Style(22, kCoin, true));
+  row.coinForUpgrade = Label("Coins", T(coinBadge), {80, 40}, {}, Style(22, palette::kCoin, true));
   ui::Image* gemBadge = Panel("GemBadge", T(buy), {60, 40}, {43.2f, 0}, palette::kClear);
-  row.goldForUpgrade = Label("Gems", T(gemBadge), {60, 40}, {}, Style(22, kGem, true));
+  row.goldForUpgrade = Label("Gems", T(gemBadge), {60, 40}, {}, Style(22, palette::kGem, true));
   Bang("AffordableMark", T(info), {85, -20});
   Hidden(Label("NewMark", T(info), {60, 24}, {-70, 62}, Style(16, kGlow, true), "NEW")->gameObject());
   ui::RectTransform* reward = Node("Reward", T(info), {100, 26}, {0, -2});
@@ -153,11 +139,11 @@ Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
     // the street's special row shows them; the unlock passes the row.
     ui::Button* unlockPrice = TextButton("UnlockPrice", T(unlock), "", {80, 30}, {0, -36}, palette::kBlue, 20);
     unlockPrice->onClick.AddPersistentListener(&screen, &UpgradeMenuState::UnlockSpecialItems, i);
-    row.gemForUnlock = Label("Gems", T(unlockPrice), {80, 30}, {}, Style(20, kGem, true));
+    row.gemForUnlock = Label("Gems", T(unlockPrice), {80, 30}, {}, Style(20, palette::kGem, true));
     Bang("UnlockMark", T(unlock), {80, 0});
     ui::Button* refill = TextButton("RefillBadge", at, "", {90, 30}, {55, 100}, palette::kBlue, 20);
     refill->onClick.AddPersistentListener(&screen, &UpgradeMenuState::RefillSpecialItem);
-    row.gemForRefill = Label("Gems", T(refill), {90, 30}, {}, Style(20, kGem, true));
+    row.gemForRefill = Label("Gems", T(refill), {90, 30}, {}, Style(20, palette::kGem, true));
     Bang("RefillMark", T(refill), {50, 14});
     Hidden(refill->gameObject());
     // The ice-cream street's cake pop (row 4) refills from a button of its own.
@@ -208,9 +194,9 @@ void BuildTutorialPanel(Transform* root, UpgradeMenuState& screen) {
   t.itemInfo = info->gameObject();
   ui::Image* coinBox = Panel("CoinBox", T(info), {80, 40}, {-27.3f, -90}, palette::kClear);
   Bang("AffordableMark", T(info), {85, -20});
-  t.coinText = Label("Coins", T(coinBox), {80, 40}, {}, Style(22, kCoin, true));
+  t.coinText = Label("Coins", T(coinBox), {80, 40}, {}, Style(22, palette::kCoin, true));
   ui::Image* gemBox = Panel("GemBox", T(info), {60, 40}, {43.2f, -90}, palette::kClear);
-  t.gemText = Label("Gems", T(gemBox), {60, 40}, {}, Style(22, kGem, true));
+  t.gemText = Label("Gems", T(gemBox), {60, 40}, {}, Style(22, palette::kGem, true));
   t.xpText = Label("XP", T(info), {100, 26}, {0, -40}, Style(18, palette::kLink, true));
   t.highLight = Hidden(Panel("HighLight", T(panel), {kCardWidth, 6}, {0, 147}, kGlow)->gameObject());
   Hidden(panel->gameObject());
@@ -231,7 +217,7 @@ void BuildAutoCooker(Transform* grid, Transform* page, AutoCookerOffers& offers)
   ui::Button* buy = TextButton("UnlockButton", T(card), "", {170, 48}, {0, -110}, palette::kGreen, 22);
   buy->onClick.AddPersistentListener(&offers, &AutoCookerOffers::UnlockAutoCooker);
   row.autoCookerUnlockButton = buy->gameObject();
-  row.autoCookerGemCost = Label("Gems", T(buy), {170, 48}, {}, Style(22, kGem, true))->gameObject();
+  row.autoCookerGemCost = Label("Gems", T(buy), {170, 48}, {}, Style(22, palette::kGem, true))->gameObject();
   ui::RectTransform* xp = Node("XP", T(card), {100, 26}, {0, -60});
   row.autoCookerXPObj = T(xp);
   ui::Button* toggle = TextButton("ToggleButton", T(card), "", {170, 48}, {0, -110}, palette::kClear, 22);
@@ -385,6 +371,25 @@ void AddOutsideBadge(UpgradeMenuState& screen, ui::Button* button) {
   if (!button) return;
   while (screen.availabilityIndicators.size() < 2) screen.availabilityIndicators.emplace_back();
   screen.availabilityIndicators.emplace_back(Bang("UpgradeIndicator", T(button), {60, 30}));
+}
+
+void AddAutoCookerNotifyIcons(UpgradeMenuState& screen, ui::Button* button) {
+  if (!button) return;
+  // Where the "!" is not: the button's top left corner.
+  const Vector2 size = ui::RectTransform::Of(button->gameObject())->sizeDelta();
+  const Vector2 at{-size.x / 2 + 6, size.y / 2 - 6};
+  const std::vector<int>& streets = UpgradeMenuState::AutoCookerNotifyIconStreets();
+  static const char* const kNames[] = {"pastaAutoCookerNotifyIcon",       "texMexAutoCookerNotifyIcon",
+                                       "asianAutoCookerNotifyIcon",       "bbqAutoOvenNotifyIcon",
+                                       "breakFastAutoCookerNotifyIcon",   "spaceStreetAutoCookerNotifyIcon",
+                                       "RamenStreetAutoCookerNotifyIcon", "TacoStreetAutoCookerNotifyIcon"};
+  for (size_t i = 0; i < streets.size() && i < std::size(kNames); ++i) {
+    engine::Ref<GameObject>* field = screen.AutoCookerNotifyIcon(streets[i]);
+    if (!field) continue;
+    ui::Image* icon = Panel(kNames[i], T(button), {44, 44}, at, palette::kGreen);
+    Picture("AutoCooker", T(icon), "AutoCooker", {38, 38});
+    *field = Hidden(icon->gameObject());
+  }
 }
 
 }  // namespace kitchenupgradescene

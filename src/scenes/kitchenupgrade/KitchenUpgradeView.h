@@ -50,4 +50,9 @@ UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder);
 // the screen's refresh shows while anything on either tab can be bought.
 void AddOutsideBadge(UpgradeMenuState& screen, engine::ui::Button* button);
 
+// The street auto-cookers' icons on the same button (hidden), handed to the
+// screen's icon fields; the screen's refresh shows the current street's
+// while its offer is open and the gems cover it.
+void AddAutoCookerNotifyIcons(UpgradeMenuState& screen, engine::ui::Button* button);
+
 }  // namespace kitchenupgradescene

@@ -334,6 +334,9 @@ void AddCarnivalTrack(const LevelMapView& v, LevelSelection& map) {
   ui::Button* claim = TextButton("ClaimButton", panel, "claim", {240, 72}, {0, -160}, palette::kGreen);
   claim->onClick.AddPersistentListener(&map, &LevelSelection::ClaimChallangeReward);
   map.challengeRewardPopup = popup.panel->gameObject();
+  // The map's back key and the result's exits take the popup as open while
+  // it is active itself, so it starts hidden together with its parent.
+  map.challengeRewardPopup->SetActive(false);
   map.challengeRewardCoinText = coins;
   map.challengeRewardGemText = gems;
   map.productObject = product;

@@ -342,6 +342,7 @@ void BuildMainMenuScene() {
   // and the result; the level map's upgrade button carries its "!".
   UpgradeMenuState* kitchen = kitchenupgradescene::AddKitchenUpgradeScreen(hostObject);
   kitchenupgradescene::AddOutsideBadge(*kitchen, levelMap->upgradeButton.get());
+  kitchenupgradescene::AddAutoCookerNotifyIcons(*kitchen, levelMap->upgradeButton.get());
   host->states.emplace_back(kitchen);
   // What the menu, the level map and the popups ask of the upgrade screens.
   hostObject->AddComponent<UpgradeScreensService>();

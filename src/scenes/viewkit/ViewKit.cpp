@@ -101,6 +101,19 @@ ui::Text* LocalisedLabel(const std::string& name, Transform* parent, const std::
   return t;
 }
 
+LabelStyle Style(int size, engine::Color color, bool bold) {
+  LabelStyle s;
+  s.fontSize = size;
+  s.color = color;
+  if (bold) s.style = ui::FontStyle::Bold;
+  return s;
+}
+
+engine::GameObject* Hidden(engine::GameObject* go) {
+  go->SetActive(false);
+  return go;
+}
+
 ui::Image* Badge(const std::string& name, Transform* parent, Vector2 size, Vector2 at) {
   return Panel(name, parent, size, at, {0.07f, 0.08f, 0.12f, 0.85f});
 }

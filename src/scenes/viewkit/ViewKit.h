@@ -38,6 +38,10 @@ inline constexpr engine::Color kGrey{0.50f, 0.52f, 0.56f, 1.0f};
 inline constexpr engine::Color kLink{1.0f, 0.84f, 0.30f, 1.0f};
 inline constexpr engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+// The "!" marks and the prices of the upgrade screens.
+inline constexpr engine::Color kRed{0.86f, 0.16f, 0.16f, 1.0f};
+inline constexpr engine::Color kCoin{1.0f, 0.84f, 0.30f, 1.0f};
+inline constexpr engine::Color kGem{0.55f, 0.85f, 1.0f, 1.0f};
 }  // namespace palette
 
 // A root overlay canvas that scales with the screen against 1280 x 720, with
@@ -65,6 +69,10 @@ struct LabelStyle {
   engine::Color color = palette::kText;
   engine::ui::FontStyle style = engine::ui::FontStyle::Normal;
 };
+// A style of that size, colour and weight, centred.
+LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = false);
+// The object, hidden: parts built to show later.
+engine::GameObject* Hidden(engine::GameObject* go);
 // A label whose text the code sets.
 engine::ui::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at,
                         const LabelStyle& style = {}, const std::string& text = {});

@@ -275,6 +275,28 @@ TEST_F(EventSystemTest, DriverClicksByNameOnlyWhatCanBeClicked) {
   EXPECT_EQ(clicked, std::vector<std::string>{"PlayButton"});
 }
 
+// Two popups with a close button of the same name: a path names the one
+// meant, for a click and for a tap at its place alike.
+TEST_F(EventSystemTest, DriverFindsAButtonByItsPathAmongNamesakes) {
+  Canvas* canvas = MakeCanvas();
+  std::vector<std::string> closed;
+  RectTransform* offerPopup = MakeRect("OfferPopup", canvas, {180, 120}, {-100, 0});
+  MakeButton("CloseButton", offerPopup, {})->onClick.AddListener([&closed] { closed.push_back("offer"); });
+  RectTransform* infoPanel = MakeRect("Panel", MakeRect("InfoPopup", canvas, {180, 120}, {100, 0}), {180, 120}, {});
+  MakeButton("CloseButton", infoPanel, {})->onClick.AddListener([&closed] { closed.push_back("info"); });
+  Step();
+
+  EXPECT_TRUE(UiDriver::Tap("InfoPopup/Panel/CloseButton"));
+  EXPECT_TRUE(UiDriver::Click("OfferPopup/CloseButton"));
+  EXPECT_FALSE(UiDriver::Tap("OfferPopup/Panel/CloseButton"));
+  EXPECT_FALSE(UiDriver::Click("Panel/NoSuchButton"));
+  Vector2 info, offer;
+  ASSERT_TRUE(UiDriver::ScreenCenterOf("InfoPopup/Panel/CloseButton", info));
+  ASSERT_TRUE(UiDriver::ScreenCenterOf("CloseButton", offer));
+  EXPECT_GT(info.x, offer.x) << "a bare name is still the first in hierarchy order";
+  EXPECT_EQ(closed, (std::vector<std::string>{"info", "offer"}));
+}
+
 TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheFrameGoesOn) {
   LogCapture capture;
   Canvas* canvas = MakeCanvas();

@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiDriver.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/experience/PlayerExperience.h"
@@ -123,6 +124,22 @@ TEST_F(CookOffViewTest, TheMapsCallOpensTheScenesPopup) {
   EXPECT_TRUE(popup->activeSelf());
   contracts::Get<contracts::Carnival>().OnClickCookOffButton(99);
   EXPECT_TRUE(popup->activeSelf()) << "no street: nothing changes";
+}
+
+// The maps' back keys close the run-over popup first while it is active
+// itself; hidden it must not count as open, or the key is swallowed.
+TEST_F(CookOffViewTest, TheRunOverPopupIsOpenOnlyWhileShown) {
+  carnivalscene::AddCookOffPopup();
+  engine::GameObject* over = contracts::Get<contracts::Carnival>().ChallangeModeFineshPopup();
+  ASSERT_NE(over, nullptr);
+  EXPECT_FALSE(over->activeSelf()) << "built hidden";
+  ASSERT_TRUE(challenge->mapHooks.showRunOver);
+  challenge->mapHooks.showRunOver(true);
+  Step();
+  EXPECT_TRUE(over->activeInHierarchy());
+  EXPECT_TRUE(engine::ui::UiDriver::Click("OkButton"));
+  EXPECT_FALSE(over->activeSelf());
+  EXPECT_FALSE(over->activeInHierarchy());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MapSceneSupport.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/system/Application.h"
@@ -30,22 +31,10 @@
 namespace startup_flow {
 namespace {
 
-constexpr const char* kStreetStandIn = "PastaStreetStandIn";
-
-class CarnivalTrackSceneTest : public StartupFlowTest {
+class CarnivalTrackSceneTest : public MapSceneTest {
  protected:
-  void SetUp() override {
-    StartupFlowTest::SetUp();
-    engine::SceneManager::RegisterScene("City1", [] { engine::GameObject::Create(kStreetStandIn); });
-  }
   void ResetStatics() override {
-    StartupFlowTest::ResetStatics();
-    CitySelectionState::ResetForTests();
-    LevelSelection::ResetForTests();
-    LevelMapAutoScrollHandler::ResetForTests();
-    LevelData::ResetForTests();
-    PlayerExperience::ResetForTests();
-    GameManager::levelNumber = 0;
+    MapSceneTest::ResetStatics();
     GameManager::challangeLevelNumber = 0;
   }
 
@@ -54,13 +43,7 @@ class CarnivalTrackSceneTest : public StartupFlowTest {
     GameManagerWallet::set_TG(6);
     PlayerExperience::set_PL(10);
     Global::set_isWelcomingOnBoardingDone(true);
-    for (int k = 0; k < 18; ++k) Global::starsAchievedPerLevel[k] = 3;
-    Global::SaveStarsAchievedPerLevel();
-    Global::currentLevelNo[0] = 18;
-    Global::nextLevelNo[0] = 18;
-    Global::SaveCurrentLevelOfCities();
-    Global::latestLevelUnlocked[0] = 19;
-    Global::SaveCityDetails();
+    WonPastaStreetLevels({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
     Global::set_cityIDForEnableChallenge(0);
     Global::isChallangeUnlocked[0] = true;
     Global::isChallengeEnabled[0] = true;
@@ -70,26 +53,6 @@ class CarnivalTrackSceneTest : public StartupFlowTest {
     Global::challangeCurrentLevelNo[0] = 3;
     Global::challangeNextLevelNo[0] = 3;
     Global::SaveChallangeCurrentLevelOfCities();
-  }
-
-  LevelSelection* OpenPastaStreetLevelMap() {
-    if (!LaunchToLoginChoice()) return nullptr;
-    TapOn("GuestButton");
-    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return nullptr;
-    Step(3, kFrame);
-    Global::cityID = 0;
-    CitySelectionState::isPlayButtonClicked = false;
-    Global::loadLevelSelectionScreen = true;
-    engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
-    Step(1, kFrame);
-    auto onMap = [] {
-      MenuSystem* host = MenuSystem::instance();
-      return host && host->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
-             !Shown(host->cloudObject.get());
-    };
-    if (!RunUntil(onMap, 5, "the level map, the curtain gone")) return nullptr;
-    Step(2, kFrame);
-    return LevelSelection::instance();
   }
 
   static engine::GameObject* Button(int level) {
@@ -106,18 +69,6 @@ class CarnivalTrackSceneTest : public StartupFlowTest {
     if (!rect) return false;
     const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr);
     return r.x >= 0 && r.x + r.width <= 1280;
-  }
-
-  engine::Image Shoot(const std::string& name) {
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    const std::string folder = keep && *keep ? std::string(keep) : (root_ / "shots").string();
-    std::filesystem::create_directories(folder);
-    Step(1, kFrame);
-    const std::string path = folder + "/" + name + ".png";
-    engine::Image image;
-    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
-    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
-    return image;
   }
 };
 
@@ -152,6 +103,23 @@ TEST_F(CarnivalTrackSceneTest, TheCarnivalStreetsMapShowsItsChallengeLevelsAndTh
   EXPECT_EQ(Global::challangeLevelNumber, 4);
   EXPECT_EQ(GameManager::challangeLevelNumber, 3);
   ASSERT_TRUE(RunUntilScene("City1", 6));
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
+// The track's popups (the run's reward, the run over) are built hidden; none
+// of them may take the back key, which leaves the map at the first press.
+TEST_F(CarnivalTrackSceneTest, TheBackKeyLeavesTheCarnivalTrackForTheCityMap) {
+  BoughtIntoThePastaStreetsCarnival();
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(Shown(map->levelSelectChallangeScreen.get()));
+  EXPECT_FALSE(map->IsChallengeRewardPopupShown());
+  PressBack();
+  auto onCityMap = [] {
+    MenuSystem* host = MenuSystem::instance();
+    return host && host->currentStateID == StateID::CitySelectionState && !MenuSystem::isBackDisabled;
+  };
+  EXPECT_TRUE(RunUntil(onCityMap, 10, "the city map"));
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "MapSceneSupport.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -24,15 +25,8 @@
 namespace startup_flow {
 namespace {
 
-class CasinoSceneTest : public StartupFlowTest {
+class CasinoSceneTest : public MapSceneTest {
  protected:
-  void ResetStatics() override {
-    StartupFlowTest::ResetStatics();
-    CitySelectionState::ResetForTests();
-    LevelSelection::ResetForTests();
-    PlayerExperience::ResetForTests();
-  }
-
   CasinoState* OpenCasino() {
     GameManagerWallet::set_TC(1250);
     GameManagerWallet::set_TG(35);
@@ -47,18 +41,6 @@ class CasinoSceneTest : public StartupFlowTest {
     host->changeState(StateID::CasinoState, true);
     Step(2, kFrame);
     return host->currentStateID == StateID::CasinoState ? engine::FindObjectOfType<CasinoState>(true) : nullptr;
-  }
-
-  engine::Image Shoot(const std::string& name) {
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    const std::string folder = keep && *keep ? std::string(keep) : (root_ / "shots").string();
-    std::filesystem::create_directories(folder);
-    Step(1, kFrame);
-    const std::string path = folder + "/" + name + ".png";
-    engine::Image image;
-    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
-    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
-    return image;
   }
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MapSceneSupport.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
@@ -30,25 +31,8 @@
 namespace startup_flow {
 namespace {
 
-class ExteriorUpgradeSceneTest : public StartupFlowTest {
+class ExteriorUpgradeSceneTest : public UpgradeSceneTest {
  protected:
-  void SetUp() override {
-    StartupFlowTest::SetUp();
-    engine::SceneManager::RegisterScene("City1", [] { engine::GameObject::Create("PastaStreetStandIn"); });
-    // As the program's scene registration does: the catalogue for the run.
-    InstallUpgradeManagerForRun();
-  }
-  void ResetStatics() override {
-    StartupFlowTest::ResetStatics();
-    CitySelectionState::ResetForTests();
-    LevelSelection::ResetForTests();
-    LevelMapAutoScrollHandler::ResetForTests();
-    LevelData::ResetForTests();
-    PlayerExperience::ResetForTests();
-    UpgradeManager::ResetForTests();
-    ExteriorUpgradeState::ResetForTests();
-  }
-
   // A returning player who won the pasta street's first three levels.
   static void ReturningPlayer() {
     GameManagerWallet::set_TC(1250);
@@ -57,46 +41,8 @@ class ExteriorUpgradeSceneTest : public StartupFlowTest {
     Global::set_isWelcomingOnBoardingDone(true);
     Global::set_isExteriorUpgradeOnBoardingDone(true);
     Global::set_isUpgradeScreenOnBoardingDone(true);
-    for (int k = 0; k < 3; ++k) Global::starsAchievedPerLevel[k] = 3;
-    Global::SaveStarsAchievedPerLevel();
-    Global::currentLevelNo[0] = 3;
-    Global::nextLevelNo[0] = 3;
-    Global::SaveCurrentLevelOfCities();
-    Global::latestLevelUnlocked[0] = 4;
-    Global::SaveCityDetails();
+    WonPastaStreetLevels({3, 3, 3});
   }
-
-  LevelSelection* OpenPastaStreetLevelMap() {
-    if (!LaunchToLoginChoice()) return nullptr;
-    TapOn("GuestButton");
-    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return nullptr;
-    Step(3, kFrame);
-    Global::cityID = 0;
-    Global::loadLevelSelectionScreen = true;
-    engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
-    Step(1, kFrame);
-    auto onMap = [] {
-      MenuSystem* host = MenuSystem::instance();
-      return host && host->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
-             !Shown(host->cloudObject.get());
-    };
-    if (!RunUntil(onMap, 5, "the level map, the curtain gone")) return nullptr;
-    Step(2, kFrame);
-    return LevelSelection::instance();
-  }
-
-  // A finger's tap on the middle of the object, through the event system.
-  void Tap(engine::GameObject* go) {
-    ASSERT_TRUE(Shown(go)) << (go ? go->name() : "nothing");
-    const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go), nullptr);
-    ASSERT_TRUE(engine::ui::UiDriver::TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f})) << go->name();
-    Step(1, kFrame);
-  }
-  template <class C>
-  void Tap(const engine::Ref<C>& c) {
-    Tap(c ? c->gameObject() : nullptr);
-  }
-  void Tap(const engine::Ref<engine::GameObject>& go) { Tap(go.get()); }
 
   ExteriorUpgradeState* OpenExteriorScreen() {
     LevelSelection* map = OpenPastaStreetLevelMap();
@@ -112,18 +58,6 @@ class ExteriorUpgradeSceneTest : public StartupFlowTest {
   }
   static ExteriorUpgradeItemsUI& Row(ExteriorUpgradeState* screen, int i) {
     return screen->exteriorUpgradeDetails[0].exteriorUpgradeItems[static_cast<size_t>(i)];
-  }
-
-  engine::Image Shoot(const std::string& name) {
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    const std::string folder = keep && *keep ? std::string(keep) : (root_ / "shots").string();
-    std::filesystem::create_directories(folder);
-    Step(1, kFrame);
-    const std::string path = folder + "/" + name + ".png";
-    engine::Image image;
-    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
-    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
-    return image;
   }
 };
 

@@ -8,45 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiDriver.h"
-#include "gameplay/level/data/LevelData.h"
-#include "gameplay/level/session/GameManager.h"
-#include "progression/citymap/CitySelectionState.h"
-#include "progression/levelmap/LevelMapAutoScrollHandler.h"
-#include "progression/levelmap/LevelSelection.h"
-#include "progression/upgrades/catalogue/UpgradeManager.h"
-#include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
-#include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
+#include "MapSceneSupport.h"
 #include "scenes/pastastreet/PastaStreet.h"
-#include "scenes/startup/StartupFlowSupport.h"
-#include "state/experience/PlayerExperience.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace startup_flow {
 namespace {
 
-class KitchenUpgradeSceneTest : public StartupFlowTest {
+class KitchenUpgradeSceneTest : public UpgradeSceneTest {
  protected:
-  void SetUp() override {
-    StartupFlowTest::SetUp();
-    engine::SceneManager::RegisterScene("City1", [] { engine::GameObject::Create("PastaStreetStandIn"); });
-    // As the program's scene registration does: the catalogue for the run.
-    InstallUpgradeManagerForRun();
-  }
-  void ResetStatics() override {
-    StartupFlowTest::ResetStatics();
-    CitySelectionState::ResetForTests();
-    LevelSelection::ResetForTests();
-    LevelMapAutoScrollHandler::ResetForTests();
-    LevelData::ResetForTests();
-    PlayerExperience::ResetForTests();
-    GameManager::levelNumber = 0;
-    UpgradeManager::ResetForTests();
-    ExteriorUpgradeState::ResetForTests();
-    UpgradeMenuState::ResetForTests();
-  }
-
   // A returning player who won the pasta street's first three levels.
   static void ReturningPlayer() {
     GameManagerWallet::set_TC(1250);
@@ -56,46 +26,8 @@ class KitchenUpgradeSceneTest : public StartupFlowTest {
     Global::set_isExteriorUpgradeOnBoardingDone(true);
     Global::set_isUpgradeScreenOnBoardingDone(true);
     Global::set_isAppetizerUnlocked(true);
-    for (int k = 0; k < 3; ++k) Global::starsAchievedPerLevel[k] = 3;
-    Global::SaveStarsAchievedPerLevel();
-    Global::currentLevelNo[0] = 3;
-    Global::nextLevelNo[0] = 3;
-    Global::SaveCurrentLevelOfCities();
-    Global::latestLevelUnlocked[0] = 4;
-    Global::SaveCityDetails();
+    WonPastaStreetLevels({3, 3, 3});
   }
-
-  LevelSelection* OpenPastaStreetLevelMap() {
-    if (!LaunchToLoginChoice()) return nullptr;
-    TapOn("GuestButton");
-    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return nullptr;
-    Step(3, kFrame);
-    Global::cityID = 0;
-    Global::loadLevelSelectionScreen = true;
-    engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
-    Step(1, kFrame);
-    auto onMap = [] {
-      MenuSystem* host = MenuSystem::instance();
-      return host && host->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
-             !Shown(host->cloudObject.get());
-    };
-    if (!RunUntil(onMap, 5, "the level map, the curtain gone")) return nullptr;
-    Step(2, kFrame);
-    return LevelSelection::instance();
-  }
-
-  // A finger's tap on the middle of the object, through the event system.
-  void Tap(engine::GameObject* go) {
-    ASSERT_TRUE(Shown(go)) << (go ? go->name() : "nothing");
-    const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go), nullptr);
-    ASSERT_TRUE(engine::ui::UiDriver::TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f})) << go->name();
-    Step(1, kFrame);
-  }
-  template <class C>
-  void Tap(const engine::Ref<C>& c) {
-    Tap(c ? c->gameObject() : nullptr);
-  }
-  void Tap(const engine::Ref<engine::GameObject>& go) { Tap(go.get()); }
 
   static bool Bang(engine::GameObject* badge) {
     if (!engine::ShownInHierarchy(badge)) return false;
@@ -136,6 +68,27 @@ TEST_F(KitchenUpgradeSceneTest, TheLevelMapsUpgradeButtonOpensTheKitchenScreenAn
   GameManagerWallet::set_TC(0);
   screen->UpdateUpgradeItems();
   EXPECT_FALSE(Bang(screen->availabilityIndicators[2].get()));
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
+// The pasta street's auto-cooker offered: its icon stands on the map's
+// upgrade button while the gems cover it, and goes once they do not.
+TEST_F(KitchenUpgradeSceneTest, TheLevelMapsUpgradeButtonShowsTheAutoCookersIconWhileTheGemsCoverIt) {
+  ReturningPlayer();
+  Global::set_isAutoCookerUnlockedForPasta(true);
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  engine::GameObject* icon = screen->pastaAutoCookerNotifyIcon.get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->transform()->parent()->gameObject(), map->upgradeButton->gameObject());
+  EXPECT_TRUE(Shown(icon)) << "35 gems cover its 15";
+  EXPECT_FALSE(Shown(screen->TacoStreetAutoCookerNotifyIcon.get()));
+
+  GameManagerWallet::set_TG(14);
+  screen->UpdateUpgradeItems();
+  EXPECT_FALSE(Shown(icon));
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 

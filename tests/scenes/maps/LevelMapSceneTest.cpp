@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MapSceneSupport.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
@@ -30,24 +31,8 @@
 namespace startup_flow {
 namespace {
 
-constexpr const char* kStreetStandIn = "PastaStreetStandIn";
-
-class LevelMapSceneTest : public StartupFlowTest {
+class LevelMapSceneTest : public MapSceneTest {
  protected:
-  void SetUp() override {
-    StartupFlowTest::SetUp();
-    engine::SceneManager::RegisterScene("City1", [] { engine::GameObject::Create(kStreetStandIn); });
-  }
-  void ResetStatics() override {
-    StartupFlowTest::ResetStatics();
-    CitySelectionState::ResetForTests();
-    LevelSelection::ResetForTests();
-    LevelMapAutoScrollHandler::ResetForTests();
-    LevelData::ResetForTests();
-    PlayerExperience::ResetForTests();
-    GameManager::levelNumber = 0;
-  }
-
   // A returning player who won the pasta street's first seven levels; the
   // truck stands at the eighth.
   static void ReturningPlayer() {
@@ -55,35 +40,7 @@ class LevelMapSceneTest : public StartupFlowTest {
     GameManagerWallet::set_TG(35);
     PlayerExperience::set_PL(4);
     Global::set_isWelcomingOnBoardingDone(true);
-    const int stars[] = {3, 3, 2, 3, 1, 2, 3};
-    for (int k = 0; k < 7; ++k) Global::starsAchievedPerLevel[k] = stars[k];
-    Global::SaveStarsAchievedPerLevel();
-    Global::currentLevelNo[0] = 7;
-    Global::nextLevelNo[0] = 7;
-    Global::SaveCurrentLevelOfCities();
-    Global::latestLevelUnlocked[0] = 8;
-    Global::SaveCityDetails();
-  }
-
-  // Through the start-up scenes to the main menu, then into the scene again
-  // on the pasta street's level map, the curtain open.
-  LevelSelection* OpenPastaStreetLevelMap() {
-    if (!LaunchToLoginChoice()) return nullptr;
-    TapOn("GuestButton");
-    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return nullptr;
-    Step(3, kFrame);
-    Global::cityID = 0;
-    Global::loadLevelSelectionScreen = true;
-    engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
-    Step(1, kFrame);
-    auto onMap = [] {
-      MenuSystem* host = MenuSystem::instance();
-      return host && host->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
-             !Shown(host->cloudObject.get());
-    };
-    if (!RunUntil(onMap, 5, "the level map, the curtain gone")) return nullptr;
-    Step(2, kFrame);
-    return LevelSelection::instance();
+    WonPastaStreetLevels({3, 3, 2, 3, 1, 2, 3});
   }
 
   engine::GameObject* Place(int level) {
@@ -114,18 +71,6 @@ class LevelMapSceneTest : public StartupFlowTest {
     return shot.at(x, y);
   }
   static int Key(engine::Rgba c) { return (c.r << 16) | (c.g << 8) | c.b; }
-
-  engine::Image Shoot(const std::string& name) {
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    const std::string folder = keep && *keep ? std::string(keep) : (root_ / "shots").string();
-    std::filesystem::create_directories(folder);
-    Step(1, kFrame);
-    const std::string path = folder + "/" + name + ".png";
-    engine::Image image;
-    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
-    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
-    return image;
-  }
 };
 
 TEST_F(LevelMapSceneTest, ThePastaStreetsLevelMapShowsItsStarsItsTruckAndTheNextLevel) {

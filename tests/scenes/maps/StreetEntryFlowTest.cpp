@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MapSceneSupport.h"
 #include "engine/render/Screenshot.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -25,33 +26,14 @@
 namespace startup_flow {
 namespace {
 
-class StreetEntryFlowTest : public StartupFlowTest {
+class StreetEntryFlowTest : public MapSceneTest {
  protected:
   void SetUp() override {
-    StartupFlowTest::SetUp();
+    MapSceneTest::SetUp();
     // Registered after the fixture decided the demo level from the scene
     // list: a returning player who has had the welcome never gets the demo
     // level anyway, and the start stays the one the city map test takes.
     pastastreet::RegisterPastaStreetScene();
-  }
-  void ResetStatics() override {
-    StartupFlowTest::ResetStatics();
-    CitySelectionState::ResetForTests();
-    LevelSelection::ResetForTests();
-    LevelMapAutoScrollHandler::ResetForTests();
-    LevelData::ResetForTests();
-    PlayerExperience::ResetForTests();
-    GameManager::levelNumber = 0;
-  }
-
-  // The frame as the player sees it, in the test's folder (or $TARVELLO_SCREENSHOT_DIR).
-  void Shoot(const std::string& name) {
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    const std::string folder = keep && *keep ? std::string(keep) : (root_ / "shots").string();
-    std::filesystem::create_directories(folder);
-    Step(1, kFrame);
-    const std::string path = folder + "/" + name + ".png";
-    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
   }
 };
 

@@ -235,6 +235,10 @@ class UpgradeManager : public engine::Behaviour {
   // were spent, whose caller saves itself) copies the save to the cloud.
   void UpgradeDone(int cityID, int id, bool gemSpent);
   void TrackVIZ_UpgradeCompleteEvent_OnTimerComplete(int cityID, int id);
+  // The "exterior_upgrade" event of an install finished (by its timer, or now
+  // for `speedUpCost` gems) on `street`, with the costs of the level reached.
+  static void Track_ExteriorUpgrade_Instant_VIZEvent(const InteriorUpgrade& eu, int street, int coinCost, int gemCost,
+                                                     int speedUpCost);
 
   // Seconds left of the item's install, negative when past; -1 without a
   // start date (also for an item that does not exist).

@@ -173,18 +173,24 @@ void UpgradeManager::TrackVIZ_UpgradeCompleteEvent_OnTimerComplete(int cityID, i
   const InteriorUpgrade* record = Exterior(cityID, id);
   if (!record) return;
   const int level = record->upgradeLevel;
+  Track_ExteriorUpgrade_Instant_VIZEvent(*record, cityID, ValueAtLevel(record->upgradeCostCoins, level),
+                                         ValueAtLevel(record->upgradeCostGolds, level), 0);
+}
+
+void UpgradeManager::Track_ExteriorUpgrade_Instant_VIZEvent(const InteriorUpgrade& eu, int street, int coinCost,
+                                                            int gemCost, int speedUpCost) {
   contracts::Analytics::CustomData properties = {
-      {"exterior_id", record->name},
-      {"exterior_level", std::to_string(level)},
-      {"street_id", std::to_string(cityID + 1)},
+      {"exterior_id", eu.name},
+      {"exterior_level", std::to_string(eu.upgradeLevel)},
+      {"street_id", std::to_string(street + 1)},
       {"level_id", std::to_string(Global::levelNoForAnalytics())},
       {"currency_1_id", "coins"},
-      {"currency_1_amount", std::to_string(ValueAtLevel(record->upgradeCostCoins, level))},
+      {"currency_1_amount", std::to_string(coinCost)},
       {"currency_2_id", "gems"},
-      {"currency_2_amount", std::to_string(ValueAtLevel(record->upgradeCostGolds, level))},
+      {"currency_2_amount", std::to_string(gemCost)},
       {"speed_up_type", Global::sinkType},
       {"speed_up_currency_id", "gems"},
-      {"speed_up_currency_amount", "0"},
+      {"speed_up_currency_amount", std::to_string(speedUpCost)},
   };
   contracts::Get<contracts::Analytics>().TrackEvent("exterior_upgrade", properties, false);
 }

@@ -31,6 +31,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/refills/UpgradeScreenBack.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -398,23 +399,9 @@ void ExteriorUpgradeState::OnBack() {
     return;
   }
   if (MenuSystem::isBackDisabled) return;
+  if (UpgradeScreenBack::CloseMiniStore() || UpgradeScreenBack::CloseEventPopups()) return;
   MainMenuState* menu = MainMenuState::instance();
-  contracts::Store& store = contracts::Get<contracts::Store>();
-  if (store.MiniStoreExists()) {
-    if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
-      menu->DisableNotificationPopUp();
-      return;
-    }
-    if (store.IsMiniStoreShown()) {
-      PlayTap();
-      store.DisableMiniStore(false);
-      return;
-    }
-  }
-  if (contracts::Get<contracts::Social>().RateUsOnBack()) return;
-  if (contracts::Get<contracts::StarCollectEvent>().OnBackOverScreens()) return;
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
-  if (offers.StarterPackOnBack()) return;
   if (offers.IsPiggyBankInfoPopUpShown()) {
     offers.ClosePiggyBankInfoPopUp();
     return;
@@ -433,14 +420,7 @@ void ExteriorUpgradeState::OnBack() {
     menu->DisableLevelUpScreen();
     return;
   }
-  if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
-    menu->DisableNotificationPopUp();
-    return;
-  }
-  if (menu && ShownInHierarchy(menu->textPopUp.get())) {
-    menu->DisableTextPopUp();
-    return;
-  }
+  if (UpgradeScreenBack::CloseMenuPopups()) return;
   if (ShownInHierarchy(infoPopUp.get())) {
     OnClickItemInfoClose();
     return;
@@ -1008,20 +988,8 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
                                      name + ".level_" + LevelDigits(reached);
   Global::itemCurrentUpgradeLevel = reached;
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
-  contracts::Analytics::CustomData properties = {
-      {"exterior_id", done.name},
-      {"exterior_level", std::to_string(reached)},
-      {"street_id", std::to_string(street + 1)},
-      {"level_id", std::to_string(Global::levelNoForAnalytics())},
-      {"currency_1_id", "coins"},
-      {"currency_1_amount", std::to_string(ValueAtLevel(done.upgradeCostCoins, reached))},
-      {"currency_2_id", "gems"},
-      {"currency_2_amount", std::to_string(ValueAtLevel(done.upgradeCostGolds, reached))},
-      {"speed_up_type", Global::sinkType},
-      {"speed_up_currency_id", "gems"},
-      {"speed_up_currency_amount", std::to_string(gems)},
-  };
-  analytics.TrackEvent("exterior_upgrade", properties, false);
+  UpgradeManager::Track_ExteriorUpgrade_Instant_VIZEvent(done, street, ValueAtLevel(done.upgradeCostCoins, reached),
+                                                         ValueAtLevel(done.upgradeCostGolds, reached), gems);
 }
 
 void ExteriorUpgradeState::OnStoreClick() {

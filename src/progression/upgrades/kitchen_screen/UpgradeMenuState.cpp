@@ -37,6 +37,7 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/kitchen_screen/KitchenLockTable.h"
 #include "progression/upgrades/refills/SpecialItems.h"
+#include "progression/upgrades/refills/UpgradeScreenBack.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -751,6 +752,44 @@ std::optional<int> UpgradeMenuState::AutoCookerReminderGems(int street) {
   }
 }
 
+engine::Ref<GameObject>* UpgradeMenuState::AutoCookerNotifyIcon(int street) {
+  switch (street) {
+    case 0:
+      return &pastaAutoCookerNotifyIcon;
+    case 2:
+      return &texMexAutoCookerNotifyIcon;
+    case 5:
+      return &asianAutoCookerNotifyIcon;
+    case 6:
+      return &bbqAutoOvenNotifyIcon;
+    case 7:
+      return &breakFastAutoCookerNotifyIcon;
+    case 14:
+      return &spaceStreetAutoCookerNotifyIcon;
+    case 15:
+      return &RamenStreetAutoCookerNotifyIcon;
+    case 16:
+      return &TacoStreetAutoCookerNotifyIcon;
+    default:
+      return nullptr;
+  }
+}
+
+const std::vector<int>& UpgradeMenuState::AutoCookerNotifyIconStreets() {
+  static const std::vector<int> streets{0, 2, 5, 6, 7, 14, 15, 16};
+  return streets;
+}
+
+// An icon says "this street's auto-cooker can be bought now": shown exactly
+// while the offer is open and the gems cover it, so it never outlives a
+// purchase, a withdrawn offer or gems spent elsewhere. The one level map
+// serves every street, so the other streets' icons go.
+void UpgradeMenuState::ShowAutoCookerNotifyIcons(int street, bool affordable) {
+  for (int other : AutoCookerNotifyIconStreets())
+    if (engine::Ref<GameObject>* icon = AutoCookerNotifyIcon(other))
+      SetShown(icon->get(), other == street && affordable);
+}
+
 void UpgradeMenuState::ShowAutoCookerRow() {
   AutoCookerOffers* offers = autoCookers();
   const int street = Global::cityID;
@@ -773,11 +812,14 @@ void UpgradeMenuState::UpdateApplianceUI() {
   if (!isUpgradeAppliance) LayOutGrid(appliancesGrid.get(), true, appliancesGridPos);
   // An offered auto-cooker the player can pay counts as something to buy.
   const int street = Global::cityID;
+  bool affordableCooker = false;
   if (const AutoCookerStreet* data = AutoCookerStreet::For(street); data && data->unlocked()) {
     const std::optional<int> gems = AutoCookerReminderGems(street);
-    if (!data->bought() && gems && GameManagerWallet::TG() >= *gems) ++availableKitchenItems;
+    affordableCooker = !data->bought() && gems && GameManagerWallet::TG() >= *gems;
+    if (affordableCooker) ++availableKitchenItems;
     ShowAutoCookerRow();
   }
+  ShowAutoCookerNotifyIcons(street, affordableCooker);
   GameObject* badge = !availabilityIndicators.empty() ? availabilityIndicators[0].get() : nullptr;
   if (availableKitchenItems == 0) SetShown(badge, false);
   SetBadgeText(badge);
@@ -1162,37 +1204,15 @@ void UpgradeMenuState::OnBack() {
     ads.DisableCapTVAdPopup();
     return;
   }
+  if (UpgradeScreenBack::CloseMiniStore() || UpgradeScreenBack::CloseEventPopups()) return;
   MainMenuState* menu = MainMenuState::instance();
-  contracts::Store& store = contracts::Get<contracts::Store>();
-  if (store.MiniStoreExists()) {
-    if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
-      menu->DisableNotificationPopUp();
-      return;
-    }
-    if (store.IsMiniStoreShown()) {
-      PlayTap();
-      store.DisableMiniStore(false);
-      return;
-    }
-  }
-  if (contracts::Get<contracts::Social>().RateUsOnBack()) return;
-  if (contracts::Get<contracts::StarCollectEvent>().OnBackOverScreens()) return;
-  contracts::Offers& offers = contracts::Get<contracts::Offers>();
-  if (offers.StarterPackOnBack()) return;
   if (menu && (LevelUpWaiting() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
                ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
     PlayTap();
     menu->DisableLevelUpScreen();
     return;
   }
-  if (menu && ShownInHierarchy(menu->notificationPopUp.get())) {
-    menu->DisableNotificationPopUp();
-    return;
-  }
-  if (menu && ShownInHierarchy(menu->textPopUp.get())) {
-    menu->DisableTextPopUp();
-    return;
-  }
+  if (UpgradeScreenBack::CloseMenuPopups()) return;
   if (AutoCookerOffers* cookers = autoCookers()) {
     const size_t street = static_cast<size_t>(Global::cityID);
     if (AutoCookerStreet::For(Global::cityID) && street < cookers->rows.size() &&
@@ -1201,6 +1221,7 @@ void UpgradeMenuState::OnBack() {
       return;
     }
   }
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
   if (offers.IsThanksGivingPopUpShown()) {
     offers.DisableThanksGivingPopUp();
     return;

@@ -132,6 +132,17 @@ class UpgradeMenuState : public MenuState {
   // outside the screen (the level map's upgrade button); the text is the
   // last child's.
   std::vector<engine::Ref<engine::GameObject>> availabilityIndicators;
+  // The auto-cooker's icons on the level map's upgrade button, one for each
+  // street that has one: shown while its offer is open and the player has
+  // the gems to take it.
+  engine::Ref<engine::GameObject> pastaAutoCookerNotifyIcon;
+  engine::Ref<engine::GameObject> texMexAutoCookerNotifyIcon;
+  engine::Ref<engine::GameObject> asianAutoCookerNotifyIcon;
+  engine::Ref<engine::GameObject> bbqAutoOvenNotifyIcon;
+  engine::Ref<engine::GameObject> breakFastAutoCookerNotifyIcon;
+  engine::Ref<engine::GameObject> spaceStreetAutoCookerNotifyIcon;
+  engine::Ref<engine::GameObject> RamenStreetAutoCookerNotifyIcon;
+  engine::Ref<engine::GameObject> TacoStreetAutoCookerNotifyIcon;
   std::vector<engine::Ref<engine::GameObject>> upgradeCategory;  // the tabs' pages
   std::vector<engine::Ref<engine::GameObject>> enableButtons;
   std::vector<engine::Ref<engine::GameObject>> disableButtons;
@@ -244,6 +255,10 @@ class UpgradeMenuState : public MenuState {
   // Gems from which an offered, unbought auto-cooker counts as something to
   // buy; nothing for a street without one.
   static std::optional<int> AutoCookerReminderGems(int street);
+  // The street's auto-cooker icon field; null for a street without one.
+  engine::Ref<engine::GameObject>* AutoCookerNotifyIcon(int street);
+  // The streets that have an auto-cooker icon, in the order of the fields.
+  static const std::vector<int>& AutoCookerNotifyIconStreets();
   // The street's special-item product row; -1 where the street has none.
   static int SpecialRow(int street);
   // The refill price of the street's special item at its level (the special
@@ -270,6 +285,7 @@ class UpgradeMenuState : public MenuState {
   // The current street's manual-station rows handed to its auto-cooker row,
   // then the row shown by the machine's state.
   void ShowAutoCookerRow();
+  void ShowAutoCookerNotifyIcons(int street, bool affordable);
   void FlyExperienceStars(const UpgradeDetailsRow& row, int stars);
   void CakePopRefillButton();
   void MarkBadge(size_t index);

@@ -11,8 +11,8 @@
 // effects until the player is back. LevelPauseGuard makes sure that "back"
 // always comes: once no text popup, mini store or store screen holds the
 // level any more (or none ever came, as in a street scene without the main
-// menu), it sets the time scale to 1 and unmutes the effects. The game's
-// first version only resumed when the mini store closed.
+// menu), it sets the time scale to 1 and unmutes the effects, whichever way
+// the player left the store.
 
 #include <string>
 

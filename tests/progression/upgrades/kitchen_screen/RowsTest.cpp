@@ -148,6 +148,55 @@ TEST_F(RowsTest, SomeStreetsEquipmentIsMarkedButNotCounted) {
   }
 }
 
+// The auto-cooker's icon on the level map's upgrade button says its offer
+// can be taken now: open, not bought, and the gems there (15 on the pasta
+// street, 40 on the taco street). It follows the wallet both ways and never
+// shows a street other than the one the map is on.
+TEST_F(RowsTest, TheAutoCookerIconShowsWhileItsOfferIsOpenAndTheGemsCoverIt) {
+  for (int street : UpgradeMenuState::AutoCookerNotifyIconStreets()) {
+    engine::Ref<engine::GameObject>* field = screen->AutoCookerNotifyIcon(street);
+    ASSERT_NE(field, nullptr) << "street " << street;
+    *field = engine::GameObject::Create("AutoCookerNotifyIcon" + std::to_string(street));
+    (*field)->SetActive(false);
+  }
+  EXPECT_EQ(screen->AutoCookerNotifyIcon(9), nullptr) << "the ice-cream street's machine has no icon";
+  auto shown = [&](int street) { return Self(*screen->AutoCookerNotifyIcon(street)); };
+
+  struct Case {
+    const char* what;
+    int street;
+    bool unlocked, bought;
+    int gems;
+    bool icon;
+  };
+  const Case cases[] = {
+      {"pasta: offered, 15 gems", 0, true, false, 15, true},
+      {"pasta: offered, the gems spent below 15", 0, true, false, 14, false},
+      {"pasta: offered again with the gems back", 0, true, false, 40, true},
+      {"pasta: bought", 0, true, true, 40, false},
+      {"pasta: the offer withdrawn", 0, false, false, 40, false},
+      {"taco: offered, 39 gems", 16, true, false, 39, false},
+      {"taco: offered, 40 gems", 16, true, false, 40, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.street == 0) {
+      Global::set_isAutoCookerUnlockedForPasta(c.unlocked);
+      Global::set_isAutoCookerPurchased(c.bought);
+    } else {
+      FixtureStreet(c.street, 5);
+      Global::set_isAutoCookerUnlockedForTaco(c.unlocked);
+      Global::set_isAutoCookerPurchasedForTaco(c.bought);
+    }
+    Wallet(0, c.gems);
+    RefreshFromMap(c.street);
+    EXPECT_EQ(shown(c.street), c.icon);
+    EXPECT_EQ(UpgradeMenuState::availableKitchenItems > 0, c.icon) << "it counts as something to buy";
+    for (int other : UpgradeMenuState::AutoCookerNotifyIconStreets())
+      EXPECT_TRUE(other == c.street || !shown(other)) << "street " << other;
+  }
+}
+
 TEST_F(RowsTest, TheIceCreamStreetsSoldOutCakePopOffersItsRefillButton) {
   struct Case {
     const char* what;

@@ -1,0 +1,131 @@
+#pragma once
+// The fixture of the scene tests that play on a street's level map in the
+// real "MainMenu" scene: the start-up scenes' fixture with the maps' statics
+// reset, a stand-in "City1" for the pasta street's scene (a tap that leads
+// into the street shows as the change of scene), the way to the pasta
+// street's level map with the curtain open, a returning player's won levels
+// there, a finger's tap on an object and a screenshot written as PNG into
+// the test's folder (or $TARVELLO_SCREENSHOT_DIR, for a person to look at).
+// UpgradeSceneTest adds the upgrade catalogue for the run and the upgrade
+// screens' statics.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelMapAutoScrollHandler.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
+#include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
+#include "scenes/startup/StartupFlowSupport.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace startup_flow {
+
+inline constexpr const char* kStreetStandIn = "PastaStreetStandIn";
+
+class MapSceneTest : public StartupFlowTest {
+ protected:
+  void SetUp() override {
+    StartupFlowTest::SetUp();
+    engine::SceneManager::RegisterScene("City1", [] { engine::GameObject::Create(kStreetStandIn); });
+  }
+  void ResetStatics() override {
+    StartupFlowTest::ResetStatics();
+    CitySelectionState::ResetForTests();
+    LevelSelection::ResetForTests();
+    LevelMapAutoScrollHandler::ResetForTests();
+    LevelData::ResetForTests();
+    PlayerExperience::ResetForTests();
+    GameManager::levelNumber = 0;
+  }
+
+  // The pasta street's levels won with these stars, from level 1 on; the
+  // truck stands at the next one, which is open.
+  static void WonPastaStreetLevels(std::initializer_list<int> stars) {
+    int level = 0;
+    for (int s : stars) Global::starsAchievedPerLevel[static_cast<size_t>(level++)] = s;
+    Global::SaveStarsAchievedPerLevel();
+    Global::currentLevelNo[0] = level;
+    Global::nextLevelNo[0] = level;
+    Global::SaveCurrentLevelOfCities();
+    Global::latestLevelUnlocked[0] = level + 1;
+    Global::SaveCityDetails();
+  }
+
+  // Through the start-up scenes to the main menu, then into the scene again
+  // on the pasta street's level map, the curtain open.
+  LevelSelection* OpenPastaStreetLevelMap() {
+    if (!LaunchToLoginChoice()) return nullptr;
+    TapOn("GuestButton");
+    if (!RunUntilScene(startup::kMainMenuSceneName, 5)) return nullptr;
+    Step(3, kFrame);
+    Global::cityID = 0;
+    CitySelectionState::isPlayButtonClicked = false;
+    Global::loadLevelSelectionScreen = true;
+    engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
+    Step(1, kFrame);
+    auto onMap = [] {
+      MenuSystem* host = MenuSystem::instance();
+      return host && host->currentStateID == StateID::LevelSelectionState && !MenuSystem::isBackDisabled &&
+             !Shown(host->cloudObject.get());
+    };
+    if (!RunUntil(onMap, 5, "the level map, the curtain gone")) return nullptr;
+    Step(2, kFrame);
+    return LevelSelection::instance();
+  }
+
+  // A finger's tap on the middle of the object, through the event system.
+  void Tap(engine::GameObject* go) {
+    ASSERT_TRUE(Shown(go)) << (go ? go->name() : "nothing");
+    const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go), nullptr);
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f})) << go->name();
+    Step(1, kFrame);
+  }
+  template <class C>
+  void Tap(const engine::Ref<C>& c) {
+    Tap(c ? c->gameObject() : nullptr);
+  }
+  void Tap(const engine::Ref<engine::GameObject>& go) { Tap(go.get()); }
+
+  engine::Image Shoot(const std::string& name) {
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    const std::string folder = keep && *keep ? std::string(keep) : (root_ / "shots").string();
+    std::filesystem::create_directories(folder);
+    Step(1, kFrame);
+    const std::string path = folder + "/" + name + ".png";
+    engine::Image image;
+    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
+    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
+    return image;
+  }
+};
+
+class UpgradeSceneTest : public MapSceneTest {
+ protected:
+  void SetUp() override {
+    MapSceneTest::SetUp();
+    // As the program's scene registration does: the catalogue for the run.
+    InstallUpgradeManagerForRun();
+  }
+  void ResetStatics() override {
+    MapSceneTest::ResetStatics();
+    UpgradeManager::ResetForTests();
+    ExteriorUpgradeState::ResetForTests();
+    UpgradeMenuState::ResetForTests();
+  }
+};
+
+}  // namespace startup_flow
