@@ -1,4 +1,4 @@
-#include "scenes/pastastreet/PastaStreetParts.h"
+#include "scenes/street/StreetParts.h"
 
 #include <cmath>
 #include <vector>
@@ -8,13 +8,13 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "state/global/Global.h"
 
-namespace pastastreet::parts {
+namespace street::parts {
 
 namespace {
 // Placeholder pixels per world unit (the engine's default for sprites).
 constexpr float kPlaceholderPixelsPerUnit = 100.0f;
 // A plain white picture that backdrops without art are tinted from.
-constexpr const char* kPlainName = "PastaStreet_Plain";
+constexpr const char* kPlainName = "Street_Plain";
 }  // namespace
 
 void DefineSortingLayers() {
@@ -82,4 +82,4 @@ engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engi
 
 std::string Level(std::string_view prefix, int level) { return std::string(prefix) + std::to_string(level); }
 
-}  // namespace pastastreet::parts
+}  // namespace street::parts
