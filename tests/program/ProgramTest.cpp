@@ -49,6 +49,9 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "1-3", "--seed", "42"}, {.autoplay = "1-3", .seed = 42u}},
            {{"--seed=0"}, {.seed = 0u}},
            {{"--seed", "4294967295"}, {.seed = 4294967295u}},
+           {{"--autoplay", "1-5", "--street", "1"}, {.autoplay = "1-5", .street = 1}},
+           {{"--street=0", "--autoplay", "3"}, {.autoplay = "3"}},
+           {{"--autoplay", "journey", "--street", "1"}, {.autoplay = "journey", .street = 1}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -67,6 +70,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->autoplay, c.expect.autoplay);
     EXPECT_EQ(o->verbose, c.expect.verbose);
     EXPECT_EQ(o->seed, c.expect.seed);
+    EXPECT_EQ(o->street, c.expect.street);
   }
 }
 
@@ -105,6 +109,13 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
            {{"--seed", "4294967296"}, "not '4294967296'"},
            {{"--seed", "12x"}, "not '12x'"},
+           {{"--street", "5", "--autoplay", "1"},
+            "--street takes the id of a street the bot plays (0 (pasta), 1 (pizza)"},
+           {{"--autoplay", "1", "--street", "-1"}, "not '-1'"},
+           {{"--autoplay", "1", "--street", "pizza"}, "not 'pizza'"},
+           {{"--street", "1"}, "--street goes with --autoplay LEVELS or journey"},
+           {{"--autoplay", "journey-5", "--street", "1"}, "--street goes with --autoplay LEVELS or journey"},
+           {{"--autoplay", "demo,1", "--street", "1"}, "street 1 has none"},
        }) {
     SCOPED_TRACE(c.error);
     std::string error;

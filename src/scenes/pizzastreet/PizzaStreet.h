@@ -81,9 +81,9 @@ struct PizzaStreet : street::StreetScene {
   // "PizzaKitchenManager": where the kitchen's component goes.
   engine::GameObject* kitchenObject = nullptr;
   engine::SpriteRenderer* kitchenFloor = nullptr;
-  std::vector<engine::Transform*> slab;                // the plates
-  std::vector<ProductManager*> plateItems;             // each plate's "Item"
-  std::vector<engine::GameObject*> slabLock;           // each plate's lock
+  std::vector<engine::Transform*> slab;                  // the plates
+  std::vector<ProductManager*> plateItems;               // each plate's "Item"
+  std::vector<engine::GameObject*> slabLock;             // each plate's lock
   std::vector<engine::GameObject*> plateParticleObject;  // each plate's ready sparkle
   std::vector<engine::ParticleSystem*> pastaReadyParticleObject;
   std::vector<engine::Transform*> pizzaOven;  // the oven slots
@@ -109,11 +109,11 @@ struct PizzaStreet : street::StreetScene {
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level
-  PizzaPlateSprites plateSprites;  // raw layers
-  PizzaOvenSprites ovenSprites;    // cooked and burnt layers
-  std::vector<engine::SpritePtr> coffeeDeliverySprite;     // a held iced tea
+  PizzaPlateSprites plateSprites;                           // raw layers
+  PizzaOvenSprites ovenSprites;                             // cooked and burnt layers
+  std::vector<engine::SpritePtr> coffeeDeliverySprite;      // a held iced tea
   std::vector<engine::SpritePtr> cheeseCakeDeliverySprite;  // a held truffle
-  engine::SpritePtr redlightSprite, greenlightSprite;      // the oven lights
+  engine::SpritePtr redlightSprite, greenlightSprite;       // the oven lights
 };
 
 PizzaStreet BuildPizzaStreet(const Options& options = {});

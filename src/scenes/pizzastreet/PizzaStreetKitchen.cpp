@@ -208,8 +208,7 @@ void KitchenBuilder::SpriteTables() {
   oven.squarePizzaOliveCookedSprites = cooked("squarePizzaOliveCookedSprites", "SquarePizzaOlive", topping);
   oven.trianglePizzaOliveCookedSprites = cooked("trianglePizzaOliveCookedSprites", "TrianglePizzaOlive", topping);
   oven.roundPizzaPepperoniCookedSprites = cooked("roundPizzaPepperoniCookedSprites", "RoundPizzaPepperoni", topping);
-  oven.squarePizzaPepperoniCookedSprites =
-      cooked("squarePizzaPepperoniCookedSprites", "SquarePizzaPepperoni", topping);
+  oven.squarePizzaPepperoniCookedSprites = cooked("squarePizzaPepperoniCookedSprites", "SquarePizzaPepperoni", topping);
   oven.trianglePizzaPepperoniCookedSprites =
       cooked("trianglePizzaPepperoniCookedSprites", "TrianglePizzaPepperoni", topping);
   oven.roundPizzaJalapenoCookedSprites = cooked("roundPizzaJalapenoCookedSprites", "RoundPizzaJalapeno", topping);
@@ -231,12 +230,10 @@ void KitchenBuilder::SpriteTables() {
       burnt("trianglePizzaPepperoniBurntSprites", "TrianglePizzaPepperoni", topping);
   oven.roundPizzaJalapenoBurntSprites = burnt("roundPizzaJalapenoBurntSprites", "RoundPizzaJalapeno", topping);
   oven.squarePizzaJalapenoBurntSprites = burnt("squarePizzaJalapenoBurntSprites", "SquarePizzaJalapeno", topping);
-  oven.trianglePizzaJalapenoBurntSprites =
-      burnt("trianglePizzaJalapenoBurntSprites", "TrianglePizzaJalapeno", topping);
+  oven.trianglePizzaJalapenoBurntSprites = burnt("trianglePizzaJalapenoBurntSprites", "TrianglePizzaJalapeno", topping);
 
   const Vector2 glass = L_.WorldSize("teaGlasses");
-  out_.coffeeDeliverySprite =
-      LevelTable("coffeeDeliverySprite", "PeachIcedTea_Delivery_", Scaled(glass, 1.1f));
+  out_.coffeeDeliverySprite = LevelTable("coffeeDeliverySprite", "PeachIcedTea_Delivery_", Scaled(glass, 1.1f));
   out_.cheeseCakeDeliverySprite =
       LevelTable("cheeseCakeDeliverySprite", "ChocolateTruffle_Delivery_", Scaled(L_.WorldSize("trufflePieces"), 1.4f));
   const Vector2 light = Scaled(L_.WorldSize("ovenSlots"), 0.16f);
@@ -300,8 +297,7 @@ void KitchenBuilder::Plates() {
 
 void KitchenBuilder::Bases() {
   const Vector2 tray = L_.WorldSize("baseTrays");
-  std::vector<engine::GameObject*>* lists[] = {&out_.roundPizzaBase, &out_.suqarePizzaBase,
-                                               &out_.trianglePizzaBase};
+  std::vector<engine::GameObject*>* lists[] = {&out_.roundPizzaBase, &out_.suqarePizzaBase, &out_.trianglePizzaBase};
   for (int b = 0; b < 3; ++b) {
     const BaseSpec& spec = kBases[b];
     const Vector3 at = L_.World("baseTrays", b);
@@ -484,7 +480,8 @@ void KitchenBuilder::ChickenWings() {
   SceneHand("Tapping_Hand", station->transform(), {0.3f * fryerSize.x, -0.3f * fryerSize.y, kOnStation});
   fryer->fryerParticle = Effect("FryingParticle", station->transform(), {0, 0.3f * fryerSize.y, 0}, 0.3f);
   const Vector2 lamp{fryerSize.y * 0.16f, fryerSize.y * 0.16f};
-  GameObject* red = Local("FryerLightRed", station->transform(), {-0.4f * fryerSize.x, 0.42f * fryerSize.y, kOnStation});
+  GameObject* red =
+      Local("FryerLightRed", station->transform(), {-0.4f * fryerSize.x, 0.42f * fryerSize.y, kOnStation});
   Draw(red, Art("Fryer_LightRed", lamp), kLockOrder);
   GameObject* green =
       Local("FryerLightGreen", station->transform(), {0.4f * fryerSize.x, 0.42f * fryerSize.y, kOnStation});
@@ -540,8 +537,8 @@ void KitchenBuilder::Truffles() {
   }
   for (int j = 0; j < pieces; ++j) {
     GameObject* go = Place("SpecialItem2", trayObject->transform(), L_.World("trufflePieces", j));
-    auto* art = Draw(go, tray->specialItem2UpgradeSprites.specialItem2Upgrade[0].sprites[static_cast<size_t>(j)],
-                     kPieceOrder);
+    auto* art =
+        Draw(go, tray->specialItem2UpgradeSprites.specialItem2Upgrade[0].sprites[static_cast<size_t>(j)], kPieceOrder);
     Touchable(go, piece, nullptr);
     go->AddComponent<ProductDetails>()->ID = Products::ChocolateTruffle;
     go->SetActive(false);

@@ -101,7 +101,8 @@ TEST_F(PizzaStreetSceneTest, EveryListTheKitchenIndexesHasItsRangeUnderTheNamesI
       EXPECT_EQ(row.objects[i]->name(), row.name(static_cast<int>(i))) << row.list << " " << i;
     }
   }
-  for (size_t i = 0; i < s.places.size(); ++i) EXPECT_EQ(s.places[i]->gameObject()->name(), "C" + std::to_string(i + 1));
+  for (size_t i = 0; i < s.places.size(); ++i)
+    EXPECT_EQ(s.places[i]->gameObject()->name(), "C" + std::to_string(i + 1));
   for (const auto* chunks : {&s.pizzaCheeseChunk, &s.pizzaOliveChunk, &s.pizzaPepperoniChunk, &s.pizzaJalapenoChunk}) {
     ASSERT_EQ(chunks->size(), 4u);
     for (const auto& level : *chunks) EXPECT_FALSE(level.empty());
@@ -287,10 +288,9 @@ TEST_F(PizzaStreetSceneTest, ATouchOnEveryStationFindsThatStationThroughTheRoute
   Build({.withScreenHost = false});
   const pizzastreet::PizzaStreet& s = street;
   // What the kitchen shows at level 0 with every station bought.
-  std::vector<GameObject*> shown = {s.roundPizzaBase[0], s.suqarePizzaBase[0], s.trianglePizzaBase[0],
-                                    s.pizzaCheese[0],    s.pizzaOlive[0],      s.pizzaPepperoni[0],
-                                    s.pizzaJalapeno[0],  s.appetizerRaw[0],    s.dustbin,
-                                    s.refillSpecialItem2};
+  std::vector<GameObject*> shown = {
+      s.roundPizzaBase[0], s.suqarePizzaBase[0], s.trianglePizzaBase[0], s.pizzaCheese[0], s.pizzaOlive[0],
+      s.pizzaPepperoni[0], s.pizzaJalapeno[0],   s.appetizerRaw[0],      s.dustbin,        s.refillSpecialItem2};
   for (GameObject* p : s.appetizerPlates) p->SetActive(true);
   shown.push_back(s.wingsPieces[0]);
   shown.push_back(s.trufflePieces[3]);
@@ -318,7 +318,8 @@ TEST_F(PizzaStreetSceneTest, ATouchOnEveryStationFindsThatStationThroughTheRoute
     const engine::Vector3 screen = camera->WorldToScreenPoint(go->transform()->position());
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit)) << go->name();
-    EXPECT_EQ(hit.collider()->gameObject(), go) << go->name() << " is covered by " << hit.collider()->gameObject()->name();
+    EXPECT_EQ(hit.collider()->gameObject(), go)
+        << go->name() << " is covered by " << hit.collider()->gameObject()->name();
   }
 }
 
