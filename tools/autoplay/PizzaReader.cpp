@@ -255,7 +255,8 @@ Gesture Choose(const View& v, const Counter& c) {
     int best = -1;
     for (size_t p = 0; p < v.plates.size(); ++p) {
       const Plate& plate = v.plates[p];
-      if (plateUsed[p] || plate.empty || plate.pizza.bake != Bake::Raw || !plate.pizza.FitsTowards(*orders[o])) continue;
+      if (plateUsed[p] || plate.empty || plate.pizza.bake != Bake::Raw || !plate.pizza.FitsTowards(*orders[o]))
+        continue;
       if (best < 0 || plate.pizza.layers() > v.plates[static_cast<size_t>(best)].pizza.layers())
         best = static_cast<int>(p);
     }

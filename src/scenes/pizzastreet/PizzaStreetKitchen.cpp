@@ -33,6 +33,7 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/pizzastreet/PizzaStreetBuild.h"
 #include "scenes/street/StreetParts.h"
+#include "scenes/street/StreetStations.h"
 
 namespace pizzastreet {
 
@@ -112,30 +113,6 @@ std::vector<engine::SpritePtr> LevelTable(const std::string& field, const std::s
   return table;
 }
 
-engine::ParticleSystem* Effect(const std::string& name, Transform* parent, Vector3 local, float radius) {
-  GameObject* go = Local(name, parent, local);
-  auto* effect = go->AddComponent<engine::ParticleSystem>();
-  effect->main().playOnAwake = false;
-  effect->main().startLifetime = 0.6f;
-  effect->main().startSpeed = 1.2f;
-  effect->main().startSize = 0.12f;
-  effect->shape().radius = radius;
-  go->AddComponent<engine::ParticleSystemRenderer>();
-  go->SetActive(false);
-  return effect;
-}
-
-// The scene hand a tutorial step shows over a station, hidden.
-GameObject* SceneHand(const char* name, Transform* parent, Vector3 local) {
-  GameObject* hand = Local(name, parent, local);
-  GameObject* palm = Local("Corrected Tapping Palm", hand->transform());
-  Draw(palm, Art("Tutorial_Hand", {0.45f, 0.55f}), kHandOrder + 1);
-  GameObject* ripple = Local("Tap With Ripple", palm->transform(), {-0.08f, 0.2f, 0});
-  Draw(ripple, Art("Tutorial_TapRipple", {0.35f, 0.35f}), kHandOrder);
-  hand->SetActive(false);
-  return hand;
-}
-
 }  // namespace
 
 void KitchenBuilder::Build() {
@@ -169,68 +146,72 @@ void KitchenBuilder::SpriteTables() {
   const Vector2 plate = Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale);
   const Vector2 base = Scaled(plate, 0.8f);
   const Vector2 topping = Scaled(plate, 0.7f);
+  // Every table by level: the art table's names for the field, else the
+  // placeholder's, the word followed by the level.
+  struct Table {
+    std::vector<engine::SpritePtr>* table;
+    const char* field;
+    const char* word;
+    bool base;
+  };
   PizzaPlateSprites& raw = out_.plateSprites;
-  raw.roundPizzaBaseSprites = LevelTable("roundPizzaBaseSprites", "RoundPizzaBase_", base);
-  raw.squarePizzaBaseSprites = LevelTable("squarePizzaBaseSprites", "SquarePizzaBase_", base);
-  raw.squarePizzaBaseLeftSprites = LevelTable("squarePizzaBaseLeftSprites", "SquarePizzaBaseLeft_", base);
-  raw.trianglePizzaBaseSprites = LevelTable("trianglePizzaBaseSprites", "TrianglePizzaBase_", base);
-  raw.roundPizzaCheeseSprites = LevelTable("roundPizzaCheeseSprites", "RoundPizzaCheese_", topping);
-  raw.squarePizzaCheeseSprites = LevelTable("squarePizzaCheeseSprites", "SquarePizzaCheese_", topping);
-  raw.squarePizzaCheeseLeftSprites = LevelTable("squarePizzaCheeseLeftSprites", "SquarePizzaCheeseLeft_", topping);
-  raw.trianglePizzaCheeseSprites = LevelTable("trianglePizzaCheeseSprites", "TrianglePizzaCheese_", topping);
-  raw.roundPizzaOliveSprites = LevelTable("roundPizzaOliveSprites", "RoundPizzaOlive_", topping);
-  raw.squarePizzaOliveSprites = LevelTable("squarePizzaOliveSprites", "SquarePizzaOlive_", topping);
-  raw.trianglePizzaOliveSprites = LevelTable("trianglePizzaOliveSprites", "TrianglePizzaOlive_", topping);
-  raw.roundPizzaPepperoniSprites = LevelTable("roundPizzaPepperoniSprites", "RoundPizzaPepperoni_", topping);
-  raw.squarePizzaPepperoniSprites = LevelTable("squarePizzaPepperoniSprites", "SquarePizzaPepperoni_", topping);
-  raw.trianglePizzaPepperoniSprites = LevelTable("trianglePizzaPepperoniSprites", "TrianglePizzaPepperoni_", topping);
-  raw.roundPizzaJalapenoSprites = LevelTable("roundPizzaJalapenoSprites", "RoundPizzaJalapeno_", topping);
-  raw.squarePizzaJalapenoSprites = LevelTable("squarePizzaJalapenoSprites", "SquarePizzaJalapeno_", topping);
-  raw.trianglePizzaJalapenoSprites = LevelTable("trianglePizzaJalapenoSprites", "TrianglePizzaJalapeno_", topping);
-
-  // Cooked and burnt: named "<Shape>Pizza<Part>_Cooked_<L>" and "..._Burnt_<L>"
-  // where the art table has no name of its own.
   PizzaOvenSprites& oven = out_.ovenSprites;
-  auto cooked = [&](const std::string& field, const std::string& word, Vector2 size) {
-    return LevelTable(field, word + "_Cooked_", size);
+#define RAW(member, word, isBase) \
+  Table { &raw.member, #member, word, isBase }
+#define OVEN(member, word, isBase) \
+  Table { &oven.member, #member, word, isBase }
+  const Table tables[] = {
+      RAW(roundPizzaBaseSprites, "RoundPizzaBase_", true),
+      RAW(squarePizzaBaseSprites, "SquarePizzaBase_", true),
+      RAW(squarePizzaBaseLeftSprites, "SquarePizzaBaseLeft_", true),
+      RAW(trianglePizzaBaseSprites, "TrianglePizzaBase_", true),
+      RAW(roundPizzaCheeseSprites, "RoundPizzaCheese_", false),
+      RAW(squarePizzaCheeseSprites, "SquarePizzaCheese_", false),
+      RAW(squarePizzaCheeseLeftSprites, "SquarePizzaCheeseLeft_", false),
+      RAW(trianglePizzaCheeseSprites, "TrianglePizzaCheese_", false),
+      RAW(roundPizzaOliveSprites, "RoundPizzaOlive_", false),
+      RAW(squarePizzaOliveSprites, "SquarePizzaOlive_", false),
+      RAW(trianglePizzaOliveSprites, "TrianglePizzaOlive_", false),
+      RAW(roundPizzaPepperoniSprites, "RoundPizzaPepperoni_", false),
+      RAW(squarePizzaPepperoniSprites, "SquarePizzaPepperoni_", false),
+      RAW(trianglePizzaPepperoniSprites, "TrianglePizzaPepperoni_", false),
+      RAW(roundPizzaJalapenoSprites, "RoundPizzaJalapeno_", false),
+      RAW(squarePizzaJalapenoSprites, "SquarePizzaJalapeno_", false),
+      RAW(trianglePizzaJalapenoSprites, "TrianglePizzaJalapeno_", false),
+      OVEN(roundPizzaBaseCookedSprites, "RoundPizzaBase_Cooked_", true),
+      OVEN(squarePizzaBaseCookedLeftSprites, "SquarePizzaBaseLeft_Cooked_", true),
+      OVEN(trianglePizzaBaseCookedSprites, "TrianglePizzaBase_Cooked_", true),
+      OVEN(roundPizzaCheeseCookedSprites, "RoundPizzaCheese_Cooked_", false),
+      OVEN(squarePizzaCheeseCookedLeftSprites, "SquarePizzaCheeseLeft_Cooked_", false),
+      OVEN(trianglePizzaCheeseCookedSprites, "TrianglePizzaCheese_Cooked_", false),
+      OVEN(roundPizzaOliveCookedSprites, "RoundPizzaOlive_Cooked_", false),
+      OVEN(squarePizzaOliveCookedSprites, "SquarePizzaOlive_Cooked_", false),
+      OVEN(trianglePizzaOliveCookedSprites, "TrianglePizzaOlive_Cooked_", false),
+      OVEN(roundPizzaPepperoniCookedSprites, "RoundPizzaPepperoni_Cooked_", false),
+      OVEN(squarePizzaPepperoniCookedSprites, "SquarePizzaPepperoni_Cooked_", false),
+      OVEN(trianglePizzaPepperoniCookedSprites, "TrianglePizzaPepperoni_Cooked_", false),
+      OVEN(roundPizzaJalapenoCookedSprites, "RoundPizzaJalapeno_Cooked_", false),
+      OVEN(squarePizzaJalapenoCookedSprites, "SquarePizzaJalapeno_Cooked_", false),
+      OVEN(trianglePizzaJalapenoCookedSprites, "TrianglePizzaJalapeno_Cooked_", false),
+      OVEN(roundPizzaBaseBurntSprites, "RoundPizzaBase_Burnt_", true),
+      OVEN(squarePizzaBaseBurntSprites, "SquarePizzaBase_Burnt_", true),
+      OVEN(trianglePizzaBaseBurntSprites, "TrianglePizzaBase_Burnt_", true),
+      OVEN(roundPizzaCheeseBurntSprites, "RoundPizzaCheese_Burnt_", false),
+      OVEN(squarePizzaCheeseBurntSprites, "SquarePizzaCheese_Burnt_", false),
+      OVEN(trianglePizzaCheeseBurntSprites, "TrianglePizzaCheese_Burnt_", false),
+      OVEN(roundPizzaOliveBurntSprites, "RoundPizzaOlive_Burnt_", false),
+      OVEN(squarePizzaOliveBurntSprites, "SquarePizzaOlive_Burnt_", false),
+      OVEN(trianglePizzaOliveBurntSprites, "TrianglePizzaOlive_Burnt_", false),
+      OVEN(roundPizzaPepperoniBurntSprites, "RoundPizzaPepperoni_Burnt_", false),
+      OVEN(squarePizzaPepperoniBurntSprites, "SquarePizzaPepperoni_Burnt_", false),
+      OVEN(trianglePizzaPepperoniBurntSprites, "TrianglePizzaPepperoni_Burnt_", false),
+      OVEN(roundPizzaJalapenoBurntSprites, "RoundPizzaJalapeno_Burnt_", false),
+      OVEN(squarePizzaJalapenoBurntSprites, "SquarePizzaJalapeno_Burnt_", false),
+      OVEN(trianglePizzaJalapenoBurntSprites, "TrianglePizzaJalapeno_Burnt_", false),
   };
-  auto burnt = [&](const std::string& field, const std::string& word, Vector2 size) {
-    return LevelTable(field, word + "_Burnt_", size);
-  };
-  oven.roundPizzaBaseCookedSprites = cooked("roundPizzaBaseCookedSprites", "RoundPizzaBase", base);
-  oven.squarePizzaBaseCookedLeftSprites = cooked("squarePizzaBaseCookedLeftSprites", "SquarePizzaBaseLeft", base);
-  oven.trianglePizzaBaseCookedSprites = cooked("trianglePizzaBaseCookedSprites", "TrianglePizzaBase", base);
-  oven.roundPizzaCheeseCookedSprites = cooked("roundPizzaCheeseCookedSprites", "RoundPizzaCheese", topping);
-  oven.squarePizzaCheeseCookedLeftSprites =
-      cooked("squarePizzaCheeseCookedLeftSprites", "SquarePizzaCheeseLeft", topping);
-  oven.trianglePizzaCheeseCookedSprites = cooked("trianglePizzaCheeseCookedSprites", "TrianglePizzaCheese", topping);
-  oven.roundPizzaOliveCookedSprites = cooked("roundPizzaOliveCookedSprites", "RoundPizzaOlive", topping);
-  oven.squarePizzaOliveCookedSprites = cooked("squarePizzaOliveCookedSprites", "SquarePizzaOlive", topping);
-  oven.trianglePizzaOliveCookedSprites = cooked("trianglePizzaOliveCookedSprites", "TrianglePizzaOlive", topping);
-  oven.roundPizzaPepperoniCookedSprites = cooked("roundPizzaPepperoniCookedSprites", "RoundPizzaPepperoni", topping);
-  oven.squarePizzaPepperoniCookedSprites = cooked("squarePizzaPepperoniCookedSprites", "SquarePizzaPepperoni", topping);
-  oven.trianglePizzaPepperoniCookedSprites =
-      cooked("trianglePizzaPepperoniCookedSprites", "TrianglePizzaPepperoni", topping);
-  oven.roundPizzaJalapenoCookedSprites = cooked("roundPizzaJalapenoCookedSprites", "RoundPizzaJalapeno", topping);
-  oven.squarePizzaJalapenoCookedSprites = cooked("squarePizzaJalapenoCookedSprites", "SquarePizzaJalapeno", topping);
-  oven.trianglePizzaJalapenoCookedSprites =
-      cooked("trianglePizzaJalapenoCookedSprites", "TrianglePizzaJalapeno", topping);
-  oven.roundPizzaBaseBurntSprites = burnt("roundPizzaBaseBurntSprites", "RoundPizzaBase", base);
-  oven.squarePizzaBaseBurntSprites = burnt("squarePizzaBaseBurntSprites", "SquarePizzaBase", base);
-  oven.trianglePizzaBaseBurntSprites = burnt("trianglePizzaBaseBurntSprites", "TrianglePizzaBase", base);
-  oven.roundPizzaCheeseBurntSprites = burnt("roundPizzaCheeseBurntSprites", "RoundPizzaCheese", topping);
-  oven.squarePizzaCheeseBurntSprites = burnt("squarePizzaCheeseBurntSprites", "SquarePizzaCheese", topping);
-  oven.trianglePizzaCheeseBurntSprites = burnt("trianglePizzaCheeseBurntSprites", "TrianglePizzaCheese", topping);
-  oven.roundPizzaOliveBurntSprites = burnt("roundPizzaOliveBurntSprites", "RoundPizzaOlive", topping);
-  oven.squarePizzaOliveBurntSprites = burnt("squarePizzaOliveBurntSprites", "SquarePizzaOlive", topping);
-  oven.trianglePizzaOliveBurntSprites = burnt("trianglePizzaOliveBurntSprites", "TrianglePizzaOlive", topping);
-  oven.roundPizzaPepperoniBurntSprites = burnt("roundPizzaPepperoniBurntSprites", "RoundPizzaPepperoni", topping);
-  oven.squarePizzaPepperoniBurntSprites = burnt("squarePizzaPepperoniBurntSprites", "SquarePizzaPepperoni", topping);
-  oven.trianglePizzaPepperoniBurntSprites =
-      burnt("trianglePizzaPepperoniBurntSprites", "TrianglePizzaPepperoni", topping);
-  oven.roundPizzaJalapenoBurntSprites = burnt("roundPizzaJalapenoBurntSprites", "RoundPizzaJalapeno", topping);
-  oven.squarePizzaJalapenoBurntSprites = burnt("squarePizzaJalapenoBurntSprites", "SquarePizzaJalapeno", topping);
-  oven.trianglePizzaJalapenoBurntSprites = burnt("trianglePizzaJalapenoBurntSprites", "TrianglePizzaJalapeno", topping);
+#undef RAW
+#undef OVEN
+  for (const Table& t : tables) *t.table = LevelTable(t.field, t.word, t.base ? base : topping);
 
   const Vector2 glass = L_.WorldSize("teaGlasses");
   out_.coffeeDeliverySprite = LevelTable("coffeeDeliverySprite", "PeachIcedTea_Delivery_", Scaled(glass, 1.1f));
@@ -389,8 +370,8 @@ void KitchenBuilder::Ovens() {
     slotOven->friedParticle = Effect("BakingParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.3f);
     slotOven->burntParticle = Effect("BurntParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.3f);
     slotOven->doorOpenParticle = Effect("DoorOpenParticle", go->transform(), {0, 0, 0}, 0.3f);
-    SceneHand("Tapping_Hand", go->transform(), {0.3f * slot.x, -0.3f * slot.y, kOnStation});
-    SceneHand("Tapping_Hand2", go->transform(), {-0.3f * slot.x, -0.3f * slot.y, kOnStation});
+    TapHand("Tapping_Hand", go->transform(), {0.3f * slot.x, -0.3f * slot.y, kOnStation}, kHandOrder);
+    TapHand("Tapping_Hand2", go->transform(), {-0.3f * slot.x, -0.3f * slot.y, kOnStation}, kHandOrder);
     slotOven->locked = locked;
     slotOven->closedDoor = closed;
     slotOven->openedDoor = open;
@@ -408,7 +389,6 @@ void KitchenBuilder::IcedTea() {
   GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
   auto* drinks = managerObject->AddComponent<BeverageManager>();
   out_.beverages = drinks;
-  const Vector2 machine = L_.WorldSize("teaMachines");
   const Vector2 glass = L_.WorldSize("teaGlasses");
   const KitchenArt& art = KitchenArt::ForStreet(kStreet);
   for (int l = 0; l < kLevels; ++l) {
@@ -418,48 +398,10 @@ void KitchenBuilder::IcedTea() {
     for (const std::string& name : looks.spriteName) looks.sprites.push_back(Art(name, glass));
     drinks->colaSprites.push_back(looks);
   }
-  for (int i = 0; i < L_.Count("teaMachines"); ++i) {
-    GameObject* body = Place(Level("IcedTeaMachine", i), managerObject->transform(), L_.World("teaMachines", i));
-    Draw(body, Art("IcedTeaMachine", machine), kStationOrder - 1);
-
-    // 0: the glass, named after its picture until it is ready ("Main Beverage").
-    GameObject* go = Place(drinks->colaSprites[0].spriteName[0], body->transform(), L_.World("teaGlasses", i));
-    auto* picture = Draw(go, drinks->colaSprites[0].sprites[0], kPieceOrder);
-    picture->set_enabled(false);
-    Touchable(go, glass, nullptr);
-    go->GetComponent<engine::BoxCollider>()->set_enabled(false);
-    auto* dispenser = go->AddComponent<BeverageDispenser>();
-    dispenser->ID = i;
-    auto* product = go->AddComponent<ProductDetails>();
-    product->ID = -1;
-
-    // 1: the pouring stream, 2: the drops over a ready glass, 3: the glass's shadow.
-    engine::ParticleSystem* drop = Effect("IcedTeaDrop", body->transform(), {0, glass.y * 0.9f, 0}, 0.05f);
-    Draw(drop->gameObject(), Art("IcedTeaDrop", Scaled(glass, 0.3f)), kPieceOrder + 1);
-    engine::ParticleSystem* steam = Effect("IcedTeaCold", body->transform(), {0, glass.y * 1.1f, 0}, 0.15f);
-    Draw(steam->gameObject(), Art("IcedTeaCold", Scaled(glass, 0.7f)), kPieceOrder + 1);
-    GameObject* shadow = Local("Shadow", body->transform(), {0, -glass.y * 0.45f, 0});
-    Draw(shadow, Art("CupShadow", {glass.x, glass.y * 0.25f}), kPieceOrder - 1);
-
-    drinks->colaDispencer.emplace_back(dispenser);
-    drinks->productDetails.emplace_back(product);
-    drinks->spriteRanderer.emplace_back(picture);
-    drinks->pos.push_back(go->transform()->position());
-    drinks->colaDrop.emplace_back(drop);
-    drinks->steamParticle.emplace_back(steam);
-    drinks->colaTransform.emplace_back(go);
-    drinks->shadow.emplace_back(shadow);
-    // Shown by the kitchen for the dispensers the bought capacity allows.
-    body->SetActive(false);
-    out_.teaGlasses.push_back(go);
-  }
-  const Vector2 light = L_.WorldSize("teaLights");
-  GameObject* red = Place("IcedTeaLightRed", root_->transform(), L_.World("teaLights", 0));
-  Draw(red, Art("Light_Red", light), kPieceOrder);
-  GameObject* green = Place("IcedTeaLightGreen", root_->transform(), L_.World("teaLights", 1));
-  Draw(green, Art("Light_Green", light), kPieceOrder);
-  drinks->redLight = red;
-  drinks->greenLight = green;
+  // The glass's shadow is "Shadow": the kitchen hides it with the glass.
+  out_.teaGlasses = street::stations::Dispensers(
+      *drinks, managerObject->transform(), root_->transform(), L_,
+      {"IcedTea", "teaMachines", "teaGlasses", "teaLights", "IcedTeaCold", "Shadow"}, nullptr);
 }
 
 void KitchenBuilder::ChickenWings() {
@@ -477,7 +419,7 @@ void KitchenBuilder::ChickenWings() {
     out_.appetizerRaw.push_back(raw);
     fryer->raw.emplace_back(picture);
   }
-  SceneHand("Tapping_Hand", station->transform(), {0.3f * fryerSize.x, -0.3f * fryerSize.y, kOnStation});
+  TapHand("Tapping_Hand", station->transform(), {0.3f * fryerSize.x, -0.3f * fryerSize.y, kOnStation}, kHandOrder);
   fryer->fryerParticle = Effect("FryingParticle", station->transform(), {0, 0.3f * fryerSize.y, 0}, 0.3f);
   const Vector2 lamp{fryerSize.y * 0.16f, fryerSize.y * 0.16f};
   GameObject* red =
@@ -519,59 +461,18 @@ void KitchenBuilder::ChickenWings() {
 }
 
 void KitchenBuilder::Truffles() {
-  // The tray (SpecialItem2) with its pieces as children and the refill
+  // The tray (SpecialItem2) with its pieces, the shadows and the refill
   // button beside it; the station is the tray's parent, which super-chef
   // levels hide.
-  GameObject* station = Place("TruffleStation", root_->transform(), {});
-  GameObject* trayObject = Place("TruffleTray", station->transform(), L_.World("truffleTray"));
-  Draw(trayObject, Art("TruffleTray", L_.WorldSize("truffleTray")), kStationOrder - 1);
-  auto* tray = trayObject->AddComponent<SpecialItem2>();
-  out_.specialItem2 = tray;
-  const Vector2 piece = L_.WorldSize("trufflePieces");
-  const int pieces = L_.Count("trufflePieces");
-  for (int l = 0; l < kLevels; ++l) {
-    SpecialItem2Upgrade looks;
-    looks.spriteName = Level("ChocolateTruffle_", l);
-    for (int j = 0; j < pieces; ++j) looks.sprites.push_back(Art(looks.spriteName, piece));
-    tray->specialItem2UpgradeSprites.specialItem2Upgrade.push_back(looks);
-  }
-  for (int j = 0; j < pieces; ++j) {
-    GameObject* go = Place("SpecialItem2", trayObject->transform(), L_.World("trufflePieces", j));
-    auto* art =
-        Draw(go, tray->specialItem2UpgradeSprites.specialItem2Upgrade[0].sprites[static_cast<size_t>(j)], kPieceOrder);
-    Touchable(go, piece, nullptr);
-    go->AddComponent<ProductDetails>()->ID = Products::ChocolateTruffle;
-    go->SetActive(false);
-    tray->specialItem2SpriteRenderer.emplace_back(art);
-    out_.trufflePieces.push_back(go);
-
-    GameObject* shadow = Place(Level("TruffleShadow", j), station->transform(), L_.World("truffleShadows", j));
-    Draw(shadow, Art("SliceShadow", L_.WorldSize("truffleShadows")), kStationOrder);
-    shadow->SetActive(false);
-    tray->shadowObj.emplace_back(shadow);
-  }
-  GameObject* lock = Place("TruffleLock", station->transform(), L_.World("truffleTray"));
-  Draw(lock, Art("Tray_Lock", Scaled(L_.WorldSize("truffleTray"), 0.3f)), kLockOrder);
-  lock->SetActive(false);
-  tray->specialItemLock = lock;
-
-  GameObject* refill = Place("TruffleRefillButton", station->transform(), L_.World("truffleRefill"));
-  Draw(refill, Art("Refill_Plus", L_.WorldSize("truffleRefill")), kLockOrder + 1);
-  Touchable(refill, L_.WorldSize("truffleRefill"), nullptr);
-  refill->SetActive(false);
-  out_.refillSpecialItem2 = refill;
+  const street::stations::SpecialTray truffles = street::stations::SpecialItemTray(
+      root_->transform(), L_, {"Truffle", "truffle", "ChocolateTruffle_", Products::ChocolateTruffle}, nullptr);
+  out_.specialItem2 = truffles.tray;
+  out_.trufflePieces = truffles.pieces;
+  out_.refillSpecialItem2 = truffles.refill;
 }
 
 void KitchenBuilder::DustBin() {
-  const Vector2 size = L_.WorldSize("dustBin");
-  GameObject* bin = Place("DustBin", root_->transform(), L_.World("dustBin"));
-  Touchable(bin, size, nullptr);
-  GameObject* open = Local("open", bin->transform());
-  Draw(open, Art("DustBin_Open", size), kStationOrder);
-  open->SetActive(false);
-  GameObject* close = Local("close", bin->transform());
-  Draw(close, Art("DustBin_Closed", size), kStationOrder);
-  out_.dustbin = bin;
+  out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
 }
 
 void KitchenBuilder::ItemTemplates(CustomerHandler& handler) {

@@ -6,15 +6,9 @@ namespace pizzastreet {
 
 namespace {
 
-using engine::Vector2;
+using street::StreetLayout;
 
 constexpr std::string_view kTag = "[PizzaStreet] ";
-
-std::vector<Vector2> Row(float x0, float step, int n, float y) {
-  std::vector<Vector2> points;
-  for (int i = 0; i < n; ++i) points.push_back({x0 + step * static_cast<float>(i), y});
-  return points;
-}
 
 // The built-in table. Rows of the kitchen, top to bottom: the three pizza
 // bases and the four plates just below the counter (y 470); the topping bowls
@@ -23,45 +17,32 @@ std::vector<Vector2> Row(float x0, float step, int n, float y) {
 // a column on the right. The bottom-left corner is left to the level HUD's
 // mission button.
 const street::PlacementTable& BuiltIn() {
-  static const street::PlacementTable table = {
-      // The street, the counter and the kitchen behind it.
-      {"street", {{{640, 170}}, {1400, 400}}},
-      {"counter", {{{640, 385}}, {1400, 70}}},
-      {"kitchenFloor", {{{640, 630}}, {1400, 440}}},
-      // Customers: the four counter places, where the pool waits, the exits.
-      {"customerPlaces", {{{168, 259}, {487, 259}, {806, 259}, {1125, 259}}, {101, 187}}},
-      {"customerEntrance", {{{1400, 259}}, {101, 187}}},
-      {"customerExits", {{{-120, 259}, {1400, 259}}, {101, 187}}},
-      {"coins", {{{168, 384}, {487, 384}, {806, 384}, {1125, 384}}, {70, 34}}},
-      {"tips", {{{212, 372}, {531, 372}, {850, 372}, {1169, 372}}, {26, 26}}},
+  static const street::PlacementTable table = street::StreetLayout::WithSharedStations({
       // The pizza bases: round, square, triangle.
       {"baseTrays", {{{70, 470}, {165, 470}, {260, 470}}, {86, 70}}},
       // The table-top plates, 0 to 3; the size is the drawn plate.
-      {"plates", {Row(390, 115, 4, 470), {100, 74}}},
+      {"plates", {StreetLayout::Row(390, 115, 4, 470), {100, 74}}},
       // The topping bowls: cheese, olive, pepperoni, jalapeno.
-      {"toppingBowls", {Row(70, 92, 4, 585), {80, 62}}},
+      {"toppingBowls", {StreetLayout::Row(70, 92, 4, 585), {80, 62}}},
       // The oven and its four slots.
       {"oven", {{{670, 585}}, {480, 100}}},
-      {"ovenSlots", {Row(505, 110, 4, 585), {100, 80}}},
+      {"ovenSlots", {StreetLayout::Row(505, 110, 4, 585), {100, 80}}},
       // Peach iced tea.
       {"teaMachines", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
       {"teaGlasses", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},
       {"teaLights", {{{1158, 395}, {1252, 395}}, {22, 22}}},
       // Chicken wings: the fryer and the plates it fills.
       {"wingsFryer", {{{80, 672}}, {96, 72}}},
-      {"wingsPlates", {Row(180, 74, 4, 675), {64, 48}}},
+      {"wingsPlates", {StreetLayout::Row(180, 74, 4, 675), {64, 48}}},
       // The chocolate truffles with their refill button.
       {"truffleTray", {{{620, 676}}, {250, 62}}},
-      {"trufflePieces", {Row(522, 28, 8, 672), {26, 40}}},
-      {"truffleShadows", {Row(522, 28, 8, 698), {30, 12}}},
+      {"trufflePieces", {StreetLayout::Row(522, 28, 8, 672), {26, 40}}},
+      {"truffleShadows", {StreetLayout::Row(522, 28, 8, 698), {30, 12}}},
       {"truffleRefill", {{{770, 676}}, {44, 44}}},
       {"dustBin", {{{1050, 662}}, {80, 96}}},
-      // Where counter coins fly (the HUD's coin counter) and the HUD's labels.
-      {"coinTarget", {{{180, 45}}, {40, 40}}},
-      {"scoreDeduction", {{{180, 100}}, {140, 44}}},
+      // The truffle refill popup, over its button.
       {"refillPopup", {{{770, 560}}, {260, 150}}},
-      {"resultScreen", {{{640, 360}}, {720, 460}}},
-  };
+  });
   return table;
 }
 

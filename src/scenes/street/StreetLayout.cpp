@@ -63,6 +63,38 @@ std::string ReadPlacement(const engine::JsonNode& entry, const Placement& builtI
 
 }  // namespace
 
+std::vector<Vector2> StreetLayout::Row(float x0, float step, int n, float y) {
+  std::vector<Vector2> points;
+  for (int i = 0; i < n; ++i) points.push_back({x0 + step * static_cast<float>(i), y});
+  return points;
+}
+
+PlacementTable StreetLayout::WithSharedStations(PlacementTable own) {
+  static const PlacementTable shared = {
+      // The street, the counter and the kitchen behind it.
+      {"street", {{{640, 170}}, {1400, 400}}},
+      {"counter", {{{640, 385}}, {1400, 70}}},
+      // The floor reaches well below the reference screen: the camera of a
+      // narrower screen shows more height than 720 pixels' worth.
+      {"kitchenFloor", {{{640, 630}}, {1400, 440}}},
+      // Customers: the four counter places, where the pool waits, and the two
+      // exits (points only: a customer's size is the character's own).
+      // The places stand 319 pixels apart: a waiting customer takes its order
+      // callout on the left (162) and its dessert callout on the right (151).
+      {"customerPlaces", {{{168, 259}, {487, 259}, {806, 259}, {1125, 259}}, {101, 187}}},
+      {"customerEntrance", {{{1400, 259}}, {101, 187}}},
+      {"customerExits", {{{-120, 259}, {1400, 259}}, {101, 187}}},
+      {"coins", {{{168, 384}, {487, 384}, {806, 384}, {1125, 384}}, {70, 34}}},
+      {"tips", {{{212, 372}, {531, 372}, {850, 372}, {1169, 372}}, {26, 26}}},
+      // Where counter coins fly (the HUD's coin counter) and the HUD's labels.
+      {"coinTarget", {{{180, 45}}, {40, 40}}},
+      {"scoreDeduction", {{{180, 100}}, {140, 44}}},
+      {"resultScreen", {{{640, 360}}, {720, 460}}},
+  };
+  for (const auto& [name, placement] : shared) own.emplace(name, placement);
+  return own;
+}
+
 StreetLayout StreetLayout::FromTable(const PlacementTable& builtIn) {
   StreetLayout layout;
   layout.stations_ = builtIn;

@@ -51,6 +51,14 @@ class StreetLayout {
 
   StreetLayout() = default;
 
+  // n points from (x0, y), `step` apart in x: a row of a station's units.
+  static std::vector<engine::Vector2> Row(float x0, float step, int n, float y);
+  // A street's built-in table: its own stations with the ones every street
+  // places the same (the street, the counter, the floor, the customers'
+  // places, ways in and out, their coins and tips, where coins fly, the
+  // coins-lost label and the result panel). Its own entry of one of those
+  // names wins.
+  static PlacementTable WithSharedStations(PlacementTable own);
   // The built-in table alone.
   static StreetLayout FromTable(const PlacementTable& builtIn);
   // The packaged file over the built-in table (see above); `tag` starts the

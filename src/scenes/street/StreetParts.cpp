@@ -82,4 +82,28 @@ engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engi
 
 std::string Level(std::string_view prefix, int level) { return std::string(prefix) + std::to_string(level); }
 
+engine::ParticleSystem* Effect(const std::string& name, engine::Transform* parent, engine::Vector3 local,
+                               float radius) {
+  engine::GameObject* go = Local(name, parent, local);
+  auto* effect = go->AddComponent<engine::ParticleSystem>();
+  effect->main().playOnAwake = false;
+  effect->main().startLifetime = 0.6f;
+  effect->main().startSpeed = 1.2f;
+  effect->main().startSize = 0.12f;
+  effect->shape().radius = radius;
+  go->AddComponent<engine::ParticleSystemRenderer>();
+  go->SetActive(false);
+  return effect;
+}
+
+engine::GameObject* TapHand(const std::string& name, engine::Transform* parent, engine::Vector3 local, int order) {
+  engine::GameObject* hand = Local(name, parent, local);
+  engine::GameObject* palm = Local("Corrected Tapping Palm", hand->transform());
+  Draw(palm, Art("Tutorial_Hand", {0.45f, 0.55f}), order + 1);
+  engine::GameObject* ripple = Local("Tap With Ripple", palm->transform(), {-0.08f, 0.2f, 0});
+  Draw(ripple, Art("Tutorial_TapRipple", {0.35f, 0.35f}), order);
+  hand->SetActive(false);
+  return hand;
+}
+
 }  // namespace street::parts

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -52,5 +53,14 @@ engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, i
 engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engine::Behaviour* kitchen);
 
 std::string Level(std::string_view prefix, int level);
+
+// An effect object: a particle system that waits to be played, with the
+// renderer that draws its sparkles; hidden.
+engine::ParticleSystem* Effect(const std::string& name, engine::Transform* parent, engine::Vector3 local, float radius);
+
+// A scene hand a tutorial step shows over a station ("Tapping_Hand"): its
+// palm "Corrected Tapping Palm" drawn at order + 1 and the ripple "Tap With
+// Ripple" at order; hidden.
+engine::GameObject* TapHand(const std::string& name, engine::Transform* parent, engine::Vector3 local, int order);
 
 }  // namespace street::parts

@@ -154,10 +154,7 @@ TEST_F(PizzaReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
          for (int i = 5; i < 8; ++i) s.trufflePieces[static_cast<size_t>(i)]->SetActive(true);
        },
        "drag SpecialItem2 (TruffleTray) -> Customer1"},
-      {"coins on the counter come first",
-       {kRC},
-       [](auto& s) { s.coins[2]->SetActive(true); },
-       "tap Coin_Gold"},
+      {"coins on the counter come first", {kRC}, [](auto& s) { s.coins[2]->SetActive(true); }, "tap Coin_Gold"},
       {"every plate taken by pizzas nobody wants: one into the bin",
        {kSC},
        [](auto& s) {
