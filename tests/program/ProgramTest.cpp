@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/Streets.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogOutput.h"
 #include "engine/render/Image.h"
@@ -208,6 +209,29 @@ TEST_F(ProgramRun, ThePastaStreetSceneBuildsAndRuns) {
   engine::LogCapture log;
   EXPECT_EQ(program::Main({"--headless", "--frames", "30", "--scene", "City1"}), program::kExitOk);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The pizza street is a scene of the program as well; until its kitchen is
+// attached it comes up with its stations and its host and runs without an error.
+TEST_F(ProgramRun, ThePizzaStreetSceneBuildsAndRuns) {
+  engine::LogCapture log;
+  EXPECT_EQ(program::Main({"--headless", "--frames", "30", "--scene", "City2"}), program::kExitOk);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// A bot's run of a level the street's level data does not hold stops before
+// anything is played, naming the street, the level and what the data holds.
+TEST_F(ProgramRun, ABotsRunOfALevelTheStreetsDataLacksSaysSoAndExitsWithTwo) {
+  const int held = autoplay::GeneratedLevels(1);
+  if (held >= autoplay::kLevelsPerStreet) GTEST_SKIP() << "street 1's level data holds every level";
+  const std::string level = std::to_string(held + 1);
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(program::Main({"--headless", "--autoplay", level, "--street", "1"}), program::kExitUsage);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("street 1 has no level " + level + " in its level data"), std::string::npos) << err;
+  EXPECT_EQ(printed.find("level " + level + ":"), std::string::npos) << "nothing was played: " << printed;
 }
 
 }  // namespace

@@ -17,9 +17,8 @@ namespace {
 Vector2 Scaled(Vector2 v, float f) { return {v.x * f, v.y * f}; }
 }  // namespace
 
-std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* parent,
-                                    engine::Transform* lampsParent, const StreetLayout& L, const DispenserNames& names,
-                                    engine::Behaviour* kitchen) {
+std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* parent, engine::Transform* lampsParent,
+                                    const StreetLayout& L, const DispenserNames& names, engine::Behaviour* kitchen) {
   std::vector<GameObject*> cups;
   const Vector2 machine = L.WorldSize(names.machines);
   const Vector2 cup = L.WorldSize(names.cups);
@@ -86,8 +85,8 @@ SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, co
   }
   for (int j = 0; j < pieces; ++j) {
     GameObject* go = Place("SpecialItem2", trayObject->transform(), L.World(names.at + "Pieces", j));
-    auto* art =
-        Draw(go, out.tray->specialItem2UpgradeSprites.specialItem2Upgrade[0].sprites[static_cast<size_t>(j)], kPieceOrder);
+    auto* art = Draw(go, out.tray->specialItem2UpgradeSprites.specialItem2Upgrade[0].sprites[static_cast<size_t>(j)],
+                     kPieceOrder);
     Touchable(go, piece, kitchen);
     go->AddComponent<ProductDetails>()->ID = names.product;
     // The tray shows as many pieces as the stock when it fills.

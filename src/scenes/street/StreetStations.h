@@ -51,8 +51,8 @@ std::vector<engine::GameObject*> Dispensers(BeverageManager& drinks, engine::Tra
 // refill button "<word>RefillButton". Layout stations: `<at>Tray`,
 // `<at>Pieces`, `<at>Shadows`, `<at>Refill`.
 struct SpecialTrayNames {
-  std::string word;        // "CheeseCake"
-  std::string at;          // "cheeseCake"
+  std::string word;         // "CheeseCake"
+  std::string at;           // "cheeseCake"
   std::string piecePrefix;  // the pieces' picture by level: "CheeseCakeSlice_"
   int product = 0;
 };
