@@ -109,8 +109,10 @@ struct PizzaStreet : street::StreetScene {
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level
-  PizzaPlateSprites plateSprites;                           // raw layers
-  PizzaOvenSprites ovenSprites;                             // cooked and burnt layers
+  PizzaPlateSprites plateSprites;  // raw layers
+  PizzaOvenSprites ovenSprites;    // cooked and burnt layers
+  // A baked square pizza put on a right-hand plate (slab 0 and 2).
+  std::vector<engine::SpritePtr> squarePizzaBaseCookedSprites, squarePizzaCheeseCookedSprites;
   std::vector<engine::SpritePtr> coffeeDeliverySprite;      // a held iced tea
   std::vector<engine::SpritePtr> cheeseCakeDeliverySprite;  // a held truffle
   engine::SpritePtr redlightSprite, greenlightSprite;       // the oven lights

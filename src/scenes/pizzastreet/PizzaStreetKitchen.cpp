@@ -160,6 +160,8 @@ void KitchenBuilder::SpriteTables() {
   Table { &raw.member, #member, word, isBase }
 #define OVEN(member, word, isBase) \
   Table { &oven.member, #member, word, isBase }
+#define OWN(member, word, isBase) \
+  Table { &out_.member, #member, word, isBase }
   const Table tables[] = {
       RAW(roundPizzaBaseSprites, "RoundPizzaBase_", true),
       RAW(squarePizzaBaseSprites, "SquarePizzaBase_", true),
@@ -179,6 +181,8 @@ void KitchenBuilder::SpriteTables() {
       RAW(squarePizzaJalapenoSprites, "SquarePizzaJalapeno_", false),
       RAW(trianglePizzaJalapenoSprites, "TrianglePizzaJalapeno_", false),
       OVEN(roundPizzaBaseCookedSprites, "RoundPizzaBase_Cooked_", true),
+      OWN(squarePizzaBaseCookedSprites, "SquarePizzaBase_Cooked_", true),
+      OWN(squarePizzaCheeseCookedSprites, "SquarePizzaCheese_Cooked_", false),
       OVEN(squarePizzaBaseCookedLeftSprites, "SquarePizzaBaseLeft_Cooked_", true),
       OVEN(trianglePizzaBaseCookedSprites, "TrianglePizzaBase_Cooked_", true),
       OVEN(roundPizzaCheeseCookedSprites, "RoundPizzaCheese_Cooked_", false),
@@ -211,6 +215,7 @@ void KitchenBuilder::SpriteTables() {
   };
 #undef RAW
 #undef OVEN
+#undef OWN
   for (const Table& t : tables) *t.table = LevelTable(t.field, t.word, t.base ? base : topping);
 
   const Vector2 glass = L_.WorldSize("teaGlasses");

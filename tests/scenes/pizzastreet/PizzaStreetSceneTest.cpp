@@ -141,6 +141,8 @@ TEST_F(PizzaStreetSceneTest, EverySpriteTableHasAPictureForEachUpgradeLevel) {
       {"trianglePizzaJalapenoSprites", &raw.trianglePizzaJalapenoSprites},
       {"roundPizzaBaseCookedSprites", &oven.roundPizzaBaseCookedSprites},
       {"squarePizzaBaseCookedLeftSprites", &oven.squarePizzaBaseCookedLeftSprites},
+      {"squarePizzaBaseCookedSprites", &street.squarePizzaBaseCookedSprites},
+      {"squarePizzaCheeseCookedSprites", &street.squarePizzaCheeseCookedSprites},
       {"squarePizzaCheeseCookedLeftSprites", &oven.squarePizzaCheeseCookedLeftSprites},
       {"trianglePizzaJalapenoCookedSprites", &oven.trianglePizzaJalapenoCookedSprites},
       {"roundPizzaBaseBurntSprites", &oven.roundPizzaBaseBurntSprites},
@@ -155,6 +157,7 @@ TEST_F(PizzaStreetSceneTest, EverySpriteTableHasAPictureForEachUpgradeLevel) {
   // The art table's names where it has them.
   EXPECT_EQ(street.coffeeDeliverySprite[2]->name(), "PeachIcedTea_Delivery_2");
   EXPECT_EQ(oven.roundPizzaCheeseCookedSprites[1]->name(), "RoundPizzaCheese_Cooked_1");
+  EXPECT_EQ(street.squarePizzaCheeseCookedSprites[3]->name(), "SquarePizzaCheese_Cooked_3");
   EXPECT_NE(street.redlightSprite, nullptr);
   EXPECT_NE(street.greenlightSprite, nullptr);
 }
