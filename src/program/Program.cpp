@@ -11,6 +11,7 @@
 #include "autoplay/Journey.h"
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
+#include "autoplay/Streets.h"
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -101,8 +102,10 @@ bool RunFrame(engine::Engine& engine, Backends& backends, float& delta) {
 // line with its game time, its wall time and the bot's share of that.
 // Headless the frames have the back end's fixed time and follow each other
 // with no waiting; in a window they run at the window's pace, to be watched.
-int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine& engine, Backends& backends) {
+int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, engine::Engine& engine,
+               Backends& backends) {
   autoplay::PlayOptions play;
+  play.street = street;
   play.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   play.timeTheBot = true;
   // A run from the demo or level 1 is a new player's: the lessons come as
@@ -126,8 +129,9 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
 }
 
 // The journey on the player's own profile; a line per stop and per level.
-int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement) {
+int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street) {
   autoplay::JourneyOptions journey;
+  journey.street = street;
   journey.goOn = goOn;
   journey.levels = levels;
   journey.claimFirstAchievement = claimAchievement;
@@ -261,6 +265,16 @@ int Run(const ProgramOptions& options) {
     return kExitUsage;
   }
 
+  // The bot plays only levels the street's level data holds.
+  for (const autoplay::LevelChoice& level : levels) {
+    const int generated = level.demo ? level.level : autoplay::GeneratedLevels(options.street);
+    if (level.level > generated) {
+      std::fprintf(stderr, "tarvello: street %d has no level %d in its level data (it holds %s)\n", options.street,
+                   level.level, generated > 0 ? ("levels 1 to " + std::to_string(generated)).c_str() : "none");
+      return kExitUsage;
+    }
+  }
+
   backends = Backends::Choose(options);
   backends->Install(engine);
   // The phone's side of the Android bridge, as the desktop stands in for it
@@ -273,8 +287,8 @@ int Run(const ProgramOptions& options) {
     return code;
   }
   if (!levels.empty() || journey) {
-    const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement)
-                             : PlayLevels(levels, engine, *backends);
+    const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street)
+                             : PlayLevels(levels, options.street, engine, *backends);
     engine.Quit();
     return code;
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "autoplay/LevelList.h"
+#include "autoplay/Streets.h"
 
 namespace program {
 
@@ -33,6 +34,7 @@ bool ParseSeed(const std::string& s, uint32_t& out) {
 std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   ProgramOptions o;
   bool outGiven = false;
+  bool streetGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
     std::optional<std::string> inlineValue;
@@ -100,6 +102,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
           o.autoplay != kAutoplayJourneyAchievement && o.autoplay != kAutoplayReport &&
           o.autoplay != kAutoplayExterior && !autoplay::ParseLevelList(o.autoplay, error))
         return std::nullopt;
+    } else if (flag == "--street") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, o.street) || !autoplay::FindStreet(o.street)) {
+        error =
+            "--street takes the id of a street the bot plays (" + autoplay::PlayableStreets() + "), not '" + v + "'";
+        return std::nullopt;
+      }
+      streetGiven = true;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -128,7 +138,17 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     return std::nullopt;
   }
   if (!o.autoplay.empty() && !o.scene.empty()) {
-    error = "--autoplay plays the pasta street; it takes no --scene";
+    error = "--autoplay plays a street's levels in its own scene; it takes no --scene";
+    return std::nullopt;
+  }
+  if (streetGiven && o.autoplay != kAutoplayJourney &&
+      (o.autoplay.empty() || !autoplay::ParseLevelList(o.autoplay, error))) {
+    error = "--street goes with --autoplay LEVELS or journey: it names the street whose levels the bot plays";
+    return std::nullopt;
+  }
+  if (o.street != autoplay::kDefaultStreet && o.autoplay != kAutoplayJourney &&
+      o.autoplay.find("demo") != std::string::npos) {
+    error = "--autoplay demo is the pasta street's first-run level; street " + std::to_string(o.street) + " has none";
     return std::nullopt;
   }
   if (!o.autoplay.empty() && o.frames >= 0) {
@@ -141,15 +161,15 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
 std::string Usage() {
   return "usage: tarvello [--headless] [--frames N] [--screenshot-every N --out DIR] [--scene NAME] [--size WxH]\n"
          "                [--verbose]\n"
-         "       tarvello [--headless] --autoplay LEVELS [--seed N] [--screenshot-every N --out DIR] [--size WxH]\n"
-         "                [--verbose]\n"
+         "       tarvello [--headless] --autoplay LEVELS [--street N] [--seed N] [--screenshot-every N --out DIR]\n"
+         "                [--size WxH] [--verbose]\n"
          "  --headless              run without a window (also when no display is found)\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot-every N    write every N-th frame as a PNG file ...\n"
          "  --out DIR               ... into this folder (made if missing)\n"
          "  --scene NAME            start in the named scene instead of AgreementScene\n"
          "  --size WxH              window or screen size in pixels (default 1280x720)\n"
-         "  --autoplay LEVELS       a bot plays these levels of the pasta street, each to its end,\n"
+         "  --autoplay LEVELS       a bot plays these levels of a street (--street), each to its end,\n"
          "                          and prints a line per level (coins, stars, customers served);\n"
          "                          LEVELS is a list like demo,1-5 or 1,2,3 (demo: the first-run\n"
          "                          demo level). Every run starts as a fresh install in a\n"
@@ -182,6 +202,11 @@ std::string Usage() {
          "                          gems, the first street's highest unlocked level, the player\n"
          "                          level and experience, the street's first exterior item,\n"
          "                          and whether the first achievement was claimed\n"
+         "  --street N              the street whose levels --autoplay LEVELS plays, by street id:\n"
+         "                          0 the pasta street (the default), 1 the pizza street; the\n"
+         "                          levels must be in the street's level data (no demo but on 0);\n"
+         "                          with --autoplay journey, the journey takes that street's play\n"
+         "                          button on the city map and plays its level 1\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

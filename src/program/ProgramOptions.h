@@ -26,6 +26,9 @@ struct ProgramOptions {
   // as checked by autoplay::ParseLevelList, or one of the two plans below;
   // empty: the game as usual.
   std::string autoplay{};
+  // --street N: the street whose levels --autoplay LEVELS (or the journey)
+  // plays, by street id (0 pasta, 1 pizza; autoplay/Streets.h).
+  int street = 0;
   // --seed N (0 to 4294967295): the seed of every level's random choices.
   // Unset: kDefaultSeed for the bot's runs, the clock otherwise.
   std::optional<uint32_t> seed{};

@@ -8,6 +8,7 @@
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/pastastreet/PastaStreet.h"
+#include "scenes/pizzastreet/PizzaStreet.h"
 #include "scenes/startup/StartupScenes.h"
 #include "state/global/Global.h"
 
@@ -35,6 +36,8 @@ void RegisterScenes() {
 
   // The first street, entered from the level map.
   pastastreet::RegisterPastaStreetScene();
+  // The pizza street, the first street after pasta.
+  pizzastreet::RegisterPizzaStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

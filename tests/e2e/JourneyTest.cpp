@@ -114,10 +114,12 @@ class E2E : public ::testing::Test {
     UseContentUrl(LoopbackUrl(port));
   }
 
-  std::unique_ptr<ChildProgram> Start(const std::string& plan) {
+  std::unique_ptr<ChildProgram> Start(const std::string& plan, const std::vector<std::string>& more = {}) {
     const std::string err = folder_.path() + "/run" + std::to_string(++runs_) + "-" + plan + ".stderr";
+    std::vector<std::string> args{"--headless", "--autoplay", plan};
+    args.insert(args.end(), more.begin(), more.end());
     return std::make_unique<ChildProgram>(
-        std::vector<std::string>{"--headless", "--autoplay", plan},
+        args,
         std::map<std::string, std::string>{{"TARVELLO_DATA_DIR", profile_},
                                            {"TARVELLO_CONTENT_URL", contentUrl_},
                                            {"TARVELLO_TIME_SERVICE_URL", contentUrl_}},
@@ -147,8 +149,8 @@ class E2E : public ::testing::Test {
     return j;
   }
 
-  Journey RunJourney(const std::string& plan = "journey") {
-    auto child = Start(plan);
+  Journey RunJourney(const std::string& plan = "journey", const std::vector<std::string>& more = {}) {
+    auto child = Start(plan, more);
     return Read(*child);
   }
 
@@ -221,6 +223,40 @@ TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
   EXPECT_GT(after->coins, saved->coins) << "the replay's coins are paid on top";
   EXPECT_EQ(after->unlocked, 2);
 }
+
+// A returning player's way into a street, by the street's id: the main
+// menu, the city map's play button of the street (unlocked), the street's
+// stat screen and level map, its level 1 played in the street's own scene
+// and won with a star, and its result.
+class StreetJourney : public E2E, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonLevel1OfTheStreet) {
+  const int street = GetParam();
+  ServeTheRealContent();
+  WonLevel1();
+  const Journey j = RunJourney("journey", {"--street", std::to_string(street)});
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  EXPECT_FALSE(j.Passed("level demo")) << j.output;
+  const std::vector<std::string> way = {"main menu", "city map", "stat screen", "level map", "level 1", "result 1"};
+  for (const std::string& stop : way) EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
+  // In that order, and the level in the street's own scene.
+  std::vector<std::string> seen;
+  for (const std::string& stop : j.stops)
+    if (std::find(way.begin(), way.end(), stop) != way.end()) seen.push_back(stop);
+  EXPECT_EQ(seen, way) << j.output;
+  const std::string scene = "City" + std::to_string(street + 1);
+  EXPECT_TRUE(j.ReachedScene(scene)) << scene << "\n" << j.output;
+  ASSERT_TRUE(j.level1.has_value()) << j.output;
+  EXPECT_GE(j.level1->stars, 1) << j.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
+// Switched off until the pizza kitchen is on its scene: "City2" is built and
+// registered, but its stations have no kitchen yet (AttachPizzaKitchen), so
+// nothing a customer orders there can be made; street 1 has no levels in the
+// level data yet either; and the player must have bought the street on the
+// city map before its play button leads in.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Pizza, StreetJourney, ::testing::Values(1));
 
 // A new player's first street from the demo on, with the lessons the levels
 // bring: the demo teaches pasta and the first coins customer by customer and

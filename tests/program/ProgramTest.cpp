@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/Streets.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogOutput.h"
 #include "engine/render/Image.h"
@@ -49,6 +50,9 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "1-3", "--seed", "42"}, {.autoplay = "1-3", .seed = 42u}},
            {{"--seed=0"}, {.seed = 0u}},
            {{"--seed", "4294967295"}, {.seed = 4294967295u}},
+           {{"--autoplay", "1-5", "--street", "1"}, {.autoplay = "1-5", .street = 1}},
+           {{"--street=0", "--autoplay", "3"}, {.autoplay = "3"}},
+           {{"--autoplay", "journey", "--street", "1"}, {.autoplay = "journey", .street = 1}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -67,6 +71,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->autoplay, c.expect.autoplay);
     EXPECT_EQ(o->verbose, c.expect.verbose);
     EXPECT_EQ(o->seed, c.expect.seed);
+    EXPECT_EQ(o->street, c.expect.street);
   }
 }
 
@@ -105,6 +110,13 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
            {{"--seed", "4294967296"}, "not '4294967296'"},
            {{"--seed", "12x"}, "not '12x'"},
+           {{"--street", "5", "--autoplay", "1"},
+            "--street takes the id of a street the bot plays (0 (pasta), 1 (pizza)"},
+           {{"--autoplay", "1", "--street", "-1"}, "not '-1'"},
+           {{"--autoplay", "1", "--street", "pizza"}, "not 'pizza'"},
+           {{"--street", "1"}, "--street goes with --autoplay LEVELS or journey"},
+           {{"--autoplay", "journey-5", "--street", "1"}, "--street goes with --autoplay LEVELS or journey"},
+           {{"--autoplay", "demo,1", "--street", "1"}, "street 1 has none"},
        }) {
     SCOPED_TRACE(c.error);
     std::string error;
@@ -197,6 +209,29 @@ TEST_F(ProgramRun, ThePastaStreetSceneBuildsAndRuns) {
   engine::LogCapture log;
   EXPECT_EQ(program::Main({"--headless", "--frames", "30", "--scene", "City1"}), program::kExitOk);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The pizza street is a scene of the program as well; until its kitchen is
+// attached it comes up with its stations and its host and runs without an error.
+TEST_F(ProgramRun, ThePizzaStreetSceneBuildsAndRuns) {
+  engine::LogCapture log;
+  EXPECT_EQ(program::Main({"--headless", "--frames", "30", "--scene", "City2"}), program::kExitOk);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// A bot's run of a level the street's level data does not hold stops before
+// anything is played, naming the street, the level and what the data holds.
+TEST_F(ProgramRun, ABotsRunOfALevelTheStreetsDataLacksSaysSoAndExitsWithTwo) {
+  const int held = autoplay::GeneratedLevels(1);
+  if (held >= autoplay::kLevelsPerStreet) GTEST_SKIP() << "street 1's level data holds every level";
+  const std::string level = std::to_string(held + 1);
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(program::Main({"--headless", "--autoplay", level, "--street", "1"}), program::kExitUsage);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("street 1 has no level " + level + " in its level data"), std::string::npos) << err;
+  EXPECT_EQ(printed.find("level " + level + ":"), std::string::npos) << "nothing was played: " << printed;
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #pragma once
-// A bot that plays a pasta-street level the way a quick player does: it looks
+// A bot that plays a street's level the way a quick player does: it looks
 // at what the screen shows and touches it. Every few frames it reads the
 // visible scene objects - the waiting customers' order callouts and patience
-// bars, the plates and what lies on them, the pans (raw, cooking, cooked or
-// burnt), the coffee cups, the garlic-bread trays and oven, the cheesecake
-// tray, the coins on the counter, the dust bin - and picks one gesture: tap
-// a coin, a sauce jar, a pasta tray or the oven's start button, or drag a
-// sauce onto a plate, a topping onto a plate, a ready item to the customer
-// who asked for it, or a burnt or unwanted item into the dust bin. The
+// bars and the coins on the counter, as every street shows them, and the
+// street's stations through the street's station reader (Readers.h; on the
+// pasta street the plates, pans, coffee cups, garlic bread, cheesecake and
+// dust bin) - and picks one gesture: tap a coin or a station, or drag an
+// item onto a plate, a ready item to the customer who asked for it, or a
+// burnt or unwanted item into the dust bin. The
 // gesture is fed as pointer events through the engine's input, one step per
 // frame, exactly as the window's back end feeds a finger, so the engine casts
 // its rays and the kitchen sees an ordinary touch.
@@ -23,11 +23,14 @@
 // dark screen that waits for one, a tap on the kitchen after reading a
 // message that asks for no gesture; nothing else.
 //
-// The object names and the hierarchy it looks for are the pasta street's
-// (scenes/pastastreet/PastaStreet.h). Call BeforeFrame once before every
-// engine frame, in any frame loop (the headless runner's or the window's).
+// The object names and the hierarchy it looks for are the street's scene's
+// (scenes/street/StreetScene.h for the counter, the street's own scene for
+// its stations). A street without a reader is not touched at all. Call
+// BeforeFrame once before every engine frame, in any frame loop (the
+// headless runner's or the window's).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,8 @@ class GameObject;
 }
 
 namespace autoplay {
+
+class StationReader;
 
 class Bot {
  public:
@@ -52,10 +57,15 @@ class Bot {
     bool keepLog = false;
     // Called with the step's name each time another lesson step shows.
     std::function<void(const std::string& step)> onLesson{};
+    // The street played (Global::cityID): whose stations the bot reads.
+    int street = 0;
   };
 
   Bot() : Bot(Options{}) {}
-  explicit Bot(Options options) : options_(options) {}
+  explicit Bot(Options options);
+  ~Bot();
+  Bot(Bot&&) noexcept;
+  Bot& operator=(Bot&&) noexcept;
 
   // Before each engine frame: feeds this frame's step of the gesture under
   // way, or, when it is time, looks at the scene and starts the next one.
@@ -86,6 +96,7 @@ class Bot {
   void Note(const std::string& line);
 
   Options options_;
+  std::unique_ptr<StationReader> reader_;
   std::vector<Step> steps_;  // the gesture under way, front first
   size_t next_ = 0;
   float nextLookAt_ = 0;

@@ -9,6 +9,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "autoplay/Streets.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -38,7 +39,8 @@ using engine::Vector2;
 namespace ui = engine::ui;
 
 constexpr const char* kFirstScene = "AgreementScene";
-constexpr const char* kStreetScene = "City1";
+// The demo level is the pasta street's.
+constexpr const char* kDemoScene = "City1";
 
 std::string PathOf(const GameObject* go) {
   std::string path = go->name();
@@ -65,9 +67,9 @@ bool ResultScreenUp() {
 }
 
 // The street's level is on: its session exists in the street scene.
-bool StreetLevelOpen(bool demo) {
-  return ActiveScene() == kStreetScene && GameManager::instance() != nullptr &&
-         ServerDataHandler::OpenDemoLevel() == demo && !ResultScreenUp();
+bool StreetLevelOpen(bool demo, const char* scene) {
+  return ActiveScene() == scene && GameManager::instance() != nullptr && ServerDataHandler::OpenDemoLevel() == demo &&
+         !ResultScreenUp();
 }
 
 // --- The stops ---------------------------------------------------------------------------
@@ -100,14 +102,18 @@ bool FirstAchievementClaimed() {
 
 // The way through `levels` levels: the start up to level 1, then for each
 // further level the level map (reached from the result's next) and the level.
-std::vector<Stop> StopsFor(int levels, bool claimAchievement) {
+// The street's play button on the city map.
+std::string CityMapButton(const StreetPlay& street) { return std::string("Play_") + street.scene; }
+
+std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& street) {
+  const char* kStreetScene = street.scene;
   std::vector<Stop> stops{
       {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
       {"login choice", Act::Tap, false, "Splash", "GuestButton"},
-      {"level demo", Act::PlayDemo, false, kStreetScene, ""},
-      {"result demo", Act::Tap, false, kStreetScene, "NextButton"},
+      {"level demo", Act::PlayDemo, false, kDemoScene, ""},
+      {"result demo", Act::Tap, false, kDemoScene, "NextButton"},
       {"main menu", Act::Tap, false, "MainMenu", "PlayButton"},
-      {"city map", Act::Tap, false, "MainMenu", "Play_City1"},
+      {"city map", Act::Tap, false, "MainMenu", CityMapButton(street)},
       {"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"},
       {"level map", Act::Tap, false, "MainMenu", "Level_1/Button"},
       {"level 1", Act::PlayLevel, true, kStreetScene, "", false, 1},
@@ -123,7 +129,7 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement) {
     // The result's next may open the main menu (after a level-up) instead
     // of the level map: the way of the menus leads there.
     stops.push_back({"main menu", Act::Tap, false, "MainMenu", "PlayButton"});
-    stops.push_back({"city map", Act::Tap, false, "MainMenu", "Play_City1"});
+    stops.push_back({"city map", Act::Tap, false, "MainMenu", CityMapButton(street)});
     stops.push_back({"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"});
     stops.push_back({"level map " + number, Act::Tap, true, "MainMenu", "Level_" + number + "/Button"});
     stops.push_back({"level " + number, Act::PlayLevel, true, kStreetScene, "", false, n});
@@ -219,9 +225,9 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   if (stop.reached) return stop.reached();
   switch (stop.act) {
     case Act::PlayDemo:
-      return StreetLevelOpen(true);
+      return StreetLevelOpen(true, stop.scene);
     case Act::PlayLevel:
-      return StreetLevelOpen(false) && Global::levelNumber == stop.level;
+      return StreetLevelOpen(false, stop.scene) && Global::levelNumber == stop.level;
     case Act::Finish:
     case Act::Pass:
     case Act::Tap:
@@ -333,6 +339,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     play.loadScene = false;
     play.prepare = false;
     play.bot = options.bot;
+    // The demo is played on the pasta street, the levels on the journey's street.
+    play.street = demo || !FindStreet(options.street) ? kDefaultStreet : options.street;
     const LevelChoice level{demo, demo ? 0 : number};
     play.onStarted = [&print, level] { print("level " + Name(level) + " started"); };
     play.bot.onLesson = [&print](const std::string& shown) { print("lesson " + shown); };
@@ -343,7 +351,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   };
 
   const int levels = std::max(options.levels, 1);
-  const std::vector<Stop> stops = options.exterior ? ExteriorStops() : StopsFor(levels, options.claimFirstAchievement);
+  const StreetPlay* street = FindStreet(options.street);
+  if (street == nullptr) street = FindStreet(kDefaultStreet);
+  const std::vector<Stop> stops =
+      options.exterior ? ExteriorStops() : StopsFor(levels, options.claimFirstAchievement, *street);
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {

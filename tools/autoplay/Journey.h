@@ -7,7 +7,7 @@
 //   level demo      a new player's demo level on the pasta street, played by the Bot
 //   result demo     its result screen: next
 //   main menu       play
-//   city map        the pasta street's play
+//   city map        the street's play (the pasta street's unless JourneyOptions::street)
 //   stat screen     the street's play
 //   level map       level 1
 //   level 1         played by the Bot
@@ -90,7 +90,10 @@ struct JourneyOptions {
   float retapSeconds = 4.0f;
   // Game seconds without the awaited screen before a popup's close button is tried.
   float dismissAfterSeconds = 3.0f;
-  // The levels of the first street played, from level 1 on.
+  // The street whose levels are played (Streets.h): its play button on the
+  // city map and its scene; the demo is the pasta street's whatever it is.
+  int street = 0;
+  // The levels of the street played, from level 1 on.
   int levels = 1;
   // Past the last level's result to the level map that follows it.
   bool goOn = false;

@@ -5,6 +5,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "autoplay/Streets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,15 +14,11 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
-#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/global/Global.h"
 
 namespace autoplay {
 
 namespace {
-
-constexpr const char* kStreetScene = "City1";
-constexpr int kStreet = 0;
 
 int SavedStars(int slot) {
   if (slot < 0 || slot >= static_cast<int>(Global::starsAchievedPerLevel.size())) return 0;
@@ -35,10 +32,10 @@ bool ResultScreenUp() {
 
 }  // namespace
 
-void PrepareLevel(const LevelChoice& level, bool followLessons) {
+void PrepareLevel(const LevelChoice& level, bool followLessons, int street) {
   engine::Time::set_timeScale(1.0f);
   ServerDataHandler::set_OpenDemoLevel(level.demo);
-  Global::cityID = kStreet;
+  Global::cityID = street;
   // The demo level is opened as level 1 of the first street (SelectLevel(0)).
   const int number = level.demo ? 1 : level.level;
   Global::levelNumber = number;
@@ -48,7 +45,7 @@ void PrepareLevel(const LevelChoice& level, bool followLessons) {
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::isGamePlayState = true;
   if (level.demo || followLessons) return;  // the demo's screen host sets its lessons up itself
-  pastastreet::MarkLessonsDone();
+  if (const StreetPlay* played = FindStreet(street)) played->markLessonsDone();
 }
 
 LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
@@ -62,14 +59,16 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   };
   float dt = 0;
 
-  if (options.prepare) PrepareLevel(level, options.followLessons);
+  const StreetPlay* street = FindStreet(options.street);
+  if (street == nullptr) return out;
+  if (options.prepare) PrepareLevel(level, options.followLessons, options.street);
   const int slot = GameManager::levelNumber;
   const int savedBefore = level.demo ? 0 : SavedStars(slot);
   if (options.loadScene) {
     // The level's own random source, seeded for this level of the run before
     // its scene deals anything out.
-    LevelRandom::StartLevel(kStreet, level.demo ? 0 : level.level);
-    engine::SceneManager::LoadScene(kStreetScene);
+    LevelRandom::StartLevel(options.street, level.demo ? 0 : level.level);
+    engine::SceneManager::LoadScene(street->scene);
     // The old scene's last frame: nothing of the street to touch yet.
     if (!frame(dt)) {
       out.interrupted = true;
@@ -78,7 +77,9 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
     out.seconds += dt;
   }
 
-  Bot bot(options.bot);
+  Bot::Options botOptions = options.bot;
+  botOptions.street = options.street;
+  Bot bot(botOptions);
   float endedAt = 0;
   while (true) {
     if (options.timeTheBot) {

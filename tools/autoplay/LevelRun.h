@@ -1,7 +1,8 @@
 #pragma once
-// Plays one pasta-street level with the bot, start to end: sets what the
-// level map sets when the player picks the level, loads the street scene
-// "City1", runs frames with the bot touching before each one until the level
+// Plays one street level with the bot, start to end (the pasta street
+// unless PlayOptions::street says another; Streets.h): sets what the level
+// map sets when the player picks the level, loads the street's scene
+// ("City1" for pasta), runs frames with the bot touching before each one until the level
 // is over, lets the result sequence run on for a moment, and reads the result.
 //
 // The result: coins are what the level session counts at its end (collected
@@ -28,7 +29,10 @@ struct PlayOptions {
   // stops the run (a closed window). Unset: engine::Engine::Current().Step
   // of frameSeconds.
   std::function<bool(float& stepped)> frame;
-  // Load "City1"; off when the caller has built the street in the active scene.
+  // The street played (Global::cityID; Streets.h): its scene, its lessons
+  // and its station reader.
+  int street = 0;
+  // Load the street's scene; off when the caller has built the street in the active scene.
   bool loadScene = true;
   // Set the level up as the level map does (PrepareLevel), and put the demo
   // flag back at the end; off when the game itself opened the level (the
@@ -71,11 +75,12 @@ struct LevelOutcome {
   bool won() const { return ended && stars >= 1; }
 };
 
-// What the level map's SelectLevel sets for the level on the first street
-// (Global::cityID 0, the level numbers, the level's counters, the play flag),
-// with the first street's lessons marked done unless they are followed; the
-// demo level is opened as a brand-new player's (ServerDataHandler::OpenDemoLevel).
-void PrepareLevel(const LevelChoice& level, bool followLessons = false);
+// What the level map's SelectLevel sets for the level on the street
+// (Global::cityID, the level numbers, the level's counters, the play flag),
+// with the street's lessons marked done unless they are followed; the demo
+// level (the pasta street's) is opened as a brand-new player's
+// (ServerDataHandler::OpenDemoLevel).
+void PrepareLevel(const LevelChoice& level, bool followLessons = false, int street = 0);
 
 LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options = {});
 

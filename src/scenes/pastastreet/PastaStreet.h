@@ -38,35 +38,17 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "scenes/level/LevelView.h"
 #include "scenes/pastastreet/PastaStreetLayout.h"
-#include "scenes/pause/PauseView.h"
-#include "scenes/result/ResultView.h"
+#include "scenes/street/StreetScene.h"
 
 class KitchenManager;
 class BeverageManager;
 class SpecialItem1;
 class SpecialItem2;
 class AutoCookerManager;
-class CustomerHandler;
-class CustomerSpawnHandler;
-class CustomerOrderBuilder;
-class GameManager;
-class OnBoarding;
-class MenuSystem;
-class InGameState;
-class GenerateCollectableCoins;
-class SoundManager;
 class FryingPanDetails;
 class PotatoWedgesManager;
 class ProductManager;
-class LevelResultState;
-class LevelResultHandOver;
-class PauseMenuState;
-class LevelRefillPopup;
-class SettingScript;
-class TimeRemainingNotification;
 
 namespace pastastreet {
 
@@ -88,10 +70,11 @@ struct Options {
   int customerCharacters = 7;
 };
 
-// What was built. Lists are in the kitchen's index order.
-struct PastaStreet {
+// What was built: the street's shared part (customers, host, screens;
+// scenes/street/StreetScene.h) and the pasta kitchen's stations. Lists are in
+// the kitchen's index order.
+struct PastaStreet : street::StreetScene {
   PastaStreetLayout layout;
-  engine::Camera* camera = nullptr;
 
   // --- The kitchen and its stations
   KitchenManager* kitchen = nullptr;
@@ -113,41 +96,6 @@ struct PastaStreet {
   // of the pieces, carrying the oven's component.
   engine::GameObject* garlicBreadMachine = nullptr;
   PotatoWedgesManager* garlicBread = nullptr;  // pieces as slots, the buttons as tap targets
-
-  // --- Customers
-  CustomerHandler* customerHandler = nullptr;
-  CustomerSpawnHandler* spawnHandler = nullptr;
-  CustomerOrderBuilder* orderBuilder = nullptr;
-  std::vector<engine::GameObject*> customers;      // the pool, "Customer1" on
-  std::vector<engine::Transform*> places;          // "C1" to "C4"
-  std::vector<engine::GameObject*> coins;          // each place's "Coin_Gold"
-  std::vector<engine::GameObject*> itemTemplates;  // CustomerHandler::item, by product id
-  // Flies collected counter coins to the level's coin counter.
-  GenerateCollectableCoins* coinFlights = nullptr;
-
-  // --- The level and the host (null without withScreenHost)
-  GameManager* gameManager = nullptr;
-  LevelResultHandOver* resultHandOver = nullptr;  // beside the session
-  LevelRefillPopup* refills = nullptr;            // the refill popup's buy button, on the host
-  MenuSystem* host = nullptr;
-  InGameState* inGameState = nullptr;
-  SoundManager* sound = nullptr;
-  // The time-left notice the session shows at 00:10.
-  TimeRemainingNotification* timeNotice = nullptr;
-  // The scene's tutorial (with the screen host only).
-  OnBoarding* tutorial = nullptr;
-  levelscene::LevelView levelView;
-  // The level's result panel: the result screen's own with the host, else a
-  // placeholder that only stops the kitchen's touches.
-  engine::GameObject* resultScreen = nullptr;
-  // The result screen (screen state 6) and its view; null and empty without the host.
-  LevelResultState* levelResult = nullptr;
-  resultscene::ResultView resultView;
-  // The pause screen (screen state 5) over the level and its view, and the
-  // settings screen it opens; null and empty without the host.
-  PauseMenuState* pause = nullptr;
-  pausescene::PauseView pauseView;
-  SettingScript* settings = nullptr;
 };
 
 PastaStreet BuildPastaStreet(const Options& options = {});

@@ -41,6 +41,7 @@
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
 #include "scenes/pastastreet/StationLock.h"
+#include "scenes/street/StreetStations.h"
 #include "state/global/Global.h"
 
 namespace pastastreet {
@@ -72,7 +73,6 @@ constexpr int kParkedSauceOrder = 9;
 constexpr int kStationOrder = 5;
 constexpr int kLockOrder = 7;
 constexpr int kSlotOrder = 7;
-constexpr int kCupOrder = 6;
 
 // The backdrops' colours while they have no art.
 constexpr engine::Color kStreetColor{0.80f, 0.88f, 0.95f, 1.0f};
@@ -121,21 +121,6 @@ void LockUntilBought(GameObject* station, GameObject* sign, std::function<bool()
   lock->sign = sign;
   lock->locked = std::move(locked);
   sign->SetActive(lock->locked());
-}
-
-// An effect object: a particle system that waits to be played, with the
-// renderer that draws its sparkles.
-engine::ParticleSystem* Effect(const std::string& name, Transform* parent, Vector3 local, float radius) {
-  GameObject* go = Local(name, parent, local);
-  auto* effect = go->AddComponent<engine::ParticleSystem>();
-  effect->main().playOnAwake = false;
-  effect->main().startLifetime = 0.6f;
-  effect->main().startSpeed = 1.2f;
-  effect->main().startSize = 0.12f;
-  effect->shape().radius = radius;
-  go->AddComponent<engine::ParticleSystemRenderer>();
-  go->SetActive(false);
-  return effect;
 }
 
 // --- The dish of a plate and the callout templates ----------------------------------------------
@@ -447,7 +432,6 @@ void KitchenBuilder::Coffee() {
   GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
   auto* drinks = managerObject->AddComponent<BeverageManager>();
   out_.beverages = drinks;
-  const Vector2 machine = L_.WorldSize("coffeeMachines");
   const Vector2 cup = L_.WorldSize("coffeeCups");
   for (int l = 0; l < kLevels; ++l) {
     ColaSprites looks;
@@ -455,48 +439,9 @@ void KitchenBuilder::Coffee() {
     for (const std::string& name : looks.spriteName) looks.sprites.push_back(Art(name, cup));
     drinks->colaSprites.push_back(looks);
   }
-  for (int i = 0; i < L_.Count("coffeeMachines"); ++i) {
-    GameObject* body = Place(Level("CoffeeMachine", i), managerObject->transform(), L_.World("coffeeMachines", i));
-    Draw(body, Art("CoffeeMachine", machine), 4);
-
-    // 0: the cup, named after its picture until it is ready ("Main Beverage").
-    GameObject* go = Place(drinks->colaSprites[0].spriteName[0], body->transform(), L_.World("coffeeCups", i));
-    auto* art = Draw(go, drinks->colaSprites[0].sprites[0], kCupOrder);
-    art->set_enabled(false);
-    Touchable(go, cup, k_);
-    go->GetComponent<engine::BoxCollider>()->set_enabled(false);
-    auto* dispenser = go->AddComponent<BeverageDispenser>();
-    dispenser->ID = i;
-    auto* product = go->AddComponent<ProductDetails>();
-    product->ID = -1;
-
-    // 1: the pouring stream, 2: the steam over a ready cup, 3: the cup's shadow.
-    engine::ParticleSystem* drop = Effect("CoffeeDrop", body->transform(), {0, cup.y * 0.9f, 0}, 0.05f);
-    Draw(drop->gameObject(), Art("CoffeeDrop", Scaled(cup, 0.3f)), kCupOrder + 1);
-    engine::ParticleSystem* steam = Effect("CoffeeSteam", body->transform(), {0, cup.y * 1.1f, 0}, 0.15f);
-    Draw(steam->gameObject(), Art("CoffeeSteam", Scaled(cup, 0.7f)), kCupOrder + 1);
-    GameObject* shadow = Local("CupShadow", body->transform(), {0, -cup.y * 0.45f, 0});
-    Draw(shadow, Art("CupShadow", {cup.x, cup.y * 0.25f}), kCupOrder - 1);
-
-    drinks->colaDispencer.emplace_back(dispenser);
-    drinks->productDetails.emplace_back(product);
-    drinks->spriteRanderer.emplace_back(art);
-    drinks->pos.push_back(go->transform()->position());
-    drinks->colaDrop.emplace_back(drop);
-    drinks->steamParticle.emplace_back(steam);
-    drinks->colaTransform.emplace_back(go);
-    drinks->shadow.emplace_back(shadow);
-    // Shown by the kitchen for the dispensers the bought capacity allows.
-    body->SetActive(false);
-    out_.coffeeCups.push_back(go);
-  }
-  const Vector2 light = L_.WorldSize("coffeeLights");
-  GameObject* red = Place("CoffeeLightRed", root_->transform(), L_.World("coffeeLights", 0));
-  Draw(red, Art("Light_Red", light), 6);
-  GameObject* green = Place("CoffeeLightGreen", root_->transform(), L_.World("coffeeLights", 1));
-  Draw(green, Art("Light_Green", light), 6);
-  drinks->redLight = red;
-  drinks->greenLight = green;
+  out_.coffeeCups = street::stations::Dispensers(
+      *drinks, managerObject->transform(), root_->transform(), L_,
+      {"Coffee", "coffeeMachines", "coffeeCups", "coffeeLights", "CoffeeSteam", "CupShadow"}, k_);
 }
 
 void KitchenBuilder::GarlicBread() {
@@ -542,12 +487,7 @@ void KitchenBuilder::GarlicBread() {
 // it; the garlic-bread lessons hide it again when the tutorial's hand goes on
 // the bread. No collider: a touch goes through it to the bread.
 void KitchenBuilder::TrayTapHand(GameObject* tray, Vector2 traySize) {
-  GameObject* hand = Local("Tapping_Hand", tray->transform(), {traySize.x * 0.3f, -traySize.y * 0.35f, kOnStation});
-  GameObject* palm = Local("Corrected Tapping Palm", hand->transform());
-  Draw(palm, Art("Tutorial_Hand", {0.45f, 0.55f}), kLockOrder + 1);
-  GameObject* ripple = Local("Tap With Ripple", palm->transform(), {-0.08f, 0.2f, 0});
-  Draw(ripple, Art("Tutorial_TapRipple", {0.35f, 0.35f}), kLockOrder);
-  hand->SetActive(false);
+  TapHand("Tapping_Hand", tray->transform(), {traySize.x * 0.3f, -traySize.y * 0.35f, kOnStation}, kLockOrder);
 }
 
 void KitchenBuilder::GarlicBreadOven(GameObject* machine) {
@@ -601,50 +541,16 @@ void KitchenBuilder::GarlicBreadOven(GameObject* machine) {
 }
 
 void KitchenBuilder::Desserts() {
-  // The cheesecake: the tray (SpecialItem2) with its pieces as children, the
-  // shadow markers, the lock and the refill button beside it; the station is
-  // the tray's parent, which super-chef levels hide.
-  GameObject* station = Place("CheeseCakeStation", root_->transform(), {});
-  GameObject* trayObject = Place("CheeseCakeTray", station->transform(), L_.World("cheeseCakeTray"));
-  Draw(trayObject, Art("CheeseCakeTray", L_.WorldSize("cheeseCakeTray")), 4);
-  auto* tray = trayObject->AddComponent<SpecialItem2>();
-  out_.specialItem2 = tray;
-  const Vector2 piece = L_.WorldSize("cheeseCakePieces");
-  const int pieces = L_.Count("cheeseCakePieces");
-  for (int l = 0; l < kLevels; ++l) {
-    SpecialItem2Upgrade looks;
-    looks.spriteName = Level("CheeseCakeSlice_", l);
-    for (int j = 0; j < pieces; ++j) looks.sprites.push_back(Art(looks.spriteName, piece));
-    tray->specialItem2UpgradeSprites.specialItem2Upgrade.push_back(looks);
-  }
-  for (int j = 0; j < pieces; ++j) {
-    GameObject* go = Place("SpecialItem2", trayObject->transform(), L_.World("cheeseCakePieces", j));
-    auto* art = Draw(go, tray->specialItem2UpgradeSprites.specialItem2Upgrade[0].sprites[static_cast<size_t>(j)], 6);
-    Touchable(go, piece, k_);
-    auto* product = go->AddComponent<ProductDetails>();
-    product->ID = Products::SpecialItem2;
-    // The tray shows as many pieces as the stock when it fills.
-    go->SetActive(false);
-    tray->specialItem2SpriteRenderer.emplace_back(art);
-    out_.cheeseCakePieces.push_back(go);
-
-    GameObject* shadow = Place(Level("CheeseCakeShadow", j), station->transform(), L_.World("cheeseCakeShadows", j));
-    Draw(shadow, Art("SliceShadow", L_.WorldSize("cheeseCakeShadows")), 5);
-    shadow->SetActive(false);
-    tray->shadowObj.emplace_back(shadow);
-  }
-  GameObject* lock = Place("CheeseCakeLock", station->transform(), L_.World("cheeseCakeTray"));
-  Draw(lock, Art("Tray_Lock", Scaled(L_.WorldSize("cheeseCakeTray"), 0.3f)), kLockOrder);
-  lock->SetActive(false);
-  tray->specialItemLock = lock;
-  LockUntilBought(station, lock, [] { return Global::IsSpecialItem_2_Unlocked() < 1; });
-
-  GameObject* refill = Place("CheeseCakeRefillButton", station->transform(), L_.World("cheeseCakeRefill"));
-  Draw(refill, Art("Refill_Plus", L_.WorldSize("cheeseCakeRefill")), 8);
-  Touchable(refill, L_.WorldSize("cheeseCakeRefill"), k_);
-  refill->SetActive(false);
-  k_->refillSpecialItem2 = refill;
-  out_.refillButton = refill;
+  // The cheesecake: the tray (SpecialItem2) with its pieces, the shadow
+  // markers, the lock and the refill button beside it; the station is the
+  // tray's parent, which super-chef levels hide.
+  const street::stations::SpecialTray cake = street::stations::SpecialItemTray(
+      root_->transform(), L_, {"CheeseCake", "cheeseCake", "CheeseCakeSlice_", Products::SpecialItem2}, k_);
+  out_.specialItem2 = cake.tray;
+  out_.cheeseCakePieces = cake.pieces;
+  LockUntilBought(cake.station, cake.lock, [] { return Global::IsSpecialItem_2_Unlocked() < 1; });
+  k_->refillSpecialItem2 = cake.refill;
+  out_.refillButton = cake.refill;
 
   // The bruschetta tray (SpecialItem1): pictures by level, no pick-up of its own.
   GameObject* second = Place("BruschettaStation", root_->transform(), {});
@@ -667,14 +573,7 @@ void KitchenBuilder::Desserts() {
 }
 
 void KitchenBuilder::DustBin() {
-  const Vector2 size = L_.WorldSize("dustBin");
-  GameObject* bin = Place("DustBin", root_->transform(), L_.World("dustBin"));
-  Touchable(bin, size, k_);
-  GameObject* open = Local("open", bin->transform());
-  Draw(open, Art("DustBin_Open", size), kStationOrder);
-  open->SetActive(false);
-  GameObject* close = Local("close", bin->transform());
-  Draw(close, Art("DustBin_Closed", size), kStationOrder);
+  GameObject* bin = street::stations::DustBin(root_->transform(), L_, k_, kStationOrder);
   k_->dustbin = bin;
   out_.dustBin = bin;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Where the pasta street's stations stand: one placement per station (its
 // points, one per unit of the station, and the size of one unit), as packaged
-// data in "Scenes/PastaStreet" with a built-in copy of the same table.
+// data in "Scenes/PastaStreet" with a built-in copy of the same table. The
+// reading and checking is every street's (scenes/street/StreetLayout.h).
 //
 // Coordinates are pixels of the 1280 x 720 landscape reference screen, origin
 // at the top-left corner and y down, so a number can be read off a
@@ -20,28 +21,22 @@
 // ignored with a warning; a file that is missing or is no JSON object leaves
 // the whole built-in table in place. Bad data never stops the scene.
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "scenes/street/StreetLayout.h"
 
 namespace pastastreet {
 
-struct Placement {
-  std::vector<engine::Vector2> at;  // reference pixels
-  engine::Vector2 size{1, 1};       // reference pixels, one unit of the station
-};
+using street::Placement;
 
-class PastaStreetLayout {
+class PastaStreetLayout : public street::StreetLayout {
  public:
   static constexpr std::string_view kResource = "Scenes/PastaStreet";
-  static constexpr float kReferenceWidth = 1280.0f;
-  static constexpr float kReferenceHeight = 720.0f;
-  // The camera's orthographic size the reference pixels are measured at.
-  static constexpr float kCameraSize = 5.0f;
-  static constexpr float kPixelsPerUnit = kReferenceHeight / (2.0f * kCameraSize);
+
+  PastaStreetLayout() = default;
 
   // The built-in table.
   static PastaStreetLayout Defaults();
@@ -50,39 +45,15 @@ class PastaStreetLayout {
   // The same from a text; `source` names it in the warnings.
   static PastaStreetLayout FromText(std::string_view text, std::string_view source);
 
-  // The placement of a station; throws std::out_of_range for a name the table
-  // does not have (a mistake in the builder, not in the data).
-  const Placement& Get(std::string_view station) const;
-  int Count(std::string_view station) const { return static_cast<int>(Get(station).at.size()); }
-  // Point `index` of a station in world units, at depth z.
-  engine::Vector3 World(std::string_view station, int index = 0, float z = 0.0f) const;
-  // One unit's size in world units.
-  engine::Vector2 WorldSize(std::string_view station) const;
-  // Point `index` as an anchored position on the reference canvas (centre origin, y up).
-  engine::Vector2 Canvas(std::string_view station, int index = 0) const;
-  engine::Vector2 CanvasSize(std::string_view station) const { return Get(station).size; }
-
-  static engine::Vector3 ToWorld(engine::Vector2 px, float z = 0.0f);
-  static engine::Vector2 ToCanvas(engine::Vector2 px);
-
-  // The world rectangle that holds every unit of a station.
-  engine::Rect WorldBounds(std::string_view station) const;
   // The stations a player plays with: the kitchen's and the counter places,
   // in name order (not the backdrops, the customers' ways in and out, nor
   // what the level's panels show).
   static std::vector<std::string> PlayStations();
   // The rectangle around all of them: what the camera must always show.
-  engine::Rect PlayBounds() const;
-
-  // Every station name, in name order.
-  std::vector<std::string> Stations() const;
-  // The entries of the file that were refused and kept their built-in
-  // placement; "*" when the whole file was.
-  const std::vector<std::string>& refused() const { return refused_; }
+  engine::Rect PlayBounds() const { return Bounds(PlayStations()); }
 
  private:
-  std::map<std::string, Placement, std::less<>> stations_;
-  std::vector<std::string> refused_;
+  explicit PastaStreetLayout(street::StreetLayout layout) : street::StreetLayout(std::move(layout)) {}
 };
 
 }  // namespace pastastreet

@@ -1,57 +1,13 @@
 #pragma once
-// Small builders the pasta street's scene is made of: sprite objects placed in
-// world units, placeholder art sized to the layout, touchable items and the
-// art names of the street. Internal to the library.
+// The small builders of every street's scene (scenes/street/StreetParts.h),
+// with the pasta street's id. Internal to the library.
 
-#include <memory>
-#include <string>
-#include <string_view>
-
-#include "engine/anim/AnimatorController.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
-#include "scenes/level/LevelView.h"
+#include "scenes/street/StreetParts.h"
 
 namespace pastastreet::parts {
 
+using namespace street::parts;
+
 inline constexpr int kStreet = 0;
-// Upgrade levels 0 to 3: every level table and per-level station has four entries.
-inline constexpr int kLevels = 4;
-
-// Sorting layers of the street, back to front: the street behind everything,
-// "Default" (where every renderer starts, and where the customer code keeps a
-// figure's own renderer), the customers walking (one layer per character),
-// the customers standing at the counter, then the kitchen and everything it
-// carries, so a dish held over a customer draws in front of them.
-inline constexpr const char* kBackgroundLayer = "Background";
-inline constexpr const char* kKitchenLayer = "Kitchen";
-void DefineSortingLayers();
-
-// The sprite of that name: its art when it exists, else a placeholder of the
-// given size in world units, kept under the name so every object drawing it
-// (and the tables that name it) draws the same size.
-engine::SpritePtr Art(std::string_view name, engine::Vector2 size);
-
-// A flat backdrop of `size` world units: its art stretched over the size when
-// it exists, else a plain rectangle of `color`, so the stations in front read.
-engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, engine::Vector2 size,
-                                 engine::Color color, int order, const char* layer = kKitchenLayer);
-
-// An object at a world position under parent (or at the root).
-engine::GameObject* Place(const std::string& name, engine::Transform* parent, engine::Vector3 world);
-// An object at a local position under parent.
-engine::GameObject* Local(const std::string& name, engine::Transform* parent, engine::Vector3 local = {});
-// A sprite renderer on the object.
-engine::SpriteRenderer* Draw(engine::GameObject* go, engine::SpritePtr sprite, int order,
-                             const char* layer = kKitchenLayer);
-// A box collider of the drawn size (1 deep) and the touch router pointing at
-// the kitchen; returns the object.
-engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engine::Behaviour* kitchen);
-
-std::string Level(std::string_view prefix, int level);
 
 }  // namespace pastastreet::parts

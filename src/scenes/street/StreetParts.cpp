@@ -1,4 +1,4 @@
-#include "scenes/pastastreet/PastaStreetParts.h"
+#include "scenes/street/StreetParts.h"
 
 #include <cmath>
 #include <vector>
@@ -8,13 +8,13 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "state/global/Global.h"
 
-namespace pastastreet::parts {
+namespace street::parts {
 
 namespace {
 // Placeholder pixels per world unit (the engine's default for sprites).
 constexpr float kPlaceholderPixelsPerUnit = 100.0f;
 // A plain white picture that backdrops without art are tinted from.
-constexpr const char* kPlainName = "PastaStreet_Plain";
+constexpr const char* kPlainName = "Street_Plain";
 }  // namespace
 
 void DefineSortingLayers() {
@@ -82,4 +82,28 @@ engine::GameObject* Touchable(engine::GameObject* go, engine::Vector2 size, engi
 
 std::string Level(std::string_view prefix, int level) { return std::string(prefix) + std::to_string(level); }
 
-}  // namespace pastastreet::parts
+engine::ParticleSystem* Effect(const std::string& name, engine::Transform* parent, engine::Vector3 local,
+                               float radius) {
+  engine::GameObject* go = Local(name, parent, local);
+  auto* effect = go->AddComponent<engine::ParticleSystem>();
+  effect->main().playOnAwake = false;
+  effect->main().startLifetime = 0.6f;
+  effect->main().startSpeed = 1.2f;
+  effect->main().startSize = 0.12f;
+  effect->shape().radius = radius;
+  go->AddComponent<engine::ParticleSystemRenderer>();
+  go->SetActive(false);
+  return effect;
+}
+
+engine::GameObject* TapHand(const std::string& name, engine::Transform* parent, engine::Vector3 local, int order) {
+  engine::GameObject* hand = Local(name, parent, local);
+  engine::GameObject* palm = Local("Corrected Tapping Palm", hand->transform());
+  Draw(palm, Art("Tutorial_Hand", {0.45f, 0.55f}), order + 1);
+  engine::GameObject* ripple = Local("Tap With Ripple", palm->transform(), {-0.08f, 0.2f, 0});
+  Draw(ripple, Art("Tutorial_TapRipple", {0.35f, 0.35f}), order);
+  hand->SetActive(false);
+  return hand;
+}
+
+}  // namespace street::parts

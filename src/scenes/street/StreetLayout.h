@@ -1,0 +1,105 @@
+#pragma once
+// Where a street's stations stand: one placement per station (its points, one
+// per unit of the station, and the size of one unit), as packaged data over a
+// built-in copy of the same table that each street brings.
+//
+// Coordinates are pixels of the 1280 x 720 landscape reference screen, origin
+// at the top-left corner and y down, so a number can be read off a
+// screenshot. A street's camera shows 10 world units of height on the
+// reference screen (orthographic size 5), 72 pixels per unit; ToWorld turns a
+// point into world units (origin at the screen centre, y up) and ToCanvas into
+// an anchored position of the reference canvas.
+//
+// The file:
+//   { "stations": { "plates": { "at": [[400, 470], ...], "size": [90, 64] }, ... } }
+// Every entry is checked on its own: the number of points must be the
+// station's (a plate more or less would break the kitchen's index ranges),
+// each point a pair of finite numbers within two screens of the reference, the
+// size a pair of numbers above 0 and at most 1400. An entry that fails keeps
+// its built-in placement with a warning naming it; an unknown entry is
+// ignored with a warning; a file that is missing or is no JSON object leaves
+// the whole built-in table in place. Bad data never stops the scene.
+//
+// Every street's table has the stations the shared street scene places
+// (StreetScene.h): "street", "counter", "kitchenFloor", "customerPlaces",
+// "customerEntrance", "customerExits", "coins", "tips", "coinTarget",
+// "scoreDeduction", "refillPopup" and "resultScreen".
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace street {
+
+struct Placement {
+  std::vector<engine::Vector2> at;  // reference pixels
+  engine::Vector2 size{1, 1};       // reference pixels, one unit of the station
+};
+
+using PlacementTable = std::map<std::string, Placement, std::less<>>;
+
+class StreetLayout {
+ public:
+  static constexpr float kReferenceWidth = 1280.0f;
+  static constexpr float kReferenceHeight = 720.0f;
+  // The camera's orthographic size the reference pixels are measured at.
+  static constexpr float kCameraSize = 5.0f;
+  static constexpr float kPixelsPerUnit = kReferenceHeight / (2.0f * kCameraSize);
+
+  StreetLayout() = default;
+
+  // n points from (x0, y), `step` apart in x: a row of a station's units.
+  static std::vector<engine::Vector2> Row(float x0, float step, int n, float y);
+  // A street's built-in table: its own stations with the ones every street
+  // places the same (the street, the counter, the floor, the customers'
+  // places, ways in and out, their coins and tips, where coins fly, the
+  // coins-lost label and the result panel). Its own entry of one of those
+  // names wins.
+  static PlacementTable WithSharedStations(PlacementTable own);
+  // The built-in table alone.
+  static StreetLayout FromTable(const PlacementTable& builtIn);
+  // The packaged file over the built-in table (see above); `tag` starts the
+  // warnings ("[PastaStreet] ").
+  static StreetLayout Load(const PlacementTable& builtIn, std::string_view tag, std::string_view resource);
+  // The same from a text; `source` names it in the warnings.
+  static StreetLayout FromText(const PlacementTable& builtIn, std::string_view tag, std::string_view text,
+                               std::string_view source);
+
+  // The placement of a station; throws std::out_of_range for a name the table
+  // does not have (a mistake in the builder, not in the data).
+  const Placement& Get(std::string_view station) const;
+  int Count(std::string_view station) const { return static_cast<int>(Get(station).at.size()); }
+  // Point `index` of a station in world units, at depth z.
+  engine::Vector3 World(std::string_view station, int index = 0, float z = 0.0f) const;
+  // One unit's size in world units.
+  engine::Vector2 WorldSize(std::string_view station) const;
+  // Point `index` as an anchored position on the reference canvas (centre origin, y up).
+  engine::Vector2 Canvas(std::string_view station, int index = 0) const;
+  engine::Vector2 CanvasSize(std::string_view station) const { return Get(station).size; }
+
+  static engine::Vector3 ToWorld(engine::Vector2 px, float z = 0.0f);
+  static engine::Vector2 ToCanvas(engine::Vector2 px);
+
+  // The world rectangle that holds every unit of a station.
+  engine::Rect WorldBounds(std::string_view station) const;
+  // The rectangle around all of the given stations.
+  engine::Rect Bounds(const std::vector<std::string>& stations) const;
+  // The stations of a table a player plays with: all but the backdrops, the
+  // customers' ways in and out and what the level's panels show, in name order.
+  static std::vector<std::string> PlayStationsOf(const PlacementTable& builtIn);
+
+  // Every station name, in name order.
+  std::vector<std::string> Stations() const;
+  // The entries of the file that were refused and kept their built-in
+  // placement; "*" when the whole file was.
+  const std::vector<std::string>& refused() const { return refused_; }
+
+ private:
+  PlacementTable stations_;
+  std::vector<std::string> refused_;
+};
+
+}  // namespace street

@@ -1,0 +1,375 @@
+// Every street scene's shared part: the camera, the customers with their
+// counter places and coins, the kitchen's HUD labels, and the screen host with
+// the level screen, the level session and the host's widgets.
+
+#include "scenes/street/StreetScene.h"
+
+#include <string>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/pause/PauseMenuState.h"
+#include "app/settings/SettingScript.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "gameplay/customers/character/CustomerCharacterPrefab.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/customers/orders/CustomerOrderBuilder.h"
+#include "gameplay/kitchen/helpers/KitchenHelpers.h"
+#include "gameplay/level/handover/LevelResultHandOver.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/GameManager.h"
+#include "progression/results/LevelResultState.h"
+#include "progression/tutorial/OnBoarding.h"
+#include "progression/upgrades/UpgradeScreensService.h"
+#include "progression/upgrades/refills/LevelRefillPopup.h"
+#include "scenes/achievements/AchievementsView.h"
+#include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "scenes/pause/PauseView.h"
+#include "scenes/settings/SettingsView.h"
+#include "scenes/startup/StartupScenes.h"
+#include "scenes/startup/StartupViews.h"
+#include "scenes/street/StreetParts.h"
+#include "scenes/tutorial/TutorialView.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "state/global/Global.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+namespace street {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+namespace ui = engine::ui;
+using namespace parts;
+
+namespace {
+
+constexpr engine::Color kSkyColor{0.45f, 0.70f, 0.88f, 1.0f};
+// The kitchen's own labels and panels draw over the level HUD (10) and under
+// the goal popup (40).
+constexpr int kKitchenCanvasOrder = 20;
+// The result screen covers the HUD and the goal popup.
+constexpr int kResultCanvasOrder = 45;
+// The kitchen upgrade screen the result opens: over the level and the result.
+constexpr int kKitchenUpgradeCanvasOrder = 55;
+constexpr int kCoinOrder = 6;
+
+template <class T>
+std::vector<engine::Ref<T>> Refs(const std::vector<T*>& objects) {
+  return std::vector<engine::Ref<T>>(objects.begin(), objects.end());
+}
+
+engine::Camera* MakeCamera() {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->set_tag("MainCamera");
+  go->transform()->set_position({0, 0, -10});
+  auto* camera = go->AddComponent<engine::Camera>();
+  camera->orthographicSize = StreetLayout::kCameraSize;
+  camera->backgroundColor = kSkyColor;
+  return camera;
+}
+
+// The pool's people: some wear glasses, the last ones are children, every
+// other one a woman (the serve and the missions count them).
+void DressCharacter(GameObject* character, int i) {
+  auto* person = character->GetComponent<CustomerCharacterstics>();
+  if (!person) return;
+  person->isWearingGlasses = i % 3 == 1;
+  person->isWoman = i % 2 == 1;
+  person->isKid = i >= 5;
+}
+
+// The level view's play field is the kitchen itself here: its placeholder
+// pictures go, and its backdrop no longer covers the world.
+void ClearPlayFieldPlaceholders(levelscene::LevelView& view) {
+  if (auto* image = view.gamePlay->GetComponent<ui::Image>()) image->set_enabled(false);
+  Transform* field = view.gamePlay->transform();
+  while (field->childCount() > 0) engine::DestroyImmediate(field->GetChild(field->childCount() - 1)->gameObject());
+}
+
+}  // namespace
+
+void StreetSceneBuilder::Begin() {
+  if (options_.withScreenHost) {
+    GameObject* hostObject = GameObject::Create("MenuSystem");
+    s_.host = hostObject->AddComponent<MenuSystem>();
+    s_.inGameState = hostObject->AddComponent<InGameState>();
+  }
+  DefineSortingLayers();
+  s_.camera = MakeCamera();
+}
+
+// --- Customers --------------------------------------------------------------------------------
+
+void StreetSceneBuilder::Customers(engine::Behaviour* kitchen) {
+  GameObject* handlerObject = Place("CustomerHandler", nullptr, {});
+  s_.customerHandler = handlerObject->AddComponent<CustomerHandler>();
+  s_.spawnHandler = handlerObject->AddComponent<CustomerSpawnHandler>();
+  s_.orderBuilder = handlerObject->AddComponent<CustomerOrderBuilder>();
+
+  // The counter places: where a customer stands, the coins it pays (the
+  // place's first child) and the tip marker.
+  GameObject* placesObject = Place("CustomerPlaces", nullptr, {});
+  const Vector2 coinSize = L_.WorldSize("coins");
+  for (int i = 0; i < L_.Count("customerPlaces"); ++i) {
+    GameObject* place = Place(Level("C", i + 1), placesObject->transform(), L_.World("customerPlaces", i));
+    GameObject* coins = Place("Coin_Gold", place->transform(), L_.World("coins", i));
+    Draw(coins, Art("Coin_Gold", coinSize), kCoinOrder);
+    Touchable(coins, coinSize, kitchen);
+    coins->AddComponent<CoinValue>();
+    Local("CoinCount", coins->transform())->SetActive(false);
+    coins->SetActive(false);
+    GameObject* tip = Place(Level("TipMarker", i + 1), place->transform(), L_.World("tips", i));
+    Draw(tip, Art("Tip_Coins", L_.WorldSize("tips")), kCoinOrder + 1);
+    // Drawn as coins, so a touch on it collects its place's stack.
+    Touchable(tip, L_.WorldSize("tips"), kitchen);
+    tip->SetActive(false);
+
+    s_.places.push_back(place->transform());
+    s_.coins.push_back(coins);
+    s_.spawnHandler->place.emplace_back(place->transform());
+    s_.spawnHandler->coinObj.emplace_back(coins);
+    s_.spawnHandler->tipObj.emplace_back(tip);
+  }
+
+  // The pool, waiting beside the street; customers leave by either exit.
+  RegisterCustomerCharacterPrefabs();
+  GameObject* poolObject = Place("Customers", nullptr, {});
+  std::vector<engine::Ref<Transform>> exits;
+  for (int e = 0; e < L_.Count("customerExits"); ++e)
+    exits.emplace_back(
+        Place(Level("CustomerExit", e), poolObject->transform(), L_.World("customerExits", e))->transform());
+  for (int i = 0; i < options_.customerCharacters; ++i) {
+    GameObject* character = InstantiateCustomerCharacter(options_.streetId, poolObject->transform());
+    if (!character) continue;
+    character->set_name(Level("Customer", i + 1));
+    character->transform()->set_position(L_.World("customerEntrance"));
+    DressCharacter(character, i);
+    if (auto* move = character->GetComponent<MoveCustomer>()) move->customerGoingTarget = exits;
+    s_.customers.push_back(character);
+    s_.customerHandler->Customers.emplace_back(character);
+    Transform* body = character->transform()->Find("Body");
+    s_.customerFigures.push_back(body ? body : character->transform());
+  }
+  s_.coinTarget = Place("CoinTarget", nullptr, L_.World("coinTarget"))->transform();
+
+  // Collected counter coins fly to the level's coin counter; without the
+  // spawner they vanished from the counter in one frame.
+  auto* flights = GameObject::Create("GenerateCollectableCoins")->AddComponent<GenerateCollectableCoins>();
+  flights->AssignDefaultTemplates();
+  flights->parentObj = GameObject::Create("CoinFlights")->transform();
+  s_.coinFlights = flights;
+}
+
+// --- The kitchen's HUD: score deduction, refill popup, result screen ----------------------------
+
+void StreetSceneBuilder::KitchenHud(const std::string& refillPicture) {
+  using namespace viewkit;
+  Transform* root = T(RootCanvas("Canvas_Kitchen", kKitchenCanvasOrder));
+
+  // The coins the dust bin takes off: the text and its animation trigger,
+  // which shows it for a second and fades it out, so no "-4" lingers over
+  // the kitchen or the result.
+  LabelStyle deduction;
+  deduction.fontSize = 34;
+  deduction.style = ui::FontStyle::Bold;
+  deduction.color = {0.92f, 0.20f, 0.18f, 1.0f};
+  ui::Text* label =
+      Label("ScoreDeduction", root, L_.CanvasSize("scoreDeduction"), L_.Canvas("scoreDeduction"), deduction);
+  auto* animator = label->gameObject()->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(engine::AnimatorControllers::Get("ScoreDeduction"));
+  s_.scoreDeduction = label;
+  s_.scoreDeductionAnimator = animator;
+
+  // The special item's refill popup (opened by a touch on the refill button).
+  ui::Image* popup =
+      Panel("Refill_Popup", root, L_.CanvasSize("refillPopup"), L_.Canvas("refillPopup"), palette::kPanel);
+  refillPopup_ = popup->gameObject();
+  Picture("RefillItem", T(popup), refillPicture, {60, 60}, {0, 35});
+  ui::Button* buy = PictureButton("RefillButton", T(popup), "Refill_Buy", {150, 56}, {0, -30});
+  refillBuyButton_ = buy->gameObject();
+  LabelStyle cost;
+  cost.fontSize = 28;
+  cost.style = ui::FontStyle::Bold;
+  refillCost_ = Label("GemCost", T(buy), {140, 50}, {}, cost);
+  refillPopupPos_ = T(Node("RefillPopupPos", root, {1, 1}, L_.Canvas("refillPopup")));
+  refillPopup_->SetActive(false);
+
+  // The level's result, shown when the level ends; touches on the kitchen
+  // stop while it is up.
+  Transform* results = T(RootCanvas("Canvas_Result", kResultCanvasOrder));
+  ui::Image* screen =
+      Panel("ResultScreen", results, L_.CanvasSize("resultScreen"), L_.Canvas("resultScreen"), palette::kPanel);
+  LocalisedLabel("Title", T(screen), "completed", {600, 60}, {0, 170});
+  s_.resultScreen = screen->gameObject();
+  s_.resultScreen->SetActive(false);
+}
+
+// --- The screen host ------------------------------------------------------------------------------
+
+void StreetSceneBuilder::MakeSoundManager() {
+  auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  sound->SetUpDefaults();
+  engine::AudioSource* music = sound->bgMusicSource.get();
+  music->set_clip(sound->ClipAt(SoundStateInfoOf(SoundState::BG_MUSIC_GAMEPLAY).slot));
+  music->set_loop(true);
+  music->set_mute(!Global::isBGMusicOn());
+  music->set_playOnAwake(true);
+  s_.sound = sound;
+}
+
+// The result screen, screen state 6, on the host's object with its view; its
+// panel takes the placeholder's place as the panel that stops the kitchen.
+void StreetSceneBuilder::AddResultScreen() {
+  s_.resultView = resultscene::BuildResultView();
+  s_.levelResult = s_.host->gameObject()->AddComponent<LevelResultState>();
+  resultscene::WireLevelResultState(s_.resultView, *s_.levelResult);
+  s_.levelResult->gameplay = s_.levelView.gamePlay;
+  s_.host->states.emplace_back(s_.levelResult);
+  engine::DestroyImmediate(s_.resultScreen->transform()->parent()->gameObject());
+  s_.resultScreen = s_.resultView.resultScreen;
+}
+
+// The pause screen, screen state 5, and the settings screen it opens, both on
+// the host's object as in the menu scene. The pause view's stand-ins for the
+// level and the menu HUD go: the real level is behind it here.
+void StreetSceneBuilder::AddPauseAndSettings() {
+  s_.pauseView = pausescene::BuildPauseView();
+  for (GameObject* standIn : {s_.pauseView.gamePlay, s_.pauseView.menuHUD})
+    engine::DestroyImmediate(standIn->transform()->root()->gameObject());
+  s_.pauseView.gamePlay = s_.levelView.gamePlay;
+  s_.pauseView.inGameHUD = s_.levelView.inGameHUD;
+  s_.pauseView.menuHUD = nullptr;
+  s_.pauseView.menuHudTotalCoins = nullptr;
+  s_.pauseView.menuHudTotalGolds = nullptr;
+  s_.pauseView.canvasScalers = {
+      s_.pauseView.pauseMenuParent->transform()->root()->gameObject()->GetComponent<ui::CanvasScaler>()};
+  s_.pause = s_.host->gameObject()->AddComponent<PauseMenuState>();
+  pausescene::WirePauseMenuState(s_.pauseView, *s_.pause, /*festivalStreet=*/false);
+  s_.host->states.emplace_back(s_.pause);
+  for (ui::CanvasScaler* scaler : s_.pauseView.canvasScalers)
+    if (scaler) s_.host->canvasScalerArray.emplace_back(scaler);
+
+  settingscene::SettingsView settings = settingscene::BuildSettingsView();
+  s_.settings = s_.host->gameObject()->AddComponent<SettingScript>();
+  settingscene::WireSettingScript(settings, *s_.settings);
+  if (settings.canvasScaler) s_.host->canvasScalerArray.emplace_back(settings.canvasScaler);
+}
+
+// The level screen's time-left notice, hidden over the HUD until the level
+// session calls it at 00:10.
+void StreetSceneBuilder::AddTimeNotice() {
+  using namespace viewkit;
+  ui::Image* alert = Picture("TimeAlert", T(s_.levelView.inGameHUD), "Time_Alert", {320, 90}, {0, 120});
+  alert->gameObject()->SetActive(false);
+  s_.timeNotice = GameObject::Create("TimeRemainingNotification")->AddComponent<TimeRemainingNotification>();
+  s_.timeNotice->timeAlert = alert->gameObject();
+}
+
+// The demo's last lesson step ("Tap here to see how you did") is what opens
+// its result: its dark screen takes the tap and then lets touches through to
+// the result screen, whose next button the step's hand points at.
+void StreetSceneBuilder::LeadTheDemoToItsResult() {
+  GameObject* message = s_.tutorial->inGameOnBoardingObj(InGameBoardingIDs::LevelResultHandOnBoarding);
+  engine::Transform* dark = message ? message->transform()->Find("Dark Screen") : nullptr;
+  auto* image = dark ? dark->GetComponent<ui::Image>() : nullptr;
+  auto* button = dark ? dark->GetComponent<ui::Button>() : nullptr;
+  if (image == nullptr || button == nullptr) {
+    engine::Log::Warning(options_.tag + "the demo's result step has no dark screen to tap");
+    return;
+  }
+  image->set_raycastTarget(true);
+  LevelResultHandOver* handOver = s_.resultHandOver;
+  button->onClick.AddListener([message, handOver] {
+    // The message stays over the result: none of it may take the touch
+    // meant for the result's buttons.
+    for (ui::Graphic* graphic : message->GetComponentsInChildren<ui::Graphic>(true)) graphic->set_raycastTarget(false);
+    if (engine::IsAlive(handOver)) handOver->ShowResultScreen();
+  });
+}
+
+void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRenderer* kitchenFloor,
+                              engine::Rect playBounds) {
+  if (!options_.withScreenHost) return;
+  s_.levelView = levelscene::BuildLevelView();
+  levelscene::LevelView& view = s_.levelView;
+  ClearPlayFieldPlaceholders(view);
+  // The refill button is the kitchen's, beside the tray, so a touch reaches it.
+  if (refillButton) {
+    engine::DestroyImmediate(view.refillSpecialItem2);
+    view.refillSpecialItem2 = refillButton;
+  }
+  startup::HostView widgets = startup::BuildHostView();
+  GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+
+  GameObject* session = GameObject::Create("GameManager");
+  s_.gameManager = session->AddComponent<GameManager>();
+  // Beside the session: the level's end reaches the result screen through it.
+  s_.resultHandOver = session->AddComponent<LevelResultHandOver>();
+  levelscene::WireGameManager(view, *s_.gameManager);
+  s_.gameManager->customersObj = Refs(s_.customers);
+  s_.gameManager->coins = Refs(s_.coins);
+
+  s_.host->states = {engine::Ref<MenuState>(s_.inGameState)};
+  AddResultScreen();
+  AddPauseAndSettings();
+  // The kitchen upgrade screen, where the result's next button may lead, and
+  // what the result and its popups ask of the upgrade screens.
+  s_.host->states.emplace_back(
+      kitchenupgradescene::AddKitchenUpgradeScreen(s_.host->gameObject(), kKitchenUpgradeCanvasOrder));
+  s_.host->gameObject()->AddComponent<UpgradeScreensService>();
+  // The missions, achievements and quests screen, opened from the level and its result.
+  s_.host->states.emplace_back(
+      achievementsscene::AddAchievementsScreen(s_.host->gameObject(), achievementsscene::kStreetSortingOrder));
+  startup::WireHostWidgets(s_.host, widgets);
+  for (ui::CanvasScaler* scaler : view.canvasScalers) s_.host->canvasScalerArray.emplace_back(scaler);
+
+  InGameState& screen = *s_.inGameState;
+  levelscene::WireInGameState(view, screen);
+  screen.refillSpecialItem2 = view.refillSpecialItem2;
+  screen.KitchenImage = kitchenFloor;
+  screen.gameManager = session;
+  screen.customerHandler = s_.customerHandler->gameObject();
+  screen.refillPopup = refillPopup_;
+  screen.refillButton = refillBuyButton_;
+  screen.refillButtonGemCostText = refillCost_;
+  screen.refillPopupPos = refillPopupPos_;
+  s_.refills = s_.host->gameObject()->AddComponent<LevelRefillPopup>();
+  if (auto* buy = refillBuyButton_->GetComponent<ui::Button>())
+    buy->onClick.AddPersistentListener(s_.refills, &LevelRefillPopup::OnClickRefill);
+  screen.kitchenBounds = playBounds;
+
+  // The session and the customers wake when play starts.
+  session->SetActive(false);
+  s_.customerHandler->gameObject()->SetActive(false);
+  MakeSoundManager();
+  AddTimeNotice();
+  if (!options_.withTutorial) return;
+  // The tutorial holds the level through the session and the customers.
+  s_.tutorial = tutorialscene::BuildTutorial();
+  s_.tutorial->gameManager = session;
+  s_.tutorial->customerHandler = s_.customerHandler->gameObject();
+  LeadTheDemoToItsResult();
+}
+
+}  // namespace street

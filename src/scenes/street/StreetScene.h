@@ -1,0 +1,167 @@
+#pragma once
+// What every street scene has beside its kitchen: the camera, the customers
+// with their counter places, coins and tips, the kitchen's HUD labels (the
+// dust bin's coins-lost label, the special item's refill popup) and the screen
+// host with the level screen, the level session, the result, pause and
+// settings screens, the kitchen upgrade and achievements screens, the sound
+// and the tutorial, wired field by field as the scene editor would.
+//
+// A street's scene builder makes a StreetSceneBuilder over its record (which
+// derives from StreetScene) and its layout, and calls, in this order:
+//   Begin()              the host's objects, the sorting layers, the camera;
+//   (its own kitchen)    the stations, so the kitchen object exists;
+//   Customers(kitchen)   the counter and the pool; touches on the coins go
+//                        to the street's kitchen through the touch router;
+//   KitchenHud(picture)  the labels and the refill popup;
+//   Host(...)            with the screen host only.
+// and then hands its kitchen what the record holds for it: the customers'
+// figures it enlarges under a dragged item (customerFigures), where collected
+// coins fly (coinTarget), the coins-lost label and its animator, and the
+// result screen that stops its touches (resultScreen, final after Host).
+//
+// Object names every street shares (the kitchens and the bot rely on them):
+//   counter places "C1".."C4" under "CustomerPlaces", each with its
+//   "Coin_Gold" (a CoinValue) and "TipMarker<i>"; customers "Customer1" on
+//   under "Customers"; "CustomerHandler", "GameManager", "MenuSystem".
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "scenes/level/LevelView.h"
+#include "scenes/pause/PauseView.h"
+#include "scenes/result/ResultView.h"
+#include "scenes/street/StreetLayout.h"
+
+namespace engine {
+class Animator;
+class Behaviour;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+class CustomerHandler;
+class CustomerSpawnHandler;
+class CustomerOrderBuilder;
+class GameManager;
+class OnBoarding;
+class MenuSystem;
+class InGameState;
+class GenerateCollectableCoins;
+class SoundManager;
+class LevelResultState;
+class LevelResultHandOver;
+class PauseMenuState;
+class LevelRefillPopup;
+class SettingScript;
+class TimeRemainingNotification;
+
+namespace street {
+
+struct StreetOptions {
+  // The street's id (Global::cityID): the customers' looks are the street's.
+  int streetId = 0;
+  // Starts the scene's log lines, as "[PastaStreet] ".
+  std::string tag;
+  // The screen host with the level screen, its HUD and the host's widgets,
+  // the level session, the sound manager and the event system. Off: the
+  // kitchen, its stations and the customers only (tests of the kitchen alone).
+  bool withScreenHost = true;
+  // The tutorial's objects beside the screen host.
+  bool withTutorial = true;
+  // Customer characters in the pool, named "Customer1" on.
+  int customerCharacters = 7;
+};
+
+// What was built. Lists are in the kitchen's index order.
+struct StreetScene {
+  engine::Camera* camera = nullptr;
+
+  // --- Customers
+  CustomerHandler* customerHandler = nullptr;
+  CustomerSpawnHandler* spawnHandler = nullptr;
+  CustomerOrderBuilder* orderBuilder = nullptr;
+  std::vector<engine::GameObject*> customers;      // the pool, "Customer1" on
+  std::vector<engine::Transform*> places;          // "C1" to "C4"
+  std::vector<engine::GameObject*> coins;          // each place's "Coin_Gold"
+  std::vector<engine::GameObject*> itemTemplates;  // CustomerHandler::item, by product id
+  // Per customer of the pool: the figure a kitchen enlarges under a dragged
+  // item (the character's "Body", else the character).
+  std::vector<engine::Transform*> customerFigures;
+  // Where collected counter coins fly (the kitchen's targetPosForCollectable).
+  engine::Transform* coinTarget = nullptr;
+  // Flies collected counter coins to the level's coin counter.
+  GenerateCollectableCoins* coinFlights = nullptr;
+
+  // --- The kitchen's HUD
+  engine::ui::Text* scoreDeduction = nullptr;  // the coins the dust bin takes off
+  engine::Animator* scoreDeductionAnimator = nullptr;
+
+  // --- The level and the host (null without withScreenHost)
+  GameManager* gameManager = nullptr;
+  LevelResultHandOver* resultHandOver = nullptr;  // beside the session
+  LevelRefillPopup* refills = nullptr;            // the refill popup's buy button, on the host
+  MenuSystem* host = nullptr;
+  InGameState* inGameState = nullptr;
+  SoundManager* sound = nullptr;
+  // The time-left notice the session shows at 00:10.
+  TimeRemainingNotification* timeNotice = nullptr;
+  // The scene's tutorial (with the screen host only).
+  OnBoarding* tutorial = nullptr;
+  levelscene::LevelView levelView;
+  // The level's result panel: the result screen's own with the host, else a
+  // placeholder that only stops the kitchen's touches.
+  engine::GameObject* resultScreen = nullptr;
+  // The result screen (screen state 6) and its view; null and empty without the host.
+  LevelResultState* levelResult = nullptr;
+  resultscene::ResultView resultView;
+  // The pause screen (screen state 5) over the level and its view, and the
+  // settings screen it opens; null and empty without the host.
+  PauseMenuState* pause = nullptr;
+  pausescene::PauseView pauseView;
+  SettingScript* settings = nullptr;
+};
+
+class StreetSceneBuilder {
+ public:
+  StreetSceneBuilder(StreetScene& scene, const StreetLayout& layout, StreetOptions options)
+      : s_(scene), L_(layout), options_(std::move(options)) {}
+
+  // The host comes first: its first frame puts the level screen up, and the
+  // kitchen's first frame, right after it, finds the level screen current.
+  void Begin();
+  // `kitchen` takes the touches on the counter's coins and tips (null while
+  // the street has no kitchen: the router then asks the street's registered one).
+  void Customers(engine::Behaviour* kitchen);
+  // `refillPicture`: the special item shown on its refill popup.
+  void KitchenHud(const std::string& refillPicture);
+  // `refillButton`: the kitchen's own refill button for its special item
+  // (the level screen's is replaced by it, so a touch reaches the kitchen);
+  // `kitchenFloor`: what the level screen tints; `playBounds`: what the
+  // camera must always show.
+  void Host(engine::GameObject* refillButton, engine::SpriteRenderer* kitchenFloor, engine::Rect playBounds);
+
+ private:
+  void AddResultScreen();
+  void AddPauseAndSettings();
+  void AddTimeNotice();
+  void MakeSoundManager();
+  void LeadTheDemoToItsResult();
+
+  StreetScene& s_;
+  const StreetLayout& L_;
+  StreetOptions options_;
+  // The kitchen HUD's refill popup, handed to the level screen by Host.
+  engine::GameObject* refillPopup_ = nullptr;
+  engine::GameObject* refillBuyButton_ = nullptr;
+  engine::ui::Text* refillCost_ = nullptr;
+  engine::Transform* refillPopupPos_ = nullptr;
+};
+
+}  // namespace street

@@ -1,0 +1,128 @@
+#include "scenes/street/StreetStations.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetParts.h"
+
+namespace street::stations {
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace parts;
+
+namespace {
+Vector2 Scaled(Vector2 v, float f) { return {v.x * f, v.y * f}; }
+}  // namespace
+
+std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* parent, engine::Transform* lampsParent,
+                                    const StreetLayout& L, const DispenserNames& names, engine::Behaviour* kitchen) {
+  std::vector<GameObject*> cups;
+  const Vector2 machine = L.WorldSize(names.machines);
+  const Vector2 cup = L.WorldSize(names.cups);
+  for (int i = 0; i < L.Count(names.machines); ++i) {
+    GameObject* body = Place(Level(names.word + "Machine", i), parent, L.World(names.machines, i));
+    Draw(body, Art(names.word + "Machine", machine), kBodyOrder);
+
+    // 0: the cup, named after its picture until it is ready ("Main Beverage").
+    GameObject* go = Place(drinks.colaSprites[0].spriteName[0], body->transform(), L.World(names.cups, i));
+    auto* art = Draw(go, drinks.colaSprites[0].sprites[0], kPieceOrder);
+    art->set_enabled(false);
+    Touchable(go, cup, kitchen);
+    go->GetComponent<engine::BoxCollider>()->set_enabled(false);
+    auto* dispenser = go->AddComponent<BeverageDispenser>();
+    dispenser->ID = i;
+    auto* product = go->AddComponent<ProductDetails>();
+    product->ID = -1;
+
+    // 1: the pouring stream, 2: the effect over a ready cup, 3: the cup's shadow.
+    engine::ParticleSystem* drop = Effect(names.word + "Drop", body->transform(), {0, cup.y * 0.9f, 0}, 0.05f);
+    Draw(drop->gameObject(), Art(names.word + "Drop", Scaled(cup, 0.3f)), kPieceOrder + 1);
+    engine::ParticleSystem* ready = Effect(names.readyEffect, body->transform(), {0, cup.y * 1.1f, 0}, 0.15f);
+    Draw(ready->gameObject(), Art(names.readyEffect, Scaled(cup, 0.7f)), kPieceOrder + 1);
+    GameObject* shadow = Local(names.shadow, body->transform(), {0, -cup.y * 0.45f, 0});
+    Draw(shadow, Art("CupShadow", {cup.x, cup.y * 0.25f}), kPieceOrder - 1);
+
+    drinks.colaDispencer.emplace_back(dispenser);
+    drinks.productDetails.emplace_back(product);
+    drinks.spriteRanderer.emplace_back(art);
+    drinks.pos.push_back(go->transform()->position());
+    drinks.colaDrop.emplace_back(drop);
+    drinks.steamParticle.emplace_back(ready);
+    drinks.colaTransform.emplace_back(go);
+    drinks.shadow.emplace_back(shadow);
+    // Shown by the kitchen for the dispensers the bought capacity allows.
+    body->SetActive(false);
+    cups.push_back(go);
+  }
+  const Vector2 light = L.WorldSize(names.lights);
+  GameObject* red = Place(names.word + "LightRed", lampsParent, L.World(names.lights, 0));
+  Draw(red, Art("Light_Red", light), kPieceOrder);
+  GameObject* green = Place(names.word + "LightGreen", lampsParent, L.World(names.lights, 1));
+  Draw(green, Art("Light_Green", light), kPieceOrder);
+  drinks.redLight = red;
+  drinks.greenLight = green;
+  return cups;
+}
+
+SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,
+                            engine::Behaviour* kitchen) {
+  SpecialTray out;
+  const std::string trayAt = names.at + "Tray";
+  out.station = Place(names.word + "Station", parent, {});
+  GameObject* trayObject = Place(names.word + "Tray", out.station->transform(), L.World(trayAt));
+  Draw(trayObject, Art(names.word + "Tray", L.WorldSize(trayAt)), kBodyOrder);
+  out.tray = trayObject->AddComponent<SpecialItem2>();
+  const Vector2 piece = L.WorldSize(names.at + "Pieces");
+  const int pieces = L.Count(names.at + "Pieces");
+  for (int l = 0; l < kLevels; ++l) {
+    SpecialItem2Upgrade looks;
+    looks.spriteName = Level(names.piecePrefix, l);
+    for (int j = 0; j < pieces; ++j) looks.sprites.push_back(Art(looks.spriteName, piece));
+    out.tray->specialItem2UpgradeSprites.specialItem2Upgrade.push_back(looks);
+  }
+  for (int j = 0; j < pieces; ++j) {
+    GameObject* go = Place("SpecialItem2", trayObject->transform(), L.World(names.at + "Pieces", j));
+    auto* art = Draw(go, out.tray->specialItem2UpgradeSprites.specialItem2Upgrade[0].sprites[static_cast<size_t>(j)],
+                     kPieceOrder);
+    Touchable(go, piece, kitchen);
+    go->AddComponent<ProductDetails>()->ID = names.product;
+    // The tray shows as many pieces as the stock when it fills.
+    go->SetActive(false);
+    out.tray->specialItem2SpriteRenderer.emplace_back(art);
+    out.pieces.push_back(go);
+
+    GameObject* shadow =
+        Place(Level(names.word + "Shadow", j), out.station->transform(), L.World(names.at + "Shadows", j));
+    Draw(shadow, Art("SliceShadow", L.WorldSize(names.at + "Shadows")), kBodyOrder + 1);
+    shadow->SetActive(false);
+    out.tray->shadowObj.emplace_back(shadow);
+  }
+  out.lock = Place(names.word + "Lock", out.station->transform(), L.World(trayAt));
+  Draw(out.lock, Art("Tray_Lock", Scaled(L.WorldSize(trayAt), 0.3f)), kLockOrder);
+  out.lock->SetActive(false);
+  out.tray->specialItemLock = out.lock;
+
+  const std::string refillAt = names.at + "Refill";
+  out.refill = Place(names.word + "RefillButton", out.station->transform(), L.World(refillAt));
+  Draw(out.refill, Art("Refill_Plus", L.WorldSize(refillAt)), kLockOrder + 1);
+  Touchable(out.refill, L.WorldSize(refillAt), kitchen);
+  out.refill->SetActive(false);
+  return out;
+}
+
+GameObject* DustBin(engine::Transform* parent, const StreetLayout& L, engine::Behaviour* kitchen, int order) {
+  const Vector2 size = L.WorldSize("dustBin");
+  GameObject* bin = Place("DustBin", parent, L.World("dustBin"));
+  Touchable(bin, size, kitchen);
+  GameObject* open = Local("open", bin->transform());
+  Draw(open, Art("DustBin_Open", size), order);
+  open->SetActive(false);
+  GameObject* close = Local("close", bin->transform());
+  Draw(close, Art("DustBin_Closed", size), order);
+  return bin;
+}
+
+}  // namespace street::stations

@@ -1,0 +1,73 @@
+#pragma once
+// The stations every street kitchen builds the same way, under names of the
+// street's own: the drink dispensers of a BeverageManager, the special-item
+// tray (SpecialItem2) with its refill button, and the dust bin. Each builder
+// places its objects from the street's layout, draws them on the kitchen
+// layer and sends their touches to the street's kitchen (null: the one the
+// touch router finds for the street).
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "scenes/street/StreetLayout.h"
+
+class BeverageManager;
+class SpecialItem2;
+
+namespace street::stations {
+
+// Drawing orders: the station's body, what sits on it, its locks and buttons.
+inline constexpr int kBodyOrder = 4;
+inline constexpr int kPieceOrder = 6;
+inline constexpr int kLockOrder = 7;
+
+// The dispensers, one per point of layout station `machines`; `drinks`
+// already holds its colaSprites (the drink's pictures by level). Each
+// machine "<word>Machine<i>" holds 0 the cup or glass (named after its empty
+// picture until it is ready, a BeverageDispenser with ProductDetails), 1 the
+// pour "<word>Drop", 2 the ready effect `readyEffect`, 3 its shadow `shadow`;
+// the two lamps "<word>LightRed" and "<word>LightGreen" stand under
+// `lampsParent` at the points of station `lights`. The machines start hidden (the kitchen shows the
+// bought capacity's). Returns the cups.
+struct DispenserNames {
+  std::string word;         // "Coffee"
+  std::string machines;     // layout stations: the machines, ...
+  std::string cups;         // ... the cups on them
+  std::string lights;       // ... and the two lamps
+  std::string readyEffect;  // "CoffeeSteam"
+  std::string shadow;       // "CupShadow"
+};
+std::vector<engine::GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* parent,
+                                            engine::Transform* lampsParent, const StreetLayout& L,
+                                            const DispenserNames& names, engine::Behaviour* kitchen);
+
+// The special item's tray: the station "<word>Station" (what super-chef
+// levels hide) holds the tray "<word>Tray" (SpecialItem2) whose children are
+// the pieces "SpecialItem2" (ProductDetails `product`, hidden until the
+// tray fills), the shadows "<word>Shadow<j>", the lock "<word>Lock" and the
+// refill button "<word>RefillButton". Layout stations: `<at>Tray`,
+// `<at>Pieces`, `<at>Shadows`, `<at>Refill`.
+struct SpecialTrayNames {
+  std::string word;         // "CheeseCake"
+  std::string at;           // "cheeseCake"
+  std::string piecePrefix;  // the pieces' picture by level: "CheeseCakeSlice_"
+  int product = 0;
+};
+struct SpecialTray {
+  engine::GameObject* station = nullptr;
+  SpecialItem2* tray = nullptr;
+  std::vector<engine::GameObject*> pieces;
+  engine::GameObject* lock = nullptr;
+  engine::GameObject* refill = nullptr;
+};
+SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,
+                            engine::Behaviour* kitchen);
+
+// The dust bin "DustBin" at layout station "dustBin", with its lid states
+// "open" (hidden) and "close".
+engine::GameObject* DustBin(engine::Transform* parent, const StreetLayout& L, engine::Behaviour* kitchen, int order);
+
+}  // namespace street::stations

@@ -1,0 +1,117 @@
+#include "autoplay/Readers.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+
+namespace autoplay {
+
+using engine::GameObject;
+using engine::Transform;
+
+namespace look {
+
+bool Shown(const GameObject* go) { return go != nullptr && go->activeInHierarchy(); }
+GameObject* Child(const GameObject* parent, std::string_view path) {
+  if (parent == nullptr) return nullptr;
+  Transform* t = parent->transform()->Find(path);
+  return t != nullptr ? t->gameObject() : nullptr;
+}
+GameObject* ChildAt(const GameObject* parent, int i) {
+  if (parent == nullptr || i < 0 || i >= parent->transform()->childCount()) return nullptr;
+  return parent->transform()->GetChild(i)->gameObject();
+}
+bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool Drawn(const GameObject* go) {
+  if (!Shown(go)) return false;
+  auto* r = go->GetComponent<engine::SpriteRenderer>();
+  return r == nullptr || r->enabled();
+}
+bool Touchable(const GameObject* go) {
+  if (!Shown(go)) return false;
+  auto* c = go->GetComponent<engine::Collider>();
+  return c != nullptr && c->enabled();
+}
+std::string SpriteName(const GameObject* go) {
+  auto* r = go->GetComponent<engine::SpriteRenderer>();
+  return r != nullptr && r->sprite() ? r->sprite()->name() : std::string();
+}
+std::optional<int> NumberName(std::string_view name) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), value);
+  if (name.empty() || ec != std::errc() || end != name.data() + name.size()) return std::nullopt;
+  return value;
+}
+GameObject* ShownStation(GameObject* parent, std::string_view prefix) {
+  if (!Shown(parent)) return nullptr;
+  for (int i = 0; i < parent->transform()->childCount(); ++i) {
+    GameObject* go = ChildAt(parent, i);
+    if (Touchable(go) && StartsWith(go->name(), prefix)) return go;
+  }
+  return nullptr;
+}
+GameObject* CustomerFor(const Counter& counter, int product) {
+  for (const Customer& c : counter.customers)
+    if (std::find(c.wants.begin(), c.wants.end(), product) != c.wants.end()) return c.character;
+  return counter.customers.empty() ? nullptr : counter.customers.front().character;
+}
+
+}  // namespace look
+
+using namespace look;
+
+Counter SeeCounter(int specialItem) {
+  Counter v;
+  if (GameObject* pool = GameObject::Find("Customers"); Shown(pool)) {
+    for (int i = 0; i < pool->transform()->childCount(); ++i) {
+      GameObject* c = ChildAt(pool, i);
+      if (!Shown(c) || !StartsWith(c->name(), "Customer") || StartsWith(c->name(), "CustomerExit")) continue;
+      // The order callout shows once the customer stands at the counter.
+      if (!Shown(Child(c, "ItemPlace"))) continue;
+      Customer seen;
+      seen.character = c;
+      for (int k = 0; k < c->transform()->childCount(); ++k) {
+        GameObject* item = ChildAt(c, k);
+        if (!Shown(item)) continue;
+        const std::string& name = item->name();
+        if (std::optional<int> product = NumberName(name)) {
+          seen.wants.push_back(*product);
+        } else if (name == "SpecialItem2" || StartsWith(name, "SpecialItem2(")) {
+          seen.wants.push_back(specialItem);
+        }
+      }
+      if (GameObject* bar = Child(c, "WaitingBar/Bar"); Shown(bar)) seen.patience = bar->transform()->localScale().y;
+      if (!seen.wants.empty()) v.customers.push_back(seen);
+    }
+    std::stable_sort(v.customers.begin(), v.customers.end(),
+                     [](const Customer& a, const Customer& b) { return a.patience < b.patience; });
+  }
+  if (GameObject* places = GameObject::Find("CustomerPlaces"); Shown(places)) {
+    for (int i = 0; i < places->transform()->childCount(); ++i)
+      if (GameObject* coin = Child(ChildAt(places, i), "Coin_Gold"); Touchable(coin)) v.coins.push_back(coin);
+  }
+  return v;
+}
+
+Gesture TapOn(GameObject* item, std::string why) { return {Gesture::Tap, item, nullptr, std::move(why)}; }
+Gesture DragTo(GameObject* item, GameObject* onto, std::string why) {
+  return {Gesture::Drag, item, onto, std::move(why)};
+}
+
+std::unique_ptr<StationReader> ReaderFor(int street) {
+  switch (street) {
+    case 0:
+      return MakePastaReader();
+    case 1:
+      return MakePizzaReader();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,98 @@
+#pragma once
+// What the bot reads of a street, split by street: the counter every street
+// shares (the waiting customers' order callouts and patience bars, the coins
+// lying on the counter; scenes/street/StreetScene.h) is read here, each
+// street's kitchen by its own station reader, written against the object
+// names and the hierarchy of that street's scene.
+//
+// A station reader reads only what a player sees: names, active flags and
+// pictures of shown objects, never the kitchen's records. It picks the next
+// gesture of play for the waiting customers, and the gesture a shown lesson
+// step of its street asks for.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "progression/tutorial/InGameBoardingIDs.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace autoplay {
+
+struct Customer {
+  engine::GameObject* character = nullptr;
+  std::vector<int> wants;  // products of the shown callout items
+  float patience = 1;      // the patience bar's height, 1 full
+};
+
+// The counter, as every street shows it.
+struct Counter {
+  std::vector<Customer> customers;  // waiting, least patience first
+  std::vector<engine::GameObject*> coins;
+};
+
+// `specialItem`: the product a callout named "SpecialItem2" stands for on
+// the street (its special item).
+Counter SeeCounter(int specialItem);
+
+struct Gesture {
+  enum Kind { None, Tap, Drag } kind = None;
+  engine::GameObject* item = nullptr;
+  engine::GameObject* onto = nullptr;
+  std::string why;
+};
+Gesture TapOn(engine::GameObject* item, std::string why);
+Gesture DragTo(engine::GameObject* item, engine::GameObject* onto, std::string why);
+
+class StationReader {
+ public:
+  virtual ~StationReader() = default;
+  // The product a "SpecialItem2" callout stands for.
+  virtual int SpecialItem() const = 0;
+  // Reads the kitchen's stations as they show now.
+  virtual void See() = 0;
+  // The next gesture of play; none: nothing to do yet.
+  virtual Gesture Choose(const Counter& counter) = 0;
+  // Whether a lesson step of the street asks for a gesture (else it asks for
+  // time, and the bot reads the message and taps on).
+  virtual bool LessonAsks(InGameBoardingIDs step) const = 0;
+  // The gesture the step asks for, when what it needs shows.
+  virtual Gesture Lesson(InGameBoardingIDs step, const Counter& counter) = 0;
+  // What a tap that reads a message on touches: a station that takes no
+  // touch the lesson does not ask for; null when none shows.
+  virtual engine::GameObject* ReadOnTarget() = 0;
+  // Screen pixels a carried item rides above the finger.
+  virtual float CarryLift() const = 0;
+};
+
+// The reader of a street's kitchen; null for a street the bot cannot play.
+std::unique_ptr<StationReader> ReaderFor(int street);
+std::unique_ptr<StationReader> MakePastaReader();
+std::unique_ptr<StationReader> MakePizzaReader();
+
+// Small readings of shown objects, shared by the readers.
+namespace look {
+bool Shown(const engine::GameObject* go);
+engine::GameObject* Child(const engine::GameObject* parent, std::string_view path);
+engine::GameObject* ChildAt(const engine::GameObject* parent, int i);
+bool Has(std::string_view text, std::string_view part);
+bool StartsWith(std::string_view text, std::string_view prefix);
+// Shown, and its picture (if it has one) drawn.
+bool Drawn(const engine::GameObject* go);
+// Shown with a collider switched on.
+bool Touchable(const engine::GameObject* go);
+std::string SpriteName(const engine::GameObject* go);
+std::optional<int> NumberName(std::string_view name);
+// The shown, touchable one of a station's per-level objects whose name starts with prefix.
+engine::GameObject* ShownStation(engine::GameObject* parent, std::string_view prefix);
+// The first customer waiting who wants `product`, or the first one waiting.
+engine::GameObject* CustomerFor(const Counter& counter, int product);
+}  // namespace look
+
+}  // namespace autoplay

@@ -1,0 +1,43 @@
+#include "autoplay/Streets.h"
+
+#include "gameplay/level/data/LevelDataFiles.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
+#include "scenes/pizzastreet/PizzaStreetLevel.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr const char* kCityLevelData = "LevelData/CityLevelData";
+
+const StreetPlay kStreets[] = {
+    {0, "pasta", "City1", &pastastreet::MarkLessonsDone},
+    {1, "pizza", "City2", &pizzastreet::MarkLessonsDone},
+};
+
+}  // namespace
+
+const StreetPlay* FindStreet(int id) {
+  for (const StreetPlay& s : kStreets)
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
+std::string PlayableStreets() {
+  std::string list;
+  for (const StreetPlay& s : kStreets) {
+    if (!list.empty()) list += ", ";
+    list += std::to_string(s.id) + " (" + s.name + ")";
+  }
+  return list;
+}
+
+int GeneratedLevels(int street) {
+  int n = 0;
+  while (n < kLevelsPerStreet &&
+         LevelDataFiles::HasLevel(kCityLevelData, "Level" + std::to_string(n + 1 + street * kLevelsPerStreet)))
+    ++n;
+  return n;
+}
+
+}  // namespace autoplay
