@@ -251,15 +251,15 @@ def every_subset(toppings):
     return subsets
 
 
-def dishes(first_ids, bases, toppings, common, spell):
+def dishes(ids, bases, toppings, common, spell):
     """The street's composite dishes: every base with every choice of the
-    toppings, each made of `common` parts besides its own. `first_ids` gives
-    the product id of each composition (spelt by `spell`)."""
+    toppings, each made of `common` parts besides its own. `ids` gives the
+    product id of each composition by its name (spelt by `spell`)."""
     items = []
     for base_code, base_parts in bases:
         for chosen in every_subset(toppings):
             name = spell(base_code, [code for code, _ in chosen])
-            items.append(Item(first_ids[name], name, base_parts + common + [part for _, part in chosen]))
+            items.append(Item(ids[name], name, base_parts + common + [part for _, part in chosen]))
     return sorted(items, key=lambda i: i.product_id)
 
 
@@ -299,7 +299,6 @@ PIZZA = Street(
 # cream, salad and rice. A dish pays the plate's starting price (the capacity
 # of the serving-plate row) and its ingredients. The smoothie and the corn are
 # their products' prices; the churros are asked for at run time.
-TEXMEX_CODES = ["Sc", "S", "R"]
 TEXMEX_IDS = {}
 for first, main in ((39, "Q"), (47, "Cs"), (55, "Cc")):
     for k, chosen in enumerate([[], ["Sc"], ["S"], ["R"], ["Sc", "S"], ["Sc", "R"], ["S", "R"], ["Sc", "S", "R"]]):
