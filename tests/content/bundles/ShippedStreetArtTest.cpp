@@ -1,8 +1,9 @@
-// The content bundles shipped for the bundled streets (assets/content, as
-// the local content server serves them), fetched and read by the game as a
-// player opening the street: each must open and carry every sprite its
-// street's kitchen art table names, or the street's order callouts would
-// show placeholders.
+// The art shipped for the first streets past the pasta street. A bundled
+// street's content bundle (assets/content, as the local content server
+// serves it) is fetched and read by the game as a player opening the street
+// does, and must carry every sprite its kitchen art table names; the pizza
+// street, which has no bundle, ships those sprites with the game. Otherwise
+// the street's order callouts would show placeholders.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,14 @@ std::set<std::string> KitchenArtNames(int street) {
   std::set<std::string> names;
   CollectNames(table["sprites"], names);
   return names;
+}
+
+TEST(ShippedStreetArt, ThePizzaStreetShipsEverySpriteItsKitchenArtNames) {
+  ASSERT_FALSE(Assets().empty());
+  const std::set<std::string> names = KitchenArtNames(1);
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names)
+    EXPECT_TRUE(bundle_test::fs::exists(bundle_test::fs::path(Assets()) / "sprites" / (name + ".png"))) << name;
 }
 
 class ShippedStreetBundlesTest : public BundleTest {};
