@@ -181,6 +181,11 @@ class LevelDataCheck(unittest.TestCase):
                                               if p and p.kind == "ingredient")
                       for item in street.items}
             self.assertTrue(templates)
+            # An ingredient row carries the id its pieces carry on the plate
+            # (the kitchen files its earned experience under that id).
+            rows = self.game_data[street.prefix + "Ingredient_ID"]
+            self.assertEqual([r["ingredient_id"] for r in rows],
+                             list(range(first_ingredient, first_ingredient + len(rows))))
             for product_id, ingredients in templates.items():
                 with self.subTest(street=street.index, product=product_id):
                     self.assertEqual(priced.get(product_id), ingredients)

@@ -62,8 +62,7 @@ class StreetArtDownloadTest : public CityMapTest {
     log_ = std::make_unique<engine::LogCapture>();
     engine::InstallSystemServices(engine());
     engine::HttpService::Install(engine()).UseCurlTransport();
-    Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests("http://127.0.0.1:" + std::to_string(ClosedPort()) +
-                                                             "/");
+    Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
   }
 
   void TearDown() override {
