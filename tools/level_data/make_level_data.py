@@ -45,6 +45,7 @@ import json
 import math
 import os
 import random
+import re
 import sys
 
 TIP_PER_CUSTOMER = 4          # CustomerHandler::kTipCoins, paid once an order is complete
@@ -120,11 +121,12 @@ class Part:
     slots are its capacity at upgrade level 0 less `first_slot`, where the
     kitchen starts its line."""
 
-    def __init__(self, kind, index, name, first_slot=0):
+    def __init__(self, kind, index, name, first_slot=0, base_price=False):
         self.kind = kind
         self.index = index
         self.name = name
         self.first_slot = first_slot
+        self.base_price = base_price    # an appliance whose capacity is the price a new plate starts at
 
 
 def ingredient(index, name):
@@ -137,6 +139,12 @@ def product(index, name):
 
 def station(index, name, first_slot=0):
     return Part("appliance", index, name, first_slot)
+
+
+def base_price(index, name):
+    """The plate row whose capacity is what every dish laid out on it starts
+    from (the tex-mex plate), not a count of slots."""
+    return Part("appliance", index, name, base_price=True)
 
 
 NO_STATION = None  # the street's kitchen builds no station for the item
@@ -180,7 +188,9 @@ def resolve(street, rows):
                 raise ContentError("%s needs %s %d to be %r, the game data has %r"
                                    % (item.name, part.kind, part.index, part.name, row.name))
             unlock = max(unlock, row.unlock_level)
-            if part.kind == "appliance":
+            if part.base_price:
+                price += row.capacities[0]
+            elif part.kind == "appliance":
                 usable = row.capacities[0] - part.first_slot
                 if usable < 1:
                     unlock = None
@@ -232,7 +242,116 @@ PASTA = Street(
     round_three_star_to_ten=True,
 )
 
-STREETS = {0: PASTA}
+
+def every_subset(toppings):
+    """Every choice of the toppings, the empty one first, in the toppings' order."""
+    subsets = [[]]
+    for t in toppings:
+        subsets += [s + [t] for s in subsets]
+    return subsets
+
+
+def dishes(ids, bases, toppings, common, spell):
+    """The street's composite dishes: every base with every choice of the
+    toppings, each made of `common` parts besides its own. `ids` gives the
+    product id of each composition by its name (spelt by `spell`)."""
+    items = []
+    for base_code, base_parts in bases:
+        for chosen in every_subset(toppings):
+            name = spell(base_code, [code for code, _ in chosen])
+            items.append(Item(ids[name], name, base_parts + common + [part for _, part in chosen]))
+    return sorted(items, key=lambda i: i.product_id)
+
+
+# The pizza street: a pizza is laid out on a plate from a base, always has
+# cheese, takes any of the three toppings and is baked in an oven (the plates
+# and ovens are appliances 0 and 3); it pays the price of every ingredient on
+# it. The iced tea comes from the dispensers (appliance 2), the chicken wings
+# from their plates (appliance 1), each its product's price. The truffle is
+# asked for by the customer table at run time.
+PIZZA_IDS = dict(zip(
+    ["RC", "RCO", "RCP", "RCJa", "RCOJa", "SC", "SCP", "TC", "TCO", "TCP", "TCJa"], range(12, 23)))
+PIZZA_IDS.update(zip(["RCPJa", "RCOP", "RCOPJa", "SCO", "SCJa", "SCOJa", "SCPJa", "SCOP", "SCOPJa",
+                      "TCOJa", "TCPJa", "TCOP", "TCOPJa"], range(26, 39)))
+
+
+def pizza_name(base, toppings):
+    order = ["O", "P", "Ja"]
+    return base + "C" + "".join(sorted(toppings, key=order.index))
+
+
+PIZZA = Street(
+    1, "Pizza_",
+    dishes(PIZZA_IDS,
+           [("R", [ingredient(0, "Round Base")]), ("S", [ingredient(1, "Square Base")]),
+            ("T", [ingredient(2, "Triangle Base")])],
+           [("O", ingredient(4, "Olive")), ("P", ingredient(5, "Pepperoni")), ("Ja", ingredient(6, "Jalapeno"))],
+           [station(0, "Pizza Plates"), station(3, "Pizza Ovens"), ingredient(3, "Cheese")],
+           pizza_name)
+    + [Item(23, "peach_iced_tea", [station(2, "Iced Tea Dispensers"), product(0, "Peach Iced Tea")], drink=True),
+       Item(24, "chicken_wings", [station(1, "Chicken Wings Plates"), product(1, "Chicken Wings")])],
+)
+
+
+# The tex-mex street: one main item cooked on its own pans (quesadilla pans 0
+# to 3, chicken-steak pans 4 to 7, chimichanga pans 8 to 11, each group's
+# capacity counted from the first pan), laid on a plate with any of sour
+# cream, salad and rice. A dish pays the plate's starting price (the capacity
+# of the serving-plate row) and its ingredients. The smoothie and the corn are
+# their products' prices; the churros are asked for at run time.
+TEXMEX_IDS = {}
+for first, main in ((39, "Q"), (47, "Cs"), (55, "Cc")):
+    for k, chosen in enumerate([[], ["Sc"], ["S"], ["R"], ["Sc", "S"], ["Sc", "R"], ["S", "R"], ["Sc", "S", "R"]]):
+        TEXMEX_IDS[main + "".join(chosen)] = first + k
+
+TEXMEX = Street(
+    2, "Mexican_",
+    dishes(TEXMEX_IDS,
+           [("Q", [ingredient(0, "Quesadilla"), station(1, "Quesadilla Pans")]),
+            ("Cs", [ingredient(1, "Chicken Steak"), station(5, "Chicken Steak Pans", first_slot=4)]),
+            ("Cc", [ingredient(2, "Chimichanga"), station(6, "Chimichanga Pans", first_slot=8)])],
+           [("Sc", ingredient(3, "Sour Cream")), ("S", ingredient(4, "Salad")), ("R", ingredient(5, "Rice"))],
+           [station(0, "Plates"), base_price(3, "Serving Plate")],
+           lambda main, chosen: main + "".join(chosen))
+    + [Item(63, "strawberry_smoothie", [station(2, "Smoothie Dispensers"), product(0, "Strawberry Smoothie")],
+            drink=True),
+       Item(64, "corn", [station(7, "Corn Plates"), product(1, "Corn")])],
+)
+
+
+# The bakery street: a square cake on worktops 0 to 2, a round one on
+# worktops 3 upwards (the round row's capacity counts from the first
+# worktop), always with butter cream, any of the five dressings, baked in an
+# oven; it pays every ingredient on it. The ids enumerate the dressing sets in
+# the kitchen's order, square cakes from 66 and round ones from 98. Hot
+# chocolate and waffles are their products' prices; the donuts are asked for
+# at run time.
+BAKERY_SETS = ["", "G", "St", "P", "Ch", "K", "GSt", "GK", "GP", "GCh", "StK", "StP", "StCh", "PK", "ChK", "PCh",
+               "GStK", "GStP", "GStCh", "GPK", "GChK", "GPCh", "StPK", "StChK", "StPCh", "PChK", "GStChK",
+               "GStPK", "GStPCh", "GPChK", "StPChK", "GStPChK"]
+BAKERY_CODES = ["G", "St", "P", "Ch", "K"]
+BAKERY_IDS = {}
+for first, base in ((66, "S"), (98, "R")):
+    for k, chosen in enumerate(BAKERY_SETS):
+        # Spelt with the dressings in the kitchen's order, whatever the set's.
+        codes = re.findall(r"St|Ch|G|P|K", chosen)
+        BAKERY_IDS[base + "Bc" + "".join(sorted(codes, key=BAKERY_CODES.index))] = first + k
+
+BAKERY = Street(
+    3, "Bakery_",
+    dishes(BAKERY_IDS,
+           [("S", [ingredient(0, "Square Cake Base"), station(0, "Square Cake Worktops")]),
+            ("R", [ingredient(1, "Round Cake Base"), station(1, "Round Cake Worktops", first_slot=3)])],
+           [("G", ingredient(3, "Glaze")), ("St", ingredient(4, "Raspberry")), ("P", ingredient(5, "Orange")),
+            ("Ch", ingredient(6, "Cherry")), ("K", ingredient(7, "Gems"))],
+           [station(2, "Bakery Ovens"), ingredient(2, "Butter Cream")],
+           lambda base, chosen: base + "Bc" + "".join(chosen))
+    + [Item(130, "hot_chocolate", [station(4, "Hot Chocolate Dispensers"), product(0, "Hot Chocolate")],
+            drink=True),
+       Item(131, "waffle", [station(3, "Waffle Plates"), product(1, "Waffle")])],
+)
+
+STREETS = {0: PASTA, 1: PIZZA, 2: TEXMEX, 3: BAKERY}
 
 DEMO_TWO_STAR, DEMO_THREE_STAR = 28, 52
 DEMO_ITEMS = {0}  # the demo teaches red pasta only

@@ -45,10 +45,10 @@ class LevelDataCheck(unittest.TestCase):
             json.dump(data, f, indent=2)
         return path
 
-    def run_tool(self, levels=None, game_data=None, check=True):
+    def run_tool(self, levels=None, game_data=None, check=True, street=0):
         levels_path = self.write("levels.txt", self.levels if levels is None else levels)
         data_path = self.write("data.txt", self.game_data if game_data is None else game_data)
-        args = [sys.executable, TOOL, "--street", "0", "--file", levels_path, "--game-data", data_path]
+        args = [sys.executable, TOOL, "--street", str(street), "--file", levels_path, "--game-data", data_path]
         if check:
             args.append("--check")
         done = subprocess.run(args, capture_output=True, text=True)
@@ -86,6 +86,27 @@ class LevelDataCheck(unittest.TestCase):
                 levels = copy.deepcopy(self.levels)
                 change(levels)
                 code, err, _ = self.run_tool(levels)
+                self.assertNotEqual(code, 0)
+                self.assertIn(expected, err)
+
+    def test_the_check_knows_each_streets_kitchen(self):
+        # A street's levels are keyed from its id times 40; an item is checked
+        # against that street's own rows, and another street's item is refused.
+        cases = [
+            (1, "Level47", "0,1,35,0,17", "Level47 C1: SC (17) is ordered at level 7 but unlocks at level 8"),
+            (1, "Level41", "0,1,35,0,24", "Level41 C1: chicken_wings (24) is ordered at level 1 but unlocks at level 6"),
+            (1, "Level42", "0,1,35,0,0", "Level42 C1: item 0 is not an item of street 1"),
+            (2, "Level85", "0,1,35,0,47", "Level85 C1: Cs (47) is ordered at level 5 but unlocks at level 6"),
+            (2, "Level81", "0,1,35,0,64", "Level81 C1: corn (64) is ordered at level 1 but unlocks at level 7"),
+            (3, "Level127", "0,1,35,0,98", "Level127 C1: RBc (98) is ordered at level 7 but unlocks at level 8"),
+            (3, "Level122", "0,1,35,0,67", "Level122 C1: SBcG (67) is ordered at level 2 but unlocks at level 3"),
+            (3, "Level121", "0,1,35,0,12", "Level121 C1: item 12 is not an item of street 3"),
+        ]
+        for street, key, row, expected in cases:
+            with self.subTest(key):
+                levels = copy.deepcopy(self.levels)
+                levels[key][0]["C1"] = row
+                code, err, _ = self.run_tool(levels, street=street)
                 self.assertNotEqual(code, 0)
                 self.assertIn(expected, err)
 
@@ -138,22 +159,58 @@ class LevelDataCheck(unittest.TestCase):
         self.assertTrue(all("Level%d" % n in written for n in range(0, 41)))
 
     def test_the_recipes_are_the_kitchens_dish_templates(self):
-        # What the generator prices a pasta dish from is what a plate must hold
-        # for the kitchen to make it (DishTemplates.def, street 0).
+        # What the generator prices a dish from is what a plate must hold for
+        # the kitchen to make it (DishTemplates.def), under the catalogue's
+        # name for the id (ProductCatalogue.def). A street's ingredient ids
+        # run from its first one in the order of its ingredient rows.
         with open(os.path.join(CATALOGUE, "ProductCatalogue.def"), encoding="utf-8") as f:
-            ids = {m.group(1): int(m.group(2)) for m in re.finditer(r"PRODUCT\((\w+), (\d+), 0\)", f.read())}
+            catalogue = f.read()
         with open(os.path.join(CATALOGUE, "DishTemplates.def"), encoding="utf-8") as f:
             text = f.read()
-        pasta = text[text.index("// Street 0 (pasta)."):text.index("// Street 1")]
-        templates = {ids[m.group(1)]: sorted(int(x) for x in m.group(2).split(","))
-                     for m in re.finditer(r"DISH\((\w+), ([\d, ]+)\)", pasta)}
-        priced = {item.product_id: sorted(p.index for p in item.parts if p and p.kind == "ingredient")
-                  for item in gen.PASTA.items}
-        self.assertTrue(templates)
-        for product_id, ingredients in templates.items():
-            with self.subTest(product=product_id):
-                self.assertEqual(priced.get(product_id), ingredients)
+        streets = [(gen.PASTA, "// Street 0 (pasta).", "// Street 1", 0),
+                   (gen.PIZZA, "// Street 1 (pizza).", "// Street 2", 7),
+                   (gen.TEXMEX, "// Street 2 (tex-mex).", "// Street 3", 14),
+                   (gen.BAKERY, "// Street 3 (bakery).", "// Street 4", 20)]
+        for street, start, end, first_ingredient in streets:
+            ids = {m.group(1): int(m.group(2))
+                   for m in re.finditer(r"PRODUCT\((\w+), (\d+), %d\)" % street.index, catalogue)}
+            section = text[text.index(start):text.index(end)]
+            templates = {ids[m.group(1)]: sorted(int(x) for x in m.group(2).split(","))
+                         for m in re.finditer(r"DISH\((\w+), ([\d, ]+)\)", section)}
+            priced = {item.product_id: sorted(first_ingredient + p.index for p in item.parts
+                                              if p and p.kind == "ingredient")
+                      for item in street.items}
+            self.assertTrue(templates)
+            # An ingredient row carries the id its pieces carry on the plate
+            # (the kitchen files its earned experience under that id).
+            rows = self.game_data[street.prefix + "Ingredient_ID"]
+            self.assertEqual([r["ingredient_id"] for r in rows],
+                             list(range(first_ingredient, first_ingredient + len(rows))))
+            for product_id, ingredients in templates.items():
+                with self.subTest(street=street.index, product=product_id):
+                    self.assertEqual(priced.get(product_id), ingredients)
+            if street.index:
+                # Past the pasta street the generator spells a dish as the catalogue names it.
+                names = {v: k for k, v in ids.items()}
+                for item in street.items:
+                    if item.product_id in templates:
+                        with self.subTest(street=street.index, name=item.name):
+                            self.assertEqual(names[item.product_id], item.name)
 
+    def test_each_street_unlocks_its_dishes_in_steps(self):
+        # Every street offers something at level 1, every dish of its kitchen
+        # from some level on, and each later unlock brings new orders at once:
+        # its first customers ask for the new items.
+        for street in (gen.PIZZA, gen.TEXMEX, gen.BAKERY):
+            with self.subTest(street=street.index):
+                gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
+                self.assertTrue(gen.orderable(street, 1))
+                self.assertTrue(all(i.unlock_level is not None for i in street.items))
+                for n in sorted({i.unlock_level for i in street.items} - {1}):
+                    new = {i.product_id for i in street.items if i.unlock_level == n}
+                    _, _, rows = gen.make_level(street, n)
+                    first = {p for (_, _, _, items) in rows[:len(new)] for p in items}
+                    self.assertTrue(new & first, "level %d of street %d" % (n, street.index))
 
 if __name__ == "__main__":
     unittest.main()

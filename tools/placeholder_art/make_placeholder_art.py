@@ -24,6 +24,15 @@ Standard library only. Usage:
       # first re-list the street's sprites with placeholder_art_collect
       # (built in BUILD_DIR by the dev preset), then draw
   tools/placeholder_art/make_placeholder_art.py --list     # only print the names
+  tools/placeholder_art/make_placeholder_art.py --street 2 # draw one street's kitchen art
+
+A street past the pasta street has its own sprite list: the names of its
+kitchen art table (assets/resources/KitchenArt/Street<id>.json) and those of
+streets/Street<id>.txt beside this script (the names its kitchen binds by
+itself). A street without a content bundle ships its art with the game
+(assets/sprites); a bundled street's art is drawn into the source folder of
+its bundle (assets/content-src/StreetAssets/Android/assetCity<id + 1>), which
+tarvello_bundle_builder packs into assets/content for the content server.
 """
 
 import argparse
@@ -95,9 +104,31 @@ def scan_sources():
     return names
 
 
-def kitchen_art_names():
+# The streets past the pasta street whose art is drawn here: where each
+# street's art goes (None: packaged with the game, else its content bundle).
+STREET_BUNDLES = {1: None, 2: "assetCity3", 3: "assetCity4"}
+STREET_LISTS = os.path.join(HERE, "streets")
+BUNDLE_SOURCES = os.path.join(ROOT, "assets", "content-src", "StreetAssets", "Android")
+
+
+def street_out(street):
+    bundle = STREET_BUNDLES[street]
+    return OUT if bundle is None else os.path.join(BUNDLE_SOURCES, bundle)
+
+
+def street_names(street):
+    """A street's sprite list: its kitchen art table and its list file."""
+    names = kitchen_art_names(street)
+    path = os.path.join(STREET_LISTS, "Street%d.txt" % street)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            names.update(line.rstrip("\n") for line in f if line.strip() and not line.startswith("#"))
+    return names
+
+
+def kitchen_art_names(street=0):
     names = set()
-    path = os.path.join(ROOT, "assets", "resources", "KitchenArt", "Street0.json")
+    path = os.path.join(ROOT, "assets", "resources", "KitchenArt", "Street%d.json" % street)
     if not os.path.exists(path):
         return names
 
@@ -1578,27 +1609,34 @@ def main():
     ap.add_argument("--collect", metavar="BUILD_DIR", help="re-list the street's sprites first")
     ap.add_argument("--list", action="store_true", help="print the names and sizes only")
     ap.add_argument("--only", help="draw only names matching this regular expression")
-    ap.add_argument("--out", default=OUT)
+    ap.add_argument("--street", type=int, choices=sorted(STREET_BUNDLES),
+                    help="draw the kitchen art of this street instead (into its bundle's sources when it has one)")
+    ap.add_argument("--out", help="the folder to draw into (default: where the art belongs)")
     args = ap.parse_args()
     if args.collect:
         collect(args.collect, set(scan_sources()) | kitchen_art_names())
     table = read_table()
-    names = all_names(table)
+    if args.street is not None:
+        names = sorted(street_names(args.street))
+        out = args.out or street_out(args.street)
+    else:
+        names = all_names(table)
+        out = args.out or OUT
     if args.only:
         names = [n for n in names if re.search(args.only, n)]
     if args.list:
         for n in names:
             print(n, *size_for(n, table))
         return
-    os.makedirs(args.out, exist_ok=True)
+    os.makedirs(out, exist_ok=True)
     total = 0
     for n in names:
         w, h, dw, dh = size_for(n, table)
         data = draw(n, w, h, dw, dh)
-        with open(os.path.join(args.out, n + ".png"), "wb") as f:
+        with open(os.path.join(out, n + ".png"), "wb") as f:
             f.write(data)
         total += len(data)
-    print("wrote %d sprites (%d KiB) to %s" % (len(names), total // 1024, os.path.relpath(args.out, ROOT)))
+    print("wrote %d sprites (%d KiB) to %s" % (len(names), total // 1024, os.path.relpath(out, ROOT)))
 
 
 if __name__ == "__main__":

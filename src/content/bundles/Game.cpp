@@ -154,6 +154,7 @@ void Game::ResetForTests() {
   makeReturn = false;
   isLoadCityImagesRunning = false;
   successfullyDownloadedBundleIDOnUpdate.clear();
+  failedFetchesInARow = {};
   instance_ = nullptr;
 }
 
@@ -166,6 +167,7 @@ engine::Routine Game::LoadCityImages(int index) {
   }
   changeSprite = true;
   isLoadCityImagesRunning = true;
+  failedFetchesInARow[index] = 0;
   if (myBundle[index] && myBundle[index]->isLoaded()) {
     StartCoroutine(ShowImage(index));
   } else {
@@ -212,6 +214,7 @@ engine::Routine Game::LoadBundle(int index) {
   currentIndex = index;
   isCoroutineRunning[index] = true;
   int failedAttempts = 0;
+  failedFetchesInARow[index] = 0;
   for (;;) {
     LoadBundleVersions();
     filePath[index] = PersistentFile(bundleFileName[index]);
@@ -290,6 +293,7 @@ engine::Routine Game::LoadBundle(int index) {
     }
 
     if (error.empty()) {
+      failedFetchesInARow[index] = 0;
       --downloadCounter;
       if (static_cast<size_t>(index) < Global::bundleVersion.size() &&
           bundleVersion[index] != Global::bundleVersion[index]) {
@@ -310,6 +314,7 @@ engine::Routine Game::LoadBundle(int index) {
     // waits longer with every failure in a row instead.
     ResetDownloadProgress(index);
     ++failedAttempts;
+    failedFetchesInARow[index] = failedAttempts;
     co_yield engine::WaitForSecondsRealtime(RetryDelaySeconds(failedAttempts));
   }
 

@@ -93,6 +93,9 @@ class Game : public engine::Behaviour {
   static inline bool isLoadCityImagesRunning = false;
   // Every finished index followed by ",", in order.
   static inline std::string successfullyDownloadedBundleIDOnUpdate;
+  // Fetches of each index that failed one after another since it was last
+  // opened or fetched; a screen that waits for a street's art gives up on it.
+  static inline std::array<int, kStreetCount> failedFetchesInARow{};
 
   // --- Scene configuration ---------------------------------------------------------
   // Address of each bundle below the endpoint root (AwsConstants::BaseUrl());

@@ -61,23 +61,40 @@ GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->game
 // A street's art comes over the network; a download that never ends must not
 // hold the player on a tapped street. Real seconds, as the network counts them.
 constexpr float kStreetArtWaitSeconds = 30.0f;
+// Fetches that fail one after another (the content server is down or answers
+// errors) end the wait at once: the next ones would fail the same way.
+constexpr int kFailedFetchesBeforeGivingUp = 3;
 
-// The street's art has arrived, or the wait for it is over (checked once a frame).
+bool StreetArtArrived(int street) { return Game::myBundle[static_cast<size_t>(street)] != nullptr; }
+
+bool StreetArtFetchFailed(int street) {
+  return Game::failedFetchesInARow[static_cast<size_t>(street)] >= kFailedFetchesBeforeGivingUp;
+}
+
+// The street's art has arrived, its fetch keeps failing, or the wait for it
+// is over (checked once a frame).
 engine::WaitUntil StreetArtOrTimeOut(int street) {
   const double until = engine::Time::realtimeSinceStartupAsDouble() + kStreetArtWaitSeconds;
   return engine::WaitUntil([street, until] {
-    return Game::myBundle[static_cast<size_t>(street)] != nullptr ||
+    return StreetArtArrived(street) || StreetArtFetchFailed(street) ||
            engine::Time::realtimeSinceStartupAsDouble() >= until;
   });
 }
 
-// The art did not come in time: the player stays on the city map and is told.
-void TellStreetArtTimedOut(int street) {
-  engine::Log::Warning("[CityMap] The art of street " + std::to_string(street) + " did not arrive within " +
-                       std::to_string(static_cast<int>(kStreetArtWaitSeconds)) + " s; the street is not opened");
+// The art did not come: the player is back on the city map and is told why.
+void TellStreetArtMissing(int street) {
+  const bool failed = StreetArtFetchFailed(street);
+  if (failed)
+    engine::Log::Warning("[CityMap] The art of street " + std::to_string(street) + " could not be fetched (" +
+                         std::to_string(Game::failedFetchesInARow[static_cast<size_t>(street)]) +
+                         " failed attempts); the street is not opened");
+  else
+    engine::Log::Warning("[CityMap] The art of street " + std::to_string(street) + " did not arrive within " +
+                         std::to_string(static_cast<int>(kStreetArtWaitSeconds)) + " s; the street is not opened");
   if (MainMenuState* menu = MainMenuState::instance())
-    menu->DisplayNotificationPopUp(true, Localization::GetWithArabicFix("oops"),
-                                   Localization::GetWithArabicFix("checkInternetConnection1"));
+    menu->DisplayNotificationPopUp(
+        true, Localization::GetWithArabicFix("oops"),
+        Localization::GetWithArabicFix(failed ? "streetDownloadFailed" : "checkInternetConnection1"));
 }
 
 bool Affordable(const CityMapUpgradeItem& item) {
@@ -119,6 +136,17 @@ void CitySelectionState::StopCityDownload() {
   if (engine::Behaviour* host = downloadHost_.get()) host->StopCoroutine(downloadAssetBundleCoroutine);
   downloadAssetBundleCoroutine = engine::Coroutine();
   downloadHost_ = nullptr;
+}
+
+void CitySelectionState::GiveUpStreetArt(int street) {
+  StopCityDownload();
+  // The fetch would go on retrying behind the map for good; opening the
+  // street again starts a new one.
+  if (Game* game = Game::instance()) game->StopLoadingBundle(street);
+  CloseDownloadPopups();
+  set_isInteractedWithCity(false);
+  SetCanTapOnArrow(true);
+  TellStreetArtMissing(street);
 }
 
 // --- Opening -------------------------------------------------------------------------------------------------
@@ -170,10 +198,8 @@ engine::Routine CitySelectionState::DisplayStatScreen(int cityID) {
 
   if (cityID >= 2 && citymap::HasStreetBundle(Global::cityID) && cityID < Game::kStreetCount) {
     co_yield StreetArtOrTimeOut(cityID);
-    if (!Game::myBundle[static_cast<size_t>(cityID)]) {
-      StopCityDownload();
-      CloseDownloadPopups();
-      TellStreetArtTimedOut(cityID);
+    if (!StreetArtArrived(cityID)) {
+      GiveUpStreetArt(cityID);
       co_return;
     }
   } else {
@@ -581,10 +607,8 @@ engine::Routine CitySelectionState::GoToSuperChefCity(int cityID) {
   PlayTapSound();
   if (((cityID >= 2 && cityID <= 5) || (cityID >= 7 && cityID <= 16))) {
     co_yield StreetArtOrTimeOut(cityID);
-    if (!Game::myBundle[static_cast<size_t>(cityID)]) {
-      StopCityDownload();
-      CloseDownloadPopups();
-      TellStreetArtTimedOut(cityID);
+    if (!StreetArtArrived(cityID)) {
+      GiveUpStreetArt(cityID);
       co_return;
     }
   } else {

@@ -349,6 +349,9 @@ class CitySelectionState : public MenuState {
   void OnDownloadCityLoadCityName();
   // Stops the running street download, if any.
   void StopCityDownload();
+  // The street's art could not be had: its download stops, the map is back
+  // and the player is told.
+  void GiveUpStreetArt(int street);
 
   // --- Street unlock ---------------------------------------------------------------------------------------
   void OnClickUnlockCityButton();

@@ -191,8 +191,9 @@ TEST_F(LevelMapTrackTest, OnlyTheLevelsTheLevelDataHoldsAreOnTheRow) {
   Enter(0);
   for (int k = 0; k < kPlaces; ++k) EXPECT_TRUE(ShownSelf(places[k].place)) << "pasta street level " << k + 1;
   host->changeState(StateID::MainMenuState, false);
-  Enter(2);
-  for (int k = 0; k < kPlaces; ++k) EXPECT_FALSE(ShownSelf(places[k].place)) << "street 3 level " << k + 1;
+  // The sandwich street's levels are not written yet.
+  Enter(4);
+  for (int k = 0; k < kPlaces; ++k) EXPECT_FALSE(ShownSelf(places[k].place)) << "street 5 level " << k + 1;
   EXPECT_TRUE(LevelSelection::levelButtons.empty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "UpgradeTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "support/TempFolder.h"
 
@@ -15,9 +16,13 @@ namespace {
 
 using Kind = UpgradeManager::KitchenKind;
 
-// Street 1 (the pizza street) with one exterior item and two products, plus
-// the packaged pasta street.
+// Street 1 (the pizza street) with one exterior item and two products in
+// place of its packaged ones, plus the packaged pasta street.
 std::string WithPizzaStreet(std::string data) {
+  engine::JsonNode parsed = engine::JsonNode::Parse(data);
+  parsed.Remove("Pizza_ExteriorUpgrades");
+  parsed.Remove("Pizza_Product_ID");
+  data = parsed.Dump();
   const std::string extra =
       "\"Pizza_ExteriorUpgrades\":[{\"exterior_name\":\"awning\",\"exterior_id\":0,\"exterior_MaxUpgradeLevel\":2,"
       "\"exterior_coincost\":\"0,10,20\",\"exterior_gemcost\":\"0,0,1\",\"exterior_xpreward\":\"0,1,2\","

@@ -19,10 +19,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
@@ -306,6 +309,25 @@ TEST_F(RefillsTest, ALevelWithoutAPriceOrAStreetWithoutADessertIsRefused) {
   SpecialItems::RefillSpecialItem2();
   EXPECT_EQ(Gems(), 50);
   EXPECT_EQ(SpecialItems::RefillPrice(24), std::nullopt);
+}
+
+// The shipped game data of the pasta, pizza, tex-mex and bakery streets: a
+// dessert's product record never rises above a level its street's refill
+// prices cover, or its tray could no longer be refilled once upgraded.
+TEST(ShippedRefills, EveryDessertLevelOfTheFirstStreetsHasARefillPrice) {
+  const std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
+  ASSERT_TRUE(text);
+  const engine::JsonNode data = engine::JsonNode::Parse(*text);
+  for (int street = 0; street <= 3; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    const SpecialItemInfo* info = SpecialItemInfo::For(street);
+    ASSERT_NE(info, nullptr);
+    const std::vector<ProductUpgrade> rows =
+        UpgradeCatalogueData::ReadProducts(data, UpgradeManager::keyName[static_cast<size_t>(street)]);
+    ASSERT_LT(static_cast<size_t>(info->productRecord), rows.size()) << "the street has no dessert row";
+    const ProductUpgrade& dessert = rows[static_cast<size_t>(info->productRecord)];
+    EXPECT_LT(static_cast<size_t>(dessert.maxUpgradeLevel), info->refillCost->size()) << dessert.productName;
+  }
 }
 
 TEST_F(RefillsTest, TheRemoteRefillPricesAreTakenOnlyWhenUsable) {
