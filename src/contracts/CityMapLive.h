@@ -6,6 +6,8 @@
 // Without it the map is the built map alone: nothing happens, checks answer
 // false, objects are null, and the map counts as free of popups.
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -61,6 +63,28 @@ class CityMapLive {
   virtual void SpaceStreetOnBoarding(bool /*enable*/) {}
   virtual void ShowMapArrivalTutorial() {}
   virtual void SyncProfileNameToLeaderboard() {}
+
+  // --- Shortcuts, leagues, onboarding and small routines of the enter sequence ---
+  // The welcome step of a new player.
+  virtual void ShowOnBoarding() {}
+  // The league status request, the league level's pick, the badges' reset,
+  // and the league signals the map listens to while it is entered.
+  virtual void LeaderboardSetup() {}
+  virtual void SetLeaderboardLevel() {}
+  virtual void ResetLbPlayButton() {}
+  virtual void StartLeagueListeners() {}
+  virtual void StopLeagueListeners() {}
+  // The star-collect event's and the two chef events' play buttons.
+  virtual void StarCollectEventPlayButton() {}
+  virtual void PlaySuperChef(int /*ticketCost*/) {}
+  virtual void PlayPelbinEvent(int /*ticketCost*/) {}
+  // Start the map's one-shot routines: the carnival-participation popup's
+  // queueing and the challenge's first-time flag.
+  virtual void StartSurfacingCarnivalParticipationPopup() {}
+  virtual void StartDisableCityNameOnCityChallenge() {}
+  // One copy per countdown and street (see CitySelectionState); false when a
+  // copy already runs or there is no map.
+  virtual bool IsCountdownRunning(const std::string& /*name*/, int /*street*/) { return false; }
 };
 
 }  // namespace contracts

@@ -127,6 +127,8 @@ void CitySelectionState::ResetForTests() {
   spaceStreetData = SpaceStreetData{};
   regenPopUpData = SaveRegenPopUpDatas{};
   earlyUnlockData = EarlyUnlockData{};
+  IAP_Payer.clear();
+  IAP_NonPayer.clear();
 }
 
 void RegisterCitySelectionStateMethods() {
@@ -146,6 +148,7 @@ void RegisterCitySelectionStateMethods() {
   MethodRegistry::Register<CitySelectionState>("HideDownloadPopup", &CitySelectionState::HideDownloadPopup);
   MethodRegistry::Register<CitySelectionState>("ShowCityMapAchievementButton",
                                                &CitySelectionState::ShowCityMapAchievementButton);
+  RegisterCityMapFeatureMethods();
 }
 
 // --- Construction and life cycle -------------------------------------------------------------------------
@@ -230,8 +233,8 @@ void CitySelectionState::Start() {
     }
   }
   contracts::Get<contracts::CityMapLive>().LocalizeChallangeText(Global::cityIDForEnableChallenge());
-  // The game-services sign-in, remembered for the next launch.
-  Global::set_googleAutoLogin(contracts::Get<contracts::CloudSave>().IsSignedIn());
+  // The game-services sign-in, remembered for the next launch and kept fresh while the map lives.
+  if (!gPlayCoroutine_.IsRunning()) gPlayCoroutine_ = StartCoroutine(CheckGPlayLogin());
   contracts::Get<contracts::CityMapLive>().SyncProfileNameToLeaderboard();
 }
 
@@ -334,9 +337,8 @@ engine::Routine CitySelectionState::ShowLeagueEntryLater() {
 
 void CitySelectionState::ShowQuestUIOnRefresh() {
   if (!Global::isDailyQuestGeneralOnBoardingDone()) return;
-  contracts::Quests& quests = contracts::Get<contracts::Quests>();
-  quests.set_isShowDailyQuestUIOnRefresh(false);
-  if (!quests.isUIActive()) PopUpManager::set_IsDailyQuestEnabledForUser(true);
+  if (showQuestCoroutine_) StopCoroutine(showQuestCoroutine_);
+  showQuestCoroutine_ = StartCoroutine(ShowQuestUIAfterClosingPopUp());
 }
 
 void CitySelectionState::SetTypeOfPayer() {
@@ -376,18 +378,6 @@ void CitySelectionState::CheckAllLevelsComplete() {
   const citymap::StreetLevelCount count =
       citymap::CountStreetLevels(Global::starsAchievedPerLevel, street, n, starLevels);
   if (citymap::StreetLevelsComplete(street, n, count)) Global::allLevelComplete = true;
-}
-
-engine::Routine CitySelectionState::StartSuperCheffAndPelbinChallenge() {
-  const auto clear = [this] { return isAnyPopup && !TutorialPlaying(); };
-  while (!clear() || checkActiveChildInParent(TPelbincanvas.get()) || checkActiveChildInParent(TsuperChefcanva.get()))
-    co_yield nullptr;
-  contracts::Get<contracts::SuperChef>().CheckForSuperChefEvent();
-  co_yield engine::WaitForSecondsRealtime(1.0f);
-  while (checkActiveChildInParent(TsuperChefcanva.get())) co_yield nullptr;
-  co_yield engine::WaitForSecondsRealtime(2.0f);
-  while (TutorialPlaying() || checkActiveChildInParent(TPelbincanvas.get())) co_yield nullptr;
-  // The chef-challenge event's own check comes with that event.
 }
 
 void CitySelectionState::LoadGame() {
