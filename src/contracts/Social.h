@@ -25,6 +25,19 @@ enum class PlayerProfilePopup {
   ProfileSelectionScreen = 0,
 };
 
+// One friend of the social network (PlayerFbData): the picture's address and
+// the level the friend reached on a street.
+struct PlayerFbData {
+  std::string id;
+  std::string firstName;
+  std::string lastName;
+  std::string profilePicUrl;
+  int levelReached = 0;
+  int playerLevel = 0;
+  int totalStarsEarned = 0;
+  std::string cityID;
+};
+
 // The rate-us configuration record (rateUsFirebaseData).
 struct RateUsFirebaseData {
   bool enableFeature = false;
@@ -72,6 +85,9 @@ class Social {
   // at least one entry.
   virtual bool HasFriends() { return false; }
   virtual void SetCityFriendsUI() {}
+  // The friends on a street (FacebookManager.city1Friends to city24Friends,
+  // street 0 to 23); none without the social network.
+  virtual std::vector<PlayerFbData> CityFriends(int /*street*/) { return {}; }
   // The invite statics (friendsNeeded, coinRewardedForInvite,
   // gemRewardedForInvite), set from the game data. The social feature has to
   // be installed before the game data is read, or these are dropped.

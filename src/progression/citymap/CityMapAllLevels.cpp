@@ -112,8 +112,9 @@ void CitySelectionState::ShowAllLevelsCompletePopUp() {
     }
     if (shownWithThree) return;
   } else {
-    SetDisplayText(allLevelsCompletePopUpText.get(),
-                   StreetNameText(cityKeys, c, c == kSpaceStreet ? "spaceStreetAllLevelCompleteText" : "onboarding110"));
+    SetDisplayText(
+        allLevelsCompletePopUpText.get(),
+        StreetNameText(cityKeys, c, c == kSpaceStreet ? "spaceStreetAllLevelCompleteText" : "onboarding110"));
     PlaySfx(SoundState::SFX_GREAT_WIN);
     Invoke("SetAllLevelCompletePopUpGirlAnimation", kAnimationDelaySeconds);
     Invoke("SetAllLevelCompletePopUpGirlAnimation", kAnimationDelaySeconds);

@@ -90,7 +90,8 @@ void CitySelectionState::LastPlayedCityNavigationButton() {
     }
   }
   if (LastPlayedCityID() != -1)
-    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::shortcut_play_button_tapped);
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
+        contracts::AnalyticsEventName::shortcut_play_button_tapped);
 }
 
 // --- The star-collect and chef-event play buttons -------------------------------------------------------------------
@@ -106,9 +107,8 @@ void CitySelectionState::StarCollectEventPlayButton() {
   for (auto it = cityArr.rbegin(); it != cityArr.rend(); ++it) {
     const int street = *it;
     if (!counted(street)) continue;
-    const int most = street == citymap::kSpaceStreet
-                         ? kSpaceStreetStars
-                         : citymap::At(Global::totalLevelsPerCity, street).value_or(0) * 3;
+    const int most = street == citymap::kSpaceStreet ? kSpaceStreetStars
+                                                     : citymap::At(Global::totalLevelsPerCity, street).value_or(0) * 3;
     if (CalculateStarsAchieved(street) < most) {
       isPlayButtonClicked = true;
       SetStatScreen(street);
@@ -170,8 +170,8 @@ void CitySelectionState::ResultCallBack(bool status, const std::string& result) 
   contracts::Social& profile = contracts::Get<contracts::Social>();
   contracts::Get<contracts::Leagues>().set_DisplayName(profile.currentPlayerName());
   profile.SetNameSyncedToLB(true);
-  engine::Log::Info(engine::Format("[Player Profile] LlApi:: status  : {0}\tresult  : {1}", status ? "True" : "False",
-                                   result));
+  engine::Log::Info(
+      engine::Format("[Player Profile] LlApi:: status  : {0}\tresult  : {1}", status ? "True" : "False", result));
 }
 
 void CitySelectionState::LeaderboardSetup() { contracts::Get<contracts::Leagues>().GetLeaderboardStatus(); }
@@ -182,10 +182,10 @@ void CitySelectionState::SetLeaderboardLevel() { contracts::Get<contracts::Leagu
 
 void CitySelectionState::LeaderboardLevelPicked() {
   contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
-  engine::Log::Warning(engine::Format(
-      "Leaderboard level {0} is picked for city {1}  >> IsRandom  : {2}", leagues.LevelNumber(),
-      contracts::Get<contracts::Analytics>().GetCityNameBasedOnID(leagues.CityNumber()),
-      leagues.HasRandomLevelAssigned() ? "True" : "False"));
+  engine::Log::Warning(engine::Format("Leaderboard level {0} is picked for city {1}  >> IsRandom  : {2}",
+                                      leagues.LevelNumber(),
+                                      contracts::Get<contracts::Analytics>().GetCityNameBasedOnID(leagues.CityNumber()),
+                                      leagues.HasRandomLevelAssigned() ? "True" : "False"));
   SetupPlaybuttonForLB(leagues.CityNumber());
   SetUpContinueButton();
 }
@@ -224,7 +224,8 @@ void CitySelectionState::StartLeagueListeners() {
   using Handler = engine::Delegate<>;
   if (auto* e = leagues.LeaderboardStatusUpdated())
     e->Add(Handler::Bind(this, &CitySelectionState::LeaderboardStatusUpdated));
-  if (auto* e = leagues.LeaderboardLevelPicked()) e->Add(Handler::Bind(this, &CitySelectionState::LeaderboardLevelPicked));
+  if (auto* e = leagues.LeaderboardLevelPicked())
+    e->Add(Handler::Bind(this, &CitySelectionState::LeaderboardLevelPicked));
   if (auto* e = leagues.LeaderboardEnded()) {
     e->Add(Handler::Bind(this, &CitySelectionState::ResetLbPlayButton));
     e->Add(Handler::Bind(this, &CitySelectionState::ResetContinutButtonLbIcon));

@@ -211,9 +211,11 @@ class FeaturesTest : public CityMapTest {
     map->allLevelsCompletePopUpText = Add<ui::Text>("Text", map->allLevelsCompletedPopUp.get());
     map->newAllLevelsCompletedPopup = Hidden(Child("NewAllLevels", ui));
     map->newAllLevelsCompletePopupText = Add<ui::Text>("Text", map->newAllLevelsCompletedPopup.get());
-    map->cityUnlockInfoObjects.continueGreen = Hidden(Child("ContinueGreen", map->cityUnlockInfoObjects.cityLockedPopUp.get()));
+    map->cityUnlockInfoObjects.continueGreen =
+        Hidden(Child("ContinueGreen", map->cityUnlockInfoObjects.cityLockedPopUp.get()));
     map->cityUnlockInfoObjects.closeBtn = Child("Close", map->cityUnlockInfoObjects.cityLockedPopUp.get());
-    map->cityUnlockInfoObjects.secondCloseBtn = Hidden(Child("Close2", map->cityUnlockInfoObjects.cityLockedPopUp.get()));
+    map->cityUnlockInfoObjects.secondCloseBtn =
+        Hidden(Child("Close2", map->cityUnlockInfoObjects.cityLockedPopUp.get()));
     map->tutorialCity.nameText = Add<ui::Text>("TutorialName", ui);
     map->tutorialCity.allStarsAchievedText = Add<ui::Text>("TutorialStars", ui);
     map->tutorialCity.totalLevelsText = Add<ui::Text>("TutorialLevels", ui);
@@ -297,14 +299,14 @@ TEST_P(ContinueButtonTest, OpensTheRightStreet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ContinueButtonTest,
-    ::testing::Values(ContinueCase{"LastPlayed", 1, {0, 1}, false, -1, -1, true, 1, true, 1},
-                      ContinueCase{"LockedAfterARestoreFallsBackToTheLatestUnlocked", 6, {0, 1}, false, -1, -1, true, 1,
-                                   true, 1},
-                      ContinueCase{"LeagueStreetUnlocked", 1, {0, 1, 6}, true, 6, -1, true, 6, true, 1},
-                      ContinueCase{"LeagueStreetLockedIsSelected", 1, {0, 1}, true, 6, -1, true, 6, std::nullopt, 1},
-                      ContinueCase{"EnteredCarnivalStreetOnline", 1, {0, 1}, false, -1, 1, true, 1, false, 1},
-                      ContinueCase{"EnteredCarnivalStreetOffline", 1, {0, 1}, false, -1, 1, false, 1, true, 1},
-                      ContinueCase{"NothingPlayedYetOpensTheFirstStreet", -1, {0}, false, -1, -1, true, 0, true, -1}),
+    ::testing::Values(
+        ContinueCase{"LastPlayed", 1, {0, 1}, false, -1, -1, true, 1, true, 1},
+        ContinueCase{"LockedAfterARestoreFallsBackToTheLatestUnlocked", 6, {0, 1}, false, -1, -1, true, 1, true, 1},
+        ContinueCase{"LeagueStreetUnlocked", 1, {0, 1, 6}, true, 6, -1, true, 6, true, 1},
+        ContinueCase{"LeagueStreetLockedIsSelected", 1, {0, 1}, true, 6, -1, true, 6, std::nullopt, 1},
+        ContinueCase{"EnteredCarnivalStreetOnline", 1, {0, 1}, false, -1, 1, true, 1, false, 1},
+        ContinueCase{"EnteredCarnivalStreetOffline", 1, {0, 1}, false, -1, 1, false, 1, true, 1},
+        ContinueCase{"NothingPlayedYetOpensTheFirstStreet", -1, {0}, false, -1, -1, true, 0, true, -1}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(FeaturesTest, TheContinueButtonOpensARunningChefEventOfTheLastStreetUnlessALeagueRuns) {
@@ -494,19 +496,20 @@ TEST_P(DemotionTest, LowersTheFirstPlaceTheLeagueIsKeptByOne) {
   EXPECT_EQ(leagues->saved, c.savedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DemotionTest,
-    ::testing::Values(
-        DemotionCase{"NotAwayLongEnough", false, 5, 5, 5, true, 0, 5, 5, 5},
-        DemotionCase{"PlayerInfoFirst", true, 5, 5, 5, true, 1, 4, 5, 5},
-        DemotionCase{"LeaderboardDataWithoutPlayerInfo", true, std::nullopt, 3, 5, true, 1, std::nullopt, 2, 5},
-        DemotionCase{"SavedRecordLast", true, std::nullopt, std::nullopt, 2, true, 1, std::nullopt, std::nullopt, 1},
-        DemotionCase{"LeagueOneIsNeverDemoted", true, 1, 5, 5, true, 0, 1, 5, 5},
-        DemotionCase{"LeagueZeroIsNeverDemoted", true, std::nullopt, 0, 5, true, 0, std::nullopt, 0, 5},
-        DemotionCase{"AFailedCallChangesNothing", true, 5, 5, 5, false, 1, 5, 5, 5},
-        DemotionCase{"NoPlaceNoCall", true, std::nullopt, std::nullopt, std::nullopt, true, 0, std::nullopt,
-                     std::nullopt, std::nullopt}),
-    [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, DemotionTest,
+                         ::testing::Values(DemotionCase{"NotAwayLongEnough", false, 5, 5, 5, true, 0, 5, 5, 5},
+                                           DemotionCase{"PlayerInfoFirst", true, 5, 5, 5, true, 1, 4, 5, 5},
+                                           DemotionCase{"LeaderboardDataWithoutPlayerInfo", true, std::nullopt, 3, 5,
+                                                        true, 1, std::nullopt, 2, 5},
+                                           DemotionCase{"SavedRecordLast", true, std::nullopt, std::nullopt, 2, true, 1,
+                                                        std::nullopt, std::nullopt, 1},
+                                           DemotionCase{"LeagueOneIsNeverDemoted", true, 1, 5, 5, true, 0, 1, 5, 5},
+                                           DemotionCase{"LeagueZeroIsNeverDemoted", true, std::nullopt, 0, 5, true, 0,
+                                                        std::nullopt, 0, 5},
+                                           DemotionCase{"AFailedCallChangesNothing", true, 5, 5, 5, false, 1, 5, 5, 5},
+                                           DemotionCase{"NoPlaceNoCall", true, std::nullopt, std::nullopt, std::nullopt,
+                                                        true, 0, std::nullopt, std::nullopt, std::nullopt}),
+                         [](const auto& row) { return row.param.name; });
 
 // --- The venue ----------------------------------------------------------------------------------------------------
 
@@ -555,20 +558,15 @@ TEST_P(VenueTest, OpensAtItsLevelAndTakesTheTourOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, VenueTest,
-    ::testing::Values(VenueCase{"BelowItsLevel", 6, false, false, false, false, false, false, true, false, true, false},
-                      VenueCase{"FirstOpeningPartyBus", 7, false, false, false, false, false, true, false, false, true,
-                                true},
-                      VenueCase{"FirstOpeningCasino", 7, true, false, false, false, false, false, true, true, false,
-                                true},
-                      VenueCase{"DailyRewardInTheWay", 7, false, false, true, false, false, false, true, false, true,
-                                false},
-                      VenueCase{"LevelUpInTheWay", 7, false, false, false, true, false, false, true, false, true, false},
-                      VenueCase{"LaterOpeningCasino", 9, true, true, false, false, false, false, true, true, false,
-                                false},
-                      VenueCase{"LaterOpeningPartyBus", 9, false, true, false, false, false, true, false, false, false,
-                                false},
-                      VenueCase{"AfterAStreetsLastLevel", 9, false, true, false, false, true, true, false, false, true,
-                                false}),
+    ::testing::Values(
+        VenueCase{"BelowItsLevel", 6, false, false, false, false, false, false, true, false, true, false},
+        VenueCase{"FirstOpeningPartyBus", 7, false, false, false, false, false, true, false, false, true, true},
+        VenueCase{"FirstOpeningCasino", 7, true, false, false, false, false, false, true, true, false, true},
+        VenueCase{"DailyRewardInTheWay", 7, false, false, true, false, false, false, true, false, true, false},
+        VenueCase{"LevelUpInTheWay", 7, false, false, false, true, false, false, true, false, true, false},
+        VenueCase{"LaterOpeningCasino", 9, true, true, false, false, false, false, true, true, false, false},
+        VenueCase{"LaterOpeningPartyBus", 9, false, true, false, false, false, true, false, false, false, false},
+        VenueCase{"AfterAStreetsLastLevel", 9, false, true, false, false, true, true, false, false, true, false}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(FeaturesTest, TheVenuesPlayButtonOpensTheCasinoOrThePartyBusAndEndsTheTour) {
@@ -595,8 +593,11 @@ TEST_F(FeaturesTest, TheVenuesPlayButtonOpensTheCasinoOrThePartyBusAndEndsTheTou
 }
 
 TEST_F(FeaturesTest, TheLockedVenuesPopupNamesItsLevelAndTheVenue) {
-  Texts({{"reqExpLvl", "Reach level"}, {"toUnlock", "to open"}, {"partyBus", "Party Bus"},
-                             {"cruiseRoyale", "Casino Cruise"}, {"hotAirBaloonDesc", "Coming soon"}});
+  Texts({{"reqExpLvl", "Reach level"},
+         {"toUnlock", "to open"},
+         {"partyBus", "Party Bus"},
+         {"cruiseRoyale", "Casino Cruise"},
+         {"hotAirBaloonDesc", "Coming soon"}});
   BuildAndShow();
   map->OnClickCruiseRoyaleInfo();
   EXPECT_EQ(Refusals(), 1);
@@ -628,9 +629,9 @@ TEST_F(FeaturesTest, TheLockedVenuesPopupNamesItsLevelAndTheVenue) {
 struct AllLevelsCase {
   std::string name;
   int street;
-  int levels;     // played from the street's first level
-  int stars;      // on each of them
-  bool replay;    // the level-replay event runs with star data for the street
+  int levels;   // played from the street's first level
+  int stars;    // on each of them
+  bool replay;  // the level-replay event runs with star data for the street
   int starLevelStars;
   bool complete;  // the check goes on past the count
 };
@@ -738,9 +739,9 @@ struct StarLevelOnly : contracts::LevelReplay {
 TEST_P(NewPopupTest, ChoosesItsTextByWhatIsLeftToPlay) {
   const NewPopupCase& c = GetParam();
   Texts({{"Popuptext2", "Next street!"},
-                             {"Popuptext3", "Get $ stars!"},
-                             {"PopUp_AllStarLevelCompleted", "Star levels done!"},
-                             {"PopUp_AllStarLevelCompleted_3Star", "All $ stars on star levels!"}});
+         {"Popuptext3", "Get $ stars!"},
+         {"PopUp_AllStarLevelCompleted", "Star levels done!"},
+         {"PopUp_AllStarLevelCompleted_3Star", "All $ stars on star levels!"}});
   BuildAndShow();
   if (c.starLevel) Install<contracts::LevelReplay>(std::make_shared<StarLevelOnly>());
   map->ui_Flow = map->gameObject()->AddComponent<UI_Flow>();
@@ -1023,8 +1024,8 @@ TEST_F(FeaturesTest, ClaimingAgainWhileTheCountdownRunsKeepsOneCopy) {
 TEST_F(FeaturesTest, ALocationDiscountPastItsEightHoursEndsOnTheNextPass) {
   PlayerExperience::set_PL(10);
   Global::isDiscountAvailableForCity = true;
-  Global::set_LocationDiscountStartTime((clock->now - engine::TimeSpan::FromHours(8) -
-                                         engine::TimeSpan::FromSeconds(10)).ToString());
+  Global::set_LocationDiscountStartTime(
+      (clock->now - engine::TimeSpan::FromHours(8) - engine::TimeSpan::FromSeconds(10)).ToString());
   BuildFeatures();
   map->forSaleDiscountTag = Child("DiscountTag", mapCanvas);
   map->cityUnlockPopUpDiscountTimer = Add<ui::Text>("DiscountTimerText", mapCanvas);
