@@ -481,9 +481,9 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
     return b->gameObject();
   };
   f.cruiseRoyalePlayButton = venueButton("PartyBusPlay", "play", palette::kGreen, false);
-  f.cruiseRoyaleLockButton = venueButton("PartyBusLock", "locked", palette::kTrack, true);
+  f.cruiseRoyaleLockButton = venueButton("PartyBusLock", "unlock", palette::kTrack, true);
   f.casinoPlayButton = venueButton("CasinoPlay", "play", palette::kGreen, false);
-  f.casinoLockButton = venueButton("CasinoLock", "locked", palette::kTrack, false);
+  f.casinoLockButton = venueButton("CasinoLock", "unlock", palette::kTrack, false);
   ui::Button* balloon = PictureButton("HotAirBalloon", road, "HotAir_Ballon_A", {40, 40}, {1410, -10});
   f.hotAirBalloon = balloon->gameObject();
 
@@ -494,7 +494,7 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   f.partyBusUnlockInfoSprite = engine::Sprites::Get("Party_Bus");
   f.trv_Feature_HeadingText = Label("Heading", info, {440, 50}, {60, 150}, Style(34, true));
   f.trv_Feature_BodyText = Label("Body", info, {600, 60}, {0, 80}, Style(24));
-  f.casinoTextForUnlockInfo = LocalisedLabel("CasinoText", info, "casino", {600, 30}, {0, -70}, Style(20));
+  f.casinoTextForUnlockInfo = Label("CasinoText", info, {600, 30}, {0, -70}, Style(20));
 
   // The older congratulation with its two figures, and the newer one.
   GameObject* parent = Fill("AllLevelsCompletedPopUpParent", popups)->gameObject();
@@ -518,17 +518,17 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
 
   Popup newer = MakePopup("NewAllLevelsCompletedPopup", popups, {720, 420});
   f.newAllLevelsCompletedPopup = newer.root;
-  LocalisedLabel("Title", T(newer.panel), "congratulations", {660, 60}, {0, 140}, Style(40, true));
+  LocalisedLabel("Title", T(newer.panel), "completed", {660, 60}, {0, 140}, Style(40, true));
   f.newAllLevelsCompletePopupText = Label("Text", T(newer.panel), {640, 140}, {0, 20}, Style(28));
   f.newAllLevelsContinueButton =
-      TextButton("Continue", T(newer.panel), "continue", {260, 72}, {0, -140}, palette::kGreen, 28);
+      TextButton("Continue", T(newer.panel), "play", {260, 72}, {0, -140}, palette::kGreen, 28);
   f.newAllLevelsCompletedPopup->SetActive(false);
 
   // The welcome step's card and its English caption.
   ui::Image* food = Panel("FoodOnboarding", popups, {520, 120}, {0, 230}, palette::kPanel);
   f.foodonboarding = food->gameObject();
   f.foodonboardingText =
-      LocalisedLabel("Caption", T(food), "welcomeToRuvane", {500, 50}, {0, 30}, Style(26))->gameObject();
+      LocalisedLabel("Caption", T(food), "serveYourCustomers", {500, 50}, {0, 30}, Style(26))->gameObject();
   f.foodonboarding->SetActive(false);
 }
 }  // namespace
