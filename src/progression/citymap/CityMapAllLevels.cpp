@@ -67,6 +67,8 @@ void CitySelectionState::ShowAllLevelsCompletePopUp() {
 
   const int c = Global::cityID;
   const int n = citymap::At(Global::totalLevelsPerCity, c).value_or(0);
+  // A current street outside the streets has no levels to have played.
+  if (n <= 0) return;
   std::optional<std::vector<int>> starLevels;
   contracts::LevelReplay& replay = contracts::Get<contracts::LevelReplay>();
   if (replay.IsEventEnabled() && replay.IsCityHasStarLevelData(c)) {
@@ -137,8 +139,9 @@ void CitySelectionState::ShowAllLevelsCompletedPopup(bool showNewPopup) {
   Global::set_canShowUIFlowPopup(false);
   if (showNewPopup) SetShown(newAllLevelsCompletedPopup.get(), true);
   SetCurrentCityMapScreen(false, false);
-  const size_t index = static_cast<size_t>(std::max(0, Global::cityID));
-  if (index < Global::lastLevelPopUpShowedPerCity.size()) Global::lastLevelPopUpShowedPerCity[index] = true;
+  if (const auto index = static_cast<size_t>(Global::cityID);
+      Global::cityID >= 0 && index < Global::lastLevelPopUpShowedPerCity.size())
+    Global::lastLevelPopUpShowedPerCity[index] = true;
   Global::SaveCityDetails();
   Global::SaveChallengeCityDetails();
   PlaySfx(SoundState::SFX_GREAT_WIN);
@@ -162,8 +165,8 @@ void CitySelectionState::SetAllLevelCompletePopUpGirlAnimation() {
 void CitySelectionState::DisableAllLevelComplete() {
   PlayTapSound();
   if (ShownSelf(allLevelsCompletedPopUp.get())) {
-    const size_t index = static_cast<size_t>(std::max(0, Global::cityID));
-    if (index < Global::lastLevelPopUpShowedPerCityWithAll3StarComplete.size())
+    const auto index = static_cast<size_t>(Global::cityID);
+    if (Global::cityID >= 0 && index < Global::lastLevelPopUpShowedPerCityWithAll3StarComplete.size())
       Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[index] = true;
     SetShownWithParent(allLevelsCompletedPopUp.get(), false);
     SetCurrentCityMapScreen(true, false);
