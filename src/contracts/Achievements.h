@@ -174,6 +174,10 @@ class Achievements {
   virtual bool CheckCustomerServedIn3Sec() { return false; }
   // customAchievements[id].isUnlocked; false for an id outside the table.
   virtual bool isUnlocked(CustomAchievementsIDs id) { return false; }
+  // The achievements screen's tab (0 quests, 1 achievements, 2 missions).
+  virtual void OnClickAchievementCategoryType(int category) {}
+  // Switches off the button on the first child of every row's claim button.
+  virtual void SwitchOffClaimButtons() {}
   // What customAchievements[id] grants; nothing for an id outside the table.
   virtual std::optional<RewardsGrant> achievement(CustomAchievementsIDs id) { return std::nullopt; }
   // achIDs: the table's ids in order.

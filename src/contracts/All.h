@@ -21,6 +21,7 @@
 
 // ----- events and their masters -----
 #include "contracts/events/Carnival.h"
+#include "contracts/events/CarnivalSwitch.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/Festival.h"

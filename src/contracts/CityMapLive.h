@@ -67,12 +67,18 @@ class CityMapLive {
   // --- Shortcuts, leagues, onboarding and small routines of the enter sequence ---
   // The welcome step of a new player.
   virtual void ShowOnBoarding() {}
-  // The league status request, the league level's pick, the badges' reset,
-  // and the league signals the map listens to while it is entered.
+  // The league status request, the league level's pick, the badges' reset.
   virtual void LeaderboardSetup() {}
   virtual void SetLeaderboardLevel() {}
   virtual void ResetLbPlayButton() {}
+  // The league signals the map listens to while it is entered: the status,
+  // the level pick and the league's end (LeaderboardStatusUpdated,
+  // LeaderboardLevelPicked, ResetLbPlayButton, ResetContinutButtonLbIcon);
+  // the demotion check on CheckDemoteCriteria, added later in the enter
+  // sequence; and the stop that takes all five off on leaving. Calling any
+  // of them twice is harmless.
   virtual void StartLeagueListeners() {}
+  virtual void AddLeagueDemotionCheck() {}
   virtual void StopLeagueListeners() {}
   // The star-collect event's and the two chef events' play buttons.
   virtual void StarCollectEventPlayButton() {}
@@ -85,6 +91,13 @@ class CityMapLive {
   // One copy per countdown and street (see CitySelectionState); false when a
   // copy already runs or there is no map.
   virtual bool IsCountdownRunning(const std::string& /*name*/, int /*street*/) { return false; }
+
+  // --- Asked by the back key ---
+  // The carnival's reward popup claimed by the back key, and its challenge-over close.
+  virtual void ClickOnChallengeRewardPopUp() {}
+  virtual void closeChallengeOverPopUp() {}
+  // The party bus's converter timer ran out: the map's banner (CheckForConverterTimerEnd).
+  virtual void CheckForConverterTimerEnd() {}
 };
 
 }  // namespace contracts

@@ -94,6 +94,15 @@ class CloudSave {
   // --- While the session service wakes (in the session's fixed order) ---
   // Creates the account module's CVProgressionManager and registers it as ICVProgressionManager.
   virtual void RegisterCVProgressionManager() {}
+
+  // --- Asked by the city map on each entry ---
+  // The account module's login reward can be claimed (CVProgressionData:
+  // canClaimReward set, isRewardClaimed clear).
+  virtual bool CanClaimCVLoginReward() { return false; }
+  // PlayfabDataHandler.FetchInboxData.
+  virtual void FetchInboxData() {}
+  // GoogleCloudSave.SavePBGameDataToCloud: the progress into the cloud snapshot.
+  virtual void SavePBGameDataToCloud() {}
 };
 
 }  // namespace contracts

@@ -74,8 +74,17 @@ class DailyChallenge {
   virtual void ShowConnectingScreen() {}
   // Hides the first callout view under holder and all its children.
   virtual void HideLevelCallout(engine::Transform* holder) {}
+  // Shows the first callout view under holder and all its children, hidden ones included.
+  virtual void ShowLevelCallout(engine::Transform* holder) {}
   // APIManager.CompleteChallenge(status).
   virtual void CompleteChallenge(const std::string& status) {}
+
+  // --- On the level map -----------------------------------------------------
+  // DailyChallengeManager is registered.
+  virtual bool HasManager() { return false; }
+  // DailyChallengeEventManager.StartProcess, when that manager is registered.
+  virtual void StartEventProcess() {}
+  virtual void CheckAndEnableAutoPopup() {}
 
   // --- While the session service wakes (in the session's fixed order) ---
   // DailyChallengeDependencies.Initialize.

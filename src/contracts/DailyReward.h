@@ -29,6 +29,15 @@ class DailyReward {
   // --- While the session service wakes (in the session's fixed order) ---
   // DailyRewardsDependency.Initialize.
   virtual void InitializeDependencies() {}
+
+  // --- Asked by the city map on each entry and by its back key ---
+  // DailyRewardSystem.StartCustom: today's reward check.
+  virtual void StartCustom() {}
+  // The player's day of the reward cycle (userCurrentDayInGame).
+  virtual int userCurrentDayInGame() { return 0; }
+  virtual void ShowOfferPopup() {}
+  // ClaimAmount: today's reward, as the popup's claim button takes it.
+  virtual void ClaimAmount() {}
 };
 
 }  // namespace contracts

@@ -87,6 +87,8 @@ class Leagues {
   virtual void EnableStarAnimation(engine::GameObject* /*icon*/, engine::Transform* /*from*/, float /*time*/) {}
   // The league UI's automatic entry popup.
   virtual void ShowAutoEntryPopup() {}
+  // A league popup is up (LeaderBoardUIManager.IsPopupEnabled).
+  virtual bool IsPopupEnabled() { return false; }
   virtual void ShowLLStatus() {}
   virtual void OpenMainScreenPopup() {}
   virtual void OpenEntryscreenPopup() {}
@@ -175,6 +177,21 @@ class Leagues {
   virtual void InitializeDependencies() {}
   // The league data handler's LoadData.
   virtual void LoadData() {}
+
+  // --- Asked by the city map on each entry and by its back key ---
+  // LLApiHandler.InitiateApiCall for the player's information, no result callback.
+  virtual void RequestPlayerInfo() {}
+  // LeaderboardManager.ComingFromLevelSelection and IsForCarnival: the player
+  // came back from picking a league level (for the carnival).
+  virtual bool ComingFromLevelSelection() { return false; }
+  virtual void set_ComingFromLevelSelection(bool /*value*/) {}
+  virtual bool IsForCarnival() { return false; }
+  virtual void set_IsForCarnival(bool /*value*/) {}
+  // LevelPickManager.CityNumber: the street of the picked level.
+  virtual int PickedCityNumber() { return 0; }
+  // A league result view shows (promoted, demoted, same rank, on top, in that
+  // order): claims that view's league reward and answers true.
+  virtual bool ClaimShownLeagueResult() { return false; }
 };
 
 }  // namespace contracts

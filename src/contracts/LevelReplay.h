@@ -90,6 +90,9 @@ class LevelReplay {
   virtual void LoadData() {}
   // LoadEventAssets of the replay's content-bundle data.
   virtual void LoadEventAssets() {}
+
+  // LevelReplayabilityUiManager.CheckLevelReplayabilityPopup: a level-replay screen shows.
+  virtual bool CheckLevelReplayabilityPopup() { return false; }
 };
 
 }  // namespace contracts

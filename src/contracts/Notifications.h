@@ -41,6 +41,15 @@ class Notifications {
   // AnnouncementManager.AnnouncementProgressData replaced by a new empty
   // record (saved under "AnnouncementPopuData", with a cloud save).
   virtual void ResetAnnouncementProgressData() {}
+
+  // --- Asked by the city map on each entry ---
+  // AnnouncementManager.IsUnlocked, and the bundle outdated
+  // (AnnouncementBundleHandler.IsVersionMismatch) or not loaded.
+  virtual bool IsAnnouncementUnlocked() { return false; }
+  virtual bool IsAnnouncementBundleDue() { return false; }
+  virtual void LoadAnnouncementBundle(bool /*fromAutoPopup*/) {}
+  // PNPermissionManager.CheckPnPermissionPopup, when the manager exists.
+  virtual void CheckPnPermissionPopup(bool /*fromSettings*/) {}
 };
 
 }  // namespace contracts

@@ -9,6 +9,7 @@
 // offers (PitchSystem). Every answer below is the game's while no offer runs:
 // no offer is live or shown, nothing is counted, nothing is kept.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/text/DateTime.h"
 
 // A popup-queue entry (app/popups/PopUp.h).
 class PopUp;
@@ -79,6 +81,9 @@ class Offers {
   virtual void set_canShowStarterPack(bool value) {}
 
   // --- The persistent starter pack (PersistentStarterPackSystem) ---
+  // Checks whether the persistent offer is due and shows it after `delay`
+  // seconds (PersistentStarterPackSystem.CheckPersistentOfferTrigger).
+  virtual void CheckPersistentOfferTrigger(float delay) {}
   virtual void set_shouldShowDailySurfacingPopup(bool value) {}
   virtual void set_checkAfterSixthLevel(bool value) {}
   // The saved "ScTotalLevelsPlayed"; nothing is counted without the system.
@@ -136,6 +141,11 @@ class Offers {
   virtual void MarkAutoPopupShownOnEventStart() {}
   // A new empty RollingOffersProgressionData, saved and synced to the cloud (SaveData(true)).
   virtual void ResetRollingOffersProgressionData() {}
+  // RollingOffersEventManager.StartProcess: starts the event and its timer
+  // when its kill switch is off and the player qualifies.
+  virtual void StartRollingOffersProcess() {}
+  // The rolling offers' view took the back key.
+  virtual bool RollingOffersOnBack() { return false; }
 
   // --- The no-ads offer (NoAdsUIManager and NoAdsManager) ---
   // The no-ads auto-popup view (noAdsAutoPopupObj); null when unset.
@@ -145,6 +155,8 @@ class Offers {
   // The no-ads popups loaded into the level map's scene.
   virtual void PreloadNoAdsPopups() {}
   virtual void set_isAutoPopupShownForSession(bool value) {}
+  // A no-ads popup took the back key.
+  virtual bool NoAdsOnBack() { return false; }
   // A new empty no-ads progression record on NoAdsManager's handler, saved (SaveData(true)).
   virtual void ResetNoAdsProgressionData() {}
 
@@ -163,6 +175,13 @@ class Offers {
   virtual bool isConverterTimerRunning() { return false; }
   // The cool-down routine, which the caller starts on itself.
   virtual engine::Routine RunConverterTimer() { co_return; }
+  // When the bus was sent out and when its conversion ends, as date ticks;
+  // nothing for the empty date.
+  virtual std::optional<std::int64_t> ConverterTimerStaredTime() { return std::nullopt; }
+  virtual std::optional<std::int64_t> ConverterTimerEndTime() { return std::nullopt; }
+  // The banner announcing the arrived reward was seen (saved by the bus).
+  virtual bool SeenBanner() { return false; }
+  virtual void set_SeenBanner(bool value) {}
 
   // --- The holiday offers ---
   // Thanksgiving and Cyber Monday (ThanksGivingEvent). Whether each offer is
@@ -176,6 +195,12 @@ class Offers {
   // its loading cover is contracts::Store::thanksGivingLoadingScreen).
   virtual bool IsThanksgivingPopUpAutoShownOnce() { return false; }
   virtual void DisplayCyberMondayPopUp() {}
+  // The two popups are shown; closing one (DisableThanksGivingPopUp,
+  // DisableCyberMondayPopUp) is a back key's work.
+  virtual bool IsThanksGivingPopUpShown() { return false; }
+  virtual void DisableThanksGivingPopUp() {}
+  virtual bool IsCyberMondayPopUpShown() { return false; }
+  virtual void DisableCyberMondayPopUp() {}
   // The Christmas offer's day index (ChristmasOffer.GetOfferDay); -1 while it
   // does not run.
   virtual int GetChristmasOfferDay() { return -1; }
@@ -219,6 +244,48 @@ class Offers {
   virtual void InitializeRollingOffersDependencies() {}
   // NoAdsDependencies.Initialize.
   virtual void InitializeNoAdsDependencies() {}
+
+  // --- Asked by the city map on each entry and by its back key ---
+  // The two cross-promotions' saved state (Promotion); none without them.
+  struct CrossPromotionRecord {
+    bool isDownloaded = false;
+    bool isPopUpSeen = false;
+    std::string promotionStartDate;
+    bool isSwkDownloaded = false;
+    std::string swkPromotionStartDate;
+  };
+  virtual std::optional<CrossPromotionRecord> crossPromotion() { return std::nullopt; }
+  virtual void set_PromotionStartDate(const std::string& /*date*/) {}
+  virtual void set_SwkPromotionStartDate(const std::string& /*date*/) {}
+  // Promotion.staticPopUp, the old promotion popup; null when absent.
+  virtual engine::GameObject* promotionStaticPopUp() { return nullptr; }
+  // The converter owes the casino's variant reward: not yet received, and
+  // converted gems wait or the converter is cooling down.
+  virtual bool ConverterOwesVariantReward() { return false; }
+  // Clears CanClaimConvertedReward and IsCoolDownPeriodOn and marks the variant reward received.
+  virtual void SettleVariantReward() {}
+  // The converter's running timer (ConverterTimerStaredTime, ConverterTimerEndTime)
+  // and the saved SeenBanner flag; none while the converter has no timer.
+  struct ConverterTimer {
+    engine::DateTime startedTime;
+    engine::DateTime endTime;
+    bool seenBanner = false;
+  };
+  virtual std::optional<ConverterTimer> converterTimer() { return std::nullopt; }
+  // PitchSystem.StartPitchTimer.
+  virtual void StartPitchTimer() {}
+  // The text of PitchSystem.instance.offerButtonNotificationText.
+  virtual void SetOfferBadgeText(const std::string& /*text*/) {}
+  // StarterPackPopupHandler.instance exists.
+  virtual bool HasStarterPackPopupHandler() { return false; }
+  virtual void MarkPendingShowOfferOnCitySelectionEnter() {}
+  // LTDOfferHandler.ProcessData, when the limited-time deal manager exists.
+  virtual void ProcessLTDData() {}
+  // IRollingOffersManager.CheckForRollingOfferEventRunning.
+  virtual void CheckForRollingOfferEventRunning() {}
+  // The restaurant-unlock offer popup (resturantOfferPopUp) and its close.
+  virtual bool IsRestaurantOfferPopupShown() { return false; }
+  virtual void CloseRestaurantOfferPopup() {}
 };
 
 }  // namespace contracts

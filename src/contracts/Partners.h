@@ -32,6 +32,9 @@ class Partners {
   // False when the icon is not on the screen.
   virtual bool AddCanvasObjToHudIcon(OnBoardingHudIcon icon) { return false; }
   virtual void RemoveCanvasObjToHudIcon(OnBoardingHudIcon icon) {}
+
+  // RidoveUIManager.OnBack: the partner wallet took the back key.
+  virtual bool WalletOnBack() { return false; }
 };
 
 }  // namespace contracts

@@ -77,6 +77,27 @@ struct DailyQuestEntry {
   bool m_bIsClaimed = false;
 };
 
+// One running custom quest of the cycle, as the quests screen shows it.
+struct CustomQuestEntry {
+  int id = 0;
+  std::string name;
+  std::string description;
+  int currentProgress = 0;
+  int targetProgress = 0;
+  int coins = 0;  // what its claim pays
+  int gems = 0;
+  bool isCompleted = false;
+  bool isUnlocked = false;  // done, its reward may be claimed
+  bool isClaimed = false;
+};
+
+// What the end of a custom-quest cycle paid into the wallet.
+struct QuestCyclePayout {
+  int coins = 0;
+  int gems = 0;
+  bool giftBox = false;  // the full gift box was opened
+};
+
 class Quests {
  public:
   virtual ~Quests() = default;
@@ -86,6 +107,7 @@ class Quests {
   virtual void OnEventForQuest(e_QUEST_TYPE type, e_QUEST_SUB_TYPE subType, int value, int stars) {}
   // The static iCurrentCustomerServed: the customer just served.
   virtual void set_iCurrentCustomerServed(int customerDailyQuestID) {}
+  virtual int iCurrentCustomerServed() { return 0; }
   // Raised with true when a report moved a quest of the current set; null
   // without the quests.
   virtual engine::Event<bool>* isQuestPresentInCurrentSet() { return nullptr; }
@@ -127,7 +149,11 @@ class Quests {
   virtual void DeleteDatasOnResetGame() {}
 
   // --- The quests screen --------------------------------------------------
+  // A quests screen exists for the quests lessons to be shown over.
+  virtual bool hasQuestsScreen() { return false; }
   virtual bool isUIActive() { return false; }
+  // The quests panel's handler is in the scene (DailyQuestUIHandler.Instance).
+  virtual bool HasQuestPanel() { return false; }
   // Without the screen nothing holds the input back.
   virtual bool isInputEnabled() { return true; }
   virtual bool isDailyQuestAnimationPlaying() { return false; }
@@ -174,6 +200,25 @@ class Quests {
   // Sets the manager's saved quest counters to 0 and its saved texts to the
   // empty text.
   virtual void ResetSavedCounters() {}
+  // The cycle's three quests by slot (Complete, Collect, Serve); empty while
+  // no cycle runs.
+  virtual std::vector<CustomQuestEntry> customQuests() { return {}; }
+  virtual bool isQuestStarted() { return false; }
+  // The cycle's start on the quest clock in the invariant text form; empty
+  // while none runs (or it started offline).
+  virtual std::string startQuestTimer() { return {}; }
+  // The quest set-up: restores a running cycle, or starts one once the
+  // player qualifies.
+  virtual void CheckQuestUnlockCondition() {}
+  // Pays the reward of slot's quest from the quest data, once per quest of a
+  // cycle; whether it paid.
+  virtual bool ClaimQuests(int slot) { return false; }
+  // The end of a cycle 24 hours after its start (its countdown is the
+  // achievements screen's), the one path that pays what the cycle owes:
+  // every completed quest not claimed yet, and the gift box when its bar is
+  // full (giftBoxFull) and it was not opened this cycle; paid, saved, then
+  // the next cycle starts. Nothing is paid without the quests.
+  virtual QuestCyclePayout EndQuestCycle(bool giftBoxFull) { return {}; }
 
  private:
   // What the arrays read without the quests: nothing the game keeps (every

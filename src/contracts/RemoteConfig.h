@@ -55,6 +55,14 @@ class RemoteConfig {
   virtual void InitializeDynamicDataDependencies() {}
   // SpecialItemRefillCostDataHandler.LoadData: the remote special-item refill costs.
   virtual void LoadSpecialItemRefillCostData() {}
+
+  // The welcome-back record (WelcomeBackFirebaseData); none without it.
+  struct WelcomeBackData {
+    bool killSwitch = false;
+    int gemsToGive = 0;
+    int inActiveDays = 0;
+  };
+  virtual std::optional<WelcomeBackData> WelcomeBackFirebaseData() { return std::nullopt; }
 };
 
 }  // namespace contracts

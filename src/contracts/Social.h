@@ -122,10 +122,15 @@ class Social {
   virtual void EnableRewardPopup() {}
   // True when the community popup or its reward view took the back key.
   virtual bool OnBack() { return false; }
+  // The friend-referral reward popup (it pays the referral reward when closed).
+  virtual bool IsFriendReferRewardPopupShown() { return false; }
+  virtual void CloseFriendReferRewardPopup() {}
 
   // --- Rate-us (RateusManager, RateUsFirebaseDataHandler, RateUsNativeManager) -
   // Its rate-us popup or its rate-us reward popup exists and is shown.
   virtual bool IsRateUsPopupShown() { return false; }
+  // RateUsPersistent.OnBack: true when it closed one of the rate-us popups.
+  virtual bool RateUsOnBack() { return false; }
   virtual void OpenRateUsPopup() {}
   virtual void OnSkipButtonTap() {}
   // The remote configuration; the feature is off without it.
@@ -178,6 +183,19 @@ class Social {
   virtual void InitializePlayerProfileDependencies() {}
   // PlayerProfileResourceHandler.LoadData: the avatar catalogue.
   virtual void LoadPlayerProfileData() {}
+
+  // --- Asked by the city map on each entry and by its back key ---
+  // FriendReferFeature.CreateLink and GetGiftData.
+  virtual void CreateFriendReferLink() {}
+  virtual void GetGiftData() {}
+  // DiscordPopupManager.CheckAndEnablePopup and CheckAndEnableRewardPopup.
+  virtual void CheckAndEnableDiscordPopups() {}
+  // The player profile's bundle is due: its kill switch off, the bundle
+  // outdated or not loaded (PlayerProfileBundleHandler).
+  virtual bool IsPlayerProfileBundleDue() { return false; }
+  virtual void LoadPlayerProfileBundle(bool /*fromAutoPopup*/) {}
+  // PlayerProfileUIManager.OnBack: the player profile's view took the back key.
+  virtual bool PlayerProfileOnBack() { return false; }
 };
 
 }  // namespace contracts

@@ -141,6 +141,20 @@ class Store {
   // SkuIDMapperDataHandler.LoadData: the store's product id table.
   virtual void LoadSkuIDMapperData() {}
 
+  // --- Asked by the city map on each entry and by its back key ---
+  // StoreMenuState.freePackCoinValues / freePackGemValues; none outside the tables.
+  virtual std::optional<int> freePackCoinValue(int /*index*/) { return std::nullopt; }
+  virtual std::optional<int> freePackGemValue(int /*index*/) { return std::nullopt; }
+  // ServerIAPHandler's server-control files: the stored and the live version
+  // ("-1" while the live one is unknown), and their download (StartCustom).
+  virtual std::string serverControlFileLocalVersion() { return ""; }
+  virtual std::string serverControlFileLiveVersion() { return "-1"; }
+  virtual void StartServerControlDownload() {}
+  // The web shop (XsollaManager, XsollaUIManager).
+  virtual void InvokeGetTokenAPIOnce() {}
+  virtual void CheckForXsollaBundle() {}
+  virtual bool WebShopOnBack() { return false; }
+
  private:
   std::vector<engine::Ref<engine::GameObject>> noOffers_;
 };

@@ -24,6 +24,8 @@ class UpgradeScreens {
   // True when the screen was there and opened it (the queue then marks the
   // turn as shown); false leaves the turn unmarked.
   virtual bool OpenItemDeliveryPopup() { return false; }
+  // The upgrade delivery popup is up (UpgradeItemDeliveryPopUp.IsPopupEnabled).
+  virtual bool IsItemDeliveryPopupEnabled() { return false; }
   // The kitchen upgrade screen's locked items and rows ("!" marks), refreshed on the level map.
   virtual void RefreshUpgradeScreenMarks() {}
   // Its store OK button, hidden by the main menu when the store closes; null
@@ -37,6 +39,10 @@ class UpgradeScreens {
   // --- The exterior upgrade screen (ExteriorUpgradeState) ---
   // Its store OK button; null when the screen is not there.
   virtual engine::GameObject* exteriorStoreOkButton() { return nullptr; }
+  // The card of its first row (the parent of the row's picture), where the
+  // lesson's hand points to select the first item; null when the screen is
+  // not there.
+  virtual engine::GameObject* exteriorFirstItemCard() { return nullptr; }
 };
 
 }  // namespace contracts

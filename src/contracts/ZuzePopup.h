@@ -13,6 +13,9 @@ class ZuzePopup {
   virtual void EnableZuzePopup() {}
   // True when the view took the back key.
   virtual bool OnBack() { return false; }
+
+  // ZuzePopupManager.CheckAndEnableZuzePopup: queues the popup when due.
+  virtual void CheckAndEnableZuzePopup() {}
 };
 
 }  // namespace contracts

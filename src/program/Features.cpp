@@ -7,7 +7,11 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
+#include "platform/gameservices/GameServices.h"
+#include "progression/achievements/AchievementsService.h"
 #include "progression/carnival/CarnivalChallenge.h"
+#include "progression/missions/MissionSystemManager.h"
+#include "progression/quests/CustomQuestManager.h"
 #include "scenes/startup/PartyBusSheetStandIn.h"
 
 namespace program {
@@ -38,11 +42,14 @@ void RegisterFeatures(engine::Engine& engine) {
   // ----- tutorial, missions, quests and daily rewards, achievements -----
   StandIn<contracts::Tutorial>(engine);
   StandIn<contracts::TapMechanics>(engine);
-  StandIn<contracts::Missions>(engine);
-  StandIn<contracts::Quests>(engine);
+  // The street missions and the custom quests serve their callers for the whole run.
+  MissionSystemManager::InstallForRun(engine);
+  CustomQuestManager::InstallForRun(engine);
   StandIn<contracts::DailyReward>(engine);
   StandIn<contracts::DailyChallenge>(engine);
-  StandIn<contracts::Achievements>(engine);
+  // The achievements and the game services they report to, for the whole run.
+  platform::InstallGameServices(engine);
+  achievements::InstallAchievementsForRun(engine);
 
   // ----- events and their masters -----
   StandIn<contracts::SuperChef>(engine);
@@ -58,6 +65,8 @@ void RegisterFeatures(engine::Engine& engine) {
   StandIn<contracts::PartyBus, startup::PartyBusSheetStandIn>(engine);
   // The carnival serves itself for the whole run.
   carnival::CarnivalChallenge::InstallForRun(engine);
+  // Off until live-ops serves the carnival's remote switch.
+  StandIn<contracts::CarnivalSwitch>(engine);
   StandIn<contracts::Festival>(engine);
   StandIn<contracts::HolidayEvents>(engine);
   StandIn<contracts::EventWindows>(engine);

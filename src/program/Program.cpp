@@ -126,10 +126,11 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, engine::Engine&
 }
 
 // The journey on the player's own profile; a line per stop and per level.
-int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels) {
+int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement) {
   autoplay::JourneyOptions journey;
   journey.goOn = goOn;
   journey.levels = levels;
+  journey.claimFirstAchievement = claimAchievement;
   journey.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   journey.print = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -137,6 +138,11 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
   const std::string last = "level " + std::to_string(levels);
+  if (claimAchievement && outcome.won() && !outcome.claimed) {
+    journey.print("journey: the first achievement was not claimed" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
   if (goOn && outcome.won() && !outcome.wentOn) {
     journey.print("journey: stopped after " + last +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
@@ -200,7 +206,8 @@ int Run(const ProgramOptions& options) {
     return kExitUnavailable;
   }
 
-  const bool goOn = options.autoplay == kAutoplayJourneyOn;
+  const bool claimAchievement = options.autoplay == kAutoplayJourneyAchievement;
+  const bool goOn = claimAchievement || options.autoplay == kAutoplayJourneyOn;
   const int journeyLevels = options.autoplay == kAutoplayJourneyFive ? kJourneyFiveLevels : 1;
   const bool journey = goOn || journeyLevels > 1 || options.autoplay == kAutoplayJourney;
   const bool report = options.autoplay == kAutoplayReport;
@@ -266,8 +273,8 @@ int Run(const ProgramOptions& options) {
     return code;
   }
   if (!levels.empty() || journey) {
-    const int code =
-        journey ? PlayJourney(engine, *backends, goOn, journeyLevels) : PlayLevels(levels, engine, *backends);
+    const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement)
+                             : PlayLevels(levels, engine, *backends);
     engine.Quit();
     return code;
   }

@@ -97,8 +97,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--autoplay") {
       if (!value(o.autoplay)) return std::nullopt;
       if (o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyOn && o.autoplay != kAutoplayJourneyFive &&
-          o.autoplay != kAutoplayReport && o.autoplay != kAutoplayExterior &&
-          !autoplay::ParseLevelList(o.autoplay, error))
+          o.autoplay != kAutoplayJourneyAchievement && o.autoplay != kAutoplayReport &&
+          o.autoplay != kAutoplayExterior && !autoplay::ParseLevelList(o.autoplay, error))
         return std::nullopt;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
@@ -174,9 +174,14 @@ std::string Usage() {
          "                          then its exterior upgrade screen: the first item bought and\n"
          "                          installed at once, on the player's own profile; exit code 0\n"
          "                          when the item offers its next level\n"
+         "  --autoplay journey-achievement\n"
+         "                          the journey on to that level map, then to the achievements\n"
+         "                          screen, where the first achievement is claimed; exit code 0\n"
+         "                          when the menu HUD shows its coins\n"
          "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
          "                          gems, the first street's highest unlocked level, the player\n"
-         "                          level and experience, and the street's first exterior item\n"
+         "                          level and experience, the street's first exterior item,\n"
+         "                          and whether the first achievement was claimed\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

@@ -48,6 +48,9 @@ constexpr int kJourneyFiveLevels = 5;
 // the exterior upgrade screen, where the first item is bought and installed
 // at once.
 constexpr const char* kAutoplayExterior = "exterior";
+// --autoplay journey-achievement: the journey on to that level map, then to
+// the achievements screen, where the first achievement is claimed.
+constexpr const char* kAutoplayJourneyAchievement = "journey-achievement";
 // --autoplay report: prints what the player's profile holds of that progress.
 constexpr const char* kAutoplayReport = "report";
 

@@ -3,7 +3,8 @@
 // on a new profile folder, what a later start finds of it
 // (`--autoplay report`), a kill in the middle of a level, a content server
 // that is down, answers garbage, stays silent or drips, and how soon a
-// returning player reaches the main menu while it does.
+// returning player reaches the main menu while it does; a new player's
+// claim of the first achievement and what a new start finds of it.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +56,7 @@ struct Journey {
   std::optional<LevelLine> level1;
   std::map<int, LevelLine> levels;   // by level number
   std::vector<std::string> lessons;  // "tapOnPastaMsg", ... as each lesson step showed
+  std::vector<std::string> retaps;   // the buttons tapped again because a tap did not take
   std::string output;
   bool Saw(const std::string& lesson) const {
     return std::find(lessons.begin(), lessons.end(), lesson) != lessons.end();
@@ -137,6 +140,7 @@ class E2E : public ::testing::Test {
         if (number == 1) j.level1 = l;
       }
       if (line->rfind("lesson ", 0) == 0) j.lessons.push_back(line->substr(7));
+      if (line->rfind("retap ", 0) == 0) j.retaps.push_back(line->substr(6));
     }
     j.exitCode = child.Wait();
     j.output = child.Output() + "--- the end of its standard error:\n" + child.ErrorTail();
@@ -227,19 +231,48 @@ TEST_F(E2E, AFreshInstallPlaysTheDemoAndLevelsOneToFiveWithTheirLessons) {
   ServeTheRealContent();
   const Journey j = RunJourney("journey-5");
   ASSERT_EQ(j.exitCode, 0) << j.output;
-  for (const char* stop : {"level demo", "result demo", "level 1", "result 1", "level 5", "result 5"})
+  // The kitchen upgrades come once the coins pay the lesson's first upgrade,
+  // and their lesson is followed to the purchase.
+  for (const char* stop :
+       {"level demo", "result demo", "level 1", "result 1", "kitchen upgrades", "level 5", "result 5"})
     EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
   for (int level = 1; level <= 5; ++level) {
     ASSERT_EQ(j.levels.count(level), 1u) << level << "\n" << j.output;
     EXPECT_GE(j.levels.at(level).stars, 1) << level << "\n" << j.output;
   }
-  for (const char* lesson : {"tapOnPastaMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "firstEarningMsg",
-                             "LevelResultHandOnBoarding", "makeGarlicBreadMsg", "garlicBreadReadyMsg"})
+  for (const char* lesson :
+       {"tapOnPastaMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "firstEarningMsg", "LevelResultHandOnBoarding",
+        "makeGarlicBreadMsg", "garlicBreadReadyMsg", "tapOnTheUpgradeBtn"})
     EXPECT_TRUE(j.Saw(lesson)) << lesson << "\n" << j.output;
   ASSERT_TRUE(j.levels.count(0) == 0);
   const std::optional<Saved> saved = Report();
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->unlocked, 6);
+}
+
+// A new player from the demo's end: the level map asks to tap level 1 (a
+// message tapped away), then level 1 again with the message's hand, and
+// after level 1 is won it asks for level 2. The player does as asked, and
+// every level, also level 5 reached the long way through the city map and
+// the street's stat screen, starts at the first tap on its button.
+TEST_F(E2E, ANewPlayerFollowsTheLevelMapsPromptsAndEachLevelStartsAtTheFirstTap) {
+  ServeTheRealContent();
+  const Journey j = RunJourney("journey-5");
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  const auto at = [&j](const std::string& lesson) {
+    return std::find(j.lessons.begin(), j.lessons.end(), lesson) - j.lessons.begin();
+  };
+  const auto tapLevel1 = at("LevelSelectionTapLevel1");
+  const auto tapLevel1Again = at("LevelSelectionTapLevel1Again");
+  const auto tapLevel2 = at("LevelSelectionTapLevel2");
+  ASSERT_LT(tapLevel2, static_cast<long>(j.lessons.size())) << j.output;
+  EXPECT_LT(tapLevel1, tapLevel1Again) << j.output;
+  EXPECT_LT(tapLevel1Again, tapLevel2) << j.output;
+  for (const char* stop : {"level 1", "level 2", "city map", "stat screen", "level 5", "result 5"})
+    EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
+  for (const std::string& button : j.retaps)
+    EXPECT_EQ(button.find("/Level_"), std::string::npos) << "a level needed a second tap: " << button << "\n"
+                                                         << j.output;
 }
 
 // The program is killed while the demo's pasta lesson waits for the sauce to
@@ -459,6 +492,36 @@ TEST_F(E2E, AReturningPlayerReachesTheMainMenuWithin10SecondsOfLaunchWhateverThe
     EXPECT_GT(server.requests(), 0) << "the game never asked the server";
     EXPECT_LT(seconds, 10.0) << child->Output() << child->ErrorTail();
   }
+}
+
+// A new player claims the first achievement as a player would, with the
+// packaged content served: level 1 and its result, the level map, the map's
+// trophy button, the claim of "serve a customer" on the achievements tab,
+// until the menu HUD shows the coins. A new start finds it claimed and the
+// coins the HUD showed in the wallet.
+TEST_F(E2E, ANewPlayerClaimsTheFirstAchievementAndANewStartFindsItClaimedWithItsCoins) {
+  ServeTheRealContent();
+  const Journey j = RunJourney("journey-achievement");
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  for (const char* stop : {"result 1", "achievements button", "achievements", "achievement claimed"})
+    EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
+  int hudCoins = -1;
+  std::istringstream printed(j.output);
+  for (std::string line; std::getline(printed, line);)
+    std::sscanf(line.c_str(), "achievement 1 claimed: coins on the HUD %d", &hudCoins);
+  ASSERT_GE(hudCoins, 0) << j.output;
+
+  auto child = Start("report");
+  int coins = -1, claimed = -1;
+  while (std::optional<std::string> line = child->NextLine()) {
+    const size_t at = line->find("achievement 1 claimed ");
+    if (line->rfind("saved: ", 0) != 0 || at == std::string::npos) continue;
+    std::sscanf(line->c_str(), "saved: level 1 stars %*d, coins %d", &coins);
+    claimed = std::atoi(line->c_str() + at + 22);
+  }
+  ASSERT_EQ(child->Wait(), 0) << child->Output() << child->ErrorTail();
+  EXPECT_EQ(claimed, 1) << "the claim did not survive the restart\n" << child->Output();
+  EXPECT_EQ(coins, hudCoins) << "the coins the HUD showed are the coins a new start reads";
 }
 
 }  // namespace

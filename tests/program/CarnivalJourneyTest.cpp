@@ -1,36 +1,59 @@
-// The weekly carnival as the program plays it: the program's own carnival
-// (registered as Run does) chooses the pasta street for a player who has
-// cleared its first 18 levels, the cook-off popup opens from the map's call,
-// the buy-in takes its coins and gems, the street's first challenge level
-// (from the packaged challenge levels) is played by the bot to a win and its
-// star is saved, and with all fifteen starred the next map entry pays the
-// reward once.
+// The weekly carnival as the program plays it, with its remote switch turned
+// on as live-ops serves it (contracts::CarnivalSwitch): the program's own
+// carnival (registered as Run does) chooses the pasta street for a player
+// who has cleared its first 18 levels, the cook-off popup opens from the
+// map's call, the buy-in takes its coins and gems, the street's first
+// challenge level (from the packaged challenge levels) is played by the bot
+// to a win and its star is saved, and with all fifteen starred the next map
+// entry pays the reward once. Then the same as a player taps it through the
+// program's scenes: the city map's carnival shortcut, the cook-off, the
+// buy-in, the stat screen's play, the carnival track's first level, the
+// level won by the bot, and back on the carnival track with its truck on.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/menusystem/MenuSystem.h"
+#include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
 #include "contracts/events/Carnival.h"
+#include "contracts/events/CarnivalSwitch.h"
 #include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
+#include "engine/ui/UiDriver.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/Backends.h"
 #include "program/Features.h"
 #include "program/ProgramOptions.h"
 #include "program/Scenes.h"
 #include "progression/carnival/CarnivalChallenge.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 
 namespace {
+
+// The carnival's remote switch as live-ops serves it once its record came.
+class LiveOpsSwitch : public contracts::CarnivalSwitch {
+ public:
+  std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override {
+    return contracts::CarnivalSwitchRecord{true, 5};
+  }
+};
 
 class CarnivalJourneyTest : public ::testing::Test {
  protected:
@@ -68,7 +91,7 @@ TEST_F(CarnivalJourneyTest, ChooseBuyInWinAChallengeLevelAndCollectTheReward) {
   PlayerExperience::set_PL(10);
   GameManagerWallet::set_TC(20000);
   GameManagerWallet::set_TG(20);
-  carnival->SetSwitchRecord(contracts::CarnivalSwitchRecord{true, 5});
+  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
 
   carnival->GetCityIDForEnableChallenge();
   ASSERT_EQ(Global::cityIDForEnableChallenge(), 0) << "the only unlocked street that can host it";
@@ -106,6 +129,133 @@ TEST_F(CarnivalJourneyTest, ChooseBuyInWinAChallengeLevelAndCollectTheReward) {
   served.CheckChallengeCompleted();
   EXPECT_FALSE(carnival->lastReward);
   EXPECT_EQ(GameManagerWallet::TC(), coinsBefore + 30000);
+}
+
+// --- Through the scenes, as a player taps it ---------------------------------------------------------------
+
+bool Shown(const char* name) {
+  engine::GameObject* go = engine::GameObject::Find(name);
+  return go && go->activeInHierarchy();
+}
+
+StateID Screen() {
+  MenuSystem* host = MenuSystem::instance();
+  return host ? host->currentStateID : StateID::NullStateID;
+}
+
+class CarnivalThroughTheScenes : public CarnivalJourneyTest {
+ protected:
+  static std::string Tappables() {
+    std::string names;
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables()) names += " " + t.path;
+    return names;
+  }
+  // Frames of 1/30 s until `done` holds, at most `seconds` of game time;
+  // the named buttons on the way (the start-up's own) are tapped as they show.
+  bool RunUntil(const std::function<bool()>& done, float seconds, std::vector<const char*> onTheWay = {}) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      for (const char* name : onTheWay)
+        if (Shown(name) && !MenuSystem::isBackDisabled) engine::ui::UiDriver::Tap(name);
+      engine_.Step(kFrame);
+    }
+    return done();
+  }
+  bool TapWhenShown(const char* name, float seconds = 10) {
+    auto shown = [name] { return Shown(name) && !MenuSystem::isBackDisabled; };
+    if (!RunUntil(shown, seconds)) return false;
+    const bool tapped = engine::ui::UiDriver::Tap(name);
+    engine_.Step(kFrame);
+    return tapped;
+  }
+  static constexpr float kFrame = 1.0f / 30.0f;
+};
+
+TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOnTheTrack) {
+  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  // A returning player with the pasta street's first 18 levels, level 10 and
+  // the buy-in in the wallet; this week's run of the pasta street is open
+  // (what the session's window check gives online), an hour old.
+  Global::citiesUnlocked[0] = true;
+  for (int i = 0; i < 18; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
+  Global::SaveStarsAchievedPerLevel();
+  Global::currentLevelNo[0] = Global::nextLevelNo[0] = 18;
+  Global::SaveCurrentLevelOfCities();
+  Global::latestLevelUnlocked[0] = 19;
+  Global::SaveCityDetails();
+  // A challenge level's kitchen opens what the street level last played in
+  // this run opened (Global::levelNumber, which the carnival track leaves as
+  // it is): the player came from the street's level 18.
+  Global::levelNumber = 19;
+  Global::set_isWelcomingOnBoardingDone(true);
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  pastastreet::MarkLessonsDone();
+  PlayerExperience::set_PL(10);
+  GameManagerWallet::set_TC(20000);
+  GameManagerWallet::set_TG(20);
+  const int64_t now = carnival::Now().ToUnixTimeSeconds();
+  Global::set_ChallengeTriggerTime(static_cast<int32_t>(now - 3600));
+  Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 56 * 3600));
+  contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
+  ASSERT_EQ(Global::cityIDForEnableChallenge(), 0);
+  Global::isChallangeUnlocked[0] = true;
+  Global::challangeTimer[0] = static_cast<int>(now - 3600);
+  Global::SaveChallangeTimer();
+  Global::SaveChallengeCityDetails();
+
+  // From the first scene to the city map.
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
+  ASSERT_TRUE(RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"})) << "the city map";
+
+  ASSERT_TRUE(TapWhenShown("carnivalChallengeShortcutButton")) << "the carnival's shortcut on the map";
+  ASSERT_TRUE(Shown("challangeModepopup")) << "the cook-off";
+  EXPECT_TRUE(Shown("challangeModeParticipateButtonEnabled"));
+  ASSERT_TRUE(TapWhenShown("challangeModeParticipateButtonEnabled")) << "the buy-in";
+  EXPECT_FALSE(Shown("challangeModepopup"));
+  EXPECT_TRUE(Global::isChallengeEnabled[0]);
+  EXPECT_EQ(GameManagerWallet::TC(), 3500);
+  EXPECT_EQ(GameManagerWallet::TG(), 6);
+
+  ASSERT_TRUE(TapWhenShown("StatPlayButton")) << "the stat screen the buy-in opened";
+  auto onTrack = [] {
+    LevelSelection* map = LevelSelection::instance();
+    return Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled && map &&
+           map->levelSelectChallangeScreen && map->levelSelectChallangeScreen->activeInHierarchy();
+  };
+  ASSERT_TRUE(RunUntil(onTrack, 30)) << "the carnival track";
+  ASSERT_TRUE(TapWhenShown("ChallengeLevel_1"));
+  EXPECT_EQ(Global::challangeLevelNumber, 1);
+
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  play.loadScene = false;
+  play.prepare = false;
+  auto inStreet = [] { return engine::SceneManager::GetActiveScene().name() == "City1"; };
+  ASSERT_TRUE(RunUntil(inStreet, 30)) << "the street's scene";
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 19}, play);
+  ASSERT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  EXPECT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  EXPECT_EQ(Global::starsAchievedPerChallangeLevel[0], 1) << "the challenge level's ticket";
+  EXPECT_EQ(Global::starsAchievedPerLevel[18], 0) << "the street's own level 19 is not played";
+
+  ASSERT_TRUE(TapWhenShown("NextButton", 30)) << "the result's next";
+  // Back on the city map (the main menu's play on the way): the run is
+  // entered now, so its shortcut opens the street's stat screen.
+  ASSERT_TRUE(RunUntil(onCityMap, 60, {"PlayButton"})) << "back on the city map; tappable:" << Tappables();
+  EXPECT_TRUE(Shown("carnivalChallengeShortcutButton")) << "the shortcut stays while the run is entered";
+  ASSERT_TRUE(TapWhenShown("carnivalChallengeShortcutButton"));
+  EXPECT_FALSE(Shown("challangeModepopup")) << "no second buy-in";
+  ASSERT_TRUE(TapWhenShown("StatPlayButton"));
+  ASSERT_TRUE(RunUntil(onTrack, 30)) << "back on the carnival track; tappable:" << Tappables();
+  LevelSelection* map = LevelSelection::instance();
+  ASSERT_NE(map, nullptr);
+  auto truckOnLevel2 = [map] {
+    return Global::challangeCurrentLevelNo[0] == 1 && map->challengeLevelDetails[1].truckObj->activeSelf();
+  };
+  EXPECT_TRUE(RunUntil(truckOnLevel2, 10)) << "the truck teleports to the second challenge level";
+  EXPECT_EQ(Global::challangeNextLevelNo[0], 1);
 }
 
 }  // namespace

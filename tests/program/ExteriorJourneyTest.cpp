@@ -100,6 +100,10 @@ TEST_F(ExteriorJourney, TheTablesAreBoughtAndInstalledFromTheLevelMapAndARestart
     // A returning player: the exterior screen's first-visit tour (where the
     // tutorial's row buys the first item) is behind them too.
     Global::set_isExteriorUpgradeOnBoardingDone(true);
+    // And the achievements screen has been opened before: its lesson was
+    // done there, and the map no longer turns a tap into the quests screen.
+    Global::set_isAchievementOnBoardingDone(true);
+    Global::set_autoEnableQuestPopup(false);
   });
   const std::string visit = Run("exterior", exit);
   EXPECT_EQ(exit, program::kExitOk) << visit << "--- its log:\n" << LogTail();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -21,14 +22,19 @@
 #include "autoplay/LevelRun.h"
 #include "content/islands/NewMapLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "contracts/UpgradeScreens.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
@@ -53,9 +59,15 @@
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
+#include "progression/upgrades/kitchen_timers/KitchenUpgradeTimers.h"
+#include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
+#include "progression/upgrades/refills/SpecialItems.h"
 #include "services/session/SessionHandler.h"
+#include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 #include "ui/genericui/GenericUi.h"
 #include "ui/genericui/GenericUiLinks.h"
@@ -241,6 +253,139 @@ TEST_F(StreetWiringTest, NextAfterAWonLevelUnlocksTheKitchensNextItems) {
   result->isLevelFailed = false;
   result->ExitInGame();
   EXPECT_TRUE(Global::isAppetizerUnlocked());
+}
+
+// "Next" after a new player's won level opens the street's kitchen upgrades
+// when the lesson's first upgrade is affordable, on the street's own host;
+// the upgrade screens' service answers from the real screen. The lesson
+// holds the screen (next does nothing) until the row it points at is
+// bought; then the player is free to leave, even with the level-up the
+// purchase brought still to be shown.
+TEST_F(StreetWiringTest, NextAfterANewPlayersWonLevelOpensTheKitchenUpgrades) {
+  StartLevel();
+  Global::set_isUpgradeScreenOnBoardingDone(false);
+  Global::latestLevelUnlocked[0] = 2;
+  GameManagerWallet::set_TC(1000);
+  auto* result = OnHost<LevelResultState>();
+  ASSERT_NE(result, nullptr);
+  result->isLevelFailed = false;
+  result->ExitInGame();
+  Frames(12);
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->currentStateID, StateID::UpgradeMenuState);
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(contracts::Served<contracts::UpgradeScreens>());
+  EXPECT_EQ(contracts::Get<contracts::UpgradeScreens>().kitchenStoreOkButton(), screen->storeOkButton.get());
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  EXPECT_TRUE(tutorial.onBoardingPlaying());
+  EXPECT_EQ(tutorial.currentBoardingID(), InGameBoardingIDs::tapOnTheUpgradeBtn);
+  EXPECT_TRUE(tutorial.IsStepObjectShown(InGameBoardingIDs::tapOnTheUpgradeBtn));
+  // Its hand's finger tip rests on the buy button of the row it teaches.
+  std::function<GameObject*(GameObject*, const std::string&)> find = [&](GameObject* root, const std::string& name) {
+    for (const auto& child : root->transform()->childObjects()) {
+      if (child->name() == name && child->activeInHierarchy()) return child.get();
+      if (GameObject* found = find(child.get(), name)) return found;
+    }
+    return static_cast<GameObject*>(nullptr);
+  };
+  GameObject* message = tutorial.inGameOnBoardingObj(InGameBoardingIDs::tapOnTheUpgradeBtn);
+  ASSERT_NE(message, nullptr);
+  GameObject* tip = find(message, "Tap With Ripple");
+  ASSERT_NE(tip, nullptr) << "the lesson shows no hand";
+  GameObject* buy = screen->kitchenUpgradeDetails.at(2).itemInfo->transform()->GetChild(0)->gameObject();
+  const engine::Rect button =
+      engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(buy), nullptr);
+  const engine::Rect finger =
+      engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(tip), nullptr);
+  EXPECT_TRUE(button.Contains(finger.center()))
+      << "the hand points at " << finger.center().x << ", " << finger.center().y << ", not at row 2's buy button";
+  screen->OnClickNextButton();
+  Frames(4);
+  EXPECT_EQ(host->currentStateID, StateID::UpgradeMenuState) << "next left the screen while the lesson held it";
+
+  // The lesson's purchase brings the player's next level; the street's
+  // scene has no level-up screen, so it waits for the level map.
+  PlayerExperience::set_PX(100000);
+  const int spent = Global::totalCoinsSpent();
+  screen->OnApplianceBuyClick(2);
+  EXPECT_TRUE(Global::isPlayerLevelUp());
+  EXPECT_EQ(Global::totalCoinsSpent(), spent + UpgradeManager::Appliance(0, 2)->upgradeCostCoins[1]);
+  EXPECT_EQ(UpgradeManager::Appliance(0, 2)->upgradeLevel, 1);
+  EXPECT_FALSE(screen->storeOkButton->activeSelf()) << "the lesson's buy was refused";
+  EXPECT_TRUE(Global::isUpgradeScreenOnBoardingDone());
+  EXPECT_FALSE(tutorial.onBoardingPlaying());
+  EXPECT_FALSE(tutorial.IsStepObjectShown(InGameBoardingIDs::tapOnTheUpgradeBtn));
+  Frames(2);
+  screen->OnClickNextButton();
+  EXPECT_TRUE(Global::loadLevelSelectionScreen) << "next did not lead on to the level map";
+}
+
+// The upgrade screens' service answers the popup queue's delivery turn and
+// the result's auto-cooker check from the street's own kitchen screen: its
+// delivery popup and its auto-cooker offers.
+TEST_F(StreetWiringTest, TheDeliveryTurnAndTheAutoCookerCheckReachTheKitchenScreensFeatures) {
+  StartLevel();
+  contracts::UpgradeScreens& screens = contracts::Get<contracts::UpgradeScreens>();
+  ASSERT_NE(UpgradeItemDeliveryPopUp::instance(), nullptr) << "the street has no delivery popup";
+  EXPECT_TRUE(screens.OpenItemDeliveryPopup());
+  const int levels = Global::totalLevelsPerCity[0];
+  ASSERT_GE(levels, 17);
+  for (int i = 0; i < 17; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
+  EXPECT_FALSE(Global::isAutoCookerUnlockedForPasta());
+  screens.CheckForAutoMachineUnlocked(0);
+  EXPECT_TRUE(Global::isAutoCookerUnlockedForPasta()) << "the check did not reach the auto-cooker offers";
+}
+
+// With the timer flag on, the street's kitchen screen buys through its
+// install timers: paid at once, the level when the minute is up.
+TEST_F(StreetWiringTest, WithTheTimerFlagTheKitchenScreensBuyWaitsForItsInstallTimer) {
+  StartLevel();
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->timers(), nullptr) << "the screen's object carries no install timers";
+  Global::set_isUpgradeTimerEnabled(true);
+  IngredientUpgrade* pasta = UpgradeManager::Ingredient(0, 0);
+  ASSERT_NE(pasta, nullptr);
+  pasta->installTime = {1, 1, 1, 1};
+  GameManagerWallet::set_TC(100000);
+  GameManagerWallet::set_TG(1000);
+  host->changeState(StateID::UpgradeMenuState, true);
+  const int level = pasta->upgradeLevel;
+  const int coins = GameManagerWallet::TC();
+  screen->OnIngredientsBuyClick(0);
+  EXPECT_LT(GameManagerWallet::TC(), coins) << "the price is paid at the start";
+  EXPECT_EQ(pasta->upgradeLevel, level);
+  EXPECT_NE(UpgradeManager::ingredientUpgradeStartime[0], 0);
+  EXPECT_TRUE(screen->ingredientUpgradeDetails[0].upgradeMenuTimer->gameObject()->activeSelf());
+  engine_.Step(61.0f);
+  Frames(4);
+  EXPECT_EQ(pasta->upgradeLevel, level + 1);
+  EXPECT_EQ(UpgradeManager::ingredientUpgradeStartime[0], 0);
+  EXPECT_FALSE(screen->ingredientUpgradeDetails[0].upgradeMenuTimer->gameObject()->activeSelf());
+}
+
+// The special row's refill button on the street's kitchen screen refills the
+// cheesecake tray at the special items' price.
+TEST_F(StreetWiringTest, TheKitchenScreensRefillButtonRefillsTheCheesecake) {
+  StartLevel();
+  UpgradeMenuState* screen = UpgradeMenuState::instance();
+  ASSERT_NE(screen, nullptr);
+  Global::set_IsSpecialItem_2_Unlocked(1);
+  Global::set_SI_2_Count(0);
+  Global::set_isRanOutOfCheeseOnBoardingDone(true);
+  GameManagerWallet::set_TG(50);
+  const std::optional<int> price = SpecialItems::RefillPrice(0);
+  ASSERT_TRUE(price.has_value());
+  UpgradeDetailsForProduct& row = screen->productUpgradeDetails[5];
+  auto* refill = row.gemForRefill->gameObject()->parentObject()->GetComponent<engine::ui::Button>();
+  ASSERT_NE(refill, nullptr);
+  refill->onClick.Invoke();
+  EXPECT_EQ(GameManagerWallet::TG(), 50 - *price);
+  EXPECT_EQ(Global::SI_2_Count(), SpecialItemLimits::maxSI2);
 }
 
 // Quit from the pause screen: the customers' list is cleared, the HUD reset,

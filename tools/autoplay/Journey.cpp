@@ -1,17 +1,23 @@
 #include "autoplay/Journey.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string_view>
 
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -66,7 +72,7 @@ bool StreetLevelOpen(bool demo) {
 
 // --- The stops ---------------------------------------------------------------------------
 
-enum class Act { Tap, PlayDemo, PlayLevel, Finish };
+enum class Act { Tap, PlayDemo, PlayLevel, Finish, Pass };
 
 struct Stop {
   std::string name;
@@ -81,11 +87,20 @@ struct Stop {
   // as shown).
   bool sceneIsEnough = false;
   int level = 0;  // the street level played (Act::PlayLevel) or whose result it is
+  // Reached when this says so (in place of its button).
+  bool (*reached)() = nullptr;
 };
+
+// The first achievement is claimed, saved, and the menu HUD shows the wallet's coins.
+bool FirstAchievementClaimed() {
+  MainMenuState* menu = MainMenuState::instance();
+  return engine::PlayerPrefs::GetInt("isClaimed0", 0) == 1 && menu && menu->menuHudTotalCoins &&
+         menu->menuHudTotalCoins->text() == std::to_string(GameManagerWallet::TC());
+}
 
 // The way through `levels` levels: the start up to level 1, then for each
 // further level the level map (reached from the result's next) and the level.
-std::vector<Stop> StopsFor(int levels) {
+std::vector<Stop> StopsFor(int levels, bool claimAchievement) {
   std::vector<Stop> stops{
       {"agreement", Act::Tap, false, "AgreementScene", "AcceptButton", true},
       {"login choice", Act::Tap, false, "Splash", "GuestButton"},
@@ -98,9 +113,13 @@ std::vector<Stop> StopsFor(int levels) {
       {"level 1", Act::PlayLevel, true, kStreetScene, "", false, 1},
       {"result 1", Act::Finish, true, kStreetScene, "NextButton", false, 1},
   };
+  // A new player's next goes to the kitchen upgrades first while the first
+  // upgrade is affordable: its lesson is followed, then on from there.
+  const Stop kitchen{"kitchen upgrades", Act::Tap, false, nullptr, "UpgradeScreen/NextButton"};
   for (int n = 2; n <= levels; ++n) {
     const std::string number = std::to_string(n);
     stops.back().act = Act::Tap;  // the result before goes on
+    stops.push_back(kitchen);
     // The result's next may open the main menu (after a level-up) instead
     // of the level map: the way of the menus leads there.
     stops.push_back({"main menu", Act::Tap, false, "MainMenu", "PlayButton"});
@@ -111,8 +130,15 @@ std::vector<Stop> StopsFor(int levels) {
     stops.push_back({"result " + number, Act::Finish, true, kStreetScene, "NextButton", false, n});
   }
   // Only when the journey goes on: the level map with the next level open.
+  stops.push_back(kitchen);
   stops.push_back(
       {"level map again", Act::Finish, true, "MainMenu", "Level_" + std::to_string(levels + 1) + "/Button"});
+  // Only when the journey claims the first achievement.
+  if (claimAchievement) {
+    stops.push_back({"achievements button", Act::Tap, true, "MainMenu", "QuestsButton"});
+    stops.push_back({"achievements", Act::Tap, true, "MainMenu", "Achievement_1/Row/ClaimButton"});
+    stops.push_back({"achievement claimed", Act::Finish, true, "MainMenu", "", false, 0, &FirstAchievementClaimed});
+  }
   return stops;
 }
 
@@ -138,8 +164,11 @@ std::vector<Stop> ExteriorStops() {
 bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
 
 // What is done at the stop: the last level's result is tapped on when the
-// journey goes on past it.
-Act ActAt(const Stop& stop, bool goOn) {
+// journey goes on past it, and the level map after it passed by when the
+// journey goes on to the achievements.
+Act ActAt(const Stop& stop, const JourneyOptions& options) {
+  const bool goOn = options.goOn || options.claimFirstAchievement;
+  if (options.claimFirstAchievement && stop.name == "level map again") return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
 
@@ -148,16 +177,53 @@ Act ActAt(const Stop& stop, bool goOn) {
 constexpr std::array<std::string_view, 7> kDismissButtons{
     "CloseButton", "OkButton", "CollectButton", "LaterButton", "ClaimButton", "ContinueButton", "Dark Screen"};
 
+// The lessons that hold a menu screen until the player taps where their hand
+// points (the lessons of a level are the Bot's).
+constexpr std::array<InGameBoardingIDs, 1> kMenuLessons{InGameBoardingIDs::tapOnTheUpgradeBtn};
+
+GameObject* ShownDescendant(GameObject* root, std::string_view name) {
+  for (const auto& child : root->transform()->childObjects()) {
+    if (!child->alive() || !child->activeInHierarchy()) continue;
+    if (child->name() == name) return child.get();
+    if (GameObject* found = ShownDescendant(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
+// A shown menu lesson and the screen point its hand's finger tip (the tap
+// ripple) rests on.
+struct LessonHand {
+  InGameBoardingIDs step = InGameBoardingIDs::defaultID;
+  Vector2 at;
+};
+std::optional<LessonHand> ShownLessonHand() {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) return std::nullopt;
+  const InGameBoardingIDs step = tutorial.currentBoardingID();
+  if (std::find(kMenuLessons.begin(), kMenuLessons.end(), step) == kMenuLessons.end()) return std::nullopt;
+  GameObject* message = tutorial.inGameOnBoardingObj(step);
+  if (message == nullptr || !message->activeInHierarchy()) return std::nullopt;
+  GameObject* tip = ShownDescendant(message, "Tap With Ripple");
+  ui::RectTransform* rect = tip ? ui::RectTransform::Of(tip) : nullptr;
+  if (rect == nullptr) return std::nullopt;
+  ui::UiModule::UpdateLayoutIfDue();
+  ui::Canvas* canvas = ui::UiModule::NearestCanvas(tip);
+  return LessonHand{step,
+                    ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr).center()};
+}
+
 // The stop's screen shows now; for a tap stop, what to tap.
 bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable** target) {
   *target = nullptr;
   if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
+  if (stop.reached) return stop.reached();
   switch (stop.act) {
     case Act::PlayDemo:
       return StreetLevelOpen(true);
     case Act::PlayLevel:
       return StreetLevelOpen(false) && Global::levelNumber == stop.level;
     case Act::Finish:
+    case Act::Pass:
     case Act::Tap:
       if (IsResult(stop)) {
         const bool demo = stop.name == "result demo";
@@ -239,12 +305,16 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   bool releaseDue = false;  // a tap's press went out; its release goes before the next frame
   Vector2 tapPoint;
 
-  auto tap = [&](const Tappable& t) {
-    tapPoint = t.screen.center();
+  int lessonShown = -1;       // the menu lesson step seen last
+  float lessonTappedAt = -1;  // when its hand's place was last tapped
+
+  auto tapAt = [&](Vector2 point) {
+    tapPoint = point;
     engine::InputFeed::PointerMove(tapPoint);
     engine::InputFeed::PointerDown(tapPoint);
     releaseDue = true;
   };
+  auto tap = [&](const Tappable& t) { tapAt(t.screen.center()); };
   auto step = [&] {
     float dt = 0;
     if (!frame(dt)) return false;
@@ -273,7 +343,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   };
 
   const int levels = std::max(options.levels, 1);
-  const std::vector<Stop> stops = options.exterior ? ExteriorStops() : StopsFor(levels);
+  const std::vector<Stop> stops = options.exterior ? ExteriorStops() : StopsFor(levels, options.claimFirstAchievement);
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -288,10 +358,35 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     nextLookAt = now + options.lookEverySeconds;
 
     const std::vector<Tappable> shown = VisibleTappables();
+    // A lesson that holds a menu screen is followed as a new player follows
+    // it: a tap where its hand points, again when the tap did not take;
+    // nothing else is tapped meanwhile.
+    const std::optional<LessonHand> lesson = ShownLessonHand();
+    if (lesson) {
+      if (static_cast<int>(lesson->step) != lessonShown) {
+        lessonShown = static_cast<int>(lesson->step);
+        lessonTappedAt = -1;
+        print("lesson " + InGameBoarding::ToString(lesson->step));
+      }
+      if (lessonTappedAt < 0 || now - lessonTappedAt >= options.retapSeconds) {
+        engine::Log::Info("journey: following the lesson's hand");
+        tapAt(lesson->at);
+        lessonTappedAt = now;
+        continue;
+      }
+    }
+    // The lessons of the screens between the levels (the level map's
+    // prompts): "lesson <step>" as each shows, as the Bot does in a level.
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    if (const InGameBoardingIDs boardingStep = tutorial.currentBoardingID();
+        static_cast<int>(boardingStep) != lessonShown && tutorial.IsStepObjectShown(boardingStep)) {
+      lessonShown = static_cast<int>(boardingStep);
+      print("lesson " + InGameBoarding::ToString(boardingStep));
+    }
     // The furthest stop that shows, up to the next required one.
     int found = -1;
     const Tappable* target = nullptr;
-    for (int i = at + 1; i < static_cast<int>(stops.size()); ++i) {
+    for (int i = at + 1; !lesson && i < static_cast<int>(stops.size()); ++i) {
       const Tappable* t = nullptr;
       if (Shows(stops[static_cast<size_t>(i)], shown, &t)) {
         found = i;
@@ -302,7 +397,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
 
     if (found >= 0) {
       const Stop& stop = stops[static_cast<size_t>(found)];
-      const Act act = ActAt(stop, options.goOn);
+      const Act act = ActAt(stop, options);
       at = found;
       out.stops.push_back(stop.name);
       print("stop " + stop.name + " (" + ActiveScene() + ", " + Seconds(now) + ")");
@@ -312,7 +407,16 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (IsResult(stop) && stop.level == levels) out.finished = true;
       if (act == Act::Finish) {
         out.wentOn = !IsResult(stop);
+        if (stop.reached == &FirstAchievementClaimed) {
+          out.claimed = true;
+          out.hudCoins = MainMenuState::instance()->menuHudTotalCoins->text();
+          print("achievement 1 claimed: coins on the HUD " + out.hudCoins);
+        }
         break;
+      }
+      if (act == Act::Pass) {
+        out.wentOn = true;
+        continue;
       }
       if (act == Act::Tap) {
         if (target != nullptr) tap(*target);
@@ -336,18 +440,19 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
 
     // The tap did not take (the screen was still settling): tap again.
-    if (at >= 0 && ActAt(stops[static_cast<size_t>(at)], options.goOn) == Act::Tap &&
+    if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options) == Act::Tap &&
         now - tappedAt >= options.retapSeconds) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
+        print("retap " + again->path);
         tap(*again);
         tappedAt = now;
         continue;
       }
     }
     // Something stands in the way: close it.
-    if (now - progressAt >= options.dismissAfterSeconds &&
+    if (!lesson && now - progressAt >= options.dismissAfterSeconds &&
         (dismissedAt < 0 || now - dismissedAt >= options.dismissAfterSeconds)) {
       for (const Tappable& t : shown) {
         const std::string_view name = t.object->name();
@@ -380,7 +485,8 @@ std::string DescribeSavedProgress() {
   return "saved: level 1 stars " + std::to_string(Global::starsAchievedPerLevel.at(0)) + ", coins " +
          std::to_string(GameManagerWallet::TC()) + ", gems " + std::to_string(GameManagerWallet::TG()) +
          ", street 1 unlocked to level " + std::to_string(Global::latestLevelUnlocked.at(0)) + ", player level " +
-         std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX());
+         std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX()) +
+         ", achievement 1 claimed " + std::to_string(engine::PlayerPrefs::GetInt("isClaimed0", 0));
 }
 
 std::string DescribeSavedExterior() {

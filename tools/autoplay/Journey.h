@@ -14,8 +14,14 @@
 //   result 1        its result screen: the journey's end, unless it plays more
 //                   levels: next, the level map, the next level and its result,
 //                   up to the last level asked for; or unless it goes on:
-//   level map again next, and the level map with the next level open (a
-//                   level-up screen on the way is collected)
+//   kitchen upgrades next, where the result sends a new player who can pay
+//                   the first upgrade: its lesson followed, then its next
+//                   (after any result)
+//   level map again the level map with the next level open (a level-up
+//                   screen on the way is collected)
+//   achievements    (claiming the first achievement) the map's trophy button,
+//                   then the claim button of achievement 1 on the screen's
+//                   achievements tab, until the menu HUD shows the coins
 //
 // Only the last two must come. The others are passed by when the game opens
 // a later one by itself: a new player goes from the demo's result straight
@@ -27,7 +33,11 @@
 // (nothing covers it, it is active and interactable, it lies on the screen).
 // The levels are played as a new player plays them, with the lessons they
 // bring (the Bot follows a lesson's step while it shows; "lesson <step>" is
-// printed as each step shows).
+// printed as each step shows, in a level and on the screens between them).
+// A lesson that holds a menu screen (the kitchen upgrades' first visit) is
+// followed the same way: a tap where its hand points, and nothing else until
+// it ends. A stop's button tapped again because the first tap did not take is
+// printed as "retap <path>".
 //
 // When the screen the journey waits for does not come, it closes what seems
 // to stand in the way (the close, ok, collect and later buttons of popups,
@@ -88,6 +98,9 @@ struct JourneyOptions {
   // where the street's first item is bought and installed at once
   // (wentOn once the item offers its next level).
   bool exterior = false;
+  // On from that level map to the achievements screen, where the first
+  // achievement (served a customer) is claimed; implies goOn.
+  bool claimFirstAchievement = false;
   Bot::Options bot{};
 };
 
@@ -97,6 +110,8 @@ struct JourneyOutcome {
   std::vector<LevelOutcome> levels;  // level 1 on, as far as the journey came
   bool finished = false;             // the last level's result screen came
   bool wentOn = false;               // the level map after it came (goOn)
+  bool claimed = false;              // the first achievement was claimed and the HUD shows the coins
+  std::string hudCoins;              // what the menu HUD's coin counter read then
   bool interrupted = false;          // the frame runner stopped the run
   std::string failure;               // why it stopped early, with what it could tap
   // Every level played got a star, and the last one's result came.
@@ -111,7 +126,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options = {});
 
 // What the profile in the preference store holds of the journey's progress,
 // read as the game reads it at start: "saved: level 1 stars 3, coins 61,
-// gems 0, street 1 unlocked to level 2, player level 1, experience 12".
+// gems 0, street 1 unlocked to level 2, player level 1, experience 12,
+// achievement 1 claimed 0".
 std::string DescribeSavedProgress();
 // The pasta street's first exterior item as a new start of the game reads
 // it: "saved exterior: street 1 tables level 1, installed".

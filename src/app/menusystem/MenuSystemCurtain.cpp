@@ -130,7 +130,10 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
       break;
 
     default:
-      // The other screens have no scene to go to.
+      // The other screens have no scene to go to: a screen opened while the
+      // curtain was closing (the level map's quests screen, say) is shown
+      // again, or the closed curtain would hold the player for good.
+      CloudStateTransition(2);
       break;
   }
 }

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace engine {
+class GameObject;
+}
+
 namespace contracts {
 
 // One row of the carnival configuration.
@@ -28,7 +32,8 @@ class Carnival {
 
   // GetConfigDatum(index); nothing when there is no such row.
   virtual std::optional<CarnivalConfigRow> GetConfigDatum(int index) { return std::nullopt; }
-  // The handler's current record (carnivalFirebaseData), nothing before one arrived.
+  // The remote switch's current record (carnivalFirebaseData, served by
+  // contracts::CarnivalSwitch), nothing before one arrived.
   virtual std::optional<CarnivalSwitchRecord> carnivalFirebaseData() { return std::nullopt; }
 
   // --- On the city map (CitySelectionState.instance and its statics) ---
@@ -42,6 +47,29 @@ class Carnival {
   virtual bool OnClickPaticipate() { return false; }
   // On each entry to the map: the reward once all challenge levels have stars.
   virtual void CheckChallengeCompleted() {}
+  // The run on the map: the trigger refresh (the session's window check,
+  // the badge texts), the badge, shortcut and countdown of an open run, the
+  // countdown of a street, the end of a run, its cancelling on street 0, the
+  // check again later in the same run of the app, and the challenge texts.
+  virtual void CheckChallengeTrigger() {}
+  virtual void settingChallengeUI() {}
+  virtual void StartChallangeTimer(int /*cityID*/) {}
+  virtual void ChallengeTimerEnd() {}
+  virtual void ResetChallenge() {}
+  virtual void CheckNextCarnivalOnSameSession() {}
+  virtual void LocalizeChallangeText(int /*index*/) {}
+  // The shortcut button and the popup queue's participation popup (kind 13).
+  virtual void CarnivalShortcut() {}
+  // Offers the participation popup while a run is open and not entered.
+  virtual void CheckForCarnivalStartCondition() {}
+  // The cook-off popup's close button; the run-over popup's close button
+  // (also the back key's on both maps).
+  virtual void closechallangeModepopup() {}
+  virtual void closeChallengeOverPopUp() {}
+  // The run-over popup (kind 14), null while none is built; and whether it
+  // is shown.
+  virtual engine::GameObject* ChallangeModeFineshPopup() { return nullptr; }
+  virtual bool IsChallengeOverPopUpShown() { return false; }
 
   // --- On the level map (LevelSelection) ---
   // The challenge's completion particles.

@@ -17,6 +17,18 @@ class Transform;
 
 namespace contracts {
 
+// The popups of a ticketed chef event, with the numbers the masters'
+// DisablePopUp takes.
+enum class ChefEventPopUp {
+  Main = 0,
+  LevelStart = 1,
+  TicketBuying = 2,
+  End = 3,
+  Info = 4,
+  ExtraLifePurchase = 5,
+  NoInternet = 9,
+};
+
 class ChefEvent {
  public:
   virtual ~ChefEvent() = default;
@@ -71,6 +83,21 @@ class ChefEvent {
   // IncreaseTicketsForLevelsCleared / IncreasePelbinTicketsForLevelsCleared.
   virtual void IncreaseTicketsForLevelsCleared(int tickets) {}
   virtual void ShowNormalLevelTicketPopUp() {}
+
+  // --- Asked by the city map on each entry and by its back key ---
+  // The event's popup is shown (its screen handler's object).
+  virtual bool IsPopUpShown(ChefEventPopUp /*popup*/) { return false; }
+  // The master's DisablePopUp(number).
+  virtual void DisablePopUp(ChefEventPopUp /*popup*/) {}
+  // ticketsCostForPlaying of the mode 1x, 2x, 3x (modeType 0, 1, 2).
+  virtual int ticketsCostForPlaying(int /*mode*/) { return 0; }
+  // The map's entry puts the level-start popup back: tapped clear, the three
+  // ticket prices on its buttons, the no-burn panel off, the no-burn power-up OFF.
+  virtual void ResetLevelStartPopUpOnMapEnter() {}
+  // SuperChefMaster.CheckForSuperChefEvent / PelbinEventMaster.CheckForPelbinEvent.
+  virtual void CheckForEvent() {}
+  // The event's icon on the map (superChefUIHandler.superChefIcon).
+  virtual void ShowEventIcon() {}
 };
 
 }  // namespace contracts

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "engine/core/Event.h"
 
 struct ApplianceUpgrade;
 struct IngredientUpgrade;
@@ -178,6 +179,18 @@ class Festival {
   virtual void TrackFtueComplete(AnalyticsEventName eventName) {}
   virtual void TrackBoosterSourced(int boosterCount, int levelNum, int phaseNum, bool isGolenKeyHolder,
                                    const std::string& boosterName, const std::string& playerType) {}
+
+  // --- Asked by the city map when the popup state changes ---
+  // RvfManager.IsRVFEnabled, IsEventEnded, HasUnclaimedRewards, ShouldGoldenRewardAutoPopup.
+  virtual bool IsRVFEnabled() { return false; }
+  virtual bool IsEventEnded() { return false; }
+  virtual bool HasUnclaimedRewards() { return false; }
+  virtual bool ShouldGoldenRewardAutoPopup() { return false; }
+  // Queues the festival-ended popup when due.
+  virtual void CheckForEventEnd() {}
+  // The manager's eventEnded and mainMenuClosed; null without the manager.
+  virtual engine::Event<>* eventEnded() { return nullptr; }
+  virtual engine::Event<>* mainMenuClosed() { return nullptr; }
 };
 
 }  // namespace contracts

@@ -3,6 +3,8 @@
 // defaults read nothing; the program's stand-in ends each read as the
 // handler does (scenes/startup/PartyBusSheetStandIn.h).
 
+#include "engine/core/Routine.h"
+
 namespace contracts {
 
 class PartyBus {
@@ -16,6 +18,9 @@ class PartyBus {
   // already taken the wanted version from the reply
   // (Global::currentPartyBusConfigVersionOnServer).
   virtual void ReadStoredPartyBusSheet() {}
+
+  // SessionHandler.CheckPartyBusConfigSheet: the online check of the sheet.
+  virtual engine::Routine CheckPartyBusConfigSheet() { co_return; }
 };
 
 }  // namespace contracts

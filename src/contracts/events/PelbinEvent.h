@@ -32,6 +32,10 @@ class PelbinEvent : public ChefEvent {
   virtual void TapOnGetStart() {}
   // PelbinEventMaster.CheckForPelbinEvent: starts, ends or closes the event by its own rules.
   virtual void CheckForPelbinEvent() {}
+
+  // The event cookbook popup (CookBookHandler.instance._goCookbookPopup) and its close.
+  virtual bool IsCookbookPopupShown() { return false; }
+  virtual void OnDisableCookbook() {}
 };
 
 }  // namespace contracts

@@ -62,6 +62,11 @@ class RaceEvent {
   virtual bool isTapOnFTUECompleted() { return false; }
   virtual void set_isTapOnFTUECompleted(bool value) {}
 
+  // --- Asked by the city map on each entry ---
+  virtual void StartProcess() {}
+  // RaceEventIconHandler.RefreshIconState, when the handler exists.
+  virtual void RefreshIconState() {}
+
  private:
   engine::Event<> onRaceFTUE_;
   engine::Event<> onRaceFTUEEnded_;

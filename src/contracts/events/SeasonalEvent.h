@@ -8,8 +8,9 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class Sprite;
-}
+}  // namespace engine
 
 namespace contracts {
 
@@ -43,6 +44,15 @@ class SeasonalEvent {
   // SeasonalEventRewardPopup is shown; the next button claims it instead of leaving.
   virtual bool IsSeasonalEventRewardPopupShown() { return false; }
   virtual void ClaimSeasonalReward() {}
+
+  // --- Asked by the city map on each entry and by its back key ---
+  // SeasonalEventManager.isEventEnded and ShowOfferEndedFunction.
+  virtual bool isEventEnded() { return false; }
+  virtual void ShowOfferEndedFunction() {}
+  // The announcement, participation and end popups; null when absent.
+  virtual engine::GameObject* seasonalEventAnnouncementPopUp1() { return nullptr; }
+  virtual engine::GameObject* HalloweenParticipatePopup() { return nullptr; }
+  virtual engine::GameObject* EventEndPopUp() { return nullptr; }
 };
 
 }  // namespace contracts

@@ -5,9 +5,9 @@
 // jar and StarEventAnim's flight). Missing: switched off, no timer, no
 // milestone, no screen.
 
-namespace engine {
-class GameObject;
-}
+#include <initializer_list>
+
+#include "engine/core/GameObject.h"
 
 namespace contracts {
 
@@ -30,6 +30,11 @@ class StarCollectEvent {
   virtual void set_gemForStarCollect(bool value) {}
 
   virtual void CheckTriggerCondition() {}
+  // The stars of the last level still to be counted (StarEventAnim.TempTotalStarsCollected).
+  virtual int TempTotalStarsCollected() { return 0; }
+  virtual void set_TempTotalStarsCollected(int value) {}
+  // StarCollectEventSystem.EventStarsCollected.
+  virtual void set_EventStarsCollected(int value) {}
   virtual void CheckStateForButtonDisplay() {}
   virtual void AssignValuesAsPerDataDownloaded() {}
   virtual void OpenEventEndPopup() {}
@@ -42,6 +47,29 @@ class StarCollectEvent {
   // The result panel's jar.
   virtual engine::GameObject* jarObjectLevelResult() { return nullptr; }
   virtual void ClaimMileStoneReward() {}
+  // The back key over the event's screens, for the screens it shows over:
+  // the reward screen claims its milestone, the info screen closes (its
+  // parent stays while the event's screen is up), the event's screen and
+  // its end screen close with their parents. True when one took the key.
+  bool OnBackOverScreens() {
+    if (engine::ShownInHierarchy(rewardScreen())) {
+      ClaimMileStoneReward();
+      return true;
+    }
+    if (engine::GameObject* info = infoScreen(); engine::ShownInHierarchy(info)) {
+      engine::SetShown(info, false);
+      engine::GameObject* main = starCollectScreen();
+      engine::SetShown(engine::ParentOf(info), engine::IsAlive(main) && main->activeSelf());
+      return true;
+    }
+    for (engine::GameObject* screen : {starCollectScreen(), eventEndScreen()}) {
+      if (!engine::ShownInHierarchy(screen)) continue;
+      engine::SetShown(screen, false);
+      engine::SetShown(engine::ParentOf(screen), false);
+      return true;
+    }
+    return false;
+  }
   virtual void UpdateJar(bool animate) {}
 
   // StarEventAnim.Instance: the stars flying into the jar.

@@ -4,8 +4,12 @@
 // nothing took the back key.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/Event.h"
+
+class PopUp;
 
 namespace contracts {
 
@@ -63,6 +67,31 @@ class StreakEvent {
   // over; the write goes back through the property, which saves it.
   virtual bool isTopOnFTUECompleted() { return false; }
   virtual void set_isTopOnFTUECompleted(bool value) {}
+
+  // --- Asked by the city map on each entry ---
+  virtual void StartProcess() {}
+  // Starts handing out a pending milestone reward when online; the answer is not used.
+  virtual bool WaitTillRewardIsDistributed() { return false; }
+  // The bundle's version in the remote record, and the one held locally.
+  virtual std::optional<std::string> RemoteBundleVersion() { return std::nullopt; }
+  virtual std::string LocalBundleVersion() { return ""; }
+  // Loads the bundle stored at path; false when there is none.
+  virtual bool LoadBundleFromDisk(const std::string& /*path*/) { return false; }
+  virtual void LoadStreakEventBundle(bool /*fromAutoPopup*/) {}
+  // The progress record's milestones; the record is saved with its cloud copy.
+  virtual int milestoneNum() { return 0; }
+  virtual void set_prevMilestoneNum(int /*value*/) {}
+  virtual void set_streakStatus(StreakStatus /*status*/) {}
+  virtual void SaveProgressData() {}
+  // The remote record exists with enableFeature set.
+  virtual bool IsFeatureEnabled() { return false; }
+  virtual bool isMainScreenSeenOnce() { return false; }
+  // The main streak popup (StreakEventPopup mainScreen): loaded yet, and its
+  // loading (StreakEventUiManager.LoadPopup), which answers its PopUp entry.
+  virtual bool IsMainPopupLoaded() { return false; }
+  virtual PopUp* LoadMainPopup() { return nullptr; }
+  // StreakEventIconHandler.RefreshIconState, when the handler exists.
+  virtual void RefreshIconState() {}
 
  private:
   engine::Event<> onStreakFTUE_;

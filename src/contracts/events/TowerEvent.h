@@ -47,6 +47,9 @@ class TowerEvent {
   // --- While the session service wakes (in the session's fixed order) ---
   // ZadudUvAruziraDependency.Initialize.
   virtual void InitializeDependencies() {}
+
+  // ZadudUvAruziraUiManager.CheckZadudUvAruziraPopup: a reward-tower screen shows.
+  virtual bool CheckZadudUvAruziraPopup() { return false; }
 };
 
 }  // namespace contracts

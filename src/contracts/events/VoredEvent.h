@@ -31,6 +31,11 @@ class VoredEvent {
   // --- While the session service wakes (in the session's fixed order) ---
   // VoredEventDependencies.Initialize.
   virtual void InitializeDependencies() {}
+
+  // --- Asked by the city map on each entry ---
+  // VoredEventManager.StartProcess and CheckForEventPopup.
+  virtual void StartProcess() {}
+  virtual void CheckForEventPopup() {}
 };
 
 }  // namespace contracts

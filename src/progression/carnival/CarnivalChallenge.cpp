@@ -6,17 +6,26 @@
 #include <random>
 #include <sstream>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/popups/PopUpManager.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Notifications.h"
+#include "contracts/events/CarnivalSwitch.h"
+#include "contracts/events/EventWindows.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "gameplay/level/handover/HandOverLinks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "ui/sound/SoundManager.h"
 
 namespace carnival {
 
@@ -51,7 +60,44 @@ std::string Decimal(double value) {
 
 float Multiplier() { return Global::carnivalChallengeRewardMultipierInPercent; }
 
+// A run is shown as open for this long after its start (the event day and a day and a half).
+constexpr int64_t kOpenRunSeconds = 56 * 3600;
+
+int CurrentScreen() {
+  MenuSystem* host = MenuSystem::instance();
+  return host ? static_cast<int>(host->currentStateID) : 0;
+}
+
+// The screens on which a run that timed out is ended at once: the two maps and the two upgrade screens.
+bool EndsRunHere(int screen) {
+  return screen == static_cast<int>(StateID::CitySelectionState) ||
+         screen == static_cast<int>(StateID::LevelSelectionState) ||
+         screen == static_cast<int>(StateID::UpgradeMenuState) ||
+         screen == static_cast<int>(StateID::ExteriorUpgradeState);
+}
+
+void PlayTap(SoundState state = SoundState::SFX_BUTTON_TAP) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+void SetPlayButtonClicked(bool value) {
+  if (auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>()) statics->set_isPlayButtonClicked(value);
+}
+bool PlayButtonClicked() {
+  auto* statics = engine::FindCurrentService<MenuCityMapStaticsLink>();
+  return statics && statics->isPlayButtonClicked();
+}
+
+std::string AnalyticsName(int street) {
+  auto* names = engine::FindCurrentService<LevelCityNamesLink>();
+  return names ? names->cityNamesForAnalytics(street).value_or(std::string()) : std::string();
+}
+
 }  // namespace
+
+std::optional<contracts::CarnivalSwitchRecord> CarnivalChallenge::carnivalFirebaseData() {
+  return contracts::Get<contracts::CarnivalSwitch>().carnivalFirebaseData();
+}
 
 engine::DateTime Now() {
   if (auto* session = engine::FindCurrentService<GlobalSessionLink>())
@@ -305,7 +351,10 @@ CookOff CarnivalChallenge::OpenCookOff(int t) {
 
 void CarnivalChallenge::OnClickCookOffButton(int cityid) {
   lastCookOff = OpenCookOff(cityid);
-  if (lastCookOff->street != -1 && showCookOff) showCookOff(*lastCookOff);
+  if (lastCookOff->street == -1) return;
+  if (showCookOff) showCookOff(*lastCookOff);
+  if (At(Global::challangeTimer, cityid, 0) != 0) StartChallangeTimer(cityid);
+  PlayTap();
 }
 
 BuyIn CarnivalChallenge::Participate() {
@@ -339,7 +388,23 @@ BuyIn CarnivalChallenge::Participate() {
   Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
   Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
   engine::PlayerPrefs::Save();
+
+  Global::isSeasonalEventBoughtIn = false;
+  Global::sinkType = "Challenge Mode Buy In";
+  Global::pcSunk = std::to_string(gems);
+  Global::gcSunk = std::to_string(coins);
+  Global::pcSunkDouble = gems;
+  Global::gcSunkDouble = coins;
+  Global::upgradeName = AnalyticsName(t);
+  Global::itemCurrentUpgradeLevel = 0;
+  contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
+  Global::currencySunkNameForSwrve = "challenge_mode_unlock." + analytics.GetCityNameBasedOnID(t);
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::challenge_bought_in);
+  if (mapHooks.openStatScreen) mapHooks.openStatScreen(t);
+
   engine::Log::Info("<color=green> Carnival Started</color>");
+  SendLimitedTimeEvent("Started", "null");
   return BuyIn::BoughtIn;
 }
 
@@ -380,7 +445,250 @@ std::optional<Reward> CarnivalChallenge::PayReward() {
   GameManagerWallet::set_TG(GameManagerWallet::TG() + reward.gems);
   PlayerExperience::IncreaseXPForSourceAndSync();
   engine::PlayerPrefs::Save();
+
+  Global::sourceType = "Challenge Mode Reward";
+  Global::gcSourced = reward.coinText;
+  Global::pcSourced = reward.gemText;
+  Global::gcSourcedDouble = coins;
+  Global::pcSourcedDouble = gems;
+  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + reward.coins);
+  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + reward.gems);
+  Global::sourceName = AnalyticsName(s);
+  Global::offerID = "null";
+  Global::pitchResult = "null";
+  Global::pitchID = std::to_string(Global::challengeCountForAnalytics());
+  contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::challenge_completed);
+  SendLimitedTimeEvent("Completed", "Won");
+  // No new street this week: the week is marked done.
+  CheckNextCarnivalOnSameSession();
   return reward;
+}
+
+// --- The run on the map: countdown, end, reset, shortcut and popups --------------------------------------------
+
+void CarnivalChallenge::SendLimitedTimeEvent(const std::string& status, const std::string& result) {
+  Global::limitedTypeEventName = Global::LimitedTypeEventName::Carnival;
+  Global::event_status = status;
+  Global::mileStone_cleared = 0;
+  Global::event_result = result;
+  contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::n_limited_time_event);
+}
+
+CountdownTick CarnivalChallenge::Tick(int cityID, bool online, int screen) {
+  CountdownTick tick;
+  const int64_t start = Global::ChallengeTriggerTime();
+  if (start == 0 || Global::cityID > kStreets - 1 || !At(Global::isChallangeUnlocked, cityID, false) ||
+      At(Global::isChallangeCompleted, cityID, false)) {
+    tick.stop = true;
+    return tick;
+  }
+  if (!online) return tick;
+  tick.online = true;
+  Global::set_IsChallengeTimerStarted(true);
+  const int64_t length = Global::ChallengeEndTime() - start;
+  const int64_t remaining = length - (Now().ToUnixTimeSeconds() - start);
+  tick.text = CountdownText(remaining);
+  tick.fill = CountdownFill(remaining, length);
+  challengeTimeRemaining = tick.text;
+  if (trackHooks.showCountdown) trackHooks.showCountdown(tick.text);
+
+  const bool allStarred = StarredChallengeLevels(cityID) >= kChallengeLevelsPerStreet;
+  if (remaining > 0 && !allStarred) return tick;
+  Global::set_IsChallengeTimerStarted(false);
+  if (allStarred) {
+    // The run's own street is the one its fifteen levels complete.
+    Put(Global::isChallangeCompleted, cityID, true);
+    tick.completed = true;
+  } else if (EndsRunHere(screen)) {
+    ChallengeTimerEnd();
+    PopUpManager::set_IsCarnivalChallangeEndedForUser(true);
+    if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
+    tick.ended = true;
+  }
+  Global::SaveChallengeCityDetails();
+  return tick;
+}
+
+engine::Routine CarnivalChallenge::Countdown(int cityID) {
+  countdownRunning_ = true;
+  const engine::Finally done([this] { countdownRunning_ = false; });
+  const engine::WaitForSecondsRealtime second(1.0f);
+  while (true) {
+    const CountdownTick tick = Tick(cityID, MenuSystem::CheckInternetConnection(), CurrentScreen());
+    if (tick.stop) co_return;
+    if (mapHooks.showCountdown) mapHooks.showCountdown(tick);
+    co_yield second;
+  }
+}
+
+void CarnivalChallenge::StartChallangeTimer(int cityID) {
+  if (countdownRunning_) return;
+  engine::Behaviour* host = countdownHost.get();
+  if (!host || !host->gameObject()->activeInHierarchy()) {
+    engine::Log::Warning(std::string(kLogTag) + " no countdown host in this scene; the countdown of street " +
+                         std::to_string(cityID) + " waits for the next map");
+    return;
+  }
+  host->StartCoroutine("StartChallangeTimer", Countdown(cityID));
+}
+
+void CarnivalChallenge::settingChallengeUI() {
+  if (!Global::isCarnivalChallengeOn()) return;
+  const int s = Street();
+  if (s != -1) {
+    int64_t start = Global::ChallengeTriggerTime();
+    const int saved = At(Global::challangeTimer, s, 0);
+    if (start == 0 && saved != 0) start = saved;
+    const int64_t since = Now().ToUnixTimeSeconds() - start;
+    if (start != 0 && since >= 0 && since < kOpenRunSeconds && IsOpenNotEntered(s)) {
+      if (mapHooks.showRun) mapHooks.showRun(s, true);
+      set_IsChallengeForCurrentWeekCompleted(false);
+    } else if (start != 0 && since >= 0 && since < kOpenRunSeconds && At(Global::isChallangeUnlocked, s, false)) {
+      // Bought in: the badge gives way, the shortcut stays and leads to the street.
+      if (mapHooks.showRun) mapHooks.showRun(-1, true);
+    }
+  }
+  for (int o = 0; o < kStreets; ++o) {
+    if (!At(Global::isChallangeUnlocked, o, false)) continue;
+    if (At(Global::challangeTimer, o, 0) == 0 && s != -1) {
+      Put(Global::challangeTimer, s, static_cast<int>(Global::ChallengeTriggerTime()));
+      Global::SaveChallangeTimer(s);
+    }
+    if (Global::cityID <= kStreets - 1 && At(Global::challangeTimer, o, 0) != 0) StartChallangeTimer(o);
+  }
+}
+
+void CarnivalChallenge::ChallengeTimerEnd() {
+  const int s = Street();
+  if (s == -1) return;
+  engine::PlayerPrefs::SetInt(kParticipationSurfacedKey, 0);
+  Global::set_IsChallengeTimerStarted(false);
+  set_IsChallengeForCurrentWeekCompleted(false);
+  Put(Global::isChallengeEnabled, s, false);
+  Put(Global::isChallangeUnlocked, s, false);
+  Put(Global::isChallangedtimerEnd, s, true);
+  Global::SaveChallangedtimerEnd(s);
+  Global::preCityIDForEnableChallenge = s;
+  Put(Global::notificationDateForChallenge, s, std::string());
+  Global::SavenotificationDateForChallenge(s);
+  if (mapHooks.showRun) mapHooks.showRun(-1, false);
+  Global::set_cityIDForEnableChallenge(-1);
+  contracts::Get<contracts::Notifications>().set_firedChallengeNotification1(false);
+  std::fill(Global::isChallangeUnlocked.begin(), Global::isChallangeUnlocked.end(), false);
+  std::fill(Global::isChallengeEnabled.begin(), Global::isChallengeEnabled.end(), false);
+  Global::SaveChallangeTimer();
+  Global::SaveChallengeCityDetails();
+  engine::PlayerPrefs::Save();
+}
+
+void CarnivalChallenge::ResetChallenge() {
+  const int screen = CurrentScreen();
+  const int s = Street();
+  if ((screen != static_cast<int>(StateID::CitySelectionState) && screen != 0) || s == -1 || Global::cityID != 0 ||
+      At(Global::isChallangeCompleted, s, false))
+    return;
+  Put(Global::isChallengeEnabled, s, false);
+  Put(Global::isChallangeUnlocked, s, false);
+  if (mapHooks.showRun) mapHooks.showRun(-1, false);
+  if (mapHooks.hideCookOff) mapHooks.hideCookOff();
+  LocalizeChallangeText(-1);
+  Global::SaveChallangedtimerEnd(s);
+  engine::PlayerPrefs::SetInt(kParticipationSurfacedKey, 0);
+  Global::set_cityIDForEnableChallenge(-1);
+  contracts::Get<contracts::Notifications>().set_firedChallengeNotification1(false);
+  Global::SaveChallangeTimer();
+  Global::SaveChallengeCityDetails();
+  engine::PlayerPrefs::Save();
+  settingChallengeUI();
+}
+
+void CarnivalChallenge::CheckNextCarnivalOnSameSession() {
+  GetCityIDForEnableChallenge();
+  const int s = Street();
+  if (s != -1 && At(Global::challangeTimer, s, 0) != 0) StartChallangeTimer(s);
+  CheckChallengeTrigger();
+  settingChallengeUI();
+}
+
+void CarnivalChallenge::CheckChallengeTrigger() {
+  contracts::Get<contracts::EventWindows>().CheckChallengeOver();
+  PlayerExperience::CalculatePlayerExperience();
+  LocalizeChallangeText(-1);
+  // The street names come back on the badge once the open run has been seen.
+  const int s = Street();
+  if (s != -1 && At(Global::isChallangeUnlocked, s, false)) Global::set_ChallengeFirstTime(false);
+}
+
+void CarnivalChallenge::LocalizeChallangeText(int /*index*/) {
+  // The badge's texts are the map's own objects; its view localizes them
+  // when it shows the run.
+}
+
+void CarnivalChallenge::CarnivalShortcut() {
+  const int s = Street();
+  if (s == -1) return;
+  SetPlayButtonClicked(false);
+  if (IsOpenNotEntered(s)) {
+    lastShortcutOpenedCookOff = true;
+    OnClickCookOffButton(s);
+    return;
+  }
+  lastShortcutOpenedCookOff = false;
+  if (mapHooks.openStatScreen) mapHooks.openStatScreen(s);
+}
+
+void CarnivalChallenge::CheckForCarnivalStartCondition() {
+  const int s = Street();
+  if (!Global::isCarnivalChallengeOn() || s == -1 || !IsOpenNotEntered(s)) return;
+  PopUpManager::set_IsCarnivalChallangeEnabledForUser(true);
+  if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
+}
+
+void CarnivalChallenge::closechallangeModepopup() {
+  if (mapHooks.hideCookOff) mapHooks.hideCookOff();
+  PlayTap();
+}
+
+void CarnivalChallenge::closeChallengeOverPopUp() {
+  PopUpManager::set_IsCarnivalChallangeEndedForUser(false);
+  runOverShown_ = false;
+  if (mapHooks.showRunOver) mapHooks.showRunOver(false);
+  if (mapHooks.hideCookOff) mapHooks.hideCookOff();
+  const int screen = CurrentScreen();
+  if (screen == static_cast<int>(StateID::CitySelectionState)) {
+    CheckChallengeTrigger();
+    settingChallengeUI();
+  } else if ((screen == static_cast<int>(StateID::LevelSelectionState) ||
+              screen == static_cast<int>(StateID::UpgradeMenuState) ||
+              screen == static_cast<int>(StateID::ExteriorUpgradeState)) &&
+             !PlayButtonClicked()) {
+    if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
+  }
+  PlayTap();
+}
+
+engine::GameObject* CarnivalChallenge::ChallangeModeFineshPopup() {
+  // The popup queue shows it when the run is over; from then it counts as shown.
+  runOverShown_ = runOverPopup.get() != nullptr;
+  return runOverPopup.get();
+}
+
+void CarnivalChallenge::CallChallengeParticleCoroutine() {
+  if (trackHooks.playCompletionParticles) {
+    trackHooks.playCompletionParticles();
+    return;
+  }
+  completionParticlesPending = true;
+}
+
+bool CarnivalChallenge::IsChallengeRewardPopupShown() {
+  return trackHooks.rewardPopupShown && trackHooks.rewardPopupShown();
+}
+
+void CarnivalChallenge::ClaimChallangeReward() {
+  if (trackHooks.claimReward) trackHooks.claimReward();
 }
 
 }  // namespace carnival

@@ -2,11 +2,13 @@
 // The weekly carnival challenge, served as contracts::Carnival for the whole
 // run (InstallForRun). It keeps the carnival configuration (one row of costs
 // and rewards per street, read from "Carnival/CarnivalConfig"), chooses the
-// challenge street, writes the countdown texts and fills the cook-off popup,
-// takes the buy-in and pays the reward. Its state is the saved state of
-// Global, so a run survives restarts; the map's views only show what it says.
+// challenge street, runs the countdown on the map's one clock, ends or
+// cancels a run, fills the cook-off popup, takes the buy-in, pays the reward
+// and offers the participation and run-over popups. Its state is the saved
+// state of Global, so a run survives restarts; the maps' views only show
+// what it says, through the hooks they set while they exist.
 //
-// Where this differs from the game's first version, on purpose:
+// Our own guards:
 //   - the reward is paid once per run: a street whose reward is marked
 //     claimed is never paid again, even when its completion flags linger,
 //     and a new buy-in on the same street clears that mark for its own run;
@@ -14,7 +16,9 @@
 //     the street that happens to be selected on the map;
 //   - an empty draw list chooses no street (logged) instead of failing;
 //   - a configuration file that is missing or not readable is logged and
-//     leaves the built-in prices; a row with a negative amount is refused.
+//     leaves the built-in prices; a row with a negative amount is refused;
+//   - one countdown runs at a time, offline too: a second start while one
+//     runs is ignored, so countdowns started offline never pile up.
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +28,10 @@
 #include <vector>
 
 #include "contracts/events/Carnival.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/text/DateTime.h"
 
 namespace engine {
@@ -72,6 +80,49 @@ struct CookOff {
 
 enum class BuyIn { BoughtIn, NoStreet, RequirementNotMet, NotEnoughCoins, NotEnoughGems };
 
+// One second of the countdown of a street's run.
+struct CountdownTick {
+  // The routine ends (no start, the run closed or completed, the run over).
+  bool stop = false;
+  // Online only: the texts were written.
+  bool online = false;
+  std::string text;
+  float fill = 0.0f;
+  // The run came to its end with this tick (time out or fifteen starred).
+  bool ended = false;
+  bool completed = false;
+};
+
+// What the city map shows of the run, written by the carnival's calls.
+struct MapHooks {
+  // The badge of a street (-1: none) and the shortcut button.
+  std::function<void(int badgeStreet, bool shortcutShown)> showRun;
+  // The countdown on the shortcut, the stat screen and the badge; offline
+  // the shortcut's timer frame is hidden.
+  std::function<void(const CountdownTick& tick)> showCountdown;
+  // The run-over popup.
+  std::function<void(bool shown)> showRunOver;
+  // The stat screen of a street (after a buy-in, and the shortcut of a run
+  // already entered).
+  std::function<void(int street)> openStatScreen;
+  // Hides the cook-off popup (a cancelled run, the close button).
+  std::function<void()> hideCookOff;
+};
+
+// The level map's carnival track, while a level map exists.
+struct TrackHooks {
+  // The countdown's text on the track.
+  std::function<void(const std::string& text)> showCountdown;
+  std::function<void()> playCompletionParticles;
+  std::function<bool()> rewardPopupShown;
+  std::function<void()> claimReward;
+};
+
+// The host of the countdown routine: one object of the menu scene.
+class CountdownHost : public engine::Behaviour {
+  TRV_COMPONENT(CountdownHost, "CarnivalCountdownHost")
+};
+
 // The reward paid by CheckChallengeCompleted.
 struct Reward {
   int street = -1;
@@ -92,16 +143,54 @@ class CarnivalChallenge : public contracts::Carnival {
   void LoadData() override;
   void GetCityIDForEnableChallenge() override;
   void set_IsChallengeForCurrentWeekCompleted(bool value) override;
-  // The remote switch (enableFeature, unlockAtXp). Until the live-ops handler
-  // brings one, none: the carnival stays off, as without the feature.
-  std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override { return switch_; }
-  void SetSwitchRecord(std::optional<contracts::CarnivalSwitchRecord> record) { switch_ = record; }
+  // The remote switch (enableFeature, unlockAtXp) as live-ops serves it
+  // (contracts::CarnivalSwitch); until it does, none: the carnival stays off.
+  std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override;
 
   // The map's calls: the popup's contents and outcomes are kept for its view
   // (lastCookOff, lastBuyIn, lastReward).
   void OnClickCookOffButton(int cityid) override;
   bool OnClickPaticipate() override { return (lastBuyIn = Participate()) == BuyIn::BoughtIn; }
   void CheckChallengeCompleted() override { lastReward = PayReward(); }
+
+  // --- The run on the map ---
+  void CheckChallengeTrigger() override;
+  void settingChallengeUI() override;
+  // Starts the street's countdown on the host, unless one runs already.
+  void StartChallangeTimer(int cityID) override;
+  void ChallengeTimerEnd() override;
+  void ResetChallenge() override;
+  void CheckNextCarnivalOnSameSession() override;
+  void LocalizeChallangeText(int index) override;
+  void CarnivalShortcut() override;
+  void CheckForCarnivalStartCondition() override;
+  void closechallangeModepopup() override;
+  void closeChallengeOverPopUp() override;
+  engine::GameObject* ChallangeModeFineshPopup() override;
+  bool IsChallengeOverPopUpShown() override { return runOverShown_ && runOverPopup.get(); }
+  // The scene's run-over popup, while one is built.
+  engine::Ref<engine::GameObject> runOverPopup;
+  // The level map's calls, passed to its track while one exists.
+  void CallChallengeParticleCoroutine() override;
+  bool IsChallengeRewardPopupShown() override;
+  void ClaimChallangeReward() override;
+
+  // One tick of the countdown of a street at the clock's instant; `online`
+  // as MenuSystem.CheckInternetConnection, `screen` the current screen state
+  // (its number). Writes the run's flags as the tick decides.
+  CountdownTick Tick(int cityID, bool online, int screen);
+  // The countdown routine is running.
+  bool countdownRunning() const { return countdownRunning_; }
+  // The last countdown text (LevelSelection.challengeTimeRemaining reads it).
+  static inline std::string challengeTimeRemaining;
+  MapHooks mapHooks;
+  TrackHooks trackHooks;
+  // The result screen paid the reward while no level map was there to play
+  // its fireworks; the next level map plays them.
+  bool completionParticlesPending = false;
+  engine::Ref<engine::Behaviour> countdownHost;
+  // The shortcut's tap (CarnivalShortcut) opened what: the cook-off (true) or the stat screen.
+  std::optional<bool> lastShortcutOpenedCookOff;
   std::optional<CookOff> lastCookOff;
   std::optional<BuyIn> lastBuyIn;
   std::optional<Reward> lastReward;
@@ -147,8 +236,11 @@ class CarnivalChallenge : public contracts::Carnival {
 
  private:
   void FillDrawList();
+  engine::Routine Countdown(int cityID);
+  void SendLimitedTimeEvent(const std::string& status, const std::string& result);
   std::vector<contracts::CarnivalConfigRow> rows_;
-  std::optional<contracts::CarnivalSwitchRecord> switch_;
+  bool countdownRunning_ = false;
+  bool runOverShown_ = false;
   std::vector<int> drawList_;
   bool listFilled_ = false;
 };

@@ -6,29 +6,42 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/popups/PopUpManager.h"
+#include "app/settings/SettingScript.h"
+#include "content/bundles/Game.h"
 #include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
 #include "contracts/DailyReward.h"
+#include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
+#include "contracts/Partners.h"
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Carnival.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "contracts/events/TowerEvent.h"
 #include "engine/core/Log.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
+#include "ui/sidehud/XpInfoHandler.h"
 
 using namespace citymap_detail;
+using engine::GameObject;
 
 namespace {
 
@@ -201,9 +214,15 @@ bool CitySelectionState::IsAnyPopUpActive() {
   if (ShownSelf(freshUserGemRewardPopup.get()) || ShownSelf(dataLossRewardPopUp.get())) return false;
   if (MainMenuState* menu = MainMenuState::instance(); menu && ShownSelf(menu->notificationPopUp.get())) return false;
   if (ShownSelf(welcomeBackRewardPopUp.get())) return false;
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  if (ShownSelf(seasonal.EventEndPopUp()) || ShownSelf(seasonal.seasonalEventAnnouncementPopUp1())) return false;
   if (contracts::Get<contracts::Offers>().IsLTDPopupShown()) return false;
   if (contracts::Get<contracts::Offers>().IsStarterPackShown()) return false;
   if (ShownSelf(allLevelsCompletedPopUp.get()) || ShownSelf(newAllLevelsCompletedPopup.get())) return false;
+  contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
+  for (GameObject* screen :
+       {stars.infoScreen(), stars.eventEndScreen(), stars.starCollectScreen(), stars.rewardScreen()})
+    if (ShownSelf(screen)) return false;
   return true;
 }
 
@@ -212,18 +231,6 @@ bool CitySelectionState::IsAnyPopUpActive() {
 void CitySelectionState::OnClickCloseCruiseRoyale() {
   PlayTapSound();
   SetShownWithParent(cruiseRoyaleInfoPopUp.get(), false);
-  SetCurrentCityMapScreen(true, false);
-}
-
-void CitySelectionState::DisableCustomerSupportPopup() {
-  PlayTapSound();
-  SetShownWithParent(customerSupportPopup.get(), false);
-  SetCurrentCityMapScreen(true, false);
-}
-
-void CitySelectionState::OnClickClaimWelcomeBackReward() {
-  PlayTapSound();
-  SetShownWithParent(welcomeBackRewardPopUp.get(), false);
   SetCurrentCityMapScreen(true, false);
 }
 
@@ -253,8 +260,24 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
   MainMenuState* menu = MainMenuState::instance();
 
   const std::function<BackResult()> order[] = {
-      // The account popups answer for themselves first.
-      [&] { return contracts::Get<contracts::CloudSave>().OnBack() ? BackResult::Consumed : BackResult::NotMine; },
+      // The popup managers answer for themselves first.
+      [&] {
+        const bool taken = store.WebShopOnBack() || contracts::Get<contracts::CloudSave>().OnBack() ||
+                           social.RateUsOnBack() || offers.RollingOffersOnBack() ||
+                           contracts::Get<contracts::Partners>().WalletOnBack() ||
+                           (XpInfoHandler::Instance() && XpInfoHandler::Instance()->OnBack());
+        return taken ? BackResult::Consumed : BackResult::NotMine;
+      },
+      // The level-replay and reward-tower screens take the key later in the frame.
+      [&] {
+        const bool theirs = contracts::Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup() ||
+                            contracts::Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup();
+        return theirs ? BackResult::Passed : BackResult::NotMine;
+      },
+      [&] {
+        return contracts::Get<contracts::Leagues>().ClaimShownLeagueResult() ? BackResult::Consumed
+                                                                             : BackResult::NotMine;
+      },
       // The early-unlock popup, its confirmation and its congratulation.
       [&] {
         if (!ShownSelf(earlyUnlock.earlyUnlock_UI.get())) return BackResult::NotMine;
@@ -273,6 +296,8 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         ads.DisableCapTVAdPopup();
         return BackResult::Passed;
       },
+      // The old promotion popup has no close of its own: the key just stops there.
+      [&] { return consumed(ShownSelf(offers.promotionStaticPopUp()), [] {}); },
       [&] { return consumed(social.IsFriendReferPopupShown(), [&] { social.CloseFriendReferPopup(); }); },
       [&] {
         if (offers.IsPiggyBankInfoPopUpShown()) {
@@ -292,6 +317,13 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
           store.DisableMiniStore(false);
         });
       },
+      [&] { return social.PlayerProfileOnBack() ? BackResult::Consumed : BackResult::NotMine; },
+      [&] {
+        contracts::PelbinEvent& pelbin = contracts::Get<contracts::PelbinEvent>();
+        return consumed(pelbin.IsCookbookPopupShown(), [&] { pelbin.OnDisableCookbook(); });
+      },
+      [&] { return CloseChefEventPopupOnBack(false) ? BackResult::Consumed : BackResult::NotMine; },
+      [&] { return CloseChefEventPopupOnBack(true) ? BackResult::Consumed : BackResult::NotMine; },
       [&] {
         if (!offers.IsLTDPopupShown()) return BackResult::NotMine;
         offers.DisableLTDPopup();
@@ -299,11 +331,64 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       },
       [&] { return offers.StarterPackOnBack() ? BackResult::Consumed : BackResult::NotMine; },
       [&] { return consumed(quests.isDailyQuestAnimationPlaying(), [] {}); },
+      [&] {
+        contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
+        if (ShownSelf(stars.rewardScreen())) {
+          stars.ClaimMileStoneReward();
+          return BackResult::Consumed;
+        }
+        if (GameObject* info = stars.infoScreen(); ShownSelf(info)) {
+          SetShown(info, false);
+          SetShown(ParentOf(info), ShownSelf(stars.starCollectScreen()));
+          return BackResult::Consumed;
+        }
+        for (GameObject* screen : {stars.starCollectScreen(), stars.eventEndScreen()}) {
+          if (!ShownSelf(screen)) continue;
+          SetShown(screen, false);
+          SetShown(ParentOf(screen), false);
+          return BackResult::Consumed;
+        }
+        return BackResult::NotMine;
+      },
+      [&] {
+        return consumed(contracts::Get<contracts::Carnival>().IsChallengeRewardPopupShown(),
+                        [] { contracts::Get<contracts::CityMapLive>().ClickOnChallengeRewardPopUp(); });
+      },
       [&] { return consumed(ShownSelf(customerSupportPopup.get()), [&] { DisableCustomerSupportPopup(); }); },
       // The back key claims the welcome-back reward as its button does.
       [&] { return consumed(ShownSelf(welcomeBackRewardPopUp.get()), [&] { OnClickClaimWelcomeBackReward(); }); },
+      // And today's daily reward.
+      [&] {
+        contracts::DailyReward& daily = contracts::Get<contracts::DailyReward>();
+        return consumed(ShownSelf(daily.dailyRewardPopUp()), [&] { daily.ClaimAmount(); });
+      },
+      // The seasonal announcement closes and lets the press go on; its other popups take it.
+      [&] {
+        contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+        const std::pair<GameObject*, BackResult> popups[] = {
+            {seasonal.seasonalEventAnnouncementPopUp1(), BackResult::Passed},
+            {seasonal.HalloweenParticipatePopup(), BackResult::Consumed},
+            {seasonal.EventEndPopUp(), BackResult::Consumed},
+        };
+        for (const auto& [popup, result] : popups) {
+          if (!ShownSelf(popup)) continue;
+          SetShown(ParentOf(popup), false);
+          SetShown(popup, false);
+          SetCurrentCityMapScreen(true, false);
+          return result;
+        }
+        return BackResult::NotMine;
+      },
+      [&] {
+        contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
+        return consumed(ShownSelf(live.ChallangeModeFineshPopup()), [&] { live.closeChallengeOverPopUp(); });
+      },
       // A playing lesson takes the press as a tap.
       [&] { return consumed(TutorialPlaying(), [] { Global::isTapped = true; }); },
+      [&] {
+        const bool shown = offers.IsRestaurantOfferPopupShown() && !(menu && ShownSelf(menu->notificationPopUp.get()));
+        return consumed(shown, [&] { offers.CloseRestaurantOfferPopup(); });
+      },
       [&] {
         const bool levelUp =
             Global::isPlayerLevelUp() ||
@@ -321,7 +406,19 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
           menu->DisableNotificationPopUp();
         });
       },
+      [&] { return offers.NoAdsOnBack() ? BackResult::Consumed : BackResult::NotMine; },
       [&] { return consumed(menu && ShownInHierarchy(menu->textPopUp.get()), [&] { menu->DisableTextPopUp(); }); },
+      // The street's challenge popup over the map.
+      [&] {
+        if (Global::cityID < 0 || Global::cityID > 23 || Global::cityID >= static_cast<int>(cities.size()))
+          return BackResult::NotMine;
+        Cities& street = cities[static_cast<size_t>(Global::cityID)];
+        return consumed(ShownSelf(street.challangeModepopup.get()), [&] {
+          SetShownWithParent(street.challangeModepopup.get(), false);
+          SetCurrentCityMapScreen(true, false);
+          SetShown(street.challangeModepopupProducts.get(), false);
+        });
+      },
       [&] { return consumed(ShownSelf(stats.levelRewardPopUp.get()), [&] { OnClickCloseHelpPopUp(); }); },
       [&] { return consumed(ShownSelf(stats.statScreen.get()), [&] { OnClickHideStatButton(); }); },
       [&] { return consumed(ShownSelf(cityNotUnlockedPopUp.get()), [&] { OnClickCloseCityNotUnlockedPopUp(); }); },
@@ -338,10 +435,27 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         return back ? BackResult::Consumed : BackResult::Passed;
       },
       [&] { return consumed(ShownSelf(cruiseRoyaleInfoPopUp.get()), [&] { OnClickCloseCruiseRoyale(); }); },
+      // The holiday offers close and let the press go on.
+      [&] {
+        if (offers.IsThanksGivingPopUpShown()) {
+          offers.DisableThanksGivingPopUp();
+          return BackResult::Passed;
+        }
+        if (!offers.IsCyberMondayPopUpShown()) return BackResult::NotMine;
+        offers.DisableCyberMondayPopUp();
+        return BackResult::Passed;
+      },
       [&] { return consumed(ShownInHierarchy(quests.go_UnClaimedQuestUI()), [&] { quests.CloseUnlockedQuestUI(); }); },
       [&] { return consumed(quests.isUIActive(), [&] { quests.OnBack(); }); },
       // The community popup comes last.
       [&] { return social.OnBack() ? BackResult::Consumed : BackResult::NotMine; },
+      // With nothing else open, the settings screen.
+      [&] {
+        SettingScript* settings = SettingScript::instance();
+        if (!settings || !settings->enabled()) return BackResult::NotMine;
+        settings->OnSettingsBack();
+        return BackResult::Consumed;
+      },
   };
   for (const auto& step : order) {
     const BackResult result = step();
@@ -349,6 +463,66 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
     if (result == BackResult::Passed) return false;
   }
   return false;
+}
+
+bool CitySelectionState::CloseChefEventPopupOnBack(bool superChef) {
+  contracts::ChefEvent& event = superChef
+                                    ? static_cast<contracts::ChefEvent&>(contracts::Get<contracts::SuperChef>())
+                                    : static_cast<contracts::ChefEvent&>(contracts::Get<contracts::PelbinEvent>());
+  using Popup = contracts::ChefEventPopUp;
+  auto shown = [&](Popup p) { return event.IsPopUpShown(p); };
+  std::optional<Popup> close;
+  if (shown(Popup::NoInternet)) {
+    close = Popup::NoInternet;
+  } else if (shown(Popup::Main) && !shown(Popup::LevelStart) && !shown(Popup::TicketBuying) && !shown(Popup::Info)) {
+    close = Popup::Main;
+  } else if (shown(Popup::LevelStart) && !shown(Popup::TicketBuying)) {
+    if (ShownSelf(downloadCityPopup.get())) {
+      CancelDownloadAndRefundTickets(superChef);
+      return true;
+    }
+    close = Popup::LevelStart;
+  } else {
+    for (Popup p : {Popup::Info, Popup::TicketBuying, Popup::End, Popup::ExtraLifePurchase}) {
+      if (!shown(p)) continue;
+      close = p;
+      break;
+    }
+  }
+  if (!close) return false;
+  event.DisablePopUp(*close);
+  return true;
+}
+
+void CitySelectionState::CancelDownloadAndRefundTickets(bool superChef) {
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  // The festival's bundle sits one index below its id.
+  const int bundle = Global::cityID < citymap::kFestivalStreet + 1 ? Global::cityID : Global::cityID - 1;
+  if (Game* game = Game::instance()) game->StopLoadingBundle(bundle);
+  SetShownWithParent(downloadCityPopup.get(), false);
+  back = true;
+  StopCityDownload();
+
+  contracts::ChefEvent& event = superChef
+                                    ? static_cast<contracts::ChefEvent&>(contracts::Get<contracts::SuperChef>())
+                                    : static_cast<contracts::ChefEvent&>(contracts::Get<contracts::PelbinEvent>());
+  event.set_tapped(false);
+  // The level was not played: the tickets its start took go back.
+  const int mode = event.modeType();
+  int tickets = 0;
+  if (mode >= 0 && mode <= 2) {
+    tickets = std::max(0, event.ticketsCostForPlaying(mode));
+  } else {
+    engine::Log::Warning("[CitySelectionState] The chef event names no play mode (" + std::to_string(mode) +
+                         "); only the no-burn price goes back");
+  }
+  if (superChef) {
+    if (Global::isNoBurnBoosterOn) tickets += std::max(0, Global::noBurnCostSuperChefMode);
+    Global::set_SuperChefEventTicketsCollected(Global::SuperChefEventTicketsCollected() + tickets);
+  } else {
+    if (Global::isNoBurnBoosterOnForPelbin) tickets += std::max(0, Global::noBurnCostPelbinEvent);
+    Global::set_PelbinEventTicketsCollected(Global::PelbinEventTicketsCollected() + tickets);
+  }
 }
 
 // --- The map's answer to its contract --------------------------------------------------------------------------------
@@ -362,6 +536,21 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   bool IsAnyPopUpActive() override { return map_ ? map_->IsAnyPopUpActive() : true; }
 
   void GetCityIDForEnableChallenge() override { contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge(); }
+  // The rest of the carnival's calls on the map reach the carnival itself.
+  void LocalizeChallangeText(int index) override { contracts::Get<contracts::Carnival>().LocalizeChallangeText(index); }
+  void CheckChallengeTrigger() override { contracts::Get<contracts::Carnival>().CheckChallengeTrigger(); }
+  void settingChallengeUI() override { contracts::Get<contracts::Carnival>().settingChallengeUI(); }
+  void CarnivalShortcut() override { contracts::Get<contracts::Carnival>().CarnivalShortcut(); }
+  void ChallengeTimerEnd() override { contracts::Get<contracts::Carnival>().ChallengeTimerEnd(); }
+  engine::GameObject* ChallangeModeFineshPopup() override {
+    return contracts::Get<contracts::Carnival>().ChallangeModeFineshPopup();
+  }
+  void CheckNextCarnivalOnSameSession() override {
+    contracts::Get<contracts::Carnival>().CheckNextCarnivalOnSameSession();
+  }
+  void CheckForCarnivalStartCondition() override {
+    contracts::Get<contracts::Carnival>().CheckForCarnivalStartCondition();
+  }
 
   bool ConditionCheck() override { return map_ && map_->ConditionCheck(); }
   bool EarlyUnlockPromotionTime() override { return map_ && map_->EarlyUnlockPromotionTime(); }
@@ -382,6 +571,13 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   }
   void PurchaseSuccesfullUnlockBrazilStreet() override {
     if (auto* m = map_.get()) m->PurchaseSuccesfullUnlockBrazilStreet();
+  }
+
+  void EnableCustomerSupportPopup() override {
+    if (auto* m = map_.get()) m->EnableCustomerSupportPopup();
+  }
+  void CheckForConverterTimerEnd() override {
+    if (auto* m = map_.get()) m->CheckForConverterTimerEnd();
   }
 
   void OnClickCloseCruiseRoyale() override {
@@ -422,6 +618,9 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   }
   void StopLeagueListeners() override {
     if (auto* m = map_.get()) m->StopLeagueListeners();
+  }
+  void AddLeagueDemotionCheck() override {
+    if (auto* m = map_.get()) m->AddLeagueDemotionCheck();
   }
   void StarCollectEventPlayButton() override {
     if (auto* m = map_.get()) m->StarCollectEventPlayButton();

@@ -41,13 +41,6 @@ engine::Routine CitySelectionState::DisableCityNameOnCityChallenge() {
   Global::set_ChallengeFirstTime(false);
 }
 
-engine::Routine CitySelectionState::ShowQuestUIAfterClosingPopUp() {
-  contracts::Quests& quests = contracts::Get<contracts::Quests>();
-  quests.set_isShowDailyQuestUIOnRefresh(false);
-  if (!quests.isUIActive()) PopUpManager::set_IsDailyQuestEnabledForUser(true);
-  co_yield nullptr;
-}
-
 engine::Routine CitySelectionState::SurfacingCarnivalParticipationPopup() {
   const int street = Global::cityIDForEnableChallenge();
   if (Global::isCarnivalChallengeOn() && street != -1 &&

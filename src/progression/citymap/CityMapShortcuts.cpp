@@ -230,25 +230,35 @@ void CitySelectionState::StartLeagueListeners() {
     e->Add(Handler::Bind(this, &CitySelectionState::ResetLbPlayButton));
     e->Add(Handler::Bind(this, &CitySelectionState::ResetContinutButtonLbIcon));
   }
-  if (auto* e = leagues.CheckDemoteCriteria())
+}
+
+void CitySelectionState::AddLeagueDemotionCheck() {
+  if (listeningToDemotion_) return;
+  listeningToDemotion_ = true;
+  using Handler = engine::Delegate<>;
+  if (auto* e = contracts::Get<contracts::Leagues>().CheckDemoteCriteria())
     e->Add(Handler::Bind(this, &CitySelectionState::CheckForLbDemotionOnInactiveDays));
 }
 
 void CitySelectionState::StopLeagueListeners() {
-  if (!listeningToLeagues_) return;
-  listeningToLeagues_ = false;
   contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
   using Handler = engine::Delegate<>;
-  if (auto* e = leagues.LeaderboardStatusUpdated())
-    e->Remove(Handler::Bind(this, &CitySelectionState::LeaderboardStatusUpdated));
-  if (auto* e = leagues.LeaderboardLevelPicked())
-    e->Remove(Handler::Bind(this, &CitySelectionState::LeaderboardLevelPicked));
-  if (auto* e = leagues.LeaderboardEnded()) {
-    e->Remove(Handler::Bind(this, &CitySelectionState::ResetLbPlayButton));
-    e->Remove(Handler::Bind(this, &CitySelectionState::ResetContinutButtonLbIcon));
+  if (listeningToLeagues_) {
+    listeningToLeagues_ = false;
+    if (auto* e = leagues.LeaderboardStatusUpdated())
+      e->Remove(Handler::Bind(this, &CitySelectionState::LeaderboardStatusUpdated));
+    if (auto* e = leagues.LeaderboardLevelPicked())
+      e->Remove(Handler::Bind(this, &CitySelectionState::LeaderboardLevelPicked));
+    if (auto* e = leagues.LeaderboardEnded()) {
+      e->Remove(Handler::Bind(this, &CitySelectionState::ResetLbPlayButton));
+      e->Remove(Handler::Bind(this, &CitySelectionState::ResetContinutButtonLbIcon));
+    }
   }
-  if (auto* e = leagues.CheckDemoteCriteria())
-    e->Remove(Handler::Bind(this, &CitySelectionState::CheckForLbDemotionOnInactiveDays));
+  if (listeningToDemotion_) {
+    listeningToDemotion_ = false;
+    if (auto* e = leagues.CheckDemoteCriteria())
+      e->Remove(Handler::Bind(this, &CitySelectionState::CheckForLbDemotionOnInactiveDays));
+  }
 }
 
 namespace {

@@ -58,6 +58,28 @@ void SetAnimator(engine::Animator* animator, bool on) {
 
 GameObject* ObjectOf(engine::Component* c) { return engine::IsAlive(c) ? c->gameObject() : nullptr; }
 
+// A street's art comes over the network; a download that never ends must not
+// hold the player on a tapped street. Real seconds, as the network counts them.
+constexpr float kStreetArtWaitSeconds = 30.0f;
+
+// The street's art has arrived, or the wait for it is over (checked once a frame).
+engine::WaitUntil StreetArtOrTimeOut(int street) {
+  const double until = engine::Time::realtimeSinceStartupAsDouble() + kStreetArtWaitSeconds;
+  return engine::WaitUntil([street, until] {
+    return Game::myBundle[static_cast<size_t>(street)] != nullptr ||
+           engine::Time::realtimeSinceStartupAsDouble() >= until;
+  });
+}
+
+// The art did not come in time: the player stays on the city map and is told.
+void TellStreetArtTimedOut(int street) {
+  engine::Log::Warning("[CityMap] The art of street " + std::to_string(street) + " did not arrive within " +
+                       std::to_string(static_cast<int>(kStreetArtWaitSeconds)) + " s; the street is not opened");
+  if (MainMenuState* menu = MainMenuState::instance())
+    menu->DisplayNotificationPopUp(true, Localization::GetWithArabicFix("oops"),
+                                   Localization::GetWithArabicFix("checkInternetConnection1"));
+}
+
 bool Affordable(const CityMapUpgradeItem& item) {
   if (item.upgradeLevel >= item.maxUpgradeLevel) return false;
   const size_t next = static_cast<size_t>(item.upgradeLevel + 1);
@@ -147,9 +169,13 @@ engine::Routine CitySelectionState::DisplayStatScreen(int cityID) {
   PlayTapSound();
 
   if (cityID >= 2 && citymap::HasStreetBundle(Global::cityID) && cityID < Game::kStreetCount) {
-    const int street = cityID;
-    auto loaded = [street] { return Game::myBundle[static_cast<size_t>(street)] != nullptr; };
-    co_yield engine::WaitUntil(loaded);
+    co_yield StreetArtOrTimeOut(cityID);
+    if (!Game::myBundle[static_cast<size_t>(cityID)]) {
+      StopCityDownload();
+      CloseDownloadPopups();
+      TellStreetArtTimedOut(cityID);
+      co_return;
+    }
   } else {
     co_yield engine::WaitForEndOfFrame();
   }
@@ -555,9 +581,13 @@ engine::Routine CitySelectionState::GoToSuperChefCity(int cityID) {
   contracts::Get<contracts::Missions>().LoadMission(cityID);
   PlayTapSound();
   if (((cityID >= 2 && cityID <= 5) || (cityID >= 7 && cityID <= 16))) {
-    const int street = cityID;
-    auto loaded = [street] { return Game::myBundle[static_cast<size_t>(street)] != nullptr; };
-    co_yield engine::WaitUntil(loaded);
+    co_yield StreetArtOrTimeOut(cityID);
+    if (!Game::myBundle[static_cast<size_t>(cityID)]) {
+      StopCityDownload();
+      CloseDownloadPopups();
+      TellStreetArtTimedOut(cityID);
+      co_return;
+    }
   } else {
     co_yield nullptr;
   }

@@ -24,21 +24,26 @@
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/ZuzePopup.h"
+#include "contracts/events/Carnival.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/MergeEvent.h"
 #include "contracts/events/RaceEvent.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
 #include "core/app/AppDependencies.h"
+#include "core/net/NetworkSignals.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
+#include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUi.h"
@@ -121,6 +126,11 @@ void CitySelectionState::ResetForTests() {
   cityState = CityStateID::CITY0;
   isEnteringFirsTime = false;
   isPlayButtonClicked = false;
+  isGplayEventFired = false;
+  LeaderboardSetupDoneOnce = false;
+  loadedQuestData = false;
+  isFifteenDayRewardChecked = false;
+  isAppLaunchCalled = false;
   isChallengeTimerEnd = false;
   challengeOfflinePopupActive = false;
   levelCompleted = 0;
@@ -149,6 +159,12 @@ void RegisterCitySelectionStateMethods() {
   MethodRegistry::Register<CitySelectionState>("ShowCityMapAchievementButton",
                                                &CitySelectionState::ShowCityMapAchievementButton);
   RegisterCityMapFeatureMethods();
+  MethodRegistry::Register<CitySelectionState>("RefreshEventIconsOnEnter",
+                                               &CitySelectionState::RefreshEventIconsOnEnter);
+  MethodRegistry::Register<CitySelectionState>("DisableFreshUserRewardPopup",
+                                               &CitySelectionState::DisableFreshUserRewardPopup);
+  MethodRegistry::Register<CitySelectionState>("DisableDataLossRewardPopup",
+                                               &CitySelectionState::DisableDataLossRewardPopup);
 }
 
 // --- Construction and life cycle -------------------------------------------------------------------------
@@ -238,9 +254,28 @@ void CitySelectionState::Start() {
   contracts::Get<contracts::CityMapLive>().SyncProfileNameToLeaderboard();
 }
 
-void CitySelectionState::OnEnable() {}
+// The popup checks listen while the map is the current screen.
+void CitySelectionState::OnEnable() {
+  PopUpManager::onPopupStateChanged += engine::Delegate<>::Bind(this, &CitySelectionState::OnPopupStateChanged);
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  if (engine::Event<>* ended = festival.eventEnded())
+    *ended += engine::Delegate<>::Bind(this, &CitySelectionState::OnPopupStateChanged);
+  if (engine::Event<>* closed = festival.mainMenuClosed())
+    *closed += engine::Delegate<>::Bind(this, &CitySelectionState::OnPopupStateChanged);
+  if (engine::Event<>* postcards = contracts::Get<contracts::LevelReplay>().postCardCollected())
+    *postcards += engine::Delegate<>::Bind(this, &CitySelectionState::ChekForLevelReplayabilityPopups);
+}
 
-void CitySelectionState::OnDisable() {}
+void CitySelectionState::OnDisable() {
+  PopUpManager::onPopupStateChanged -= engine::Delegate<>::Bind(this, &CitySelectionState::OnPopupStateChanged);
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  if (engine::Event<>* ended = festival.eventEnded())
+    *ended -= engine::Delegate<>::Bind(this, &CitySelectionState::OnPopupStateChanged);
+  if (engine::Event<>* closed = festival.mainMenuClosed())
+    *closed -= engine::Delegate<>::Bind(this, &CitySelectionState::OnPopupStateChanged);
+  if (engine::Event<>* postcards = contracts::Get<contracts::LevelReplay>().postCardCollected())
+    *postcards -= engine::Delegate<>::Bind(this, &CitySelectionState::ChekForLevelReplayabilityPopups);
+}
 
 void CitySelectionState::OnApplicationFocus(bool focused) {
   if (!focused) return;
@@ -252,6 +287,8 @@ void CitySelectionState::OnApplicationFocus(bool focused) {
 
 void CitySelectionState::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
+  if (engine::Event<>* refresh = contracts::Get<contracts::Quests>().showQuestUIOnRefresh())
+    *refresh -= engine::Delegate<>::Bind(this, &CitySelectionState::ShowQuestUIOnRefresh);
   own_.installed.RemoveAll();
   own_.services.reset();
 }
@@ -279,7 +316,8 @@ void CitySelectionState::OnEnter() {
   // steps that wait run as routines and named delayed calls started here.
   if (!Global::IsGameLoadedFromSplash) Global::IsGameLoadedFromSplash = true;
   RepairSavedStreetIds();
-  contracts::Get<contracts::Ads>().CheckAdStatus(contracts::AdPlacement::Kinoa);
+  Vessik::Core::SignalSystem::SignalManager::Me().Fire(OnPauseNetworkCheckSignal{false});
+  LoadRewardedAds();
   engine::Log::Info("Auto popup On Enter Start");
   if (!earlyUnlock.earlyUnlockTotalCoinsReq.empty())
     SetPlainText(earlyUnlock.earlyUnlockTotalCoinsReq[0].get(),
@@ -287,15 +325,30 @@ void CitySelectionState::OnEnter() {
   if (!earlyUnlock.earlyUnlockTotalGemsReq.empty())
     SetPlainText(earlyUnlock.earlyUnlockTotalGemsReq[0].get(),
                  std::to_string(citymap::At(Global::unlockCityGemsRequired, citymap::kEarlyUnlockStreet).value_or(0)));
-  contracts::Get<contracts::Offers>().OnStartCustom(true, false);
-  contracts::Get<contracts::Social>().CheckForFriendRefActivation();
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  social.CreateFriendReferLink();
+  offers.OnStartCustom(true, false);
+  social.CheckForFriendRefActivation();
+  social.GetGiftData();
   contracts::Leagues& leagues = contracts::Get<contracts::Leagues>();
   StopCoroutine("ShowLeagueEntryLater");
   StartCoroutine("ShowLeagueEntryLater", ShowLeagueEntryLater());
   leagues.EnableIcon();
+  CheckCrossPromotions();
+  ShowVenue();
+  ResetChefEventScreens();
+  contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
+  live.CarnivalShortcut();
 
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   quests.SetQuestDataOnGameStart();
+  if (engine::Event<>* refresh = quests.showQuestUIOnRefresh()) {
+    // One subscription however often the map is entered.
+    const auto handler = engine::Delegate<>::Bind(this, &CitySelectionState::ShowQuestUIOnRefresh);
+    *refresh -= handler;
+    *refresh += handler;
+  }
   if (quests.isShowDailyQuestUIOnRefresh() && MenuSystem::CheckInternetConnection())
     Invoke("ShowQuestUIOnRefresh", kQuestRefreshDelaySeconds);
   ShowContinueButton();
@@ -306,28 +359,101 @@ void CitySelectionState::OnEnter() {
   const int temp = Global::TempCityID();
   Global::cityID = (temp >= 0 && temp <= citymap::kFestivalStreet) ? temp : 0;
   SetTypeOfPayer();
+  CheckServerData();
+  CheckForAnnouncementBundle();
   Global::skipSaveWhenReset = false;
+  offers.OnEnableCustom();
   SetShown(cityMapAchievementButton.get(), false);
   CanHideCityselection = true;
+  if (SessionHandler::isChallengeExpired) PopUpManager::set_IsCarnivalChallangeEndedForUser(true);
   StopCoroutine("StartSuperCheffAndPelbinChallenge");
   StartCoroutine("StartSuperCheffAndPelbinChallenge", StartSuperCheffAndPelbinChallenge());
+  live.StartSurfacingCarnivalParticipationPopup();
   set_enabled(true);
   if (engine::Transform* grid = gridPos.get()) {
     engine::Vector3 p = grid->localPosition();
     p.x = citymap::GridXFor(Global::LatestPlayedCityID());
     grid->set_localPosition(p);
   }
+  GrantFacebookLoginReward();
+  if (!isGplayEventFired && contracts::Get<contracts::CloudSave>().IsAuthenticated()) {
+    contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::gplay_login);
+    isGplayEventFired = true;
+  }
+  social.SavePlayerLostData();
   LoadGame();
+  contracts::Get<contracts::StreakEvent>().StartProcess();
+  contracts::Get<contracts::RaceEvent>().StartProcess();
+  CheckDailyReward();
+  live.ShowCruiseRoyaleOnBoarding();
   CheckAllLevelsComplete();
+  if (!offers.isOfferTimerEnded()) Invoke("ShowAllLevelsCompletePopUp", kAllLevelsPopupDelaySeconds);
+  CheckWelcomeBackReward();
+  contracts::Get<contracts::Carnival>().CheckChallengeCompleted();
+  OnPopupStateChanged();
+  ChekForLevelReplayabilityPopups();
   PlayerExperience::CalculatePlayerExperience();
   PlayerExperience::SetHUDValue();
+  ShowOfferBadge();
+  if (!Global::allLevelComplete && !Global::isShowingDailyReward && !Global::isPlayerLevelUp() && !TutorialPlaying() &&
+      !offers.isOfferTimerEnded())
+    offers.CheckOfferPackTriggerCondition();
   LocalLizeForSaletext();
-  contracts::Get<contracts::CityMapLive>().LocalizeChallangeText(-1);
+  live.LocalizeChallangeText(-1);
   ReLocalizeCityNames();
+  if (Global::cityIDForEnableChallenge() != -1) live.StartDisableCityNameOnCityChallenge();
   ShowLocationDiscount(citymap::kDiscountStreet);
+  if (Global::shouldActivateQuestForPlayer() && quests.isEligibleForQuest() && !loadedQuestData) {
+    Invoke("ShowCityMapAchievementButton", kQuestButtonDelaySeconds);
+    loadedQuestData = true;
+  }
+  contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+  seasonal.RunStartCheck();
+  seasonal.SeasonalAssetsDownload();
+  if (!TutorialPlaying() && seasonal.isEventEnded() && !Global::isShowingDailyReward) seasonal.ShowOfferEndedFunction();
+  offers.OnEnableCustom();
   contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
-  contracts::Get<contracts::CityMapLive>().OnEnterSequence();
+  contracts::Get<contracts::Notifications>().CheckPnPermissionPopup(false);
+  live.StartLeagueListeners();
+  if (!LeaderboardSetupDoneOnce) {
+    leagues.RequestPlayerInfo();
+    live.LeaderboardSetup();
+    LeaderboardSetupDoneOnce = true;
+  }
+  live.ResetLbPlayButton();
+  live.SetLeaderboardLevel();
+  ReturnFromLeagueLevelPick();
+  live.AddLeagueDemotionCheck();
+  contracts::Get<contracts::CloudSave>().FetchInboxData();
+  CheckForCVLoginReward();
+  CheckForEventAssetBundle();
+  CheckAndSendFirebaseEvents();
+  if (offers.HasStarterPackOfferHandler()) offers.ProcessStarterPackData();
+  if (offers.HasStarterPackPopupHandler()) {
+    engine::Log::Info(
+        "[StarterPack Priority 1] CitySelectionState.OnEnter: Requesting Starter Pack popup at priority 1 (game "
+        "launch/relaunch). Will show when bundle is loaded.");
+    offers.MarkPendingShowOfferOnCitySelectionEnter();
+  }
+  offers.ProcessLTDData();
+  HandleDailyChallengeAPICall();
+  CheckStreakOnEnter();
+  CheckForZuzePopup();
+  CheckForDiscordPopup();
+  CheckForPlayerProfilePopup();
+  CheckForRollingOfferEventRunning();
+  contracts::VoredEvent& delivery = contracts::Get<contracts::VoredEvent>();
+  delivery.StartProcess();
+  delivery.CheckForEventPopup();
+  contracts::Store& shop = contracts::Get<contracts::Store>();
+  shop.InvokeGetPurchaseAPI();
+  shop.InvokeGetTokenAPIOnce();
+  shop.CheckForXsollaBundle();
+  offers.PreloadNoAdsPopups();
+  live.OnEnterSequence();
   engine::Log::Info("Auto popup On Enter End");
+  Invoke("RefreshEventIconsOnEnter", kEventIconsDelaySeconds);
+  HandleRateUsPopUpByLevelFrequency();
 }
 
 engine::Routine CitySelectionState::ShowLeagueEntryLater() {
@@ -336,9 +462,19 @@ engine::Routine CitySelectionState::ShowLeagueEntryLater() {
 }
 
 void CitySelectionState::ShowQuestUIOnRefresh() {
+  // One request at a time: a new one replaces the one still waiting.
+  if (showQusetCoroutine) StopCoroutine(showQusetCoroutine);
+  showQusetCoroutine = engine::Coroutine();
   if (!Global::isDailyQuestGeneralOnBoardingDone()) return;
-  if (showQuestCoroutine_) StopCoroutine(showQuestCoroutine_);
-  showQuestCoroutine_ = StartCoroutine(ShowQuestUIAfterClosingPopUp());
+  showQusetCoroutine = StartCoroutine(ShowQuestUIAfterClosingPopUp());
+}
+
+engine::Routine CitySelectionState::ShowQuestUIAfterClosingPopUp() {
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  quests.set_isShowDailyQuestUIOnRefresh(false);
+  if (!quests.isUIActive()) PopUpManager::set_IsDailyQuestEnabledForUser(true);
+  co_yield nullptr;
+  showQusetCoroutine = engine::Coroutine();
 }
 
 void CitySelectionState::SetTypeOfPayer() {
@@ -428,6 +564,7 @@ void CitySelectionState::OnExit() {
     SetCurrentCityMapScreen(true, false);
   }
   contracts::Get<contracts::CityMapLive>().OnExitSequence();
+  contracts::Get<contracts::CityMapLive>().StopLeagueListeners();
   StopEarlyUnlockTimer();
 }
 

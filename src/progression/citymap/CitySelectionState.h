@@ -270,6 +270,27 @@ class CitySelectionState : public MenuState {
   bool isSpaceStreetOnBoardingEnabled = false;
   bool isbubbleTeaOnboardingEnabled = false;
 
+  // --- The enter sequence's checks and the map's reward popups (CityMapEnterChecks.cpp) ---
+  // The party bus or, with the casino feature on, the casino venue.
+  engine::Ref<engine::GameObject> partyBus_MainObject;
+  engine::Ref<engine::GameObject> casino_MainObject;
+  engine::Ref<engine::GameObject> casinoPlayButton;
+  engine::Ref<engine::GameObject> casinoLockButton;
+  // The banner that tells the party bus's converted reward has come, with its truck.
+  engine::Ref<engine::GameObject> partyBusBanner;
+  engine::Ref<engine::ui::Image> partyBusRewardCameRefTruckImg;
+  std::vector<engine::SpritePtr> cityMapTruckSprite;  // by party-bus level
+  engine::Coroutine showQusetCoroutine;
+  // Once per run, never saved.
+  static inline bool isFifteenDayRewardChecked = false;
+  static inline bool isAppLaunchCalled = false;
+  static constexpr const char* kFirstLaunchTrackedKey = "FireBaseFirstLaunchEventTracked";
+  static constexpr float kRewardPopupCloseDelaySeconds = 0.2f;
+  static constexpr float kAllLevelsPopupDelaySeconds = 0.1f;
+  static constexpr float kQuestButtonDelaySeconds = 2.0f;
+  static constexpr float kEventIconsDelaySeconds = 0.5f;
+  static constexpr int kConverterVariantGems = 2;
+
   CitySelectionState();
 
   // --- Properties ----------------------------------------------------------------------------------
@@ -397,8 +418,6 @@ class CitySelectionState : public MenuState {
   // sprite, the fortune wheel (under a parent), the locked venue's info popup.
   engine::Ref<engine::GameObject> cruiseRoyalePlayButton;
   engine::Ref<engine::GameObject> cruiseRoyaleLockButton;
-  engine::Ref<engine::GameObject> casinoPlayButton;
-  engine::Ref<engine::GameObject> casinoLockButton;
   engine::Ref<engine::ui::Image> cruiseRoyaleShipImage;
   engine::SpritePtr coloredCasinoShip;
   engine::Ref<engine::GameObject> cruiseRoyalShip;
@@ -453,8 +472,10 @@ class CitySelectionState : public MenuState {
   void ResetLbPlayButton();
   void ResetContinutButtonLbIcon();
   void CheckForLbDemotionOnInactiveDays();
-  // The league signals the map listens to while it is entered; calling either twice is harmless.
+  // The league signals the map listens to while it is entered (the demotion
+  // check is added later in the enter sequence); calling any twice is harmless.
   void StartLeagueListeners();
+  void AddLeagueDemotionCheck();
   void StopLeagueListeners();
   // The venue.
   void ShowCruiseRoyaleOnBoarding();
@@ -475,7 +496,6 @@ class CitySelectionState : public MenuState {
   // Small routines the map starts on itself.
   engine::Routine CheckGPlayLogin();
   engine::Routine DisableCityNameOnCityChallenge();
-  engine::Routine ShowQuestUIAfterClosingPopUp();
   engine::Routine SurfacingCarnivalParticipationPopup();
   // One copy per countdown and street: a countdown started while its copy
   // runs is dropped (starters that ran offline piled copies up otherwise).
@@ -483,6 +503,40 @@ class CitySelectionState : public MenuState {
   bool StartCountdownOnce(const std::string& name, int street, engine::Routine routine);
   bool IsCountdownRunning(const std::string& name, int street) const;
   void StopCountdown(const std::string& name, int street);
+
+  void LoadRewardedAds();
+  void CheckForAnnouncementBundle();
+  engine::Routine ShowQuestUIAfterClosingPopUp();
+  // The checks of the enter sequence, each also callable on its own.
+  void CheckWelcomeBackReward();
+  void OnPopupStateChanged();
+  void CheckForUnclaimedRewards();
+  void CheckRvfGoldenFridgeReward();
+  void ChekForLevelReplayabilityPopups();
+  void CheckForCVLoginReward();
+  void CheckForEventAssetBundle();
+  void CheckAndSendFirebaseEvents();
+  void HandleDailyChallengeAPICall();
+  void CheckAndDownLoadStreakEventAB();
+  void UpdateStreakRestore();
+  void LoadPrefabsForStreakAutoPopup();
+  void CheckForStreakAutoPopup();
+  void CheckForZuzePopup();
+  void CheckForDiscordPopup();
+  void CheckForPlayerProfilePopup();
+  void CheckForRollingOfferEventRunning();
+  void HandleRateUsPopUpByLevelFrequency();
+  void RefreshEventIconsOnEnter();
+  void TryShowInterstitalAds();
+  // The converter's timer ran out: the party-bus banner.
+  void CheckForConverterTimerEnd();
+  // The map's own reward popups.
+  void EnableCustomerSupportPopup();
+  void EnableFreshUserRewardPopup();
+  void OnClickClaimForFreshUserRewardPopup();
+  void DisableFreshUserRewardPopup();
+  void OnClickClaimForDataLossRewardPopup();
+  void DisableDataLossRewardPopup();
 
   // --- Life cycle ---------------------------------------------------------------------------------------------
   void Awake() override;
@@ -527,14 +581,27 @@ class CitySelectionState : public MenuState {
   engine::Routine ShowLeagueEntryLater();
   void SetTypeOfPayer();
   void ShowContinueButton();
+  // Steps of the enter sequence.
+  void CheckCrossPromotions();
+  void ShowVenue();
+  void ResetChefEventScreens();
+  void CheckServerData();
+  void GrantFacebookLoginReward();
+  void CheckDailyReward();
+  void ShowOfferBadge();
+  void ReturnFromLeagueLevelPick();
+  void CheckStreakOnEnter();
+  // Offers the back key to a ticketed chef event's popups.
+  bool CloseChefEventPopupOnBack(bool superChef);
+  void CancelDownloadAndRefundTickets(bool superChef);
 
   bool isInteractedWithCity_ = false;
   engine::Coroutine earlyUnlockTimer_;
   // The running countdowns by name and street, and the league listeners' state.
   std::map<std::pair<std::string, int>, engine::Coroutine> countdowns_;
   bool listeningToLeagues_ = false;
+  bool listeningToDemotion_ = false;
   engine::Coroutine gPlayCoroutine_;
-  engine::Coroutine showQuestCoroutine_;
   // The object the street download runs on (the content controller).
   engine::Ref<engine::Behaviour> downloadHost_;
 

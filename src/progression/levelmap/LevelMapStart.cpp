@@ -75,13 +75,23 @@ void LevelSelection::SelectLevel(int levelNo) {
   if (!(demo || !MenuSystem::isBackDisabled || OnBoardingPlaying())) {
     // The map shows while its opening curtain still holds taps back (until
     // just before the clouds are gone): a tap on a level then is kept and
-    // served as soon as taps are let through, instead of being lost. A
-    // closing curtain (a level already chosen, or the map being left) keeps
-    // nothing.
-    if (LevelMapIsCurrent() && !Global::isGamePlayState) pendingLevelTap_ = levelNo;
+    // served as soon as taps are let through, instead of being lost. The
+    // city map's way in shows the map under a closing curtain first, and the
+    // menu scene is then loaded again onto a new map: that tap is carried
+    // over to the new map, which serves it once its curtain has opened.
+    // A curtain closing for any other reason (a level already chosen, the
+    // map being left) keeps nothing.
+    if (LevelMapIsCurrent() && !Global::isGamePlayState) {
+      if (Global::loadLevelSelectionScreen) {
+        carriedLevelTap = {levelNo, street};
+      } else {
+        pendingLevelTap_ = levelNo;
+      }
+    }
     return;
   }
   pendingLevelTap_ = -1;
+  carriedLevelTap = {};
 
   MenuSystem::isLevelClicked = true;
   auto tellLeagues = [levelNo] { Leagues().SetSelectedLeaderboardLevel(levelNo); };

@@ -91,12 +91,15 @@ void LevelSelection::ResetForTests() {
   challengeTimeRemaining.clear();
   isQuestShownOnce = false;
   fromLevelResultState = false;
+  carriedLevelTap = {};
 }
 
 void RegisterLevelSelectionMethods() {
   using engine::MethodRegistry;
   MethodRegistry::Register<LevelSelection>("CheckForOnBoarding", &LevelSelection::CheckForOnBoarding);
   MethodRegistry::Register<LevelSelection>("ShowQuestUIOnRefresh", &LevelSelection::ShowQuestUIOnRefresh);
+  MethodRegistry::Register<LevelSelection>("CheckForLevel2OnBoarding", &LevelSelection::CheckForLevel2OnBoarding);
+  MethodRegistry::Register<LevelSelection>("InvokeOnBoarding", &LevelSelection::InvokeOnBoarding);
   MethodRegistry::Register<LevelSelection>("OnClickTruck", &LevelSelection::OnClickTruck);
   MethodRegistry::Register<LevelSelection>("ShowToolTip", &LevelSelection::ShowToolTip);
   MethodRegistry::Register<LevelSelection>("OnTap30LevelToolTip", &LevelSelection::OnTap30LevelToolTip);
@@ -152,11 +155,15 @@ void LevelSelection::OnApplicationFocus(bool focused) {
 }
 
 void LevelSelection::Update() {
-  if (pendingLevelTap_ >= 0 && !MenuSystem::isBackDisabled) {
-    const int level = pendingLevelTap_;
+  if ((pendingLevelTap_ >= 0 || carriedLevelTap.level >= 0) && !MenuSystem::isBackDisabled) {
+    const int level = pendingLevelTap_ >= 0                      ? pendingLevelTap_
+                      : carriedLevelTap.street == Global::cityID ? carriedLevelTap.level
+                                                                 : -1;
     pendingLevelTap_ = -1;
+    carriedLevelTap = {};
     MenuSystem* host = MenuSystem::instance();
-    if (host && host->currentStateID == StateID::LevelSelectionState && !Global::isGamePlayState) SelectLevel(level);
+    if (level >= 0 && host && host->currentStateID == StateID::LevelSelectionState && !Global::isGamePlayState)
+      SelectLevel(level);
   }
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
   // The row may not be scrolled away while the player is asked to tap level 2.
@@ -175,7 +182,7 @@ void LevelSelection::OnEnter() {
 
   set_enabled(true);
   SetShownWithParent(menuHUD.get(), true);
-  Live().CheckChallengeCompleted();
+  CheckChallengeCompleted();
   if (dailyQuestSystemScreen) {
     SetShown(dailyQuestSystemScreen.get(), true);
     contracts::Get<contracts::Quests>().EnableQuestPanelInput();
@@ -190,10 +197,10 @@ void LevelSelection::EnterServices(int street) {
   // The live-ops icon refresh of streets 0 to 23 is an empty operation in this build.
   Hub::Me().Fire(OnPauseNetworkCheckSignal{false});
   if (EarlyUnlockConcerns(street)) WriteEarlyUnlockPrices();
-  Live().CheckForDailyChallengeRunning();
+  CheckForDailyChallengeRunning();
   Subscribe();
   Leagues().EnableIcon();
-  if (canShow && Live().CanShowInterstitial()) Live().TryShowInterstitalAds();
+  if (canShow && CanShowInterstitial()) TryShowInterstitalAds();
 
   contracts::Get<contracts::Offers>().StartPiggyBank();
   contracts::Get<contracts::Social>().CheckForFriendRefActivation();
@@ -212,10 +219,11 @@ void LevelSelection::EnterServices(int street) {
     Global::loadTimeNetworkType = bridge ? bridge->GetNetworkType() : std::string("Unknown");
     contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kLoadTimeMeasurementEvent);
   }
+  enteredFromResult_ = fromLevelResultState;
   fromLevelResultState = false;
 
   SetToolTipValue();
-  Live().CheckForConverterTimerEnd();
+  CheckForConverterTimerEnd();
   EnableOfferButton();
   contracts::Get<contracts::CloudSave>().set_isBackPressedForLoading(false);
   PlayerExperience::CalculatePlayerExperience();
@@ -248,7 +256,7 @@ void LevelSelection::ShowTrack(int street) {
       Live().ShowSeasonalTrack();
       return;
     case levelmap::LevelTrack::Carnival:
-      Live().ShowChallengeTrack();
+      ShowChallengeTrack(street);
       return;
     case levelmap::LevelTrack::Normal:
       break;
@@ -329,7 +337,7 @@ void LevelSelection::EnterPrompts(int street) {
     isQuestShownOnce = true;
     OnClickLevelSelectionEvents(4);
   }
-  features.OnEnterOnBoardingDecisions();
+  OnEnterOnBoardingDecisions(street);
   if (!OnBoardingPlaying()) contracts::Get<contracts::Offers>().ShowHolidayOffersAutomatically();
   if (Global::IsSpaceStreetAllLevelsCompleted()) SetShown(GiftBox.get(), false);
   if (!OnBoardingPlaying()) contracts::Get<contracts::Quests>().EnableDailyQuest();
@@ -346,12 +354,12 @@ void LevelSelection::EnterPrompts(int street) {
 
   features.OnGoldenKeyPurchased();
   ChekForLevelReplayabilityPopups();
-  features.CheckForStreakEventPopup();
+  CheckForStreakEventPopup();
   contracts::Get<contracts::VoredEvent>().StartDeliveryEvent();
   contracts::Get<contracts::Store>().InvokeGetPurchaseAPI();
   contracts::Get<contracts::Offers>().PreloadNoAdsPopups();
-  features.CheckForRollingOfferEventRunning();
-  features.HandleRateUsPopUpByLevelFrequency();
+  CheckForRollingOfferEventRunning();
+  HandleRateUsPopUpByLevelFrequency();
 }
 
 engine::Routine LevelSelection::ShowLeagueEntryPopupLater() {
@@ -406,6 +414,8 @@ void LevelSelection::Unsubscribe() {
 
 void LevelSelection::OnExit() {
   const int street = Global::cityID;
+  pendingLevelTap_ = -1;
+  carriedLevelTap = {};
   Unsubscribe();
   contracts::CityMapLive& city = contracts::Get<contracts::CityMapLive>();
   if (EarlyUnlockConcerns(street) && city.ConditionCheck()) SetShown(EarlyUnlockIcon(), false);
@@ -421,15 +431,7 @@ void LevelSelection::OnExit() {
 
 // --- Handlers reached by name or by signal ------------------------------------------------------------
 
-void LevelSelection::CheckForOnBoarding() { Live().CheckForOnBoarding(); }
-
-void LevelSelection::ShowQuestUIOnRefresh() { Live().ShowQuestUIOnRefresh(); }
-
 void LevelSelection::DisableLbIcon() { Live().DisableLbIcon(); }
-
-void LevelSelection::ChekForLevelReplayabilityPopups() { Live().ChekForLevelReplayabilityPopups(); }
-
-void LevelSelection::SetDailyChallengeUI(bool isEligible) { Live().SetDailyChallengeUI(isEligible); }
 
 // --- HUD pieces -----------------------------------------------------------------------------------------
 
@@ -506,45 +508,6 @@ void LevelSelection::ResetSomeDatas() {
   GameManagerWallet::set_TG(0);
   PlayerExperience::set_PX(0);
   PlayerExperience::set_PL(1);
-}
-
-// --- The back key ---------------------------------------------------------------------------------------
-
-void LevelSelection::OnBack() {
-  if (Global::cityID > kLastStreet) return;
-  contracts::LevelMapLive& features = Live();
-  if (features.OnBack(contracts::LevelMapBackStage::BeforeCurtainCheck)) return;
-  if (MenuSystem::isBackDisabled) return;
-  // The settings screen opens over the map from its settings button: the key
-  // closes the screen's topmost popup or the screen, as on the city map, and
-  // never leaves the map behind it in the same press.
-  if (MenuSystem* host = MenuSystem::instance()) {
-    auto* settings = host->gameObject()->GetComponent<SettingScript>();
-    if (settings && settings->enabled()) {
-      settings->OnSettingsBack();
-      return;
-    }
-  }
-  if (features.OnBack(contracts::LevelMapBackStage::Popups)) return;
-  if (OnBoardingPlaying()) {
-    // The key counts as a tap for the running step; it never leaves the map.
-    Global::isTapped = true;
-    return;
-  }
-  MainMenuState* menu = MainMenuState::instance();
-  if (menu && ShownSelf(menu->notificationPopUp.get())) {
-    menu->DisableNotificationPopUp();
-    return;
-  }
-  PlaySfx(SoundState::SFX_BUTTON_TAP);
-  // The level-up screens are shown together with their parents.
-  if (menu && (Global::isPlayerLevelUp() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
-               ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
-    menu->DisableLevelUpScreen();
-    return;
-  }
-  if (features.OnBack(contracts::LevelMapBackStage::Quests)) return;
-  if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
 }
 
 // --- The map's buttons --------------------------------------------------------------------------------------
@@ -649,7 +612,7 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
         }
       }
       if (OnBoardingPlaying() && step == kAchievementTapOnMissionBtn && !Global::isAchievementOnBoardingDone())
-        Live().OnAchievementTutorialButton();
+        OnAchievementTutorialButton();
       break;
     }
     case 5:

@@ -61,6 +61,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -68,6 +69,12 @@
 #include "progression/levelmap/LevelDetails.h"
 
 class LevelSelectionServices;
+
+// A level tap the map holds back until its curtain lets taps through (level -1: none).
+struct LevelMapHeldTap {
+  int level = -1;
+  int street = -1;
+};
 
 class LevelSelection : public MenuState {
   TRV_COMPONENT(LevelSelection, "LevelSelection")
@@ -77,6 +84,7 @@ class LevelSelection : public MenuState {
   // The scene tag of the normal track's level buttons; the scene search
   // returns them in level order.
   static constexpr const char* kLevelButtonTag = "Level Button City 1";
+  static constexpr const char* kChallengeLevelButtonTag = "Challange Level Button City 1";
   // How far above its truck the teleport puff stands (the balloon: higher).
   static constexpr float kTeleportRise = 26.0f;
   static constexpr float kTeleportRiseBalloon = 130.0f;
@@ -121,6 +129,9 @@ class LevelSelection : public MenuState {
   static inline bool isQuestShownOnce = false;
   // The map is being entered straight after a level result.
   static inline bool fromLevelResultState = false;
+  // A level tapped on the map shown under the city map's closing curtain,
+  // carried over the menu scene's load to the new map.
+  static inline LevelMapHeldTap carriedLevelTap;
 
   // The live map: the first one created, else the first found in the loaded
   // scenes (then kept); null without one.
@@ -129,6 +140,8 @@ class LevelSelection : public MenuState {
   // a link already installed keeps its place.
   static void InstallRunLinks();
   static void ResetForTests();
+  // Forgets the live map only, as a new scene's map is found afresh.
+  static void ResetInstanceForTests() { _instance = nullptr; }
 
   // --- Scene fields --------------------------------------------------------------------------
   // index = 0-based level number.
@@ -221,6 +234,36 @@ class LevelSelection : public MenuState {
   static void SetScrollPosition(int levelIndex);
   void SetScrollPositionFor14(int levelIndex);
 
+  // --- The carnival track (CarnivalTrack.cpp) ----------------------------------------------------
+  // The event track's row content, the completion fireworks, the reward
+  // popup with its coin and gem texts and its product picture.
+  engine::Ref<engine::ui::RectTransform> challangeScrollGrid;
+  engine::Ref<engine::ParticleSystem> challengeCompletedParticle;
+  engine::Ref<engine::GameObject> challengeRewardPopup;
+  engine::Ref<engine::ui::Text> challengeRewardCoinText;
+  engine::Ref<engine::ui::Text> challengeRewardGemText;
+  engine::Ref<engine::GameObject> productObject;
+  // The reward popup's canvas order over the map.
+  static constexpr int kChallengeRewardSortingOrder = 53;
+  static constexpr float kChallengeParticleDelay = 0.5f;
+  static constexpr float kChallengeParticleSeconds = 3.0f;
+  static constexpr float kChallengeRewardCloseDelay = 0.5f;
+  // The street's carnival track on entering: its stars and truck, the
+  // event-track screen, the drawing and, once per map, the fireworks.
+  void ShowChallengeTrack(int street);
+  void CheckChallengeLevelProgression();
+  void SetScrollPositionForChallangeLevel(int levelID);
+  engine::Routine ChallangeTruckTeleportEffect();
+  // On every entry: the reward once every level of the running challenge is won.
+  void CheckChallengeCompleted();
+  engine::Routine EnableChallengeCompletedParticle();
+  void CallChallengeParticleCoroutine();
+  void EnableChallangeRewardPopup();
+  void ClaimChallangeReward();
+  void DisableChallangeRewardPopup();
+  bool IsChallengeRewardPopupShown() const;
+  engine::Coroutine challengeTruckJump_;
+
   // --- Starting a level ------------------------------------------------------------------------
   void SelectLevel(int levelNo);
   void OnClickTruck();
@@ -234,6 +277,28 @@ class LevelSelection : public MenuState {
   void DisableLbIcon();
   void ChekForLevelReplayabilityPopups();
   void SetDailyChallengeUI(bool isEligible);
+
+  // --- Interstitials and onboarding prompts (LevelMapPrompts.cpp) -------------------------------
+  bool CanShowInterstitial();
+  void TryShowInterstitalAds();
+  void CheckForLevel2OnBoarding();
+  // A control of the scene; nothing in the game calls it.
+  void InvokeOnBoarding();
+  // The automatic popups and processes of other features, asked on entering.
+  void CheckForStreakEventPopup();
+  void CheckForRollingOfferEventRunning();
+  void HandleRateUsPopUpByLevelFrequency();
+  // A random number from min up to max (excluded) that was not handed out
+  // since the round began (textID); once all were, a new round from 0.
+  int GetRandomNo(int min, int max);
+  // The partner daily challenge and the party bus's banner.
+  void CheckForDailyChallengeRunning();
+  void CheckForConverterTimerEnd();
+  // The party bus's banner (with its audio source), the bus picture on it,
+  // and the bus sprites, one per party-bus level.
+  engine::Ref<engine::GameObject> partyBusBanner;
+  engine::Ref<engine::ui::Image> partyBusRewardCameRefTruckImg;
+  std::vector<engine::SpritePtr> cityMapTruckSprite;
 
   // --- Life cycle -------------------------------------------------------------------------------
   void Awake() override;
@@ -264,6 +329,14 @@ class LevelSelection : public MenuState {
   // Starting.
   void StartLevel(bool fadeMusic, bool closeCurtain);
   void EnableRowScrolling();
+  // Prompts: the decisions on entering; a step shown through the tutorial
+  // (false, with a log line, when its screen is not built); the quests
+  // button during the achievement step.
+  void OnEnterOnBoardingDecisions(int street);
+  bool ShowPrompt(InGameBoardingIDs step);
+  void OnAchievementTutorialButton();
+  // This entry came straight from a level's result.
+  bool enteredFromResult_ = false;
   // Signals.
   void Subscribe();
   void Unsubscribe();

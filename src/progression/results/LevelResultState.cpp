@@ -606,11 +606,11 @@ void LevelResultState::GrantSeasonalReward() {
 }
 
 void LevelResultState::GrantCarnivalReward() {
-  const int street = Street();
   const int challengeStreet = Global::cityIDForEnableChallenge();
   const auto challengeSlot = static_cast<size_t>(challengeStreet);  // checked by the caller
 
-  if (InRange(Global::isChallangeCompleted, street)) Global::isChallangeCompleted[static_cast<size_t>(street)] = true;
+  // The challenge street is the one completed, whichever street was on screen.
+  Global::isChallangeCompleted.at(challengeSlot) = true;
   Global::set_IsChallengeTimerStarted(false);
   Global::levelGamedata.clear();
   Global::isChallengeEnabled.at(challengeSlot) = false;

@@ -275,7 +275,7 @@ const char* OnBoarding::MissingScreenOf(int id) const {
   const bool quests = (id >= 197 && id <= 203) || (id >= 273 && id <= 287);
   if (achievements && !contracts::Served<contracts::Achievements>()) return "achievements";
   if (upgrades && !contracts::Served<contracts::UpgradeScreens>()) return "upgrade";
-  if (quests && !contracts::Served<contracts::Quests>()) return "quests";
+  if (quests && !contracts::Get<contracts::Quests>().hasQuestsScreen()) return "quests";
   return nullptr;
 }
 

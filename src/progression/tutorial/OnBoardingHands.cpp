@@ -15,6 +15,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/UpgradeScreens.h"
 #include "contracts/kitchens/PizzaKitchen.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -818,8 +819,20 @@ void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
       LiftedCanvas(hand, kKitchenOrder);
       SetLocal(hand, {212.97f, -48.82f, 0}, {0.5f, 0.5f, 1});
       return;
+    case ID::selectAnExteriorItem: {
+      GameObject* card = contracts::Get<contracts::UpgradeScreens>().exteriorFirstItemCard();
+      if (!hand || !engine::IsAlive(card)) {
+        PlaceHandOn(step, card, "exterior item");
+        return;
+      }
+      hand->transform()->set_localPosition({0, 0, 0});
+      LiftedCanvas(hand, kMenuOrder);
+      PlaceHandOn(step, card, "exterior item");
+      SetLocal(hand, {46.51f, -46.76f, 0}, {0.5f, 0.5f, 0});
+      hand->SetActive(true);
+      return;
+    }
     case ID::achievementClaimBtn:
-    case ID::selectAnExteriorItem:
     case ID::takeATripOnCruiseRoyaleMsg:
     case ID::tapOnInfoButtonPartyBus:
     case ID::superChefTicketpress:

@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
 
@@ -141,13 +142,104 @@ void WireCookOff(CookOffView& v, carnival::CarnivalChallenge& challenge) {
   v.close->onClick.AddListener([view] { HideCookOff(*view); });
 }
 
+namespace {
+
+CarnivalMapView BuildCarnivalMapView(engine::Transform* canvas) {
+  CarnivalMapView v;
+  v.shortcut = viewkit::PictureButton("carnivalChallengeShortcutButton", canvas, "Badge_Carnival", {110, 110},
+                                      {-24, 150}, {1, 0});
+  engine::ui::Image* frame = viewkit::Panel("carnivalChallengeShortcutButtonTimerFrame", viewkit::T(v.shortcut),
+                                            {170, 40}, {0, -72}, palette::kPanelLight);
+  v.shortcutTimerFrame = frame->gameObject();
+  v.shortcutTimer = viewkit::Label("carnivalChallengeShortcutButtonTimer", viewkit::T(frame), {170, 40}, {},
+                                   LabelStyle{22, engine::ui::TextAnchor::MiddleCenter});
+  v.shortcut->gameObject()->SetActive(false);
+
+  viewkit::Popup over = viewkit::MakePopup("ChallangeModeFineshPopupParent", canvas, {640, 360});
+  engine::Transform* panel = viewkit::T(over.panel);
+  viewkit::LocalisedLabel(
+      "Heading", panel, "carnival1", {560, 60}, {0, 110},
+      LabelStyle{40, engine::ui::TextAnchor::MiddleCenter, palette::kLink, engine::ui::FontStyle::Bold});
+  viewkit::Picture("Products", panel, "Header_Carnival", {260, 110}, {0, 0});
+  v.runOverClose = viewkit::TextButton("OkButton", panel, "ok", {200, 64}, {0, -120}, palette::kGreen);
+  v.runOverPopup = over.panel->gameObject();
+  over.root->SetActive(false);
+  return v;
+}
+
+// A street's challenge button beside its carnival badge, opening its cook-off.
+void AddChallengeButtons(carnival::CarnivalChallenge& challenge) {
+  CitySelectionState* map = CitySelectionState::instance();
+  if (!map) return;
+  for (int street = 0; street < static_cast<int>(map->cities.size()); ++street) {
+    Cities& city = map->cities[static_cast<size_t>(street)];
+    engine::GameObject* badge = city.challangeImage.get();
+    if (!badge || city.challangeButton) continue;
+    engine::ui::Button* button = viewkit::PictureButton(
+        "CarnivalChallengeButton", viewkit::T(badge->transform()->parent()), "Badge_Carnival", {80, 80}, {84, 104});
+    button->onClick.AddListener([c = &challenge, street] { c->OnClickCookOffButton(street); });
+    button->gameObject()->SetActive(false);
+    city.challangeButton = button->gameObject();
+  }
+}
+
+}  // namespace
+
 void AddCookOffPopup() {
   auto* challenge = dynamic_cast<carnival::CarnivalChallenge*>(&contracts::Get<contracts::Carnival>());
   if (!challenge) return;
   auto view = std::make_shared<CookOffView>(BuildCookOffView());
   WireCookOff(*view, *challenge);
-  challenge->showCookOff = [view, alive = engine::Ref<engine::GameObject>(view->root)](const carnival::CookOff& popup) {
+  engine::Ref<engine::GameObject> alive(view->root);
+  challenge->showCookOff = [view, alive](const carnival::CookOff& popup) {
     if (alive) ShowCookOff(*view, popup);
+  };
+
+  engine::Transform* canvas = view->root->transform()->parent();
+  auto map = std::make_shared<CarnivalMapView>(BuildCarnivalMapView(canvas));
+  carnival::CarnivalChallenge* c = challenge;
+  map->shortcut->onClick.AddListener([c] { c->CarnivalShortcut(); });
+  map->runOverClose->onClick.AddListener([c] { c->closeChallengeOverPopUp(); });
+  challenge->runOverPopup = map->runOverPopup;
+  AddChallengeButtons(*challenge);
+
+  // The countdown lives with the scene, on its own object.
+  engine::GameObject* host = engine::GameObject::Create("CarnivalCountdown");
+  challenge->countdownHost = engine::Ref<engine::Behaviour>(host->AddComponent<carnival::CountdownHost>());
+
+  carnival::MapHooks& hooks = challenge->mapHooks;
+  hooks.hideCookOff = [view, alive] {
+    if (alive) HideCookOff(*view);
+  };
+  hooks.showRun = [map, alive](int badgeStreet, bool shortcutShown) {
+    if (!alive) return;
+    if (CitySelectionState* city = CitySelectionState::instance())
+      for (int s = 0; s < static_cast<int>(city->cities.size()); ++s)
+        engine::SetShown(city->cities[static_cast<size_t>(s)].challangeButton.get(), s == badgeStreet);
+    map->shortcut->gameObject()->SetActive(shortcutShown);
+  };
+  hooks.showCountdown = [map, alive](const carnival::CountdownTick& tick) {
+    if (!alive) return;
+    map->shortcutTimerFrame->SetActive(tick.online);
+    if (!tick.online) return;
+    map->shortcutTimer->set_text(tick.text);
+    CitySelectionState* city = CitySelectionState::instance();
+    if (!city) return;
+    if (engine::ui::Text* timer = city->stats.challangeTimer.get()) timer->set_text(tick.text);
+    if (engine::ui::Image* bar = city->stats.challangeTimerProgressBar.get()) bar->set_fillAmount(tick.fill);
+    const int selected = Global::cityID;
+    if (selected >= 0 && selected < static_cast<int>(city->cities.size()))
+      if (engine::ui::Text* text = city->cities[static_cast<size_t>(selected)].TimeText.get())
+        text->set_text(tick.text);
+  };
+  hooks.showRunOver = [map, alive](bool shown) {
+    if (!alive) return;
+    map->runOverPopup->SetActive(shown);
+    engine::SetShown(engine::ParentOf(map->runOverPopup), shown);
+  };
+  hooks.openStatScreen = [alive](int street) {
+    if (!alive) return;
+    if (CitySelectionState* city = CitySelectionState::instance()) city->SetStatScreen(street);
   };
 }
 

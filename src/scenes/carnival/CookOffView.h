@@ -52,8 +52,22 @@ void HideCookOff(CookOffView& view);
 // The buy-in and close buttons reach the carnival; the popup follows.
 void WireCookOff(CookOffView& view, carnival::CarnivalChallenge& challenge);
 
-// Builds the popup in the active scene and makes it the one the run's
-// carnival shows when the map opens a cook-off (until the scene goes).
+// The carnival's pieces on the city map: the shortcut button with its
+// countdown (CarnivalShortcut), the run-over popup (its close button:
+// closeChallengeOverPopUp) and, on each street button, the challenge button
+// that opens the street's cook-off.
+struct CarnivalMapView {
+  engine::ui::Button* shortcut = nullptr;  // "carnivalChallengeShortcutButton", hidden
+  engine::GameObject* shortcutTimerFrame = nullptr;
+  engine::ui::Text* shortcutTimer = nullptr;   // "carnivalChallengeShortcutButtonTimer"
+  engine::GameObject* runOverPopup = nullptr;  // "ChallangeModeFineshPopup", under its hidden parent
+  engine::ui::Button* runOverClose = nullptr;
+};
+
+// Builds the popup and the map's carnival pieces in the active scene and
+// makes them the ones the run's carnival shows (until the scene goes): its
+// hooks show the badge and shortcut, the countdown, the run-over popup and
+// the street's stat screen, and its countdown runs on an object of the scene.
 void AddCookOffPopup();
 
 }  // namespace carnivalscene

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/localisation/UiLocalize.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
@@ -22,6 +23,8 @@ namespace {
 
 // The map's strip: (strip width - screen width) / 2 is the x that shows its
 // first or last screen (800 with 2880 and 1280), the entry positions of the map.
+// The party bus has this many levels, each with its truck.
+constexpr int kPartyBusTruckPictures = 5;
 constexpr float kStripWidth = 2880.0f;
 constexpr int kStripColumns = 12;
 constexpr Vector2 kCardSize{200, 236};
@@ -426,6 +429,18 @@ void BuildEarlyUnlock(CityMapView& v, Transform* mapRoot, Transform* root) {
   e.congratulation->SetActive(false);
 }
 
+// Across the top of the map; the banner's animation restarts each time it is shown.
+void BuildPartyBusBanner(CityMapView& v, Transform* map) {
+  ui::Image* banner = Panel("PartyBusBanner", map, {520, 120}, {0, 250}, palette::kPanel);
+  v.partyBusBanner = banner->gameObject();
+  // One truck picture serves every level of the bus until each level has its own art.
+  for (int level = 0; level < kPartyBusTruckPictures; ++level) v.truckSprites.push_back(engine::Sprites::Get("Truck"));
+  v.partyBusTruck = Picture("Truck", T(banner), "Truck", {160, 100}, {-160, 0});
+  LocalisedLabel("Text", T(banner), "rewards", {300, 60}, {80, 0}, Style(30, true));
+  v.partyBusBanner->AddComponent<engine::AudioSource>()->set_playOnAwake(false);
+  v.partyBusBanner->SetActive(false);
+}
+
 EnterPopupView BuildEnterPopup(const std::string& name, Transform* root, const char* titleKey, const char* buttonKey) {
   EnterPopupView p;
   GameObject* parent = Fill(name + "Parent", root)->gameObject();
@@ -556,6 +571,9 @@ CityMapView BuildCityMapView() {
   v.customerSupport = BuildEnterPopup("CustomerSupportPopup", T(popups), "contactSupport", "ok");
   v.cruiseRoyaleInfo = BuildEnterPopup("CruiseRoyaleInfoPopUp", T(popups), nullptr, "ok");
   BuildCityMapFeatures(v, T(popups));
+  v.freshUserReward = BuildEnterPopup("FreshUserGemRewardPopup", T(popups), "rewards", "claim");
+  v.dataLossReward = BuildEnterPopup("DataLossRewardPopUp", T(popups), "rewards", "claim");
+  BuildPartyBusBanner(v, T(v.cityMapScreen));
 
   ui::Canvas* store = RootCanvas("Canvas_CityMapStoreButton", kStoreButtonSortingOrder, &scaler);
   v.canvasScalers.push_back(scaler);

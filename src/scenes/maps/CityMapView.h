@@ -254,6 +254,13 @@ struct CityMapView {
   EnterPopupView customerSupport;   // DisableCustomerSupportPopup
   EnterPopupView cruiseRoyaleInfo;  // OnClickCloseCruiseRoyale
   CityMapFeaturesView features;
+  EnterPopupView freshUserReward;  // OnClickClaimForFreshUserRewardPopup
+  EnterPopupView dataLossReward;   // OnClickClaimForDataLossRewardPopup
+  // The banner that the party bus's converted reward has come, with the
+  // truck of the bus's level and its sound (hidden).
+  engine::GameObject* partyBusBanner = nullptr;
+  engine::ui::Image* partyBusTruck = nullptr;
+  std::vector<engine::SpritePtr> truckSprites;  // by party-bus level
 };
 
 CityMapView BuildCityMapView();

@@ -264,6 +264,13 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
   Bind(v.cruiseRoyaleInfo.button, &map, &CitySelectionState::OnClickCloseCruiseRoyale);
   map.cruiseRoyaleUnlockInfo = v.cruiseRoyaleInfo.text;
   WireCityMapFeatures(v.features, map);
+  map.freshUserGemRewardPopup = v.freshUserReward.popup;
+  Bind(v.freshUserReward.button, &map, &CitySelectionState::OnClickClaimForFreshUserRewardPopup);
+  map.dataLossRewardPopUp = v.dataLossReward.popup;
+  Bind(v.dataLossReward.button, &map, &CitySelectionState::OnClickClaimForDataLossRewardPopup);
+  map.partyBusBanner = v.partyBusBanner;
+  map.partyBusRewardCameRefTruckImg = v.partyBusTruck;
+  map.cityMapTruckSprite = v.truckSprites;
 }
 
 CitySelectionState* AddCityMap(GameObject* hostObject, GameObject* menuHUD, GameObject* mainMenuScreen) {

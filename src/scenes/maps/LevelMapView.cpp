@@ -163,6 +163,97 @@ void BuildEventTrack(LevelMapView& v, Transform* root) {
   v.levelSelectChallangeScreenParent->SetActive(false);
 }
 
+// --- The carnival track ------------------------------------------------------------------------------
+// Fifteen challenge-level places on the event track's own row (each
+// "ChallengeLevel_<k+1>" / Button, tagged for the carnival track, with
+// SelectLevel), the row's four scroll positions, the completion fireworks and
+// the reward popup with its claim button, handed to the map.
+
+constexpr int kChallengeLevelPlaces = 15;
+// The row's local x for levels 0 to 2, 3 to 7, 8 to 12 and 13 on: the row's
+// left end at the screen's left, then two, seven and all but the last
+// seven places scrolled off.
+constexpr float kChallengeScrollX[] = {-640.0f, -640.0f - 2 * kLevelPlaceStep, -640.0f - 7 * kLevelPlaceStep,
+                                       -640.0f - (kChallengeLevelPlaces - 7) * kLevelPlaceStep - 2 * kLevelRowMargin};
+
+void AddCarnivalTrack(const LevelMapView& v, LevelSelection& map) {
+  Transform* screen = T(engine::ui::RectTransform::Of(v.levelSelectChallangeScreen));
+  const float width = 2 * kLevelRowMargin + (kChallengeLevelPlaces - 1) * kLevelPlaceStep + kLevelPlaceWidth;
+  ui::Image* view = Panel("ChallengeRow", screen, {1280, kRowHeight}, {0, -30}, {0.42f, 0.22f, 0.50f, 1});
+  view->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* content = Node("ChallengeContent", T(view), {width, kRowHeight}, {0, 0}, {0, 0.5f});
+  Panel("RoadLine", T(content), {width, 8}, {0, -150}, kRoadLine, {0, 0.5f});
+  map.challangeScrollGrid = content;
+  map.challangeScrollXPos.assign(std::begin(kChallengeScrollX), std::end(kChallengeScrollX));
+
+  map.challengeLevelDetails.clear();
+  for (int k = 0; k < kChallengeLevelPlaces; ++k) {
+    const float y = (k % 2 == 0) ? 12.0f : -12.0f;
+    ui::RectTransform* place =
+        Node("ChallengeLevel_" + std::to_string(k + 1), T(content), {kLevelPlaceWidth, kRowHeight - 20},
+             {kLevelRowMargin + k * kLevelPlaceStep, y}, {0, 0.5f});
+    Transform* at = T(place);
+    ui::Image* face = Picture("Button", at, "LevelButton_Closed", kButtonSize, {0, 10});
+    face->set_sprite(v.disabledButtonSprite);
+    face->gameObject()->set_tag(LevelSelection::kChallengeLevelButtonTag);
+    face->gameObject()->AddComponent<SelectLevel>();
+    LabelStyle number;
+    number.fontSize = 40;
+    number.style = ui::FontStyle::Bold;
+    Label("Number", T(Badge("Badge", T(face), {64, 48})), {64, 48}, {}, number, std::to_string(k + 1));
+    // The challenge track shows one ticket for a won level.
+    ui::RectTransform* holder = Node("TicketFrame", at, {132, 40}, {0, -78});
+    Picture("Frame", T(holder), "Star_Empty", {38, 38});
+    GameObject* ticket = Picture("Ticket", T(holder), "Star_Won", {38, 38})->gameObject();
+    ticket->SetActive(false);
+    ui::Image* truck = Picture("Truck", at, "LevelMap_Truck", kTruckSize, {0, 118});
+    truck->set_sprite(v.truckSprite);
+    Picture(LevelSelection::kBalloonChildName, T(truck), "LevelMap_Truck", kTruckSize)->set_sprite(v.truckSprite);
+    auto* truckButton = truck->gameObject()->AddComponent<ui::Button>();
+    truckButton->set_targetGraphic(truck);
+    truckButton->onClick.AddPersistentListener(&map, &LevelSelection::OnClickTruck);
+    truck->gameObject()->SetActive(false);
+    LevelDetails details;
+    details.disabledStars = holder->gameObject();
+    details.truckObj = truck->gameObject();
+    details.starsAchieved = {engine::Ref<GameObject>(ticket)};
+    details.truckImage = {v.truckSprite};
+    map.challengeLevelDetails.push_back(std::move(details));
+  }
+
+  ui::RectTransform* fireworksParent = Fill("ChallengeCompletedParticleParent", screen);
+  ui::RectTransform* fireworks = Node("challengeCompletedParticle", T(fireworksParent), {600, 300}, {0, 120});
+  Picture("Burst", T(fireworks), "LevelMap_Poof", {600, 300});
+  map.challengeCompletedParticle = fireworks->gameObject()->AddComponent<engine::ParticleSystem>();
+  map.challengeCompletedParticle->main().loop = false;
+  map.challengeCompletedParticle->main().playOnAwake = false;
+  map.challengeCompletedParticle->emission().enabled = false;
+  fireworksParent->gameObject()->SetActive(false);
+
+  // Its own canvas, so the map can draw it over everything else.
+  Popup popup = MakePopup("ChallengeRewardPopupParent", T(v.canvas), {700, 460});
+  popup.root->AddComponent<ui::Canvas>();
+  Transform* panel = T(popup.panel);
+  LabelStyle heading;
+  heading.fontSize = 40;
+  heading.style = ui::FontStyle::Bold;
+  LocalisedLabel("Heading", panel, "carnival1", {600, 60}, {0, 170}, heading);
+  GameObject* product = Picture("productObject", panel, "Header_Carnival", {260, 110}, {0, 70})->gameObject();
+  LabelStyle amount;
+  amount.fontSize = 34;
+  Picture("CoinIcon", panel, "CoinIcon", {48, 48}, {-150, -40});
+  ui::Text* coins = Label("challengeRewardCoinText", panel, {180, 50}, {-50, -40}, amount);
+  Picture("GemIcon", panel, "GemIcon", {48, 48}, {70, -40});
+  ui::Text* gems = Label("challengeRewardGemText", panel, {140, 50}, {160, -40}, amount);
+  ui::Button* claim = TextButton("ClaimButton", panel, "claim", {240, 72}, {0, -160}, palette::kGreen);
+  claim->onClick.AddPersistentListener(&map, &LevelSelection::ClaimChallangeReward);
+  map.challengeRewardPopup = popup.panel->gameObject();
+  map.challengeRewardCoinText = coins;
+  map.challengeRewardGemText = gems;
+  map.productObject = product;
+  popup.root->SetActive(false);
+}
+
 }  // namespace
 
 LevelMapView BuildLevelMapView() {
@@ -237,6 +328,7 @@ LevelSelection* AddLevelMap(GameObject* hostObject, GameObject* menuHUD) {
   LevelMapView view = BuildLevelMapView();
   auto* map = hostObject->AddComponent<LevelSelection>();
   WireLevelSelection(view, *map);
+  AddCarnivalTrack(view, *map);
   map->menuHUD = menuHUD;
   return map;
 }

@@ -42,7 +42,10 @@
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "progression/upgrades/UpgradeScreensService.h"
 #include "progression/upgrades/refills/LevelRefillPopup.h"
+#include "scenes/achievements/AchievementsView.h"
+#include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "scenes/pastastreet/PastaStreetBuild.h"
 #include "scenes/pastastreet/PastaStreetLinks.h"
 #include "scenes/pastastreet/PastaStreetParts.h"
@@ -74,6 +77,8 @@ constexpr engine::Color kSkyColor{0.45f, 0.70f, 0.88f, 1.0f};
 constexpr int kKitchenCanvasOrder = 20;
 // The result screen covers the HUD and the goal popup.
 constexpr int kResultCanvasOrder = 45;
+// The kitchen upgrade screen the result opens: over the level and the result.
+constexpr int kKitchenUpgradeCanvasOrder = 55;
 constexpr int kCoinOrder = 6;
 
 template <class T>
@@ -337,6 +342,14 @@ void BuildHost(PastaStreet& s, KitchenBuilder& kitchen, const KitchenHud& hud, b
   s.host->states = {engine::Ref<MenuState>(s.inGameState)};
   AddResultScreen(s);
   AddPauseAndSettings(s);
+  // The kitchen upgrade screen, where the result's next button may lead, and
+  // what the result and its popups ask of the upgrade screens.
+  s.host->states.emplace_back(
+      kitchenupgradescene::AddKitchenUpgradeScreen(s.host->gameObject(), kKitchenUpgradeCanvasOrder));
+  s.host->gameObject()->AddComponent<UpgradeScreensService>();
+  // The missions, achievements and quests screen, opened from the level and its result.
+  s.host->states.emplace_back(
+      achievementsscene::AddAchievementsScreen(s.host->gameObject(), achievementsscene::kStreetSortingOrder));
   startup::WireHostWidgets(s.host, widgets);
   for (ui::CanvasScaler* scaler : view.canvasScalers) s.host->canvasScalerArray.emplace_back(scaler);
 

@@ -25,9 +25,12 @@
 #include "platform/android/AndroidNative.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "progression/upgrades/UpgradeScreensService.h"
+#include "scenes/achievements/AchievementsView.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
+#include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
 #include "scenes/settings/SettingsView.h"
@@ -318,13 +321,23 @@ void BuildMainMenuScene() {
   // (or to the screen a load flag names).
   host->states.emplace_back(mapscene::AddCityMap(hostObject, m.menuHUD, m.mainMenuScreen));
   // A street's level map shares the same HUD.
-  host->states.emplace_back(mapscene::AddLevelMap(hostObject, m.menuHUD));
+  LevelSelection* levelMap = mapscene::AddLevelMap(hostObject, m.menuHUD);
+  host->states.emplace_back(levelMap);
   // The exterior upgrade screen, opened from the level map, the city map and the result.
   host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject));
   // The career screen, opened from the city map; it hides the menu HUD while shown.
   host->states.emplace_back(careerscene::AddCareerScreen(hostObject, m.menuHUD));
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
+  // The kitchen upgrade screen, opened from the level map, the stat screen
+  // and the result; the level map's upgrade button carries its "!".
+  UpgradeMenuState* kitchen = kitchenupgradescene::AddKitchenUpgradeScreen(hostObject);
+  kitchenupgradescene::AddOutsideBadge(*kitchen, levelMap->upgradeButton.get());
+  host->states.emplace_back(kitchen);
+  // What the menu, the level map and the popups ask of the upgrade screens.
+  hostObject->AddComponent<UpgradeScreensService>();
+  // The missions, achievements and quests screen, opened from the level map.
+  host->states.emplace_back(achievementsscene::AddAchievementsScreen(hostObject, achievementsscene::kMenuSortingOrder));
   if (m.playButton)
     m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
       if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));

@@ -84,6 +84,8 @@ constexpr StepText kStepTexts[] = {
     {38, "onboardingWelcomeToRuvane"},
     {39, "onboardingOurFirstStop"},
     {40, "onboardingLetsStartCooking"},
+    {41, nullptr},
+    {44, "onboardingTapOnUpgradeBtn"},
     {45, "onboardingCollectAllCoins"},
     {46, "onboardingLevelUp2"},
     {47, nullptr},
@@ -131,7 +133,10 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
   ui::RectTransform* root = Fill(InGameBoarding::ToString(id), parent);
   GameObject* message = root->gameObject();
   if (key) {
-    const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0;
+    // The upgrade lesson ends with the purchase on the screen beneath it,
+    // so its dark screen lets the buy button's tap through.
+    const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
+                             id != InGameBoardingIDs::tapOnTheUpgradeBtn;
     ui::Image* dark = Dimmer("Dark Screen", T(message));
     if (!waitsForTap) {
       dark->set_color(palette::kClear);

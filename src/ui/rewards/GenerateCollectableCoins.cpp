@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/mainmenu/MainMenuState.h"
 #include "contracts/Contract.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "contracts/events/SuperChef.h"
@@ -156,6 +157,17 @@ void GenerateCollectableCoins::GenerateTickets(int size, Vector3 startPos, Vecto
 void GenerateCollectableCoins::GenerateXP(int size, Vector3 startPos, Vector3 targetPos) {
   isMenuHUD = true;
   StartCoroutine(IntializeObjs(size, false, true, false, false, -1, false, startPos, targetPos, -1, -1, false, -1));
+}
+
+void GenerateCollectableCoins::FlyExperienceStars(int stars, const GameObject* from,
+                                                  const engine::Transform* screenTarget) {
+  GenerateCollectableCoins* flights = instance();
+  if (!flights || !engine::IsAlive(from)) return;
+  const engine::Transform* target = screenTarget;
+  if (MainMenuState* menu = MainMenuState::instance())
+    if (engine::ui::Image* bar = menu->menuHudPlayerXpProgressBar.get()) target = bar->transform();
+  if (!target) return;
+  flights->GenerateXP(stars, from->transform()->position(), target->position());
 }
 
 void GenerateCollectableCoins::GenerateCoinsForAchievement(int size, Vector3 startPos, Vector3 targetPos, int id) {

@@ -78,6 +78,11 @@ class GenerateCollectableCoins : public engine::Behaviour {
   void GenerateGolds(int size, engine::Vector3 startPos, engine::Vector3 targetPos);
   void GenerateTickets(int size, engine::Vector3 startPos, engine::Vector3 targetPos);
   void GenerateXP(int size, engine::Vector3 startPos, engine::Vector3 targetPos);
+  // A purchase's experience flight, the one every upgrade screen uses: from
+  // the object the player bought with to the menu HUD's experience bar, or to
+  // the screen's own target where there is no menu HUD. Nothing flies
+  // without a spawner, a live start or a target.
+  static void FlyExperienceStars(int stars, const engine::GameObject* from, const engine::Transform* screenTarget);
   void GenerateCoinsForAchievement(int size, engine::Vector3 startPos, engine::Vector3 targetPos, int id);
   void GenerateXPForAchievement(int size, engine::Vector3 startPos, engine::Vector3 targetPos, int id);
   void GenerateCoinsForMission(int size, engine::Vector3 startPos, engine::Vector3 targetPos, int missionSetId,

@@ -93,6 +93,7 @@ bool CreditExperience(const CarriedReward& r) {
     if (auto grant = Mission(r.missionID)) {
       AddExperience(grant->xp);
       credited = true;
+      contracts::Get<contracts::Missions>().MissionRewardArrived(r.missionID, true);
     }
   }
   return credited;
@@ -204,6 +205,8 @@ void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool phy
       CreditGrantCoins(*grant, "Mission Reward");
       SendCurrencySourced();
       RefreshTreasury();
+      // Credited: the claim may now be saved.
+      contracts::Get<contracts::Missions>().MissionRewardArrived(r.missionID, false);
     }
   }
   if (physicsPath && !r.questCreditedAtLaunch && r.questId >= 1) CreditQuestOnArrival(r.questId);

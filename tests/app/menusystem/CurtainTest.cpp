@@ -151,6 +151,26 @@ TEST_F(CurtainTest, TransitionLoadsTheSceneTheCurrentScreenLeadsTo) {
   }
 }
 
+// A screen with no scene to go to that is up when the curtain has closed
+// (the quests screen a level map's tap opened while the curtain was closing)
+// gets the curtain opened again: nothing else would, and the closed curtain
+// would hold the player for good.
+TEST_F(CurtainTest, AClosedCurtainOverAScreenWithNoSceneToGoToOpensAgain) {
+  for (S screen : {S::AchievementState, S::StoreMenuState, S::MainMenuState}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    TearDown();
+    SetUp();
+    Screens({S::LevelSelectionState, screen});
+    host->changeState(S::LevelSelectionState, false);
+    host->CloudStateTransition(0);
+    host->changeState(screen, true);
+    host->StartStateTransition();  // the close animation's end
+    Step(4, 0.5f);
+    EXPECT_TRUE(animator->GetBool("CloudOpen"));
+    EXPECT_EQ(host->currentStateID, screen);
+  }
+}
+
 TEST_F(CurtainTest, ResultScreenRecordsWhenTheCityMapLoadBegan) {
   Screens({S::LevelResultState});
   host->changeState(S::LevelResultState, false);

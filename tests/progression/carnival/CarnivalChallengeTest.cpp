@@ -2,9 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/popups/PopUpManager.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/events/CarnivalSwitch.h"
+#include "contracts/events/EventWindows.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "progression/carnival/CarnivalChallenge.h"
@@ -25,6 +31,33 @@ class FixedServerClock : public GlobalSessionLink {
   explicit FixedServerClock(int64_t unix) : unix_(unix) {}
   engine::DateTime CurrentTimeFromServerViaTimestamp() override { return engine::DateTime::FromUnixTimeSeconds(unix_); }
   int64_t unix_;
+};
+
+// The carnival's remote switch as live-ops serves it.
+class SwitchOn : public contracts::CarnivalSwitch {
+ public:
+  std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override {
+    return contracts::CarnivalSwitchRecord{true, 5};
+  }
+};
+
+// The analytics events in the order they were sent, with the fields the events read.
+class EventLog : public contracts::Analytics {
+ public:
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
+    events.push_back(name);
+    if (name == contracts::AnalyticsEventName::currency_sunk)
+      sunk = Global::sinkType + " " + Global::gcSunk + "/" + Global::pcSunk;
+    if (name == contracts::AnalyticsEventName::currency_sourced)
+      sourced = Global::sourceType.value_or("") + " " + Global::gcSourced + "/" + Global::pcSourced;
+  }
+  void SendFirebaseEvent(contracts::AnalyticsEventName name, int, int) override {
+    if (name == contracts::AnalyticsEventName::n_limited_time_event)
+      limited.push_back(Global::event_status.value_or(""));
+  }
+  std::vector<contracts::AnalyticsEventName> events;
+  std::vector<std::string> limited;
+  std::string sunk, sourced;
 };
 
 constexpr int64_t kRunStart = 1'767'000'000;  // a Unix second well inside 2025-12
@@ -58,7 +91,7 @@ class CarnivalTest : public testing_support::EngineTest {
     GameManagerWallet::set_TG(gems);
   }
   void CarnivalOn() {
-    carnival->SetSwitchRecord(contracts::CarnivalSwitchRecord{true, 5});
+    engine().SetService<contracts::CarnivalSwitch>(std::make_shared<SwitchOn>());
     PlayerExperience::set_PL(10);
   }
   std::shared_ptr<CarnivalChallenge> carnival;
@@ -253,7 +286,6 @@ TEST_F(CarnivalTest, ChoiceAvoidsThePreviousStreetAndToleratesNone) {
   // Nothing unlocked that can host it: no street, no crash.
   CarnivalChallenge fresh;
   Global::ResetForTests();
-  fresh.SetSwitchRecord(contracts::CarnivalSwitchRecord{true, 5});
   engine().SetService<contracts::Carnival>(std::shared_ptr<contracts::Carnival>(&fresh, [](contracts::Carnival*) {}));
   Global::citiesUnlocked[13] = true;
   Global::set_cityIDForEnableChallenge(-1);
@@ -269,6 +301,204 @@ TEST_F(CarnivalTest, WeekDoneStopsTheChoice) {
   carnival->set_IsChallengeForCurrentWeekCompleted(true);
   carnival->GetCityIDForEnableChallenge();
   EXPECT_EQ(Global::cityIDForEnableChallenge(), -1);
+}
+
+// --- The run on the map ------------------------------------------------------------------------------------
+
+class CarnivalRunTest : public CarnivalTest {
+ protected:
+  void SetUp() override {
+    CarnivalTest::SetUp();
+    clock = std::make_shared<FixedServerClock>(kRunStart);
+    engine().SetService<GlobalSessionLink>(clock);
+    engine().SetService<contracts::Analytics>(events);
+    Global::set_ChallengeTriggerTime(static_cast<int32_t>(kRunStart));
+    Global::set_ChallengeEndTime(static_cast<int32_t>(kRunStart + kRunLength));
+    carnival->mapHooks.showRun = [this](int badge, bool shortcut) { shown.push_back({badge, shortcut}); };
+    carnival->mapHooks.openStatScreen = [this](int street) { statScreens.push_back(street); };
+    carnival->mapHooks.showCountdown = [this](const carnival::CountdownTick& tick) { ticks.push_back(tick.text); };
+  }
+  // Street s is this week's, open, and (entered) bought into.
+  void OpenRun(int s, bool entered) {
+    Global::set_cityIDForEnableChallenge(s);
+    Global::isChallangeUnlocked[static_cast<size_t>(s)] = true;
+    Global::isChallengeEnabled[static_cast<size_t>(s)] = entered;
+    Global::challangeTimer[static_cast<size_t>(s)] = static_cast<int>(kRunStart);
+  }
+  std::shared_ptr<FixedServerClock> clock;
+  std::shared_ptr<EventLog> events = std::make_shared<EventLog>();
+  std::vector<std::pair<int, bool>> shown;
+  std::vector<int> statScreens;
+  std::vector<std::string> ticks;
+};
+
+constexpr int kCityMapScreen = 2;
+constexpr int kLevelMapScreen = 3;
+constexpr int kKitchenScreen = 4;
+
+TEST_F(CarnivalRunTest, CountdownTicksAtFixedClocks) {
+  struct Case {
+    const char* what;
+    int64_t at;  // seconds after the start
+    bool online;
+    int screen;
+    int starred;
+    const char* text;
+    bool ended, completed, stillOpen;
+  } cases[] = {
+      {"a day and more left", 8 * 3600, true, kCityMapScreen, 0, "02d:00h:00m", false, false, true},
+      {"under a day", 32 * 3600 + 1, true, kLevelMapScreen, 3, "23h:59m:59s", false, false, true},
+      {"offline: nothing moves", kRunLength + 10, false, kCityMapScreen, 0, "", false, false, true},
+      {"over in the kitchen: keeps ticking", kRunLength + 10, true, kKitchenScreen, 0, "00h:00m:00s", false, false,
+       true},
+      {"over on the level map: ended", kRunLength + 10, true, kLevelMapScreen, 0, "00h:00m:00s", true, false, false},
+      {"fifteen starred before the time", 3600, true, kCityMapScreen, 15, "", false, true, true},
+  };
+  for (const Case& c : cases) {
+    Global::ResetForTests();
+    PopUpManager::set_IsCarnivalChallangeEndedForUser(false);
+    Global::set_ChallengeTriggerTime(static_cast<int32_t>(kRunStart));
+    Global::set_ChallengeEndTime(static_cast<int32_t>(kRunStart + kRunLength));
+    OpenRun(2, true);
+    Global::cityID = 5;  // the map shows another street
+    StarChallenge(2, c.starred);
+    clock->unix_ = kRunStart + c.at;
+    const carnival::CountdownTick tick = carnival->Tick(2, c.online, c.screen);
+    EXPECT_FALSE(tick.stop) << c.what;
+    if (c.starred < 15) {
+      EXPECT_EQ(tick.text, c.text) << c.what;
+    }
+    EXPECT_EQ(tick.ended, c.ended) << c.what;
+    EXPECT_EQ(tick.completed, c.completed) << c.what;
+    EXPECT_EQ(Global::isChallangeUnlocked[2], c.stillOpen) << c.what;
+    EXPECT_EQ(PopUpManager::IsCarnivalChallangeEndedForUser(), c.ended) << c.what << ": the run-over popup is queued";
+    EXPECT_EQ(Global::isChallangeCompleted[2], c.completed) << c.what;
+    EXPECT_FALSE(Global::isChallangeCompleted[5]) << c.what << ": the street on screen is not the challenge street";
+    if (c.ended) {
+      EXPECT_EQ(Global::cityIDForEnableChallenge(), -1) << c.what;
+      EXPECT_EQ(Global::preCityIDForEnableChallenge, 2) << c.what;
+      EXPECT_TRUE(Global::isChallangedtimerEnd[2]) << c.what;
+      // The next tick finds the run closed and ends the countdown.
+      EXPECT_TRUE(carnival->Tick(2, true, c.screen).stop) << c.what;
+    }
+  }
+  Global::set_ChallengeTriggerTime(0);
+  EXPECT_TRUE(carnival->Tick(2, true, kCityMapScreen).stop) << "no run window";
+}
+
+TEST_F(CarnivalRunTest, OneCountdownAtATimeOfflineToo) {
+  engine::GameObject* go = engine::GameObject::Create("CarnivalCountdown");
+  carnival->countdownHost = engine::Ref<engine::Behaviour>(go->AddComponent<carnival::CountdownHost>());
+  OpenRun(0, false);
+  Global::cityID = 0;
+  clock->unix_ = kRunStart + 3600;
+  carnival->StartChallangeTimer(0);
+  carnival->StartChallangeTimer(0);
+  carnival->settingChallengeUI();
+  EXPECT_TRUE(carnival->countdownRunning());
+  EXPECT_EQ(ticks.size(), 1u) << "one routine ticked, however often it was started";
+  Step(90, 1.0f / 30.0f);  // three seconds
+  EXPECT_GE(ticks.size(), 3u);
+  EXPECT_LE(ticks.size(), 4u);
+  Global::isChallangeUnlocked[0] = false;
+  Step(40, 1.0f / 30.0f);
+  EXPECT_FALSE(carnival->countdownRunning()) << "a closed run ends its countdown";
+}
+
+TEST_F(CarnivalRunTest, AnOpenRunShowsItsBadgeAndShortcutForFiftySixHours) {
+  CarnivalOn();
+  OpenRun(4, false);
+  clock->unix_ = kRunStart + 55 * 3600;
+  carnival->set_IsChallengeForCurrentWeekCompleted(true);
+  carnival->settingChallengeUI();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], std::make_pair(4, true));
+  EXPECT_FALSE(CarnivalChallenge::IsChallengeForCurrentWeekCompleted());
+  shown.clear();
+  clock->unix_ = kRunStart + 56 * 3600;
+  carnival->settingChallengeUI();
+  EXPECT_TRUE(shown.empty()) << "past the window";
+  Global::isChallengeEnabled[4] = true;
+  clock->unix_ = kRunStart + 3600;
+  carnival->settingChallengeUI();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], std::make_pair(-1, true)) << "bought in: no badge, the shortcut leads to the street";
+}
+
+TEST_F(CarnivalRunTest, EndingAndCancellingARun) {
+  OpenRun(6, true);
+  Global::notificationDateForChallenge[6] = "2025-12-29 09:20:00";
+  carnival->ChallengeTimerEnd();
+  EXPECT_EQ(Global::cityIDForEnableChallenge(), -1);
+  EXPECT_EQ(Global::preCityIDForEnableChallenge, 6);
+  EXPECT_FALSE(Global::isChallangeUnlocked[6]);
+  EXPECT_FALSE(Global::isChallengeEnabled[6]);
+  EXPECT_TRUE(Global::isChallangedtimerEnd[6]);
+  EXPECT_EQ(Global::notificationDateForChallenge[6], "");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("isChallangedtimerEnd6", 0), 1) << "saved";
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), std::make_pair(-1, false)) << "badge and shortcut hidden";
+  carnival->ChallengeTimerEnd();  // again, with no street: harmless
+  EXPECT_EQ(Global::preCityIDForEnableChallenge, 6);
+
+  // Cancelling happens only while the pasta street is the one selected.
+  OpenRun(1, true);
+  Global::cityID = 3;
+  carnival->ResetChallenge();
+  EXPECT_EQ(Global::cityIDForEnableChallenge(), 1) << "another street selected";
+  Global::cityID = 0;
+  Global::isChallangeCompleted[1] = true;
+  carnival->ResetChallenge();
+  EXPECT_EQ(Global::cityIDForEnableChallenge(), 1) << "a completed run stays";
+  Global::isChallangeCompleted[1] = false;
+  carnival->ResetChallenge();
+  EXPECT_EQ(Global::cityIDForEnableChallenge(), -1);
+  EXPECT_FALSE(Global::isChallangeUnlocked[1]);
+  EXPECT_FALSE(Global::isChallengeEnabled[1]);
+}
+
+TEST_F(CarnivalRunTest, ShortcutAndParticipationPopup) {
+  CarnivalOn();
+  carnival->CarnivalShortcut();
+  EXPECT_FALSE(carnival->lastShortcutOpenedCookOff) << "no street, nothing";
+  carnival->CheckForCarnivalStartCondition();
+  EXPECT_FALSE(PopUpManager::IsCarnivalChallangeEnabledForUser());
+
+  OpenRun(0, false);
+  carnival->CheckForCarnivalStartCondition();
+  EXPECT_TRUE(PopUpManager::IsCarnivalChallangeEnabledForUser()) << "open, not entered: the popup is offered";
+  carnival->CarnivalShortcut();
+  EXPECT_EQ(carnival->lastShortcutOpenedCookOff, true);
+  ASSERT_TRUE(carnival->lastCookOff);
+  EXPECT_EQ(carnival->lastCookOff->street, 0);
+  EXPECT_TRUE(statScreens.empty());
+
+  PopUpManager::set_IsCarnivalChallangeEnabledForUser(false);
+  Global::isChallengeEnabled[0] = true;
+  carnival->CheckForCarnivalStartCondition();
+  EXPECT_FALSE(PopUpManager::IsCarnivalChallangeEnabledForUser()) << "bought in: not offered again";
+  carnival->CarnivalShortcut();
+  EXPECT_EQ(carnival->lastShortcutOpenedCookOff, false);
+  EXPECT_EQ(statScreens, std::vector<int>{0}) << "entered: the street's stat screen";
+}
+
+TEST_F(CarnivalRunTest, BuyInAndRewardReportToAnalytics) {
+  ClearLevels(0, 18);
+  OpenRun(0, false);
+  Wallet(20000, 20);
+  ASSERT_EQ(carnival->Participate(), BuyIn::BoughtIn);
+  using E = contracts::AnalyticsEventName;
+  EXPECT_EQ(events->events, (std::vector<E>{E::currency_sunk, E::challenge_bought_in}));
+  EXPECT_EQ(events->sunk, "Challenge Mode Buy In 16500/14");
+  EXPECT_EQ(statScreens, std::vector<int>{0}) << "the buy-in opens the street's stat screen";
+
+  events->events.clear();
+  Global::carnivalChallengeRewardMultipierInPercent = 1.5f;
+  StarChallenge(0, 15);
+  ASSERT_TRUE(carnival->PayReward());
+  EXPECT_EQ(events->events, (std::vector<E>{E::currency_sourced, E::challenge_completed}));
+  EXPECT_EQ(events->sourced, "Challenge Mode Reward 45000/45");
+  EXPECT_EQ(events->limited, (std::vector<std::string>{"Started", "Completed"}));
 }
 
 }  // namespace

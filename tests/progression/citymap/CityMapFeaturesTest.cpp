@@ -443,6 +443,7 @@ TEST_F(FeaturesTest, ThePickedLeagueLevelMarksItsStreetAndTheContinueButtonUntil
   BuildAndShow();
   map->StartLeagueListeners();
   map->StartLeagueListeners();
+  leagues->picks = 0;  // the entry's own pick is not the signal's
   leagues->running = true;
   leagues->city = 6;
   leagues->statusUpdated();
@@ -459,9 +460,12 @@ TEST_F(FeaturesTest, ThePickedLeagueLevelMarksItsStreetAndTheContinueButtonUntil
   EXPECT_FALSE(map->cities[6].LB_playbutton->activeSelf());
   EXPECT_FALSE(map->leaderboardIconOnNavigationButton->activeSelf());
 
+  map->AddLeagueDemotionCheck();
   map->StopLeagueListeners();
   leagues->statusUpdated();
+  leagues->demoteCheck();
   EXPECT_EQ(leagues->picks, 1) << "a map that was left no longer listens";
+  EXPECT_EQ(leagues->renewals, 0) << "nor checks for a demotion";
 }
 
 struct DemotionCase {
@@ -478,7 +482,8 @@ class DemotionTest : public FeaturesTest, public ::testing::WithParamInterface<D
 TEST_P(DemotionTest, LowersTheFirstPlaceTheLeagueIsKeptByOne) {
   const DemotionCase& c = GetParam();
   BuildAndShow();
-  map->StartLeagueListeners();
+  map->AddLeagueDemotionCheck();
+  map->AddLeagueDemotionCheck();
   leagues->demoteMatched = c.matched;
   leagues->playerInfo = c.playerInfo;
   leagues->leaderboardData = c.leaderboardData;

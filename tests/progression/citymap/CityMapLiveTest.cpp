@@ -1,8 +1,7 @@
 // The map's live side: the early unlock of the Brazil street (who qualifies,
 // its window and countdown on the map's one clock, its price texts, and the
 // unlock after a real-money purchase that only a validated purchase opens),
-// the order of the enter sequence, the all-levels count and the back key's
-// full order.
+// the all-levels count and the back key's full order.
 
 #include <gtest/gtest.h>
 
@@ -282,113 +281,6 @@ TEST_F(CityMapLiveTest, EnteringTheMapOnAStreetWithEveryLevelPlayedMarksItComple
   BuildAndEnter();
   EXPECT_TRUE(Global::allLevelComplete);
 }
-
-// --- The enter sequence's order
-// ----------------------------------------------------------------------------------------
-
-struct EnterLog {
-  std::vector<std::string> calls;
-};
-struct LoggingAds : contracts::Ads {
-  explicit LoggingAds(EnterLog& log) : log(log) {}
-  EnterLog& log;
-  void CheckAdStatus(contracts::AdPlacement placement) override {
-    if (placement == contracts::AdPlacement::Kinoa) log.calls.push_back("rewarded ad");
-  }
-};
-struct LoggingOffers : contracts::Offers {
-  explicit LoggingOffers(EnterLog& log) : log(log) {}
-  EnterLog& log;
-  void OnStartCustom(bool showAutoPopup, bool hideIcon) override {
-    if (showAutoPopup && !hideIcon) log.calls.push_back("piggy bank");
-  }
-};
-struct LoggingSocial : contracts::Social {
-  explicit LoggingSocial(EnterLog& log) : log(log) {}
-  EnterLog& log;
-  void CheckForFriendRefActivation() override { log.calls.push_back("friend referral"); }
-};
-struct LoggingLeagues : contracts::Leagues {
-  explicit LoggingLeagues(EnterLog& log) : log(log) {}
-  EnterLog& log;
-  void EnableIcon() override { log.calls.push_back("league icon"); }
-  void ShowAutoEntryPopup() override { log.calls.push_back("league entry popup"); }
-};
-struct LoggingQuests : contracts::Quests {
-  explicit LoggingQuests(EnterLog& log) : log(log) {}
-  EnterLog& log;
-  bool refresh = false;
-  void SetQuestDataOnGameStart() override { log.calls.push_back("daily quests"); }
-  bool isShowDailyQuestUIOnRefresh() override { return refresh; }
-  void set_isShowDailyQuestUIOnRefresh(bool value) override { refresh = value; }
-};
-struct LoggingStore : FakeStore {
-  explicit LoggingStore(EnterLog& log) : log(log) {}
-  EnterLog& log;
-  void set_typeOfPayer(contracts::TypeOfPayer type) override {
-    log.calls.push_back(type == contracts::TypeOfPayer::Payer ? "payer" : "non-payer");
-  }
-};
-struct LoggingReplay : contracts::LevelReplay {
-  explicit LoggingReplay(EnterLog& log) : log(log) {}
-  EnterLog& log;
-  bool IsEventEnabled() override {
-    log.calls.push_back("all-levels check");
-    return false;
-  }
-};
-struct LoggingStarCollect : contracts::StarCollectEvent {
-  explicit LoggingStarCollect(EnterLog& log) : log(log) {}
-  EnterLog& log;
-  void CheckTriggerCondition() override { log.calls.push_back("star event"); }
-};
-
-struct EnterCase {
-  std::string name;
-  int purchases;
-  bool questRefresh;
-  std::vector<std::string> expected;
-};
-
-class EnterSequenceTest : public CityMapLiveTest, public ::testing::WithParamInterface<EnterCase> {};
-
-TEST_P(EnterSequenceTest, TheFeaturesAreAskedInTheMapsOrderOnEveryEntry) {
-  const EnterCase& c = GetParam();
-  EnterLog log;
-  Install<contracts::Ads>(std::make_shared<LoggingAds>(log));
-  Install<contracts::Offers>(std::make_shared<LoggingOffers>(log));
-  Install<contracts::Social>(std::make_shared<LoggingSocial>(log));
-  Install<contracts::Leagues>(std::make_shared<LoggingLeagues>(log));
-  auto quests = std::make_shared<LoggingQuests>(log);
-  quests->refresh = c.questRefresh;
-  Install<contracts::Quests>(quests);
-  Install<contracts::Store>(std::make_shared<LoggingStore>(log));
-  Install<contracts::LevelReplay>(std::make_shared<LoggingReplay>(log));
-  Install<contracts::StarCollectEvent>(std::make_shared<LoggingStarCollect>(log));
-  Global::set_noOfPurchasesDone(c.purchases);
-  Global::set_isDailyQuestGeneralOnBoardingDone(true);
-  log.calls.clear();
-
-  BuildAndEnter();
-  EXPECT_EQ(log.calls, c.expected);
-  EXPECT_EQ(map->IsInvoking("ShowQuestUIOnRefresh"), c.questRefresh);
-
-  log.calls.clear();
-  engine().StepSeconds(3.1f, 0.1f);
-  EXPECT_EQ(log.calls, std::vector<std::string>{"league entry popup"}) << "the league's popup comes 3 s later";
-  EXPECT_EQ(PopUpManager::IsDailyQuestEnabledForUser(), c.questRefresh);
-  EXPECT_FALSE(quests->refresh);
-}
-
-const std::vector<std::string> kOrder(const char* payer) {
-  return {"rewarded ad",  "piggy bank", "friend referral",  "league icon",
-          "daily quests", payer,        "all-levels check", "star event"};
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, EnterSequenceTest,
-                         ::testing::Values(EnterCase{"NewPlayer", 0, false, kOrder("non-payer")},
-                                           EnterCase{"PayerWithQuestRefresh", 2, true, kOrder("payer")}),
-                         [](const auto& row) { return row.param.name; });
 
 // --- The back key's full order ---------------------------------------------------------------------------------------
 

@@ -65,6 +65,27 @@ TEST_F(StatScreenTest, SpaceStreetWaitsForItsArtThenCountsThirtyLevels) {
   EXPECT_FLOAT_EQ(map->stats.levelCompletedWith3StarsBar->fillAmount(), 1.0f);
 }
 
+// The wait for a street's art used to have no end: a download that never
+// finished held the tapped street for good. After 30 real seconds the player
+// is told and stays on the city map; art that comes later opens nothing.
+TEST_F(StatScreenTest, StreetArtThatNeverArrivesTimesOutWithANotice) {
+  Unlock(14);
+  BuildAndEnter();
+  Open(14);
+  Step(28 * 4, 0.25f);
+  EXPECT_FALSE(Shown(map->stats.statScreen));
+  EXPECT_FALSE(menu->notificationPopUp->activeSelf()) << "still within its time";
+  Step(3 * 4, 0.25f);
+  EXPECT_FALSE(Shown(map->stats.statScreen));
+  EXPECT_TRUE(menu->notificationPopUp->activeSelf());
+  EXPECT_EQ(menu->notificationTitleText->text(), "Oops!");
+
+  engine::BundleWriter writer;
+  Game::myBundle[14] = engine::AssetBundle::LoadFromMemory(writer.Build());
+  Step(2);
+  EXPECT_FALSE(Shown(map->stats.statScreen)) << "the wait was given up";
+}
+
 TEST_F(StatScreenTest, LockedStreetOnlyPlaysTheRefusalSound) {
   BuildAndEnter();
   ClearSounds();

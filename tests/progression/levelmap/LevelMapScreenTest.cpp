@@ -27,6 +27,7 @@ namespace {
 class LevelMapScreenTest : public LevelMapTest {};
 
 TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTrackOfTheStreet) {
+  auto quests = Provide<contracts::Quests>(std::make_shared<FakeQuests>());
   Build();
   EXPECT_FALSE(map->enabled());
   EXPECT_EQ(StateID::LevelSelectionState, map->stateID);
@@ -35,13 +36,13 @@ TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTr
   EXPECT_TRUE(Shown(screen));
   EXPECT_TRUE(Global::IsGameLoadedFromSplash);
   EXPECT_EQ(Global::LatestPlayedCityID(), 0);
-  EXPECT_TRUE(features->Called("CheckChallengeCompleted"));
   EXPECT_TRUE(features->Called("SetItemUnlockUI 0"));
   EXPECT_TRUE(features->Called("ShowLocationDiscountPopUp 6"));
-  EXPECT_FALSE(features->Called("ShowChallengeTrack"));
   EXPECT_FALSE(features->Called("ShowSeasonalTrack"));
   Step(2, 0.125f);
-  EXPECT_TRUE(features->Called("CheckForOnBoarding")) << "asked 0.2 s after entering";
+  // The onboarding check runs 0.2 s after entering; with nothing else due on
+  // the first street it lets the quests panel show its next step.
+  EXPECT_TRUE(quests->Called("ShowOnBoardingForDailyQuest")) << "asked 0.2 s after entering";
 
   host->changeState(StateID::MainMenuState, false);
   EXPECT_FALSE(map->enabled());
@@ -50,28 +51,35 @@ TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTr
 
 TEST_F(LevelMapScreenTest, AnEventStreetShowsItsEventTrackAndTheSeasonalOneWins) {
   Build();
+  GameObject* eventTrack = Child("LevelSelectChallangeScreen", Child("EventTrackParent", nullptr));
+  map->levelSelectChallangeScreen = eventTrack;
+  eventTrack->transform()->parent()->gameObject()->SetActive(false);
   Global::isChallangeUnlocked[2] = true;
   Global::isChallengeEnabled[2] = true;
   Enter(2);
-  EXPECT_TRUE(features->Called("ShowChallengeTrack"));
+  EXPECT_TRUE(Shown(eventTrack)) << "the carnival track";
   EXPECT_FALSE(Shown(screen)) << "the normal track stays hidden";
   host->changeState(StateID::MainMenuState, false);
+  EXPECT_FALSE(Shown(eventTrack));
 
   features->calls.clear();
   seasonal->running = true;
   seasonal->clicked = 1;
   Enter(2);
   EXPECT_TRUE(features->Called("ShowSeasonalTrack"));
-  EXPECT_FALSE(features->Called("ShowChallengeTrack"));
+  EXPECT_FALSE(Shown(eventTrack)) << "not the carnival track";
 }
 
 TEST_F(LevelMapScreenTest, ThePlayButtonOfTheStatScreenOpensTheNormalLevelsOfACarnivalStreet) {
   Build();
   Global::isChallangeUnlocked[2] = true;
   Global::isChallengeEnabled[2] = true;
+  GameObject* eventTrack = Child("LevelSelectChallangeScreen", Child("EventTrackParent", nullptr));
+  map->levelSelectChallangeScreen = eventTrack;
+  eventTrack->transform()->parent()->gameObject()->SetActive(false);
   CitySelectionState::isPlayButtonClicked = true;
   Enter(2);
-  EXPECT_FALSE(features->Called("ShowChallengeTrack"));
+  EXPECT_FALSE(Shown(eventTrack));
   EXPECT_TRUE(Shown(screen));
 }
 
@@ -192,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"WhileTheCurtainRuns", [](LevelMapScreenTest&) { MenuSystem::isBackDisabled = true; }, false},
         BackCase{"OnTheFestivalStreet", [](LevelMapScreenTest&) { Global::cityID = 24; }, false},
         BackCase{"APopupOfALaterFeatureTakesIt",
-                 [](LevelMapScreenTest& f) { f.features->takesBack = contracts::LevelMapBackStage::Popups; }, false}),
+                 [](LevelMapScreenTest& f) {
+                   auto offers = f.Provide<contracts::Offers>(std::make_shared<FakeOffers>());
+                   offers->starterPackTakesBack = true;
+                 },
+                 false}),
     [](const ::testing::TestParamInfo<BackCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelMapScreenTest, TheEscapeKeyReachesTheBackKeyOnlyWhileTheMapIsEntered) {

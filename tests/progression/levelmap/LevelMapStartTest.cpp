@@ -252,6 +252,56 @@ TEST_F(LevelMapStartTest, OneTapDuringTheOpeningCurtainStartsTheLevelWhenItLetsT
   EXPECT_EQ(analytics->levelAttempts, 1);
 }
 
+// The city map's way into the map shows it under a closing curtain, and the
+// menu scene is then loaded again onto a new map. A tap on the first map used
+// to die with it, so a single tap often started nothing; it is carried to the
+// new map and served there once its curtain has opened. A tap while the map
+// is being left, or on another street's map, is not carried.
+struct CarriedTapCase {
+  const char* name;
+  bool intoThisMap;  // the closing curtain leads into the level map again
+  int nextStreet;
+  bool starts;
+};
+
+void PrintTo(const CarriedTapCase& c, std::ostream* os) { *os << c.name; }
+
+class CarriedTapTest : public LevelMapStartTest, public ::testing::WithParamInterface<CarriedTapCase> {};
+
+TEST_P(CarriedTapTest, ATapOnTheMapUnderTheCityMapsClosingCurtainIsServedByTheReloadedMap) {
+  const CarriedTapCase& c = GetParam();
+  BuildAndEnter(0);
+  Global::loadLevelSelectionScreen = c.intoThisMap;
+  MenuSystem::isBackDisabled = true;  // the curtain closes over the map
+  map->SelectLevel(0);
+  EXPECT_FALSE(Started());
+
+  // The menu scene is loaded again: the tapped map goes, a new one comes.
+  engine::SceneManager::LoadScene("MainMenu");
+  Step(2, 0.125f);
+  LevelSelection::ResetInstanceForTests();
+  places.clear();
+  // The new menu's start opens on the level map when it was asked for.
+  Global::cityID = c.nextStreet;
+  Build();
+  if (host->currentStateID != StateID::LevelSelectionState) Enter(c.nextStreet);
+  Step(3, 0.125f);
+  EXPECT_FALSE(Started()) << "not while the new map's curtain still opens";
+
+  MenuSystem::isBackDisabled = false;
+  Step(2, 0.125f);
+  EXPECT_EQ(Started(), c.starts);
+  EXPECT_EQ(analytics->levelAttempts, c.starts ? 1 : 0);
+  if (c.starts) {
+    EXPECT_EQ(Global::levelNumber, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reloads, CarriedTapTest,
+                         ::testing::Values(CarriedTapCase{"IntoTheSameStreetsMap", true, 0, true},
+                                           CarriedTapCase{"WhileTheMapIsLeft", false, 0, false},
+                                           CarriedTapCase{"IntoAnotherStreetsMap", true, 3, false}));
+
 // A curtain that closes because a level was already chosen keeps no second tap.
 TEST_F(LevelMapStartTest, ATapWhileTheCurtainClosesIntoALevelIsNotKept) {
   BuildAndEnter(0);

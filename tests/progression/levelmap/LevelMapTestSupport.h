@@ -20,12 +20,15 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/Ads.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelReplay.h"
+#include "contracts/Offers.h"
+#include "contracts/Quests.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/ParticleSystem.h"
@@ -68,40 +71,20 @@ class MenuScreen : public MenuState {
 
 struct FakeFeatures : contracts::LevelMapLive {
   std::vector<std::string> calls;
-  bool interstitial = false;
-  // The back-key stage whose features take the key, if any.
-  std::optional<contracts::LevelMapBackStage> takesBack;
 
   void Note(const std::string& call) { calls.push_back(call); }
   bool Called(const std::string& call) const { return std::count(calls.begin(), calls.end(), call) > 0; }
 
-  bool CanShowInterstitial() override { return interstitial; }
-  void TryShowInterstitalAds() override { Note("TryShowInterstitalAds"); }
-  void CheckForOnBoarding() override { Note("CheckForOnBoarding"); }
-  void OnEnterOnBoardingDecisions() override { Note("OnEnterOnBoardingDecisions"); }
-  void ShowQuestUIOnRefresh() override { Note("ShowQuestUIOnRefresh"); }
   void CheckChallengeCompleted() override { Note("CheckChallengeCompleted"); }
   void ShowChallengeTrack() override { Note("ShowChallengeTrack"); }
   void ShowSeasonalTrack() override { Note("ShowSeasonalTrack"); }
   void SetItemUnlockUI(int street) override { Note("SetItemUnlockUI " + std::to_string(street)); }
-  void CheckForDailyChallengeRunning() override { Note("CheckForDailyChallengeRunning"); }
-  void CheckForConverterTimerEnd() override { Note("CheckForConverterTimerEnd"); }
-  void SetDailyChallengeUI(bool) override { Note("SetDailyChallengeUI"); }
   void SetFriendUI() override { Note("SetFriendUI"); }
   void SetLeaderboardIcon() override { Note("SetLeaderboardIcon"); }
   void DisableLbIcon() override { Note("DisableLbIcon"); }
   void OnGoldenKeyPurchased() override { Note("OnGoldenKeyPurchased"); }
-  void ChekForLevelReplayabilityPopups() override { Note("ChekForLevelReplayabilityPopups"); }
-  void CheckForStreakEventPopup() override { Note("CheckForStreakEventPopup"); }
-  void CheckForRollingOfferEventRunning() override { Note("CheckForRollingOfferEventRunning"); }
-  void HandleRateUsPopUpByLevelFrequency() override { Note("HandleRateUsPopUpByLevelFrequency"); }
   void ShowLocationDiscountPopUp(int street) override { Note("ShowLocationDiscountPopUp " + std::to_string(street)); }
   void StartChallengeCountdowns() override { Note("StartChallengeCountdowns"); }
-  void OnAchievementTutorialButton() override { Note("OnAchievementTutorialButton"); }
-  bool OnBack(contracts::LevelMapBackStage stage) override {
-    Note("OnBack " + std::to_string(static_cast<int>(stage)));
-    return takesBack && *takesBack == stage;
-  }
 };
 
 struct FakeTutorial : contracts::Tutorial {
@@ -115,9 +98,13 @@ struct FakeTutorial : contracts::Tutorial {
   void set_onBoardingPlaying(bool value) override { playing = value; }
   InGameBoardingIDs currentBoardingID() override { return static_cast<InGameBoardingIDs>(step); }
   void set_currentBoardingID(InGameBoardingIDs id) override { step = static_cast<int>(id); }
+  // The steps whose objects the scene has; a shown step's object shows.
+  std::vector<int> built;
   void DisplayInGameOnBoarding(InGameBoardingIDs step_) override {
     const int id = static_cast<int>(step_);
     shown.push_back(id);
+    step = id;
+    if (std::count(built.begin(), built.end(), id) > 0) objectsShown.push_back(id);
   }
   void HideInGameOnBoarding(InGameBoardingIDs step_) override {
     const int id = static_cast<int>(step_);
@@ -165,6 +152,8 @@ struct FakeDailyChallenge : contracts::DailyChallenge {
   bool isKGenAPIInitiated() override { return started; }
   void CheckEligibility() override { ++eligibilityRequests; }
   void HideLevelCallout(engine::Transform*) override {}
+  std::vector<engine::Transform*> calloutsShown;
+  void ShowLevelCallout(engine::Transform* holder) override { calloutsShown.push_back(holder); }
   engine::Event<bool>* OnEligibityCallbackReceived() override { return nullptr; }
 };
 
@@ -185,6 +174,73 @@ struct FakeSeasonal : contracts::SeasonalEvent {
   bool isSeasonalEventRunning() override { return running; }
   int IsSeasonalEventClicked() override { return clicked; }
   void RunStartCheck() override {}
+};
+
+// The quests panel, the offers, the ads and the achievements as the map's
+// prompts and back key see them; each records what the map asks of it.
+struct FakeQuests : contracts::Quests {
+  std::vector<std::string> calls;
+  bool panel = true;
+  bool panelOpen = false;
+  bool eligible = false;
+  bool Called(const std::string& call) const { return std::count(calls.begin(), calls.end(), call) > 0; }
+  bool HasQuestPanel() override { return panel; }
+  bool isUIActive() override { return panelOpen; }
+  bool isEligibleForQuest() override { return eligible; }
+  bool ShowOnBoardingForDailyQuest() override {
+    calls.push_back("ShowOnBoardingForDailyQuest");
+    return false;
+  }
+  void OnClickShowUIButton() override { calls.push_back("OnClickShowUIButton"); }
+  void set_isShowDailyQuestUIOnRefresh(bool value) override {
+    calls.push_back(std::string("set_isShowDailyQuestUIOnRefresh ") + (value ? "1" : "0"));
+  }
+  void OnBack() override { calls.push_back("OnBack"); }
+};
+
+struct FakeOffers : contracts::Offers {
+  std::vector<std::string> calls;
+  bool starterPackTakesBack = false;
+  bool piggyInfoShown = false;
+  bool thanksgivingShown = false;
+  std::optional<std::int64_t> busSent, busEnds;
+  bool seenBanner = false;
+  bool Called(const std::string& call) const { return std::count(calls.begin(), calls.end(), call) > 0; }
+  bool StarterPackOnBack() override {
+    calls.push_back("StarterPackOnBack");
+    return starterPackTakesBack;
+  }
+  bool IsPiggyBankInfoPopUpShown() override { return piggyInfoShown; }
+  void ClosePiggyBankInfoPopUp() override {
+    calls.push_back("ClosePiggyBankInfoPopUp");
+    piggyInfoShown = false;
+  }
+  bool IsThanksGivingPopUpShown() override { return thanksgivingShown; }
+  void DisableThanksGivingPopUp() override {
+    calls.push_back("DisableThanksGivingPopUp");
+    thanksgivingShown = false;
+  }
+  void CheckPersistentOfferTrigger(float) override { calls.push_back("CheckPersistentOfferTrigger"); }
+  void StartRollingOffersProcess() override { calls.push_back("StartRollingOffersProcess"); }
+  std::optional<std::int64_t> ConverterTimerStaredTime() override { return busSent; }
+  std::optional<std::int64_t> ConverterTimerEndTime() override { return busEnds; }
+  bool SeenBanner() override { return seenBanner; }
+  void set_SeenBanner(bool value) override { seenBanner = value; }
+};
+
+struct FakeAds : contracts::Ads {
+  bool customised = false;
+  bool customisedSays = false;
+  bool ready = true;
+  bool plays = true;
+  std::vector<std::string> shownOn;
+  bool IsCustomizedInterstitialEnabled() override { return customised; }
+  bool ShallDisplayInterstitial() override { return customisedSays; }
+  bool IsInterstitialAdReady(const std::string&) override { return ready; }
+  bool ShowInterstitialAd(const std::string& placement) override {
+    shownOn.push_back(placement);
+    return plays;
+  }
 };
 
 // The objects of one level's place.

@@ -565,6 +565,27 @@ TEST_F(ResultCarnivalTest, TheLastLevelPaysTheRewardTimesTheMultiplierOnce) {
   EXPECT_EQ(RewardEvents(), (std::vector<int>{1, 77}));
 }
 
+TEST_F(ResultCarnivalTest, TheLastLevelCompletesTheChallengeStreetNotTheStreetOnScreen) {
+  // A stale buy-in left on the street played (4) while the week's challenge
+  // is recorded for street 2: the reward is street 2's, and so is the
+  // completion the level maps show their reward popup for.
+  SetCarnivalLevel(4, 15);
+  Global::set_cityIDForEnableChallenge(2);
+  Global::isChallengeEnabled[2] = true;
+  Global::isChallangeUnlocked[2] = true;
+  Global::challengeCoinRewarded[2] = 200;
+  Global::challengeGemRewarded[2] = 10;
+  LightTicket();
+
+  Enter();
+
+  EXPECT_EQ(GameManager::TC(), 1300);
+  EXPECT_TRUE(Global::isChallangeCompleted[2]);
+  EXPECT_FALSE(Global::isChallangeCompleted[4]);
+  EXPECT_TRUE(Global::isChallangeRewardClaimed[2]);
+  EXPECT_FALSE(Global::isChallengeEnabled[2]);
+}
+
 TEST_F(ResultCarnivalTest, AFractionalProductIsTruncatedInTheWalletAndKeptInTheAnalyticsText) {
   Global::carnivalChallengeRewardMultipierInPercent = 1.25f;
   Global::challengeCoinRewarded[4] = 101;

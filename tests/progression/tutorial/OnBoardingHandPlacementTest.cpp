@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "contracts/UpgradeScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/levelmap/LevelDetails.h"
 #include "progression/levelmap/LevelSelection.h"
@@ -135,6 +138,30 @@ TEST_F(HandsTest, TheHudStepsPointAtTheirIcons) {
   tutorial->SetHandTapPosition(ID::pelbinNoBurnIntro);
   EXPECT_EQ(hand->transform()->localPosition(), (Vector3{212.97f, -48.82f, 0}));
   EXPECT_EQ(hand->transform()->localScale(), (Vector3{0.5f, 0.5f, 1}));
+}
+
+// The exterior lesson's hand points at the screen's first item card, drawn
+// above the screen and the lesson's own row.
+TEST_F(HandsTest, SelectingAnExteriorItemPointsAtTheFirstItemCard) {
+  class ExteriorScreen : public contracts::UpgradeScreens {
+   public:
+    engine::GameObject* exteriorFirstItemCard() override { return card; }
+    GameObject* card = nullptr;
+  };
+  auto screen = std::make_shared<ExteriorScreen>();
+  screen->card = GameObject::Create("Item_1", canvas->transform());
+  RectTransform::Ensure(screen->card);
+  engine().SetService<contracts::UpgradeScreens>(screen);
+  hand->SetActive(false);
+  tutorial->SetHandTapPosition(ID::selectAnExteriorItem);
+  EXPECT_EQ(hand->transform()->parent(), screen->card->transform());
+  EXPECT_EQ(hand->transform()->localPosition(), (Vector3{46.51f, -46.76f, 0}));
+  EXPECT_EQ(hand->transform()->localScale(), (Vector3{0.5f, 0.5f, 0}));
+  EXPECT_TRUE(hand->activeSelf());
+  auto* lift = hand->GetComponent<engine::ui::Canvas>();
+  ASSERT_NE(lift, nullptr);
+  EXPECT_TRUE(lift->overrideSorting());
+  EXPECT_EQ(lift->sortingOrder(), 100);
 }
 
 // A step whose target is not in the scene (an icon not set, a screen or a

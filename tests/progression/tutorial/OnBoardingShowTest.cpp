@@ -28,6 +28,12 @@ struct ShowCase {
   enum Clock { none, game, unscaled, real } clock;
 };
 
+// The quests with their screen, for the quests lessons.
+class QuestsScreen : public contracts::Quests {
+ public:
+  bool hasQuestsScreen() override { return true; }
+};
+
 class OnBoardingShowTest : public OnBoardingTest {
  protected:
   void SetUp() override {
@@ -36,7 +42,7 @@ class OnBoardingShowTest : public OnBoardingTest {
     // The screens that some lessons point at are there unless a test says otherwise.
     engine().SetService<contracts::Achievements>(std::make_shared<contracts::Achievements>());
     engine().SetService<contracts::UpgradeScreens>(std::make_shared<contracts::UpgradeScreens>());
-    engine().SetService<contracts::Quests>(std::make_shared<contracts::Quests>());
+    engine().SetService<contracts::Quests>(std::make_shared<QuestsScreen>());
     // Game time and unscaled time apart, so a step's clock can be told.
     engine::Time::set_timeScale(0.5f);
     Step(60, 1.0f / 60.0f);

@@ -68,6 +68,7 @@ class RecordingTutorial : public OnBoarding {
 
 class RecordingQuests : public contracts::Quests {
  public:
+  bool hasQuestsScreen() override { return true; }
   bool OnBoardingClick() override {
     if (!screenExists) return false;
     ++clicks;

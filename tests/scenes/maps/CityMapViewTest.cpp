@@ -16,6 +16,7 @@
 #include "content/islands/NewMapUnit.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/RemoteConfig.h"
 #include "engine/input/Input.h"
 #include "engine/json/Csv.h"
 #include "engine/render/Image.h"
@@ -26,7 +27,9 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/maps/CityMapView.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -197,16 +200,28 @@ TEST_P(CityMapViewTest, MapWithTheEarlyUnlockAndAnEnterSequencePopup) {
   ExpectPainted(popup, map->earlyUnlock.IAP_AmountText->gameObject(), viewkit::palette::kBlue, "the price");
   map->CloseEarlyUnlockPopup(true);
 
-  map->welcomeBackRewardPopUp->transform()->parent()->gameObject()->SetActive(true);
-  map->welcomeBackRewardPopUp->SetActive(true);
+  // Four days since the last visit: entering the map again raises the welcome-back reward.
+  struct WelcomeBack : contracts::RemoteConfig {
+    std::optional<WelcomeBackData> WelcomeBackFirebaseData() override { return WelcomeBackData{false, 25, 3}; }
+  };
+  engine().SetService<contracts::RemoteConfig>(std::make_shared<WelcomeBack>());
+  SessionHandler::set_previousSessionInTimeStamp(
+      static_cast<int>(Global::ConvertDatetimeToTimestamp(engine::DateTime::Now()) - 4 * 86400));
+  CitySelectionState::isFifteenDayRewardChecked = false;
+  host->changeState(StateID::LevelSelectionState, true);
+  host->changeState(StateID::CitySelectionState, true);
+  ASSERT_TRUE(map->welcomeBackRewardPopUp->activeInHierarchy());
   engine::Image reward = Shoot("citymap_welcome_back");
+  ExpectPainted(reward, map->welcomeBackRewardPopUp.get(), ground, "the welcome-back popup");
   EXPECT_FALSE(contracts::Get<contracts::CityMapLive>().IsAnyPopUpActive()) << "the map is not clear under it";
+  const int gems = GameManagerWallet::TG();
   engine::InputFeed::KeyDown(engine::KeyCode::Escape);
   Step();
   engine::InputFeed::KeyUp(engine::KeyCode::Escape);
   Step();
   EXPECT_FALSE(map->welcomeBackRewardPopUp->activeInHierarchy()) << "the back key claims it";
-  (void)reward;
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 25);
+  CitySelectionState::isFifteenDayRewardChecked = false;
 }
 
 TEST_P(CityMapViewTest, TapsOnTheStreetButtonsReachTheMap) {

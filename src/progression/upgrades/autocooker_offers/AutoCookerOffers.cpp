@@ -22,6 +22,7 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/sound/SoundManager.h"
 
 using engine::DateTime;
@@ -332,6 +333,9 @@ void AutoCookerOffers::UnlockAutoCooker() {
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
   PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
 
+  // The stars fly from the button the player bought with: the popup's
+  // while it is open, the row's otherwise.
+  engine::Transform* xpFrom = row ? row->autoCookerXPObj.get() : nullptr;
   if (row && engine::ShownInHierarchy(row->autoCookerUnlockInfoPopup.get())) {
     engine::SetShown(row->timerObjectUnlockInfoPopup.get(), false);
     isOnceAutocookerCloseSoundPlayed = true;
@@ -339,7 +343,10 @@ void AutoCookerOffers::UnlockAutoCooker() {
       co_yield engine::WaitForSeconds{0.5f};
       self->DisableAutoCookerUnlockInfoPopup();
     }(this));
+    xpFrom = row->autoCookerUnlockInfoPopupXPObj.get();
   }
+  if (xpFrom)
+    GenerateCollectableCoins::FlyExperienceStars(kExperienceStars, xpFrom->gameObject(), xpHUDTargetPos.get());
   Refresh(*data);
   if (Global::isPlayerLevelUp())
     if (MainMenuState* menu = MainMenuState::instance()) menu->StartCoroutine(menu->ShowPlayerLevelUp());

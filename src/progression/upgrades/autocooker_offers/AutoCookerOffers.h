@@ -97,6 +97,7 @@ class AutoCookerOffers : public engine::Behaviour {
   static constexpr int kCheatLevelsNeeded = 5;
   static constexpr float kRowWidth = 210.0f;
   static constexpr float kGridHeight = 300.0f;
+  static constexpr int kExperienceStars = 20;
 
   // The live one; null when the screen is not there.
   static AutoCookerOffers* instance() { return _instance.get(); }
@@ -105,6 +106,8 @@ class AutoCookerOffers : public engine::Behaviour {
   std::array<AutoCookerRow, 24> rows;  // by street id
   engine::Ref<engine::Transform> appliancesGrid;
   engine::Vector3 appliancesGridPos;  // the grid's start position
+  // Where a purchase's experience stars fly without the menu HUD.
+  engine::Ref<engine::Transform> xpHUDTargetPos;
   // The screen's refreshes: the appliance tab, and every tab with its badges.
   std::function<void()> refreshApplianceTab;
   std::function<void()> refreshAllTabs;
@@ -150,13 +153,14 @@ class AutoCookerOffers : public engine::Behaviour {
 
   // Won levels of a street, counted up to its first level without stars.
   static int WonLevels(int street);
+  // The street's row heads the appliance grid while it is shown.
+  void MoveRowToFront(int street);
 
   static void ResetForTests() { _instance = {}; }
 
  private:
   static int CurrentStreet();
   AutoCookerRow* RowOf(int street);
-  void MoveRowToFront(int street);
   void Refresh(const AutoCookerStreet& data);
 
   static inline engine::Ref<AutoCookerOffers> _instance;

@@ -292,6 +292,11 @@ bool TryParseUpgradeData(const std::string& text) {
 
 }  // namespace
 
+int* UpgradeManager::KitchenLevelSlot(KitchenKind kind, int street, int item) { return LevelSlot(kind, street, item); }
+int* UpgradeManager::KitchenStartTimeSlot(KitchenKind kind, int street, int item) {
+  return StartTimeSlot(kind, street, item);
+}
+
 // ------------------------------------------------------------------ keys
 
 std::string UpgradeManager::LevelKey(KitchenKind kind, int street, int item) {
@@ -517,6 +522,21 @@ void UpgradeManager::ResetInteriorUpgradeTimer() {
       NewCitiesStartTimes(kind)[static_cast<size_t>(r)].fill(0);
       SaveStartTimes(kind, r + 1, kNewCitiesItems);
     }
+  }
+  // The records' own copies go too: an install timer resumed from one of
+  // them would give a wiped kitchen its level back.
+  auto stop = [](auto* rows) {
+    if (!rows) return;
+    for (auto& row : *rows) {
+      row.startDate = 0;
+      row.isUpgradeStarted = false;
+      row.timeRemaining = 0;
+    }
+  };
+  for (int s = 0; s < kStreetSlots; ++s) {
+    stop(Appliances(s));
+    stop(Products(s));
+    stop(IngredientRecords(s));
   }
 }
 

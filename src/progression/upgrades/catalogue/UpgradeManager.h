@@ -173,6 +173,10 @@ class UpgradeManager : public engine::Behaviour {
   static std::string LevelKey(KitchenKind kind, int street, int item);
   static std::string StartTimeKey(KitchenKind kind, int street, int item);
   static std::string ExteriorKey(int street, int item);
+  // An item's entry of the kitchen tables (level, install start time) on a
+  // street; null outside the tables.
+  static int* KitchenLevelSlot(KitchenKind kind, int street, int item);
+  static int* KitchenStartTimeSlot(KitchenKind kind, int street, int item);
 
   // --- Lookups (null or nothing when the table, street or entry is absent) --------------------
   static std::vector<ProductUpgrade>* Products(int street);

@@ -31,6 +31,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -44,9 +45,8 @@ using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 namespace {
 
-// What the install timers and the main menu ask of the screen, forwarded to
-// it while it lives.
-class ExteriorScreenServices final : public ExteriorInstallDisplay, public contracts::UpgradeScreens {
+// What the install timers ask of the screen, forwarded to it while it lives.
+class ExteriorScreenServices final : public ExteriorInstallDisplay {
  public:
   explicit ExteriorScreenServices(ExteriorUpgradeState* screen) : screen_(screen) {}
   void ShowInstallTick(int cityID, int id, const std::string& timerText, float progress) override {
@@ -54,10 +54,6 @@ class ExteriorScreenServices final : public ExteriorInstallDisplay, public contr
   }
   void ShowInstallDone(int cityID, int id) override {
     if (ExteriorUpgradeState* s = screen_.get()) s->ShowInstallDone(cityID, id);
-  }
-  GameObject* exteriorStoreOkButton() override {
-    ExteriorUpgradeState* s = screen_.get();
-    return s ? s->storeOkButton.get() : nullptr;
   }
 
  private:
@@ -114,11 +110,6 @@ const T* Entry(const std::vector<T>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
 }
 
-// The store page a later tap on the store button opens (the city map keeps it).
-void SetStoreTab(int tab) {
-  if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = tab;
-}
-
 bool Maxed(const InteriorUpgrade& record) { return record.upgradeLevel >= record.maxUpgradeLevel; }
 
 // The price of the next level; nothing when the data has no such entry or
@@ -168,7 +159,7 @@ void ExteriorUpgradeState::Awake() {
 
 void ExteriorUpgradeState::OnEnable() {
   auto adapter = std::make_shared<ExteriorScreenServices>(this);
-  services_.Install<ExteriorInstallDisplay, contracts::UpgradeScreens>(adapter);
+  services_.Install<ExteriorInstallDisplay>(adapter);
 }
 
 void ExteriorUpgradeState::OnDisable() { services_.RemoveAll(); }
@@ -801,11 +792,6 @@ void ExteriorUpgradeState::OnClickItemInfoClose() {
 
 // ------------------------------------------------------------------ buying
 
-void ExteriorUpgradeState::Refuse() {
-  SetShown(storeOkButton.get(), true);
-  PlayRefused();
-}
-
 void ExteriorUpgradeState::OnClickBuyItem() {
   if (itemSelected == -1) {
     PlayRefused();
@@ -835,36 +821,10 @@ void ExteriorUpgradeState::OnClickBuyItem() {
   }
   const int coins = *coinPrice;
   const int gems = *gemPrice;
-  const bool coinsShort = GameManagerWallet::TC() < coins;
-  const bool gemsShort = GameManagerWallet::TG() < gems;
-  if (!coinsShort && !gemsShort) {
+  if (!StoreHandOver::Refused({coins, gems, true, 0, ""}, storeOkButton.get())) {
     Purchase(*record, level, coins, gems);
     return;
   }
-  MainMenuState* menu = MainMenuState::instance();
-  if (menu) menu->xForLooping = false;
-  int storeTab = 0;
-  if (coinsShort && gemsShort) {
-    Global::packType = PackType::Combo;
-    Global::amountNeeded = 0;
-    contracts::Store& store = contracts::Get<contracts::Store>();
-    if (store.IsMiniStoreEnabled()) {
-      store.DisplayMiniStore();
-    } else {
-      if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
-      store.OnClickChooseInApp(1);
-    }
-  } else {
-    const bool coinsOnly = coinsShort;
-    Global::packType = coinsOnly ? PackType::CoinsPack : PackType::GemsPack;
-    Global::amountNeeded = coinsOnly ? coins - GameManagerWallet::TC() : gems - GameManagerWallet::TG();
-    storeTab = coinsOnly ? 0 : 1;
-    if (menu)
-      menu->DisplayTextPopUp(true, Localization::GetWithArabicFix(coinsOnly ? "notEnoughCoins" : "notEnoughGems"), true,
-                             0);
-  }
-  Refuse();
-  SetStoreTab(storeTab);
   Global::upgradeName = record->name;
   Global::nextAction = "UpgradeAttemptedFailed_NoFunds";
   Global::itemCurrentUpgradeLevel = level;
@@ -935,18 +895,11 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
 }
 
 void ExteriorUpgradeState::FlyExperienceStars() {
-  GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
-  if (!flights) return;
   // From the button the player pressed: the popup's while it is open.
   GameObject* from = ShownInHierarchy(infoPopUp.get()) ? itemInfo.upgradeButtonObj.get() : nullptr;
   if (!from)
     if (ExteriorUpgradeItemsUI* ui = Row(itemSelected)) from = ui->upgradeButtonObj.get();
-  if (!engine::IsAlive(from)) return;
-  engine::Transform* target = xpBarPosition.get();
-  if (MainMenuState* menu = MainMenuState::instance())
-    if (engine::ui::Image* bar = menu->menuHudPlayerXpProgressBar.get()) target = bar->transform();
-  if (!target) return;
-  flights->GenerateXP(kExperienceStars, from->transform()->position(), target->position());
+  GenerateCollectableCoins::FlyExperienceStars(kExperienceStars, from, xpBarPosition.get());
 }
 
 std::string ExteriorUpgradeState::AnalyticsName(int row) const {
@@ -997,7 +950,15 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   if (tutorial.onBoardingPlaying()) {
     const InGameBoardingIDs step = tutorial.currentBoardingID();
-    if (step == InGameBoardingIDs::waitForExteriorItemDelivery) return;
+    if (step == InGameBoardingIDs::waitForExteriorItemDelivery) {
+      // While the player waits, the button is their tap on the step, which
+      // moves the lesson on to the instant delivery.
+      if (MainMenuState* menu = MainMenuState::instance())
+        menu->OnTapOnBoarding();
+      else
+        Global::isTapped = true;
+      return;
+    }
     if (step != InGameBoardingIDs::instantExteriorItemDelivery) return;
     EndTutorialDelivery();
     ShowSelectedItem();
@@ -1016,17 +977,7 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
     return;
   }
   const int gems = *price;
-  if (GameManagerWallet::TG() < gems) {
-    Global::packType = PackType::GemsPack;
-    Global::amountNeeded = gems - GameManagerWallet::TG();
-    if (MainMenuState* menu = MainMenuState::instance()) {
-      menu->xForLooping = false;
-      menu->DisplayTextPopUp(true, Localization::GetWithArabicFix("notEnoughGems"), true, 0);
-    }
-    SetStoreTab(1);
-    PlayRefused();
-    return;
-  }
+  if (StoreHandOver::Refused({0, gems, true, 0, ""}, nullptr)) return;
   const int street = Global::cityID;
   const int row = itemSelected;
   CitySelectionState::set_LastPlayedCityID(street);

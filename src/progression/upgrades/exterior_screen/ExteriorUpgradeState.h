@@ -12,8 +12,8 @@
 //
 // The rows and the popup are plain records whose objects the scene sets up
 // (scenes/exterior builds them). The screen answers the install timers'
-// display (ExteriorInstallDisplay) and the exterior part of
-// contracts::UpgradeScreens while it is enabled.
+// display (ExteriorInstallDisplay) while it is enabled; the host's
+// contracts::UpgradeScreens service reaches it through instance().
 //
 // Where this differs from the game's first version, on purpose:
 //  - a purchase takes coins and gems only when both are there, and a price
@@ -35,7 +35,6 @@
 #include <vector>
 
 #include "app/menusystem/MenuState.h"
-#include "contracts/UpgradeScreens.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -223,7 +222,6 @@ class ExteriorUpgradeState : public MenuState {
   void RefreshRow(int cityID, int i);
   void RefreshNotifyIcons();
   void RefreshSpeedUpButton();
-  void Refuse();
   void LeaveForLevelMap();
   void FlyExperienceStars();
   void CopyRowToTutorialItem();

@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/refills/UpgradeShortage.h"
 #include "services/session/LLServerDateTime.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -154,38 +155,9 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
   }
   int coins = (*r.coins)[static_cast<size_t>(next)];
   int gems = (*r.gems)[static_cast<size_t>(next)];
-  const bool coinsShort = GameManagerWallet::TC() < coins;
-  const bool gemsShort = GameManagerWallet::TG() < gems;
-  if (coinsShort || gemsShort) {
-    MainMenuState* menu = MainMenuState::instance();
-    if (menu) menu->xForLooping = false;
-    int storeTab = 0;
-    if (coinsShort && gemsShort && kind != Kind::Ingredient) {
-      Global::packType = PackType::Combo;
-      Global::amountNeeded = 0;
-      contracts::Store& store = contracts::Get<contracts::Store>();
-      if (store.IsMiniStoreEnabled()) {
-        store.DisplayMiniStore();
-      } else {
-        if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
-        store.OnClickChooseInApp(1);
-      }
-    } else if (coinsShort) {
-      Global::packType = PackType::CoinsPack;
-      Global::amountNeeded = coins - GameManagerWallet::TC();
-      if (menu) menu->DisplayTextPopUp(true, Localization::GetWithArabicFix("notEnoughCoins"), true, 0);
-    } else {
-      Global::packType = PackType::GemsPack;
-      Global::amountNeeded = gems - GameManagerWallet::TG();
-      storeTab = 1;
-      if (menu) menu->DisplayTextPopUp(true, Localization::GetWithArabicFix("notEnoughGems"), true, 0);
-    }
-    engine::SetShown(storeOkButton.get(), true);
-    if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = storeTab;
-    Global::ctaSource = *r.name + "_";
-    PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
-    return false;
-  }
+  // Ingredients have no combo pack: their coins are looked at first.
+  const UpgradePrice price{coins, gems, kind != Kind::Ingredient, 0, *r.name + "_"};
+  if (StoreHandOver::Refused(price, storeOkButton.get())) return false;
   if (kind == Kind::Appliance && TutorialApplianceWaiting()) coins = gems = 0;
   GameManagerWallet::set_TC(GameManagerWallet::TC() - coins);
   GameManagerWallet::set_TG(GameManagerWallet::TG() - gems);

@@ -91,6 +91,12 @@ void UpgradeMenuTimer::DisableTimer() { gameObject()->SetActive(false); }
 
 // ------------------------------------------------------------------ the delivery popup
 
+UpgradeItemDeliveryPopUp* UpgradeItemDeliveryPopUp::instance() {
+  if (!_instance && engine::Engine::TryCurrent())
+    if (auto* found = engine::FindObjectOfType<UpgradeItemDeliveryPopUp>(true)) _instance = found;
+  return _instance.get();
+}
+
 bool UpgradeItemDeliveryPopUp::OpenItemDeliveryPopup() {
   UpgradeItemDeliveryPopUp* popup = instance();
   if (!popup) return false;
@@ -145,10 +151,9 @@ void UpgradeItemDeliveryPopUp::BuildCells() {
   if (itemDeliveredText)
     itemDeliveredText->set_text(Localization::Get(delieveredItems.size() > 1 ? ItemsDeliveredKey : ItemDeliveredKey));
   images.clear();
-  if (engine::Transform* grid = gridParent.get()) {
-    const engine::Vector3 at = grid->position();
-    grid->set_position({60.0f * static_cast<float>(grid->childCount()), at.y, at.z});
-  }
+  // The cells are centred by the grid's own layout: moving the grid by a
+  // world offset per cell, as the first version did for its camera canvas,
+  // would push them off an overlay canvas.
   PopUpManager::set_IsItemDeliveryPopupEnabledForUser(true);
   if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
 }

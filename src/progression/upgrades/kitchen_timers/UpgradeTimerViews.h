@@ -8,7 +8,9 @@
 // Where this differs from the game's first version, on purpose: the
 // popup's "collecting" flag (IsPopupEnabled, which makes the level map ignore
 // the back key) is cleared when the popup's scene goes, instead of staying
-// set for the rest of the run.
+// set for the rest of the run; and the delivered cells are centred by the
+// grid's layout instead of moving the grid 60 world units per cell (a
+// camera canvas's units, which put the cells off an overlay canvas).
 
 #include <cstdint>
 #include <string>
@@ -80,8 +82,9 @@ class UpgradeItemDeliveryPopUp : public engine::Behaviour {
   static constexpr const char* ItemDeliveredKey = "ItemRecieved_header";
   static constexpr const char* ItemsDeliveredKey = "ItemsRecieved_header";
 
-  // The live popup; null when the menu scene is not loaded.
-  static UpgradeItemDeliveryPopUp* instance() { return _instance.get(); }
+  // The live popup; null when no loaded scene has one. A popup that has
+  // never been shown yet (so never woken) is found too.
+  static UpgradeItemDeliveryPopUp* instance();
   // The popup queue's item-delivery turn: the live popup's OpenPopup. False
   // when there is no popup (the turn stays unmarked).
   static bool OpenItemDeliveryPopup();

@@ -303,7 +303,12 @@ std::optional<int> SpecialItems::RefillPrice(int street) {
   const SpecialItemInfo* info = SpecialItemInfo::For(street);
   if (!info) return std::nullopt;
   const ProductUpgrade* record = Record(street, info->productRecord);
-  const int level = record ? record->upgradeLevel : 0;
+  return RefillPrice(street, record ? record->upgradeLevel : 0);
+}
+
+std::optional<int> SpecialItems::RefillPrice(int street, int level) {
+  const SpecialItemInfo* info = SpecialItemInfo::For(street);
+  if (!info) return std::nullopt;
   const std::vector<int>& prices = *info->refillCost;
   if (level < 0 || level >= static_cast<int>(prices.size())) return std::nullopt;
   const int price = prices[static_cast<size_t>(level)];

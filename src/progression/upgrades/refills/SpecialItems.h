@@ -142,6 +142,9 @@ class SpecialItems {
   // The gems one refill of the street's special item costs now; nothing for
   // a street without one or a level beyond its price array.
   static std::optional<int> RefillPrice(int street);
+  // The same at a given level of its product record (the upgrade screen
+  // shows the price a purchase is about to bring).
+  static std::optional<int> RefillPrice(int street, int level);
 
   // The saved refilled-once flags (integer keys named as the flag: 1 true).
   static bool RefilledOnce(const std::string& key);

@@ -42,6 +42,40 @@ void GemShortage::Refuse(int price, const std::string& ctaSource) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE, false);
 }
 
+bool StoreHandOver::Refused(const UpgradePrice& price, engine::GameObject* storeOkButton) {
+  const bool coinsShort = GameManagerWallet::TC() < price.coins;
+  const bool gemsShort = GameManagerWallet::TG() < price.gems;
+  if (!coinsShort && !gemsShort) return false;
+  MainMenuState* menu = MainMenuState::instance();
+  if (menu) menu->xForLooping = false;
+  int page = 0;
+  if (coinsShort && gemsShort && price.comboWhenBothShort) {
+    Global::packType = PackType::Combo;
+    Global::amountNeeded = 0;
+    page = price.comboStorePage;
+    contracts::Store& store = contracts::Get<contracts::Store>();
+    if (store.IsMiniStoreEnabled()) {
+      store.DisplayMiniStore();
+    } else {
+      if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
+      store.OnClickChooseInApp(1);
+    }
+  } else {
+    Global::packType = coinsShort ? PackType::CoinsPack : PackType::GemsPack;
+    Global::amountNeeded = coinsShort ? price.coins - GameManagerWallet::TC() : price.gems - GameManagerWallet::TG();
+    page = coinsShort ? 0 : 1;
+    if (menu)
+      menu->DisplayTextPopUp(true, Localization::GetWithArabicFix(coinsShort ? "notEnoughCoins" : "notEnoughGems"),
+                             true, 0);
+  }
+  engine::SetShown(storeOkButton, true);
+  if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = page;
+  // After the popup, which clears the tag when it opens.
+  if (!price.ctaSource.empty()) Global::ctaSource = price.ctaSource;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE, false);
+  return true;
+}
+
 void GemShortage::PauseLevel() {
   engine::Time::set_timeScale(0);
   if (SoundManager* sound = SoundManager::instance()) sound->MuteAllSFXFromList(true);

@@ -18,6 +18,39 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class GameObject;
+}
+
+// What a purchase of the upgrade screens asked, for the store's hand-over
+// when the wallet cannot pay it.
+struct UpgradePrice {
+  int coins = 0;
+  int gems = 0;
+  // With both short: the combo pack, opened in the mini store (or the store
+  // screen on its gem page) with this page for the screen's store button.
+  // Without the combo case the coins are looked at first.
+  bool comboWhenBothShort = true;
+  int comboStorePage = 0;
+  // The store's source tag (an item name followed by "_"); empty leaves the
+  // tag as it is.
+  std::string ctaSource;
+};
+
+// The one hand-over to the store of the kitchen screen, its install timers
+// and the exterior screen.
+class StoreHandOver {
+ public:
+  StoreHandOver() = delete;
+
+  // Whether the wallet falls short of `price`. When it does, the store is
+  // told the pack and the shortfall (the combo pack, or the coin or gem pack
+  // with the localised "notEnoughCoins" or "notEnoughGems" popup), the page
+  // the store button opens is recorded, `storeOkButton` (when given) shows,
+  // the source tag is set and the refused tap plays. Nothing is charged.
+  static bool Refused(const UpgradePrice& price, engine::GameObject* storeOkButton);
+};
+
 class GemShortage {
  public:
   GemShortage() = delete;

@@ -203,6 +203,10 @@ TEST_F(UpgradeSavedStateTest, TheResetsClearLevelsTimersAndExteriorRecords) {
   UpgradeManager::Exterior(1, 0)->upgradeLevel = 1;
   UpgradeManager::Exterior(1, 0)->startDate = "01/02/2025 08:00:00";
   UpgradeManager::SaveObject();
+  // A kitchen install running when the wipe comes.
+  UpgradeManager::Appliance(0, 2)->startDate = 1767268800;
+  UpgradeManager::Appliance(0, 2)->isUpgradeStarted = true;
+  UpgradeManager::Product(1, 1)->startDate = 1767268800;
 
   UpgradeManager::ResetUpgradeLevel();
   UpgradeManager::ResetInteriorUpgradeTimer();
@@ -214,6 +218,9 @@ TEST_F(UpgradeSavedStateTest, TheResetsClearLevelsTimersAndExteriorRecords) {
   EXPECT_EQ(SavedInt("NCPUL01"), 0);
   EXPECT_EQ(SavedInt("CityOneApplianceUpgradeStartTime2"), 0);
   EXPECT_EQ(SavedInt("NewCitiesProductUpgradeStartTime_221"), 0);
+  EXPECT_EQ(UpgradeManager::Appliance(0, 2)->startDate, 0) << "a resumed timer would level the wiped kitchen";
+  EXPECT_FALSE(UpgradeManager::Appliance(0, 2)->isUpgradeStarted);
+  EXPECT_EQ(UpgradeManager::Product(1, 1)->startDate, 0);
   EXPECT_EQ(UpgradeManager::Exterior(1, 0)->upgradeLevel, 0);
   EXPECT_TRUE(UpgradeManager::Exterior(1, 0)->startDate.empty());
   // Street 0 keeps a record at level 0; the other streets an empty text.

@@ -167,7 +167,9 @@ TEST_F(ExteriorFirstVisitTest, TheFirstVisitToursTheGridAndBuysTheFirstItemWithT
   EXPECT_TRUE(Shown(screen->tutorialItem.timerObject));
   EXPECT_EQ(screen->tutorialItem.instantInstallCost->text(), "2");
   // While the player waits the install-now button only counts as a tap.
+  Global::isTapped = false;
   screen->OnClickInstantInstall();
+  EXPECT_TRUE(Global::isTapped) << "the tap did not reach the lesson";
   EXPECT_EQ(Record(0).upgradeLevel, 0);
   EXPECT_EQ(GameManagerWallet::TG(), 10);
 

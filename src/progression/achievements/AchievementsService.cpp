@@ -1,0 +1,120 @@
+#include "progression/achievements/AchievementsService.h"
+
+#include "core/storage/BasicUtilities.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Resources.h"
+#include "progression/achievements/AchievementsState.h"
+#include "progression/achievements/QuestClock.h"
+
+namespace achievements {
+
+namespace {
+
+constexpr const char* kGameDataName = "ProductData/ServerData";
+
+// The downloaded copy when it has a readable catalogue, else the packaged one.
+bool BuildCatalogue(CustomAchievementsManager& custom) {
+  if (Utilities::BasicUtilities::CheckIfFileExist(kGameDataName)) {
+    if (custom.ParseAchievementData(Utilities::BasicUtilities::ReadTextFile(kGameDataName, true))) return true;
+    engine::Log::Warning(std::string("The downloaded ") + kGameDataName +
+                         " has no readable achievements; using the packaged one");
+  }
+  std::optional<std::string> packaged = engine::Resources::LoadText(kGameDataName);
+  if (!packaged) {
+    engine::Log::Error(std::string("Error: the packaged game data ") + kGameDataName + " is missing");
+    return false;
+  }
+  return custom.ParseAchievementData(*packaged);
+}
+
+}  // namespace
+
+AchievementsService::AchievementsService(std::optional<std::string> gameData,
+                                         std::optional<std::string> platformRecords)
+    : gameData_(std::move(gameData)), platformRecords_(std::move(platformRecords)) {
+  custom_.checkStorePlatform = [this](contracts::GPAchievementID id) { platform_.CheckGPAchievement(id); };
+  platform_.custom = &custom_;
+}
+
+AchievementsService* AchievementsService::current() {
+  return dynamic_cast<AchievementsService*>(engine::FindCurrentService<contracts::Achievements>());
+}
+
+void AchievementsService::EnsureBuilt() {
+  if (built_) return;
+  built_ = true;
+  if (gameData_)
+    custom_.ParseAchievementData(*gameData_);
+  else
+    BuildCatalogue(custom_);
+  if (platformRecords_)
+    platform_.ParseRecords(*platformRecords_);
+  else
+    platform_.LoadRecordsFromData();
+  platform_.LoadGPAchievements();
+}
+
+CustomAchievementsManager& AchievementsService::custom() {
+  EnsureBuilt();
+  return custom_;
+}
+
+GPAchievementManager& AchievementsService::platform() {
+  EnsureBuilt();
+  return platform_;
+}
+
+void AchievementsService::CheckGPAchievement(contracts::GPAchievementID id) { platform().CheckGPAchievement(id); }
+bool AchievementsService::isGPAchievementUnlocked(contracts::GPAchievementID id) { return platform().isUnlocked(id); }
+void AchievementsService::LoadCustomAchievements() { custom().LoadCustomAchievements(); }
+void AchievementsService::CheckLockedAchievements() { custom().CheckLockedAchievements(); }
+
+void AchievementsService::UpdateAchievementsUI() { UpdateUI(); }
+
+bool AchievementsService::isQuestOpenedOnce() { return AchievementsState::isQuestOpenedOnce; }
+void AchievementsService::set_comefromLevelSelection(bool value) { AchievementsState::comefromLevelSelection = value; }
+void AchievementsService::CheckAchievements(contracts::CustomAchievementsIDs id) { custom().CheckAchievements(id); }
+
+bool AchievementsService::CheckCustomerServedIn3Sec() {
+  custom().CheckCustomerServedIn3Sec();
+  return true;
+}
+
+bool AchievementsService::isUnlocked(contracts::CustomAchievementsIDs id) { return custom().isUnlocked(id); }
+
+std::optional<contracts::RewardsGrant> AchievementsService::achievement(contracts::CustomAchievementsIDs id) {
+  const CustomAchievements* r = custom().record(id);
+  if (!r) return std::nullopt;
+  return contracts::RewardsGrant{r->coins, r->xp, r->title.empty() ? std::nullopt : std::optional(r->title)};
+}
+
+std::vector<contracts::CustomAchievementsIDs> AchievementsService::achIDs() { return custom().achIDs; }
+
+std::string AchievementsService::title(contracts::CustomAchievementsIDs id) {
+  const CustomAchievements* r = custom().record(id);
+  return r ? r->title : std::string();
+}
+
+int AchievementsService::noOfAchievements() { return custom().noOfAchievements; }
+float AchievementsService::achievementCompletedProgress() { return custom().achievementCompletedProgress; }
+void AchievementsService::SaveCustomAchievements() { custom().SaveCustomAchievements(); }
+void AchievementsService::set_isAchievementsLoaded(bool value) { custom().isAchievementsLoaded = value; }
+void AchievementsService::ClearAchievementProgress() { custom().ClearAchievementProgress(); }
+
+void AchievementsService::UpdateUI() {
+  if (AchievementsState* screen = AchievementsState::instance()) screen->UpdateUI();
+}
+
+void AchievementsService::set_waitForInitialization(bool value) { QuestClock::waitForInitialization = value; }
+
+void AchievementsService::set_currentServerDateTimeForQuest(engine::DateTime localDate) {
+  QuestClock::currentServerDateTimeForQuest = localDate;
+  QuestClock::serverTimeKnown = true;
+}
+
+void InstallAchievementsForRun(engine::Engine& engine) {
+  engine.SetService<contracts::Achievements>(std::make_shared<AchievementsService>());
+}
+
+}  // namespace achievements

@@ -1,0 +1,209 @@
+// The level map's back key: many features open popups over the map, and the
+// key is offered to them in a fixed order; the first that takes it ends the
+// handling, so a popup earlier in the order always closes before a later one.
+// Only when none takes it does the key leave the map for the city map.
+
+#include <functional>
+
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/settings/SettingScript.h"
+#include "contracts/Ads.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Partners.h"
+#include "contracts/Quests.h"
+#include "contracts/Social.h"
+#include "contracts/Store.h"
+#include "contracts/UpgradeScreens.h"
+#include "contracts/events/Carnival.h"
+#include "contracts/events/MergeEvent.h"
+#include "contracts/events/RaceEvent.h"
+#include "contracts/events/SeasonalEvent.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "contracts/events/StreakEvent.h"
+#include "contracts/events/TowerEvent.h"
+#include "contracts/events/VoredEvent.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelMapDetail.h"
+#include "progression/levelmap/LevelMapRules.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "state/global/Global.h"
+#include "ui/genericui/GenericUi.h"
+#include "ui/sidehud/XpInfoHandler.h"
+
+using namespace levelmap_detail;
+
+namespace {
+
+// One row of the order: true when it took the key (the handling ends).
+using BackRow = std::function<bool()>;
+
+// The row closes what it finds shown.
+bool CloseIf(bool shown, const std::function<void()>& close) {
+  if (!shown) return false;
+  close();
+  return true;
+}
+
+// The star-collecting event's screens: the reward screen claims the next
+// milestone, the info screen goes back to the main screen (when that shows),
+// and the main or the event-end screen closes with its parent.
+bool StarCollectRow() {
+  contracts::StarCollectEvent& event = contracts::Get<contracts::StarCollectEvent>();
+  if (ShownInHierarchy(event.rewardScreen())) {
+    event.ClaimMileStoneReward();
+    return true;
+  }
+  if (ShownInHierarchy(event.infoScreen())) {
+    SetShown(event.infoScreen(), false);
+    SetShown(ParentOf(event.infoScreen()), ShownSelf(event.starCollectScreen()));
+    return true;
+  }
+  for (engine::GameObject* screen : {event.starCollectScreen(), event.eventEndScreen()}) {
+    if (!ShownInHierarchy(screen)) continue;
+    SetShown(screen, false);
+    SetShown(ParentOf(screen), false);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void LevelSelection::OnBack() {
+  const int street = Global::cityID;
+  // The festival street's map takes no back key here.
+  if (street > levelmap::kLastStreet) return;
+
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  contracts::Social& social = contracts::Get<contracts::Social>();
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  MainMenuState* menu = MainMenuState::instance();
+  CitySelectionState* cityMap = CitySelectionState::instance();
+  MenuSystem* host = MenuSystem::instance();
+  auto notificationShown = [menu] { return menu && ShownSelf(menu->notificationPopUp.get()); };
+
+  const BackRow order[] = {
+      [&] { return offers.RollingOffersOnBack(); },
+      [&] { return social.PlayerProfileOnBack(); },
+      [] { return contracts::Get<contracts::Partners>().WalletOnBack(); },
+      [] { return DailyChallenge().OnBack(); },
+      [&] { return social.OnBack(); },
+      [] {
+        XpInfoHandler* xpInfo = XpInfoHandler::Instance();
+        return xpInfo && xpInfo->OnBack();
+      },
+      [] {
+        auto generic = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
+        return generic && generic->OnBack();
+      },
+      // The level replay and the reward tower answer for their own screens.
+      [] { return Replay().OnBack(); },
+      [] { return contracts::Get<contracts::TowerEvent>().OnBack(); },
+      // While the curtain runs the key does nothing.
+      [] { return MenuSystem::isBackDisabled; },
+      [] { return contracts::Get<contracts::StreakEvent>().OnBack(); },
+      [] { return contracts::Get<contracts::RaceEvent>().OnBack(); },
+      [] { return contracts::Get<contracts::VoredEvent>().OnBack(); },
+      [] { return contracts::Get<contracts::CloudSave>().OnBack(); },
+      // The settings screen opens over the map from its settings button: the
+      // key closes its topmost popup or the screen, and never leaves the map
+      // behind it in the same press.
+      [host] {
+        auto* settings = host ? host->gameObject()->GetComponent<SettingScript>() : nullptr;
+        return CloseIf(settings && settings->enabled(), [settings] { settings->OnSettingsBack(); });
+      },
+      [&] { return social.RateUsOnBack(); },
+      [] { return contracts::Get<contracts::MergeEvent>().OnBack(); },
+      [] { return contracts::Get<contracts::UpgradeScreens>().IsItemDeliveryPopupEnabled(); },
+      [] { return Leagues().IsPopupEnabled(); },
+      [cityMap] {
+        if (!cityMap || !ShownSelf(cityMap->earlyUnlock.earlyUnlock_UI.get())) return false;
+        if (ShownSelf(cityMap->earlyUnlock.purchaseConformation_UI.get())) {
+          cityMap->ClosePurchaseConformationPopup(true);
+        } else {
+          cityMap->CloseEarlyUnlockPopup(true);
+          PlaySfx(SoundState::SFX_BUTTON_TAP);
+        }
+        return true;
+      },
+      [cityMap] {
+        return CloseIf(cityMap && ShownSelf(cityMap->earlyUnlock.congratulation_UI.get()),
+                       [cityMap] { cityMap->CloseCongratulationPopup(); });
+      },
+      [&] { return CloseIf(ShownSelf(ads.NextAdAvailablePopup()), [&] { ads.DisableCapTVAdPopup(); }); },
+      [&] {
+        return quests.isDailyQuestAnimationPlaying() ||
+               ShownInHierarchy(contracts::Get<contracts::CloudSave>().resetSyncPopUp());
+      },
+      [] {
+        engine::GameObject* over = contracts::Get<contracts::CityMapLive>().ChallangeModeFineshPopup();
+        return CloseIf(ShownSelf(over), [over] { SetShown(over, false); });
+      },
+      [&] { return CloseIf(social.IsFriendReferPopupShown(), [&] { social.CloseFriendReferPopup(); }); },
+      [&] {
+        if (offers.IsPiggyBankInfoPopUpShown()) {
+          offers.ClosePiggyBankInfoPopUp();
+          return true;
+        }
+        return CloseIf(offers.IsPiggyBankPopUpShown(), [&] { offers.ClosePiggyBankPopUp(); });
+      },
+      [] { return MenuSystem::isBackDisabled; },
+      [&] {
+        return CloseIf(store.MiniStoreExists() && notificationShown(), [menu] { menu->DisableNotificationPopUp(); });
+      },
+      [&] {
+        return CloseIf(store.MiniStoreExists() && store.IsMiniStoreShown(), [&] {
+          PlaySfx(SoundState::SFX_BUTTON_TAP);
+          store.DisableMiniStore(false);
+        });
+      },
+      [&] { return offers.NoAdsOnBack(); },
+      [&] { return CloseIf(social.IsFriendReferRewardPopupShown(), [&] { social.CloseFriendReferRewardPopup(); }); },
+      [] { return StarCollectRow(); },
+      [] {
+        contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
+        return CloseIf(carnival.IsChallengeRewardPopupShown(), [&] { carnival.ClaimChallangeReward(); });
+      },
+      [&] { return offers.StarterPackOnBack(); },
+      [street] {
+        contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
+        return CloseIf(street == 0 && seasonal.IsSeasonalEventRewardPopupShown(),
+                       [&] { seasonal.ClaimSeasonalReward(); });
+      },
+      // A running step takes the key as a tap; the map is never left under it.
+      [] { return CloseIf(OnBoardingPlaying(), [] { Global::isTapped = true; }); },
+      [&] {
+        if (offers.IsThanksGivingPopUpShown()) {
+          offers.DisableThanksGivingPopUp();
+          return true;
+        }
+        return CloseIf(offers.IsCyberMondayPopUpShown(), [&] { offers.DisableCyberMondayPopUp(); });
+      },
+      [&] { return CloseIf(notificationShown(), [menu] { menu->DisableNotificationPopUp(); }); },
+  };
+  for (const BackRow& row : order)
+    if (row()) return;
+
+  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  // The level-up screens are shown together with their parents.
+  if (menu && (Global::isPlayerLevelUp() || ShownInHierarchy(menu->playerLevelUpScreen.get()) ||
+               ShownInHierarchy(menu->newCityUnlockLevelUpScreen.get()))) {
+    menu->DisableLevelUpScreen();
+    return;
+  }
+  if (ShownInHierarchy(quests.go_UnClaimedQuestUI())) {
+    quests.CloseUnlockedQuestUI();
+    return;
+  }
+  if (quests.isUIActive()) {
+    quests.OnBack();
+    return;
+  }
+  if (host) host->CloudStateTransition(0);
+}

@@ -1,0 +1,290 @@
+// What the level map starts for other features: the interstitial it may show
+// on entering, the onboarding prompts of the first street (shown through the
+// tutorial), the quests panel opened after a refresh, the automatic popups of
+// the level replay, the streak event, the rolling offers and the rate-us
+// popup, and the hooks of the partner daily challenge and the party bus.
+
+#include <string>
+
+#include "app/connectivity/InterstitialAdsFirebaseDataHandler.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/MenuSystemLinks.h"
+#include "app/popups/PNPermissionManager.h"
+#include "app/popups/PopUpManager.h"
+#include "contracts/Achievements.h"
+#include "contracts/Ads.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Quests.h"
+#include "contracts/events/StarCollectEvent.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/text/DateTime.h"
+#include "progression/citymap/CityMapLinks.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelMapDetail.h"
+#include "progression/levelmap/LevelMapRules.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
+using namespace levelmap_detail;
+using engine::GameObject;
+using Step = InGameBoardingIDs;
+
+namespace {
+
+constexpr float kLevel2CheckDelay = 0.1f;
+constexpr float kStarterPackTriggerDelay = 1.0f;
+constexpr float kLetsStartCookingDelay = 1.0f;
+constexpr float kAchievementClaimStepDelay = 1.0f;
+// The achievements screen's tab of the achievements.
+constexpr int kAchievementsTab = 1;
+// The appliance whose first upgrade the upgrade prompt waits for the coins of.
+constexpr int kUpgradePromptAppliance = 2;
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+InterstitialAdsFirebaseData InterstitialSettings() {
+  auto handler = Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::InterstitialAdsFirebaseDataHandler();
+  return handler ? handler->InterstitialEventFirebaseData() : InterstitialAdsFirebaseData{};
+}
+
+// The time service's time once fetched, else the device's clock.
+engine::DateTime ServerNow() {
+  if (auto* session = engine::FindCurrentService<MenuSessionLink>())
+    return session->CurrentTimeFromServerViaTimestamp();
+  return engine::DateTime::Now();
+}
+
+// The coins of the street's third appliance upgrade at its first level;
+// nothing when the street's table has no such entry.
+std::optional<int> UpgradePromptCoins(int street) {
+  auto* upgrades = engine::FindCurrentService<CityMapUpgradeLink>();
+  if (!upgrades) return std::nullopt;
+  const auto appliances = upgrades->applianceUpgrades(street);
+  if (kUpgradePromptAppliance >= static_cast<int>(appliances.size())) return std::nullopt;
+  const auto& entry = appliances[kUpgradePromptAppliance];
+  if (!entry || entry->upgradeCostCoins.size() < 2) return std::nullopt;
+  return entry->upgradeCostCoins[1];
+}
+
+}  // namespace
+
+// --- Interstitials ---------------------------------------------------------------------------------
+
+bool LevelSelection::CanShowInterstitial() {
+  const InterstitialAdsFirebaseData settings = InterstitialSettings();
+  if (!settings.enableFeature) return false;
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  if (ads.IsCustomizedInterstitialEnabled()) {
+    if (!ads.ShallDisplayInterstitial()) return false;
+  } else if (Global::noOfPurchasesDone() >= 1) {
+    return false;
+  }
+  if (PlayerExperience::PL() < settings.unlockAtXp) return false;
+  const int attempts = Global::LevelAttemptCountInSession();
+  const bool show = attempts >= settings.adIntervel;
+  engine::Log::Info("[Interstitial] Level Count In Session - " + std::to_string(attempts) + " and Ad Interval - " +
+                    std::to_string(settings.adIntervel) + " So can Show Intersitial Ads - " + TrueFalse(show));
+  return show;
+}
+
+void LevelSelection::TryShowInterstitalAds() {
+  const std::string placement(contracts::AdPlacementName(contracts::AdPlacement::LevelSelection));
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  if (!ads.IsInterstitialAdReady(placement)) {
+    engine::Log::Info("[Kinoa Admon] OnEnter of LevelSelection - Interstitial Ad not ready so cannot show Ad");
+    return;
+  }
+  engine::Log::Info("[Kinoa Admon] OnEnter of LevelSelection - Interstitial Ad ready. Show Ad");
+  // Only an ad that played counts: one that did not leaves this map free to
+  // try again and the attempts counted towards the next one.
+  if (!ads.ShowInterstitialAd(placement)) return;
+  canShow = false;
+  Global::set_LevelAttemptCountInSession(0);
+}
+
+// --- Onboarding prompts ------------------------------------------------------------------------------
+
+bool LevelSelection::ShowPrompt(InGameBoardingIDs step) {
+  contracts::Tutorial& tutorial = OnBoarding();
+  tutorial.DisplayInGameOnBoarding(step);
+  if (!tutorial.IsStepObjectShown(step)) {
+    // The step's screen is not built: the map goes on as if it had been seen.
+    engine::Log::Info("[LevelSelection] Onboarding prompt " + std::to_string(static_cast<int>(step)) +
+                      " has nothing on screen; skipped");
+    return false;
+  }
+  tutorial.set_onBoardingPlaying(true);
+  return true;
+}
+
+void LevelSelection::OnEnterOnBoardingDecisions(int street) {
+  // A player who has levelled up skips the first street's welcome.
+  if (PlayerExperience::PL() > 1) {
+    Global::set_isWelcomingOnBoardingDone(true);
+    Global::set_isLetsStartCookingOnBoardingDone(true);
+  }
+  if (!Global::isWelcomingOnBoardingDone() && street == 0 && ShowPrompt(Step::LevelSelectionTapLevel1))
+    CitySelectionState::isPlayButtonClicked = true;
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  // The level-2 prompt waits for a closed quests panel; a game without the
+  // panel has none open, and the prompt does not wait for it.
+  if (!quests.HasQuestPanel() || !quests.isUIActive()) Invoke("CheckForLevel2OnBoarding", kLevel2CheckDelay);
+  if (street != 0 && quests.isEligibleForQuest() && !Global::IsQuestActivatedOnBoardingDone())
+    ShowPrompt(Step::YouWillGet3QuestsEveryday);
+}
+
+void LevelSelection::CheckForOnBoarding() {
+  if (Global::isPlayerLevelUp()) return;
+  const int street = Global::cityID;
+  if (street == 0) {
+    contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+    if (!Global::isAchievementOnBoardingDone() &&
+        achievements.isUnlocked(contracts::CustomAchievementsIDs::serveACustomers)) {
+      if (ShowPrompt(Step::achievementTapOnMissionBtn) && dailyQuestSystemScreen &&
+          !dailyQuestSystemScreen->activeInHierarchy())
+        SetShown(dailyQuestSystemScreen.get(), true);
+      return;
+    }
+    if (!Global::isMissionOnBoardingDone() && Global::showOnBoardingForMissions() &&
+        Global::isLetsStartCookingOnBoardingDone()) {
+      ShowPrompt(Step::missionTapHereMsg1);
+      return;
+    }
+    const int reached = Global::latestLevelUnlocked.empty() ? 0 : Global::latestLevelUnlocked[0];
+    const std::optional<int> upgradeCoins = UpgradePromptCoins(street);
+    if (!Global::isUpgradeScreenOnBoardingDone() && reached > 2 && upgradeCoins &&
+        GameManagerWallet::TC() >= *upgradeCoins) {
+      ShowPrompt(Step::tapHereForUpgrade);
+      return;
+    }
+    if (!Global::isExteriorUpgradeOnBoardingDone() && reached > 4) {
+      ShowPrompt(Step::tapHereForExteriorUpgrade);
+      return;
+    }
+  }
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  if (street >= 0 && street <= levelmap::kLastStreet && quests.HasQuestPanel()) quests.ShowOnBoardingForDailyQuest();
+}
+
+void LevelSelection::CheckForLevel2OnBoarding() {
+  // The level-2 prompt follows the achievement lesson, which level 1's win
+  // brings. Where the game has no achievements screen that lesson never
+  // comes: the prompt then comes where the lesson would have led to it, on
+  // the way from level 1's result, and a player who comes back later to the
+  // map is not held to level 2.
+  const bool achievementLessonBehind =
+      Global::isAchievementOnBoardingDone() || (!contracts::Served<contracts::Achievements>() && enteredFromResult_);
+  if (!OnBoardingPlaying() && Global::cityID == 0 && !Global::isLetsStartCookingOnBoardingDone() &&
+      levelmap::StarsAt(0) > 0 && levelmap::StarsAt(1) < 1 && achievementLessonBehind) {
+    SetScrollPosition(0);
+    if (ShowPrompt(kTapLevel2)) {
+      CitySelectionState::isPlayButtonClicked = true;
+      return;
+    }
+  }
+  contracts::Get<contracts::Offers>().CheckPersistentOfferTrigger(kStarterPackTriggerDelay);
+  contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
+  if (const int pending = stars.TempTotalStarsCollected(); pending != 0) {
+    engine::Log::Info("<color=cyan>Level selection -> tempTotalStarsCollected  : " + std::to_string(pending) +
+                      "</color>");
+    stars.set_EventStarsCollected(pending);
+    stars.set_TempTotalStarsCollected(0);
+  }
+  stars.CheckTriggerCondition();
+  if (PNPermissionManager* permission = PNPermissionManager::Instance()) permission->CheckPnPermissionPopup(false);
+}
+
+void LevelSelection::InvokeOnBoarding() {
+  if (!Global::isLetsStartCookingOnBoardingDone() && OnBoardingPlaying())
+    StartCoroutine(OnBoarding().DisplayOnBoardingAfterDelay(Step::letsStartCooking, kLetsStartCookingDelay));
+}
+
+void LevelSelection::ShowQuestUIOnRefresh() {
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  quests.set_isShowDailyQuestUIOnRefresh(false);
+  if (quests.HasQuestPanel() && !quests.isUIActive() && Global::isDailyQuestGeneralOnBoardingDone())
+    quests.OnClickShowUIButton();
+}
+
+void LevelSelection::OnAchievementTutorialButton() {
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  achievements.OnClickAchievementCategoryType(kAchievementsTab);
+  contracts::Tutorial& tutorial = OnBoarding();
+  tutorial.HideInGameOnBoarding(kAchievementTapOnMissionBtn);
+  achievements.SwitchOffClaimButtons();
+  StartCoroutine(tutorial.DisplayOnBoardingAfterDelay(Step::achievementClaimBtn, kAchievementClaimStepDelay));
+}
+
+// --- Popup checks on entering ------------------------------------------------------------------------
+
+void LevelSelection::ChekForLevelReplayabilityPopups() {
+  if (!Replay().HasUnclaimedPostCard(Global::cityID)) return;
+  PopUpManager::set_IsPostCardPieceEarnEnabledForUser(true);
+  if (PopUpManager* popups = PopUpManager::Instance()) popups->ReadDetailsForcefully();
+}
+
+void LevelSelection::CheckForStreakEventPopup() {
+  if (!PopUpManager::IsStreakEventPopupEnableForUser()) return;
+  if (PopUpManager* popups = PopUpManager::Instance()) popups->ReadDetailsForcefully();
+}
+
+void LevelSelection::CheckForRollingOfferEventRunning() {
+  contracts::Get<contracts::Offers>().StartRollingOffersProcess();
+}
+
+void LevelSelection::HandleRateUsPopUpByLevelFrequency() {
+  if (MainMenuState* menu = MainMenuState::instance()) menu->CheckForRateUsPopUp();
+}
+
+// --- Daily challenge and party bus -------------------------------------------------------------------
+
+void LevelSelection::CheckForDailyChallengeRunning() {
+  contracts::DailyChallenge& challenge = DailyChallenge();
+  if (!challenge.HasManager()) {
+    engine::Log::Info("[Daily Challenge] Daily Challenge Manager is null in LevelSelection-OnEnter()");
+    return;
+  }
+  if (!challenge.IsUnlockConditionMet() || !MenuSystem::CheckInternetConnection()) return;
+  challenge.StartEventProcess();
+  challenge.CheckAndEnableAutoPopup();
+  if (challenge.IsBonusKcashWithdrawn()) challenge.CompleteChallenge(challenge.levelWinStatus());
+}
+
+void LevelSelection::SetDailyChallengeUI(bool isEligible) {
+  if (!isEligible) return;
+  const int street = Global::cityID;
+  // A finished street keeps its pointer past its last level, and the
+  // festival streets have no pointer here: neither has a level to mark.
+  if (street < 0 || street >= static_cast<int>(Global::currentLevelNo.size())) return;
+  const int level = Global::currentLevelNo[street];
+  if (level < 0 || level >= static_cast<int>(levelDetails.size())) return;
+  GameObject* holder = ParentOf(levelDetails[level].truckObj.get());
+  if (street == levelmap::kSpaceStreet) holder = ParentOf(holder);
+  if (holder) DailyChallenge().ShowLevelCallout(holder->transform());
+}
+
+void LevelSelection::CheckForConverterTimerEnd() {
+  contracts::Offers& bus = contracts::Get<contracts::Offers>();
+  const std::optional<std::int64_t> sent = bus.ConverterTimerStaredTime();
+  const std::optional<std::int64_t> ends = bus.ConverterTimerEndTime();
+  const bool arrived =
+      sent && ends && *ends < ServerNow().Ticks() && !bus.SeenBanner() && Global::TRV_Feature_Enabled() == 0;
+  if (!arrived) {
+    SetShown(partyBusBanner.get(), false);
+    return;
+  }
+  engine::AudioSource* audio = partyBusBanner ? partyBusBanner->GetComponent<engine::AudioSource>() : nullptr;
+  if (audio) audio->set_mute(!Global::isSfxOn());
+  // A bus level without its sprite keeps the picture the banner has.
+  const int level = Global::partyBusLevel();
+  if (partyBusRewardCameRefTruckImg && level >= 0 && level < static_cast<int>(cityMapTruckSprite.size()))
+    partyBusRewardCameRefTruckImg->set_sprite(cityMapTruckSprite[level]);
+  SetShown(partyBusBanner.get(), true);
+  bus.set_SeenBanner(true);
+  if (audio) audio->PlayOneShot(audio->clip());
+}

@@ -1,0 +1,63 @@
+#include "progression/missions/MissionKeys.h"
+
+#include <map>
+#include <vector>
+
+#include "progression/missions/MissionTypes.h"
+
+namespace missions {
+namespace {
+
+const char* Prefix(MissionValue value) {
+  switch (value) {
+    case MissionValue::Unlocked:
+      return "MissionIsUnlocked";
+    case MissionValue::Claimed:
+      return "MissionIsClaimed";
+    case MissionValue::Progress:
+      return "MissionCurrentProgress";
+  }
+  return "";
+}
+
+std::string Plain(int street, int slot) { return std::to_string(street + 1) + std::to_string(slot + 1); }
+std::string Separated(int street, int slot) { return std::to_string(street + 1) + "_" + std::to_string(slot + 1); }
+
+// The game's part after the prefix.
+std::string LegacyTail(int street, int slot) {
+  if (street == 10) return "_" + Plain(street, slot);
+  if (street == 13 || street == 14) return Separated(street, slot);
+  return Plain(street, slot);
+}
+
+// Every old tail with the missions that wrote it.
+const std::map<std::string, std::vector<std::pair<int, int>>>& LegacyOwners() {
+  static const auto owners = [] {
+    std::map<std::string, std::vector<std::pair<int, int>>> m;
+    for (int street = 0; street < kMissionStreets; ++street)
+      for (int slot = 0; slot < kMissionSlots; ++slot) m[LegacyTail(street, slot)].push_back({street, slot});
+    return m;
+  }();
+  return owners;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> SharedLegacyKeyPartner(int street, int slot) {
+  const auto found = LegacyOwners().find(LegacyTail(street, slot));
+  if (found == LegacyOwners().end()) return std::nullopt;
+  for (const auto& owner : found->second)
+    if (owner != std::pair<int, int>{street, slot}) return owner;
+  return std::nullopt;
+}
+
+std::string LegacyMissionKey(MissionValue value, int street, int slot) {
+  return Prefix(value) + LegacyTail(street, slot);
+}
+
+std::string MissionKey(MissionValue value, int street, int slot) {
+  if (SharedLegacyKeyPartner(street, slot)) return Prefix(value) + Separated(street, slot);
+  return LegacyMissionKey(value, street, slot);
+}
+
+}  // namespace missions

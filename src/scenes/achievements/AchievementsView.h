@@ -1,0 +1,47 @@
+#pragma once
+// The object tree of the missions, achievements and quests screen (screen
+// state 9): a panel with three tab buttons (quests, achievements, missions),
+// each tab's page, the close button and the "!" badges (0 achievements, 1
+// and 2 missions, 9 quests). The achievements page lists one row per
+// achievement (title, description, experience and coin reward, progress
+// text and bar, status, tick, claim button); the missions page one row per
+// mission slot; the quests page a row per running quest, the countdown, the
+// gift box with its bar, open button and help popup, and the no-internet
+// and loading notes. The header holds the game services' sign-in and
+// achievements buttons. Layout: landscape, 1280 x 720, placeholder art.
+
+#include <vector>
+
+#include "contracts/Achievements.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "progression/achievements/AchievementsState.h"
+#include "progression/achievements/GooglePlayAchievementButtonHandler.h"
+
+namespace achievementsscene {
+
+inline constexpr const char* kAchievementsCanvasName = "Canvas_Achievements";
+// Over the maps and below the menu HUD in the menu scene; over the result
+// and the pause screen in a street.
+inline constexpr int kMenuSortingOrder = 8;
+inline constexpr int kStreetSortingOrder = 55;
+inline constexpr int kMissionSlots = 24;
+inline constexpr int kQuestRows = 3;
+
+struct AchievementsView {
+  engine::GameObject* root = nullptr;
+  std::vector<engine::ui::Button*> tabButtons;  // 0 quests, 1 achievements, 2 missions
+  std::vector<engine::ui::Button*> achievementClaimButtons;
+  std::vector<engine::ui::Button*> missionClaimButtons;
+  engine::ui::Button* closeButton = nullptr;
+  achievements::GooglePlayAchievementButtonHandler* gameServices = nullptr;
+};
+
+// Builds the objects and hands them to `screen`, the buttons wired to it.
+AchievementsView BuildAchievementsView(achievements::AchievementsState& screen, int sortingOrder);
+
+// Adds the screen to the host's object, built and wired; returns it for the
+// host's list of screens.
+achievements::AchievementsState* AddAchievementsScreen(engine::GameObject* hostObject, int sortingOrder);
+
+}  // namespace achievementsscene

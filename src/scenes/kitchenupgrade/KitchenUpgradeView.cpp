@@ -1,0 +1,390 @@
+#include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+
+#include <string>
+#include <type_traits>
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
+#include "progression/upgrades/kitchen_timers/KitchenUpgradeTimers.h"
+#include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
+#include "scenes/viewkit/ViewKit.h"
+
+namespace kitchenupgradescene {
+
+using namespace viewkit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr engine::Color kKitchen{0.55f, 0.40f, 0.30f, 1};
+constexpr engine::Color kHolder{0.96f, 0.92f, 0.84f, 1};
+constexpr engine::Color kRed{0.86f, 0.16f, 0.16f, 1};
+constexpr engine::Color kCoin{1.0f, 0.84f, 0.30f, 1};
+constexpr engine::Color kGem{0.55f, 0.85f, 1.0f, 1};
+constexpr engine::Color kGlow{1.0f, 0.92f, 0.35f, 1};
+// The generic item picture until a street's art names its own.
+constexpr const char* kItemPicture = "Icon_KitchenUpgrade";
+constexpr float kCardWidth = 200.0f;
+constexpr float kCardHeight = 300.0f;
+constexpr float kCardStep = 210.0f;
+constexpr float kHolderWidth = 1240.0f;
+
+LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = false) {
+  LabelStyle s;
+  s.fontSize = size;
+  s.color = color;
+  if (bold) s.style = ui::FontStyle::Bold;
+  return s;
+}
+
+GameObject* Hidden(GameObject* go) {
+  go->SetActive(false);
+  return go;
+}
+
+// A red "!" whose text is its last child.
+GameObject* Bang(const std::string& name, Transform* parent, Vector2 at) {
+  ui::Image* mark = Panel(name, parent, {36, 36}, at, kRed);
+  Label("Text", T(mark), {36, 36}, {}, Style(26, palette::kText, true), "!");
+  return Hidden(mark->gameObject());
+}
+
+enum class Tab { Equipment, Ingredient, Product };
+
+// A row's install countdown over its info panel: the bar and time left, the
+// gems that finish it now, and the speed-up ad with its minutes.
+UpgradeMenuTimer* MakeTimerWidget(Transform* card) {
+  ui::Image* panel = Panel("UpgradeMenuTimer", card, {kCardWidth, 150}, {0, -70}, palette::kPanelLight);
+  auto* timer = panel->gameObject()->AddComponent<UpgradeMenuTimer>();
+  ui::RectTransform* capacity = Node("Capacity", T(panel), {190, 22}, {0, 62});
+  timer->capacityTextParent = capacity->gameObject();
+  timer->capacityText = Label("CapacityText", T(capacity), {190, 22}, {}, Style(16));
+  ui::RectTransform* faster = Node("Faster", T(panel), {190, 22}, {0, 42});
+  timer->fasterTextParent = faster->gameObject();
+  timer->fasterText = Label("FasterText", T(faster), {190, 22}, {}, Style(16));
+  ui::Image* track = Panel("TimerTrack", T(panel), {170, 16}, {0, 20}, palette::kTrack);
+  ui::Image* bar = Panel("TimerFill", T(track), {170, 16}, {}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0.0f);
+  timer->timerImage = bar;
+  timer->timerText = Label("TimerText", T(panel), {190, 26}, {0, 0}, Style(20, palette::kText, true));
+  ui::Button* now = TextButton("InstantUpgradeButton", T(panel), "", {90, 44}, {-48, -44}, palette::kBlue, 20);
+  timer->instantUpgradeButton = now;
+  timer->gemCount = Label("Gems", T(now), {90, 44}, {}, Style(22, kGem, true));
+  ui::RectTransform* ad = Node("WatchAd", T(panel), {90, 44}, {48, -44});
+  timer->watchAdParent = ad->gameObject();
+  ui::Button* adButton = TextButton("AdButton", T(ad), "", {90, 44}, {}, palette::kOrange, 16);
+  timer->adButton = adButton;
+  timer->adWatchText = Label("AdText", T(adButton), {90, 44}, {}, Style(14, palette::kText, true));
+  timer->playQuizParent = Hidden(Node("PlayQuiz", T(panel), {90, 44}, {48, -44})->gameObject());
+  Hidden(panel->gameObject());
+  return timer;
+}
+
+template <class Row>
+Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
+  Row row;
+  const char* prefix = tab == Tab::Equipment ? "Equipment_" : tab == Tab::Ingredient ? "Ingredient_" : "Product_";
+  row.id = i;
+  row.priority = tab == Tab::Product ? kRowCount + i : i;
+  ui::Image* card = Panel(prefix + std::to_string(i + 1), grid, {kCardWidth, kCardHeight}, {}, palette::kPanel);
+  row.itemTransform = card->gameObject();
+  Transform* at = T(card);
+
+  row.highLight = Hidden(Panel("HighLight", at, {kCardWidth, 6}, {0, 147}, kGlow)->gameObject());
+  row.nameText = Label("NameText", at, {190, 34}, {0, 125}, Style(20, palette::kText, true));
+  ui::Image* frame = Panel("PictureFrame", at, {110, 110}, {0, 55}, palette::kPanelLight);
+  row.itemImage = Picture("ItemImage", T(frame), kItemPicture, {100, 100});
+  row.lockImgObj = Hidden(Picture("Lock", at, "Icon_Lock", {70, 70}, {0, 55})->gameObject());
+  ui::Text* unlock = Label("UnlockLevelText", at, {190, 50}, {0, -30}, Style(18));
+  row.unlockLevelText = unlock;
+  Hidden(unlock->gameObject());
+
+  for (int k = 0; k < kLevelMarks; ++k) {
+    ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), at, {26, 12}, {(k - 2) * 32.0f, -2}, palette::kTrack);
+    row.upgradeLevelIndicator.emplace_back(Hidden(Panel("Level", T(slot), {22, 8}, {}, palette::kGreen)->gameObject()));
+    slot->gameObject()->SetActive(false);
+  }
+
+  // The info panel: its children by position are the buy button, the
+  // affordable mark, the never-upgraded mark, the reward and the part a
+  // running install timer hides.
+  ui::RectTransform* info = Node("ItemInfo", at, {kCardWidth, 150}, {0, -70});
+  row.itemInfo = info->gameObject();
+  ui::Button* buy = TextButton("BuyButton", T(info), "", {170, 48}, {0, -40}, palette::kGreen, 22);
+  if constexpr (std::is_same_v<Row, UpgradeDetailsForKitchen>)
+    buy->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnApplianceBuyClick, i);
+  else if constexpr (std::is_same_v<Row, UpgradeDetailsForIngredients>)
+    buy->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnIngredientsBuyClick, i);
+  else
+    buy->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnProductsBuyClick, i);
+  ui::Image* coinBadge = Panel("CoinBadge", T(buy), {80, 40}, {-35, 0}, palette::kClear);
+  row.coinForUpgrade = Label("Coins", T(coinBadge), {80, 40}, {}, Style(22, kCoin, true));
+  ui::Image* gemBadge = Panel("GemBadge", T(buy), {60, 40}, {43.2f, 0}, palette::kClear);
+  row.goldForUpgrade = Label("Gems", T(gemBadge), {60, 40}, {}, Style(22, kGem, true));
+  Bang("AffordableMark", T(info), {85, -20});
+  Hidden(Label("NewMark", T(info), {60, 24}, {-70, 62}, Style(16, kGlow, true), "NEW")->gameObject());
+  ui::RectTransform* reward = Node("Reward", T(info), {100, 26}, {0, -2});
+  row.xpObject = reward->gameObject();
+  row.xpText = Label("XP", T(reward), {100, 26}, {}, Style(18, palette::kLink, true));
+  ui::RectTransform* timerPart = Node("TimerPart", T(info), {kCardWidth, 30}, {0, 50});
+  Hidden(Label("Faster Text", T(timerPart), {kCardWidth, 24}, {}, Style(16, kGlow))->gameObject());
+  ui::RectTransform* texts = Node("Texts", T(info), {190, 46}, {-42, 30}, {0.5f, 0.5f});
+  row.itemInfoText = Label("ItemInfoText", T(texts), {190, 22}, {42, 10}, Style(16));
+  ui::RectTransform* descriptionParent = Node("Description", T(info), {190, 22}, {0, 8});
+  row.itemDescriptionText = Label("ItemDescriptionText", T(descriptionParent), {190, 22}, {}, Style(16));
+
+  row.upgradeMaxedOut =
+      Hidden(Label("MaxedOut", at, {180, 40}, {0, -95}, Style(26, palette::kLink, true), "MAX")->gameObject());
+  ui::RectTransform* effect = Node("UpgradeEffect", at, {150, 150}, {0, 55});
+  Picture("Poof", T(effect), "LevelMap_Poof", {150, 150})->set_raycastTarget(false);
+  row.upgradeEffect = Hidden(effect->gameObject());
+  row.upgradeMenuTimer = MakeTimerWidget(at);
+
+  if constexpr (std::is_same_v<Row, UpgradeDetailsForProduct>) {
+    // The special item's buttons: the early unlock beside the lock caption,
+    // the refill in its badge (whose last child is the refill mark). Only
+    // the street's special row shows them; the unlock passes the row.
+    ui::Button* unlockPrice = TextButton("UnlockPrice", T(unlock), "", {80, 30}, {0, -36}, palette::kBlue, 20);
+    unlockPrice->onClick.AddPersistentListener(&screen, &UpgradeMenuState::UnlockSpecialItems, i);
+    row.gemForUnlock = Label("Gems", T(unlockPrice), {80, 30}, {}, Style(20, kGem, true));
+    Bang("UnlockMark", T(unlock), {80, 0});
+    ui::Button* refill = TextButton("RefillBadge", at, "", {90, 30}, {55, 100}, palette::kBlue, 20);
+    refill->onClick.AddPersistentListener(&screen, &UpgradeMenuState::RefillSpecialItem);
+    row.gemForRefill = Label("Gems", T(refill), {90, 30}, {}, Style(20, kGem, true));
+    Bang("RefillMark", T(refill), {50, 14});
+    Hidden(refill->gameObject());
+    // The ice-cream street's cake pop (row 4) refills from a button of its own.
+    if (i == 3) {
+      ui::Button* own = TextButton("Refill Button", at, "", {60, 36}, {-55, 100}, palette::kBlue, 18);
+      own->onClick.AddPersistentListener(&screen, &UpgradeMenuState::RefillSpecialItem);
+      Label("Plus", T(own), {60, 36}, {}, Style(26, palette::kText, true), "+");
+      Hidden(own->gameObject());
+    }
+  } else {
+    Hidden(Panel("UnlockMark", T(unlock), {1, 1}, {}, palette::kClear)->gameObject());
+  }
+  return row;
+}
+
+// A tab page: the holder that masks and scrolls its grid.
+GameObject* MakeGrid(Transform* page, const std::string& name, int rows, Vector2 pivot) {
+  ui::Image* holder = Panel(name + "Holder", page, {kHolderWidth, kCardHeight + 20}, {0, -10}, kHolder);
+  holder->gameObject()->AddComponent<ui::RectMask2D>();
+  const float width = rows * kCardStep;
+  // Pivoted as the screen lays it out: the equipment grid about its middle,
+  // its left edge on the holder's; the ingredients grid on its left edge.
+  ui::RectTransform* grid =
+      Node(name, T(holder), {width, kCardHeight}, {pivot.x == 0.0f ? 10.0f : 10.0f + width / 2.0f, 0}, {0, 0.5f});
+  grid->set_pivot(pivot);
+  auto* layout = grid->gameObject()->AddComponent<ui::GridLayoutGroup>();
+  layout->set_cellSize({kCardWidth, kCardHeight});
+  layout->set_spacing({kCardStep - kCardWidth, 0});
+  layout->set_constraint(ui::GridLayoutGroup::Constraint::FixedRowCount);
+  layout->set_constraintCount(1);
+  auto* scroll = holder->gameObject()->AddComponent<ui::ScrollRect>();
+  scroll->content = grid;
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->movementType = ui::ScrollRect::MovementType::Clamped;
+  scroll->scrollSensitivity = kCardStep;
+  return grid->gameObject();
+}
+
+void BuildTutorialPanel(Transform* root, UpgradeMenuState& screen) {
+  ui::Image* panel = Panel("TutorialForUpgrade", root, {kCardWidth, kCardHeight}, {0, -10}, palette::kPanel);
+  TutorialForUpgrade& t = screen.tutorialForUpgrade;
+  t.itemImage = Picture("ItemImage", T(panel), kItemPicture, {100, 100}, {0, 55});
+  ui::RectTransform* description = Node("Description", T(panel), {190, 22}, {0, 125});
+  t.itemDescriptionText = Label("ItemDescriptionText", T(description), {190, 22}, {}, Style(16));
+  t.itemInfoText = Label("ItemInfoText", T(panel), {190, 22}, {0, -10}, Style(16));
+  ui::RectTransform* info = Node("ItemInfo", T(panel), {kCardWidth, 150}, {0, -70});
+  t.itemInfo = info->gameObject();
+  ui::Image* coinBox = Panel("CoinBox", T(info), {80, 40}, {-27.3f, -90}, palette::kClear);
+  Bang("AffordableMark", T(info), {85, -20});
+  t.coinText = Label("Coins", T(coinBox), {80, 40}, {}, Style(22, kCoin, true));
+  ui::Image* gemBox = Panel("GemBox", T(info), {60, 40}, {43.2f, -90}, palette::kClear);
+  t.gemText = Label("Gems", T(gemBox), {60, 40}, {}, Style(22, kGem, true));
+  t.xpText = Label("XP", T(info), {100, 26}, {0, -40}, Style(18, palette::kLink, true));
+  t.highLight = Hidden(Panel("HighLight", T(panel), {kCardWidth, 6}, {0, 147}, kGlow)->gameObject());
+  Hidden(panel->gameObject());
+}
+
+// The auto-cooker's card at the end of the equipment grid and its
+// information popup: one layout that the current street's offer fills.
+void BuildAutoCooker(Transform* grid, Transform* page, AutoCookerOffers& offers) {
+  AutoCookerRow row;
+  ui::Image* card = Panel("AutoCooker", grid, {kCardWidth, kCardHeight}, {}, palette::kPanel);
+  row.autoCookerPanel = card->gameObject();
+  // The game's texts have no key for the machine's name.
+  Label("NameText", T(card), {190, 34}, {0, 125}, Style(20, palette::kText, true), "Auto Cooker");
+  Picture("ItemImage", T(card), kItemPicture, {100, 100}, {0, 55});
+  ui::RectTransform* timerObject = Node("Timer", T(card), {190, 30}, {0, -20});
+  row.timerObject = timerObject->gameObject();
+  row.autoCookerTimerLable = Label("TimerText", T(timerObject), {190, 30}, {}, Style(20, palette::kText, true));
+  ui::Button* buy = TextButton("UnlockButton", T(card), "", {170, 48}, {0, -110}, palette::kGreen, 22);
+  buy->onClick.AddPersistentListener(&offers, &AutoCookerOffers::UnlockAutoCooker);
+  row.autoCookerUnlockButton = buy->gameObject();
+  row.autoCookerGemCost = Label("Gems", T(buy), {170, 48}, {}, Style(22, kGem, true))->gameObject();
+  ui::RectTransform* xp = Node("XP", T(card), {100, 26}, {0, -60});
+  row.autoCookerXPObj = T(xp);
+  ui::Button* toggle = TextButton("ToggleButton", T(card), "", {170, 48}, {0, -110}, palette::kClear, 22);
+  toggle->onClick.AddPersistentListener(&offers, &AutoCookerOffers::ToggleAutoCooker);
+  row.autoCookerToggleButton = Hidden(toggle->gameObject());
+  row.autoCookerOnButton = Panel("On", T(toggle), {170, 48}, {}, palette::kGreen)->gameObject();
+  Label("Text", T(row.autoCookerOnButton.get()), {170, 48}, {}, Style(22, palette::kText, true), "ON");
+  row.autoCookerOffButton = Hidden(Panel("Off", T(toggle), {170, 48}, {}, palette::kGrey)->gameObject());
+  Label("Text", T(row.autoCookerOffButton.get()), {170, 48}, {}, Style(22, palette::kText, true), "OFF");
+  Hidden(card->gameObject());
+
+  Popup info = MakePopup("AutoCookerUnlockInfoPopup", page, {560, 380});
+  row.autoCookerUnlockInfoPopup = info.root;
+  Label("Heading", T(info.panel), {500, 50}, {0, 150}, Style(32, palette::kText, true), "Auto Cooker");
+  Picture("ItemImage", T(info.panel), kItemPicture, {120, 120}, {0, 50});
+  ui::RectTransform* popupTimer = Node("Timer", T(info.panel), {300, 30}, {0, -40});
+  row.timerObjectUnlockInfoPopup = popupTimer->gameObject();
+  row.autoCookerUnlockInfoPopupTimerLable =
+      Label("TimerText", T(popupTimer), {300, 30}, {}, Style(22, palette::kText, true));
+  row.autoCookerUnlockInfoPopupXPObj = T(Node("XP", T(info.panel), {100, 26}, {0, -80}));
+  ui::Button* popupBuy = TextButton("UnlockButton", T(info.panel), "", {200, 56}, {0, -140}, palette::kGreen, 24);
+  popupBuy->onClick.AddPersistentListener(&offers, &AutoCookerOffers::UnlockAutoCooker);
+  CloseCross(info.panel)->onClick.AddPersistentListener(&offers, &AutoCookerOffers::DisableAutoCookerUnlockInfoPopup);
+
+  for (int street : AutoCookerStreet::Streets()) {
+    offers.rows[static_cast<size_t>(street)] = row;
+    if (const AutoCookerStreet* data = AutoCookerStreet::For(street))
+      offers.rows[static_cast<size_t>(street)].autoCookerGemCost->GetComponent<ui::Text>()->set_text(
+          std::to_string(data->price));
+  }
+}
+
+}  // namespace
+
+UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder) {
+  ui::Canvas* canvas = RootCanvas(kItemDeliveryCanvasName, sortingOrder);
+  Popup popup = MakePopup("UpgradeItemDeliveryPopUp", T(canvas), {620, 400});
+  // Added while shown so that it wakes (and is the live popup) at once.
+  popup.root->SetActive(true);
+  auto* delivery = popup.root->AddComponent<UpgradeItemDeliveryPopUp>();
+  delivery->itemDeliveredText =
+      Label("Header", T(popup.panel), {560, 60}, {0, 140}, Style(34, palette::kText, true), "");
+  ui::RectTransform* grid = Node("Grid", T(popup.panel), {560, 150}, {0, 10});
+  auto* layout = grid->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  layout->set_spacing(12);
+  layout->set_childAlignment(ui::TextAnchor::MiddleCenter);
+  layout->set_childControlWidth(false);
+  layout->set_childControlHeight(false);
+  layout->set_childForceExpandWidth(false);
+  layout->set_childForceExpandHeight(false);
+  delivery->gridParent = T(grid);
+  // The cell template stays hidden beside the grid; the popup copies it.
+  ui::Image* cell = Panel("UpgradeTimerItem", T(popup.panel), {130, 130}, {0, -260}, palette::kPanelLight);
+  auto* item = cell->gameObject()->AddComponent<UpgradeTimerItem>();
+  item->image = Picture("ItemImage", T(cell), kItemPicture, {110, 110});
+  Hidden(cell->gameObject());
+  ui::Button* collect =
+      TextButton("CollectButton", T(popup.panel), "collect", {220, 64}, {0, -140}, palette::kGreen, 28);
+  collect->onClick.AddPersistentListener(delivery, &UpgradeItemDeliveryPopUp::ClosePopup);
+  CloseCross(popup.panel)->onClick.AddPersistentListener(delivery, &UpgradeItemDeliveryPopUp::ClosePopup);
+  delivery->upgradeTimerItem = item;
+  popup.root->SetActive(false);
+  return delivery;
+}
+
+void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
+  ui::Canvas* canvas = RootCanvas(kKitchenUpgradeCanvasName, sortingOrder);
+  Transform* root = T(canvas);
+  GameObject* parent = Fill("UpgradeScreenParent", root)->gameObject();
+  ui::RectTransform* page = Fill("UpgradeScreen", T(parent));
+  screen.upgradeScreen = page->gameObject();
+  page->gameObject()->AddComponent<ui::Image>()->set_color(kKitchen);
+  LocalisedLabel("Heading", T(page), "kitchenUpgrades", {600, 60}, {0, 310}, Style(40, palette::kText, true));
+  // The carnival's countdown, written while the street's carnival runs.
+  screen.upgradeStateChallangerTimer =
+      Label("ChallengeTimer", T(page), {300, 40}, {480, 310}, Style(26, palette::kText, true), "");
+  // The experience stars land at the top left, where the menu bar shows the experience.
+  ui::RectTransform* xpTarget = Node("XPTarget", T(page), {40, 40}, {60, -40});
+  xpTarget->set_anchorMin({0, 1});
+  xpTarget->set_anchorMax({0, 1});
+  screen.xpHUDTargetPos = xpTarget->gameObject();
+
+  // The two tabs: a button each with its lit and dim looks and its "!".
+  const char* keys[] = {"equipmentsTab", "ingredientsTab"};
+  for (int i = 0; i < 2; ++i) {
+    ui::Button* tab = TextButton(std::string(i == 0 ? "Equipment" : "Ingredients") + "TabButton", T(page), "",
+                                 {240, 60}, {-130.0f + i * 260.0f, 240}, palette::kClear, 26);
+    tab->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnClickUpgradeType, i);
+    ui::Image* lit = Panel("Enabled", T(tab), {240, 60}, {}, palette::kGreen);
+    LocalisedLabel("Text", T(lit), keys[i], {230, 50}, {}, Style(26, palette::kText, true));
+    ui::Image* dim = Panel("Disabled", T(tab), {240, 60}, {}, palette::kGrey);
+    LocalisedLabel("Text", T(dim), keys[i], {230, 50}, {}, Style(26, palette::kText, true));
+    screen.enableButtons.emplace_back(lit->gameObject());
+    screen.disableButtons.emplace_back(Hidden(dim->gameObject()));
+    screen.availabilityIndicators.emplace_back(Bang("Indicator", T(tab), {110, 24}));
+  }
+
+  ui::RectTransform* equipment = Node("EquipmentTab", T(page), {1280, kCardHeight + 20}, {0, 10});
+  ui::RectTransform* ingredients = Node("IngredientsTab", T(page), {1280, kCardHeight + 20}, {0, 10});
+  screen.upgradeCategory = {equipment->gameObject(), Hidden(ingredients->gameObject())};
+  GameObject* appliances = MakeGrid(T(equipment), "AppliancesGrid", kRowCount, {0.5f, 0.5f});
+  GameObject* ingredientsGrid = MakeGrid(T(ingredients), "IngredientsGrid", 2 * kRowCount, {0.0f, 0.5f});
+  screen.appliancesGrid = appliances;
+  screen.ingredientsGrid = ingredientsGrid;
+  for (int i = 0; i < kRowCount; ++i)
+    screen.kitchenUpgradeDetails.push_back(MakeRow<UpgradeDetailsForKitchen>(T(appliances), i, Tab::Equipment, screen));
+  for (int i = 0; i < kRowCount; ++i)
+    screen.ingredientUpgradeDetails.push_back(
+        MakeRow<UpgradeDetailsForIngredients>(T(ingredientsGrid), i, Tab::Ingredient, screen));
+  for (int i = 0; i < kRowCount; ++i)
+    screen.productUpgradeDetails.push_back(
+        MakeRow<UpgradeDetailsForProduct>(T(ingredientsGrid), i, Tab::Product, screen));
+  if (AutoCookerOffers* offers = screen.autoCookers()) BuildAutoCooker(T(appliances), T(page), *offers);
+  screen.appliancesGridPos = appliances->transform()->localPosition();
+  screen.ingredientsGridPos = ingredientsGrid->transform()->localPosition();
+
+  ui::Button* back = TextButton("BackButton", T(page), "quitToMap", {220, 70}, {140, -60}, palette::kBlue, 28);
+  auto* backRect = ui::RectTransform::Of(back->gameObject());
+  backRect->set_anchorMin({0, 1});
+  backRect->set_anchorMax({0, 1});
+  back->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnClickBackButton);
+
+  ui::Button* next = TextButton("NextButton", T(page), "resultNext", {200, 70}, {-130, 60}, palette::kGreen, 30);
+  auto* nextRect = ui::RectTransform::Of(next->gameObject());
+  nextRect->set_anchorMin({1, 0});
+  nextRect->set_anchorMax({1, 0});
+  next->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnClickNextButton);
+
+  ui::Button* store = TextButton("StoreOkButton", T(page), "store", {200, 70}, {130, 60}, palette::kOrange, 30);
+  auto* storeRect = ui::RectTransform::Of(store->gameObject());
+  storeRect->set_anchorMin({0, 0});
+  storeRect->set_anchorMax({0, 0});
+  store->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnStoreClick);
+  screen.storeOkButton = Hidden(store->gameObject());
+
+  BuildTutorialPanel(T(page), screen);
+  parent->SetActive(false);
+}
+
+UpgradeMenuState* AddKitchenUpgradeScreen(GameObject* hostObject, int sortingOrder) {
+  auto* screen = hostObject->AddComponent<UpgradeMenuState>();
+  auto* timers = hostObject->AddComponent<KitchenUpgradeTimers>();
+  hostObject->AddComponent<AutoCookerOffers>();
+  BuildKitchenUpgradeView(*screen, sortingOrder);
+  timers->upgradeItemDeliveryPopUp = BuildItemDeliveryPopup(sortingOrder + kDeliveryAboveScreen);
+  screen->ConnectFeatures();
+  return screen;
+}
+
+void AddOutsideBadge(UpgradeMenuState& screen, ui::Button* button) {
+  if (!button) return;
+  while (screen.availabilityIndicators.size() < 2) screen.availabilityIndicators.emplace_back();
+  screen.availabilityIndicators.emplace_back(Bang("UpgradeIndicator", T(button), {60, 30}));
+}
+
+}  // namespace kitchenupgradescene

@@ -1,0 +1,53 @@
+#pragma once
+// The object tree of the kitchen upgrade screen: two tab buttons (equipment,
+// ingredients) with their "!" badges, each tab's page with a grid of row
+// cards that scrolls sideways (picture, name, lock with its unlock level,
+// info and description texts, level marks, the buy button with its coin and
+// gem prices, the experience reward, the affordable and never-upgraded
+// marks, the maxed mark, the upgrade effect, and on product cards the
+// special item's unlock and refill prices), the back, next and store
+// buttons, the lesson's row panel, every row's install countdown, the
+// auto-cooker's card with its information popup, and the popup of items
+// delivered on the level map. BuildKitchenUpgradeView creates the objects
+// hidden in the active scene; AddKitchenUpgradeScreen adds the wired screen
+// component, its install timers and its auto-cooker offers to the screen
+// host's object.
+//
+// Each grid holds the most items of a kind a street has (12); the screen
+// shows the rows its street has records for. Layout: landscape, reference
+// resolution 1280 x 720, pictures as placeholders until their art exists.
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
+#include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
+
+namespace kitchenupgradescene {
+
+inline constexpr const char* kKitchenUpgradeCanvasName = "Canvas_KitchenUpgrade";
+// Over the maps (5 and 6) and a street's result, below the menu HUD (10).
+inline constexpr int kKitchenUpgradeSortingOrder = 7;
+inline constexpr int kRowCount = UpgradeManager::kNewCitiesItems;
+inline constexpr int kLevelMarks = 5;
+inline constexpr const char* kItemDeliveryCanvasName = "Canvas_ItemDelivery";
+// The delivery popup shows over the level map and the screen's HUD.
+inline constexpr int kDeliveryAboveScreen = 5;
+
+// Builds the objects and hands them to `screen`, the buttons wired to it; a
+// street scene puts the canvas over its level and result (sortingOrder).
+void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder = kKitchenUpgradeSortingOrder);
+
+// Adds the screen to the host's object, built and wired; returns it for the
+// host's list of screens.
+UpgradeMenuState* AddKitchenUpgradeScreen(engine::GameObject* hostObject,
+                                          int sortingOrder = kKitchenUpgradeSortingOrder);
+
+// The item-delivery popup on its own canvas, hidden; its close and collect
+// buttons open the kitchen upgrade screen.
+UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder);
+
+// A "!" on a button outside the screen (the level map's upgrade button) that
+// the screen's refresh shows while anything on either tab can be bought.
+void AddOutsideBadge(UpgradeMenuState& screen, engine::ui::Button* button);
+
+}  // namespace kitchenupgradescene

@@ -1,0 +1,109 @@
+// The pasta street as the program plays it, with the missions the program
+// installs: the bot plays levels until the street's first mission completes
+// from its counters, the player claims it, its coins and experience arrive,
+// and after a restart on the same profile the mission is still claimed, the
+// coins still in the wallet and the claim not offered again.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "core/crypto/CipherSettings.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "program/Backends.h"
+#include "program/Features.h"
+#include "program/Scenes.h"
+#include "progression/missions/MissionSystemManager.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr float kFrame = 0.125f;
+
+// One run of the program on the profile folder: the registration, the
+// scenes and the headless back ends, as Run sets them up.
+struct ProgramRun {
+  ProgramRun() {
+    program::ProgramOptions options;
+    options.headless = true;
+    backends = program::Backends::Choose(options);
+    program::RegisterFeatures(engine);
+    program::RegisterScenes();
+    backends->Install(engine);
+    engine::AudioService::Install(engine, std::make_shared<engine::NullAudioBackend>());
+  }
+  ~ProgramRun() {
+    engine::PlayerPrefs::Commit();
+    engine.Quit();
+  }
+  std::unique_ptr<program::Backends> backends;
+  engine::Engine engine;
+};
+
+class MissionJourneyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Paths::set_persistentDataPath(data_.path());
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
+        {"MissionJourneyPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+  }
+  void TearDown() override {
+    Global::ResetForTests();
+    engine::Paths::ResetForTests();
+  }
+  // The first complete and unclaimed mission of the pasta street.
+  static std::optional<contracts::MissionEntry> FirstCompleted() {
+    for (const contracts::MissionEntry& m : contracts::Get<contracts::Missions>().missionList(0))
+      if (m.isUnlocked && !m.isClaimed) return m;
+    return std::nullopt;
+  }
+
+  testing_support::TempFolder data_{"mission-journey"};
+};
+
+TEST_F(MissionJourneyTest, TheBotPlaysUntilTheFirstMissionCompletesAndItsClaimedRewardSurvivesARestart) {
+  std::optional<contracts::MissionEntry> done;
+  int coinsAfterClaim = 0;
+  {
+    ProgramRun run;
+    ASSERT_NE(dynamic_cast<MissionSystemManager*>(&contracts::Get<contracts::Missions>()), nullptr)
+        << "the program serves the missions itself";
+    autoplay::PlayOptions play;
+    play.frameSeconds = kFrame;
+    for (int level = 1; level <= 6 && !done; ++level) {
+      const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, level}, play);
+      ASSERT_TRUE(outcome.ended) << autoplay::Describe(outcome);
+      done = FirstCompleted();
+    }
+    ASSERT_TRUE(done.has_value()) << "no pasta mission completed in six levels";
+    EXPECT_EQ(done->currentProgress, done->targetProgress);
+
+    const int coinsBefore = GameManagerWallet::TC();
+    ASSERT_TRUE(contracts::Get<contracts::Missions>().ClaimMissionReward(done->missionId, {}, {}));
+    for (int i = 0; i < 400 && GameManagerWallet::TC() < coinsBefore + done->coins; ++i) run.engine.Step(kFrame);
+    coinsAfterClaim = GameManagerWallet::TC();
+    EXPECT_EQ(coinsAfterClaim, coinsBefore + done->coins) << "the claim's coins arrived";
+    EXPECT_FALSE(contracts::Get<contracts::Missions>().ClaimMissionReward(done->missionId, {}, {}));
+  }
+  ProgramRun restarted;
+  const std::vector<contracts::MissionEntry> list = contracts::Get<contracts::Missions>().missionList(0);
+  ASSERT_GT(list.size(), static_cast<size_t>(done->missionId));
+  EXPECT_TRUE(list[done->missionId].isUnlocked);
+  EXPECT_TRUE(list[done->missionId].isClaimed) << "the claim was saved";
+  EXPECT_EQ(GameManagerWallet::TC(), coinsAfterClaim);
+  EXPECT_FALSE(contracts::Get<contracts::Missions>().ClaimMissionReward(done->missionId, {}, {}));
+  EXPECT_EQ(GameManagerWallet::TC(), coinsAfterClaim);
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The catalogue from the game data, its saved keys, the three-star count and
+// the claims: a claim pays the catalogue's coins and experience once, the
+// claim and the coins are in the store together, and the shipped data has a
+// record for every id the checks name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "AchievementsTestSupport.h"
+#include "engine/storage/Resources.h"
+#include "progression/achievements/GPAchievementManager.h"
+
+namespace achievementstest {
+namespace {
+
+class CatalogueTest : public AchievementsTest {};
+
+TEST_F(CatalogueTest, TheCatalogueIsBuiltOnceAndReadsItsSavedKeysOnce) {
+  engine::PlayerPrefs::SetInt("isUnlocked7", 1);
+  engine::PlayerPrefs::SetInt("currentProgress7", 4);
+  Install({{ID::complete30LevelsInARowWithoutBurningDish, 30}});
+  EXPECT_EQ(Custom().noOfAchievements, 59);
+  EXPECT_TRUE(Record(ID::complete30LevelsInARowWithoutBurningDish).isUnlocked);
+  EXPECT_EQ(Record(ID::complete30LevelsInARowWithoutBurningDish).currentProgress, 4);
+  EXPECT_EQ(Record(ID::complete30LevelsInARowWithoutBurningDish).targetProgress, 30);
+  EXPECT_EQ(Global::achievementCompletedCount, 1);
+  EXPECT_FLOAT_EQ(service->achievementCompletedProgress(), 1.0f / 59.0f);
+
+  // A second text changes no record; a change in the store is not seen
+  // until the loaded flag is cleared.
+  EXPECT_TRUE(Custom().ParseAchievementData(FixtureGameData({{ID::complete30LevelsInARowWithoutBurningDish, 99}})));
+  EXPECT_EQ(Record(ID::complete30LevelsInARowWithoutBurningDish).targetProgress, 30);
+  engine::PlayerPrefs::SetInt("isUnlocked8", 1);
+  service->LoadCustomAchievements();
+  EXPECT_FALSE(Record(ID::completeEveryLevelInPastaStreetWith3Stars).isUnlocked);
+  service->set_isAchievementsLoaded(false);
+  service->LoadCustomAchievements();
+  EXPECT_TRUE(Record(ID::completeEveryLevelInPastaStreetWith3Stars).isUnlocked);
+}
+
+TEST_F(CatalogueTest, GameDataWithoutAUsableArrayIsRefusedAndAShortOneLeavesTheRestUnchecked) {
+  for (const char* text : {"not json", "{}", "{\"Achievements\": 3}", "{\"Achievements\": []}"}) {
+    achievements::CustomAchievementsManager manager;
+    EXPECT_FALSE(manager.ParseAchievementData(text)) << text;
+    EXPECT_FALSE(manager.built());
+  }
+  Install(FixtureGameData({}, 10));
+  EXPECT_EQ(service->noOfAchievements(), 10);
+  Global::set_totalNoOfCustomersServed(5000);
+  service->CheckAchievements(ID::serve5000Customers);  // no record: nothing happens
+  service->CheckLockedAchievements();
+  EXPECT_FALSE(service->isUnlocked(ID::serve5000Customers));
+  EXPECT_FALSE(service->achievement(ID::serve5000Customers).has_value());
+}
+
+TEST_F(CatalogueTest, TheUnlockReportSavesAndSendsItsEventOnlyWithATitle) {
+  Install();
+  Record(ID::serve75CupsOfCoffee).isUnlocked = true;
+  Custom().ReportAchievementCleared(6, std::string("Coffee"));
+  EXPECT_EQ(Saved("isUnlocked", ID::serve75CupsOfCoffee), 1);
+  EXPECT_EQ(Global::achievementID, 6);
+  EXPECT_EQ(recorder->Event(contracts::AnalyticsEventName::achievement_cleared), 1);
+  for (const std::optional<std::string>& name :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("null")})
+    Custom().ReportAchievementCleared(6, name);
+  EXPECT_EQ(recorder->Event(contracts::AnalyticsEventName::achievement_cleared), 1);
+}
+
+TEST_F(CatalogueTest, ThreeStarSlotsPerStreetAndForAllCappedAtTheTargetOfTheLast) {
+  Install({{ID::Complete250LevelsWith3Stars, 250}});
+  std::fill(Global::starsAchievedPerLevel.begin(), Global::starsAchievedPerLevel.begin() + 300, 3);
+  Global::starsAchievedPerLevel[85] = 2;
+  EXPECT_EQ(Custom().CalculateStarsPerCity(-1), 250);
+  EXPECT_EQ(Custom().CalculateStarsPerCity(2), 39);
+  EXPECT_EQ(Custom().CalculateStarsPerCity(9), 0);
+}
+
+// --- Claims ---
+
+TEST_F(CatalogueTest, AClaimPaysTheCatalogueOnceAndIsSavedWithTheCoins) {
+  Install({{ID::serveACustomers, 1}});
+  GameManagerWallet::set_TC(40);
+  Global::set_totalNoOfCustomersServed(3);
+  service->CheckAchievements(ID::serveACustomers);
+  ASSERT_TRUE(service->isUnlocked(ID::serveACustomers));
+  const int xpBefore = Global::totalXPEarned();
+
+  EXPECT_TRUE(Custom().ClaimAchievements(0));
+  EXPECT_EQ(GameManagerWallet::TC(), 140);
+  EXPECT_EQ(Global::totalXPEarned(), xpBefore + 10);
+  EXPECT_EQ(Saved("isClaimed", ID::serveACustomers), 1);
+  EXPECT_TRUE(Global::isAchievementOnBoardingDone());
+
+  // Again, from the screen or from anywhere: refused, nothing paid.
+  EXPECT_FALSE(Custom().ClaimAchievements(0));
+  EXPECT_EQ(GameManagerWallet::TC(), 140);
+  Restart();
+  EXPECT_TRUE(Record(ID::serveACustomers).isClaimed);
+  EXPECT_FALSE(Custom().ClaimAchievements(0));
+  EXPECT_EQ(GameManagerWallet::TC(), 140);
+}
+
+TEST_F(CatalogueTest, AClaimIsRefusedWhileALevelUpIsPendingOrTheAchievementIsLocked) {
+  Install({{ID::serveACustomers, 1}});
+  GameManagerWallet::set_TC(0);
+  EXPECT_FALSE(Custom().ClaimAchievements(0));
+  EXPECT_TRUE(Custom().claimAchievementClicked);
+  EXPECT_FALSE(Custom().ClaimAchievements(-1));
+  EXPECT_FALSE(Custom().ClaimAchievements(59));
+  Record(ID::serveACustomers).isUnlocked = true;
+  Global::set_isPlayerLevelUp(true);
+  EXPECT_FALSE(Custom().ClaimAchievements(0));
+  Global::set_isPlayerLevelUp(false);
+  EXPECT_TRUE(Custom().ClaimAchievements(0));
+  EXPECT_EQ(GameManagerWallet::TC(), 100);
+}
+
+// The quests pay (from their data); the screen's claim is refused during a
+// level-up and for a quest not done or claimed already.
+TEST_F(CatalogueTest, AQuestClaimPaysThroughTheQuestsOnce) {
+  Install();
+  GameManagerWallet::set_TC(0);
+  GameManagerWallet::set_TG(0);
+  recorder->running = {{16, "q1", "", 5, 5, 0, 9, true, true, false},
+                       {1, "q2", "", 5, 5, 10, 0, true, true, false},
+                       {12, "q3", "", 1, 5, 50, 0, false, false, false}};
+  Global::set_isPlayerLevelUp(true);
+  EXPECT_FALSE(Custom().ClaimQuests(0));
+  Global::set_isPlayerLevelUp(false);
+  EXPECT_TRUE(Custom().ClaimQuests(0));
+  EXPECT_TRUE(Custom().ClaimQuests(1));
+  EXPECT_EQ(GameManagerWallet::TG(), 9);
+  EXPECT_EQ(GameManagerWallet::TC(), 10);
+  EXPECT_FALSE(Custom().ClaimQuests(0));
+  EXPECT_FALSE(Custom().ClaimQuests(2));
+  EXPECT_FALSE(Custom().ClaimQuests(7));
+  EXPECT_EQ(GameManagerWallet::TG(), 9);
+  EXPECT_EQ(GameManagerWallet::TC(), 10);
+}
+
+#if defined(TARVELLO_DEV_TOOLS)
+TEST_F(CatalogueTest, TheCheatSwitchOfDeveloperBuildsReplacesEveryTargetAtLoad) {
+  Install();
+  Global::isCheatEnabled = true;
+  service->LoadCustomAchievements();
+  EXPECT_EQ(Record(ID::serve700Customers).targetProgress, 1);
+}
+#else
+TEST_F(CatalogueTest, TheCheatSwitchChangesNoTargetOutsideDeveloperBuilds) {
+  Install();
+  Global::isCheatEnabled = true;
+  service->LoadCustomAchievements();
+  EXPECT_EQ(Record(ID::serve700Customers).targetProgress, 10);
+}
+#endif
+
+// --- The shipped data ---
+
+TEST_F(CatalogueTest, TheShippedDataHasARecordForEveryIdTheChecksNameAndACaseForEveryRecord) {
+  std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
+  ASSERT_TRUE(text.has_value());
+  achievements::CustomAchievementsManager shipped;
+  ASSERT_TRUE(shipped.ParseAchievementData(*text));
+  ASSERT_EQ(shipped.noOfAchievements, contracts::kCustomAchievementCount);
+  std::set<int> cased;
+  for (const achievements::AchievementCase& c : achievements::CustomAchievementsManager::Cases()) {
+    EXPECT_TRUE(cased.insert(static_cast<int>(c.id)).second) << "two cases for " << static_cast<int>(c.id);
+    const achievements::CustomAchievements* r = shipped.record(c.id);
+    ASSERT_NE(r, nullptr) << "no record for case " << static_cast<int>(c.id);
+    EXPECT_GT(r->targetProgress, 0) << r->title;
+    EXPECT_FALSE(r->title.empty()) << static_cast<int>(c.id);
+    EXPECT_GT(r->coins, 0) << r->title;
+  }
+  EXPECT_EQ(static_cast<int>(cased.size()), contracts::kCustomAchievementCount) << "a record without a case";
+
+  achievements::GPAchievementManager platform;
+  ASSERT_TRUE(platform.LoadRecordsFromData());
+  ASSERT_EQ(static_cast<int>(platform.gpAchievement.size()), contracts::kGPAchievementCount);
+  std::set<std::string> ids;
+  for (int i = 0; i < contracts::kGPAchievementCount; ++i) {
+    const achievements::GPAchievement& r = platform.gpAchievement[static_cast<size_t>(i)];
+    EXPECT_EQ(static_cast<int>(r.achievementType), i);
+    EXPECT_EQ(r.achievementID.size(), 18u) << i;
+    EXPECT_TRUE(ids.insert(r.achievementID).second) << "shared id " << r.achievementID;
+    const achievements::GPRule rule = achievements::GPAchievementManager::RuleOf(static_cast<GP>(i));
+    const bool noRule = i == 7 || i == 19 || i == 34;
+    EXPECT_EQ(rule.kind == achievements::GPRuleKind::None, noRule) << "member " << i;
+    if (rule.inGame) {
+      EXPECT_NE(shipped.record(*rule.inGame), nullptr) << "member " << i;
+    }
+    if (rule.kind == achievements::GPRuleKind::Counter) {
+      EXPECT_GT(r.targetProgress, 0) << "member " << i;
+    }
+  }
+  // Every store-platform member a case names is a record.
+  for (const achievements::AchievementCase& c : achievements::CustomAchievementsManager::Cases())
+    if (c.storePlatform) {
+      EXPECT_LT(static_cast<int>(*c.storePlatform), contracts::kGPAchievementCount);
+    }
+}
+
+}  // namespace
+}  // namespace achievementstest

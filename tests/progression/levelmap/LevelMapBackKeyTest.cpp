@@ -1,0 +1,158 @@
+// The level map's back key by its order: which popup each press closes when
+// several are open, the rows that belong to the first street only, the
+// running tutorial step, and the quests panel before the way to the city map.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "LevelMapTestSupport.h"
+#include "contracts/Store.h"
+#include "contracts/events/Carnival.h"
+#include "contracts/events/SeasonalEvent.h"
+
+namespace levelmap_test {
+namespace {
+
+struct FakeStore : contracts::Store {
+  bool exists = true;
+  bool open = false;
+  int closedSilently = 0;
+  bool MiniStoreExists() override { return exists; }
+  bool IsMiniStoreShown() override { return open; }
+  void DisableMiniStore(bool playSound) override {
+    if (!playSound) ++closedSilently;
+    open = false;
+  }
+};
+
+struct FakeRewards : contracts::Carnival {
+  bool carnivalPopup = false;
+  int carnivalClaims = 0;
+  bool IsChallengeRewardPopupShown() override { return carnivalPopup; }
+  void ClaimChallangeReward() override {
+    ++carnivalClaims;
+    carnivalPopup = false;
+  }
+};
+
+struct FakeSeasonalReward : FakeSeasonal {
+  bool popup = false;
+  int claims = 0;
+  bool IsSeasonalEventRewardPopupShown() override { return popup; }
+  void ClaimSeasonalReward() override {
+    ++claims;
+    popup = false;
+  }
+};
+
+class LevelMapBackKeyTest : public LevelMapTest {
+ public:
+  void SetUp() override {
+    LevelMapTest::SetUp();
+    offers = Provide<contracts::Offers>(std::make_shared<FakeOffers>());
+    quests = Provide<contracts::Quests>(std::make_shared<FakeQuests>());
+    store = Provide<contracts::Store>(std::make_shared<FakeStore>());
+    carnival = Provide<contracts::Carnival>(std::make_shared<FakeRewards>());
+    seasonalReward = Provide<contracts::SeasonalEvent>(std::make_shared<FakeSeasonalReward>());
+  }
+  void BuildAndEnter(int street) {
+    Build();
+    Enter(street);
+    MenuSystem::isBackDisabled = false;  // the opening curtain is gone
+    audio->ClearCalls();
+  }
+  bool LeftTheMap() const { return MenuSystem::isBackDisabled; }
+
+  std::shared_ptr<FakeOffers> offers;
+  std::shared_ptr<FakeQuests> quests;
+  std::shared_ptr<FakeStore> store;
+  std::shared_ptr<FakeRewards> carnival;
+  std::shared_ptr<FakeSeasonalReward> seasonalReward;
+};
+
+TEST_F(LevelMapBackKeyTest, WithThePiggyBanksInfoAndTheMiniStoreOpenEachPressClosesOneInOrder) {
+  BuildAndEnter(0);
+  offers->piggyInfoShown = true;
+  store->open = true;
+  map->OnBack();
+  EXPECT_TRUE(offers->Called("ClosePiggyBankInfoPopUp"));
+  EXPECT_TRUE(store->open);
+  map->OnBack();
+  EXPECT_FALSE(store->open);
+  EXPECT_EQ(store->closedSilently, 1) << "the map plays the tap sound itself";
+  EXPECT_EQ(Played(SoundState::SFX_BUTTON_TAP), 1);
+  EXPECT_FALSE(LeftTheMap());
+  map->OnBack();
+  EXPECT_TRUE(LeftTheMap()) << "with nothing open the third press leaves";
+}
+
+TEST_F(LevelMapBackKeyTest, ARunningStepTakesTheKeyBeforeTheHolidayOfferButAfterTheCarnivalReward) {
+  BuildAndEnter(0);
+  tutorial->playing = true;
+  offers->thanksgivingShown = true;
+  carnival->carnivalPopup = true;
+  map->OnBack();
+  EXPECT_EQ(carnival->carnivalClaims, 1) << "the carnival reward is claimed first";
+  EXPECT_FALSE(Global::isTapped);
+  map->OnBack();
+  EXPECT_TRUE(Global::isTapped) << "the key counts as a tap for the step";
+  EXPECT_TRUE(offers->thanksgivingShown);
+  EXPECT_FALSE(LeftTheMap());
+  tutorial->playing = false;
+  map->OnBack();
+  EXPECT_TRUE(offers->Called("DisableThanksGivingPopUp"));
+  EXPECT_FALSE(LeftTheMap());
+}
+
+// The seasonal reward popup takes the key on the first street only; elsewhere
+// the key goes past it and leaves the map.
+struct StreetRowCase {
+  const char* name;
+  int street;
+  bool claimed;
+};
+
+void PrintTo(const StreetRowCase& c, std::ostream* os) { *os << c.name; }
+
+class SeasonalRewardRowTest : public LevelMapBackKeyTest, public ::testing::WithParamInterface<StreetRowCase> {};
+
+TEST_P(SeasonalRewardRowTest, TheSeasonalRewardTakesTheKeyOnTheFirstStreetOnly) {
+  const StreetRowCase& c = GetParam();
+  BuildAndEnter(c.street);
+  seasonalReward->popup = true;
+  map->OnBack();
+  EXPECT_EQ(seasonalReward->claims, c.claimed ? 1 : 0);
+  EXPECT_EQ(LeftTheMap(), !c.claimed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streets, SeasonalRewardRowTest,
+                         ::testing::Values(StreetRowCase{"FirstStreet", 0, true},
+                                           StreetRowCase{"AnotherStreet", 4, false}),
+                         [](const ::testing::TestParamInfo<StreetRowCase>& p) { return std::string(p.param.name); });
+
+TEST_F(LevelMapBackKeyTest, AnOpenQuestsPanelGetsTheKeyAfterTheTapSoundInsteadOfTheCityMap) {
+  BuildAndEnter(0);
+  quests->panelOpen = true;
+  map->OnBack();
+  EXPECT_TRUE(quests->Called("OnBack"));
+  EXPECT_EQ(Played(SoundState::SFX_BUTTON_TAP), 1);
+  EXPECT_FALSE(LeftTheMap());
+}
+
+TEST_F(LevelMapBackKeyTest, AStarterPackThatTakesTheKeyKeepsTheMapAndLaterRowsUnasked) {
+  BuildAndEnter(0);
+  offers->starterPackTakesBack = true;
+  offers->thanksgivingShown = true;
+  map->OnBack();
+  EXPECT_TRUE(offers->Called("StarterPackOnBack"));
+  EXPECT_FALSE(offers->Called("DisableThanksGivingPopUp"));
+  EXPECT_FALSE(LeftTheMap());
+}
+
+}  // namespace
+}  // namespace levelmap_test

@@ -1,0 +1,80 @@
+// The mission section of the packaged game data: every street has a mission
+// for each row of its condition table and each mission the front names, no
+// more than 24, each with a target, a title and a reward; the pasta street's
+// catalogue holds every position its rows read.
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/storage/Resources.h"
+#include "progression/missions/MissionConditions.h"
+#include "progression/missions/MissionTestSupport.h"
+
+namespace missionstest {
+namespace {
+
+// The missions each street's timed, end-of-level and one-event checks name.
+const std::map<int, std::set<int>> kFrontMissions = {
+    {0, {3, 12, 13}},
+    {1, {3, 6, 9, 15, 19}},
+    {2, {5, 8, 12, 15}},
+    {3, {2, 4, 5, 13}},
+    {4, {2, 11, 18, 19}},
+    {5, {2, 6, 9}},
+    {6, {1, 7, 12, 17, 18}},
+    {7, {2, 3, 7, 9, 10, 11, 14, 19, 23}},
+    {8, {6, 10, 11}},
+    {9, {8, 21}},
+    {10, {2, 5}},
+    {11, {12}},
+    {12, {7, 11, 16}},
+    {13, {12, 13}},
+    {14, {5, 8, 12, 15}},
+    {15, {11, 13}},
+    {16, {7, 17}},
+    {17, {11}},
+    {18, {6}},
+    {19, {3, 5}},
+};
+
+TEST_F(MissionsTest, ThePackagedGameDataHasEveryMissionTheCodeIndexes) {
+  const std::optional<std::string> text = engine::Resources::LoadText(UpgradeManager::kGameDataName);
+  ASSERT_TRUE(text.has_value());
+  Start(*text);
+  for (int street = 0; street <= 20; ++street) {
+    int needed = 0;
+    for (const auto& row : missions::MissionTableOf(street)->rows)
+      needed = std::max(needed, missions::Slot(row.mission) + 1);
+    if (auto front = kFrontMissions.find(street); front != kFrontMissions.end())
+      needed = std::max(needed, *front->second.rbegin());
+    const std::optional<int> count = missions->missionCount(street);
+    ASSERT_TRUE(count.has_value()) << "street " << street;
+    EXPECT_GE(*count, needed) << "street " << street << " lacks missions the code checks";
+    EXPECT_LE(*count, 24) << "street " << street;
+    for (int n = 1; n <= *count; ++n) {
+      const MissionUI& m = Mission(street, n);
+      EXPECT_GT(m.targetProgress, 0) << street << "/" << n;
+      EXPECT_FALSE(m.title.empty()) << street << "/" << n;
+      EXPECT_GT(m.coins, 0) << street << "/" << n;
+      EXPECT_GT(m.xp, 0) << street << "/" << n;
+    }
+  }
+}
+
+TEST_F(MissionsTest, ThePackagedPastaStreetsFirstMissionsCanBeReachedWithItsCatalogue) {
+  ASSERT_TRUE(UpgradeManager::LoadGameData());
+  const std::optional<std::string> text = engine::Resources::LoadText(UpgradeManager::kGameDataName);
+  ASSERT_TRUE(text.has_value());
+  Start(*text);
+  // Every catalogue position the pasta rows read is there.
+  Global::cityID = 0;
+  for (auto& a : *UpgradeManager::applianceUpgradePerCity[0].applianceUpgrade) a.upgradeLevel = a.maxUpgradeLevel;
+  for (auto& p : *UpgradeManager::productUpgradePerCity[0].productUpgrade) p.upgradeLevel = p.maxUpgradeLevel;
+  missions->CheckMissions();
+  for (int n : {4, 5, 6, 7, 9, 10, 11, 14, 16, 17})
+    EXPECT_TRUE(Mission(0, n).isUnlocked) << "pasta mission " << n << " with every station and dish at its top";
+}
+
+}  // namespace
+}  // namespace missionstest

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
+#include "engine/system/Application.h"
+#include "engine/system/Random.h"
+#include "progression/quests/CustomQuestManager.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+
+class CustomQuestTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Global::ResetForTests();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Global::set_shouldActivateQuestForPlayer(true);
+    Start();
+  }
+  void TearDown() override {
+    quests.reset();
+    Global::ResetForTests();
+    EngineTest::TearDown();
+  }
+  // A new manager on the packaged quest data, as after a restart.
+  void Start() {
+    Global::questData.reset();
+    quests = CustomQuestManager::InstallForRun(engine());
+    ASSERT_TRUE(quests->EnsureQuestData());
+  }
+  static void WinLevels(int street, int count, int stars = 1) {
+    const int first = street * Global::totalLevelsPerCity[street];
+    for (int i = 0; i < count; ++i) Global::starsAchievedPerLevel[first + i] = stars;
+  }
+  std::shared_ptr<CustomQuestManager> quests;
+};
+
+// Every id the dispatch measures stands in the list of its kind and scope,
+// and every list the pick draws from has what it needs.
+TEST_F(CustomQuestTest, ThePackagedQuestDataHoldsEveryQuestTheCycleCanPickAndMeasure) {
+  const QuestData& data = *quests->questData();
+  const std::map<int, std::set<int>> byType = {
+      {0, {1, 2, 3, 4, 5, 6}}, {1, {7, 8, 9, 10, 11}},        {2, {12, 13}},
+      {3, {14, 15}},           {4, {16, 17, 18, 19, 20, 25}}, {5, {21, 22, 23, 24}}};
+  for (const auto& [type, ids] : byType) {
+    std::set<int> found;
+    for (const Quest& q : *const_cast<QuestData&>(data).OfType(type)) {
+      found.insert(q.id);
+      EXPECT_TRUE(ids.count(q.id)) << "quest " << q.id << " under type " << type << " has no progress rule there";
+      EXPECT_GT(Quest::Entry(q.targetProgress, 0), 0) << q.id;
+      EXPECT_GT(Quest::Entry(q.gc, 0), 0) << q.id;
+    }
+    EXPECT_EQ(found, ids) << "type " << type;
+  }
+  EXPECT_EQ(data.ServeCommon.front().id, 16) << "the first cycles' serve quest";
+}
+
+TEST_F(CustomQuestTest, ACycleStartsOnceSixLevelsAreCompletedAndNotBefore) {
+  WinLevels(0, 5);
+  quests->CheckQuestUnlockCondition();
+  EXPECT_FALSE(quests->isEligibleForQuest());
+  EXPECT_FALSE(quests->isQuestStarted());
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  EXPECT_TRUE(quests->isEligibleForQuest());
+  EXPECT_TRUE(quests->isQuestStarted());
+  ASSERT_EQ(quests->customQuests().size(), 3u);
+  EXPECT_EQ(quests->customQuests()[2].id, 16) << "before the claim lesson the serve quest is the first one";
+}
+
+TEST_F(CustomQuestTest, WithQuestsSwitchedOffTheSetUpDoesNothing) {
+  Global::set_shouldActivateQuestForPlayer(false);
+  WinLevels(0, 10);
+  quests->CheckQuestUnlockCondition();
+  EXPECT_FALSE(quests->isEligibleForQuest());
+  EXPECT_FALSE(PlayerPrefs::HasKey("currentRunningQuests0"));
+}
+
+TEST_F(CustomQuestTest, TheSameSeedPicksTheSameCycleAndOnceTheLessonIsDoneExactlyOneQuestIsLocal) {
+  Global::set_IsQuestClaimedOnBoardingDone(true);
+  WinLevels(0, 8);
+  std::map<uint32_t, std::vector<int>> picks;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    for (int pass = 0; pass < 2; ++pass) {
+      PlayerPrefs::DeleteAll();
+      Global::set_shouldActivateQuestForPlayer(true);
+      Global::set_IsQuestClaimedOnBoardingDone(true);
+      Start();
+      engine::Random::InitState(static_cast<int>(seed));
+      quests->CheckQuestUnlockCondition();
+      ASSERT_TRUE(quests->isQuestStarted()) << seed;
+      const std::vector<int> types = quests->currentRunningQuestType();
+      int local = 0;
+      for (int t : types) local += t % 2;
+      EXPECT_EQ(local, 1) << "seed " << seed;
+      if (pass == 0)
+        picks[seed] = quests->currentRunningQuests();
+      else
+        EXPECT_EQ(quests->currentRunningQuests(), picks[seed]) << "seed " << seed;
+    }
+  }
+  std::set<std::vector<int>> distinct;
+  for (auto& [seed, ids] : picks) distinct.insert(ids);
+  EXPECT_GT(distinct.size(), 5u) << "the pick follows the random source";
+}
+
+TEST_F(CustomQuestTest, TheCandidateListsAreGatheredAfreshAtEachSetUp) {
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  quests->CheckQuestUnlockCondition();
+  quests->FetchQuest();
+  EXPECT_EQ(quests->tempServeCommonQuestID.size(), quests->questData()->ServeCommon.size());
+}
+
+TEST_F(CustomQuestTest, ASlotWithoutAStreetNeverBecomesTheChosenStreet) {
+  // Only the pasta street is unlocked: every other slot holds -1.
+  WinLevels(0, 6);
+  for (int cycle = 0; cycle < 4; ++cycle) {
+    quests->CheckQuestUnlockCondition();
+    const std::vector<int>& table = quests->specificQuestLocation();
+    ASSERT_FALSE(table.empty());
+    const int slot = Global::specificQuestLocationIndex;
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(table[slot], 0) << "cycle " << cycle;
+    quests->EndQuestCycle(false);
+  }
+}
+
+TEST_F(CustomQuestTest, TheRoundGoesFromTheHighestUnlockedStreetDown) {
+  PlayerPrefs::SetInt("CUL1", 1);
+  PlayerPrefs::SetInt("CUL2", 1);
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  const int T = Global::totalCitiesImplemented;
+  EXPECT_EQ(quests->specificQuestLocation()[T - 2], 2);
+  EXPECT_EQ(quests->specificQuestLocation()[T - 1], 1);
+  EXPECT_EQ(quests->specificQuestLocation()[T], 0);
+  std::vector<int> streets;
+  for (int i = 0; i < 4; ++i) {
+    streets.push_back(quests->specificQuestLocation()[Global::specificQuestLocationIndex]);
+    quests->LocationStep();
+  }
+  EXPECT_EQ(streets, (std::vector<int>{2, 1, 0, 2}));
+}
+
+TEST_F(CustomQuestTest, EachCountedServeMovesTheServeQuestAndItsClaimPaysOnceFromTheQuestData) {
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  const contracts::CustomQuestEntry serve = quests->customQuests()[2];
+  ASSERT_EQ(serve.id, 16);
+  ASSERT_GT(serve.targetProgress, 1);
+  for (int i = 0; i < serve.targetProgress - 1; ++i) quests->Increment(contracts::KitchenQuestCounter::totalCustServed);
+  EXPECT_EQ(quests->customQuests()[2].currentProgress, serve.targetProgress - 1);
+  EXPECT_FALSE(quests->customQuests()[2].isUnlocked);
+  EXPECT_FALSE(quests->ClaimQuests(2)) << "not done yet";
+  quests->Increment(contracts::KitchenQuestCounter::totalCustServed);
+  ASSERT_TRUE(quests->customQuests()[2].isUnlocked);
+  EXPECT_TRUE(Global::isQuestUnlocked[2]);
+
+  GameManagerWallet::set_TC(0);
+  EXPECT_TRUE(quests->ClaimQuests(2));
+  EXPECT_EQ(GameManagerWallet::TC(), serve.coins);
+  EXPECT_TRUE(PlayerPrefs::GetInt("isQuestClaimed2") == 1);
+  // The fault: the counter still at the target unlocked the claimed quest again.
+  quests->Increment(contracts::KitchenQuestCounter::totalCustServed);
+  EXPECT_FALSE(quests->customQuests()[2].isUnlocked);
+  EXPECT_FALSE(quests->ClaimQuests(2));
+  EXPECT_EQ(GameManagerWallet::TC(), serve.coins);
+}
+
+TEST_F(CustomQuestTest, ARunningCycleSurvivesARestartAndIsNotPickedAgain) {
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  const std::vector<int> ids = quests->currentRunningQuests();
+  const std::string start = quests->startQuestTimer();
+  quests->Increment(contracts::KitchenQuestCounter::totalCustServed);
+  quests->ClaimQuests(0);
+  Start();
+  quests->CheckQuestUnlockCondition();
+  EXPECT_EQ(quests->currentRunningQuests(), ids);
+  EXPECT_EQ(quests->startQuestTimer(), start);
+  EXPECT_EQ(PlayerPrefs::GetInt("totalCustServed"), 1) << "a restore clears no counter";
+}
+
+TEST_F(CustomQuestTest, TheCycleStartIsInvariantTextOfTheQuestClockAndEndsADayLater) {
+  WinLevels(0, 6);
+  const engine::DateTime before = CustomQuestManager::QuestNow();
+  quests->CheckQuestUnlockCondition();
+  const std::string start = quests->startQuestTimer();
+  ASSERT_FALSE(start.empty());
+  const engine::DateTime parsed = Global::ConvertDate(start);
+  EXPECT_EQ(parsed.ToString(), start) << "the invariant general form";
+  EXPECT_LE(std::abs(Global::ConvertToTimestamp(parsed) - Global::ConvertToTimestamp(before)), 2);
+  ASSERT_TRUE(quests->CycleEnd().has_value());
+  EXPECT_EQ(Global::ConvertToTimestamp(*quests->CycleEnd()) - Global::ConvertToTimestamp(parsed), 24 * 3600);
+}
+
+TEST_F(CustomQuestTest, OfflineTheCycleStartsWithoutAClockAndGetsItOnceOnline) {
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  EXPECT_TRUE(quests->isQuestStarted());
+  EXPECT_TRUE(quests->startQuestTimer().empty());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  quests->CheckQuestUnlockCondition();
+  EXPECT_FALSE(quests->startQuestTimer().empty());
+}
+
+TEST_F(CustomQuestTest, TheEndOfACyclePaysWhatItOwesAndStartsTheNext) {
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  const int target = quests->customQuests()[2].targetProgress;
+  for (int i = 0; i < target; ++i) quests->Increment(contracts::KitchenQuestCounter::totalCustServed);
+  GameManagerWallet::set_TC(0);
+  GameManagerWallet::set_TG(0);
+  const contracts::CustomQuestEntry owed = quests->customQuests()[2];
+  const contracts::QuestCyclePayout paid = quests->EndQuestCycle(true);
+  EXPECT_EQ(paid.coins, owed.coins + CustomQuestManager::kGiftBoxCoins);
+  EXPECT_EQ(paid.gems, owed.gems + CustomQuestManager::kGiftBoxGems);
+  EXPECT_TRUE(paid.giftBox);
+  EXPECT_EQ(GameManagerWallet::TC(), paid.coins) << "paid into the wallet at once";
+  EXPECT_EQ(GameManagerWallet::TG(), paid.gems);
+  EXPECT_TRUE(quests->isQuestStarted()) << "the next cycle";
+  EXPECT_FALSE(quests->startQuestTimer().empty()) << "online, the next cycle starts on the clock at once";
+  EXPECT_EQ(PlayerPrefs::GetInt("totalCustServed"), 0);
+  EXPECT_FALSE(quests->customQuests()[2].isClaimed);
+  EXPECT_TRUE(Global::autoEnableQuestPopup());
+}
+
+// The gift box is paid once per cycle, one gem in the low-payout group, and
+// nothing below a full bar; a quest claimed in the cycle is not paid again
+// at its end.
+TEST_F(CustomQuestTest, TheEndOfACyclePaysAClaimedQuestAndTheGiftBoxNoMoreThanOnce) {
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  const int target = quests->customQuests()[2].targetProgress;
+  for (int i = 0; i < target; ++i) quests->Increment(contracts::KitchenQuestCounter::totalCustServed);
+  ASSERT_TRUE(quests->ClaimQuests(2));
+  GameManagerWallet::set_TC(0);
+  GameManagerWallet::set_TG(0);
+  Global::set_isGiftBoxClaimed(true);  // opened already this cycle
+  contracts::QuestCyclePayout paid = quests->EndQuestCycle(true);
+  EXPECT_EQ(paid.coins, 0);
+  EXPECT_EQ(paid.gems, 0);
+  EXPECT_FALSE(paid.giftBox);
+  EXPECT_EQ(GameManagerWallet::TC(), 0);
+
+  Global::set_isLowPayoutQuestBucket(true);
+  paid = quests->EndQuestCycle(true);
+  EXPECT_EQ(paid.gems, CustomQuestManager::kGiftBoxGemsLowPayout);
+  EXPECT_EQ(paid.coins, CustomQuestManager::kGiftBoxCoins);
+  paid = quests->EndQuestCycle(false);
+  EXPECT_EQ(paid.coins, 0);
+  EXPECT_EQ(GameManagerWallet::TC(), CustomQuestManager::kGiftBoxCoins);
+  EXPECT_EQ(GameManagerWallet::TG(), CustomQuestManager::kGiftBoxGemsLowPayout);
+}
+
+// Offline a cycle's end pays and sets up the next cycle, whose clock waits
+// for the network.
+TEST_F(CustomQuestTest, OfflineTheNextCycleWaitsForItsStart) {
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  quests->EndQuestCycle(false);
+  EXPECT_TRUE(quests->startQuestTimer().empty());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Global::serverTimeForQuest.clear();
+  quests->CheckQuestUnlockCondition();
+  EXPECT_FALSE(quests->startQuestTimer().empty());
+  EXPECT_EQ(Global::serverTimeForQuest, quests->startQuestTimer()) << "the countdown can run";
+}
+
+}  // namespace
