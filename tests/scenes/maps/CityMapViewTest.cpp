@@ -78,6 +78,8 @@ class CityMapViewTest : public viewtest::ViewTest, public ::testing::WithParamIn
     GameManagerWallet::set_TC(18250);
     GameManagerWallet::set_TG(42);
     Global::set_isWelcomingOnBoardingDone(true);
+    // The venue's first tour would take the map on entering.
+    Global::set_isCruiseRoyaleOnBoardingDone(true);
     for (int street : {1, 6}) Global::citiesUnlocked[static_cast<size_t>(street)] = true;
     Global::SaveCityDetails();
     Global::set_LatestUnlockedCityID(6);
