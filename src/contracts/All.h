@@ -67,3 +67,4 @@
 #include "contracts/LevelMapLive.h"
 #include "contracts/Rewards.h"
 #include "contracts/ZuzePopup.h"
+#include "contracts/events/SlotMachine.h"

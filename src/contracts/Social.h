@@ -46,6 +46,19 @@ struct RateUsFirebaseData {
   int levelsPlayed = 0;
 };
 
+// One friend of the player (PlayerFbData), as the social network reports it.
+struct PlayerFbData {
+  std::string id;
+  std::string firstName;
+  std::string lastName;
+  std::string profilePicUrl;
+  int levelReached = 0;
+  int playerLevel = 0;
+  int totalStarsEarned = 0;
+  std::string cityID;
+  bool operator==(const PlayerFbData&) const = default;
+};
+
 class Social {
  public:
   virtual ~Social() = default;
@@ -85,8 +98,8 @@ class Social {
   // at least one entry.
   virtual bool HasFriends() { return false; }
   virtual void SetCityFriendsUI() {}
-  // The friends on a street (FacebookManager.city1Friends to city24Friends,
-  // street 0 to 23); none without the social network.
+  // FacebookManager.city1Friends to city24Friends: the friends who play a
+  // street (0 to 23), in list order.
   virtual std::vector<PlayerFbData> CityFriends(int /*street*/) { return {}; }
   // The invite statics (friendsNeeded, coinRewardedForInvite,
   // gemRewardedForInvite), set from the game data. The social feature has to

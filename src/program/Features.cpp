@@ -104,6 +104,8 @@ void RegisterFeatures(engine::Engine& engine) {
   // The Zuze popup's view holder serves the contract itself while a scene has one.
   StandIn<contracts::ZuzePopup>(engine);
   StandIn<contracts::Rewards>(engine);
+  // The casino's slot machine.
+  StandIn<contracts::SlotMachine>(engine);
 }
 
 }  // namespace program

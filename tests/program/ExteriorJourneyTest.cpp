@@ -104,6 +104,8 @@ TEST_F(ExteriorJourney, TheTablesAreBoughtAndInstalledFromTheLevelMapAndARestart
     // done there, and the map no longer turns a tap into the quests screen.
     Global::set_isAchievementOnBoardingDone(true);
     Global::set_autoEnableQuestPopup(false);
+    // And the level map's prompts (tap level 1, then level 2) are behind them.
+    Global::set_isLetsStartCookingOnBoardingDone(true);
   });
   const std::string visit = Run("exterior", exit);
   EXPECT_EQ(exit, program::kExitOk) << visit << "--- its log:\n" << LogTail();

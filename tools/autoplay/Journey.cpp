@@ -378,10 +378,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // The lessons of the screens between the levels (the level map's
     // prompts): "lesson <step>" as each shows, as the Bot does in a level.
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-    if (const InGameBoardingIDs boardingStep = tutorial.currentBoardingID();
-        static_cast<int>(boardingStep) != lessonShown && tutorial.IsStepObjectShown(boardingStep)) {
-      lessonShown = static_cast<int>(boardingStep);
-      print("lesson " + InGameBoarding::ToString(boardingStep));
+    if (const InGameBoardingIDs boarding = tutorial.currentBoardingID();
+        static_cast<int>(boarding) != lessonShown && tutorial.IsStepObjectShown(boarding)) {
+      lessonShown = static_cast<int>(boarding);
+      print("lesson " + InGameBoarding::ToString(boarding));
     }
     // The furthest stop that shows, up to the next required one.
     int found = -1;

@@ -59,6 +59,10 @@ class StreetKitchen {
   virtual void EnableDustBinCollider() {}
   // Street 0: the box collider of the pasta kitchen's dust bin off (white-sauce tutorial).
   virtual void DisableDustBinCollider() {}
+  // After a dessert refill: the dessert tray's box collider on again, on the
+  // streets whose kitchen switches its tray off when it runs out (2 to 6 and
+  // 14 to 18); each of those kitchens answers for its own tray.
+  virtual void EnableDessertTrayCollider() {}
   // The auto variant of the appetizer appliance, run on the level screen:
   // street 6 MacNCheeseManager.PrepareMacNCheeseAuto, street 13
   // croquetteFyerManager.PrepareCroquetteAuto, street 15 gyozaManager.PrepareGyozaAuto.

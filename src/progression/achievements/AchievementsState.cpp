@@ -67,6 +67,28 @@ void MoveSlot(GameObject* slot, bool front) {
     slot->transform()->SetAsLastSibling();
 }
 
+// A claim row's state: a tick once claimed, else the reward and, while it can
+// be claimed, the claim button; a claimable row moves to the front of its
+// list and a claimed one to the back. The achievement and mission rows share
+// these fields.
+template <class Row>
+void ShowClaimState(Row& row, GameObject* slot, bool claimed, bool claimable) {
+  if (claimed) {
+    SetText(row.statusText.get(), Text("completed", "Completed"));
+    SetShown(row.tickObject.get(), true);
+    SetShown(row.claimInfoObject.get(), false);
+    SetShown(row.claimButtonObject.get(), false);
+    MoveSlot(slot, false);
+  } else {
+    SetText(row.statusText.get(), Text("reward", "Reward"));
+    SetShown(row.tickObject.get(), false);
+    SetShown(row.claimInfoObject.get(), true);
+    SetShown(row.claimButtonObject.get(), claimable);
+    if (claimable) MoveSlot(slot, true);
+  }
+  RightAlignForArabic(row.statusText.get());
+}
+
 void SetBadge(GameObject* badge, bool shown, const char* text = nullptr) {
   if (!engine::IsAlive(badge)) return;
   SetShown(badge, shown);
@@ -352,20 +374,7 @@ void AchievementsState::SetAchievementUI() {
       SetFill(row.achievementProgressBar.get(), Share(r->currentProgress, r->targetProgress));
     }
     const bool claimable = r->isUnlocked && !r->isClaimed;
-    if (r->isClaimed) {
-      SetText(row.statusText.get(), Text("completed", "Completed"));
-      SetShown(row.tickObject.get(), true);
-      SetShown(row.claimInfoObject.get(), false);
-      SetShown(row.claimButtonObject.get(), false);
-      MoveSlot(row.achievementUIObject.get(), false);
-    } else {
-      SetText(row.statusText.get(), Text("reward", "Reward"));
-      SetShown(row.tickObject.get(), false);
-      SetShown(row.claimInfoObject.get(), true);
-      SetShown(row.claimButtonObject.get(), claimable);
-      if (claimable) MoveSlot(row.achievementUIObject.get(), true);
-    }
-    RightAlignForArabic(row.statusText.get());
+    ShowClaimState(row, row.achievementUIObject.get(), r->isClaimed, claimable);
     if (claimable && firstClaimable < 0) firstClaimable = i;
   }
   if (firstClaimable >= 0) {
@@ -449,20 +458,7 @@ void AchievementsState::SetMissionsUI(std::vector<MissionsUIItems>& missionUIIte
     SetText(row.currentProgressText.get(),
             std::to_string(m->currentProgress) + "/" + std::to_string(m->targetProgress));
     const bool claimable = m->isUnlocked && !m->isClaimed;
-    if (m->isClaimed) {
-      SetText(row.statusText.get(), Text("completed", "Completed"));
-      SetShown(row.tickObject.get(), true);
-      SetShown(row.claimInfoObject.get(), false);
-      SetShown(row.claimButtonObject.get(), false);
-      MoveSlot(row.missionUIObject.get(), false);
-    } else {
-      SetText(row.statusText.get(), Text("reward", "Reward"));
-      SetShown(row.tickObject.get(), false);
-      SetShown(row.claimInfoObject.get(), true);
-      SetShown(row.claimButtonObject.get(), claimable);
-      if (claimable) MoveSlot(row.missionUIObject.get(), true);
-    }
-    RightAlignForArabic(row.statusText.get());
+    ShowClaimState(row, row.missionUIObject.get(), m->isClaimed, claimable);
     SetFill(row.achievementProgressBar.get(), Share(m->currentProgress, m->targetProgress));
     if (claimable && firstClaimable < 0) firstClaimable = i;
   }

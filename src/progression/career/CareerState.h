@@ -15,6 +15,7 @@
 //     within a bound of time and size; a failed fetch shows no picture, and
 //     a picture that arrives after another street was chosen is dropped.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class CareerState : public MenuState {
 
  public:
   static constexpr int kLevelPositions = 40;
+  // The friends of the street the level map shows, by the level they reached
+  // (0 to 39), each list in the order of the street's friend list.
+  static inline std::array<std::vector<contracts::PlayerFbData>, kLevelPositions> levelPlayerList{};
 
   engine::Ref<engine::GameObject> MenuHudCanvas;
   engine::Ref<engine::GameObject> careerUI;

@@ -338,8 +338,10 @@ void CitySelectionState::OnEnter() {
   CheckCrossPromotions();
   ShowVenue();
   ResetChefEventScreens();
+  // The carnival's shortcut is shown by the carnival's own set-up further
+  // on (settingChallengeUI); its action, which opens the cook-off or the
+  // stat screen, belongs to the button and the popup queue, never to entering.
   contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
-  live.CarnivalShortcut();
 
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   quests.SetQuestDataOnGameStart();

@@ -195,6 +195,8 @@ void LevelSelection::CheckChallengeLevelProgression() {
     SetShown(level.truckObj.get(), false);
     GameObject* star = level.starsAchieved.empty() ? nullptr : level.starsAchieved.front().get();
     SetShown(star, look.starShown);
+    // The row is the seasonal track's too; its candy marker is not the carnival's.
+    SetShown(EventMarkerOf(level.disabledStars.get()), false);
     GameObject* button = i < static_cast<int>(levelButtonsChallenge.size()) ? levelButtonsChallenge[i].get() : nullptr;
     if (look.styled) {
       SetButtonSprite(button, look.look == levelmap::ChallengeLook::Locked ? disabledButtonSprite

@@ -31,6 +31,13 @@ inline void SetShownWithParent(engine::GameObject* go, bool on) {
   SetShown(ParentOf(go), on);
 }
 
+// The seasonal event's candy marker: the second child of an event-track level's
+// star holder (the first is the level's star, the carnival's ticket).
+inline engine::GameObject* EventMarkerOf(engine::GameObject* holder) {
+  if (!engine::IsAlive(holder) || holder->transform()->childCount() < 2) return nullptr;
+  return holder->transform()->GetChild(1)->gameObject();
+}
+
 inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }

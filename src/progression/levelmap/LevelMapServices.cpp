@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "progression/levelmap/LevelMapDetail.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "progression/levelmap/SeasonalTrack.h"
 #include "ui/animevents/AnimEventsLinks.h"
 #include "ui/rewards/RewardsLinks.h"
 
@@ -67,8 +68,10 @@ class LevelSelectionRunLink final : public MenuLevelSelectionLink {
 
 void LevelSelection::InstallRunLinks() {
   // For the run, beneath any service that answers instead.
-  if (engine::Engine* e = engine::Engine::TryCurrent())
+  if (engine::Engine* e = engine::Engine::TryCurrent()) {
     e->SetStandIn<MenuLevelSelectionLink>(std::make_shared<LevelSelectionRunLink>());
+    levelmap::InstallSeasonalTrackAnswers(*e);
+  }
 }
 
 namespace levelmap_detail {

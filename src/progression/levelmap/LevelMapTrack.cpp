@@ -48,7 +48,7 @@ void LevelSelection::CheckLevelProgression() {
 
   for (int k = 0; k < static_cast<int>(levelDetails.size()); ++k) DrawLevel(street, base, k);
   PlaceTruck(street);
-  Live().SetItemUnlockUI(street);
+  SetItemUnlockUI(street);
 }
 
 void LevelSelection::DrawLevel(int street, int base, int k) {

@@ -105,6 +105,8 @@ void RegisterLevelSelectionMethods() {
   MethodRegistry::Register<LevelSelection>("OnTap30LevelToolTip", &LevelSelection::OnTap30LevelToolTip);
   MethodRegistry::Register<LevelSelection>("ResetSomeDatas", &LevelSelection::ResetSomeDatas);
   MethodRegistry::Register<LevelSelection>("CheckLevelProgression", &LevelSelection::CheckLevelProgression);
+  MethodRegistry::Register<LevelSelection>("ClaimSeasonalReward", &LevelSelection::ClaimSeasonalReward);
+  MethodRegistry::Register<LevelSelection>("DisableSeasonalRewardPopup", &LevelSelection::DisableSeasonalRewardPopup);
 }
 
 // --- Life cycle -----------------------------------------------------------------------------------
@@ -253,7 +255,7 @@ void LevelSelection::WriteEarlyUnlockPrices() {
 void LevelSelection::ShowTrack(int street) {
   switch (levelmap::ShownTrack(street)) {
     case levelmap::LevelTrack::Seasonal:
-      Live().ShowSeasonalTrack();
+      ShowSeasonalTrack();
       return;
     case levelmap::LevelTrack::Carnival:
       ShowChallengeTrack(street);
@@ -301,7 +303,7 @@ void LevelSelection::EnterPrompts(int street) {
   const bool online = MenuSystem::CheckInternetConnection();
 
   if (online && !isFriendSet) {
-    features.SetFriendUI();
+    SetFriendUI();
     isFriendSet = true;
   }
   contracts::Get<contracts::UpgradeScreens>().RefreshUpgradeScreenMarks();
@@ -349,10 +351,10 @@ void LevelSelection::EnterPrompts(int street) {
   ShowChefEventTooltips();
 
   Leagues().SetLevel();
-  features.SetLeaderboardIcon();
+  SetLeaderboardIcon();
   StartCoroutine(ShowLeagueEntryPopupLater());
 
-  features.OnGoldenKeyPurchased();
+  OnGoldenKeyPurchased();
   ChekForLevelReplayabilityPopups();
   CheckForStreakEventPopup();
   contracts::Get<contracts::VoredEvent>().StartDeliveryEvent();
@@ -431,7 +433,7 @@ void LevelSelection::OnExit() {
 
 // --- Handlers reached by name or by signal ------------------------------------------------------------
 
-void LevelSelection::DisableLbIcon() { Live().DisableLbIcon(); }
+void LevelSelection::DisableLbIcon() { SetShown(leaderboardIcon.get(), false); }
 
 // --- HUD pieces -----------------------------------------------------------------------------------------
 

@@ -53,6 +53,7 @@
 
 #include "app/menusystem/MenuState.h"
 #include "contracts/Analytics.h"
+#include "contracts/Social.h"
 #include "contracts/TutorialSteps.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -66,7 +67,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/levelmap/ItemUnlockBadges.h"
 #include "progression/levelmap/LevelDetails.h"
+#include "progression/levelmap/SeasonalTrack.h"
 
 class LevelSelectionServices;
 
@@ -84,6 +87,7 @@ class LevelSelection : public MenuState {
   // The scene tag of the normal track's level buttons; the scene search
   // returns them in level order.
   static constexpr const char* kLevelButtonTag = "Level Button City 1";
+  // The event track's buttons, the carnival's and the seasonal's alike.
   static constexpr const char* kChallengeLevelButtonTag = "Challange Level Button City 1";
   // How far above its truck the teleport puff stands (the balloon: higher).
   static constexpr float kTeleportRise = 26.0f;
@@ -234,25 +238,81 @@ class LevelSelection : public MenuState {
   static void SetScrollPosition(int levelIndex);
   void SetScrollPositionFor14(int levelIndex);
 
-  // --- The carnival track (CarnivalTrack.cpp) ----------------------------------------------------
-  // The event track's row content, the completion fireworks, the reward
-  // popup with its coin and gem texts and its product picture.
+  // --- Item-unlock badges of the normal track ----------------------------------------------------
+  ItemUnlockDetails itemUnlockDetails;
+  // The callout the auto-cooker's badge wears.
+  engine::SpritePtr autoCookerCallOutImg;
+  // Hangs the street's badges on the buttons just collected; the last step of drawing the track.
+  void SetItemUnlockUI(int cityID);
+  // Each slot picture's place and size inside its badge.
+  void SetUnlockImagePosition();
+
+  // --- The event track's shared parts: the carnival and the seasonal track draw on them ----------
+  // The event track's content, scrolled to one of challangeScrollXPos.
   engine::Ref<engine::ui::RectTransform> challangeScrollGrid;
+  // The fireworks over a completed track and the product picture of its reward popup.
   engine::Ref<engine::ParticleSystem> challengeCompletedParticle;
-  engine::Ref<engine::GameObject> challengeRewardPopup;
-  engine::Ref<engine::ui::Text> challengeRewardCoinText;
-  engine::Ref<engine::ui::Text> challengeRewardGemText;
   engine::Ref<engine::GameObject> productObject;
-  // The reward popup's canvas order over the map.
-  static constexpr int kChallengeRewardSortingOrder = 53;
+  // The fireworks wait and play this long (seconds); a claimed reward popup closes after the last.
   static constexpr float kChallengeParticleDelay = 0.5f;
   static constexpr float kChallengeParticleSeconds = 3.0f;
   static constexpr float kChallengeRewardCloseDelay = 0.5f;
+  // Scrolls the event track's row to the stop that shows levelID (CarnivalTrack.cpp).
+  void SetScrollPositionForChallangeLevel(int levelID);
+
+  // --- The seasonal event track ----------------------------------------------------------------
+  LevelButtonSpriteForEvent levelButtonSpriteForEvent;
+  std::vector<LevelImageForChangeColorForEvent> levelImageForChangeColorForEvent;
+  // The candy marker of an unwon and of a won level.
+  engine::SpritePtr SeasonalEventCandyGrey;
+  std::string SeasonalEventCandyGreyName;
+  engine::SpritePtr SeasonalEventCandyCol;
+  std::string SeasonalEventCandyColName;
+  // The map's lights while the seasonal track shows.
+  engine::AnimatorControllerPtr seasonalEventAnimator;
+  engine::Ref<engine::GameObject> SeasonalEventRewardPopup;
+  engine::Ref<engine::ui::Text> seasonalEventRewardCoinText;
+  engine::Ref<engine::ui::Text> seasonalEventRewardGemText;
+  // On entering while the seasonal event is chosen: lights, colours, the saved
+  // stars and truck, the screen, the drawing and the fireworks when due.
+  void ShowSeasonalTrack();
+  void ChangeBgColorForSeasonalEvent();
+  void CheckSeasonalEventLevelProgression();
+  engine::Routine SeasonalEventTruckTeleportEffect();
+  engine::Routine EnableSeasonalEventCompletedParticle();
+  void CallSeasonalEventParticleCoroutine();
+  void EnableSeasonalEventRewardPopup();
+  void ClaimSeasonalReward();
+  void DisableSeasonalRewardPopup();
+
+  // --- Friends, the league marker and the golden key ------------------------------------------------
+  // Where the league marker sits on the level button, in the row's units.
+  static constexpr float kLeagueMarkerX = 7.0f;
+  static constexpr float kLeagueMarkerY = 42.0f;
+  // How far back the golden key moves a running exterior install's start.
+  static constexpr int kGoldenKeyDaysBack = 5;
+  // The league marker, hung on the button of the level the league asks for.
+  engine::Ref<engine::GameObject> leaderboardIcon;
+  // Regroups the current street's friends by the level they reached, for the career screen.
+  void SetFriendUI();
+  void SortPlayerListAccordingToLevelReached(int levelReached, const contracts::PlayerFbData& playerFBData);
+  // The map places no friend pictures itself.
+  void SetFriendPictures() {}
+  void SetLeaderboardIcon();
+  // Finishes the street's running exterior installs for a festival-pass owner.
+  void OnGoldenKeyPurchased();
+
+  // --- The carnival track (CarnivalTrack.cpp) ----------------------------------------------------
+  // The carnival's reward popup with its coin and gem texts.
+  engine::Ref<engine::GameObject> challengeRewardPopup;
+  engine::Ref<engine::ui::Text> challengeRewardCoinText;
+  engine::Ref<engine::ui::Text> challengeRewardGemText;
+  // The reward popup's canvas order over the map.
+  static constexpr int kChallengeRewardSortingOrder = 53;
   // The street's carnival track on entering: its stars and truck, the
   // event-track screen, the drawing and, once per map, the fireworks.
   void ShowChallengeTrack(int street);
   void CheckChallengeLevelProgression();
-  void SetScrollPositionForChallangeLevel(int levelID);
   engine::Routine ChallangeTruckTeleportEffect();
   // On every entry: the reward once every level of the running challenge is won.
   void CheckChallengeCompleted();
@@ -289,7 +349,8 @@ class LevelSelection : public MenuState {
   void CheckForRollingOfferEventRunning();
   void HandleRateUsPopUpByLevelFrequency();
   // A random number from min up to max (excluded) that was not handed out
-  // since the round began (textID); once all were, a new round from 0.
+  // since the round began (textID); once all were, a new round from 0
+  // (LevelMapPick.cpp).
   int GetRandomNo(int min, int max);
   // The partner daily challenge and the party bus's banner.
   void CheckForDailyChallengeRunning();

@@ -1,5 +1,6 @@
 #include "scenes/maps/LevelMapView.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -146,11 +147,158 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
   v.GiftBox->SetActive(false);
 }
 
+// --- Item-unlock badges ---------------------------------------------------------------------------
+// As many slots as the longest street list; each a callout with the coming
+// item's picture inside, hung by the map on a level button's top right.
+constexpr int kItemUnlockSlots = 12;
+constexpr Vector2 kItemCalloutSize{64, 64};
+constexpr Vector2 kItemPictureAt{0, 4};
+constexpr Vector2 kItemPictureSize{44, 44};
+
+void BuildItemUnlockBadges(LevelMapView& v) {
+  v.autoCookerCallOutImg = engine::Sprites::Get("OrderCallout");
+  for (int k = 0; k < kItemUnlockSlots; ++k) {
+    ui::Image* callout =
+        Picture("ItemUnlock_" + std::to_string(k + 1), T(v.scrollGrid), "DessertCallout", kItemCalloutSize);
+    ui::Image* item = Picture("Item", T(callout), "AutoCooker", kItemPictureSize, kItemPictureAt);
+    v.itemSprites.push_back(item->sprite());
+    callout->gameObject()->SetActive(false);
+    v.itemUnlockParent.push_back(callout->gameObject());
+    v.itemUnlockImage.push_back(item);
+  }
+}
+
+void WireItemUnlockBadges(const LevelMapView& v, LevelSelection& map) {
+  ItemUnlockDetails& d = map.itemUnlockDetails;
+  d = {};
+  d.itemUnlockParent.assign(v.itemUnlockParent.begin(), v.itemUnlockParent.end());
+  d.itemUnlockImage.assign(v.itemUnlockImage.begin(), v.itemUnlockImage.end());
+  d.itemSprites = v.itemSprites;
+  d.itemUnlockImageXYPos.assign(v.itemUnlockImage.size(), kItemPictureAt);
+  d.itemUnlockImageHeightWidth.assign(v.itemUnlockImage.size(), kItemPictureSize);
+  map.autoCookerCallOutImg = v.autoCookerCallOutImg;
+}
+
+// --- The event track's row and the seasonal event's pieces --------------------------------------
+// One row of fifteen places ("ChallengeLevel_<k+1>" / Button, tagged, with
+// SelectLevel) and one set of fireworks for both event tracks: the carnival's
+// drawing puts the carnival's art on it, the seasonal's the event's art.
+constexpr int kEventLevels = 15;
+constexpr float kEventRowWidth = 2 * kLevelRowMargin + (kEventLevels - 1) * kLevelPlaceStep + kLevelPlaceWidth;
+constexpr engine::Color kSeasonalTint{0.86f, 0.42f, 0.58f, 1};
+// The row's local x for levels 0 to 2, 3 to 7, 8 to 12 and 13 on: the row's
+// left end at the screen's left, then two, seven and all but the last
+// seven places scrolled off.
+constexpr float kEventScrollX[] = {-640.0f, -640.0f - 2 * kLevelPlaceStep, -640.0f - 7 * kLevelPlaceStep,
+                                   -640.0f - (kEventLevels - 7) * kLevelPlaceStep - 2 * kLevelRowMargin};
+
+LevelPlaceView MakeEventPlace(Transform* row, int i, const LevelMapView& v) {
+  LevelPlaceView p;
+  const float y = (i % 2 == 0) ? 12.0f : -12.0f;
+  ui::RectTransform* place = Node("ChallengeLevel_" + std::to_string(i + 1), row, {kLevelPlaceWidth, kRowHeight - 20},
+                                  {kLevelRowMargin + i * kLevelPlaceStep, y}, {0, 0.5f});
+  p.place = place->gameObject();
+  Transform* at = T(place);
+  ui::Image* face = Picture("Button", at, "LevelButton_Closed", kButtonSize, {0, 10});
+  face->set_sprite(v.disabledButtonSprite);
+  p.button = face->gameObject();
+  p.buttonImage = face;
+  p.button->set_tag(LevelSelection::kChallengeLevelButtonTag);
+  p.button->AddComponent<SelectLevel>();
+  LabelStyle number;
+  number.fontSize = 40;
+  number.style = ui::FontStyle::Bold;
+  p.number = Label("Number", T(Badge("Badge", T(face), {64, 48})), {64, 48}, {}, number, std::to_string(i + 1));
+  // The holder's first child is the level's star, its second the candy marker.
+  ui::RectTransform* holder = Node("Stars", at, {132, 48}, {0, -78});
+  p.disabledStars = holder->gameObject();
+  GameObject* star = Picture("Star", T(holder), "Star_Won", {38, 38}, {-24, 0})->gameObject();
+  star->SetActive(false);
+  p.starsAchieved.push_back(star);
+  Picture("Candy", T(holder), "CandyBlank", {44, 44}, {0, 0});
+  ui::Image* truck = Picture("Truck", at, "LevelMap_Truck", kTruckSize, {0, 118});
+  truck->set_sprite(v.truckSprite);
+  Picture(LevelSelection::kBalloonChildName, T(truck), "LevelMap_Truck", kTruckSize)->set_sprite(v.truckSprite);
+  p.truckObj = truck->gameObject();
+  p.truckButton = truck->gameObject()->AddComponent<ui::Button>();
+  p.truckButton->set_targetGraphic(truck);
+  p.truckObj->SetActive(false);
+  return p;
+}
+
+void BuildEventTrackRow(LevelMapView& v, Transform* screen) {
+  ui::Image* view = Panel("ChallengeRow", screen, {1280, kRowHeight}, {0, -30}, kRoad);
+  view->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* content = Node("ChallengeContent", T(view), {kEventRowWidth, kRowHeight}, {0, 0}, {0, 0.5f});
+  Panel("RoadLine", T(content), {kEventRowWidth, 8}, {0, -150}, kRoadLine, {0, 0.5f});
+  v.challangeScrollGrid = content;
+  for (int i = 0; i < kEventLevels; ++i) v.challengeLevels.push_back(MakeEventPlace(T(content), i, v));
+  v.seasonalTruckSprite = engine::Sprites::Get("LevelMap_SeasonalTruck");
+
+  GameObject* fireworksParent = Fill("ChallengeCompletedParticleParent", screen)->gameObject();
+  ui::RectTransform* fireworks = Node("ChallengeCompletedParticle", T(fireworksParent), {600, 400});
+  Picture("Burst", T(fireworks), "Confetti", {600, 400});
+  v.challengeCompletedParticle = fireworks->gameObject()->AddComponent<engine::ParticleSystem>();
+  v.challengeCompletedParticle->main().loop = false;
+  v.challengeCompletedParticle->main().playOnAwake = false;
+  v.challengeCompletedParticle->emission().enabled = false;
+  fireworksParent->SetActive(false);
+
+  GameObject* popupParent = Fill("SeasonalEventRewardPopupParent", screen)->gameObject();
+  Popup popup = MakePopup("SeasonalEventRewardPopup", T(popupParent), {520, 360});
+  auto* canvas = popup.root->AddComponent<ui::Canvas>();
+  canvas->set_overrideSorting(true);
+  LabelStyle title;
+  title.fontSize = 34;
+  title.style = ui::FontStyle::Bold;
+  LocalisedLabel("Title", T(popup.panel), "rewards", {480, 60}, {0, 130}, title);
+  LabelStyle amount;
+  amount.fontSize = 36;
+  Picture("Coin", T(popup.panel), "Icon_Coin", {64, 64}, {-150, 30});
+  v.seasonalEventRewardCoinText = Label("Coins", T(popup.panel), {200, 60}, {-40, 30}, amount);
+  Picture("Gem", T(popup.panel), "Icon_Gem", {64, 64}, {-150, -50});
+  v.seasonalEventRewardGemText = Label("Gems", T(popup.panel), {200, 60}, {-40, -50}, amount);
+  v.seasonalEventClaimButton =
+      TextButton("ClaimButton", T(popup.panel), "claim", {220, 70}, {0, -130}, palette::kGreen);
+  v.SeasonalEventRewardPopup = popup.root;
+  popupParent->SetActive(false);
+}
+
+void WireEventTrack(const LevelMapView& v, LevelSelection& map) {
+  map.challangeScrollGrid = v.challangeScrollGrid;
+  map.challangeScrollXPos.assign(std::begin(kEventScrollX), std::end(kEventScrollX));
+  map.challengeCompletedParticle = v.challengeCompletedParticle;
+  map.SeasonalEventRewardPopup = v.SeasonalEventRewardPopup;
+  map.seasonalEventRewardCoinText = v.seasonalEventRewardCoinText;
+  map.seasonalEventRewardGemText = v.seasonalEventRewardGemText;
+  map.levelButtonSpriteForEvent = {v.disabledButtonSprite, "SeasonalLevelButton_Closed",
+                                   v.enabledButtonSprite,  "SeasonalLevelButton_Cleared",
+                                   v.unlockedButtonSprite, "SeasonalLevelButton_Open"};
+  map.SeasonalEventCandyGreyName = "Seasonal_CandyGrey";
+  map.SeasonalEventCandyColName = "Seasonal_CandyCol";
+  map.levelImageForChangeColorForEvent = {{v.eventTrackBackground, kSeasonalTint}};
+  map.challengeLevelDetails.clear();
+  for (const LevelPlaceView& p : v.challengeLevels) {
+    LevelDetails details;
+    details.disabledStars = p.disabledStars;
+    details.truckObj = p.truckObj;
+    details.starsAchieved.assign(p.starsAchieved.begin(), p.starsAchieved.end());
+    details.truckImage = {v.truckSprite};
+    details.SeasonaltruckImage = {v.seasonalTruckSprite};
+    map.challengeLevelDetails.push_back(std::move(details));
+    if (p.truckButton) p.truckButton->onClick.AddPersistentListener(&map, &LevelSelection::OnClickTruck);
+  }
+  if (v.seasonalEventClaimButton)
+    v.seasonalEventClaimButton->onClick.AddPersistentListener(&map, &LevelSelection::ClaimSeasonalReward);
+}
+
 void BuildEventTrack(LevelMapView& v, Transform* root) {
   v.levelSelectChallangeScreenParent = Fill("LevelSelectChallangeScreenParent", root)->gameObject();
   ui::RectTransform* screen = Fill("LevelSelectChallangeScreen", T(v.levelSelectChallangeScreenParent));
   v.levelSelectChallangeScreen = screen->gameObject();
-  screen->gameObject()->AddComponent<ui::Image>()->set_color({0.55f, 0.30f, 0.62f, 1});
+  v.eventTrackBackground = screen->gameObject()->AddComponent<ui::Image>();
+  v.eventTrackBackground->set_color({0.55f, 0.30f, 0.62f, 1});
+  BuildEventTrackRow(v, T(screen));
   LabelStyle timer;
   timer.fontSize = 30;
   timer.style = ui::FontStyle::Bold;
@@ -164,72 +312,10 @@ void BuildEventTrack(LevelMapView& v, Transform* root) {
 }
 
 // --- The carnival track ------------------------------------------------------------------------------
-// Fifteen challenge-level places on the event track's own row (each
-// "ChallengeLevel_<k+1>" / Button, tagged for the carnival track, with
-// SelectLevel), the row's four scroll positions, the completion fireworks and
-// the reward popup with its claim button, handed to the map.
-
-constexpr int kChallengeLevelPlaces = 15;
-// The row's local x for levels 0 to 2, 3 to 7, 8 to 12 and 13 on: the row's
-// left end at the screen's left, then two, seven and all but the last
-// seven places scrolled off.
-constexpr float kChallengeScrollX[] = {-640.0f, -640.0f - 2 * kLevelPlaceStep, -640.0f - 7 * kLevelPlaceStep,
-                                       -640.0f - (kChallengeLevelPlaces - 7) * kLevelPlaceStep - 2 * kLevelRowMargin};
+// The carnival draws on the event track's row; its own piece is the reward
+// popup with its claim button and product picture, handed to the map.
 
 void AddCarnivalTrack(const LevelMapView& v, LevelSelection& map) {
-  Transform* screen = T(engine::ui::RectTransform::Of(v.levelSelectChallangeScreen));
-  const float width = 2 * kLevelRowMargin + (kChallengeLevelPlaces - 1) * kLevelPlaceStep + kLevelPlaceWidth;
-  ui::Image* view = Panel("ChallengeRow", screen, {1280, kRowHeight}, {0, -30}, {0.42f, 0.22f, 0.50f, 1});
-  view->gameObject()->AddComponent<ui::RectMask2D>();
-  ui::RectTransform* content = Node("ChallengeContent", T(view), {width, kRowHeight}, {0, 0}, {0, 0.5f});
-  Panel("RoadLine", T(content), {width, 8}, {0, -150}, kRoadLine, {0, 0.5f});
-  map.challangeScrollGrid = content;
-  map.challangeScrollXPos.assign(std::begin(kChallengeScrollX), std::end(kChallengeScrollX));
-
-  map.challengeLevelDetails.clear();
-  for (int k = 0; k < kChallengeLevelPlaces; ++k) {
-    const float y = (k % 2 == 0) ? 12.0f : -12.0f;
-    ui::RectTransform* place =
-        Node("ChallengeLevel_" + std::to_string(k + 1), T(content), {kLevelPlaceWidth, kRowHeight - 20},
-             {kLevelRowMargin + k * kLevelPlaceStep, y}, {0, 0.5f});
-    Transform* at = T(place);
-    ui::Image* face = Picture("Button", at, "LevelButton_Closed", kButtonSize, {0, 10});
-    face->set_sprite(v.disabledButtonSprite);
-    face->gameObject()->set_tag(LevelSelection::kChallengeLevelButtonTag);
-    face->gameObject()->AddComponent<SelectLevel>();
-    LabelStyle number;
-    number.fontSize = 40;
-    number.style = ui::FontStyle::Bold;
-    Label("Number", T(Badge("Badge", T(face), {64, 48})), {64, 48}, {}, number, std::to_string(k + 1));
-    // The challenge track shows one ticket for a won level.
-    ui::RectTransform* holder = Node("TicketFrame", at, {132, 40}, {0, -78});
-    Picture("Frame", T(holder), "Star_Empty", {38, 38});
-    GameObject* ticket = Picture("Ticket", T(holder), "Star_Won", {38, 38})->gameObject();
-    ticket->SetActive(false);
-    ui::Image* truck = Picture("Truck", at, "LevelMap_Truck", kTruckSize, {0, 118});
-    truck->set_sprite(v.truckSprite);
-    Picture(LevelSelection::kBalloonChildName, T(truck), "LevelMap_Truck", kTruckSize)->set_sprite(v.truckSprite);
-    auto* truckButton = truck->gameObject()->AddComponent<ui::Button>();
-    truckButton->set_targetGraphic(truck);
-    truckButton->onClick.AddPersistentListener(&map, &LevelSelection::OnClickTruck);
-    truck->gameObject()->SetActive(false);
-    LevelDetails details;
-    details.disabledStars = holder->gameObject();
-    details.truckObj = truck->gameObject();
-    details.starsAchieved = {engine::Ref<GameObject>(ticket)};
-    details.truckImage = {v.truckSprite};
-    map.challengeLevelDetails.push_back(std::move(details));
-  }
-
-  ui::RectTransform* fireworksParent = Fill("ChallengeCompletedParticleParent", screen);
-  ui::RectTransform* fireworks = Node("challengeCompletedParticle", T(fireworksParent), {600, 300}, {0, 120});
-  Picture("Burst", T(fireworks), "LevelMap_Poof", {600, 300});
-  map.challengeCompletedParticle = fireworks->gameObject()->AddComponent<engine::ParticleSystem>();
-  map.challengeCompletedParticle->main().loop = false;
-  map.challengeCompletedParticle->main().playOnAwake = false;
-  map.challengeCompletedParticle->emission().enabled = false;
-  fireworksParent->gameObject()->SetActive(false);
-
   // Its own canvas, so the map can draw it over everything else.
   Popup popup = MakePopup("ChallengeRewardPopupParent", T(v.canvas), {700, 460});
   popup.root->AddComponent<ui::Canvas>();
@@ -271,6 +357,9 @@ LevelMapView BuildLevelMapView() {
   screen->gameObject()->AddComponent<ui::Image>()->set_color(kSky);
   BuildRow(v, T(screen));
   BuildButtons(v, T(screen));
+  BuildItemUnlockBadges(v);
+  v.leaderboardIcon = Picture("LeaderboardIcon", T(v.scrollGrid), "Icon_Trophy", {40, 40})->gameObject();
+  v.leaderboardIcon->SetActive(false);
   v.levelSelectScreenParent->SetActive(false);
   BuildEventTrack(v, root);
   return v;
@@ -322,6 +411,9 @@ void WireLevelSelection(const LevelMapView& v, LevelSelection& map) {
   bind(v.cityMapButton, 3);
   bind(v.questsButton, 4);
   bind(v.exteriorUpgradeButton, 5);
+  WireItemUnlockBadges(v, map);
+  WireEventTrack(v, map);
+  map.leaderboardIcon = v.leaderboardIcon;
 }
 
 LevelSelection* AddLevelMap(GameObject* hostObject, GameObject* menuHUD) {

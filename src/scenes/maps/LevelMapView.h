@@ -91,6 +91,15 @@ struct LevelMapView {
   engine::GameObject* gems30 = nullptr;
   engine::GameObject* GiftBox = nullptr;
 
+  // The item-unlock badges: callout roots (hidden, parked on the row until
+  // the map hangs them on level buttons) with their item pictures.
+  std::vector<engine::GameObject*> itemUnlockParent;
+  std::vector<engine::ui::Image*> itemUnlockImage;
+  std::vector<engine::SpritePtr> itemSprites;
+  engine::SpritePtr autoCookerCallOutImg;
+  // The league marker (hidden), hung by the map on the league level's button.
+  engine::GameObject* leaderboardIcon = nullptr;
+
   // The event track's screen under its parent, built hidden, with its
   // carnival countdown, exterior mark and offer button.
   engine::GameObject* levelSelectChallangeScreenParent = nullptr;
@@ -99,6 +108,20 @@ struct LevelMapView {
   engine::GameObject* exteriorChallengeUpgradeButtonHighlightObject = nullptr;
   engine::ui::Text* exteriorChallengeUpgradeButtonHighlightObjectText = nullptr;
   engine::ui::Button* offerChallengeButton = nullptr;
+
+  // The event track's row of 15 places (each "ChallengeLevel_<i+1>" with its
+  // tagged button, star holder of first star and candy marker, and truck),
+  // its completion fireworks and the seasonal event's reward popup, all on
+  // the event track's screen.
+  engine::ui::RectTransform* challangeScrollGrid = nullptr;
+  std::vector<LevelPlaceView> challengeLevels;
+  engine::ParticleSystem* challengeCompletedParticle = nullptr;  // its parent hidden
+  engine::ui::Image* eventTrackBackground = nullptr;
+  engine::GameObject* SeasonalEventRewardPopup = nullptr;  // its parent hidden
+  engine::ui::Text* seasonalEventRewardCoinText = nullptr;
+  engine::ui::Text* seasonalEventRewardGemText = nullptr;
+  engine::ui::Button* seasonalEventClaimButton = nullptr;
+  engine::SpritePtr seasonalTruckSprite;
 };
 
 LevelMapView BuildLevelMapView();

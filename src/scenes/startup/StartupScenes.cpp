@@ -24,13 +24,16 @@
 #include "engine/core/Scene.h"
 #include "platform/android/AndroidNative.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/CasinoState.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "progression/levelmap/PelbinEventUIState.h"
 #include "progression/upgrades/UpgradeScreensService.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "scenes/maps/CasinoView.h"
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
 #include "scenes/settings/SettingsView.h"
@@ -327,6 +330,12 @@ void BuildMainMenuScene() {
   host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject));
   // The career screen, opened from the city map; it hides the menu HUD while shown.
   host->states.emplace_back(careerscene::AddCareerScreen(hostObject, m.menuHUD));
+  // The casino, opened from the city map; it hides the menu HUD and writes its own balances.
+  CasinoState* casino = mapscene::AddCasino(hostObject, m.menuHUD);
+  host->states.emplace_back(casino);
+  menu->casinoState = casino->CurrencyTexts();
+  // The Pelbin event's screen state, on an object of its own: a second copy removes its object.
+  host->states.emplace_back(GameObject::Create("PelbinEventUIState")->AddComponent<PelbinEventUIState>());
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen

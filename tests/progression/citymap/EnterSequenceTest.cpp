@@ -392,7 +392,6 @@ Calls NewPlayerOrder() {
           "cross promotions",
           "chef challenge screens",
           "super chef screens",
-          "carnival shortcut",
           "daily quests",
           "non-payer",
           "party bus sheet",

@@ -36,9 +36,7 @@ TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTr
   EXPECT_TRUE(Shown(screen));
   EXPECT_TRUE(Global::IsGameLoadedFromSplash);
   EXPECT_EQ(Global::LatestPlayedCityID(), 0);
-  EXPECT_TRUE(features->Called("SetItemUnlockUI 0"));
   EXPECT_TRUE(features->Called("ShowLocationDiscountPopUp 6"));
-  EXPECT_FALSE(features->Called("ShowSeasonalTrack"));
   Step(2, 0.125f);
   // The onboarding check runs 0.2 s after entering; with nothing else due on
   // the first street it lets the quests panel show its next step.
@@ -65,9 +63,13 @@ TEST_F(LevelMapScreenTest, AnEventStreetShowsItsEventTrackAndTheSeasonalOneWins)
   features->calls.clear();
   seasonal->running = true;
   seasonal->clicked = 1;
+  // Both tracks draw on the same screen; only the seasonal one tints it.
+  auto* background = eventTrack->AddComponent<ui::Image>();
+  map->levelImageForChangeColorForEvent = {{background, {0.86f, 0.42f, 0.58f, 1}}};
   Enter(2);
-  EXPECT_TRUE(features->Called("ShowSeasonalTrack"));
-  EXPECT_FALSE(Shown(eventTrack)) << "not the carnival track";
+  EXPECT_FALSE(Shown(screen)) << "the seasonal track shows instead";
+  EXPECT_TRUE(Shown(eventTrack));
+  EXPECT_FLOAT_EQ(background->color().g, 0.42f) << "in the seasonal event's colours";
 }
 
 TEST_F(LevelMapScreenTest, ThePlayButtonOfTheStatScreenOpensTheNormalLevelsOfACarnivalStreet) {

@@ -75,14 +75,6 @@ struct FakeFeatures : contracts::LevelMapLive {
   void Note(const std::string& call) { calls.push_back(call); }
   bool Called(const std::string& call) const { return std::count(calls.begin(), calls.end(), call) > 0; }
 
-  void CheckChallengeCompleted() override { Note("CheckChallengeCompleted"); }
-  void ShowChallengeTrack() override { Note("ShowChallengeTrack"); }
-  void ShowSeasonalTrack() override { Note("ShowSeasonalTrack"); }
-  void SetItemUnlockUI(int street) override { Note("SetItemUnlockUI " + std::to_string(street)); }
-  void SetFriendUI() override { Note("SetFriendUI"); }
-  void SetLeaderboardIcon() override { Note("SetLeaderboardIcon"); }
-  void DisableLbIcon() override { Note("DisableLbIcon"); }
-  void OnGoldenKeyPurchased() override { Note("OnGoldenKeyPurchased"); }
   void ShowLocationDiscountPopUp(int street) override { Note("ShowLocationDiscountPopUp " + std::to_string(street)); }
   void StartChallengeCountdowns() override { Note("StartChallengeCountdowns"); }
 };

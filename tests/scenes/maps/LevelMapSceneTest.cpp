@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Image.h"
@@ -152,6 +153,87 @@ TEST_F(LevelMapSceneTest, ThePastaStreetsLevelMapShowsItsStarsItsTruckAndTheNext
   const engine::Rgba road = shot.at(640, 560);
   EXPECT_NE(Key(won), Key(road));
   EXPECT_NE(Key(won), Key(locked));
+  EXPECT_NE(Key(open), Key(locked));
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
+
+TEST_F(LevelMapSceneTest, TheComingItemsBadgesHangOnTheirLevelsButtons) {
+  ReturningPlayer();
+  UseFonts();
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  const ItemUnlockDetails& badges = map->itemUnlockDetails;
+  ASSERT_GE(badges.itemUnlockParent.size(), 6u);
+  // Seven levels won, the eighth next: the badges of levels 4 and 8 are gone.
+  const int levels[] = {4, 8, 11, 12, 18, 22};
+  for (int k = 0; k < 6; ++k) {
+    engine::GameObject* badge = badges.itemUnlockParent[k].get();
+    const bool due = levels[k] > 8;
+    EXPECT_EQ(Shown(badge), due) << "the badge of level " << levels[k];
+    if (due) {
+      EXPECT_EQ(badge->transform()->parent(), Button(levels[k])->transform()) << "level " << levels[k];
+    }
+  }
+  engine::GameObject* badge = badges.itemUnlockParent[2].get();
+  ASSERT_TRUE(OnScreen(11));
+  const engine::Image shot = Shoot("levelmap_item_badge");
+  const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(badge), nullptr);
+  const int x = static_cast<int>(r.x + r.width * 0.1f), y = 720 - static_cast<int>(r.y + r.height * 0.5f);
+  const engine::Rgba withBadge = shot.at(x, y);
+  badge->SetActive(false);
+  const engine::Image bare = Shoot("levelmap_item_badge_hidden");
+  EXPECT_NE(Key(withBadge), Key(bare.at(x, y))) << "the badge is drawn over its button";
+}
+
+// The seasonal event as the map meets it: running, joined, its art downloaded.
+struct JoinedSeasonalEvent : contracts::SeasonalEvent {
+  bool isSeasonalEventRunning() override { return true; }
+  int IsSeasonalEventClicked() override { return 1; }
+  engine::SpritePtr spriteDictForEvent(const std::string& name) override {
+    if (name.rfind("Seasonal", 0) != 0) return nullptr;
+    // Its art: the level button looks of the normal track, recoloured by name.
+    return engine::Sprites::Get(name);
+  }
+};
+
+TEST_F(LevelMapSceneTest, TheSeasonalEventsTrackShowsItsLevelsInTheEventsArtAndMovesTheTruck) {
+  ReturningPlayer();
+  UseFonts();
+  for (int i = 0; i < 3; ++i) Global::starsAchievedPerSeasonalEvent[i] = 1;
+  Global::SaveEventStarsAchievedPerLevel();
+  Global::seasonalEventCurrentLevelNo = 2;
+  Global::seasonalEventNextLevelNo = 2;
+  Global::SaveEventCurrentLevelOfCities();
+  engine().SetService<contracts::SeasonalEvent>(std::make_shared<JoinedSeasonalEvent>());
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(Shown(map->levelSelectChallangeScreen.get()));
+  EXPECT_FALSE(Shown(map->levelSelectScreen.get()));
+  ASSERT_EQ(LevelSelection::levelButtonsChallenge.size(), 15u);
+  auto look = [](engine::GameObject* go) {
+    auto* image = go->GetComponent<engine::ui::Image>();
+    return image && image->sprite() ? image->sprite()->name() : std::string();
+  };
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(look(LevelSelection::levelButtonsChallenge[i].get()), "SeasonalLevelButton_Cleared");
+  EXPECT_EQ(look(LevelSelection::levelButtonsChallenge[3].get()), "SeasonalLevelButton_Open");
+  EXPECT_EQ(look(LevelSelection::levelButtonsChallenge[4].get()), "SeasonalLevelButton_Closed");
+  auto candy = [&](int i) {
+    return map->challengeLevelDetails[i].disabledStars->transform()->GetChild(1)->gameObject();
+  };
+  EXPECT_EQ(look(candy(0)), "Seasonal_CandyCol");
+  EXPECT_EQ(look(candy(3)), "Seasonal_CandyGrey");
+  auto truckAt = [&](int i) { return map->challengeLevelDetails[i].truckObj->activeSelf(); };
+  auto moved = [&] { return truckAt(3) && !truckAt(2); };
+  ASSERT_TRUE(RunUntil(moved, 5, "the truck at the fourth event level"));
+  Step(60, kFrame);
+  Global::LoadEventCurrentLevelOfCities();
+  EXPECT_EQ(Global::seasonalEventCurrentLevelNo, 3);
+
+  const engine::Image shot = Shoot("levelmap_seasonal_track");
+  ASSERT_EQ(shot.width(), 1280);
+  const engine::Rgba open = PaintedNearTopOf(shot, LevelSelection::levelButtonsChallenge[3].get()),
+                     locked = PaintedNearTopOf(shot, LevelSelection::levelButtonsChallenge[4].get());
   EXPECT_NE(Key(open), Key(locked));
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }

@@ -411,23 +411,8 @@ void ExteriorUpgradeState::OnBack() {
       return;
     }
   }
-  contracts::StarCollectEvent& stars = contracts::Get<contracts::StarCollectEvent>();
-  if (ShownInHierarchy(stars.rewardScreen())) {
-    stars.ClaimMileStoneReward();
-    return;
-  }
-  if (GameObject* info = stars.infoScreen(); ShownInHierarchy(info)) {
-    SetShown(info, false);
-    GameObject* event = stars.starCollectScreen();
-    SetShown(engine::ParentOf(info), engine::IsAlive(event) && event->activeSelf());
-    return;
-  }
-  for (GameObject* eventScreen : {stars.starCollectScreen(), stars.eventEndScreen()}) {
-    if (!ShownInHierarchy(eventScreen)) continue;
-    SetShown(eventScreen, false);
-    SetShown(engine::ParentOf(eventScreen), false);
-    return;
-  }
+  if (contracts::Get<contracts::Social>().RateUsOnBack()) return;
+  if (contracts::Get<contracts::StarCollectEvent>().OnBackOverScreens()) return;
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   if (offers.StarterPackOnBack()) return;
   if (offers.IsPiggyBankInfoPopUpShown()) {

@@ -24,6 +24,8 @@
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/StarCollectEvent.h"
+#include "core/net/NetworkSignals.h"
+#include "core/signals/SignalManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -47,6 +49,7 @@ using engine::ParentOf;
 using engine::SetShown;
 using engine::ShownInHierarchy;
 using engine::ShownSelf;
+using Hub = Vessik::Core::SignalSystem::SignalManager;
 using Kind = UpgradeManager::KitchenKind;
 
 namespace {
@@ -310,8 +313,11 @@ void UpgradeMenuState::ConnectFeatures() {
 // ------------------------------------------------------------------ entering and leaving
 
 void UpgradeMenuState::OnEnter() {
+  // The periodic network check runs while the screen shows.
+  Hub::Me().Fire(OnPauseNetworkCheckSignal{false});
   set_enabled(true);
   SetSequence();
+  contracts::Get<contracts::Social>().SavePlayerLostData();
   Global::set_LatestPlayedCityID(Global::cityID);
   bool fromStore = false;
   switch (backID) {

@@ -194,6 +194,10 @@ void EndRanOutOfCheeseCakeStep() {
   Global::set_isRanOutOfCheeseOnBoardingDone(true);
 }
 
+// The streets whose kitchen takes its dessert tray out of touch when the
+// tray runs out, so a refill must give it back.
+bool HasTrayCollider(int street) { return (street >= 2 && street <= 6) || (street >= 14 && street <= 18); }
+
 void Refill(int street) {
   const SpecialItemInfo* info = SpecialItemInfo::For(street);
   const SpecialItemStreet* tray = SpecialItemStreet::For(street);
@@ -246,6 +250,7 @@ void Refill(int street) {
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_purchased);
 
   SpecialItems::EnableDustBinCollider();
+  if (HasTrayCollider(street)) contracts::Get<contracts::StreetKitchen>().EnableDessertTrayCollider();
   CheckSpendAchievements();
   UpdateTreasury();
   PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);

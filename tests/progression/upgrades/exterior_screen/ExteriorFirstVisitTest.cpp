@@ -4,11 +4,13 @@
 // purchase and the pizza street's upgrade mission.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExteriorScreenTestSupport.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Offers.h"
+#include "contracts/Social.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/ui/Selectable.h"
@@ -65,9 +67,9 @@ class MissionRecorder : public Listeners {
   std::vector<std::pair<int, int>> pizza;
 };
 
-// The star-collecting event's screens, under one parent each, and the
-// piggy bank's two popups.
-class PopupsOverTheScreen : public contracts::StarCollectEvent, public contracts::Offers {
+// The rate-us popup, the star-collecting event's screens, under one parent
+// each, and the piggy bank's two popups.
+class PopupsOverTheScreen : public contracts::Social, public contracts::StarCollectEvent, public contracts::Offers {
  public:
   PopupsOverTheScreen() {
     for (engine::GameObject*& screen : screens) {
@@ -76,6 +78,7 @@ class PopupsOverTheScreen : public contracts::StarCollectEvent, public contracts
       screen->SetActive(false);
     }
   }
+  bool RateUsOnBack() override { return std::exchange(rateUs, false); }
   engine::GameObject* rewardScreen() override { return screens[0]; }
   engine::GameObject* infoScreen() override { return screens[1]; }
   engine::GameObject* starCollectScreen() override { return screens[2]; }
@@ -90,6 +93,7 @@ class PopupsOverTheScreen : public contracts::StarCollectEvent, public contracts
   void ClosePiggyBankPopUp() override { piggy = false; }
   engine::GameObject* screens[4] = {};
   int claims = 0;
+  bool rateUs = false;
   bool piggyInfo = false;
   bool piggy = false;
 };
@@ -244,14 +248,18 @@ TEST_F(ExteriorFirstVisitTest, LeavingForTheLevelMapOffersAnInterstitialOnlyWhen
 TEST_F(ExteriorFirstVisitTest, TheBackKeyClosesTheEventAndOfferPopupsBeforeTheScreen) {
   Global::set_isExteriorUpgradeOnBoardingDone(true);
   auto popups = std::make_shared<PopupsOverTheScreen>();
+  engine().SetService<contracts::Social>(popups);
   engine().SetService<contracts::StarCollectEvent>(popups);
   engine().SetService<contracts::Offers>(popups);
   Enter();
   Select(1);
   for (engine::GameObject* screen : popups->screens) screen->SetActive(true);
-  popups->piggyInfo = popups->piggy = true;
-  // One popup a press, the event's first, then the piggy bank's; the
-  // selection is cleared only when nothing else is open.
+  popups->rateUs = popups->piggyInfo = popups->piggy = true;
+  // One popup a press, rate-us first, then the event's, then the piggy
+  // bank's; the selection is cleared only when nothing else is open.
+  screen->OnBack();
+  EXPECT_FALSE(popups->rateUs);
+  EXPECT_EQ(popups->claims, 0);
   screen->OnBack();
   EXPECT_EQ(popups->claims, 1);
   screen->OnBack();

@@ -10,6 +10,8 @@
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
 #include "contracts/events/StarCollectEvent.h"
+#include "core/net/NetworkSignals.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "progression/upgrades/UpgradeScreensService.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
@@ -20,6 +22,7 @@ namespace kitchentest {
 namespace {
 
 using contracts::AnalyticsEventName;
+using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 class NavigationTest : public KitchenScreenTest {};
 
@@ -36,6 +39,7 @@ class LaterFeatures : public contracts::Social, public contracts::StarCollectEve
   void CheckTriggerCondition() override { ++starTriggerChecks; }
   bool StarterPackOnBack() override { return Close(starterPack); }
   void CheckPersistentOfferTrigger(float delay) override { persistentChecks.push_back(delay); }
+  void SavePlayerLostData() override { ++lostDataSaves; }
   bool IsThanksGivingPopUpShown() override { return engine::ShownInHierarchy(thanksgiving); }
   void DisableThanksGivingPopUp() override { Close(thanksgiving); }
   bool IsCyberMondayPopUpShown() override { return engine::ShownInHierarchy(cyberMonday); }
@@ -55,6 +59,7 @@ class LaterFeatures : public contracts::Social, public contracts::StarCollectEve
   engine::GameObject* thanksgiving = nullptr;
   engine::GameObject* cyberMonday = nullptr;
   int starTriggerChecks = 0;
+  int lostDataSaves = 0;
   std::vector<float> persistentChecks;
 };
 
@@ -225,6 +230,22 @@ TEST_F(NavigationTest, EnteringAsksTheOffersAndTheStarEventUnlessALessonPlays) {
   EXPECT_TRUE(tutorial->playing);
   EXPECT_EQ(later->persistentChecks.size(), 1u);
   EXPECT_EQ(later->starTriggerChecks, 1);
+}
+
+TEST_F(NavigationTest, EnteringRestartsTheNetworkCheckAndKeepsThePlayersDataForSupport) {
+  auto later = std::make_shared<LaterFeatures>();
+  engine().SetService<contracts::Social>(later);
+  std::vector<bool> networkPauses;
+  auto onPause = [&networkPauses](const OnPauseNetworkCheckSignal& s) { networkPauses.push_back(s.isPaused); };
+  Hub::Me().SubscribeSignal<OnPauseNetworkCheckSignal>(engine::Delegate<const OnPauseNetworkCheckSignal&>(onPause));
+  for (const StateID from : {StateID::LevelSelectionState, StateID::StoreMenuState}) {
+    screen->backID = from;
+    host->changeState(StateID::UpgradeMenuState, from == StateID::LevelSelectionState);
+    screen->OnClickNextButton();
+  }
+  Vessik::Core::Singleton::Singleton<Hub>::ResetForTests();
+  EXPECT_EQ(networkPauses, (std::vector<bool>{false, false})) << "every way in, the store's too";
+  EXPECT_EQ(later->lostDataSaves, 2);
 }
 
 TEST_F(NavigationTest, TheFirstVisitLessonLeadsToTheCoffeeMachine) {

@@ -54,11 +54,13 @@ class Listeners : public contracts::Analytics,
   void SaveAllDataToCloud() override { ++cloudSaves; }
   void EnableDustBinCollider() override { dustBin.push_back(true); }
   void DisableDustBinCollider() override { dustBin.push_back(false); }
+  void EnableDessertTrayCollider() override { ++trayColliders; }
 
   std::vector<contracts::AnalyticsEventName> events;
   std::vector<std::string> sinkNames;
   std::vector<int> quests;
   std::vector<bool> dustBin;
+  int trayColliders = 0;
   int cloudSaves = 0;
 };
 
@@ -246,19 +248,21 @@ TEST_F(RefillsTest, ARefillPaysThePriceOfTheRecordsLevelAndFillsTheTray) {
   struct Case {
     int street, record, level, price, full;
     const char* flag;
+    bool trayCollider;  // the kitchen's dessert tray is given back its collider
   };
   const std::vector<Case> cases = {
-      {0, 5, 3, 3, 8, "refilledOnceSI2"},
-      {1, 2, 1, 3, 8, "refilledOnceChocolateTruffle"},
-      {6, 0, 2, 3, 8, "refilledOnceBBQ_KeyLime"},
-      {9, 3, 2, 3, 8, "refilledOnceCakePop"},
-      {11, 2, 0, 3, 8, "cherryBakewellTarts"},
-      {15, 0, 1, 10, 8, "refilledOnceRamen_Mochi"},
-      {18, 2, 2, 4, 4, nullptr},
-      {20, 2, 1, 4, 8, nullptr},
+      {0, 5, 3, 3, 8, "refilledOnceSI2", false},
+      {1, 2, 1, 3, 8, "refilledOnceChocolateTruffle", false},
+      {6, 0, 2, 3, 8, "refilledOnceBBQ_KeyLime", true},
+      {9, 3, 2, 3, 8, "refilledOnceCakePop", false},
+      {11, 2, 0, 3, 8, "cherryBakewellTarts", false},
+      {15, 0, 1, 10, 8, "refilledOnceRamen_Mochi", true},
+      {18, 2, 2, 4, 4, nullptr, true},
+      {20, 2, 1, 4, 8, nullptr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("street " + std::to_string(c.street));
+    const int trayCollidersBefore = listeners->trayColliders;
     Global::cityID = c.street;
     Record(c.street, c.record).upgradeLevel = c.level;
     const SpecialItemStreet* tray = SpecialItemStreet::For(c.street);
@@ -271,6 +275,7 @@ TEST_F(RefillsTest, ARefillPaysThePriceOfTheRecordsLevelAndFillsTheTray) {
     if (c.flag) {
       EXPECT_TRUE(SpecialItems::RefilledOnce(c.flag));
     }
+    EXPECT_EQ(listeners->trayColliders - trayCollidersBefore, c.trayCollider ? 1 : 0);
   }
   EXPECT_FALSE(SpecialItems::RefilledOnce(SpecialItems::kRefilledOnceSI1)) << "no refill sets it";
 }

@@ -1,0 +1,186 @@
+#include "progression/levelmap/CasinoState.h"
+
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Ads.h"
+#include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
+#include "contracts/events/SlotMachine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/system/Random.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/sound/SoundState.h"
+
+namespace {
+
+using engine::SetShown;
+using engine::ShownInHierarchy;
+
+contracts::SlotMachine& Machine() { return contracts::Get<contracts::SlotMachine>(); }
+
+void SetText(engine::ui::Text* label, const std::string& text) {
+  if (engine::IsAlive(label)) label->set_text(text);
+}
+
+void Play(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// The bar's fill as the HUD's own experience bar computes it: with no target
+// yet it shows full for any experience and empty without.
+float XpFill(int xp, int target) {
+  if (target <= 0) return xp > 0 ? 1.0f : 0.0f;
+  return static_cast<float>(xp) / static_cast<float>(target);
+}
+
+}  // namespace
+
+void RegisterCasinoStateMethods() {
+  using engine::MethodRegistry;
+  MethodRegistry::Register<CasinoState>("OnClickStoreState", &CasinoState::OnClickStoreState);
+  MethodRegistry::Register<CasinoState>("OnCloseTextPopUp", &CasinoState::OnCloseTextPopUp);
+  MethodRegistry::Register<CasinoState>("UpdateHUD", &CasinoState::UpdateHUD);
+  MethodRegistry::Register<CasinoState>("OnBack", &CasinoState::OnBack);
+}
+
+CasinoState::CasinoState() { stateID = StateID::CasinoState; }
+
+void CasinoState::Awake() {
+  RegisterCasinoStateMethods();
+  set_enabled(false);
+  stateID = StateID::CasinoState;
+}
+
+void CasinoState::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && Machine().isInput()) OnBack();
+}
+
+// --- Screen state -------------------------------------------------------------------------------------------
+
+void CasinoState::OnEnter() {
+  engine::Log::Info("Casino State OnEnter");
+  contracts::Get<contracts::Ads>().CheckAdStatus(contracts::AdPlacement::Free_Spin);
+  set_enabled(true);
+  if (SoundManager* sound = SoundManager::instance()) {
+    sound->StopBGSound();
+    sound->PlayBGSound(SoundState::BG_PARTY_SOUND);
+  }
+  SetShown(slotMachineManager.get(), true);
+  SetShown(slotMachineUI.get(), true);
+  SetShown(hUD.get(), true);
+  SetShown(backButton.get(), true);
+  UpdateHUD();
+  SetShown(mainHUD.get(), false);
+  Machine().SetLocalizationOnCasino();
+}
+
+void CasinoState::OnExit() {
+  set_enabled(false);
+  if (SoundManager* sound = SoundManager::instance()) {
+    sound->StopPartyBusBG();
+    sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  }
+  engine::Log::Info("[Music] Playing BG_Music Main From Casino State");
+  SetShown(slotMachineManager.get(), false);
+  SetShown(slotMachineUI.get(), false);
+  SetShown(hUD.get(), false);
+  SetShown(backButton.get(), false);
+  SetShown(mainHUD.get(), true);
+  if (ShownInHierarchy(textPopUp.get())) textPopUp->SetActive(false);
+}
+
+void CasinoState::OnBack() {
+  if (!Machine().isInput()) return;
+  if (ShownInHierarchy(textPopUp.get())) {
+    OnCloseTextPopUp();
+    return;
+  }
+  Play(SoundState::SFX_BUTTON_TAP);
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::CitySelectionState, true);
+}
+
+// --- Operations ---------------------------------------------------------------------------------------------
+
+void CasinoState::UpdateHUD() {
+  const int xp = PlayerExperience::PX();
+  const int target = PlayerExperience::target;
+  if (auto* bar = hUDPlayerXpProgressBar.get()) bar->set_fillAmount(XpFill(xp, target));
+  SetText(hUDPlayerXpLevel.get(), std::to_string(PlayerExperience::PL()));
+  SetText(hUDPlayerXpCurrentProgress.get(), std::to_string(xp) + " / " + std::to_string(target));
+  SetText(coinText.get(), std::to_string(GameManagerWallet::TC()));
+  SetText(gemText.get(), std::to_string(GameManagerWallet::TG()));
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+  contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
+}
+
+void CasinoState::OnClickSlotMachineButton(int index) {
+  contracts::SlotMachine& machine = Machine();
+  if (!machine.isInput()) return;
+  // Our own guard: only the three bet buttons exist, and another index would spin for nothing.
+  if (index < 0 || index >= static_cast<int>(std::size(kBets))) {
+    engine::Log::Error("[Casino] No bet button " + std::to_string(index) + "; the spin is refused");
+    return;
+  }
+  const int bet = kBets[index];
+  // The coins are checked before anything is taken, so a bet never leaves the balance below zero.
+  if (GameManagerWallet::TC() < bet) {
+    Play(SoundState::SFX_BUTTON_TAP_DISABLE);
+    SetShown(textPopUp.get(), true);
+    return;
+  }
+  GameManagerWallet::set_TC(GameManagerWallet::TC() - bet);
+  Global::set_NoOfTimesCasinoUsed(Global::NoOfTimesCasinoUsed() + 1);
+  Global::citymapEventsCashType = Global::CitymapEventCashType::Coins;
+  Global::coin_used_for_conversion = bet;
+
+  UpdateHUD();
+  slotMachineButtonIndex = index;
+  machine.set_slotMachineButtonIndex(index);
+  Play(SoundState::SFX_FORTUNE_WHEEL_BUTTON_TAP);
+
+  if (Global::isFirstSpinDone()) {
+    machine.SetComboType(engine::Random::Range(0.0f, 100.0f));
+  } else {
+    // Until a spin has won, every paid spin wins the second coin amount of its bet.
+    machine.set_comboType(contracts::ComboType::DoubleCoinChain);
+    machine.SetReward(contracts::ComboType::DoubleCoinChain);
+    if (!Global::Slot_FtueSlotMachineFirstTimeRun()) {
+      Global::set_Slot_FtueSlotMachineFirstTimeRun(true);
+      if (!Global::seg_container[kCasinoSegment]) {
+        Global::seg_container[kCasinoSegment] = true;
+        Global::seg_temp_container[kCasinoSegment] = true;
+      }
+    }
+  }
+
+  Global::gcSunk = std::to_string(bet);
+  Global::pcSunk = "0";
+  Global::pcSunkDouble = 0;
+  Global::gcSunkDouble = bet;
+  Global::sinkType = kSinkTypes[index];
+  Global::upgradeName = "null";
+  Global::itemCurrentUpgradeLevel = 0;
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+
+  machine.DoRoll();
+}
+
+void CasinoState::OnClickStoreState() {
+  if (!Machine().isInput()) return;
+  if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
+  contracts::Get<contracts::Store>().OnClickChooseInApp(kStoreTab);
+}
+
+void CasinoState::OnCloseTextPopUp() {
+  if (!ShownInHierarchy(textPopUp.get())) return;
+  Play(SoundState::SFX_BUTTON_TAP);
+  textPopUp->SetActive(false);
+}
