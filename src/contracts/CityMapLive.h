@@ -93,8 +93,7 @@ class CityMapLive {
   virtual bool IsCountdownRunning(const std::string& /*name*/, int /*street*/) { return false; }
 
   // --- Asked by the back key ---
-  // The carnival's reward popup claimed by the back key, and its challenge-over close.
-  virtual void ClickOnChallengeRewardPopUp() {}
+  // The carnival's challenge-over close, asked by the back key.
   virtual void closeChallengeOverPopUp() {}
   // The party bus's converter timer ran out: the map's banner (CheckForConverterTimerEnd).
   virtual void CheckForConverterTimerEnd() {}

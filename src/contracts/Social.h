@@ -25,19 +25,6 @@ enum class PlayerProfilePopup {
   ProfileSelectionScreen = 0,
 };
 
-// One friend of the social network (PlayerFbData): the picture's address and
-// the level the friend reached on a street.
-struct PlayerFbData {
-  std::string id;
-  std::string firstName;
-  std::string lastName;
-  std::string profilePicUrl;
-  int levelReached = 0;
-  int playerLevel = 0;
-  int totalStarsEarned = 0;
-  std::string cityID;
-};
-
 // The rate-us configuration record (rateUsFirebaseData).
 struct RateUsFirebaseData {
   bool enableFeature = false;

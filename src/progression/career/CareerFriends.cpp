@@ -28,11 +28,6 @@ bool SecureAddress(const std::string& url) {
 
 }  // namespace
 
-std::vector<std::vector<contracts::PlayerFbData>>& CareerState::levelPlayerList() {
-  static std::vector<std::vector<contracts::PlayerFbData>> buckets(kLevelPositions);
-  return buckets;
-}
-
 void CareerState::HideFriendPictures() {
   for (auto& picture : friendPictures)
     if (engine::IsAlive(picture.get())) picture->gameObject()->SetActive(false);
@@ -44,7 +39,7 @@ void CareerState::SetLevelProgress(int cityID) {
   ++pictureGeneration_;
   HideFriendPictures();
   if (!MenuSystem::CheckInternetConnection()) return;
-  for (auto& bucket : levelPlayerList()) bucket.clear();
+  for (auto& bucket : levelPlayerList) bucket.clear();
   for (const contracts::PlayerFbData& friendData : contracts::Get<contracts::Social>().CityFriends(cityID)) {
     SortPlayerListAccordingToLevelReached(friendData.levelReached, friendData);
     SetFriendPictures();
@@ -54,14 +49,14 @@ void CareerState::SetLevelProgress(int cityID) {
 
 void CareerState::SortPlayerListAccordingToLevelReached(int levelReached, const contracts::PlayerFbData& playerFBData) {
   if (levelReached < 0 || levelReached >= kLevelPositions) return;
-  auto& bucket = levelPlayerList()[static_cast<size_t>(levelReached)];
+  auto& bucket = levelPlayerList[static_cast<size_t>(levelReached)];
   const bool known = std::any_of(bucket.begin(), bucket.end(),
                                  [&](const contracts::PlayerFbData& f) { return f.id == playerFBData.id; });
   if (!known) bucket.push_back(playerFBData);
 }
 
 void CareerState::SetFriendPictures() {
-  auto& buckets = levelPlayerList();
+  auto& buckets = levelPlayerList;
   for (int b = 0; b < kLevelPositions; ++b) {
     const auto& bucket = buckets[static_cast<size_t>(b)];
     if (bucket.empty()) continue;

@@ -259,7 +259,7 @@ void CareerState::OnClickCityCard(int cityID) {
   if (cityID < static_cast<int>(careerCityUI.size()) && cardGlow &&
       careerCityUI[static_cast<size_t>(cityID)].cityCardParent)
     cardGlow->set_localPosition(careerCityUI[static_cast<size_t>(cityID)].cityCardParent->localPosition());
-  for (auto& bucket : levelPlayerList()) bucket.clear();
+  for (auto& bucket : levelPlayerList) bucket.clear();
   SetLevelProgress(cityID);
   SetRuvanePosition(cityID);
   selected_ = cityID;

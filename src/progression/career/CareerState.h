@@ -114,8 +114,6 @@ class CareerState : public MenuState {
   static inline bool isPlayerSortedAccordingToLevels = false;
   // A friend's picture is small: it may take this long and this many bytes.
   static constexpr engine::WebRequestBounds kFriendPictureBounds{10.0, 1u << 20};
-  // Forty buckets of friends by the level they reached, shared with the level map.
-  static std::vector<std::vector<contracts::PlayerFbData>>& levelPlayerList();
   void SetLevelProgress(int cityID);
   static void SortPlayerListAccordingToLevelReached(int levelReached, const contracts::PlayerFbData& playerFBData);
   void SetFriendPictures();

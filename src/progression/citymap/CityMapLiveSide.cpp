@@ -351,8 +351,8 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         return BackResult::NotMine;
       },
       [&] {
-        return consumed(contracts::Get<contracts::Carnival>().IsChallengeRewardPopupShown(),
-                        [] { contracts::Get<contracts::CityMapLive>().ClickOnChallengeRewardPopUp(); });
+        contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
+        return consumed(carnival.IsMapRewardPopupShown(), [&] { carnival.ClickOnChallengeRewardPopUp(); });
       },
       [&] { return consumed(ShownSelf(customerSupportPopup.get()), [&] { DisableCustomerSupportPopup(); }); },
       // The back key claims the welcome-back reward as its button does.

@@ -338,9 +338,10 @@ void CitySelectionState::OnEnter() {
   CheckCrossPromotions();
   ShowVenue();
   ResetChefEventScreens();
-  // The carnival's shortcut is shown by the carnival's own set-up further
-  // on (settingChallengeUI); its action, which opens the cook-off or the
-  // stat screen, belongs to the button and the popup queue, never to entering.
+  // Entering only shows or hides the carnival's shortcut; its action, which
+  // opens the cook-off or the stat screen, belongs to the button and the
+  // popup queue, never to entering.
+  contracts::Get<contracts::Carnival>().ShowShortcutOnMapEnter();
   contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
 
   contracts::Quests& quests = contracts::Get<contracts::Quests>();

@@ -259,6 +259,7 @@ struct Carnival : contracts::Carnival {
   Log& log;
   explicit Carnival(Log& l) : log(l) {}
   void CheckChallengeCompleted() override { log("carnival completed"); }
+  void ShowShortcutOnMapEnter() override { log("carnival shortcut shown"); }
 };
 struct Festival : contracts::Festival {
   Log& log;
@@ -392,6 +393,7 @@ Calls NewPlayerOrder() {
           "cross promotions",
           "chef challenge screens",
           "super chef screens",
+          "carnival shortcut shown",
           "daily quests",
           "non-payer",
           "party bus sheet",

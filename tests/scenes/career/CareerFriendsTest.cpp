@@ -70,7 +70,7 @@ class CareerFriendsTest : public testing_support::EngineTest {
     for (int s : {0, 1}) Global::citiesUnlocked[static_cast<size_t>(s)] = true;
   }
   void TearDown() override {
-    for (auto& bucket : CareerState::levelPlayerList()) bucket.clear();
+    for (auto& bucket : CareerState::levelPlayerList) bucket.clear();
     EngineTest::TearDown();
     Global::ResetForTests();
   }
@@ -97,8 +97,8 @@ TEST_F(CareerFriendsTest, EachFriendStandsAtTheLevelReachedWithTheFetchedPicture
   Reply("https://pics.example/a.png", Picture());
   Reply("https://pics.example/b.png", Picture());
   career->SetLevelProgress(0);
-  EXPECT_EQ(CareerState::levelPlayerList()[3].size(), 1u);
-  EXPECT_EQ(CareerState::levelPlayerList()[7].size(), 1u);
+  EXPECT_EQ(CareerState::levelPlayerList[3].size(), 1u);
+  EXPECT_EQ(CareerState::levelPlayerList[7].size(), 1u);
   Step(3);
   ASSERT_TRUE(Shown(3));
   EXPECT_TRUE(Shown(7));
@@ -189,7 +189,7 @@ TEST_F(CareerFriendsTest, SeveralFriendsAtOneLevelShowOneOfThem) {
     Reply("https://pics.example/b.png", Picture());
   }
   career->SetLevelProgress(0);
-  EXPECT_EQ(CareerState::levelPlayerList()[6].size(), 2u) << "a friend listed twice counts once";
+  EXPECT_EQ(CareerState::levelPlayerList[6].size(), 2u) << "a friend listed twice counts once";
   Step(3);
   EXPECT_TRUE(Shown(6));
 }
