@@ -417,6 +417,9 @@ class Analytics {
   virtual void CheckAnyABTestingEnabled() {}
   virtual bool ramenEnabled() { return false; }
   virtual bool tacoEnabled() { return false; }
+  // SwrveManager.RedirectToLastPlayedCity: the map's continue button opens a
+  // street. The fixed A/B values turn it on, so it is on without the manager.
+  virtual bool RedirectToLastPlayedCity() { return true; }
   // iAP_Type, the number of its IAP_type.
   virtual int iAP_Type() { return 0; }
   virtual RateUsVariantNew rateUsVariant() { return RateUsVariantNew::var_rate_us_old_flow; }

@@ -6,6 +6,8 @@
 // Without it the map is the built map alone: nothing happens, checks answer
 // false, objects are null, and the map counts as free of popups.
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -62,20 +64,36 @@ class CityMapLive {
   virtual void ShowMapArrivalTutorial() {}
   virtual void SyncProfileNameToLeaderboard() {}
 
-  // --- Asked by the enter sequence and the back key ---
-  // The welcome onboarding of a new player (ShowOnBoarding).
+  // --- Shortcuts, leagues, onboarding and small routines of the enter sequence ---
+  // The welcome step of a new player.
   virtual void ShowOnBoarding() {}
-  // The league part of the map: its listeners on the league signals
-  // (LeaderboardStatusUpdated, LeaderboardLevelPicked, ResetLbPlayButton,
-  // ResetContinutButtonLbIcon), its set-up once per run, the play button's
-  // league state and level, and the demotion check on CheckDemoteCriteria.
-  virtual void AddLeagueListeners() {}
+  // The league status request, the league level's pick, the badges' reset.
   virtual void LeaderboardSetup() {}
-  virtual void ResetLbPlayButton() {}
   virtual void SetLeaderboardLevel() {}
+  virtual void ResetLbPlayButton() {}
+  // The league signals the map listens to while it is entered: the status,
+  // the level pick and the league's end (LeaderboardStatusUpdated,
+  // LeaderboardLevelPicked, ResetLbPlayButton, ResetContinutButtonLbIcon);
+  // the demotion check on CheckDemoteCriteria, added later in the enter
+  // sequence; and the stop that takes all five off on leaving. Calling any
+  // of them twice is harmless.
+  virtual void StartLeagueListeners() {}
   virtual void AddLeagueDemotionCheck() {}
-  // The carnival's reward popup claimed by the back key, and its challenge-over close.
-  virtual void ClickOnChallengeRewardPopUp() {}
+  virtual void StopLeagueListeners() {}
+  // The star-collect event's and the two chef events' play buttons.
+  virtual void StarCollectEventPlayButton() {}
+  virtual void PlaySuperChef(int /*ticketCost*/) {}
+  virtual void PlayPelbinEvent(int /*ticketCost*/) {}
+  // Start the map's one-shot routines: the carnival-participation popup's
+  // queueing and the challenge's first-time flag.
+  virtual void StartSurfacingCarnivalParticipationPopup() {}
+  virtual void StartDisableCityNameOnCityChallenge() {}
+  // One copy per countdown and street (see CitySelectionState); false when a
+  // copy already runs or there is no map.
+  virtual bool IsCountdownRunning(const std::string& /*name*/, int /*street*/) { return false; }
+
+  // --- Asked by the back key ---
+  // The carnival's challenge-over close, asked by the back key.
   virtual void closeChallengeOverPopUp() {}
   // The party bus's converter timer ran out: the map's banner (CheckForConverterTimerEnd).
   virtual void CheckForConverterTimerEnd() {}

@@ -49,6 +49,8 @@ class CloudSave {
   virtual void SavePropertiesData() {}
   // The record of the last street played (SaveLastPlayedCityID).
   virtual void SaveLastPlayedCityID(int /*street*/) {}
+  // Stores the streets' completion-popup flags in the cloud (SaveRegenPopUpData).
+  virtual void SaveRegenPopUpData() {}
   // Deletes this player's saved game of the game services.
   virtual void DeleteSavedGame() {}
 

@@ -133,6 +133,45 @@ class Leagues {
   // itself.
   virtual bool ConvertDateTime(const std::string& /*text*/, engine::DateTime& /*parsed*/) { return false; }
 
+  // --- The city map's side of the leagues -------------------------------------
+  // Asks the league back end for the league status (GetLeaderboardStatus);
+  // the answer fires LeaderboardStatusUpdated.
+  virtual void GetLeaderboardStatus() {}
+  // The picked league level (LeaderboardLevelPickManager): its street (-1
+  // while none is picked), its 1-based level and whether it was drawn at random.
+  virtual int CityNumber() { return -1; }
+  virtual int LevelNumber() { return 0; }
+  virtual bool HasRandomLevelAssigned() { return false; }
+  // The league status changed; a league level was picked; the player info
+  // arrived and the demotion may be checked. Null without leagues.
+  virtual engine::Event<>* LeaderboardStatusUpdated() { return nullptr; }
+  virtual engine::Event<>* LeaderboardLevelPicked() { return nullptr; }
+  virtual engine::Event<>* CheckDemoteCriteria() { return nullptr; }
+  // LeaderboardManager.DisplayName.
+  virtual void set_DisplayName(const std::string& /*name*/) {}
+  // The league API's UpdatePlayerProfileToLeague with {"displayName", "avatarId"};
+  // callback gets the success flag and the result as JSON text. Without the
+  // leagues nothing starts and callback is never called.
+  virtual void UpdatePlayerProfileToLeague(const std::string& /*displayName*/, const std::string& /*avatarId*/,
+                                           std::function<void(bool, const std::string&)> /*callback*/) {}
+  // LeaderboardManager.IsPlayerMatchedDemoteCriterea: the player was away
+  // long enough; it renews the last-active time in every case.
+  virtual bool IsPlayerMatchedDemoteCriterea() { return false; }
+  // The player's league id where it is kept: the fetched player info
+  // (playerInfoData.leagueInfo.id), the league object
+  // (llObject.leagueProfile.leagueId) and the saved league record
+  // (LeagueLeaderboardData.LeagueId, stored back when set). Nothing where the
+  // place does not exist.
+  virtual std::optional<int> PlayerInfoLeagueId() { return std::nullopt; }
+  virtual void set_PlayerInfoLeagueId(int /*id*/) {}
+  virtual std::optional<int> LeaderboardDataLeagueId() { return std::nullopt; }
+  virtual void set_LeaderboardDataLeagueId(int /*id*/) {}
+  virtual std::optional<int> LeagueLeaderboardDataLeagueId() { return std::nullopt; }
+  virtual void set_LeagueLeaderboardDataLeagueId(int /*id*/) {}
+  // The cloud function "DemoteInactivePlayer"; callback as above, never called
+  // without the leagues.
+  virtual void DemoteInactivePlayer(std::function<void(bool, const std::string&)> /*callback*/) {}
+
   // --- While the session service wakes (in the session's fixed order) ---
   // LLDependencies.Initialize: registers the leagues' services.
   virtual void InitializeDependencies() {}

@@ -264,14 +264,6 @@ class Offers {
   virtual bool ConverterOwesVariantReward() { return false; }
   // Clears CanClaimConvertedReward and IsCoolDownPeriodOn and marks the variant reward received.
   virtual void SettleVariantReward() {}
-  // The converter's running timer (ConverterTimerStaredTime, ConverterTimerEndTime)
-  // and the saved SeenBanner flag; none while the converter has no timer.
-  struct ConverterTimer {
-    engine::DateTime startedTime;
-    engine::DateTime endTime;
-    bool seenBanner = false;
-  };
-  virtual std::optional<ConverterTimer> converterTimer() { return std::nullopt; }
   // PitchSystem.StartPitchTimer.
   virtual void StartPitchTimer() {}
   // The text of PitchSystem.instance.offerButtonNotificationText.

@@ -170,6 +170,13 @@ class Social {
   // A new empty PlayerProfileProgressionData on its progression handler, saved
   // (SaveData(true)).
   virtual void ResetPlayerProfileProgressionData() {}
+  // The profile's progression record (PlayerProfileProgressionData) as the
+  // city map sends it to the leagues. Without the player profile there is no
+  // name to send, so it counts as sent.
+  virtual std::string currentPlayerName() { return {}; }
+  virtual std::string currentAvatarSelected() { return {}; }
+  virtual bool isNameSyncedToLB() { return true; }
+  virtual void SetNameSyncedToLB(bool /*value*/) {}
 
   // --- While the session service wakes (in the session's fixed order) ---
   // PlayerProfileDependencies.Initialize.

@@ -60,6 +60,13 @@ class Carnival {
   virtual void LocalizeChallangeText(int /*index*/) {}
   // The shortcut button and the popup queue's participation popup (kind 13).
   virtual void CarnivalShortcut() {}
+  // On each entry to the map: the shortcut shows while this week's street
+  // is open or entered and not completed, and the quests panel is not over it.
+  virtual void ShowShortcutOnMapEnter() {}
+  // The city map's reward popup is shown; its claim button closes it (also
+  // the back key's).
+  virtual bool IsMapRewardPopupShown() { return false; }
+  virtual void ClickOnChallengeRewardPopUp() {}
   // Offers the participation popup while a run is open and not entered.
   virtual void CheckForCarnivalStartCondition() {}
   // The cook-off popup's close button; the run-over popup's close button

@@ -28,6 +28,10 @@ class PelbinEvent : public ChefEvent {
   virtual void set_e_pelbinEvent_MilestoneRunning(PelbinEventMilestone milestone) {}
   // The event is on for this player (its tooltips on the level map).
   virtual bool IsPelbinEventActivatedForplayer() { return false; }
+  // PelbinEventUIHandler.TapOnGetStart: opens the event from the city map.
+  virtual void TapOnGetStart() {}
+  // PelbinEventMaster.CheckForPelbinEvent: starts, ends or closes the event by its own rules.
+  virtual void CheckForPelbinEvent() {}
 
   // The event cookbook popup (CookBookHandler.instance._goCookbookPopup) and its close.
   virtual bool IsCookbookPopupShown() { return false; }

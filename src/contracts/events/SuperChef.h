@@ -5,6 +5,10 @@
 
 #include "contracts/events/ChefEvent.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace contracts {
 
 class SuperChef : public ChefEvent {
@@ -29,6 +33,8 @@ class SuperChef : public ChefEvent {
   virtual void TapOnGetStart() {}
   virtual void ShowSuperChefEventEndPopUp() {}
   virtual void CheckForSuperChefEvent() {}
+  // superChefUIHandler.superChefIcon, the event's icon on the city map; null without one.
+  virtual engine::GameObject* superChefIcon() { return nullptr; }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // SuperChefDataHandler.LoadData.

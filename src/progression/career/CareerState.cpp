@@ -219,6 +219,7 @@ void CareerState::SetCareerCityUI() {
   const int s = std::clamp(Global::LatestPlayedCityID(), 0, 23);
   if (std::optional<float> x = CardRowX(s)) SetLocalX(streetCardGrid.get(), *x, streetCardGridPos.y);
   SetRuvanePosition(s);
+  if (contracts::Get<contracts::Social>().IsLoggedIn()) SetLevelProgress(s);
   if (s < static_cast<int>(careerCityUI.size()) && cardGlow && careerCityUI[static_cast<size_t>(s)].cityCardParent)
     cardGlow->set_localPosition(careerCityUI[static_cast<size_t>(s)].cityCardParent->localPosition());
   SetDisplayText(levelProgressBarTitle.get(), TitleFor(s));
@@ -258,6 +259,8 @@ void CareerState::OnClickCityCard(int cityID) {
   if (cityID < static_cast<int>(careerCityUI.size()) && cardGlow &&
       careerCityUI[static_cast<size_t>(cityID)].cityCardParent)
     cardGlow->set_localPosition(careerCityUI[static_cast<size_t>(cityID)].cityCardParent->localPosition());
+  for (auto& bucket : levelPlayerList) bucket.clear();
+  SetLevelProgress(cityID);
   SetRuvanePosition(cityID);
   selected_ = cityID;
 }

@@ -11,8 +11,9 @@
 //   - the cards of streets 15 to 23 show the streets' own names ("city16" to
 //     "city24"), not the tapas street's;
 //   - card 0's lock follows the street's unlock like every other card;
-//   - the friends' pictures along the bar are left to the social feature,
-//     which holds the friends' lists: the bar shows none until it does.
+//   - a friend's picture is fetched from a secure (https) address only,
+//     within a bound of time and size; a failed fetch shows no picture, and
+//     a picture that arrives after another street was chosen is dropped.
 
 #include <array>
 #include <optional>
@@ -24,7 +25,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -104,7 +107,26 @@ class CareerState : public MenuState {
   // The street the progress bar shows.
   int selectedStreet() const { return selected_; }
 
+  // --- The friends' pictures along the bar (CareerFriends.cpp) ---
+  // One picture per level position, and how far a picture stands above its anchor.
+  std::vector<engine::Ref<engine::ui::Image>> friendPictures;
+  float careerFbPicOffset = 40.0f;
+  static inline bool isPlayerSortedAccordingToLevels = false;
+  // A friend's picture is small: it may take this long and this many bytes.
+  static constexpr engine::WebRequestBounds kFriendPictureBounds{10.0, 1u << 20};
+  void SetLevelProgress(int cityID);
+  static void SortPlayerListAccordingToLevelReached(int levelReached, const contracts::PlayerFbData& playerFBData);
+  void SetFriendPictures();
+  // Loads one picture from a secure address only; a failed load shows no
+  // picture, and a load that lands after another street was chosen is dropped.
+  engine::Routine ConverUrlToTexture(std::string url, int index, int levelReached);
+  int GetRandomNo(int min, int max);
+
  private:
   std::string TitleFor(int street) const;
+  void HideFriendPictures();
   int selected_ = -1;
+  // Bumped by each new selection; a picture load remembers the one it was started for.
+  int pictureGeneration_ = 0;
+  std::vector<int> textID_;
 };

@@ -12,6 +12,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
+#include "contracts/Quests.h"
 #include "contracts/events/CarnivalSwitch.h"
 #include "contracts/events/EventWindows.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -352,6 +353,8 @@ CookOff CarnivalChallenge::OpenCookOff(int t) {
 void CarnivalChallenge::OnClickCookOffButton(int cityid) {
   lastCookOff = OpenCookOff(cityid);
   if (lastCookOff->street == -1) return;
+  // The queue's entry of the participation kind is the cook-off's frame.
+  if (PopUpManager* queue = PopUpManager::Instance()) queue->DisplayPopup(PopupItemList::CarnivalChallenge);
   if (showCookOff) showCookOff(*lastCookOff);
   if (At(Global::challangeTimer, cityid, 0) != 0) StartChallangeTimer(cityid);
   PlayTap();
@@ -401,7 +404,7 @@ BuyIn CarnivalChallenge::Participate() {
   Global::currencySunkNameForSwrve = "challenge_mode_unlock." + analytics.GetCityNameBasedOnID(t);
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::challenge_bought_in);
-  if (mapHooks.openStatScreen) mapHooks.openStatScreen(t);
+  if (mapHooks.boughtIn) mapHooks.boughtIn(t);
 
   engine::Log::Info("<color=green> Carnival Started</color>");
   SendLimitedTimeEvent("Started", "null");
@@ -637,6 +640,24 @@ void CarnivalChallenge::CarnivalShortcut() {
   }
   lastShortcutOpenedCookOff = false;
   if (mapHooks.openStatScreen) mapHooks.openStatScreen(s);
+}
+
+void CarnivalChallenge::ShowShortcutOnMapEnter() {
+  const int s = Street();
+  bool shown = Global::isCarnivalChallengeOn() && s != -1 && At(Global::isChallangeUnlocked, s, false) &&
+               !At(Global::isChallangeCompleted, s, false);
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  if (quests.HasQuestPanel() && quests.isUIActive()) shown = false;
+  if (mapHooks.showShortcut) mapHooks.showShortcut(shown);
+}
+
+void CarnivalChallenge::CheckChallengeCompleted() {
+  lastReward = PayReward();
+  if (lastReward && mapHooks.showReward) mapHooks.showReward(*lastReward);
+}
+
+void CarnivalChallenge::ClickOnChallengeRewardPopUp() {
+  if (mapHooks.hideReward) mapHooks.hideReward();
 }
 
 void CarnivalChallenge::CheckForCarnivalStartCondition() {

@@ -93,6 +93,8 @@ struct CountdownTick {
   bool completed = false;
 };
 
+struct Reward;
+
 // What the city map shows of the run, written by the carnival's calls.
 struct MapHooks {
   // The badge of a street (-1: none) and the shortcut button.
@@ -107,6 +109,15 @@ struct MapHooks {
   std::function<void(int street)> openStatScreen;
   // Hides the cook-off popup (a cancelled run, the close button).
   std::function<void()> hideCookOff;
+  // The shortcut button alone, as the map's entry decides it.
+  std::function<void(bool shown)> showShortcut;
+  // The map's own steps after a buy-in: the spending achievements, the
+  // street's stat screen, the street buttons.
+  std::function<void(int street)> boughtIn;
+  // The reward popup with the paid reward's texts; hidden again on its claim.
+  std::function<void(const Reward& reward)> showReward;
+  std::function<void()> hideReward;
+  std::function<bool()> rewardShown;
 };
 
 // The level map's carnival track, while a level map exists.
@@ -151,7 +162,8 @@ class CarnivalChallenge : public contracts::Carnival {
   // (lastCookOff, lastBuyIn, lastReward).
   void OnClickCookOffButton(int cityid) override;
   bool OnClickPaticipate() override { return (lastBuyIn = Participate()) == BuyIn::BoughtIn; }
-  void CheckChallengeCompleted() override { lastReward = PayReward(); }
+  // The paid reward shows on the map's reward popup.
+  void CheckChallengeCompleted() override;
 
   // --- The run on the map ---
   void CheckChallengeTrigger() override;
@@ -163,6 +175,9 @@ class CarnivalChallenge : public contracts::Carnival {
   void CheckNextCarnivalOnSameSession() override;
   void LocalizeChallangeText(int index) override;
   void CarnivalShortcut() override;
+  void ShowShortcutOnMapEnter() override;
+  bool IsMapRewardPopupShown() override { return mapHooks.rewardShown && mapHooks.rewardShown(); }
+  void ClickOnChallengeRewardPopUp() override;
   void CheckForCarnivalStartCondition() override;
   void closechallangeModepopup() override;
   void closeChallengeOverPopUp() override;

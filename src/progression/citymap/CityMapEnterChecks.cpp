@@ -6,6 +6,8 @@
 // banner.
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/mainmenu/MainMenuState.h"
@@ -293,9 +295,10 @@ void CitySelectionState::TryShowInterstitalAds() {
 
 void CitySelectionState::CheckForConverterTimerEnd() {
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
-  const auto timer = offers.converterTimer();
-  const bool due = timer && timer->startedTime != engine::DateTime() && timer->endTime <= MapNow() &&
-                   !timer->seenBanner && Global::TRV_Feature_Enabled() == 0;
+  const std::optional<std::int64_t> sent = offers.ConverterTimerStaredTime();
+  const std::optional<std::int64_t> ends = offers.ConverterTimerEndTime();
+  const bool due =
+      sent && ends && *ends <= MapNow().Ticks() && !offers.SeenBanner() && Global::TRV_Feature_Enabled() == 0;
   GameObject* banner = partyBusBanner.get();
   if (!due) {
     SetShown(banner, false);
@@ -550,8 +553,4 @@ void CitySelectionState::CheckStreakOnEnter() {
   UpdateStreakRestore();
   LoadPrefabsForStreakAutoPopup();
   CheckForStreakAutoPopup();
-}
-
-void CitySelectionState::ShowAllLevelsCompletePopUpLater() {
-  contracts::Get<contracts::CityMapLive>().ShowAllLevelsCompletePopUp();
 }

@@ -228,27 +228,10 @@ bool CitySelectionState::IsAnyPopUpActive() {
 
 // --- The all-levels popups ------------------------------------------------------------------------------------------
 
-void CitySelectionState::DisableAllLevelComplete() {
-  PlayTapSound();
-  SetShownWithParent(allLevelsCompletedPopUp.get(), false);
-  SetCurrentCityMapScreen(true, false);
-}
-
 void CitySelectionState::OnClickCloseCruiseRoyale() {
   PlayTapSound();
   SetShownWithParent(cruiseRoyaleInfoPopUp.get(), false);
   SetCurrentCityMapScreen(true, false);
-}
-
-void CitySelectionState::SpaceStreetOnBoarding(bool enable) {
-  isSpaceStreetOnBoardingEnabled = enable;
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  if (enable) {
-    tutorial.DisplayInGameOnBoarding(kTapOnSpaceStreetUnlockBtn);
-  } else {
-    tutorial.HideInGameOnBoarding(kTapOnSpaceStreetUnlockBtn);
-    Global::set_IsSpaceStreetTripOnBoardingDone(true);
-  }
 }
 
 // --- The back key's full order ---------------------------------------------------------------------------------------
@@ -368,8 +351,8 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         return BackResult::NotMine;
       },
       [&] {
-        return consumed(contracts::Get<contracts::Carnival>().IsChallengeRewardPopupShown(),
-                        [] { contracts::Get<contracts::CityMapLive>().ClickOnChallengeRewardPopUp(); });
+        contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
+        return consumed(carnival.IsMapRewardPopupShown(), [&] { carnival.ClickOnChallengeRewardPopUp(); });
       },
       [&] { return consumed(ShownSelf(customerSupportPopup.get()), [&] { DisableCustomerSupportPopup(); }); },
       // The back key claims the welcome-back reward as its button does.
@@ -602,6 +585,60 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   }
   void SpaceStreetOnBoarding(bool enable) override {
     if (auto* m = map_.get()) m->SpaceStreetOnBoarding(enable);
+  }
+
+  // --- Shortcuts, leagues, venues, all-levels popups, onboarding, small routines ---
+  void ShowCruiseRoyaleOnBoarding() override {
+    if (auto* m = map_.get()) m->ShowCruiseRoyaleOnBoarding();
+  }
+  void ShowAllLevelsCompletePopUp() override {
+    if (auto* m = map_.get()) m->ShowAllLevelsCompletePopUp();
+  }
+  void ShowAllLevelsCompletedPopup(bool showNewPopup) override {
+    if (auto* m = map_.get()) m->ShowAllLevelsCompletedPopup(showNewPopup);
+  }
+  void UIFlowInfoPopup() override {
+    if (auto* m = map_.get()) m->UIFlowInfoPopup();
+  }
+  void ShowOnBoarding() override {
+    if (auto* m = map_.get()) m->ShowOnBoarding();
+  }
+  void SyncProfileNameToLeaderboard() override {
+    if (auto* m = map_.get()) m->SyncProfileNameToLeaderboard();
+  }
+  void LeaderboardSetup() override {
+    if (auto* m = map_.get()) m->LeaderboardSetup();
+  }
+  void SetLeaderboardLevel() override { CitySelectionState::SetLeaderboardLevel(); }
+  void ResetLbPlayButton() override {
+    if (auto* m = map_.get()) m->ResetLbPlayButton();
+  }
+  void StartLeagueListeners() override {
+    if (auto* m = map_.get()) m->StartLeagueListeners();
+  }
+  void StopLeagueListeners() override {
+    if (auto* m = map_.get()) m->StopLeagueListeners();
+  }
+  void AddLeagueDemotionCheck() override {
+    if (auto* m = map_.get()) m->AddLeagueDemotionCheck();
+  }
+  void StarCollectEventPlayButton() override {
+    if (auto* m = map_.get()) m->StarCollectEventPlayButton();
+  }
+  void PlaySuperChef(int ticketCost) override {
+    if (auto* m = map_.get()) m->PlaySuperChef(ticketCost);
+  }
+  void PlayPelbinEvent(int ticketCost) override {
+    if (auto* m = map_.get()) m->PlayPelbinEvent(ticketCost);
+  }
+  void StartSurfacingCarnivalParticipationPopup() override {
+    if (auto* m = map_.get()) m->StartCoroutine(m->SurfacingCarnivalParticipationPopup());
+  }
+  void StartDisableCityNameOnCityChallenge() override {
+    if (auto* m = map_.get()) m->StartCoroutine(m->DisableCityNameOnCityChallenge());
+  }
+  bool IsCountdownRunning(const std::string& name, int street) override {
+    return map_ && map_->IsCountdownRunning(name, street);
   }
 
  private:

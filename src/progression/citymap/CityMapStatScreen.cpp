@@ -560,7 +560,8 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   Global::SaveDailyBonus();
 
   isDailyBonustimerRunning[index] = true;
-  StartCoroutine(StartDailyBonusTimer(s));
+  // A copy still running (a bonus at its default amount keeps it going) counts on for the new claim.
+  StartCountdownOnce(kDailyBonusCountdown, s, StartDailyBonusTimer(s));
   isDailyBonustimerEnd[index] = false;
 
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + amount);

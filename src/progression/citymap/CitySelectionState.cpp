@@ -137,6 +137,8 @@ void CitySelectionState::ResetForTests() {
   spaceStreetData = SpaceStreetData{};
   regenPopUpData = SaveRegenPopUpDatas{};
   earlyUnlockData = EarlyUnlockData{};
+  IAP_Payer.clear();
+  IAP_NonPayer.clear();
 }
 
 void RegisterCitySelectionStateMethods() {
@@ -156,8 +158,7 @@ void RegisterCitySelectionStateMethods() {
   MethodRegistry::Register<CitySelectionState>("HideDownloadPopup", &CitySelectionState::HideDownloadPopup);
   MethodRegistry::Register<CitySelectionState>("ShowCityMapAchievementButton",
                                                &CitySelectionState::ShowCityMapAchievementButton);
-  MethodRegistry::Register<CitySelectionState>("ShowAllLevelsCompletePopUp",
-                                               &CitySelectionState::ShowAllLevelsCompletePopUpLater);
+  RegisterCityMapFeatureMethods();
   MethodRegistry::Register<CitySelectionState>("RefreshEventIconsOnEnter",
                                                &CitySelectionState::RefreshEventIconsOnEnter);
   MethodRegistry::Register<CitySelectionState>("DisableFreshUserRewardPopup",
@@ -248,8 +249,8 @@ void CitySelectionState::Start() {
     }
   }
   contracts::Get<contracts::CityMapLive>().LocalizeChallangeText(Global::cityIDForEnableChallenge());
-  // The game-services sign-in, remembered for the next launch.
-  Global::set_googleAutoLogin(contracts::Get<contracts::CloudSave>().IsSignedIn());
+  // The game-services sign-in, remembered for the next launch and kept fresh while the map lives.
+  if (!gPlayCoroutine_.IsRunning()) gPlayCoroutine_ = StartCoroutine(CheckGPlayLogin());
   contracts::Get<contracts::CityMapLive>().SyncProfileNameToLeaderboard();
 }
 
@@ -337,9 +338,10 @@ void CitySelectionState::OnEnter() {
   CheckCrossPromotions();
   ShowVenue();
   ResetChefEventScreens();
-  // The carnival's shortcut is shown by the carnival's own set-up further
-  // on (settingChallengeUI); its action, which opens the cook-off or the
-  // stat screen, belongs to the button and the popup queue, never to entering.
+  // Entering only shows or hides the carnival's shortcut; its action, which
+  // opens the cook-off or the stat screen, belongs to the button and the
+  // popup queue, never to entering.
+  contracts::Get<contracts::Carnival>().ShowShortcutOnMapEnter();
   contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
 
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
@@ -369,6 +371,7 @@ void CitySelectionState::OnEnter() {
   if (SessionHandler::isChallengeExpired) PopUpManager::set_IsCarnivalChallangeEndedForUser(true);
   StopCoroutine("StartSuperCheffAndPelbinChallenge");
   StartCoroutine("StartSuperCheffAndPelbinChallenge", StartSuperCheffAndPelbinChallenge());
+  live.StartSurfacingCarnivalParticipationPopup();
   set_enabled(true);
   if (engine::Transform* grid = gridPos.get()) {
     engine::Vector3 p = grid->localPosition();
@@ -401,6 +404,7 @@ void CitySelectionState::OnEnter() {
   LocalLizeForSaletext();
   live.LocalizeChallangeText(-1);
   ReLocalizeCityNames();
+  if (Global::cityIDForEnableChallenge() != -1) live.StartDisableCityNameOnCityChallenge();
   ShowLocationDiscount(citymap::kDiscountStreet);
   if (Global::shouldActivateQuestForPlayer() && quests.isEligibleForQuest() && !loadedQuestData) {
     Invoke("ShowCityMapAchievementButton", kQuestButtonDelaySeconds);
@@ -413,7 +417,7 @@ void CitySelectionState::OnEnter() {
   offers.OnEnableCustom();
   contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
   contracts::Get<contracts::Notifications>().CheckPnPermissionPopup(false);
-  live.AddLeagueListeners();
+  live.StartLeagueListeners();
   if (!LeaderboardSetupDoneOnce) {
     leagues.RequestPlayerInfo();
     live.LeaderboardSetup();
@@ -515,18 +519,6 @@ void CitySelectionState::CheckAllLevelsComplete() {
   if (citymap::StreetLevelsComplete(street, n, count)) Global::allLevelComplete = true;
 }
 
-engine::Routine CitySelectionState::StartSuperCheffAndPelbinChallenge() {
-  const auto clear = [this] { return isAnyPopup && !TutorialPlaying(); };
-  while (!clear() || checkActiveChildInParent(TPelbincanvas.get()) || checkActiveChildInParent(TsuperChefcanva.get()))
-    co_yield nullptr;
-  contracts::Get<contracts::SuperChef>().CheckForSuperChefEvent();
-  co_yield engine::WaitForSecondsRealtime(1.0f);
-  while (checkActiveChildInParent(TsuperChefcanva.get())) co_yield nullptr;
-  co_yield engine::WaitForSecondsRealtime(2.0f);
-  while (TutorialPlaying() || checkActiveChildInParent(TPelbincanvas.get())) co_yield nullptr;
-  // The chef-challenge event's own check comes with that event.
-}
-
 void CitySelectionState::LoadGame() {
   SetShownWithParent(menuHUD.get(), true);
   Global::LoadLFiredUnlock();
@@ -575,6 +567,7 @@ void CitySelectionState::OnExit() {
     SetCurrentCityMapScreen(true, false);
   }
   contracts::Get<contracts::CityMapLive>().OnExitSequence();
+  contracts::Get<contracts::CityMapLive>().StopLeagueListeners();
   StopEarlyUnlockTimer();
 }
 

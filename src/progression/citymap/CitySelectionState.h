@@ -56,6 +56,7 @@
 //   - a second tap on the unlock button of a street already bought charges
 //     nothing again; it only closes the popup.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,7 @@
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuState.h"
 #include "contracts/Analytics.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -72,12 +74,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "progression/citymap/CityMapRecords.h"
 #include "progression/citymap/CityMapTables.h"
 #include "state/global/GlobalTypes.h"
 
 class CitySelectionStateServices;
+class UI_Flow;
 
 class CitySelectionState : public MenuState {
   TRV_COMPONENT(CitySelectionState, "CitySelectionState")
@@ -98,6 +102,8 @@ class CitySelectionState : public MenuState {
   static constexpr float kExitDelaySeconds = 1.0f;
   static constexpr int kDailyBonusHours = 24;
   static constexpr int kLocationDiscountHours = 8;
+  // The names the map's countdowns run under (StartCountdownOnce).
+  static constexpr const char* kDailyBonusCountdown = "StartDailyBonusTimer";
   static constexpr float kLeagueEntryDelaySeconds = 3.0f;
   static constexpr float kQuestRefreshDelaySeconds = 0.25f;
   // The object that carries the street-unlock offer.
@@ -404,6 +410,103 @@ class CitySelectionState : public MenuState {
   // Waits for the map to settle, then lets the super-chef event check itself.
   engine::Routine StartSuperCheffAndPelbinChallenge();
 
+  // --- Shortcuts, leagues, venues, all-levels popups, onboarding and small routines -----------
+  // (CityMapShortcuts.cpp, CityMapVenues.cpp, CityMapAllLevels.cpp, CityMapRoutines.cpp)
+  // The continue button's league icon, and the no-burn switch's and the chef events' texts.
+  engine::Ref<engine::GameObject> leaderboardIconOnNavigationButton;
+  engine::Ref<engine::ui::Text> superChefLevelNo;
+  engine::Ref<engine::ui::Text> pelbinEventLevelNo;
+  engine::Ref<engine::ui::Text> noBurnBoosterStatue;
+  // The venue: party-bus and casino buttons, the ship with its coloured
+  // sprite, the fortune wheel (under a parent), the locked venue's info popup.
+  engine::Ref<engine::GameObject> cruiseRoyalePlayButton;
+  engine::Ref<engine::GameObject> cruiseRoyaleLockButton;
+  engine::Ref<engine::ui::Image> cruiseRoyaleShipImage;
+  engine::SpritePtr coloredCasinoShip;
+  engine::Ref<engine::GameObject> cruiseRoyalShip;
+  engine::Ref<engine::GameObject> fortuneWheelGameObject;
+  engine::Ref<engine::ui::Image> unlockImgForLevel7;
+  engine::SpritePtr casinoUnlockInfoSprite;
+  engine::SpritePtr partyBusUnlockInfoSprite;
+  engine::Ref<engine::ui::Text> trv_Feature_HeadingText;
+  engine::Ref<engine::ui::Text> trv_Feature_BodyText;
+  engine::Ref<engine::ui::Text> casinoTextForUnlockInfo;
+  engine::Ref<engine::ui::Text> cruiseRoyaleUnlockInfo;
+  // The not-implemented popup's two texts (the balloon reuses the popup).
+  engine::Ref<engine::ui::Text> cityNotImplementedName;
+  engine::Ref<engine::ui::Text> cityNotImplementedDesc;
+  // The map's scroll view (holds gridPos) and the space-street tour's length in seconds.
+  engine::Ref<engine::ui::ScrollRect> screenScroll;
+  float tourTime2 = 2.0f;
+  // The all-levels popups: the suggestion of the next street, the older
+  // popup's stars, text and two animators, the newer popup's text.
+  engine::Ref<UI_Flow> ui_Flow;
+  std::vector<engine::Ref<engine::GameObject>> allLevelsCompletePopUpStars;
+  engine::Ref<engine::ui::Text> allLevelsCompletePopUpText;
+  engine::Ref<engine::Animator> allLevelCompletePopUpPizzaGirlAnimator;
+  engine::Ref<engine::Animator> allLevelCompletePopUpPizzaBoyAnimator;
+  engine::Ref<engine::ui::Text> newAllLevelsCompletePopupText;
+  std::string uiFlowCongratulationLvl1 = "Popuptext2";
+  std::string uiFlowCongratulationLvl2 = "Popuptext3";
+  std::string uiFlowCongratulationLRLvl1 = "PopUp_AllStarLevelCompleted";
+  std::string uiFlowCongratulationLRLvl2 = "PopUp_AllStarLevelCompleted_3Star";
+  std::string uiFlowDescription = "ExixstinglevelText";
+  std::string uiFlowDescription2 = "ExixstinglevelText1";
+  // The welcome step's two objects (the second only in English).
+  engine::Ref<engine::GameObject> foodonboarding;
+  engine::Ref<engine::GameObject> foodonboardingText;
+
+  // The continue button: the street played last, the league's street or a running chef event.
+  void LastPlayedCityNavigationButton();
+  void StarCollectEventPlayButton();
+  void PlaySuperChef(int ticketCost);
+  void PlayPelbinEvent(int ticketCost);
+  void SelectNoBurnBooster();
+  void OnScrollBg(engine::GameObject*) {}
+  // The leagues: the profile name, the status and level pick, the badges, the demotion.
+  void SyncProfileNameToLeaderboard();
+  static void ResultCallBack(bool status, const std::string& result);
+  void LeaderboardSetup();
+  void LeaderboardStatusUpdated();
+  static void SetLeaderboardLevel();
+  void LeaderboardLevelPicked();
+  void SetupPlaybuttonForLB(int cityID);
+  void SetUpContinueButton();
+  void ResetLbPlayButton();
+  void ResetContinutButtonLbIcon();
+  void CheckForLbDemotionOnInactiveDays();
+  // The league signals the map listens to while it is entered (the demotion
+  // check is added later in the enter sequence); calling any twice is harmless.
+  void StartLeagueListeners();
+  void AddLeagueDemotionCheck();
+  void StopLeagueListeners();
+  // The venue.
+  void ShowCruiseRoyaleOnBoarding();
+  void OnClickCruiseRoyale();
+  void OnClickCruiseRoyaleInfo();
+  void SetFortuneWheel(bool isActive);
+  void OnClickHotAirBalloon();
+  engine::Routine CloseAndOpenCityMap(bool shouldReopenCitySelectionObj);
+  // The all-levels popups and the map's onboarding.
+  void ShowAllLevelsCompletePopUp();
+  void ShowAllLevelsCompletedPopup(bool showNewPopup);
+  void SetAllLevelCompletePopUpGirlAnimation();
+  void UIFlowInfoPopup();
+  void OnClickCloseUIFlowInfoPopup(bool isContinue);
+  void ShowOnBoarding();
+  engine::Routine ScreenTour2();
+  void WelcomingOnBoarding() {}
+  // Small routines the map starts on itself.
+  engine::Routine CheckGPlayLogin();
+  engine::Routine DisableCityNameOnCityChallenge();
+  engine::Routine SurfacingCarnivalParticipationPopup();
+  // One copy per countdown and street: a countdown started while its copy
+  // runs is dropped (starters that ran offline piled copies up otherwise).
+  // Answers whether this call started it.
+  bool StartCountdownOnce(const std::string& name, int street, engine::Routine routine);
+  bool IsCountdownRunning(const std::string& name, int street) const;
+  void StopCountdown(const std::string& name, int street);
+
   void LoadRewardedAds();
   void CheckForAnnouncementBundle();
   engine::Routine ShowQuestUIAfterClosingPopUp();
@@ -437,8 +540,6 @@ class CitySelectionState : public MenuState {
   void DisableFreshUserRewardPopup();
   void OnClickClaimForDataLossRewardPopup();
   void DisableDataLossRewardPopup();
-  // The all-levels popup the enter sequence asks for a moment later, asked of the map's live side.
-  void ShowAllLevelsCompletePopUpLater();
 
   // --- Life cycle ---------------------------------------------------------------------------------------------
   void Awake() override;
@@ -499,6 +600,11 @@ class CitySelectionState : public MenuState {
 
   bool isInteractedWithCity_ = false;
   engine::Coroutine earlyUnlockTimer_;
+  // The running countdowns by name and street, and the league listeners' state.
+  std::map<std::pair<std::string, int>, engine::Coroutine> countdowns_;
+  bool listeningToLeagues_ = false;
+  bool listeningToDemotion_ = false;
+  engine::Coroutine gPlayCoroutine_;
   // The object the street download runs on (the content controller).
   engine::Ref<engine::Behaviour> downloadHost_;
 
@@ -520,3 +626,5 @@ class CitySelectionState : public MenuState {
 // reach by name ("ResetExitValue", "ExitGame", "OnClickStatPlayButton", ...).
 // The map also calls it when it wakes; calling it again is harmless.
 void RegisterCitySelectionStateMethods();
+// The same for the map's shortcuts, venues and all-levels popups.
+void RegisterCityMapFeatureMethods();

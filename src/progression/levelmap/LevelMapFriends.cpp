@@ -30,9 +30,7 @@ void LevelSelection::SetFriendUI() {
 
 void LevelSelection::SortPlayerListAccordingToLevelReached(int levelReached,
                                                            const contracts::PlayerFbData& playerFBData) {
-  if (levelReached < 0 || levelReached >= CareerState::kLevelPositions) return;
-  std::vector<contracts::PlayerFbData>& list = CareerState::levelPlayerList[levelReached];
-  if (std::find(list.begin(), list.end(), playerFBData) == list.end()) list.push_back(playerFBData);
+  CareerState::SortPlayerListAccordingToLevelReached(levelReached, playerFBData);
 }
 
 void LevelSelection::SetLeaderboardIcon() {

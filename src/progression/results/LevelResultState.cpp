@@ -179,9 +179,19 @@ void LevelResultState::Awake() {
   set_enabled(false);
   stateID = StateID::LevelResultState;
   InstallLinks();
+  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &LevelResultState::OnScreenChanged));
 }
 
-void LevelResultState::OnDestroy() { RemoveLinks(); }
+void LevelResultState::OnDestroy() {
+  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &LevelResultState::OnScreenChanged));
+  RemoveLinks();
+}
+
+void LevelResultState::OnScreenChanged(StateID screen) {
+  if (screen != StateID::CitySelectionState) return;
+  allowSuperChefResultScreen = false;
+  allowPelbinEventResultScreen = false;
+}
 
 // ------------------------------------------------------------------ level kinds
 

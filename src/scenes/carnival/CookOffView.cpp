@@ -167,7 +167,24 @@ CarnivalMapView BuildCarnivalMapView(engine::Transform* canvas) {
   // itself, so it starts hidden together with its dimmed parent.
   v.runOverPopup->SetActive(false);
   over.root->SetActive(false);
+
+  engine::ui::Canvas* rewardCanvas = viewkit::RootCanvas(kRewardCanvasName, kRewardSortingOrder);
+  viewkit::Popup reward = viewkit::MakePopup("challengeRewardPopupParent", viewkit::T(rewardCanvas), {640, 400});
+  engine::Transform* rewardPanel = viewkit::T(reward.panel);
+  viewkit::LocalisedLabel(
+      "Heading", rewardPanel, "challenge1", {560, 60}, {0, 130},
+      LabelStyle{40, engine::ui::TextAnchor::MiddleCenter, palette::kLink, engine::ui::FontStyle::Bold});
+  v.rewardCoinText = Amount("challengeRewardCoinText", rewardPanel, "CoinIcon", {-40, 40});
+  v.rewardGemText = Amount("challengeRewardGemText", rewardPanel, "GemIcon", {-40, -20});
+  v.rewardClaim = viewkit::TextButton("ClaimButton", rewardPanel, "claim", {220, 64}, {0, -130}, palette::kGreen);
+  v.rewardPopup = reward.panel->gameObject();
+  v.rewardPopup->set_name("challengeRewardPopup");
+  reward.root->SetActive(false);
   return v;
+}
+
+void ShowMap(bool shown) {
+  if (CitySelectionState* city = CitySelectionState::instance()) city->SetCurrentCityMapScreen(shown, false);
 }
 
 // A street's challenge button beside its carnival badge, opening its cook-off.
@@ -203,6 +220,7 @@ void AddCookOffPopup() {
   carnival::CarnivalChallenge* c = challenge;
   map->shortcut->onClick.AddListener([c] { c->CarnivalShortcut(); });
   map->runOverClose->onClick.AddListener([c] { c->closeChallengeOverPopUp(); });
+  map->rewardClaim->onClick.AddListener([c] { c->ClickOnChallengeRewardPopUp(); });
   challenge->runOverPopup = map->runOverPopup;
   AddChallengeButtons(*challenge);
 
@@ -244,6 +262,36 @@ void AddCookOffPopup() {
     if (!alive) return;
     if (CitySelectionState* city = CitySelectionState::instance()) city->SetStatScreen(street);
   };
+  hooks.showShortcut = [map, alive](bool shown) {
+    if (alive) map->shortcut->gameObject()->SetActive(shown);
+  };
+  hooks.boughtIn = [alive](int street) {
+    if (!alive) return;
+    CitySelectionState* city = CitySelectionState::instance();
+    if (!city) return;
+    city->CheckAchievement();
+    city->SetStatScreen(street);
+    city->CheckCities();
+    city->CheckRamenStreetAbTest();
+    city->CheckTacoStreetAbTest();
+  };
+  hooks.showReward = [map, alive](const carnival::Reward& reward) {
+    if (!alive) return;
+    // The wallet gets whole coins and gems: the popup shows what was paid,
+    // not the multiplied fraction.
+    map->rewardCoinText->set_text(std::to_string(reward.coins));
+    map->rewardGemText->set_text(std::to_string(reward.gems));
+    map->rewardPopup->SetActive(true);
+    engine::SetShown(engine::ParentOf(map->rewardPopup), true);
+    ShowMap(false);
+  };
+  hooks.hideReward = [map, alive] {
+    if (!alive) return;
+    map->rewardPopup->SetActive(false);
+    engine::SetShown(engine::ParentOf(map->rewardPopup), false);
+    ShowMap(true);
+  };
+  hooks.rewardShown = [map, alive] { return alive && map->rewardPopup->activeInHierarchy(); };
 }
 
 }  // namespace carnivalscene

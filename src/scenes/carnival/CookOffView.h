@@ -54,15 +54,24 @@ void WireCookOff(CookOffView& view, carnival::CarnivalChallenge& challenge);
 
 // The carnival's pieces on the city map: the shortcut button with its
 // countdown (CarnivalShortcut), the run-over popup (its close button:
-// closeChallengeOverPopUp) and, on each street button, the challenge button
-// that opens the street's cook-off.
+// closeChallengeOverPopUp), the reward popup (its claim button:
+// ClickOnChallengeRewardPopUp) and, on each street button, the challenge
+// button that opens the street's cook-off.
 struct CarnivalMapView {
   engine::ui::Button* shortcut = nullptr;  // "carnivalChallengeShortcutButton", hidden
   engine::GameObject* shortcutTimerFrame = nullptr;
   engine::ui::Text* shortcutTimer = nullptr;   // "carnivalChallengeShortcutButtonTimer"
   engine::GameObject* runOverPopup = nullptr;  // "ChallangeModeFineshPopup", under its hidden parent
   engine::ui::Button* runOverClose = nullptr;
+  // The reward popup of a completed challenge, over everything on the map.
+  engine::GameObject* rewardPopup = nullptr;  // "challengeRewardPopup", under its hidden parent
+  engine::ui::Text* rewardCoinText = nullptr;
+  engine::ui::Text* rewardGemText = nullptr;
+  engine::ui::Button* rewardClaim = nullptr;
 };
+
+inline constexpr const char* kRewardCanvasName = "Canvas_CarnivalReward";
+inline constexpr int kRewardSortingOrder = 100;
 
 // Builds the popup and the map's carnival pieces in the active scene and
 // makes them the ones the run's carnival shows (until the scene goes): its

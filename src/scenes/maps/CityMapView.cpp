@@ -454,6 +454,98 @@ EnterPopupView BuildEnterPopup(const std::string& name, Transform* root, const c
   return p;
 }
 
+// --- The map's shortcuts, venue, balloon, all-levels popups and welcome step -------------------------------------
+
+void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
+  CityMapFeaturesView& f = v.features;
+  Transform* screen = T(v.cityMapScreen);
+  f.screenScroll = v.cityMapScreen->GetComponent<ui::ScrollRect>();
+  // The continue button at the bottom right, with the street it opens.
+  ui::Button* next = TextButton("NavigationButton", screen, "play", {200, 90}, {520, -290}, palette::kGreen, 26);
+  f.navigationButton = next->gameObject();
+  ui::RectTransform* frame = Fill("Frame", T(next));
+  ui::RectTransform* look = Fill("Look", T(frame));
+  Fill("Continue_Button", T(look))->gameObject()->AddComponent<engine::Animator>()->set_enabled(false);
+  for (int street = 0; street < kStreetButtonCount; ++street) {
+    ui::Image* item =
+        Picture(Numbered("Item_", street + 1), T(next), Numbered("Street_", street + 1), {70, 70}, {-120, 0});
+    item->gameObject()->SetActive(false);
+    f.navigationButtonItemObjects.push_back(item->gameObject());
+  }
+  f.leaderboardIconOnNavigationButton = Picture("LeagueIcon", T(next), "Icon_Trophy", {44, 44}, {90, 40})->gameObject();
+  f.leaderboardIconOnNavigationButton->SetActive(false);
+  f.navigationButton->SetActive(false);
+
+  // The league badge on each street button.
+  for (int street = 0; street < kStreetButtonCount; ++street) {
+    ui::Image* badge =
+        Picture("LB_PlayButton", T(v.streets[static_cast<size_t>(street)].root), "Icon_Trophy", {60, 60}, {-84, 104});
+    badge->gameObject()->SetActive(false);
+    f.leaguePlayButtons.push_back(badge->gameObject());
+  }
+
+  // The venue on the road, locked until its level: the ship and its two pairs of buttons.
+  Transform* road = v.gridPos ? T(v.gridPos) : screen;
+  // The road between the two rows of streets is where the ship and the balloon fit.
+  ui::Image* ship = Picture("CruiseRoyaleShip", road, "Casino", {120, 40}, {-463, -10});
+  f.cruiseRoyaleShipImage = ship;
+  f.coloredCasinoShip = engine::Sprites::Get("Casino");
+  auto venueButton = [&](const std::string& name, const char* key, engine::Color color, bool shown) {
+    ui::Button* b = TextButton(name, T(ship), key, {100, 32}, {}, color, 18);
+    b->gameObject()->SetActive(shown);
+    return b->gameObject();
+  };
+  f.cruiseRoyalePlayButton = venueButton("PartyBusPlay", "play", palette::kGreen, false);
+  f.cruiseRoyaleLockButton = venueButton("PartyBusLock", "unlock", palette::kTrack, true);
+  f.casinoPlayButton = venueButton("CasinoPlay", "play", palette::kGreen, false);
+  f.casinoLockButton = venueButton("CasinoLock", "unlock", palette::kTrack, false);
+  ui::Button* balloon = PictureButton("HotAirBalloon", road, "HotAir_Ballon_A", {40, 40}, {1410, -10});
+  f.hotAirBalloon = balloon->gameObject();
+
+  // The locked venue's picture, heading, body and casino line in its info popup.
+  Transform* info = T(v.cruiseRoyaleInfo.text)->parent();
+  f.unlockImgForLevel7 = Picture("UnlockPicture", info, "Party_Bus", {120, 90}, {-250, 130});
+  f.casinoUnlockInfoSprite = engine::Sprites::Get("Casino");
+  f.partyBusUnlockInfoSprite = engine::Sprites::Get("Party_Bus");
+  f.trv_Feature_HeadingText = Label("Heading", info, {440, 50}, {60, 150}, Style(34, true));
+  f.trv_Feature_BodyText = Label("Body", info, {600, 60}, {0, 80}, Style(24));
+  f.casinoTextForUnlockInfo = Label("CasinoText", info, {600, 30}, {0, -70}, Style(20));
+
+  // The older congratulation with its two figures, and the newer one.
+  GameObject* parent = Fill("AllLevelsCompletedPopUpParent", popups)->gameObject();
+  Popup older = MakePopup("AllLevelsCompletedPopUp", T(parent), {720, 440});
+  f.allLevelsCompletedPopUp = older.root;
+  for (int star = 0; star < 3; ++star)
+    f.allLevelsCompletePopUpStars.push_back(
+        Picture(Numbered("Star_", star + 1), T(older.panel), "Icon_Star", {70, 70}, {-90.0f + 90.0f * star, 150})
+            ->gameObject());
+  f.allLevelsCompletePopUpText = Label("Text", T(older.panel), {640, 120}, {0, 40}, Style(28));
+  auto figure = [&](const std::string& name, const std::string& sprite, float x, const std::string& trigger) {
+    ui::Image* body = Picture(name, T(older.panel), sprite, {110, 150}, {x, -110});
+    auto* animator = body->gameObject()->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(TriggerController(name, "Idle", {trigger}));
+    return animator;
+  };
+  f.girlAnimator = figure("PizzaGirl", "PizzaGirl", -250, "IsLevelComplete");
+  f.boyAnimator = figure("PizzaBoy", "LevelMap_Truck", 250, "AllLevelComplete");
+  f.allLevelsCloseButton = CloseCross(older.panel);
+  parent->SetActive(false);
+
+  Popup newer = MakePopup("NewAllLevelsCompletedPopup", popups, {720, 420});
+  f.newAllLevelsCompletedPopup = newer.root;
+  LocalisedLabel("Title", T(newer.panel), "completed", {660, 60}, {0, 140}, Style(40, true));
+  f.newAllLevelsCompletePopupText = Label("Text", T(newer.panel), {640, 140}, {0, 20}, Style(28));
+  f.newAllLevelsContinueButton =
+      TextButton("Continue", T(newer.panel), "play", {260, 72}, {0, -140}, palette::kGreen, 28);
+  f.newAllLevelsCompletedPopup->SetActive(false);
+
+  // The welcome step's card and its English caption.
+  ui::Image* food = Panel("FoodOnboarding", popups, {520, 120}, {0, 230}, palette::kPanel);
+  f.foodonboarding = food->gameObject();
+  f.foodonboardingText =
+      LocalisedLabel("Caption", T(food), "serveYourCustomers", {500, 50}, {0, 30}, Style(26))->gameObject();
+  f.foodonboarding->SetActive(false);
+}
 }  // namespace
 
 CityMapView BuildCityMapView() {
@@ -478,6 +570,7 @@ CityMapView BuildCityMapView() {
   v.welcomeBack = BuildEnterPopup("WelcomeBackRewardPopUp", T(popups), "rewards", "claim");
   v.customerSupport = BuildEnterPopup("CustomerSupportPopup", T(popups), "contactSupport", "ok");
   v.cruiseRoyaleInfo = BuildEnterPopup("CruiseRoyaleInfoPopUp", T(popups), nullptr, "ok");
+  BuildCityMapFeatures(v, T(popups));
   v.freshUserReward = BuildEnterPopup("FreshUserGemRewardPopup", T(popups), "rewards", "claim");
   v.dataLossReward = BuildEnterPopup("DataLossRewardPopUp", T(popups), "rewards", "claim");
   BuildPartyBusBanner(v, T(v.cityMapScreen));

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -187,6 +188,42 @@ struct EnterPopupView {
   engine::ui::Button* button = nullptr;
 };
 
+// The map's shortcuts (the continue button with a picture per street and the
+// league icon, the league badge on each street button), the venue (party-bus
+// and casino buttons, the ship, the locked venue's info in the cruise popup),
+// the hot-air balloon, the two all-levels popups and the welcome step's objects.
+struct CityMapFeaturesView {
+  engine::GameObject* navigationButton = nullptr;  // LastPlayedCityNavigationButton
+  std::vector<engine::GameObject*> navigationButtonItemObjects;
+  engine::GameObject* leaderboardIconOnNavigationButton = nullptr;
+  std::vector<engine::GameObject*> leaguePlayButtons;    // per street, hidden
+  engine::GameObject* cruiseRoyalePlayButton = nullptr;  // OnClickCruiseRoyale
+  engine::GameObject* cruiseRoyaleLockButton = nullptr;  // OnClickCruiseRoyaleInfo
+  engine::GameObject* casinoPlayButton = nullptr;        // OnClickCruiseRoyale
+  engine::GameObject* casinoLockButton = nullptr;        // OnClickCruiseRoyaleInfo
+  engine::ui::Image* cruiseRoyaleShipImage = nullptr;
+  engine::SpritePtr coloredCasinoShip;
+  engine::GameObject* hotAirBalloon = nullptr;  // OnClickHotAirBalloon
+  engine::ui::Image* unlockImgForLevel7 = nullptr;
+  engine::SpritePtr casinoUnlockInfoSprite;
+  engine::SpritePtr partyBusUnlockInfoSprite;
+  engine::ui::Text* trv_Feature_HeadingText = nullptr;
+  engine::ui::Text* trv_Feature_BodyText = nullptr;
+  engine::ui::Text* casinoTextForUnlockInfo = nullptr;
+  engine::GameObject* allLevelsCompletedPopUp = nullptr;  // under a parent
+  std::vector<engine::GameObject*> allLevelsCompletePopUpStars;
+  engine::ui::Text* allLevelsCompletePopUpText = nullptr;
+  engine::Animator* girlAnimator = nullptr;
+  engine::Animator* boyAnimator = nullptr;
+  engine::ui::Button* allLevelsCloseButton = nullptr;  // DisableAllLevelComplete
+  engine::GameObject* newAllLevelsCompletedPopup = nullptr;
+  engine::ui::Text* newAllLevelsCompletePopupText = nullptr;
+  engine::ui::Button* newAllLevelsContinueButton = nullptr;  // SelectingNextUnlockedCity
+  engine::GameObject* foodonboarding = nullptr;
+  engine::GameObject* foodonboardingText = nullptr;
+  engine::ui::ScrollRect* screenScroll = nullptr;  // the map's own scroll view
+};
+
 struct CityMapView {
   engine::ui::Canvas* canvas = nullptr;
   std::vector<engine::ui::CanvasScaler*> canvasScalers;
@@ -216,8 +253,9 @@ struct CityMapView {
   EnterPopupView welcomeBack;       // OnClickClaimWelcomeBackReward
   EnterPopupView customerSupport;   // DisableCustomerSupportPopup
   EnterPopupView cruiseRoyaleInfo;  // OnClickCloseCruiseRoyale
-  EnterPopupView freshUserReward;   // OnClickClaimForFreshUserRewardPopup
-  EnterPopupView dataLossReward;    // OnClickClaimForDataLossRewardPopup
+  CityMapFeaturesView features;
+  EnterPopupView freshUserReward;  // OnClickClaimForFreshUserRewardPopup
+  EnterPopupView dataLossReward;   // OnClickClaimForDataLossRewardPopup
   // The banner that the party bus's converted reward has come, with the
   // truck of the bus's level and its sound (hidden).
   engine::GameObject* partyBusBanner = nullptr;

@@ -148,6 +148,47 @@ void WireStatScreen(const StatScreenView& s, CitySelectionState& map) {
 
 }  // namespace
 
+// The map's shortcuts, venue, balloon, all-levels popups and welcome step.
+void WireCityMapFeatures(const CityMapFeaturesView& f, CitySelectionState& map) {
+  map.navigationButton = f.navigationButton;
+  map.navigationButtonItemObjects.clear();
+  for (GameObject* go : f.navigationButtonItemObjects) map.navigationButtonItemObjects.emplace_back(go);
+  map.leaderboardIconOnNavigationButton = f.leaderboardIconOnNavigationButton;
+  Bind(f.navigationButton, &map, &CitySelectionState::LastPlayedCityNavigationButton);
+  for (size_t s = 0; s < f.leaguePlayButtons.size() && s < map.cities.size(); ++s)
+    map.cities[s].LB_playbutton = f.leaguePlayButtons[s];
+  map.cruiseRoyalePlayButton = f.cruiseRoyalePlayButton;
+  map.cruiseRoyaleLockButton = f.cruiseRoyaleLockButton;
+  map.casinoPlayButton = f.casinoPlayButton;
+  map.casinoLockButton = f.casinoLockButton;
+  map.cruiseRoyaleShipImage = f.cruiseRoyaleShipImage;
+  map.coloredCasinoShip = f.coloredCasinoShip;
+  Bind(f.cruiseRoyalePlayButton, &map, &CitySelectionState::OnClickCruiseRoyale);
+  Bind(f.casinoPlayButton, &map, &CitySelectionState::OnClickCruiseRoyale);
+  Bind(f.cruiseRoyaleLockButton, &map, &CitySelectionState::OnClickCruiseRoyaleInfo);
+  Bind(f.casinoLockButton, &map, &CitySelectionState::OnClickCruiseRoyaleInfo);
+  Bind(f.hotAirBalloon, &map, &CitySelectionState::OnClickHotAirBalloon);
+  map.unlockImgForLevel7 = f.unlockImgForLevel7;
+  map.casinoUnlockInfoSprite = f.casinoUnlockInfoSprite;
+  map.partyBusUnlockInfoSprite = f.partyBusUnlockInfoSprite;
+  map.trv_Feature_HeadingText = f.trv_Feature_HeadingText;
+  map.trv_Feature_BodyText = f.trv_Feature_BodyText;
+  map.casinoTextForUnlockInfo = f.casinoTextForUnlockInfo;
+  map.allLevelsCompletedPopUp = f.allLevelsCompletedPopUp;
+  map.allLevelsCompletePopUpStars.clear();
+  for (GameObject* go : f.allLevelsCompletePopUpStars) map.allLevelsCompletePopUpStars.emplace_back(go);
+  map.allLevelsCompletePopUpText = f.allLevelsCompletePopUpText;
+  map.allLevelCompletePopUpPizzaGirlAnimator = f.girlAnimator;
+  map.allLevelCompletePopUpPizzaBoyAnimator = f.boyAnimator;
+  Bind(f.allLevelsCloseButton, &map, &CitySelectionState::DisableAllLevelComplete);
+  map.newAllLevelsCompletedPopup = f.newAllLevelsCompletedPopup;
+  map.newAllLevelsCompletePopupText = f.newAllLevelsCompletePopupText;
+  Bind(f.newAllLevelsContinueButton, &map, &CitySelectionState::SelectingNextUnlockedCity);
+  map.foodonboarding = f.foodonboarding;
+  map.foodonboardingText = f.foodonboardingText;
+  map.screenScroll = f.screenScroll;
+}
+
 void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
   map.CityMapScreenCanvas = {engine::Ref<GameObject>(v.cityMapScreen)};
   map.gridPos = v.gridPos ? v.gridPos->transform() : nullptr;
@@ -221,6 +262,8 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
   Bind(v.customerSupport.button, &map, &CitySelectionState::DisableCustomerSupportPopup);
   map.cruiseRoyaleInfoPopUp = v.cruiseRoyaleInfo.popup;
   Bind(v.cruiseRoyaleInfo.button, &map, &CitySelectionState::OnClickCloseCruiseRoyale);
+  map.cruiseRoyaleUnlockInfo = v.cruiseRoyaleInfo.text;
+  WireCityMapFeatures(v.features, map);
   map.freshUserGemRewardPopup = v.freshUserReward.popup;
   Bind(v.freshUserReward.button, &map, &CitySelectionState::OnClickClaimForFreshUserRewardPopup);
   map.dataLossRewardPopUp = v.dataLossReward.popup;

@@ -7,6 +7,7 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Quests.h"
 #include "contracts/events/CarnivalSwitch.h"
 #include "contracts/events/EventWindows.h"
 #include "engine/core/Engine.h"
@@ -316,6 +317,8 @@ class CarnivalRunTest : public CarnivalTest {
     Global::set_ChallengeEndTime(static_cast<int32_t>(kRunStart + kRunLength));
     carnival->mapHooks.showRun = [this](int badge, bool shortcut) { shown.push_back({badge, shortcut}); };
     carnival->mapHooks.openStatScreen = [this](int street) { statScreens.push_back(street); };
+    // After a buy-in the map checks its achievements and opens the street's stat screen.
+    carnival->mapHooks.boughtIn = [this](int street) { statScreens.push_back(street); };
     carnival->mapHooks.showCountdown = [this](const carnival::CountdownTick& tick) { ticks.push_back(tick.text); };
   }
   // Street s is this week's, open, and (entered) bought into.
@@ -480,6 +483,73 @@ TEST_F(CarnivalRunTest, ShortcutAndParticipationPopup) {
   carnival->CarnivalShortcut();
   EXPECT_EQ(carnival->lastShortcutOpenedCookOff, false);
   EXPECT_EQ(statScreens, std::vector<int>{0}) << "entered: the street's stat screen";
+}
+
+// The quests panel over the map covers the shortcut's place.
+struct QuestPanel : contracts::Quests {
+  bool active = false;
+  bool HasQuestPanel() override { return true; }
+  bool isUIActive() override { return active; }
+};
+
+TEST_F(CarnivalRunTest, EnteringTheMapShowsTheShortcutExactlyWhileTheWeeksStreetIsOpenOrEntered) {
+  struct Case {
+    const char* what;
+    bool on;
+    int street;
+    bool unlocked, entered, completed, questPanel;
+    bool shown;
+  } cases[] = {
+      {"open", true, 2, true, false, false, false, true},
+      {"entered", true, 2, true, true, false, false, true},
+      {"completed", true, 2, true, true, true, false, false},
+      {"not unlocked", true, 2, false, false, false, false, false},
+      {"no street", true, -1, true, false, false, false, false},
+      {"carnival off", false, 2, true, false, false, false, false},
+      {"quests panel open", true, 2, true, false, false, true, false},
+  };
+  auto quests = std::make_shared<QuestPanel>();
+  engine().SetService<contracts::Quests>(quests);
+  std::optional<bool> shortcut;
+  carnival->mapHooks.showShortcut = [&](bool value) { shortcut = value; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine().RemoveService<contracts::CarnivalSwitch>();
+    if (c.on) CarnivalOn();
+    Global::set_cityIDForEnableChallenge(c.street);
+    Global::isChallangeUnlocked[2] = c.unlocked;
+    Global::isChallengeEnabled[2] = c.entered;
+    Global::isChallangeCompleted[2] = c.completed;
+    quests->active = c.questPanel;
+    shortcut.reset();
+    carnival->ShowShortcutOnMapEnter();
+    ASSERT_TRUE(shortcut) << "the shortcut is set either way";
+    EXPECT_EQ(*shortcut, c.shown);
+  }
+}
+
+TEST_F(CarnivalRunTest, ThePaidRewardShowsOnTheMapsPopupUntilClaimed) {
+  OpenRun(0, true);
+  Global::carnivalChallengeRewardMultipierInPercent = 1.25f;
+  std::vector<std::string> shownTexts;
+  bool popup = false;
+  carnival->mapHooks.showReward = [&](const carnival::Reward& r) {
+    popup = true;
+    shownTexts = {r.coinText, r.gemText};
+  };
+  carnival->mapHooks.hideReward = [&] { popup = false; };
+  carnival->mapHooks.rewardShown = [&] { return popup; };
+
+  carnival->CheckChallengeCompleted();
+  EXPECT_FALSE(popup) << "nothing starred, nothing shown";
+  StarChallenge(0, 15);
+  carnival->CheckChallengeCompleted();
+  EXPECT_TRUE(carnival->IsMapRewardPopupShown());
+  EXPECT_EQ(shownTexts, (std::vector<std::string>{"37500", "37.5"}));
+  carnival->ClickOnChallengeRewardPopUp();
+  EXPECT_FALSE(carnival->IsMapRewardPopupShown());
+  carnival->CheckChallengeCompleted();
+  EXPECT_FALSE(popup) << "paid once: the next entry shows nothing";
 }
 
 TEST_F(CarnivalRunTest, BuyInAndRewardReportToAnalytics) {

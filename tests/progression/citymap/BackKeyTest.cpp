@@ -168,12 +168,12 @@ struct Stars : contracts::StarCollectEvent {
 struct Carnival : contracts::Carnival {
   Board& b;
   explicit Carnival(Board& board) : b(board) {}
-  bool IsChallengeRewardPopupShown() override { return b.Is("carnival reward"); }
+  bool IsMapRewardPopupShown() override { return b.Is("carnival reward"); }
+  void ClickOnChallengeRewardPopUp() override { b.Take("carnival reward"); }
 };
 struct Live : contracts::CityMapLive {
   Board& b;
   explicit Live(Board& board) : b(board) {}
-  void ClickOnChallengeRewardPopUp() override { b.Take("carnival reward"); }
   GameObject* ChallangeModeFineshPopup() override { return b.ObjectIfAny("challenge over"); }
   void closeChallengeOverPopUp() override { engine::SetShown(b.ObjectIfAny("challenge over"), false); }
 };

@@ -461,8 +461,9 @@ TEST_F(CityMapLiveTest, TheSpaceStreetTourStartsOnceThePlayerReachesTheStreetsUn
   EXPECT_TRUE(tutorial->shown.empty());
   PlayerExperience::set_PL(Global::unlockCityExperienceLevel[14]);
   Step(2);
-  EXPECT_EQ(tutorial->shown, std::vector<int>{static_cast<int>(InGameBoardingIDs::tapOnSpaceStreetUnlockBtn)});
-  EXPECT_TRUE(map->isSpaceStreetOnBoardingEnabled);
+  EXPECT_EQ(tutorial->shown, std::vector<int>{static_cast<int>(InGameBoardingIDs::cityMapScreenMovement)})
+      << "the tour's camera move starts";
+  tutorial->playing = false;
   Step(2);
   EXPECT_EQ(tutorial->shown.size(), 1u) << "once";
 }

@@ -139,8 +139,10 @@ struct Live : contracts::CityMapLive {
   void ShowOnBoarding() override { log("welcome onboarding"); }
   void ShowCruiseRoyaleOnBoarding() override { log("cruise royale onboarding"); }
   void ShowAllLevelsCompletePopUp() override { log("all-levels popup"); }
+  void StartSurfacingCarnivalParticipationPopup() override { log("carnival participation"); }
+  void StartDisableCityNameOnCityChallenge() override { log("challenge street name"); }
   void LocalizeChallangeText(int) override { log("carnival labels"); }
-  void AddLeagueListeners() override { log("league listeners"); }
+  void StartLeagueListeners() override { log("league listeners"); }
   void LeaderboardSetup() override { log("league set-up"); }
   void ResetLbPlayButton() override { log("league play button"); }
   void SetLeaderboardLevel() override { log("league level"); }
@@ -257,6 +259,7 @@ struct Carnival : contracts::Carnival {
   Log& log;
   explicit Carnival(Log& l) : log(l) {}
   void CheckChallengeCompleted() override { log("carnival completed"); }
+  void ShowShortcutOnMapEnter() override { log("carnival shortcut shown"); }
 };
 struct Festival : contracts::Festival {
   Log& log;
@@ -390,12 +393,14 @@ Calls NewPlayerOrder() {
           "cross promotions",
           "chef challenge screens",
           "super chef screens",
+          "carnival shortcut shown",
           "daily quests",
           "non-payer",
           "party bus sheet",
           "server control",
           "announcements",
           "converter",
+          "carnival participation",
           "customer support restore",
           "carnival restore",  // the restore step (LoadGame)
           "streak start",
@@ -461,10 +466,12 @@ TEST_F(EnterSequenceTest, ANewPlayerOnlineIsAskedEveryFeatureInTheMapsOrder) {
   EXPECT_EQ(log.calls, NewPlayerOrder());
 
   log.calls.clear();
+  EXPECT_FALSE(map->ischeckforSpaceStreetOnBoarding);
   engine().StepSeconds(0.6f, 0.05f);
   // The map's first frame relabels the carnival (its Start), then the delayed calls come.
-  EXPECT_EQ(log.calls, (Calls{"carnival labels", "all-levels popup", "streak icon", "race icon"}))
-      << "the all-levels popup 0.1 s later, the event icons 0.5 s later";
+  EXPECT_EQ(log.calls, (Calls{"carnival labels", "streak icon", "race icon"})) << "the event icons 0.5 s later";
+  EXPECT_TRUE(map->ischeckforSpaceStreetOnBoarding)
+      << "the map's own all-levels check ran 0.1 s after the entry (every way out of it marks the space tour's check)";
   log.calls.clear();
   engine().StepSeconds(2.6f, 0.1f);
   EXPECT_EQ(log.calls, Calls{"league entry popup"}) << "the league's popup comes 3 s after the entry";
@@ -484,7 +491,7 @@ TEST_F(EnterSequenceTest, AReturningPayerGetsTheLoginRewardOnceAndTheOncePerRunS
 
   Calls expected = NewPlayerOrder();
   Replace(expected, "non-payer", {"payer"});
-  InsertAfter(expected, "converter", {"currency sourced", "game services login"});
+  InsertAfter(expected, "carnival participation", {"currency sourced", "game services login"});
   Remove(expected, "daily reward");
   EXPECT_EQ(log.calls, expected);
   EXPECT_EQ(GameManagerWallet::TC(), 600) << "the store's first free pack";

@@ -229,13 +229,14 @@ TEST_F(PopupChecksTest, TheDataLossRewardPaysOnceLeavesTheProgressForTheCloudAnd
 // --- The party-bus banner -----------------------------------------------------------------------------------
 
 struct Converter : contracts::Offers {
-  std::optional<ConverterTimer> timer;
+  std::optional<std::int64_t> sent, ends;
+  bool seenBanner = false;
   bool owes = false;
   int settled = 0;
-  std::optional<ConverterTimer> converterTimer() override { return timer; }
-  void set_SeenBanner(bool value) override {
-    if (timer) timer->seenBanner = value;
-  }
+  std::optional<std::int64_t> ConverterTimerStaredTime() override { return sent; }
+  std::optional<std::int64_t> ConverterTimerEndTime() override { return ends; }
+  bool SeenBanner() override { return seenBanner; }
+  void set_SeenBanner(bool value) override { seenBanner = value; }
   bool ConverterOwesVariantReward() override { return owes; }
   void SettleVariantReward() override {
     owes = false;
@@ -255,8 +256,8 @@ TEST_F(PopupChecksTest, ThePartyBusBannerShowsOnceWhenTheConverterIsDoneAndNever
   map->cityMapTruckSprite = {engine::Sprites::Get("Truck0"), engine::Sprites::Get("Truck1")};
   Global::set_partyBusLevel(1);
 
-  converter->timer = contracts::Offers::ConverterTimer{clock->now - engine::TimeSpan::FromHours(2),
-                                                       clock->now + engine::TimeSpan::FromMinutes(1), false};
+  converter->sent = (clock->now - engine::TimeSpan::FromHours(2)).Ticks();
+  converter->ends = (clock->now + engine::TimeSpan::FromMinutes(1)).Ticks();
   map->CheckForConverterTimerEnd();
   EXPECT_FALSE(map->partyBusBanner->activeSelf()) << "the converter still runs";
 
@@ -270,7 +271,7 @@ TEST_F(PopupChecksTest, ThePartyBusBannerShowsOnceWhenTheConverterIsDoneAndNever
   contracts::Get<contracts::CityMapLive>().CheckForConverterTimerEnd();
   EXPECT_TRUE(map->partyBusBanner->activeSelf());
   EXPECT_EQ(map->partyBusRewardCameRefTruckImg->sprite(), map->cityMapTruckSprite[1]);
-  EXPECT_TRUE(converter->timer->seenBanner);
+  EXPECT_TRUE(converter->seenBanner);
   map->CheckForConverterTimerEnd();
   EXPECT_FALSE(map->partyBusBanner->activeSelf()) << "seen once";
 }

@@ -30,6 +30,8 @@ class StreetLookTest : public CityMapTest, public ::testing::WithParamInterface<
 TEST_P(StreetLookTest, ButtonShowsLockSaleStarsAndLevels) {
   const LookRow& row = GetParam();
   PlayerExperience::set_PL(row.playerLevel);
+  // The venue's first tour would take the map on entering.
+  Global::set_isCruiseRoyaleOnBoardingDone(true);
   if (row.unlocked) Unlock(row.street);
   SetStars(row.street, row.stars);
   auto replay = std::make_shared<FakeReplay>();

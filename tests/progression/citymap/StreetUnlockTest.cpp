@@ -15,6 +15,8 @@ class UnlockTest : public CityMapTest {
   void OpenPopupOf(int street, int coins, int gems) {
     PlayerExperience::set_PL(50);
     Global::set_isWelcomingOnBoardingDone(true);
+    // The venue's first tour would take the map on entering.
+    Global::set_isCruiseRoyaleOnBoardingDone(true);
     GameManagerWallet::set_TC(coins);
     GameManagerWallet::set_TG(gems);
     BuildAndEnter();

@@ -479,6 +479,32 @@ TEST_F(ResultTest, PelbinModeHandsItsResultOverOnceAndNeedsItsMaster) {
   EXPECT_TRUE(LevelResultState::allowPelbinEventResultScreen);
 }
 
+// The hand-over is once per visit to the event, not once per run of the app:
+// back on the city map, the next event level's result is handed over again.
+TEST_F(ResultTest, TheCityMapEndsTheChefEventsResultHandOver) {
+  auto* chefScreen = hostObject->AddComponent<RecordingScreen>();
+  chefScreen->stateID = StateID::SuperChefUIState;
+  host->states.emplace_back(chefScreen);
+  auto* cityMap = hostObject->AddComponent<RecordingScreen>();
+  cityMap->stateID = StateID::CitySelectionState;
+  host->states.emplace_back(cityMap);
+  SetSuperChefMode();
+  LightStars(2);
+  Enter();
+  ASSERT_EQ(recorder->Count("super-chef result"), 1);
+  LevelResultState::allowPelbinEventResultScreen = true;
+
+  host->changeState(StateID::AchievementState, true);
+  EXPECT_TRUE(LevelResultState::allowSuperChefResultScreen) << "only the city map ends it";
+
+  host->changeState(StateID::CitySelectionState, false);
+  EXPECT_FALSE(LevelResultState::allowSuperChefResultScreen);
+  EXPECT_FALSE(LevelResultState::allowPelbinEventResultScreen);
+
+  Enter();
+  EXPECT_EQ(recorder->Count("super-chef result"), 2);
+}
+
 // --- carnival challenge -----------------------------------------------------------------------
 
 class ResultCarnivalTest : public ResultRewardTest {

@@ -142,4 +142,39 @@ TEST_F(CookOffViewTest, TheRunOverPopupIsOpenOnlyWhileShown) {
   EXPECT_FALSE(over->activeInHierarchy());
 }
 
+// All fifteen challenge levels starred: entering the map pays the reward and
+// shows it over everything until its claim button closes it.
+TEST_F(CookOffViewTest, AWonChallengeShowsItsRewardOverTheMapUntilClaimed) {
+  carnivalscene::AddCookOffPopup();
+  Global::set_cityIDForEnableChallenge(0);
+  Global::isChallangeUnlocked[0] = true;
+  Global::isChallengeEnabled[0] = true;
+  for (int i = 0; i < 15; ++i) Global::starsAchievedPerChallangeLevel[static_cast<size_t>(i)] = 1;
+  Global::SaveChallangeStarsAchievedPerLevel();
+  Global::carnivalChallengeRewardMultipierInPercent = 1.25f;
+  GameManagerWallet::set_TC(100);
+  GameManagerWallet::set_TG(3);
+
+  contracts::Carnival& served = contracts::Get<contracts::Carnival>();
+  served.CheckChallengeCompleted();
+  engine::GameObject* canvas = engine::GameObject::Find(carnivalscene::kRewardCanvasName);
+  ASSERT_NE(canvas, nullptr);
+  engine::Transform* popup = canvas->transform()->Find("challengeRewardPopupParent/challengeRewardPopup");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(served.IsMapRewardPopupShown());
+  EXPECT_EQ(popup->Find("challengeRewardCoinText")->GetComponent<engine::ui::Text>()->text(), "37500");
+  EXPECT_EQ(popup->Find("challengeRewardGemText")->GetComponent<engine::ui::Text>()->text(), "37")
+      << "shows the gems paid, not 37.5";
+  EXPECT_EQ(GameManagerWallet::TC(), 100 + 37500);
+  EXPECT_EQ(GameManagerWallet::TG(), 3 + 37) << "the whole gems of 37.5";
+  Shoot("carnival_reward");
+
+  ASSERT_TRUE(engine::ui::UiDriver::Click("ClaimButton"));
+  EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(served.IsMapRewardPopupShown());
+  served.CheckChallengeCompleted();
+  EXPECT_FALSE(popup->gameObject()->activeInHierarchy()) << "paid once";
+}
+
 }  // namespace

@@ -78,6 +78,10 @@ class CityMapViewTest : public viewtest::ViewTest, public ::testing::WithParamIn
     GameManagerWallet::set_TC(18250);
     GameManagerWallet::set_TG(42);
     Global::set_isWelcomingOnBoardingDone(true);
+    // The venue's first tour would take the map on entering, and so would the
+    // space street's tour (the street is on sale from level 10).
+    Global::set_isCruiseRoyaleOnBoardingDone(true);
+    if (spaceTourDone) Global::set_IsSpaceStreetTripOnBoardingDone(true);
     for (int street : {1, 6}) Global::citiesUnlocked[static_cast<size_t>(street)] = true;
     Global::SaveCityDetails();
     Global::set_LatestUnlockedCityID(6);
@@ -102,6 +106,8 @@ class CityMapViewTest : public viewtest::ViewTest, public ::testing::WithParamIn
     host->changeState(StateID::CitySelectionState, false);
     Step();
   }
+
+  bool spaceTourDone = true;
 
   engine::Image Shoot(const std::string& name) {
     Step();
@@ -247,6 +253,26 @@ TEST_P(CityMapViewTest, TapsOnTheStreetButtonsReachTheMap) {
   EXPECT_TRUE(Global::citiesUnlocked[2]);
   EXPECT_EQ(GameManagerWallet::TC(), 8250);
   EXPECT_EQ(GameManagerWallet::TG(), 22);
+}
+
+// A player who reaches the space street's level without its tour gets the
+// tour once the map is clear: while it moves the map no street takes a tap,
+// and afterwards the map answers taps again.
+TEST_P(CityMapViewTest, TheSpaceStreetTourHoldsTheMapOnlyWhileItMovesIt) {
+  spaceTourDone = false;
+  BuildScene();
+  Step(12);
+  ASSERT_TRUE(MenuSystem::isBackDisabled) << "the tour moves the map";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Lock_City3"));
+  Step(20);
+  EXPECT_FALSE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy()) << "held while the tour moves";
+
+  engine().StepSeconds(map->tourTime2, 0.05f);
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Lock_City3"));
+  Step(20);
+  EXPECT_TRUE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy());
+  EXPECT_EQ(Global::cityID, 2);
 }
 
 // A missing cell falls back to English on screen; the map's must not.
