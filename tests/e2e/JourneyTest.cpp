@@ -273,9 +273,9 @@ TEST_F(E2E, ANewPlayerFollowsTheLevelMapsPromptsAndEachLevelStartsAtTheFirstTap)
 }
 
 // After level 1 is won the map asks for level 2, once the achievement lesson
-// is behind the player. Open fault: with the achievements screen in the
-// game, a new player's journey reaches level 2's map without that prompt.
-TEST_F(E2E, DISABLED_AfterLevel1TheMapAsksForLevel2) {
+// is behind the player: the map's trophy, then the claim on the achievements
+// tab, each where the lesson's hand points.
+TEST_F(E2E, AfterLevel1TheMapAsksForLevel2) {
   ServeTheRealContent();
   const Journey j = RunJourney("journey-5");
   ASSERT_EQ(j.exitCode, 0) << j.output;
@@ -285,6 +285,10 @@ TEST_F(E2E, DISABLED_AfterLevel1TheMapAsksForLevel2) {
   const auto tapLevel2 = at("LevelSelectionTapLevel2");
   ASSERT_LT(tapLevel2, static_cast<long>(j.lessons.size())) << j.output;
   EXPECT_LT(at("LevelSelectionTapLevel1Again"), tapLevel2) << j.output;
+  const auto trophy = at("achievementTapOnMissionBtn");
+  const auto claim = at("achievementClaimBtn");
+  EXPECT_LT(trophy, claim) << j.output;
+  EXPECT_LT(claim, tapLevel2) << j.output;
 }
 
 // The program is killed while the demo's pasta lesson waits for the sauce to

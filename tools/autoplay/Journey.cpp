@@ -179,7 +179,12 @@ constexpr std::array<std::string_view, 7> kDismissButtons{
 
 // The lessons that hold a menu screen until the player taps where their hand
 // points (the lessons of a level are the Bot's).
-constexpr std::array<InGameBoardingIDs, 1> kMenuLessons{InGameBoardingIDs::tapOnTheUpgradeBtn};
+constexpr std::array<InGameBoardingIDs, 3> kMenuLessons{InGameBoardingIDs::tapOnTheUpgradeBtn,
+                                                        InGameBoardingIDs::achievementTapOnMissionBtn,
+                                                        InGameBoardingIDs::achievementClaimBtn};
+
+// The tutorial's tap hand.
+constexpr const char* kTutorialHand = "Tapping_Hand";
 
 GameObject* ShownDescendant(GameObject* root, std::string_view name) {
   for (const auto& child : root->transform()->childObjects()) {
@@ -203,11 +208,18 @@ std::optional<LessonHand> ShownLessonHand() {
   if (std::find(kMenuLessons.begin(), kMenuLessons.end(), step) == kMenuLessons.end()) return std::nullopt;
   GameObject* message = tutorial.inGameOnBoardingObj(step);
   if (message == nullptr || !message->activeInHierarchy()) return std::nullopt;
-  GameObject* tip = ShownDescendant(message, "Tap With Ripple");
-  ui::RectTransform* rect = tip ? ui::RectTransform::Of(tip) : nullptr;
+  // The hand rests in the message, or on the button it was moved onto: then
+  // the player taps that button.
+  GameObject* point = ShownDescendant(message, "Tap With Ripple");
+  if (point == nullptr) {
+    GameObject* hand = GameObject::Find(kTutorialHand);
+    if (hand == nullptr || !hand->activeInHierarchy()) return std::nullopt;
+    point = ui::ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(hand);
+  }
+  ui::RectTransform* rect = point ? ui::RectTransform::Of(point) : nullptr;
   if (rect == nullptr) return std::nullopt;
   ui::UiModule::UpdateLayoutIfDue();
-  ui::Canvas* canvas = ui::UiModule::NearestCanvas(tip);
+  ui::Canvas* canvas = ui::UiModule::NearestCanvas(point);
   return LessonHand{step,
                     ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr).center()};
 }
@@ -370,8 +382,33 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       }
       if (lessonTappedAt < 0 || now - lessonTappedAt >= options.retapSeconds) {
         engine::Log::Info("journey: following the lesson's hand");
+        // A hand on the button of a stop ahead: the tap there passes that stop.
+        for (int i = at + 1; i < static_cast<int>(stops.size()); ++i) {
+          const Stop& ahead = stops[static_cast<size_t>(i)];
+          const Tappable* t = nullptr;
+          const bool showsNow = Shows(ahead, shown, &t);
+          // A stop only passed by (the level map on the way to the trophy) is
+          // passed as it shows.
+          if (ActAt(ahead, options) == Act::Pass && showsNow) {
+            at = i;
+            out.stops.push_back(ahead.name);
+            print("stop " + ahead.name + " (" + ActiveScene() + ", " + Seconds(now) + ")");
+            continue;
+          }
+          if (ahead.act == Act::Tap && showsNow && t != nullptr && t->screen.Contains(lesson->at)) {
+            at = i;
+            out.stops.push_back(ahead.name);
+            print("stop " + ahead.name + " (" + ActiveScene() + ", " + Seconds(now) + ", the lesson's hand)");
+            progressAt = now;
+            progressAtWall = WallClock::now();
+            break;
+          }
+          if (ahead.required) break;
+        }
         tapAt(lesson->at);
         lessonTappedAt = now;
+        // Following a lesson is progress: what it opens is not closed at once.
+        progressAt = now;
         continue;
       }
     }

@@ -173,6 +173,8 @@ class LevelSelection : public MenuState {
   engine::Ref<engine::ui::RectTransform> scrollGrid;
   engine::Ref<engine::ui::Text> levelSelectChallangerTimer;
   engine::Ref<engine::ui::Button> upgradeButton;
+  // The trophy: the achievements, missions and quests screen (button 4).
+  engine::Ref<engine::ui::Button> questsButton;
   engine::Ref<engine::ui::Button> exteriorUpgradeButton;
   // Affordability marks on the exterior upgrade button (normal, event track).
   engine::Ref<engine::GameObject> exteriorUpgradeButtonHighlightObject;

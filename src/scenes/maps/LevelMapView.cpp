@@ -378,6 +378,7 @@ void WireLevelSelection(const LevelMapView& v, LevelSelection& map) {
   map.scrollGrid = v.scrollGrid;
   map.levelSelectChallangerTimer = v.levelSelectChallangerTimer;
   map.upgradeButton = v.upgradeButton;
+  map.questsButton = v.questsButton;
   map.exteriorUpgradeButton = v.exteriorUpgradeButton;
   map.exteriorUpgradeButtonHighlightObject = v.exteriorUpgradeButtonHighlightObject;
   map.exteriorChallengeUpgradeButtonHighlightObject = v.exteriorChallengeUpgradeButtonHighlightObject;
