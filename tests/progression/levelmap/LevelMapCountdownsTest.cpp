@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "LevelMapTestSupport.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/events/Carnival.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Text.h"
-#include "LevelMapTestSupport.h"
 
 namespace levelmap_test {
 namespace {
