@@ -182,11 +182,7 @@ class E2E : public ::testing::Test {
   int runs_ = 0;
 };
 
-// Open: the returning player's replay of level 1 no longer comes. Their way
-// to the level map now brings the achievement lesson to its end, and the
-// map's level-2 prompt that follows lets only level 2 start; the second run
-// needs a plan that plays the level the map asks for.
-TEST_F(E2E, DISABLED_FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
+TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
   ServeTheRealContent();
   const Journey first = RunJourney();
   ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -213,17 +209,19 @@ TEST_F(E2E, DISABLED_FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsI
   EXPECT_EQ(saved->unlocked, 2);
 
   // Played again, the returning player has no demo and goes the way of the
-  // menus: main menu, city map, the street's stat screen, level map.
-  const Journey again = RunJourney();
+  // menus: main menu, city map, the street's stat screen, the level map,
+  // which now asks for level 2 (the achievement lesson behind them), and on.
+  const Journey again = RunJourney("journey-5");
   ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_FALSE(again.Passed("level demo")) << again.output;
-  for (const char* stop : {"main menu", "city map", "stat screen", "level map", "level 1", "result 1"})
+  for (const char* stop : {"main menu", "city map", "stat screen", "level map 2", "level 2", "result 2"})
     EXPECT_TRUE(again.Passed(stop)) << stop << "\n" << again.output;
+  EXPECT_TRUE(again.Saw("LevelSelectionTapLevel2")) << again.output;
   const std::optional<Saved> after = Report();
   ASSERT_TRUE(after.has_value());
-  EXPECT_GE(after->stars, saved->stars);
-  EXPECT_GT(after->coins, saved->coins) << "the replay's coins are paid on top";
-  EXPECT_EQ(after->unlocked, 2);
+  EXPECT_EQ(after->stars, saved->stars) << "level 1's stars are kept";
+  EXPECT_GT(after->coins, saved->coins) << "the later levels' coins are paid on top";
+  EXPECT_EQ(after->unlocked, 6);
 }
 
 // A new player's first street from the demo on, with the lessons the levels
@@ -316,23 +314,26 @@ TEST_F(E2E, AKillInTheMiddleOfALessonResumesWithNoStepHeld) {
   EXPECT_GE(again.level1->stars, 1);
 }
 
-// Open, as the replay above: the returning player's journey waits for a
-// level 1 that the map's level-2 prompt no longer lets start.
-TEST_F(E2E, DISABLED_AKillInTheMiddleOfALevelLosesNothingSavedBefore) {
+TEST_F(E2E, AKillInTheMiddleOfALevelLosesNothingSavedBefore) {
   ServeTheRealContent();
   const Saved before = WonLevel1();
   ASSERT_GE(before.stars, 1);
 
-  auto child = Start("journey");
-  ASSERT_TRUE(child->WaitForLine("level 1 started")) << child->Output() << child->ErrorTail();
+  // The returning player's map asks for level 2; the kill comes in it.
+  auto child = Start("journey-5");
+  ASSERT_TRUE(child->WaitForLine("level 2 started")) << child->Output() << child->ErrorTail();
   child->Kill();
   EXPECT_EQ(child->Finish(), 128 + SIGKILL);
 
   // The store opens, and holds what the won level saved; the killed level
-  // paid nothing.
+  // paid nothing (the coins may have grown by the achievement's claim on
+  // the map before it).
   const std::optional<Saved> after = Report();
   ASSERT_TRUE(after.has_value()) << "the profile's store did not open after the kill";
-  EXPECT_EQ(*after, before);
+  Saved kept = before;
+  kept.coins = after->coins;
+  EXPECT_EQ(*after, kept) << "level 1's stars and gems, and level 2 still to be won";
+  EXPECT_GE(after->coins, before.coins);
 }
 
 // Writes are committed once per frame, at its end: a kill right after the

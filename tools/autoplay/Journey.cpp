@@ -89,7 +89,12 @@ struct Stop {
   int level = 0;  // the street level played (Act::PlayLevel) or whose result it is
   // Reached when this says so (in place of its button).
   bool (*reached)() = nullptr;
+  // A level map's stop counts once this level of the first street is open.
+  int opens = 0;
 };
+
+// The highest open level of the first street.
+int FirstStreetOpenLevel() { return Global::latestLevelUnlocked.empty() ? 1 : Global::latestLevelUnlocked[0]; }
 
 // The first achievement is claimed, saved, and the menu HUD shows the wallet's coins.
 bool FirstAchievementClaimed() {
@@ -113,6 +118,12 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement) {
       {"level 1", Act::PlayLevel, true, kStreetScene, "", false, 1},
       {"result 1", Act::Finish, true, kStreetScene, "NextButton", false, 1},
   };
+  // A journey that goes on may meet a returning player who has won level 1:
+  // the map then asks for level 2, and the way goes on from there.
+  if (levels > 1) {
+    stops[stops.size() - 2].required = false;
+    stops.back().required = false;
+  }
   // A new player's next goes to the kitchen upgrades first while the first
   // upgrade is affordable: its lesson is followed, then on from there.
   const Stop kitchen{"kitchen upgrades", Act::Tap, false, nullptr, "UpgradeScreen/NextButton"};
@@ -125,7 +136,8 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement) {
     stops.push_back({"main menu", Act::Tap, false, "MainMenu", "PlayButton"});
     stops.push_back({"city map", Act::Tap, false, "MainMenu", "Play_City1"});
     stops.push_back({"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"});
-    stops.push_back({"level map " + number, Act::Tap, true, "MainMenu", "Level_" + number + "/Button"});
+    stops.push_back(
+        {"level map " + number, Act::Tap, true, "MainMenu", "Level_" + number + "/Button", false, 0, nullptr, n});
     stops.push_back({"level " + number, Act::PlayLevel, true, kStreetScene, "", false, n});
     stops.push_back({"result " + number, Act::Finish, true, kStreetScene, "NextButton", false, n});
   }
@@ -229,6 +241,7 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   *target = nullptr;
   if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
   if (stop.reached) return stop.reached();
+  if (stop.opens > 0 && FirstStreetOpenLevel() < stop.opens) return false;
   switch (stop.act) {
     case Act::PlayDemo:
       return StreetLevelOpen(true);
