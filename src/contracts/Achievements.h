@@ -13,6 +13,10 @@
 #include "contracts/RewardsGrant.h"
 #include "engine/text/DateTime.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace contracts {
 
 // The store-platform achievements, indexed as the platform's records.
@@ -178,6 +182,9 @@ class Achievements {
   virtual void OnClickAchievementCategoryType(int category) {}
   // Switches off the button on the first child of every row's claim button.
   virtual void SwitchOffClaimButtons() {}
+  // The claim button of the achievements tab's row (0 the first); null
+  // without the screen or for a row it has not got.
+  virtual engine::GameObject* achievementClaimButton(int row) { return nullptr; }
   // What customAchievements[id] grants; nothing for an id outside the table.
   virtual std::optional<RewardsGrant> achievement(CustomAchievementsIDs id) { return std::nullopt; }
   // achIDs: the table's ids in order.

@@ -211,17 +211,19 @@ TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
   EXPECT_EQ(saved->unlocked, 2);
 
   // Played again, the returning player has no demo and goes the way of the
-  // menus: main menu, city map, the street's stat screen, level map.
-  const Journey again = RunJourney();
+  // menus: main menu, city map, the street's stat screen, the level map,
+  // which now asks for level 2 (the achievement lesson behind them), and on.
+  const Journey again = RunJourney("journey-5");
   ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_FALSE(again.Passed("level demo")) << again.output;
-  for (const char* stop : {"main menu", "city map", "stat screen", "level map", "level 1", "result 1"})
+  for (const char* stop : {"main menu", "city map", "stat screen", "level map 2", "level 2", "result 2"})
     EXPECT_TRUE(again.Passed(stop)) << stop << "\n" << again.output;
+  EXPECT_TRUE(again.Saw("LevelSelectionTapLevel2")) << again.output;
   const std::optional<Saved> after = Report();
   ASSERT_TRUE(after.has_value());
-  EXPECT_GE(after->stars, saved->stars);
-  EXPECT_GT(after->coins, saved->coins) << "the replay's coins are paid on top";
-  EXPECT_EQ(after->unlocked, 2);
+  EXPECT_EQ(after->stars, saved->stars) << "level 1's stars are kept";
+  EXPECT_GT(after->coins, saved->coins) << "the later levels' coins are paid on top";
+  EXPECT_EQ(after->unlocked, 6);
 }
 
 // A returning player's way into a street, by the street's id: the main
@@ -309,9 +311,9 @@ TEST_F(E2E, ANewPlayerFollowsTheLevelMapsPromptsAndEachLevelStartsAtTheFirstTap)
 }
 
 // After level 1 is won the map asks for level 2, once the achievement lesson
-// is behind the player. Open fault: with the achievements screen in the
-// game, a new player's journey reaches level 2's map without that prompt.
-TEST_F(E2E, DISABLED_AfterLevel1TheMapAsksForLevel2) {
+// is behind the player: the map's trophy, then the claim on the achievements
+// tab, each where the lesson's hand points.
+TEST_F(E2E, AfterLevel1TheMapAsksForLevel2) {
   ServeTheRealContent();
   const Journey j = RunJourney("journey-5");
   ASSERT_EQ(j.exitCode, 0) << j.output;
@@ -321,6 +323,10 @@ TEST_F(E2E, DISABLED_AfterLevel1TheMapAsksForLevel2) {
   const auto tapLevel2 = at("LevelSelectionTapLevel2");
   ASSERT_LT(tapLevel2, static_cast<long>(j.lessons.size())) << j.output;
   EXPECT_LT(at("LevelSelectionTapLevel1Again"), tapLevel2) << j.output;
+  const auto trophy = at("achievementTapOnMissionBtn");
+  const auto claim = at("achievementClaimBtn");
+  EXPECT_LT(trophy, claim) << j.output;
+  EXPECT_LT(claim, tapLevel2) << j.output;
 }
 
 // The program is killed while the demo's pasta lesson waits for the sauce to
@@ -349,16 +355,21 @@ TEST_F(E2E, AKillInTheMiddleOfALevelLosesNothingSavedBefore) {
   const Saved before = WonLevel1();
   ASSERT_GE(before.stars, 1);
 
-  auto child = Start("journey");
-  ASSERT_TRUE(child->WaitForLine("level 1 started")) << child->Output() << child->ErrorTail();
+  // The returning player's map asks for level 2; the kill comes in it.
+  auto child = Start("journey-5");
+  ASSERT_TRUE(child->WaitForLine("level 2 started")) << child->Output() << child->ErrorTail();
   child->Kill();
   EXPECT_EQ(child->Finish(), 128 + SIGKILL);
 
   // The store opens, and holds what the won level saved; the killed level
-  // paid nothing.
+  // paid nothing (the coins may have grown by the achievement's claim on
+  // the map before it).
   const std::optional<Saved> after = Report();
   ASSERT_TRUE(after.has_value()) << "the profile's store did not open after the kill";
-  EXPECT_EQ(*after, before);
+  Saved kept = before;
+  kept.coins = after->coins;
+  EXPECT_EQ(*after, kept) << "level 1's stars and gems, and level 2 still to be won";
+  EXPECT_GE(after->coins, before.coins);
 }
 
 // Writes are committed once per frame, at its end: a kill right after the

@@ -91,7 +91,12 @@ struct Stop {
   int level = 0;  // the street level played (Act::PlayLevel) or whose result it is
   // Reached when this says so (in place of its button).
   bool (*reached)() = nullptr;
+  // A level map's stop counts once this level of the first street is open.
+  int opens = 0;
 };
+
+// The highest open level of the first street.
+int FirstStreetOpenLevel() { return Global::latestLevelUnlocked.empty() ? 1 : Global::latestLevelUnlocked[0]; }
 
 // The first achievement is claimed, saved, and the menu HUD shows the wallet's coins.
 bool FirstAchievementClaimed() {
@@ -119,6 +124,12 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
       {"level 1", Act::PlayLevel, true, kStreetScene, "", false, 1},
       {"result 1", Act::Finish, true, kStreetScene, "NextButton", false, 1},
   };
+  // A journey that goes on may meet a returning player who has won level 1:
+  // the map then asks for level 2, and the way goes on from there.
+  if (levels > 1) {
+    stops[stops.size() - 2].required = false;
+    stops.back().required = false;
+  }
   // A new player's next goes to the kitchen upgrades first while the first
   // upgrade is affordable: its lesson is followed, then on from there.
   const Stop kitchen{"kitchen upgrades", Act::Tap, false, nullptr, "UpgradeScreen/NextButton"};
@@ -131,7 +142,8 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
     stops.push_back({"main menu", Act::Tap, false, "MainMenu", "PlayButton"});
     stops.push_back({"city map", Act::Tap, false, "MainMenu", CityMapButton(street)});
     stops.push_back({"stat screen", Act::Tap, false, "MainMenu", "StatPlayButton"});
-    stops.push_back({"level map " + number, Act::Tap, true, "MainMenu", "Level_" + number + "/Button"});
+    stops.push_back(
+        {"level map " + number, Act::Tap, true, "MainMenu", "Level_" + number + "/Button", false, 0, nullptr, n});
     stops.push_back({"level " + number, Act::PlayLevel, true, kStreetScene, "", false, n});
     stops.push_back({"result " + number, Act::Finish, true, kStreetScene, "NextButton", false, n});
   }
@@ -185,7 +197,12 @@ constexpr std::array<std::string_view, 7> kDismissButtons{
 
 // The lessons that hold a menu screen until the player taps where their hand
 // points (the lessons of a level are the Bot's).
-constexpr std::array<InGameBoardingIDs, 1> kMenuLessons{InGameBoardingIDs::tapOnTheUpgradeBtn};
+constexpr std::array<InGameBoardingIDs, 3> kMenuLessons{InGameBoardingIDs::tapOnTheUpgradeBtn,
+                                                        InGameBoardingIDs::achievementTapOnMissionBtn,
+                                                        InGameBoardingIDs::achievementClaimBtn};
+
+// The tutorial's tap hand.
+constexpr const char* kTutorialHand = "Tapping_Hand";
 
 GameObject* ShownDescendant(GameObject* root, std::string_view name) {
   for (const auto& child : root->transform()->childObjects()) {
@@ -209,11 +226,18 @@ std::optional<LessonHand> ShownLessonHand() {
   if (std::find(kMenuLessons.begin(), kMenuLessons.end(), step) == kMenuLessons.end()) return std::nullopt;
   GameObject* message = tutorial.inGameOnBoardingObj(step);
   if (message == nullptr || !message->activeInHierarchy()) return std::nullopt;
-  GameObject* tip = ShownDescendant(message, "Tap With Ripple");
-  ui::RectTransform* rect = tip ? ui::RectTransform::Of(tip) : nullptr;
+  // The hand rests in the message, or on the button it was moved onto: then
+  // the player taps that button.
+  GameObject* point = ShownDescendant(message, "Tap With Ripple");
+  if (point == nullptr) {
+    GameObject* hand = GameObject::Find(kTutorialHand);
+    if (hand == nullptr || !hand->activeInHierarchy()) return std::nullopt;
+    point = ui::ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(hand);
+  }
+  ui::RectTransform* rect = point ? ui::RectTransform::Of(point) : nullptr;
   if (rect == nullptr) return std::nullopt;
   ui::UiModule::UpdateLayoutIfDue();
-  ui::Canvas* canvas = ui::UiModule::NearestCanvas(tip);
+  ui::Canvas* canvas = ui::UiModule::NearestCanvas(point);
   return LessonHand{step,
                     ui::RectTransformUtility::ScreenBounds(rect, canvas ? canvas->eventCamera() : nullptr).center()};
 }
@@ -223,6 +247,7 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   *target = nullptr;
   if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
   if (stop.reached) return stop.reached();
+  if (stop.opens > 0 && FirstStreetOpenLevel() < stop.opens) return false;
   switch (stop.act) {
     case Act::PlayDemo:
       return StreetLevelOpen(true, stop.scene);
@@ -381,8 +406,33 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       }
       if (lessonTappedAt < 0 || now - lessonTappedAt >= options.retapSeconds) {
         engine::Log::Info("journey: following the lesson's hand");
+        // A hand on the button of a stop ahead: the tap there passes that stop.
+        for (int i = at + 1; i < static_cast<int>(stops.size()); ++i) {
+          const Stop& ahead = stops[static_cast<size_t>(i)];
+          const Tappable* t = nullptr;
+          const bool showsNow = Shows(ahead, shown, &t);
+          // A stop only passed by (the level map on the way to the trophy) is
+          // passed as it shows.
+          if (ActAt(ahead, options) == Act::Pass && showsNow) {
+            at = i;
+            out.stops.push_back(ahead.name);
+            print("stop " + ahead.name + " (" + ActiveScene() + ", " + Seconds(now) + ")");
+            continue;
+          }
+          if (ahead.act == Act::Tap && showsNow && t != nullptr && t->screen.Contains(lesson->at)) {
+            at = i;
+            out.stops.push_back(ahead.name);
+            print("stop " + ahead.name + " (" + ActiveScene() + ", " + Seconds(now) + ", the lesson's hand)");
+            progressAt = now;
+            progressAtWall = WallClock::now();
+            break;
+          }
+          if (ahead.required) break;
+        }
         tapAt(lesson->at);
         lessonTappedAt = now;
+        // Following a lesson is progress: what it opens is not closed at once.
+        progressAt = now;
         continue;
       }
     }

@@ -83,6 +83,16 @@ bool AchievementsService::CheckCustomerServedIn3Sec() {
 
 bool AchievementsService::isUnlocked(contracts::CustomAchievementsIDs id) { return custom().isUnlocked(id); }
 
+void AchievementsService::OnClickAchievementCategoryType(int category) {
+  if (AchievementsState* screen = AchievementsState::instance()) screen->OnClickAchievementCategoryType(category);
+}
+
+engine::GameObject* AchievementsService::achievementClaimButton(int row) {
+  AchievementsState* screen = AchievementsState::instance();
+  if (!screen || row < 0 || row >= static_cast<int>(screen->achievementUI.size())) return nullptr;
+  return screen->achievementUI[static_cast<size_t>(row)].claimButtonObject.get();
+}
+
 std::optional<contracts::RewardsGrant> AchievementsService::achievement(contracts::CustomAchievementsIDs id) {
   const CustomAchievements* r = custom().record(id);
   if (!r) return std::nullopt;

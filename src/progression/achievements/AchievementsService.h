@@ -43,6 +43,8 @@ class AchievementsService : public contracts::Achievements {
   void CheckAchievements(contracts::CustomAchievementsIDs id) override;
   bool CheckCustomerServedIn3Sec() override;
   bool isUnlocked(contracts::CustomAchievementsIDs id) override;
+  void OnClickAchievementCategoryType(int category) override;
+  engine::GameObject* achievementClaimButton(int row) override;
   std::optional<contracts::RewardsGrant> achievement(contracts::CustomAchievementsIDs id) override;
   std::vector<contracts::CustomAchievementsIDs> achIDs() override;
   std::string title(contracts::CustomAchievementsIDs id) override;

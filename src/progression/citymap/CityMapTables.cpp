@@ -97,6 +97,15 @@ std::string EarlyUnlockTimerText(engine::TimeSpan remaining) {
   return s + "s";
 }
 
+std::string LocationDiscountTimerText(engine::TimeSpan remaining) {
+  return std::to_string(remaining.Days()) + "d:" + std::to_string(remaining.Hours()) +
+         "h:" + std::to_string(remaining.Minutes()) + "m";
+}
+
+bool LocationDiscountOver(engine::TimeSpan remaining) {
+  return remaining.Hours() < 1 && remaining.Minutes() < 1 && remaining.Seconds() < 1;
+}
+
 StreetLevelCount CountStreetLevels(const std::vector<int>& starsPerLevel, int street, int levelsPerStreet,
                                    const std::optional<std::vector<int>>& starLevelStars) {
   StreetLevelCount count;

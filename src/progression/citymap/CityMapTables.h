@@ -146,6 +146,12 @@ inline constexpr int kEarlyUnlockStreet = 18;
 // "45m:10s" or "30s", numbers without leading zeros.
 std::string EarlyUnlockTimerText(engine::TimeSpan remaining);
 
+// The location discount's countdown, on the city map and the level map: its
+// text for the time left ("0d:7h:59m"), and whether it has run out (below one
+// hour, minute and second; the days are not looked at).
+std::string LocationDiscountTimerText(engine::TimeSpan remaining);
+bool LocationDiscountOver(engine::TimeSpan remaining);
+
 // The played and three-starred levels of a street, from its star slots and,
 // when the level-replay event brings them, its star levels.
 struct StreetLevelCount {

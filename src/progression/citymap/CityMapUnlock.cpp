@@ -286,10 +286,8 @@ engine::Routine CitySelectionState::LocationDiscountTimer() {
     if (started.empty()) break;
     const engine::DateTime end = Global::ConvertDate(started) + engine::TimeSpan::FromHours(kLocationDiscountHours);
     const engine::TimeSpan remaining = end - MapNow();
-    SetPlainText(cityUnlockPopUpDiscountTimer.get(), std::to_string(remaining.Days()) +
-                                                         "d:" + std::to_string(remaining.Hours()) +
-                                                         "h:" + std::to_string(remaining.Minutes()) + "m");
-    if (remaining.Hours() < 1 && remaining.Minutes() < 1 && remaining.Seconds() < 1) {
+    SetPlainText(cityUnlockPopUpDiscountTimer.get(), citymap::LocationDiscountTimerText(remaining));
+    if (citymap::LocationDiscountOver(remaining)) {
       SetShown(forSaleDiscountTag.get(), false);
       Global::set_LocationDiscountStartTime("");
       SetShown(cityUnlockPopUpDiscountTimerObject.get(), false);

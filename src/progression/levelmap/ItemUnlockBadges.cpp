@@ -134,6 +134,24 @@ class BadgePictures {
   void Prepare(int street);
 
  private:
+  // How one item's art fits its callout: its scale, and its turn when it has one.
+  struct Fit {
+    Vector3 scale;
+    bool turned;
+    Vector3 euler;
+  };
+  static Vector3 Same(float s) { return {s, s, s}; }
+  // Loads every item's picture and fits those the street's table names.
+  void LoadAndFit(const std::map<int, Fit>& fits) {
+    for (int k = 0; k < Names(); ++k) {
+      Load(k);
+      if (auto it = fits.find(k); it != fits.end()) {
+        Scale(k, it->second.scale);
+        if (it->second.turned) Turn(k, it->second.euler);
+      }
+    }
+  }
+
   ItemUnlockDetails& d_;
   const SpriteDict* art_;
 };
@@ -201,50 +219,26 @@ void BadgePictures::Prepare(int street) {
       }
       return;
     }
-    case 12: {
-      struct Fit {
-        float scale;
-        bool turned;
-        Vector3 euler;
-      };
-      const std::map<int, Fit> fits = {{0, {1.12f, true, {0, 0, -15.026f}}},
-                                       {1, {1.08f, true, {0, 0, 4.629f}}},
-                                       {2, {1.26f, true, {0, 0, 10}}},
-                                       {3, {1.28f, true, {0, 0, -2}}},
-                                       {4, {1.08f, true, {0, 0, -4.629f}}},
-                                       {5, {1.15f, true, {0, 0, -32}}},
-                                       {6, {1.15f, false, {}}},
-                                       {7, {1.16f, false, {}}}};
-      for (int k = 0; k < Names(); ++k) {
-        Load(k);
-        if (auto it = fits.find(k); it != fits.end()) {
-          Scale(k, it->second.scale);
-          if (it->second.turned) Turn(k, it->second.euler);
-        }
-      }
+    case 12:
+      LoadAndFit({{0, {Same(1.12f), true, {0, 0, -15.026f}}},
+                  {1, {Same(1.08f), true, {0, 0, 4.629f}}},
+                  {2, {Same(1.26f), true, {0, 0, 10}}},
+                  {3, {Same(1.28f), true, {0, 0, -2}}},
+                  {4, {Same(1.08f), true, {0, 0, -4.629f}}},
+                  {5, {Same(1.15f), true, {0, 0, -32}}},
+                  {6, {Same(1.15f), false, {}}},
+                  {7, {Same(1.16f), false, {}}}});
       return;
-    }
-    case 13: {
-      struct Fit {
-        Vector3 scale;
-        bool turned;
-        Vector3 euler;
-      };
-      auto same = [](float s) { return Vector3{s, s, s}; };
-      const std::map<int, Fit> fits = {
-          {1, {same(1.1f), true, {0, 0, -14}}}, {2, {same(1.2f), false, {}}},
-          {3, {same(1.4f), true, {0, 0, -13}}}, {4, {same(1.12f), true, {0, 0, -13}}},
-          {5, {same(1.18f), true, {0, 0, 0}}},  {6, {same(0.92f), true, {0, 0, 0}}},
-          {7, {same(1.15f), true, {0, 0, 0}}},  {8, {{-1.12f, 1.15f, 1}, true, {20, -38, -1.2f}}}};
-      for (int k = 0; k < Names(); ++k) {
-        Load(k);
-        if (auto it = fits.find(k); it != fits.end()) {
-          Scale(k, it->second.scale);
-          if (it->second.turned) Turn(k, it->second.euler);
-        }
-      }
+    case 13:
+      LoadAndFit({{1, {Same(1.1f), true, {0, 0, -14}}},
+                  {2, {Same(1.2f), false, {}}},
+                  {3, {Same(1.4f), true, {0, 0, -13}}},
+                  {4, {Same(1.12f), true, {0, 0, -13}}},
+                  {5, {Same(1.18f), true, {0, 0, 0}}},
+                  {6, {Same(0.92f), true, {0, 0, 0}}},
+                  {7, {Same(1.15f), true, {0, 0, 0}}},
+                  {8, {{-1.12f, 1.15f, 1}, true, {20, -38, -1.2f}}}});
       return;
-    }
     default:
       if (street >= 14 && street <= 20)
         for (int k = 0; k < Names(); ++k) Load(k);

@@ -146,6 +146,10 @@ void LevelSelection::OnBack() {
         return CloseIf(ShownSelf(over), [over] { SetShown(over, false); });
       },
       [&] { return CloseIf(social.IsFriendReferPopupShown(), [&] { social.CloseFriendReferPopup(); }); },
+      [this, street] {
+        return CloseIf(street == 0 && ShownSelf(locationDiscountPopUp.get()),
+                       [this] { DisableLocationDiscountPopUp(); });
+      },
       [&] {
         if (offers.IsPiggyBankInfoPopUpShown()) {
           offers.ClosePiggyBankInfoPopUp();

@@ -42,7 +42,6 @@ inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
 
-inline contracts::LevelMapLive& Live() { return contracts::Get<contracts::LevelMapLive>(); }
 inline contracts::Leagues& Leagues() { return contracts::Get<contracts::Leagues>(); }
 inline contracts::LevelReplay& Replay() { return contracts::Get<contracts::LevelReplay>(); }
 inline contracts::DailyChallenge& DailyChallenge() { return contracts::Get<contracts::DailyChallenge>(); }

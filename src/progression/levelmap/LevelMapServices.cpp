@@ -8,6 +8,7 @@
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/pause/PauseLinks.h"
 #include "app/settings/SettingsLinks.h"
+#include "contracts/LevelMapLive.h"
 #include "engine/core/Engine.h"
 #include "progression/levelmap/LevelMapDetail.h"
 #include "progression/levelmap/LevelSelection.h"
@@ -21,7 +22,8 @@ class LevelSelectionServices final : public AnimEventsLevelSelectionLink,
                                      public RewardsLevelSelectionLink,
                                      public PauseLevelSelectionLink,
                                      public SettingsLevelSelectionLink,
-                                     public MainMenuLevelSelectionLink {
+                                     public MainMenuLevelSelectionLink,
+                                     public contracts::LevelMapLive {
  public:
   explicit LevelSelectionServices(LevelSelection* map) : map_(map) {}
 
@@ -35,6 +37,14 @@ class LevelSelectionServices final : public AnimEventsLevelSelectionLink,
   // --- MainMenuLevelSelectionLink ---
   void OnClickLevelSelectionEvents(int index) override {
     if (auto* m = map_.get()) m->OnClickLevelSelectionEvents(index);
+  }
+
+  // --- contracts::LevelMapLive: the screens over the map start its countdowns ---
+  void ShowLocationDiscountPopUp(int street) override {
+    if (auto* m = map_.get()) m->ShowLocationDiscountPopUp(street);
+  }
+  void StartChallengeCountdowns() override {
+    if (auto* m = map_.get()) m->StartChallengeCountdowns();
   }
 
  private:
@@ -79,7 +89,7 @@ namespace levelmap_detail {
 std::shared_ptr<LevelSelectionServices> InstallServices(LevelSelection* map, engine::ServiceSet& installed) {
   auto s = std::make_shared<LevelSelectionServices>(map);
   installed.Install<AnimEventsLevelSelectionLink, RewardsLevelSelectionLink, PauseLevelSelectionLink,
-                    SettingsLevelSelectionLink, MainMenuLevelSelectionLink>(s);
+                    SettingsLevelSelectionLink, MainMenuLevelSelectionLink, contracts::LevelMapLive>(s);
   return s;
 }
 

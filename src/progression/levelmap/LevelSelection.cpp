@@ -36,6 +36,7 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "platform/android/AndroidNative.h"
 #include "progression/citymap/CityMapLinks.h"
+#include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelMapDetail.h"
 #include "progression/levelmap/LevelMapRules.h"
@@ -107,6 +108,8 @@ void RegisterLevelSelectionMethods() {
   MethodRegistry::Register<LevelSelection>("CheckLevelProgression", &LevelSelection::CheckLevelProgression);
   MethodRegistry::Register<LevelSelection>("ClaimSeasonalReward", &LevelSelection::ClaimSeasonalReward);
   MethodRegistry::Register<LevelSelection>("DisableSeasonalRewardPopup", &LevelSelection::DisableSeasonalRewardPopup);
+  MethodRegistry::Register<LevelSelection>("DisableLocationDiscountPopUp",
+                                           &LevelSelection::DisableLocationDiscountPopUp);
 }
 
 // --- Life cycle -----------------------------------------------------------------------------------
@@ -299,7 +302,6 @@ void LevelSelection::ShowStreetLevels(int street) {
 }
 
 void LevelSelection::EnterPrompts(int street) {
-  contracts::LevelMapLive& features = Live();
   const bool online = MenuSystem::CheckInternetConnection();
 
   if (online && !isFriendSet) {
@@ -321,7 +323,7 @@ void LevelSelection::EnterPrompts(int street) {
   SetShown(ObjectOf(exteriorUpgradeButton.get()), upgradesShown);
 
   Global::LoadChallangeTimer();
-  if (IsStreet(street)) features.StartChallengeCountdowns();
+  if (IsStreet(street)) StartChallengeCountdowns();
 
   const bool tutorial = OnBoardingPlaying();
   if (!tutorial) {
@@ -329,7 +331,7 @@ void LevelSelection::EnterPrompts(int street) {
     if (reached >= 2 && (reached > 18 || Global::noOfDaysPlayerPlayed() >= 1))
       contracts::Get<contracts::Offers>().set_canShowStarterPack(true);
   }
-  features.ShowLocationDiscountPopUp(6);
+  ShowLocationDiscountPopUp(citymap::kDiscountStreet);
 
   MenuSystem* host = MenuSystem::instance();
   const bool onAchievements = host && host->currentStateID == StateID::AchievementState;

@@ -173,6 +173,8 @@ class LevelSelection : public MenuState {
   engine::Ref<engine::ui::RectTransform> scrollGrid;
   engine::Ref<engine::ui::Text> levelSelectChallangerTimer;
   engine::Ref<engine::ui::Button> upgradeButton;
+  // The trophy: the achievements, missions and quests screen (button 4).
+  engine::Ref<engine::ui::Button> questsButton;
   engine::Ref<engine::ui::Button> exteriorUpgradeButton;
   // Affordability marks on the exterior upgrade button (normal, event track).
   engine::Ref<engine::GameObject> exteriorUpgradeButtonHighlightObject;
@@ -360,6 +362,20 @@ class LevelSelection : public MenuState {
   engine::Ref<engine::GameObject> partyBusBanner;
   engine::Ref<engine::ui::Image> partyBusRewardCameRefTruckImg;
   std::vector<engine::SpritePtr> cityMapTruckSprite;
+
+  // --- Map countdowns (LevelMapCountdowns.cpp) -------------------------------------------------
+  // The location discount's popup (under a parent of its own) and its countdown text.
+  engine::Ref<engine::GameObject> locationDiscountPopUp;
+  engine::Ref<engine::ui::Text> locationDiscountPopUpTimer;
+  // Offers the discount of the street at locationIndex on the first street's
+  // map: once ever, to a player of its unlock level while it is locked and
+  // discounts are on; the countdown runs from then on.
+  void ShowLocationDiscountPopUp(int locationIndex);
+  void DisableLocationDiscountPopUp();
+  engine::Routine LocationDiscountTimer();
+  // The carnival countdown of the current street, when a street's challenge
+  // is bought in with its start stored (the countdown keeps one copy itself).
+  void StartChallengeCountdowns();
 
   // --- Life cycle -------------------------------------------------------------------------------
   void Awake() override;

@@ -306,6 +306,13 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
     SkipStep(id, std::string("it points at the ") + screen + " screen, which this build has not got");
     return;
   }
+  // The claim step comes a moment after the achievements tab opens: a claim
+  // within that moment has ended the lesson, and the step would point at a
+  // row with nothing left to claim and hold the player there.
+  if (id == InGameBoardingIDs::achievementClaimBtn && Global::isAchievementOnBoardingDone()) {
+    SkipStep(id, "the achievement lesson ended with a claim before it");
+    return;
+  }
   if (row.endsFirst >= 0) HideInGameOnBoarding(static_cast<InGameBoardingIDs>(row.endsFirst));
 
   GameObject* message = row.message ? StepObject(MessageIndexOf(n)) : nullptr;

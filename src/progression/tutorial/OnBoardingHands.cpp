@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
@@ -832,7 +833,20 @@ void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
       hand->SetActive(true);
       return;
     }
-    case ID::achievementClaimBtn:
+    case ID::achievementClaimBtn: {
+      GameObject* claim = contracts::Get<contracts::Achievements>().achievementClaimButton(0);
+      if (!hand || !engine::IsAlive(claim)) {
+        PlaceHandOn(step, claim, "claim button");
+        return;
+      }
+      hand->transform()->set_localPosition({0, 0, 0});
+      LiftedCanvas(hand, kMenuOrder);
+      PlaceHandOn(step, claim, "claim button");
+      SetAnchored(hand, {-138.4f, -58.4f});
+      hand->transform()->set_localScale({-0.5f, 0.5f, 0});
+      hand->SetActive(true);
+      return;
+    }
     case ID::takeATripOnCruiseRoyaleMsg:
     case ID::tapOnInfoButtonPartyBus:
     case ID::superChefTicketpress:

@@ -345,6 +345,24 @@ void AddCarnivalTrack(const LevelMapView& v, LevelSelection& map) {
 
 }  // namespace
 
+// --- The location discount's popup -------------------------------------------------------------
+// Over both tracks, under a parent of its own: its offer, its countdown and
+// its close cross, all hidden until the map offers the discount.
+void BuildLocationDiscountPopUp(LevelMapView& v, Transform* root) {
+  GameObject* parent = Fill("LocationDiscountPopUpParent", root)->gameObject();
+  Popup popup = MakePopup("LocationDiscountPopUp", T(parent), {560, 300});
+  LabelStyle offer;
+  offer.fontSize = 30;
+  LocalisedLabel("Offer", T(popup.panel), "levelMapLocationDiscount", {500, 120}, {0, 50}, offer);
+  LabelStyle timer;
+  timer.fontSize = 34;
+  timer.style = ui::FontStyle::Bold;
+  v.locationDiscountPopUpTimer = Label("Timer", T(popup.panel), {300, 50}, {0, -70}, timer);
+  v.locationDiscountCloseButton = CloseCross(popup.panel);
+  v.locationDiscountPopUp = popup.root;
+  parent->SetActive(false);
+}
+
 LevelMapView BuildLevelMapView() {
   LevelMapView v;
   v.disabledButtonSprite = engine::Sprites::Get("LevelButton_Closed");
@@ -365,6 +383,7 @@ LevelMapView BuildLevelMapView() {
   v.leaderboardIcon->SetActive(false);
   v.levelSelectScreenParent->SetActive(false);
   BuildEventTrack(v, root);
+  BuildLocationDiscountPopUp(v, root);
   return v;
 }
 
@@ -381,6 +400,7 @@ void WireLevelSelection(const LevelMapView& v, LevelSelection& map) {
   map.scrollGrid = v.scrollGrid;
   map.levelSelectChallangerTimer = v.levelSelectChallangerTimer;
   map.upgradeButton = v.upgradeButton;
+  map.questsButton = v.questsButton;
   map.exteriorUpgradeButton = v.exteriorUpgradeButton;
   map.exteriorUpgradeButtonHighlightObject = v.exteriorUpgradeButtonHighlightObject;
   map.exteriorChallengeUpgradeButtonHighlightObject = v.exteriorChallengeUpgradeButtonHighlightObject;
@@ -417,6 +437,10 @@ void WireLevelSelection(const LevelMapView& v, LevelSelection& map) {
   WireItemUnlockBadges(v, map);
   WireEventTrack(v, map);
   map.leaderboardIcon = v.leaderboardIcon;
+  map.locationDiscountPopUp = v.locationDiscountPopUp;
+  map.locationDiscountPopUpTimer = v.locationDiscountPopUpTimer;
+  if (v.locationDiscountCloseButton)
+    v.locationDiscountCloseButton->onClick.AddPersistentListener(&map, &LevelSelection::DisableLocationDiscountPopUp);
 }
 
 LevelSelection* AddLevelMap(GameObject* hostObject, GameObject* menuHUD) {

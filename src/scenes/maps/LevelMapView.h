@@ -122,6 +122,12 @@ struct LevelMapView {
   engine::ui::Text* seasonalEventRewardGemText = nullptr;
   engine::ui::Button* seasonalEventClaimButton = nullptr;
   engine::SpritePtr seasonalTruckSprite;
+
+  // The location discount's popup (hidden, under a hidden parent), its
+  // countdown and its close cross.
+  engine::GameObject* locationDiscountPopUp = nullptr;
+  engine::ui::Text* locationDiscountPopUpTimer = nullptr;
+  engine::ui::Button* locationDiscountCloseButton = nullptr;
 };
 
 LevelMapView BuildLevelMapView();

@@ -27,6 +27,7 @@
 #include "progression/levelmap/CasinoState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/levelmap/PelbinEventUIState.h"
+#include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/UpgradeScreensService.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/career/CareerView.h"
@@ -362,7 +363,9 @@ void BuildMainMenuScene() {
   settingscene::WireSettingScript(settings, *hostObject->AddComponent<SettingScript>());
 
   MakeSoundManager();
-  tutorialscene::BuildTutorial();
+  OnBoarding* tutorial = tutorialscene::BuildTutorial();
+  // The achievement and quest lessons point at the level map's trophy.
+  if (levelMap->questsButton) tutorial->dailyQuestIconObject = levelMap->questsButton->gameObject();
   GameObject* popups = GameObject::Create("PopUpManager");
   popups->AddComponent<PopUpManager>();
   popups->AddComponent<PNPermissionManager>();

@@ -33,6 +33,8 @@ constexpr int kTutorialCanvasOrder = 90;
 // How long a timed lesson shows: usually long enough to read a sentence or two.
 constexpr float kLessonMinimumSeconds = 1.5f;
 constexpr float kLessonLongestSeconds = 6.0f;
+// The level-button overlays cover a level place's button.
+constexpr Vector2 kLevelOverlaySize{150, 150};
 
 struct StepText {
   int step;
@@ -95,6 +97,9 @@ constexpr StepText kStepTexts[] = {
     {51, "onboardingRanOutOfBruschetta"},
     {52, "onboardingOnceCheeseCake"},
     {53, "onboardingOnceBruschetta"},
+    {64, nullptr},
+    {65, "onboardingAchievementTapOnTrophy"},
+    {66, "onboardingAchievementClaim"},
     {69, "onboardingServeWhiteSaucePasta"},
     {70, "onboardingTapOnWhiteSauce"},
     {71, "onboardingWhiteSauceCooking"},
@@ -133,10 +138,14 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
   ui::RectTransform* root = Fill(InGameBoarding::ToString(id), parent);
   GameObject* message = root->gameObject();
   if (key) {
-    // The upgrade lesson ends with the purchase on the screen beneath it,
-    // so its dark screen lets the buy button's tap through.
-    const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
-                             id != InGameBoardingIDs::tapOnTheUpgradeBtn;
+    // The upgrade and achievement lessons end with a tap on a button of the
+    // screen beneath them (the buy button, the trophy, the claim button), so
+    // their dark screen lets that tap through.
+    const bool endsBeneath = id == InGameBoardingIDs::tapOnTheUpgradeBtn ||
+                             id == InGameBoardingIDs::achievementTapOnMissionBtn ||
+                             id == InGameBoardingIDs::achievementClaimBtn;
+    const bool waitsForTap =
+        (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 && !endsBeneath;
     ui::Image* dark = Dimmer("Dark Screen", T(message));
     if (!waitsForTap) {
       dark->set_color(palette::kClear);
@@ -237,6 +246,16 @@ OnBoarding* BuildTutorial() {
   glass->set_raycastTarget(false);
   glass->gameObject()->SetActive(false);
   tutorial->hourGlassObject_ = glass->gameObject();
+
+  // The level map's prompts to tap level 1 again and level 2 carry the hand
+  // on these, moved onto the level's place when the step shows. They draw
+  // nothing and take no touch: the level's own button beneath starts it.
+  for (auto* overlay :
+       {&tutorial->onBoardingLevelSelectionCity1Level1Button, &tutorial->onBoardingLevelSelectionCity1Level2Button}) {
+    const bool first = overlay == &tutorial->onBoardingLevelSelectionCity1Level1Button;
+    *overlay =
+        Node(first ? "OnBoardingLevel1Button" : "OnBoardingLevel2Button", T(root), kLevelOverlaySize)->gameObject();
+  }
 
   ui::RectTransform* dragHolder = Node("DragHolder", T(root), {300, 160});
   ui::Image* drag = Picture("DragHint", T(dragHolder), "Tutorial_DragHint", {300, 160});

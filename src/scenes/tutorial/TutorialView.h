@@ -1,12 +1,13 @@
 #pragma once
 // The tutorial's objects in a scene: one OnBoarding on its own canvas, above
 // the screens, with the messages of the steps this build has content for
-// (the first street's lessons and the map, stats and result steps on its way),
-// each hidden, with its "Text", its dark screen and the places of the guide
-// and the hands; the guide girl, the two tap hands, the hour glass and the
-// drag hint, and how long a timed lesson stays up. Steps without a message
+// (the first street's lessons and the map, stats, result and achievement
+// steps on its way), each hidden, with its "Text", its dark screen and the
+// places of the guide and the hands; the guide girl, the two tap hands, the
+// hour glass, the drag hint, the level-button overlays of the level map's
+// prompts, and how long a timed lesson stays up. Steps without a message
 // here are the later streets' and events' (they bring their own) and those
-// whose screen this build has not got (upgrades, achievements); the tutorial
+// whose screen this build has not got (upgrades, missions); the tutorial
 // passes a step without a message over with a log line.
 
 #include <vector>

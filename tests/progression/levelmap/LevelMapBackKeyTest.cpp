@@ -135,6 +135,31 @@ INSTANTIATE_TEST_SUITE_P(Streets, SeasonalRewardRowTest,
                                            StreetRowCase{"AnotherStreet", 4, false}),
                          [](const ::testing::TestParamInfo<StreetRowCase>& p) { return std::string(p.param.name); });
 
+// The location-discount popup takes the key on the first street only, and
+// before the piggy bank's popups further down the order.
+class LocationDiscountRowTest : public LevelMapBackKeyTest, public ::testing::WithParamInterface<StreetRowCase> {};
+
+TEST_P(LocationDiscountRowTest, TheLocationDiscountPopupTakesTheKeyOnTheFirstStreetOnly) {
+  const StreetRowCase& c = GetParam();
+  BuildAndEnter(c.street);
+  GameObject* parent = Child("LocationDiscountPopUpParent", nullptr);
+  map->locationDiscountPopUp = Child("LocationDiscountPopUp", parent);
+  offers->piggyInfoShown = true;
+  map->OnBack();
+  EXPECT_EQ(ShownSelf(map->locationDiscountPopUp.get()), !c.claimed);
+  EXPECT_EQ(ShownSelf(parent), !c.claimed) << "its parent goes with it";
+  EXPECT_EQ(offers->Called("ClosePiggyBankInfoPopUp"), !c.claimed);
+  if (c.claimed) {
+    EXPECT_EQ(Played(SoundState::SFX_BUTTON_TAP), 1);
+  }
+  EXPECT_FALSE(LeftTheMap());
+}
+
+INSTANTIATE_TEST_SUITE_P(Streets, LocationDiscountRowTest,
+                         ::testing::Values(StreetRowCase{"FirstStreet", 0, true},
+                                           StreetRowCase{"AnotherStreet", 4, false}),
+                         [](const ::testing::TestParamInfo<StreetRowCase>& p) { return std::string(p.param.name); });
+
 TEST_F(LevelMapBackKeyTest, AnOpenQuestsPanelGetsTheKeyAfterTheTapSoundInsteadOfTheCityMap) {
   BuildAndEnter(0);
   quests->panelOpen = true;

@@ -36,7 +36,6 @@ TEST_F(LevelMapScreenTest, TheMapRunsItsFrameOnlyWhileEnteredAndShowsTheNormalTr
   EXPECT_TRUE(Shown(screen));
   EXPECT_TRUE(Global::IsGameLoadedFromSplash);
   EXPECT_EQ(Global::LatestPlayedCityID(), 0);
-  EXPECT_TRUE(features->Called("ShowLocationDiscountPopUp 6"));
   Step(2, 0.125f);
   // The onboarding check runs 0.2 s after entering; with nothing else due on
   // the first street it lets the quests panel show its next step.
@@ -60,7 +59,6 @@ TEST_F(LevelMapScreenTest, AnEventStreetShowsItsEventTrackAndTheSeasonalOneWins)
   host->changeState(StateID::MainMenuState, false);
   EXPECT_FALSE(Shown(eventTrack));
 
-  features->calls.clear();
   seasonal->running = true;
   seasonal->clicked = 1;
   // Both tracks draw on the same screen; only the seasonal one tints it.

@@ -3,8 +3,8 @@
 // back end, with a small row made of named objects (each level's place with
 // its tagged button, star frames, won stars and truck; the glow, the smoke
 // and the teleport puff) and recording stand-ins for the features it calls:
-// the level map's later features, the tutorial, the leagues, the partner
-// daily challenge, the other services, analytics and the seasonal event.
+// the tutorial, the leagues, the partner daily challenge, the other
+// services, analytics and the seasonal event.
 // The host's first screen is a recording main menu; "City1" and "MainMenu"
 // are registered as stand-in scenes so a transition can be followed.
 
@@ -25,7 +25,6 @@
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
 #include "contracts/Leagues.h"
-#include "contracts/LevelMapLive.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
@@ -67,16 +66,6 @@ class MenuScreen : public MenuState {
   TRV_COMPONENT(MenuScreen, "LevelMapTests.MenuScreen")
   int entered = 0;
   void OnEnter() override { ++entered; }
-};
-
-struct FakeFeatures : contracts::LevelMapLive {
-  std::vector<std::string> calls;
-
-  void Note(const std::string& call) { calls.push_back(call); }
-  bool Called(const std::string& call) const { return std::count(calls.begin(), calls.end(), call) > 0; }
-
-  void ShowLocationDiscountPopUp(int street) override { Note("ShowLocationDiscountPopUp " + std::to_string(street)); }
-  void StartChallengeCountdowns() override { Note("StartChallengeCountdowns"); }
 };
 
 struct FakeTutorial : contracts::Tutorial {
@@ -258,7 +247,6 @@ class LevelMapTest : public testing_support::EngineTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::SceneManager::RegisterScene("City1", [] { GameObject::Create("StreetStandIn"); });
     engine::SceneManager::RegisterScene("MainMenu", [] { GameObject::Create("MenuStandIn"); });
-    features = Provide<contracts::LevelMapLive>(std::make_shared<FakeFeatures>());
     tutorial = Provide<contracts::Tutorial>(std::make_shared<FakeTutorial>());
     leagues = Provide<contracts::Leagues>(std::make_shared<FakeLeagues>());
     engine().SetService<contracts::LevelReplay>(leagues);
@@ -429,7 +417,6 @@ class LevelMapTest : public testing_support::EngineTest {
   }
 
   std::shared_ptr<engine::NullAudioBackend> audio;
-  std::shared_ptr<FakeFeatures> features;
   std::shared_ptr<FakeTutorial> tutorial;
   std::shared_ptr<FakeLeagues> leagues;
   std::shared_ptr<FakeDailyChallenge> daily;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Achievements.h"
 #include "contracts/UpgradeScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -162,6 +163,27 @@ TEST_F(HandsTest, SelectingAnExteriorItemPointsAtTheFirstItemCard) {
   ASSERT_NE(lift, nullptr);
   EXPECT_TRUE(lift->overrideSorting());
   EXPECT_EQ(lift->sortingOrder(), 100);
+}
+
+// The achievement lesson's claim step points at the claim button of the
+// achievements tab's first row, drawn above the screen.
+TEST_F(HandsTest, TheAchievementClaimStepPointsAtTheFirstRowsClaimButton) {
+  class AchievementsScreen : public contracts::Achievements {
+   public:
+    engine::GameObject* achievementClaimButton(int row) override { return row == 0 ? claim : nullptr; }
+    GameObject* claim = nullptr;
+  };
+  auto screen = std::make_shared<AchievementsScreen>();
+  screen->claim = GameObject::Create("ClaimButton", canvas->transform());
+  RectTransform::Ensure(screen->claim);
+  engine().SetService<contracts::Achievements>(screen);
+  hand->SetActive(false);
+  tutorial->SetHandTapPosition(ID::achievementClaimBtn);
+  EXPECT_EQ(hand->transform()->parent(), screen->claim->transform());
+  EXPECT_EQ(RectTransform::Of(hand)->anchoredPosition(), (Vector2{-138.4f, -58.4f}));
+  EXPECT_EQ(hand->transform()->localScale(), (Vector3{-0.5f, 0.5f, 0}));
+  EXPECT_TRUE(hand->activeSelf());
+  EXPECT_EQ(LiftOf(hand), 100);
 }
 
 // A step whose target is not in the scene (an icon not set, a screen or a

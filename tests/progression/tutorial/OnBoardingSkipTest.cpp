@@ -90,6 +90,27 @@ TEST_F(OnBoardingSkipTest, ALessonPointingAtAScreenThisBuildHasNotGotIsSkipped) 
   EXPECT_TRUE(Shown(Id::achievementTapOnMissionBtn));
 }
 
+// The claim step comes a moment after the achievements tab opens; a player
+// who claimed within that moment has finished the lesson, and the step would
+// point at a row with nothing left to claim.
+TEST_F(OnBoardingSkipTest, TheAchievementClaimStepAfterTheClaimIsSkippedAndHoldsNothing) {
+  engine().SetService<contracts::Achievements>(std::make_shared<contracts::Achievements>());
+  for (bool claimed : {false, true}) {
+    SCOPED_TRACE(claimed ? "claimed within the wait" : "not claimed yet");
+    Global::set_isAchievementOnBoardingDone(claimed);
+    engine::LogCapture log;
+    CallerHolds();
+    tutorial->DisplayInGameOnBoarding(Id::achievementClaimBtn);
+    EXPECT_EQ(Shown(Id::achievementClaimBtn), !claimed);
+    if (claimed) {
+      EXPECT_TRUE(log.Contains(engine::LogType::Warning, "skipped"));
+      EXPECT_EQ(tutorial->currentBoardingID(), Id::defaultID);
+      ExpectNothingHeld();
+    }
+    tutorial->HideInGameOnBoarding(Id::achievementClaimBtn);
+  }
+}
+
 TEST_F(OnBoardingSkipTest, AnIconStepWhoseIconIsMissingEndsAtOnceInsteadOfLockingInputAndTheBackKey) {
   for (Id id : {Id::streakEventTapOnIcon, Id::raceEventTapOnIcon, Id::mergeEventTapOnIcon, Id::ridoveHUDTap,
                 Id::xsollaTapOnHud, Id::xsollaTapOnPack}) {

@@ -5,7 +5,7 @@
 // the truck of the current carnival level.
 
 #include "KitchenScreenTestSupport.h"
-#include "contracts/LevelMapLive.h"
+#include "contracts/events/Carnival.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/anim/ParticleSystem.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -14,9 +14,10 @@
 namespace kitchentest {
 namespace {
 
-class LiveMap : public contracts::LevelMapLive, public contracts::SeasonalEvent {
+// The carnival the live map starts its countdown on, and the seasonal event.
+class LiveMap : public contracts::Carnival, public contracts::SeasonalEvent {
  public:
-  void StartChallengeCountdowns() override { ++countdownsStarted; }
+  void StartChallangeTimer(int /*cityID*/) override { ++countdownsStarted; }
   bool isSeasonalEventRunning() override { return seasonal; }
   int IsSeasonalEventClicked() override { return seasonal ? 1 : 0; }
   int countdownsStarted = 0;
@@ -30,7 +31,7 @@ class OverTheLevelMapTest : public KitchenScreenTest {
     LevelSelection::ResetForTests();
     CitySelectionState::isPlayButtonClicked = false;
     live = std::make_shared<LiveMap>();
-    engine().SetService<contracts::LevelMapLive>(live);
+    engine().SetService<contracts::Carnival>(live);
     engine().SetService<contracts::SeasonalEvent>(live);
     map = engine::GameObject::Create("LevelSelection")->AddComponent<LevelSelection>();
     normal = Panel("LevelSelectScreen");
@@ -107,6 +108,10 @@ TEST_F(OverTheLevelMapTest, TheMapsPanelBehindTheScreenIsTheTrackTheStreetIsPlay
 }
 
 TEST_F(OverTheLevelMapTest, EnteringStartsTheCarnivalCountdownWhichTheScreenShows) {
+  // A street's challenge bought in with its start stored: the map starts the countdown.
+  Global::isChallangeUnlocked[3] = true;
+  Global::challangeTimer[3] = 1749983400;
+  Global::SaveChallangeTimer(3);
   Enter();
   EXPECT_EQ(live->countdownsStarted, 1);
   LevelSelection::challengeTimeRemaining = "1d:2h:3m";
