@@ -14,10 +14,10 @@
 // Every widget field is optional: the scene sets what it has, a missing one
 // is skipped. Screens "shown under a parent" show and hide that parent too.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //   - a new OnEnter restarts the tip rotation instead of adding a second one
-//     next to a rotation still waiting out its 3 s (tips then changed twice
-//     as fast);
+//     next to a rotation still waiting out its 3 s (tips would then change
+//     twice as fast);
 //   - an okButtonIndex outside textPopUpOkButtons logs an error and shows no
 //     OK button instead of aborting the popup half-way;
 //   - the maintenance notice is also recognised by its right-to-left shaped
@@ -25,7 +25,7 @@
 //   - the rate-us check hides the menu HUD only when there is a rate-us popup
 //     to show in its place, and the closers show the HUD's parent as well as
 //     its root (the check hides the parent; a HUD whose parent is not the
-//     root stayed invisible).
+//     root would otherwise stay invisible).
 
 #include <memory>
 #include <string>

@@ -19,11 +19,11 @@
 // skipped while absent. It serves PauseMenuStateLink (app/wipe/WipeLinks.h)
 // for the whole run.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //   - the resume button restarts the street's ambient loop (barbecue grill,
 //     ramen broth pot) only when the level did resume: a back key taken by
-//     another feature's popup, or refused by a chef event, left the level
-//     paused with the loop already running;
+//     another feature's popup, or refused by a chef event, leaves the level
+//     paused, and the loop must not run then;
 //   - the back key that paused the level (read by the level screen earlier in
 //     the same frame) does not also resume it;
 //   - quit to the level map goes through the cloud curtain when the street

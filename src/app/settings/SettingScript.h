@@ -28,16 +28,16 @@
 // links listed there, and is skipped while absent. Every view field may be
 // missing and is then skipped.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //   - the support mail's subject and body are percent-encoded (MailLink), so
 //     no text in them can add mail headers or link parameters;
-//   - a language index outside 0..12 changes nothing (it stored an empty
-//     language name, which lost the player's choice and broke the next
+//   - a language index outside 0..12 changes nothing (storing an empty
+//     language name would lose the player's choice and break the next
 //     opening of the screen);
 //   - a saved language that is none of the thirteen leaves languageSelected
-//     as it is when the screen opens (the first version failed there);
+//     as it is when the screen opens, instead of failing there;
 //   - the Facebook icon is re-placed after the log-in labels switched, so it
-//     sits beside the label now shown (it was placed beside the old one);
+//     sits beside the label now shown, not beside the old one;
 //   - the loading cover of a language change goes after 0.5 s of real time,
 //     so it also goes over a paused level, where game time stands still;
 //   - re-applying the Google Play Games label texts after a language change

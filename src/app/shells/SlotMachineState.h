@@ -13,9 +13,9 @@
 // it this state's labels with
 //     mainMenu->slotMachineState = slotMachine->CurrencyTexts();
 //
-// Where this differs from the game's first version, on purpose: with no
-// experience target yet (0) the bar shows full for any experience and empty
-// without, as the HUD's own bar does, instead of dividing by zero.
+// Deliberate choice: with no experience target yet (0) the bar shows full
+// for any experience and empty without, as the HUD's own bar does, instead of
+// dividing by zero.
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuState.h"

@@ -18,15 +18,15 @@
 // Downloads are kept in onGoingOperation under their operation id, the local
 // folder joined with the bundle name; CancelDownloadByUrl takes that id.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - every request ends in one call of its completion: a cancelled download
 //    (CancelAllOnGoingDownload, CancelDownloadByUrl) reports failure with
 //    kCancelledError instead of nothing, so no caller waits for ever;
 //  - a second request for a download that is already running joins it (both
 //    are told), instead of replacing it and losing the first caller;
 //  - a manifest kept from an earlier request leads to the bundle its assetName
-//    names, as a freshly fetched one does (it used to fetch the requested name
-//    with the manifest's hash, which is another bundle);
+//    names, as a freshly fetched one does (fetching the requested name with
+//    the manifest's hash would give another bundle);
 //  - the bundle name and the manifest's assetName become part of addresses and
 //    file names, so they must be plain names (no "/", "\", "..", NUL, not
 //    blank), and the manifest's hash must be 32 hexadecimal digits; anything

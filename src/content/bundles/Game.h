@@ -24,16 +24,16 @@
 // ends it and shows the no-internet look; it starts again when the app
 // regains focus with the pop-up on screen, or when the street is opened again.
 //
-// Where this differs from the game's first version, on purpose:
-//   - failed fetches were retried at once without pause, and any body was
-//     written as the street's file, so an error page became the "bundle"
-//     that the next run tried to load;
+// Deliberate choices:
+//   - failed fetches are not retried at once without pause, and only a body
+//     that is a bundle is written as the street's file, so an error page
+//     never becomes the "bundle" that the next run tries to load;
 //   - a stored file that does not open is deleted and fetched again instead
 //     of leaving the street stuck;
-//   - StopLoadingBundle deleted the file even of a street whose download had
-//     finished (leaving the pop-up after success cost a second download);
-//     it now only removes the file of a street not marked downloaded;
-//   - GetBundleToBeUpdated left the always-present streets 0, 1 and 6 marked
+//   - StopLoadingBundle only removes the file of a street not marked
+//     downloaded (deleting a finished one would make leaving the pop-up after
+//     success cost a second download);
+//   - GetBundleToBeUpdated leaves the always-present streets 0, 1 and 6 marked
 //     as downloaded (they have no bundle to fetch).
 //
 // The screens it switches (the city map's download pop-up, the main menu's

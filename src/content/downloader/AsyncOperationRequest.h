@@ -4,12 +4,12 @@
 // type in one set: the pending requests by URL (for joining) and the results
 // of completed operations by URL (for reuse).
 //
-// Where this differs from the game's first version, on purpose: an operation
-// that joins a pending download for its URL is added to that download's
-// callers instead of taking over its continuations, so the earlier caller is
-// still told how the download ended (it used to be silently dropped). Every
-// caller gets each delivery, in the order they came; a continuation that
-// throws is logged and the others still run.
+// Deliberate choices: an operation that joins a pending download for its URL
+// is added to that download's callers instead of taking over its
+// continuations, so the earlier caller is still told how the download ended
+// rather than being silently dropped. Every caller gets each delivery, in the
+// order they came; a continuation that throws is logged and the others still
+// run.
 
 #include <any>
 #include <exception>

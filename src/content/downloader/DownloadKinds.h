@@ -2,7 +2,7 @@
 // The web kinds of the downloader: text, texture (a decoded PNG picture) and
 // content bundle.
 //
-// Where the kinds differ from the game's first version, on purpose:
+// Deliberate choices in these kinds:
 //  - a picture whose bytes do not decode is a failed attempt (retried, then
 //    reported through Catch), never a blank success, and is not copied to disk;
 //  - a bundle body is opened and checked before anything trusts it: bytes that

@@ -8,13 +8,13 @@
 //
 // Each set of the downloader has its own registry and trigger. Main thread.
 //
-// Where this differs from the game's first version, on purpose: a mark made
-// by an operation remembers the results cache of its own result type, so a
-// texture marked for release is released even when an operation of another
-// type was made after it (the registry used to consult only the cache of the
-// type constructed last, silently keeping the texture). OnUnloadObject still
-// serves marks made through Observe without a remover. A decision or release
-// that throws is logged and the walk goes on with the other marks.
+// Deliberate choices: a mark made by an operation remembers the results cache
+// of its own result type, so a texture marked for release is released even
+// when an operation of another type was made after it (a registry that
+// consulted only the cache of the type constructed last would silently keep
+// the texture). OnUnloadObject still serves marks made through Observe
+// without a remover. A decision or release that throws is logged and the walk
+// goes on with the other marks.
 
 #include <functional>
 #include <map>

@@ -13,12 +13,12 @@
 // registered (it never creates one); destruction of the registered one or the
 // application's quit clears it.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - the completion callback takes whether the file is in place, and every
 //    request ends in exactly one call of it: a failed request (network error,
 //    an error status, a redirect, which is never followed, the time-out, a
 //    body cut short), a text that cannot be enciphered, a file that cannot be
-//    written and a body that is not a content bundle used to end in silence;
+//    written and a body that is not a content bundle never end in silence;
 //  - every request has a time-out: the engine's limit on a request that makes
 //    no progress (HttpService::defaultTimeoutSeconds), or requestTimeOutSeconds
 //    for the whole request when that is above 0;
@@ -30,7 +30,7 @@
 //    bytes the request fails;
 //  - types other than Text and AssetBundle store nothing and report false;
 //  - CheckForDownloadData while a request is being served leaves it running
-//    (it used to restart the routine and drop the request in flight);
+//    (restarting the routine would drop the request in flight);
 //  - when the manager is disabled or destroyed, the request in flight ends as
 //    failed; a destroyed manager also fails every queued request.
 // An empty text response writes nothing and reports true. Main thread only.

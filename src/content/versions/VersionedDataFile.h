@@ -20,7 +20,7 @@
 //       [](const std::string& v) { /* save v as "LevelDataVersion" */ },
 //       [](bool ok, auto source) { /* read the file */ });
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - done runs exactly once for every call, failures included; the current
 //    version is saved only when the copy really is in place (a failed copy of
 //    the packaged file, or a failed fetch, keeps the old one, so the next call

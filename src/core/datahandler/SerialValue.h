@@ -6,7 +6,7 @@
 // maps, optionals), which it writes as JSON.
 //
 // A record that may be absent is read as std::optional<Record>: empty text
-// gives nothing, as a class-typed value would be in the original.
+// gives nothing, as an absent class-typed value would be.
 
 #include <cstdint>
 #include <limits>

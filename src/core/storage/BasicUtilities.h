@@ -17,10 +17,10 @@
 // Every key that passes through here is recorded in DataLoader's key list so
 // the next start can preload it.
 //
-// Where the values half differs from the game's first version, on purpose:
+// Deliberate choices in the values half:
 //  - a plain write (SetValue or SaveObject without enciphering) cancels a
-//    pending enciphered write of the same key, which used to land later and
-//    put the older value back;
+//    pending enciphered write of the same key, which would otherwise land
+//    later and put the older value back;
 //  - DeleteAllKeys cancels every pending write, of this class and of
 //    EncryptDecryptData, so none re-creates a key after the store was emptied;
 //  - an enciphered value is never written in the clear when enciphering fails

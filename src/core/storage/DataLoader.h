@@ -7,10 +7,10 @@
 // BasicUtilities::DataModule on a worker, deciphering the enciphered ones,
 // before the game asks for them.
 //
-// Compared with the game's first version: a save started before LoadAllKeys
-// first reads the saved list, so it adds to it instead of replacing it; a
-// save routine that died with its host no longer blocks every later save; and
-// keys still waiting when the engine quits or shuts down are saved then.
+// Deliberate choices: a save started before LoadAllKeys first reads the
+// saved list, so it adds to it instead of replacing it; a save routine that
+// died with its host never blocks every later save; and keys still waiting
+// when the engine quits or shuts down are saved then.
 
 #include <cstdint>
 #include <mutex>

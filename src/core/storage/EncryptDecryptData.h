@@ -15,13 +15,13 @@
 // is still pending when the engine quits or shuts down is enciphered and
 // written there and then, so a value set just before closing survives.
 //
-// Where this store differs from the game's first version, on purpose:
-//  - HasKey also answers true for a key already written (it used to be true
-//    only while a write was pending);
-//  - RemoveString cancels a pending write of the key, so the write no longer
+// Deliberate choices in this store:
+//  - HasKey also answers true for a key already written, not only while a
+//    write is pending;
+//  - RemoveString cancels a pending write of the key, so the write never
 //    brings the value back after the removal;
 //  - SetString with no value (std::nullopt, the game's null) stores the empty
-//    text; it used to stay pending for ever and never reach the store;
+//    text instead of staying pending for ever and never reaching the store;
 //  - a text that cannot be enciphered is never written in the clear: the
 //    write is dropped with an error in the log and the value stays readable
 //    from memory for the run. EncryptData itself keeps its contract (warning,

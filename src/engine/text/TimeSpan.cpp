@@ -274,7 +274,7 @@ TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, 1000.0); }
 TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, 1.0); }
 
 // Totals multiply by the reciprocal of the unit, as the platform does, so their
-// last bits match the original game's (they feed truncating int casts).
+// last bits match the platform's (they feed truncating int casts).
 double TimeSpan::TotalDays() const { return static_cast<double>(ticks_) * (1.0 / TicksPerDay); }
 double TimeSpan::TotalHours() const { return static_cast<double>(ticks_) * (1.0 / TicksPerHour); }
 double TimeSpan::TotalMinutes() const { return static_cast<double>(ticks_) * (1.0 / TicksPerMinute); }

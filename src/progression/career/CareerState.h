@@ -7,7 +7,7 @@
 // returns to the map. The component is enabled only while it is the current
 // screen.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //   - the cards of streets 15 to 23 show the streets' own names ("city16" to
 //     "city24"), not the tapas street's;
 //   - card 0's lock follows the street's unlock like every other card;

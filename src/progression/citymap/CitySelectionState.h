@@ -30,29 +30,29 @@
 // LevelCityNamesLink, CitySelectionStateWipeLink). Everything it asks of
 // later features goes through CityMapLinks.h.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //   - saved street ids are checked before they index a table: a
 //     LatestUnlockedCityID or TempCityID outside the streets reads as 0, a
 //     LastPlayedCityID above 23 is reset to 0 and one below -1 to -1 when the
 //     map opens, so an old or tampered save never crashes the map;
 //   - a back press starts with a clear answer: one set by the menu system's
-//     own back call no longer swallows the next press;
+//     own back call never swallows the next press;
 //   - a feature that is not in the game counts as showing nothing, so the
 //     map is clear (IsAnyPopUpActive) without the daily reward, the seasonal
 //     event or the offers;
 //   - the daily location bonus is worked out from the street's stars at each
-//     claim (it paid 0 unless a cloud restore had set it);
+//     claim, instead of paying 0 unless a cloud restore has set it;
 //   - the early unlock by real money opens the Brazil street only when the
 //     store holds a validated purchase of it, and the street it remembers as
 //     last played is the Brazil street;
 //   - the space-street tour starts once the player's level reaches the space
-//     street's unlock level while the street is still locked (it waited for
-//     an unlock level of 1 that the table never holds);
+//     street's unlock level while the street is still locked (waiting for an
+//     unlock level of 1, which the table never holds, would never start it);
 //   - the daily bonus, the discount and the early unlock count on one clock:
 //     the time service's time once known, the device's clock offline;
 //   - a street paid with real money is never charged coins or gems, also
-//     while a location discount's start time is saved (the half price was
-//     taken on top of the money);
+//     while a location discount's start time is saved (the half price is
+//     never taken on top of the money);
 //   - a second tap on the unlock button of a street already bought charges
 //     nothing again; it only closes the popup.
 

@@ -30,12 +30,11 @@
 // or nothing). Everything it asks of later features goes through the
 // contracts, its own later features through contracts::LevelMapLive.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //   - the seasonal track wins over the carnival track everywhere: a tap on
 //     the seasonal track is numbered and lock-checked as a seasonal level
-//     (the first version numbered it as a carnival level while showing the
-//     seasonal track, so the level read the seasonal file with a stale
-//     number);
+//     (numbering it as a carnival level while showing the seasonal track
+//     would make the level read the seasonal file with a stale number);
 //   - saved level pointers are held to the street's levels before they index
 //     a table, a negative level index is never started, and star slots
 //     outside the table read as not won: an old or tampered save never

@@ -2,25 +2,27 @@
 // next screen), leaving the street for the city map, the city-map button,
 // the back key, the bonus help button and OnExit.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //   - the end of the demo level wipes this player's local progress only: the
 //     wipe runs with the game services' "cloud game loaded" mark lowered, so
 //     it never deletes the player's cloud save (a player who signed in on the
-//     first launch used to lose the save of another device);
+//     first launch would otherwise lose the save of another device);
 //   - the exterior screen is never due when countForNavigationToExteriorUpgradeScreen
-//     is 0 or below, and a challenge count of 0 is never a multiple (both used
-//     to divide by zero); street and level indices outside Global's tables
+//     is 0 or below, and a challenge count of 0 is never a multiple (both
+//     would divide by zero); street and level indices outside Global's tables
 //     count as not won;
 //   - the abandoned attempt reported from the pause screen counts the stars
-//     lit before the HUD reset puts them out (it always reported none);
+//     lit before the HUD reset puts them out (counted after, it would always
+//     report none);
 //   - when the scene's host has no screen for the chosen destination (the
 //     level map and the upgrade screens live in the main-menu scene here),
 //     the curtain closes with that screen's load flag set, so the main menu
 //     opens on it instead of the tap doing nothing;
 //   - a pending player level-up holds the exits only where a level-up screen
 //     can show over the result: the street scenes carry none, so there the
-//     exits go on and the menus show the screen when they start (the player
-//     was kept on the result of every level that levelled them up).
+//     exits go on and the menus show the screen when they start (holding
+//     them there would keep the player on the result of every level that
+//     levelled them up).
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 // seasonal completion rewards and, at fixed points, hands over to the feeds
 // and the display. Also the links the other layers declared for the screen.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - indices are checked before use: a carnival reward while no challenge
 //    street is recorded (cityIDForEnableChallenge -1) is not paid, a street
 //    whose challenge level count is 0 never "completes" its challenge (the
@@ -14,8 +14,8 @@
 //    start's total once, so a re-entry reports the same amount instead of
 //    flipping it back to the start total;
 //  - every three-star normal level joins the street's three-star list, also
-//    one entered through the city map's play button (the usual way in); the
-//    first version left those out, so the list only grew on other entries;
+//    one entered through the city map's play button (the usual way in);
+//    leaving those out would let the list grow only on other entries;
 //  - a level counts as won by its counted stars alone (isLevelFailed is never
 //    set back by the entry, so a stale false could turn a lost level into a
 //    win).

@@ -20,11 +20,11 @@
 // "GoldAnim" and "XPAnim": on when the object arrives, off kPulseSeconds of
 // real time later (see StartPulse).
 //
-// Where this differs from the game's first version, on purpose: a daily-quest
-// flight credits its quest also when its object cannot be made (no template)
-// or its routine is cut short while a ticket flight waits, and a flight whose
-// template is missing settles the reward it carries at once, so no caller
-// loses a reward to a scene asset that is not there.
+// Deliberate choice: a daily-quest flight credits its quest also when its
+// object cannot be made (no template) or its routine is cut short while a
+// ticket flight waits, and a flight whose template is missing settles the
+// reward it carries at once, so no caller loses a reward to a scene asset
+// that is not there.
 //
 // Main thread only.
 

@@ -15,16 +15,16 @@
 // Both arrive within 0.75 units of the target in the screen plane, whatever
 // the depth.
 //
-// Where this differs from the game's first version, on purpose:
-//   - both paths move by the time of the frame (or fixed step). The first
-//     version grew the real-time step once per frame (flights took twice as
-//     long at 30 fps as at 60) and fed the seconds since start-up into the
-//     physics path's turning, growth of the turning rate and shrinking, so
-//     once the app had run a few seconds every flight snapped round and
-//     shrank at once.
-//     The real-time path keeps the first version's curve at 60 frames a
-//     second: lerpTime still grows by 0.002 per 1/60 s, and the step is
-//     speed x lerpTime per 1/60 s;
+// Deliberate choices:
+//   - both paths move by the time of the frame (or fixed step). Growing the
+//     real-time step once per frame would make flights take twice as long at
+//     30 fps as at 60, and feeding the seconds since start-up into the
+//     physics path's turning, growth of the turning rate and shrinking would
+//     make every flight snap round and shrink at once after the app had run a
+//     few seconds.
+//     The real-time path keeps its tuned curve at 60 frames a second:
+//     lerpTime still grows by 0.002 per 1/60 s, and the step is speed x
+//     lerpTime per 1/60 s;
 //   - a carried reward is credited exactly once: on arrival, or when the
 //     object is destroyed before it arrives (a scene change, the app quitting)
 //     so a reward in the air is never lost; a purchased pack waiting for its

@@ -14,7 +14,7 @@
 // tutorial events (contracts::StreakEvent, contracts::RaceEvent) and its own scroll view's position change
 // (checkcontentPosition); it drops every one of them when disabled.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //   - the capacity read from the view is skipped (the set capacity stays, with
 //     a warning) when itemSize + spacing is 0 or the view is missing, instead
 //     of dividing by zero; after it is read the arrows are counted again;

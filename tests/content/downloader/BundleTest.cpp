@@ -120,8 +120,8 @@ TEST_F(BundleTest, MarkedBundleIsUnloadedOnSceneChangeAndFetchedAgainLater) {
 }
 
 TEST_F(BundleTest, ReleaseFindsTheResultOfItsOwnTypeWhateverWasMadeLater) {
-  // The first version consulted only the results of the type made last, so
-  // this picture stayed in memory for good.
+  // Consulting only the results of the type made last would keep this
+  // picture in memory for good.
   using TextureCache = AD::Internal::CachedAsyncOperation<AD::Texture>;
   const std::string picture = "https://cdn.example/p.png";
   TextureCache::cachedResults[picture] = std::make_shared<engine::Image>(1, 1);

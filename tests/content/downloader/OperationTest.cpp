@@ -25,8 +25,8 @@ class OperationTest : public DownloaderTest {
 };
 
 TEST_F(OperationTest, TwoCallersOfOnePendingUrlShareOneDownloadAndBothHearIt) {
-  // The game's first version handed the pending download to the later caller
-  // only, so the first caller never heard back.
+  // Handing the pending download to the later caller only would leave the
+  // first caller never hearing back.
   fake->AddReply(kUrl, {.status = 200, .body = "[1,2]"});
   auto first = AD::DownloadTextAsync::Get(kUrl);
   auto second = AD::DownloadTextAsync::Get(kUrl);

@@ -188,7 +188,7 @@ TEST_F(RestApiExecutorTest, GetSendsNoBodyAndNoContentLength) {
 }
 
 TEST_F(RestApiExecutorTest, PostWithoutAContentTypeGoesOutAsJson) {
-  // The game's first version threw before sending, and the caller never heard back.
+  // Throwing before sending would leave the caller never hearing back.
   fake->AddReply(kUrl, {.status = 200, .headers = {{"Content-Type", "text"}}, .body = "ok"});
   EXPECT_TRUE(Call("POST", kUrl, {}, JsonNode::Object()).isSuccess);
   bool json = false;

@@ -79,7 +79,7 @@ TEST_F(RewardsTest, RealtimePathWaitsAFifthOfASecondThenAcceleratesByRealTime) {
 
   // Frames of 1/16 s. The object starts in the first frame and waits 0.2 s of
   // real time, so it first moves in the fifth; from then on it has come
-  // speed x 3.6 x t^2 (the first version's curve at 60 frames a second).
+  // speed x 3.6 x t^2 (the tuned curve at 60 frames a second).
   constexpr float kDt = 0.0625f;
   struct Row {
     int frame;

@@ -16,11 +16,10 @@
 // (a new run ends at once). Runs of different units are independent routines
 // and may overlap; nothing cancels one but the end of the scene.
 //
-// Where this differs from the game's first version, on purpose: a second tap
-// on a unit that is still switching on starts nothing (the first version
-// started a second run of the same unit); a capacity beyond the scene's units
-// sets up the units there are; a unit number that names no unit starts
-// nothing.
+// Deliberate choices: a second tap on a unit that is still switching on
+// starts nothing (it would start a second run of the same unit); a capacity
+// beyond the scene's units sets up the units there are; a unit number that
+// names no unit starts nothing.
 //
 // Main thread only.
 

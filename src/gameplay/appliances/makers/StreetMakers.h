@@ -29,11 +29,10 @@
 // and waits always use the bought level; in super-chef mode a run waits
 // Global::superChefModeCookingTime.
 //
-// Where this differs from the game's first version, on purpose: a picture
-// table read at a capacity one past its end (the fish-and-chips pan at its
-// largest batch) shows its last picture, and a fill or a look that addresses
-// slots by index stops at the end of the scene's list, instead of reading
-// past either.
+// Deliberate choices: a picture table read at a capacity one past its end
+// (the fish-and-chips pan at its largest batch) shows its last picture, and a
+// fill or a look that addresses slots by index stops at the end of the
+// scene's list, instead of reading past either.
 //
 // Main thread only.
 

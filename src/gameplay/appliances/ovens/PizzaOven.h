@@ -32,16 +32,16 @@
 //     21 round) with toppings 22 to 27, and each cake base's last child is a
 //     part the slot never paints.
 //
-// Where it differs from the game's first version, on purpose:
+// Deliberate choices:
 //   - a pizza or cake whose key names no base still bakes, readies and burns
 //     (without placement and part pictures, and with a warning in the log);
-//     it no longer sits in the slot forever, counting and untakeable;
+//     it never sits in the slot forever, counting and untakeable;
 //   - a tandoor item that is neither a raw naan nor a raw skewer is refused:
 //     the slot logs an error, opens its lid and empties itself again;
 //   - a tandoor slot without a lid animator does not wait for the lid to let
 //     the item finish;
-//   - a ready pizza's cooked pictures cover every topping of its base (the
-//     first version skipped the base's last child, leaving its topping raw);
+//   - a ready pizza's cooked pictures cover every topping of its base, the
+//     base's last child included (skipping it would leave its topping raw);
 //   - an ingredient id already on the item is never added twice, on the
 //     bakery street too;
 //   - a picture table shorter than the level asked for gives its last entry;

@@ -21,10 +21,10 @@
 // skins' picture level). Super-chef mode reads level 3 for the racks, the
 // capacity and the idle pictures, and bakes for Global::superChefModeCookingTime.
 //
-// Where it differs from the game's first version, on purpose: a capacity
-// above the number of output slots fills the slots there are (with one
-// warning), and a picture table shorter than the level asked for gives its
-// last entry, instead of reading past the ends of the lists.
+// Deliberate choices: a capacity above the number of output slots fills the
+// slots there are (with one warning), and a picture table shorter than the
+// level asked for gives its last entry, instead of reading past the ends of
+// the lists.
 //
 // Main thread only.
 

@@ -20,11 +20,10 @@
 // picture level and its price). The pretzel oven keeps its saved levels and
 // times in super-chef mode.
 //
-// Where it differs from the game's first version, on purpose: a capacity
-// above the number of output slots fills the slots there are (with one
-// warning), a level above the last model shows the last model, a picture
-// table shorter than the level asked for gives its last entry, and set-up
-// shows only the level's model.
+// Deliberate choices: a capacity above the number of output slots fills the
+// slots there are (with one warning), a level above the last model shows the
+// last model, a picture table shorter than the level asked for gives its last
+// entry, and set-up shows only the level's model.
 //
 // Main thread only.
 

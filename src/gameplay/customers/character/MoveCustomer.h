@@ -14,15 +14,15 @@
 // Walking, patience and every routine here run on the scaled game clock: a
 // time scale of 0 stops them.
 //
-// Where it differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - a customer that runs out of patience keeps its record's id, so the
-//    record stays findable by its index while the customer walks out (the
-//    game set it to -1, which broke the rule that ids are list positions);
-//  - a level without a booster offer in the scene no longer freezes every
+//    record stays findable by its index while the customer walks out
+//    (setting it to -1 would break the rule that ids are list positions);
+//  - a level without a booster offer in the scene never freezes every
 //    customer: only a booster popup that is showing holds them;
 //  - a standing mood is not played again while the animator already shows it
-//    or its idle (the game's test could never hold, so it restarted the mood
-//    on every patience tick);
+//    or its idle (a test that could never hold would restart the mood on
+//    every patience tick);
 //  - the out-of-patience departure acts on this character itself rather than
 //    on the first pool character whose CustomerID matches (a free character
 //    keeps the id of its last customer).

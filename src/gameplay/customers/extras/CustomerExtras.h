@@ -21,7 +21,7 @@
 // like (out of patience, or served while its bar is below half) costs one
 // life, at most once per visit.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - the indecisive reveal drops leftovers of an earlier visit whose reveal
 //    was cut short by the exit (those items are gone) instead of showing a
 //    thinking indicator for each of them, 5 s apart;

@@ -10,11 +10,11 @@
 // without a draw once the special customers still owed are as many as the
 // customers left after it, so the owed ones are placed before the table ends.
 //
-// Where this differs from the game's first version, on purpose: a character's
-// slot is read from the digits after the last lower-case 'r' of its name
-// ("Customer3" is slot 2, and so is "Farmer3"), where the first version split
-// at every 'r' and failed on a name with an 'r' before the last one. A name
-// whose slot cannot be read gives slot -1 (never special), with a warning.
+// Deliberate choice: a character's slot is read from the digits after the
+// last lower-case 'r' of its name ("Customer3" is slot 2, and so is
+// "Farmer3"); splitting at every 'r' would fail on a name with an 'r' before
+// the last one. A name whose slot cannot be read gives slot -1 (never
+// special), with a warning.
 //
 // Main thread only, except adding and removing listeners of sEvent, which is
 // safe from any thread.

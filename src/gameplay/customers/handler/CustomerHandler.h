@@ -19,7 +19,7 @@
 // When an order list and the callouts shown over the customer disagree, the
 // callouts count: what the player sees is what can be delivered.
 //
-// Where it differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - a level row that cannot be read (a cell that is not a whole number, more
 //    item ids than its item count, a negative item count, an id that is not
 //    its row number, a missing row) ends the table before that row with an
@@ -30,7 +30,7 @@
 //    character for ever;
 //  - the extra-time booster on an empty table adds nobody, with an error line;
 //  - callout children queued for destruction (a kitchen has just removed
-//    them) no longer count as shown.
+//    them) do not count as shown.
 // Main thread only.
 
 #include <array>

@@ -27,8 +27,8 @@
 // mode (on the bakery street: in the Pelbin event), with the exceptions each
 // street's table notes. The festival truck shows its current phase.
 //
-// Where it differs from the game's first version, on purpose:
-//  - a fourth item of one order had no slot to go to; it is now left off the
+// Deliberate choices:
+//  - a fourth item of one order has no slot to go to; it is left off the
 //    callout and off the live order list, with a warning, so the order the
 //    player can serve is the one shown;
 //  - a missing template, callout anchor or art entry is skipped with a log

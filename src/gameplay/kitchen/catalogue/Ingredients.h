@@ -7,16 +7,16 @@
 // so it may change length at run time: read it through XPFor, which counts an
 // id outside the table as 0 experience instead of reading past its end.
 //
-// Where it differs from the game's first version, on purpose: the table has
-// an entry for every ingredient id, the macaron (164) included; the first
-// version stopped one short, so the donut street's last ingredient read past
-// the table. Its built-in value is the donut street's own value for it.
+// Deliberate choice: the table has an entry for every ingredient id, the
+// macaron (164) included; stopping one short would make the donut street's
+// last ingredient read past the table. Its built-in value is the donut
+// street's own value for it.
 //
 // ParseIngredientDetails has no caller in the game-data load; the built-in
 // table stands until the upgrade catalogue or rebalancing writes it. It
 // applies a list only when the whole list reads; a list that fails leaves the
-// table as it was and logs an error (the first version kept the entries
-// written before the failure and threw into its caller).
+// table as it was and logs an error, rather than keeping the entries written
+// before the failure and throwing into its caller.
 //
 // Main thread only.
 

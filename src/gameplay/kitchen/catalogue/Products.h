@@ -15,10 +15,10 @@
 // base prices keep their defaults for the whole run.
 //
 // The game-data reader ParseProductDetails takes the friend-invite settings.
-// Unlike the game's first version, a game-data text without a readable
-// "Invite" list logs an error and leaves the invite settings as they were;
-// it no longer throws into the game-data load, so the sections read after it
-// (achievements, missions, burn times) still get their turn.
+// On purpose, a game-data text without a readable "Invite" list logs an
+// error and leaves the invite settings as they were; it never throws into the
+// game-data load, so the sections read after it (achievements, missions, burn
+// times) still get their turn.
 //
 // Main thread only.
 

@@ -17,19 +17,19 @@
 // unchanged plate; the guards (an id of -1, an id already on the plate, a
 // plate that takes no ingredients yet) return at once.
 //
-// Where it differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - every routine starts by clearing ProductManager::added. The flag is
 //    shared by all plates; left as it was, a refused drop (or a base, a main
-//    dish) inherited the flag of an earlier accepted piece, and the kitchen
-//    destroyed the player's piece instead of sending it back. A piece that is
-//    not used up on the plate now always leaves the flag false;
+//    dish) would inherit the flag of an earlier accepted piece, and the
+//    kitchen would destroy the player's piece instead of sending it back. A
+//    piece that is not used up on the plate always leaves the flag false;
 //  - a cone moved to a serving place on the ice-cream street gives the
-//    serving place its own copy of the cone's ids. The first version shared
-//    one list between both records, so resetting the emptied cone also
-//    cleared the dish waiting to be served;
+//    serving place its own copy of the cone's ids. With one list shared
+//    between both records, resetting the emptied cone would also clear the
+//    dish waiting to be served;
 //  - the fish-and-chips and alpine plates earn each ingredient's own
-//    experience; the first version read the entry one below every id (a cod
-//    earned the ketchup's experience, a bratwurst the mushy beans');
+//    experience, never the entry one below its id (a cod would earn the
+//    ketchup's experience, a bratwurst the mushy beans');
 //  - a stack or bag copied onto a plate (waffle, popcorn) skips an id the
 //    plate already holds, so the plate's list stays without repeats and can
 //    still match a template.

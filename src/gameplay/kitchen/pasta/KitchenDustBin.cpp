@@ -11,10 +11,10 @@
 // discard counters, the deduction) is every street's: kitchen/shared/
 // DustBinCharge.h.
 //
-// Where it differs from the game's first version, on purpose: every throw adds
-// its value to the pending deduction (GameManager::coinsLost) rather than
-// replacing it, so two throws before GameManager's next frame are both paid;
-// and a value below 0 (a bad price record) deducts nothing.
+// Deliberate choices: every throw adds its value to the pending deduction
+// (GameManager::coinsLost) rather than replacing it, so two throws before
+// GameManager's next frame are both paid; and a value below 0 (a bad price
+// record) deducts nothing.
 // Main thread only.
 
 #include <string>

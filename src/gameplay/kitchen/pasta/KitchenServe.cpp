@@ -6,15 +6,14 @@
 // the collect-all-coins lesson, the three timed serve checks and the reset
 // for a retry or an exit.
 //
-// Where it differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - an order that still has three or more items after a serve gets the
 //    patience of the table's last entry: increaseWaitingTime covers 0 to 2
-//    items left, and the first version read past its end;
+//    items left, and is never read past its end;
 //  - a cheesecake dropped on a customer whose dessert order is not open (not
 //    yet ordered, timed out or already served) is no serve: nothing is booked,
 //    the tray keeps its saved stock and the piece goes back like any item that
-//    matched nothing (the first version took the piece off the stock for
-//    nothing);
+//    matched nothing, instead of the piece leaving the stock for nothing;
 //  - a callout already queued for destruction (served earlier in the same
 //    frame) is not matched again, so two deliveries landing in one frame
 //    cannot both take it;

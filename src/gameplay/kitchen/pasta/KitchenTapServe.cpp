@@ -4,7 +4,7 @@
 // on arrival and the kitchen is put back in order. The cheesecake's flight is
 // started by the touch down itself, outside the per-customer queue.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - a flight gives back exactly the reservation it was made with: the
 //    customer record it was reserved for, not whoever the customer character
 //    shows on arrival (a character is reused once its customer has left), and

@@ -21,14 +21,14 @@
 // templates in CustomerHandler::item from index 0, template i being the
 // street's item first + i (first: the street's first item id). Every matcher
 // scans indices 0 to N-1 of that list, N the street's template count
-// (TemplateCountFor); the scan also ends at the list's last entry. The game's
-// first version gave its generic matcher global item ids on three streets
-// (tex-mex 39-65, bakery 66-132, space street 648-674), which point past a
-// street's own list, and only the pasta street's 12 templates on several
-// others (so the pizza oven could not name most tandoor dishes); here the
-// generic matcher examines exactly the templates of the street's own matcher.
+// (TemplateCountFor); the scan also ends at the list's last entry. The
+// generic matcher examines exactly the templates of the street's own matcher:
+// global item ids on three streets (tex-mex 39-65, bakery 66-132, space
+// street 648-674) would point past a street's own list, and only the pasta
+// street's 12 templates on several others would leave the pizza oven unable
+// to name most tandoor dishes.
 //
-// Also on purpose, unlike the first version:
+// Also deliberate:
 //  - an empty key, or a key whose pieces are not numbers, matches nothing
 //    (a template without ingredients, a drink or a dessert, is never the dish
 //    on a plate);

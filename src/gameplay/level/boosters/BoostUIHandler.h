@@ -10,12 +10,12 @@
 // BoostPopupEvent, on the popup object, wires the buttons and swaps the HUDs
 // while the popup is shown.
 //
-// Where it differs from the game's first version, on purpose:
-//  - the booster (or the gems for it) used to be taken at the tap, before the
-//    closing routine tested whether the level could still take more time; a
-//    booster that did not apply was lost. Now the closing routine takes the
-//    booster or the gems only when it adds the time, and only if the wallet
-//    still holds them then;
+// Deliberate choices:
+//  - the booster (or the gems for it) is not taken at the tap, before the
+//    closing routine has tested whether the level can still take more time,
+//    where a booster that did not apply would be lost. The closing routine
+//    takes the booster or the gems only when it adds the time, and only if
+//    the wallet still holds them then;
 //  - taps on "use" or "get" while a booster is being applied are ignored, and
 //    closing the offer during that second stops the pending booster, so one
 //    tap never applies two boosters and a closed offer adds no time later.

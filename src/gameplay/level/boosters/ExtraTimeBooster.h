@@ -9,12 +9,12 @@
 // GameManagerEtbSettingsLink (the level session), InGameExtraTimeBoosterLink
 // (the level screen's back key) and MenuExtraTimeBoosterLink (the screen host).
 //
-// Where it differs from the game's first version, on purpose:
-//  - the gems were taken before the booster was looked for; with no booster in
-//    the scene the purchase now takes nothing;
-//  - the offer silenced the sound manager's effect sources when it opened and
-//    never switched them on again, so buttons stayed mute for the rest of the
-//    level; they come back when the popup closes for play or for the result.
+// Deliberate choices:
+//  - the booster is looked for before the gems are taken; with no booster in
+//    the scene the purchase takes nothing;
+//  - the sound manager's effect sources, silenced while the offer is open,
+//    come back when the popup closes for play or for the result, so buttons
+//    do not stay mute for the rest of the level.
 // Main thread only.
 
 #include <memory>

@@ -16,13 +16,12 @@
 // spawn second, item ids joined by '|'. Cells stay text; the customer table
 // converts them.
 //
-// Where the reader differs from the game's first version, on purpose: a
-// missing or unreadable file, a missing level key or row, a row of more than
-// five cells, a SIZE or TIME below 1 is logged as an error naming the file
-// and key, and the reader then holds no level (IsLevelReady() false, no customer
-// rows, the text cache cleared so the next read tries again). The level
-// session keeps its play switch off for such a level instead of running on
-// the previous level's rows. The files every mode but the chef events and
+// Deliberate choices in the reader: a missing or unreadable file, a missing
+// level key or row, a row of more than five cells, a SIZE or TIME below 1 is
+// logged as an error naming the file and key, and the reader then holds no
+// level (IsLevelReady() false, no customer rows, the text cache cleared so
+// the next read tries again). The level session keeps its play switch off for
+// such a level instead of running on the previous level's rows. The files every mode but the chef events and
 // the seasonal event reads come through LevelDataFiles: parsed once, and a
 // level the downloaded copy lacks is taken from the packaged one. Main
 // thread only.

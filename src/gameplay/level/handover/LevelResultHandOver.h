@@ -13,20 +13,20 @@
 // screen's labels, plays the success effects, waits 3 s and switches to the
 // result screen. A time scale of 0 holds the sequence.
 //
-// Where it differs from the game's first version, on purpose:
-//  - the festival sequence paid its coins only after the 3-second wait, so a
-//    player who quit the app then lost the level's coins; it now credits them
-//    with the other sequences' payment, before that wait;
+// Deliberate choices:
+//  - the festival sequence credits its coins with the other sequences'
+//    payment, before the 3-second wait, so a player who quits the app during
+//    that wait keeps the level's coins;
 //  - star levels of level replay are looked up by their level number within
-//    the street (the first version asked with the index over all streets,
-//    which never matches a star level), and a star level that is a bonus
-//    level pays its bonus on its first win only, like every other level;
+//    the street (the index over all streets never matches a star level),
+//    and a star level that is a bonus level pays its bonus on its first win
+//    only, like every other level;
 //  - a second hand-over while a sequence still runs starts no second
 //    sequence (it would pay the level twice);
 //  - a level left before its sequence paid (the pause screen's buttons in
 //    the first second, a quit) still has its coins credited: the collected
 //    ones and those left on the counter, when the hand-over goes with the
-//    level or the app quits (the first version lost them).
+//    level or the app quits, so none are lost.
 // Main thread only.
 
 #include <memory>

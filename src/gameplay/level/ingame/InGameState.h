@@ -26,11 +26,12 @@
 // there) and is skipped while absent; the street sprite binding
 // (StreetSpriteBinder) is called directly.
 //
-// Where it differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - the start of play, the chef modes' goal texts and the pause button reach
 //    the chef events' masters only when they are present: a super-chef or
-//    Pelbin level in a scene without its master used to throw at the start of
-//    play, so the customers never came and the overlay stayed up;
+//    Pelbin level in a scene without its master would otherwise throw at the
+//    start of play, so the customers would never come and the overlay would
+//    stay up;
 //  - an attempt index outside the street's array is not counted (and a
 //    street without an array counts nothing);
 //  - the back key's last step asks only the chef events' masters that are in

@@ -12,12 +12,12 @@
 // kitchens, appliances and boosters read and write. The wallet (TC, TG, TB)
 // comes from GameManagerWallet.
 //
-// Where it differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - the partner daily challenge hears "WON" only when the coins (hearts on
-//    the festival street) reach the one-star target; a level whose customers
-//    all went below the target used to be reported as won;
+//    the festival street) reach the one-star target, so a level whose
+//    customers all went below the target is not reported as won;
 //  - the demo level ends once: its result keeps play on for the tutorial that
-//    follows, which used to run the end of the level again on every frame;
+//    follows, which must not run the end of the level again on every frame;
 //  - a level whose data could not be read (LevelData::IsLevelReady false)
 //    starts with play off, so no clock runs and no empty table ends it;
 //  - an offer whose popup is not in the scene is skipped, so the level end

@@ -12,13 +12,13 @@
 // binding happens inside that call: the routine's first step runs in
 // StartCoroutine; it then waits for the end of the frame and finishes.
 //
-// Where it differs from the game's first version, on purpose:
-//  - a name the street map lacks used to stop the binding at that point, so
-//    everything after it kept the scene's art with no word in the game's log
-//    beyond one failure; now each missing name is logged as an error naming
-//    the street and the sprite, that field keeps what the scene gave it and
-//    the binding goes on. The donut street (20) keeps its own rule: a missing
-//    name is recorded in missingSprites and the field is emptied;
+// Deliberate choices:
+//  - a name the street map lacks does not stop the binding at that point
+//    (everything after it would keep the scene's art with no word in the
+//    game's log beyond one failure); each missing name is logged as an error
+//    naming the street and the sprite, that field keeps what the scene gave
+//    it and the binding goes on. The donut street (20) keeps its own rule: a
+//    missing name is recorded in missingSprites and the field is emptied;
 //  - a kitchen, appliance or tray a street's list needs but the scene lacks is
 //    logged and its bindings skipped, instead of stopping the street;
 //  - a name table or sprite array shorter than a loop needs, and a stored

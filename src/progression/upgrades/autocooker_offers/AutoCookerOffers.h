@@ -16,13 +16,13 @@
 // it (the level result screen's next button): flags and start date change,
 // and the popup and countdown wait for the screen.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - the start date is stored in one fixed form ("2026-12-28T03:38:52")
 //    whatever the device's date settings; texts in a device's own form
 //    written by older builds are still read;
 //  - a start date that cannot be read at all starts a fresh 72 hours from
-//    now (saved) instead of counting from year 1, which withdrew the offer
-//    for good at the first look;
+//    now (saved) instead of counting from year 1, which would withdraw the
+//    offer for good at the first look;
 //  - a purchase tap is refused once the street's machine is bought (a
 //    double tap paid twice), and a street without an auto-cooker buys nothing.
 

@@ -23,7 +23,7 @@
 // underscore that would be row 1 item 12). Exterior records: "interior" + i on
 // street 0, "exterior" + s + i on streets 1 to 10, "exterior_" + s + i from 11.
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - a saved exterior text that is not a readable record counts as no saved
 //    record (a warning is logged and the catalogue's record is stored in its
 //    place) instead of ending the whole catalogue load on every start;
@@ -210,10 +210,10 @@ class UpgradeManager : public engine::Behaviour {
   // server's (the session service's time, on the device's wall clock) once a
   // reply has arrived in this run, else the device's.
   //
-  // Where this differs from the game's first version, on purpose:
+  // Deliberate choices:
   //  - the remaining time, the share and the notification time count whole
-  //    days (the first version dropped them, so a two-day install told the
-  //    notifications and the ad speed-up it had hours left);
+  //    days (dropping them would make a two-day install tell the notifications
+  //    and the ad speed-up it had hours left);
   //  - each notification scan starts afresh instead of keeping the least
   //    value of every earlier scan, which could fire for a timer long done;
   //    with the kitchen timers off the kitchen time is cleared;

@@ -15,7 +15,7 @@
 // display (ExteriorInstallDisplay) while it is enabled; the host's
 // contracts::UpgradeScreens service reaches it through instance().
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - a purchase takes coins and gems only when both are there, and a price
 //    that is negative or missing in the data refuses the purchase (logged)
 //    instead of paying the player; a started or maxed item cannot be bought

@@ -20,10 +20,9 @@
 // object; the host's contracts::UpgradeScreens service reaches it through
 // instance().
 //
-// Where this differs from the game's first version, on purpose:
-//  - creating the screen charges nothing: the game took appliance 2's first
-//    cost and gave an experience point at every load of the scene; coins go
-//    only on a purchase;
+// Deliberate choices:
+//  - creating the screen neither takes appliance 2's first cost nor gives an
+//    experience point, at any load of the scene; coins go only on a purchase;
 //  - a price that is negative or missing in the data refuses the purchase
 //    (logged) instead of paying the player, and a purchase takes coins and
 //    gems only when both are there;

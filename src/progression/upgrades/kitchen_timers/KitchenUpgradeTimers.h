@@ -21,9 +21,9 @@
 // (levelChange, the UpgradeIngrediant/UpgradeProduct/UpgradeAppliance of the
 // purchase, which must call EndTimer for the item it applies).
 //
-// Where this differs from the game's first version, on purpose:
+// Deliberate choices:
 //  - ResumeSavedTimers re-arms every saved start time of the street whatever
-//    the remote timer flag says: a flip of the flag no longer strands a paid
+//    the remote timer flag says: a flip of the flag never strands a paid
 //    upgrade (nor lets it be bought a second time);
 //  - a speed-up reward for an item that ended while the ad played is dropped
 //    and leaves no start time behind;

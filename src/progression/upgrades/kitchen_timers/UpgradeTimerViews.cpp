@@ -152,8 +152,8 @@ void UpgradeItemDeliveryPopUp::BuildCells() {
     itemDeliveredText->set_text(Localization::Get(delieveredItems.size() > 1 ? ItemsDeliveredKey : ItemDeliveredKey));
   images.clear();
   // The cells are centred by the grid's own layout: moving the grid by a
-  // world offset per cell, as the first version did for its camera canvas,
-  // would push them off an overlay canvas.
+  // world offset per cell, as suits a camera canvas, would push them off an
+  // overlay canvas.
   PopUpManager::set_IsItemDeliveryPopupEnabledForUser(true);
   if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
 }

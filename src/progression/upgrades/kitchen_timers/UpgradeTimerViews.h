@@ -5,12 +5,12 @@
 // (UpgradeItemDeliveryPopUp, the popup queue's item-delivery turn). Times
 // are the server clock's (LLUtilities::ServerDateTime).
 //
-// Where this differs from the game's first version, on purpose: the
-// popup's "collecting" flag (IsPopupEnabled, which makes the level map ignore
-// the back key) is cleared when the popup's scene goes, instead of staying
-// set for the rest of the run; and the delivered cells are centred by the
-// grid's layout instead of moving the grid 60 world units per cell (a
-// camera canvas's units, which put the cells off an overlay canvas).
+// Deliberate choices: the popup's "collecting" flag (IsPopupEnabled, which
+// makes the level map ignore the back key) is cleared when the popup's scene
+// goes, instead of staying set for the rest of the run; and the delivered
+// cells are centred by the grid's layout instead of moving the grid 60 world
+// units per cell (a camera canvas's units, which would put the cells off an
+// overlay canvas).
 
 #include <cstdint>
 #include <string>

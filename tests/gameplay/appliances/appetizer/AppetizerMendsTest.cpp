@@ -1,8 +1,8 @@
-// Faults of the stations' first version that must not come back: picture
-// tables shorter than the slots of the highest capacity were read past their
-// end; a capacity larger than the station's slots indexed slots that do not
-// exist; and a station started off the level screen kept its tap target off
-// for the rest of the level.
+// Faults the stations must never show: reading picture tables shorter than
+// the slots of the highest capacity past their end; indexing slots that do not
+// exist for a capacity larger than the station's slots; and keeping the tap
+// target of a station started off the level screen off for the rest of the
+// level.
 
 #include <string>
 #include <vector>

@@ -58,8 +58,8 @@ TEST_F(Streets10to14Test, ABubbleTeaIsItsJuiceWithAnyToppings) {
   EXPECT_FALSE(ProductManager::added);
 }
 
-// The first version read the experience entry one below every id, so a cod
-// earned the ketchup's experience.
+// Reading the experience entry one below every id would make a cod earn the
+// ketchup's experience.
 TEST_F(Streets10to14Test, FishAndChipsEarnEachIngredientsOwnExperience) {
   Street(11);
   RunCases(&PlateComposition::SetPlateItemsForFishAndChips,

@@ -152,7 +152,7 @@ TEST_F(UpgradeTimersTest, AnInstallRaisesTheLevelOnlyWhenItsTimeIsUp) {
 TEST_F(UpgradeTimersTest, WholeDaysCountInTheShareAndTheRemainingTime) {
   Buy(3);  // two days
   Wait(86400.0);
-  // The first version dropped the whole day and reported under a second left.
+  // Dropping the whole day would report under a second left.
   EXPECT_NEAR(UpgradeManager::CalculateUpgradeRemainingTime(0, 3), 86399, 1);
   EXPECT_NEAR(display->lastProgress, 0.5f, 0.001f);
   EXPECT_EQ(display->lastText.substr(0, 3), "23:");

@@ -201,8 +201,8 @@ TEST_F(ExteriorBuyTest, OnlyAnAdPlayedToItsEndTakesTimeOff) {
 
 TEST_F(ExteriorBuyTest, TheFestivalSwitchInstallsTheBoughtRowAtOnce) {
   engine().SetService<contracts::Festival>(std::make_shared<FestivalSwitch>());
-  // Ids that are not the rows' positions: the first version completed the
-  // record whose row index equals the bought record's id.
+  // Ids that are not the rows' positions, so mixing up a row's index and a
+  // record's id would show.
   Record(0).id = 1;
   Record(1).id = 0;
   Wallet(1000, 10);
