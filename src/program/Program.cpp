@@ -141,7 +141,10 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
     std::fflush(stdout);
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
-  const std::string last = "level " + std::to_string(levels);
+  // A one-level journey plays the street's next open level.
+  const std::string last =
+      "level " +
+      (levels == 1 && !outcome.levels.empty() ? autoplay::Name(outcome.levels.back().level) : std::to_string(levels));
   if (claimAchievement && outcome.won() && !outcome.claimed) {
     journey.print("journey: the first achievement was not claimed" +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));

@@ -228,18 +228,24 @@ TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
 
 // A returning player's way into a street, by the street's id: the main
 // menu, the city map's play button of the street (unlocked), the street's
-// stat screen and level map, its level 1 played in the street's own scene
-// and won with a star, and its result.
+// stat screen and level map, the street's next open level played in the
+// street's own scene and won with a star, and its result. On the pasta
+// street, whose level 1 the player has won, that is level 2: the map holds
+// them to it (the achievement lesson first), and level 1 is not replayed.
 class StreetJourney : public E2E, public ::testing::WithParamInterface<int> {};
 
-TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonLevel1OfTheStreet) {
+TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStreet) {
   const int street = GetParam();
   ServeTheRealContent();
-  WonLevel1();
+  const Saved won = WonLevel1();
+  ASSERT_EQ(won.unlocked, 2);
+  const int level = street == 0 ? won.unlocked : 1;
+  const std::string number = std::to_string(level);
   const Journey j = RunJourney("journey", {"--street", std::to_string(street)});
   ASSERT_EQ(j.exitCode, 0) << j.output;
   EXPECT_FALSE(j.Passed("level demo")) << j.output;
-  const std::vector<std::string> way = {"main menu", "city map", "stat screen", "level map", "level 1", "result 1"};
+  const std::vector<std::string> way = {"main menu", "city map",        "stat screen",
+                                        "level map", "level " + number, "result " + number};
   for (const std::string& stop : way) EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
   // In that order, and the level in the street's own scene.
   std::vector<std::string> seen;
@@ -248,8 +254,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonLevel1OfTheStreet)
   EXPECT_EQ(seen, way) << j.output;
   const std::string scene = "City" + std::to_string(street + 1);
   EXPECT_TRUE(j.ReachedScene(scene)) << scene << "\n" << j.output;
-  ASSERT_TRUE(j.level1.has_value()) << j.output;
-  EXPECT_GE(j.level1->stars, 1) << j.output;
+  ASSERT_EQ(j.levels.count(level), 1u) << j.output;
+  EXPECT_GE(j.levels.at(level).stars, 1) << j.output;
+  if (level > 1) {
+    EXPECT_EQ(j.levels.count(1), 0u) << "level 1 is not played again\n" << j.output;
+    EXPECT_TRUE(j.Saw("LevelSelectionTapLevel" + number)) << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));

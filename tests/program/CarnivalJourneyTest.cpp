@@ -204,6 +204,11 @@ TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOn
   Global::levelNumber = 19;
   Global::set_isWelcomingOnBoardingDone(true);
   Global::set_isUpgradeScreenOnBoardingDone(true);
+  // At level 10 the city map's venue tour and the space street's tour (the
+  // street is on sale from level 10) would take the map on entering; this
+  // player has them behind them.
+  Global::set_isCruiseRoyaleOnBoardingDone(true);
+  Global::set_IsSpaceStreetTripOnBoardingDone(true);
   pastastreet::MarkLessonsDone();
   PlayerExperience::set_PL(10);
   GameManagerWallet::set_TC(20000);

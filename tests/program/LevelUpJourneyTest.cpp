@@ -74,15 +74,17 @@ TEST_F(LevelUpJourney, ALevelUpOnAWonLevelIsCollectedAndThePlayerGoesOnToTheLeve
   ASSERT_GT(target, before->experience) << "the first journey already crossed a player level";
 
   WithProfile([&] { PlayerExperience::set_PX(target - 1); });
+  // The journey plays on at the street's next open level, the one after level 1.
+  const std::string level = "level " + std::to_string(before->unlocked);
   const std::string onward = Run("journey-on", exit);
   EXPECT_EQ(exit, program::kExitOk) << onward;
-  EXPECT_NE(onward.find("stop result 1"), std::string::npos) << onward;
+  EXPECT_NE(onward.find("stop result " + std::to_string(before->unlocked)), std::string::npos) << onward;
   EXPECT_NE(onward.find("stop level map again"), std::string::npos) << "stuck on the level-up screen?\n" << onward;
   int levelCoins = 0, stars = 0, served = 0, customers = 0;
-  const size_t at = onward.find("level 1: coins");
+  const size_t at = onward.find(level + ": coins");
   ASSERT_NE(at, std::string::npos) << onward;
-  ASSERT_EQ(std::sscanf(onward.c_str() + at, "level 1: coins %d, stars %d, customers %d/%d", &levelCoins, &stars,
-                        &served, &customers),
+  ASSERT_EQ(std::sscanf(onward.c_str() + at + level.size(), ": coins %d, stars %d, customers %d/%d", &levelCoins,
+                        &stars, &served, &customers),
             4);
 
   const std::optional<Saved> after = Report();

@@ -93,6 +93,9 @@ struct Stop {
   bool (*reached)() = nullptr;
   // A level map's stop counts once this level of the first street is open.
   int opens = 0;
+  // Its level is the street's next open one, known once the profile is read
+  // (a one-level journey: a returning player plays on where they are).
+  bool nextOpen = false;
 };
 
 // The highest open level of the first street.
@@ -124,6 +127,10 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
       {"level 1", Act::PlayLevel, true, kStreetScene, "", false, 1},
       {"result 1", Act::Finish, true, kStreetScene, "NextButton", false, 1},
   };
+  // One level: the street's next open one (level 1 for a new player; a
+  // returning player who has won level 1 is held to level 2 by the map).
+  if (levels == 1)
+    for (size_t i = stops.size() - 3; i < stops.size(); ++i) stops[i].nextOpen = true;
   // A journey that goes on may meet a returning player who has won level 1:
   // the map then asks for level 2, and the way goes on from there.
   if (levels > 1) {
@@ -151,6 +158,7 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
   stops.push_back(kitchen);
   stops.push_back(
       {"level map again", Act::Finish, true, "MainMenu", "Level_" + std::to_string(levels + 1) + "/Button"});
+  if (levels == 1) stops.back().nextOpen = true;
   // Only when the journey claims the first achievement.
   if (claimAchievement) {
     stops.push_back({"achievements button", Act::Tap, true, "MainMenu", "QuestsButton"});
@@ -180,6 +188,32 @@ std::vector<Stop> ExteriorStops() {
 }
 
 bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
+
+// The street's highest open level, the one its player plays next.
+int StreetOpenLevel(const StreetPlay& street) {
+  const auto& open = Global::latestLevelUnlocked;
+  const size_t at = static_cast<size_t>(street.id);
+  return at < open.size() ? std::max(open[at], 1) : 1;
+}
+
+// The one-level journey's stops set to the street's next open level.
+void SetNextOpenLevel(std::vector<Stop>& stops, int level) {
+  const std::string number = std::to_string(level);
+  for (Stop& stop : stops) {
+    if (!stop.nextOpen) continue;
+    if (stop.name == "level map again") {
+      stop.button = "Level_" + std::to_string(level + 1) + "/Button";
+    } else if (stop.act == Act::PlayLevel) {
+      stop.name = "level " + number;
+      stop.level = level;
+    } else if (IsResult(stop)) {
+      stop.name = "result " + number;
+      stop.level = level;
+    } else {
+      stop.button = "Level_" + number + "/Button";
+    }
+  }
+}
 
 // What is done at the stop: the last level's result is tapped on when the
 // journey goes on past it, and the level map after it passed by when the
@@ -378,8 +412,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   const int levels = std::max(options.levels, 1);
   const StreetPlay* street = FindStreet(options.street);
   if (street == nullptr) street = FindStreet(kDefaultStreet);
-  const std::vector<Stop> stops =
+  std::vector<Stop> stops =
       options.exterior ? ExteriorStops() : StopsFor(levels, options.claimFirstAchievement, *street);
+  // The level whose result ends the journey; a one-level journey's is the
+  // street's next open level, set once the menus show (the profile read).
+  int lastLevel = levels;
+  bool nextOpenSet = options.exterior || levels > 1;
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -393,6 +431,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (releaseDue || now < nextLookAt) continue;
     nextLookAt = now + options.lookEverySeconds;
 
+    if (!nextOpenSet && ActiveScene() == "MainMenu") {
+      nextOpenSet = true;
+      lastLevel = StreetOpenLevel(*street);
+      SetNextOpenLevel(stops, lastLevel);
+      if (lastLevel != 1) print("journey: the street's next open level is " + std::to_string(lastLevel));
+    }
     const std::vector<Tappable> shown = VisibleTappables();
     // A lesson that holds a menu screen is followed as a new player follows
     // it: a tap where its hand points, again when the tap did not take;
@@ -465,7 +509,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       progressAt = now;
       progressAtWall = WallClock::now();
       dismissedAt = -1;
-      if (IsResult(stop) && stop.level == levels) out.finished = true;
+      if (IsResult(stop) && stop.level == lastLevel) out.finished = true;
       if (act == Act::Finish) {
         out.wentOn = !IsResult(stop);
         if (stop.reached == &FirstAchievementClaimed) {
