@@ -666,7 +666,10 @@ void CitySelectionState::Update() {
   if (!Global::IsSpaceStreetTripOnBoardingDone() && !OnboardingSpaceCallOnce &&
       PlayerExperience::PL() >=
           citymap::At(Global::unlockCityExperienceLevel, citymap::kSpaceStreet).value_or(INT32_MAX) &&
-      ischeckforSpaceStreetOnBoarding && !IsUnlocked(citymap::kSpaceStreet) && !TutorialPlaying() && mapClear) {
+      ischeckforSpaceStreetOnBoarding && !IsUnlocked(citymap::kSpaceStreet) && !TutorialPlaying() && mapClear &&
+      !ShownSelf(stats.statScreen.get())) {
+    // Not over an open stat screen: the tour ends on a tap on the space street
+    // with the back key off, which the stat screen would cover for good.
     SpaceStreetOnBoarding(true);
     OnboardingSpaceCallOnce = true;
   }

@@ -468,6 +468,19 @@ TEST_F(CityMapLiveTest, TheSpaceStreetTourStartsOnceThePlayerReachesTheStreetsUn
   EXPECT_EQ(tutorial->shown.size(), 1u) << "once";
 }
 
+TEST_F(CityMapLiveTest, TheSpaceStreetTourWaitsWhileAStatScreenIsOpen) {
+  BuildWithEarlyUnlock();
+  map->ischeckforSpaceStreetOnBoarding = true;
+  PlayerExperience::set_PL(Global::unlockCityExperienceLevel[14]);
+  GameObject* ui = GameObject::Create("StatCanvas");
+  ShownUnder(map->stats.statScreen, "StatScreen", ui);
+  Step(2);
+  EXPECT_TRUE(tutorial->shown.empty()) << "its last step would wait for a tap the stat screen covers";
+  map->stats.statScreen->SetActive(false);
+  Step(2);
+  EXPECT_EQ(tutorial->shown, std::vector<int>{static_cast<int>(InGameBoardingIDs::cityMapScreenMovement)});
+}
+
 TEST_F(CityMapLiveTest, TheDailyBonusCountsOnTheServerClockWhenItIsKnown) {
   BuildAndEnter();
   Global::cityID = 0;
