@@ -58,6 +58,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
+#include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -797,6 +798,9 @@ void KitchenManager::ResetProgress() {
     }
     if (auto* sprite = plate->GetComponent<engine::SpriteRenderer>()) sprite->set_color(engine::Color::white());
   }
+
+  // Flights still in the air would land on the orders emptied below.
+  if (_tapServePerCustomerQueue) _tapServePerCustomerQueue->StopAll();
 
   isItemSelected = false;
   itemSelected = nullptr;

@@ -35,6 +35,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -640,7 +641,7 @@ bool TouchDown::Cheesecake(engine::GameObject* touched, bool tapOnly) {
       if (trayRecord != nullptr) trayRecord->selectedPeace = piece;
       if (engine::GameObject* s = shadow(index)) s->SetActive(false);
       if (engine::GameObject* s = shadow(index + 1)) s->SetActive(true);
-      k_.StartCoroutine(k_.FlyAndServeToCustomer(piece, customer->gameObject()));
+      k_.GetTapServePerCustomerQueue().StartUnqueued(k_.FlyAndServeToCustomer(piece, customer->gameObject()));
       return false;
     }
   }

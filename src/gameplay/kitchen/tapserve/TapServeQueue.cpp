@@ -40,7 +40,11 @@ bool TapServePerCustomerQueue::TryEnqueue(engine::Transform* item, engine::Trans
   const int id = GetCustomerDetailsId(customerTransform);
   if (id < 0) return false;
   state_->_pendingByCustomer[id].push_back(TapServeDeliveryRequest{item, customerTransform, productId, id});
-  if (!state_->_activeCustomers.contains(id)) _runner->StartCoroutine(ProcessQueueForCustomer(id));
+  if (!state_->_activeCustomers.contains(id)) {
+    engine::Coroutine runner = _runner->StartCoroutine(ProcessQueueForCustomer(id));
+    // A runner that ended inside its first step has already forgotten the customer.
+    if (runner.IsRunning()) state_->_runnerByCustomer[id] = runner;
+  }
   return true;
 }
 
@@ -60,6 +64,8 @@ engine::Routine TapServePerCustomerQueue::RunCustomer(std::shared_ptr<State> sta
   auto forget = [state, customerDetailsId] {
     state->_activeCustomers.erase(customerDetailsId);
     state->_pendingByCustomer.erase(customerDetailsId);
+    state->_runnerByCustomer.erase(customerDetailsId);
+    state->_flightByCustomer.erase(customerDetailsId);
   };
   engine::Finally release(forget);
 
@@ -73,7 +79,9 @@ engine::Routine TapServePerCustomerQueue::RunCustomer(std::shared_ptr<State> sta
     if (!runner || !fly) break;
     // The flight runs on its own, so that a flight that fails ends only itself.
     engine::Coroutine flight = runner->StartCoroutine(fly(request));
-    if (flight.IsRunning()) co_yield flight;
+    if (!flight.IsRunning()) continue;
+    state->_flightByCustomer[customerDetailsId] = flight;
+    co_yield flight;
   }
 }
 
@@ -84,4 +92,30 @@ bool TapServePerCustomerQueue::IsCustomerActive(int customerDetailsId) const {
 int TapServePerCustomerQueue::PendingCount(int customerDetailsId) const {
   auto pending = state_->_pendingByCustomer.find(customerDetailsId);
   return pending == state_->_pendingByCustomer.end() ? 0 : static_cast<int>(pending->second.size());
+}
+
+engine::Coroutine TapServePerCustomerQueue::StartUnqueued(engine::Routine flight) {
+  if (!_runner) return {};
+  std::erase_if(state_->_unqueued, [](const engine::Coroutine& c) { return !c.IsRunning(); });
+  engine::Coroutine started = _runner->StartCoroutine(std::move(flight));
+  if (started.IsRunning()) state_->_unqueued.push_back(started);
+  return started;
+}
+
+void TapServePerCustomerQueue::StopAll() {
+  // Taken out first: a stopped routine's clean-up may come back to the queue.
+  std::map<int, engine::Coroutine> flights = std::move(state_->_flightByCustomer);
+  std::map<int, engine::Coroutine> runners = std::move(state_->_runnerByCustomer);
+  std::vector<engine::Coroutine> unqueued = std::move(state_->_unqueued);
+  state_->_flightByCustomer.clear();
+  state_->_runnerByCustomer.clear();
+  state_->_unqueued.clear();
+  state_->_pendingByCustomer.clear();
+  if (engine::Behaviour* runner = _runner.get()) {
+    // The runners first, so that none starts the next flight of its customer.
+    for (const auto& [id, handle] : runners) runner->StopCoroutine(handle);
+    for (const auto& [id, handle] : flights) runner->StopCoroutine(handle);
+    for (const engine::Coroutine& handle : unqueued) runner->StopCoroutine(handle);
+  }
+  state_->_activeCustomers.clear();
 }

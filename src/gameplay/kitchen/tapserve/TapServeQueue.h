@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -74,12 +75,28 @@ class TapServePerCustomerQueue {
   // Requests waiting for the customer (the one in the air not counted).
   int PendingCount(int customerDetailsId) const;
 
+  // Starts a flight on the runner outside any customer's order (a dessert
+  // piece flies at once, beside the queued ones); StopAll stops it too.
+  // An empty handle without a runner.
+  engine::Coroutine StartUnqueued(engine::Routine flight);
+
+  // Every flight in the air and every runner stopped, every waiting request
+  // dropped. The kitchen's reset calls it: a flight that outlived the reset
+  // would land on an emptied order. A stopped flight puts its station back
+  // itself (see TapServeFlight.h).
+  void StopAll();
+
  private:
   // Shared with the running routines, so that a runner that ends after the
   // queue is gone (its kitchen being torn down) touches nothing freed.
   struct State {
     std::map<int, std::deque<TapServeDeliveryRequest>> _pendingByCustomer;
     std::set<int> _activeCustomers;
+    // What StopAll stops: each customer's runner and the flight it waits on,
+    // and the flights started outside the queue.
+    std::map<int, engine::Coroutine> _runnerByCustomer;
+    std::map<int, engine::Coroutine> _flightByCustomer;
+    std::vector<engine::Coroutine> _unqueued;
   };
 
   static engine::Routine RunCustomer(std::shared_ptr<State> state, engine::Ref<engine::Behaviour> runner,
