@@ -36,6 +36,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -164,17 +165,8 @@ bool KitchenManager::IsReleaseSauce(const std::string& name) {
 }
 
 engine::GameObject* KitchenManager::ReleaseDropTarget() {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return nullptr;
-  const engine::Vector3 at = held->transform()->position();
-  // The target is what lies under the dropped item, not under the finger. The
-  // held item itself (a sauce, or the copy of a dish, drink or piece) carries
-  // a touch collider and sits right on the ray, so its whole tree is skipped.
-  hit1 = engine::RaycastHit{};
-  if (!engine::Physics::Raycast(KitchenPointerRay::At({at.x, at.y}), hit1, kDropRayLength,
-                                engine::Physics::DefaultRaycastLayers, held))
-    return nullptr;
-  return hit1.gameObject();
+  // The target is what lies under the dropped item, not under the finger.
+  return KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, kDropRayLength);
 }
 
 void KitchenManager::ReleaseLetGo() { streetkitchen::Hand::Of(*this).LetGo(); }
@@ -346,19 +338,7 @@ void KitchenManager::ReleaseRefillPopup(const std::string& hitName) {
   if (hitName != "Refill_Popup" && ShownSelf(popup)) screen->DisableRefillPopupNotPurchased();
   if (!isRefillButtonPressed || hitName != "CheeseCakeRefillButton" || popup == nullptr) return;
 
-  popup->SetActive(true);
-  if (engine::Transform* anchor = screen->refillPopupPos.get())
-    popup->transform()->set_localPosition(anchor->localPosition());
-  SetShown(screen->refillButton.get(), true);
-  // The refill's price follows the cheesecake's bought level, whatever the
-  // game mode.
-  auto* prices = engine::FindCurrentService<SpecialItemRefillLink>();
-  if (prices != nullptr && screen->refillButtonGemCostText) {
-    if (std::optional<int> gems = prices->RefillPrice(Global::cityID))
-      screen->refillButtonGemCostText->set_text(Num(*gems));
-  }
-  SetShown(refillSpecialItem2.get(), false);
-  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  streetkitchen::OpenSpecialItemRefillPopup(refillSpecialItem2.get());
 }
 
 void KitchenManager::ReleaseTail() {

@@ -47,9 +47,7 @@ engine::Transform* CalloutFor(engine::Transform* customer, int productId) {
 }  // namespace
 
 bool KitchenManager::IsCity0TapOnlyServingEnabled() {
-  contracts::TapMechanics& handler = contracts::Get<contracts::TapMechanics>();
-  handler.EnsurePersistentCacheSynced("KitchenManager gate check");
-  return handler.IsTapEnabledForCity(Global::cityID);
+  return streetkitchen::TapOnlyServingEnabled("KitchenManager gate check");
 }
 
 bool KitchenManager::TryHandleParallelCoffeeTapServeWhileInFlight() {
@@ -70,14 +68,7 @@ void KitchenManager::TryTapServeProduct(engine::GameObject* item, int productID)
   streetkitchen::TryTapServeProduct(GetTapServePerCustomerQueue(), item->transform(), productID);
 }
 
-TapServePerCustomerQueue& KitchenManager::GetTapServePerCustomerQueue() {
-  if (!_tapServePerCustomerQueue) {
-    // The queue runs its flights on this kitchen, so they end with it.
-    _tapServePerCustomerQueue = std::make_shared<TapServePerCustomerQueue>(
-        this, [this](TapServeDeliveryRequest request) { return FlyAndServeToCustomer(std::move(request)); });
-  }
-  return *_tapServePerCustomerQueue;
-}
+TapServePerCustomerQueue& KitchenManager::GetTapServePerCustomerQueue() { return streetkitchen::QueueOf(*this); }
 
 engine::Routine KitchenManager::FlyAndServeToCustomer(engine::GameObject* itemToServe,
                                                       engine::GameObject* customerTransform) {

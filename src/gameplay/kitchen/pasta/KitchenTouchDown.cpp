@@ -392,7 +392,6 @@ void TouchDown::SauceIntoPan(Line line) {
 }
 
 void TouchDown::CollectCoins(engine::GameObject* coin) {
-  if (!Global::IsFTUECustomer01TipPickupEventRegistered()) Global::set_IsFTUECustomer01TipPickupEventRegistered(true);
   streetkitchen::CounterCoinPickUp pickUp;
   pickUp.flyTo = k_.targetPosForCollectable.get();
   pickUp.flyingCoins = kFlyingCoins;

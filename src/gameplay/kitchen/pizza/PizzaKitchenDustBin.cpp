@@ -184,7 +184,8 @@ void PizzaKitchenManager::EnablePlateParticle() {
   for (size_t i = 0; i < slab.size() && i < plateParticleObject.size(); ++i) {
     engine::GameObject* pizza = ChildAt(slab[i] ? slab[i]->gameObject() : nullptr, 0);
     auto* record = pizza != nullptr ? pizza->GetComponent<ProductManager>() : nullptr;
-    engine::SetShown(plateParticleObject[i].get(), record != nullptr && record->isItemPrepared && record->productID != -1);
+    engine::SetShown(plateParticleObject[i].get(),
+                     record != nullptr && record->isItemPrepared && record->productID != -1);
   }
 }
 

@@ -131,4 +131,9 @@ int TruffleHomeSlot();
 // screen's refill popup is up; the level screen then refits its layout.
 void ShowRefillButton(PizzaKitchenManager& k);
 
+// The third-pizza lesson's steps put back after a hold ended without a
+// delivery: the cheese step shown again, the olive step swapped back, and the
+// drag steps returned to the oven and the ready pizza.
+void ThirdPizzaLessonStepBack(PizzaKitchenManager& k);
+
 }  // namespace pizzatouch

@@ -164,9 +164,9 @@ engine::Routine FlyTapServe(engine::Behaviour& kitchen, int& inFlightCount, bool
   engine::Transform* reservedCustomer = CharacterShowing(customerTransform.get(), request.CustomerDetailsId);
   matched = false;
   if (itemToServe && customerTransform && reservedCustomer == customerTransform.get() && steps.serve) {
-    const std::string failed = std::string("[") + steps.kitchenName +
-                               "] CheckProduct threw during tap-serve fly delivery (productId=" +
-                               std::to_string(productId) + "): ";
+    const std::string failed =
+        std::string("[") + steps.kitchenName +
+        "] CheckProduct threw during tap-serve fly delivery (productId=" + std::to_string(productId) + "): ";
     try {
       steps.serve(customerTransform.get(), itemToServe.get(), productId);
     } catch (const std::exception& e) {

@@ -32,12 +32,17 @@
 // Main thread only.
 
 #include <functional>
+#include <memory>
+#include <utility>
 
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
+#include "state/global/Global.h"
 
 namespace streetkitchen {
 
@@ -72,5 +77,27 @@ engine::Routine FlyTapServe(engine::Behaviour& kitchen, int& inFlightCount, bool
 // reservation back. False when nothing was queued (no customer needs it, or
 // every unit it needs is already on its way).
 bool TryTapServeProduct(TapServePerCustomerQueue& queue, engine::Transform* item, int productID);
+
+// Whether the remote tap-mechanics switch lets the current street serve by
+// tap; asked at every touch, the live-ops handler first syncing its cached
+// copy (`reason` names the asker in its log).
+inline bool TapOnlyServingEnabled(const char* reason) {
+  contracts::TapMechanics& handler = contracts::Get<contracts::TapMechanics>();
+  handler.EnsurePersistentCacheSynced(reason);
+  return handler.IsTapEnabledForCity(Global::cityID);
+}
+
+// The kitchen's queue (`_tapServePerCustomerQueue`), made on first use with
+// the kitchen as the runner of its routines and the kitchen's
+// FlyAndServeToCustomer(request) as the flight, so the flights end with it.
+template <class Kitchen>
+TapServePerCustomerQueue& QueueOf(Kitchen& kitchen) {
+  if (!kitchen._tapServePerCustomerQueue) {
+    kitchen._tapServePerCustomerQueue = std::make_shared<TapServePerCustomerQueue>(
+        &kitchen,
+        [&kitchen](TapServeDeliveryRequest request) { return kitchen.FlyAndServeToCustomer(std::move(request)); });
+  }
+  return *kitchen._tapServePerCustomerQueue;
+}
 
 }  // namespace streetkitchen
