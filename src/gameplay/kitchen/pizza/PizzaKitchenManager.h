@@ -305,11 +305,11 @@ class PizzaKitchenManager : public engine::Behaviour,
   // The served item's delivery once a callout matched it; false when the
   // order did not hold it (the visit goes on, or stops for a pizza).
   enum class ServedKind { Pizza, ChickenWings, PeachIcedTea };
-  bool DeliverRegular(engine::Transform* customer, engine::Transform* item, engine::Transform* callout,
-                      ServedKind kind, int productId, bool flight);
+  bool DeliverRegular(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, ServedKind kind,
+                      int productId, bool flight);
   void DeliverTruffle(engine::Transform* customer, engine::Transform* item);
-  void CustomerServed(engine::Transform* customer, MoveCustomer* moveCustomer, int customerDetailsId,
-                      ServedKind kind, int price);
+  void CustomerServed(engine::Transform* customer, MoveCustomer* moveCustomer, int customerDetailsId, ServedKind kind,
+                      int price);
   void PizzaServedTutorial();
   // The held copy is used up: scale restored, destroyed, the hand let go.
   void DropHeldCopy();
