@@ -66,14 +66,7 @@ void RemoveSprite(engine::GameObject* go) {
   if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_sprite(nullptr);
 }
 
-// price[upgradeLevel] of an ingredient entry of this street, at the level
-// bought (also in super-chef mode, where the names read level 3); 0 without
-// a record.
-int IngredientPrice(int entry) {
-  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
-  const IngredientUpgrade* record = upgrades ? upgrades->ingredientUpgrade(KitchenManager::kStreet, entry) : nullptr;
-  return record ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
-}
+int IngredientPrice(int entry) { return streetkitchen::IngredientPrice(KitchenManager::kStreet, entry); }
 
 int ProductPrice(const engine::GameObject* go) {
   auto* record = engine::IsAlive(go) ? go->GetComponent<ProductDetails>() : nullptr;

@@ -7,7 +7,6 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -130,65 +130,24 @@ GameObject* ChildNamed(GameObject* go, const char* name) {
   return t ? t->gameObject() : nullptr;
 }
 
-KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
-
-const IngredientUpgrade* IngredientRow(int entry) {
-  auto* link = Upgrades();
-  return link ? link->ingredientUpgrade(KitchenManager::kStreet, entry) : nullptr;
-}
-const ApplianceUpgrade* ApplianceRow(int entry) {
-  auto* link = Upgrades();
-  return link ? link->applianceUpgrade(KitchenManager::kStreet, entry) : nullptr;
-}
-const ProductUpgrade* ProductRow(int entry) {
-  auto* link = Upgrades();
-  return link ? link->productUpgrade(KitchenManager::kStreet, entry) : nullptr;
+const streetkitchen::StreetLevels& Levels() {
+  static const streetkitchen::StreetLevels levels{KitchenManager::kStreet};
+  return levels;
 }
 
-// The kitchen rows already reported missing in this run, so a catalogue
-// without a row says so once, not on every level start.
-std::set<std::pair<char, int>>& ReportedMissingRows() {
-  static std::set<std::pair<char, int>> reported;
-  return reported;
-}
+std::optional<int> IngredientUnlockLevel(int entry) { return Levels().IngredientUnlock(entry); }
+std::optional<int> ApplianceUnlockLevel(int entry) { return Levels().ApplianceUnlock(entry); }
+std::optional<int> ProductUnlockLevel(int entry) { return Levels().ProductUnlock(entry); }
 
-// The row's unlock level; nothing when the catalogue has no such row (it
-// failed to load or lacks the entry). Reading a missing row as level 0 would
-// open the item at the first level and save it as unlocked for good, so a
-// missing row keeps the item locked.
-template <class Row>
-std::optional<int> UnlockLevelOf(const Row* row, char kind, const char* kindName, int entry) {
-  if (row) return row->unlockLevel;
-  if (ReportedMissingRows().insert({kind, entry}).second) {
-    engine::Log::Error(std::string("The upgrade catalogue has no ") + kindName + " " + std::to_string(entry) +
-                       " for the pasta street; the item stays locked");
-  }
-  return std::nullopt;
+bool Reached(int levelNo, std::optional<int> unlockLevel) {
+  return streetkitchen::StreetLevels::Reached(levelNo, unlockLevel);
 }
-
-std::optional<int> IngredientUnlockLevel(int entry) {
-  return UnlockLevelOf(IngredientRow(entry), 'i', "ingredient", entry);
-}
-std::optional<int> ApplianceUnlockLevel(int entry) {
-  return UnlockLevelOf(ApplianceRow(entry), 'a', "appliance", entry);
-}
-std::optional<int> ProductUnlockLevel(int entry) { return UnlockLevelOf(ProductRow(entry), 'p', "product", entry); }
-
-bool Reached(int levelNo, std::optional<int> unlockLevel) { return unlockLevel && levelNo >= *unlockLevel; }
 
 // The auto-cooker keeps the levels the player bought, whatever the mode.
-int BoughtIngredientLevel(int entry) {
-  const IngredientUpgrade* row = IngredientRow(entry);
-  return row ? row->upgradeLevel : 0;
-}
-int BoughtApplianceLevel(int entry) {
-  const ApplianceUpgrade* row = ApplianceRow(entry);
-  return row ? row->upgradeLevel : 0;
-}
+int BoughtIngredientLevel(int entry) { return Levels().BoughtIngredient(entry); }
+int BoughtApplianceLevel(int entry) { return Levels().BoughtAppliance(entry); }
 
-void AddUnlockedItems(int count) {
-  Global::set_totalNumberOfItemsUnlocked(Global::totalNumberOfItemsUnlocked() + count);
-}
+void AddUnlockedItems(int count) { streetkitchen::StreetLevels::AddUnlockedItems(count); }
 
 // The dish layers of a plate: walks the children of its "Item" child with a
 // running level that starts at 0 and is taken from the base's ingredient.
@@ -240,26 +199,10 @@ void DressPan(engine::Transform* pan, const std::vector<engine::SpritePtr>& bodi
 
 // --- Levels ----------------------------------------------------------------------
 
-int KitchenManager::IngredientLevel(int entry) {
-  if (Global::isSuperChefGameMode) return 3;
-  return BoughtIngredientLevel(entry);
-}
-
-int KitchenManager::ApplianceLevel(int entry) {
-  if (Global::isSuperChefGameMode) return 3;
-  return BoughtApplianceLevel(entry);
-}
-
-int KitchenManager::ProductLevel(int entry) {
-  if (Global::isSuperChefGameMode) return 3;
-  const ProductUpgrade* row = ProductRow(entry);
-  return row ? row->upgradeLevel : 0;
-}
-
-int KitchenManager::ApplianceCapacity(int entry) {
-  const ApplianceUpgrade* row = ApplianceRow(entry);
-  return row ? ValueAtLevel(row->capacity, ApplianceLevel(entry)) : 0;
-}
+int KitchenManager::IngredientLevel(int entry) { return Levels().Ingredient(entry); }
+int KitchenManager::ApplianceLevel(int entry) { return Levels().Appliance(entry); }
+int KitchenManager::ProductLevel(int entry) { return Levels().Product(entry); }
+int KitchenManager::ApplianceCapacity(int entry) { return Levels().Capacity(entry); }
 
 // --- Life cycle --------------------------------------------------------------------
 
@@ -320,7 +263,7 @@ void KitchenManager::RemoveServices() { services_.RemoveAll(); }
 
 void KitchenManager::ResetForTests() {
   _instance = nullptr;
-  ReportedMissingRows().clear();
+  streetkitchen::StreetLevels::ResetForTests();
 }
 
 // --- Unlocking ---------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
@@ -131,15 +132,6 @@ void ResetCallout(engine::Transform* callout, const std::vector<float>& normal) 
   } else if (name == "8" || name == "9") {
     set(kSideDrinkCalloutScale);
   }
-}
-
-void ResetCalloutsOf(const engine::GameObject* customer, const std::vector<float>& normal) {
-  if (customer == nullptr) return;
-  auto* character = customer->GetComponent<MoveCustomerLink>();
-  if (character == nullptr || character->customerDetail.empty()) return;
-  engine::Transform* body = customer->transform();
-  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i)
-    ResetCallout(body->GetChild(i), normal);
 }
 
 }  // namespace
@@ -717,13 +709,10 @@ void KitchenManager::EnablePlateParticle() {
 // ------------------------------------------------------------------ order callouts
 
 void KitchenManager::ResetCustomerOrderScale() {
-  CustomerHandler* customers = CustomerHandler::instance();
-  if (customers == nullptr) return;
-  for (auto& customer : customers->Customers) ResetCalloutsOf(customer.get(), deliveryItemOrignalScale);
+  streetkitchen::ResetOrderCallouts([this](engine::Transform* c) { ResetCallout(c, deliveryItemOrignalScale); });
 }
 
 void KitchenManager::ResetCustomerOrderScale(int customerID) {
-  CustomerHandler* customers = CustomerHandler::instance();
-  if (customers == nullptr || customerID < 0 || customerID >= static_cast<int>(customers->Customers.size())) return;
-  ResetCalloutsOf(customers->Customers[static_cast<size_t>(customerID)].get(), deliveryItemOrignalScale);
+  streetkitchen::ResetOrderCallouts(customerID,
+                                    [this](engine::Transform* c) { ResetCallout(c, deliveryItemOrignalScale); });
 }

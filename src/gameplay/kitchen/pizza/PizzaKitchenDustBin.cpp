@@ -23,7 +23,6 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
-#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
@@ -54,15 +53,7 @@ void ShowRefillButton(PizzaKitchenManager& k) {
 
 namespace {
 
-// price[upgradeLevel] of an ingredient entry of the pizza street at the level
-// bought: a topping thrown away in super-chef mode (where its name carries
-// level 3) still costs its real price. 0 without a record.
-int IngredientPrice(int entry) {
-  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
-  const IngredientUpgrade* record =
-      upgrades != nullptr ? upgrades->ingredientUpgrade(PizzaKitchenManager::kStreet, entry) : nullptr;
-  return record != nullptr ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
-}
+int IngredientPrice(int entry) { return streetkitchen::IngredientPrice(PizzaKitchenManager::kStreet, entry); }
 
 int ProductPrice(const engine::GameObject* copy) {
   auto* record = engine::IsAlive(copy) ? copy->GetComponent<ProductDetails>() : nullptr;

@@ -29,7 +29,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
-#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -48,12 +48,7 @@ constexpr int kLastTableTopPlate = 3;
 
 // The square base's bought level, read without the super-chef override: its
 // cooked pictures follow what the player owns.
-int BoughtSquareBaseLevel() {
-  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
-  const IngredientUpgrade* record =
-      upgrades != nullptr ? upgrades->ingredientUpgrade(PizzaKitchenManager::kStreet, kSquareBase) : nullptr;
-  return record != nullptr ? record->upgradeLevel : 0;
-}
+int BoughtSquareBaseLevel() { return streetkitchen::StreetLevels(PizzaKitchenManager::kStreet).BoughtIngredient(kSquareBase); }
 
 void SetSprite(engine::GameObject* object, const engine::SpritePtr& sprite) {
   if (auto* renderer = SpriteOf(object)) renderer->set_sprite(sprite);
