@@ -119,8 +119,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
         if (name == "BG Overlay") return;
         if (Contains(name, "Customer")) {
           auto* customer = hit->GetComponent<MoveCustomerLink>();
-          if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers &&
-              itemSelected)
+          if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers && itemSelected)
             CheckProduct(hit->transform(), itemSelected->transform(), -1);
           canMatchWithCustomers = false;
           if (matched) {
@@ -185,7 +184,8 @@ void PizzaKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
   engine::GameObject* pizza = ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
   auto* record = pizza != nullptr ? pizza->GetComponent<ProductManager>() : nullptr;
   if (held != nullptr && record != nullptr) {
-    if (auto* topping = held->GetComponent<IngredientDetails>()) PlateComposition::SetPlateItemsForPizza(*record, topping->ID);
+    if (auto* topping = held->GetComponent<IngredientDetails>())
+      PlateComposition::SetPlateItemsForPizza(*record, topping->ID);
   }
   if (engine::GameObject* source = itemSelected.get()) {
     if (source->name() == "Item") {

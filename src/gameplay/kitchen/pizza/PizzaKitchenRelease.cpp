@@ -48,7 +48,9 @@ constexpr int kLastTableTopPlate = 3;
 
 // The square base's bought level, read without the super-chef override: its
 // cooked pictures follow what the player owns.
-int BoughtSquareBaseLevel() { return streetkitchen::StreetLevels(PizzaKitchenManager::kStreet).BoughtIngredient(kSquareBase); }
+int BoughtSquareBaseLevel() {
+  return streetkitchen::StreetLevels(PizzaKitchenManager::kStreet).BoughtIngredient(kSquareBase);
+}
 
 void SetSprite(engine::GameObject* object, const engine::SpritePtr& sprite) {
   if (auto* renderer = SpriteOf(object)) renderer->set_sprite(sprite);
@@ -177,9 +179,8 @@ void Release::BakedPizzaToPlate(engine::GameObject* plate) {
       const bool square = shape == 1;
       const bool left = LeftHandPlate(details->ID);
       engine::GameObject* baseChild = ChildAt(pizza, shape);
-      const std::vector<engine::SpritePtr>* cookedBase[] = {&k_.roundPizzaBaseCookedSprites,
-                                                           &k_.squarePizzaBaseCookedSprites,
-                                                           &k_.trianglePizzaBaseCookedSprites};
+      const std::vector<engine::SpritePtr>* cookedBase[] = {
+          &k_.roundPizzaBaseCookedSprites, &k_.squarePizzaBaseCookedSprites, &k_.trianglePizzaBaseCookedSprites};
       struct Cooked {
         int id;
         int entry;
@@ -376,8 +377,8 @@ void Release::OnOven(engine::GameObject* slot) {
     tutorial.HideInGameOnBoarding(Step::tomatoSaucePizzaDragMsg);
     tutorial.set_previousBoardingID(Step::defaultID);
     tutorial.DisplayInGameOnBoarding(Step::tomatoSaucePizzaWaitMsg);
-    lesson::FirstTime(&Global::IsFTUE053_L2_FTUEPutItInTheOven3_Done, &Global::set_IsFTUE053_L2_FTUEPutItInTheOven3_Done,
-                      Event::ftue_l2_put_it_in_the_oven3_done);
+    lesson::FirstTime(&Global::IsFTUE053_L2_FTUEPutItInTheOven3_Done,
+                      &Global::set_IsFTUE053_L2_FTUEPutItInTheOven3_Done, Event::ftue_l2_put_it_in_the_oven3_done);
   }
 }
 

@@ -125,7 +125,7 @@ bool PizzaKitchenManager::TryHandleParallelTapServeWhileInFlight() {
 }
 
 engine::Transform* PizzaKitchenManager::ResolveTapServeCalloutTransform(engine::Transform* customerTransform,
-                                                                         int productId) {
+                                                                        int productId) {
   if (!engine::IsAlive(customerTransform)) return nullptr;
   const std::string idText = std::to_string(productId);
   const std::string* productIdStr = productId >= 0 ? &idText : nullptr;
@@ -147,7 +147,8 @@ engine::Vector3 PizzaKitchenManager::GetCalloutFlyWorldPosition(engine::Transfor
   if (!engine::IsAlive(callout)) return {};
   bool any = false;
   float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-  for (engine::SpriteRenderer* renderer : callout->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+  for (engine::SpriteRenderer* renderer :
+       callout->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     if (!renderer->sprite()) continue;
     const engine::Rect b = renderer->WorldBounds();
     if (!any) {

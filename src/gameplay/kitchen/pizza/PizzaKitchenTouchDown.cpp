@@ -184,8 +184,8 @@ bool TouchDown::Rows(engine::GameObject* hit, const std::string& name, bool tapO
     return true;
   }
   if (name == CheeseName()) {
-    if (StepOrNone({Step::roundPizzaAddSomeCheeseMsg, Step::pizzaInAdvanceAddCheeseMsg,
-                    Step::tomatoSaucePizzaAddCheeseMsg})) {
+    if (StepOrNone(
+            {Step::roundPizzaAddSomeCheeseMsg, Step::pizzaInAdvanceAddCheeseMsg, Step::tomatoSaucePizzaAddCheeseMsg})) {
       TakeTopping(At(k_.pizzaCheese, PizzaKitchenManager::IngredientLevel(kCheese)));
       CheeseLessonFlags();
     }
@@ -359,8 +359,7 @@ bool TouchDown::Wings(engine::GameObject* plate, bool tapOnly) {
     if (record != nullptr && record->ID >= 0 && k_.TryTapServeProduct(plate->transform(), record->ID)) return false;
   }
   RecordTouchPoint(k_);
-  engine::GameObject* copy =
-      engine::Instantiate(plate, plate->transform()->position(), engine::Quaternion::identity());
+  engine::GameObject* copy = engine::Instantiate(plate, plate->transform()->position(), engine::Quaternion::identity());
   // Carried smaller than it lies; letting go puts this carried size back.
   SetLocalScaleXY(copy, kWingsCarryScale);
   streetkitchen::Hand::Of(k_).Pick(copy);
@@ -513,8 +512,7 @@ void PizzaKitchenManager::SelectItemFromSlab(engine::Transform* item) {
     } else if (previous == Step::pizzaInAdvancePlaceInOvenMsg) {
       lesson::Swap(Step::pizzaInAdvancePlaceInOvenMsg, Step::pizzaInAdvanceDragMsg);
       FirstTime(&Global::IsFTUE040_L2_FTUEPutItInTheOven2_DragStart,
-                &Global::set_IsFTUE040_L2_FTUEPutItInTheOven2_DragStart,
-                Event::ftue_l2_put_it_in_the_oven2_dragStart);
+                &Global::set_IsFTUE040_L2_FTUEPutItInTheOven2_DragStart, Event::ftue_l2_put_it_in_the_oven2_dragStart);
     } else if (previous == Step::pizzaInAdvancePlaceItOnTheTableTopMsg) {
       FirstTime(&Global::IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart,
                 &Global::set_IsFTUE047_L2_FTUEPizza2ServeToCustomer_DragStart,
@@ -550,8 +548,7 @@ void PizzaKitchenManager::SelectItemFromOven(engine::Transform* item) {
       }
     }
   }
-  const float carried =
-      kOvenPizzaGrowth * (deliveryItemOrignalScale.size() > 1 ? deliveryItemOrignalScale[1] : 1.0f);
+  const float carried = kOvenPizzaGrowth * (deliveryItemOrignalScale.size() > 1 ? deliveryItemOrignalScale[1] : 1.0f);
   SetScaleXY(copy->transform(), carried, carried);
   copy->transform()->set_rotation(deliveryRotationForPizza);
   destinationPos = engine::Vector2{item->position().x, item->position().y};

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 
 namespace streetkitchen {

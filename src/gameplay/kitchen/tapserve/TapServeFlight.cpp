@@ -27,15 +27,6 @@ constexpr float kMinFlightSeconds = 0.1f;
 constexpr int kFlightSortingRaise = 20;
 constexpr const char* kFlyItemName = "TapServe_FlyItem";
 
-// The character that shows the customer record now: the flight's own
-// customer while it still shows that record, else wherever the record is
-// shown, else none (the customer has left; its reservations went with it).
-engine::Transform* CharacterShowing(engine::Transform* flownTo, int customerDetailsId) {
-  if (customerDetailsId < 0) return flownTo;
-  if (flownTo && TapServePerCustomerQueue::GetCustomerDetailsId(flownTo) == customerDetailsId) return flownTo;
-  return CustomerHandler::FindActiveCustomerTransform(customerDetailsId);
-}
-
 // What a flight has to put back, however it ends: landed, failed, or stopped
 // with the kitchen's reset or the scene.
 struct FlightCleanUp {
@@ -46,9 +37,7 @@ struct FlightCleanUp {
   std::vector<engine::Ref<engine::Collider>> collidersToRestore;
   // Colliders on or under this stay off (a served drink's dispenser).
   engine::Ref<engine::Transform> keptOff;
-  engine::Ref<engine::Transform> customer;
-  int customerDetailsId = -1;
-  int productId = -1;
+  TapServeDeliveryRequest request;
 
   FlightCleanUp() = default;
   FlightCleanUp(const FlightCleanUp&) = delete;
@@ -69,10 +58,7 @@ struct FlightCleanUp {
       if (keptOff && collider->transform()->IsChildOf(keptOff.get())) continue;
       collider->set_enabled(true);
     }
-    if (productId >= 0) {
-      if (engine::Transform* holder = CharacterShowing(customer.get(), customerDetailsId))
-        CustomerHandler::ReleaseCustomerProductTapReservation(holder, productId);
-    }
+    TapServePerCustomerQueue::ReleaseReservation(request);
   }
   bool restored = false;
 };
@@ -91,9 +77,7 @@ engine::Routine FlyTapServe(engine::Behaviour& kitchen, int& inFlightCount, bool
   FlightCleanUp cleanUp;
   cleanUp.kitchen = self;
   cleanUp.inFlightCount = &inFlightCount;
-  cleanUp.customer = customerTransform;
-  cleanUp.customerDetailsId = request.CustomerDetailsId;
-  cleanUp.productId = productId;
+  cleanUp.request = request;
 
   // A dish flies with its plate.
   engine::Transform* source = itemToServe.get();
@@ -161,7 +145,7 @@ engine::Routine FlyTapServe(engine::Behaviour& kitchen, int& inFlightCount, bool
   }
 
   // The serve, only to the customer the product was reserved for.
-  engine::Transform* reservedCustomer = CharacterShowing(customerTransform.get(), request.CustomerDetailsId);
+  engine::Transform* reservedCustomer = TapServePerCustomerQueue::CharacterShowing(request);
   matched = false;
   if (itemToServe && customerTransform && reservedCustomer == customerTransform.get() && steps.serve) {
     const std::string failed =

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 
@@ -32,6 +33,19 @@ int TapServePerCustomerQueue::GetCustomerDetailsId(const engine::Transform* cust
   if (!engine::IsAlive(customerTransform)) return -1;
   const auto* id = customerTransform->GetComponent<CustomerID>();
   return id ? id->ID : -1;
+}
+
+engine::Transform* TapServePerCustomerQueue::CharacterShowing(const TapServeDeliveryRequest& request) {
+  engine::Transform* flownTo = request.Customer.get();
+  if (request.CustomerDetailsId < 0) return flownTo;
+  if (flownTo && GetCustomerDetailsId(flownTo) == request.CustomerDetailsId) return flownTo;
+  return CustomerHandler::FindActiveCustomerTransform(request.CustomerDetailsId);
+}
+
+void TapServePerCustomerQueue::ReleaseReservation(const TapServeDeliveryRequest& request) {
+  if (request.ProductId < 0) return;
+  if (engine::Transform* holder = CharacterShowing(request))
+    CustomerHandler::ReleaseCustomerProductTapReservation(holder, request.ProductId);
 }
 
 bool TapServePerCustomerQueue::TryEnqueue(engine::Transform* item, engine::Transform* customerTransform,
@@ -74,9 +88,12 @@ engine::Routine TapServePerCustomerQueue::RunCustomer(std::shared_ptr<State> sta
     if (pending == state->_pendingByCustomer.end() || pending->second.empty()) break;
     TapServeDeliveryRequest request = pending->second.front();
     pending->second.pop_front();
-    // Waiting may have outlived the tapped item or the customer.
-    if (!request.Item || !request.Customer) continue;
-    if (!runner || !fly) break;
+    // Waiting may have outlived the tapped item or the customer; the unit it
+    // held is free again.
+    if (!request.Item || !request.Customer || !runner || !fly) {
+      ReleaseReservation(request);
+      continue;
+    }
     // The flight runs on its own, so that a flight that fails ends only itself.
     engine::Coroutine flight = runner->StartCoroutine(fly(request));
     if (!flight.IsRunning()) continue;
@@ -110,7 +127,10 @@ void TapServePerCustomerQueue::StopAll() {
   state_->_flightByCustomer.clear();
   state_->_runnerByCustomer.clear();
   state_->_unqueued.clear();
+  std::map<int, std::deque<TapServeDeliveryRequest>> pending = std::move(state_->_pendingByCustomer);
   state_->_pendingByCustomer.clear();
+  for (const auto& [id, requests] : pending)
+    for (const TapServeDeliveryRequest& request : requests) ReleaseReservation(request);
   if (engine::Behaviour* runner = _runner.get()) {
     // The runners first, so that none starts the next flight of its customer.
     for (const auto& [id, handle] : runners) runner->StopCoroutine(handle);

@@ -65,6 +65,15 @@ class TapServePerCustomerQueue {
   // missing.
   static int GetCustomerDetailsId(const engine::Transform* customerTransform);
 
+  // The character that shows the request's customer record now: its own
+  // customer while that still shows the record, else wherever the record is
+  // shown, else none (the customer has left; its reservations went with it).
+  static engine::Transform* CharacterShowing(const TapServeDeliveryRequest& request);
+  // The unit the request holds at its customer given back (a request that
+  // will not fly, or whose flight ended); nothing for a negative product or
+  // a customer who left.
+  static void ReleaseReservation(const TapServeDeliveryRequest& request);
+
   // The runner of one customer: flies its requests one at a time, oldest
   // first, until its queue is empty, then forgets the customer (also when it
   // is stopped from outside).
@@ -81,7 +90,7 @@ class TapServePerCustomerQueue {
   engine::Coroutine StartUnqueued(engine::Routine flight);
 
   // Every flight in the air and every runner stopped, every waiting request
-  // dropped. The kitchen's reset calls it: a flight that outlived the reset
+  // dropped with its reservation given back. The kitchen's reset calls it: a flight that outlived the reset
   // would land on an emptied order. A stopped flight puts its station back
   // itself (see TapServeFlight.h).
   void StopAll();
