@@ -48,8 +48,7 @@ float PatienceFor(int itemsLeft, const std::array<float, 3>& table);
 void Bill(const OrderRecords& orders, int price, int xp);
 // The live patience grows by PatienceFor(itemsLeft), the customer's bar
 // refills by as much, and the live patience never passes the full one.
-void GivePatienceBack(const OrderRecords& orders, MoveCustomer* move, int itemsLeft,
-                      const std::array<float, 3>& table);
+void GivePatienceBack(const OrderRecords& orders, MoveCustomer* move, int itemsLeft, const std::array<float, 3>& table);
 // Global::totalItemsOrdered, totalItemsServed and orderedItemsList from the
 // records; nothing when either is missing.
 void BookServedItems(const OrderRecords& orders);
