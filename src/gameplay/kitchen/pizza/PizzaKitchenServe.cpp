@@ -40,6 +40,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
+#include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -615,6 +616,9 @@ void PizzaKitchenManager::ResetProgress() {
     if (auto* sprite = plate->GetComponent<engine::SpriteRenderer>()) sprite->set_color(engine::Color(1, 1, 1, 0));
   }
   for (const auto& oven : pizzaOven) emptySlot(oven.get());
+
+  // Flights still in the air would land on the orders emptied below.
+  if (_tapServePerCustomerQueue) _tapServePerCustomerQueue->StopAll();
 
   isItemSelected = false;
   itemSelected = nullptr;
