@@ -81,6 +81,11 @@ class Release {
   explicit Release(PizzaKitchenManager& kitchen) : k_(kitchen) {}
   void Dragged(engine::GameObject* hit);
   void RefillPopupCheck(const engine::GameObject* hit);
+  void SendBack() {
+    if (!k_.selectedObject) return;
+    k_.checkWithPlate = false;
+    k_.resetSelected();
+  }
 
  private:
   void OnPlate(engine::GameObject* plate);
@@ -88,11 +93,6 @@ class Release {
   void PizzaToOtherPlate(engine::GameObject* plate);
   void OnOven(engine::GameObject* slot);
   void OnCustomer(engine::GameObject* customer);
-  void SendBack() {
-    if (!k_.selectedObject) return;
-    k_.checkWithPlate = false;
-    k_.resetSelected();
-  }
 
   PizzaKitchenManager& k_;
 };
@@ -333,7 +333,9 @@ void Release::OnOven(engine::GameObject* slot) {
   engine::GameObject* held = k_.selectedObject.get();
   engine::GameObject* source = k_.itemSelected.get();
   auto* oven = engine::IsAlive(slot) ? slot->GetComponent<PizzaOven>() : nullptr;
-  ProductManager* slotRecord = RecordOf(ChildNamed(slot, "Item"));
+  // The slot's own pizza record ("Item"), as the slot knows it.
+  engine::GameObject* slotItem = oven != nullptr && oven->item ? oven->item->gameObject() : ChildNamed(slot, "Item");
+  ProductManager* slotRecord = RecordOf(slotItem);
   ProductManager* copyRecord = RecordOf(held);
   const bool takes = held != nullptr && !Contains(held->name(), "SpecialItem2") && Contains(held->name(), "Item") &&
                      source != nullptr && ParentComponent<PlateDetails>(source) != nullptr && copyRecord != nullptr &&
@@ -429,8 +431,12 @@ void PizzaKitchenManager::OnMouseUpCustom() {
   if (inputType == InputType::SelectAndPut) {
     Release release(*this);
     if (moved) {
+      // Over empty space the copy flies home as from any other wrong place:
+      // left hanging where it was let go, its station would stay empty.
       if (engine::GameObject* hit = KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, kDropRayLength))
         release.Dragged(hit);
+      else
+        release.SendBack();
     } else {
       // A tap: the source shows again and the copy flies home.
       EnableItem();
