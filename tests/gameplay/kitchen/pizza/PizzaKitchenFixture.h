@@ -258,10 +258,11 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
       k.appetizerPlates.push_back(plate);
     }
 
-    auto sources = [&](const std::string& prefix, float x, float y, std::vector<engine::Ref<engine::GameObject>>& into) {
+    auto sources = [&](const std::string& prefix, float x, float y,
+                       std::vector<engine::Ref<engine::GameObject>>& into) {
       for (int level = 0; level < 4; ++level)
-        into.push_back(Hidden(scene.Touchable(prefix + std::to_string(level), {x, y, 0}, nullptr, nullptr,
-                                              {0.8f, 0.8f, 1.0f})));
+        into.push_back(
+            Hidden(scene.Touchable(prefix + std::to_string(level), {x, y, 0}, nullptr, nullptr, {0.8f, 0.8f, 1.0f})));
     };
     sources("RoundBase_", -7.5f, 4.5f, k.roundPizzaBase);
     sources("SquareBase_", -7.5f, 3.4f, k.suqarePizzaBase);

@@ -33,16 +33,16 @@ struct StationCase {
 class StationGateTest : public PizzaTouchTest, public testing::WithParamInterface<StationCase> {};
 
 const StationCase kStationCases[] = {
-      {"round base, no lesson", "round", false, Step_::defaultID, true},
-      {"round base at its lesson step", "round", true, Step_::roundPizzatapOnTheBaseMsg, true},
-      {"round base at another step", "round", true, Step_::roundPizzaAddSomeCheeseMsg, false},
-      {"cheese, no lesson", "cheese", false, Step_::defaultID, true},
-      {"cheese at its lesson step", "cheese", true, Step_::roundPizzaAddSomeCheeseMsg, true},
-      {"cheese at a base step", "cheese", true, Step_::roundPizzatapOnTheBaseMsg, false},
-      {"olive at the sauce step", "olive", true, Step_::tomatoSaucePizzaAddTomatoSauceToPizzaMsg, true},
-      {"olive at the cheese step", "olive", true, Step_::roundPizzaAddSomeCheeseMsg, false},
-      {"pepperoni in any lesson", "pepperoni", true, Step_::roundPizzaAddSomeCheeseMsg, false},
-      {"pepperoni, no lesson", "pepperoni", false, Step_::defaultID, true},
+    {"round base, no lesson", "round", false, Step_::defaultID, true},
+    {"round base at its lesson step", "round", true, Step_::roundPizzatapOnTheBaseMsg, true},
+    {"round base at another step", "round", true, Step_::roundPizzaAddSomeCheeseMsg, false},
+    {"cheese, no lesson", "cheese", false, Step_::defaultID, true},
+    {"cheese at its lesson step", "cheese", true, Step_::roundPizzaAddSomeCheeseMsg, true},
+    {"cheese at a base step", "cheese", true, Step_::roundPizzatapOnTheBaseMsg, false},
+    {"olive at the sauce step", "olive", true, Step_::tomatoSaucePizzaAddTomatoSauceToPizzaMsg, true},
+    {"olive at the cheese step", "olive", true, Step_::roundPizzaAddSomeCheeseMsg, false},
+    {"pepperoni in any lesson", "pepperoni", true, Step_::roundPizzaAddSomeCheeseMsg, false},
+    {"pepperoni, no lesson", "pepperoni", false, Step_::defaultID, true},
 };
 
 TEST_P(StationGateTest, APressOnAStationActsOnlyWithNoLessonOrAtItsOwnSteps) {
@@ -84,11 +84,11 @@ struct PlateCase {
 class BasePlateTest : public PizzaTouchTest, public testing::WithParamInterface<PlateCase> {};
 
 const PlateCase kPlateCases[] = {
-      {"all free", 4, {}, {}, 0},
-      {"first two taken", 4, {0, 1}, {}, 2},
-      {"a locked plate is passed over", 4, {0}, {1}, 2},
-      {"plates beyond the capacity are never used", 2, {0, 1}, {}, -1},
-      {"every plate taken", 4, {0, 1, 2, 3}, {}, -1},
+    {"all free", 4, {}, {}, 0},
+    {"first two taken", 4, {0, 1}, {}, 2},
+    {"a locked plate is passed over", 4, {0}, {1}, 2},
+    {"plates beyond the capacity are never used", 2, {0, 1}, {}, -1},
+    {"every plate taken", 4, {0, 1, 2, 3}, {}, -1},
 };
 
 TEST_P(BasePlateTest, ABaseGoesOnTheFirstFreeUnlockedPlateWithinTheCapacity) {
