@@ -223,21 +223,7 @@ void KitchenManager::OnMouseUpCustom() {
   // A tap-serve flight owns the kitchen until it lands.
   if (tapServeInFlightCount > 0) return;
 
-  // Time is up: whatever is held goes home, wherever it was dropped. Without
-  // a level session in the scene there is no level clock to run out.
-  GameManager* session = GameManager::instance();
-  if (session != nullptr && session->timeRemaining <= 0) {
-    if (selectedObject) {
-      checkWithPlate = false;
-      resetSelected();
-      shouldMove = false;
-      // The tail, which would clear it, does not run here; left set, the
-      // arrival would take the flight home for a drop made during the flight.
-      moved = false;
-      ReleaseStartFlyBack();
-    }
-    return;
-  }
+  if (streetkitchen::SendHomeWhenTimeIsUp(*this, flyBackRoutine_)) return;
 
   if (engine::GameObject* bin = dustbin.get()) {
     SetShown(ChildNamed(bin, "open"), false);
@@ -595,14 +581,7 @@ void KitchenManager::resetSelected() {
     return;
   }
 
-  // A topping the plate has just taken is used up there.
-  if (ProductManager::added && checkWithPlate) {
-    ProductManager::added = false;
-    checkWithPlate = false;
-    DestroySelected();
-  } else {
-    shouldMove = true;
-  }
+  streetkitchen::UseUpToppingOrSendHome(*this);
   ReleaseRestorePlateScales();
   ReleaseReadyItemTutorial(/*coffeeFirst=*/false);
 }

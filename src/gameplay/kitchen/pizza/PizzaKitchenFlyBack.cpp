@@ -16,7 +16,6 @@
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/customers/handler/CustomersLinks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
-#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
 #include "gameplay/kitchen/pizza/PizzaTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -180,13 +179,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
 }
 
 void PizzaKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
-  engine::GameObject* held = selectedObject.get();
-  engine::GameObject* pizza = ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
-  auto* record = pizza != nullptr ? pizza->GetComponent<ProductManager>() : nullptr;
-  if (held != nullptr && record != nullptr) {
-    if (auto* topping = held->GetComponent<IngredientDetails>())
-      PlateComposition::SetPlateItemsForPizza(*record, topping->ID);
-  }
+  ProductManager* record = AddHeldTopping(*this, plate);
   if (engine::GameObject* source = itemSelected.get()) {
     if (source->name() == "Item") {
       source->SetActive(true);

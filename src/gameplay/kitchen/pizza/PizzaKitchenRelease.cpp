@@ -411,17 +411,8 @@ void PizzaKitchenManager::OnMouseUpCustom() {
     TryCompleteTruffleRefillButtonPress();
     return;
   }
-  GameManager* session = GameManager::instance();
-  if (session != nullptr && session->timeRemaining <= 0) {
-    // Once the time is over, a release always sends the copy home.
-    if (selectedObject) {
-      checkWithPlate = false;
-      resetSelected();
-      shouldMove = false;
-      streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
-    }
-    return;
-  }
+  // Once the time is over, a release always sends the copy home.
+  if (streetkitchen::SendHomeWhenTimeIsUp(*this, flyBackRoutine_)) return;
   if (engine::GameObject* bin = dustbin.get()) {
     engine::SetShown(ChildNamed(bin, "open"), false);
     engine::SetShown(ChildNamed(bin, "close"), true);

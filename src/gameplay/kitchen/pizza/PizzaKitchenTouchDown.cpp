@@ -37,6 +37,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -47,6 +48,17 @@ using namespace pizzatouch;
 using Event = contracts::AnalyticsEventName;
 
 namespace pizzatouch {
+
+ProductManager* AddHeldTopping(PizzaKitchenManager& k, engine::Transform* plate) {
+  engine::GameObject* held = k.selectedObject.get();
+  engine::GameObject* pizza = ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
+  auto* record = pizza != nullptr ? pizza->GetComponent<ProductManager>() : nullptr;
+  if (record != nullptr && held != nullptr) {
+    if (auto* topping = held->GetComponent<IngredientDetails>())
+      PlateComposition::SetPlateItemsForPizza(*record, topping->ID);
+  }
+  return record;
+}
 
 void ThirdPizzaLessonStepBack(PizzaKitchenManager& k) {
   contracts::Tutorial& tutorial = lesson::Tutorial();
@@ -88,6 +100,20 @@ engine::GameObject* TakeCopy(PizzaKitchenManager& k, engine::GameObject* source)
   engine::GameObject* copy =
       engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
   streetkitchen::Hand::Of(k).Pick(copy);
+  return copy;
+}
+
+// A pizza's copy (its name plus "(Clone)") at the pizza's place, taken into
+// the hand, the pizza its held source; null when a copy is already held or
+// the pizza is not there to take.
+engine::GameObject* LiftPizza(PizzaKitchenManager& k, engine::Transform* item) {
+  if (k.selectedObject || item == nullptr || !item->gameObject()->activeSelf()) return nullptr;
+  RecordTouchPoint(k);
+  engine::GameObject* copy = engine::Instantiate(item->gameObject());
+  copy->transform()->set_position(item->position());
+  streetkitchen::Hand::Of(k).Pick(copy);
+  k.itemSelected = item->gameObject();
+  k.isItemSelected = true;
   return copy;
 }
 
@@ -489,15 +515,9 @@ bool PizzaKitchenManager::TryCompleteTruffleRefillButtonPress() {
 }
 
 void PizzaKitchenManager::SelectItemFromSlab(engine::Transform* item) {
-  if (selectedObject || item == nullptr || !item->gameObject()->activeSelf()) return;
-  engine::GameObject* source = item->gameObject();
-  RecordTouchPoint(*this);
-  engine::GameObject* copy = engine::Instantiate(source);
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(*this).Pick(copy);
-  itemSelected = source;
-  source->SetActive(false);
-  isItemSelected = true;
+  engine::GameObject* copy = LiftPizza(*this, item);
+  if (copy == nullptr) return;
+  item->gameObject()->SetActive(false);
   canMatchWithCustomers = true;
 
   engine::GameObject* roundBase = ChildAt(copy, 0);
@@ -526,14 +546,9 @@ void PizzaKitchenManager::SelectItemFromSlab(engine::Transform* item) {
 }
 
 void PizzaKitchenManager::SelectItemFromOven(engine::Transform* item) {
-  if (selectedObject || item == nullptr || !item->gameObject()->activeSelf()) return;
+  engine::GameObject* copy = LiftPizza(*this, item);
+  if (copy == nullptr) return;
   engine::GameObject* source = item->gameObject();
-  RecordTouchPoint(*this);
-  engine::GameObject* copy = engine::Instantiate(source);
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(*this).Pick(copy);
-  itemSelected = source;
-  isItemSelected = true;
   if (auto* oven = ParentComponent<PizzaOven>(source)) {
     oven->isInHand = true;
     PlaySfx(SoundState::SFX_ITEM_PICK_FROM_OVEN);
@@ -573,13 +588,7 @@ void PizzaKitchenManager::SelectItemFromOven(engine::Transform* item) {
 }
 
 void PizzaKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
-  engine::GameObject* held = selectedObject.get();
-  engine::GameObject* pizza = ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
-  auto* record = pizza != nullptr ? pizza->GetComponent<ProductManager>() : nullptr;
-  if (record != nullptr && held != nullptr) {
-    if (auto* topping = held->GetComponent<IngredientDetails>())
-      PlateComposition::SetPlateItemsForPizza(*record, topping->ID);
-  }
+  ProductManager* record = AddHeldTopping(*this, plate);
   if (record != nullptr && record->matched) {
     contracts::Tutorial& tutorial = lesson::Tutorial();
     constexpr int kRoundCheesePizza = 12;
@@ -623,13 +632,7 @@ void PizzaKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
 }
 
 void PizzaKitchenManager::resetSelected() {
-  if (ProductManager::added && checkWithPlate) {
-    ProductManager::added = false;
-    checkWithPlate = false;
-    DestroySelected();
-  } else {
-    shouldMove = true;
-  }
+  streetkitchen::UseUpToppingOrSendHome(*this);
   ResetPlates(*this);
 
   if (FirstPizzaLesson()) {

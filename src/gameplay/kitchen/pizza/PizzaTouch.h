@@ -131,6 +131,11 @@ int TruffleHomeSlot();
 // screen's refill popup is up; the level screen then refits its layout.
 void ShowRefillButton(PizzaKitchenManager& k);
 
+// The held topping copy put on the pizza of `plate` (its first child), which
+// takes it when it has a base and lacks that topping; the pizza's record, or
+// null when the plate holds none.
+ProductManager* AddHeldTopping(PizzaKitchenManager& k, engine::Transform* plate);
+
 // The third-pizza lesson's steps put back after a hold ended without a
 // delivery: the cheese step shown again, the olive step swapped back, and the
 // drag steps returned to the oven and the ready pizza.

@@ -113,8 +113,7 @@ TEST_F(TapServeTest, AFlightFlies30UnitsASecondFollowingItsCustomer) {
   // Halfway, the customer takes a step; the copy lands where the callout is now.
   Step(static_cast<int>(seconds * 60.0f / 2.0f));
   a.figure->transform()->set_position(a.figure->transform()->position() + engine::Vector3{1.0f, 0, 0});
-  const engine::Vector3 moved =
-      PizzaKitchenManager::ResolveTapServeFlyEndPosition(a.figure->transform(), kRoundCheese);
+  const engine::Vector3 moved = PizzaKitchenManager::ResolveTapServeFlyEndPosition(a.figure->transform(), kRoundCheese);
   int frames = 0;
   engine::Vector3 last = copy->transform()->position();
   while (kitchen->tapServeInFlightCount > 0 && frames < 120) {
