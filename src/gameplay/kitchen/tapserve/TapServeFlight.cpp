@@ -113,20 +113,23 @@ engine::Routine FlyTapServe(engine::Behaviour& kitchen, int& inFlightCount, bool
     startScale = copy->transform()->localScale();
   }
 
-  auto endPoint = [&steps, &customerTransform, productId, source] {
-    if (!steps.endPosition || !customerTransform) return source->position();
+  const engine::Vector3 startPos = source->position();
+  // A customer gone on the way (the scene let it go) leaves the copy heading
+  // for where it was last seen; the serve is then skipped.
+  engine::Vector3 endPos = startPos;
+  auto endPoint = [&steps, &customerTransform, productId, &endPos] {
+    if (!steps.endPosition || !customerTransform) return endPos;
     return steps.endPosition(customerTransform.get(), productId);
   };
-  const engine::Vector3 startPos = source->position();
   const float targetScale =
       steps.targetScale ? steps.targetScale(customerTransform.get(), productId, startScale.x) : startScale.x;
   const bool scales = static_cast<bool>(steps.targetScale);
-  engine::Vector3 endPos = endPoint();
+  endPos = endPoint();
 
   float t = 0;
   const float duration = std::max(engine::Vector3::Distance(startPos, endPos) / kFlightSpeed, kMinFlightSeconds);
   while (t < duration) {
-    if (steps.followCustomer && customerTransform) endPos = endPoint();
+    if (steps.followCustomer) endPos = endPoint();
     const float k = std::clamp(t / duration, 0.0f, 1.0f);
     if (engine::GameObject* copy = cleanUp.flyObj.get()) {
       copy->transform()->set_position(startPos + (endPos - startPos) * k);
@@ -138,7 +141,7 @@ engine::Routine FlyTapServe(engine::Behaviour& kitchen, int& inFlightCount, bool
     t += engine::Time::deltaTime();
     co_yield nullptr;
   }
-  if (steps.followCustomer && customerTransform) endPos = endPoint();
+  if (steps.followCustomer) endPos = endPoint();
   if (engine::GameObject* copy = cleanUp.flyObj.get()) {
     copy->transform()->set_position(endPos);
     if (scales) copy->transform()->set_localScale({targetScale, targetScale, startScale.z});

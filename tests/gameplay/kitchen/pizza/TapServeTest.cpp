@@ -168,4 +168,19 @@ TEST_F(TapServeTest, AResetStopsEveryFlightSoNoneLandsOnTheNextLevelsOrders) {
   EXPECT_TRUE(Copies().empty());
 }
 
+TEST_F(TapServeTest, ACustomerGoneOnTheWayEndsTheFlightQuietly) {
+  pizzatest::Guest a = Stand(0, {kRoundCheese});
+  Pizza(0, kRoundCheese, 7, 1);
+  TapAt(At(PlateObject(0)));
+  ASSERT_EQ(kitchen->tapServeInFlightCount, 1);
+  Step(2);
+  engine::Destroy(a.figure);
+  ASSERT_TRUE(RunUntilLanded());
+  Step();
+  EXPECT_TRUE(Copies().empty());
+  EXPECT_TRUE(PlateRecord(0)->isItemPrepared) << "nobody took the pizza: it is back on its plate";
+  EXPECT_TRUE(PlateObject(0)->GetComponent<engine::SpriteRenderer>()->enabled());
+  EXPECT_TRUE(PlateObject(0)->GetComponent<engine::Collider>()->enabled());
+}
+
 }  // namespace
