@@ -44,8 +44,15 @@ using engine::Ref;
 using SpriteTable = std::vector<engine::SpritePtr>;
 
 // The street's upgrade entries the kitchen reads.
-enum IngredientEntry { kRoundBase = 0, kSquareBase = 1, kTriangleBase = 2, kCheese = 3, kOlive = 4, kPepperoni = 5,
-                       kJalapeno = 6 };
+enum IngredientEntry {
+  kRoundBase = 0,
+  kSquareBase = 1,
+  kTriangleBase = 2,
+  kCheese = 3,
+  kOlive = 4,
+  kPepperoni = 5,
+  kJalapeno = 6
+};
 enum ProductEntry { kIcedTeaEntry = 0, kWingsEntry = 1, kTruffleEntry = 2 };
 enum ApplianceEntry { kPlatesEntry = 0, kWingsPlatesEntry = 1, kDispensersEntry = 2, kOvensEntry = 3 };
 
@@ -228,8 +235,8 @@ class PizzaKitchenServices : public contracts::StreetKitchen,
 PizzaKitchenManager::PizzaKitchenManager() {
   // The plates spell a composition as its ingredient ids, each followed by a
   // comma: the base first, the toppings in rising order.
-  static const char* const kToppings[] = {"",         "10,",       "11,",       "12,",          "13,",    "10,11,",
-                                          "10,12,",   "10,13,",    "11,12,",    "11,13,",       "12,13,", "10,11,13,",
+  static const char* const kToppings[] = {"",          "10,",       "11,",          "12,",      "13,",    "10,11,",
+                                          "10,12,",    "10,13,",    "11,12,",       "11,13,",   "12,13,", "10,11,13,",
                                           "10,12,13,", "10,11,12,", "10,11,12,13,", "11,12,13,"};
   static const char* const kWithCheese[] = {"10,",       "10,11,",    "10,12,",    "10,13,",
                                             "10,11,13,", "10,12,13,", "10,11,12,", "10,11,12,13,"};
@@ -502,8 +509,9 @@ streetkitchen::PickUpScale PizzaPickUpScale(GameObject* held) {
 void PizzaKitchenManager::PizzaKitchenManagerUpdate() {
   GameObject* held = selectedObject.get();
   if (!held) return;
-  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(
-      [held](const std::string&) { return engine::IsAlive(held) ? PizzaPickUpScale(held) : streetkitchen::PickUpScale::Keep(); });
+  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame([held](const std::string&) {
+    return engine::IsAlive(held) ? PizzaPickUpScale(held) : streetkitchen::PickUpScale::Keep();
+  });
 }
 
 // --- Oven lights ------------------------------------------------------------------------------

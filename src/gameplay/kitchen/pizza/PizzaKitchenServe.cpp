@@ -169,8 +169,7 @@ ScaledDeliveryItems PizzaKitchenManager::CheckProductDelivery(GameObject* custom
 
   auto grow = [this](Transform* callout, float low, float high) {
     const engine::Vector3 s = callout->localScale();
-    callout->set_localScale(
-        {std::clamp(s.x * scaleOnDrag, low, high), std::clamp(s.y * scaleOnDrag, low, high), s.z});
+    callout->set_localScale({std::clamp(s.x * scaleOnDrag, low, high), std::clamp(s.y * scaleOnDrag, low, high), s.z});
   };
   auto take = [&record](Transform* callout, float originalScale, bool scaleCustomer) {
     record.objTransform = callout;
@@ -260,7 +259,8 @@ void PizzaKitchenManager::CheckProduct(Transform* customer, Transform* item, int
     const int p = calloutRecord->ID;
 
     if (plate) {
-      const bool match = flight ? p == reservedProductId : plate->isItemPrepared && p == ResolvePreparedProductId(plate);
+      const bool match =
+          flight ? p == reservedProductId : plate->isItemPrepared && p == ResolvePreparedProductId(plate);
       if (!match) continue;
       served = DeliverRegular(customer, item, callout, ServedKind::Pizza, p, flight);
       break;
@@ -424,9 +424,8 @@ void PizzaKitchenManager::CustomerServed(Transform* customer, MoveCustomer* move
   how.street = kStreet;
   how.quickServeCounts = kind != ServedKind::ChickenWings;
   how.coinsFromServing = kind == ServedKind::Pizza ? price : 0;
-  const streetkitchen::CompletedOrder done =
-      streetkitchen::CompleteOrder(streetkitchen::OrderRecords::Of(customerDetailsId), customerDetailsId,
-                                   moveCustomer, how);
+  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(
+      streetkitchen::OrderRecords::Of(customerDetailsId), customerDetailsId, moveCustomer, how);
   wrongDelivery = false;
   if (kind == ServedKind::Pizza) PizzaServedTutorial();
   TryCompleteRegularOrder(moveCustomer, customer);
@@ -564,7 +563,8 @@ void PizzaKitchenManager::TryCompleteRegularOrder(MoveCustomer* moveCustomer, Tr
   }
   if (order.itemId == kChocolateTruffle || order.itemId == kCheeseCake || order.itemId == kBruschetta) {
     const bool timedOut = order.isTimeOver;
-    if (auto* special = engine::FindCurrentService<CustomerSpecialLink>()) special->InstantiateSpecialItem(*moveCustomer);
+    if (auto* special = engine::FindCurrentService<CustomerSpecialLink>())
+      special->InstantiateSpecialItem(*moveCustomer);
     if (timedOut) BeginCustomerDeparture(moveCustomer, customer);
     return;
   }

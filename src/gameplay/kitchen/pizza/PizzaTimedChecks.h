@@ -23,7 +23,8 @@ inline const TimedCheck kCustomers3s{"CheckNoOfCustomerServedIn3Secs",
 // Registers the checks with the engine's method registry (the kitchen does
 // so when it wakes; scheduling registers a missing one all the same).
 inline void RegisterTimedChecks() {
-  streetkitchen::RegisterTimedServeChecks<PizzaKitchenManager>({kPizza5s, kPizza10s, kIcedTea7s, kWings8s, kCustomers3s});
+  streetkitchen::RegisterTimedServeChecks<PizzaKitchenManager>(
+      {kPizza5s, kPizza10s, kIcedTea7s, kWings8s, kCustomers3s});
 }
 
 }  // namespace pizzakitchen
