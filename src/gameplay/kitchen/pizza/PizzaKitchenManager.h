@@ -247,6 +247,8 @@ class PizzaKitchenManager : public engine::Behaviour,
   void resetSelected1();
 
   // --- Ending a hold, the dust bin, the sparkles (PizzaKitchenDustBin.cpp)
+  // A truffle piece taken or sent back finds its piece and shadow marker by
+  // the tray's one rule, SpecialItem2::NextPieceIndex().
   void DestroySelected();
   void EnableItem();
   void HandleDustBin();

@@ -166,7 +166,8 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
   static constexpr int kLater = 100;
   void DefaultCatalogue(const PizzaKitchenLayout& l) {
     const int street = PizzaKitchenManager::kStreet;
-    for (int entry = 0; entry <= 6; ++entry) upgrades->Ingredient(street, entry, 0, entry == 0 || entry == 3 ? 0 : kLater);
+    for (int entry = 0; entry <= 6; ++entry)
+      upgrades->Ingredient(street, entry, 0, entry == 0 || entry == 3 ? 0 : kLater);
     for (int entry = 0; entry <= 2; ++entry) upgrades->Product(street, entry, 0, entry == 0 ? 0 : kLater);
     auto all = [](int n) { return std::vector<int>{n, n, n, n}; };
     upgrades->Appliance(street, 0, 0, all(l.plates));
@@ -261,10 +262,11 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
       k.appetizerPlates.push_back(plate);
     }
 
-    auto sources = [&](const std::string& prefix, float x, float y, std::vector<engine::Ref<engine::GameObject>>& into) {
+    auto sources = [&](const std::string& prefix, float x, float y,
+                       std::vector<engine::Ref<engine::GameObject>>& into) {
       for (int level = 0; level < 4; ++level)
-        into.push_back(Hidden(scene.Touchable(prefix + std::to_string(level), {x, y, 0}, nullptr, nullptr,
-                                              {0.8f, 0.8f, 1.0f})));
+        into.push_back(
+            Hidden(scene.Touchable(prefix + std::to_string(level), {x, y, 0}, nullptr, nullptr, {0.8f, 0.8f, 1.0f})));
     };
     sources("RoundBase_", -7.5f, 4.5f, k.roundPizzaBase);
     sources("SquareBase_", -7.5f, 3.4f, k.suqarePizzaBase);

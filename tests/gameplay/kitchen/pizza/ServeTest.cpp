@@ -19,7 +19,9 @@ using KitchenQuestCounter = contracts::KitchenQuestCounter;
 class ServeTest : public PizzaKitchenTest {
  protected:
   // Serves plate `plate`'s pizza by touch.
-  void ServePlate(Guest& g, int plate) { kitchen->CheckProduct(g.figure->transform(), PlateItem(plate)->transform(), -1); }
+  void ServePlate(Guest& g, int plate) {
+    kitchen->CheckProduct(g.figure->transform(), PlateItem(plate)->transform(), -1);
+  }
   void ServeItem(Guest& g, GameObject* item) { kitchen->CheckProduct(g.figure->transform(), item->transform(), -1); }
 };
 
@@ -155,23 +157,47 @@ TEST_P(ProductCountersTest, AServeMovesItsProductsCountersWindowsAndSound) {
   EXPECT_EQ(Global::totalNoOfDrinksServed(), c.drinks);
   EXPECT_EQ(Global::TotalNoOfPeachIcedTeaServed(), c.peach);
   EXPECT_EQ(Global::totalNoOfChickenWingsServed(), c.wings);
-  const std::string quick = "Quests.Increment:" + std::to_string(static_cast<int>(KitchenQuestCounter::servedWithin3Sec));
+  const std::string quick =
+      "Quests.Increment:" + std::to_string(static_cast<int>(KitchenQuestCounter::servedWithin3Sec));
   EXPECT_EQ(calls.Has(quick), c.quickServeQuest);
   EXPECT_EQ(Global::totalNoOfCoinsEarnedFromServingPasta(), c.coinsFromServing);
   EXPECT_EQ(Global::totalNoOfCustomersServed(), 1);
   EXPECT_TRUE(InvokePending(kitchen, "CheckNoOfCustomerServedIn3Secs")) << "the customer left";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Products, ProductCountersTest,
-    testing::Values(
-        ProductCase{"Pizza", kRoundCheese, SoundState::SFX_FOOD_DELIVERY, "unchanged",
-                    {"ChecknoOfPizzaServedIn5Seconds", "CheckNoOfPizzaServedIn10Seconds"}, 0, 0, 0, true, 20},
-        ProductCase{"ChickenWings", kChickenWings, SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "garlic_bread",
-                    {"ChecknoOfChickenWingsServedIn8Seconds"}, 0, 0, 1, false, 0},
-        ProductCase{"PeachIcedTea", kPeachIcedTea, SoundState::SFX_SIDE_BEVERAGE_SELECT, "lemon_iced_tea",
-                    {"ChecknoOfLemonIcedTeaServedIn7Seconds"}, 1, 1, 0, true, 0}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Products, ProductCountersTest,
+                         testing::Values(ProductCase{"Pizza",
+                                                     kRoundCheese,
+                                                     SoundState::SFX_FOOD_DELIVERY,
+                                                     "unchanged",
+                                                     {"ChecknoOfPizzaServedIn5Seconds",
+                                                      "CheckNoOfPizzaServedIn10Seconds"},
+                                                     0,
+                                                     0,
+                                                     0,
+                                                     true,
+                                                     20},
+                                         ProductCase{"ChickenWings",
+                                                     kChickenWings,
+                                                     SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                                                     "garlic_bread",
+                                                     {"ChecknoOfChickenWingsServedIn8Seconds"},
+                                                     0,
+                                                     0,
+                                                     1,
+                                                     false,
+                                                     0},
+                                         ProductCase{"PeachIcedTea",
+                                                     kPeachIcedTea,
+                                                     SoundState::SFX_SIDE_BEVERAGE_SELECT,
+                                                     "lemon_iced_tea",
+                                                     {"ChecknoOfLemonIcedTeaServedIn7Seconds"},
+                                                     1,
+                                                     1,
+                                                     0,
+                                                     true,
+                                                     0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ServeTest, OnlyTheFirstPizzaOfAWindowSchedulesItsChecksAndEveryPizzaCounts) {
   Open();

@@ -183,10 +183,9 @@ TEST_F(SetUpTest, OnlyTheUsableWingsPlatesLoseTheirLock) {
 TEST_F(SetUpTest, SquarePizzasOnPlatesZeroAndThreeUseTheFrontPictures) {
   IngredientRow(1).upgradeLevel = 1;  // square base
   IngredientRow(3).upgradeLevel = 2;  // cheese
-  BuildKitchen();  // the pictures are set when the kitchen is created
+  BuildKitchen();                     // the pictures are set when the kitchen is created
   const std::vector<std::string> base{"squareBase_1", "squareBaseLeft_1", "squareBaseLeft_1", "squareBase_1"};
-  const std::vector<std::string> cheese{"squareCheese_2", "squareCheeseLeft_2", "squareCheeseLeft_2",
-                                        "squareCheese_2"};
+  const std::vector<std::string> cheese{"squareCheese_2", "squareCheeseLeft_2", "squareCheeseLeft_2", "squareCheese_2"};
   for (int plate = 0; plate < 4; ++plate) {
     EXPECT_EQ(SpriteNameOf(Layer(plate, 1, 8)), base[static_cast<size_t>(plate)]) << plate;
     EXPECT_EQ(SpriteNameOf(Layer(plate, 1, 10)), cheese[static_cast<size_t>(plate)]) << plate;
@@ -340,15 +339,13 @@ TEST_P(WindowTest, AScheduledCheckRunsByNameAfterItsWindowAndHandsTheCounterToIt
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowTest,
-    testing::Values(WindowCase{"ChecknoOfPizzaServedIn5Seconds", 5, &Pizza5, "Missions.ChecknoOfPizzaServedIn5Seconds"},
-                    WindowCase{"CheckNoOfPizzaServedIn10Seconds", 10, &Pizza10,
-                               "Missions.CheckNoOfPizzaServedIn10Seconds"},
-                    WindowCase{"ChecknoOfLemonIcedTeaServedIn7Seconds", 7, &Tea7,
-                               "Missions.ChecknoOfLemonIcedTeaServedIn7Seconds"},
-                    WindowCase{"ChecknoOfChickenWingsServedIn8Seconds", 8, &Wings8,
-                               "Missions.ChecknoOfChickenWingsServedIn8Seconds"},
-                    WindowCase{"CheckNoOfCustomerServedIn3Secs", 3, &Customers3,
-                               "Achievements.CheckCustomerServedIn3Sec"}),
+    testing::Values(
+        WindowCase{"ChecknoOfPizzaServedIn5Seconds", 5, &Pizza5, "Missions.ChecknoOfPizzaServedIn5Seconds"},
+        WindowCase{"CheckNoOfPizzaServedIn10Seconds", 10, &Pizza10, "Missions.CheckNoOfPizzaServedIn10Seconds"},
+        WindowCase{"ChecknoOfLemonIcedTeaServedIn7Seconds", 7, &Tea7, "Missions.ChecknoOfLemonIcedTeaServedIn7Seconds"},
+        WindowCase{"ChecknoOfChickenWingsServedIn8Seconds", 8, &Wings8,
+                   "Missions.ChecknoOfChickenWingsServedIn8Seconds"},
+        WindowCase{"CheckNoOfCustomerServedIn3Secs", 3, &Customers3, "Achievements.CheckCustomerServedIn3Sec"}),
     [](const auto& param) { return std::string(param.param.method); });
 
 TEST_F(SetUpTest, WithoutItsJudgeAWindowClosesAndTheNextServeOpensANewOne) {
