@@ -29,6 +29,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -128,13 +129,12 @@ int KitchenManager::ApplianceCapacity(int entry) { return Levels().Capacity(entr
 
 // --- Life cycle --------------------------------------------------------------------
 
+streetkitchen::KitchenLife<KitchenManager> KitchenManager::Life() {
+  return {*this, _instance, kStreet, &KitchenManager::KitchenManagerUpdate};
+}
+
 void KitchenManager::Awake() {
-  if (_instance && _instance.get() != this) {
-    // A second kitchen in the scene: the first one stays.
-    engine::Destroy(gameObject());
-    return;
-  }
-  _instance = this;
+  if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays
 
   if (Global::isAutoCookerEnabledForPasta()) {
     if (fryingPanParentObj) fryingPanParentObj->gameObject()->SetActive(false);
@@ -143,35 +143,24 @@ void KitchenManager::Awake() {
   } else if (fryingPanParentObj) {
     fryingPanParentObj->gameObject()->SetActive(true);
   }
-  Global::isTapped = false;
-
-  TouchKitchens::Register(kStreet, this);
+  Life().TakeTouches();
   InstallServices();
 }
 
 void KitchenManager::OnDestroy() {
-  if (_instance.get() != this) return;
-  _instance = nullptr;
-  TouchKitchens::Unregister(kStreet, this);
-  RemoveServices();
+  if (Life().Release()) RemoveServices();
 }
 
 void KitchenManager::OnApplicationQuit() { _instance = nullptr; }
 
-void KitchenManager::OnEnable() {
-  if (_instance.get() != this) return;  // a duplicate on its way out
-  MenuSystem::OnUpdate.Add(engine::Delegate<>::Bind(this, &KitchenManager::KitchenManagerUpdate));
-}
+void KitchenManager::OnEnable() { Life().HookFrames(); }
 
-void KitchenManager::OnDisable() {
-  MenuSystem::OnUpdate.Remove(engine::Delegate<>::Bind(this, &KitchenManager::KitchenManagerUpdate));
-}
+void KitchenManager::OnDisable() { Life().UnhookFrames(); }
 
 void KitchenManager::Start() {
-  if (_instance.get() != this) return;
+  if (!Life().IsLive()) return;
   PlayerExperience::SetHUDValue();
-  MenuSystem* host = MenuSystem::instance();
-  if (!host || host->currentStateID != StateID::InGameState) return;  // the street shown behind a menu
+  if (!Life().OnLevelScreen()) return;  // the street shown behind a menu
   CheckForItemUnlocking(Global::levelNumber);
   StartGameplay();
 }

@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -193,44 +194,33 @@ int PizzaKitchenManager::ApplianceCapacity(int entry) { return Levels().Capacity
 
 // --- Life cycle -------------------------------------------------------------------------------
 
+streetkitchen::KitchenLife<PizzaKitchenManager> PizzaKitchenManager::Life() {
+  return {*this, _instance, kStreet, &PizzaKitchenManager::PizzaKitchenManagerUpdate};
+}
+
 void PizzaKitchenManager::Awake() {
-  if (_instance && _instance.get() != this) {
-    // A second kitchen in the scene: the first one stays.
-    engine::Destroy(gameObject());
-    return;
-  }
-  _instance = this;
-  Global::isTapped = false;
+  if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays
   ChangeItemSpriteAccordingToUpgradeLevel();
   pizzakitchen::RegisterTimedChecks();
-  TouchKitchens::Register(kStreet, this);
+  Life().TakeTouches();
   InstallServices();
 }
 
 void PizzaKitchenManager::OnDestroy() {
-  if (_instance.get() != this) return;
-  _instance = nullptr;
-  TouchKitchens::Unregister(kStreet, this);
-  RemoveServices();
+  if (Life().Release()) RemoveServices();
 }
 
 void PizzaKitchenManager::OnApplicationQuit() { _instance = nullptr; }
 
-void PizzaKitchenManager::OnEnable() {
-  if (_instance.get() != this) return;  // a duplicate on its way out
-  MenuSystem::OnUpdate.Add(engine::Delegate<>::Bind(this, &PizzaKitchenManager::PizzaKitchenManagerUpdate));
-}
+void PizzaKitchenManager::OnEnable() { Life().HookFrames(); }
 
-void PizzaKitchenManager::OnDisable() {
-  MenuSystem::OnUpdate.Remove(engine::Delegate<>::Bind(this, &PizzaKitchenManager::PizzaKitchenManagerUpdate));
-}
+void PizzaKitchenManager::OnDisable() { Life().UnhookFrames(); }
 
 void PizzaKitchenManager::Start() {
-  if (_instance.get() != this) return;
+  if (!Life().IsLive()) return;
   deliveryRotationForPizza = engine::Quaternion::Euler(0, 0, 0);
   PlayerExperience::SetHUDValue();
-  MenuSystem* host = MenuSystem::instance();
-  if (host && host->currentStateID == StateID::InGameState) {
+  if (Life().OnLevelScreen()) {
     CheckForItemUnlocking(Global::levelNumber);
     StartGameplay();
   }

@@ -51,6 +51,7 @@
 #include "gameplay/appliances/ovens/OvensLinks.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 
 class TapServePerCustomerQueue;
@@ -303,6 +304,8 @@ class PizzaKitchenManager : public engine::Behaviour,
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
+  // The life every street kitchen shares: live instance, touches, frames.
+  streetkitchen::KitchenLife<PizzaKitchenManager> Life();
   // [PizzaKitchenServe.cpp]
   // The served item's delivery once a callout matched it; false when the
   // order did not hold it (the visit goes on, or stops for a pizza).
