@@ -72,6 +72,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
+#include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
@@ -181,21 +182,12 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
 
   // --- Building ------------------------------------------------------------------------
 
-  static engine::SpritePtr Sprite(const std::string& name) { return engine::Sprite::Placeholder(name); }
-  static std::vector<engine::SpritePtr> SpriteTable(const std::string& name) {
-    std::vector<engine::SpritePtr> table;
-    for (int level = 0; level < 4; ++level) table.push_back(Sprite(name + "_" + std::to_string(level)));
-    return table;
-  }
+  static engine::SpritePtr Sprite(const std::string& name) { return kitchenkit::Sprite(name); }
+  static std::vector<engine::SpritePtr> SpriteTable(const std::string& name) { return kitchenkit::SpriteTable(name); }
   static engine::SpriteRenderer* Drawn(engine::GameObject* go, const std::string& spriteName = "") {
-    auto* r = go->AddComponent<engine::SpriteRenderer>();
-    r->set_sprite(Sprite(spriteName.empty() ? go->name() : spriteName));
-    return r;
+    return kitchenkit::Drawn(go, spriteName);
   }
-  static engine::GameObject* Hidden(engine::GameObject* go) {
-    go->SetActive(false);
-    return go;
-  }
+  static engine::GameObject* Hidden(engine::GameObject* go) { return kitchenkit::Hidden(go); }
   static std::string SpriteNameOf(engine::GameObject* go) {
     auto* r = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
     return r && r->sprite() ? r->sprite()->name() : std::string();
@@ -388,14 +380,7 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
     for (int c = 0; c < CustomerHandler::customerDefaultChildCount; ++c)
       scene.Object("Part" + std::to_string(c), figure->transform()->position(), figure);
     for (int id : order) AddCallout(figure, id);
-    auto* move = figure->AddComponent<MoveCustomer>();
-    for (int exit = 0; exit < 2; ++exit)
-      move->customerGoingTarget.push_back(
-          scene.Object("Exit" + std::to_string(place) + "_" + std::to_string(exit), {8.0f + exit, 3.5f, 0})
-              ->transform());
-    figure->AddComponent<CustomerCharacterstics>();
-    if (static_cast<int>(handler->Customers.size()) <= place) handler->Customers.resize(static_cast<size_t>(place) + 1);
-    handler->Customers[static_cast<size_t>(place)] = figure;
+    MoveCustomer* move = kitchenkit::MakeCustomer(scene, *handler, figure, place);
     if (static_cast<int>(kitchen->scaleCustomers.size()) <= place)
       kitchen->scaleCustomers.resize(static_cast<size_t>(place) + 1);
     kitchen->scaleCustomers[static_cast<size_t>(place)] = {1.0f, 1.0f, figure->transform()};
@@ -442,8 +427,7 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
     return customer->transform()->GetChild(CustomerHandler::customerDefaultChildCount + n)->gameObject();
   }
   static void Put(CustomerTable& table, int index, const CustomerDetailPtr& record) {
-    if (static_cast<int>(table.size()) <= index) table.resize(static_cast<size_t>(index) + 1);
-    table[static_cast<size_t>(index)] = record;
+    kitchenkit::PutRecord(table, index, record);
   }
 
   // A truffle order on the customer (a callout "SpecialItem2" for product 25).
