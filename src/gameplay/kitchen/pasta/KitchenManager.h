@@ -42,6 +42,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
 
@@ -272,6 +273,8 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
+  // The life every street kitchen shares: live instance, touches, frames.
+  streetkitchen::KitchenLife<KitchenManager> Life();
   // [KitchenTouchDown.cpp]
   // [KitchenDrag.cpp]
   // [KitchenRelease.cpp]

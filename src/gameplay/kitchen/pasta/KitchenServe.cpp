@@ -58,6 +58,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -677,13 +678,7 @@ void KitchenManager::ResetProgress() {
       if (const ApplianceUpgrade* plates = upgrades->applianceUpgrade(kStreet, 3))
         usable = ValueAtLevel(plates->capacity, ApplianceLevel(3));
     }
-    usable = std::min(usable, static_cast<int>(appetizerPlates.size()));
-    for (int i = 0; i < usable; ++i) {
-      engine::GameObject* plate = appetizerPlates[static_cast<size_t>(i)].get();
-      if (!plate || plate->transform()->childCount() < 2) continue;
-      if (auto* bread = plate->transform()->GetChild(1)->GetComponent<engine::SpriteRenderer>())
-        bread->set_sprite(nullptr);
-    }
+    streetkitchen::ClearPortionPictures(appetizerPlates, usable);
   }
 
   streetkitchen::HideDispensers();

@@ -30,6 +30,9 @@
 #include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLife.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -73,52 +76,17 @@ const streetkitchen::StreetLevels& Levels() {
   return levels;
 }
 
-template <class T>
-T* At(const std::vector<Ref<T>>& list, int i) {
-  if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<size_t>(i)].get();
-}
+using streetkitchen::At;
+using streetkitchen::ChildNamed;
+using streetkitchen::SetBoxCollider;
+using streetkitchen::SetSprite;
+using streetkitchen::Show;
+using streetkitchen::ShowChunk;
+using streetkitchen::SpriteAt;
 
-engine::SpritePtr SpriteAt(const SpriteTable& table, int i) {
-  if (i < 0 || i >= static_cast<int>(table.size())) return nullptr;
-  return table[static_cast<size_t>(i)];
-}
-
-void Show(GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-
-GameObject* ChildAt(GameObject* go, int i) {
-  if (!go || i < 0 || i >= go->transform()->childCount()) return nullptr;
-  return go->transform()->GetChild(i)->gameObject();
-}
-
-GameObject* ChildNamed(GameObject* go, const char* name) {
-  if (!go) return nullptr;
-  engine::Transform* t = go->transform()->Find(name);
-  return t ? t->gameObject() : nullptr;
-}
-
-void Tint(GameObject* go, engine::Color color) {
-  if (!go) return;
-  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_color(color);
-}
-
+// An oven's light shows `sprite`; nothing for a missing light.
 void SetLight(GameObject* light, const engine::SpritePtr& sprite) {
-  if (!engine::IsAlive(light)) return;
-  if (auto* r = light->GetComponent<engine::SpriteRenderer>()) r->set_sprite(sprite);
-}
-
-void SetBoxCollider(GameObject* go, bool on) {
-  if (!go) return;
-  if (auto* box = go->GetComponent<engine::BoxCollider>()) box->set_enabled(on);
-}
-
-// The topping pieces of one level, all shown.
-template <class Chunk>
-void ShowChunk(const std::vector<Chunk>& chunks, int level) {
-  if (level < 0 || level >= static_cast<int>(chunks.size())) return;
-  for (const auto& piece : chunks[static_cast<size_t>(level)].obj) Show(piece.get(), true);
+  if (engine::IsAlive(light)) SetSprite(light, sprite);
 }
 
 // An item unlocks once: its flag set (saved at once) and the unlocked-items
@@ -137,47 +105,15 @@ void UnlockOnce(bool reached, IsOn isOn, TurnOn turnOn, int items) {
 // "The current street's kitchen", the pizza kitchen's art and hold, and the
 // result screen's unlock, answered by the live pizza kitchen. Held weakly:
 // once the kitchen is gone every call is skipped.
-class PizzaKitchenServices : public contracts::StreetKitchen,
+class PizzaKitchenServices : public streetkitchen::StreetKitchenAnswers<PizzaKitchenManager>,
                              public contracts::PizzaKitchen,
                              public ResultsKitchenUnlockLink {
  public:
-  explicit PizzaKitchenServices(PizzaKitchenManager* kitchen) : kitchen_(kitchen) {}
+  explicit PizzaKitchenServices(PizzaKitchenManager* kitchen)
+      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::PizzaKitchenManager), kitchen_(kitchen) {}
 
-  // --- contracts::StreetKitchen
-  void StartPreparingMainBeverage() override {
-    if (auto* k = kitchen_.get()) k->StartPreparingMainBeverage();
-  }
-  void EnableDustBinCollider() override {
-    if (auto* k = kitchen_.get()) k->EnableDustBinCollider();
-  }
-  void DisableDustBinCollider() override {
-    if (auto* k = kitchen_.get()) k->DisableDustBinCollider();
-  }
-  void DisableAllParticles() override {
-    if (auto* k = kitchen_.get()) k->DisableAllParticles();
-  }
-  void ResetProgress() override {
-    if (auto* k = kitchen_.get()) k->ResetProgress();
-  }
-  // Only the pizza kitchen's entries are answered; no other street kitchen
-  // is in a pizza scene.
-  void ResetCustomerOrderScale(contracts::StreetKitchenId kitchen, int customerNumber) override {
-    auto* k = kitchen_.get();
-    if (!k || kitchen != contracts::StreetKitchenId::PizzaKitchenManager) return;
-    if (customerNumber == kAllCustomers)
-      k->ResetCustomerOrderScale();
-    else
-      k->ResetCustomerOrderScale(customerNumber);
-  }
-  GameObject* dustbin(contracts::StreetKitchenId kitchen) override {
-    auto* k = kitchen_.get();
-    if (!k || kitchen != contracts::StreetKitchenId::PizzaKitchenManager) return nullptr;
-    return k->dustbin.get();
-  }
-  GameObject* itemSelected() override {
-    auto* k = kitchen_.get();
-    return k ? k->itemSelected.get() : nullptr;
-  }
+  // --- contracts::StreetKitchen, beyond every kitchen's answers
+  GameObject* itemSelected() override { return StreetKitchenAnswers::itemSelected(); }
   GameObject* refillSpecialItem2() override {
     auto* k = kitchen_.get();
     return k ? k->refillSpecialItem2.get() : nullptr;
@@ -258,44 +194,33 @@ int PizzaKitchenManager::ApplianceCapacity(int entry) { return Levels().Capacity
 
 // --- Life cycle -------------------------------------------------------------------------------
 
+streetkitchen::KitchenLife<PizzaKitchenManager> PizzaKitchenManager::Life() {
+  return {*this, _instance, kStreet, &PizzaKitchenManager::PizzaKitchenManagerUpdate};
+}
+
 void PizzaKitchenManager::Awake() {
-  if (_instance && _instance.get() != this) {
-    // A second kitchen in the scene: the first one stays.
-    engine::Destroy(gameObject());
-    return;
-  }
-  _instance = this;
-  Global::isTapped = false;
+  if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays
   ChangeItemSpriteAccordingToUpgradeLevel();
   pizzakitchen::RegisterTimedChecks();
-  TouchKitchens::Register(kStreet, this);
+  Life().TakeTouches();
   InstallServices();
 }
 
 void PizzaKitchenManager::OnDestroy() {
-  if (_instance.get() != this) return;
-  _instance = nullptr;
-  TouchKitchens::Unregister(kStreet, this);
-  RemoveServices();
+  if (Life().Release()) RemoveServices();
 }
 
 void PizzaKitchenManager::OnApplicationQuit() { _instance = nullptr; }
 
-void PizzaKitchenManager::OnEnable() {
-  if (_instance.get() != this) return;  // a duplicate on its way out
-  MenuSystem::OnUpdate.Add(engine::Delegate<>::Bind(this, &PizzaKitchenManager::PizzaKitchenManagerUpdate));
-}
+void PizzaKitchenManager::OnEnable() { Life().HookFrames(); }
 
-void PizzaKitchenManager::OnDisable() {
-  MenuSystem::OnUpdate.Remove(engine::Delegate<>::Bind(this, &PizzaKitchenManager::PizzaKitchenManagerUpdate));
-}
+void PizzaKitchenManager::OnDisable() { Life().UnhookFrames(); }
 
 void PizzaKitchenManager::Start() {
-  if (_instance.get() != this) return;
+  if (!Life().IsLive()) return;
   deliveryRotationForPizza = engine::Quaternion::Euler(0, 0, 0);
   PlayerExperience::SetHUDValue();
-  MenuSystem* host = MenuSystem::instance();
-  if (host && host->currentStateID == StateID::InGameState) {
+  if (Life().OnLevelScreen()) {
     CheckForItemUnlocking(Global::levelNumber);
     StartGameplay();
   }
@@ -410,21 +335,7 @@ void PizzaKitchenManager::CheckForItemUnlocking(int levelNo) {
 
   if (Global::isChickenWingsUnlockedPizzaStreet()) {
     Show(At(appetizerRaw, ProductLevel(kWingsEntry)), true);
-    const int usable = ApplianceCapacity(kWingsPlatesEntry);
-    for (const auto& plate : appetizerPlates) {
-      if (!plate) continue;
-      plate->SetActive(true);
-      if (auto* r = plate->GetComponent<engine::SpriteRenderer>()) {
-        r->set_enabled(true);
-        r->set_color(engine::Color(1, 1, 1, 100.0f / 255.0f));
-      }
-      Show(ChildAt(plate.get(), 0), true);
-    }
-    for (int i = 0; i < usable && i < static_cast<int>(appetizerPlates.size()); ++i) {
-      GameObject* plate = At(appetizerPlates, i);
-      Tint(plate, engine::Color::white());
-      Show(ChildAt(plate, 0), false);
-    }
+    streetkitchen::ShowUsablePlates(appetizerPlates, ApplianceCapacity(kWingsPlatesEntry));
   }
 
   // Level L of the ovens opens slots 0 to L.
@@ -530,24 +441,10 @@ void PizzaKitchenManager::SetPizzaOvenOnLight(GameObject* ovenLight) { SetLight(
 
 // --- Drinks, particles, dust bin --------------------------------------------------------------
 
-void PizzaKitchenManager::StartPreparingMainBeverage() {
-  BeverageManager* drinks = BeverageManager::instance();
-  if (!drinks) return;
-  for (int i = 0; i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
-    BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get();
-    engine::Transform* machine = cup ? cup->transform()->parent() : nullptr;
-    if (!machine || !machine->gameObject()->activeSelf()) continue;
-    if (engine::ParticleSystem* drop = At(drinks->colaDrop, i)) drop->gameObject()->SetActive(true);
-    drinks->StartNow(i);
-  }
-}
+void PizzaKitchenManager::StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(); }
 
 engine::Routine PizzaKitchenManager::StopParticle(int id) {
-  co_yield engine::WaitForSeconds(1.0f);
-  if (engine::ParticleSystem* effect = At(pastaReadyParticleObject, id)) {
-    effect->Stop(true);
-    effect->gameObject()->SetActive(false);
-  }
+  return streetkitchen::StopParticleLater(At(pastaReadyParticleObject, id));
 }
 
 void PizzaKitchenManager::DisableAllParticles() {

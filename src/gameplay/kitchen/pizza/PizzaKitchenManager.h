@@ -51,6 +51,7 @@
 #include "gameplay/appliances/ovens/OvensLinks.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 
 class TapServePerCustomerQueue;
@@ -247,6 +248,8 @@ class PizzaKitchenManager : public engine::Behaviour,
   void resetSelected1();
 
   // --- Ending a hold, the dust bin, the sparkles (PizzaKitchenDustBin.cpp)
+  // A truffle piece taken or sent back finds its piece and shadow marker by
+  // the tray's one rule, SpecialItem2::NextPieceIndex().
   void DestroySelected();
   void EnableItem();
   void HandleDustBin();
@@ -301,6 +304,8 @@ class PizzaKitchenManager : public engine::Behaviour,
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
+  // The life every street kitchen shares: live instance, touches, frames.
+  streetkitchen::KitchenLife<PizzaKitchenManager> Life();
   // [PizzaKitchenServe.cpp]
   // The served item's delivery once a callout matched it; false when the
   // order did not hold it (the visit goes on, or stops for a pizza).

@@ -45,6 +45,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
@@ -635,13 +636,7 @@ void PizzaKitchenManager::ResetProgress() {
     const int level = ProductLevel(1);
     if (level >= 0 && level < static_cast<int>(appetizerRaw.size()))
       engine::SetShown(appetizerRaw[static_cast<size_t>(level)].get(), true);
-    const int usable = std::min(ApplianceCapacity(1), static_cast<int>(appetizerPlates.size()));
-    for (int i = 0; i < usable; ++i) {
-      GameObject* plate = appetizerPlates[static_cast<size_t>(i)].get();
-      if (!plate || plate->transform()->childCount() < 2) continue;
-      if (auto* portion = plate->transform()->GetChild(1)->GetComponent<engine::SpriteRenderer>())
-        portion->set_sprite(nullptr);
-    }
+    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(1));
   }
 
   streetkitchen::HideDispensers();

@@ -240,6 +240,11 @@ class RecordingQuests : public contracts::Quests {
   explicit RecordingQuests(CallLog* log) : log_(log) {}
   int tips = 0;
   int tipsInLoc = 0;
+  bool eligible = false;          // isEligibleForQuest
+  std::vector<int> questStreets;  // specificQuestLocation
+
+  bool isEligibleForQuest() override { return eligible; }
+  std::vector<int>& specificQuestLocation() override { return questStreets; }
 
   void set_iCurrentCustomerServed(int id) override { log_->Add("Quests.iCurrentCustomerServed:" + Args(id)); }
   void Increment(contracts::KitchenQuestCounter counter) override {

@@ -22,9 +22,9 @@
 //     "Triangle", each with the layers "Layer<id>" (IngredientDetails{ID}, a
 //     sprite): the group's base (7, 8 or 9) and the toppings 10 to 13.
 //   oven slots "Oven0".."Oven3" at y -1.5, x -4 + 1.8 i: PizzaOven{ID i}, a
-//     box collider (off), children "Locked", "CloseDoor" (shown), "OpenDoor"
-//     (hidden), "Light" (a sprite, the slot's ovenLight) and "OvenItem" (its
-//     item: ProductManager, a sprite).
+//     box collider (off), children "OvenItem" (child 0, its item:
+//     ProductManager, a sprite), "Locked", "CloseDoor" (shown), "OpenDoor"
+//     (hidden) and "Light" (a sprite, the slot's ovenLight).
 //   chicken-wings plates "WingsPlate0".."WingsPlate2" at y 0.3 (a sprite,
 //     children "Lock" and "Portion" with a sprite).
 //   sources by level, hidden, all levels of one source on one spot of the
@@ -72,6 +72,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
+#include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
@@ -158,13 +159,17 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
 
   // --- The catalogue -------------------------------------------------------------------
 
-  // Every pizza entry at level 0 and unlock level 0: ingredients 0 to 6,
-  // products 0 to 2, appliances 0 (plates), 1 (wings plates), 2 (dispensers)
-  // and 3 (ovens; level L opens L + 1 slots).
+  // Every pizza entry at level 0: ingredients 0 to 6, products 0 to 2,
+  // appliances 0 (plates), 1 (wings plates), 2 (dispensers) and 3 (ovens;
+  // level L opens L + 1 slots). The round base, the cheese, the iced tea and
+  // the appliances unlock at level 0; the other items at kLater, so a test
+  // unlocks only what it names.
+  static constexpr int kLater = 100;
   void DefaultCatalogue(const PizzaKitchenLayout& l) {
     const int street = PizzaKitchenManager::kStreet;
-    for (int entry = 0; entry <= 6; ++entry) upgrades->Ingredient(street, entry);
-    for (int entry = 0; entry <= 2; ++entry) upgrades->Product(street, entry);
+    for (int entry = 0; entry <= 6; ++entry)
+      upgrades->Ingredient(street, entry, 0, entry == 0 || entry == 3 ? 0 : kLater);
+    for (int entry = 0; entry <= 2; ++entry) upgrades->Product(street, entry, 0, entry == 0 ? 0 : kLater);
     auto all = [](int n) { return std::vector<int>{n, n, n, n}; };
     upgrades->Appliance(street, 0, 0, all(l.plates));
     upgrades->Appliance(street, 1, 0, all(l.wingsPlates));
@@ -177,21 +182,12 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
 
   // --- Building ------------------------------------------------------------------------
 
-  static engine::SpritePtr Sprite(const std::string& name) { return engine::Sprite::Placeholder(name); }
-  static std::vector<engine::SpritePtr> SpriteTable(const std::string& name) {
-    std::vector<engine::SpritePtr> table;
-    for (int level = 0; level < 4; ++level) table.push_back(Sprite(name + "_" + std::to_string(level)));
-    return table;
-  }
+  static engine::SpritePtr Sprite(const std::string& name) { return kitchenkit::Sprite(name); }
+  static std::vector<engine::SpritePtr> SpriteTable(const std::string& name) { return kitchenkit::SpriteTable(name); }
   static engine::SpriteRenderer* Drawn(engine::GameObject* go, const std::string& spriteName = "") {
-    auto* r = go->AddComponent<engine::SpriteRenderer>();
-    r->set_sprite(Sprite(spriteName.empty() ? go->name() : spriteName));
-    return r;
+    return kitchenkit::Drawn(go, spriteName);
   }
-  static engine::GameObject* Hidden(engine::GameObject* go) {
-    go->SetActive(false);
-    return go;
-  }
+  static engine::GameObject* Hidden(engine::GameObject* go) { return kitchenkit::Hidden(go); }
   static std::string SpriteNameOf(engine::GameObject* go) {
     auto* r = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
     return r && r->sprite() ? r->sprite()->name() : std::string();
@@ -237,16 +233,16 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
       slot->AddComponent<engine::BoxCollider>()->set_enabled(false);
       auto* oven = slot->AddComponent<PizzaOven>();
       oven->ID = i;
+      auto* ovenItem = scene.Object("OvenItem", {}, slot);
+      ovenItem->AddComponent<ProductManager>()->item = ovenItem;
+      oven->itemRenderer = Drawn(ovenItem, "ovenPizza");
+      oven->item = ovenItem->transform();
       scene.Object("Locked", {}, slot);
       oven->closedDoor = scene.Object("CloseDoor", {}, slot);
       oven->openedDoor = Hidden(scene.Object("OpenDoor", {}, slot));
       auto* light = scene.Object("Light", {}, slot);
       Drawn(light, "light");
       oven->ovenLight = light;
-      auto* ovenItem = scene.Object("OvenItem", {}, slot);
-      ovenItem->AddComponent<ProductManager>()->item = ovenItem;
-      oven->itemRenderer = Drawn(ovenItem, "ovenPizza");
-      oven->item = ovenItem->transform();
       k.pizzaOven.push_back(slot->transform());
     }
 
@@ -384,14 +380,7 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
     for (int c = 0; c < CustomerHandler::customerDefaultChildCount; ++c)
       scene.Object("Part" + std::to_string(c), figure->transform()->position(), figure);
     for (int id : order) AddCallout(figure, id);
-    auto* move = figure->AddComponent<MoveCustomer>();
-    for (int exit = 0; exit < 2; ++exit)
-      move->customerGoingTarget.push_back(
-          scene.Object("Exit" + std::to_string(place) + "_" + std::to_string(exit), {8.0f + exit, 3.5f, 0})
-              ->transform());
-    figure->AddComponent<CustomerCharacterstics>();
-    if (static_cast<int>(handler->Customers.size()) <= place) handler->Customers.resize(static_cast<size_t>(place) + 1);
-    handler->Customers[static_cast<size_t>(place)] = figure;
+    MoveCustomer* move = kitchenkit::MakeCustomer(scene, *handler, figure, place);
     if (static_cast<int>(kitchen->scaleCustomers.size()) <= place)
       kitchen->scaleCustomers.resize(static_cast<size_t>(place) + 1);
     kitchen->scaleCustomers[static_cast<size_t>(place)] = {1.0f, 1.0f, figure->transform()};
@@ -438,8 +427,7 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
     return customer->transform()->GetChild(CustomerHandler::customerDefaultChildCount + n)->gameObject();
   }
   static void Put(CustomerTable& table, int index, const CustomerDetailPtr& record) {
-    if (static_cast<int>(table.size()) <= index) table.resize(static_cast<size_t>(index) + 1);
-    table[static_cast<size_t>(index)] = record;
+    kitchenkit::PutRecord(table, index, record);
   }
 
   // A truffle order on the customer (a callout "SpecialItem2" for product 25).
@@ -450,12 +438,14 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
     callout->AddComponent<ProductDetails>()->ID = kChocolateTruffle;
   }
 
-  // The truffle tray with `pieces` pieces, `stock` of them in stock.
+  // The truffle tray with `pieces` pieces, `stock` of them in stock, on its
+  // stand "TruffleStand" (returned).
   engine::GameObject* TruffleTray(int pieces, int stock) {
     Global::set_ChocolateTruffleUnlocked(1);
     Global::set_ChocolateTruffleCount(stock);
     engine::ConstructionScope scope;
-    auto* trayObject = scene.Object("TruffleTray", {3.4f, 0.2f, 0});
+    auto* stand = scene.Object("TruffleStand", {3.4f, 0.2f, 0});
+    auto* trayObject = scene.Object("TruffleTray", {3.4f, 0.2f, 0}, stand);
     for (int i = 0; i < pieces; ++i) {
       auto* piece = scene.Touchable("SpecialItem2", {3.4f, 0.2f, 0}, trayObject, nullptr, {0.8f, 0.6f, 1.0f});
       auto* record = piece->AddComponent<ProductDetails>();
@@ -465,7 +455,7 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
       Drawn(piece, "truffle");
     }
     tray = trayObject->AddComponent<SpecialItem2>();
-    return trayObject;
+    return stand;
   }
 
   std::shared_ptr<kitchenkit::UpgradeTables> upgrades;
