@@ -207,10 +207,7 @@ void PizzaKitchenManager::resetSelected1() {
   ResetPlates(*this);
 
   if (FirstPizzaLesson()) {
-    if (!lesson::SwapAt(Step::pizzaInAdvancePlaceItOnTheTableTopMsg, Step::pizzaInAdvanceReadyMsg))
-      lesson::SwapAt(Step::roundPizzaReadyToServeMsg, Step::roundPizzaIsDoneBakingMsg);
-    if (!lesson::SwapAt(Step::roundPizzaPlaceInTheOvenMsg, Step::roundPizzaReadyForBakingMsg))
-      lesson::SwapAt(Step::pizzaInAdvanceDragMsg, Step::pizzaInAdvancePlaceInOvenMsg);
+    FirstPizzaLessonStepBack();
     if (isCheeseOnboarding1) {
       isCheeseOnboarding1 = false;
       lesson::Tutorial().DisplayInGameOnBoarding(Step::roundPizzaAddSomeCheeseMsg);

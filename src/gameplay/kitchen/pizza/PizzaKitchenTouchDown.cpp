@@ -60,6 +60,13 @@ ProductManager* AddHeldTopping(PizzaKitchenManager& k, engine::Transform* plate)
   return record;
 }
 
+void FirstPizzaLessonStepBack() {
+  if (!lesson::SwapAt(Step::pizzaInAdvancePlaceItOnTheTableTopMsg, Step::pizzaInAdvanceReadyMsg))
+    lesson::SwapAt(Step::roundPizzaReadyToServeMsg, Step::roundPizzaIsDoneBakingMsg);
+  if (!lesson::SwapAt(Step::roundPizzaPlaceInTheOvenMsg, Step::roundPizzaReadyForBakingMsg))
+    lesson::SwapAt(Step::pizzaInAdvanceDragMsg, Step::pizzaInAdvancePlaceInOvenMsg);
+}
+
 void ThirdPizzaLessonStepBack(PizzaKitchenManager& k) {
   contracts::Tutorial& tutorial = lesson::Tutorial();
   if (k.isCheeseOnboarding3) tutorial.DisplayInGameOnBoarding(Step::tomatoSaucePizzaAddCheeseMsg);
@@ -636,10 +643,7 @@ void PizzaKitchenManager::resetSelected() {
   ResetPlates(*this);
 
   if (FirstPizzaLesson()) {
-    if (!lesson::SwapAt(Step::pizzaInAdvancePlaceItOnTheTableTopMsg, Step::pizzaInAdvanceReadyMsg))
-      lesson::SwapAt(Step::roundPizzaReadyToServeMsg, Step::roundPizzaIsDoneBakingMsg);
-    if (!lesson::SwapAt(Step::roundPizzaPlaceInTheOvenMsg, Step::roundPizzaReadyForBakingMsg))
-      lesson::SwapAt(Step::pizzaInAdvanceDragMsg, Step::pizzaInAdvancePlaceInOvenMsg);
+    FirstPizzaLessonStepBack();
     if (isCheeseOnboarding1)
       isCheeseOnboarding1 = false;
     else

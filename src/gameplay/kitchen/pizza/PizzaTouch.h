@@ -136,6 +136,10 @@ void ShowRefillButton(PizzaKitchenManager& k);
 // null when the plate holds none.
 ProductManager* AddHeldTopping(PizzaKitchenManager& k, engine::Transform* plate);
 
+// The first-pizza lessons' steps put back after a hold ended without a
+// delivery: the ready pizza's and the oven's steps shown again.
+void FirstPizzaLessonStepBack();
+
 // The third-pizza lesson's steps put back after a hold ended without a
 // delivery: the cheese step shown again, the olive step swapped back, and the
 // drag steps returned to the oven and the ready pizza.

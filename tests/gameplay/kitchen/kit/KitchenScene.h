@@ -52,8 +52,7 @@ inline MoveCustomer* MakeCustomer(SceneBuilder& scene, CustomerHandler& handler,
   auto* move = figure->AddComponent<MoveCustomer>();
   for (int exit = 0; exit < 2; ++exit)
     move->customerGoingTarget.push_back(
-        scene.Object("Exit" + std::to_string(place) + "_" + std::to_string(exit), {8.0f + exit, 3.5f, 0})
-            ->transform());
+        scene.Object("Exit" + std::to_string(place) + "_" + std::to_string(exit), {8.0f + exit, 3.5f, 0})->transform());
   figure->AddComponent<CustomerCharacterstics>();
   if (static_cast<int>(handler.Customers.size()) <= place) handler.Customers.resize(static_cast<size_t>(place) + 1);
   handler.Customers[static_cast<size_t>(place)] = figure;

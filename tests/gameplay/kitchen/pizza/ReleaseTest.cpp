@@ -82,6 +82,25 @@ TEST_P(OvenDropTest, TheOvenTakesOnlyARawPizzaWithCheese) {
 }
 INSTANTIATE_TEST_SUITE_P(Ovens, OvenDropTest, testing::ValuesIn(kOvenCases));
 
+TEST_F(ReleaseTest, APizzaThatMissesTheOvenInTheLessonTakesTheLessonBackAStep) {
+  OpenForTouch();
+  CheesePizzaOnPlate0();
+  onBoarding->playing = true;
+  onBoarding->pizzaFirstTime = true;
+  onBoarding->current = InGameBoardingIDs::roundPizzaReadyForBakingMsg;
+  onBoarding->previous = InGameBoardingIDs::roundPizzaReadyForBakingMsg;
+  onBoarding->displayed.clear();
+  onBoarding->hidden.clear();
+  // Lifted: the lesson asks for the oven; dropped over nothing: it asks again for the lift.
+  DragDrop(At(PlateItem(0)), {6.0f, -4.5f, 0});
+  using Id = InGameBoardingIDs;
+  EXPECT_EQ(onBoarding->hidden, (std::vector<Id>{Id::roundPizzaReadyForBakingMsg, Id::roundPizzaPlaceInTheOvenMsg}));
+  EXPECT_EQ(onBoarding->displayed, (std::vector<Id>{Id::roundPizzaPlaceInTheOvenMsg, Id::roundPizzaReadyForBakingMsg}));
+  EXPECT_TRUE(Global::IsFTUE031_L2_FTUEPutItInTheOven_DragStart());
+  ASSERT_TRUE(RunUntilHandEmpty());
+  EXPECT_TRUE(PlateItem(0)->activeSelf()) << "the pizza is back on its plate";
+}
+
 TEST_F(ReleaseTest, AReleaseWithoutMovingIsATapTheSourceShowsAgain) {
   OpenForTouch();
   CheesePizzaOnPlate0();
@@ -193,7 +212,8 @@ TEST_P(DustBinTest, AThrowCostsTheItemsPriceAndCountsADiscard) {
   } else if (held == "wings") {
     source = Item("Appetizer0", pizzatest::kChickenWings, 6, 1, scene.Object("WingsHolder", {5, -2, 0}));
   } else if (held == "truffle") {
-    engine::GameObject* trayObject = TruffleTray(8, 8);
+    TruffleTray(8, 8);
+    engine::GameObject* trayObject = tray->gameObject();  // the pieces' holder
     Step();
     source = trayObject->transform()->GetChild(0)->gameObject();
   } else {

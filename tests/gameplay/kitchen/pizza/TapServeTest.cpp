@@ -130,7 +130,8 @@ TEST_F(TapServeTest, TheLastTruffleByFlightShowsTheRefillButton) {
   pizzatest::Guest a = Stand(0, {kRoundCheese});
   OrderTruffle(a);
   handler->customerDetails[0]->specialItemID = pizzatest::kChocolateTruffle;
-  engine::GameObject* trayObject = TruffleTray(1, 1);
+  TruffleTray(1, 1);
+  engine::GameObject* trayObject = tray->gameObject();  // the pieces' holder
   tray->shadowObj.push_back(scene.Object("Shadow0"));
   Step();
   ASSERT_FALSE(kitchen->refillSpecialItem2->activeSelf());

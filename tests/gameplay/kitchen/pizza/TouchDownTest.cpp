@@ -169,7 +169,8 @@ TEST_P(TrufflePieceTest, TheTruffleTrayGivesItsNextPieceFromTheFront) {
   SCOPED_TRACE(c.stock);
   {
     OpenForTouch();
-    engine::GameObject* trayObject = TruffleTray(8, c.stock);
+    TruffleTray(8, c.stock);
+    engine::GameObject* trayObject = tray->gameObject();  // the pieces' holder
     for (int i = 0; i < 9; ++i) tray->shadowObj.push_back(scene.Object("Shadow" + std::to_string(i)));
     Step();
     // The finger is on the first piece; the tray decides which one goes.
