@@ -94,6 +94,9 @@ class Tutorial {
   virtual bool orderedLemonTeaFirstTime() { return false; }
   virtual bool pizzaOrderedFirstTime() { return false; }
   virtual bool pizzaBakeWithOliveTutorial() { return false; }
+  // The pizza kitchen ends its first-order and olive lessons.
+  virtual void set_pizzaOrderedFirstTime(bool value) {}
+  virtual void set_pizzaBakeWithOliveTutorial(bool value) {}
   // The bakery lesson's cake orders are running.
   virtual bool orderedSquareCake() { return false; }
   virtual bool orderedGlazedSquareCake() { return false; }

@@ -263,11 +263,10 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
-// Switched off until the pizza kitchen is on its scene: "City2" is built and
-// registered, but its stations have no kitchen yet (AttachPizzaKitchen), so
-// nothing a customer orders there can be made; street 1 has no levels in the
-// level data yet either; and the player must have bought the street on the
-// city map before its play button leads in.
+// Switched off until the bot wins the pizza street's level 1: its first
+// lesson ends on the wings fryer, which that level does not show yet, and the
+// player must have bought the street on the city map before its play button
+// leads in.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pizza, StreetJourney, ::testing::Values(1));
 
 // A new player's first street from the demo on, with the lessons the levels

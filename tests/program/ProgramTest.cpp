@@ -211,8 +211,8 @@ TEST_F(ProgramRun, ThePastaStreetSceneBuildsAndRuns) {
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 
-// The pizza street is a scene of the program as well; until its kitchen is
-// attached it comes up with its stations and its host and runs without an error.
+// The pizza street is a scene of the program as well; built on its own it
+// comes up with its kitchen, its stations and its host and runs without an error.
 TEST_F(ProgramRun, ThePizzaStreetSceneBuildsAndRuns) {
   engine::LogCapture log;
   EXPECT_EQ(program::Main({"--headless", "--frames", "30", "--scene", "City2"}), program::kExitOk);

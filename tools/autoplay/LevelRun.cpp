@@ -40,7 +40,9 @@ void PrepareLevel(const LevelChoice& level, bool followLessons, int street) {
   const int number = level.demo ? 1 : level.level;
   Global::levelNumber = number;
   Global::set_levelNoForAnalytics(number);
-  GameManager::levelNumber = number - 1;
+  // The level's slot among all streets' levels, as the level map sets it:
+  // the street's own levels follow the earlier streets'.
+  GameManager::levelNumber = number - 1 + (level.demo ? 0 : street * kLevelsPerStreet);
   Global::tipEarnedInCurrentLevel = 0;
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::isGamePlayState = true;

@@ -94,6 +94,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   bool orderedLemonTeaFirstTime() override { return orderedLemonTeaFirstTime_; }
   bool pizzaOrderedFirstTime() override { return pizzaOrderedFirstTime_; }
   bool pizzaBakeWithOliveTutorial() override { return pizzaBakeWithOliveTutorial_; }
+  void set_pizzaOrderedFirstTime(bool value) override { pizzaOrderedFirstTime_ = value; }
+  void set_pizzaBakeWithOliveTutorial(bool value) override { pizzaBakeWithOliveTutorial_ = value; }
   bool orderedSquareCake() override { return orderedSquareCake_; }
   bool orderedGlazedSquareCake() override { return orderedGlazedSquareCake_; }
   void SetOrderFlag(contracts::OnBoardingOrderFlag flag) override;

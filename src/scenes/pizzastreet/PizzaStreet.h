@@ -34,9 +34,8 @@
 //   the "DustBin" with "open" and "close"; counter places "C1".."C4" with
 //     their "Coin_Gold"; customers "Customer1".."Customer8".
 //
-// Until the pizza kitchen's class is in the game, AttachPizzaKitchen (the
-// one place the kitchen is attached) leaves the stations without a kitchen:
-// the scene builds, shows the empty kitchen and plays no level.
+// AttachPizzaKitchen is the one place the kitchen (PizzaKitchenManager) is
+// put on the scene and handed the record's lists.
 
 #include <string>
 #include <vector>

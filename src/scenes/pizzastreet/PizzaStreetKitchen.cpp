@@ -265,7 +265,9 @@ void KitchenBuilder::Plates() {
     go->AddComponent<PlateDetails>()->ID = i;
 
     // 0: the pizza, 1: the lock, 2: the ready sparkle, 3: its particle.
-    GameObject* item = PizzaItem(go->transform(), plate, true);
+    // The pizza takes no touch of its own: a topping let go over it, and a
+    // touch that picks it up, must find the plate beneath.
+    GameObject* item = PizzaItem(go->transform(), plate, false);
     GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
     Draw(lock, Art("Plate_Lock", Scaled(plate, 0.45f)), kLockOrder);
     GameObject* sparkle = Local("ReadySparkle", go->transform());
@@ -348,6 +350,9 @@ void KitchenBuilder::Ovens() {
     go->GetComponent<engine::BoxCollider>()->set_enabled(false);
     auto* slotOven = go->AddComponent<PizzaOven>();
     slotOven->ID = i;
+    // Every slot may bake: which ones the player can reach is the slot's
+    // collider, which the kitchen opens for the bought oven level.
+    slotOven->isUnlocked = true;
     slotOven->slotCollider = go->GetComponent<engine::BoxCollider>();
 
     // 0: the pizza in the slot, as on a plate; hidden and untouchable while

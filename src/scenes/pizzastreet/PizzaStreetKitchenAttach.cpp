@@ -1,17 +1,91 @@
-// Where the pizza kitchen joins its scene. The kitchen's class is not in the
-// game yet: until it is, the stations stand without a kitchen and a level on
-// this street does not start (the level screen's set-up waits for it).
+// Where the pizza kitchen joins its scene: its component goes on the
+// record's kitchen object and takes every station list, sprite table and
+// screen under its own field name. BuildPizzaStreet calls this last, inside
+// its construction scope, so the kitchen's Awake (which sets the plates'
+// layer pictures) runs once everything below is in place.
 //
-// What the kitchen takes from the record when it lands here: its own object
-// (kitchenObject, the component goes on it), every station list under its
-// field name, the sprite tables, the customers' figures as scaleCustomers
-// with their rest scales, coinTarget as targetPosForCollectable, the
-// coins-lost label and animator, and resultScreen (final after the host).
+// The stations reach the kitchen through the touch router, which finds the
+// street's registered kitchen (TouchKitchens::Find(kStreet)); nothing here
+// wires a station to it by hand.
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
 
 namespace pizzastreet {
 
-void AttachPizzaKitchen(PizzaStreet& street) { (void)street; }
+namespace {
+
+template <class T>
+std::vector<engine::Ref<T>> Refs(const std::vector<T*>& list) {
+  return {list.begin(), list.end()};
+}
+
+// Each level's topping pieces, as the kitchen's chunk records hold them.
+template <class Chunk>
+std::vector<Chunk> Chunks(const std::vector<std::vector<engine::GameObject*>>& levels) {
+  std::vector<Chunk> out;
+  for (const auto& pieces : levels) out.push_back(Chunk{Refs(pieces)});
+  return out;
+}
+
+}  // namespace
+
+void AttachPizzaKitchen(PizzaStreet& street) {
+  if (!street.kitchenObject) return;
+  auto* k = street.kitchenObject->AddComponent<PizzaKitchenManager>();
+
+  // The sprite tables first: the kitchen's Awake reads them for the plates.
+  static_cast<PizzaPlateSprites&>(*k) = street.plateSprites;
+  static_cast<PizzaOvenSprites&>(*k) = street.ovenSprites;
+  k->squarePizzaBaseCookedSprites = street.squarePizzaBaseCookedSprites;
+  k->squarePizzaCheeseCookedSprites = street.squarePizzaCheeseCookedSprites;
+  k->coffeeDeliverySprite = street.coffeeDeliverySprite;
+  k->cheeseCakeDeliverySprite = street.cheeseCakeDeliverySprite;
+  k->redlightSprite = street.redlightSprite;
+  k->greenlightSprite = street.greenlightSprite;
+
+  // --- Stations
+  k->slab = Refs(street.slab);
+  k->slabLock = Refs(street.slabLock);
+  k->plateParticleObject = Refs(street.plateParticleObject);
+  k->pastaReadyParticleObject = Refs(street.pastaReadyParticleObject);
+  k->pizzaOven = Refs(street.pizzaOven);
+  k->roundPizzaBase = Refs(street.roundPizzaBase);
+  k->suqarePizzaBase = Refs(street.suqarePizzaBase);
+  k->trianglePizzaBase = Refs(street.trianglePizzaBase);
+  k->pizzaCheese = Refs(street.pizzaCheese);
+  k->pizzaOlive = Refs(street.pizzaOlive);
+  k->pizzaPepperoni = Refs(street.pizzaPepperoni);
+  k->pizzaJalapeno = Refs(street.pizzaJalapeno);
+  k->pizzaCheeseChunk = Chunks<PizzaCheeseChunk>(street.pizzaCheeseChunk);
+  k->pizzaOliveChunk = Chunks<PizzaOliveChunk>(street.pizzaOliveChunk);
+  k->pizzaPepperoniChunk = Chunks<PizzaPepperoniChunk>(street.pizzaPepperoniChunk);
+  k->pizzaJalapenoChunk = Chunks<PizzaJalapenoChunk>(street.pizzaJalapenoChunk);
+  k->appetizerRaw = Refs(street.appetizerRaw);
+  k->appetizerPlates = Refs(street.appetizerPlates);
+  k->refillSpecialItem2 = street.refillSpecialItem2;
+  k->dustbin = street.dustbin;
+  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  k->platesOrignalScale = street.platesOrignalScale;
+
+  // --- The customers and the HUD the shared part built
+  // The kitchen enlarges the figure under a dragged item and puts it back.
+  for (engine::Transform* figure : street.customerFigures) {
+    if (!figure) continue;
+    ScaleCustomers entry;
+    entry.customerobj = figure;
+    entry.originalScaleX = figure->localScale().x;
+    entry.originalScaleY = figure->localScale().y;
+    k->scaleCustomers.push_back(entry);
+  }
+  k->targetPosForCollectable = street.coinTarget;
+  k->scoreDeduction = street.scoreDeduction;
+  k->scoreDeductionAnimator = street.scoreDeductionAnimator;
+  k->resultScreenObject = street.resultScreen;
+}
 
 }  // namespace pizzastreet

@@ -306,11 +306,12 @@ TEST_F(PizzaStreetSceneTest, ATouchOnEveryStationFindsThatStationThroughTheRoute
     slot->GetComponent<engine::BoxCollider>()->set_enabled(true);
     shown.push_back(slot->gameObject());
   }
-  for (int i : {0, 1, 3}) shown.push_back(s.slab[i]->gameObject());
-  // A pizza on plate 2 is what a touch there finds, not the plate under it.
+  for (Transform* plate : s.slab) shown.push_back(plate->gameObject());
+  // A pizza on plate 2 takes no touch of its own: a touch on it, and a
+  // topping let go over it, find the plate beneath (the kitchen picks the
+  // pizza up, or tops it, from the plate).
   GameObject* pizza = Child(s.slab[2]->gameObject(), 0);
   pizza->SetActive(true);
-  shown.push_back(pizza);
   for (GameObject* go : shown) go->SetActive(true);
   Step(1, kFrame);
 

@@ -1,7 +1,6 @@
 // Dragging: the held item follows the finger, held offsetY pixels above it so
-// the finger does not hide it (under a mouse pointer, which hides nothing, it
-// sits on the pointer: the drop is decided under the item, so there it is
-// decided where the player points); the dust bin's lid opens over the bin, the plate that would take a held
+// the finger does not hide it (none under a mouse pointer: see
+// streetkitchen::HeldLift); the dust bin's lid opens over the bin, the plate that would take a held
 // sauce or topping grows, and over a customer the order callouts that match
 // the item grow together with the customer's figure. The release puts back
 // whatever was enlarged.
@@ -19,6 +18,7 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/level/session/GameManager.h"
 
 namespace {
@@ -50,7 +50,7 @@ void KitchenManager::OnMouseDragCustom() {
 
   const Vector3 pointer = engine::Input::mousePosition();
   mousePositionMoved1 = {pointer.x, pointer.y, scaleOffset};
-  const float lift = engine::Input::pointerDevice() == engine::PointerDevice::Mouse ? 0.0f : offsetY;
+  const float lift = streetkitchen::HeldLift(offsetY);
   mousePositionMoved = {pointer.x, pointer.y + lift, scaleOffset};
   // Any movement counts; while the finger rests where it went down the item stays put.
   if ((mousePositionMoved1 - mousePositionPressed).sqrMagnitude() >= 1e-10f) {
@@ -69,11 +69,7 @@ void KitchenManager::OnMouseDragCustom() {
   GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
 
   // The lid keeps its state over empty space.
-  if (hit && dustbin) {
-    const bool overBin = hit->name() == "DustBin";
-    if (Transform* open = dustbin->transform()->Find("open")) open->gameObject()->SetActive(overBin);
-    if (Transform* close = dustbin->transform()->Find("close")) close->gameObject()->SetActive(!overBin);
-  }
+  streetkitchen::SetDustBinLid(dustbin.get(), hit);
 
   // Plate highlight, by the held item's name.
   const std::string& name = held->name();
@@ -137,42 +133,8 @@ void KitchenManager::OnMouseDragCustom() {
     }
   }
 
-  // Customer highlight.
-  if (!hit) return;
-  auto restoreFigures = [this] {
-    for (auto& place : scaleCustomers)
-      if (Transform* figure = place.customerobj.get())
-        figure->set_localScale({place.originalScaleX, place.originalScaleY, 1});
-  };
-  if (hit->name().find("Customer") != std::string::npos) {
-    ResetCustomerOrderScale();
-    restoreFigures();
-    scaledObj = CheckProductDelivery(hit, held);
-    if (!scaledObj.isScaleCustomer) return;
-    static const char* const kPlaces[] = {"Customer1", "Customer2", "Customer3", "Customer4",
-                                          "Customer5", "Customer6", "Customer7"};
-    for (int place = 0; place < 7; ++place) {
-      if (hit->name() != kPlaces[place]) continue;
-      if (place >= static_cast<int>(scaleCustomers.size())) return;
-      ScaleCustomers& entry = scaleCustomers[static_cast<size_t>(place)];
-      Transform* figure = entry.customerobj.get();
-      if (!figure) return;
-      // The front places stand nearer and need less to stand out.
-      const float added = place < 3 ? 0.005f : 0.015f;
-      figure->set_localScale({entry.originalScaleX + added, entry.originalScaleY + added, 1});
-      customerScaledObj = figure;
-      return;
-    }
-    return;
-  }
-  if (!scaledObj.objTransform) return;
-  SetScaleXY(scaledObj.objTransform.get(), scaledObj.originalScale, scaledObj.originalScale);
-  ResetCustomerOrderScale();
-  if (customerScaledObj) {
-    restoreFigures();
-    customerScaledObj = nullptr;
-  }
-  scaledObj = ScaledDeliveryItems{};
+  // Customer highlight, at the street's seven counter places.
+  streetkitchen::HighlightCustomersUnderDrag(*this, hit, held, /*places=*/7);
 }
 
 ScaledDeliveryItems KitchenManager::CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {

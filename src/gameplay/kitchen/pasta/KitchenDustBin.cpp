@@ -37,6 +37,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -65,14 +66,7 @@ void RemoveSprite(engine::GameObject* go) {
   if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_sprite(nullptr);
 }
 
-// price[upgradeLevel] of an ingredient entry of this street, at the level
-// bought (also in super-chef mode, where the names read level 3); 0 without
-// a record.
-int IngredientPrice(int entry) {
-  auto* upgrades = engine::FindCurrentService<KitchenUpgradeLink>();
-  const IngredientUpgrade* record = upgrades ? upgrades->ingredientUpgrade(KitchenManager::kStreet, entry) : nullptr;
-  return record ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
-}
+int IngredientPrice(int entry) { return streetkitchen::IngredientPrice(KitchenManager::kStreet, entry); }
 
 int ProductPrice(const engine::GameObject* go) {
   auto* record = engine::IsAlive(go) ? go->GetComponent<ProductDetails>() : nullptr;
@@ -210,41 +204,13 @@ void Throw::Topping(engine::GameObject* held) {
   streetkitchen::Hand::Of(k_).Drop();
 }
 
-void Throw::Drink() {
-  engine::GameObject* cup = k_.itemSelected.get();
-  if (!cup) return;
-  engine::GameObject* managerObject = engine::ParentOf(engine::ParentOf(cup));
-  auto* manager = managerObject ? managerObject->GetComponent<BeverageManager>() : nullptr;
-  if (auto* dispenser = cup->GetComponent<BeverageDispenser>(); manager && dispenser)
-    manager->ResetAfterRightDelivery(dispenser->ID);
-  cup->SetActive(true);
-  SetSpriteOn(cup, true);
-}
+void Throw::Drink() { streetkitchen::ThrowDrink(k_.itemSelected.get()); }
 
-void Throw::Appetizer() {
-  engine::GameObject* portion = k_.itemSelected.get();
-  if (!portion) return;
-  portion->SetActive(false);
-  if (auto* machines = engine::FindCurrentService<CompositionSideMachineLink>()) {
-    if (engine::GameObject* machine = engine::ParentOf(engine::ParentOf(portion)))
-      machines->ResetAfterRightDelivery(machine);
-  }
-  SetSpriteOn(engine::ParentOf(portion), true);
-}
+void Throw::Appetizer() { streetkitchen::ThrowAppetizer(k_.itemSelected.get()); }
 
 void Throw::TrayPiece(bool cheesecake) {
-  engine::GameObject* piece = k_.itemSelected.get();
-  if (!piece) return;
-  piece->SetActive(false);
-  if (engine::GameObject* trayObject = engine::ParentOf(piece)) {
-    if (cheesecake) {
-      // The tray's reset also takes the piece off the saved stock.
-      if (auto* tray = trayObject->GetComponent<SpecialItem2>()) tray->ResetAfterRightDelivery();
-    } else if (auto* tray = trayObject->GetComponent<SpecialItem1>()) {
-      tray->ResetAfterRightDelivery();
-    }
-  }
-  SetSpriteOn(piece, true);
+  // A dessert tray's reset also takes the piece off the saved stock.
+  streetkitchen::ThrowTrayPiece(k_.itemSelected.get(), cheesecake);
 }
 
 void Throw::ReleaseCopy() {

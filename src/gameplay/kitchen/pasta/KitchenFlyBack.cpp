@@ -18,6 +18,7 @@
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -181,9 +182,7 @@ bool KitchenManager::FlyBackRedrop() {
     ReleaseOfferToCustomer(target, /*sauceToo=*/true);
     if (matched) {
       ResetCustomerOrderScale();
-      for (auto& place : scaleCustomers)
-        if (engine::Transform* figure = place.customerobj.get())
-          figure->set_localScale({place.originalScaleX, place.originalScaleY, 1});
+      streetkitchen::RestoreCustomerFigures(scaleCustomers);
       customerScaledObj = nullptr;
     } else {
       if (isItemSelected) ReleaseRestoreSource();

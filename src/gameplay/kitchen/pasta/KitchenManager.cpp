@@ -7,7 +7,6 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +29,10 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLife.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -37,158 +40,37 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
-// "The current street's kitchen" as other features ask it, answered by the
-// live pasta kitchen. Held weakly: once the kitchen is gone every call is
-// skipped.
-class PastaKitchenServices : public contracts::StreetKitchen {
- public:
-  explicit PastaKitchenServices(KitchenManager* kitchen) : kitchen_(kitchen) {}
-
-  // --- The level screen
-  void StartPreparingMainBeverage() override {
-    if (auto* k = kitchen_.get()) k->StartPreparingMainBeverage();
-  }
-  void EnableDustBinCollider() override {
-    if (auto* k = kitchen_.get()) k->EnableDustBinCollider();
-  }
-  void DisableDustBinCollider() override {
-    if (auto* k = kitchen_.get()) k->DisableDustBinCollider();
-  }
-
-  // --- The result hand-over
-  void DisableAllParticles() override {
-    if (auto* k = kitchen_.get()) k->DisableAllParticles();
-  }
-  void ResetProgress() override {
-    if (auto* k = kitchen_.get()) k->ResetProgress();
-  }
-
-  // --- The customers: only the pasta kitchen's entries are answered; no
-  // other street kitchen is in a pasta scene.
-  void ResetCustomerOrderScale(contracts::StreetKitchenId kitchen, int customerNumber) override {
-    auto* k = kitchen_.get();
-    if (!k || kitchen != contracts::StreetKitchenId::KitchenManager) return;
-    if (customerNumber == kAllCustomers)
-      k->ResetCustomerOrderScale();
-    else
-      k->ResetCustomerOrderScale(customerNumber);
-  }
-  engine::GameObject* dustbin(contracts::StreetKitchenId kitchen) override {
-    auto* k = kitchen_.get();
-    if (!k || kitchen != contracts::StreetKitchenId::KitchenManager) return nullptr;
-    return k->dustbin.get();
-  }
-
-  // --- The trays
-  engine::GameObject* itemSelected() override {
-    auto* k = kitchen_.get();
-    return k ? k->itemSelected.get() : nullptr;
-  }
-
- private:
-  engine::Ref<KitchenManager> kitchen_;
-};
-
 namespace {
 
 using engine::GameObject;
 using engine::Ref;
 
-template <class T>
-T* At(const std::vector<Ref<T>>& list, int i) {
-  if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<size_t>(i)].get();
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::SetSprite;
+using streetkitchen::Show;
+using streetkitchen::SpriteAt;
+using streetkitchen::Tint;
+
+const streetkitchen::StreetLevels& Levels() {
+  static const streetkitchen::StreetLevels levels{KitchenManager::kStreet};
+  return levels;
 }
 
-engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int i) {
-  if (i < 0 || i >= static_cast<int>(table.size())) return nullptr;
-  return table[static_cast<size_t>(i)];
-}
+std::optional<int> IngredientUnlockLevel(int entry) { return Levels().IngredientUnlock(entry); }
+std::optional<int> ApplianceUnlockLevel(int entry) { return Levels().ApplianceUnlock(entry); }
+std::optional<int> ProductUnlockLevel(int entry) { return Levels().ProductUnlock(entry); }
 
-void Show(GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
+bool Reached(int levelNo, std::optional<int> unlockLevel) {
+  return streetkitchen::StreetLevels::Reached(levelNo, unlockLevel);
 }
-
-void SetSprite(GameObject* go, const engine::SpritePtr& sprite) {
-  if (!go) return;
-  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_sprite(sprite);
-}
-
-void Tint(GameObject* go, engine::Color color) {
-  if (!go) return;
-  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_color(color);
-}
-
-GameObject* ChildAt(GameObject* go, int i) {
-  if (!go || i < 0 || i >= go->transform()->childCount()) return nullptr;
-  return go->transform()->GetChild(i)->gameObject();
-}
-
-GameObject* ChildNamed(GameObject* go, const char* name) {
-  if (!go) return nullptr;
-  engine::Transform* t = go->transform()->Find(name);
-  return t ? t->gameObject() : nullptr;
-}
-
-KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
-
-const IngredientUpgrade* IngredientRow(int entry) {
-  auto* link = Upgrades();
-  return link ? link->ingredientUpgrade(KitchenManager::kStreet, entry) : nullptr;
-}
-const ApplianceUpgrade* ApplianceRow(int entry) {
-  auto* link = Upgrades();
-  return link ? link->applianceUpgrade(KitchenManager::kStreet, entry) : nullptr;
-}
-const ProductUpgrade* ProductRow(int entry) {
-  auto* link = Upgrades();
-  return link ? link->productUpgrade(KitchenManager::kStreet, entry) : nullptr;
-}
-
-// The kitchen rows already reported missing in this run, so a catalogue
-// without a row says so once, not on every level start.
-std::set<std::pair<char, int>>& ReportedMissingRows() {
-  static std::set<std::pair<char, int>> reported;
-  return reported;
-}
-
-// The row's unlock level; nothing when the catalogue has no such row (it
-// failed to load or lacks the entry). Reading a missing row as level 0 would
-// open the item at the first level and save it as unlocked for good, so a
-// missing row keeps the item locked.
-template <class Row>
-std::optional<int> UnlockLevelOf(const Row* row, char kind, const char* kindName, int entry) {
-  if (row) return row->unlockLevel;
-  if (ReportedMissingRows().insert({kind, entry}).second) {
-    engine::Log::Error(std::string("The upgrade catalogue has no ") + kindName + " " + std::to_string(entry) +
-                       " for the pasta street; the item stays locked");
-  }
-  return std::nullopt;
-}
-
-std::optional<int> IngredientUnlockLevel(int entry) {
-  return UnlockLevelOf(IngredientRow(entry), 'i', "ingredient", entry);
-}
-std::optional<int> ApplianceUnlockLevel(int entry) {
-  return UnlockLevelOf(ApplianceRow(entry), 'a', "appliance", entry);
-}
-std::optional<int> ProductUnlockLevel(int entry) { return UnlockLevelOf(ProductRow(entry), 'p', "product", entry); }
-
-bool Reached(int levelNo, std::optional<int> unlockLevel) { return unlockLevel && levelNo >= *unlockLevel; }
 
 // The auto-cooker keeps the levels the player bought, whatever the mode.
-int BoughtIngredientLevel(int entry) {
-  const IngredientUpgrade* row = IngredientRow(entry);
-  return row ? row->upgradeLevel : 0;
-}
-int BoughtApplianceLevel(int entry) {
-  const ApplianceUpgrade* row = ApplianceRow(entry);
-  return row ? row->upgradeLevel : 0;
-}
+int BoughtIngredientLevel(int entry) { return Levels().BoughtIngredient(entry); }
+int BoughtApplianceLevel(int entry) { return Levels().BoughtAppliance(entry); }
 
-void AddUnlockedItems(int count) {
-  Global::set_totalNumberOfItemsUnlocked(Global::totalNumberOfItemsUnlocked() + count);
-}
+void AddUnlockedItems(int count) { streetkitchen::StreetLevels::AddUnlockedItems(count); }
 
 // The dish layers of a plate: walks the children of its "Item" child with a
 // running level that starts at 0 and is taken from the base's ingredient.
@@ -240,36 +122,19 @@ void DressPan(engine::Transform* pan, const std::vector<engine::SpritePtr>& bodi
 
 // --- Levels ----------------------------------------------------------------------
 
-int KitchenManager::IngredientLevel(int entry) {
-  if (Global::isSuperChefGameMode) return 3;
-  return BoughtIngredientLevel(entry);
-}
-
-int KitchenManager::ApplianceLevel(int entry) {
-  if (Global::isSuperChefGameMode) return 3;
-  return BoughtApplianceLevel(entry);
-}
-
-int KitchenManager::ProductLevel(int entry) {
-  if (Global::isSuperChefGameMode) return 3;
-  const ProductUpgrade* row = ProductRow(entry);
-  return row ? row->upgradeLevel : 0;
-}
-
-int KitchenManager::ApplianceCapacity(int entry) {
-  const ApplianceUpgrade* row = ApplianceRow(entry);
-  return row ? ValueAtLevel(row->capacity, ApplianceLevel(entry)) : 0;
-}
+int KitchenManager::IngredientLevel(int entry) { return Levels().Ingredient(entry); }
+int KitchenManager::ApplianceLevel(int entry) { return Levels().Appliance(entry); }
+int KitchenManager::ProductLevel(int entry) { return Levels().Product(entry); }
+int KitchenManager::ApplianceCapacity(int entry) { return Levels().Capacity(entry); }
 
 // --- Life cycle --------------------------------------------------------------------
 
+streetkitchen::KitchenLife<KitchenManager> KitchenManager::Life() {
+  return {*this, _instance, kStreet, &KitchenManager::KitchenManagerUpdate};
+}
+
 void KitchenManager::Awake() {
-  if (_instance && _instance.get() != this) {
-    // A second kitchen in the scene: the first one stays.
-    engine::Destroy(gameObject());
-    return;
-  }
-  _instance = this;
+  if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays
 
   if (Global::isAutoCookerEnabledForPasta()) {
     if (fryingPanParentObj) fryingPanParentObj->gameObject()->SetActive(false);
@@ -278,41 +143,31 @@ void KitchenManager::Awake() {
   } else if (fryingPanParentObj) {
     fryingPanParentObj->gameObject()->SetActive(true);
   }
-  Global::isTapped = false;
-
-  TouchKitchens::Register(kStreet, this);
+  Life().TakeTouches();
   InstallServices();
 }
 
 void KitchenManager::OnDestroy() {
-  if (_instance.get() != this) return;
-  _instance = nullptr;
-  TouchKitchens::Unregister(kStreet, this);
-  RemoveServices();
+  if (Life().Release()) RemoveServices();
 }
 
 void KitchenManager::OnApplicationQuit() { _instance = nullptr; }
 
-void KitchenManager::OnEnable() {
-  if (_instance.get() != this) return;  // a duplicate on its way out
-  MenuSystem::OnUpdate.Add(engine::Delegate<>::Bind(this, &KitchenManager::KitchenManagerUpdate));
-}
+void KitchenManager::OnEnable() { Life().HookFrames(); }
 
-void KitchenManager::OnDisable() {
-  MenuSystem::OnUpdate.Remove(engine::Delegate<>::Bind(this, &KitchenManager::KitchenManagerUpdate));
-}
+void KitchenManager::OnDisable() { Life().UnhookFrames(); }
 
 void KitchenManager::Start() {
-  if (_instance.get() != this) return;
+  if (!Life().IsLive()) return;
   PlayerExperience::SetHUDValue();
-  MenuSystem* host = MenuSystem::instance();
-  if (!host || host->currentStateID != StateID::InGameState) return;  // the street shown behind a menu
+  if (!Life().OnLevelScreen()) return;  // the street shown behind a menu
   CheckForItemUnlocking(Global::levelNumber);
   StartGameplay();
 }
 
 void KitchenManager::InstallServices() {
-  services_.Install<contracts::StreetKitchen>(std::make_shared<PastaKitchenServices>(this));
+  services_.Install<contracts::StreetKitchen>(std::make_shared<streetkitchen::StreetKitchenAnswers<KitchenManager>>(
+      this, contracts::StreetKitchenId::KitchenManager));
 }
 
 // Only our own entry: a later kitchen may have replaced it already.
@@ -320,7 +175,7 @@ void KitchenManager::RemoveServices() { services_.RemoveAll(); }
 
 void KitchenManager::ResetForTests() {
   _instance = nullptr;
-  ReportedMissingRows().clear();
+  streetkitchen::StreetLevels::ResetForTests();
 }
 
 // --- Unlocking ---------------------------------------------------------------------
@@ -360,21 +215,7 @@ void KitchenManager::CheckForItemUnlocking(int levelNo) {
 
   if (Global::isAppetizerUnlocked()) {
     Show(At(appetizerRaw, ProductLevel(1)), true);
-    const int usable = ApplianceCapacity(3);
-    for (auto& plate : appetizerPlates) {
-      if (!plate) continue;
-      plate->SetActive(true);
-      if (auto* r = plate->GetComponent<engine::SpriteRenderer>()) {
-        r->set_enabled(true);
-        r->set_color(engine::Color(1, 1, 1, 100.0f / 255.0f));
-      }
-      Show(ChildAt(plate.get(), 0), true);
-    }
-    for (int i = 0; i < usable && i < static_cast<int>(appetizerPlates.size()); ++i) {
-      GameObject* plate = At(appetizerPlates, i);
-      Tint(plate, engine::Color::white());
-      Show(ChildAt(plate, 0), false);
-    }
+    streetkitchen::ShowUsablePlates(appetizerPlates, ApplianceCapacity(3));
   }
 
   if (Reached(levelNo, IngredientUnlockLevel(2)) && Global::Ingredient2Unlocked() != 1) {
@@ -443,13 +284,10 @@ void KitchenManager::StartGameplay() {
   }
 
   // Toppings.
-  auto showChunk = [](const auto& chunks, int level) {
-    if (level < 0 || level >= static_cast<int>(chunks.size())) return;
-    for (auto& piece : chunks[static_cast<size_t>(level)].obj) Show(piece.get(), true);
-  };
-  if (Global::Ingredient2Unlocked() != 0) showChunk(sandwichCheeseChunk, IngredientLevel(2));
-  if (Global::Ingredient3Unlocked() != 0) showChunk(sandwichLettuceChunk, IngredientLevel(3));
-  if (Global::isBasilUnlocked()) showChunk(pastaBasilChunk, IngredientLevel(6));
+  using streetkitchen::ShowChunk;
+  if (Global::Ingredient2Unlocked() != 0) ShowChunk(sandwichCheeseChunk, IngredientLevel(2));
+  if (Global::Ingredient3Unlocked() != 0) ShowChunk(sandwichLettuceChunk, IngredientLevel(3));
+  if (Global::isBasilUnlocked()) ShowChunk(pastaBasilChunk, IngredientLevel(6));
 
   // The cheesecake is not sold in super-chef levels.
   if (Global::isSuperChefGameMode) {
@@ -482,24 +320,10 @@ void KitchenManager::KitchenManagerUpdate() { streetkitchen::Hand::Of(*this).Enl
 
 // --- Drinks, particles, dust bin ------------------------------------------------------------
 
-void KitchenManager::StartPreparingMainBeverage() {
-  BeverageManager* drinks = BeverageManager::instance();
-  if (!drinks) return;
-  for (int i = 0; i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
-    BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get();
-    engine::Transform* machine = cup ? cup->transform()->parent() : nullptr;
-    if (!machine || !machine->gameObject()->activeSelf()) continue;
-    if (engine::ParticleSystem* drop = At(drinks->colaDrop, i)) drop->gameObject()->SetActive(true);
-    drinks->StartNow(i);
-  }
-}
+void KitchenManager::StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(); }
 
 engine::Routine KitchenManager::StopParticle(int id) {
-  co_yield engine::WaitForSeconds(1.0f);
-  if (engine::ParticleSystem* effect = At(pastaReadyParticleObject, id)) {
-    effect->Stop(true);
-    effect->gameObject()->SetActive(false);
-  }
+  return streetkitchen::StopParticleLater(At(pastaReadyParticleObject, id));
 }
 
 void KitchenManager::DisableAllParticles() {
@@ -510,15 +334,9 @@ void KitchenManager::DisableAllParticles() {
       if (steam) steam->gameObject()->SetActive(false);
 }
 
-void KitchenManager::EnableDustBinCollider() {
-  if (!dustbin) return;
-  if (auto* box = dustbin->GetComponent<engine::BoxCollider>()) box->set_enabled(true);
-}
+void KitchenManager::EnableDustBinCollider() { streetkitchen::SetBoxCollider(dustbin.get(), true); }
 
-void KitchenManager::DisableDustBinCollider() {
-  if (!dustbin) return;
-  if (auto* box = dustbin->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
-}
+void KitchenManager::DisableDustBinCollider() { streetkitchen::SetBoxCollider(dustbin.get(), false); }
 
 void KitchenManager::OnFinishWhitePastaOnBoarding() {
   contracts::Tutorial& lesson = contracts::Get<contracts::Tutorial>();

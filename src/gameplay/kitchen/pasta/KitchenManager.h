@@ -42,30 +42,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/KitchenLife.h"
+#include "gameplay/kitchen/shared/KitchenRecords.h"
 
 class TapServePerCustomerQueue;
 struct TapServeDeliveryRequest;
 class FryingPanDetails;
 
-enum class InputType { None = 0, SelectAndPut = 1 };
-
 // --- Plain records the street kitchens keep in their scene data -------------
 
-// One customer place: the customer and its normal scale, restored after the
-// customer was enlarged under a dragged product.
-struct ScaleCustomers {
-  float originalScaleX = 0;
-  float originalScaleY = 0;
-  engine::Ref<engine::Transform> customerobj;
-};
-
-// The order-callout item enlarged now, its normal scale, and whether the
-// customer was enlarged with it.
-struct ScaledDeliveryItems {
-  engine::Ref<engine::Transform> objTransform;
-  float originalScale = 0;
-  bool isScaleCustomer = false;
-};
+// InputType, ScaleCustomers and ScaledDeliveryItems are every street
+// kitchen's (gameplay/kitchen/shared/KitchenRecords.h).
 
 // FryingPanIngredientsCombinations (one pan dish's looks per upgrade level:
 // sprite[0] raw, sprite[1] cooked, and their names) is the street sprite
@@ -285,6 +272,8 @@ class KitchenManager : public engine::Behaviour, public TouchKitchen {
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
+  // The life every street kitchen shares: live instance, touches, frames.
+  streetkitchen::KitchenLife<KitchenManager> Life();
   // [KitchenTouchDown.cpp]
   // [KitchenDrag.cpp]
   // [KitchenRelease.cpp]

@@ -36,6 +36,8 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/kitchen/trays/TraysLinks.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -132,15 +134,6 @@ void ResetCallout(engine::Transform* callout, const std::vector<float>& normal) 
   }
 }
 
-void ResetCalloutsOf(const engine::GameObject* customer, const std::vector<float>& normal) {
-  if (customer == nullptr) return;
-  auto* character = customer->GetComponent<MoveCustomerLink>();
-  if (character == nullptr || character->customerDetail.empty()) return;
-  engine::Transform* body = customer->transform();
-  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i)
-    ResetCallout(body->GetChild(i), normal);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ names and small steps
@@ -164,17 +157,8 @@ bool KitchenManager::IsReleaseSauce(const std::string& name) {
 }
 
 engine::GameObject* KitchenManager::ReleaseDropTarget() {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return nullptr;
-  const engine::Vector3 at = held->transform()->position();
-  // The target is what lies under the dropped item, not under the finger. The
-  // held item itself (a sauce, or the copy of a dish, drink or piece) carries
-  // a touch collider and sits right on the ray, so its whole tree is skipped.
-  hit1 = engine::RaycastHit{};
-  if (!engine::Physics::Raycast(KitchenPointerRay::At({at.x, at.y}), hit1, kDropRayLength,
-                                engine::Physics::DefaultRaycastLayers, held))
-    return nullptr;
-  return hit1.gameObject();
+  // The target is what lies under the dropped item, not under the finger.
+  return KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, kDropRayLength);
 }
 
 void KitchenManager::ReleaseLetGo() { streetkitchen::Hand::Of(*this).LetGo(); }
@@ -239,21 +223,7 @@ void KitchenManager::OnMouseUpCustom() {
   // A tap-serve flight owns the kitchen until it lands.
   if (tapServeInFlightCount > 0) return;
 
-  // Time is up: whatever is held goes home, wherever it was dropped. Without
-  // a level session in the scene there is no level clock to run out.
-  GameManager* session = GameManager::instance();
-  if (session != nullptr && session->timeRemaining <= 0) {
-    if (selectedObject) {
-      checkWithPlate = false;
-      resetSelected();
-      shouldMove = false;
-      // The tail, which would clear it, does not run here; left set, the
-      // arrival would take the flight home for a drop made during the flight.
-      moved = false;
-      ReleaseStartFlyBack();
-    }
-    return;
-  }
+  if (streetkitchen::SendHomeWhenTimeIsUp(*this, flyBackRoutine_)) return;
 
   if (engine::GameObject* bin = dustbin.get()) {
     SetShown(ChildNamed(bin, "open"), false);
@@ -346,19 +316,7 @@ void KitchenManager::ReleaseRefillPopup(const std::string& hitName) {
   if (hitName != "Refill_Popup" && ShownSelf(popup)) screen->DisableRefillPopupNotPurchased();
   if (!isRefillButtonPressed || hitName != "CheeseCakeRefillButton" || popup == nullptr) return;
 
-  popup->SetActive(true);
-  if (engine::Transform* anchor = screen->refillPopupPos.get())
-    popup->transform()->set_localPosition(anchor->localPosition());
-  SetShown(screen->refillButton.get(), true);
-  // The refill's price follows the cheesecake's bought level, whatever the
-  // game mode.
-  auto* prices = engine::FindCurrentService<SpecialItemRefillLink>();
-  if (prices != nullptr && screen->refillButtonGemCostText) {
-    if (std::optional<int> gems = prices->RefillPrice(Global::cityID))
-      screen->refillButtonGemCostText->set_text(Num(*gems));
-  }
-  SetShown(refillSpecialItem2.get(), false);
-  PlaySfx(SoundState::SFX_BUTTON_TAP);
+  streetkitchen::OpenSpecialItemRefillPopup(refillSpecialItem2.get());
 }
 
 void KitchenManager::ReleaseTail() {
@@ -623,14 +581,7 @@ void KitchenManager::resetSelected() {
     return;
   }
 
-  // A topping the plate has just taken is used up there.
-  if (ProductManager::added && checkWithPlate) {
-    ProductManager::added = false;
-    checkWithPlate = false;
-    DestroySelected();
-  } else {
-    shouldMove = true;
-  }
+  streetkitchen::UseUpToppingOrSendHome(*this);
   ReleaseRestorePlateScales();
   ReleaseReadyItemTutorial(/*coffeeFirst=*/false);
 }
@@ -737,13 +688,10 @@ void KitchenManager::EnablePlateParticle() {
 // ------------------------------------------------------------------ order callouts
 
 void KitchenManager::ResetCustomerOrderScale() {
-  CustomerHandler* customers = CustomerHandler::instance();
-  if (customers == nullptr) return;
-  for (auto& customer : customers->Customers) ResetCalloutsOf(customer.get(), deliveryItemOrignalScale);
+  streetkitchen::ResetOrderCallouts([this](engine::Transform* c) { ResetCallout(c, deliveryItemOrignalScale); });
 }
 
 void KitchenManager::ResetCustomerOrderScale(int customerID) {
-  CustomerHandler* customers = CustomerHandler::instance();
-  if (customers == nullptr || customerID < 0 || customerID >= static_cast<int>(customers->Customers.size())) return;
-  ResetCalloutsOf(customers->Customers[static_cast<size_t>(customerID)].get(), deliveryItemOrignalScale);
+  streetkitchen::ResetOrderCallouts(customerID,
+                                    [this](engine::Transform* c) { ResetCallout(c, deliveryItemOrignalScale); });
 }

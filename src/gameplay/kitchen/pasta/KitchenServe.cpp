@@ -56,11 +56,12 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
+#include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/CoinPieces.h"
-#include "gameplay/level/session/GameManager.h"
-#include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -80,10 +81,6 @@ constexpr int kGarlicBread = 7;
 constexpr int kBruschetta = 10;
 constexpr int kCheeseCake = 11;
 
-// Quest counters count only after this many completed levels.
-constexpr int kLevelsBeforeQuests = 5;
-// A customer served within this many seconds of its arrival counts as quick.
-constexpr float kQuickServeSeconds = 3.0f;
 // The coins lesson starts when exactly this many coin stacks lie on the counter.
 constexpr int kCoinsForLesson = 3;
 // The level clock leaves out a lesson's time and this much more.
@@ -101,10 +98,6 @@ enum class Dish { MainDish, Coffee, GarlicBread };
 // What the walk does after one callout.
 enum class Step { Next, Stop };
 
-void PlaySFX(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
-
 using contracts::GPAchievementID;
 using contracts::KitchenQuestCounter;
 
@@ -114,32 +107,13 @@ bool GPAchievementUnlocked(GPAchievementID id) {
   return contracts::Get<contracts::Achievements>().isGPAchievementUnlocked(id);
 }
 
-void DailyQuestEvent(contracts::e_QUEST_TYPE type, int value) {
-  contracts::Get<contracts::Quests>().OnEventForQuest(type, contracts::e_QUEST_SUB_TYPE::None, value, -1);
-}
+using streetkitchen::DailyQuestEvent;
+using streetkitchen::PlaySFX;
+using streetkitchen::QuestEligible;
+using streetkitchen::SetCurrentCustomerServed;
 
-void SetCurrentCustomerServed(const CustomerID* id) {
-  contracts::Get<contracts::Quests>().set_iCurrentCustomerServed(id ? id->iCustomerDailyQuestID : -1);
-}
-
-bool QuestEligible() {
-  return contracts::Get<contracts::Quests>().isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
-         Global::levelCompletedForQuest() > kLevelsBeforeQuests && Global::IsQuestActivatedOnBoardingDone();
-}
-
-// The quest street (specificQuestLocation[specificQuestLocationIndex]) is this one.
-bool QuestStreetIsHere() {
-  const std::vector<int>& locations = contracts::Get<contracts::Quests>().specificQuestLocation();
-  const int slot = Global::specificQuestLocationIndex;
-  return slot >= 0 && slot < static_cast<int>(locations.size()) &&
-         locations[static_cast<size_t>(slot)] == KitchenManager::kStreet;
-}
-
-// A counter and its "InLoc" twin, which moves only on the quest street.
 void CountQuest(KitchenQuestCounter all, KitchenQuestCounter inLoc) {
-  contracts::Quests& counters = contracts::Get<contracts::Quests>();
-  if (QuestStreetIsHere()) counters.Increment(inLoc);
-  counters.Increment(all);
+  streetkitchen::CountQuest(KitchenManager::kStreet, all, inLoc);
 }
 
 bool IsPresent(const engine::GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
@@ -154,14 +128,6 @@ engine::GameObject* GrandparentOf(const engine::GameObject* go) { return engine:
 void DestroyChildren(engine::Transform* t) {
   if (!t) return;
   for (int i = t->childCount() - 1; i >= 0; --i) engine::Destroy(t->GetChild(i)->gameObject());
-}
-
-// Seconds of patience given back with `itemsLeft` items still wanted; an
-// order longer than the table gets the table's last entry.
-float PatienceFor(int itemsLeft) {
-  const auto& table = KitchenManager::increaseWaitingTime;
-  const int last = static_cast<int>(table.size()) - 1;
-  return table[static_cast<size_t>(std::clamp(itemsLeft, 0, last))];
 }
 
 // --- One serve -------------------------------------------------------------------------------
@@ -179,8 +145,6 @@ class Serve {
 
  private:
   bool reservation() const { return reserved_ >= 0; }
-  CustomerDetail* Live() const;
-  CustomerDetail* Total() const;
 
   Step MainDish(engine::GameObject* callout, ProductDetails* calloutRecord, int orderedId, ProductManager* plate);
   Step Coffee(engine::GameObject* callout, ProductDetails* product);
@@ -221,18 +185,6 @@ class Serve {
   bool served_ = false;
 };
 
-CustomerDetail* Serve::Live() const {
-  CustomerHandler* handler = CustomerHandler::instance();
-  if (!handler || index_ < 0 || index_ >= static_cast<int>(handler->customerDetails.size())) return nullptr;
-  return handler->customerDetails[static_cast<size_t>(index_)].get();
-}
-
-CustomerDetail* Serve::Total() const {
-  CustomerHandler* handler = CustomerHandler::instance();
-  if (!handler || index_ < 0 || index_ >= static_cast<int>(handler->customerDetailsForTotal.size())) return nullptr;
-  return handler->customerDetailsForTotal[static_cast<size_t>(index_)].get();
-}
-
 bool Serve::Run() {
   if (customer_->childCount() <= CustomerHandler::customerDefaultChildCount) return false;
   if (!id_) {
@@ -271,13 +223,7 @@ bool Serve::Run() {
   return false;
 }
 
-void Serve::Bill(int price, int xp) {
-  for (CustomerDetail* record : {Live(), Total()}) {
-    if (!record) continue;
-    record->billAmount += price;
-    record->xp += xp;
-  }
-}
+void Serve::Bill(int price, int xp) { streetkitchen::Bill(streetkitchen::OrderRecords::Of(index_), price, xp); }
 
 int Serve::BillProduct(ProductDetails* product) {
   const int price = Global::isSuperChefGameMode ? 0 : product->price;
@@ -313,23 +259,11 @@ void Serve::HandOver(engine::GameObject* callout) {
   k_.isItemSelected = false;
 }
 
-void Serve::Bookkeeping() {
-  CustomerDetail* live = Live();
-  CustomerDetail* total = Total();
-  if (!live || !total) return;
-  Global::totalItemsOrdered = total->numberOfItemOrdered;
-  Global::totalItemsServed = total->numberOfItemOrdered - live->numberOfItemOrdered;
-  Global::orderedItemsList = live->itemName;
-}
+void Serve::Bookkeeping() { streetkitchen::BookServedItems(streetkitchen::OrderRecords::Of(index_)); }
 
 void Serve::PatienceBack(int itemsLeft) {
-  CustomerDetail* live = Live();
-  if (!live) return;
-  const float seconds = PatienceFor(itemsLeft);
-  live->waitingTime += seconds;
-  if (move_) move_->increaseBy = seconds * move_->decreamentAmount;
-  if (CustomerDetail* total = Total(); total && live->waitingTime > total->waitingTime)
-    live->waitingTime = total->waitingTime;
+  streetkitchen::GivePatienceBack(streetkitchen::OrderRecords::Of(index_), move_, itemsLeft,
+                                  KitchenManager::increaseWaitingTime);
 }
 
 void Serve::DropSelection() { streetkitchen::Hand::Of(k_).Drop(); }
@@ -452,14 +386,7 @@ Step Serve::Coffee(engine::GameObject* callout, ProductDetails* product) {
   return Step::Stop;
 }
 
-void Serve::FreeDispenser() {
-  BeverageDispenser* dispenser = item_->GetComponent<BeverageDispenser>();
-  if (!dispenser && k_.itemSelected) dispenser = k_.itemSelected->GetComponent<BeverageDispenser>();
-  if (!dispenser) return;
-  engine::GameObject* managerObject = GrandparentOf(dispenser->gameObject());
-  if (auto* manager = managerObject ? managerObject->GetComponent<BeverageManager>() : nullptr)
-    manager->ResetAfterRightDelivery(dispenser->ID);
-}
+void Serve::FreeDispenser() { streetkitchen::FreeDispenser(item_, k_.itemSelected.get()); }
 
 // --- Garlic bread -----------------------------------------------------------------------------------
 
@@ -582,69 +509,20 @@ void Serve::FreeTray() {
 // --- A complete order -----------------------------------------------------------------------------------
 
 void Serve::OrderComplete(Dish dish, int price) {
-  CustomerDetail* live = Live();
-  CustomerDetail* total = Total();
-  const bool quests = QuestEligible();
-
-  Global::set_totalNoOfCustomersServed(Global::totalNoOfCustomersServed() + 1);
-  if (quests) {
-    CountQuest(KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc);
-    if (total && total->numberOfItemOrdered > 1)
-      CountQuest(KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc);
-  }
-  CheckGPAchievement(GPAchievementID::serveACustomers);
-  CheckGPAchievement(GPAchievementID::serve700Customers);
-  CheckGPAchievement(GPAchievementID::serve1500Customers);
-
-  const int tip = CustomerHandler::CalculateTipAmount(index_, move_);
-  for (CustomerDetail* record : {live, total}) {
-    if (!record) continue;
-    record->isServed = true;
-    record->tipAmount = tip;
-  }
-  Global::tipEarnedInCurrentLevel += tip;
-  Global::noOfCustomersServedInCurrentLevel += 1;
-
-  const float waited = live && total ? total->waitingTime - live->waitingTime : 0.0f;
-  if (dish != Dish::GarlicBread && quests && waited <= kQuickServeSeconds)
-    CountQuest(KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc);
+  streetkitchen::OrderCompletion how;
+  how.street = KitchenManager::kStreet;
+  how.quickServeCounts = dish != Dish::GarlicBread;
+  how.coinsFromServing = dish == Dish::MainDish ? price : 0;
+  const streetkitchen::CompletedOrder done =
+      streetkitchen::CompleteOrder(streetkitchen::OrderRecords::Of(index_), index_, move_, how);
   if (dish == Dish::MainDish) Global::set_totalNoOfPastaServed(Global::totalNoOfPastaServed() + 1);
-
-  Global::set_totalTipsEarned(Global::totalTipsEarned() + tip);
-  if (tip > 0) {
-    if (quests) {
-      contracts::Quests& tips = contracts::Get<contracts::Quests>();
-      tips.set_noOfCustGaveTips(tips.noOfCustGaveTips() + 1);
-      if (QuestStreetIsHere()) tips.set_noOfCustGaveTipsInLoc(tips.noOfCustGaveTipsInLoc() + 1);
-    }
-    Global::noOfCustomerWhoPayedTipInALevel += 1;
-  }
-  Global::totalTipRecievedInALevel += tip;
-  if (dish == Dish::MainDish)
-    Global::set_totalNoOfCoinsEarnedFromServingPasta(Global::totalNoOfCoinsEarnedFromServingPasta() + price);
-  CheckGPAchievement(GPAchievementID::earn1000CoinsInTips);
-  CheckGPAchievement(GPAchievementID::earn3000CoinsInTips);
-  CheckGPAchievement(GPAchievementID::Earn20000Coins);
-  DailyQuestEvent(contracts::e_QUEST_TYPE::TipsCollect, tip);
-
-  engine::AnimatorStateInfo mood;
-  const bool hasMood = move_ && move_->customerAnimator;
-  if (hasMood) mood = move_->customerAnimator->GetCurrentAnimatorStateInfo(0);
-  if (GameManager::RandomBoolean() && move_) {
-    const bool calm = hasMood && (mood.IsName("Normal") || mood.IsName("NoExpression"));
-    const size_t voice = calm ? 4 : 5;
-    SoundManager* sound = SoundManager::instance();
-    if (sound && voice < move_->customerVoices.size()) sound->PlayCustomerVoice(move_->customerVoices[voice]);
-  }
-  if (quests && hasMood && (mood.IsName("Angry") || mood.IsName("Furious")))
-    CountQuest(KitchenQuestCounter::totalNoOfAngryCustServed, KitchenQuestCounter::totalNoOfAngryCustServedInLoc);
   k_.wrongDelivery = false;
 
   CompletionTutorial(dish);
   LeaveOrStay();
   k_.CheckAllCoinsCollected();
-  Global::tipAmount = tip;
-  Global::delayInDelivery = waited;
+  Global::tipAmount = done.tip;
+  Global::delayInDelivery = done.waited;
 }
 
 void Serve::PartServedTutorial(Dish dish) {
@@ -713,19 +591,7 @@ void Serve::LeaveOrStay() {
       }
     }
   } else {
-    const int exit = LevelRandom::Range(0, 2);
-    move_->isGoing = true;
-    move_->ShowEmoticon();
-    streetkitchen::CountTimedServe(k_, Global::noOfCustomerServedIn3Seconds, kCustomers3s);
-    const int figure = move_->customerNumber;
-    GameManager* session = GameManager::instance();
-    if (session && figure >= 0 && figure < static_cast<int>(session->customerSpriteHandler.size()) &&
-        figure < static_cast<int>(Global::defaultCharacterLayer.size())) {
-      for (auto& sprite : session->customerSpriteHandler[static_cast<size_t>(figure)].sprites)
-        if (sprite) sprite->set_sortingLayerName(Global::defaultCharacterLayer[static_cast<size_t>(figure)]);
-    }
-    if (exit < static_cast<int>(move_->customerGoingTarget.size()))
-      move_->target = move_->customerGoingTarget[static_cast<size_t>(exit)];
+    streetkitchen::SendCustomerAway(k_, *move_, kCustomers3s);
   }
   if (auto* person = customer_->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
     Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
@@ -782,29 +648,18 @@ void KitchenManager::CheckNoOfCustomerServedIn3Secs() {
 void KitchenManager::ResetProgress() {
   for (const auto& plate : slab) {
     if (!plate) continue;
-    if (plate->childCount() > 0) {
-      engine::GameObject* item = plate->GetChild(0)->gameObject();
-      if (auto* sprite = item->GetComponent<engine::SpriteRenderer>()) sprite->set_sprite(nullptr);
-      if (auto* record = item->GetComponent<ProductManager>()) {
-        record->spriteName = "";
-        record->productID = -1;
-        record->productPrice = 0;
-        record->XP = 0;
-        record->ingredientIDs.clear();
-        record->ingredientContains.reset();
-      }
-    }
+    if (plate->childCount() > 0) streetkitchen::ClearPlateItem(plate->GetChild(0)->gameObject());
     if (auto* sprite = plate->GetComponent<engine::SpriteRenderer>()) sprite->set_color(engine::Color::white());
   }
+
+  // Flights still in the air would land on the orders emptied below.
+  if (_tapServePerCustomerQueue) _tapServePerCustomerQueue->StopAll();
 
   isItemSelected = false;
   itemSelected = nullptr;
   streetkitchen::Hand::Of(*this).Drop();
 
-  CustomerHandler* customers = CustomerHandler::instance();
-  if (customers) {
-    for (const auto& figure : customers->Customers) engine::SetShown(figure.get(), false);
-  }
+  streetkitchen::HideCustomers();
   for (const auto& plate : slab) {
     if (plate && plate->childCount() > 0) plate->GetChild(0)->gameObject()->SetActive(false);
   }
@@ -822,24 +677,9 @@ void KitchenManager::ResetProgress() {
       if (const ApplianceUpgrade* plates = upgrades->applianceUpgrade(kStreet, 3))
         usable = ValueAtLevel(plates->capacity, ApplianceLevel(3));
     }
-    usable = std::min(usable, static_cast<int>(appetizerPlates.size()));
-    for (int i = 0; i < usable; ++i) {
-      engine::GameObject* plate = appetizerPlates[static_cast<size_t>(i)].get();
-      if (!plate || plate->transform()->childCount() < 2) continue;
-      if (auto* bread = plate->transform()->GetChild(1)->GetComponent<engine::SpriteRenderer>())
-        bread->set_sprite(nullptr);
-    }
+    streetkitchen::ClearPortionPictures(appetizerPlates, usable);
   }
 
-  if (BeverageManager* drinks = BeverageManager::instance()) {
-    for (const auto& dispenser : drinks->colaDispencer)
-      if (dispenser) dispenser->gameObject()->SetActive(false);
-    for (const auto& drop : drinks->colaDrop)
-      if (drop) drop->gameObject()->SetActive(false);
-  }
-
-  if (customers) {
-    customers->customerDetails.clear();
-    customers->customerDetailsForTotal.clear();
-  }
+  streetkitchen::HideDispensers();
+  streetkitchen::ForgetOrders();
 }

@@ -35,6 +35,8 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -117,31 +119,12 @@ int Capacity(int entry) {
 
 // --- The tutorial as the touch down sees it ---------------------------------
 
-bool TutorialPlaying() {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  return tutorial.onBoardingPlaying();
-}
-bool AtStep(Step step) {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  return tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == step;
-}
-// The gate "step X (or Y) or no tutorial".
-bool StepOrNoTutorial(std::initializer_list<Step> steps) {
-  if (!TutorialPlaying()) return true;
-  const Step current = contracts::Get<contracts::Tutorial>().currentBoardingID();
-  return std::find(steps.begin(), steps.end(), current) != steps.end();
-}
-void HideThenShow(Step hide, Step show) {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  if (!tutorial.Exists()) return;
-  tutorial.HideInGameOnBoarding(hide);
-  tutorial.DisplayInGameOnBoarding(show);
-}
-// A first-time lesson flag, read only while a tutorial plays.
-bool PlayingWith(bool (contracts::Tutorial::*flag)()) {
-  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  return tutorial.onBoardingPlaying() && (tutorial.*flag)();
-}
+// The lesson gates and step swaps every street kitchen's touch down reads.
+constexpr auto TutorialPlaying = &streetkitchen::lesson::Playing;
+constexpr auto AtStep = &streetkitchen::lesson::At;
+constexpr auto StepOrNoTutorial = &streetkitchen::lesson::StepOrNone;
+constexpr auto HideThenShow = &streetkitchen::lesson::Swap;
+constexpr auto PlayingWith = &streetkitchen::lesson::PlayingWith;
 
 enum class Line { Red, White };
 
@@ -409,7 +392,6 @@ void TouchDown::SauceIntoPan(Line line) {
 }
 
 void TouchDown::CollectCoins(engine::GameObject* coin) {
-  if (!Global::IsFTUECustomer01TipPickupEventRegistered()) Global::set_IsFTUECustomer01TipPickupEventRegistered(true);
   streetkitchen::CounterCoinPickUp pickUp;
   pickUp.flyTo = k_.targetPosForCollectable.get();
   pickUp.flyingCoins = kFlyingCoins;
@@ -640,7 +622,7 @@ bool TouchDown::Cheesecake(engine::GameObject* touched, bool tapOnly) {
       if (trayRecord != nullptr) trayRecord->selectedPeace = piece;
       if (engine::GameObject* s = shadow(index)) s->SetActive(false);
       if (engine::GameObject* s = shadow(index + 1)) s->SetActive(true);
-      k_.StartCoroutine(k_.FlyAndServeToCustomer(piece, customer->gameObject()));
+      k_.GetTapServePerCustomerQueue().StartUnqueued(k_.FlyAndServeToCustomer(piece, customer->gameObject()));
       return false;
     }
   }

@@ -109,6 +109,16 @@ engine::GameObject* KitchenPointerRay::HitAt(engine::Vector2 worldXY, const engi
   return hit.gameObject();
 }
 
+engine::GameObject* KitchenPointerRay::HitUnderItem(const engine::GameObject* item, engine::RaycastHit& hit,
+                                                    float maxDistance) {
+  hit = engine::RaycastHit{};
+  if (!engine::IsAlive(item)) return nullptr;
+  const engine::Vector3 at = item->transform()->position();
+  if (!engine::Physics::Raycast(At({at.x, at.y}), hit, maxDistance, engine::Physics::DefaultRaycastLayers, item))
+    return nullptr;
+  return hit.gameObject();
+}
+
 engine::GameObject* KitchenPointerRay::HitUnderPointer(const engine::GameObject* ignoreTree) {
   auto world = PointerWorld();
   if (!world) return nullptr;

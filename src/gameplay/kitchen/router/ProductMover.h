@@ -85,4 +85,10 @@ struct KitchenPointerRay {
   // is no main camera.
   static engine::GameObject* HitUnderPointer(const engine::GameObject* ignoreTree = nullptr);
   static engine::GameObject* HitAt(engine::Vector2 worldXY, const engine::GameObject* ignoreTree = nullptr);
+  // What lies under a dropped item: the ray from the item's x and y, from
+  // kDepth over `maxDistance` (to the counter's plane), the item's own tree
+  // skipped (a held copy carries its source's collider). The hit is kept in
+  // `hit`; null, with `hit` emptied, when nothing is there or `item` is null.
+  static engine::GameObject* HitUnderItem(const engine::GameObject* item, engine::RaycastHit& hit,
+                                          float maxDistance = 5.0f);
 };

@@ -37,6 +37,7 @@ void ShowAmount(engine::Transform* place, int amount) {
 }  // namespace
 
 std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, const CounterCoinPickUp& how) {
+  if (!Global::IsFTUECustomer01TipPickupEventRegistered()) Global::set_IsFTUECustomer01TipPickupEventRegistered(true);
   if (!engine::IsAlive(coin)) return std::nullopt;
   auto* value = coin->GetComponent<CoinValue>();
   if (value == nullptr) return std::nullopt;  // not a coin stack of the counter

@@ -9,7 +9,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/shared/StreetKitchenLinks.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/experience/ProgressionLinks.h"
@@ -61,6 +63,11 @@ void CheckDiscardAchievements() {
   contracts::Get<contracts::Achievements>().CheckAchievements(
       contracts::CustomAchievementsIDs::discard10DishesIntoTheRecycleBinInOneLevel);
   CheckGPAchievement(contracts::GPAchievementID::discard10DishesIntoTheRecycleBinInOneLevel);
+}
+
+int IngredientPrice(int street, int entry) {
+  const IngredientUpgrade* record = StreetLevels(street).IngredientRow(entry);
+  return record != nullptr ? ValueAtLevel(record->price, record->upgradeLevel) : 0;
 }
 
 }  // namespace streetkitchen

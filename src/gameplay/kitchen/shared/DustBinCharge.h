@@ -47,6 +47,11 @@ void ShowDeduction(engine::ui::Text* scoreDeduction, engine::Animator* scoreDedu
 // CountDiscard, then ShowDeduction: the charge of one thrown item.
 void ChargeDiscard(engine::ui::Text* scoreDeduction, engine::Animator* scoreDeductionAnimator, int value);
 
+// What a thrown ingredient costs: its price at the level bought
+// (price[upgradeLevel]), also in super-chef mode where the names read level
+// 3; 0 without a record.
+int IngredientPrice(int street, int entry);
+
 // The achievement checks that close every call of a bin, also with nothing
 // held: discard10DishesIntoTheRecycleBinInOneLevel, custom and game services.
 void CheckDiscardAchievements();

@@ -24,6 +24,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/level/session/GameManager.h"
 
 namespace streetkitchen {
 
@@ -53,5 +55,39 @@ engine::Routine FlyHome(engine::Behaviour& kitchen, const engine::Ref<engine::Ga
 // asks for a flight of its own, and two flights would carry the item at
 // twice the speed. `running` then holds the new flight.
 void StartFlightHome(engine::Behaviour& host, engine::Coroutine& running, engine::Routine flight);
+
+// A release once the level's time is up: whatever is held goes home,
+// wherever it was dropped (`running` as for StartFlightHome). `moved` is
+// cleared too: the release's tail, which would clear it, does not run, and
+// left set the arrival would take the flight for a drop made during it.
+// Without a level session there is no clock to run out. True when the time
+// is up (the release ends there).
+template <class Kitchen>
+bool SendHomeWhenTimeIsUp(Kitchen& k, engine::Coroutine& running) {
+  GameManager* session = GameManager::instance();
+  if (session == nullptr || session->timeRemaining > 0) return false;
+  if (k.selectedObject) {
+    k.checkWithPlate = false;
+    k.resetSelected();
+    k.shouldMove = false;
+    k.moved = false;
+    StartFlightHome(k, running, k.TraverseBack());
+  }
+  return true;
+}
+
+// The end of a drop on a plate: a topping the plate has just taken
+// (ProductManager::added, with checkWithPlate) is used up there; anything
+// else is to fly home (shouldMove).
+template <class Kitchen>
+void UseUpToppingOrSendHome(Kitchen& k) {
+  if (ProductManager::added && k.checkWithPlate) {
+    ProductManager::added = false;
+    k.checkWithPlate = false;
+    k.DestroySelected();
+  } else {
+    k.shouldMove = true;
+  }
+}
 
 }  // namespace streetkitchen

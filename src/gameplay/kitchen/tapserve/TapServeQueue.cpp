@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 
@@ -34,13 +35,30 @@ int TapServePerCustomerQueue::GetCustomerDetailsId(const engine::Transform* cust
   return id ? id->ID : -1;
 }
 
+engine::Transform* TapServePerCustomerQueue::CharacterShowing(const TapServeDeliveryRequest& request) {
+  engine::Transform* flownTo = request.Customer.get();
+  if (request.CustomerDetailsId < 0) return flownTo;
+  if (flownTo && GetCustomerDetailsId(flownTo) == request.CustomerDetailsId) return flownTo;
+  return CustomerHandler::FindActiveCustomerTransform(request.CustomerDetailsId);
+}
+
+void TapServePerCustomerQueue::ReleaseReservation(const TapServeDeliveryRequest& request) {
+  if (request.ProductId < 0) return;
+  if (engine::Transform* holder = CharacterShowing(request))
+    CustomerHandler::ReleaseCustomerProductTapReservation(holder, request.ProductId);
+}
+
 bool TapServePerCustomerQueue::TryEnqueue(engine::Transform* item, engine::Transform* customerTransform,
                                           int productId) {
   if (!_runner || !engine::IsAlive(item) || !engine::IsAlive(customerTransform) || productId < 0) return false;
   const int id = GetCustomerDetailsId(customerTransform);
   if (id < 0) return false;
   state_->_pendingByCustomer[id].push_back(TapServeDeliveryRequest{item, customerTransform, productId, id});
-  if (!state_->_activeCustomers.contains(id)) _runner->StartCoroutine(ProcessQueueForCustomer(id));
+  if (!state_->_activeCustomers.contains(id)) {
+    engine::Coroutine runner = _runner->StartCoroutine(ProcessQueueForCustomer(id));
+    // A runner that ended inside its first step has already forgotten the customer.
+    if (runner.IsRunning()) state_->_runnerByCustomer[id] = runner;
+  }
   return true;
 }
 
@@ -60,6 +78,8 @@ engine::Routine TapServePerCustomerQueue::RunCustomer(std::shared_ptr<State> sta
   auto forget = [state, customerDetailsId] {
     state->_activeCustomers.erase(customerDetailsId);
     state->_pendingByCustomer.erase(customerDetailsId);
+    state->_runnerByCustomer.erase(customerDetailsId);
+    state->_flightByCustomer.erase(customerDetailsId);
   };
   engine::Finally release(forget);
 
@@ -68,12 +88,17 @@ engine::Routine TapServePerCustomerQueue::RunCustomer(std::shared_ptr<State> sta
     if (pending == state->_pendingByCustomer.end() || pending->second.empty()) break;
     TapServeDeliveryRequest request = pending->second.front();
     pending->second.pop_front();
-    // Waiting may have outlived the tapped item or the customer.
-    if (!request.Item || !request.Customer) continue;
-    if (!runner || !fly) break;
+    // Waiting may have outlived the tapped item or the customer; the unit it
+    // held is free again.
+    if (!request.Item || !request.Customer || !runner || !fly) {
+      ReleaseReservation(request);
+      continue;
+    }
     // The flight runs on its own, so that a flight that fails ends only itself.
     engine::Coroutine flight = runner->StartCoroutine(fly(request));
-    if (flight.IsRunning()) co_yield flight;
+    if (!flight.IsRunning()) continue;
+    state->_flightByCustomer[customerDetailsId] = flight;
+    co_yield flight;
   }
 }
 
@@ -84,4 +109,33 @@ bool TapServePerCustomerQueue::IsCustomerActive(int customerDetailsId) const {
 int TapServePerCustomerQueue::PendingCount(int customerDetailsId) const {
   auto pending = state_->_pendingByCustomer.find(customerDetailsId);
   return pending == state_->_pendingByCustomer.end() ? 0 : static_cast<int>(pending->second.size());
+}
+
+engine::Coroutine TapServePerCustomerQueue::StartUnqueued(engine::Routine flight) {
+  if (!_runner) return {};
+  std::erase_if(state_->_unqueued, [](const engine::Coroutine& c) { return !c.IsRunning(); });
+  engine::Coroutine started = _runner->StartCoroutine(std::move(flight));
+  if (started.IsRunning()) state_->_unqueued.push_back(started);
+  return started;
+}
+
+void TapServePerCustomerQueue::StopAll() {
+  // Taken out first: a stopped routine's clean-up may come back to the queue.
+  std::map<int, engine::Coroutine> flights = std::move(state_->_flightByCustomer);
+  std::map<int, engine::Coroutine> runners = std::move(state_->_runnerByCustomer);
+  std::vector<engine::Coroutine> unqueued = std::move(state_->_unqueued);
+  state_->_flightByCustomer.clear();
+  state_->_runnerByCustomer.clear();
+  state_->_unqueued.clear();
+  std::map<int, std::deque<TapServeDeliveryRequest>> pending = std::move(state_->_pendingByCustomer);
+  state_->_pendingByCustomer.clear();
+  for (const auto& [id, requests] : pending)
+    for (const TapServeDeliveryRequest& request : requests) ReleaseReservation(request);
+  if (engine::Behaviour* runner = _runner.get()) {
+    // The runners first, so that none starts the next flight of its customer.
+    for (const auto& [id, handle] : runners) runner->StopCoroutine(handle);
+    for (const auto& [id, handle] : flights) runner->StopCoroutine(handle);
+    for (const engine::Coroutine& handle : unqueued) runner->StopCoroutine(handle);
+  }
+  state_->_activeCustomers.clear();
 }

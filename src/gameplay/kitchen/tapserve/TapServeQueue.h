@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -64,6 +65,15 @@ class TapServePerCustomerQueue {
   // missing.
   static int GetCustomerDetailsId(const engine::Transform* customerTransform);
 
+  // The character that shows the request's customer record now: its own
+  // customer while that still shows the record, else wherever the record is
+  // shown, else none (the customer has left; its reservations went with it).
+  static engine::Transform* CharacterShowing(const TapServeDeliveryRequest& request);
+  // The unit the request holds at its customer given back (a request that
+  // will not fly, or whose flight ended); nothing for a negative product or
+  // a customer who left.
+  static void ReleaseReservation(const TapServeDeliveryRequest& request);
+
   // The runner of one customer: flies its requests one at a time, oldest
   // first, until its queue is empty, then forgets the customer (also when it
   // is stopped from outside).
@@ -74,12 +84,28 @@ class TapServePerCustomerQueue {
   // Requests waiting for the customer (the one in the air not counted).
   int PendingCount(int customerDetailsId) const;
 
+  // Starts a flight on the runner outside any customer's order (a dessert
+  // piece flies at once, beside the queued ones); StopAll stops it too.
+  // An empty handle without a runner.
+  engine::Coroutine StartUnqueued(engine::Routine flight);
+
+  // Every flight in the air and every runner stopped, every waiting request
+  // dropped with its reservation given back. The kitchen's reset calls it: a flight that outlived the reset
+  // would land on an emptied order. A stopped flight puts its station back
+  // itself (see TapServeFlight.h).
+  void StopAll();
+
  private:
   // Shared with the running routines, so that a runner that ends after the
   // queue is gone (its kitchen being torn down) touches nothing freed.
   struct State {
     std::map<int, std::deque<TapServeDeliveryRequest>> _pendingByCustomer;
     std::set<int> _activeCustomers;
+    // What StopAll stops: each customer's runner and the flight it waits on,
+    // and the flights started outside the queue.
+    std::map<int, engine::Coroutine> _runnerByCustomer;
+    std::map<int, engine::Coroutine> _flightByCustomer;
+    std::vector<engine::Coroutine> _unqueued;
   };
 
   static engine::Routine RunCustomer(std::shared_ptr<State> state, engine::Ref<engine::Behaviour> runner,

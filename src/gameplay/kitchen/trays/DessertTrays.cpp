@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "contracts/Contract.h"
@@ -317,6 +318,13 @@ void SpecialItem2::Fill() {
   const int street = Global::cityID;
   const SpecialItemStreet* data = SpecialItemStreet::For(street);
   if (!data) return;
+  // Our own guard on the saved stock: a count below 0 would point every
+  // piece index past the tray; it is read as an empty tray.
+  if (data->count() < 0) {
+    engine::Log::Warning("[SpecialItem2] The saved stock of street " + std::to_string(street) + " is " +
+                         std::to_string(data->count()) + "; the tray starts empty");
+    data->set_count(0);
+  }
   const bool unlocked = data->unlocked();
   FillExtrasBeforePieces(street, unlocked);
   if (!unlocked) return;
@@ -404,6 +412,13 @@ void SpecialItem2::ResetAfterRightDelivery() {
     default:
       break;
   }
+}
+
+int SpecialItem2::NextPieceIndex() const {
+  const SpecialItemStreet* data = SpecialItemStreet::For(Global::cityID);
+  const int n = transform()->childCount();
+  const int count = data ? data->count() : 0;
+  return n - std::clamp(count, 0, n);
 }
 
 void SpecialItem2::DisableSpecialItemTrayCollider() {

@@ -87,6 +87,12 @@ class SpecialItem2 : public SpecialItem2Sprites {
   void ResetAfterRightDelivery();
   // Switches off the collider of the first child named "SpecialItem2".
   void DisableSpecialItemTrayCollider();
+  // The one rule for which piece and shadow marker is next: the stock is
+  // the last pieces of the tray, so the next is child count - count; a
+  // stock above the pieces shown starts at the first, an empty one points
+  // past the last. Touch-down, the trip home and the return of a piece all
+  // use it.
+  int NextPieceIndex() const;
 
   static void ResetForTests();
 

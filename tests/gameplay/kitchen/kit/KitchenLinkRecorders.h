@@ -131,6 +131,9 @@ class RecordingOnBoarding : public contracts::Tutorial {
   bool garlicBreadFirstTime = false;
   bool burnedPasta = false;
   bool secondCustomer = false;
+  bool pizzaFirstTime = false;  // pizzaOrderedFirstTime
+  bool oliveLesson = false;     // pizzaBakeWithOliveTutorial
+  InGameBoardingIDs previous = InGameBoardingIDs::defaultID;
   std::vector<engine::GameObject*> objects;  // inGameOnBoardingObjs
   engine::GameObject* hourGlass = nullptr;
   // Steps shown and hidden, in order.
@@ -156,6 +159,12 @@ class RecordingOnBoarding : public contracts::Tutorial {
   void set_burnedPastaFirstTime(bool value) override { burnedPasta = value; }
   bool spawnSecondCustomerForOnBoarding() override { return secondCustomer; }
   void set_spawnSecondCustomerForOnBoarding(bool value) override { secondCustomer = value; }
+  bool pizzaOrderedFirstTime() override { return pizzaFirstTime; }
+  void set_pizzaOrderedFirstTime(bool value) override { pizzaFirstTime = value; }
+  bool pizzaBakeWithOliveTutorial() override { return oliveLesson; }
+  void set_pizzaBakeWithOliveTutorial(bool value) override { oliveLesson = value; }
+  InGameBoardingIDs previousBoardingID() override { return previous; }
+  void set_previousBoardingID(InGameBoardingIDs id) override { previous = id; }
   std::vector<engine::GameObject*> inGameOnBoardingObjs() override { return objects; }
   engine::GameObject* hourGlassObject() override { return hourGlass; }
 
@@ -201,6 +210,23 @@ class RecordingMissions : public contracts::Missions {
     log_->Add("Missions.ChecknoOfCoffeeServedIn5Seconds");
     return true;
   }
+  bool ChecknoOfPizzaServedIn5Seconds() override {
+    log_->Add("Missions.ChecknoOfPizzaServedIn5Seconds");
+    return true;
+  }
+  bool CheckNoOfPizzaServedIn10Seconds() override {
+    log_->Add("Missions.CheckNoOfPizzaServedIn10Seconds");
+    return true;
+  }
+  bool ChecknoOfLemonIcedTeaServedIn7Seconds() override {
+    log_->Add("Missions.ChecknoOfLemonIcedTeaServedIn7Seconds");
+    return true;
+  }
+  bool ChecknoOfChickenWingsServedIn8Seconds() override {
+    log_->Add("Missions.ChecknoOfChickenWingsServedIn8Seconds");
+    return true;
+  }
+  void CheckMissions() override { log_->Add("Missions.CheckMissions"); }
 
  private:
   CallLog* log_;
@@ -214,6 +240,11 @@ class RecordingQuests : public contracts::Quests {
   explicit RecordingQuests(CallLog* log) : log_(log) {}
   int tips = 0;
   int tipsInLoc = 0;
+  bool eligible = false;          // isEligibleForQuest
+  std::vector<int> questStreets;  // specificQuestLocation
+
+  bool isEligibleForQuest() override { return eligible; }
+  std::vector<int>& specificQuestLocation() override { return questStreets; }
 
   void set_iCurrentCustomerServed(int id) override { log_->Add("Quests.iCurrentCustomerServed:" + Args(id)); }
   void Increment(contracts::KitchenQuestCounter counter) override {

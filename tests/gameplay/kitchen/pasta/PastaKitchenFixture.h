@@ -83,6 +83,7 @@
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
+#include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/pasta/KitchenManager.h"
@@ -187,21 +188,12 @@ class PastaKitchenTest : public kitchenkit::KitchenTest {
 
   // --- Building ----------------------------------------------------------------------
 
-  static engine::SpritePtr Sprite(const std::string& name) { return engine::Sprite::Placeholder(name); }
-  static std::vector<engine::SpritePtr> SpriteTable(const std::string& name) {
-    std::vector<engine::SpritePtr> table;
-    for (int level = 0; level < 4; ++level) table.push_back(Sprite(name + "_" + std::to_string(level)));
-    return table;
-  }
+  static engine::SpritePtr Sprite(const std::string& name) { return kitchenkit::Sprite(name); }
+  static std::vector<engine::SpritePtr> SpriteTable(const std::string& name) { return kitchenkit::SpriteTable(name); }
   static engine::SpriteRenderer* Drawn(engine::GameObject* go, const std::string& spriteName = "") {
-    auto* r = go->AddComponent<engine::SpriteRenderer>();
-    r->set_sprite(Sprite(spriteName.empty() ? go->name() : spriteName));
-    return r;
+    return kitchenkit::Drawn(go, spriteName);
   }
-  static engine::GameObject* Hidden(engine::GameObject* go) {
-    go->SetActive(false);
-    return go;
-  }
+  static engine::GameObject* Hidden(engine::GameObject* go) { return kitchenkit::Hidden(go); }
 
   // Builds the small kitchen inside one construction scope, so the kitchen's
   // creation sees its scene data. `beforeCreation` runs inside the scope,

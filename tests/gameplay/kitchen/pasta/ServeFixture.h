@@ -20,6 +20,7 @@
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/pasta/KitchenServeMethods.h"
 #include "gameplay/kitchen/pasta/PastaKitchenFixture.h"
 #include "gameplay/kitchen/pasta/ServeLinkRecorders.h"
@@ -93,14 +94,7 @@ class ServeFixture : public PastaKitchenTest {
   // with `left` of `full` seconds of patience.
   Guest Seat(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
     engine::GameObject* figure = AddCustomer(place, order);
-    auto* move = figure->AddComponent<MoveCustomer>();
-    for (int exit = 0; exit < 2; ++exit)
-      move->customerGoingTarget.push_back(
-          scene.Object("Exit" + std::to_string(place) + "_" + std::to_string(exit), {8.0f + exit, 3.5f, 0})
-              ->transform());
-    figure->AddComponent<CustomerCharacterstics>();
-    if (static_cast<int>(handler->Customers.size()) <= place) handler->Customers.resize(static_cast<size_t>(place) + 1);
-    handler->Customers[static_cast<size_t>(place)] = figure;
+    kitchenkit::MakeCustomer(scene, *handler, figure, place);
     return Seated(figure, place, place, order, left, full);
   }
 
@@ -230,8 +224,7 @@ class ServeFixture : public PastaKitchenTest {
 
  private:
   static void Put(CustomerTable& table, int index, CustomerDetailPtr record) {
-    if (static_cast<int>(table.size()) <= index) table.resize(static_cast<size_t>(index) + 1);
-    table[static_cast<size_t>(index)] = std::move(record);
+    kitchenkit::PutRecord(table, index, std::move(record));
   }
 };
 

@@ -513,4 +513,59 @@ TEST_F(TapServeTest, ARefusedQueueGivesTheReservationBack) {
   EXPECT_EQ(Reserved(0, kRedPasta), 0);
 }
 
+// --- A reset while flights are in the air -------------------------------------------------------
+
+TEST_F(TapServeTest, AResetStopsEveryFlightSoNoneLandsOnTheNextLevelsOrders) {
+  // A dish in the air to customer 0 with a second one queued behind it, and a
+  // cheesecake flying outside the queue to customer 1, when the player
+  // leaves the level. The next level seats new customers under the same
+  // record ids; no flight of the old level may reach them.
+  Seat(0, {kRedPasta, kRedPasta});
+  engine::GameObject* dessertCustomer = Seat(1, {kRedPasta});
+  ReadyDish(0, kRedPasta);
+  ReadyDish(1, kRedPasta);
+  engine::GameObject* piece = nullptr;
+  {
+    engine::ConstructionScope scope;
+    auto* trayObject = scene.Object("SpecialItem2Tray", {4, -4.5f, 0});
+    trayObject->AddComponent<SpecialItem2>();
+    piece = scene.Object("SpecialItem2", {4, -4.5f, 0}, trayObject);
+    piece->AddComponent<ProductDetails>()->ID = Products::SpecialItem2;
+    Drawn(piece, "cheesecake");
+  }
+  kitchen->TryTapServeProduct(PlateItem(0), kRedPasta);
+  kitchen->TryTapServeProduct(PlateItem(1), kRedPasta);
+  kitchen->GetTapServePerCustomerQueue().StartUnqueued(kitchen->FlyAndServeToCustomer(piece, dessertCustomer));
+  Step();
+  ASSERT_EQ(kitchen->tapServeInFlightCount, 2);
+  ASSERT_EQ(kitchen->GetTapServePerCustomerQueue().PendingCount(0), 1);
+
+  kitchen->ResetProgress();
+  EXPECT_TRUE(Copies().empty()) << "no copy is left in the air";
+  EXPECT_EQ(kitchen->tapServeInFlightCount, 0);
+  EXPECT_FALSE(kitchen->GetTapServePerCustomerQueue().IsCustomerActive(0));
+  EXPECT_EQ(kitchen->GetTapServePerCustomerQueue().PendingCount(0), 0);
+  EXPECT_EQ(Reserved(0, kRedPasta), 0);
+  EXPECT_TRUE(AllRenderersOn(PlateObject(0))) << "the stopped flight gave its plate back";
+  EXPECT_TRUE(ColliderOn(PlateObject(0)));
+  EXPECT_TRUE(AllRenderersOn(piece));
+
+  // The next level's customers, under the same ids.
+  handler->Customers.clear();
+  spawner->placeDetails.clear();
+  Seat(0, {kRedPasta});
+  Seat(1, {kRedPasta});
+  Step(60);
+  EXPECT_TRUE(probe->copyAtServe.empty()) << "nothing was served after the reset";
+  EXPECT_EQ(Live(0)->numberOfItemOrdered, 1);
+  EXPECT_EQ(Live(1)->numberOfItemOrdered, 1);
+  EXPECT_TRUE(Copies().empty());
+
+  // Tap-serving works again in the new level.
+  ReadyDish(0, kRedPasta);
+  kitchen->TryTapServeProduct(PlateItem(0), kRedPasta);
+  ASSERT_TRUE(RunUntilLanded());
+  EXPECT_EQ(Live(0)->numberOfItemOrdered, 0);
+}
+
 }  // namespace

@@ -211,6 +211,33 @@ TEST_F(TrayTest, FillShowsTheLastPiecesForTheCountAndThePopcornStreetTheFirst) {
   }
 }
 
+TEST_F(TrayTest, TheNextPieceIsTheFirstOfTheStockWhateverTheTraysSize) {
+  struct Case {
+    int pieces;
+    int count;
+    int next;
+  };
+  // 3 of 8 left: piece 5; a tray of 6 with 3 left: piece 3, not 8 - 3.
+  const Case cases[] = {{8, 3, 5}, {6, 3, 3}, {8, 8, 0}, {8, 12, 0}, {8, 0, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + " of " + std::to_string(c.pieces));
+    StartRow(1);
+    SetCount(1, c.count);
+    MakeTray(c.pieces);
+    EXPECT_EQ(tray->NextPieceIndex(), c.next);
+    engine::DestroyImmediate(trayObject);
+  }
+}
+
+TEST_F(TrayTest, ASavedStockBelowZeroIsReadAsAnEmptyTray) {
+  StartRow(1);
+  SetCount(1, -3);
+  MakeTray();
+  EXPECT_EQ(Count(1), 0);
+  EXPECT_TRUE(ShownPieces().empty());
+  EXPECT_EQ(tray->NextPieceIndex(), 8);
+}
+
 TEST_F(TrayTest, ShownPiecesCarryTheStreetsItemPriceAtItsLevelAndExperience) {
   Global::cityID = 0;
   Unlock(0);

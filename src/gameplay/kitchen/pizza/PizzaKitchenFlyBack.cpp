@@ -1,0 +1,221 @@
+// The pizza kitchen's fly-back: a held copy the release could not place
+// flies in a straight line back to where it was taken (the shared flight,
+// kitchen/shared/FlyHome.h), and its arrival finishes the hold: the copy is
+// destroyed, the source item shows again in its station (an oven's pizza
+// back in its oven) and the put-down sound of its kind plays. A copy the
+// player caught and dragged during its flight is decided once more on
+// arrival, under where it landed.
+//
+// Main thread only.
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/ovens/PizzaOven.h"
+#include "gameplay/customers/handler/CustomersLinks.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
+#include "gameplay/kitchen/pizza/PizzaTouch.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/level/session/GameManager.h"
+
+using namespace pizzatouch;
+
+namespace {
+
+// What an arriving copy was, for its put-down sound.
+struct ArrivalKind {
+  enum class Is { None, Pizza, Topping, Product } is = Is::None;
+  int id = -1;
+};
+
+ArrivalKind Classify(const engine::GameObject* held, const engine::GameObject* source) {
+  if (!engine::IsAlive(held)) return {};
+  if (held->GetComponent<ProductManager>() != nullptr) {
+    // A pizza coming home to an oven slot makes no sound of its own: the
+    // oven's own return does.
+    engine::GameObject* home = engine::ParentOf(source);
+    if (home != nullptr && Contains(home->name(), "Slot")) return {};
+    return {ArrivalKind::Is::Pizza, -1};
+  }
+  if (auto* topping = held->GetComponent<IngredientDetails>()) return {ArrivalKind::Is::Topping, topping->ID};
+  if (auto* product = held->GetComponent<ProductDetails>()) return {ArrivalKind::Is::Product, product->ID};
+  return {};
+}
+
+void PlayArrivalSound(const ArrivalKind& kind, bool dragged) {
+  switch (kind.is) {
+    case ArrivalKind::Is::Pizza:
+      if (dragged) PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
+      break;
+    case ArrivalKind::Is::Product:
+      if (kind.id == kIcedTeaId) {
+        PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+        PlaySfx(SoundState::SFX_GLASS_RETURN);
+      } else if (kind.id == kTruffleId) {
+        PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+      } else if (kind.id == kWingsId) {
+        PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+      }
+      break;
+    case ArrivalKind::Is::Topping:
+      if (dragged && kind.id >= kCheeseId && kind.id <= kJalapenoId) PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+      break;
+    case ArrivalKind::Is::None:
+      break;
+  }
+}
+
+// The source of the hold shown again and forgotten.
+void ShowSourceAgain(PizzaKitchenManager& k) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    source->SetActive(true);
+    SetSpriteOn(source, true);
+  }
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
+}
+
+}  // namespace
+
+engine::Routine PizzaKitchenManager::TraverseBack() {
+  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
+}
+
+void PizzaKitchenManager::OnMouseUpCustom1() {
+  // While tap-served items fly the copy stays where it landed, held, until a
+  // later release deals with it.
+  if (tapServeInFlightCount > 0) return;
+
+  if (engine::GameObject* source = itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(engine::ParentOf(source), true);
+    }
+    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
+  }
+  ResetPlates(*this);
+  if (engine::Transform* callout = scaledObj.objTransform.get()) {
+    SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
+    scaledObj = ScaledDeliveryItems{};
+  }
+
+  const ArrivalKind kind = Classify(selectedObject.get(), itemSelected.get());
+
+  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
+
+  if (inputType == InputType::SelectAndPut) {
+    if (moved) {
+      // Caught and dragged during the flight: decided under where it landed.
+      engine::GameObject* hit = KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1);
+      if (hit != nullptr) {
+        const std::string name = hit->name();
+        if (name == "BG Overlay") return;
+        if (Contains(name, "Customer")) {
+          auto* customer = hit->GetComponent<MoveCustomerLink>();
+          if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers && itemSelected)
+            CheckProduct(hit->transform(), itemSelected->transform(), -1);
+          canMatchWithCustomers = false;
+          if (matched) {
+            ResetCustomerOrderScale();
+            streetkitchen::RestoreCustomerFigures(scaleCustomers);
+            customerScaledObj = nullptr;
+          } else {
+            if (isItemSelected) {
+              if (engine::GameObject* source = itemSelected.get()) {
+                source->SetActive(true);
+                SetSpriteOn(source, true);
+              }
+            }
+            isItemSelected = false;
+            if (selectedObject) resetSelected1();
+          }
+          matched = false;
+        } else if (Contains(name, "DustBin")) {
+          HandleDustBin();
+        } else if (Contains(name, "Plate")) {
+          if (selectedObject) {
+            if (isItemSelected) {
+              ShowSourceAgain(*this);
+              DestroyCopy(*this);
+            } else {
+              PutSelectedToTarget1(hit->transform());
+            }
+          }
+        } else {
+          isItemSelected = false;
+          if (selectedObject) resetSelected1();
+        }
+      }
+    } else {
+      if (selectedObject) resetSelected1();
+      if (isItemSelected) {
+        isItemSelected = false;
+        canMatchWithCustomers = false;
+        if (engine::GameObject* source = itemSelected.get()) {
+          if (Contains(source->name(), "SpecialItem2")) SetTrayShadow(TruffleHomeSlot(), true);
+          SetSpriteOn(source, true);
+          source->SetActive(true);
+        }
+        itemSelected = nullptr;
+      }
+      if (itemSelected) ShowSourceAgain(*this);
+      canMatchWithCustomers = false;
+    }
+  }
+
+  moved = false;
+  matched = false;
+  ShowRefillButton(*this);
+  if (wrongDelivery) PlayArrivalSound(kind, shouldPlaySFX);
+  shouldPlaySFX = false;
+  EnablePlateParticle();
+  wrongDelivery = true;
+}
+
+void PizzaKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
+  ProductManager* record = AddHeldTopping(*this, plate);
+  if (engine::GameObject* source = itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(engine::ParentOf(source), true);
+    }
+    SetSpriteOn(source, true);
+    itemSelected = nullptr;
+    canMatchWithCustomers = false;
+    isItemSelected = false;
+    moved = false;
+  }
+  if (record != nullptr && record->matched) {
+    DestroyCopy(*this);
+    record->matched = false;
+  } else {
+    resetSelected1();
+  }
+}
+
+void PizzaKitchenManager::resetSelected1() {
+  if (isItemSelected) {
+    if (auto* oven = ParentComponent<PizzaOven>(itemSelected.get())) oven->ResetAfterPuttingInWrongPlace();
+  }
+  DestroyCopy(*this);
+  ResetPlates(*this);
+
+  if (FirstPizzaLesson()) {
+    FirstPizzaLessonStepBack();
+    if (isCheeseOnboarding1) {
+      isCheeseOnboarding1 = false;
+      lesson::Tutorial().DisplayInGameOnBoarding(Step::roundPizzaAddSomeCheeseMsg);
+    } else if (isCheeseOnboarding2) {
+      isCheeseOnboarding2 = false;
+      lesson::Tutorial().DisplayInGameOnBoarding(Step::pizzaInAdvanceAddCheeseMsg);
+    }
+  } else if (ThirdPizzaLesson()) {
+    ThirdPizzaLessonStepBack(*this);
+  }
+}

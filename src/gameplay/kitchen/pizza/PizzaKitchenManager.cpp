@@ -1,0 +1,489 @@
+// The pizza kitchen's life cycle: the single instance, the per-frame hook,
+// item unlocking by level, the layer pictures and the stations for the bought
+// levels, the oven lights, the main drink's start, the particle and dust-bin
+// switches, the coin lesson, the timed mission checks, and the links through
+// which the level screen, the result screen, the customers, the trays, the
+// ovens, the plates and the tutorial reach the live kitchen.
+
+#include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
+#include "contracts/kitchens/PizzaKitchen.h"
+#include "contracts/kitchens/StreetKitchen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Services.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/ovens/PizzaOven.h"
+#include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLife.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/tapserve/TapServeQueue.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using SpriteTable = std::vector<engine::SpritePtr>;
+
+// The street's upgrade entries the kitchen reads.
+enum IngredientEntry {
+  kRoundBase = 0,
+  kSquareBase = 1,
+  kTriangleBase = 2,
+  kCheese = 3,
+  kOlive = 4,
+  kPepperoni = 5,
+  kJalapeno = 6
+};
+enum ProductEntry { kIcedTeaEntry = 0, kWingsEntry = 1, kTruffleEntry = 2 };
+enum ApplianceEntry { kPlatesEntry = 0, kWingsPlatesEntry = 1, kDispensersEntry = 2, kOvensEntry = 3 };
+
+// The ingredient ids on the plate layers.
+constexpr int kRoundBaseId = 7;
+constexpr int kSquareBaseId = 8;
+constexpr int kTriangleBaseId = 9;
+constexpr int kCheeseId = 10;
+constexpr int kOliveId = 11;
+constexpr int kPepperoniId = 12;
+constexpr int kJalapenoId = 13;
+
+// The coin lesson starts when exactly this many coin stacks lie on the counter.
+constexpr int kCoinsForLesson = 3;
+
+const streetkitchen::StreetLevels& Levels() {
+  static const streetkitchen::StreetLevels levels{PizzaKitchenManager::kStreet};
+  return levels;
+}
+
+using streetkitchen::At;
+using streetkitchen::ChildNamed;
+using streetkitchen::SetBoxCollider;
+using streetkitchen::SetSprite;
+using streetkitchen::Show;
+using streetkitchen::ShowChunk;
+using streetkitchen::SpriteAt;
+
+// An oven's light shows `sprite`; nothing for a missing light.
+void SetLight(GameObject* light, const engine::SpritePtr& sprite) {
+  if (engine::IsAlive(light)) SetSprite(light, sprite);
+}
+
+// An item unlocks once: its flag set (saved at once) and the unlocked-items
+// count raised by `items`.
+template <class IsOn, class TurnOn>
+void UnlockOnce(bool reached, IsOn isOn, TurnOn turnOn, int items) {
+  if (!reached || isOn()) return;
+  turnOn();
+  streetkitchen::StreetLevels::AddUnlockedItems(items);
+}
+
+}  // namespace
+
+// --- The kitchen as other features ask it -------------------------------------------------
+
+// "The current street's kitchen", the pizza kitchen's art and hold, and the
+// result screen's unlock, answered by the live pizza kitchen. Held weakly:
+// once the kitchen is gone every call is skipped.
+class PizzaKitchenServices : public streetkitchen::StreetKitchenAnswers<PizzaKitchenManager>,
+                             public contracts::PizzaKitchen,
+                             public ResultsKitchenUnlockLink {
+ public:
+  explicit PizzaKitchenServices(PizzaKitchenManager* kitchen)
+      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::PizzaKitchenManager), kitchen_(kitchen) {}
+
+  // --- contracts::StreetKitchen, beyond every kitchen's answers
+  GameObject* itemSelected() override { return StreetKitchenAnswers::itemSelected(); }
+  GameObject* refillSpecialItem2() override {
+    auto* k = kitchen_.get();
+    return k ? k->refillSpecialItem2.get() : nullptr;
+  }
+
+  // --- contracts::PizzaKitchen
+  const PizzaPlateSprites* plateSprites() override { return kitchen_.get(); }
+  const PizzaOvenSprites* ovenSprites() override { return kitchen_.get(); }
+  void SetPizzaOvenOnLight(GameObject* ovenLight) override {
+    if (auto* k = kitchen_.get()) k->SetPizzaOvenOnLight(ovenLight);
+  }
+  void SetPizzaOvenOnOffLight_2(GameObject* ovenLight) override {
+    if (auto* k = kitchen_.get()) k->SetPizzaOvenOnOffLight(ovenLight);
+  }
+  GameObject* kitchenObject() override {
+    auto* k = kitchen_.get();
+    return k ? k->gameObject() : nullptr;
+  }
+  bool isItemSelected() override {
+    auto* k = kitchen_.get();
+    return k && k->isItemSelected;
+  }
+  GameObject* selectedObject() override {
+    auto* k = kitchen_.get();
+    return k ? k->selectedObject.get() : nullptr;
+  }
+  std::vector<engine::Transform*> slab() override { return Plain(&PizzaKitchenManager::slab); }
+  std::vector<engine::Transform*> pizzaOven() override { return Plain(&PizzaKitchenManager::pizzaOven); }
+  std::vector<GameObject*> roundPizzaBase() override { return Plain(&PizzaKitchenManager::roundPizzaBase); }
+  std::vector<GameObject*> appetizerPlates() override { return Plain(&PizzaKitchenManager::appetizerPlates); }
+  bool isPizzaWithOliveServedToCustomer() override { return PizzaKitchenManager::isPizzaWithOliveServedToCustomer; }
+  void set_isPizzaWithOliveServedToCustomer(bool served) override {
+    PizzaKitchenManager::isPizzaWithOliveServedToCustomer = served;
+  }
+
+  // --- ResultsKitchenUnlockLink
+  void CheckForItemUnlocking(int levelNo) override {
+    if (auto* k = kitchen_.get()) k->CheckForItemUnlocking(levelNo);
+  }
+
+ private:
+  template <class T>
+  std::vector<T*> Plain(std::vector<Ref<T>> PizzaKitchenManager::*list) {
+    std::vector<T*> out;
+    if (auto* k = kitchen_.get())
+      for (const auto& item : k->*list) out.push_back(item.get());
+    return out;
+  }
+
+  Ref<PizzaKitchenManager> kitchen_;
+};
+
+// --- Construction -----------------------------------------------------------------------------
+
+PizzaKitchenManager::PizzaKitchenManager() {
+  // The plates spell a composition as its ingredient ids, each followed by a
+  // comma: the base first, the toppings in rising order.
+  static const char* const kToppings[] = {"",          "10,",       "11,",          "12,",      "13,",    "10,11,",
+                                          "10,12,",    "10,13,",    "11,12,",       "11,13,",   "12,13,", "10,11,13,",
+                                          "10,12,13,", "10,11,12,", "10,11,12,13,", "11,12,13,"};
+  static const char* const kWithCheese[] = {"10,",       "10,11,",    "10,12,",    "10,13,",
+                                            "10,11,13,", "10,12,13,", "10,11,12,", "10,11,12,13,"};
+  int next = 0;
+  int nextDelivery = 0;
+  for (int base : {kRoundBaseId, kSquareBaseId, kTriangleBaseId}) {
+    const std::string prefix = std::to_string(base) + ",";
+    for (const char* toppings : kToppings) productIDsDictionary[prefix + toppings] = next++;
+    for (const char* toppings : kWithCheese) productIDsDictionaryDelivery[prefix + toppings] = nextDelivery++;
+  }
+}
+
+// --- Levels -----------------------------------------------------------------------------------
+
+int PizzaKitchenManager::IngredientLevel(int entry) { return Levels().Ingredient(entry); }
+int PizzaKitchenManager::ApplianceLevel(int entry) { return Levels().Appliance(entry); }
+int PizzaKitchenManager::ProductLevel(int entry) { return Levels().Product(entry); }
+int PizzaKitchenManager::ApplianceCapacity(int entry) { return Levels().Capacity(entry); }
+
+// --- Life cycle -------------------------------------------------------------------------------
+
+streetkitchen::KitchenLife<PizzaKitchenManager> PizzaKitchenManager::Life() {
+  return {*this, _instance, kStreet, &PizzaKitchenManager::PizzaKitchenManagerUpdate};
+}
+
+void PizzaKitchenManager::Awake() {
+  if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays
+  ChangeItemSpriteAccordingToUpgradeLevel();
+  pizzakitchen::RegisterTimedChecks();
+  Life().TakeTouches();
+  InstallServices();
+}
+
+void PizzaKitchenManager::OnDestroy() {
+  if (Life().Release()) RemoveServices();
+}
+
+void PizzaKitchenManager::OnApplicationQuit() { _instance = nullptr; }
+
+void PizzaKitchenManager::OnEnable() { Life().HookFrames(); }
+
+void PizzaKitchenManager::OnDisable() { Life().UnhookFrames(); }
+
+void PizzaKitchenManager::Start() {
+  if (!Life().IsLive()) return;
+  deliveryRotationForPizza = engine::Quaternion::Euler(0, 0, 0);
+  PlayerExperience::SetHUDValue();
+  if (Life().OnLevelScreen()) {
+    CheckForItemUnlocking(Global::levelNumber);
+    StartGameplay();
+  }
+  SetPizzaOvenOnOffLight();
+}
+
+void PizzaKitchenManager::InstallServices() {
+  services_.Install<contracts::StreetKitchen, contracts::PizzaKitchen, ResultsKitchenUnlockLink>(
+      std::make_shared<PizzaKitchenServices>(this));
+}
+
+// Only our own entries: a later kitchen may have replaced them already.
+void PizzaKitchenManager::RemoveServices() { services_.RemoveAll(); }
+
+void PizzaKitchenManager::ResetForTests() {
+  _instance = nullptr;
+  selectedSlab = -1;
+  isPizzaWithOliveServedToCustomer = false;
+  streetkitchen::StreetLevels::ResetForTests();
+}
+
+// --- Layer pictures ---------------------------------------------------------------------------
+
+void PizzaKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  struct Layer {
+    int id;
+    int entry;
+    // By group: round, square, triangle; null where the id does not belong.
+    const SpriteTable* tables[3];
+    // The square group's table on plates other than 0 and 3; null: the same.
+    const SpriteTable* squareElsewhere;
+  };
+  const Layer layers[] = {
+      {kRoundBaseId, kRoundBase, {&roundPizzaBaseSprites, nullptr, nullptr}, nullptr},
+      {kSquareBaseId, kSquareBase, {nullptr, &squarePizzaBaseSprites, nullptr}, &squarePizzaBaseLeftSprites},
+      {kTriangleBaseId, kTriangleBase, {nullptr, nullptr, &trianglePizzaBaseSprites}, nullptr},
+      {kCheeseId,
+       kCheese,
+       {&roundPizzaCheeseSprites, &squarePizzaCheeseSprites, &trianglePizzaCheeseSprites},
+       &squarePizzaCheeseLeftSprites},
+      {kOliveId, kOlive, {&roundPizzaOliveSprites, &squarePizzaOliveSprites, &trianglePizzaOliveSprites}, nullptr},
+      {kPepperoniId,
+       kPepperoni,
+       {&roundPizzaPepperoniSprites, &squarePizzaPepperoniSprites, &trianglePizzaPepperoniSprites},
+       nullptr},
+      {kJalapenoId,
+       kJalapeno,
+       {&roundPizzaJalapenoSprites, &squarePizzaJalapenoSprites, &trianglePizzaJalapenoSprites},
+       nullptr},
+  };
+  constexpr int kSquareGroup = 1;
+
+  for (int plate = 0; plate < static_cast<int>(slab.size()); ++plate) {
+    engine::Transform* slot = slab[static_cast<size_t>(plate)].get();
+    GameObject* item = slot ? ChildNamed(slot->gameObject(), "Item") : nullptr;
+    if (!item) continue;
+    const bool frontPlate = plate == 0 || plate == 3;
+    for (int group = 0; group < 3 && group < item->transform()->childCount(); ++group) {
+      engine::Transform* pizza = item->transform()->GetChild(group);
+      for (int c = 0; c < pizza->childCount(); ++c) {
+        GameObject* piece = pizza->GetChild(c)->gameObject();
+        auto* details = piece->GetComponent<IngredientDetails>();
+        if (!details) continue;
+        for (const Layer& layer : layers) {
+          if (layer.id != details->ID) continue;
+          const SpriteTable* table = layer.tables[group];
+          if (group == kSquareGroup && !frontPlate && layer.squareElsewhere) table = layer.squareElsewhere;
+          if (!table) break;
+          if (auto* r = piece->GetComponent<engine::SpriteRenderer>())
+            r->set_sprite(SpriteAt(*table, IngredientLevel(layer.entry)));
+          break;
+        }
+      }
+    }
+  }
+}
+
+// --- Unlocking --------------------------------------------------------------------------------
+
+void PizzaKitchenManager::CheckForItemUnlocking(int levelNo) {
+  const streetkitchen::StreetLevels& levels = Levels();
+  auto reached = [&](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
+
+  UnlockOnce(
+      reached(levels.ProductUnlock(kWingsEntry)), [] { return Global::isChickenWingsUnlockedPizzaStreet(); },
+      [] { Global::set_isChickenWingsUnlockedPizzaStreet(true); }, 2);
+  UnlockOnce(
+      reached(levels.IngredientUnlock(kTriangleBase)), [] { return Global::PizzaBaseTriangleUnlocked() != 0; },
+      [] { Global::set_PizzaBaseTriangleUnlocked(1); }, 1);
+  UnlockOnce(
+      reached(levels.IngredientUnlock(kSquareBase)), [] { return Global::PizzaBaseSquareUnlocked() != 0; },
+      [] { Global::set_PizzaBaseSquareUnlocked(1); }, 1);
+  const bool oliveReached = reached(levels.IngredientUnlock(kOlive));
+  UnlockOnce(
+      oliveReached, [] { return Global::PizzaOliveUnlocked() != 0; }, [] { Global::set_PizzaOliveUnlocked(1); }, 1);
+  // The olive lesson holds the level from its first one on.
+  MenuSystem* host = MenuSystem::instance();
+  const bool inLevel = host && host->currentStateID == StateID::InGameState;
+  if (oliveReached && !Global::isPizzaBakeWithOliveOnBoardingDone() && inLevel)
+    contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true);
+  UnlockOnce(
+      reached(levels.IngredientUnlock(kJalapeno)), [] { return Global::PizzaJalapenoUnlocked() != 0; },
+      [] { Global::set_PizzaJalapenoUnlocked(1); }, 1);
+  UnlockOnce(
+      reached(levels.IngredientUnlock(kPepperoni)), [] { return Global::PizzaPepperoniUnlocked() != 0; },
+      [] { Global::set_PizzaPepperoniUnlocked(1); }, 1);
+
+  Show(At(roundPizzaBase, IngredientLevel(kRoundBase)), true);
+  Show(At(pizzaCheese, IngredientLevel(kCheese)), true);
+  if (Global::PizzaBaseTriangleUnlocked() != 0) Show(At(trianglePizzaBase, IngredientLevel(kTriangleBase)), true);
+  if (Global::PizzaBaseSquareUnlocked() != 0) Show(At(suqarePizzaBase, IngredientLevel(kSquareBase)), true);
+
+  if (Global::isChickenWingsUnlockedPizzaStreet()) {
+    Show(At(appetizerRaw, ProductLevel(kWingsEntry)), true);
+    streetkitchen::ShowUsablePlates(appetizerPlates, ApplianceCapacity(kWingsPlatesEntry));
+  }
+
+  // Level L of the ovens opens slots 0 to L.
+  const int lastOven = ApplianceLevel(kOvensEntry);
+  for (int i = 0; i <= lastOven && i < static_cast<int>(pizzaOven.size()); ++i) {
+    engine::Transform* oven = pizzaOven[static_cast<size_t>(i)].get();
+    if (!oven) continue;
+    SetBoxCollider(oven->gameObject(), true);
+    Show(ChildNamed(oven->gameObject(), "Locked"), false);
+    Show(ChildNamed(oven->gameObject(), "CloseDoor"), false);
+    Show(ChildNamed(oven->gameObject(), "OpenDoor"), true);
+  }
+
+  UnlockOnce(
+      reached(levels.ProductUnlock(kTruffleEntry)), [] { return Global::ChocolateTruffleUnlocked() != 0; },
+      [] { Global::set_ChocolateTruffleUnlocked(1); }, 1);
+}
+
+// --- Start of play ----------------------------------------------------------------------------
+
+void PizzaKitchenManager::StartGameplay() {
+  PlayerExperience::CalculatePlayerExperience();
+
+  const int plates = ApplianceCapacity(kPlatesEntry);
+  for (int i = 0; i < plates && i < static_cast<int>(slabLock.size()); ++i) Show(At(slabLock, i), false);
+
+  if (BeverageManager* drinks = BeverageManager::instance()) {
+    const int dispensers = ApplianceCapacity(kDispensersEntry);
+    for (int i = 0; i < dispensers && i < static_cast<int>(drinks->colaDispencer.size()); ++i) drinks->ShowDispenser(i);
+  }
+
+  ShowChunk(pizzaCheeseChunk, IngredientLevel(kCheese));
+  if (Global::PizzaOliveUnlocked() != 0) ShowChunk(pizzaOliveChunk, IngredientLevel(kOlive));
+  if (Global::PizzaJalapenoUnlocked() != 0) ShowChunk(pizzaJalapenoChunk, IngredientLevel(kJalapeno));
+  if (Global::PizzaPepperoniUnlocked() != 0) ShowChunk(pizzaPepperoniChunk, IngredientLevel(kPepperoni));
+
+  // No truffles are sold in super-chef levels.
+  if (Global::isSuperChefGameMode) {
+    if (SpecialItem2* tray = SpecialItem2::instance())
+      if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
+  }
+
+  // Whole pixels, as the game divides them.
+  const int height = engine::Screen::height();
+  offsetY = static_cast<float>(Global::isTablet ? height * 7 / 200 : height * 7 / 100);
+}
+
+// --- Per frame --------------------------------------------------------------------------------
+
+namespace {
+
+// The pizza street's pick-up rule: a ready item (not an ingredient, not the
+// drink) doubles in size with its first active child at three quarters
+// unless it is the truffle; the cheese, the wings and the drink take a fixed
+// size.
+streetkitchen::PickUpScale PizzaPickUpScale(GameObject* held) {
+  const std::string& name = held->name();
+  auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
+  engine::Vector3 scale = held->transform()->localScale();
+  bool changed = false;
+  if (!has("Ingredient") && !has("Main Beverage")) {
+    if (has("Item") && !has("Special")) {
+      for (int i = 0; i < held->transform()->childCount(); ++i) {
+        engine::Transform* child = held->transform()->GetChild(i);
+        if (!child->gameObject()->activeSelf()) continue;
+        child->set_localScale({0.75f, 0.75f, 1});
+        break;
+      }
+    }
+    scale = {scale.x * 2, scale.y * 2, scale.z};
+    changed = true;
+  }
+  if (has("PizzaCheese") || has("Appetizer") || has("Main Beverage")) {
+    scale = {1.5f, 1.5f, 1};
+    changed = true;
+  }
+  return changed ? streetkitchen::PickUpScale::Set(scale) : streetkitchen::PickUpScale::Keep();
+}
+
+}  // namespace
+
+void PizzaKitchenManager::PizzaKitchenManagerUpdate() {
+  GameObject* held = selectedObject.get();
+  if (!held) return;
+  streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame([held](const std::string&) {
+    return engine::IsAlive(held) ? PizzaPickUpScale(held) : streetkitchen::PickUpScale::Keep();
+  });
+}
+
+// --- Oven lights ------------------------------------------------------------------------------
+
+void PizzaKitchenManager::SetPizzaOvenOnOffLight() {
+  for (const auto& slot : pizzaOven) {
+    auto* oven = slot ? slot->GetComponent<PizzaOven>() : nullptr;
+    if (!oven || !oven->isBaking || !oven->isUnlocked) continue;
+    SetLight(oven->ovenLight.get(), greenlightSprite);
+  }
+}
+
+void PizzaKitchenManager::SetPizzaOvenOnOffLight(GameObject* ovenLight) { SetLight(ovenLight, redlightSprite); }
+
+void PizzaKitchenManager::SetPizzaOvenOnLight(GameObject* ovenLight) { SetLight(ovenLight, greenlightSprite); }
+
+// --- Drinks, particles, dust bin --------------------------------------------------------------
+
+void PizzaKitchenManager::StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(); }
+
+engine::Routine PizzaKitchenManager::StopParticle(int id) {
+  return streetkitchen::StopParticleLater(At(pastaReadyParticleObject, id));
+}
+
+void PizzaKitchenManager::DisableAllParticles() {
+  for (const auto& glow : plateParticleObject) Show(glow.get(), false);
+}
+
+void PizzaKitchenManager::EnableDustBinCollider() { SetBoxCollider(dustbin.get(), true); }
+
+void PizzaKitchenManager::DisableDustBinCollider() { SetBoxCollider(dustbin.get(), false); }
+
+// --- The coins lesson -------------------------------------------------------------------------
+
+void PizzaKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
+
+engine::Routine PizzaKitchenManager::DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
+
+// --- The timed checks -------------------------------------------------------------------------
+
+void PizzaKitchenManager::ChecknoOfPizzaServedIn5Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfPizzaServedIn5Seconds,
+                                  Global::noOfPizzaServedIn5Seconds);
+}
+
+void PizzaKitchenManager::CheckNoOfPizzaServedIn10Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::CheckNoOfPizzaServedIn10Seconds,
+                                  Global::noOfPizzaServedIn10Seconds);
+}
+
+void PizzaKitchenManager::ChecknoOfLemonIcedTeaServedIn7Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfLemonIcedTeaServedIn7Seconds,
+                                  Global::noOfLemonIcedTeaServedIn7Seconds);
+}
+
+void PizzaKitchenManager::ChecknoOfChickenWingsServedIn8Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::ChecknoOfChickenWingsServedIn8Seconds,
+                                  Global::noOfChickenWingsServedIn8Seconds);
+}
+
+void PizzaKitchenManager::CheckNoOfCustomerServedIn3Secs() {
+  streetkitchen::JudgeTimedWindow(&contracts::Achievements::CheckCustomerServedIn3Sec,
+                                  Global::noOfCustomerServedIn3Seconds);
+}

@@ -1,0 +1,148 @@
+#pragma once
+// Small steps the pizza kitchen's touch files (touch down, drag, release,
+// fly-back, dust bin, tap-serve) share: the station names at the street's
+// current levels, the two pizza lessons, and the ways a hold ends. Only those
+// files include this; every other file of the kitchen keeps its own helpers.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "contracts/Tutorial.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "ui/sound/SoundManager.h"
+
+namespace pizzatouch {
+
+using Step = InGameBoardingIDs;
+namespace lesson = streetkitchen::lesson;
+
+// Ingredient entries of the pizza street.
+constexpr int kRoundBase = 0;
+constexpr int kSquareBase = 1;
+constexpr int kTriangleBase = 2;
+constexpr int kCheese = 3;
+constexpr int kOlive = 4;
+constexpr int kPepperoni = 5;
+constexpr int kJalapeno = 6;
+// Product entries.
+constexpr int kIcedTeaEntry = 0;
+constexpr int kTruffleEntry = 2;
+// Appliance entries: the table-top plates.
+constexpr int kPlatesEntry = 0;
+// Ingredient ids the bases and toppings carry (IngredientDetails.ID).
+constexpr int kRoundBaseId = 7;
+constexpr int kSquareBaseId = 8;
+constexpr int kTriangleBaseId = 9;
+constexpr int kCheeseId = 10;
+constexpr int kOliveId = 11;
+constexpr int kPepperoniId = 12;
+constexpr int kJalapenoId = 13;
+// Product ids a held product copy carries (ProductDetails.ID).
+constexpr int kIcedTeaId = 23;
+constexpr int kWingsId = 24;
+constexpr int kTruffleId = 25;
+// Drawing order of a held copy.
+constexpr int kHeldOrder = 10;
+
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// An ingredient's level in decimal, as the station names carry it.
+inline std::string L(int entry) { return std::to_string(PizzaKitchenManager::IngredientLevel(entry)); }
+inline std::string CheeseName() { return "PizzaCheese_" + L(kCheese); }
+inline std::string OliveName() { return "Olive_" + L(kOlive); }
+inline std::string PepperoniName() { return "Pepperoni_" + L(kPepperoni); }
+inline std::string JalapenoName() { return "Jalapeno_" + L(kJalapeno); }
+// A topping copy: its name holds a topping's name at the current level.
+inline bool IsToppingName(const std::string& name) {
+  return Contains(name, CheeseName()) || Contains(name, OliveName()) || Contains(name, PepperoniName()) ||
+         Contains(name, JalapenoName());
+}
+
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<size_t>(index)].get();
+}
+inline engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<size_t>(index)];
+}
+inline engine::GameObject* ChildAt(const engine::GameObject* parent, int index) {
+  if (!engine::IsAlive(parent) || index < 0 || index >= parent->transform()->childCount()) return nullptr;
+  return parent->transform()->GetChild(index)->gameObject();
+}
+inline engine::GameObject* ChildNamed(const engine::GameObject* parent, const std::string& name) {
+  if (!engine::IsAlive(parent)) return nullptr;
+  engine::Transform* child = parent->transform()->Find(name);
+  return child != nullptr ? child->gameObject() : nullptr;
+}
+inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
+  return engine::IsAlive(object) ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+inline void SetSpriteOn(const engine::GameObject* object, bool on) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(on);
+}
+inline void SetScaleXY(engine::Transform* transform, float x, float y) {
+  if (transform == nullptr) return;
+  transform->set_localScale({x, y, transform->localScale().z});
+}
+template <class T>
+T* ParentComponent(const engine::GameObject* item) {
+  engine::GameObject* parent = engine::ParentOf(item);
+  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
+}
+
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// The first-pizza lessons and the third-pizza (olive) lesson, read at the moment.
+inline bool FirstPizzaLesson() { return lesson::PlayingWith(&contracts::Tutorial::pizzaOrderedFirstTime); }
+inline bool ThirdPizzaLesson() { return lesson::PlayingWith(&contracts::Tutorial::pizzaBakeWithOliveTutorial); }
+
+// How many of the first plates take a new base: the plates' capacity at the
+// level the kitchen reads, never more than there are plates.
+inline int PlateCapacity(const PizzaKitchenManager& k) {
+  return std::min(PizzaKitchenManager::ApplianceCapacity(kPlatesEntry), static_cast<int>(k.slab.size()));
+}
+
+// Every plate back at its resting size.
+inline void ResetPlates(PizzaKitchenManager& k) {
+  for (const auto& plate : k.slab) SetScaleXY(plate.get(), k.platesOrignalScale, k.platesOrignalScale);
+}
+
+// The held copy used up: its scale back, destroyed, the hand let go.
+inline void DestroyCopy(PizzaKitchenManager& k) { streetkitchen::Hand::Of(k).Drop(); }
+
+// A tray shadow slot shown or hidden, when the tray has it.
+void SetTrayShadow(int slot, bool on);
+// The truffle tray's next free slot once a piece comes home: the pieces
+// missing from a full tray.
+int TruffleHomeSlot();
+
+// The truffle refill button shown when the tray is empty, unless the level
+// screen's refill popup is up; the level screen then refits its layout.
+void ShowRefillButton(PizzaKitchenManager& k);
+
+// The held topping copy put on the pizza of `plate` (its first child), which
+// takes it when it has a base and lacks that topping; the pizza's record, or
+// null when the plate holds none.
+ProductManager* AddHeldTopping(PizzaKitchenManager& k, engine::Transform* plate);
+
+// The first-pizza lessons' steps put back after a hold ended without a
+// delivery: the ready pizza's and the oven's steps shown again.
+void FirstPizzaLessonStepBack();
+
+// The third-pizza lesson's steps put back after a hold ended without a
+// delivery: the cheese step shown again, the olive step swapped back, and the
+// drag steps returned to the oven and the ready pizza.
+void ThirdPizzaLessonStepBack(PizzaKitchenManager& k);
+
+}  // namespace pizzatouch

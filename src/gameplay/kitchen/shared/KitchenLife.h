@@ -1,0 +1,76 @@
+#pragma once
+// The life of a street kitchen, the same on every street: the first kitchen
+// of a scene is the live one (a second is destroyed), it takes its street's
+// touches from the router, hooks its per-frame handler into the screen host's
+// frame event while enabled, and lets go of all of it when destroyed. The
+// street's own steps (pictures, links, lessons) go around these.
+//
+//   streetkitchen::KitchenLife<PizzaKitchenManager> PizzaKitchenManager::Life() {
+//     return {*this, _instance, kStreet, &PizzaKitchenManager::PizzaKitchenManagerUpdate};
+//   }
+//   void PizzaKitchenManager::Awake() {
+//     if (!Life().Claim()) return;
+//     ...the street's own steps...
+//     Life().TakeTouches();
+//   }
+//
+// Main thread only.
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
+#include "engine/core/Object.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "state/global/Global.h"
+
+namespace streetkitchen {
+
+template <class Kitchen>
+class KitchenLife {
+ public:
+  using Update = void (Kitchen::*)();
+  KitchenLife(Kitchen& kitchen, engine::Ref<Kitchen>& live, int street, Update update)
+      : kitchen_(kitchen), live_(live), street_(street), update_(update) {}
+
+  bool IsLive() const { return live_.get() == &kitchen_; }
+
+  // On creation: true when this kitchen is the live one now (the tap flag
+  // cleared); false, and the object destroyed, when another one is.
+  bool Claim() {
+    if (live_ && !IsLive()) {
+      engine::Destroy(kitchen_.gameObject());
+      return false;
+    }
+    live_ = &kitchen_;
+    Global::isTapped = false;
+    return true;
+  }
+  // The router hands this street's touches to the kitchen.
+  void TakeTouches() { TouchKitchens::Register(street_, &kitchen_); }
+  // On destruction: true when it was the live kitchen, which is forgotten
+  // and gives back its street's touches.
+  bool Release() {
+    if (!IsLive()) return false;
+    live_ = nullptr;
+    TouchKitchens::Unregister(street_, &kitchen_);
+    return true;
+  }
+  void HookFrames() {
+    if (IsLive()) MenuSystem::OnUpdate.Add(engine::Delegate<>::Bind(&kitchen_, update_));
+  }
+  void UnhookFrames() { MenuSystem::OnUpdate.Remove(engine::Delegate<>::Bind(&kitchen_, update_)); }
+
+  // A level is being played (the screen host shows the level screen), not
+  // the street shown behind a menu.
+  static bool OnLevelScreen() {
+    MenuSystem* host = MenuSystem::instance();
+    return host && host->currentStateID == StateID::InGameState;
+  }
+
+ private:
+  Kitchen& kitchen_;
+  engine::Ref<Kitchen>& live_;
+  int street_;
+  Update update_;
+};
+
+}  // namespace streetkitchen

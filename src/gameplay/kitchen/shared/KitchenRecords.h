@@ -1,0 +1,25 @@
+#pragma once
+// Plain records every street kitchen keeps in its scene data under the same
+// names: the touch mode, the customers' rest sizes and the order callout
+// enlarged under a dragged item.
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+enum class InputType { None = 0, SelectAndPut = 1 };
+
+// One customer place: the customer and its normal scale, restored after the
+// customer was enlarged under a dragged product.
+struct ScaleCustomers {
+  float originalScaleX = 0;
+  float originalScaleY = 0;
+  engine::Ref<engine::Transform> customerobj;
+};
+
+// The order-callout item enlarged now, its normal scale, and whether the
+// customer was enlarged with it.
+struct ScaledDeliveryItems {
+  engine::Ref<engine::Transform> objTransform;
+  float originalScale = 0;
+  bool isScaleCustomer = false;
+};

@@ -1,0 +1,258 @@
+#include "gameplay/kitchen/shared/OrderServe.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelRandom.h"
+#include "ui/sound/SoundManager.h"
+
+namespace streetkitchen {
+
+namespace {
+
+// Quest counters count only after this many completed levels.
+constexpr int kLevelsBeforeQuests = 5;
+// A customer served within this many seconds of its patience counts as quick.
+constexpr float kQuickServeSeconds = 3.0f;
+
+using contracts::GPAchievementID;
+using contracts::KitchenQuestCounter;
+
+void CheckGPAchievement(GPAchievementID id) { contracts::Get<contracts::Achievements>().CheckGPAchievement(id); }
+
+bool QuestStreetIs(int street) {
+  const std::vector<int>& locations = contracts::Get<contracts::Quests>().specificQuestLocation();
+  const int slot = Global::specificQuestLocationIndex;
+  return slot >= 0 && slot < static_cast<int>(locations.size()) && locations[static_cast<size_t>(slot)] == street;
+}
+
+engine::GameObject* GrandparentOf(const engine::GameObject* go) { return engine::ParentOf(engine::ParentOf(go)); }
+
+}  // namespace
+
+OrderRecords OrderRecords::Of(int customerDetailsId) {
+  CustomerHandler* handler = CustomerHandler::instance();
+  if (!handler || customerDetailsId < 0) return {};
+  auto row = [customerDetailsId](const CustomerTable& table) -> CustomerDetail* {
+    return customerDetailsId < static_cast<int>(table.size()) ? table[static_cast<size_t>(customerDetailsId)].get()
+                                                              : nullptr;
+  };
+  return {row(handler->customerDetails), row(handler->customerDetailsForTotal)};
+}
+
+float PatienceFor(int itemsLeft, const std::array<float, 3>& table) {
+  const int last = static_cast<int>(table.size()) - 1;
+  return table[static_cast<size_t>(std::clamp(itemsLeft, 0, last))];
+}
+
+void Bill(const OrderRecords& orders, int price, int xp) {
+  for (CustomerDetail* record : {orders.live, orders.total}) {
+    if (!record) continue;
+    record->billAmount += price;
+    record->xp += xp;
+  }
+}
+
+void GivePatienceBack(const OrderRecords& orders, MoveCustomer* move, int itemsLeft,
+                      const std::array<float, 3>& table) {
+  CustomerDetail* live = orders.live;
+  if (!live) return;
+  const float seconds = PatienceFor(itemsLeft, table);
+  live->waitingTime += seconds;
+  if (move) move->increaseBy = seconds * move->decreamentAmount;
+  if (orders.total && live->waitingTime > orders.total->waitingTime) live->waitingTime = orders.total->waitingTime;
+}
+
+void BookServedItems(const OrderRecords& orders) {
+  if (!orders.live || !orders.total) return;
+  Global::totalItemsOrdered = orders.total->numberOfItemOrdered;
+  Global::totalItemsServed = orders.total->numberOfItemOrdered - orders.live->numberOfItemOrdered;
+  Global::orderedItemsList = orders.live->itemName;
+}
+
+void DailyQuestEvent(contracts::e_QUEST_TYPE type, int value) {
+  contracts::Get<contracts::Quests>().OnEventForQuest(type, contracts::e_QUEST_SUB_TYPE::None, value, -1);
+}
+
+void SetCurrentCustomerServed(const CustomerID* id) {
+  contracts::Get<contracts::Quests>().set_iCurrentCustomerServed(id ? id->iCustomerDailyQuestID : -1);
+}
+
+void PlaySFX(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+bool QuestEligible() {
+  return contracts::Get<contracts::Quests>().isEligibleForQuest() && MenuSystem::CheckInternetConnection() &&
+         Global::levelCompletedForQuest() > kLevelsBeforeQuests && Global::IsQuestActivatedOnBoardingDone();
+}
+
+void CountQuest(int street, KitchenQuestCounter all, KitchenQuestCounter inLoc) {
+  contracts::Quests& counters = contracts::Get<contracts::Quests>();
+  if (QuestStreetIs(street)) counters.Increment(inLoc);
+  counters.Increment(all);
+}
+
+CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, MoveCustomer* move,
+                             const OrderCompletion& how) {
+  CustomerDetail* live = orders.live;
+  CustomerDetail* total = orders.total;
+  const bool quests = QuestEligible();
+
+  Global::set_totalNoOfCustomersServed(Global::totalNoOfCustomersServed() + 1);
+  if (quests) {
+    CountQuest(how.street, KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc);
+    if (total && total->numberOfItemOrdered > 1)
+      CountQuest(how.street, KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc);
+  }
+  CheckGPAchievement(GPAchievementID::serveACustomers);
+  CheckGPAchievement(GPAchievementID::serve700Customers);
+  CheckGPAchievement(GPAchievementID::serve1500Customers);
+
+  CompletedOrder done;
+  done.tip = CustomerHandler::CalculateTipAmount(customerDetailsId, move);
+  for (CustomerDetail* record : {live, total}) {
+    if (!record) continue;
+    record->isServed = true;
+    record->tipAmount = done.tip;
+  }
+  Global::tipEarnedInCurrentLevel += done.tip;
+  Global::noOfCustomersServedInCurrentLevel += 1;
+
+  done.waited = live && total ? total->waitingTime - live->waitingTime : 0.0f;
+  if (how.quickServeCounts && quests && done.waited <= kQuickServeSeconds)
+    CountQuest(how.street, KitchenQuestCounter::servedWithin3Sec, KitchenQuestCounter::servedWithin3SecInLoc);
+
+  Global::set_totalTipsEarned(Global::totalTipsEarned() + done.tip);
+  if (done.tip > 0) {
+    if (quests) {
+      contracts::Quests& tips = contracts::Get<contracts::Quests>();
+      tips.set_noOfCustGaveTips(tips.noOfCustGaveTips() + 1);
+      if (QuestStreetIs(how.street)) tips.set_noOfCustGaveTipsInLoc(tips.noOfCustGaveTipsInLoc() + 1);
+    }
+    Global::noOfCustomerWhoPayedTipInALevel += 1;
+  }
+  Global::totalTipRecievedInALevel += done.tip;
+  if (how.coinsFromServing != 0)
+    Global::set_totalNoOfCoinsEarnedFromServingPasta(Global::totalNoOfCoinsEarnedFromServingPasta() +
+                                                     how.coinsFromServing);
+  CheckGPAchievement(GPAchievementID::earn1000CoinsInTips);
+  CheckGPAchievement(GPAchievementID::earn3000CoinsInTips);
+  CheckGPAchievement(GPAchievementID::Earn20000Coins);
+  DailyQuestEvent(contracts::e_QUEST_TYPE::TipsCollect, done.tip);
+
+  engine::AnimatorStateInfo mood;
+  const bool hasMood = move && move->customerAnimator;
+  if (hasMood) mood = move->customerAnimator->GetCurrentAnimatorStateInfo(0);
+  if (GameManager::RandomBoolean() && move) {
+    const bool calm = hasMood && (mood.IsName("Normal") || mood.IsName("NoExpression"));
+    const size_t voice = calm ? 4 : 5;
+    SoundManager* sound = SoundManager::instance();
+    if (sound && voice < move->customerVoices.size()) sound->PlayCustomerVoice(move->customerVoices[voice]);
+  }
+  if (quests && hasMood && (mood.IsName("Angry") || mood.IsName("Furious")))
+    CountQuest(how.street, KitchenQuestCounter::totalNoOfAngryCustServed,
+               KitchenQuestCounter::totalNoOfAngryCustServedInLoc);
+  return done;
+}
+
+int PickExit() { return LevelRandom::Range(0, 2); }
+
+void StartWalkOut(MoveCustomer& move) {
+  move.isGoing = true;
+  move.ShowEmoticon();
+}
+
+void FinishWalkOut(MoveCustomer& move, int exit) {
+  const int figure = move.customerNumber;
+  GameManager* session = GameManager::instance();
+  if (session && figure >= 0 && figure < static_cast<int>(session->customerSpriteHandler.size()) &&
+      figure < static_cast<int>(Global::defaultCharacterLayer.size())) {
+    for (auto& sprite : session->customerSpriteHandler[static_cast<size_t>(figure)].sprites)
+      if (sprite) sprite->set_sortingLayerName(Global::defaultCharacterLayer[static_cast<size_t>(figure)]);
+  }
+  if (exit >= 0 && exit < static_cast<int>(move.customerGoingTarget.size()))
+    move.target = move.customerGoingTarget[static_cast<size_t>(exit)];
+}
+
+void FreeDispenser(engine::Transform* item, engine::GameObject* source) {
+  BeverageDispenser* dispenser = item ? item->GetComponent<BeverageDispenser>() : nullptr;
+  if (!dispenser && source) dispenser = source->GetComponent<BeverageDispenser>();
+  if (!dispenser) return;
+  engine::GameObject* managerObject = GrandparentOf(dispenser->gameObject());
+  if (auto* manager = managerObject ? managerObject->GetComponent<BeverageManager>() : nullptr)
+    manager->ResetAfterRightDelivery(dispenser->ID);
+}
+
+namespace {
+
+void ResetCalloutsOf(const engine::GameObject* customer, const std::function<void(engine::Transform*)>& reset) {
+  if (customer == nullptr) return;
+  auto* character = customer->GetComponent<MoveCustomerLink>();
+  if (character == nullptr || character->customerDetail.empty()) return;
+  engine::Transform* body = customer->transform();
+  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) reset(body->GetChild(i));
+}
+
+}  // namespace
+
+void ResetOrderCallouts(const std::function<void(engine::Transform*)>& reset) {
+  CustomerHandler* customers = CustomerHandler::instance();
+  if (customers == nullptr) return;
+  for (auto& customer : customers->Customers) ResetCalloutsOf(customer.get(), reset);
+}
+
+void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Transform*)>& reset) {
+  CustomerHandler* customers = CustomerHandler::instance();
+  if (customers == nullptr || customerNumber < 0 || customerNumber >= static_cast<int>(customers->Customers.size()))
+    return;
+  ResetCalloutsOf(customers->Customers[static_cast<size_t>(customerNumber)].get(), reset);
+}
+
+void ClearPlateItem(engine::GameObject* item) {
+  if (!item) return;
+  if (auto* sprite = item->GetComponent<engine::SpriteRenderer>()) sprite->set_sprite(nullptr);
+  if (auto* record = item->GetComponent<ProductManager>()) {
+    record->spriteName = "";
+    record->productID = -1;
+    record->productPrice = 0;
+    record->XP = 0;
+    record->ingredientIDs.clear();
+    record->ingredientContains.reset();
+  }
+}
+
+void HideCustomers() {
+  if (CustomerHandler* customers = CustomerHandler::instance())
+    for (const auto& figure : customers->Customers) engine::SetShown(figure.get(), false);
+}
+
+void HideDispensers() {
+  BeverageManager* drinks = BeverageManager::instance();
+  if (!drinks) return;
+  for (const auto& dispenser : drinks->colaDispencer)
+    if (dispenser) dispenser->gameObject()->SetActive(false);
+  for (const auto& drop : drinks->colaDrop)
+    if (drop) drop->gameObject()->SetActive(false);
+}
+
+void ForgetOrders() {
+  if (CustomerHandler* customers = CustomerHandler::instance()) {
+    customers->customerDetails.clear();
+    customers->customerDetailsForTotal.clear();
+  }
+}
+
+}  // namespace streetkitchen

@@ -1,0 +1,137 @@
+#pragma once
+// What every street kitchen's serve books the same way once a carried item
+// matched an order callout: the two order records of the customer, the bill,
+// the patience given back while items are left, the counters of a completed
+// order (tips, quests, achievements, the customer's voice) and the walk out.
+// Each kitchen keeps its own products, prices, sounds and lesson steps.
+//
+//   streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id);
+//   streetkitchen::Bill(orders, price, xp);
+//   if (left > 0) streetkitchen::GivePatienceBack(orders, move, left, increaseWaitingTime);
+//   else streetkitchen::CompleteOrder(orders, id, move, {kStreet, true, price});
+//   streetkitchen::BookServedItems(orders);
+//
+// Main thread only.
+
+#include <array>
+#include <functional>
+
+#include "contracts/Quests.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "gameplay/kitchen/shared/TimedServeWindows.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundState.h"
+
+struct CustomerDetail;
+class CustomerID;
+class MoveCustomer;
+
+namespace streetkitchen {
+
+// The live record (open items, patience left) and the one as ordered (item
+// count, full patience) of one customer; either is null when the table has
+// no such row.
+struct OrderRecords {
+  CustomerDetail* live = nullptr;
+  CustomerDetail* total = nullptr;
+
+  static OrderRecords Of(int customerDetailsId);
+};
+
+// Seconds of patience given back with `itemsLeft` items still open, read
+// from a kitchen's table (index = items left); an order longer than the
+// table gets its last entry.
+float PatienceFor(int itemsLeft, const std::array<float, 3>& table);
+
+// price and xp onto both records.
+void Bill(const OrderRecords& orders, int price, int xp);
+// The live patience grows by PatienceFor(itemsLeft), the customer's bar
+// refills by as much, and the live patience never passes the full one.
+void GivePatienceBack(const OrderRecords& orders, MoveCustomer* move, int itemsLeft, const std::array<float, 3>& table);
+// Global::totalItemsOrdered, totalItemsServed and orderedItemsList from the
+// records; nothing when either is missing.
+void BookServedItems(const OrderRecords& orders);
+
+// The daily quest told of a serve of `type`.
+void DailyQuestEvent(contracts::e_QUEST_TYPE type, int value = -1);
+// The daily quest's current customer (iCustomerDailyQuestID; -1 for none).
+void SetCurrentCustomerServed(const CustomerID* id);
+void PlaySFX(SoundState state);
+
+// The quest counters count: the quest system takes part, there is a
+// connection, more than five levels are completed and the quest lesson is
+// done.
+bool QuestEligible();
+// A quest counter and its "InLoc" twin, which moves only while the quest's
+// street is `street`.
+void CountQuest(int street, contracts::KitchenQuestCounter all, contracts::KitchenQuestCounter inLoc);
+
+// How a street books a completed order.
+struct OrderCompletion {
+  int street = 0;
+  // A customer served within 3 seconds of patience counts for the quest.
+  bool quickServeCounts = true;
+  // Added to Global::totalNoOfCoinsEarnedFromServingPasta (the main dish's price).
+  int coinsFromServing = 0;
+};
+
+struct CompletedOrder {
+  int tip = 0;
+  // Full patience minus patience left.
+  float waited = 0;
+};
+
+// The order is complete: customers served and the quests, the achievements,
+// the tip worked out and booked on both records and in the level's counters,
+// the daily quest, a coin toss for the customer's voice and the angry-customer
+// quest. The kitchen clears its wrongDelivery and does its own steps after.
+CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, MoveCustomer* move,
+                             const OrderCompletion& how);
+
+// A served customer walks out: one of its two exits at random, isGoing, its
+// emoticon, the customer-served-in-3-seconds window counted, and its figure
+// back on its own drawing layer.
+template <class Kitchen>
+void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, const TimedServeCheck<Kitchen>& servedIn3Seconds);
+// Exit 0 or 1 at random.
+int PickExit();
+// isGoing set and the emoticon shown.
+void StartWalkOut(MoveCustomer& move);
+// The figure's drawing layer back and its walk target the exit.
+void FinishWalkOut(MoveCustomer& move, int exit);
+
+template <class Kitchen>
+void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, const TimedServeCheck<Kitchen>& servedIn3Seconds) {
+  const int exit = PickExit();
+  StartWalkOut(move);
+  CountTimedServe(kitchen, Global::noOfCustomerServedIn3Seconds, servedIn3Seconds);
+  FinishWalkOut(move, exit);
+}
+
+// The drink dispenser an item came from (on the item, else on the picked-up
+// source) told that its drink was served; nothing when neither is one.
+void FreeDispenser(engine::Transform* item, engine::GameObject* source);
+
+// --- Order callouts ---------------------------------------------------------------------
+
+// `reset` on each order callout (the children from
+// CustomerHandler::customerDefaultChildCount on, last first) of every
+// customer figure that shows an order; with a figure's number, of that one
+// only (nothing for a number out of range).
+void ResetOrderCallouts(const std::function<void(engine::Transform*)>& reset);
+void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Transform*)>& reset);
+
+// --- The reset after a level -------------------------------------------------------------
+
+// A plate's item emptied: no picture, its ProductManager with no product,
+// price, experience or ingredients.
+void ClearPlateItem(engine::GameObject* item);
+// Every customer figure hidden.
+void HideCustomers();
+// Every drink dispenser and its drop hidden.
+void HideDispensers();
+// Both order tables emptied.
+void ForgetOrders();
+
+}  // namespace streetkitchen

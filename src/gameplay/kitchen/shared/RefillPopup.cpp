@@ -1,0 +1,33 @@
+#include "gameplay/kitchen/shared/RefillPopup.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "gameplay/kitchen/trays/TraysLinks.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace streetkitchen {
+
+void OpenSpecialItemRefillPopup(engine::GameObject* kitchenRefillIcon) {
+  InGameState* screen = InGameState::instance();
+  engine::GameObject* popup = screen != nullptr ? screen->refillPopup.get() : nullptr;
+  if (popup == nullptr) return;
+  popup->SetActive(true);
+  if (engine::Transform* anchor = screen->refillPopupPos.get())
+    popup->transform()->set_localPosition(anchor->localPosition());
+  engine::SetShown(screen->refillButton.get(), true);
+  auto* prices = engine::FindCurrentService<SpecialItemRefillLink>();
+  if (prices != nullptr && screen->refillButtonGemCostText) {
+    if (std::optional<int> gems = prices->RefillPrice(Global::cityID))
+      screen->refillButtonGemCostText->set_text(std::to_string(*gems));
+  }
+  engine::SetShown(kitchenRefillIcon, false);
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+}  // namespace streetkitchen

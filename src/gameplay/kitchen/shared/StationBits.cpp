@@ -1,0 +1,89 @@
+#include "gameplay/kitchen/shared/StationBits.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+
+namespace streetkitchen {
+
+engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int i) {
+  if (i < 0 || i >= static_cast<int>(table.size())) return nullptr;
+  return table[static_cast<size_t>(i)];
+}
+
+void Show(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+engine::GameObject* ChildAt(engine::GameObject* go, int i) {
+  if (!go || i < 0 || i >= go->transform()->childCount()) return nullptr;
+  return go->transform()->GetChild(i)->gameObject();
+}
+
+engine::GameObject* ChildNamed(engine::GameObject* go, const char* name) {
+  if (!go) return nullptr;
+  engine::Transform* t = go->transform()->Find(name);
+  return t ? t->gameObject() : nullptr;
+}
+
+void Tint(engine::GameObject* go, engine::Color color) {
+  if (!go) return;
+  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_color(color);
+}
+
+void SetSprite(engine::GameObject* go, const engine::SpritePtr& sprite) {
+  if (!go) return;
+  if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_sprite(sprite);
+}
+
+void SetBoxCollider(engine::GameObject* go, bool on) {
+  if (!go) return;
+  if (auto* box = go->GetComponent<engine::BoxCollider>()) box->set_enabled(on);
+}
+
+void ShowUsablePlates(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable) {
+  for (const auto& plate : plates) {
+    if (!plate) continue;
+    plate->SetActive(true);
+    if (auto* r = plate->GetComponent<engine::SpriteRenderer>()) {
+      r->set_enabled(true);
+      r->set_color(engine::Color(1, 1, 1, 100.0f / 255.0f));
+    }
+    Show(ChildAt(plate.get(), 0), true);
+  }
+  for (int i = 0; i < usable && i < static_cast<int>(plates.size()); ++i) {
+    engine::GameObject* plate = At(plates, i);
+    Tint(plate, engine::Color::white());
+    Show(ChildAt(plate, 0), false);
+  }
+}
+
+void ClearPortionPictures(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable) {
+  const int n = std::min(usable, static_cast<int>(plates.size()));
+  for (int i = 0; i < n; ++i) SetSprite(ChildAt(At(plates, i), 1), nullptr);
+}
+
+void StartMainBeverages() {
+  BeverageManager* drinks = BeverageManager::instance();
+  if (!drinks) return;
+  for (int i = 0; i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
+    BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get();
+    engine::Transform* machine = cup ? cup->transform()->parent() : nullptr;
+    if (!machine || !machine->gameObject()->activeSelf()) continue;
+    if (engine::ParticleSystem* drop = At(drinks->colaDrop, i)) drop->gameObject()->SetActive(true);
+    drinks->StartNow(i);
+  }
+}
+
+engine::Routine StopParticleLater(engine::Ref<engine::ParticleSystem> effect) {
+  co_yield engine::WaitForSeconds(1.0f);
+  if (engine::ParticleSystem* e = effect.get()) {
+    e->Stop(true);
+    e->gameObject()->SetActive(false);
+  }
+}
+
+}  // namespace streetkitchen

@@ -1,0 +1,61 @@
+#pragma once
+// The small scene steps every street kitchen's set-up and reset repeat: an
+// entry of a level-indexed list (none past its ends), a child by index or
+// name, showing and tinting, a box collider on or off, the topping pieces of
+// one level, the appetizer plates in use, and the main drinks started when
+// the level's goals were shown.
+//
+// Main thread only.
+
+#include <vector>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+
+namespace streetkitchen {
+
+// Entry i of a scene list; null past either end or for a gone object.
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int i) {
+  if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<size_t>(i)].get();
+}
+// Entry i of a picture table; null past either end.
+engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int i);
+
+void Show(engine::GameObject* go, bool shown);
+engine::GameObject* ChildAt(engine::GameObject* go, int i);
+engine::GameObject* ChildNamed(engine::GameObject* go, const char* name);
+// The object's sprite renderer tinted; nothing without one.
+void Tint(engine::GameObject* go, engine::Color color);
+// The object's sprite renderer shows `sprite`; nothing without one.
+void SetSprite(engine::GameObject* go, const engine::SpritePtr& sprite);
+// The object's box collider on or off; nothing without one.
+void SetBoxCollider(engine::GameObject* go, bool on);
+
+// Every topping piece of the record at `level` (a list of records with an
+// `obj` list each) shown.
+template <class Chunk>
+void ShowChunk(const std::vector<Chunk>& chunks, int level) {
+  if (level < 0 || level >= static_cast<int>(chunks.size())) return;
+  for (const auto& piece : chunks[static_cast<size_t>(level)].obj) Show(piece.get(), true);
+}
+
+// The appetizer plates shown, faded and locked (child 0 the lock), then the
+// first `usable` opaque and open.
+void ShowUsablePlates(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable);
+// The portion picture (child 1) of the first `usable` appetizer plates cleared.
+void ClearPortionPictures(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable);
+
+// Every main-drink dispenser whose machine is shown gets its drop and starts
+// filling (BeverageManager); nothing without the drinks.
+void StartMainBeverages();
+
+// The ready sparkle stopped and hidden a second later.
+engine::Routine StopParticleLater(engine::Ref<engine::ParticleSystem> effect);
+
+}  // namespace streetkitchen

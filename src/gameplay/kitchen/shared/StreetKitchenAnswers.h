@@ -1,0 +1,68 @@
+#pragma once
+// "The current street's kitchen" (contracts::StreetKitchen) as every street
+// kitchen answers it while it is the live one: the level screen's drinks and
+// dust bin, the result hand-over's particles and reset, the customers' callout
+// sizes and dust bin (only under the kitchen's own id) and the trays' lost
+// pick. Held weakly: once the kitchen is gone every call is skipped. A
+// street adds what only it answers by deriving from it.
+//
+//   services_.Install<contracts::StreetKitchen>(
+//       std::make_shared<streetkitchen::StreetKitchenAnswers<KitchenManager>>(
+//           this, contracts::StreetKitchenId::KitchenManager));
+//
+// Main thread only.
+
+#include "contracts/kitchens/StreetKitchen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace streetkitchen {
+
+template <class Kitchen>
+class StreetKitchenAnswers : public contracts::StreetKitchen {
+ public:
+  StreetKitchenAnswers(Kitchen* kitchen, contracts::StreetKitchenId id) : kitchen_(kitchen), id_(id) {}
+
+  void StartPreparingMainBeverage() override {
+    if (auto* k = kitchen_.get()) k->StartPreparingMainBeverage();
+  }
+  void EnableDustBinCollider() override {
+    if (auto* k = kitchen_.get()) k->EnableDustBinCollider();
+  }
+  void DisableDustBinCollider() override {
+    if (auto* k = kitchen_.get()) k->DisableDustBinCollider();
+  }
+  void DisableAllParticles() override {
+    if (auto* k = kitchen_.get()) k->DisableAllParticles();
+  }
+  void ResetProgress() override {
+    if (auto* k = kitchen_.get()) k->ResetProgress();
+  }
+  // No other street's kitchen is in this street's scene.
+  void ResetCustomerOrderScale(contracts::StreetKitchenId kitchen, int customerNumber) override {
+    auto* k = kitchen_.get();
+    if (!k || kitchen != id_) return;
+    if (customerNumber == kAllCustomers)
+      k->ResetCustomerOrderScale();
+    else
+      k->ResetCustomerOrderScale(customerNumber);
+  }
+  engine::GameObject* dustbin(contracts::StreetKitchenId kitchen) override {
+    auto* k = kitchen_.get();
+    if (!k || kitchen != id_) return nullptr;
+    return k->dustbin.get();
+  }
+  engine::GameObject* itemSelected() override {
+    auto* k = kitchen_.get();
+    return k ? k->itemSelected.get() : nullptr;
+  }
+
+ protected:
+  Kitchen* kitchen() const { return kitchen_.get(); }
+
+ private:
+  engine::Ref<Kitchen> kitchen_;
+  contracts::StreetKitchenId id_;
+};
+
+}  // namespace streetkitchen

@@ -1,0 +1,89 @@
+#include "gameplay/kitchen/shared/StreetLevels.h"
+
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/shared/StreetKitchenLinks.h"
+#include "state/global/Global.h"
+
+namespace streetkitchen {
+
+namespace {
+
+KitchenUpgradeLink* Upgrades() { return engine::FindCurrentService<KitchenUpgradeLink>(); }
+
+// The rows already reported missing in this run, so a catalogue without a
+// row says so once, not on every level start.
+std::set<std::tuple<int, char, int>>& ReportedMissingRows() {
+  static std::set<std::tuple<int, char, int>> reported;
+  return reported;
+}
+
+template <class Row>
+std::optional<int> UnlockLevelOf(const Row* row, int street, char kind, const char* kindName, int entry) {
+  if (row) return row->unlockLevel;
+  if (ReportedMissingRows().insert({street, kind, entry}).second) {
+    engine::Log::Error(std::string("The upgrade catalogue has no ") + kindName + " " + std::to_string(entry) +
+                       " for street " + std::to_string(street) + "; the item stays locked");
+  }
+  return std::nullopt;
+}
+
+template <class Row>
+int LevelOf(const Row* row) {
+  return row ? row->upgradeLevel : 0;
+}
+
+}  // namespace
+
+const IngredientUpgrade* StreetLevels::IngredientRow(int entry) const {
+  KitchenUpgradeLink* link = Upgrades();
+  return link ? link->ingredientUpgrade(street_, entry) : nullptr;
+}
+const ApplianceUpgrade* StreetLevels::ApplianceRow(int entry) const {
+  KitchenUpgradeLink* link = Upgrades();
+  return link ? link->applianceUpgrade(street_, entry) : nullptr;
+}
+const ProductUpgrade* StreetLevels::ProductRow(int entry) const {
+  KitchenUpgradeLink* link = Upgrades();
+  return link ? link->productUpgrade(street_, entry) : nullptr;
+}
+
+int StreetLevels::Ingredient(int entry) const {
+  return Global::isSuperChefGameMode ? kSuperChefLevel : BoughtIngredient(entry);
+}
+int StreetLevels::Appliance(int entry) const {
+  return Global::isSuperChefGameMode ? kSuperChefLevel : BoughtAppliance(entry);
+}
+int StreetLevels::Product(int entry) const {
+  return Global::isSuperChefGameMode ? kSuperChefLevel : LevelOf(ProductRow(entry));
+}
+int StreetLevels::BoughtIngredient(int entry) const { return LevelOf(IngredientRow(entry)); }
+int StreetLevels::BoughtAppliance(int entry) const { return LevelOf(ApplianceRow(entry)); }
+
+int StreetLevels::Capacity(int entry) const {
+  const ApplianceUpgrade* row = ApplianceRow(entry);
+  return row ? ValueAtLevel(row->capacity, Appliance(entry)) : 0;
+}
+
+std::optional<int> StreetLevels::IngredientUnlock(int entry) const {
+  return UnlockLevelOf(IngredientRow(entry), street_, 'i', "ingredient", entry);
+}
+std::optional<int> StreetLevels::ApplianceUnlock(int entry) const {
+  return UnlockLevelOf(ApplianceRow(entry), street_, 'a', "appliance", entry);
+}
+std::optional<int> StreetLevels::ProductUnlock(int entry) const {
+  return UnlockLevelOf(ProductRow(entry), street_, 'p', "product", entry);
+}
+
+void StreetLevels::AddUnlockedItems(int count) {
+  Global::set_totalNumberOfItemsUnlocked(Global::totalNumberOfItemsUnlocked() + count);
+}
+
+void StreetLevels::ResetForTests() { ReportedMissingRows().clear(); }
+
+}  // namespace streetkitchen
