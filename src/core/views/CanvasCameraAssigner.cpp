@@ -21,8 +21,8 @@ void CanvasCameraAssigner::OnSceneLoaded(Scene&, LoadSceneMode) { UpdateCameraOn
 
 void CanvasCameraAssigner::UpdateCameraOnCanvas() {
   canvasRef = GetComponent<engine::ui::Canvas>();
-  // Placed on an object without a canvas there is nothing to bind; the
-  // original would fail here on every scene load.
+  // Placed on an object without a canvas there is nothing to bind, and
+  // going on would fail here on every scene load.
   if (!canvasRef) return;
   canvasRef->set_worldCamera(engine::Camera::main());
   if (!sortingLayer.empty()) {

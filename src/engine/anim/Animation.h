@@ -1,8 +1,8 @@
 #pragma once
 // Start-up of the animation library: installs the animation system on an
 // engine. The program calls it once, after installing the tween manager, so
-// that on a property both animate the animator's pose is applied last, as
-// animation is applied after the scripts' tweens in the original.
+// that on a property both animate the animator's pose is applied last, after
+// the scripts' tweens.
 // Without the call, the first enabled animator installs the system itself.
 
 namespace engine {

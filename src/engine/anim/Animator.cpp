@@ -539,7 +539,7 @@ void Animator::Evaluate(float deltaTime, bool fromSystem) {
         bool any = tr.from.empty();
         if (pass == 0 ? !any : (any || tr.from != st->name)) continue;
         if (any && !tr.canTransitionToSelf && tr.to == st->name) continue;
-        if (!tr.hasExitTime && tr.conditions.empty()) continue;  // never taken, as in the original
+        if (!tr.hasExitTime && tr.conditions.empty()) continue;  // never taken: no exit time, no condition
         if (tr.hasExitTime && !ExitTimeMet(tr.exitTime, n0, n1)) continue;
         if (!ConditionsMet(tr)) continue;
         taken = &tr;

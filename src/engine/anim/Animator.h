@@ -20,8 +20,8 @@
 //  5. the current state's property tracks are applied.
 //
 // Parameters: a trigger stays set until a transition consumes it (or
-// ResetTrigger). Unknown names log "Parameter 'X' does not exist." as the
-// original does. Deactivating the object or disabling the animator forgets
+// ResetTrigger). Unknown names log "Parameter 'X' does not exist.".
+// Deactivating the object or disabling the animator forgets
 // state and parameters (unless keepAnimatorControllerStateOnDisable): enabled
 // again it starts over at the entry state.
 
@@ -41,7 +41,7 @@ namespace engine {
 class Engine;
 class GameObject;
 
-// Numeric values as in the original engine; AnimatePhysics runs as Normal.
+// Numeric values are fixed: the animation data stores them; AnimatePhysics runs as Normal.
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
 struct AnimatorStateInfo {

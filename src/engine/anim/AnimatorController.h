@@ -45,7 +45,7 @@
 
 namespace engine {
 
-// Numeric values as in the original engine.
+// Numeric values are fixed: the animation data stores them.
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
 
@@ -106,7 +106,7 @@ struct AnimationClip {
   bool loop = false;
   std::vector<AnimationEvent> events;
   std::vector<AnimationTrack> tracks;
-  // The original's property names.
+  // Property names as game code uses them.
   bool isLooping() const { return loop; }
 };
 
@@ -162,12 +162,12 @@ class AnimatorController {
 
   int FindParameter(std::string_view parameterName) const;
   int FindParameterByHash(int hash) const;
-  // Every clip of every layer (the original's animationClips).
+  // Every clip of every layer (animationClips).
   std::vector<const AnimationClip*> animationClips() const;
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
-// The original's name for what an animator plays.
+// The name game code uses for what an animator plays.
 using RuntimeAnimatorController = AnimatorController;
 
 // The hash the animator uses for state and parameter names (Animator::StringToHash).

@@ -14,7 +14,7 @@
 //    out, StopEmittingAndClear removes them at once.
 //  - Emit(n) adds n particles at once, playing or not.
 //  - Simulate(t, withChildren, restart) advances by t seconds and pauses the
-//    system, as the original does (a system driven by Simulate each frame is
+//    system (a system driven by Simulate each frame is
 //    not also advanced by the frame).
 //  - activation plays the system when main.playOnAwake; deactivation stops
 //    and clears it.

@@ -71,7 +71,7 @@ class AudioService : public std::enable_shared_from_this<AudioService> {
   Engine* engine_ = nullptr;
 };
 
-// The original engine's listener statics.
+// The listener statics.
 class AudioListener {
  public:
   // Holds every sound (the game pauses all audio when the app goes to the

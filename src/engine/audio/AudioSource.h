@@ -1,5 +1,5 @@
 #pragma once
-// A sound player on a scene object, with the original engine's behaviour:
+// A sound player on a scene object, with this behaviour:
 //
 // - Play starts the clip from the beginning (also when it was paused or is
 //   already playing); PlayOneShot plays a clip over whatever plays, without
@@ -7,10 +7,9 @@
 // - isPlaying is true while the clip or any one-shot is sounding, muted or
 //   not; false after Pause, Stop, or when a non-looping clip has ended.
 // - Sounds advance on the unscaled frame time, at the source's pitch: the
-//   game's time scale does not slow them (the original's audio runs on its own
-//   clock), while pitch 2 ends a clip in half its length.
+//   game's time scale does not slow them (audio runs on its own clock), while pitch 2 ends a clip in half its length.
 // - Disabling the source, deactivating its object or destroying it stops every
-//   sound. playOnAwake (on by default, as in the original) plays the clip each
+//   sound. playOnAwake (on by default) plays the clip each
 //   time the source becomes enabled and active.
 // - Play or PlayOneShot on a disabled source logs a warning and does nothing.
 // - While the listener is paused (AudioListener::set_pause) nothing advances

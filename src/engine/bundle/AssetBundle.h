@@ -1,6 +1,6 @@
 #pragma once
-// A loaded content bundle (the file format is in BundleFormat.h), in the shape
-// of the original engine's asset bundle: load it from bytes or a file, list
+// A loaded content bundle (the file format is in BundleFormat.h), to be used
+// this way: load it from bytes or a file, list
 // its names, take one asset by name and type, load all of them (or all of one
 // kind) over a frame, unload it.
 //
@@ -18,8 +18,7 @@
 //
 // Unload(unloadAllLoadedObjects): the bundle lets go of its bytes and of every
 // object it decoded, and serves nothing afterwards. Objects are shared, so an
-// object a caller still holds stays valid in both forms; the original engine
-// destroyed them under the true form, but nothing here can be freed while in
+// object a caller still holds stays valid in both forms; nothing here can be freed while in
 // use: its memory goes when the last holder lets go. The flag is kept so the
 // callers read as the game wrote them, and is reported by unloadedWithObjects().
 //
@@ -108,7 +107,7 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   // otherwise); a zero hash checks nothing beyond the bundle's own integrity.
   static BundleLoadResult Open(std::vector<std::uint8_t> bytes, const Hash128& expected = {});
   static BundleLoadResult OpenFile(std::string_view path, const Hash128& expected = {});
-  // The original engine's forms: null, and a warning with the reason, on failure.
+  // On failure: null, and a warning with the reason.
   static AssetBundlePtr LoadFromMemory(std::vector<std::uint8_t> bytes);
   static AssetBundlePtr LoadFromFile(std::string_view path);
 

@@ -1,6 +1,6 @@
 #pragma once
 // Downloaded content bundles kept on disk, keyed by the address they came from
-// and their 128-bit content hash, as the original engine's bundle cache:
+// and their 128-bit content hash:
 // a request for an address with a hash that is cached needs no network.
 //
 // Layout: <root>/<address key>/<hash>.bundle, where the address key is the

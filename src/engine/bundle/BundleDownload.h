@@ -1,6 +1,6 @@
 #pragma once
-// A content bundle fetched from an address, the original engine's bundle web
-// request: with a hash, through the bundle cache.
+// A content bundle fetched from an address:
+// with a hash, through the bundle cache.
 //
 //   auto d = BundleDownload::Start(url, Hash128::Parse(manifest.hash));
 //   co_yield d;                        // in a routine
@@ -11,9 +11,8 @@
 //     access (servedFromCache()); it completes early in the next frame;
 //   - otherwise the address is fetched; the body must be a sound bundle of
 //     exactly that hash, and is then stored in the cache. A body of another
-//     hash is refused (DataProcessingError), never cached, and the original
-//     engine's silent acceptance of it is not kept: the hash is our content
-//     hash, so a mismatch means a stale or tampered file.
+//     hash is refused (DataProcessingError), never cached, not silently
+//     accepted: the hash is our content hash, so a mismatch means a stale or tampered file.
 //   - a cached copy that turns out damaged is deleted and the address fetched.
 // Without a hash (all zero): always fetched, any sound bundle accepted, nothing
 // cached.

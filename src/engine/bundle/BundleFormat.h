@@ -59,7 +59,7 @@ inline constexpr std::size_t kSpriteInfoBytes = 28;
 inline constexpr std::uint64_t kMaxBundleBytes = 512ull << 20;
 inline constexpr std::uint32_t kMaxEntries = 65536;
 inline constexpr std::size_t kMaxNameBytes = 512;
-// Largest sane pixels-per-unit value; the original engine's default is 100.
+// Largest sane pixels-per-unit value; the default is 100.
 inline constexpr float kMaxPixelsPerUnit = 100000.0f;
 
 // Whether name is a valid entry name: not empty, at most kMaxNameBytes, no
@@ -68,7 +68,7 @@ bool IsValidEntryName(std::string_view name);
 
 }  // namespace bundleformat
 
-// How a sprite entry is cut and placed; the defaults are the original engine's.
+// How a sprite entry is cut and placed; the defaults are the ones the art is made for.
 struct SpriteSettings {
   float pixelsPerUnit = 100.0f;
   Vector2 pivot{0.5f, 0.5f};

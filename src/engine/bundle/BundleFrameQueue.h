@@ -1,6 +1,6 @@
 #pragma once
 // Work of this library that must finish early in a later frame (loads that
-// the original engine completes asynchronously); internal.
+// complete asynchronously); internal.
 
 #include <functional>
 

@@ -26,7 +26,7 @@ class Hash128 {
   static Hash128 Of(std::string_view text);
   // Exactly 32 hexadecimal digits; anything else gives nothing.
   static std::optional<Hash128> TryParse(std::string_view hex);
-  // As the original engine's parser is used by the game: text that is not a
+  // As the game uses it: text that is not a
   // hash gives the all-zero value, which isValid() reports as no hash.
   static Hash128 Parse(std::string_view hex) { return TryParse(hex).value_or(Hash128{}); }
 

@@ -230,7 +230,7 @@ void Engine::RunBehaviours(int which) {
   size_t count = list.size();  // ones added during the pass wait for next frame
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = list[i].get();
-    // Objects queued for destruction still update in this frame, as in the original.
+    // Objects queued for destruction still update in this frame.
     if (!b || !b->started_ || !b->enableState_) continue;
     Guarded(b, [&] {
       if (which == 0)

@@ -196,7 +196,7 @@ class Engine {
   unsigned long long serial_ = 0;
 };
 
-// --- The original engine's object functions ---
+// --- Object functions ---
 
 // A copy of a live object or prefab template, with all its children and
 // components (named like the source plus "(Clone)"), at the root of the active

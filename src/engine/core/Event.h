@@ -1,5 +1,5 @@
 #pragma once
-// Multicast events with the original's delegate rules:
+// Multicast events with these delegate rules:
 //  - handlers run in the order they were added, over a snapshot taken when the
 //    call begins (a handler added during a call first runs on the next call);
 //  - a handler added twice runs twice; Remove drops the last added copy;
@@ -8,8 +8,8 @@
 //    free ones; a plain lambda is its own identity (keep the Delegate to remove it);
 //  - a member handler whose scene object or component has been destroyed is
 //    skipped and dropped, never called on a dead object;
-//  - an exception from a handler stops the call and reaches the caller, as a
-//    multicast call does in the original.
+//  - an exception from a handler stops the call (later handlers do not run)
+//    and reaches the caller.
 
 #include <algorithm>
 #include <cstring>

@@ -171,7 +171,7 @@ class GameObject : public Object {
   int layer_ = 0;
 };
 
-// The original's `go != null && go.activeInHierarchy` and its kin, for
+// `go != null && go.activeInHierarchy` and its kin, for
 // pointers that may be null or already destroyed: such an object counts as
 // not shown and is left alone.
 inline bool ShownInHierarchy(const GameObject* go) { return IsAlive(go) && go->activeInHierarchy(); }

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-// Numeric values are the original engine's and reach subscribers as they are.
+// Numeric values are fixed and reach subscribers as they are.
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 struct LogMessage {
@@ -41,7 +41,7 @@ class Log {
   static void SetEnabled(bool on);
   static bool Enabled();
   // Messages less severe than the filter are dropped. Severity runs
-  // Exception > Error > Assert > Warning > Log, as in the original engine.
+  // Exception > Error > Assert > Warning > Log.
   static void SetFilter(LogType least);
   static LogType Filter();
   // Printing to stderr; tests switch it off to keep their output short.

@@ -1,5 +1,5 @@
 #pragma once
-// Float32 vector, rotation and colour types with the original engine's rules:
+// Float32 vector, rotation and colour types with these rules:
 // equality is "squared distance below 9.9999994e-11", Euler angles are degrees
 // applied in Z, X, Y order, and everything stays in float.
 
@@ -37,7 +37,7 @@ struct Mathf {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);
   }
-  // Rounds half to even, like the original engine's Round.
+  // Rounds half to even, as game code expects of Round.
   static float Round(float f) { return std::nearbyint(f); }
   static int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
   static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }

@@ -150,7 +150,7 @@ class Ref : public detail::RefBase {
   }
 };
 
-// The original engine's null test: absent or destroyed.
+// The null test: absent or destroyed.
 inline bool IsAlive(const Object* o) { return o && o->alive(); }
 template <class T>
 bool IsAlive(const Ref<T>& r) {

@@ -18,7 +18,7 @@ float Time::unscaledDeltaTime() { return t().unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return t().fixedDeltaTime; }
 float Time::time() { return t().inFixedStep ? t().fixedTime : t().time; }
 float Time::unscaledTime() { return t().unscaledTime; }
-// Real time is read afresh at every call, as the original engine does.
+// Real time is read afresh at every call, so two reads in one frame differ.
 float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
 double Time::realtimeSinceStartupAsDouble() {
   Engine* e = Engine::TryCurrent();

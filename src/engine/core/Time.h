@@ -1,6 +1,6 @@
 #pragma once
-// The frame clock, read the way the original engine offers it. All values are
-// float32 as there; they are advanced only by Engine::Step.
+// The frame clock, read the way game code expects it. All values are
+// float32; they are advanced only by Engine::Step.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the
-// hierarchy. The hierarchy itself (parent, ordered children) lives here, as in
-// the original engine; GameObject forwards to it.
+// hierarchy. The hierarchy itself (parent, ordered children) lives here;
+// GameObject forwards to it.
 
 #include <memory>
 #include <string_view>
@@ -53,7 +53,7 @@ class Transform : public Component {
   void SetParent(Transform* p, bool worldPositionStays = true);
   Transform* root() const;
   int childCount() const { return static_cast<int>(children_.size()); }
-  // Out of range throws std::out_of_range, as the original engine does.
+  // Out of range throws std::out_of_range.
   Transform* GetChild(int index) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);

@@ -28,7 +28,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-// The original engine's key codes for the keys the game reads.
+// The key codes for the keys the game reads.
 enum class KeyCode {
   None = 0,
   Backspace = 8,
@@ -87,8 +87,8 @@ class InputFeed {
   static void PointerUp(Vector2 screen, PointerDevice device = PointerDevice::Touch);
   static void KeyDown(KeyCode k);
   static void KeyUp(KeyCode k);
-  // Typed text; back ends send backspace as "\b" and return as "\n", as the
-  // original's inputString carries them.
+  // Typed text; back ends send backspace as "\b" and return as "\n", as
+  // inputString carries them.
   static void Text(const std::string& utf8);
   // Wheel notches (see mouseScrollDelta); a frame sums what arrives in it.
   static void Scroll(Vector2 notches);

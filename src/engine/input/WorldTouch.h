@@ -1,5 +1,5 @@
 #pragma once
-// Delivery of the pointer to scene objects, with the original engine's rules
+// Delivery of the pointer to scene objects, with these rules
 // for OnMouseDown, OnMouseDrag, OnMouseUp and OnMouseUpAsButton. It runs at
 // FramePhase::Input, installed with the input latch (InputFeed::Install).
 //
@@ -8,7 +8,7 @@
 //   plane, the camera's culling mask without "Ignore Raycast"), in increasing
 //   camera depth; a later camera's hit replaces an earlier one, and a miss of
 //   a camera that clears to a colour clears it. This gives two hits, kept
-//   apart as in the original: the nearest 3D collider, and the nearest 2D
+//   apart: the nearest 3D collider, and the nearest 2D
 //   collider along the ray (its body's object when it has a Rigidbody2D).
 //   Each hit object becomes the pressed object of its kind and gets
 //   OnMouseDown; both kinds can be pressed by one touch.
@@ -17,8 +17,8 @@
 // - On the frame of release, the rays are cast again: OnMouseUpAsButton goes
 //   to a pressed object still under the pointer (same object, same camera),
 //   then OnMouseUp to each pressed object wherever the pointer is.
-// - Messages reach every behaviour of the object, enabled or not, as the
-//   original's messages do, but never an inactive object: a pressed object
+// - Messages reach every behaviour of the object, enabled or not, but
+//   never an inactive object: a pressed object
 //   hidden mid-touch gets no drag or up while hidden (drag resumes if it is
 //   shown again while still held). A destroyed pressed object ends its touch.
 // - Objects on "Ignore Raycast" are never hit, so never pressed.

@@ -159,7 +159,7 @@ void AppendJsonString(std::string& out, std::string_view text);
 
 // Shortest round-trip texts used for numbers everywhere in the JSON writers:
 // plain notation from 1e-5 up to 1e15, exponent notation outside; a whole
-// value gets ".0" ("1.0"), as the original writers do.
+// value gets ".0" ("1.0"), so it reads back as a floating-point number.
 std::string FormatJsonFloat(float v);
 std::string FormatJsonDouble(double v);
 

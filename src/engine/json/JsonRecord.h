@@ -19,7 +19,7 @@
 //   };
 //
 // A record that stores a field under another key, or extends a base record,
-// writes the visitor itself (the base's members first, as the original does):
+// writes the visitor itself (the base's members first, so a derived record's text starts like its base's):
 //
 //   template <class Self, class V>
 //   static void TrvJsonVisit(Self& self, V&& visit) {
@@ -410,7 +410,7 @@ T FromJsonOrDefault(std::string_view text, const JsonReadOptions& o = {}) {
   return r ? std::move(*r) : T{};
 }
 
-// As FromJson, for callers whose original raises on bad text: throws
+// As FromJson, for callers that must stop on bad text: throws
 // JsonParseError for empty or invalid text or a root that does not fit T.
 template <class T>
 T FromJsonOrThrow(std::string_view text, const JsonReadOptions& o = {}) {

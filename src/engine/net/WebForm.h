@@ -1,6 +1,6 @@
 #pragma once
 // A form body in the application/x-www-form-urlencoded encoding, built field
-// by field (the original engine's form object). Fields keep the order they
+// by field. Fields keep the order they
 // were added in; a name added twice is sent twice.
 
 #include <cstdint>

@@ -37,9 +37,9 @@ bool IsFramingHeader(std::string_view name) {
   return EqualsIgnoreCase(name, "Content-Length") || EqualsIgnoreCase(name, "Transfer-Encoding");
 }
 
-// Blanks, control bytes and non-ASCII bytes are not allowed in a URL; the
-// original engine escaped them instead of failing, and local file paths with
-// blanks depend on that.
+// Blanks, control bytes and non-ASCII bytes are not allowed in a URL; they
+// are escaped instead of failing, because local file paths with blanks depend
+// on that.
 std::string EscapeUnsafeUrlBytes(std::string_view url) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

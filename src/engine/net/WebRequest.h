@@ -1,6 +1,6 @@
 #pragma once
-// One HTTP (or "file://") request, shaped like the original engine's web
-// request: set it up, SendWebRequest(), then poll isDone / progress each frame
+// One HTTP (or "file://") request, used the way game code
+// expects: set it up, SendWebRequest(), then poll isDone / progress each frame
 // or wait on the returned operation (`co_yield op;` in a routine).
 //
 // Requests live on the main thread. Sending never completes anything by
@@ -38,7 +38,7 @@ namespace engine {
 class HttpService;
 class WebRequest;
 
-// Numeric values are the original engine's; game code stores and prints them.
+// Numeric values are fixed: game code stores and prints them.
 enum class WebRequestResult {
   InProgress = 0,
   Success = 1,
@@ -207,7 +207,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::uint64_t uploadedBytes() const { return uploaded_; }
 
   WebRequestResult result() const { return result_; }
-  // The original engine's older pair of flags, still read by older game code.
+  // An older pair of flags, still read by older game code.
   bool isNetworkError() const {
     return result_ == WebRequestResult::ConnectionError || result_ == WebRequestResult::DataProcessingError;
   }

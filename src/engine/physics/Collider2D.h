@@ -21,7 +21,7 @@ class Collider2D : public Behaviour {
   void set_offset(Vector2 o) { offset_ = o; }
   bool isTrigger() const { return isTrigger_; }
   void set_isTrigger(bool on) { isTrigger_ = on; }
-  // The body on this object or the nearest parent, as the original attaches it.
+  // The body on this object or the nearest parent.
   Rigidbody2D* attachedRigidbody() const;
   // World box around the shape (z extent 0, at the object's z).
   Bounds bounds() const;

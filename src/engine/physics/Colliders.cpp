@@ -90,7 +90,7 @@ detail::Shape3D SphereCollider::worldShape() const {
   return s;
 }
 
-// The original scales a capsule's radius by the larger of the two scales
+// A capsule's radius is scaled by the larger of the two scales
 // across its axis and its height by the scale along it; the caps never
 // shrink below a sphere.
 detail::Shape3D CapsuleCollider::worldShape() const {

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-// Index = layer. 0..7 are the original engine's built-in slots (3, 6 and 7
+// Index = layer. 0..7 are the engine's built-in slots (3, 6 and 7
 // unnamed); the game's own layers start at 8. Add new ones here.
 constexpr std::array<std::string_view, 32> kLayerNames = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Grid", "CustomerOrder",

@@ -1,6 +1,6 @@
 #pragma once
 // The 32 object layers (GameObject::layer) and masks over them. Layer names
-// come from one table: the original engine's built-in layers plus the game's
+// come from one table: the engine's built-in layers plus the game's
 // own; a name that is not in the table has no layer (-1).
 
 #include <initializer_list>
@@ -13,7 +13,7 @@ struct LayerMask {
   int value = 0;
 
   constexpr LayerMask() = default;
-  constexpr LayerMask(int v) : value(v) {}  // implicit, as the original's
+  constexpr LayerMask(int v) : value(v) {}  // implicit, so a plain int passes
   constexpr operator int() const { return value; }
 
   // -1 for a name without a layer.

@@ -1,7 +1,7 @@
 #pragma once
 // Scene queries over the 3D colliders: rays against every enabled collider of
 // an active object whose layer is in the mask. A ray that starts inside a
-// collider does not report that collider, as in the original engine.
+// collider does not report that collider.
 
 #include <span>
 #include <vector>
@@ -16,7 +16,7 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// Numeric values are the original engine's.
+// Numeric values are fixed: callers pass them as numbers.
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 
 struct RaycastHit {
@@ -45,8 +45,8 @@ class Physics {
   static constexpr int AllLayers = LayerMask::AllLayers;
   static constexpr int IgnoreRaycastLayer = 1 << LayerMask::IgnoreRaycast;
 
-  // Whether queries that say UseGlobal see trigger colliders (the original's
-  // default: yes; the kitchens' rays rely on hitting trigger areas too).
+  // Whether queries that say UseGlobal see trigger colliders (by
+  // default yes; the kitchens' rays rely on hitting trigger areas too).
   static inline bool queriesHitTriggers = true;
 
   // The nearest hit within maxDistance (the direction need not be unit).

@@ -42,7 +42,7 @@ class Physics2D {
   static constexpr int DefaultRaycastLayers = LayerMask::DefaultRaycastLayers;
   static constexpr int AllLayers = LayerMask::AllLayers;
 
-  // The original's defaults: queries see triggers, and a ray that starts
+  // The defaults: queries see triggers, and a ray that starts
   // inside a collider reports it at distance 0.
   static inline bool queriesHitTriggers = true;
   static inline bool queriesStartInColliders = true;

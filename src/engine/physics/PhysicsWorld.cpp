@@ -91,7 +91,7 @@ PhysicsWorld& PhysicsWorld::Get() {
   auto w = std::make_shared<PhysicsWorld>();
   PhysicsWorld* raw = w.get();
   e.SetService<PhysicsWorld>(std::move(w));
-  // Bodies and triggers advance with the physics step, as in the original:
+  // Bodies and triggers advance with the physics step:
   // no fixed step (time scale 0), no trigger messages.
   e.AddSystem(FramePhase::FixedUpdate, [] {
     if (auto* world = Find()) world->FixedStep();
@@ -174,7 +174,7 @@ void PhysicsWorld::StepBodies() {
     body->SetLinearDamping(rb->drag());
     body->SetAngularDamping(rb->angularDrag());
     if (body->GetType() == b2_dynamicBody) {
-      // The original's bodies weigh their set mass whatever their colliders.
+      // Bodies weigh their set mass whatever their colliders.
       b2MassData md;
       md.mass = rb->mass();
       md.center.SetZero();

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// Numeric values are the original engine's.
+// Numeric values are fixed: scenes store them.
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 
@@ -25,7 +25,7 @@ class Rigidbody2D : public Behaviour {
 
   RigidbodyType2D bodyType() const { return bodyType_; }
   void set_bodyType(RigidbodyType2D t);
-  // The original's older switch: true is Kinematic, false Dynamic.
+  // An older switch: true is Kinematic, false Dynamic.
   bool isKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
   void set_isKinematic(bool on) { set_bodyType(on ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
   // Off: the body leaves the simulation (and its colliders the contacts).
@@ -40,7 +40,7 @@ class Rigidbody2D : public Behaviour {
   void set_angularVelocity(float degreesPerSecond);
   float gravityScale() const { return gravityScale_; }
   void set_gravityScale(float s) { gravityScale_ = s; }
-  // Kilograms; the original's default of 1 whatever the collider sizes.
+  // Kilograms; a default of 1 whatever the collider sizes.
   float mass() const { return mass_; }
   void set_mass(float m) { mass_ = m > 0.0001f ? m : 0.0001f; }
   // Linear and angular damping, per second.

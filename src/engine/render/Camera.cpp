@@ -34,8 +34,8 @@ std::vector<Camera*> LiveCameras() {
   std::erase_if(r->cameras, [](const Ref<Camera>& c) { return !c; });
   for (auto& ref : r->cameras)
     if (Camera* c = ref.get(); c->isActiveAndEnabled() && !c->pendingDestroy()) out.push_back(c);
-  // Instance ids grow with creation, which is the order the original engine's
-  // lookup follows for cameras that tie.
+  // Instance ids grow with creation, which is the order the lookup follows
+  // for cameras that tie.
   std::sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->GetInstanceID() < b->GetInstanceID(); });
   return out;
 }

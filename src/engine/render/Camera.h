@@ -13,7 +13,7 @@ struct Ray {
   Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-// Numeric values are the original engine's. Skybox clears like SolidColor
+// Numeric values are fixed: scenes store them. Skybox clears like SolidColor
 // (there is no sky here); Depth and Nothing leave what earlier cameras drew.
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 

@@ -96,7 +96,7 @@ void SpriteRenderer::Draw(Painter& painter, const Camera& camera) const {
   if (drawMode == SpriteDrawMode::Sliced) {
     const SpriteBorder& b = s.border();
     // Border widths in world units; where the size is smaller than both
-    // borders together they shrink in proportion, as the original does.
+    // borders together they shrink in proportion.
     float l = b.left / ppu, r = b.right / ppu, t = b.top / ppu, bo = b.bottom / ppu;
     float w = size.x, h = size.y;
     if (l + r > w && l + r > 0) {

@@ -21,7 +21,7 @@ struct Affine2;
 Affine2 WorldAffine(const Transform& t);
 
 // Sorting layers in drawing order; "Default" always exists (put first when
-// Define leaves it out). Process-wide, like the original's project setting.
+// Define leaves it out). Process-wide, as a project setting.
 class SortingLayers {
  public:
   static void Define(std::vector<std::string> namesInOrder);

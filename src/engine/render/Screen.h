@@ -1,7 +1,7 @@
 #pragma once
 // The screen (window or headless frame) in pixels; the back end sets it.
-// Screen coordinates have their origin at the bottom left, y up, as the
-// original engine's input and cameras use them.
+// Screen coordinates have their origin at the bottom left, y up, as input
+// and cameras use them.
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-// Nine-slice borders in pixels, in the original engine's order (x left,
+// Nine-slice borders in pixels, in the order the art stores them (x left,
 // y bottom, z right, w top).
 struct SpriteBorder {
   float left = 0, bottom = 0, right = 0, top = 0;

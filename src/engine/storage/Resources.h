@@ -58,7 +58,7 @@ class ResourceRequest : public AsyncOperation {
 class Resources {
  public:
   // In lookup order. The first four are the ones the game ships; the rest are
-  // the other kinds of text file the original engine treats as text assets.
+  // the other kinds of text file treated as text assets.
   static constexpr std::string_view kTextExtensions[] = {".txt",  ".json", ".bytes", ".csv", ".xml",
                                                          ".html", ".htm",  ".yaml",  ".yml", ".fnt"};
   // Below the assets folder.

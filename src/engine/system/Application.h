@@ -1,7 +1,7 @@
 #pragma once
-// Facts about the app and the device, read the way the original engine offers
-// them (Application, SystemInfo, the clipboard). Enumeration values are the
-// original engine's: code compares and stores them as numbers.
+// Facts about the app and the device, read the way game code expects
+// them (Application, SystemInfo, the clipboard). Enumeration values are
+// fixed: code compares and stores them as numbers.
 //
 // The desktop player reports LinuxPlayer (WindowsPlayer, OSXPlayer on those
 // systems), never an editor value: platform 0 would open the developer panel.
@@ -187,7 +187,7 @@ class SystemInfo {
   static void ResetForTests();
 };
 
-// The original engine's clipboard access.
+// Clipboard access.
 class GUIUtility {
  public:
   static std::string systemCopyBuffer();

@@ -1,7 +1,7 @@
 #pragma once
 // One lock per key ("the lock that belongs to the key"): two workers of the
 // same key never run their guarded part at the same time, workers of different
-// keys do not wait for each other. Like the original's lock statement the lock
+// keys do not wait for each other. The lock
 // is re-entrant on one thread. An entry exists only while someone holds or
 // waits for its key.
 

@@ -25,7 +25,7 @@ uint32_t RandomGenerator::NextUInt() {
 
 int RandomGenerator::Range(int min, int max) {
   // Unsigned arithmetic: the difference of any two ints fits, and the sums wrap
-  // back into range exactly as the original's do.
+  // back into range exactly.
   const uint32_t umin = static_cast<uint32_t>(min);
   const uint32_t umax = static_cast<uint32_t>(max);
   if (min < max) return static_cast<int>(umin + NextUInt() % (umax - umin));

@@ -1,10 +1,10 @@
 #pragma once
 // Random numbers. Game code draws only from here: one seedable main source
-// (engine::Random, the original engine's static Random) and extra generators
+// (engine::Random, a static Random) and extra generators
 // made from it (Random::NewGenerator, standing in for the platform's
 // `new Random()`), so a run is repeatable from one seed.
 //
-// The stream is the original engine's: xorshift128 over four 32-bit words,
+// The stream is xorshift128 over four 32-bit words,
 // seeded by the chain x = seed, y = x * 1812433253 + 1, z = y * 1812433253 + 1,
 // w = z * 1812433253 + 1 (all modulo 2^32). Draws follow its rules:
 //  - Range(int min, int max): min + (next % (max - min)) for min < max, so in
@@ -15,7 +15,7 @@
 //  - Range(float min, float max): t = value, then min * t + (1 - t) * max, in
 //    [min, max] with both ends possible (either order of the bounds).
 //
-// Main thread only, like the original; a worker thread takes its own
+// Main thread only; a worker thread takes its own
 // generator made with NewGenerator on the main thread.
 
 #include <cstdint>
@@ -48,7 +48,7 @@ class RandomGenerator {
   // The raw 32-bit draw.
   uint32_t NextUInt();
 
-  // --- the original engine's rules (see the top of the file) ---
+  // --- the drawing rules (see the top of the file) ---
   int Range(int min, int max);
   float Range(float min, float max);
   float value();
@@ -82,7 +82,7 @@ class RandomGenerator {
   RandomState s_;
 };
 
-// The original engine's static Random over the main source.
+// The static Random over the main source.
 class Random {
  public:
   // The seed of every run until InitState or SeedFromClock is called; fixed

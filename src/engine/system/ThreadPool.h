@@ -41,8 +41,7 @@ class Task {
 
   // An empty Task (default-made) is not completed and has no result.
   bool valid() const { return static_cast<bool>(state_); }
-  // True once the job has finished, also when it failed (the original's
-  // completed flag).
+  // True once the job has finished, also when it failed.
   bool IsCompleted() const {
     if (!state_) return false;
     std::lock_guard lock(state_->mutex);

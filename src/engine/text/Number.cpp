@@ -216,7 +216,7 @@ void AppendGeneral(std::string& out, const Digits& n, int maxDigits, char expCha
 
 // The largest precision a standard format takes. Each unit of it is a
 // character of the result, and "F222222222" would build a string of 222 MB:
-// above this the format is refused, as the platform's first versions did.
+// above this the format is refused.
 constexpr int kMaxPrecision = 99;
 
 // Letter plus up to nine digits is a standard format; anything else is custom

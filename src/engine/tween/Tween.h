@@ -58,7 +58,7 @@ class Tween {
   Tween& SetEase(Ease ease);
   Tween& SetEase(Ease ease, float overshoot);
   Tween& SetEase(Ease ease, float amplitude, float period);
-  // A custom curve over 0..1 of the loop (an animation curve in the original).
+  // A custom curve over 0..1 of the loop (an animation curve).
   Tween& SetEase(std::function<float(float)> curve);
   // -1: forever. Inside a sequence, infinite loops count as one.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);

@@ -107,7 +107,7 @@ void Canvas::UpdateRootRect() {
     pixels = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     position = {pixels.x * 0.5f, pixels.y * 0.5f, 0.0f};
   }
-  // The original drives these; set them only when they differ so a still
+  // The canvas drives these; set them only when they differ so a still
   // screen leaves every pose untouched.
   if (rt->anchorMin() != Vector2::zero()) rt->set_anchorMin(Vector2::zero());
   if (rt->anchorMax() != Vector2::zero()) rt->set_anchorMax(Vector2::zero());
@@ -137,7 +137,7 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
       switch (screenMatchMode) {
         case ScreenMatchMode::MatchWidthOrHeight: {
           // A weighted average on a log scale, so 0.5 between a screen twice as
-          // wide and one half as tall gives 1, as the original computes it.
+          // wide and one half as tall gives 1.
           float logWidth = std::log2(wRatio), logHeight = std::log2(hRatio);
           float logAverage = logWidth + (logHeight - logWidth) * Mathf::Clamp01(matchWidthOrHeight);
           return std::pow(2.0f, logAverage);

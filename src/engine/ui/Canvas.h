@@ -28,7 +28,7 @@ class Canvas : public Behaviour {
   RenderMode renderMode() const { return renderMode_; }
   void set_renderMode(RenderMode m) { Changed(renderMode_, m); }
   // For ScreenSpaceCamera (and the event camera of WorldSpace). A camera
-  // canvas without a camera draws as an overlay, as in the original.
+  // canvas without a camera draws as an overlay rather than not at all.
   Camera* worldCamera() const { return worldCamera_.get(); }
   void set_worldCamera(Camera* c) {
     NoteUiChange();
@@ -70,7 +70,7 @@ class Canvas : public Behaviour {
   int renderOrder() const { return renderOrder_; }
 
   // Runs the layout and rect pass of every canvas now (layout that is due,
-  // rect sync, size-change callbacks), as the original's ForceUpdateCanvases.
+  // rect sync, size-change callbacks).
   static void ForceUpdateCanvases();
 
   void Awake() override;

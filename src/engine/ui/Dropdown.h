@@ -1,6 +1,6 @@
 #pragma once
 // A button that opens a list of options and shows the chosen one. The list
-// is built from `templateRect` (an inactive child, as in the original): a
+// is built from `templateRect` (an inactive child): a
 // copy of it is shown with one copy of its first Toggle ("the item") per
 // option, stacked downwards; the item's Text at the same place as itemText
 // in the template gets the option's text. A full-screen blocker under the

@@ -168,7 +168,7 @@ class IUpdateSelectedHandler {
   virtual void OnUpdateSelected(BaseEventData& eventData) = 0;
 };
 
-// Finding and calling handlers, as the original's ExecuteEvents.
+// Finding and calling handlers.
 class ExecuteEvents {
  public:
   // Handlers are the active, enabled components of the object.

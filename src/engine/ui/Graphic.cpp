@@ -32,7 +32,7 @@ void Graphic::SetLayoutDirty() {
   LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-// The original's rule: walk up from the graphic, asking every raycast filter
+// The rule: walk up from the graphic, asking every raycast filter
 // on the way; a group that ignores its parents ends the groups' say, and a
 // canvas that overrides sorting ends the walk after its own object.
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {

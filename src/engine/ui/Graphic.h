@@ -43,8 +43,8 @@ class Graphic : public Behaviour {
   // Place in its canvas batch's drawing order in the last pass; -1 if not drawn.
   int depth() const { return depth_; }
 
-  // The tint of a selectable's transition; instant here (the original fades
-  // over a tenth of a second). Alpha-only fades keep the tint's colour.
+  // The tint of a selectable's transition; instant here (no fade over
+  // time). Alpha-only fades keep the tint's colour.
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   Color transitionColor() const { return transition_; }

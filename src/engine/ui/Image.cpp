@@ -101,7 +101,7 @@ bool Image::FillContains(float u, float v) const {
     }
     case FillMethod::Radial180: {
       // Centre on the origin edge; the angle is measured in the rect squeezed
-      // to a half disc, as the original cuts it.
+      // to a half disc.
       float dx = 0, dy = 0, interior = 0;
       switch (fillOrigin_ & 3) {
         case 0:

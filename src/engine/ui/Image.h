@@ -14,7 +14,7 @@ class Image : public Graphic, public ContentSizedLayoutElement, public ICanvasRa
   // Tiled draws like Simple here: no screen of the game tiles a UI sprite.
   enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
-  // fillOrigin values per method, as the original numbers them.
+  // fillOrigin values per method; the numbers are stored in the art and must not change.
   enum class OriginHorizontal { Left = 0, Right = 1 };
   enum class OriginVertical { Bottom = 0, Top = 1 };
   enum class Origin90 { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };

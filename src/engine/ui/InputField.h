@@ -1,6 +1,6 @@
 #pragma once
 // A single- or multi-line text entry. Pressing it selects it, which gives it
-// focus at once (the original waits for the next frame); while focused it
+// focus at once, not in the next frame; while focused it
 // takes the frame's typed text (engine::Input::inputString) and the
 // Backspace and Return keys. Return ends a single-line edit; losing the
 // selection ends any edit; both send onEndEdit. There is no caret or text

@@ -461,7 +461,8 @@ void GridLayoutGroup::set_constraintCount(int n) {
 }
 
 static int CeilCount(int n, int per) {
-  // The original's CeilToInt(n / (float)per - 0.001f), for per >= 1.
+  // CeilToInt(n / (float)per - 0.001f), for per >= 1: the small bias keeps an
+  // exact multiple from rounding up in float.
   return static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(per) - 0.001f));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Automatic layout, with the original toolkit's two-pass model. A rebuild of
+// Automatic layout, in two passes. A rebuild of
 // a layout root runs, in order:
 //   1. CalculateLayoutInputHorizontal, children before parents (sizes wanted);
 //   2. SetLayoutHorizontal, parents before children (sizes and x given);
@@ -277,7 +277,7 @@ class GridLayoutGroup : public LayoutGroup {
   Constraint constraint() const { return constraint_; }
   void set_constraint(Constraint c);
   int constraintCount() const { return constraintCount_; }
-  // At least 1, as in the original.
+  // At least 1, so a grid always has a row or column to fill.
   void set_constraintCount(int n);
 
   void CalculateLayoutInputHorizontal() override;
@@ -286,7 +286,7 @@ class GridLayoutGroup : public LayoutGroup {
   void SetLayoutVertical() override { SetCellsAlongAxis(1); }
 
  protected:
-  // Axis 0 sizes the cells; axis 1 places them (the original's split).
+  // Axis 0 sizes the cells; axis 1 places them.
   virtual void SetCellsAlongAxis(int axis);
 
   Corner startCorner_ = Corner::UpperLeft;

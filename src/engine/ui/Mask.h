@@ -16,7 +16,7 @@ class Mask : public Behaviour, public ICanvasRaycastFilter {
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void set_showMaskGraphic(bool on) { showMaskGraphic_ = on; }
   Graphic* graphic() const { return GetComponent<Graphic>(); }
-  // Clipping needs a graphic on the same object, as in the original.
+  // Clipping needs a graphic on the same object: the graphic is the clip shape.
   bool MaskEnabled() const { return isActiveAndEnabled() && graphic() != nullptr; }
   bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 

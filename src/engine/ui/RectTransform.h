@@ -8,7 +8,7 @@
 // How the two stay in step:
 //  - The local position of the pivot is anchorReference + anchoredPosition,
 //    where anchorReference is the point of the parent's rect that the anchors
-//    and pivot pick (the original's rule).
+//    and pivot pick.
 //  - A setter here writes the Transform at once and moves the children whose
 //    reference point moved (their anchored positions are kept).
 //  - Code that writes the Transform's local position directly (tweens, the

@@ -23,7 +23,7 @@ struct NamedColor {
   uint32_t rgba;
 };
 
-// The colour names the original's rich text knows.
+// The colour names rich text knows.
 constexpr NamedColor kNames[] = {
     {"aqua", 0x00ffffff},   {"black", 0x000000ff},     {"blue", 0x0000ffff},    {"brown", 0xa52a2aff},
     {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff},  {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},

@@ -1,9 +1,9 @@
 #pragma once
 // The rich-text tags texts understand: <b>, <i>, <size=N>, <color=#rrggbb>,
-// <color=#rrggbbaa> and <color=name> (the names the original knows, such as
+// <color=#rrggbbaa> and <color=name> (the names listed in RichText.cpp, such as
 // "orange"), each closed by its own closing tag. Anything else that looks
 // like a tag, a tag with a bad value, and a tag without its partner is shown
-// as typed, as the original shows it. Tags close in the reverse order they
+// as typed, so a stray bracket never eats text. Tags close in the reverse order they
 // opened; a closing tag that does not match the innermost open one is text.
 
 #include <string>

@@ -11,7 +11,7 @@
 namespace engine::ui {
 namespace {
 
-// The original's critically damped spring (Mathf.SmoothDamp).
+// A critically damped spring (as Mathf.SmoothDamp).
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   float omega = 2.0f / smoothTime;

@@ -1,5 +1,5 @@
 #pragma once
-// A view that scrolls its content by dragging, with the original's feel:
+// A view that scrolls its content by dragging, with this feel:
 // elastic overscroll that springs back, inertia that decays, and a
 // normalised position (0 left/bottom, 1 right/top) with a change event.
 // Scrolling is only possible along an axis where the content is larger than

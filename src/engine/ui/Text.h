@@ -5,8 +5,8 @@
 // nothing.
 //
 // Layout happens in "render pixels": the font size times the canvas's pixels
-// per canvas unit (its scale factor), as the original lays out text for the
-// screen it is shown on; results are given back in canvas units.
+// per canvas unit (its scale factor), so text is laid out for the screen it is
+// shown on; results are given back in canvas units.
 //  - Lines break at "\n"; with Wrap they also break at spaces (and between
 //    Chinese, Japanese and Korean characters, which have none) to fit the
 //    rect's width (a word wider than the rect breaks between characters, and
@@ -23,7 +23,7 @@
 //    on it; the next line starts lineSpacing line heights below (above, for a
 //    negative spacing, which the game uses for right-to-left layouts).
 //  - With vertical Truncate, lines that do not fit the rect's height whole
-//    are dropped (none at all when the first does not fit, as the original).
+//    are dropped (none at all when the first does not fit).
 //  - Line and block offsets are rounded to whole render pixels so glyphs
 //    land on pixel boundaries.
 

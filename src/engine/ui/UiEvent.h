@@ -1,6 +1,6 @@
 #pragma once
 // The event of a widget (a button's click, a toggle's change), with the two
-// kinds of listeners the original has:
+// kinds of listeners:
 //  - runtime listeners (AddListener): added by code while the game runs. A
 //    copy of the widget made by Instantiate starts without them.
 //  - persistent listeners (AddPersistentListener): the wiring a scene or
@@ -41,14 +41,14 @@ class UiEvent {
   void AddListener(F&& f) {
     runtime_.Add(Listener(std::forward<F>(f)));
   }
-  // Removes every copy of the listener, as the original does.
+  // Removes every copy of the listener, not just the last one added.
   void RemoveListener(const Listener& l) {
     for (size_t before = runtime_.size() + 1; runtime_.size() < before;) {
       before = runtime_.size();
       runtime_.Remove(l);
     }
   }
-  // Runtime listeners only; persistent ones stay, as in the original.
+  // Runtime listeners only; persistent ones stay, since they belong to the widget's setup.
   void RemoveAllListeners() { runtime_.Clear(); }
 
   template <class T>

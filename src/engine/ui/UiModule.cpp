@@ -293,7 +293,7 @@ void UiModule::UnregisterEventSystem(EventSystem* es) {
       std::erase_if(rt->eventSystems, [es](const Ref<EventSystem>& r) { return !r || r.get() == es; });
 }
 
-// The most recently enabled one, as the original's "current".
+// The most recently enabled one counts as "current".
 EventSystem* UiModule::CurrentEventSystem() {
   Engine* e = Engine::TryCurrent();
   auto* rt = e ? e->FindService<UiRuntime>() : nullptr;

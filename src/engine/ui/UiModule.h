@@ -8,7 +8,7 @@
 // before drawing when something changed since); screen-space overlay canvases
 // are drawn as overlay items by sorting order, camera and world canvases as
 // world items that sort with sprites by sorting layer and order (on a tie a
-// canvas draws before the sprites, as the original's far canvas plane does).
+// canvas draws before the sprites, as if it sat behind them).
 //
 // Components install it on first use (a canvas waking, a layout marked);
 // the program may call Install() up front.

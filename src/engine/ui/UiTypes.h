@@ -18,7 +18,7 @@ class ICanvasRaycastFilter {
 };
 
 // Where text sits in its rect, and where a layout group puts its children.
-// Numeric values are the original's: row-major from the upper left.
+// Numeric values are row-major from the upper left; the art stores them.
 enum class TextAnchor {
   UpperLeft = 0,
   UpperCenter = 1,
@@ -31,7 +31,7 @@ enum class TextAnchor {
   LowerRight = 8,
 };
 
-// Padding in canvas units, as integers like the original's.
+// Padding in canvas units, as integers.
 struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;
   int horizontal() const { return left + right; }
@@ -39,7 +39,7 @@ struct RectOffset {
   bool operator==(const RectOffset&) const = default;
 };
 
-// The original indexes vectors by axis (v[0], v[1]); these keep that shape.
+// Layout code indexes vectors by axis (v[0], v[1]); these keep that shape.
 inline float AxisValue(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 inline void SetAxisValue(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-// The special values of the sleep time-out, as the original engine numbers them.
+// The special values of the sleep time-out.
 struct SleepTimeout {
   static constexpr int NeverSleep = -1;
   static constexpr int SystemSetting = -2;

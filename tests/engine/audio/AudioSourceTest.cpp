@@ -95,7 +95,7 @@ TEST_F(SourceTest, PauseHoldsTheSoundAndPlayRestartsIt) {
   Step(1, kDt);
 
   s->Pause();
-  EXPECT_FALSE(s->isPlaying()) << "as in the original, a paused source does not count as playing";
+  EXPECT_FALSE(s->isPlaying()) << "a paused source does not count as playing";
   EXPECT_TRUE(VoicePaused(v));
   Step(8, kDt);
   EXPECT_FLOAT_EQ(s->time(), 0.25f) << "nothing advances while paused";
@@ -196,7 +196,7 @@ TEST_F(SourceTest, PlayOnAwakePlaysEachTimeTheSourceBecomesActive) {
     go = GameObject::Create("Jukebox");
     go->SetActive(false);
     s = go->AddComponent<AudioSource>();
-    EXPECT_TRUE(s->playOnAwake()) << "the original's default";
+    EXPECT_TRUE(s->playOnAwake()) << "on by default";
     s->set_clip(AudioClips::Get("tap"));
     quiet = go->AddComponent<AudioSource>();
     quiet->set_playOnAwake(false);

@@ -144,8 +144,8 @@ TEST_F(WorldTouchTest, TheNearestColliderIsPressedAndIgnoreRaycastIsSeenThrough)
   input_.TapWorld({0, 0, 0});
   EXPECT_EQ(take(), (Journal{"Front:Down", "Front:UpAsButton", "Front:Up"}));
 
-  // A 2D collider under the pointer is pressed too, on its own: the original
-  // keeps 3D and 2D hits apart. A 2D collider with a body reports the body's object.
+  // A 2D collider under the pointer is pressed too, on its own: 3D and 2D
+  // hits are kept apart. A 2D collider with a body reports the body's object.
   GameObject* coin = GameObject::Create("Coin");
   coin->transform()->set_position({0, 0, 1});
   coin->AddComponent<Rigidbody2D>()->set_gravityScale(0);

@@ -207,8 +207,8 @@ TEST_F(ScrollRectTest, NormalizedPositionMovesTheContentAndIsReported) {
   Step();
   EXPECT_EQ(positions.size(), 1u);  // no change, no report
 
-  // Content that fits the view cannot scroll: the position reads 0 (as the
-  // original's), never a division by zero, and setting it moves nothing.
+  // Content that fits the view cannot scroll: the position reads 0,
+  // never a division by zero, and setting it moves nothing.
   content->set_sizeDelta({0, 50});
   content->set_anchoredPosition({0, 0});
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);

@@ -4,7 +4,7 @@ namespace engine {
 
 KeyCode KeyFromSdl(SDL_Keycode sym, SDL_Scancode scancode) {
   if (scancode == SDL_SCANCODE_AC_BACK) return KeyCode::Escape;
-  // SDL's codes for these equal the original engine's (both are ASCII).
+  // SDL's codes for these equal ours (both are ASCII).
   if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9)) return static_cast<KeyCode>(sym);
   switch (sym) {
     case SDLK_ESCAPE:

@@ -3,8 +3,7 @@
 // chunk (ogg, wav, mp3); each sound gets a mixer channel, and channels are
 // added when all are busy. SDL_mixer has no playback rate, so a sound at a
 // pitch other than 1 plays from a resampled copy of its chunk (made once per
-// clip and pitch), which changes its speed and its tone together, as pitch
-// does in the original.
+// clip and pitch), which changes its speed and its tone together.
 //
 // No sound device (a headless machine, CI, a container) is not an error: Open
 // logs one warning and hands back a silent back end, and the game runs on.
