@@ -62,7 +62,8 @@ class PizzaLessonsTest : public pizzastreettest::PizzaStreetTest {
     const auto ingredients = UpgradeCatalogueData::ReadIngredients(data, "Pizza_");
     const auto appliances = UpgradeCatalogueData::ReadAppliances(data, "Pizza_");
     const auto products = UpgradeCatalogueData::ReadProducts(data, "Pizza_");
-    for (size_t i = 0; i < ingredients.size(); ++i) upgrades_->ingredients[{street, static_cast<int>(i)}] = ingredients[i];
+    for (size_t i = 0; i < ingredients.size(); ++i)
+      upgrades_->ingredients[{street, static_cast<int>(i)}] = ingredients[i];
     for (size_t i = 0; i < appliances.size(); ++i) upgrades_->appliances[{street, static_cast<int>(i)}] = appliances[i];
     for (size_t i = 0; i < products.size(); ++i) upgrades_->products[{street, static_cast<int>(i)}] = products[i];
   }
