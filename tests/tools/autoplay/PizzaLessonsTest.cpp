@@ -23,24 +23,15 @@
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "scenes/pizzastreet/PizzaStreetTestSupport.h"
 #include "state/global/Global.h"
+#include "tools/autoplay/LessonTrace.h"
 
 namespace {
 
 using autoplay::LevelOutcome;
 using pizzastreettest::kFrame;
 
-bool Saw(const std::vector<std::string>& lessons, std::string_view step) {
-  return std::find(lessons.begin(), lessons.end(), step) != lessons.end();
-}
-
-// What the bot did and saw, for a failure's message.
-std::string Trace(const LevelOutcome& o) {
-  std::string out = autoplay::Describe(o) + "\nlessons:";
-  for (const std::string& step : o.lessons) out += " " + step;
-  out += "\ngestures:\n";
-  for (const std::string& line : o.gestures) out += "  " + line + "\n";
-  return out;
-}
+using autoplaytest::Saw;
+using autoplaytest::Trace;
 
 class PizzaLessonsTest : public pizzastreettest::PizzaStreetTest {
  protected:
