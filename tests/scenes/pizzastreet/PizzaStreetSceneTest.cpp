@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PizzaStreetTestSupport.h"
@@ -103,9 +104,22 @@ TEST_F(PizzaStreetSceneTest, EveryListTheKitchenIndexesHasItsRangeUnderTheNamesI
   }
   for (size_t i = 0; i < s.places.size(); ++i)
     EXPECT_EQ(s.places[i]->gameObject()->name(), "C" + std::to_string(i + 1));
-  for (const auto* chunks : {&s.pizzaCheeseChunk, &s.pizzaOliveChunk, &s.pizzaPepperoniChunk, &s.pizzaJalapenoChunk}) {
+  // Each level's record of a bowl holds the topping to take with its pieces:
+  // the kitchen shows nothing else of the olive, pepperoni and jalapeno.
+  const std::pair<const std::vector<std::vector<GameObject*>>*, const std::vector<GameObject*>*> bowls[] = {
+      {&s.pizzaCheeseChunk, &s.pizzaCheese},
+      {&s.pizzaOliveChunk, &s.pizzaOlive},
+      {&s.pizzaPepperoniChunk, &s.pizzaPepperoni},
+      {&s.pizzaJalapenoChunk, &s.pizzaJalapeno}};
+  for (const auto& [chunks, toppings] : bowls) {
     ASSERT_EQ(chunks->size(), 4u);
-    for (const auto& level : *chunks) EXPECT_FALSE(level.empty());
+    ASSERT_EQ(toppings->size(), 4u);
+    for (size_t level = 0; level < 4; ++level) {
+      const std::vector<GameObject*>& record = (*chunks)[level];
+      EXPECT_GT(record.size(), 1u);
+      EXPECT_NE(std::find(record.begin(), record.end(), (*toppings)[level]), record.end())
+          << (*toppings)[level]->name();
+    }
   }
   // The callout scales the kitchen reads by element: 0 pizza, 1 iced tea, 2 wings, 5 truffle.
   EXPECT_GE(s.deliveryItemOrignalScale.size(), 6u);
