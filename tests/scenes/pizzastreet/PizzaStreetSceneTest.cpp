@@ -21,6 +21,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiModule.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -400,6 +402,32 @@ TEST_F(PizzaStreetSceneTest, City2IsRegisteredWithItsHostAndScreens) {
   EXPECT_EQ(street.resultScreen, street.resultView.resultScreen);
   EXPECT_EQ(street.inGameState->KitchenImage.get(), street.kitchenFloor);
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The level's HUD buttons take the touches on them before the kitchen does:
+// the wings fryer used to lie under the mission button, and a tap meant to
+// start the wings opened the missions instead.
+TEST_F(PizzaStreetSceneTest, NoStationOfPlayLiesUnderTheLevelsHudButtons) {
+  Build();
+  Step(2, kFrame);
+  // As in play: the level's goal tapped away, the mission button shown.
+  engine::SetShown(street.levelView.bgOverlay, false);
+  engine::SetShown(street.levelView.levelGoalDisplay, false);
+  engine::SetShown(street.levelView.missionButton, true);
+  engine::ui::UiModule::UpdateLayoutIfDue();
+  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  ASSERT_NE(events, nullptr);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  for (const std::string& station : pizzastreet::PizzaStreetLayout::PlayStations()) {
+    for (int i = 0; i < street.layout.Count(station); ++i) {
+      const engine::Vector3 at = camera->WorldToScreenPoint(street.layout.World(station, i));
+      for (const engine::ui::RaycastResult& hit : events->RaycastAll({at.x, at.y}))
+        EXPECT_EQ(engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hit.gameObject.get()),
+                  nullptr)
+            << station << " " << i << " lies under " << hit.gameObject->name();
+    }
+  }
 }
 
 TEST_F(PizzaStreetSceneTest, AScreenshotOfTheEmptyKitchen) {
