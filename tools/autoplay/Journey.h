@@ -7,7 +7,11 @@
 //   level demo      a new player's demo level on the pasta street, played by the Bot
 //   result demo     its result screen: next
 //   main menu       play
-//   city map        the street's play (the pasta street's unless JourneyOptions::street)
+//   city map        the street's play (the pasta street's unless JourneyOptions::street);
+//                   a later street not bought yet: its lock, which opens its popup
+//   street bought   that popup's unlock button, paid with the coins, gems and
+//                   player level a player earns on the streets before it (the
+//                   journey gives them), which opens the street's stat screen
 //   stat screen     the street's play
 //   level map       level 1
 //   level 1         played by the Bot
