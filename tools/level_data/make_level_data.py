@@ -22,7 +22,8 @@ cannot disagree:
 Levels are made from a few rules rather than typed by hand:
   - customers, item count per order and waiting time rise with the level;
   - an order draws only items the street has unlocked by that level, and the
-    first customers of an unlock level order the new items; an item made on
+    first customers of an unlock level order the new items (those a lesson of
+    the level waits for first, in its order); an item made on
     fewer slots (one white-sauce pan against two red ones) is drawn less often;
   - customers come one after another with a gap that shrinks with the level;
     the level lasts until the last one has had time to be served;
