@@ -8,10 +8,6 @@
 
 #include <string>
 
-namespace engine {
-class GameObject;
-}
-
 namespace contracts {
 
 class CityMapLive {
@@ -35,7 +31,6 @@ class CityMapLive {
   virtual void settingChallengeUI() {}
   virtual void CarnivalShortcut() {}
   virtual void ChallengeTimerEnd() {}
-  virtual engine::GameObject* ChallangeModeFineshPopup() { return nullptr; }
   virtual void CheckNextCarnivalOnSameSession() {}
   virtual void CheckForCarnivalStartCondition() {}
 
@@ -93,8 +88,7 @@ class CityMapLive {
   virtual bool IsCountdownRunning(const std::string& /*name*/, int /*street*/) { return false; }
 
   // --- Asked by the back key ---
-  // The carnival's challenge-over close, asked by the back key.
-  virtual void closeChallengeOverPopUp() {}
+  // (The run-over popup and its close belong to contracts::Carnival.)
   // The party bus's converter timer ran out: the map's banner (CheckForConverterTimerEnd).
   virtual void CheckForConverterTimerEnd() {}
 };

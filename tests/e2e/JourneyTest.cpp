@@ -25,6 +25,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -595,6 +596,64 @@ TEST_F(E2E, ANewPlayerClaimsTheFirstAchievementAndANewStartFindsItClaimedWithIts
   ASSERT_EQ(child->Wait(), 0) << child->Output() << child->ErrorTail();
   EXPECT_EQ(claimed, 1) << "the claim did not survive the restart\n" << child->Output();
   EXPECT_EQ(coins, hudCoins) << "the coins the HUD showed are the coins a new start reads";
+}
+
+// The pasta dishes' prices around the purchase of the pasta's next level,
+// read from the journeys' lines ("stop kitchen ingredient bought", "level 6
+// paid: pasta_redsauce 7, pasta_redsauce_cheese 9"): what each dish was
+// paid in the last level played before it and in the first level after it.
+struct PricesAroundThePurchase {
+  std::map<std::string, std::set<int>> before, after;
+  bool bought = false;
+  void Read(const std::string& output) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("stop kitchen ingredient bought", 0) == 0) {
+        bought = true;
+        continue;
+      }
+      const size_t at = line.find(" paid: ");
+      if (line.rfind("level ", 0) != 0 || at == std::string::npos || (bought && !after.empty())) continue;
+      std::map<std::string, std::set<int>> level;
+      std::istringstream dishes(line.substr(at + 7));
+      for (std::string dish; std::getline(dishes, dish, ',');) {
+        std::istringstream fields(dish);
+        std::string name;
+        int coins = 0;
+        if (fields >> name >> coins) level[name].insert(coins);
+      }
+      (bought ? after : before) = level;
+    }
+  }
+};
+
+// A new player's pasta street, played on until a visit of the kitchen
+// upgrades can pay the pasta's next level (the first visit's lesson buys
+// the coffee machine): the journey buys it on the ingredients tab as a
+// player taps it, and the next level's customers pay each pasta dish the
+// better price, the pasta's one coin more (its price rises from 3 to 4 with
+// its first level, and a dish is paid what lies on it).
+TEST_F(E2E, TheIngredientBoughtOnTheKitchenUpgradesPaysItsBetterPriceInTheNextLevel) {
+  ServeTheRealContent();
+  PricesAroundThePurchase prices;
+  for (const char* plan : {"journey-5", "journey-on", "journey"}) {
+    const Journey j = RunJourney(plan);
+    ASSERT_EQ(j.exitCode, 0) << plan << "\n" << j.output;
+    prices.Read(j.output);
+    if (!prices.after.empty()) break;
+  }
+  ASSERT_TRUE(prices.bought) << "no visit of the kitchen upgrades could pay the pasta's next level";
+  ASSERT_FALSE(prices.before.empty()) << "no pasta dish was served before the purchase";
+  ASSERT_FALSE(prices.after.empty()) << "no pasta dish was served after the purchase";
+  int compared = 0;
+  for (const auto& [dish, paid] : prices.after) {
+    EXPECT_EQ(paid.size(), 1u) << dish << " is paid one price in a level";
+    const auto was = prices.before.find(dish);
+    if (was == prices.before.end()) continue;
+    ++compared;
+    EXPECT_EQ(*paid.begin(), *was->second.begin() + 1) << dish;
+  }
+  EXPECT_GT(compared, 0) << "no dish served both before and after the purchase";
 }
 
 }  // namespace

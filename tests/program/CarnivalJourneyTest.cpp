@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
@@ -41,6 +42,7 @@
 #include "program/ProgramOptions.h"
 #include "program/Scenes.h"
 #include "progression/carnival/CarnivalChallenge.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/experience/PlayerExperience.h"
@@ -295,6 +297,112 @@ TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOn
   EXPECT_EQ(GameManagerWallet::TC(), coinsOnTheMap);
   ASSERT_TRUE(RunUntil(onTrack, 30)) << "the carnival track again; tappable:" << Tappables();
   EXPECT_EQ(Global::challangeCurrentLevelNo[0], 1) << "still on the second challenge level";
+}
+
+// The city map behind the carnival's popups in the running program: each
+// way the cook-off closes (its close, the back key, a refused buy-in and
+// then its close, a buy-in) and the run-over popup's back key leave the map
+// shown, or the street's stat screen the buy-in opens over it.
+TEST_F(CarnivalThroughTheScenes, NoWayOutOfTheCarnivalsPopupsLeavesTheMapHidden) {
+  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Global::citiesUnlocked[0] = true;
+  for (int i = 0; i < 18; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
+  Global::SaveStarsAchievedPerLevel();
+  Global::latestLevelUnlocked[0] = 19;
+  Global::SaveCityDetails();
+  Global::set_isWelcomingOnBoardingDone(true);
+  Global::set_isCruiseRoyaleOnBoardingDone(true);
+  Global::set_IsSpaceStreetTripOnBoardingDone(true);
+  PlayerExperience::set_PL(10);
+  GameManagerWallet::set_TC(20000);
+  GameManagerWallet::set_TG(10);
+  const int64_t now = carnival::Now().ToUnixTimeSeconds();
+  Global::set_ChallengeTriggerTime(static_cast<int32_t>(now - 3600));
+  Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 56 * 3600));
+  contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
+  ASSERT_EQ(Global::cityIDForEnableChallenge(), 0);
+  Global::isChallangeUnlocked[0] = true;
+  Global::challangeTimer[0] = static_cast<int>(now - 3600);
+  Global::SaveChallangeTimer();
+  Global::SaveChallengeCityDetails();
+
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
+  ASSERT_TRUE(RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"})) << "the city map";
+  CitySelectionState* city = CitySelectionState::instance();
+  ASSERT_NE(city, nullptr);
+  auto mapShown = [city] {
+    engine::GameObject* canvas = city->CityMapScreenCanvas.empty() ? nullptr : city->CityMapScreenCanvas[0].get();
+    return canvas && canvas->activeInHierarchy();
+  };
+  // The level-up screen the set-up's player level brings would cover the
+  // map and take the back key first: the player has seen it.
+  auto levelUpSeen = [this] {
+    Global::set_isPlayerLevelUp(false);
+    if (MainMenuState* menu = MainMenuState::instance()) {
+      for (engine::GameObject* screen : {menu->playerLevelUpScreen.get(), menu->newCityUnlockLevelUpScreen.get()})
+        if (screen) screen->SetActive(false);
+    }
+    engine_.Step(kFrame);
+  };
+  auto back = [this, &levelUpSeen] {
+    levelUpSeen();
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    engine_.Step(kFrame);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    engine_.Step(kFrame);
+  };
+  levelUpSeen();
+  ASSERT_TRUE(mapShown());
+
+  // The week's badge on the street's button opens its cook-off over the map.
+  ASSERT_TRUE(TapWhenShown("CarnivalChallengeButton")) << "the badge; tappable:" << Tappables();
+  ASSERT_TRUE(Shown("challangeModepopup"));
+  EXPECT_FALSE(mapShown()) << "the cook-off hides the map";
+  ASSERT_TRUE(TapWhenShown("challangeModepopup/Panel/CloseButton"));
+  EXPECT_FALSE(Shown("challangeModepopup"));
+  EXPECT_TRUE(mapShown()) << "its close";
+
+  ASSERT_TRUE(TapWhenShown("carnivalChallengeShortcutButton"));
+  ASSERT_TRUE(Shown("challangeModepopup"));
+  EXPECT_FALSE(mapShown());
+  back();
+  EXPECT_FALSE(Shown("challangeModepopup")) << "the back key closes it";
+  EXPECT_TRUE(mapShown()) << "the back key";
+
+  // Four gems short: the popup stays over the map until it is closed.
+  ASSERT_TRUE(TapWhenShown("carnivalChallengeShortcutButton"));
+  ASSERT_TRUE(TapWhenShown("challangeModeParticipateButtonEnabled"));
+  EXPECT_TRUE(Shown("challangeModepopup"));
+  EXPECT_EQ(GameManagerWallet::TG(), 10) << "nothing taken";
+  ASSERT_TRUE(TapWhenShown("challangeModepopup/Panel/CloseButton"));
+  EXPECT_TRUE(mapShown()) << "the refused buy-in's popup closed";
+
+  // Bought in: the popup gives way to the street's stat screen; its close shows the map.
+  GameManagerWallet::set_TG(14);
+  ASSERT_TRUE(TapWhenShown("carnivalChallengeShortcutButton"));
+  ASSERT_TRUE(TapWhenShown("challangeModeParticipateButtonEnabled"));
+  EXPECT_FALSE(Shown("challangeModepopup"));
+  EXPECT_TRUE(Global::isChallengeEnabled[0]);
+  ASSERT_TRUE(city->stats.statScreen && city->stats.statScreen->activeInHierarchy()) << "the stat screen";
+  city->OnClickHideStatButton();
+  engine_.Step(kFrame);
+  EXPECT_TRUE(mapShown()) << "after the buy-in";
+
+  // The run ends; the popup queue's turn shows the run-over popup, parent first.
+  contracts::Carnival& served = contracts::Get<contracts::Carnival>();
+  engine::GameObject* over = served.ChallangeModeFineshPopup();
+  ASSERT_NE(over, nullptr);
+  served.ChallengeTimerEnd();
+  over->parentObject()->SetActive(true);
+  over->SetActive(true);
+  engine_.Step(kFrame);
+  EXPECT_FALSE(mapShown()) << "the run-over popup hides the map";
+  back();
+  EXPECT_FALSE(over->activeInHierarchy()) << "the back key closes the run-over popup";
+  EXPECT_FALSE(over->parentObject()->activeSelf());
+  EXPECT_TRUE(mapShown()) << "and the map shows";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
@@ -96,6 +98,8 @@ struct Stop {
   // Its level is the street's next open one, known once the profile is read
   // (a one-level journey: a returning player plays on where they are).
   bool nextOpen = false;
+  // Shows only while this holds as well.
+  bool (*when)() = nullptr;
 };
 
 // The highest open level of the first street.
@@ -112,6 +116,80 @@ bool FirstAchievementClaimed() {
 // further level the level map (reached from the result's next) and the level.
 // The street's play button on the city map.
 std::string CityMapButton(const StreetPlay& street) { return std::string("Play_") + street.scene; }
+
+// --- The kitchen upgrades' ingredient purchase ---
+// On a visit of the pasta street's kitchen upgrades, once their first-visit
+// lesson is behind, a player who can pay it buys the pasta's next level on
+// the ingredients tab, once, before going on.
+const IngredientUpgrade* FirstIngredient() { return Global::cityID == 0 ? UpgradeManager::Ingredient(0, 0) : nullptr; }
+bool FirstIngredientToBuy() {
+  if (!Global::isUpgradeScreenOnBoardingDone()) return false;
+  const IngredientUpgrade* pasta = FirstIngredient();
+  if (pasta == nullptr || pasta->upgradeLevel != 0) return false;
+  const size_t next = 1;
+  return next < pasta->upgradeCostCoins.size() && next < pasta->upgradeCostGolds.size() &&
+         GameManagerWallet::TC() >= pasta->upgradeCostCoins[next] &&
+         GameManagerWallet::TG() >= pasta->upgradeCostGolds[next];
+}
+bool IngredientsTabShown() {
+  GameObject* tab = GameObject::Find("IngredientsTab");
+  return tab != nullptr && tab->activeInHierarchy();
+}
+bool BeforeTheIngredientsTab() { return FirstIngredientToBuy() && !IngredientsTabShown(); }
+bool OnTheIngredientsTab() { return FirstIngredientToBuy() && IngredientsTabShown(); }
+bool NoIngredientToBuy() { return !FirstIngredientToBuy(); }
+
+// A visit of the kitchen upgrades the result's next may lead to: the
+// ingredient bought when it can be, then the screen's next.
+void AddKitchenVisit(std::vector<Stop>& stops) {
+  Stop tab{"kitchen ingredients", Act::Tap, false, nullptr, "IngredientsTabButton"};
+  tab.when = &BeforeTheIngredientsTab;
+  Stop buy{"kitchen ingredient bought", Act::Tap, false, nullptr, "Ingredient_1/ItemInfo/BuyButton"};
+  buy.when = &OnTheIngredientsTab;
+  Stop next{"kitchen upgrades", Act::Tap, false, nullptr, "UpgradeScreen/NextButton"};
+  next.when = &NoIngredientToBuy;
+  stops.push_back(tab);
+  stops.push_back(buy);
+  stops.push_back(next);
+}
+
+// The prices the level's customers paid for the pastas with tomato sauce,
+// one a serving, by the dish served: what the bill grew by in the frame
+// that counted it.
+struct PastaPrices {
+  std::vector<std::pair<std::string, int>> paid;
+  int servedBefore = 0;
+  int billedBefore = 0;
+  static int Billed() {
+    CustomerHandler* customers = CustomerHandler::instance();
+    int total = 0;
+    if (customers != nullptr)
+      for (const auto& record : customers->customerDetailsForTotal)
+        if (record) total += record->billAmount;
+    return total;
+  }
+  void Start() {
+    paid.clear();
+    servedBefore = Global::totalNoOfRedPastaServed();
+    billedBefore = Billed();
+  }
+  void Look() {
+    const int served = Global::totalNoOfRedPastaServed();
+    const int billed = Billed();
+    if (served == servedBefore + 1 && Global::itemServed.rfind("pasta_redsauce", 0) == 0 && billed > billedBefore)
+      paid.emplace_back(Global::itemServed, billed - billedBefore);
+    servedBefore = served;
+    billedBefore = billed;
+  }
+  // "level 3 paid: pasta_redsauce 7, pasta_redsauce_cheese 9"; empty when
+  // none was served.
+  std::string Describe(const LevelChoice& level) const {
+    std::string line;
+    for (const auto& [dish, coins] : paid)
+      line += (line.empty() ? "level " + Name(level) + " paid: " : ", ") + dish + " " + std::to_string(coins);
+    return line;
+  }
+};
 
 std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& street) {
   const char* kStreetScene = street.scene;
@@ -146,11 +224,10 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
   }
   // A new player's next goes to the kitchen upgrades first while the first
   // upgrade is affordable: its lesson is followed, then on from there.
-  const Stop kitchen{"kitchen upgrades", Act::Tap, false, nullptr, "UpgradeScreen/NextButton"};
   for (int n = 2; n <= levels; ++n) {
     const std::string number = std::to_string(n);
     stops.back().act = Act::Tap;  // the result before goes on
-    stops.push_back(kitchen);
+    AddKitchenVisit(stops);
     // The result's next may open the main menu (after a level-up) instead
     // of the level map: the way of the menus leads there.
     stops.push_back({"main menu", Act::Tap, false, "MainMenu", "PlayButton"});
@@ -162,7 +239,7 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
     stops.push_back({"result " + number, Act::Finish, true, kStreetScene, "NextButton", false, n});
   }
   // Only when the journey goes on: the level map with the next level open.
-  stops.push_back(kitchen);
+  AddKitchenVisit(stops);
   stops.push_back(
       {"level map again", Act::Finish, true, "MainMenu", "Level_" + std::to_string(levels + 1) + "/Button"});
   if (levels == 1) stops.back().nextOpen = true;
@@ -300,6 +377,7 @@ std::optional<LessonHand> ShownLessonHand() {
 bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable** target) {
   *target = nullptr;
   if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
+  if (stop.when != nullptr && !stop.when()) return false;
   if (stop.reached) return stop.reached();
   if (stop.opens > 0 && FirstStreetOpenLevel() < stop.opens) return false;
   switch (stop.act) {
@@ -412,9 +490,15 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     engine::InputFeed::PointerUp({-1, -1});
     return step();
   };
+  PastaPrices prices;
   auto playLevel = [&](bool demo, int number, LevelOutcome& result) {
     PlayOptions play;
-    play.frame = frame;
+    prices.Start();
+    play.frame = [&](float& stepped) {
+      const bool on = frame(stepped);
+      prices.Look();
+      return on;
+    };
     play.loadScene = false;
     play.prepare = false;
     play.bot = options.bot;
@@ -426,6 +510,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     result = PlayLevel(level, play);
     now += result.seconds;
     print(Describe(result));
+    if (const std::string paid = prices.Describe(level); !paid.empty()) print(paid);
     return !result.interrupted && liftFinger();
   };
 

@@ -20,7 +20,9 @@
 //                   up to the last level asked for; or unless it goes on:
 //   kitchen upgrades next, where the result sends a new player who can pay
 //                   the first upgrade: its lesson followed, then its next
-//                   (after any result)
+//                   (after any result); on the pasta street a player who can
+//                   pay it buys the pasta's next level on the ingredients
+//                   tab first, once ("kitchen ingredient bought")
 //   level map again the level map with the next level open (a level-up
 //                   screen on the way is collected)
 //   achievements    (claiming the first achievement) the map's trophy button,
@@ -35,6 +37,9 @@
 // rectangle, as pointer events through engine::InputFeed a frame apart, and
 // only when the event system would hand that point to the object itself
 // (nothing covers it, it is active and interactable, it lies on the screen).
+// After a level in which customers paid for pastas with tomato sauce,
+// "level <n> paid: pasta_redsauce 7, pasta_redsauce_cheese 9, ..." names
+// each such dish served and what it was paid.
 // The levels are played as a new player plays them, with the lessons they
 // bring (the Bot follows a lesson's step while it shows; "lesson <step>" is
 // printed as each step shows, in a level and on the screens between them).

@@ -77,6 +77,11 @@ class Carnival {
   // is shown.
   virtual engine::GameObject* ChallangeModeFineshPopup() { return nullptr; }
   virtual bool IsChallengeOverPopUpShown() { return false; }
+  // Hides the map before the run-over popup shows (its parent's showing).
+  virtual void ChallengeOverPopUp() {}
+  // The cook-off popup of this week's street opened for the player, with the
+  // question for the notification permission (the street's carnival badge).
+  virtual void SetCarnivalchanllengeAutopopup() {}
 
   // --- On the level map (LevelSelection) ---
   // The challenge's completion particles.

@@ -9,11 +9,11 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
+#include "core/weighted/NonRepeatingDraw.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpService.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
-#include "engine/system/Random.h"
 #include "progression/career/CareerState.h"
 
 namespace {
@@ -110,12 +110,4 @@ engine::Routine CareerState::ConverUrlToTexture(std::string url, int index, int 
   picture->set_sprite(std::make_shared<engine::Sprite>("FriendPicture", image));
 }
 
-int CareerState::GetRandomNo(int min, int max) {
-  int drawn = engine::Random::Range(min, max);
-  if (std::find(textID_.begin(), textID_.end(), drawn) != textID_.end()) {
-    if (static_cast<int>(textID_.size()) >= max) textID_.clear();
-    return GetRandomNo(0, max);
-  }
-  textID_.push_back(drawn);
-  return drawn;
-}
+int CareerState::GetRandomNo(int min, int max) { return weighted::NonRepeatingDraw(textID_, min, max); }

@@ -8,6 +8,7 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
+#include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -22,6 +23,7 @@
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "gameplay/level/handover/HandOverLinks.h"
+#include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -355,6 +357,7 @@ void CarnivalChallenge::OnClickCookOffButton(int cityid) {
   if (lastCookOff->street == -1) return;
   // The queue's entry of the participation kind is the cook-off's frame.
   if (PopUpManager* queue = PopUpManager::Instance()) queue->DisplayPopup(PopupItemList::CarnivalChallenge);
+  ShowMap(false);
   if (showCookOff) showCookOff(*lastCookOff);
   if (At(Global::challangeTimer, cityid, 0) != 0) StartChallangeTimer(cityid);
   PlayTap();
@@ -364,6 +367,11 @@ BuyIn CarnivalChallenge::Participate() {
   if (Street() != -1) Global::cityID = Street();
   const int t = Global::cityID;
   if (t < 0 || t >= kStreets) return BuyIn::NoStreet;
+  // Our own guard: a run already bought into is never paid for twice.
+  if (At(Global::isChallengeEnabled, t, false)) {
+    engine::Log::Warning(std::string(kLogTag) + " street " + std::to_string(t) + " is bought into already");
+    return BuyIn::AlreadyEntered;
+  }
   const int coins = At(Global::challengeCoinCost, t, 0);
   const int gems = At(Global::challengeGemCost, t, 0);
   const bool requirement = At(Global::Lfirebase_allproductUnlockedIncity, t, 0) < ClearedLevels(t) + 1;
@@ -381,6 +389,9 @@ BuyIn CarnivalChallenge::Participate() {
     return BuyIn::NotEnoughGems;
   }
   Put(Global::isChallengeEnabled, t, true);
+  // The badge gives way and the popup closes over the map; the shortcut stays.
+  if (mapHooks.showRun) mapHooks.showRun(-1, true);
+  CloseCookOff();
   // A new run earns its own reward: the mark of an earlier run on the same
   // street (the challenges start over once all are done) would withhold it.
   Put(Global::isChallangeRewardClaimed, t, false);
@@ -430,8 +441,11 @@ std::optional<Reward> CarnivalChallenge::PayReward() {
   const double gems = m * At(Global::challengeGemRewarded, s, 0);
   reward.coins = static_cast<int>(coins);
   reward.gems = static_cast<int>(gems);
-  reward.coinText = Decimal(coins);
-  reward.gemText = Decimal(gems);
+  // The popup names the amounts of the street selected on the map (the
+  // challenge street when the player comes back from its last level).
+  const int shown = Global::cityID >= 0 && Global::cityID < kStreets ? Global::cityID : s;
+  reward.coinText = Decimal(m * At(Global::challengeCoinRewarded, shown, 0));
+  reward.gemText = Decimal(m * At(Global::challengeGemRewarded, shown, 0));
 
   // The run is marked paid and closed before the wallet grows, so a process
   // killed in between never pays twice.
@@ -450,8 +464,8 @@ std::optional<Reward> CarnivalChallenge::PayReward() {
   engine::PlayerPrefs::Save();
 
   Global::sourceType = "Challenge Mode Reward";
-  Global::gcSourced = reward.coinText;
-  Global::pcSourced = reward.gemText;
+  Global::gcSourced = Decimal(coins);
+  Global::pcSourced = Decimal(gems);
   Global::gcSourcedDouble = coins;
   Global::pcSourcedDouble = gems;
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + reward.coins);
@@ -595,7 +609,7 @@ void CarnivalChallenge::ResetChallenge() {
   Put(Global::isChallengeEnabled, s, false);
   Put(Global::isChallangeUnlocked, s, false);
   if (mapHooks.showRun) mapHooks.showRun(-1, false);
-  if (mapHooks.hideCookOff) mapHooks.hideCookOff();
+  CloseCookOff();
   LocalizeChallangeText(-1);
   Global::SaveChallangedtimerEnd(s);
   engine::PlayerPrefs::SetInt(kParticipationSurfacedKey, 0);
@@ -667,33 +681,78 @@ void CarnivalChallenge::CheckForCarnivalStartCondition() {
   if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
 }
 
-void CarnivalChallenge::closechallangeModepopup() {
+void CarnivalChallenge::ShowMap(bool shown) {
+  if (mapHooks.showMap) mapHooks.showMap(shown);
+}
+
+void CarnivalChallenge::CloseCookOff() {
   if (mapHooks.hideCookOff) mapHooks.hideCookOff();
+  ShowMap(true);
+}
+
+void CarnivalChallenge::closechallangeModepopup() {
+  if (!mapHooks.cookOffShown || !mapHooks.cookOffShown()) return;
+  CloseCookOff();
   PlayTap();
+}
+
+void CarnivalChallenge::SetCarnivalchanllengeAutopopup() {
+  const int s = Street();
+  if (s == -1) {
+    engine::Log::Warning(std::string(kLogTag) + " no challenge street this week; no cook-off to open");
+    return;
+  }
+  Global::set_LatestPlayedCityID(s);
+  engine::PlayerPrefs::SetInt(kParticipationSurfacedKey, 1);
+  SetPlayButtonClicked(false);
+  OnClickCookOffButton(s);
+  if (PNPermissionManager* permission = PNPermissionManager::Instance()) {
+    PNPermissionManager::checkForPnPermission = true;
+    PNPermissionManager::checkForEvent = true;
+    permission->CheckPnPermissionPopup(true);
+  }
+}
+
+bool CarnivalChallenge::IsChallengeOverPopUpShown() {
+  engine::GameObject* popup = runOverPopup.get();
+  return popup && popup->activeSelf();
+}
+
+void CarnivalChallenge::ChallengeOverPopUp() {
+  const bool shown = IsChallengeOverPopUpShown();
+  if (contracts::Get<contracts::SeasonalEvent>().isConflictsWithChallenge()) {
+    if (!shown && SessionHandler::isChallengeExpired && !challengeOverPopUpShownOnce_) {
+      if (!Global::isCarnivalChallengeOn()) return;
+      ShowMap(false);
+    }
+  } else if (!shown && !challengeOverPopUpShownOnce_) {
+    ShowMap(false);
+  }
+  SessionHandler::isChallengeExpired = false;
 }
 
 void CarnivalChallenge::closeChallengeOverPopUp() {
   PopUpManager::set_IsCarnivalChallangeEndedForUser(false);
-  runOverShown_ = false;
+  challengeOverPopUpShownOnce_ = true;
   if (mapHooks.showRunOver) mapHooks.showRunOver(false);
-  if (mapHooks.hideCookOff) mapHooks.hideCookOff();
   const int screen = CurrentScreen();
+  const bool overAnotherScreen = screen == static_cast<int>(StateID::LevelSelectionState) ||
+                                 screen == static_cast<int>(StateID::UpgradeMenuState) ||
+                                 screen == static_cast<int>(StateID::ExteriorUpgradeState);
+  // Our own guard: over the level map and the upgrade screens the city map
+  // stays hidden, or its canvas would come up beneath them.
+  if (!overAnotherScreen) ShowMap(true);
+  if (Global::preCityIDForEnableChallenge >= 0 && mapHooks.hideCookOff) {
+    mapHooks.hideCookOff();
+    if (!overAnotherScreen) ShowMap(true);
+  }
   if (screen == static_cast<int>(StateID::CitySelectionState)) {
     CheckChallengeTrigger();
     settingChallengeUI();
-  } else if ((screen == static_cast<int>(StateID::LevelSelectionState) ||
-              screen == static_cast<int>(StateID::UpgradeMenuState) ||
-              screen == static_cast<int>(StateID::ExteriorUpgradeState)) &&
-             !PlayButtonClicked()) {
+  } else if (overAnotherScreen && !PlayButtonClicked()) {
     if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
   }
   PlayTap();
-}
-
-engine::GameObject* CarnivalChallenge::ChallangeModeFineshPopup() {
-  // The popup queue shows it when the run is over; from then it counts as shown.
-  runOverShown_ = runOverPopup.get() != nullptr;
-  return runOverPopup.get();
 }
 
 void CarnivalChallenge::CallChallengeParticleCoroutine() {

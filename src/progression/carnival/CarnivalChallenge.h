@@ -18,7 +18,11 @@
 //   - a configuration file that is missing or not readable is logged and
 //     leaves the built-in prices; a row with a negative amount is refused;
 //   - one countdown runs at a time, offline too: a second start while one
-//     runs is ignored, so countdowns started offline never pile up.
+//     runs is ignored, so countdowns started offline never pile up;
+//   - a run already bought into is not bought again;
+//   - every way the cook-off popup closes (its close, the back key, a
+//     buy-in, a cancelled run, the run-over popup's close) shows the map it
+//     hid, so no path leaves the map hidden.
 
 #include <cstdint>
 #include <functional>
@@ -78,7 +82,7 @@ struct CookOff {
   std::string countdown;
 };
 
-enum class BuyIn { BoughtIn, NoStreet, RequirementNotMet, NotEnoughCoins, NotEnoughGems };
+enum class BuyIn { BoughtIn, NoStreet, RequirementNotMet, NotEnoughCoins, NotEnoughGems, AlreadyEntered };
 
 // One second of the countdown of a street's run.
 struct CountdownTick {
@@ -107,8 +111,13 @@ struct MapHooks {
   // The stat screen of a street (after a buy-in, and the shortcut of a run
   // already entered).
   std::function<void(int street)> openStatScreen;
-  // Hides the cook-off popup (a cancelled run, the close button).
+  // Hides the cook-off popup (a cancelled run, the close button, a buy-in),
+  // and whether it is shown.
   std::function<void()> hideCookOff;
+  std::function<bool()> cookOffShown;
+  // The city map's screen behind the carnival's popups: hidden while the
+  // cook-off or the run-over popup is up, shown again when each closes.
+  std::function<void(bool shown)> showMap;
   // The shortcut button alone, as the map's entry decides it.
   std::function<void(bool shown)> showShortcut;
   // The map's own steps after a buy-in: the spending achievements, the
@@ -139,7 +148,8 @@ struct Reward {
   int street = -1;
   int coins = 0;
   int gems = 0;
-  // The texts of the reward popup (the multiplied amounts in decimals).
+  // The texts of the reward popup: the multiplied amounts of the street
+  // selected on the map, in decimals.
   std::string coinText, gemText;
 };
 
@@ -181,8 +191,12 @@ class CarnivalChallenge : public contracts::Carnival {
   void CheckForCarnivalStartCondition() override;
   void closechallangeModepopup() override;
   void closeChallengeOverPopUp() override;
-  engine::GameObject* ChallangeModeFineshPopup() override;
-  bool IsChallengeOverPopUpShown() override { return runOverShown_ && runOverPopup.get(); }
+  engine::GameObject* ChallangeModeFineshPopup() override { return runOverPopup.get(); }
+  bool IsChallengeOverPopUpShown() override;
+  void ChallengeOverPopUp() override;
+  void SetCarnivalchanllengeAutopopup() override;
+  // The run-over popup has been closed once in this run of the app.
+  bool challengeOverPopUpShownOnce() const { return challengeOverPopUpShownOnce_; }
   // The scene's run-over popup, while one is built.
   engine::Ref<engine::GameObject> runOverPopup;
   // The level map's calls, passed to its track while one exists.
@@ -253,9 +267,12 @@ class CarnivalChallenge : public contracts::Carnival {
   void FillDrawList();
   engine::Routine Countdown(int cityID);
   void SendLimitedTimeEvent(const std::string& status, const std::string& result);
+  // Hides the cook-off popup and shows the map behind it again.
+  void CloseCookOff();
+  void ShowMap(bool shown);
   std::vector<contracts::CarnivalConfigRow> rows_;
   bool countdownRunning_ = false;
-  bool runOverShown_ = false;
+  bool challengeOverPopUpShownOnce_ = false;
   std::vector<int> drawList_;
   bool listFilled_ = false;
 };

@@ -380,8 +380,8 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         return BackResult::NotMine;
       },
       [&] {
-        contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
-        return consumed(ShownSelf(live.ChallangeModeFineshPopup()), [&] { live.closeChallengeOverPopUp(); });
+        contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
+        return consumed(ShownSelf(carnival.ChallangeModeFineshPopup()), [&] { carnival.closeChallengeOverPopUp(); });
       },
       // A playing lesson takes the press as a tap.
       [&] { return consumed(TutorialPlaying(), [] { Global::isTapped = true; }); },
@@ -542,9 +542,6 @@ class CityMapLiveSide final : public contracts::CityMapLive {
   void settingChallengeUI() override { contracts::Get<contracts::Carnival>().settingChallengeUI(); }
   void CarnivalShortcut() override { contracts::Get<contracts::Carnival>().CarnivalShortcut(); }
   void ChallengeTimerEnd() override { contracts::Get<contracts::Carnival>().ChallengeTimerEnd(); }
-  engine::GameObject* ChallangeModeFineshPopup() override {
-    return contracts::Get<contracts::Carnival>().ChallangeModeFineshPopup();
-  }
   void CheckNextCarnivalOnSameSession() override {
     contracts::Get<contracts::Carnival>().CheckNextCarnivalOnSameSession();
   }

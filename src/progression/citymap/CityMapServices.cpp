@@ -13,6 +13,7 @@
 #include "app/settings/SettingsLinks.h"
 #include "app/wipe/WipeLinks.h"
 #include "content/bundles/ContentLinks.h"
+#include "contracts/events/Carnival.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameLinks.h"
@@ -124,7 +125,7 @@ class CitySelectionStateServices final : public MenuCitySelectionLink,
   void CarnivalShortcut() override { contracts::Get<contracts::CityMapLive>().CarnivalShortcut(); }
   void ChallengeTimerEnd() override { contracts::Get<contracts::CityMapLive>().ChallengeTimerEnd(); }
   GameObject* ChallangeModeFineshPopup() override {
-    return contracts::Get<contracts::CityMapLive>().ChallangeModeFineshPopup();
+    return contracts::Get<contracts::Carnival>().ChallangeModeFineshPopup();
   }
   void OnClickCloseCruiseRoyale() override { contracts::Get<contracts::CityMapLive>().OnClickCloseCruiseRoyale(); }
   void ShowAllLevelsCompletedPopup(bool showNewPopup) override {

@@ -9,7 +9,6 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/settings/SettingScript.h"
 #include "contracts/Ads.h"
-#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -142,8 +141,9 @@ void LevelSelection::OnBack() {
                ShownInHierarchy(contracts::Get<contracts::CloudSave>().resetSyncPopUp());
       },
       [] {
-        engine::GameObject* over = contracts::Get<contracts::CityMapLive>().ChallangeModeFineshPopup();
-        return CloseIf(ShownSelf(over), [over] { SetShown(over, false); });
+        contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
+        return CloseIf(ShownSelf(carnival.ChallangeModeFineshPopup()),
+                       [&carnival] { carnival.closeChallengeOverPopUp(); });
       },
       [&] { return CloseIf(social.IsFriendReferPopupShown(), [&] { social.CloseFriendReferPopup(); }); },
       [this, street] {

@@ -42,11 +42,13 @@ CookOffView BuildCookOffView() {
   engine::ui::Canvas* canvas = viewkit::RootCanvas(kCookOffCanvasName, kCookOffSortingOrder);
   viewkit::Popup popup = viewkit::MakePopup("challangeModepopup", viewkit::T(canvas), {860, 560});
   v.root = popup.root;
+  v.popup = popup.panel->gameObject();
   engine::Transform* panel = viewkit::T(popup.panel);
   v.title =
       viewkit::Label("Title", panel, {700, 60}, {0, 235},
                      LabelStyle{40, engine::ui::TextAnchor::MiddleCenter, palette::kLink, engine::ui::FontStyle::Bold});
-  viewkit::Picture("challangeModepopupProducts", panel, "Header_Carnival", {300, 120}, {0, 140});
+  v.products =
+      viewkit::Picture("challangeModepopupProducts", panel, "Header_Carnival", {300, 120}, {0, 140})->gameObject();
 
   viewkit::Panel("CostPlate", panel, {360, 170}, {-200, -10}, palette::kPanelLight);
   viewkit::LocalisedLabel("CostHeading", panel, "carnival1", {340, 40}, {-200, 50});
@@ -79,6 +81,9 @@ CookOffView BuildCookOffView() {
   v.shortfallText = viewkit::Label("ShortfallText", panel, {780, 36}, {0, -165},
                                    LabelStyle{24, engine::ui::TextAnchor::MiddleCenter, palette::kOrange});
   v.close = viewkit::CloseCross(popup.panel);
+  // The map's back key takes the popup as open while its panel is active
+  // itself, so the panel starts hidden with its parent.
+  v.popup->SetActive(false);
   v.root->SetActive(false);
   return v;
 }
@@ -106,8 +111,12 @@ void ShowCookOff(CookOffView& v, const carnival::CookOff& popup) {
   v.participateEnabled->gameObject()->SetActive(popup.participateEnabled);
   v.participateDisabled->gameObject()->SetActive(!popup.participateEnabled);
   v.shortfallText->set_text({});
+  v.products->SetActive(true);
+  v.popup->SetActive(true);
   v.root->SetActive(true);
 }
+
+bool CookOffShown(const CookOffView& v) { return v.popup && v.popup->activeSelf() && v.root->activeSelf(); }
 
 void ShowBuyIn(CookOffView& v, carnival::BuyIn outcome) {
   switch (outcome) {
@@ -123,12 +132,15 @@ void ShowBuyIn(CookOffView& v, carnival::BuyIn outcome) {
       return;
     case carnival::BuyIn::RequirementNotMet:
     case carnival::BuyIn::NoStreet:
+    case carnival::BuyIn::AlreadyEntered:
       return;
   }
 }
 
 void HideCookOff(CookOffView& v) {
   if (v.root) v.root->SetActive(false);
+  if (v.popup) v.popup->SetActive(false);
+  if (v.products) v.products->SetActive(false);
 }
 
 void WireCookOff(CookOffView& v, carnival::CarnivalChallenge& challenge) {
@@ -139,7 +151,7 @@ void WireCookOff(CookOffView& v, carnival::CarnivalChallenge& challenge) {
     if (c->lastBuyIn) ShowBuyIn(*view, *c->lastBuyIn);
   });
   v.participateDisabled->onClick.AddListener([] {});
-  v.close->onClick.AddListener([view] { HideCookOff(*view); });
+  v.close->onClick.AddListener([c] { c->closechallangeModepopup(); });
 }
 
 namespace {
@@ -163,6 +175,7 @@ CarnivalMapView BuildCarnivalMapView(engine::Transform* canvas) {
   viewkit::Picture("Products", panel, "Header_Carnival", {260, 110}, {0, 0});
   v.runOverClose = viewkit::TextButton("OkButton", panel, "ok", {200, 64}, {0, -120}, palette::kGreen);
   v.runOverPopup = over.panel->gameObject();
+  over.root->AddComponent<RunOverPopupParent>();
   // The back keys of the maps take the popup as open while it is active
   // itself, so it starts hidden together with its dimmed parent.
   v.runOverPopup->SetActive(false);
@@ -187,17 +200,22 @@ void ShowMap(bool shown) {
   if (CitySelectionState* city = CitySelectionState::instance()) city->SetCurrentCityMapScreen(shown, false);
 }
 
-// A street's challenge button beside its carnival badge, opening its cook-off.
-void AddChallengeButtons(carnival::CarnivalChallenge& challenge) {
+// A street's challenge button beside its carnival badge: shown on this
+// week's street only, it opens that street's cook-off for the player. Every
+// street's challangeModepopup is the one popup, which the map's back key
+// closes.
+void AddChallengeButtons(carnival::CarnivalChallenge& challenge, const CookOffView& view) {
   CitySelectionState* map = CitySelectionState::instance();
   if (!map) return;
   for (int street = 0; street < static_cast<int>(map->cities.size()); ++street) {
     Cities& city = map->cities[static_cast<size_t>(street)];
+    city.challangeModepopup = view.popup;
+    city.challangeModepopupProducts = view.products;
     engine::GameObject* badge = city.challangeImage.get();
     if (!badge || city.challangeButton) continue;
     engine::ui::Button* button = viewkit::PictureButton(
         "CarnivalChallengeButton", viewkit::T(badge->transform()->parent()), "Badge_Carnival", {80, 80}, {84, 104});
-    button->onClick.AddListener([c = &challenge, street] { c->OnClickCookOffButton(street); });
+    button->onClick.AddListener([c = &challenge] { c->SetCarnivalchanllengeAutopopup(); });
     button->gameObject()->SetActive(false);
     city.challangeButton = button->gameObject();
   }
@@ -222,7 +240,7 @@ void AddCookOffPopup() {
   map->runOverClose->onClick.AddListener([c] { c->closeChallengeOverPopUp(); });
   map->rewardClaim->onClick.AddListener([c] { c->ClickOnChallengeRewardPopUp(); });
   challenge->runOverPopup = map->runOverPopup;
-  AddChallengeButtons(*challenge);
+  AddChallengeButtons(*challenge, *view);
 
   // The countdown lives with the scene, on its own object.
   engine::GameObject* host = engine::GameObject::Create("CarnivalCountdown");
@@ -231,6 +249,10 @@ void AddCookOffPopup() {
   carnival::MapHooks& hooks = challenge->mapHooks;
   hooks.hideCookOff = [view, alive] {
     if (alive) HideCookOff(*view);
+  };
+  hooks.cookOffShown = [view, alive] { return alive && CookOffShown(*view); };
+  hooks.showMap = [alive](bool shown) {
+    if (alive) ShowMap(shown);
   };
   hooks.showRun = [map, alive](int badgeStreet, bool shortcutShown) {
     if (!alive) return;
@@ -255,8 +277,10 @@ void AddCookOffPopup() {
   };
   hooks.showRunOver = [map, alive](bool shown) {
     if (!alive) return;
-    map->runOverPopup->SetActive(shown);
+    // The parent first, as the popup queue shows it: its showing asks
+    // whether to hide the map while the popup itself is still hidden.
     engine::SetShown(engine::ParentOf(map->runOverPopup), shown);
+    map->runOverPopup->SetActive(shown);
   };
   hooks.openStatScreen = [alive](int street) {
     if (!alive) return;
@@ -277,10 +301,8 @@ void AddCookOffPopup() {
   };
   hooks.showReward = [map, alive](const carnival::Reward& reward) {
     if (!alive) return;
-    // The wallet gets whole coins and gems: the popup shows what was paid,
-    // not the multiplied fraction.
-    map->rewardCoinText->set_text(std::to_string(reward.coins));
-    map->rewardGemText->set_text(std::to_string(reward.gems));
+    map->rewardCoinText->set_text(reward.coinText);
+    map->rewardGemText->set_text(reward.gemText);
     map->rewardPopup->SetActive(true);
     engine::SetShown(engine::ParentOf(map->rewardPopup), true);
     ShowMap(false);
@@ -293,5 +315,7 @@ void AddCookOffPopup() {
   };
   hooks.rewardShown = [map, alive] { return alive && map->rewardPopup->activeInHierarchy(); };
 }
+
+void RunOverPopupParent::OnEnable() { contracts::Get<contracts::Carnival>().ChallengeOverPopUp(); }
 
 }  // namespace carnivalscene

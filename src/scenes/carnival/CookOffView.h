@@ -9,6 +9,7 @@
 // Layout: landscape, reference resolution 1280 x 720, pictures as labelled
 // placeholders until their art exists.
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,11 @@ inline constexpr const char* kCookOffCanvasName = "Canvas_CarnivalCookOff";
 inline constexpr int kCookOffSortingOrder = 8;
 
 struct CookOffView {
-  engine::GameObject* root = nullptr;  // the popup (hidden until shown)
+  engine::GameObject* root = nullptr;  // the popup's dimmed parent (hidden until shown)
+  // Its panel, shown and hidden with the parent: each street's
+  // challangeModepopup on the map, and the dish pictures on it.
+  engine::GameObject* popup = nullptr;
+  engine::GameObject* products = nullptr;  // "challangeModepopupProducts"
   engine::ui::Text* title = nullptr;
   engine::ui::Text* coinCost = nullptr;
   engine::ui::Text* gemCost = nullptr;
@@ -42,6 +47,8 @@ struct CookOffView {
 
 // Builds the popup's objects, hidden, in the active scene.
 CookOffView BuildCookOffView();
+// The popup is up: its panel shows itself (the back key's question).
+bool CookOffShown(const CookOffView& view);
 
 // Shows the popup with the contents the carnival gave for a street.
 void ShowCookOff(CookOffView& view, const carnival::CookOff& popup);
@@ -78,5 +85,14 @@ inline constexpr int kRewardSortingOrder = 100;
 // hooks show the badge and shortcut, the countdown, the run-over popup and
 // the street's stat screen, and its countdown runs on an object of the scene.
 void AddCookOffPopup();
+
+// On the run-over popup's parent: its showing, which comes before the
+// popup's own, hides the map (the carnival's ChallengeOverPopUp).
+class RunOverPopupParent : public engine::Behaviour {
+  TRV_COMPONENT(RunOverPopupParent, "CarnivalRunOverPopupParent")
+
+ public:
+  void OnEnable() override;
+};
 
 }  // namespace carnivalscene

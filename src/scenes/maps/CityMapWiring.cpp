@@ -1,6 +1,7 @@
 // The city map's objects handed to its component, its buttons wired to it,
 // as the scene editor would.
 
+#include <initializer_list>
 #include <string>
 
 #include "app/localisation/UiLocalize.h"
@@ -23,6 +24,15 @@ void Bind(ui::Button* button, T* target, void (T::*method)()) {
 template <class T>
 void Bind(GameObject* buttonObject, T* target, void (T::*method)()) {
   if (buttonObject) Bind(buttonObject->GetComponent<ui::Button>(), target, method);
+}
+
+// The scene's buttons and the map operations they call, one row a button.
+struct Tap {
+  GameObject* button;
+  void (CitySelectionState::*action)();
+};
+void BindTaps(CitySelectionState& map, std::initializer_list<Tap> taps) {
+  for (const Tap& tap : taps) Bind(tap.button, &map, tap.action);
 }
 
 // A button that calls a map operation with arguments.
@@ -163,11 +173,11 @@ void WireCityMapFeatures(const CityMapFeaturesView& f, CitySelectionState& map) 
   map.casinoLockButton = f.casinoLockButton;
   map.cruiseRoyaleShipImage = f.cruiseRoyaleShipImage;
   map.coloredCasinoShip = f.coloredCasinoShip;
-  Bind(f.cruiseRoyalePlayButton, &map, &CitySelectionState::OnClickCruiseRoyale);
-  Bind(f.casinoPlayButton, &map, &CitySelectionState::OnClickCruiseRoyale);
-  Bind(f.cruiseRoyaleLockButton, &map, &CitySelectionState::OnClickCruiseRoyaleInfo);
-  Bind(f.casinoLockButton, &map, &CitySelectionState::OnClickCruiseRoyaleInfo);
-  Bind(f.hotAirBalloon, &map, &CitySelectionState::OnClickHotAirBalloon);
+  BindTaps(map, {{f.cruiseRoyalePlayButton, &CitySelectionState::OnClickCruiseRoyale},
+                 {f.casinoPlayButton, &CitySelectionState::OnClickCruiseRoyale},
+                 {f.cruiseRoyaleLockButton, &CitySelectionState::OnClickCruiseRoyaleInfo},
+                 {f.casinoLockButton, &CitySelectionState::OnClickCruiseRoyaleInfo},
+                 {f.hotAirBalloon, &CitySelectionState::OnClickHotAirBalloon}});
   map.unlockImgForLevel7 = f.unlockImgForLevel7;
   map.casinoUnlockInfoSprite = f.casinoUnlockInfoSprite;
   map.partyBusUnlockInfoSprite = f.partyBusUnlockInfoSprite;
@@ -234,10 +244,10 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
   map.cityUnlockPopUpDiscountCoinAmount = p.discountCoinAmount;
   map.cityUnlockPopUpDiscountGemAmount = p.discountGemAmount;
   map.unlockTextRef = p.unlockTextRef;
-  Bind(p.unlockGreen, &map, &CitySelectionState::OnClickUnlockCityButton);
-  Bind(p.closeBtn, &map, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
-  Bind(p.secondCloseBtn, &map, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);
-  Bind(p.continueGreen, &map, &CitySelectionState::OnClickStatPlayButton);
+  BindTaps(map, {{p.unlockGreen, &CitySelectionState::OnClickUnlockCityButton},
+                 {p.closeBtn, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp},
+                 {p.secondCloseBtn, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp},
+                 {p.continueGreen, &CitySelectionState::OnClickStatPlayButton}});
 
   map.cityNotUnlockedPopUp = v.cityNotUnlockedPopUp;
   Bind(v.cityNotUnlockedCloseButton, &map, &CitySelectionState::OnClickCloseCityNotUnlockedPopUp);

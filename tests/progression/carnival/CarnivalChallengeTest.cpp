@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
 #include "contracts/events/CarnivalSwitch.h"
 #include "contracts/events/EventWindows.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "progression/carnival/CarnivalChallenge.h"
+#include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -485,6 +489,161 @@ TEST_F(CarnivalRunTest, ShortcutAndParticipationPopup) {
   EXPECT_EQ(statScreens, std::vector<int>{0}) << "entered: the street's stat screen";
 }
 
+// The map behind the cook-off popup, as the map's view shows it.
+struct MapScreen {
+  bool mapShown = true;
+  bool cookOffShown = false;
+  void Hook(carnival::MapHooks& hooks) {
+    hooks.showMap = [this](bool shown) { mapShown = shown; };
+    hooks.cookOffShown = [this] { return cookOffShown; };
+    hooks.hideCookOff = [this] { cookOffShown = false; };
+  }
+};
+
+TEST_F(CarnivalRunTest, EveryWayTheCookOffClosesShowsTheMapAgain) {
+  struct Case {
+    const char* what;
+    int coins, gems;
+    std::function<void(CarnivalChallenge&)> close;
+    bool closed;
+  } cases[] = {
+      {"its close button", 0, 0, [](CarnivalChallenge& c) { c.closechallangeModepopup(); }, true},
+      {"a buy-in", 16500, 14, [](CarnivalChallenge& c) { c.OnClickPaticipate(); }, true},
+      {"a buy-in short of gems", 16500, 10, [](CarnivalChallenge& c) { c.OnClickPaticipate(); }, false},
+      {"a buy-in short of coins", 100, 14, [](CarnivalChallenge& c) { c.OnClickPaticipate(); }, false},
+      {"a cancelled run", 0, 0, [](CarnivalChallenge& c) { c.ResetChallenge(); }, true},
+      {"the run-over popup's close after the run ended", 0, 0,
+       [](CarnivalChallenge& c) {
+         c.ChallengeTimerEnd();
+         c.closeChallengeOverPopUp();
+       },
+       true},
+  };
+  ClearLevels(0, 18);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenRun(0, false);
+    Global::cityID = 0;
+    Global::preCityIDForEnableChallenge = -1;
+    Wallet(c.coins, c.gems);
+    MapScreen screen;
+    screen.Hook(carnival->mapHooks);
+    carnival->showCookOff = [&screen](const carnival::CookOff&) { screen.cookOffShown = true; };
+    carnival->OnClickCookOffButton(0);
+    ASSERT_TRUE(screen.cookOffShown);
+    EXPECT_FALSE(screen.mapShown) << "the popup hides the map";
+    c.close(*carnival);
+    EXPECT_EQ(!screen.cookOffShown, c.closed);
+    EXPECT_EQ(screen.mapShown, c.closed) << "the map shows exactly when the popup is gone";
+    if (!c.closed) {
+      // A shortfall keeps the popup over the map; its close brings the map back.
+      carnival->closechallangeModepopup();
+      EXPECT_FALSE(screen.cookOffShown);
+      EXPECT_TRUE(screen.mapShown);
+    }
+  }
+  carnival->showCookOff = nullptr;
+}
+
+TEST_F(CarnivalRunTest, TheCloseOfAPopupThatIsNotShownLeavesTheMapAlone) {
+  MapScreen screen;
+  screen.Hook(carnival->mapHooks);
+  screen.mapShown = false;  // another popup of the map hides it
+  carnival->closechallangeModepopup();
+  EXPECT_FALSE(screen.mapShown);
+}
+
+TEST_F(CarnivalRunTest, ARunBoughtIntoIsNotBoughtAgain) {
+  ClearLevels(0, 18);
+  OpenRun(0, false);
+  Wallet(40000, 40);
+  ASSERT_EQ(carnival->Participate(), BuyIn::BoughtIn);
+  EXPECT_EQ(carnival->Participate(), BuyIn::AlreadyEntered);
+  EXPECT_EQ(GameManagerWallet::TC(), 40000 - 16500);
+  EXPECT_EQ(GameManagerWallet::TG(), 40 - 14);
+}
+
+TEST_F(CarnivalRunTest, TheWeeksBadgeOpensItsCookOffAndAsksForTheNotificationPermission) {
+  MapScreen screen;
+  screen.Hook(carnival->mapHooks);
+  carnival->SetCarnivalchanllengeAutopopup();
+  EXPECT_FALSE(carnival->lastCookOff) << "no street this week: nothing opens";
+  EXPECT_TRUE(screen.mapShown);
+
+  OpenRun(5, false);
+  Global::cityID = 2;
+  Global::set_LatestPlayedCityID(2);
+  carnival->SetCarnivalchanllengeAutopopup();
+  ASSERT_TRUE(carnival->lastCookOff);
+  EXPECT_EQ(carnival->lastCookOff->street, 5) << "the week's street, whichever is selected";
+  EXPECT_EQ(Global::cityID, 5);
+  EXPECT_EQ(Global::LatestPlayedCityID(), 5);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("IscarnivalParticipationPopupSurfaced", 0), 1);
+  EXPECT_FALSE(screen.mapShown);
+  EXPECT_FALSE(PNPermissionManager::checkForEvent) << "no permission manager, no question";
+
+  // With the permission manager in the scene, the question comes as an event start's.
+  engine::GameObject::Create("PNPermissionManager")->AddComponent<PNPermissionManager>();
+  ASSERT_NE(PNPermissionManager::Instance(), nullptr);
+  carnival->SetCarnivalchanllengeAutopopup();
+  EXPECT_TRUE(PNPermissionManager::checkForEvent);
+  EXPECT_FALSE(PNPermissionManager::checkForPnPermission) << "the manager took the request";
+  PNPermissionManager::ResetForTests();
+}
+
+// The seasonal event that may run against the carnival.
+struct Seasonal : contracts::SeasonalEvent {
+  bool conflicts = false;
+  bool isConflictsWithChallenge() override { return conflicts; }
+};
+
+TEST_F(CarnivalRunTest, TheRunOverPopupHidesTheMapOnlyBeforeItWasFirstShown) {
+  struct Case {
+    const char* what;
+    bool conflict, expired, popupShown, carnivalOn;
+    bool mapHidden, expiredCleared;
+  } cases[] = {
+      {"no conflict", false, false, false, false, true, true},
+      {"no conflict, popup up already", false, true, true, true, false, true},
+      {"conflict, run expired", true, true, false, true, true, true},
+      {"conflict, run not expired", true, false, false, true, false, true},
+      {"conflict, popup up already", true, true, true, true, false, true},
+      {"conflict, carnival off", true, true, false, false, false, false},
+  };
+  auto seasonal = std::make_shared<Seasonal>();
+  engine().SetService<contracts::SeasonalEvent>(seasonal);
+  engine::GameObject* popup = engine::GameObject::Create("ChallangeModeFineshPopup");
+  carnival->runOverPopup = popup;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MapScreen screen;
+    screen.Hook(carnival->mapHooks);
+    seasonal->conflicts = c.conflict;
+    SessionHandler::isChallengeExpired = c.expired;
+    popup->SetActive(c.popupShown);
+    engine().RemoveService<contracts::CarnivalSwitch>();
+    if (c.carnivalOn) CarnivalOn();
+    carnival->ChallengeOverPopUp();
+    EXPECT_EQ(!screen.mapShown, c.mapHidden);
+    EXPECT_EQ(!SessionHandler::isChallengeExpired, c.expiredCleared);
+  }
+
+  // Closed once, it no longer hides the map; its close showed it.
+  MapScreen screen;
+  screen.Hook(carnival->mapHooks);
+  seasonal->conflicts = false;
+  popup->SetActive(true);
+  EXPECT_TRUE(carnival->IsChallengeOverPopUpShown());
+  screen.mapShown = false;
+  carnival->closeChallengeOverPopUp();
+  EXPECT_TRUE(screen.mapShown);
+  EXPECT_TRUE(carnival->challengeOverPopUpShownOnce());
+  popup->SetActive(false);
+  carnival->ChallengeOverPopUp();
+  EXPECT_TRUE(screen.mapShown);
+  SessionHandler::isChallengeExpired = false;
+}
+
 // The quests panel over the map covers the shortcut's place.
 struct QuestPanel : contracts::Quests {
   bool active = false;
@@ -550,6 +709,38 @@ TEST_F(CarnivalRunTest, ThePaidRewardShowsOnTheMapsPopupUntilClaimed) {
   EXPECT_FALSE(carnival->IsMapRewardPopupShown());
   carnival->CheckChallengeCompleted();
   EXPECT_FALSE(popup) << "paid once: the next entry shows nothing";
+}
+
+TEST_F(CarnivalRunTest, TheRewardPopupNamesTheSelectedStreetsAmountsWhileTheChallengeStreetsArePaid) {
+  Global::challengeCoinRewarded[0] = 30000;
+  Global::challengeGemRewarded[0] = 30;
+  Global::challengeCoinRewarded[3] = 50000;
+  Global::challengeGemRewarded[3] = 9;
+  Global::carnivalChallengeRewardMultipierInPercent = 1.25f;
+  struct Case {
+    const char* what;
+    int selected;
+    std::string coinText, gemText;
+  } cases[] = {
+      {"back from the challenge street's last level", 0, "37500", "37.5"},
+      {"another street selected on the map", 3, "62500", "11.25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Global::isChallangeRewardClaimed[0] = false;
+    Global::isChallangeCompleted[0] = false;
+    OpenRun(0, true);
+    StarChallenge(0, 15);
+    Global::cityID = c.selected;
+    Wallet(0, 0);
+    const std::optional<carnival::Reward> reward = carnival->PayReward();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->coinText, c.coinText);
+    EXPECT_EQ(reward->gemText, c.gemText);
+    EXPECT_EQ(GameManagerWallet::TC(), 37500) << "the challenge street's reward is paid";
+    EXPECT_EQ(GameManagerWallet::TG(), 37);
+    EXPECT_EQ(events->sourced, "Challenge Mode Reward 37500/37.5") << "and reported";
+  }
 }
 
 TEST_F(CarnivalRunTest, BuyInAndRewardReportToAnalytics) {

@@ -16,7 +16,6 @@
 #include "CityMapTestSupport.h"
 #include "app/settings/SettingScript.h"
 #include "contracts/Ads.h"
-#include "contracts/CityMapLive.h"
 #include "contracts/CloudSave.h"
 #include "contracts/DailyReward.h"
 #include "contracts/Leagues.h"
@@ -170,10 +169,6 @@ struct Carnival : contracts::Carnival {
   explicit Carnival(Board& board) : b(board) {}
   bool IsMapRewardPopupShown() override { return b.Is("carnival reward"); }
   void ClickOnChallengeRewardPopUp() override { b.Take("carnival reward"); }
-};
-struct Live : contracts::CityMapLive {
-  Board& b;
-  explicit Live(Board& board) : b(board) {}
   GameObject* ChallangeModeFineshPopup() override { return b.ObjectIfAny("challenge over"); }
   void closeChallengeOverPopUp() override { engine::SetShown(b.ObjectIfAny("challenge over"), false); }
 };
@@ -217,8 +212,7 @@ class BackKeyTest : public CityMapTest {
     Install<contracts::DailyReward>(std::make_shared<Daily>(board));
     Install<contracts::SeasonalEvent>(std::make_shared<Seasonal>(board));
     host->changeState(StateID::CitySelectionState, false);
-    // After the map: its own live side gives way to the recorder.
-    Install<contracts::CityMapLive>(std::make_shared<Live>(board));
+    // The map's own live side asks the recorders above.
     Step();
   }
 

@@ -14,6 +14,7 @@
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/SeasonalEvent.h"
+#include "engine/core/GameObject.h"
 
 namespace levelmap_test {
 namespace {
@@ -37,6 +38,14 @@ struct FakeRewards : contracts::Carnival {
   void ClaimChallangeReward() override {
     ++carnivalClaims;
     carnivalPopup = false;
+  }
+  // The run-over popup: the carnival closes it (its dimmed parent too).
+  engine::GameObject* runOver = nullptr;
+  int runOverCloses = 0;
+  engine::GameObject* ChallangeModeFineshPopup() override { return runOver; }
+  void closeChallengeOverPopUp() override {
+    ++runOverCloses;
+    if (runOver) runOver->SetActive(false);
   }
 };
 
@@ -107,6 +116,17 @@ TEST_F(LevelMapBackKeyTest, ARunningStepTakesTheKeyBeforeTheHolidayOfferButAfter
   map->OnBack();
   EXPECT_TRUE(offers->Called("DisableThanksGivingPopUp"));
   EXPECT_FALSE(LeftTheMap());
+}
+
+TEST_F(LevelMapBackKeyTest, TheRunOverPopupIsClosedByTheCarnivalThenTheKeyLeaves) {
+  BuildAndEnter(0);
+  carnival->runOver = engine::GameObject::Create("ChallangeModeFineshPopup");
+  map->OnBack();
+  EXPECT_EQ(carnival->runOverCloses, 1);
+  EXPECT_FALSE(LeftTheMap());
+  map->OnBack();
+  EXPECT_EQ(carnival->runOverCloses, 1) << "closed: the key goes on";
+  EXPECT_TRUE(LeftTheMap());
 }
 
 // The seasonal reward popup takes the key on the first street only; elsewhere
