@@ -442,10 +442,12 @@ std::optional<Reward> CarnivalChallenge::PayReward() {
   reward.coins = static_cast<int>(coins);
   reward.gems = static_cast<int>(gems);
   // The popup names the amounts of the street selected on the map (the
-  // challenge street when the player comes back from its last level).
+  // challenge street when the player comes back from its last level), in the
+  // whole units the wallet is paid in: a popup saying 37.5 gems over a wallet
+  // that grew by 37 would tell the player half a gem went missing.
   const int shown = Global::cityID >= 0 && Global::cityID < kStreets ? Global::cityID : s;
-  reward.coinText = Decimal(m * At(Global::challengeCoinRewarded, shown, 0));
-  reward.gemText = Decimal(m * At(Global::challengeGemRewarded, shown, 0));
+  reward.coinText = std::to_string(static_cast<int>(m * At(Global::challengeCoinRewarded, shown, 0)));
+  reward.gemText = std::to_string(static_cast<int>(m * At(Global::challengeGemRewarded, shown, 0)));
 
   // The run is marked paid and closed before the wallet grows, so a process
   // killed in between never pays twice.

@@ -245,7 +245,7 @@ TEST_F(CarnivalTest, RewardIsPaidOnceAndCompletesTheChallengeStreet) {
   ASSERT_TRUE(reward);
   EXPECT_EQ(reward->coins, 37500);
   EXPECT_EQ(reward->gems, 37) << "cut toward zero";
-  EXPECT_EQ(reward->gemText, "37.5");
+  EXPECT_EQ(reward->gemText, "37") << "what the wallet got";
   EXPECT_EQ(GameManagerWallet::TC(), 37500);
   EXPECT_EQ(GameManagerWallet::TG(), 37);
   EXPECT_TRUE(Global::isChallangeCompleted[0]);
@@ -722,8 +722,8 @@ TEST_F(CarnivalRunTest, TheRewardPopupNamesTheSelectedStreetsAmountsWhileTheChal
     int selected;
     std::string coinText, gemText;
   } cases[] = {
-      {"back from the challenge street's last level", 0, "37500", "37.5"},
-      {"another street selected on the map", 3, "62500", "11.25"},
+      {"back from the challenge street's last level", 0, "37500", "37"},
+      {"another street selected on the map", 3, "62500", "11"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

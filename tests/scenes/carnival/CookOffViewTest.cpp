@@ -164,8 +164,8 @@ TEST_F(CookOffViewTest, AWonChallengeShowsItsRewardOverTheMapUntilClaimed) {
   EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
   EXPECT_TRUE(served.IsMapRewardPopupShown());
   EXPECT_EQ(popup->Find("challengeRewardCoinText")->GetComponent<engine::ui::Text>()->text(), "37500");
-  EXPECT_EQ(popup->Find("challengeRewardGemText")->GetComponent<engine::ui::Text>()->text(), "37.5")
-      << "the reward after the multiplier, as the cook-off showed it";
+  EXPECT_EQ(popup->Find("challengeRewardGemText")->GetComponent<engine::ui::Text>()->text(), "37")
+      << "the whole gems the wallet is paid, not the multiplied fraction";
   EXPECT_EQ(GameManagerWallet::TC(), 100 + 37500);
   EXPECT_EQ(GameManagerWallet::TG(), 3 + 37) << "the whole gems of 37.5";
   Shoot("carnival_reward");
