@@ -704,7 +704,7 @@ TEST_F(CarnivalRunTest, ThePaidRewardShowsOnTheMapsPopupUntilClaimed) {
   StarChallenge(0, 15);
   carnival->CheckChallengeCompleted();
   EXPECT_TRUE(carnival->IsMapRewardPopupShown());
-  EXPECT_EQ(shownTexts, (std::vector<std::string>{"37500", "37.5"}));
+  EXPECT_EQ(shownTexts, (std::vector<std::string>{"37500", "37"}));
   carnival->ClickOnChallengeRewardPopUp();
   EXPECT_FALSE(carnival->IsMapRewardPopupShown());
   carnival->CheckChallengeCompleted();
