@@ -270,9 +270,10 @@ class BakeryKitchenManager : public BakeryKitchenManagerSprites,
   engine::Coroutine waffleTiming_;
   // [BakeryKitchenServe.cpp]
   enum class ServedKind { Cake, Waffle, HotChocolate };
-  void DeliverRegular(engine::Transform* customer, engine::Transform* item, engine::Transform* callout,
+  // Each false when the customer's order does not take the item.
+  bool DeliverRegular(engine::Transform* customer, engine::Transform* item, engine::Transform* callout,
                       ServedKind kind);
-  void DeliverDonut(engine::Transform* customer, engine::Transform* item);
+  bool DeliverDonut(engine::Transform* customer, engine::Transform* item);
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, ServedKind kind, int price);
   // [BakeryKitchenTouchDown.cpp]
   // [BakeryKitchenDustBin.cpp]

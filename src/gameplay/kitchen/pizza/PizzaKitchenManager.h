@@ -59,6 +59,20 @@ struct TapServeDeliveryRequest;
 class ProductManager;
 class MoveCustomer;
 
+// The topping pieces of one upgrade level of a bowl, all shown together.
+struct PizzaCheeseChunk {
+  std::vector<engine::Ref<engine::GameObject>> obj;
+};
+struct PizzaOliveChunk {
+  std::vector<engine::Ref<engine::GameObject>> obj;
+};
+struct PizzaJalapenoChunk {
+  std::vector<engine::Ref<engine::GameObject>> obj;
+};
+struct PizzaPepperoniChunk {
+  std::vector<engine::Ref<engine::GameObject>> obj;
+};
+
 class PizzaKitchenManager : public engine::Behaviour,
                             public TouchKitchen,
                             public PizzaPlateSprites,

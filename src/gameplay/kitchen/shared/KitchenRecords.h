@@ -1,11 +1,8 @@
 #pragma once
 // Plain records every street kitchen keeps in its scene data under the same
 // names: the touch mode, the customers' rest sizes and the order callout
-// enlarged under a dragged item, and the topping pieces of a bowl.
+// enlarged under a dragged item.
 
-#include <vector>
-
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -25,21 +22,4 @@ struct ScaledDeliveryItems {
   engine::Ref<engine::Transform> objTransform;
   float originalScale = 0;
   bool isScaleCustomer = false;
-};
-
-// The topping pieces of one upgrade level of a bowl, all shown together. The
-// pizza street named the four kinds; the bakery's bowls reuse them (butter
-// cream as cheese, glaze as olive, raspberry as jalapeno, the other fruits
-// as pepperoni).
-struct PizzaCheeseChunk {
-  std::vector<engine::Ref<engine::GameObject>> obj;
-};
-struct PizzaOliveChunk {
-  std::vector<engine::Ref<engine::GameObject>> obj;
-};
-struct PizzaJalapenoChunk {
-  std::vector<engine::Ref<engine::GameObject>> obj;
-};
-struct PizzaPepperoniChunk {
-  std::vector<engine::Ref<engine::GameObject>> obj;
 };
