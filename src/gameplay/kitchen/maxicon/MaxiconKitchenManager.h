@@ -105,7 +105,7 @@ class MaxiconKitchenManager
   // Twelve pans: 0-3 quesadilla, 4-7 chicken steak, 8-11 chimichanga; child 0
   // of a pan is the item on it, each has a FryingPanDetails.
   std::vector<engine::Ref<engine::Transform>> fryingPan;
-  engine::Ref<engine::Transform> fryingPanParentObj;                 // the pan group
+  engine::Ref<engine::Transform> fryingPanParentObj;                // the pan group
   std::vector<engine::Ref<engine::GameObject>> ingredientCookable;  // the raw main-item sources
   engine::Ref<engine::GameObject> autoCooker;
   std::vector<engine::Ref<engine::GameObject>> appetizerRaw;  // the raw corn, by corn level
