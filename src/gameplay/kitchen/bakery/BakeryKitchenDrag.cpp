@@ -3,4 +3,3 @@
 #include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
 
 void BakeryKitchenManager::OnMouseDragCustom() {}
-

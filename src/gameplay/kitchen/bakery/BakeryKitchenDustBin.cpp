@@ -5,4 +5,3 @@
 void BakeryKitchenManager::DestroySelected() {}
 
 void BakeryKitchenManager::HandleDustBin() {}
-

@@ -11,4 +11,3 @@ void BakeryKitchenManager::PutSelectedToTarget1(engine::Transform* /*plate*/) {}
 void BakeryKitchenManager::resetSelected1() {}
 
 void BakeryKitchenManager::EnableItem() {}
-

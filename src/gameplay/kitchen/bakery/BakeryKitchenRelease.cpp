@@ -5,4 +5,3 @@
 void BakeryKitchenManager::OnMouseUpCustom() {}
 
 bool BakeryKitchenManager::CheckTableTopForDifferentDishes() { return false; }
-

@@ -56,10 +56,10 @@
 
 namespace {
 
-using engine::GameObject;
-using engine::Transform;
 using contracts::e_QUEST_TYPE;
 using contracts::KitchenQuestCounter;
+using engine::GameObject;
+using engine::Transform;
 using Steps = InGameBoardingIDs;
 
 // The street's served products.
@@ -87,9 +87,9 @@ constexpr float kLessonClockMargin = 2.0f;
 
 // The toppings of each cake, by its place among the 32 cakes of one base.
 constexpr std::array<const char*, kCakesPerBase> kToppings{
-    "",      "G",      "St",     "P",     "Ch",     "K",     "GSt",    "GK",     "GP",     "GCh",    "StK",
-    "StP",   "StCh",   "PK",     "ChK",   "PCh",    "GStK",  "GStP",   "GStCh",  "GPK",    "GChK",   "GPCh",
-    "StPK",  "StChK",  "StPCh",  "PChK",  "GStChK", "GStPK", "GStPCh", "GPChK",  "StPChK", "GStPChK"};
+    "",     "G",     "St",    "P",    "Ch",     "K",     "GSt",    "GK",    "GP",     "GCh",    "StK",
+    "StP",  "StCh",  "PK",    "ChK",  "PCh",    "GStK",  "GStP",   "GStCh", "GPK",    "GChK",   "GPCh",
+    "StPK", "StChK", "StPCh", "PChK", "GStChK", "GStPK", "GStPCh", "GPChK", "StPChK", "GStPChK"};
 
 bool IsSquareCake(int id) { return id >= kFirstSquareCake && id < kFirstSquareCake + kCakesPerBase; }
 bool IsRoundCake(int id) { return id >= kFirstRoundCake && id < kFirstRoundCake + kCakesPerBase; }
@@ -141,9 +141,7 @@ ScaledDeliveryItems BakeryKitchenManager::CheckProductDelivery(GameObject* custo
     const engine::Vector3 s = callout->localScale();
     callout->set_localScale({std::clamp(s.x * scaleOnDrag, low, high), std::clamp(s.y * scaleOnDrag, low, high), s.z});
   };
-  auto setSize = [](Transform* callout, float size) {
-    callout->set_localScale({size, size, callout->localScale().z});
-  };
+  auto setSize = [](Transform* callout, float size) { callout->set_localScale({size, size, callout->localScale().z}); };
   auto take = [&record](Transform* callout, float rest) {
     record.objTransform = callout;
     record.isScaleCustomer = true;
@@ -246,7 +244,8 @@ void BakeryKitchenManager::CheckProduct(Transform* customer, Transform* item) {
     if (!calloutRecord) continue;
     const int id = calloutRecord->ID;
     if (cake) {
-      if (cake->isItemPrepared && cake->productID == id) served = DeliverRegular(customer, item, callout, ServedKind::Cake);
+      if (cake->isItemPrepared && cake->productID == id)
+        served = DeliverRegular(customer, item, callout, ServedKind::Cake);
       continue;
     }
     if (!product) continue;

@@ -15,4 +15,3 @@ void BakeryKitchenManager::resetSelected() {}
 void BakeryKitchenManager::ChangeSortingOrder() {}
 
 void BakeryKitchenManager::SetCakeBasePlate() {}
-
