@@ -57,9 +57,7 @@
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/level/sprites/BakeryKitchenManagerSprites.h"
 
-class BakeryKitchenManager : public BakeryKitchenManagerSprites,
-                             public TouchKitchen,
-                             public BakeryCakeColors {
+class BakeryKitchenManager : public BakeryKitchenManagerSprites, public TouchKitchen, public BakeryCakeColors {
   TRV_COMPONENT(BakeryKitchenManager, "BakeryKitchenManager")
  public:
   static constexpr int kStreet = 3;
@@ -118,7 +116,7 @@ class BakeryKitchenManager : public BakeryKitchenManagerSprites,
   std::vector<engine::Ref<engine::GameObject>> pineapple;   // "Orange_" stations
   std::vector<engine::Ref<engine::GameObject>> strawberry;  // "Raspberry_" stations
   std::vector<engine::Ref<engine::GameObject>> cherry;
-  std::vector<engine::Ref<engine::GameObject>> kiwi;  // "Gems_" stations
+  std::vector<engine::Ref<engine::GameObject>> kiwi;   // "Gems_" stations
   engine::Ref<engine::GameObject> refillSpecialItem2;  // the donut refill button
 
   // --- Touch state

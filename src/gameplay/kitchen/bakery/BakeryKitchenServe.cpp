@@ -4,9 +4,11 @@
 
 void BakeryKitchenManager::CheckProduct(engine::Transform* /*customer*/, engine::Transform* /*item*/) {}
 
-ScaledDeliveryItems BakeryKitchenManager::CheckProductDelivery(engine::GameObject* /*customer*/, engine::GameObject* /*item*/) { return {}; }
+ScaledDeliveryItems BakeryKitchenManager::CheckProductDelivery(engine::GameObject* /*customer*/,
+                                                               engine::GameObject* /*item*/) {
+  return {};
+}
 
 void BakeryKitchenManager::ResetCustomerOrderScale() {}
 
 void BakeryKitchenManager::ResetCustomerOrderScale(int /*customerID*/) {}
-
