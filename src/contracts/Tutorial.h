@@ -102,6 +102,8 @@ class Tutorial {
   virtual bool orderedGlazedSquareCake() { return false; }
   // The bakery kitchen ends its glazed-cake lesson.
   virtual void set_orderedGlazedSquareCake(bool value) {}
+  // The bakery kitchen ends its first cake order's lesson.
+  virtual void set_orderedSquareCake(bool value) {}
   // Sets one of the per-order flags to true.
   virtual void SetOrderFlag(OnBoardingOrderFlag flag) {}
   // The coffee is filled: the tutorial moves on from the coffee order to the
