@@ -145,7 +145,8 @@ class BakeryKitchenTest : public BakeryTouchTest {
     for (int level = 0; level < 4; ++level) {
       IngredientChunk chunk;
       for (int p = 0; p < 3; ++p)
-        chunk.obj.push_back(Hidden(scene.Object(name + "Piece" + std::to_string(level) + "_" + std::to_string(p), {}, bowl)));
+        chunk.obj.push_back(
+            Hidden(scene.Object(name + "Piece" + std::to_string(level) + "_" + std::to_string(p), {}, bowl)));
       into.push_back(chunk);
     }
   }
@@ -198,7 +199,8 @@ class BakeryKitchenTest : public BakeryTouchTest {
     engine::Transform* body = g.figure->transform();
     for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
       engine::Transform* c = body->GetChild(i);
-      if (!c->gameObject()->pendingDestroy() && c->GetComponent<ProductDetails>()->ID == id) return c->gameObject();
+      auto* record = c->GetComponent<ProductDetails>();
+      if (record && !c->gameObject()->pendingDestroy() && record->ID == id) return c->gameObject();
     }
     return nullptr;
   }

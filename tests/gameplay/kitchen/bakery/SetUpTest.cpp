@@ -29,7 +29,7 @@ struct UnlockCase {
   bool product;  // a product entry, else an ingredient entry
   int entry;
   int (*saved)();
-  int BakeryKitchenManager::* flag;  // null: the waffle's bool flag
+  int BakeryKitchenManager::*flag;  // null: the waffle's bool flag
   int items;
 };
 
@@ -81,7 +81,8 @@ TEST_F(BakerySetUpTest, EachItemUnlocksOnceAtItsLevelSavedAndCounted) {
 }
 
 TEST_F(BakerySetUpTest, CrossingEveryUnlockLevelAtOnceSetsEveryFlagInOneCall) {
-  for (const UnlockCase& c : kUnlocks) (c.product ? ProductRow(c.entry).unlockLevel : IngredientRow(c.entry).unlockLevel) = 3;
+  for (const UnlockCase& c : kUnlocks)
+    (c.product ? ProductRow(c.entry).unlockLevel : IngredientRow(c.entry).unlockLevel) = 3;
   Global::levelNumber = 9;
   Start();
   for (const UnlockCase& c : kUnlocks) {
@@ -114,10 +115,11 @@ TEST_F(BakerySetUpTest, ALevelBelowEveryUnlockShowsOnlyTheSquareBaseAndTheButter
 }
 
 TEST_F(BakerySetUpTest, UnlockedItemsShowTheirStationsBowlsPlatesAndTray) {
-  for (const UnlockCase& c : kUnlocks) (c.product ? ProductRow(c.entry).unlockLevel : IngredientRow(c.entry).unlockLevel) = 1;
-  ProductRow(1).upgradeLevel = 2;        // the waffle station at level 2
-  ApplianceRow(3).upgradeLevel = 1;      // two of three waffle plates in use
-  IngredientRow(6).upgradeLevel = 3;     // cherry pieces of level 3
+  for (const UnlockCase& c : kUnlocks)
+    (c.product ? ProductRow(c.entry).unlockLevel : IngredientRow(c.entry).unlockLevel) = 1;
+  ProductRow(1).upgradeLevel = 2;     // the waffle station at level 2
+  ApplianceRow(3).upgradeLevel = 1;   // two of three waffle plates in use
+  IngredientRow(6).upgradeLevel = 3;  // cherry pieces of level 3
   Global::set_DonutCount(2);
   Global::levelNumber = 1;
   Start();
@@ -203,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Level, OvenCountTest, testing::Values(OvenCase{0, 1}, O
 // --- The chef-event mode ----------------------------------------------------------------------
 
 TEST_F(BakerySetUpTest, TheChefEventModeUnlocksForItsReferenceLevelWithoutSavingOrCounting) {
-  for (const UnlockCase& c : kUnlocks) (c.product ? ProductRow(c.entry).unlockLevel : IngredientRow(c.entry).unlockLevel) = 10;
+  for (const UnlockCase& c : kUnlocks)
+    (c.product ? ProductRow(c.entry).unlockLevel : IngredientRow(c.entry).unlockLevel) = 10;
   kitchenkit::ChefEventLevel event(12);
   Global::levelNumber = 1;
   const kitchenkit::PrefsSnapshot before;
@@ -219,7 +222,8 @@ TEST_F(BakerySetUpTest, TheChefEventModeUnlocksForItsReferenceLevelWithoutSaving
 }
 
 TEST_F(BakerySetUpTest, TheChefEventModeReadsLevel3TopCapacitiesAndHidesTheDonutTray) {
-  for (const UnlockCase& c : kUnlocks) (c.product ? ProductRow(c.entry).unlockLevel : IngredientRow(c.entry).unlockLevel) = 0;
+  for (const UnlockCase& c : kUnlocks)
+    (c.product ? ProductRow(c.entry).unlockLevel : IngredientRow(c.entry).unlockLevel) = 0;
   ApplianceRow(0).capacity = {1, 1, 1, 3};  // worktops at the top level
   ApplianceRow(1).capacity = {3, 3, 3, 5};
   ApplianceRow(3).capacity = {1, 1, 1, 3};  // waffle plates at level 3
@@ -311,15 +315,14 @@ TEST_P(HeldSizeTest, TheFirstFrameSizesTheCopyByItsName) {
   EXPECT_FLOAT_EQ(copy->transform()->localScale().x, GetParam().size.x) << "once per pick";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Name, HeldSizeTest,
-    testing::Values(SizeCase{"Raspberry_0(Clone)", {1, 2, 3}, {1.5f, 3, 3}},
-                    SizeCase{"Item(Clone)", {2, 2, 2}, {1.1f, 1.1f, 1}},
-                    SizeCase{"ButterCream_0(Clone)", {2, 2, 2}, {1, 1, 1}},
-                    SizeCase{"Appetizer", {2, 2, 2}, {1.25f, 1.25f, 1}},
-                    SizeCase{"Main Beverage", {2, 2, 2}, {1.25f, 1.25f, 1}},
-                    SizeCase{"SpecialItem2", {2, 2, 2}, {1.5f, 1.5f, 1}},
-                    SizeCase{"Ingredient_CakeBaseSquare_0(Clone)", {2, 2, 2}, {2, 2, 2}}));
+INSTANTIATE_TEST_SUITE_P(Name, HeldSizeTest,
+                         testing::Values(SizeCase{"Raspberry_0(Clone)", {1, 2, 3}, {1.5f, 3, 3}},
+                                         SizeCase{"Item(Clone)", {2, 2, 2}, {1.1f, 1.1f, 1}},
+                                         SizeCase{"ButterCream_0(Clone)", {2, 2, 2}, {1, 1, 1}},
+                                         SizeCase{"Appetizer", {2, 2, 2}, {1.25f, 1.25f, 1}},
+                                         SizeCase{"Main Beverage", {2, 2, 2}, {1.25f, 1.25f, 1}},
+                                         SizeCase{"SpecialItem2", {2, 2, 2}, {1.5f, 1.5f, 1}},
+                                         SizeCase{"Ingredient_CakeBaseSquare_0(Clone)", {2, 2, 2}, {2, 2, 2}}));
 
 TEST_F(BakerySetUpTest, AHeldDressingHidesItsKnifeUntilTheFirstFrameAfterTheHold) {
   IngredientRow(2).upgradeLevel = 1;
@@ -488,8 +491,8 @@ struct LeftoverCase {
 
 class LeftoverTest : public BakeryKitchenTest, public testing::WithParamInterface<LeftoverCase> {
  public:
-  using BakeryKitchenTest::BakedCakeOnWorktop;
   using BakeryKitchenTest::BakedCakeInOven;
+  using BakeryKitchenTest::BakedCakeOnWorktop;
   using BakeryKitchenTest::OvenSlot;
   using BakeryKitchenTest::WorktopRecord;
   engine::GameObject* Cup() { return cup; }
@@ -525,7 +528,9 @@ INSTANTIATE_TEST_SUITE_P(Station, LeftoverTest,
                                          LeftoverCase{"ReadyWaffle", &LeaveWaffle, true},
                                          LeftoverCase{"BakedCakeInOven", &LeaveBakedCakeInOven, true},
                                          LeftoverCase{"BakedCakeInOvenNotInUse", &LeaveBakedCakeInUnusedOven, false}),
-                         [](const testing::TestParamInfo<LeftoverCase>& param) { return std::string(param.param.what); });
+                         [](const testing::TestParamInfo<LeftoverCase>& param) {
+                           return std::string(param.param.what);
+                         });
 
 // --- The reset --------------------------------------------------------------------------------
 
