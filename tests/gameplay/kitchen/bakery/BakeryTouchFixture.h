@@ -205,10 +205,11 @@ class BakeryTouchTest : public kitchenkit::KitchenTest {
         oven->set_enabled(false);
         k.pizzaOven.push_back(slot->transform());
       }
-      auto stations = [&](const std::string& prefix, float y, int id, std::vector<engine::Ref<engine::GameObject>>& into) {
+      auto stations = [&](const std::string& prefix, float y, int id,
+                          std::vector<engine::Ref<engine::GameObject>>& into) {
         for (int level = 0; level < 4; ++level) {
-          auto* station = scene.Touchable(prefix + std::to_string(level), {-7.8f, y, 0}, nullptr, nullptr,
-                                          {0.8f, 0.8f, 1.0f});
+          auto* station =
+              scene.Touchable(prefix + std::to_string(level), {-7.8f, y, 0}, nullptr, nullptr, {0.8f, 0.8f, 1.0f});
           station->AddComponent<IngredientDetails>()->ID = id;
           Drawn(station, prefix + "sprite");
           if (level != 0) Hidden(station);

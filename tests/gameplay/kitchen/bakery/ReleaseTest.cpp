@@ -293,7 +293,7 @@ TEST_F(BakeryReleaseTest, ADragLessonStepGoesBackWhenItsDragEndsWithoutTheDrop) 
     SCOPED_TRACE(InGameBoarding::ToString(c.at));
     // The tap step lets the station give its copy, the drag step follows.
     AtStep(c.at == Id::DragGlazeOnCake ? Id::TapOnGlaze
-                                         : (c.squareLesson ? Id::TapOnButterCream : Id::TapOnButterCreamAgain),
+                                       : (c.squareLesson ? Id::TapOnButterCream : Id::TapOnButterCreamAgain),
            c.squareLesson, !c.squareLesson);
     DragDrop(At(engine::GameObject::Find(c.station)), {0, 1.5f, 0});
     ASSERT_EQ(Lesson().current, c.at);

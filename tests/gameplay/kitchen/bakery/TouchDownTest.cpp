@@ -25,8 +25,8 @@ TEST_F(BakeryTouchDownTest, EachToppingStationPutsACopyOfItselfInTheHand) {
     SoundState sound;
   };
   const Case cases[] = {{"ButterCream_0", SoundState::SFX_CREAM_PICK}, {"Glaze_0", SoundState::SFX_CREAM_PICK},
-                        {"Raspberry_0", SoundState::SFX_PICK2},      {"Orange_0", SoundState::SFX_PICK2},
-                        {"Cherry_0", SoundState::SFX_PICK2},         {"Gems_0", SoundState::SFX_PICK2}};
+                        {"Raspberry_0", SoundState::SFX_PICK2},        {"Orange_0", SoundState::SFX_PICK2},
+                        {"Cherry_0", SoundState::SFX_PICK2},           {"Gems_0", SoundState::SFX_PICK2}};
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.station);
@@ -84,10 +84,10 @@ TEST_F(BakeryTouchDownTest, CakeBasesGoOnTheFirstFreeWorktopOfTheirShapeWithinTh
   struct Case {
     const char* what;
     bool round;
-    int capacity;                // of the shape's worktop entry
-    std::vector<int> taken;      // worktops already holding a base
-    std::vector<int> locked;     // worktops not in use
-    std::vector<int> expected;   // worktops given a base by three touches, in order
+    int capacity;               // of the shape's worktop entry
+    std::vector<int> taken;     // worktops already holding a base
+    std::vector<int> locked;    // worktops not in use
+    std::vector<int> expected;  // worktops given a base by three touches, in order
   };
   const Case cases[] = {
       {"square: first free worktop", false, 3, {}, {}, {0, 1, 2}},
@@ -136,8 +136,8 @@ TEST_F(BakeryTouchDownTest, LessonStepsGateTheRowsAndMoveTheCakeLessonsOn) {
     Id step;
     bool squareLesson;
     const char* station;
-    bool copy;           // a copy is held after the touch
-    Id shown;          // the step shown by the touch (defaultID: none)
+    bool copy;  // a copy is held after the touch
+    Id shown;   // the step shown by the touch (defaultID: none)
   };
   const Case cases[] = {
       {"butter cream at its step", Id::TapOnButterCream, true, "ButterCream_0", true, Id::DragOnButterCream},
@@ -149,8 +149,7 @@ TEST_F(BakeryTouchDownTest, LessonStepsGateTheRowsAndMoveTheCakeLessonsOn) {
        Id::TapOnButterCream},
       {"square base again", Id::TapOnSquareBaseCakeAgain, false, "Ingredient_CakeBaseSquare_0", false,
        Id::TapOnButterCreamAgain},
-      {"round base during a lesson", Id::TapOnSquareBaseCake, true, "Ingredient_CakeBaseRound_0", false,
-       Id::defaultID},
+      {"round base during a lesson", Id::TapOnSquareBaseCake, true, "Ingredient_CakeBaseRound_0", false, Id::defaultID},
       {"cup during a lesson", Id::TapOnButterCream, true, "Main Beverage", false, Id::defaultID},
   };
   Open();
