@@ -131,11 +131,15 @@ void BakeryKitchenManager::OnMouseUpCustom1() {
   if (inputType == InputType::SelectAndPut) {
     if (!moved) {
       if (selectedObject) resetSelected1();
-      if (engine::GameObject* source = itemSelected.get()) {
+      // A source gone on the way (its station was taken down) ends the hold
+      // all the same, with nothing to show again.
+      if (isItemSelected || itemSelected) {
         isItemSelected = false;
         canMatchWithCustomers = false;
-        if (Contains(source->name(), "SpecialItem2")) ShowDonutShadowAgain();
-        ShowSourceAgain(source);
+        if (engine::GameObject* source = itemSelected.get()) {
+          if (Contains(source->name(), "SpecialItem2")) ShowDonutShadowAgain();
+          ShowSourceAgain(source);
+        }
         itemSelected = nullptr;
       }
       canMatchWithCustomers = false;

@@ -19,7 +19,8 @@
 //     "Raspberry" (24), "Orange" (25), "Cherry" (26), "Gems" (27) and the
 //     baked marker "Baked" (child 6).
 //   oven slots "Slot0".."Slot3" at y -1.2, x -5 + 2.2 i: PizzaOven{ID i}
-//     (unlocked, empty), a collider, children "Item" (as a worktop's item),
+//     (unlocked, empty), a collider, children "Item" (as a worktop's item,
+//     with a collider of its own switched on by BakedCakeInOven),
 //     "Locked", "CloseDoor", "OpenDoor", "Light".
 //   stations by level, all levels of one station on one spot of the column
 //     x -7.8, level 0 shown: "Ingredient_CakeBaseSquare_<L>" (y 4.5),
@@ -98,7 +99,7 @@ inline constexpr int kButterCreamId = 22;
 inline constexpr int kGlazeId = 23;
 
 class BakeryTouchTest : public kitchenkit::KitchenTest {
- protected:
+ public:
   void SetUp() override {
     KitchenTest::SetUp();
     log = std::make_unique<engine::LogCapture>();
@@ -179,7 +180,10 @@ class BakeryTouchTest : public kitchenkit::KitchenTest {
                                         {1.4f, 1.0f, 1.0f});
         worktop->AddComponent<PlateDetails>()->ID = i;
         Drawn(worktop, "worktop");
-        CakeItem(scene.Object("Item", worktop->transform()->position(), worktop));
+        engine::GameObject* item = scene.Object("Item", worktop->transform()->position(), worktop);
+        CakeItem(item);
+        // An empty worktop shows no cake; its first base switches the picture on.
+        item->GetComponent<engine::SpriteRenderer>()->set_enabled(false);
         k.slab.push_back(worktop->transform());
       }
       for (int i = 0; i < ovens; ++i) {
@@ -188,7 +192,11 @@ class BakeryTouchTest : public kitchenkit::KitchenTest {
         auto* oven = slot->AddComponent<PizzaOven>();
         oven->ID = i;
         oven->isUnlocked = true;
-        auto* item = scene.Object("Item", slot->transform()->position(), slot);
+        // The oven's cake is touched on its own collider, in front of the
+        // slot's; an empty oven's is off.
+        auto* item = scene.Touchable("Item", slot->transform()->position() + engine::Vector3{0, 0, -0.2f}, slot,
+                                     nullptr, {1.0f, 0.8f, 1.0f});
+        item->GetComponent<engine::BoxCollider>()->set_enabled(false);
         CakeItem(item);
         oven->itemRenderer = item->GetComponent<engine::SpriteRenderer>();
         oven->item = item->transform();
@@ -324,6 +332,9 @@ class BakeryTouchTest : public kitchenkit::KitchenTest {
     record->productPrice = 12;
     record->XP = 3;
     Oven(slot)->isEmpty = false;
+    item->SetActive(true);
+    item->GetComponent<engine::BoxCollider>()->set_enabled(true);
+    for (const char* name : {"SquareCakeBase", "RoundCakeBase"}) Child(item, name)->SetActive(false);
     engine::GameObject* holder = Child(item, baseId == kSquareBaseId ? "SquareCakeBase" : "RoundCakeBase");
     holder->SetActive(true);
     for (int i = 0; i < holder->transform()->childCount(); ++i) {

@@ -19,10 +19,10 @@
 namespace bakerytest {
 namespace {
 
-constexpr int kSquareButterCream = 66;  // SBc
+constexpr int kSquareButterCream = 66;   // SBc
 constexpr int kSquareOrangeCherry = 81;  // SBcPCh
-constexpr int kRoundGlazeGems = 105;    // RBcGK
-constexpr int kRoundCherryGems = 112;   // RBcChK
+constexpr int kRoundGlazeGems = 105;     // RBcGK
+constexpr int kRoundCherryGems = 112;    // RBcChK
 constexpr int kHotChocolate = 130;
 constexpr int kWaffle = 131;
 constexpr int kDonut = 132;
@@ -186,11 +186,10 @@ TEST_P(CountersTest, EachProductMovesItsOwnCounters) {
   EXPECT_EQ(Global::noOfCakeServedIn5Seconds, c.product == kSquareOrangeCherry ? 1 : 0);
   EXPECT_EQ(Global::TotalNoOfCakesServedIn8Sec, c.product == kSquareOrangeCherry ? 1 : 0);
   EXPECT_EQ(Global::noOfHotCholteServedIn5sec, c.product == kHotChocolate ? 1 : 0);
-  for (const char* window : {"ChecknoOfCakeServedIn5Seconds", "ChecknoOfCakeServedIn8Seconds",
-                             "ChecknoOfHotChocolateIn5seconds"}) {
-    const bool expected = std::find_if(c.windows.begin(), c.windows.end(), [&](const char* w) {
-                            return std::string(w) == window;
-                          }) != c.windows.end();
+  for (const char* window :
+       {"ChecknoOfCakeServedIn5Seconds", "ChecknoOfCakeServedIn8Seconds", "ChecknoOfHotChocolateIn5seconds"}) {
+    const bool expected = std::find_if(c.windows.begin(), c.windows.end(),
+                                       [&](const char* w) { return std::string(w) == window; }) != c.windows.end();
     EXPECT_EQ(InvokePending(kitchen, window), expected) << window;
   }
   EXPECT_EQ(Global::totalItemsOrdered, 2);
@@ -200,14 +199,21 @@ TEST_P(CountersTest, EachProductMovesItsOwnCounters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Product, CountersTest,
-    testing::Values(CountersCase{"Cake", kSquareOrangeCherry, contracts::e_QUEST_TYPE::Dishes,
-                                 SoundState::SFX_FOOD_DELIVERY, "unchanged",
-                                 {"ChecknoOfCakeServedIn5Seconds", "ChecknoOfCakeServedIn8Seconds"}},
-                    CountersCase{"Waffle", kWaffle, contracts::e_QUEST_TYPE::Dishes,
-                                 SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "waffle", {}},
-                    CountersCase{"HotChocolate", kHotChocolate, contracts::e_QUEST_TYPE::Beverages,
-                                 SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "hot_chocolate",
-                                 {"ChecknoOfHotChocolateIn5seconds"}}),
+    testing::Values(
+        CountersCase{"Cake",
+                     kSquareOrangeCherry,
+                     contracts::e_QUEST_TYPE::Dishes,
+                     SoundState::SFX_FOOD_DELIVERY,
+                     "unchanged",
+                     {"ChecknoOfCakeServedIn5Seconds", "ChecknoOfCakeServedIn8Seconds"}},
+        CountersCase{
+            "Waffle", kWaffle, contracts::e_QUEST_TYPE::Dishes, SoundState::SFX_MAIN_BEVERAGE_DELIVERY, "waffle", {}},
+        CountersCase{"HotChocolate",
+                     kHotChocolate,
+                     contracts::e_QUEST_TYPE::Beverages,
+                     SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+                     "hot_chocolate",
+                     {"ChecknoOfHotChocolateIn5seconds"}}),
     [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
 
 struct CherryCase {
