@@ -13,6 +13,7 @@
 // `scaledObj`, CheckProductDelivery(customer, item) and
 // ResetCustomerOrderScale(). Main thread only.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ inline void RestoreCustomerFigures(std::vector<ScaleCustomers>& scaleCustomers) 
   for (ScaleCustomers& place : scaleCustomers)
     if (engine::Transform* figure = place.customerobj.get())
       figure->set_localScale({place.originalScaleX, place.originalScaleY, 1});
+}
+
+// An order callout under a matching item grows by `factor` in x and y, kept
+// between `low` and `high`; z stays. Called again while the item rests there,
+// it keeps growing up to `high`.
+inline void GrowCallout(engine::Transform* callout, float factor, float low, float high) {
+  const engine::Vector3 s = callout->localScale();
+  callout->set_localScale({std::clamp(s.x * factor, low, high), std::clamp(s.y * factor, low, high), s.z});
 }
 
 // How much a customer figure grows under a matching item: the front places
