@@ -203,9 +203,7 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
     upgrades->Appliance(street, kChimichangaPansRow, 0, all(l.chimichangaPans));
     upgrades->Appliance(street, kCornPlatesRow, 0, all(l.cornPlates));
   }
-  IngredientUpgrade& IngredientRow(int entry) {
-    return upgrades->ingredients[{MaxiconKitchenManager::kStreet, entry}];
-  }
+  IngredientUpgrade& IngredientRow(int entry) { return upgrades->ingredients[{MaxiconKitchenManager::kStreet, entry}]; }
   ApplianceUpgrade& ApplianceRow(int entry) { return upgrades->appliances[{MaxiconKitchenManager::kStreet, entry}]; }
   ProductUpgrade& ProductRow(int entry) { return upgrades->products[{MaxiconKitchenManager::kStreet, entry}]; }
 
@@ -268,8 +266,8 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
     auto* pans = scene.Object("FryingPans");
     k.fryingPanParentObj = pans->transform();
     for (int i = 0; i < 12; ++i) {
-      auto* pan = Hidden(scene.Touchable("Pan" + std::to_string(i), {-6.0f + 1.1f * i, -1.8f, 0}, pans, nullptr,
-                                         {1.0f, 0.8f, 1.0f}));
+      auto* pan = Hidden(
+          scene.Touchable("Pan" + std::to_string(i), {-6.0f + 1.1f * i, -1.8f, 0}, pans, nullptr, {1.0f, 0.8f, 1.0f}));
       pan->AddComponent<FryingPanDetails>()->ID = i;
       Drawn(pan, "pan");
       auto* food = Hidden(scene.Object("PanItem", pan->transform()->position(), pan));
@@ -298,7 +296,8 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
 
     for (int i = 0; i < l.warmerSlots; ++i) {
       auto* slot = Hidden(scene.Object("Warmer" + std::to_string(i), {1.0f + 1.1f * i, 0.6f, 0}));
-      auto* stored = Hidden(scene.Touchable("WarmerItem", slot->transform()->position(), slot, nullptr, {0.8f, 0.6f, 1}));
+      auto* stored =
+          Hidden(scene.Touchable("WarmerItem", slot->transform()->position(), slot, nullptr, {0.8f, 0.6f, 1}));
       stored->AddComponent<IngredientDetails>()->ID = -1;
       Drawn(stored, "warmerItem");
       k.storage.push_back(slot->transform());

@@ -187,8 +187,8 @@ TEST_F(SetUpTest, TheCornStationShowsTheRawCornOfTheLevelBoughtAndOnlyItsUsableP
 struct LevelCase {
   const char* name;
   bool superChef;
-  int bought;    // every row's level
-  int played;    // the level the stations show
+  int bought;  // every row's level
+  int played;  // the level the stations show
 };
 
 class LevelPlayedTest : public MaxiconKitchenTest, public testing::WithParamInterface<LevelCase> {};
@@ -211,9 +211,9 @@ TEST_P(LevelPlayedTest, StationsShowTheLevelPlayedButTheRawCornTheLevelBought) {
   const size_t L = static_cast<size_t>(c.played);
   for (size_t level = 0; level < 4; ++level) {
     const bool expected = level == L;
-    for (const auto* chunks : {&kitchen->plateChunk, &kitchen->quesadillaChunk, &kitchen->chickenSteakChunk,
-                               &kitchen->chimichangaChunk, &kitchen->sourCreamChunk, &kitchen->saladChunk,
-                               &kitchen->riceChunk})
+    for (const auto* chunks :
+         {&kitchen->plateChunk, &kitchen->quesadillaChunk, &kitchen->chickenSteakChunk, &kitchen->chimichangaChunk,
+          &kitchen->sourCreamChunk, &kitchen->saladChunk, &kitchen->riceChunk})
       EXPECT_EQ(ChunkShown(*chunks, level), expected) << "decorations at " << level;
     EXPECT_EQ(Shown(kitchen->appetizerRaw[level].get()), static_cast<int>(level) == c.bought)
         << "raw corn at " << level;
@@ -344,15 +344,13 @@ TEST_P(PickUpScaleTest, APickedItemGrowsOnceByItsName) {
   EXPECT_FALSE(kitchen->doScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, PickUpScaleTest,
-                         testing::Values(PickUpCase{"Item", {1, 2, 5}}, PickUpCase{"Item(Clone)", {1, 2, 5}},
-                                         PickUpCase{"Quesadilla2Cooked", {1, 2, 5}},
-                                         PickUpCase{"Quesadilla0Cooked", {1.75f, 3.5f, 5}},
-                                         PickUpCase{"Appetizer", {1.15f, 2.3f, 5}},
-                                         PickUpCase{"SpecialItem2", {1.15f, 2.3f, 5}},
-                                         PickUpCase{"AppetizerSalad", {2.5f, 5, 5}},
-                                         PickUpCase{"Main Beverage", {1, 1, 1}},
-                                         PickUpCase{"SourCream_0(Clone)", {1.75f, 3.5f, 5}}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, PickUpScaleTest,
+    testing::Values(PickUpCase{"Item", {1, 2, 5}}, PickUpCase{"Item(Clone)", {1, 2, 5}},
+                    PickUpCase{"Quesadilla2Cooked", {1, 2, 5}}, PickUpCase{"Quesadilla0Cooked", {1.75f, 3.5f, 5}},
+                    PickUpCase{"Appetizer", {1.15f, 2.3f, 5}}, PickUpCase{"SpecialItem2", {1.15f, 2.3f, 5}},
+                    PickUpCase{"AppetizerSalad", {2.5f, 5, 5}}, PickUpCase{"Main Beverage", {1, 1, 1}},
+                    PickUpCase{"SourCream_0(Clone)", {1.75f, 3.5f, 5}}));
 
 // --- The coin lesson --------------------------------------------------------------------------
 
@@ -384,8 +382,8 @@ TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterStartTheLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counter, CoinLessonTest,
-                         testing::Values(CoinCase{2, false, false}, CoinCase{3, false, true},
-                                         CoinCase{4, false, false}, CoinCase{3, true, false}));
+                         testing::Values(CoinCase{2, false, false}, CoinCase{3, false, true}, CoinCase{4, false, false},
+                                         CoinCase{3, true, false}));
 
 // --- Timed mission windows, checked by name ------------------------------------------------------
 
@@ -422,19 +420,18 @@ TEST_P(WindowTest, ACheckRunsByNameAfterItsWindowAndWithoutItsJudgeClosesTheWind
   EXPECT_EQ(c.counter(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, WindowTest,
-    testing::Values(WindowCase{"CheckNoOfQuesadillServedIn4Seconds", 4, &Quesadilla4,
-                               "Missions.ChecknoOfQuesadillaServedIn4Seconds"},
-                    WindowCase{"CheckNoOfQuesadillServedIn10Seconds", 10, &Quesadilla10,
-                               "Missions.ChecknoOfQuesadillaServedIn10Seconds"},
-                    WindowCase{"CheckNoOfChimichangaServedIn6Seconds", 6, &Chimichanga6,
-                               "Missions.CheckNoOfChimichangaServedIn6Seconds"},
-                    WindowCase{"CheckNoOfSmoothiesServedIn7Seconds", 7, &Smoothies7,
-                               "Missions.CheckNoOfSmoothiesServedIn7Seconds"},
-                    WindowCase{"CheckNoOfCustomerServedIn3Secs", 3, &Customers3,
-                               "Achievements.CheckCustomerServedIn3Sec"}),
-    [](const auto& param) { return std::string(param.param.method); });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTest,
+                         testing::Values(WindowCase{"CheckNoOfQuesadillServedIn4Seconds", 4, &Quesadilla4,
+                                                    "Missions.ChecknoOfQuesadillaServedIn4Seconds"},
+                                         WindowCase{"CheckNoOfQuesadillServedIn10Seconds", 10, &Quesadilla10,
+                                                    "Missions.ChecknoOfQuesadillaServedIn10Seconds"},
+                                         WindowCase{"CheckNoOfChimichangaServedIn6Seconds", 6, &Chimichanga6,
+                                                    "Missions.CheckNoOfChimichangaServedIn6Seconds"},
+                                         WindowCase{"CheckNoOfSmoothiesServedIn7Seconds", 7, &Smoothies7,
+                                                    "Missions.CheckNoOfSmoothiesServedIn7Seconds"},
+                                         WindowCase{"CheckNoOfCustomerServedIn3Secs", 3, &Customers3,
+                                                    "Achievements.CheckCustomerServedIn3Sec"}),
+                         [](const auto& param) { return std::string(param.param.method); });
 
 // --- Dishes made ------------------------------------------------------------------------------
 
@@ -452,8 +449,7 @@ TEST_P(DishesMadeTest, EveryNewDishOnAPlateIsRecordedOnceAndCounted) {
   const DishesMadeCase& c = GetParam();
   MaxiconKitchenManager::set_itemIDTexMex(c.saved);
   Open();
-  for (size_t plate = 0; plate < c.onPlates.size(); ++plate)
-    Dish(static_cast<int>(plate), c.onPlates[plate], 10, 1);
+  for (size_t plate = 0; plate < c.onPlates.size(); ++plate) Dish(static_cast<int>(plate), c.onPlates[plate], 10, 1);
   kitchen->CheckForMainDishTexMex();
   EXPECT_EQ(MaxiconKitchenManager::itemIDTexMex(), c.afterwards);
   EXPECT_EQ(engine::PlayerPrefs::GetString("itemIDTexMex"), c.afterwards) << "kept in the preferences";
@@ -461,15 +457,15 @@ TEST_P(DishesMadeTest, EveryNewDishOnAPlateIsRecordedOnceAndCounted) {
   EXPECT_EQ(calls.Count("Missions.CheckMissions"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plates, DishesMadeTest,
-    testing::Values(DishesMadeCase{"Known", "39|", {kQuesadilla}, "39|", 1},
-                    DishesMadeCase{"New", "39|", {kChimichanga}, "39|55|", 2},
-                    DishesMadeCase{"TwoNewOnce", "", {kChimichanga, kQuesadilla, kChimichanga}, "55|39|", 2},
-                    // 39 is the tail of no entry of its own.
-                    DishesMadeCase{"WholeEntries", "139|", {kQuesadilla}, "139|39|", 2},
-                    DishesMadeCase{"EmptyPlates", "41|", {-1, -1}, "41|", 1}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plates, DishesMadeTest,
+                         testing::Values(DishesMadeCase{"Known", "39|", {kQuesadilla}, "39|", 1},
+                                         DishesMadeCase{"New", "39|", {kChimichanga}, "39|55|", 2},
+                                         DishesMadeCase{
+                                             "TwoNewOnce", "", {kChimichanga, kQuesadilla, kChimichanga}, "55|39|", 2},
+                                         // 39 is the tail of no entry of its own.
+                                         DishesMadeCase{"WholeEntries", "139|", {kQuesadilla}, "139|39|", 2},
+                                         DishesMadeCase{"EmptyPlates", "41|", {-1, -1}, "41|", 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SetUpTest, AMainDishIsMadeWhileAnyPlateHoldsOne) {
   Open();
@@ -501,7 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeftoverCase{"Plate", [](MaxiconKitchenTest& fixture) { fixture.Dish(2, kQuesadillaSalad, 10, 1); }},
         LeftoverCase{"Smoothie",
                      [](MaxiconKitchenTest& fixture) {
-                       fixture.kitchen->smoothiesForCheckMission[0]->GetComponent<ProductDetails>()->ID = kStrawberrySmoothie;
+                       fixture.kitchen->smoothiesForCheckMission[0]->GetComponent<ProductDetails>()->ID =
+                           kStrawberrySmoothie;
                      }},
         LeftoverCase{"Corn",
                      [](MaxiconKitchenTest& fixture) {
