@@ -25,8 +25,12 @@
 //                                coin lesson, timed checks, the dishes made,
 //                                the end-of-level checks, links
 //   MaxiconKitchenServe.cpp      serving a customer, callout sizes, the reset
-//   MaxiconKitchenTouchDown.cpp  touch down, picking up, placing, the dust bin
-//   MaxiconKitchenRelease.cpp    drag, release, the flight home and its arrival
+//   MaxiconKitchenTouchDown.cpp  touch down, picking up, placing
+//   MaxiconKitchenDustBin.cpp    the dust bin
+//   MaxiconKitchenDrag.cpp       the drag
+//   MaxiconKitchenRelease.cpp    the release, the table-top check, the steam
+//   MaxiconKitchenFlyBack.cpp    the flight home and its arrival
+//   MaxiconTouch.h/.cpp          steps the touch files share
 //
 // Main thread only.
 
@@ -105,7 +109,7 @@ class MaxiconKitchenManager
   // Twelve pans: 0-3 quesadilla, 4-7 chicken steak, 8-11 chimichanga; child 0
   // of a pan is the item on it, each has a FryingPanDetails.
   std::vector<engine::Ref<engine::Transform>> fryingPan;
-  engine::Ref<engine::Transform> fryingPanParentObj;                 // the pan group
+  engine::Ref<engine::Transform> fryingPanParentObj;                // the pan group
   std::vector<engine::Ref<engine::GameObject>> ingredientCookable;  // the raw main-item sources
   engine::Ref<engine::GameObject> autoCooker;
   std::vector<engine::Ref<engine::GameObject>> appetizerRaw;  // the raw corn, by corn level
@@ -231,4 +235,6 @@ class MaxiconKitchenManager
   // [MaxiconKitchenServe.cpp]
   // [MaxiconKitchenTouchDown.cpp]
   // [MaxiconKitchenRelease.cpp]
+  // The running flight home: a new one stops it first.
+  engine::Coroutine flyBackRoutine_;
 };

@@ -3,9 +3,7 @@
 
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 
-ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(engine::GameObject*, engine::GameObject*) {
-  return {};
-}
+ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(engine::GameObject*, engine::GameObject*) { return {}; }
 void MaxiconKitchenManager::CheckProduct(engine::Transform*, engine::Transform*) {}
 void MaxiconKitchenManager::ResetCustomerOrderScale() {}
 void MaxiconKitchenManager::ResetCustomerOrderScale(int) {}
