@@ -56,6 +56,11 @@
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/level/sprites/MaxiconKitchenManagerSprites.h"
 
+class MoveCustomer;
+namespace streetkitchen {
+struct CompletedOrder;
+}  // namespace streetkitchen
+
 class MaxiconKitchenManager
     : public streetkitchen::StreetKitchenBehaviour<MaxiconKitchenManager, MaxiconKitchenManagerSprites> {
   TRV_COMPONENT(MaxiconKitchenManager, "MaxiconKitchenManager")
@@ -233,6 +238,16 @@ class MaxiconKitchenManager
   // by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [MaxiconKitchenServe.cpp]
+  // A callout back at its rest size, by its name.
+  void RestCallout(engine::Transform* callout);
+  // A plate, corn or smoothie served on `callout`; false when the live
+  // order does not list it (nothing changes then).
+  bool ServeOrdered(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int productId);
+  // The steps after the last item of an order: the tip count, the churros
+  // wait or the walk out, the coin lesson.
+  void OrderComplete(engine::Transform* customer, MoveCustomer* move, const streetkitchen::CompletedOrder& done);
+  // Churros served on an open churros order; false (nothing used up) otherwise.
+  bool ServeChurros(engine::Transform* customer, engine::Transform* item);
   // [MaxiconKitchenTouchDown.cpp]
   // [MaxiconKitchenRelease.cpp]
   // The running flight home: a new one stops it first.
