@@ -25,8 +25,12 @@
 //                                coin lesson, timed checks, the dishes made,
 //                                the end-of-level checks, links
 //   MaxiconKitchenServe.cpp      serving a customer, callout sizes, the reset
-//   MaxiconKitchenTouchDown.cpp  touch down, picking up, placing, the dust bin
-//   MaxiconKitchenRelease.cpp    drag, release, the flight home and its arrival
+//   MaxiconKitchenTouchDown.cpp  touch down, picking up, placing
+//   MaxiconKitchenDustBin.cpp    the dust bin
+//   MaxiconKitchenDrag.cpp       the drag
+//   MaxiconKitchenRelease.cpp    the release, the table-top check, the steam
+//   MaxiconKitchenFlyBack.cpp    the flight home and its arrival
+//   MaxiconTouch.h/.cpp          steps the touch files share
 //
 // Main thread only.
 
@@ -246,4 +250,6 @@ class MaxiconKitchenManager
   bool ServeChurros(engine::Transform* customer, engine::Transform* item);
   // [MaxiconKitchenTouchDown.cpp]
   // [MaxiconKitchenRelease.cpp]
+  // The running flight home: a new one stops it first.
+  engine::Coroutine flyBackRoutine_;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
-#include "gameplay/kitchen/maxicon/MaxiconKitchenFixture.h"
+#include "gameplay/kitchen/maxicon/MaxiconSetUpFixture.h"
 
 namespace maxicontest {
 namespace {
@@ -23,8 +23,8 @@ std::string QuestEvent(contracts::e_QUEST_TYPE type, int value) {
 std::string Increment(KitchenQuestCounter counter) {
   return "Quests.Increment:" + std::to_string(static_cast<int>(counter));
 }
-const std::string kSpecialItemSold =
-    "Analytics.SendAnalyticsEvent:" + std::to_string(static_cast<int>(contracts::AnalyticsEventName::special_item_sold));
+const std::string kSpecialItemSold = "Analytics.SendAnalyticsEvent:" +
+                                     std::to_string(static_cast<int>(contracts::AnalyticsEventName::special_item_sold));
 
 // What the customers' special items do when a serve asks: place the
 // churros callout, or take it away.
@@ -40,11 +40,15 @@ struct SpecialRecorder : CustomerSpecialLink {
   void SuperChefStrikeSystem(MoveCustomer&) override {}
 };
 
-class ServeTest : public MaxiconKitchenTest {
+class ServeTest : public MaxiconSetUpTest {
  protected:
-  void ServePlate(Guest& g, int plate) { kitchen->CheckProduct(g.figure->transform(), PlateItem(plate)->transform()); }
-  void ServeItem(Guest& g, GameObject* item) { kitchen->CheckProduct(g.figure->transform(), item->transform()); }
-  GameObject* Smoothie() { return Item("Main Beverage", kStrawberrySmoothie, 7, 2); }
+  void ServePlate(kitchenkit::Guest& g, int plate) {
+    kitchen->CheckProduct(g.figure->transform(), Holder(plate)->transform());
+  }
+  void ServeItem(kitchenkit::Guest& g, GameObject* item) {
+    kitchen->CheckProduct(g.figure->transform(), item->transform());
+  }
+  GameObject* Smoothie() { return Item("Main Beverage", kSmoothie, 7, 2); }
   GameObject* Corn() { return Item("Appetizer", kCorn, 6, 1); }
 };
 
@@ -52,8 +56,8 @@ class ServeTest : public MaxiconKitchenTest {
 
 TEST_F(ServeTest, APartServeGivesPatienceBackUpToTheFullAndTheLastServeDecidesTheTip) {
   Open();
-  Dish(0, kQuesadilla, 20, 3);
-  Guest g = Seat(0, {kQuesadilla, kStrawberrySmoothie}, 20.0f, 30.0f);
+  Finished(0, kQuesadillaPlate, 20, 3);
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate, kSmoothie}, 20.0f, 30.0f);
 
   ServeItem(g, Smoothie());
   EXPECT_TRUE(kitchen->matched);
@@ -88,7 +92,7 @@ TEST_P(PatienceTest, EachServeGivesThePatienceOfTheItemsStillOpen) {
   const PatienceCase& c = GetParam();
   Open();
   std::vector<int> order(static_cast<size_t>(c.orderLength), kCorn);
-  Guest g = Seat(0, order, 1.0f, 1000.0f);
+  kitchenkit::Guest g = Seated(0, order, 1.0f, 1000.0f);
   for (float gain : c.gains) {
     const float before = g.live->waitingTime;
     ServeItem(g, Corn());
@@ -111,8 +115,8 @@ class TipTest : public ServeTest, public testing::WithParamInterface<TipCase> {}
 TEST_P(TipTest, TheTipNeedsMoreThanHalfThePatienceLeft) {
   const TipCase& c = GetParam();
   Open();
-  Dish(0, kQuesadilla, 20, 3);
-  Guest g = Seat(0, {kQuesadilla}, c.left, 30.0f);
+  Finished(0, kQuesadillaPlate, 20, 3);
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate}, c.left, 30.0f);
   g.move->waitingBar = scene.Object("Bar", {}, g.figure)->transform();
   g.move->waitingBar->set_localScale({1, c.bar, 1});
   ServePlate(g, 0);
@@ -127,13 +131,12 @@ TEST_P(TipTest, TheTipNeedsMoreThanHalfThePatienceLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patience, TipTest,
-                         testing::Values(TipCase{16.0f, 0.5f, 4}, TipCase{15.0f, 0.5f, 0},
-                                         TipCase{15.0f, 1.0f, 0}));
+                         testing::Values(TipCase{16.0f, 0.5f, 4}, TipCase{15.0f, 0.5f, 0}, TipCase{15.0f, 1.0f, 0}));
 
 TEST_F(ServeTest, TheTipOfEveryCustomerOfTheLevelSetsItsMissionOnce) {
   Open();
-  Guest a = Seat(0, {kCorn}, 39.0f, 40.0f);
-  Guest b = Seat(1, {kCorn}, 39.0f, 40.0f);
+  kitchenkit::Guest a = Seated(0, {kCorn}, 39.0f, 40.0f);
+  kitchenkit::Guest b = Seated(1, {kCorn}, 39.0f, 40.0f);
   ServeItem(a, Corn());
   EXPECT_FALSE(Global::isCollectTipFromEveryCustomerInMexican);
   EXPECT_EQ(calls.Count("Missions.CheckMissions"), 0);
@@ -146,8 +149,8 @@ TEST_F(ServeTest, TheTipOfEveryCustomerOfTheLevelSetsItsMissionOnce) {
 TEST_F(ServeTest, SuperChefServesEarnNothingButStillCount) {
   kitchenkit::SuperChefLevel superChef;
   Open();
-  Dish(0, kChimichanga, 20, 3);
-  Guest g = Seat(0, {kChimichanga, kStrawberrySmoothie}, 39.0f, 40.0f);
+  Finished(0, kChimichangaPlate, 20, 3);
+  kitchenkit::Guest g = Seated(0, {kChimichangaPlate, kSmoothie}, 39.0f, 40.0f);
   ServePlate(g, 0);
   ServeItem(g, Smoothie());
   EXPECT_EQ(g.live->billAmount, 0);
@@ -184,12 +187,12 @@ TEST_P(ProductCountersTest, AServeMovesItsProductsCountersWindowsAndSound) {
   sinks.quests->eligible = true;
   Open();
   Global::itemServed = "unchanged";
-  Guest g = Seat(0, {c.product}, 39.0f, 40.0f);
-  if (c.product < kStrawberrySmoothie) {
-    Dish(0, c.product, 20, 3);
+  kitchenkit::Guest g = Seated(0, {c.product}, 39.0f, 40.0f);
+  if (c.product < kSmoothie) {
+    Finished(0, c.product, 20, 3);
     ServePlate(g, 0);
     EXPECT_TRUE(PlateObject(0)->GetComponent<PlateDetails>()->isEmpty) << "the plate is free again";
-    EXPECT_EQ(PlateRecord(0)->productID, -1);
+    EXPECT_EQ(Dish(0)->productID, -1);
   } else {
     ServeItem(g, c.product == kCorn ? Corn() : Smoothie());
   }
@@ -219,34 +222,58 @@ using Quest = contracts::e_QUEST_TYPE;
 INSTANTIATE_TEST_SUITE_P(
     Products, ProductCountersTest,
     testing::Values(ProductCase{"Quesadilla",
-                                kQuesadillaSalad,
+                                kQuesadillaSaladPlate,
                                 SoundState::SFX_FOOD_DELIVERY,
                                 "unchanged",
                                 {"CheckNoOfQuesadillServedIn4Seconds", "CheckNoOfQuesadillServedIn10Seconds"},
-                                1, 0, 0, Quest::Dishes, true, 20},
-                    ProductCase{"ChickenSteak", kChickenSteak, SoundState::SFX_FOOD_DELIVERY, "unchanged", {}, 1, 0,
-                                0, Quest::Dishes, true, 20},
+                                1,
+                                0,
+                                0,
+                                Quest::Dishes,
+                                true,
+                                20},
+                    ProductCase{"ChickenSteak",
+                                kChickenSteakPlate,
+                                SoundState::SFX_FOOD_DELIVERY,
+                                "unchanged",
+                                {},
+                                1,
+                                0,
+                                0,
+                                Quest::Dishes,
+                                true,
+                                20},
                     ProductCase{"Chimichanga",
-                                kChimichangaRice,
+                                kChimichangaRicePlate,
                                 SoundState::SFX_FOOD_DELIVERY,
                                 "unchanged",
                                 {"CheckNoOfChimichangaServedIn6Seconds"},
-                                1, 0, 0, Quest::Dishes, true, 20},
-                    ProductCase{"Corn", kCorn, SoundState::SFX_SELECT_APPETIZER, "corn", {}, 0, 1, 0, Quest::Dishes,
-                                false, 0},
+                                1,
+                                0,
+                                0,
+                                Quest::Dishes,
+                                true,
+                                20},
+                    ProductCase{
+                        "Corn", kCorn, SoundState::SFX_SELECT_APPETIZER, "corn", {}, 0, 1, 0, Quest::Dishes, false, 0},
                     ProductCase{"Smoothie",
-                                kStrawberrySmoothie,
+                                kSmoothie,
                                 SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
                                 "strawberry_smoothie",
                                 {"CheckNoOfSmoothiesServedIn7Seconds"},
-                                0, 0, 1, Quest::Beverages, true, 0}),
+                                0,
+                                0,
+                                1,
+                                Quest::Beverages,
+                                true,
+                                0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ServeTest, OnlyTheFirstQuesadillaOfAWindowSchedulesItsChecksAndEveryOneCounts) {
   Open();
-  Guest g = Seat(0, {kQuesadilla, kQuesadilla, kQuesadilla}, 39.0f, 40.0f);
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate, kQuesadillaPlate, kQuesadillaPlate}, 39.0f, 40.0f);
   for (int i = 0; i < 2; ++i) {
-    Dish(i, kQuesadilla, 20, 3);
+    Finished(i, kQuesadillaPlate, 20, 3);
     ServePlate(g, i);
   }
   EXPECT_EQ(Global::noOfQuesadillaServedIn4Seconds, 2);
@@ -261,27 +288,27 @@ TEST_F(ServeTest, OnlyTheFirstQuesadillaOfAWindowSchedulesItsChecksAndEveryOneCo
 
 TEST_F(ServeTest, APlateServesOneOfTwoCalloutsOfItsDishAndAWrongDishMatchesNothing) {
   Open();
-  Guest g = Seat(0, {kQuesadilla, kQuesadilla});
-  Dish(0, kQuesadilla, 20, 3, {"Q"});
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate, kQuesadillaPlate});
+  Finished(0, kQuesadillaPlate, 20, 3, {"Q"});
   ServePlate(g, 0);
   EXPECT_TRUE(kitchen->matched);
   EXPECT_EQ(g.live->numberOfItemOrdered, 1);
   EXPECT_EQ(g.live->billAmount, 20);
-  EXPECT_FALSE(Child(PlateItem(0), "Q")->activeSelf()) << "the plate's pieces are put away";
+  EXPECT_FALSE(Child(Holder(0), "Q")->activeSelf()) << "the plate's pieces are put away";
   Step();
   EXPECT_EQ(g.figure->transform()->childCount(), CustomerHandler::customerDefaultChildCount + 1);
 
   kitchen->matched = false;
-  Dish(1, kChickenSteak, 25, 4);
+  Finished(1, kChickenSteakPlate, 25, 4);
   ServePlate(g, 1);
   EXPECT_FALSE(kitchen->matched);
   EXPECT_EQ(g.live->billAmount, 20);
-  EXPECT_EQ(PlateRecord(1)->productID, kChickenSteak) << "the dish stays on its plate";
+  EXPECT_EQ(Dish(1)->productID, kChickenSteakPlate) << "the dish stays on its plate";
 }
 
 TEST_F(ServeTest, OneGlassServesOneSmoothieOfTwo) {
   Open();
-  Guest g = Seat(0, {kStrawberrySmoothie, kStrawberrySmoothie, kQuesadilla});
+  kitchenkit::Guest g = Seated(0, {kSmoothie, kSmoothie, kQuesadillaPlate});
   ServeItem(g, Smoothie());
   EXPECT_EQ(g.live->numberOfItemOrdered, 2);
   EXPECT_EQ(g.live->billAmount, 7);
@@ -292,9 +319,9 @@ TEST_F(ServeTest, OneGlassServesOneSmoothieOfTwo) {
 
 TEST_F(ServeTest, ACalloutTheOrderDoesNotListIsNoServeAndTheOrderKeepsItsCount) {
   Open();
-  Guest g = Seat(0, {kQuesadilla});
-  AddCallout(g.figure, kChickenSteak);  // shown, but the order lists only the quesadilla
-  Dish(0, kChickenSteak, 25, 4);
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate});
+  AddCallout(g.figure, kChickenSteakPlate);  // shown, but the order lists only the quesadilla
+  Finished(0, kChickenSteakPlate, 25, 4);
   ServePlate(g, 0);
   EXPECT_FALSE(kitchen->matched);
   EXPECT_EQ(g.live->numberOfItemOrdered, 1);
@@ -302,12 +329,12 @@ TEST_F(ServeTest, ACalloutTheOrderDoesNotListIsNoServeAndTheOrderKeepsItsCount) 
   EXPECT_FALSE(g.move->isGoing);
   EXPECT_EQ(g.live->billAmount, 0);
   EXPECT_EQ(Global::NoOfMainDishesServedInTexMex(), 0);
-  EXPECT_EQ(PlateRecord(0)->productID, kChickenSteak);
+  EXPECT_EQ(Dish(0)->productID, kChickenSteakPlate);
 }
 
 TEST_F(ServeTest, ACustomerWithoutARecordIdIsNotServed) {
   Open();
-  Guest g = Seat(0, {kCorn});
+  kitchenkit::Guest g = Seated(0, {kCorn});
   engine::DestroyImmediate(g.figure->GetComponent<CustomerID>());
   ServeItem(g, Corn());
   EXPECT_FALSE(kitchen->matched);
@@ -316,7 +343,7 @@ TEST_F(ServeTest, ACustomerWithoutARecordIdIsNotServed) {
 
 TEST_F(ServeTest, AServedItemFreesItsSourceAndTheHeldCopyIsUsedUp) {
   Open();
-  Guest g = Seat(0, {kCorn});
+  kitchenkit::Guest g = Seated(0, {kCorn});
   GameObject* station = scene.Object("CornStation");
   GameObject* plate = scene.Object("CornPlate", {}, station);
   auto* plateSprite = Drawn(plate);
@@ -349,9 +376,9 @@ TEST_F(ServeTest, AServedItemFreesItsSourceAndTheHeldCopyIsUsedUp) {
 TEST_F(ServeTest, ChurrosServeAnOpenChurrosOrderAndLeaveTheTray) {
   auto special = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<SpecialRecorder>());
   Open();
-  ChurrosTray(8, 3);
+  ChurrosStand(8, 3);
   Step();
-  Guest g = Seat(0, {kQuesadilla});
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate});
   g.live->isServed = true;  // its order is done; it waits for its churros
   g.figure->GetComponent<CustomerCharacterstics>()->isWearingGlasses = true;
   OrderChurros(g);
@@ -391,9 +418,9 @@ class ClosedChurrosTest : public ServeTest, public testing::WithParamInterface<C
 TEST_P(ClosedChurrosTest, ChurrosForAClosedOrderAreRefusedAndStayOnTheTray) {
   const ClosedChurrosCase& c = GetParam();
   Open();
-  ChurrosTray(8, 3);
+  ChurrosStand(8, 3);
   Step();
-  Guest g = Seat(0, {kQuesadilla});
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate});
   OrderChurros(g, c.isOrdered, c.isTimeOver);
   if (!c.isOrdered) AddCallout(g.figure, kChurros);  // a churros callout that no open order stands behind
   GameObject* piece = tray->transform()->GetChild(5)->gameObject();
@@ -419,8 +446,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, ClosedChurrosTest,
 TEST_F(ServeTest, ACustomerWaitingForChurrosStaysGetsItsCalloutAndCountsItsGlassesOnlyWhenItLeaves) {
   auto special = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<SpecialRecorder>());
   Open();
-  Dish(0, kQuesadilla, 20, 3);
-  Guest g = Seat(0, {kQuesadilla});
+  Finished(0, kQuesadillaPlate, 20, 3);
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate});
   g.figure->GetComponent<CustomerCharacterstics>()->isWearingGlasses = true;
   OrderChurros(g, /*isOrdered*/ false);
   ServePlate(g, 0);
@@ -433,8 +460,8 @@ TEST_F(ServeTest, ACustomerWaitingForChurrosStaysGetsItsCalloutAndCountsItsGlass
 
 TEST_F(ServeTest, ACustomerWearingGlassesCountsOnceWhenItLeaves) {
   Open();
-  Dish(0, kQuesadilla, 20, 3);
-  Guest g = Seat(0, {kQuesadilla});
+  Finished(0, kQuesadillaPlate, 20, 3);
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate});
   g.figure->GetComponent<CustomerCharacterstics>()->isWearingGlasses = true;
   ServePlate(g, 0);
   EXPECT_TRUE(g.move->isGoing);
@@ -448,14 +475,14 @@ TEST_F(ServeTest, ACustomerWearingGlassesCountsOnceWhenItLeaves) {
 
 TEST_F(ServeTest, AHeldPlateEnlargesEveryMatchingCalloutWithinItsBoundAndNamesTheFirstOne) {
   Open();
-  Dish(0, kQuesadilla, 20, 3);
-  Guest g = Seat(0, {kQuesadilla, kQuesadilla, kStrawberrySmoothie});
-  const float e0 = kCalloutScales[0];
+  Finished(0, kQuesadillaPlate, 20, 3);
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate, kQuesadillaPlate, kSmoothie});
+  const float e0 = RestScale(0);
   ScaledDeliveryItems record;
-  for (int i = 0; i < 3; ++i) record = kitchen->CheckProductDelivery(g.figure, PlateItem(0));
+  for (int i = 0; i < 3; ++i) record = kitchen->CheckProductDelivery(g.figure, Holder(0));
   EXPECT_FLOAT_EQ(Callout(g.figure, 0)->transform()->localScale().x, e0 * kitchen->scaleOnDrag);
   EXPECT_FLOAT_EQ(Callout(g.figure, 1)->transform()->localScale().y, e0 * kitchen->scaleOnDrag);
-  EXPECT_FLOAT_EQ(Callout(g.figure, 2)->transform()->localScale().x, kCalloutScales[1]) << "the smoothie's stays";
+  EXPECT_FLOAT_EQ(Callout(g.figure, 2)->transform()->localScale().x, RestScale(1)) << "the smoothie's stays";
   EXPECT_EQ(record.objTransform.get(), Callout(g.figure, 0)->transform());
   EXPECT_TRUE(record.isScaleCustomer);
   EXPECT_FLOAT_EQ(record.originalScale, e0);
@@ -466,18 +493,18 @@ TEST_F(ServeTest, AHeldPlateEnlargesEveryMatchingCalloutWithinItsBoundAndNamesTh
 
 TEST_F(ServeTest, AChurrosCalloutLetsTheOtherCalloutsGrowLessFromThenOn) {
   Open();
-  Guest g = Seat(0, {kCorn, kChurros});
+  kitchenkit::Guest g = Seated(0, {kCorn, kChurros});
   EXPECT_FLOAT_EQ(kitchen->maxScaledSizeOfDeliveryItem, 0.15f);
   GameObject* corn = Corn();
   for (int i = 0; i < 20; ++i) kitchen->CheckProductDelivery(g.figure, corn);
   EXPECT_FLOAT_EQ(kitchen->maxScaledSizeOfDeliveryItem, 0.12f);
-  EXPECT_FLOAT_EQ(Callout(g.figure, 0)->transform()->localScale().x, kCalloutScales[2] + 0.12f);
-  EXPECT_FLOAT_EQ(Callout(g.figure, 1)->transform()->localScale().x, kCalloutScales[3]) << "corn does not grow churros";
+  EXPECT_FLOAT_EQ(Callout(g.figure, 0)->transform()->localScale().x, RestScale(2) + 0.12f);
+  EXPECT_FLOAT_EQ(Callout(g.figure, 1)->transform()->localScale().x, RestScale(3)) << "corn does not grow churros";
 }
 
 TEST_F(ServeTest, ANothingMatchingItemNamesNoCallout) {
   Open();
-  Guest g = Seat(0, {kCorn});
+  kitchenkit::Guest g = Seated(0, {kCorn});
   const ScaledDeliveryItems record = kitchen->CheckProductDelivery(g.figure, Smoothie());
   EXPECT_EQ(record.objTransform.get(), nullptr);
   EXPECT_FALSE(record.isScaleCustomer);
@@ -485,12 +512,12 @@ TEST_F(ServeTest, ANothingMatchingItemNamesNoCallout) {
 
 TEST_F(ServeTest, TheResetPutsEachCalloutBackToItsRestSizeByName) {
   Open();
-  Guest g = Seat(0, {kQuesadilla, kStrawberrySmoothie, kCorn, kChurros});
+  kitchenkit::Guest g = Seated(0, {kQuesadillaPlate, kSmoothie, kCorn, kChurros});
   auto* waiting = scene.Object("SpecialItem2", {}, g.figure);
   waiting->AddComponent<ProductDetails>()->ID = kChurros;
   for (int i = 0; i < 5; ++i) Callout(g.figure, i)->transform()->set_localScale({3, 3, 1});
   kitchen->ResetCustomerOrderScale(0);
-  const float expected[] = {kCalloutScales[0], kCalloutScales[1], kCalloutScales[2], 0.9f, 3.0f};
+  const float expected[] = {RestScale(0), RestScale(1), RestScale(2), 0.9f, 3.0f};
   for (int i = 0; i < 5; ++i)
     EXPECT_FLOAT_EQ(Callout(g.figure, i)->transform()->localScale().x, expected[i]) << Callout(g.figure, i)->name();
 }

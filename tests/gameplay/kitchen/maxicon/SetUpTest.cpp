@@ -15,7 +15,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Screen.h"
-#include "gameplay/kitchen/maxicon/MaxiconKitchenFixture.h"
+#include "gameplay/kitchen/maxicon/MaxiconSetUpFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "progression/results/ResultsLinks.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using engine::GameObject;
 
-class SetUpTest : public MaxiconKitchenTest {};
+class SetUpTest : public MaxiconSetUpTest {};
 
 bool Shown(GameObject* go) { return go && go->activeSelf(); }
 
@@ -42,7 +42,7 @@ struct UnlockCase {
   int itemsAdded;
 };
 
-class UnlockTest : public MaxiconKitchenTest, public testing::WithParamInterface<UnlockCase> {};
+class UnlockTest : public MaxiconSetUpTest, public testing::WithParamInterface<UnlockCase> {};
 
 // Unlock levels: corn 3, chicken steak 5, chimichanga 7, rice 9, churros 11.
 TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceAndCountsItsItems) {
@@ -52,7 +52,7 @@ TEST_P(UnlockTest, EachItemUnlocksAtItsLevelOnceAndCountsItsItems) {
   IngredientRow(kChimichangaRow).unlockLevel = 7;
   IngredientRow(kRiceRow).unlockLevel = 9;
   ProductRow(kChurrosRow).unlockLevel = 11;
-  BuildKitchen();
+  BuildWithStations();
   Global::set_totalNumberOfItemsUnlocked(10);
 
   kitchen->CheckForItemUnlocking(c.levelNo);
@@ -87,13 +87,13 @@ struct TrayCase {
   bool takesTouches;
 };
 
-class ChurrosTrayTest : public MaxiconKitchenTest, public testing::WithParamInterface<TrayCase> {};
+class ChurrosTrayTest : public MaxiconSetUpTest, public testing::WithParamInterface<TrayCase> {};
 
 TEST_P(ChurrosTrayTest, TheTrayTakesTouchesOnlyWhenUnlockedAndStocked) {
   const TrayCase& c = GetParam();
   Global::set_ChurrosUnlocked(c.unlocked ? 1 : 0);
   Global::set_ChurrosCount(c.count);
-  Open();
+  StartKitchen();
   EXPECT_EQ(kitchen->churrosTray->enabled(), c.takesTouches);
 }
 
@@ -102,22 +102,22 @@ INSTANTIATE_TEST_SUITE_P(Stock, ChurrosTrayTest,
 
 TEST_F(SetUpTest, ALevelBelowEveryUnlockSetsUpOnlyTheFirstStations) {
   ApplianceRow(kPlatesRow).capacity = {2, 2, 2, 2};
-  ApplianceRow(kFoodWarmerRow).capacity = {2, 2, 2, 2};
+  ApplianceRow(kFoodWarmerRow).capacity = {1, 1, 1, 1};
   Global::levelNumber = 1;
-  Open();
+  StartKitchen();
 
   for (int plate = 0; plate < 4; ++plate)
     EXPECT_EQ(Shown(kitchen->slabLock[static_cast<size_t>(plate)].get()), plate >= 2) << "plate " << plate;
-  for (int pan = 0; pan < 12; ++pan) EXPECT_EQ(Shown(Pan(pan)), pan < 4) << "pan " << pan;
-  EXPECT_EQ(SpriteNameOf(Pan(0)), "fryingPan_0");
+  for (int pan = 0; pan < 12; ++pan) EXPECT_EQ(Shown(PanObject(pan)), pan < 4) << "pan " << pan;
+  EXPECT_EQ(SpriteNameOf(PanObject(0)), "fryingPan_0");
   EXPECT_TRUE(ChunkShown(kitchen->plateChunk, 0));
   EXPECT_TRUE(ChunkShown(kitchen->quesadillaChunk, 0));
   EXPECT_TRUE(ChunkShown(kitchen->sourCreamChunk, 0));
   EXPECT_TRUE(ChunkShown(kitchen->saladChunk, 0));
   for (const auto* locked : {&kitchen->chickenSteakChunk, &kitchen->chimichangaChunk, &kitchen->riceChunk})
     EXPECT_FALSE(ChunkShown(*locked, 0));
-  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Shown(WarmerSlot(slot)), slot < 2) << "warmer slot " << slot;
-  EXPECT_EQ(kitchen->foodWarmerSpriteRendrer->sprite()->name(), "foodWarmer_1") << "the picture of two slots";
+  for (int slot = 0; slot < 2; ++slot) EXPECT_EQ(Shown(Slot(slot)), slot < 1) << "warmer slot " << slot;
+  EXPECT_EQ(kitchen->foodWarmerSpriteRendrer->sprite()->name(), "foodWarmer_0") << "the picture of one slot";
   EXPECT_FALSE(Shown(kitchen->stewPot.get()));
   for (const auto& raw : kitchen->appetizerRaw) EXPECT_FALSE(Shown(raw.get()));
   for (const auto& plate : kitchen->appetizerPlates) EXPECT_FALSE(Shown(plate.get()));
@@ -131,7 +131,7 @@ struct PanCase {
   std::vector<int> shown;
 };
 
-class PanGroupTest : public MaxiconKitchenTest, public testing::WithParamInterface<PanCase> {};
+class PanGroupTest : public MaxiconSetUpTest, public testing::WithParamInterface<PanCase> {};
 
 // A group's capacity counts from the start of the pan list: chicken steak
 // shows pans 4 to capacity - 1, chimichanga pans 8 to capacity - 1.
@@ -144,14 +144,14 @@ TEST_P(PanGroupTest, AnUnlockedGroupShowsItsPansUpToItsCapacity) {
   ApplianceRow(kChimichangaPansRow).upgradeLevel = 2;
   Global::set_ChickenSteakUnlocked(1);
   Global::set_ChimichangaUnlocked(1);
-  Open();
+  StartKitchen();
   std::vector<int> shown;
   for (int pan = 0; pan < 12; ++pan)
-    if (Shown(Pan(pan))) shown.push_back(pan);
+    if (Shown(PanObject(pan))) shown.push_back(pan);
   EXPECT_EQ(shown, c.shown);
   for (int pan : shown) {
     const std::string expected = pan < 4 ? "fryingPan_0" : pan < 8 ? "fryingPan_5" : "fryingPan_10";
-    EXPECT_EQ(SpriteNameOf(Pan(pan)), expected) << "pan " << pan << " shows its group's picture at its level";
+    EXPECT_EQ(SpriteNameOf(PanObject(pan)), expected) << "pan " << pan << " shows its group's picture at its level";
   }
 }
 
@@ -162,15 +162,15 @@ INSTANTIATE_TEST_SUITE_P(Capacities, PanGroupTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SetUpTest, LockedPanGroupsStayHiddenWhateverTheirCapacity) {
-  Open();
-  for (int pan = 4; pan < 12; ++pan) EXPECT_FALSE(Shown(Pan(pan))) << "pan " << pan;
+  StartKitchen();
+  for (int pan = 4; pan < 12; ++pan) EXPECT_FALSE(Shown(PanObject(pan))) << "pan " << pan;
 }
 
 TEST_F(SetUpTest, TheCornStationShowsTheRawCornOfTheLevelBoughtAndOnlyItsUsablePlates) {
   Global::set_CornUnlocked(1);
   ProductRow(kCornRow).upgradeLevel = 2;
   ApplianceRow(kCornPlatesRow).capacity = {2, 2, 2, 2};
-  Open();
+  StartKitchen();
   EXPECT_TRUE(Shown(kitchen->stewPot.get()));
   for (size_t level = 0; level < 4; ++level) EXPECT_EQ(Shown(kitchen->appetizerRaw[level].get()), level == 2);
   for (int i = 0; i < 3; ++i) {
@@ -191,7 +191,7 @@ struct LevelCase {
   int played;  // the level the stations show
 };
 
-class LevelPlayedTest : public MaxiconKitchenTest, public testing::WithParamInterface<LevelCase> {};
+class LevelPlayedTest : public MaxiconSetUpTest, public testing::WithParamInterface<LevelCase> {};
 
 TEST_P(LevelPlayedTest, StationsShowTheLevelPlayedButTheRawCornTheLevelBought) {
   const LevelCase& c = GetParam();
@@ -204,8 +204,8 @@ TEST_P(LevelPlayedTest, StationsShowTheLevelPlayedButTheRawCornTheLevelBought) {
   Global::set_CornUnlocked(1);
   std::optional<kitchenkit::SuperChefLevel> superChef;
   if (c.superChef) superChef.emplace();
-  Open();
-  GameObject* stand = ChurrosTray(4, 4);
+  StartKitchen();
+  GameObject* stand = ChurrosStand(4, 4);
   kitchen->StartGameplay();
 
   const size_t L = static_cast<size_t>(c.played);
@@ -218,12 +218,12 @@ TEST_P(LevelPlayedTest, StationsShowTheLevelPlayedButTheRawCornTheLevelBought) {
     EXPECT_EQ(Shown(kitchen->appetizerRaw[level].get()), static_cast<int>(level) == c.bought)
         << "raw corn at " << level;
   }
-  EXPECT_EQ(SpriteNameOf(Pan(0)), "fryingPan_" + std::to_string(c.played));
-  EXPECT_EQ(SpriteNameOf(Pan(4)), "fryingPan_" + std::to_string(4 + c.played));
-  EXPECT_EQ(SpriteNameOf(Pan(8)), "fryingPan_" + std::to_string(8 + c.played));
+  EXPECT_EQ(SpriteNameOf(PanObject(0)), "fryingPan_" + std::to_string(c.played));
+  EXPECT_EQ(SpriteNameOf(PanObject(4)), "fryingPan_" + std::to_string(4 + c.played));
+  EXPECT_EQ(SpriteNameOf(PanObject(8)), "fryingPan_" + std::to_string(8 + c.played));
   // The plate pieces take their pictures at the same level.
-  EXPECT_EQ(SpriteNameOf(Child(PlateItem(1), "Q")), "quesadilla_" + std::to_string(c.played));
-  EXPECT_EQ(SpriteNameOf(Child(PlateItem(1), "R")), "rice_" + std::to_string(c.played));
+  EXPECT_EQ(SpriteNameOf(Child(Holder(1), "Q")), "quesadilla_" + std::to_string(c.played));
+  EXPECT_EQ(SpriteNameOf(Child(Holder(1), "R")), "rice_" + std::to_string(c.played));
   EXPECT_EQ(stand->activeSelf(), !c.superChef) << "no churros are sold in super-chef levels";
 }
 
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelPlayedTest,
 TEST_F(SetUpTest, EveryPlatePieceTakesThePictureOfItsOwnIngredientsLevel) {
   const int levels[] = {0, 1, 2, 3, 1, 2};
   for (int e = 0; e <= 5; ++e) IngredientRow(e).upgradeLevel = levels[e];
-  BuildKitchen();
+  BuildWithStations();
   kitchen->ChangeItemSpriteAccordingToUpgradeLevel();
   const struct {
     const char* child;
@@ -245,7 +245,7 @@ TEST_F(SetUpTest, EveryPlatePieceTakesThePictureOfItsOwnIngredientsLevel) {
                 {"Sc", "sourCream", 3}, {"S", "salad", 1},         {"R", "rice", 2}};
   for (int plate = 0; plate < 4; ++plate)
     for (const auto& p : pieces)
-      EXPECT_EQ(SpriteNameOf(Child(PlateItem(plate), p.child)), std::string(p.table) + "_" + std::to_string(p.level))
+      EXPECT_EQ(SpriteNameOf(Child(Holder(plate), p.child)), std::string(p.table) + "_" + std::to_string(p.level))
           << "plate " << plate << " piece " << p.child;
 }
 
@@ -271,7 +271,7 @@ TEST_F(SetUpTest, TheAutoCookerTakesThePansPlaceAndShowsTheRawItemsOfTheLevelsBo
     cooker->autoCookerPanTexMex.chickenSteakPan = pans[1];
     cooker->autoCookerPanTexMex.chimichangaPan = pans[2];
   }
-  Open();
+  StartKitchen();
 
   EXPECT_FALSE(kitchen->fryingPanParentObj->gameObject()->activeSelf());
   for (const auto& raw : kitchen->ingredientCookable) EXPECT_FALSE(Shown(raw.get())) << raw->name();
@@ -279,11 +279,12 @@ TEST_F(SetUpTest, TheAutoCookerTakesThePansPlaceAndShowsTheRawItemsOfTheLevelsBo
   EXPECT_EQ(SpriteNameOf(Child(pans[0], "Food")), "Quesadilla_1_0");
   EXPECT_EQ(SpriteNameOf(Child(pans[1], "Food")), "ChickenSteak_2_0");
   EXPECT_EQ(SpriteNameOf(Child(pans[2], "Food")), "Chimichanga_0_0");
-  for (int pan = 0; pan < 12; ++pan) EXPECT_FALSE(Shown(Pan(pan))) << "the pans are not set up beside the conveyor";
+  for (int pan = 0; pan < 12; ++pan)
+    EXPECT_FALSE(Shown(PanObject(pan))) << "the pans are not set up beside the conveyor";
 }
 
 TEST_F(SetUpTest, WithoutTheAutoCookerThePansAreShownAndTheConveyorStaysAway) {
-  Open();
+  StartKitchen();
   EXPECT_TRUE(kitchen->fryingPanParentObj->gameObject()->activeSelf());
   for (const auto& raw : kitchen->ingredientCookable) EXPECT_TRUE(Shown(raw.get())) << raw->name();
   EXPECT_FALSE(Shown(kitchen->autoCooker.get()));
@@ -295,9 +296,9 @@ TEST_F(SetUpTest, UnlockingAndLayoutWaitForTheLevelScreen) {
   ProductRow(kCornRow).unlockLevel = 1;
   Global::levelNumber = 4;
   screenHost->currentStateID = StateID::MainMenuState;
-  Open();
+  StartKitchen();
   EXPECT_EQ(Global::CornUnlocked(), 0);
-  EXPECT_FALSE(Shown(Pan(0)));
+  EXPECT_FALSE(Shown(PanObject(0)));
 }
 
 struct OffsetCase {
@@ -306,13 +307,13 @@ struct OffsetCase {
   float offsetY;
 };
 
-class DragOffsetTest : public MaxiconKitchenTest, public testing::WithParamInterface<OffsetCase> {};
+class DragOffsetTest : public MaxiconSetUpTest, public testing::WithParamInterface<OffsetCase> {};
 
 TEST_P(DragOffsetTest, TheHeldItemRidesAWholeNumberOfPixelsAboveTheFinger) {
   const OffsetCase& c = GetParam();
   engine::Screen::SetSize(1080, c.height);
   Global::isTablet = c.tablet;
-  Open();
+  StartKitchen();
   EXPECT_FLOAT_EQ(kitchen->offsetY, c.offsetY);
 }
 
@@ -326,12 +327,12 @@ struct PickUpCase {
   engine::Vector3 scale;  // from (1, 2, 5)
 };
 
-class PickUpScaleTest : public MaxiconKitchenTest, public testing::WithParamInterface<PickUpCase> {};
+class PickUpScaleTest : public MaxiconSetUpTest, public testing::WithParamInterface<PickUpCase> {};
 
 TEST_P(PickUpScaleTest, APickedItemGrowsOnceByItsName) {
   const PickUpCase& c = GetParam();
   IngredientRow(kQuesadillaRow).upgradeLevel = 2;
-  Open();
+  StartKitchen();
   GameObject* held = scene.Object(c.held);
   held->transform()->set_localScale({1, 2, 5});
   kitchen->selectedObject = held;
@@ -360,12 +361,12 @@ struct CoinCase {
   bool starts;
 };
 
-class CoinLessonTest : public MaxiconKitchenTest, public testing::WithParamInterface<CoinCase> {};
+class CoinLessonTest : public MaxiconSetUpTest, public testing::WithParamInterface<CoinCase> {};
 
 TEST_P(CoinLessonTest, OnlyExactlyThreeCoinsOnTheCounterStartTheLesson) {
   const CoinCase& c = GetParam();
   Global::set_isCollectAllCoinsOnBoardingDone(c.lessonDone);
-  Open();
+  StartKitchen();
   auto* spawner = engine::GameObject::Create("CustomerSpawnHandler")->AddComponent<CustomerSpawnHandler>();
   for (int i = 0; i < 5; ++i) {
     auto* coin = scene.Object("Coin_Gold" + std::to_string(i));
@@ -400,11 +401,11 @@ int& Chimichanga6() { return Global::noOfChimichangaServedIn6Seconds; }
 int& Smoothies7() { return Global::noOfSmoothiesServedIn7Seconds; }
 int& Customers3() { return Global::noOfCustomerServedIn3Seconds; }
 
-class WindowTest : public MaxiconKitchenTest, public testing::WithParamInterface<WindowCase> {};
+class WindowTest : public MaxiconSetUpTest, public testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowTest, ACheckRunsByNameAfterItsWindowAndWithoutItsJudgeClosesTheWindow) {
   const WindowCase& c = GetParam();
-  Open();
+  StartKitchen();
   c.counter() = 2;
   kitchen->Invoke(c.method, c.seconds);
   RunGameSeconds(c.seconds - 0.1f);
@@ -443,13 +444,14 @@ struct DishesMadeCase {
   int counted;
 };
 
-class DishesMadeTest : public MaxiconKitchenTest, public testing::WithParamInterface<DishesMadeCase> {};
+class DishesMadeTest : public MaxiconSetUpTest, public testing::WithParamInterface<DishesMadeCase> {};
 
 TEST_P(DishesMadeTest, EveryNewDishOnAPlateIsRecordedOnceAndCounted) {
   const DishesMadeCase& c = GetParam();
   MaxiconKitchenManager::set_itemIDTexMex(c.saved);
-  Open();
-  for (size_t plate = 0; plate < c.onPlates.size(); ++plate) Dish(static_cast<int>(plate), c.onPlates[plate], 10, 1);
+  StartKitchen();
+  for (size_t plate = 0; plate < c.onPlates.size(); ++plate)
+    Finished(static_cast<int>(plate), c.onPlates[plate], 10, 1);
   kitchen->CheckForMainDishTexMex();
   EXPECT_EQ(MaxiconKitchenManager::itemIDTexMex(), c.afterwards);
   EXPECT_EQ(engine::PlayerPrefs::GetString("itemIDTexMex"), c.afterwards) << "kept in the preferences";
@@ -457,20 +459,21 @@ TEST_P(DishesMadeTest, EveryNewDishOnAPlateIsRecordedOnceAndCounted) {
   EXPECT_EQ(calls.Count("Missions.CheckMissions"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plates, DishesMadeTest,
-                         testing::Values(DishesMadeCase{"Known", "39|", {kQuesadilla}, "39|", 1},
-                                         DishesMadeCase{"New", "39|", {kChimichanga}, "39|55|", 2},
-                                         DishesMadeCase{
-                                             "TwoNewOnce", "", {kChimichanga, kQuesadilla, kChimichanga}, "55|39|", 2},
-                                         // 39 is the tail of no entry of its own.
-                                         DishesMadeCase{"WholeEntries", "139|", {kQuesadilla}, "139|39|", 2},
-                                         DishesMadeCase{"EmptyPlates", "41|", {-1, -1}, "41|", 1}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Plates, DishesMadeTest,
+    testing::Values(DishesMadeCase{"Known", "39|", {kQuesadillaPlate}, "39|", 1},
+                    DishesMadeCase{"New", "39|", {kChimichangaPlate}, "39|55|", 2},
+                    DishesMadeCase{
+                        "TwoNewOnce", "", {kChimichangaPlate, kQuesadillaPlate, kChimichangaPlate}, "55|39|", 2},
+                    // 39 is the tail of no entry of its own.
+                    DishesMadeCase{"WholeEntries", "139|", {kQuesadillaPlate}, "139|39|", 2},
+                    DishesMadeCase{"EmptyPlates", "41|", {-1, -1}, "41|", 1}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SetUpTest, AMainDishIsMadeWhileAnyPlateHoldsOne) {
-  Open();
+  StartKitchen();
   EXPECT_FALSE(kitchen->CheckForMainDishMade());
-  Dish(3, kChickenSteak, 10, 1);
+  Finished(3, kChickenSteakPlate, 10, 1);
   EXPECT_TRUE(kitchen->CheckForMainDishMade());
 }
 
@@ -478,13 +481,13 @@ TEST_F(SetUpTest, AMainDishIsMadeWhileAnyPlateHoldsOne) {
 
 struct LeftoverCase {
   const char* name;
-  void (*leave)(MaxiconKitchenTest&);
+  void (*leave)(MaxiconSetUpTest&);
 };
 
-class LeftoverTest : public MaxiconKitchenTest, public testing::WithParamInterface<LeftoverCase> {};
+class LeftoverTest : public MaxiconSetUpTest, public testing::WithParamInterface<LeftoverCase> {};
 
 TEST_P(LeftoverTest, FoodLeftOnAnyStationCountsAndTheResultScreenHearsIt) {
-  Open();
+  StartKitchen();
   EXPECT_FALSE(kitchen->CheckForDishRemainAtLevelEnd()) << "an empty kitchen";
   GetParam().leave(*this);
   EXPECT_TRUE(kitchen->CheckForDishRemainAtLevelEnd());
@@ -493,35 +496,35 @@ TEST_P(LeftoverTest, FoodLeftOnAnyStationCountsAndTheResultScreenHearsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stations, LeftoverTest,
-    testing::Values(
-        LeftoverCase{"Plate", [](MaxiconKitchenTest& fixture) { fixture.Dish(2, kQuesadillaSalad, 10, 1); }},
-        LeftoverCase{"Smoothie",
-                     [](MaxiconKitchenTest& fixture) {
-                       fixture.kitchen->smoothiesForCheckMission[0]->GetComponent<ProductDetails>()->ID =
-                           kStrawberrySmoothie;
-                     }},
-        LeftoverCase{"Corn",
-                     [](MaxiconKitchenTest& fixture) {
-                       fixture.kitchen->cornForCheckMission[0]->GetComponent<ProductDetails>()->ID = kCorn;
-                     }},
-        LeftoverCase{"Pan",
-                     [](MaxiconKitchenTest& fixture) {
-                       // A hidden pan's food does not count; a shown pan's does.
-                       fixture.PanFood(6)->SetActive(true);
-                       EXPECT_FALSE(fixture.kitchen->CheckForDishRemainAtLevelEnd());
-                       fixture.Pan(6)->SetActive(true);
-                     }},
-        LeftoverCase{"FoodWarmer",
-                     [](MaxiconKitchenTest& fixture) {
-                       fixture.WarmerSlot(1)->transform()->GetChild(0)->GetComponent<IngredientDetails>()->ID =
-                           Ingredients::Ingredient_Chimichanga;
-                     }}),
+    testing::Values(LeftoverCase{"Plate",
+                                 [](MaxiconSetUpTest& fixture) { fixture.Finished(2, kQuesadillaSaladPlate, 10, 1); }},
+                    LeftoverCase{"Smoothie",
+                                 [](MaxiconSetUpTest& fixture) {
+                                   fixture.kitchen->smoothiesForCheckMission[0]->GetComponent<ProductDetails>()->ID =
+                                       kSmoothie;
+                                 }},
+                    LeftoverCase{"Corn",
+                                 [](MaxiconSetUpTest& fixture) {
+                                   fixture.kitchen->cornForCheckMission[0]->GetComponent<ProductDetails>()->ID = kCorn;
+                                 }},
+                    LeftoverCase{"Pan",
+                                 [](MaxiconSetUpTest& fixture) {
+                                   // A hidden pan's food does not count; a shown pan's does.
+                                   fixture.Food(6)->SetActive(true);
+                                   EXPECT_FALSE(fixture.kitchen->CheckForDishRemainAtLevelEnd());
+                                   fixture.PanObject(6)->SetActive(true);
+                                 }},
+                    LeftoverCase{"FoodWarmer",
+                                 [](MaxiconSetUpTest& fixture) {
+                                   fixture.Slot(1)->transform()->GetChild(0)->GetComponent<IngredientDetails>()->ID =
+                                       Ingredients::Ingredient_Chimichanga;
+                                 }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // --- Life cycle and links --------------------------------------------------------------------
 
 TEST_F(SetUpTest, TheLiveKitchenTakesTheStreetsTouchesFramesAndLinksAndGivesThemUpWhenGone) {
-  Open();
+  StartKitchen();
   EXPECT_EQ(TouchKitchens::Find(MaxiconKitchenManager::kStreet), kitchen);
   EXPECT_EQ(MaxiconKitchenManager::instance(), kitchen);
   contracts::StreetKitchen& street = contracts::Get<contracts::StreetKitchen>();
@@ -559,7 +562,7 @@ TEST_F(SetUpTest, TheLiveKitchenTakesTheStreetsTouchesFramesAndLinksAndGivesThem
 
 TEST_F(SetUpTest, TheResultScreenUnlocksTheNextLevelsItemsThroughTheKitchen) {
   ProductRow(kCornRow).unlockLevel = 6;
-  Open();
+  StartKitchen();
   auto* unlock = engine::FindCurrentService<ResultsKitchenUnlockLink>();
   ASSERT_NE(unlock, nullptr);
   unlock->CheckForItemUnlocking(6);
@@ -569,23 +572,23 @@ TEST_F(SetUpTest, TheResultScreenUnlocksTheNextLevelsItemsThroughTheKitchen) {
 // --- The reset after a level -----------------------------------------------------------------------
 
 TEST_F(SetUpTest, ResetProgressEmptiesPlatesPansHandCustomersOrdersAndDrinks) {
-  Open();
-  Dish(0, kChimichangaRice, 20, 3, {"Cc", "R"});
-  ProductManager* record = PlateRecord(0);
+  StartKitchen();
+  Finished(0, kChimichangaRicePlate, 20, 3, {"Cc", "R"});
+  ProductManager* record = Dish(0);
   record->spriteName = "16,19,";
   record->ingredientIDs = {16, 19, 17, 18, 14};
-  PlateItem(0)->GetComponent<engine::SpriteRenderer>()->set_sprite(Sprite("dish"));
+  Holder(0)->GetComponent<engine::SpriteRenderer>()->set_sprite(Sprite("dish"));
   PlateObject(0)->GetComponent<engine::SpriteRenderer>()->set_color(engine::Color(1, 1, 1, 0.3f));
-  Pan(1)->SetActive(true);
-  PanFood(1)->SetActive(true);
-  Guest g = Seat(0, {kChimichangaRice});
+  PanObject(1)->SetActive(true);
+  Food(1)->SetActive(true);
+  kitchenkit::Guest g = Seated(0, {kChimichangaRicePlate});
   GameObject* copy = scene.Object("Item(Clone)");
   copy->transform()->set_localScale({3, 3, 1});
   kitchen->selectedObject = copy;
   kitchen->scaleX = 1.5f;
   kitchen->scaleY = 1.25f;
   kitchen->doScale = false;
-  kitchen->itemSelected = PlateItem(0);
+  kitchen->itemSelected = Holder(0);
   kitchen->isItemSelected = true;
   engine::Ref<GameObject> held(copy);
 
@@ -602,32 +605,32 @@ TEST_F(SetUpTest, ResetProgressEmptiesPlatesPansHandCustomersOrdersAndDrinks) {
   EXPECT_TRUE(record->spriteName.empty());
   EXPECT_TRUE(record->ingredientIDs.empty()) << "however many it held";
   EXPECT_EQ(record->productPrice, 0);
-  EXPECT_EQ(PlateItem(0)->GetComponent<engine::SpriteRenderer>()->sprite(), nullptr);
+  EXPECT_EQ(Holder(0)->GetComponent<engine::SpriteRenderer>()->sprite(), nullptr);
   EXPECT_FLOAT_EQ(PlateObject(0)->GetComponent<engine::SpriteRenderer>()->color().a, 1.0f);
-  EXPECT_FALSE(PlateItem(0)->activeSelf());
-  EXPECT_FALSE(PanFood(1)->activeSelf());
+  EXPECT_FALSE(Holder(0)->activeSelf());
+  EXPECT_FALSE(Food(1)->activeSelf());
   EXPECT_FALSE(g.figure->activeSelf());
   EXPECT_TRUE(handler->customerDetails.empty());
   EXPECT_TRUE(handler->customerDetailsForTotal.empty());
 }
 
 TEST_F(SetUpTest, ResetProgressEmptiesAnEmptyHandTooAndShowsTheCornStationOnlyOnceTheStreetHasIt) {
-  Open();
+  StartKitchen();
   kitchen->doScale = false;
   kitchen->ResetProgress();
   EXPECT_TRUE(kitchen->doScale) << "the next pick is sized";
   EXPECT_FALSE(Shown(kitchen->appetizerRaw[0].get())) << "locked corn stays out of sight";
 
   Global::set_CornUnlocked(1);
-  GameObject* portion = Child(kitchen->appetizerPlates[0].get(), "Portion");
+  GameObject* portion = kitchen->appetizerPlates[0]->transform()->GetChild(1)->gameObject();
   kitchen->ResetProgress();
   EXPECT_TRUE(Shown(kitchen->appetizerRaw[0].get()));
   EXPECT_EQ(portion->GetComponent<engine::SpriteRenderer>()->sprite(), nullptr);
 }
 
 TEST_F(SetUpTest, TheResultScreensResetReachesTheKitchen) {
-  Open();
-  Seat(0, {kQuesadilla});
+  StartKitchen();
+  Seated(0, {kQuesadillaPlate});
   contracts::Get<contracts::StreetKitchen>().ResetProgress();
   EXPECT_TRUE(handler->customerDetails.empty());
 }
