@@ -40,11 +40,11 @@
 namespace maxicontest {
 
 // The street's served products.
-inline constexpr int kQuesadillaPlate = 39;         // Q
-inline constexpr int kQuesadillaSaladPlate = 41;    // QS
-inline constexpr int kChickenSteakPlate = 47;       // Cs
-inline constexpr int kChimichangaPlate = 55;        // Cc
-inline constexpr int kChimichangaRicePlate = 58;    // CcR
+inline constexpr int kQuesadillaPlate = 39;       // Q
+inline constexpr int kQuesadillaSaladPlate = 41;  // QS
+inline constexpr int kChickenSteakPlate = 47;     // Cs
+inline constexpr int kChimichangaPlate = 55;      // Cc
+inline constexpr int kChimichangaRicePlate = 58;  // CcR
 
 // The street's upgrade entries.
 enum IngredientRowId { kQuesadillaRow = 0, kChickenSteakRow, kChimichangaRow, kSourCreamRow, kSaladRow, kRiceRow };
@@ -130,8 +130,8 @@ class MaxiconSetUpTest : public MaxiconKitchenTest {
     chunks("RiceChunk", k.riceChunk);
 
     k.churrosTray = scene.Object("ChurrosTray", {3.4f, 0.2f, 0})->AddComponent<engine::BoxCollider>();
-    for (auto [name, list] : {std::pair{"CheckGlass", &k.smoothiesForCheckMission},
-                              std::pair{"CheckCorn", &k.cornForCheckMission}}) {
+    for (auto [name, list] :
+         {std::pair{"CheckGlass", &k.smoothiesForCheckMission}, std::pair{"CheckCorn", &k.cornForCheckMission}}) {
       auto* item = scene.Object(name, {5.0f, 4.0f, 0});
       item->AddComponent<ProductDetails>()->ID = -1;
       list->push_back(item);
