@@ -102,7 +102,9 @@ TEST_P(PatienceTest, EachServeGivesThePatienceOfTheItemsStillOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, PatienceTest,
-                         testing::Values(PatienceCase{2, {10.0f}}, PatienceCase{3, {15.0f, 10.0f}}));
+                         // An order longer than the patience table gets its last entry.
+                         testing::Values(PatienceCase{2, {10.0f}}, PatienceCase{3, {15.0f, 10.0f}},
+                                         PatienceCase{5, {15.0f, 15.0f, 15.0f, 10.0f}}));
 
 struct TipCase {
   float left;

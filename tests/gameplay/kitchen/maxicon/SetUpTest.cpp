@@ -232,6 +232,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelPlayedTest,
                                          LevelCase{"SuperChef", true, 1, 3}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(SetUpTest, LevelsOutsideTheTablesShowNothingOutOfRangeAndDoNotStopTheSetUp) {
+  // Levels beyond the four a table holds, as damaged saved data could give.
+  for (int e = 0; e <= 5; ++e) IngredientRow(e).upgradeLevel = 9;
+  ProductRow(kCornRow).upgradeLevel = -1;
+  ApplianceRow(kQuesadillaPansRow).upgradeLevel = 9;
+  Global::set_CornUnlocked(1);
+  StartKitchen();
+  for (const auto* chunks : {&kitchen->quesadillaChunk, &kitchen->saladChunk, &kitchen->sourCreamChunk})
+    for (size_t level = 0; level < 4; ++level) EXPECT_FALSE(ChunkShown(*chunks, level)) << level;
+  for (const auto& raw : kitchen->appetizerRaw) EXPECT_FALSE(Shown(raw.get()));
+  EXPECT_TRUE(Shown(PanObject(0))) << "the pans are in use";
+  EXPECT_EQ(SpriteNameOf(PanObject(0)), "fryingPan_3") << "the group's own top picture, not another group's";
+  EXPECT_EQ(SpriteNameOf(Child(Holder(0), "Q")), "");
+}
+
 TEST_F(SetUpTest, EveryPlatePieceTakesThePictureOfItsOwnIngredientsLevel) {
   const int levels[] = {0, 1, 2, 3, 1, 2};
   for (int e = 0; e <= 5; ++e) IngredientRow(e).upgradeLevel = levels[e];
