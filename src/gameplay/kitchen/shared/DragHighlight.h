@@ -62,9 +62,11 @@ inline float FigureGrowth(int place) { return place < 3 ? 0.005f : 0.015f; }
 
 // The customer highlight of one drag frame, for the object `hit` under the
 // held item; nothing when nothing is under it. `places` counter places are
-// named "Customer1" to "Customer<places>".
+// named "Customer1" to "Customer<places>"; the figure at place index i grows
+// by growth(i), a street's own measure.
 template <class Kitchen>
-void HighlightCustomersUnderDrag(Kitchen& k, engine::GameObject* hit, engine::GameObject* held, int places) {
+void HighlightCustomersUnderDrag(Kitchen& k, engine::GameObject* hit, engine::GameObject* held, int places,
+                                 float (*growth)(int place) = &FigureGrowth) {
   if (hit == nullptr) return;
   const std::string& name = hit->name();
   if (name.find("Customer") != std::string::npos) {
@@ -77,7 +79,7 @@ void HighlightCustomersUnderDrag(Kitchen& k, engine::GameObject* hit, engine::Ga
       ScaleCustomers& entry = k.scaleCustomers[static_cast<size_t>(place)];
       engine::Transform* figure = entry.customerobj.get();
       if (figure == nullptr) return;
-      const float added = FigureGrowth(place);
+      const float added = growth(place);
       figure->set_localScale({entry.originalScaleX + added, entry.originalScaleY + added, 1});
       k.customerScaledObj = figure;
       return;
