@@ -68,24 +68,16 @@ class BakeryKitchenManager
   // many items left after a serve (index = items left).
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
-  // --- Order callouts and scaling
+  // The hand, the scene objects and the sizes under a dragged item every
+  // street kitchen keeps are the street-kitchen behaviour's
+  // (StreetKitchenBehaviour.h).
+
+  // --- Order callouts and scaling (the callouts' rest sizes, by kind of
+  // item: 0 square cake, 1 hot chocolate, 2 waffle, 3 donut, 5 round cake)
   // Where the cup shadow sits in a hot-chocolate callout, by product level.
   std::vector<engine::Vector3> hotChocklateShadowPos;
-  engine::Ref<engine::Transform> customerScaledObj;
-  std::vector<ScaleCustomers> scaleCustomers;  // per customer place
-  ScaledDeliveryItems scaledObj;
-  engine::Ref<engine::Transform> scaledPlatformPlate;
-  engine::Ref<engine::Transform> targetPosForCollectable;
-  InputType inputType = InputType::SelectAndPut;
-  engine::Ref<engine::ui::Text> scoreDeduction;
-  engine::Ref<engine::Animator> scoreDeductionAnimator;
-  engine::Ref<engine::GameObject> resultScreenObject;  // `resultScreen` of the scene data
-  engine::Ref<engine::GameObject> dustbin;             // children "open" and "close", a box collider
-  bool isObjScaled = false;
   // How far a hot-chocolate callout may grow above its rest scale.
   float maxScaledSizeOfDeliveryItem = 0.5f;
-  // By kind of item: 0 square cake, 1 hot chocolate, 2 waffle, 3 donut, 5 round cake.
-  std::vector<float> deliveryItemOrignalScale;
 
   // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
   // The pieces decorating each bowl; piece 2 of a butter-cream or glaze
@@ -119,33 +111,14 @@ class BakeryKitchenManager
   engine::Ref<engine::GameObject> refillSpecialItem2;  // the donut refill button
 
   // --- Touch state
-  engine::Vector3 mousePositionPressed{};
-  engine::Vector3 mousePositionMoved{};
-  engine::Vector3 mousePositionMoved1{};
-  float scaleOnDrag = 1.15f;
   float platesOrignalScale = 1.05f;
-  float scaleOffset = 20.0f;
-  float offsetY = 50.0f;
-  float scaleX = 0;
-  float scaleY = 0;
-  engine::Ref<engine::GameObject> selectedObject;
-  engine::Ref<engine::GameObject> itemSelected;
   // Per oven: the busy and the free light.
   std::vector<engine::Ref<engine::GameObject>> ovenRedLight;
   std::vector<engine::Ref<engine::GameObject>> ovenGreenLight;
-  bool isItemSelected = false;
-  bool moved = false;
-  bool shouldPlaySFX = false;
-  bool doScale = true;
-  bool matched = false;
-  bool canMatchWithCustomers = false;
   std::array<bool, 4> isCakeBaking{};  // per oven
   engine::Ref<engine::BoxCollider> donutTray;
-  engine::RaycastHit hit1;
   // A butter-cream or glaze knife is hidden while its dressing is held.
   bool shouldEnableKnife = false;
-  bool wrongDelivery = true;
-  bool shouldMove = false;
   bool shouldEnable = false;
   // The optional items this level offers (the ints are 0 or 1).
   bool bakeryWaffleUnlocked = false;
@@ -156,11 +129,8 @@ class BakeryKitchenManager
   int bakeryCherry = 0;
   int bakeryKiwi = 0;
   int bakeryDonut = 0;
-  bool checkWithPlate = false;
   engine::Quaternion deliveryRotationForPizza{};
   int coinIndex = 4;
-  bool isRefillButtonPressed = false;
-  engine::Vector2 destinationPos{};
   // The cups and waffles as they stand ready; a slot holds one while its
   // ProductDetails.ID is not -1.
   std::vector<engine::Ref<engine::GameObject>> hotChocolateForCheckMission;
@@ -210,7 +180,6 @@ class BakeryKitchenManager
   static int OvensInUse();
 
   // --- TouchKitchen
-  engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
   void OnMouseDownCustom() override;
   void OnMouseDragCustom() override;
   void OnMouseUpCustom() override;
