@@ -63,21 +63,8 @@ engine::Vector3 WorldPoint(engine::Vector3 screen, engine::Vector3 fallback) {
   return camera != nullptr ? camera->ScreenToWorldPoint(screen) : fallback;
 }
 
-// The touch point of a new hold, at the kitchen's depth.
-void RecordTouchPoint(BakeryKitchenManager& k) {
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  k.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k.scaleOffset};
-  k.moved = false;
-}
-
-// A copy of `source` at its position, without rotation, taken into the hand.
-engine::GameObject* TakeCopy(BakeryKitchenManager& k, engine::GameObject* source) {
-  RecordTouchPoint(k);
-  engine::GameObject* copy =
-      engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
-  streetkitchen::Hand::Of(k).Pick(copy);
-  return copy;
-}
+using streetkitchen::RecordTouchPoint;
+using streetkitchen::TakeCopy;
 
 // The scene's "Platform" collider, which the refill popup switches off.
 void SetPlatformCollider(bool on) { streetkitchen::SetBoxCollider(engine::GameObject::Find("Platform"), on); }
@@ -396,20 +383,6 @@ void BakeryKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
 
 namespace {
 
-// A cake's copy (its name plus "(Clone)") at the cake's place, taken into the
-// hand, the cake its held source; null when a copy is already held or the
-// cake is not there to take.
-engine::GameObject* LiftCake(BakeryKitchenManager& k, engine::Transform* item) {
-  if (k.selectedObject || item == nullptr || !item->gameObject()->activeSelf()) return nullptr;
-  RecordTouchPoint(k);
-  engine::GameObject* copy = engine::Instantiate(item->gameObject());
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(k).Pick(copy);
-  k.itemSelected = item->gameObject();
-  k.isItemSelected = true;
-  return copy;
-}
-
 // The held cake copy drawn above the stations, its own picture hidden (its
 // layers show it).
 void DrawHeldCake(BakeryKitchenManager& k, engine::GameObject* copy) {
@@ -424,7 +397,7 @@ void DrawHeldCake(BakeryKitchenManager& k, engine::GameObject* copy) {
 }  // namespace
 
 void BakeryKitchenManager::SelectItemFromSlab(engine::Transform* item) {
-  engine::GameObject* copy = LiftCake(*this, item);
+  engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
   item->gameObject()->SetActive(false);
   DrawHeldCake(*this, copy);
@@ -436,7 +409,7 @@ void BakeryKitchenManager::SelectItemFromSlab(engine::Transform* item) {
 }
 
 void BakeryKitchenManager::SelectItemFromOven(engine::Transform* item) {
-  engine::GameObject* copy = LiftCake(*this, item);
+  engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
   if (auto* oven = ParentComponent<PizzaOven>(item->gameObject())) {
     oven->isInHand = true;

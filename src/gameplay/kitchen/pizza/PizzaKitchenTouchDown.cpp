@@ -94,35 +94,8 @@ engine::Vector3 PointerPoint(const PizzaKitchenManager& k, engine::Vector3 fallb
   return camera != nullptr ? camera->ScreenToWorldPoint(k.mousePositionPressed) : fallback;
 }
 
-// The touch point of a new hold, at the kitchen's depth.
-void RecordTouchPoint(PizzaKitchenManager& k) {
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  k.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k.scaleOffset};
-  k.moved = false;
-}
-
-// A copy of `source` at its position, without rotation, taken into the hand.
-engine::GameObject* TakeCopy(PizzaKitchenManager& k, engine::GameObject* source) {
-  RecordTouchPoint(k);
-  engine::GameObject* copy =
-      engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
-  streetkitchen::Hand::Of(k).Pick(copy);
-  return copy;
-}
-
-// A pizza's copy (its name plus "(Clone)") at the pizza's place, taken into
-// the hand, the pizza its held source; null when a copy is already held or
-// the pizza is not there to take.
-engine::GameObject* LiftPizza(PizzaKitchenManager& k, engine::Transform* item) {
-  if (k.selectedObject || item == nullptr || !item->gameObject()->activeSelf()) return nullptr;
-  RecordTouchPoint(k);
-  engine::GameObject* copy = engine::Instantiate(item->gameObject());
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(k).Pick(copy);
-  k.itemSelected = item->gameObject();
-  k.isItemSelected = true;
-  return copy;
-}
+using streetkitchen::RecordTouchPoint;
+using streetkitchen::TakeCopy;
 
 void SetLocalScaleXY(engine::GameObject* object, float s) { SetScaleXY(object->transform(), s, s); }
 
@@ -522,7 +495,7 @@ bool PizzaKitchenManager::TryCompleteTruffleRefillButtonPress() {
 }
 
 void PizzaKitchenManager::SelectItemFromSlab(engine::Transform* item) {
-  engine::GameObject* copy = LiftPizza(*this, item);
+  engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
   item->gameObject()->SetActive(false);
   canMatchWithCustomers = true;
@@ -553,7 +526,7 @@ void PizzaKitchenManager::SelectItemFromSlab(engine::Transform* item) {
 }
 
 void PizzaKitchenManager::SelectItemFromOven(engine::Transform* item) {
-  engine::GameObject* copy = LiftPizza(*this, item);
+  engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
   engine::GameObject* source = item->gameObject();
   if (auto* oven = ParentComponent<PizzaOven>(source)) {

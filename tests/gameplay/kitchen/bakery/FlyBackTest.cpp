@@ -33,8 +33,10 @@ TEST_F(BakeryFlyBackTest, AnItemBackFromAWrongPlaceLandsWithTheSoundOfItsKind) {
       {"cup", [](BakeryFlyBackTest& t) { return t.cup; }, {SoundState::SFX_MAIN_BEVERAGE_DELIVERY}, {}},
       {"waffle", [](BakeryFlyBackTest& t) { return t.waffle; }, {SoundState::SFX_PLATE_PUT_DOWN}, {}},
       {"donut", [](BakeryFlyBackTest& t) { return t.donutTray; }, {SoundState::SFX_SELECT_APPETIZER}, {}},
-      {"raspberry", [](BakeryFlyBackTest& t) { return t.kitchen->strawberry[0].get(); },
-       {SoundState::SFX_SELECT_APPETIZER}, {}},
+      {"raspberry",
+       [](BakeryFlyBackTest& t) { return t.kitchen->strawberry[0].get(); },
+       {SoundState::SFX_SELECT_APPETIZER},
+       {}},
       {"butter cream", [](BakeryFlyBackTest& t) { return t.ButterCream(); }, {}, {SoundState::SFX_SELECT_APPETIZER}},
       {"cake from a worktop",
        [](BakeryFlyBackTest& t) {

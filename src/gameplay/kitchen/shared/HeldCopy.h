@@ -1,0 +1,165 @@
+#pragma once
+// The steps of a hold that every street kitchen's touch files take alike: a
+// copy of a station or item taken into the hand, the copy following the
+// finger, the release decided under the dropped copy or under a tap, and
+// what kind of item an arriving copy was. The kitchen keeps, under the
+// game's names, `selectedObject`, `itemSelected`, `isItemSelected`,
+// `mousePositionPressed`, `mousePositionMoved`, `mousePositionMoved1`,
+// `moved`, `shouldPlaySFX`, `scaleOffset`, `offsetY`, `dustbin`, `hit1`,
+// `inputType`, `resultScreenObject` and the hand's scale fields (Hand.h).
+//
+//   engine::GameObject* copy = streetkitchen::TakeCopy(*this, station);
+//   ...
+//   if (engine::GameObject* held = streetkitchen::HeldForDrag(*this)) {
+//     if (streetkitchen::FollowFinger(*this, held)) DrawAboveStations(held);
+//   }
+//
+// Main thread only.
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace streetkitchen {
+
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
+  return engine::IsAlive(object) ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+inline void SetSpriteOn(const engine::GameObject* object, bool on) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(on);
+}
+inline void SetScaleXY(engine::Transform* transform, float x, float y) {
+  if (transform == nullptr) return;
+  transform->set_localScale({x, y, transform->localScale().z});
+}
+template <class T>
+T* ParentComponent(const engine::GameObject* item) {
+  engine::GameObject* parent = engine::ParentOf(item);
+  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
+}
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// The touch point of a new hold, at the kitchen's depth; no drag yet.
+template <class Kitchen>
+void RecordTouchPoint(Kitchen& k) {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  k.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k.scaleOffset};
+  k.moved = false;
+}
+
+// A copy of `source` at its position, without rotation, taken into the hand.
+template <class Kitchen>
+engine::GameObject* TakeCopy(Kitchen& k, engine::GameObject* source) {
+  RecordTouchPoint(k);
+  engine::GameObject* copy =
+      engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
+  Hand::Of(k).Pick(copy);
+  return copy;
+}
+
+// A dish's copy (its name plus "(Clone)") at the dish's place, taken into
+// the hand, the dish its held source; null when a copy is already held or
+// the dish is not there to take.
+template <class Kitchen>
+engine::GameObject* LiftDish(Kitchen& k, engine::Transform* item) {
+  if (k.selectedObject || item == nullptr || !item->gameObject()->activeSelf()) return nullptr;
+  RecordTouchPoint(k);
+  engine::GameObject* copy = engine::Instantiate(item->gameObject());
+  copy->transform()->set_position(item->position());
+  Hand::Of(k).Pick(copy);
+  k.itemSelected = item->gameObject();
+  k.isItemSelected = true;
+  return copy;
+}
+
+// The held copy of a drag frame; null when the drag does nothing (the
+// result screen shows, the level is not running, items are not moved by
+// touch, or nothing is held).
+template <class Kitchen>
+engine::GameObject* HeldForDrag(Kitchen& k) {
+  if (engine::ShownSelf(k.resultScreenObject.get()) || !GameManager::canGoInside ||
+      k.inputType != InputType::SelectAndPut)
+    return nullptr;
+  return k.selectedObject.get();
+}
+
+// The copy follows the finger, offsetY pixels above it (HeldLift). Any
+// movement counts; while the finger rests where it went down the copy stays
+// put. True when it moved.
+template <class Kitchen>
+bool FollowFinger(Kitchen& k, engine::GameObject* held) {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  k.mousePositionMoved1 = {pointer.x, pointer.y, k.scaleOffset};
+  k.mousePositionMoved = {pointer.x, pointer.y + HeldLift(k.offsetY), k.scaleOffset};
+  if ((k.mousePositionMoved1 - k.mousePositionPressed).sqrMagnitude() < 1e-10f) return false;
+  k.moved = true;
+  k.shouldPlaySFX = true;
+  if (engine::Camera* camera = engine::Camera::main())
+    held->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionMoved));
+  return true;
+}
+
+// The start of every release: the bin's lid closed, the tap over; then,
+// when items are moved by touch, after a drag `dropped(hit)` decides under
+// the copy (over empty space the copy flies home as from any other wrong
+// place: left hanging where it was let go, its station would stay empty),
+// and after a tap `tapped(hit)` with what lies under the finger (or null).
+template <class Kitchen, class Dropped, class SendBack, class Tapped>
+void DecideRelease(Kitchen& k, float dropRayLength, Dropped dropped, SendBack sendBack, Tapped tapped) {
+  if (engine::GameObject* bin = k.dustbin.get()) {
+    if (engine::Transform* open = bin->transform()->Find("open")) open->gameObject()->SetActive(false);
+    if (engine::Transform* close = bin->transform()->Find("close")) close->gameObject()->SetActive(true);
+  }
+  Global::isTapped = false;
+  if (k.inputType != InputType::SelectAndPut) return;
+  if (k.moved) {
+    if (engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1, dropRayLength))
+      dropped(hit);
+    else
+      sendBack();
+  } else {
+    tapped(KitchenPointerRay::HitUnderPointer(k.selectedObject.get()));
+  }
+}
+
+// What an arriving copy was, for its put-down sound.
+struct ArrivalKind {
+  enum class Is { None, Dish, Topping, Product } is = Is::None;
+  int id = -1;
+};
+
+// A dish (it has a ProductManager; none when it comes home to an oven slot,
+// whose own return makes the sound), a topping (an IngredientDetails, with
+// its id) or a side item (a ProductDetails, with its product id).
+inline ArrivalKind ClassifyArrival(const engine::GameObject* held, const engine::GameObject* source) {
+  if (!engine::IsAlive(held)) return {};
+  if (held->GetComponent<ProductManager>() != nullptr) {
+    engine::GameObject* home = engine::ParentOf(source);
+    if (home != nullptr && Contains(home->name(), "Slot")) return {};
+    return {ArrivalKind::Is::Dish, -1};
+  }
+  if (auto* topping = held->GetComponent<IngredientDetails>()) return {ArrivalKind::Is::Topping, topping->ID};
+  if (auto* product = held->GetComponent<ProductDetails>()) return {ArrivalKind::Is::Product, product->ID};
+  return {};
+}
+
+}  // namespace streetkitchen
