@@ -172,23 +172,7 @@ void BakeryKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
   auto* record = ComponentOf<ProductManager>(item);
   if (auto* topping = ComponentOf<IngredientDetails>(selectedObject.get()); topping != nullptr && record != nullptr)
     PlateComposition::SetPlateItemsForBakery(*record, topping->ID);
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-  }
-  canMatchWithCustomers = false;
-  isItemSelected = false;
-  moved = false;
-  if (record != nullptr && record->matched) {
-    DestroyCopy(*this);
-    record->matched = false;
-  } else {
-    resetSelected1();
-  }
+  streetkitchen::FinishToppingOnPlate(*this, record);
 }
 
 void BakeryKitchenManager::resetSelected1() {

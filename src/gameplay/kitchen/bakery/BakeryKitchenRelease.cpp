@@ -68,11 +68,7 @@ class Release {
  public:
   explicit Release(BakeryKitchenManager& kitchen) : k_(kitchen) {}
   void Dragged(engine::GameObject* hit);
-  void SendBack() {
-    if (!k_.selectedObject) return;
-    k_.checkWithPlate = false;
-    k_.resetSelected();
-  }
+  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void OnWorktop(engine::GameObject* worktop);

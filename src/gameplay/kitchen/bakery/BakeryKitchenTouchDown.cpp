@@ -188,22 +188,13 @@ void TouchDown::Rows(engine::GameObject* hit, const std::string& name) {
 }
 
 void TouchDown::Tail() {
-  if (engine::GameObject* held = k_.selectedObject.get()) {
-    if (auto* sprite = SpriteOf(held)) {
-      if (held->name() == "Main Beverage")
-        sprite->set_sprite(
-            SpriteAt(k_.hotChocolateDeliverySprite, BakeryKitchenManager::ProductLevel(kHotChocolateEntry)));
-      else if (held->name() == "SpecialItem2")
-        sprite->set_sprite(SpriteAt(k_.donutDeliverySprite, BakeryKitchenManager::ProductLevel(kDonutEntry)));
-      sprite->set_sortingOrder(kHeldOrder);
-    }
-  }
-  k_.wrongDelivery = true;
-  // A press during a flight home moves its end to where the copy is now.
-  if (engine::GameObject* held = k_.selectedObject.get()) {
-    const engine::Vector3 at = held->transform()->position();
-    k_.destinationPos = engine::Vector2{at.x, at.y};
-  }
+  streetkitchen::EndTouchDown(k_, kHeldOrder, [this](const std::string& held) -> engine::SpritePtr {
+    if (held == "Main Beverage")
+      return SpriteAt(k_.hotChocolateDeliverySprite, BakeryKitchenManager::ProductLevel(kHotChocolateEntry));
+    if (held == "SpecialItem2")
+      return SpriteAt(k_.donutDeliverySprite, BakeryKitchenManager::ProductLevel(kDonutEntry));
+    return nullptr;
+  });
 }
 
 void TouchDown::CollectCoins(engine::GameObject* coin) {

@@ -161,24 +161,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
 }
 
 void PizzaKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
-  ProductManager* record = AddHeldTopping(*this, plate);
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-    canMatchWithCustomers = false;
-    isItemSelected = false;
-    moved = false;
-  }
-  if (record != nullptr && record->matched) {
-    DestroyCopy(*this);
-    record->matched = false;
-  } else {
-    resetSelected1();
-  }
+  streetkitchen::FinishToppingOnPlate(*this, AddHeldTopping(*this, plate));
 }
 
 void PizzaKitchenManager::resetSelected1() {

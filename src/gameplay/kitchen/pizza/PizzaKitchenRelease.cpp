@@ -82,11 +82,7 @@ class Release {
   explicit Release(PizzaKitchenManager& kitchen) : k_(kitchen) {}
   void Dragged(engine::GameObject* hit);
   void RefillPopupCheck(const engine::GameObject* hit);
-  void SendBack() {
-    if (!k_.selectedObject) return;
-    k_.checkWithPlate = false;
-    k_.resetSelected();
-  }
+  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void OnPlate(engine::GameObject* plate);

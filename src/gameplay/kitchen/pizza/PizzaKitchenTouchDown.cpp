@@ -241,21 +241,13 @@ bool TouchDown::Rows(engine::GameObject* hit, const std::string& name, bool tapO
 }
 
 void TouchDown::Tail() {
-  if (engine::GameObject* held = k_.selectedObject.get()) {
-    if (auto* sprite = SpriteOf(held)) {
-      if (held->name() == "Main Beverage")
-        sprite->set_sprite(SpriteAt(k_.coffeeDeliverySprite, PizzaKitchenManager::ProductLevel(kIcedTeaEntry)));
-      else if (held->name() == "SpecialItem2")
-        sprite->set_sprite(SpriteAt(k_.cheeseCakeDeliverySprite, PizzaKitchenManager::ProductLevel(kTruffleEntry)));
-      sprite->set_sortingOrder(kHeldOrder);
-    }
-  }
-  k_.wrongDelivery = true;
-  // A press during a flight home moves its end to where the copy is now.
-  if (engine::GameObject* held = k_.selectedObject.get()) {
-    const engine::Vector3 at = held->transform()->position();
-    k_.destinationPos = engine::Vector2{at.x, at.y};
-  }
+  streetkitchen::EndTouchDown(k_, kHeldOrder, [this](const std::string& held) -> engine::SpritePtr {
+    if (held == "Main Beverage")
+      return SpriteAt(k_.coffeeDeliverySprite, PizzaKitchenManager::ProductLevel(kIcedTeaEntry));
+    if (held == "SpecialItem2")
+      return SpriteAt(k_.cheeseCakeDeliverySprite, PizzaKitchenManager::ProductLevel(kTruffleEntry));
+    return nullptr;
+  });
   k_.DisablePlateParticle();
 }
 

@@ -141,6 +141,60 @@ void DecideRelease(Kitchen& k, float dropRayLength, Dropped dropped, SendBack se
   }
 }
 
+// The end of every touch down that did not return early: the held copy (one
+// flying home, when the press caught it) drawn at `heldOrder`, with the
+// picture `heldPicture(name)` gives it when that is not null;
+// wrongDelivery set; and the flight's end moved to where the copy is now.
+template <class Kitchen, class Picture>
+void EndTouchDown(Kitchen& k, int heldOrder, Picture heldPicture) {
+  if (engine::GameObject* held = k.selectedObject.get()) {
+    if (auto* sprite = SpriteOf(held)) {
+      if (engine::SpritePtr picture = heldPicture(held->name())) sprite->set_sprite(picture);
+      sprite->set_sortingOrder(heldOrder);
+    }
+  }
+  k.wrongDelivery = true;
+  if (engine::GameObject* held = k.selectedObject.get()) {
+    const engine::Vector3 at = held->transform()->position();
+    k.destinationPos = engine::Vector2{at.x, at.y};
+  }
+}
+
+// A copy the release could not place is to fly home (the kitchen's
+// resetSelected, with no plate offered); nothing when nothing is held.
+template <class Kitchen>
+void SendCopyBack(Kitchen& k) {
+  if (!k.selectedObject) return;
+  k.checkWithPlate = false;
+  k.resetSelected();
+}
+
+// A topping caught on its way home and dropped on a plate, once the plate's
+// dish was offered it: any held source shown again where it was (a dish,
+// "Item", with its plate's picture) and forgotten; the copy used up when the
+// dish now makes a known product (its `matched`, cleared here), else
+// destroyed at once by the kitchen's resetSelected1.
+template <class Kitchen>
+void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(engine::ParentOf(source), true);
+    }
+    SetSpriteOn(source, true);
+    k.itemSelected = nullptr;
+  }
+  k.canMatchWithCustomers = false;
+  k.isItemSelected = false;
+  k.moved = false;
+  if (record != nullptr && record->matched) {
+    Hand::Of(k).Drop();
+    record->matched = false;
+  } else {
+    k.resetSelected1();
+  }
+}
+
 // What an arriving copy was, for its put-down sound.
 struct ArrivalKind {
   enum class Is { None, Dish, Topping, Product } is = Is::None;
