@@ -255,43 +255,29 @@ int BakeryKitchenManager::OvensInUse() {
 
 // --- Life cycle -------------------------------------------------------------------------------
 
-streetkitchen::KitchenLife<BakeryKitchenManager> BakeryKitchenManager::Life() {
-  return {*this, _instance, kStreet, &BakeryKitchenManager::BakeryKitchenManagerUpdate};
-}
-
-void BakeryKitchenManager::Awake() {
-  if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays
+void BakeryKitchenManager::OnClaimed() {
   bakerykitchen::RegisterTimedChecks();
-  Life().TakeTouches();
   InstallServices();
 }
 
-void BakeryKitchenManager::OnDestroy() {
-  if (Life().Release()) RemoveServices();
-}
+void BakeryKitchenManager::OnReleased() { RemoveServices(); }
 
-void BakeryKitchenManager::OnApplicationQuit() { _instance = nullptr; }
-
-void BakeryKitchenManager::OnEnable() { Life().HookFrames(); }
-
-void BakeryKitchenManager::OnDisable() { Life().UnhookFrames(); }
-
-void BakeryKitchenManager::Start() {
-  if (!Life().IsLive()) return;
+void BakeryKitchenManager::OnStarting() {
   SetBakeryOvenOnOffLight();
   deliveryRotationForPizza = engine::Quaternion::Euler(0, 0, 0);
   PlayerExperience::SetHUDValue();
-  if (!Life().OnLevelScreen()) return;
+}
+
+void BakeryKitchenManager::OnLevelSetUpStarting() {
   if (Global::DonutCount() < 1 && refillSpecialItem2 && !refillSpecialItem2->activeSelf())
     refillSpecialItem2->SetActive(true);
   for (const auto& worktop : slab) {
     if (!worktop) continue;
     worktop->set_localScale({platesOrignalScale, platesOrignalScale, worktop->localScale().z});
   }
-  CheckForItemUnlocking(Global::levelNumber);
-  StartGameplay();
-  waffleTiming_ = StartCoroutine(CheckTimeForWafflePuttingOnTheTable());
 }
+
+void BakeryKitchenManager::OnLevelSetUpDone() { waffleTiming_ = StartCoroutine(CheckTimeForWafflePuttingOnTheTable()); }
 
 void BakeryKitchenManager::InstallServices() {
   services_.Install<contracts::StreetKitchen, contracts::BakeryKitchen, ResultsKitchenUnlockLink>(
@@ -302,7 +288,7 @@ void BakeryKitchenManager::InstallServices() {
 void BakeryKitchenManager::RemoveServices() { services_.RemoveAll(); }
 
 void BakeryKitchenManager::ResetForTests() {
-  _instance = nullptr;
+  ForgetLiveKitchen();
   streetkitchen::StreetLevels::ResetForTests();
 }
 

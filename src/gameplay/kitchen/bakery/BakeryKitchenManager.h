@@ -53,17 +53,16 @@
 #include "engine/ui/Text.h"
 #include "gameplay/appliances/ovens/OvensLinks.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/level/sprites/BakeryKitchenManagerSprites.h"
 
-class BakeryKitchenManager : public BakeryKitchenManagerSprites, public TouchKitchen, public BakeryCakeColors {
+class BakeryKitchenManager
+    : public streetkitchen::StreetKitchenBehaviour<BakeryKitchenManager, BakeryKitchenManagerSprites>,
+      public BakeryCakeColors {
   TRV_COMPONENT(BakeryKitchenManager, "BakeryKitchenManager")
  public:
   static constexpr int kStreet = 3;
-
-  // The live kitchen; null until one has been created.
-  static BakeryKitchenManager* instance() { return _instance.get(); }
 
   // Seconds of patience given back to a customer whose order still has that
   // many items left after a serve (index = items left).
@@ -91,12 +90,12 @@ class BakeryKitchenManager : public BakeryKitchenManagerSprites, public TouchKit
   // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
   // The pieces decorating each bowl; piece 2 of a butter-cream or glaze
   // record is its spreading knife.
-  std::vector<PizzaCheeseChunk> butterCreamChunk;
-  std::vector<PizzaOliveChunk> glazeChunk;
-  std::vector<PizzaJalapenoChunk> strawberryChunk;  // the raspberry
-  std::vector<PizzaPepperoniChunk> pineappleChunk;  // the orange
-  std::vector<PizzaPepperoniChunk> cherryChunk;
-  std::vector<PizzaPepperoniChunk> kiwiChunk;  // the gems
+  std::vector<IngredientChunk> butterCreamChunk;
+  std::vector<IngredientChunk> glazeChunk;
+  std::vector<IngredientChunk> strawberryChunk;  // the raspberry
+  std::vector<IngredientChunk> pineappleChunk;   // the orange
+  std::vector<IngredientChunk> cherryChunk;
+  std::vector<IngredientChunk> kiwiChunk;  // the gems
   // The worktops: child "Item" holds the cake (ProductManager) and its
   // layers; each carries a PlateDetails. Worktops 0 to 2 take square bases,
   // 3 and up round ones.
@@ -170,15 +169,10 @@ class BakeryKitchenManager : public BakeryKitchenManagerSprites, public TouchKit
   BakeryKitchenManager();
 
   // --- Life cycle and set-up (BakeryKitchenManager.cpp)
-  void Awake() override;
-  void OnDestroy() override;
-  void OnApplicationQuit() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
   void CheckForItemUnlocking(int levelNo);
   void StartGameplay();
   void BakeryKitchenManagerUpdate();
+  static constexpr auto kFrameHandler = &BakeryKitchenManager::BakeryKitchenManagerUpdate;
   // Times a finished waffle left waiting; runs once per level.
   engine::Routine CheckTimeForWafflePuttingOnTheTable();
   // Per oven: red while it bakes, green otherwise.
@@ -252,9 +246,14 @@ class BakeryKitchenManager : public BakeryKitchenManagerSprites, public TouchKit
 
   static void ResetForTests();
 
- private:
-  static inline engine::Ref<BakeryKitchenManager> _instance;
+ protected:
+  void OnClaimed() override;
+  void OnStarting() override;
+  void OnLevelSetUpStarting() override;
+  void OnLevelSetUpDone() override;
+  void OnReleased() override;
 
+ private:
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [BakeryKitchenManager.cpp]
@@ -263,14 +262,13 @@ class BakeryKitchenManager : public BakeryKitchenManagerSprites, public TouchKit
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
-  // The life every street kitchen shares: live instance, touches, frames.
-  streetkitchen::KitchenLife<BakeryKitchenManager> Life();
   engine::Coroutine waffleTiming_;
   // [BakeryKitchenServe.cpp]
   enum class ServedKind { Cake, Waffle, HotChocolate };
-  void DeliverRegular(engine::Transform* customer, engine::Transform* item, engine::Transform* callout,
+  // Each false when the customer's order does not take the item.
+  bool DeliverRegular(engine::Transform* customer, engine::Transform* item, engine::Transform* callout,
                       ServedKind kind);
-  void DeliverDonut(engine::Transform* customer, engine::Transform* item);
+  bool DeliverDonut(engine::Transform* customer, engine::Transform* item);
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, ServedKind kind, int price);
   // [BakeryKitchenTouchDown.cpp]
   // [BakeryKitchenDustBin.cpp]

@@ -51,24 +51,34 @@
 #include "gameplay/appliances/ovens/OvensLinks.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 
 class TapServePerCustomerQueue;
 struct TapServeDeliveryRequest;
 class ProductManager;
 class MoveCustomer;
 
-class PizzaKitchenManager : public engine::Behaviour,
-                            public TouchKitchen,
+// The topping pieces of one upgrade level of a bowl, all shown together.
+struct PizzaCheeseChunk {
+  std::vector<engine::Ref<engine::GameObject>> obj;
+};
+struct PizzaOliveChunk {
+  std::vector<engine::Ref<engine::GameObject>> obj;
+};
+struct PizzaJalapenoChunk {
+  std::vector<engine::Ref<engine::GameObject>> obj;
+};
+struct PizzaPepperoniChunk {
+  std::vector<engine::Ref<engine::GameObject>> obj;
+};
+
+class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKitchenManager>,
                             public PizzaPlateSprites,
                             public PizzaOvenSprites {
   TRV_COMPONENT(PizzaKitchenManager, "PizzaKitchenManager")
  public:
   static constexpr int kStreet = 1;
-
-  // The live kitchen; null until one has been created.
-  static PizzaKitchenManager* instance() { return _instance.get(); }
 
   // The plate index of the current selection; -1 for none.
   static inline int selectedSlab = -1;
@@ -169,16 +179,11 @@ class PizzaKitchenManager : public engine::Behaviour,
   PizzaKitchenManager();
 
   // --- Life cycle and set-up (PizzaKitchenManager.cpp)
-  void Awake() override;
-  void OnDestroy() override;
-  void OnApplicationQuit() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void CheckForItemUnlocking(int levelNo);
   void StartGameplay();
   void PizzaKitchenManagerUpdate();
+  static constexpr auto kFrameHandler = &PizzaKitchenManager::PizzaKitchenManagerUpdate;
   // Every baking, unlocked oven slot with a light shows the green light.
   void SetPizzaOvenOnOffLight();
   // Red light on an oven's light object (it started baking); nothing for null.
@@ -279,9 +284,13 @@ class PizzaKitchenManager : public engine::Behaviour,
 
   static void ResetForTests();
 
- private:
-  static inline engine::Ref<PizzaKitchenManager> _instance;
+ protected:
+  void OnClaimed() override;
+  void OnStarting() override;
+  void OnStarted() override;
+  void OnReleased() override;
 
+ private:
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [PizzaKitchenManager.cpp]
@@ -290,8 +299,6 @@ class PizzaKitchenManager : public engine::Behaviour,
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
-  // The life every street kitchen shares: live instance, touches, frames.
-  streetkitchen::KitchenLife<PizzaKitchenManager> Life();
   // [PizzaKitchenServe.cpp]
   // The served item's delivery once a callout matched it; false when the
   // order did not hold it (the visit goes on, or stops for a pizza).

@@ -1,7 +1,7 @@
 #pragma once
 // Plain records every street kitchen keeps in its scene data under the same
-// names: the touch mode, the customers' rest sizes and the order callout
-// enlarged under a dragged item, and the topping pieces of a bowl.
+// names: the touch mode, the customers' rest sizes, the order callout
+// enlarged under a dragged item and a station's pieces of one upgrade level.
 
 #include <vector>
 
@@ -27,19 +27,8 @@ struct ScaledDeliveryItems {
   bool isScaleCustomer = false;
 };
 
-// The topping pieces of one upgrade level of a bowl, all shown together. The
-// pizza street named the four kinds; the bakery's bowls reuse them (butter
-// cream as cheese, glaze as olive, raspberry as jalapeno, the other fruits
-// as pepperoni).
-struct PizzaCheeseChunk {
-  std::vector<engine::Ref<engine::GameObject>> obj;
-};
-struct PizzaOliveChunk {
-  std::vector<engine::Ref<engine::GameObject>> obj;
-};
-struct PizzaJalapenoChunk {
-  std::vector<engine::Ref<engine::GameObject>> obj;
-};
-struct PizzaPepperoniChunk {
+// The pieces a station shows at one upgrade level (its topping tray's
+// decorations, say), all shown together.
+struct IngredientChunk {
   std::vector<engine::Ref<engine::GameObject>> obj;
 };

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ class BakeryOnBoarding : public kitchenkit::RecordingOnBoarding {
   bool orderedSquareCake() override { return squareCake; }
   bool orderedGlazedSquareCake() override { return glazedCake; }
   void set_orderedSquareCake(bool value) override { squareCake = value; }
+  void set_orderedGlazedSquareCake(bool value) override { glazedCake = value; }
 };
 
 struct Guest {
@@ -167,7 +169,7 @@ class BakeryTouchTest : public kitchenkit::KitchenTest {
   }
 
   // The small bakery, claimed and started with every station at level 0.
-  void Open(int worktops = 6, int ovens = 4) {
+  void Open(int worktops = 6, int ovens = 4, const std::function<void(BakeryKitchenManager&)>& beforeStart = {}) {
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
     {
       engine::ConstructionScope scope;
@@ -256,6 +258,7 @@ class BakeryTouchTest : public kitchenkit::KitchenTest {
       k.mRoundCakeBaseCookedSprite = kitchenkit::SpriteTable("mRoundCakeBaseCooked");
       k.mGlazeSquareCookedSprite = kitchenkit::SpriteTable("mGlazeSquareCooked");
       k.mGlazeRoundCookedSprite = kitchenkit::SpriteTable("mGlazeRoundCooked");
+      if (beforeStart) beforeStart(k);
     }
     Step();
     kitchen->offsetY = 0;
