@@ -92,20 +92,8 @@ engine::Routine BakeryKitchenManager::TraverseBack() {
 
 void BakeryKitchenManager::OnMouseUpCustom1() {
   SetCakeBasePlate();
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    if (source->name() == "Main Beverage") streetkitchen::Show(ChildNamed(engine::ParentOf(source), "Shadow"), true);
-  }
   ResetWorktops(*this);
-  if (engine::Transform* callout = scaledObj.objTransform.get()) {
-    SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
-    scaledObj = ScaledDeliveryItems{};
-  }
-
-  const ArrivalKind kind = streetkitchen::ClassifyArrival(selectedObject.get(), itemSelected.get());
+  const ArrivalKind kind = streetkitchen::BeginArrival(*this);
 
   // A level that is over keeps the hold as it is for the reset between levels.
   if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;

@@ -263,18 +263,7 @@ void TouchDown::TakeTopping(const std::vector<engine::Ref<engine::GameObject>>& 
 }
 
 void TouchDown::Drink(engine::GameObject* cup) {
-  engine::GameObject* copy = TakeCopy(k_, cup);
-  copy->set_name("Main Beverage");
-  copy->transform()->set_position(WorldPoint(k_.mousePositionPressed, copy->transform()->position()));
-  k_.itemSelected = cup;
-  SetSpriteOn(cup, false);
-  if (engine::GameObject* holder = engine::ParentOf(cup)) {
-    streetkitchen::Show(ChildAt(holder, 2), false);
-    streetkitchen::Show(ChildNamed(holder, "Shadow"), false);
-  }
-  k_.isItemSelected = true;
-  k_.canMatchWithCustomers = true;
-  PlaySfx(SoundState::SFX_MAIN_BEVERAGE_SELECT);
+  streetkitchen::HoldDrink(k_, cup, SoundState::SFX_MAIN_BEVERAGE_SELECT);
 }
 
 void TouchDown::Waffle(engine::GameObject* waffle) {
@@ -402,20 +391,7 @@ void BakeryKitchenManager::SelectItemFromSlab(engine::Transform* item) {
 void BakeryKitchenManager::SelectItemFromOven(engine::Transform* item) {
   engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
-  if (auto* oven = ParentComponent<PizzaOven>(item->gameObject())) {
-    oven->isInHand = true;
-    PlaySfx(SoundState::SFX_ITEM_PICK_FROM_OVEN);
-    // The cake shows only in the hand while it is carried.
-    for (int i = 0; i < item->childCount(); ++i) {
-      engine::GameObject* holder = item->GetChild(i)->gameObject();
-      if (!holder->activeSelf()) continue;
-      SetSpriteOn(holder, false);
-      for (int j = 0; j < holder->transform()->childCount(); ++j) {
-        engine::GameObject* layer = holder->transform()->GetChild(j)->gameObject();
-        if (layer->activeSelf()) SetSpriteOn(layer, false);
-      }
-    }
-  }
+  if (auto* oven = ParentComponent<PizzaOven>(item->gameObject())) streetkitchen::TakeFromOven(*oven, item);
   copy->transform()->set_localRotation(deliveryRotationForPizza);
   DrawHeldCake(*this, copy);
   if (SquareCakeLesson()) lesson::SwapAt(Step::SelectCakeFromOven, Step::DragCakeToCustomer);

@@ -74,20 +74,8 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
   // later release deals with it.
   if (tapServeInFlightCount > 0) return;
 
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
-  }
   ResetPlates(*this);
-  if (engine::Transform* callout = scaledObj.objTransform.get()) {
-    SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
-    scaledObj = ScaledDeliveryItems{};
-  }
-
-  const ArrivalKind kind = streetkitchen::ClassifyArrival(selectedObject.get(), itemSelected.get());
+  const ArrivalKind kind = streetkitchen::BeginArrival(*this);
 
   if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
 

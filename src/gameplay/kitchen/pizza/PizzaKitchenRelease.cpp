@@ -386,18 +386,8 @@ void Release::OnCustomer(engine::GameObject* customerObject) {
   engine::GameObject* held = k_.selectedObject.get();
   // A topping is never served.
   const bool topping = held != nullptr && IsToppingName(held->name());
-  if (customer != nullptr && !customer->isComing && !customer->isGoing && k_.canMatchWithCustomers && !topping &&
-      k_.itemSelected)
-    k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform(), -1);
-  k_.canMatchWithCustomers = false;
-  if (k_.matched) {
-    k_.EnableItem();
-    k_.ResetCustomerOrderScale();
-  } else if (k_.selectedObject) {
-    SendBack();
-    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
-  }
-  k_.matched = false;
+  streetkitchen::DropOnCustomer(
+      k_, customer, !topping, [&] { k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform(), -1); });
 }
 
 }  // namespace

@@ -336,18 +336,7 @@ bool TouchDown::IcedTea(engine::GameObject* glass, bool tapOnly) {
       k_.TryTapServeProduct(glass->transform(), record->ID);
     return false;
   }
-  engine::GameObject* copy = TakeCopy(k_, glass);
-  copy->set_name("Main Beverage");
-  copy->transform()->set_position(PointerPoint(k_, copy->transform()->position()));
-  k_.itemSelected = glass;
-  SetSpriteOn(glass, false);
-  if (engine::GameObject* holder = engine::ParentOf(glass)) {
-    engine::SetShown(ChildAt(holder, 2), false);
-    engine::SetShown(ChildNamed(holder, "Shadow"), false);
-  }
-  k_.isItemSelected = true;
-  k_.canMatchWithCustomers = true;
-  PlaySfx(SoundState::SFX_SIDE_BEVERAGE_SELECT);
+  streetkitchen::HoldDrink(k_, glass, SoundState::SFX_SIDE_BEVERAGE_SELECT);
   return true;
 }
 
@@ -521,20 +510,7 @@ void PizzaKitchenManager::SelectItemFromOven(engine::Transform* item) {
   engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
   engine::GameObject* source = item->gameObject();
-  if (auto* oven = ParentComponent<PizzaOven>(source)) {
-    oven->isInHand = true;
-    PlaySfx(SoundState::SFX_ITEM_PICK_FROM_OVEN);
-    // The pizza shows only in the hand while it is carried.
-    for (int i = 0; i < item->childCount(); ++i) {
-      engine::GameObject* base = item->GetChild(i)->gameObject();
-      if (!base->activeSelf()) continue;
-      SetSpriteOn(base, false);
-      for (int j = 0; j < base->transform()->childCount(); ++j) {
-        engine::GameObject* topping = base->transform()->GetChild(j)->gameObject();
-        if (topping->activeSelf()) SetSpriteOn(topping, false);
-      }
-    }
-  }
+  if (auto* oven = ParentComponent<PizzaOven>(source)) streetkitchen::TakeFromOven(*oven, item);
   const float carried = kOvenPizzaGrowth * (deliveryItemOrignalScale.size() > 1 ? deliveryItemOrignalScale[1] : 1.0f);
   SetScaleXY(copy->transform(), carried, carried);
   copy->transform()->set_rotation(deliveryRotationForPizza);

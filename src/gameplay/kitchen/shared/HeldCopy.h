@@ -195,6 +195,66 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
   }
 }
 
+// A drink glass taken: its copy, named "Main Beverage", held at the finger;
+// the glass hides its picture, and its holder its third child and its
+// "Shadow", until the hold ends; `sound` plays.
+template <class Kitchen>
+void HoldDrink(Kitchen& k, engine::GameObject* glass, SoundState sound) {
+  engine::GameObject* copy = TakeCopy(k, glass);
+  copy->set_name("Main Beverage");
+  if (engine::Camera* camera = engine::Camera::main())
+    copy->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionPressed));
+  k.itemSelected = glass;
+  SetSpriteOn(glass, false);
+  if (engine::GameObject* holder = engine::ParentOf(glass)) {
+    if (holder->transform()->childCount() > 2) engine::SetShown(holder->transform()->GetChild(2)->gameObject(), false);
+    if (engine::Transform* shadow = holder->transform()->Find("Shadow")) engine::SetShown(shadow->gameObject(), false);
+  }
+  k.isItemSelected = true;
+  k.canMatchWithCustomers = true;
+  PlaySfx(sound);
+}
+
+// A dish taken out of its oven slot: the oven knows it is in the hand, the
+// pick-up sound plays, and the dish's shown layers and their shown pieces
+// hide (the dish shows only in the hand while it is carried).
+template <class Oven>
+void TakeFromOven(Oven& oven, engine::Transform* item) {
+  oven.isInHand = true;
+  PlaySfx(SoundState::SFX_ITEM_PICK_FROM_OVEN);
+  for (int i = 0; i < item->childCount(); ++i) {
+    engine::GameObject* layer = item->GetChild(i)->gameObject();
+    if (!layer->activeSelf()) continue;
+    SetSpriteOn(layer, false);
+    for (int j = 0; j < layer->transform()->childCount(); ++j) {
+      engine::GameObject* piece = layer->transform()->GetChild(j)->gameObject();
+      if (piece->activeSelf()) SetSpriteOn(piece, false);
+    }
+  }
+}
+
+// A held item dropped on a customer (`customer`, the figure's MoveCustomer,
+// may be null): served by `serve()` when the customer stands at the counter,
+// the item may be served and `servable` (toppings never are); the kitchen's
+// serve sets `matched`. Served: the source shows again (EnableItem) and the
+// callouts shrink back; not served: the copy flies home and the customer
+// shakes.
+template <class Kitchen, class Customer, class Serve>
+void DropOnCustomer(Kitchen& k, Customer* customer, bool servable, Serve serve) {
+  if (customer != nullptr && !customer->isComing && !customer->isGoing && k.canMatchWithCustomers && servable &&
+      k.itemSelected)
+    serve();
+  k.canMatchWithCustomers = false;
+  if (k.matched) {
+    k.EnableItem();
+    k.ResetCustomerOrderScale();
+  } else if (k.selectedObject) {
+    SendCopyBack(k);
+    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
+  }
+  k.matched = false;
+}
+
 // What an arriving copy was, for its put-down sound.
 struct ArrivalKind {
   enum class Is { None, Dish, Topping, Product } is = Is::None;
@@ -214,6 +274,29 @@ inline ArrivalKind ClassifyArrival(const engine::GameObject* held, const engine:
   if (auto* topping = held->GetComponent<IngredientDetails>()) return {ArrivalKind::Is::Topping, topping->ID};
   if (auto* product = held->GetComponent<ProductDetails>()) return {ArrivalKind::Is::Product, product->ID};
   return {};
+}
+
+// The first steps of every arrival home: the source's station shows it
+// again (a dish, "Item", active with its plate's picture; a drink's
+// "Shadow"), the enlarged callout shrinks back, and what kind of item the
+// copy was is read before the hold ends.
+template <class Kitchen>
+ArrivalKind BeginArrival(Kitchen& k) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(engine::ParentOf(source), true);
+    }
+    engine::GameObject* holder = engine::ParentOf(source);
+    if (source->name() == "Main Beverage" && holder != nullptr) {
+      if (engine::Transform* shadow = holder->transform()->Find("Shadow")) engine::SetShown(shadow->gameObject(), true);
+    }
+  }
+  if (engine::Transform* callout = k.scaledObj.objTransform.get()) {
+    SetScaleXY(callout, k.scaledObj.originalScale, k.scaledObj.originalScale);
+    k.scaledObj = {};
+  }
+  return ClassifyArrival(k.selectedObject.get(), k.itemSelected.get());
 }
 
 }  // namespace streetkitchen
