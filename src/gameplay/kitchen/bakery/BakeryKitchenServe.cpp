@@ -138,8 +138,7 @@ ScaledDeliveryItems BakeryKitchenManager::CheckProductDelivery(GameObject* custo
   auto* product = item->GetComponent<ProductDetails>();
 
   auto grow = [this](Transform* callout, float low, float high) {
-    const engine::Vector3 s = callout->localScale();
-    callout->set_localScale({std::clamp(s.x * scaleOnDrag, low, high), std::clamp(s.y * scaleOnDrag, low, high), s.z});
+    streetkitchen::GrowCallout(callout, scaleOnDrag, low, high);
   };
   auto setSize = [](Transform* callout, float size) { callout->set_localScale({size, size, callout->localScale().z}); };
   auto take = [&record](Transform* callout, float rest) {

@@ -17,7 +17,9 @@
 // it flying home, and the arrival of that flight ends it.
 //
 // The kitchen is its street's sprite holder too: the level's sprite binding
-// fills the pictures of MaxiconKitchenManagerSprites on it.
+// fills the pictures of MaxiconKitchenManagerSprites on it. The hand, the
+// dust bin and the customers' and callouts' sizes are the fields every
+// street kitchen keeps (streetkitchen::StreetKitchenBehaviour).
 //
 // The implementation is split by concern, one file each:
 //   MaxiconKitchenManager.cpp    life cycle, unlocking, station set-up, the
@@ -25,8 +27,12 @@
 //                                coin lesson, timed checks, the dishes made,
 //                                the end-of-level checks, links
 //   MaxiconKitchenServe.cpp      serving a customer, callout sizes, the reset
-//   MaxiconKitchenTouchDown.cpp  touch down, picking up, placing, the dust bin
-//   MaxiconKitchenRelease.cpp    drag, release, the flight home and its arrival
+//   MaxiconKitchenTouchDown.cpp  touch down, picking up, placing
+//   MaxiconKitchenDustBin.cpp    the dust bin
+//   MaxiconKitchenDrag.cpp       the drag
+//   MaxiconKitchenRelease.cpp    the release, the table-top check, the steam
+//   MaxiconKitchenFlyBack.cpp    the flight home and its arrival
+//   MaxiconTouch.h/.cpp          steps the touch files share
 //
 // Main thread only.
 
@@ -52,6 +58,11 @@
 #include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 #include "gameplay/level/sprites/MaxiconKitchenManagerSprites.h"
 
+class MoveCustomer;
+namespace streetkitchen {
+struct CompletedOrder;
+}  // namespace streetkitchen
+
 class MaxiconKitchenManager
     : public streetkitchen::StreetKitchenBehaviour<MaxiconKitchenManager, MaxiconKitchenManagerSprites> {
   TRV_COMPONENT(MaxiconKitchenManager, "MaxiconKitchenManager")
@@ -67,29 +78,15 @@ class MaxiconKitchenManager
   static std::string itemIDTexMex();
   static void set_itemIDTexMex(const std::string& value);
 
-  // --- Order callouts and scaling
-  engine::Ref<engine::Transform> customerScaledObj;
-  std::vector<ScaleCustomers> scaleCustomers;  // entries 0 to 8: "Customer1" to "Customer9"
-  ScaledDeliveryItems scaledObj;
-  engine::Ref<engine::Transform> scaledPlatformPlate;
-  engine::Ref<engine::Transform> targetPosForCollectable;  // where collected coins fly
-  InputType inputType = InputType::SelectAndPut;
-  engine::Ref<engine::ui::Text> scoreDeduction;
-  engine::Ref<engine::Animator> scoreDeductionAnimator;
-  engine::Ref<engine::GameObject> resultScreenObject;  // `resultScreen` of the scene data
-  engine::Ref<engine::GameObject> selectedObject;
-  engine::Ref<engine::GameObject> itemSelected;
-  engine::Ref<engine::GameObject> dustbin;  // children "open" and "close", a box collider
+  // --- Stations and callouts (the hold, the customers' and callouts' sizes
+  // and deliveryItemOrignalScale are every kitchen's; here 0 dish plates,
+  // 1 smoothie, 2 corn, 3 churros)
   // The food warmer: child 0 of a slot is the stored item; its picture by
   // the number of slots in use (the pictures are the holder's).
   std::vector<engine::Ref<engine::Transform>> storage;
   engine::Ref<engine::SpriteRenderer> foodWarmerSpriteRendrer;
-  bool isObjScaled = false;
   float maxScaledSizeOfDeliveryItem = 0.15f;
-  // Normal callout scales: 0 dish plates, 1 smoothie, 2 corn, 3 churros.
-  std::vector<float> deliveryItemOrignalScale;
-
-  // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
+  // The level-indexed stations, by upgrade level 0 to 3.
   std::vector<IngredientChunk> plateChunk;
   std::vector<IngredientChunk> riceChunk;
   std::vector<IngredientChunk> saladChunk;
@@ -117,30 +114,10 @@ class MaxiconKitchenManager
 
   // --- Touch state
   engine::Vector3 itemPos{};  // where a main item held itself came from
-  engine::Vector2 destinationPos{};
-  engine::Vector3 mousePositionPressed{};
-  engine::Vector3 mousePositionMoved{};
-  engine::Vector3 mousePositionMoved1{};
-  float scaleOnDrag = 1.15f;
   float platesOrignalScale = 0.9f;
-  float scaleOffset = 20.0f;
-  float offsetY = 50.0f;
-  float scaleX = 0;
-  float scaleY = 0;
-  bool isItemSelected = false;
-  bool moved = false;
-  bool doScale = true;
-  bool matched = false;
-  bool canMatchWithCustomers = false;
   engine::Ref<engine::BoxCollider> churrosTray;
-  engine::RaycastHit hit1;
-  bool checkWithPlate = false;
   bool playPlatePutDownSound = false;
-  bool shouldMove = false;
-  bool shouldPlaySFX = false;
-  bool isRefillButtonPressed = false;
   int coinIndex = -1;
-  bool wrongDelivery = true;
   // What the end-of-level check looks at besides the plates, pans and warmer.
   std::vector<engine::Ref<engine::GameObject>> smoothiesForCheckMission;
   std::vector<engine::Ref<engine::GameObject>> cornForCheckMission;
@@ -181,7 +158,6 @@ class MaxiconKitchenManager
   static int ApplianceCapacity(int entry);
 
   // --- TouchKitchen
-  engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
   void OnMouseDownCustom() override;
   void OnMouseDragCustom() override;
   void OnMouseUpCustom() override;
@@ -229,6 +205,18 @@ class MaxiconKitchenManager
   // by this kitchen while it is the live one.
   engine::ComponentServices services_;
   // [MaxiconKitchenServe.cpp]
+  // A callout back at its rest size, by its name.
+  void RestCallout(engine::Transform* callout);
+  // A plate, corn or smoothie served on `callout`; false when the live
+  // order does not list it (nothing changes then).
+  bool ServeOrdered(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int productId);
+  // The steps after the last item of an order: the tip count, the churros
+  // wait or the walk out, the coin lesson.
+  void OrderComplete(engine::Transform* customer, MoveCustomer* move, const streetkitchen::CompletedOrder& done);
+  // Churros served on an open churros order; false (nothing used up) otherwise.
+  bool ServeChurros(engine::Transform* customer, engine::Transform* item);
   // [MaxiconKitchenTouchDown.cpp]
   // [MaxiconKitchenRelease.cpp]
+  // The running flight home: a new one stops it first.
+  engine::Coroutine flyBackRoutine_;
 };

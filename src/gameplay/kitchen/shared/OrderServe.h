@@ -74,6 +74,10 @@ struct OrderCompletion {
   bool quickServeCounts = true;
   // Added to Global::totalNoOfCoinsEarnedFromServingPasta (the main dish's price).
   int coinsFromServing = 0;
+  // The tip is also paid while the customer's patience bar shows half or
+  // more; without it only the patience left, above half the full patience,
+  // earns the tip.
+  bool tipFromBar = true;
 };
 
 struct CompletedOrder {

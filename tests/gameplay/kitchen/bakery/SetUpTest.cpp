@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/bakery/BakeryKitchenFixture.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
+#include "progression/results/ResultsLinks.h"
 
 namespace bakerytest {
 namespace {
@@ -287,6 +288,51 @@ TEST_F(BakerySetUpTest, EachOvenShowsRedWhileItBakesAndGreenOtherwise) {
     EXPECT_EQ(Shown(kitchen->ovenRedLight[i]), i == 1);
     EXPECT_EQ(Shown(kitchen->ovenGreenLight[i]), i != 1);
   }
+}
+
+TEST_F(BakerySetUpTest, AnOvenThatStartsOrFinishesBakingSwitchesItsLightThroughTheKitchen) {
+  Start();
+  Oven(2)->isEmpty = false;
+  Oven(2)->set_enabled(true);  // as the release wakes the slot it puts a cake in
+  Oven(2)->startNowBakery("20,22,");
+  EXPECT_TRUE(Shown(kitchen->ovenRedLight[2]));
+  EXPECT_FALSE(Shown(kitchen->ovenGreenLight[2]));
+  EXPECT_FALSE(Shown(kitchen->ovenRedLight[1]));
+  ASSERT_TRUE(RunUntil([&] { return !Oven(2)->isBaking; }, 6000)) << "the cake bakes";
+  EXPECT_FALSE(Shown(kitchen->ovenRedLight[2]));
+  EXPECT_TRUE(Shown(kitchen->ovenGreenLight[2]));
+}
+
+TEST_F(BakerySetUpTest, TheOvensReadTheKitchensCakeTints) {
+  Start();
+  kitchen->burntColorGlaze = engine::Color(0.2f, 0.1f, 0.0f, 1.0f);
+  const BakeryCakeColors* colors = contracts::Get<contracts::BakeryKitchen>().cakeColors();
+  ASSERT_EQ(colors, static_cast<const BakeryCakeColors*>(kitchen));
+  EXPECT_FLOAT_EQ(colors->burntColorGlaze.r, 0.2f);
+}
+
+TEST_F(BakerySetUpTest, LeavingAFinishedLevelUnlocksTheNextLevelsItemsThroughTheResultScreensLink) {
+  IngredientRow(3).unlockLevel = 2;
+  Global::levelNumber = 1;
+  Start();
+  ASSERT_EQ(kitchen->bakeryGlaze, 0);
+  auto* link = engine::FindCurrentService<ResultsKitchenUnlockLink>();
+  ASSERT_NE(link, nullptr);
+  link->CheckForItemUnlocking(Global::levelNumber + 1);
+  EXPECT_EQ(kitchen->bakeryGlaze, 1);
+  EXPECT_EQ(Global::BakeryGlazeUnlocked(), 1);
+}
+
+TEST_F(BakerySetUpTest, AGoneKitchenTakesItsLinksAndTouchesWithIt) {
+  Start();
+  engine::Destroy(kitchen->gameObject());
+  kitchen = nullptr;
+  Step();
+  EXPECT_EQ(BakeryKitchenManager::instance(), nullptr);
+  EXPECT_EQ(TouchKitchens::Find(BakeryKitchenManager::kStreet), nullptr);
+  EXPECT_EQ(contracts::Get<contracts::BakeryKitchen>().cakeColors(), nullptr);
+  EXPECT_EQ(engine::FindCurrentService<ResultsKitchenUnlockLink>(), nullptr);
+  EXPECT_EQ(contracts::Get<contracts::StreetKitchen>().CheckForDishRemainAtLevelEnd(), std::nullopt);
 }
 
 // --- The held copy's first frame --------------------------------------------------------------
