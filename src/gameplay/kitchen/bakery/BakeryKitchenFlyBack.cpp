@@ -30,29 +30,11 @@ using namespace bakerytouch;
 
 namespace {
 
-// What an arriving copy was, for its put-down sound.
-struct ArrivalKind {
-  enum class Is { None, Cake, Topping, Product } is = Is::None;
-  int id = -1;
-};
-
-ArrivalKind Classify(const engine::GameObject* held, const engine::GameObject* source) {
-  if (!engine::IsAlive(held)) return {};
-  if (held->GetComponent<ProductManager>() != nullptr) {
-    // A cake coming home to an oven slot makes no sound of its own: the
-    // oven's own return does.
-    engine::GameObject* home = engine::ParentOf(source);
-    if (home != nullptr && Contains(home->name(), "Slot")) return {};
-    return {ArrivalKind::Is::Cake, -1};
-  }
-  if (auto* topping = held->GetComponent<IngredientDetails>()) return {ArrivalKind::Is::Topping, topping->ID};
-  if (auto* product = held->GetComponent<ProductDetails>()) return {ArrivalKind::Is::Product, product->ID};
-  return {};
-}
+using streetkitchen::ArrivalKind;
 
 void PlayArrivalSound(const ArrivalKind& kind, bool dragged) {
   switch (kind.is) {
-    case ArrivalKind::Is::Cake:
+    case ArrivalKind::Is::Dish:
       if (dragged) PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
       break;
     case ArrivalKind::Is::Product:
@@ -110,20 +92,8 @@ engine::Routine BakeryKitchenManager::TraverseBack() {
 
 void BakeryKitchenManager::OnMouseUpCustom1() {
   SetCakeBasePlate();
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    if (source->name() == "Main Beverage") streetkitchen::Show(ChildNamed(engine::ParentOf(source), "Shadow"), true);
-  }
   ResetWorktops(*this);
-  if (engine::Transform* callout = scaledObj.objTransform.get()) {
-    SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
-    scaledObj = ScaledDeliveryItems{};
-  }
-
-  const ArrivalKind kind = Classify(selectedObject.get(), itemSelected.get());
+  const ArrivalKind kind = streetkitchen::BeginArrival(*this);
 
   // A level that is over keeps the hold as it is for the reset between levels.
   if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
@@ -190,23 +160,7 @@ void BakeryKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
   auto* record = ComponentOf<ProductManager>(item);
   if (auto* topping = ComponentOf<IngredientDetails>(selectedObject.get()); topping != nullptr && record != nullptr)
     PlateComposition::SetPlateItemsForBakery(*record, topping->ID);
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-  }
-  canMatchWithCustomers = false;
-  isItemSelected = false;
-  moved = false;
-  if (record != nullptr && record->matched) {
-    DestroyCopy(*this);
-    record->matched = false;
-  } else {
-    resetSelected1();
-  }
+  streetkitchen::FinishToppingOnPlate(*this, record);
 }
 
 void BakeryKitchenManager::resetSelected1() {

@@ -63,21 +63,8 @@ engine::Vector3 WorldPoint(engine::Vector3 screen, engine::Vector3 fallback) {
   return camera != nullptr ? camera->ScreenToWorldPoint(screen) : fallback;
 }
 
-// The touch point of a new hold, at the kitchen's depth.
-void RecordTouchPoint(BakeryKitchenManager& k) {
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  k.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k.scaleOffset};
-  k.moved = false;
-}
-
-// A copy of `source` at its position, without rotation, taken into the hand.
-engine::GameObject* TakeCopy(BakeryKitchenManager& k, engine::GameObject* source) {
-  RecordTouchPoint(k);
-  engine::GameObject* copy =
-      engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
-  streetkitchen::Hand::Of(k).Pick(copy);
-  return copy;
-}
+using streetkitchen::RecordTouchPoint;
+using streetkitchen::TakeCopy;
 
 // The scene's "Platform" collider, which the refill popup switches off.
 void SetPlatformCollider(bool on) { streetkitchen::SetBoxCollider(engine::GameObject::Find("Platform"), on); }
@@ -201,22 +188,13 @@ void TouchDown::Rows(engine::GameObject* hit, const std::string& name) {
 }
 
 void TouchDown::Tail() {
-  if (engine::GameObject* held = k_.selectedObject.get()) {
-    if (auto* sprite = SpriteOf(held)) {
-      if (held->name() == "Main Beverage")
-        sprite->set_sprite(
-            SpriteAt(k_.hotChocolateDeliverySprite, BakeryKitchenManager::ProductLevel(kHotChocolateEntry)));
-      else if (held->name() == "SpecialItem2")
-        sprite->set_sprite(SpriteAt(k_.donutDeliverySprite, BakeryKitchenManager::ProductLevel(kDonutEntry)));
-      sprite->set_sortingOrder(kHeldOrder);
-    }
-  }
-  k_.wrongDelivery = true;
-  // A press during a flight home moves its end to where the copy is now.
-  if (engine::GameObject* held = k_.selectedObject.get()) {
-    const engine::Vector3 at = held->transform()->position();
-    k_.destinationPos = engine::Vector2{at.x, at.y};
-  }
+  streetkitchen::EndTouchDown(k_, kHeldOrder, [this](const std::string& held) -> engine::SpritePtr {
+    if (held == "Main Beverage")
+      return SpriteAt(k_.hotChocolateDeliverySprite, BakeryKitchenManager::ProductLevel(kHotChocolateEntry));
+    if (held == "SpecialItem2")
+      return SpriteAt(k_.donutDeliverySprite, BakeryKitchenManager::ProductLevel(kDonutEntry));
+    return nullptr;
+  });
 }
 
 void TouchDown::CollectCoins(engine::GameObject* coin) {
@@ -285,18 +263,7 @@ void TouchDown::TakeTopping(const std::vector<engine::Ref<engine::GameObject>>& 
 }
 
 void TouchDown::Drink(engine::GameObject* cup) {
-  engine::GameObject* copy = TakeCopy(k_, cup);
-  copy->set_name("Main Beverage");
-  copy->transform()->set_position(WorldPoint(k_.mousePositionPressed, copy->transform()->position()));
-  k_.itemSelected = cup;
-  SetSpriteOn(cup, false);
-  if (engine::GameObject* holder = engine::ParentOf(cup)) {
-    streetkitchen::Show(ChildAt(holder, 2), false);
-    streetkitchen::Show(ChildNamed(holder, "Shadow"), false);
-  }
-  k_.isItemSelected = true;
-  k_.canMatchWithCustomers = true;
-  PlaySfx(SoundState::SFX_MAIN_BEVERAGE_SELECT);
+  streetkitchen::HoldDrink(k_, cup, SoundState::SFX_MAIN_BEVERAGE_SELECT);
 }
 
 void TouchDown::Waffle(engine::GameObject* waffle) {
@@ -396,20 +363,6 @@ void BakeryKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
 
 namespace {
 
-// A cake's copy (its name plus "(Clone)") at the cake's place, taken into the
-// hand, the cake its held source; null when a copy is already held or the
-// cake is not there to take.
-engine::GameObject* LiftCake(BakeryKitchenManager& k, engine::Transform* item) {
-  if (k.selectedObject || item == nullptr || !item->gameObject()->activeSelf()) return nullptr;
-  RecordTouchPoint(k);
-  engine::GameObject* copy = engine::Instantiate(item->gameObject());
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(k).Pick(copy);
-  k.itemSelected = item->gameObject();
-  k.isItemSelected = true;
-  return copy;
-}
-
 // The held cake copy drawn above the stations, its own picture hidden (its
 // layers show it).
 void DrawHeldCake(BakeryKitchenManager& k, engine::GameObject* copy) {
@@ -424,7 +377,7 @@ void DrawHeldCake(BakeryKitchenManager& k, engine::GameObject* copy) {
 }  // namespace
 
 void BakeryKitchenManager::SelectItemFromSlab(engine::Transform* item) {
-  engine::GameObject* copy = LiftCake(*this, item);
+  engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
   item->gameObject()->SetActive(false);
   DrawHeldCake(*this, copy);
@@ -436,22 +389,9 @@ void BakeryKitchenManager::SelectItemFromSlab(engine::Transform* item) {
 }
 
 void BakeryKitchenManager::SelectItemFromOven(engine::Transform* item) {
-  engine::GameObject* copy = LiftCake(*this, item);
+  engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
-  if (auto* oven = ParentComponent<PizzaOven>(item->gameObject())) {
-    oven->isInHand = true;
-    PlaySfx(SoundState::SFX_ITEM_PICK_FROM_OVEN);
-    // The cake shows only in the hand while it is carried.
-    for (int i = 0; i < item->childCount(); ++i) {
-      engine::GameObject* holder = item->GetChild(i)->gameObject();
-      if (!holder->activeSelf()) continue;
-      SetSpriteOn(holder, false);
-      for (int j = 0; j < holder->transform()->childCount(); ++j) {
-        engine::GameObject* layer = holder->transform()->GetChild(j)->gameObject();
-        if (layer->activeSelf()) SetSpriteOn(layer, false);
-      }
-    }
-  }
+  if (auto* oven = ParentComponent<PizzaOven>(item->gameObject())) streetkitchen::TakeFromOven(*oven, item);
   copy->transform()->set_localRotation(deliveryRotationForPizza);
   DrawHeldCake(*this, copy);
   if (SquareCakeLesson()) lesson::SwapAt(Step::SelectCakeFromOven, Step::DragCakeToCustomer);

@@ -15,9 +15,9 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
-#include "ui/sound/SoundManager.h"
 
 namespace bakerytouch {
 
@@ -26,7 +26,13 @@ namespace lesson = streetkitchen::lesson;
 using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
+using streetkitchen::Contains;
+using streetkitchen::ParentComponent;
+using streetkitchen::PlaySfx;
+using streetkitchen::SetScaleXY;
+using streetkitchen::SetSpriteOn;
 using streetkitchen::SpriteAt;
+using streetkitchen::SpriteOf;
 
 // Ingredient entries of the bakery street.
 constexpr int kSquareBase = 0;
@@ -61,8 +67,6 @@ constexpr int kHeldOrder = 24;
 // A cake holder's child that marks the cake baked.
 constexpr int kBakedMarker = 6;
 
-inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // An ingredient's level in decimal, as the station names carry it.
 inline std::string L(int entry) { return std::to_string(BakeryKitchenManager::IngredientLevel(entry)); }
 
@@ -80,31 +84,13 @@ inline int ToppingEntryIn(const std::string& name) {
   return -1;
 }
 
-inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
-  return engine::IsAlive(object) ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-inline void SetSpriteOn(const engine::GameObject* object, bool on) {
-  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(on);
-}
-inline void SetOrder(const engine::GameObject* object, int order) {
-  if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
-}
-inline void SetScaleXY(engine::Transform* transform, float x, float y) {
-  if (transform == nullptr) return;
-  transform->set_localScale({x, y, transform->localScale().z});
-}
-template <class T>
-T* ParentComponent(const engine::GameObject* item) {
-  engine::GameObject* parent = engine::ParentOf(item);
-  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
-}
 template <class T>
 T* ComponentOf(const engine::GameObject* object) {
   return engine::IsAlive(object) ? object->GetComponent<T>() : nullptr;
 }
 
-inline void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+inline void SetOrder(const engine::GameObject* object, int order) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
 }
 
 // The first cake order's lesson (a square cake with butter cream, then a

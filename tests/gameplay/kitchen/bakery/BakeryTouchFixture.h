@@ -100,6 +100,9 @@ inline constexpr int kGlazeId = 23;
 
 class BakeryTouchTest : public kitchenkit::KitchenTest {
  public:
+  using KitchenTest::DragDrop;
+  using KitchenTest::TapAt;
+
   void SetUp() override {
     KitchenTest::SetUp();
     log = std::make_unique<engine::LogCapture>();
@@ -299,18 +302,6 @@ class BakeryTouchTest : public kitchenkit::KitchenTest {
     return r && r->sprite() ? r->sprite()->name() : std::string();
   }
 
-  // A press and a release on the same spot.
-  void TapAt(engine::Vector3 at) {
-    touch.DownWorld(at);
-    touch.Up();
-  }
-  // Press on `from`, drag to `to` (a few steps), release there.
-  void DragDrop(engine::Vector3 from, engine::Vector3 to) {
-    touch.DownWorld(from);
-    touch.DragToWorld(from + (to - from) * 0.5f);
-    touch.DragToWorld(to);
-    touch.Up();
-  }
   // Frames until no copy is held (the flight home has arrived); false after maxFrames.
   bool RunUntilHandEmpty(int maxFrames = 240) {
     return RunUntil([&] { return !kitchen->selectedObject; }, maxFrames);
