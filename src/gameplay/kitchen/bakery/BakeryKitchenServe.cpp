@@ -115,13 +115,7 @@ SpecialItemDetail* FirstSpecialOrder(MoveCustomer* move) {
   return &move->customerOrderedSpecialItem->front();
 }
 
-// The donut order of a customer, when it is open: ordered, not timed out
-// and not served yet.
-SpecialItemDetail* OpenDonutOrder(MoveCustomer* move) {
-  SpecialItemDetail* order = FirstSpecialOrder(move);
-  if (!order || !order->isOrdered || order->isTimeOver || order->isServed) return nullptr;
-  return order;
-}
+SpecialItemDetail* OpenDonutOrder(MoveCustomer* move) { return streetkitchen::OpenSpecialOrder(move, kDonut); }
 
 void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
 
@@ -438,12 +432,7 @@ bool BakeryKitchenManager::DeliverDonut(Transform* customer, Transform* item) {
   streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
 
-  order->isServed = true;
-  // The donut flag goes to the records of the character's customer, the
-  // price to those of the served record, as the game keeps them.
-  const streetkitchen::OrderRecords character = streetkitchen::OrderRecords::Of(move->customerID);
-  for (CustomerDetail* record : {character.live, character.total})
-    if (record) record->isServedSpecialItem = true;
+  streetkitchen::MarkSpecialItemServed(*order, *move);
   streetkitchen::SetCurrentCustomerServed(id);
   const bool free = IsPelbinEventMode() || !product;
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);

@@ -257,4 +257,18 @@ void ForgetOrders() {
   }
 }
 
+SpecialItemDetail* OpenSpecialOrder(MoveCustomer* move, int itemId) {
+  if (!move || !move->customerOrderedSpecialItem || move->customerOrderedSpecialItem->empty()) return nullptr;
+  SpecialItemDetail& order = move->customerOrderedSpecialItem->front();
+  if (order.itemId != itemId || !order.isOrdered || order.isTimeOver || order.isServed) return nullptr;
+  return &order;
+}
+
+void MarkSpecialItemServed(SpecialItemDetail& order, const MoveCustomer& move) {
+  order.isServed = true;
+  const OrderRecords character = OrderRecords::Of(move.customerID);
+  for (CustomerDetail* record : {character.live, character.total})
+    if (record) record->isServedSpecialItem = true;
+}
+
 }  // namespace streetkitchen
