@@ -19,6 +19,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/level/session/GameManager.h"
 
 using namespace pizzatouch;
@@ -110,22 +111,9 @@ void PlateHighlight(PizzaKitchenManager& k, engine::GameObject* hit, const std::
 }  // namespace
 
 void PizzaKitchenManager::OnMouseDragCustom() {
-  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside ||
-      inputType != InputType::SelectAndPut || !selectedObject)
-    return;
-  engine::GameObject* held = selectedObject.get();
-
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  mousePositionMoved1 = {pointer.x, pointer.y, scaleOffset};
-  mousePositionMoved = {pointer.x, pointer.y + streetkitchen::HeldLift(offsetY), scaleOffset};
-  // Any movement counts; while the finger rests where it went down the copy stays put.
-  if ((mousePositionMoved1 - mousePositionPressed).sqrMagnitude() >= 1e-10f) {
-    moved = true;
-    shouldPlaySFX = true;
-    if (engine::Camera* camera = engine::Camera::main())
-      held->transform()->set_position(camera->ScreenToWorldPoint(mousePositionMoved));
-    DrawAboveStations(*this, held);
-  }
+  engine::GameObject* held = streetkitchen::HeldForDrag(*this);
+  if (held == nullptr) return;
+  if (streetkitchen::FollowFinger(*this, held)) DrawAboveStations(*this, held);
 
   ResetCustomerOrderScale();
 

@@ -28,29 +28,11 @@ using namespace pizzatouch;
 
 namespace {
 
-// What an arriving copy was, for its put-down sound.
-struct ArrivalKind {
-  enum class Is { None, Pizza, Topping, Product } is = Is::None;
-  int id = -1;
-};
-
-ArrivalKind Classify(const engine::GameObject* held, const engine::GameObject* source) {
-  if (!engine::IsAlive(held)) return {};
-  if (held->GetComponent<ProductManager>() != nullptr) {
-    // A pizza coming home to an oven slot makes no sound of its own: the
-    // oven's own return does.
-    engine::GameObject* home = engine::ParentOf(source);
-    if (home != nullptr && Contains(home->name(), "Slot")) return {};
-    return {ArrivalKind::Is::Pizza, -1};
-  }
-  if (auto* topping = held->GetComponent<IngredientDetails>()) return {ArrivalKind::Is::Topping, topping->ID};
-  if (auto* product = held->GetComponent<ProductDetails>()) return {ArrivalKind::Is::Product, product->ID};
-  return {};
-}
+using streetkitchen::ArrivalKind;
 
 void PlayArrivalSound(const ArrivalKind& kind, bool dragged) {
   switch (kind.is) {
-    case ArrivalKind::Is::Pizza:
+    case ArrivalKind::Is::Dish:
       if (dragged) PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
       break;
     case ArrivalKind::Is::Product:
@@ -92,20 +74,8 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
   // later release deals with it.
   if (tapServeInFlightCount > 0) return;
 
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    if (source->name() == "Main Beverage") engine::SetShown(ChildNamed(engine::ParentOf(source), "Shadow"), true);
-  }
   ResetPlates(*this);
-  if (engine::Transform* callout = scaledObj.objTransform.get()) {
-    SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
-    scaledObj = ScaledDeliveryItems{};
-  }
-
-  const ArrivalKind kind = Classify(selectedObject.get(), itemSelected.get());
+  const ArrivalKind kind = streetkitchen::BeginArrival(*this);
 
   if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
 
@@ -179,24 +149,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
 }
 
 void PizzaKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
-  ProductManager* record = AddHeldTopping(*this, plate);
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-    canMatchWithCustomers = false;
-    isItemSelected = false;
-    moved = false;
-  }
-  if (record != nullptr && record->matched) {
-    DestroyCopy(*this);
-    record->matched = false;
-  } else {
-    resetSelected1();
-  }
+  streetkitchen::FinishToppingOnPlate(*this, AddHeldTopping(*this, plate));
 }
 
 void PizzaKitchenManager::resetSelected1() {

@@ -175,38 +175,20 @@ int PizzaKitchenManager::ApplianceCapacity(int entry) { return Levels().Capacity
 
 // --- Life cycle -------------------------------------------------------------------------------
 
-streetkitchen::KitchenLife<PizzaKitchenManager> PizzaKitchenManager::Life() {
-  return {*this, _instance, kStreet, &PizzaKitchenManager::PizzaKitchenManagerUpdate};
-}
-
-void PizzaKitchenManager::Awake() {
-  if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays
+void PizzaKitchenManager::OnClaimed() {
   ChangeItemSpriteAccordingToUpgradeLevel();
   pizzakitchen::RegisterTimedChecks();
-  Life().TakeTouches();
   InstallServices();
 }
 
-void PizzaKitchenManager::OnDestroy() {
-  if (Life().Release()) RemoveServices();
-}
+void PizzaKitchenManager::OnReleased() { RemoveServices(); }
 
-void PizzaKitchenManager::OnApplicationQuit() { _instance = nullptr; }
-
-void PizzaKitchenManager::OnEnable() { Life().HookFrames(); }
-
-void PizzaKitchenManager::OnDisable() { Life().UnhookFrames(); }
-
-void PizzaKitchenManager::Start() {
-  if (!Life().IsLive()) return;
+void PizzaKitchenManager::OnStarting() {
   deliveryRotationForPizza = engine::Quaternion::Euler(0, 0, 0);
   PlayerExperience::SetHUDValue();
-  if (Life().OnLevelScreen()) {
-    CheckForItemUnlocking(Global::levelNumber);
-    StartGameplay();
-  }
-  SetPizzaOvenOnOffLight();
 }
+
+void PizzaKitchenManager::OnStarted() { SetPizzaOvenOnOffLight(); }
 
 void PizzaKitchenManager::InstallServices() {
   services_.Install<contracts::StreetKitchen, contracts::PizzaKitchen, ResultsKitchenUnlockLink>(
@@ -217,7 +199,7 @@ void PizzaKitchenManager::InstallServices() {
 void PizzaKitchenManager::RemoveServices() { services_.RemoveAll(); }
 
 void PizzaKitchenManager::ResetForTests() {
-  _instance = nullptr;
+  ForgetLiveKitchen();
   selectedSlab = -1;
   isPizzaWithOliveServedToCustomer = false;
   streetkitchen::StreetLevels::ResetForTests();

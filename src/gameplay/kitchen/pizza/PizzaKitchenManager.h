@@ -51,8 +51,8 @@
 #include "gameplay/appliances/ovens/OvensLinks.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StreetKitchenBehaviour.h"
 
 class TapServePerCustomerQueue;
 struct TapServeDeliveryRequest;
@@ -73,16 +73,12 @@ struct PizzaPepperoniChunk {
   std::vector<engine::Ref<engine::GameObject>> obj;
 };
 
-class PizzaKitchenManager : public engine::Behaviour,
-                            public TouchKitchen,
+class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKitchenManager>,
                             public PizzaPlateSprites,
                             public PizzaOvenSprites {
   TRV_COMPONENT(PizzaKitchenManager, "PizzaKitchenManager")
  public:
   static constexpr int kStreet = 1;
-
-  // The live kitchen; null until one has been created.
-  static PizzaKitchenManager* instance() { return _instance.get(); }
 
   // The plate index of the current selection; -1 for none.
   static inline int selectedSlab = -1;
@@ -92,21 +88,10 @@ class PizzaKitchenManager : public engine::Behaviour,
   // The olive pizza of the olive lesson reached its customer.
   static inline bool isPizzaWithOliveServedToCustomer = false;
 
-  // --- Order callouts and scaling
-  engine::Ref<engine::Transform> customerScaledObj;
-  std::vector<ScaleCustomers> scaleCustomers;  // per customer place
-  ScaledDeliveryItems scaledObj;
-  engine::Ref<engine::Transform> scaledPlatformPlate;
-  engine::Ref<engine::Transform> targetPosForCollectable;
-  InputType inputType = InputType::SelectAndPut;
-  engine::Ref<engine::ui::Text> scoreDeduction;
-  engine::Ref<engine::Animator> scoreDeductionAnimator;
-  engine::Ref<engine::GameObject> resultScreenObject;  // `resultScreen` of the scene data
-  engine::Ref<engine::GameObject> dustbin;             // children "open" and "close", a box collider
-  bool isObjScaled = false;
+  // --- Order callouts and scaling (the hold and the callouts' rest sizes,
+  // deliveryItemOrignalScale, are every kitchen's: 0 pizza, 1 iced tea,
+  // 2 chicken wings, 5 chocolate truffle)
   float maxScaledSizeOfDeliveryItem = 0.5f;
-  // By kind of item: 0 pizza, 1 iced tea, 2 chicken wings, 5 chocolate truffle.
-  std::vector<float> deliveryItemOrignalScale;
 
   // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
   std::vector<PizzaCheeseChunk> pizzaCheeseChunk;
@@ -139,25 +124,9 @@ class PizzaKitchenManager : public engine::Behaviour,
   std::vector<engine::SpritePtr> squarePizzaCheeseCookedSprites;
 
   // --- Touch state
-  engine::Vector3 mousePositionPressed{};
-  engine::Vector3 mousePositionMoved{};
-  engine::Vector3 mousePositionMoved1{};
-  float scaleOnDrag = 1.15f;
   float platesOrignalScale = 1.5f;
-  float scaleOffset = 20.0f;
-  float offsetY = 50.0f;
-  float scaleX = 0;
-  float scaleY = 0;
-  engine::Ref<engine::GameObject> selectedObject;
-  engine::Ref<engine::GameObject> itemSelected;
   engine::SpritePtr redlightSprite;
   engine::SpritePtr greenlightSprite;
-  bool isItemSelected = false;
-  bool moved = false;
-  bool shouldPlaySFX = false;
-  bool doScale = true;
-  bool matched = false;
-  bool canMatchWithCustomers = false;
 
   // --- Tap-to-serve
   int tapServeInFlightCount = 0;
@@ -168,31 +137,20 @@ class PizzaKitchenManager : public engine::Behaviour,
   std::map<std::string, int> productIDsDictionary;
   std::map<std::string, int> productIDsDictionaryDelivery;
 
-  engine::RaycastHit hit1;
   engine::Quaternion deliveryRotationForPizza{};
-  bool isRefillButtonPressed = false;
-  bool checkWithPlate = false;
-  engine::Vector2 destinationPos{};
   bool isCheeseOnboarding1 = false;
   bool isCheeseOnboarding2 = false;
   bool isCheeseOnboarding3 = false;
   bool isOliveOnboarding = false;
-  bool wrongDelivery = true;
-  bool shouldMove = false;
 
   PizzaKitchenManager();
 
   // --- Life cycle and set-up (PizzaKitchenManager.cpp)
-  void Awake() override;
-  void OnDestroy() override;
-  void OnApplicationQuit() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void CheckForItemUnlocking(int levelNo);
   void StartGameplay();
   void PizzaKitchenManagerUpdate();
+  static constexpr auto kFrameHandler = &PizzaKitchenManager::PizzaKitchenManagerUpdate;
   // Every baking, unlocked oven slot with a light shows the green light.
   void SetPizzaOvenOnOffLight();
   // Red light on an oven's light object (it started baking); nothing for null.
@@ -223,7 +181,6 @@ class PizzaKitchenManager : public engine::Behaviour,
   static int ApplianceCapacity(int entry);
 
   // --- TouchKitchen
-  engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
   void OnMouseDownCustom() override;
   void OnMouseDragCustom() override;
   void OnMouseUpCustom() override;
@@ -293,9 +250,13 @@ class PizzaKitchenManager : public engine::Behaviour,
 
   static void ResetForTests();
 
- private:
-  static inline engine::Ref<PizzaKitchenManager> _instance;
+ protected:
+  void OnClaimed() override;
+  void OnStarting() override;
+  void OnStarted() override;
+  void OnReleased() override;
 
+ private:
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [PizzaKitchenManager.cpp]
@@ -304,8 +265,6 @@ class PizzaKitchenManager : public engine::Behaviour,
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
-  // The life every street kitchen shares: live instance, touches, frames.
-  streetkitchen::KitchenLife<PizzaKitchenManager> Life();
   // [PizzaKitchenServe.cpp]
   // The served item's delivery once a callout matched it; false when the
   // order did not hold it (the visit goes on, or stops for a pizza).

@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -81,11 +82,7 @@ class Release {
   explicit Release(PizzaKitchenManager& kitchen) : k_(kitchen) {}
   void Dragged(engine::GameObject* hit);
   void RefillPopupCheck(const engine::GameObject* hit);
-  void SendBack() {
-    if (!k_.selectedObject) return;
-    k_.checkWithPlate = false;
-    k_.resetSelected();
-  }
+  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void OnPlate(engine::GameObject* plate);
@@ -389,18 +386,8 @@ void Release::OnCustomer(engine::GameObject* customerObject) {
   engine::GameObject* held = k_.selectedObject.get();
   // A topping is never served.
   const bool topping = held != nullptr && IsToppingName(held->name());
-  if (customer != nullptr && !customer->isComing && !customer->isGoing && k_.canMatchWithCustomers && !topping &&
-      k_.itemSelected)
-    k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform(), -1);
-  k_.canMatchWithCustomers = false;
-  if (k_.matched) {
-    k_.EnableItem();
-    k_.ResetCustomerOrderScale();
-  } else if (k_.selectedObject) {
-    SendBack();
-    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
-  }
-  k_.matched = false;
+  streetkitchen::DropOnCustomer(
+      k_, customer, !topping, [&] { k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform(), -1); });
 }
 
 }  // namespace
@@ -413,32 +400,16 @@ void PizzaKitchenManager::OnMouseUpCustom() {
   }
   // Once the time is over, a release always sends the copy home.
   if (streetkitchen::SendHomeWhenTimeIsUp(*this, flyBackRoutine_)) return;
-  if (engine::GameObject* bin = dustbin.get()) {
-    engine::SetShown(ChildNamed(bin, "open"), false);
-    engine::SetShown(ChildNamed(bin, "close"), true);
-  }
-  Global::isTapped = false;
-
-  if (inputType == InputType::SelectAndPut) {
-    Release release(*this);
-    if (moved) {
-      // Over empty space the copy flies home as from any other wrong place:
-      // left hanging where it was let go, its station would stay empty.
-      if (engine::GameObject* hit = KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, kDropRayLength))
-        release.Dragged(hit);
-      else
+  Release release(*this);
+  streetkitchen::DecideRelease(
+      *this, kDropRayLength, [&release](engine::GameObject* hit) { release.Dragged(hit); },
+      [&release] { release.SendBack(); },
+      [this, &release](engine::GameObject* hit) {
+        // A tap: the source shows again and the copy flies home.
+        EnableItem();
+        if (hit != nullptr) release.RefillPopupCheck(hit);
         release.SendBack();
-    } else {
-      // A tap: the source shows again and the copy flies home.
-      EnableItem();
-      if (engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(selectedObject.get()))
-        release.RefillPopupCheck(hit);
-      if (selectedObject) {
-        checkWithPlate = false;
-        resetSelected();
-      }
-    }
-  }
+      });
 
   moved = false;
   matched = false;

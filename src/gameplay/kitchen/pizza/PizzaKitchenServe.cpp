@@ -44,6 +44,7 @@
 #include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -168,8 +169,7 @@ ScaledDeliveryItems PizzaKitchenManager::CheckProductDelivery(GameObject* custom
   const float e5 = ScaleAt(deliveryItemOrignalScale, 5);
 
   auto grow = [this](Transform* callout, float low, float high) {
-    const engine::Vector3 s = callout->localScale();
-    callout->set_localScale({std::clamp(s.x * scaleOnDrag, low, high), std::clamp(s.y * scaleOnDrag, low, high), s.z});
+    streetkitchen::GrowCallout(callout, scaleOnDrag, low, high);
   };
   auto take = [&record](Transform* callout, float originalScale, bool scaleCustomer) {
     record.objTransform = callout;

@@ -94,35 +94,8 @@ engine::Vector3 PointerPoint(const PizzaKitchenManager& k, engine::Vector3 fallb
   return camera != nullptr ? camera->ScreenToWorldPoint(k.mousePositionPressed) : fallback;
 }
 
-// The touch point of a new hold, at the kitchen's depth.
-void RecordTouchPoint(PizzaKitchenManager& k) {
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  k.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k.scaleOffset};
-  k.moved = false;
-}
-
-// A copy of `source` at its position, without rotation, taken into the hand.
-engine::GameObject* TakeCopy(PizzaKitchenManager& k, engine::GameObject* source) {
-  RecordTouchPoint(k);
-  engine::GameObject* copy =
-      engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
-  streetkitchen::Hand::Of(k).Pick(copy);
-  return copy;
-}
-
-// A pizza's copy (its name plus "(Clone)") at the pizza's place, taken into
-// the hand, the pizza its held source; null when a copy is already held or
-// the pizza is not there to take.
-engine::GameObject* LiftPizza(PizzaKitchenManager& k, engine::Transform* item) {
-  if (k.selectedObject || item == nullptr || !item->gameObject()->activeSelf()) return nullptr;
-  RecordTouchPoint(k);
-  engine::GameObject* copy = engine::Instantiate(item->gameObject());
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(k).Pick(copy);
-  k.itemSelected = item->gameObject();
-  k.isItemSelected = true;
-  return copy;
-}
+using streetkitchen::RecordTouchPoint;
+using streetkitchen::TakeCopy;
 
 void SetLocalScaleXY(engine::GameObject* object, float s) { SetScaleXY(object->transform(), s, s); }
 
@@ -268,21 +241,13 @@ bool TouchDown::Rows(engine::GameObject* hit, const std::string& name, bool tapO
 }
 
 void TouchDown::Tail() {
-  if (engine::GameObject* held = k_.selectedObject.get()) {
-    if (auto* sprite = SpriteOf(held)) {
-      if (held->name() == "Main Beverage")
-        sprite->set_sprite(SpriteAt(k_.coffeeDeliverySprite, PizzaKitchenManager::ProductLevel(kIcedTeaEntry)));
-      else if (held->name() == "SpecialItem2")
-        sprite->set_sprite(SpriteAt(k_.cheeseCakeDeliverySprite, PizzaKitchenManager::ProductLevel(kTruffleEntry)));
-      sprite->set_sortingOrder(kHeldOrder);
-    }
-  }
-  k_.wrongDelivery = true;
-  // A press during a flight home moves its end to where the copy is now.
-  if (engine::GameObject* held = k_.selectedObject.get()) {
-    const engine::Vector3 at = held->transform()->position();
-    k_.destinationPos = engine::Vector2{at.x, at.y};
-  }
+  streetkitchen::EndTouchDown(k_, kHeldOrder, [this](const std::string& held) -> engine::SpritePtr {
+    if (held == "Main Beverage")
+      return SpriteAt(k_.coffeeDeliverySprite, PizzaKitchenManager::ProductLevel(kIcedTeaEntry));
+    if (held == "SpecialItem2")
+      return SpriteAt(k_.cheeseCakeDeliverySprite, PizzaKitchenManager::ProductLevel(kTruffleEntry));
+    return nullptr;
+  });
   k_.DisablePlateParticle();
 }
 
@@ -371,18 +336,7 @@ bool TouchDown::IcedTea(engine::GameObject* glass, bool tapOnly) {
       k_.TryTapServeProduct(glass->transform(), record->ID);
     return false;
   }
-  engine::GameObject* copy = TakeCopy(k_, glass);
-  copy->set_name("Main Beverage");
-  copy->transform()->set_position(PointerPoint(k_, copy->transform()->position()));
-  k_.itemSelected = glass;
-  SetSpriteOn(glass, false);
-  if (engine::GameObject* holder = engine::ParentOf(glass)) {
-    engine::SetShown(ChildAt(holder, 2), false);
-    engine::SetShown(ChildNamed(holder, "Shadow"), false);
-  }
-  k_.isItemSelected = true;
-  k_.canMatchWithCustomers = true;
-  PlaySfx(SoundState::SFX_SIDE_BEVERAGE_SELECT);
+  streetkitchen::HoldDrink(k_, glass, SoundState::SFX_SIDE_BEVERAGE_SELECT);
   return true;
 }
 
@@ -522,7 +476,7 @@ bool PizzaKitchenManager::TryCompleteTruffleRefillButtonPress() {
 }
 
 void PizzaKitchenManager::SelectItemFromSlab(engine::Transform* item) {
-  engine::GameObject* copy = LiftPizza(*this, item);
+  engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
   item->gameObject()->SetActive(false);
   canMatchWithCustomers = true;
@@ -553,23 +507,10 @@ void PizzaKitchenManager::SelectItemFromSlab(engine::Transform* item) {
 }
 
 void PizzaKitchenManager::SelectItemFromOven(engine::Transform* item) {
-  engine::GameObject* copy = LiftPizza(*this, item);
+  engine::GameObject* copy = streetkitchen::LiftDish(*this, item);
   if (copy == nullptr) return;
   engine::GameObject* source = item->gameObject();
-  if (auto* oven = ParentComponent<PizzaOven>(source)) {
-    oven->isInHand = true;
-    PlaySfx(SoundState::SFX_ITEM_PICK_FROM_OVEN);
-    // The pizza shows only in the hand while it is carried.
-    for (int i = 0; i < item->childCount(); ++i) {
-      engine::GameObject* base = item->GetChild(i)->gameObject();
-      if (!base->activeSelf()) continue;
-      SetSpriteOn(base, false);
-      for (int j = 0; j < base->transform()->childCount(); ++j) {
-        engine::GameObject* topping = base->transform()->GetChild(j)->gameObject();
-        if (topping->activeSelf()) SetSpriteOn(topping, false);
-      }
-    }
-  }
+  if (auto* oven = ParentComponent<PizzaOven>(source)) streetkitchen::TakeFromOven(*oven, item);
   const float carried = kOvenPizzaGrowth * (deliveryItemOrignalScale.size() > 1 ? deliveryItemOrignalScale[1] : 1.0f);
   SetScaleXY(copy->transform(), carried, carried);
   copy->transform()->set_rotation(deliveryRotationForPizza);

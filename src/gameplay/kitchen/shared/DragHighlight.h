@@ -13,6 +13,7 @@
 // `scaledObj`, CheckProductDelivery(customer, item) and
 // ResetCustomerOrderScale(). Main thread only.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,15 +48,25 @@ inline void RestoreCustomerFigures(std::vector<ScaleCustomers>& scaleCustomers) 
       figure->set_localScale({place.originalScaleX, place.originalScaleY, 1});
 }
 
+// An order callout under a matching item grows by `factor` in x and y, kept
+// between `low` and `high`; z stays. Called again while the item rests there,
+// it keeps growing up to `high`.
+inline void GrowCallout(engine::Transform* callout, float factor, float low, float high) {
+  const engine::Vector3 s = callout->localScale();
+  callout->set_localScale({std::clamp(s.x * factor, low, high), std::clamp(s.y * factor, low, high), s.z});
+}
+
 // How much a customer figure grows under a matching item: the front places
 // (1 to 3) stand nearer and need less to stand out.
 inline float FigureGrowth(int place) { return place < 3 ? 0.005f : 0.015f; }
 
 // The customer highlight of one drag frame, for the object `hit` under the
 // held item; nothing when nothing is under it. `places` counter places are
-// named "Customer1" to "Customer<places>".
+// named "Customer1" to "Customer<places>"; the figure at place index i grows
+// by growth(i), a street's own measure.
 template <class Kitchen>
-void HighlightCustomersUnderDrag(Kitchen& k, engine::GameObject* hit, engine::GameObject* held, int places) {
+void HighlightCustomersUnderDrag(Kitchen& k, engine::GameObject* hit, engine::GameObject* held, int places,
+                                 float (*growth)(int place) = &FigureGrowth) {
   if (hit == nullptr) return;
   const std::string& name = hit->name();
   if (name.find("Customer") != std::string::npos) {
@@ -68,7 +79,7 @@ void HighlightCustomersUnderDrag(Kitchen& k, engine::GameObject* hit, engine::Ga
       ScaleCustomers& entry = k.scaleCustomers[static_cast<size_t>(place)];
       engine::Transform* figure = entry.customerobj.get();
       if (figure == nullptr) return;
-      const float added = FigureGrowth(place);
+      const float added = growth(place);
       figure->set_localScale({entry.originalScaleX + added, entry.originalScaleY + added, 1});
       k.customerScaledObj = figure;
       return;

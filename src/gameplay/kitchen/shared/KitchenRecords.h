@@ -1,8 +1,11 @@
 #pragma once
 // Plain records every street kitchen keeps in its scene data under the same
-// names: the touch mode, the customers' rest sizes and the order callout
-// enlarged under a dragged item.
+// names: the touch mode, the customers' rest sizes, the order callout
+// enlarged under a dragged item and a station's pieces of one upgrade level.
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -22,4 +25,10 @@ struct ScaledDeliveryItems {
   engine::Ref<engine::Transform> objTransform;
   float originalScale = 0;
   bool isScaleCustomer = false;
+};
+
+// The pieces a station shows at one upgrade level (its topping tray's
+// decorations, say), all shown together.
+struct IngredientChunk {
+  std::vector<engine::Ref<engine::GameObject>> obj;
 };

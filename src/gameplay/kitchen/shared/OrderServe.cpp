@@ -122,7 +122,9 @@ CompletedOrder CompleteOrder(const OrderRecords& orders, int customerDetailsId, 
   CheckGPAchievement(GPAchievementID::serve1500Customers);
 
   CompletedOrder done;
-  done.tip = CustomerHandler::CalculateTipAmount(customerDetailsId, move);
+  done.tip = how.tipFromBar
+                 ? CustomerHandler::CalculateTipAmount(customerDetailsId, move)
+                 : (live && total && live->waitingTime > total->waitingTime * 0.5f ? CustomerHandler::kTipCoins : 0);
   for (CustomerDetail* record : {live, total}) {
     if (!record) continue;
     record->isServed = true;
@@ -253,6 +255,20 @@ void ForgetOrders() {
     customers->customerDetails.clear();
     customers->customerDetailsForTotal.clear();
   }
+}
+
+SpecialItemDetail* OpenSpecialOrder(MoveCustomer* move, int itemId) {
+  if (!move || !move->customerOrderedSpecialItem || move->customerOrderedSpecialItem->empty()) return nullptr;
+  SpecialItemDetail& order = move->customerOrderedSpecialItem->front();
+  if (order.itemId != itemId || !order.isOrdered || order.isTimeOver || order.isServed) return nullptr;
+  return &order;
+}
+
+void MarkSpecialItemServed(SpecialItemDetail& order, const MoveCustomer& move) {
+  order.isServed = true;
+  const OrderRecords character = OrderRecords::Of(move.customerID);
+  for (CustomerDetail* record : {character.live, character.total})
+    if (record) record->isServedSpecialItem = true;
 }
 
 }  // namespace streetkitchen

@@ -26,6 +26,7 @@
 struct CustomerDetail;
 class CustomerID;
 class MoveCustomer;
+class SpecialItemDetail;
 
 namespace streetkitchen {
 
@@ -74,6 +75,10 @@ struct OrderCompletion {
   bool quickServeCounts = true;
   // Added to Global::totalNoOfCoinsEarnedFromServingPasta (the main dish's price).
   int coinsFromServing = 0;
+  // The tip is also paid while the customer's patience bar shows half or
+  // more; without it only the patience left, above half the full patience,
+  // earns the tip.
+  bool tipFromBar = true;
 };
 
 struct CompletedOrder {
@@ -133,5 +138,15 @@ void HideCustomers();
 void HideDispensers();
 // Both order tables emptied.
 void ForgetOrders();
+
+// --- A customer's special item (a dessert asked for after the order) ----------------------
+
+// The customer's first special order when it is open for `itemId`: asked
+// for, not timed out and not served yet; null otherwise.
+SpecialItemDetail* OpenSpecialOrder(MoveCustomer* move, int itemId);
+// The open special order served: its isServed set, and the
+// isServedSpecialItem flag on both records of the character's customer
+// (MoveCustomer::customerID; the bill goes to the served record's).
+void MarkSpecialItemServed(SpecialItemDetail& order, const MoveCustomer& move);
 
 }  // namespace streetkitchen

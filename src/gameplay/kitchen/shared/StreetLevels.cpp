@@ -64,6 +64,7 @@ int StreetLevels::Product(int entry) const {
 }
 int StreetLevels::BoughtIngredient(int entry) const { return LevelOf(IngredientRow(entry)); }
 int StreetLevels::BoughtAppliance(int entry) const { return LevelOf(ApplianceRow(entry)); }
+int StreetLevels::BoughtProduct(int entry) const { return LevelOf(ProductRow(entry)); }
 
 int StreetLevels::Capacity(int entry) const {
   const ApplianceUpgrade* row = ApplianceRow(entry);

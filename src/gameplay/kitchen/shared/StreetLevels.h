@@ -38,6 +38,7 @@ class StreetLevels {
   // The level bought, whatever the mode.
   int BoughtIngredient(int entry) const;
   int BoughtAppliance(int entry) const;
+  int BoughtProduct(int entry) const;
   // The appliance's capacity at the level played (0 without a record).
   int Capacity(int entry) const;
 

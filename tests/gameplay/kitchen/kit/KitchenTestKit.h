@@ -187,6 +187,20 @@ class KitchenTest : public testing_support::EngineTest {
   bool RunUntilInvoked(const engine::Behaviour* host, const std::string& method, int maxFrames = 10000,
                        float frameDelta = 1.0f / 60.0f);
 
+  // --- Touches on world points
+  // A press and a release on the same spot.
+  void TapAt(engine::Vector3 at) {
+    touch.DownWorld(at);
+    touch.Up();
+  }
+  // Press on `from`, drag to `to` (a few steps), release there.
+  void DragDrop(engine::Vector3 from, engine::Vector3 to) {
+    touch.DownWorld(from);
+    touch.DragToWorld(from + (to - from) * 0.5f);
+    touch.DragToWorld(to);
+    touch.Up();
+  }
+
   SceneBuilder scene;
   TouchDriver touch;
   engine::GameObject* cameraObject = nullptr;

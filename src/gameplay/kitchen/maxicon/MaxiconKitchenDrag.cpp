@@ -1,0 +1,115 @@
+// The tex-mex kitchen's drag: the held item follows the finger, offsetY
+// pixels above it (streetkitchen::HeldLift), drawn above every station with
+// a plate dish's toppings in their stacking order; under it the dust bin's
+// lid opens, the plate a held main item or topping would go on grows, and
+// over a customer the matching order callouts grow with the customer's
+// figure. The release puts back whatever was enlarged.
+//
+// Main thread only.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
+#include "gameplay/kitchen/maxicon/MaxiconTouch.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/level/session/GameManager.h"
+
+using namespace maxicontouch;
+
+namespace {
+
+// A plate that would take the held item grows by this over its rest size.
+constexpr float kPlateGrowth = 0.125f;
+// A customer figure under a matching item grows by this.
+constexpr float kFigureGrowth = 0.035f;
+// The plates from this index on shrink back under a chicken steak,
+// chimichanga or topping.
+constexpr int kFirstFarPlate = 3;
+// Counter places named "Customer1" to "Customer9".
+constexpr int kCustomerPlaces = 9;
+
+float FigureGrowth(int) { return kFigureGrowth; }
+
+bool ActiveChild(engine::GameObject* holder, const char* name) {
+  engine::GameObject* child = streetkitchen::ChildNamed(holder, name);
+  return child != nullptr && child->activeSelf();
+}
+
+void RestPlates(MaxiconKitchenManager& k, int from, int to) {
+  for (int i = from; i < to; ++i)
+    if (engine::Transform* plate = At(k.slab, i))
+      plate->set_localScale({k.platesOrignalScale, k.platesOrignalScale, 1});
+}
+
+// The plate highlight of one drag frame: a main item over a plate without
+// one, or a topping over a plate that lacks it.
+void PlateHighlight(MaxiconKitchenManager& k, engine::GameObject* hit, const std::string& heldName) {
+  const bool quesadilla = heldName == "Quesadilla";
+  const bool otherMain = heldName == "Chimichanga" || heldName == "ChickenSteak";
+  const bool topping = Contains(heldName, "SourCream") || Contains(heldName, "Salad") || Contains(heldName, "Rice");
+  if (hit == nullptr || !(quesadilla || otherMain || topping)) return;
+  const int plates = static_cast<int>(k.slab.size());
+  const std::string& name = hit->name();
+  if (!Contains(name, "Plate") || Contains(name, "PlateChunk")) {
+    RestPlates(k, 0, plates);
+    return;
+  }
+  engine::GameObject* holder = streetkitchen::ChildAt(hit, 0);
+  if (!HasSprite(holder)) {
+    // An empty plate's dish holder takes the plate's picture.
+    for (engine::GameObject* g = hit; g != nullptr; g = engine::ParentOf(g)) {
+      if (!HasSprite(g)) continue;
+      streetkitchen::SetSprite(holder, SpriteOf(g)->sprite());
+      break;
+    }
+    return;
+  }
+  RestPlates(k, quesadilla ? 0 : kFirstFarPlate, quesadilla ? plates / 2 : plates);
+  bool grows = false;
+  if (topping) {
+    grows = (Contains(heldName, "Rice") && !ActiveChild(holder, "R")) ||
+            (Contains(heldName, "Salad") && !ActiveChild(holder, "S")) ||
+            (Contains(heldName, "SourCream") && !ActiveChild(holder, "Sc"));
+  } else {
+    grows = !ActiveChild(holder, "Cc") && !ActiveChild(holder, "Cs") && !ActiveChild(holder, "Q");
+  }
+  const float grown = k.platesOrignalScale + kPlateGrowth;
+  if (grows) SetScaleXY(hit->transform(), grown, grown);
+  k.scaledPlatformPlate = hit->transform();
+}
+
+}  // namespace
+
+void MaxiconKitchenManager::OnMouseDragCustom() {
+  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside ||
+      inputType != InputType::SelectAndPut || !selectedObject)
+    return;
+  engine::GameObject* held = selectedObject.get();
+
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  mousePositionMoved1 = {pointer.x, pointer.y, scaleOffset};
+  mousePositionMoved = {pointer.x, pointer.y + streetkitchen::HeldLift(offsetY), scaleOffset};
+  // Any movement counts; while the finger rests where it went down the item stays put.
+  if ((mousePositionMoved1 - mousePositionPressed).sqrMagnitude() >= 1e-10f) {
+    moved = true;
+    shouldPlaySFX = true;
+    if (engine::Camera* camera = engine::Camera::main())
+      held->transform()->set_position(camera->ScreenToWorldPoint(mousePositionMoved));
+    DrawHeld(*this, held);
+  }
+
+  ResetCustomerOrderScale();
+
+  // Every test of the drag looks straight down from where the item hangs; the
+  // item's own colliders are not in the way.
+  const engine::Vector3 at = held->transform()->position();
+  engine::GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
+  streetkitchen::SetDustBinLid(dustbin.get(), hit);
+  PlateHighlight(*this, hit, held->name());
+  streetkitchen::HighlightCustomersUnderDrag(*this, hit, held, kCustomerPlaces, &FigureGrowth);
+}

@@ -1,0 +1,128 @@
+// The tex-mex kitchen's dust bin: the held thing thrown away, its station
+// put back as after a serve (a main item's pan, warmer slot or auto-cooker
+// slot freed, a plate emptied, a drink, corn or churros station reset), its
+// price shown as a deduction and a discard counted. The press on the bin,
+// the release over it and the end of a flight home over it share it.
+//
+// The charge itself (the super-chef like, the bin's sound, the discard
+// counters and the deduction) and the drink, corn and tray rows are every
+// street's: kitchen/shared/DustBinCharge.h and DustBinStations.h.
+//
+// Main thread only.
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
+#include "gameplay/kitchen/maxicon/MaxiconTouch.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinStations.h"
+#include "state/global/Global.h"
+
+using namespace maxicontouch;
+
+namespace {
+
+int ProductPrice(const engine::GameObject* copy) {
+  auto* record = engine::IsAlive(copy) ? copy->GetComponent<ProductDetails>() : nullptr;
+  return record != nullptr ? record->price : 0;
+}
+
+class Throw {
+ public:
+  explicit Throw(MaxiconKitchenManager& kitchen) : k_(kitchen) {}
+  void Run(engine::GameObject* held);
+
+ private:
+  void Charge(int price) {
+    streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
+  }
+  // The source forgotten, the copy destroyed.
+  void Forget() {
+    k_.itemSelected = nullptr;
+    k_.isItemSelected = false;
+    k_.canMatchWithCustomers = false;
+    DestroyCopy(k_);
+  }
+  void MainItem(engine::GameObject* held, const maxicontouch::MainItem& main);
+  void Dish();
+
+  MaxiconKitchenManager& k_;
+};
+
+void Throw::Run(engine::GameObject* held) {
+  streetkitchen::BeginThrow();
+  k_.wrongDelivery = false;
+  const std::string name = held->name();
+  if (IsMainName(name)) {
+    if (const maxicontouch::MainItem* main = MainWordIn(name)) MainItem(held, *main);
+  } else if (const int topping = ToppingEntryIn(name); topping >= 0) {
+    ClearSprite(held);
+    Charge(streetkitchen::IngredientPrice(MaxiconKitchenManager::kStreet, topping));
+    DestroyCopy(k_);
+  } else if (name == "Main Beverage") {
+    Charge(ProductPrice(held));
+    streetkitchen::ThrowDrink(k_.itemSelected.get());
+    Forget();
+  } else if (Contains(name, "Appetizer")) {
+    Charge(ProductPrice(held));
+    streetkitchen::ThrowAppetizer(k_.itemSelected.get());
+    Forget();
+  } else if (Contains(name, "SpecialItem1")) {
+    Charge(ProductPrice(held));
+    streetkitchen::ThrowTrayPiece(k_.itemSelected.get(), /*dessertTray=*/false);
+    Forget();
+  } else if (Contains(name, "SpecialItem2")) {
+    Charge(ProductPrice(held));
+    streetkitchen::ThrowTrayPiece(k_.itemSelected.get(), /*dessertTray=*/true);
+    Forget();
+  } else if (Contains(name, "Item") && k_.itemSelected) {
+    Dish();
+  }
+  // Anything else is not thrown away and stays in the hand.
+}
+
+// A cooked or burnt main item, held itself: it goes back to its station,
+// which is freed for the next one.
+void Throw::MainItem(engine::GameObject* held, const maxicontouch::MainItem& main) {
+  Charge(streetkitchen::IngredientPrice(MaxiconKitchenManager::kStreet, main.entry));
+  engine::GameObject* station = engine::ParentOf(held);
+  if (auto* pan = station != nullptr ? station->GetComponent<FryingPanDetails>() : nullptr) {
+    held->transform()->set_position(k_.itemPos);
+    pan->ResetAfterPuttingInRightPlace();
+  } else if (station != nullptr && Contains(station->name(), "Storage")) {
+    held->transform()->set_position(k_.itemPos);
+    ClearSprite(held);
+    EmptyWarmerSlot(held);
+    held->SetActive(false);
+  }
+  if (Global::isAutoCookerEnabledForMaxicon() && OnAutoCooker(held)) RestartAutoCookerSlot(main.autoCookerSlot);
+  LetGo(k_);
+}
+
+// A copy of a plate's dish: the plate is emptied.
+void Throw::Dish() {
+  engine::GameObject* holder = k_.itemSelected.get();
+  ClearSprite(holder);
+  holder->SetActive(true);
+  for (int i = 0; i < holder->transform()->childCount(); ++i)
+    holder->transform()->GetChild(i)->gameObject()->SetActive(false);
+  SetSpriteOn(holder, true);
+  SetSpriteOn(engine::ParentOf(holder), true);
+  auto* record = holder->GetComponent<ProductManager>();
+  Charge(record != nullptr ? record->productPrice : 0);
+  if (auto* plate = ParentComponent<PlateDetails>(holder)) plate->ResetPlate();
+  if (record != nullptr) record->Reset();
+  Forget();
+}
+
+}  // namespace
+
+void MaxiconKitchenManager::HandleDustBin() {
+  if (engine::GameObject* held = selectedObject.get()) Throw(*this).Run(held);
+  streetkitchen::CheckDiscardAchievements();
+}

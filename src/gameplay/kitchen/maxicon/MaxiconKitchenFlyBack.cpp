@@ -1,0 +1,299 @@
+// The tex-mex kitchen's fly-back: a held item the release could not place
+// flies in a straight line back to where it was taken (the shared flight,
+// kitchen/shared/FlyHome.h), and its arrival finishes the hold: a copy is
+// destroyed and its source shows again, a main item goes back onto its pan
+// (which keeps cooking it) or its warmer slot, and the put-down sound of its
+// kind plays. An item the player caught and dragged during its flight is
+// decided once more on arrival, under where it landed. Also here:
+// EnableItem, which shows a held copy's source again.
+//
+// Main thread only.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/helpers/KitchenHelpers.h"
+#include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
+#include "gameplay/kitchen/maxicon/MaxiconTouch.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
+
+using namespace maxicontouch;
+
+namespace {
+
+// What an arriving item was, for its put-down sound.
+struct ArrivalKind {
+  enum class Is { None, Dish, Ingredient, Product } is = Is::None;
+  int id = -1;
+};
+
+ArrivalKind Classify(const engine::GameObject* held) {
+  if (!engine::IsAlive(held)) return {};
+  if (held->GetComponent<ProductManager>() != nullptr) return {ArrivalKind::Is::Dish, -1};
+  if (auto* ingredient = held->GetComponent<IngredientDetails>()) return {ArrivalKind::Is::Ingredient, ingredient->ID};
+  if (auto* product = held->GetComponent<ProductDetails>()) return {ArrivalKind::Is::Product, product->ID};
+  return {};
+}
+
+void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool dragged) {
+  switch (kind.is) {
+    case ArrivalKind::Is::Dish:
+      if (plateSound) PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+      break;
+    case ArrivalKind::Is::Product:
+      if (kind.id == kSmoothieId) {
+        PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+        PlaySfx(SoundState::SFX_GLASS_RETURN);
+      } else if (kind.id == kChurrosId) {
+        PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+      } else if (kind.id == kCornId) {
+        PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+      }
+      break;
+    case ArrivalKind::Is::Ingredient:
+      if (dragged && kind.id >= kSourCreamId && kind.id <= kRiceId) PlaySfx(SoundState::SFX_PICK1);
+      break;
+    case ArrivalKind::Is::None:
+      break;
+  }
+}
+
+// A held main item back where it was taken, out of the hand.
+void PutBack(MaxiconKitchenManager& k, engine::GameObject* held) {
+  held->transform()->set_position(k.itemPos);
+  LetGo(k);
+}
+
+// A copy that found no place of its own: its source shown again, the copy destroyed.
+void CopyHome(MaxiconKitchenManager& k) {
+  ShowSourceAgain(k);
+  DestroyCopy(k);
+}
+
+// An arrival over a food-warmer slot: a cooked main item is stored there, a
+// burnt one goes back to its pan, a copy home to its source.
+void OverWarmer(MaxiconKitchenManager& k, engine::GameObject* slot) {
+  engine::GameObject* held = k.selectedObject.get();
+  if (held == nullptr) return;
+  const std::string name = held->name();
+  if (Contains(name, "Item")) {
+    CopyHome(k);
+  } else if (CookedMain(name) != nullptr) {
+    // A slot without room for it: back to where it was taken.
+    if (!StoreHeld(k, slot, /*arrival=*/true)) k.resetSelected1();
+  } else if (Contains(name, "Quesadilla")) {
+    // A burnt quesadilla stays where it landed.
+  } else if (name == "ChickenSteak_Burnt" || name == "Chimichanga_Burnt") {
+    PutBack(k, held);
+  } else {
+    CopyHome(k);
+  }
+}
+
+// The arrival of an item the player dragged during its flight, decided under
+// where it landed; false when the arrival ends there (over a popup's backdrop).
+bool DraggedArrival(MaxiconKitchenManager& k) {
+  engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1);
+  if (hit == nullptr) return true;
+  const std::string name = hit->name();
+  if (name == "BG Overlay") return false;
+  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+    if (k.isItemSelected)
+      CopyHome(k);
+    else
+      k.PutSelectedToTarget1(hit->transform());
+  } else if (Contains(name, "Quesadilla")) {
+    // Over a warmer's stored quesadilla: it stays where it landed.
+  } else if (Contains(name, "Customer")) {
+    auto* customer = hit->GetComponent<MoveCustomer>();
+    if (customer != nullptr && !customer->isComing && !customer->isGoing && k.canMatchWithCustomers && k.itemSelected)
+      k.CheckProduct(hit->transform(), k.itemSelected->transform());
+    k.canMatchWithCustomers = false;
+    if (k.matched) {
+      k.ResetCustomerOrderScale();
+      streetkitchen::RestoreCustomerFigures(k.scaleCustomers);
+      k.customerScaledObj = nullptr;
+    } else {
+      if (k.isItemSelected) {
+        if (engine::GameObject* source = k.itemSelected.get()) {
+          source->SetActive(true);
+          SetSpriteOn(source, true);
+        }
+      }
+      k.isItemSelected = false;
+      if (k.selectedObject) k.resetSelected1();
+    }
+    k.matched = false;
+  } else if (Contains(name, "Storage")) {
+    OverWarmer(k, hit);
+  } else if (Contains(name, "DustBin")) {
+    k.HandleDustBin();
+  } else {
+    k.isItemSelected = false;
+    if (k.selectedObject) k.resetSelected1();
+  }
+  return true;
+}
+
+}  // namespace
+
+engine::Routine MaxiconKitchenManager::TraverseBack() {
+  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
+}
+
+void MaxiconKitchenManager::OnMouseUpCustom1() {
+  doScale = false;
+  if (engine::GameObject* source = itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(engine::ParentOf(source), true);
+    }
+    if (source->name() == "Main Beverage") {
+      if (engine::GameObject* shadow = streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow")) {
+        shadow->SetActive(true);
+        PlaySfx(SoundState::SFX_GLASS_RETURN);
+      }
+    }
+  }
+  engine::GameObject* held = selectedObject.get();
+  if (held == nullptr) return;
+  if (MainWordIn(held->name()) != nullptr && ParentComponent<StorageDetails>(held) != nullptr)
+    PlaySfx(SoundState::SFX_MEX_COSTER);
+  ResetPlates(*this);
+  if (engine::Transform* callout = scaledObj.objTransform.get()) {
+    SetScaleXY(callout, scaledObj.originalScale, scaledObj.originalScale);
+    scaledObj = ScaledDeliveryItems{};
+  }
+  const ArrivalKind kind = Classify(held);
+
+  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
+
+  if (inputType == InputType::SelectAndPut) {
+    if (moved) {
+      if (!DraggedArrival(*this)) return;
+    } else {
+      if (selectedObject) resetSelected1();
+      if (isItemSelected) {
+        isItemSelected = false;
+        canMatchWithCustomers = false;
+        if (engine::GameObject* source = itemSelected.get()) {
+          if (Contains(source->name(), "SpecialItem2")) {
+            const int slot = ChurrosHomeSlot();
+            SetTrayShadow(slot, true);
+            SpecialItem2* tray = SpecialItem2::instance();
+            if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetTrayShadow(slot + 1, false);
+            PlaySfx(SoundState::SFX_PICK1);
+          }
+          SetSpriteOn(source, true);
+          source->SetActive(true);
+        }
+        itemSelected = nullptr;
+      }
+      canMatchWithCustomers = false;
+    }
+  }
+
+  moved = false;
+  matched = false;
+  ShowRefillWhenOut(*this);
+  if (wrongDelivery) PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX);
+  shouldPlaySFX = false;
+  playPlatePutDownSound = false;
+  wrongDelivery = true;
+}
+
+void MaxiconKitchenManager::resetSelected1() {
+  engine::GameObject* held = selectedObject.get();
+  if (held == nullptr) return;
+  if (IsMainName(held->name())) {
+    if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
+      // Back on its pan, which goes on cooking it.
+      pan->ResetAfterPuttingInWrongPlace();
+      PlaySfx(SoundState::SFX_MEX_COSTER);
+    }
+    PutBack(*this, held);
+    return;
+  }
+  DestroyCopy(*this);
+  ResetPlates(*this);
+}
+
+void MaxiconKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
+  engine::GameObject* held = selectedObject.get();
+  if (held == nullptr) return;
+  engine::GameObject* holder = streetkitchen::ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
+  ProductManager* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
+  if (auto* ingredient = held->GetComponent<IngredientDetails>(); ingredient != nullptr && record != nullptr)
+    PlateComposition::SetPlateItemsForMexicanStreet(*record, ingredient->ID);
+  if (engine::GameObject* source = itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(engine::ParentOf(source), true);
+    }
+    SetSpriteOn(source, true);
+    itemSelected = nullptr;
+    canMatchWithCustomers = false;
+    isItemSelected = false;
+    moved = false;
+  }
+  const bool dish = record != nullptr && record->matched;
+  const MainItem* main = CookedMain(held->name());
+  const bool burnt = BurntMain(held->name()) != nullptr;
+  if (dish && main != nullptr) {
+    const bool taken = HoldsOtherMain(*record, *main);
+    if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
+      if (taken) {
+        pan->ResetAfterPuttingInWrongPlace();
+      } else {
+        pan->ResetAfterPuttingInRightPlace();
+        held->transform()->set_position(itemPos);
+        ClearSprite(held);
+      }
+    } else if (taken) {
+      shouldMove = true;
+    } else if (OnAutoCooker(held)) {
+      RestartAutoCookerSlot(main->autoCookerSlot);
+    } else {
+      EmptyWarmerSlot(held);
+      held->SetActive(false);
+      held->transform()->set_position(itemPos);
+      ClearSprite(held);
+    }
+    LetGo(*this);
+  } else if (dish) {
+    if (!burnt) DestroyCopy(*this);
+  } else if (burnt) {
+    PutBack(*this, held);
+  } else {
+    resetSelected1();
+  }
+  if (dish) record->matched = false;
+}
+
+void MaxiconKitchenManager::EnableItem() {
+  if (engine::GameObject* source = itemSelected.get()) {
+    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
+    if (source->name() == "Main Beverage")
+      engine::SetShown(streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow"), true);
+    if (Contains(source->name(), "SpecialItem2")) {
+      SetTrayShadow(ChurrosHomeSlot(), true);
+      PlaySfx(SoundState::SFX_PICK1);
+    }
+    source->SetActive(true);
+    SetSpriteOn(source, true);
+    itemSelected = nullptr;
+  }
+  isItemSelected = false;
+}

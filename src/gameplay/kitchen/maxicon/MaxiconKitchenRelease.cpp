@@ -1,0 +1,220 @@
+// The tex-mex kitchen's release: when a touch ends, the name of what lies
+// under the dropped item decides. A main item or a topping goes onto a
+// plate (which takes it when it makes a dish), a cooked main item into a
+// free food-warmer slot, a ready item to a customer (the serve), anything
+// into the dust bin; whatever finds no place (also where nothing lies under
+// it, and always once the level's time is over) flies back home
+// (MaxiconKitchenFlyBack.cpp). Also here: the table-top check the missions
+// read and the steam over the ready hot drinks.
+//
+// Main thread only.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
+#include "gameplay/kitchen/maxicon/MaxiconTouch.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "state/global/Global.h"
+
+using namespace maxicontouch;
+
+namespace maxicontouch {
+
+bool StoreHeld(MaxiconKitchenManager& k, engine::GameObject* slot, bool arrival) {
+  engine::GameObject* held = k.selectedObject.get();
+  const MainItem* main = held != nullptr ? CookedMain(held->name()) : nullptr;
+  if (main == nullptr || !StoreInWarmer(slot, held, *main)) return false;
+  if (!arrival) PlaySfx(SoundState::SFX_MEX_COSTER);
+  engine::GameObject* station = engine::ParentOf(held);
+  const bool fromAutoCooker = OnAutoCooker(held);
+  if (auto* pan = station != nullptr ? station->GetComponent<FryingPanDetails>() : nullptr) {
+    pan->ResetAfterPuttingInRightPlace();
+  } else if (station != nullptr && Contains(station->name(), "Storage")) {
+    // The slot it came from is free now: left marked as taken, it would be
+    // lost for the rest of the level.
+    EmptyWarmerSlot(held);
+    if (!arrival) PlaySfx(SoundState::SFX_MEX_COSTER);
+  }
+  if (!arrival || !fromAutoCooker) held->transform()->set_position(k.itemPos);
+  ClearSprite(held);
+  held->SetActive(false);
+  if (Global::isAutoCookerEnabledForMaxicon() && fromAutoCooker) RestartAutoCookerSlot(main->autoCookerSlot);
+  LetGo(k);
+  return true;
+}
+
+}  // namespace maxicontouch
+
+namespace {
+
+// The release ray runs from depth -5 to the counter's plane at depth 0.
+constexpr float kDropRayLength = 5.0f;
+// The hot drink whose ready glasses steam.
+constexpr int kSteamingDrinkId = 4;
+
+// One release's decision, with the kitchen it works on.
+class Release {
+ public:
+  explicit Release(MaxiconKitchenManager& kitchen) : k_(kitchen) {}
+  void Dragged(engine::GameObject* hit);
+  void RefillSteps(const engine::GameObject* hit);
+  void SendBack() {
+    if (!k_.selectedObject) return;
+    k_.checkWithPlate = false;
+    k_.resetSelected();
+  }
+
+ private:
+  void OnPlate(engine::GameObject* plate);
+  void OnCustomer(engine::GameObject* customer);
+  void OnWarmer(engine::GameObject* slot) {
+    if (!StoreHeld(k_, slot, /*arrival=*/false)) k_.shouldMove = true;
+  }
+
+  MaxiconKitchenManager& k_;
+};
+
+void Release::RefillSteps(const engine::GameObject* hit) {
+  const std::string& name = hit->name();
+  InGameState* screen = InGameState::instance();
+  if (screen != nullptr && name != "Refill_Popup" && engine::ShownSelf(screen->refillPopup.get()))
+    screen->DisableRefillPopupNotPurchased();
+  if (k_.isRefillButtonPressed && name == "ChurrosRefillButton")
+    streetkitchen::OpenSpecialItemRefillPopup(k_.refillSpecialItem.get());
+}
+
+void Release::Dragged(engine::GameObject* hit) {
+  RefillSteps(hit);
+  const std::string name = hit->name();
+  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+    OnPlate(hit);
+  } else if (Contains(name, "Customer")) {
+    OnCustomer(hit);
+  } else if (Contains(name, "Storage")) {
+    OnWarmer(hit);
+  } else if (Contains(name, "DustBin")) {
+    k_.HandleDustBin();
+  } else {
+    SendBack();
+  }
+}
+
+void Release::OnPlate(engine::GameObject* plate) {
+  if (!k_.selectedObject) return;
+  if (k_.isItemSelected) {
+    // A dish, drink, corn or churros copy stays with its own station.
+    k_.shouldMove = true;
+    return;
+  }
+  k_.PutSelectedToTarget(plate->transform());
+  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
+  k_.CheckForMainDishTexMex();
+  if (!Global::isFillTheTabletopWithDifferentDishes) {
+    Global::isFillTheTabletopWithDifferentDishes = k_.CheckTableTopForDifferentDishesl();
+    contracts::Get<contracts::Missions>().CheckMissions();
+  }
+}
+
+void Release::OnCustomer(engine::GameObject* customerObject) {
+  auto* customer = customerObject->GetComponent<MoveCustomer>();
+  engine::GameObject* held = k_.selectedObject.get();
+  // A main item is never served on its own: it goes on a plate first.
+  const bool mainItem = held != nullptr && IsMainName(held->name());
+  if (customer != nullptr && !customer->isComing && !customer->isGoing && k_.canMatchWithCustomers && !mainItem &&
+      k_.itemSelected)
+    k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform());
+  k_.canMatchWithCustomers = false;
+  if (k_.matched) {
+    k_.EnableItem();
+    k_.ResetCustomerOrderScale();
+  } else if (k_.selectedObject) {
+    SendBack();
+    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
+  }
+  k_.matched = false;
+}
+
+}  // namespace
+
+void MaxiconKitchenManager::OnMouseUpCustom() {
+  // Once the time is over, a release always sends the held item home.
+  if (streetkitchen::SendHomeWhenTimeIsUp(*this, flyBackRoutine_)) return;
+  if (engine::GameObject* bin = dustbin.get()) {
+    engine::SetShown(streetkitchen::ChildNamed(bin, "open"), false);
+    engine::SetShown(streetkitchen::ChildNamed(bin, "close"), true);
+  }
+  Global::isTapped = false;
+
+  if (inputType == InputType::SelectAndPut) {
+    Release release(*this);
+    if (moved) {
+      // Over empty space the item flies home as from any other wrong place:
+      // left hanging where it was let go, its station would stay empty and
+      // every press would go to it.
+      if (engine::GameObject* hit = KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, kDropRayLength))
+        release.Dragged(hit);
+      else
+        release.SendBack();
+    } else {
+      // A tap: the source shows again and the held item flies home.
+      EnableItem();
+      if (engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(selectedObject.get())) release.RefillSteps(hit);
+      release.SendBack();
+    }
+  }
+
+  moved = false;
+  matched = false;
+  ShowRefillWhenOut(*this);
+  ResetPlates(*this);
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
+  if (shouldMove) {
+    shouldMove = false;
+    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
+  } else {
+    EnablePlateParticle();
+  }
+}
+
+bool MaxiconKitchenManager::CheckTableTopForDifferentDishesl() {
+  std::vector<int> dishes;
+  for (const auto& plate : slab) {
+    engine::GameObject* holder = streetkitchen::ChildNamed(plate ? plate->gameObject() : nullptr, "Item");
+    auto* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
+    if (record == nullptr || record->productID == -1) continue;
+    if (std::find(dishes.begin(), dishes.end(), record->productID) == dishes.end()) dishes.push_back(record->productID);
+  }
+  return dishes.size() == slab.size();
+}
+
+void MaxiconKitchenManager::EnablePlateParticle() {
+  BeverageManager* drinks = BeverageManager::instance();
+  if (drinks == nullptr) return;
+  for (size_t i = 0; i < drinks->colaDispencer.size(); ++i) {
+    BeverageDispenser* dispenser = drinks->colaDispencer[i].get();
+    if (dispenser == nullptr) continue;
+    auto* record = dispenser->GetComponent<ProductDetails>();
+    auto* sprite = dispenser->GetComponent<engine::SpriteRenderer>();
+    if (record == nullptr || record->ID != kSteamingDrinkId || sprite == nullptr || !sprite->enabled()) continue;
+    if (i < drinks->steamParticle.size())
+      if (engine::ParticleSystem* steam = drinks->steamParticle[i].get()) steam->gameObject()->SetActive(true);
+  }
+}
+
+void MaxiconKitchenManager::DisablePlateParticle() {}

@@ -1,0 +1,455 @@
+// Serving a customer on the tex-mex street: the order callouts under a
+// carried item grow, and a handed-over plate, corn portion, smoothie or
+// churros piece is matched against the customer's callouts, taken off the
+// order, billed and rewarded; every counter that missions, quests, daily
+// quests and achievements read moves, the customer gets patience back,
+// leaves or stays for its churros, and the station the item came from is
+// freed. Also the reset for a retry or an exit.
+//
+// Our own guards on the serve:
+//  - a callout whose product the live order no longer lists is no serve:
+//    nothing is billed or counted and the order keeps its count;
+//  - one carried item serves one callout, even when the customer shows two
+//    of the same product;
+//  - churros dropped on a customer whose churros order is not open (not
+//    ordered, timed out or served) are no serve: the piece stays on its tray
+//    and goes back like any item that matched nothing;
+//  - a customer wearing glasses counts once, when the kitchen sends it away;
+//  - a customer whose special order cannot be placed leaves instead of
+//    waiting for it;
+//  - a callout already queued for destruction is not matched again, and a
+//    customer without a record id is not served.
+// Main thread only.
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "engine/core/Engine.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
+#include "gameplay/kitchen/maxicon/MaxiconTimedChecks.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+// The street's served products: the plates, then the smoothie, the corn
+// and the churros.
+constexpr int kFirstPlate = 39;
+constexpr int kLastQuesadilla = 46;
+constexpr int kFirstChimichanga = 55;
+constexpr int kLastPlate = 62;
+constexpr int kSmoothie = 63;
+constexpr int kCorn = 64;
+constexpr int kChurros = 65;
+
+// The churros callout grows less once one was looked at during a drag.
+constexpr float kChurrosMaxGrowth = 0.12f;
+// The churros callout at rest.
+constexpr float kChurrosCalloutScale = 0.9f;
+
+// The corn's upgrade entries: its plates (appliance) and the corn (product).
+constexpr int kCornPlatesEntry = 7;
+constexpr int kCornEntry = 1;
+
+using contracts::e_QUEST_TYPE;
+using contracts::KitchenQuestCounter;
+
+enum class Served { Dish, Corn, Smoothie };
+
+float ScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
+
+bool IsPresent(const GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
+
+bool IsPlate(int id) { return id >= kFirstPlate && id <= kLastPlate; }
+
+void EnableSprite(GameObject* go) {
+  if (!engine::IsAlive(go)) return;
+  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+// The churros order of a customer, when it is open: ordered, not timed out
+// and not served yet.
+SpecialItemDetail* OpenChurrosOrder(MoveCustomer* move) {
+  if (!move || !move->customerOrderedSpecialItem || move->customerOrderedSpecialItem->empty()) return nullptr;
+  SpecialItemDetail& order = move->customerOrderedSpecialItem->front();
+  if (order.itemId != kChurros || !order.isOrdered || order.isTimeOver || order.isServed) return nullptr;
+  return &order;
+}
+
+// The first of the open items of the live order that is `productId` taken
+// off: the items still open, or -1 (nothing changed) when none is.
+int TakeOffOrder(CustomerDetail* live, int productId) {
+  if (!live || !live->itemID) return -1;
+  std::vector<int>& items = *live->itemID;
+  const int open = std::clamp(live->numberOfItemOrdered, 0, static_cast<int>(items.size()));
+  const auto end = items.begin() + open;
+  const auto entry = std::find(items.begin(), end, productId);
+  if (entry == end) return -1;
+  items.erase(entry);
+  live->numberOfItemOrdered = open - 1;
+  return open - 1;
+}
+
+void CountGlasses(Transform* customer) {
+  if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
+    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
+}
+
+void DestroyChildren(GameObject* go) {
+  for (int i = go->transform()->childCount() - 1; i >= 0; --i)
+    engine::Destroy(go->transform()->GetChild(i)->gameObject());
+}
+
+void HideChildren(GameObject* go) {
+  for (int i = 0; i < go->transform()->childCount(); ++i) go->transform()->GetChild(i)->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+// --- Callout sizes ----------------------------------------------------------------------------
+
+ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(GameObject* customer, GameObject* item) {
+  ScaledDeliveryItems record;
+  if (!engine::IsAlive(customer) || !engine::IsAlive(item)) return record;
+  Transform* body = customer->transform();
+  auto* plate = item->GetComponent<ProductManager>();
+  auto* product = item->GetComponent<ProductDetails>();
+  const float dishScale = ScaleAt(deliveryItemOrignalScale, 0);
+
+  auto grow = [&](Transform* callout, float rest, float high) {
+    const engine::Vector3 s = callout->localScale();
+    callout->set_localScale(
+        {std::clamp(s.x * scaleOnDrag, rest, high), std::clamp(s.y * scaleOnDrag, rest, high), s.z});
+    record.objTransform = callout;
+    record.isScaleCustomer = true;
+    record.originalScale = rest;
+  };
+
+  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+    Transform* callout = body->GetChild(i);
+    if (!callout->gameObject()->activeSelf()) continue;
+    auto* ordered = callout->GetComponent<ProductDetails>();
+    if (!ordered) continue;
+    const int id = ordered->ID;
+    if (plate) {
+      record.originalScale = dishScale;
+      if (id == plate->productID) grow(callout, dishScale, scaleOnDrag * dishScale);
+      continue;
+    }
+    if (!product) continue;
+    std::optional<float> rest;
+    if (id == kChurros) {
+      maxScaledSizeOfDeliveryItem = kChurrosMaxGrowth;
+      if (product->ID == kChurros) rest = ScaleAt(deliveryItemOrignalScale, 3);
+    } else if (id == kCorn && product->ID == kCorn) {
+      rest = ScaleAt(deliveryItemOrignalScale, 2);
+    } else if (id == kSmoothie && product->ID == kSmoothie) {
+      rest = ScaleAt(deliveryItemOrignalScale, 1);
+    }
+    if (rest) grow(callout, *rest, *rest + maxScaledSizeOfDeliveryItem);
+  }
+  return record;
+}
+
+void MaxiconKitchenManager::ResetCustomerOrderScale() {
+  streetkitchen::ResetOrderCallouts([this](Transform* callout) { RestCallout(callout); });
+}
+
+void MaxiconKitchenManager::ResetCustomerOrderScale(int customerNumber) {
+  streetkitchen::ResetOrderCallouts(customerNumber, [this](Transform* callout) { RestCallout(callout); });
+}
+
+// By its name: the churros callout of a waiting customer ("SpecialItem2")
+// keeps its size.
+void MaxiconKitchenManager::RestCallout(Transform* callout) {
+  const std::optional<int> id = WholeNumber(callout->gameObject()->name());
+  if (!id) return;
+  float s = 0;
+  if (IsPlate(*id))
+    s = ScaleAt(deliveryItemOrignalScale, 0);
+  else if (*id == kSmoothie)
+    s = ScaleAt(deliveryItemOrignalScale, 1);
+  else if (*id == kCorn)
+    s = ScaleAt(deliveryItemOrignalScale, 2);
+  else if (*id == kChurros)
+    s = kChurrosCalloutScale;
+  else
+    return;
+  callout->set_localScale({s, s, 1});
+}
+
+// --- The serve --------------------------------------------------------------------------------
+
+void MaxiconKitchenManager::CheckProduct(Transform* customer, Transform* item) {
+  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
+  if (!customer->GetComponent<CustomerID>()) return;
+  auto* plate = item->GetComponent<ProductManager>();
+  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
+  if (!plate && !product) return;
+
+  bool served = false;
+  for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount && !served; --i) {
+    Transform* callout = customer->GetChild(i);
+    if (!IsPresent(callout->gameObject())) continue;
+    auto* ordered = callout->GetComponent<ProductDetails>();
+    if (!ordered) continue;
+    const int id = ordered->ID;
+    if (plate) {
+      if (id == plate->productID) served = ServeOrdered(customer, item, callout, id);
+    } else if (id == product->ID) {
+      if (id == kChurros)
+        served = ServeChurros(customer, item);
+      else if (id == kCorn || id == kSmoothie)
+        served = ServeOrdered(customer, item, callout, id);
+    }
+  }
+  if (!served) return;
+
+  streetkitchen::RestoreCustomerFigures(scaleCustomers);
+  customerScaledObj = nullptr;
+  Global::dishServed += 1;
+  ResetCustomerOrderScale();
+}
+
+bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, Transform* callout, int productId) {
+  auto* id = customer->GetComponent<CustomerID>();
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const int c = id->ID;
+  const Served kind = IsPlate(productId) ? Served::Dish : productId == kCorn ? Served::Corn : Served::Smoothie;
+
+  // The order loses the item only when it lists it.
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(c);
+  const int open = TakeOffOrder(orders.live, productId);
+  if (open < 0) return false;
+
+  streetkitchen::DailyQuestEvent(kind == Served::Smoothie ? e_QUEST_TYPE::Beverages : e_QUEST_TYPE::Dishes);
+  if (kind == Served::Dish) {
+    if (GameObject* holder = engine::ParentOf(item->gameObject()))
+      if (auto* slot = holder->GetComponent<PlateDetails>()) slot->ResetPlate();
+    if (productId <= kLastQuesadilla) {
+      streetkitchen::CountTimedServe(*this, Global::noOfQuesadillaServedIn4Seconds, maxiconkitchen::kQuesadilla4s);
+      streetkitchen::CountTimedServe(*this, Global::noOfQuesadillaServedIn10Seconds, maxiconkitchen::kQuesadilla10s);
+    } else if (productId >= kFirstChimichanga) {
+      streetkitchen::CountTimedServe(*this, Global::noOfChimichangaServedIn6Seconds, maxiconkitchen::kChimichanga6s);
+    }
+    Global::set_NoOfMainDishesServedInTexMex(Global::NoOfMainDishesServedInTexMex() + 1);
+  }
+  streetkitchen::SetCurrentCustomerServed(id);
+
+  int price = 0;
+  int xp = 0;
+  if (auto* dish = item->GetComponent<ProductManager>()) {
+    price = dish->productPrice;
+    xp = dish->XP;
+  } else if (auto* details = item->GetComponent<ProductDetails>()) {
+    price = details->price;
+    xp = details->XP;
+  }
+  if (Global::isSuperChefGameMode) price = xp = 0;
+  streetkitchen::Bill(orders, price, xp);
+
+  switch (kind) {
+    case Served::Dish:
+      streetkitchen::PlaySFX(SoundState::SFX_FOOD_DELIVERY);
+      break;
+    case Served::Corn:
+      Global::set_NoOfCornDishesServed(Global::NoOfCornDishesServed() + 1);
+      streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
+      break;
+    case Served::Smoothie:
+      Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
+      if (streetkitchen::QuestEligible())
+        streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
+                                  KitchenQuestCounter::totalDrinksServedInLoc);
+      streetkitchen::CountTimedServe(*this, Global::noOfSmoothiesServedIn7Seconds, maxiconkitchen::kSmoothies7s);
+      streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+      break;
+  }
+
+  if (open > 0) {
+    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
+  } else {
+    streetkitchen::OrderCompletion how;
+    how.street = kStreet;
+    how.quickServeCounts = kind != Served::Corn;
+    how.coinsFromServing = kind == Served::Dish ? price : 0;
+    how.tipFromBar = false;
+    OrderComplete(customer, move, streetkitchen::CompleteOrder(orders, c, move, how));
+  }
+
+  // The tail, also after a partial serve.
+  streetkitchen::BookServedItems(orders);
+  if (kind == Served::Corn) Global::itemServed = "corn";
+  if (kind == Served::Smoothie) Global::itemServed = "strawberry_smoothie";
+  item->gameObject()->SetActive(true);
+  ResetCustomerOrderScale();
+  if (kind == Served::Dish)
+    HideChildren(item->gameObject());
+  else
+    DestroyChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  GameObject* source = itemSelected.get();
+  if (kind == Served::Corn && engine::IsAlive(source)) {
+    source->SetActive(false);
+    GameObject* station = engine::ParentOf(engine::ParentOf(source));
+    if (auto* corn = station ? station->GetComponent<PotatoWedgesManager>() : nullptr) corn->ResetAfterRightDelivery();
+    EnableSprite(engine::ParentOf(source));
+    itemSelected = nullptr;
+  } else if (kind == Served::Smoothie && engine::IsAlive(source)) {
+    streetkitchen::FreeDispenser(source->transform(), source);
+    source->SetActive(true);
+    EnableSprite(source);
+    itemSelected = nullptr;
+  }
+  streetkitchen::Hand::Of(*this).Drop();
+  matched = true;
+  if (kind == Served::Dish)
+    if (auto* dish = item->GetComponent<ProductManager>()) dish->Reset();
+  return true;
+}
+
+void MaxiconKitchenManager::OrderComplete(Transform* customer, MoveCustomer* move,
+                                          const streetkitchen::CompletedOrder& done) {
+  Global::set_NoOfCustomersServedInTexMex(Global::NoOfCustomersServedInTexMex() + 1);
+  if (done.tip > 0) {
+    Global::noOfCustomersGaveTipInALevel += 1;
+    CustomerHandler* handler = CustomerHandler::instance();
+    const int records = handler ? static_cast<int>(handler->customerDetails.size()) : 0;
+    if (!Global::isCollectTipFromEveryCustomerInMexican && Global::noOfCustomersGaveTipInALevel >= records) {
+      Global::isCollectTipFromEveryCustomerInMexican = true;
+      contracts::Get<contracts::Missions>().CheckMissions();
+    }
+  }
+  wrongDelivery = false;
+
+  // A customer who still wants churros stays for them; any other leaves.
+  SpecialItemDetail* special = move && move->customerOrderedSpecialItem && !move->customerOrderedSpecialItem->empty()
+                                   ? &move->customerOrderedSpecialItem->front()
+                                   : nullptr;
+  const bool waitsForChurros =
+      special && special->itemId == kChurros && !special->isOrdered && (!special->isTimeOver || !special->isServed);
+  auto* placer = waitsForChurros ? engine::FindCurrentService<CustomerSpecialLink>() : nullptr;
+  if (placer) {
+    placer->InstantiateSpecialItem(*move);
+  } else if (move && !move->isGoing) {
+    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
+    streetkitchen::SendCustomerAway(*this, *move, maxiconkitchen::kCustomers3s);
+    CountGlasses(customer);
+  }
+
+  CheckAllCoinsCollected();
+  Global::tipAmount = done.tip;
+  Global::delayInDelivery = done.waited;
+}
+
+bool MaxiconKitchenManager::ServeChurros(Transform* customer, Transform* item) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  SpecialItemDetail* order = OpenChurrosOrder(move);
+  if (!order) return false;
+  auto* id = customer->GetComponent<CustomerID>();
+  auto* product = item->GetComponent<ProductDetails>();
+
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
+
+  order->isServed = true;
+  // The churros flag goes to the records of the character's customer, the
+  // price to those of the served record.
+  const streetkitchen::OrderRecords character = streetkitchen::OrderRecords::Of(move->customerID);
+  for (CustomerDetail* record : {character.live, character.total})
+    if (record) record->isServedSpecialItem = true;
+  Global::set_NoOfChurrosServed(Global::NoOfChurrosServed() + 1);
+  streetkitchen::SetCurrentCustomerServed(id);
+  const int price = Global::isSuperChefGameMode || !product ? 0 : product->price;
+  const int xp = Global::isSuperChefGameMode || !product ? 0 : product->XP;
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  streetkitchen::Bill(orders, price, xp);
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::TipsCollect, 0);
+  wrongDelivery = false;
+  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
+  // A customer whose order is served sets off once its churros are gone.
+  const bool leaves = orders.live && orders.live->isServed && !move->isGoing;
+  move->DestroySpecialItem();
+  if (leaves) CountGlasses(customer);
+  streetkitchen::BookServedItems(orders);
+  Global::itemServed = "churros";
+
+  item->gameObject()->SetActive(true);
+  ResetCustomerOrderScale();
+  DestroyChildren(item->gameObject());
+  isItemSelected = false;
+  if (GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
+    piece->SetActive(false);
+    GameObject* trayObject = engine::ParentOf(piece);
+    if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
+    EnableSprite(piece);
+    itemSelected = nullptr;
+  }
+  streetkitchen::Hand::Of(*this).Drop();
+  matched = true;
+  return true;
+}
+
+// --- Reset for a retry or an exit -------------------------------------------------------------
+
+void MaxiconKitchenManager::ResetProgress() {
+  for (const auto& plate : slab) {
+    if (!plate) continue;
+    streetkitchen::ClearPlateItem(streetkitchen::ChildAt(plate->gameObject(), 0));
+    streetkitchen::Tint(plate->gameObject(), engine::Color::white());
+  }
+
+  isItemSelected = false;
+  itemSelected = nullptr;
+  streetkitchen::Hand hand = streetkitchen::Hand::Of(*this);
+  hand.Drop();
+  hand.LetGo();
+
+  streetkitchen::HideCustomers();
+  for (const auto& plate : slab)
+    if (plate) streetkitchen::Show(streetkitchen::ChildAt(plate->gameObject(), 0), false);
+  for (const auto& pan : fryingPan)
+    if (pan) streetkitchen::Show(streetkitchen::ChildAt(pan->gameObject(), 0), false);
+  DisableAllParticles();
+
+  if (Global::CornUnlocked() == 1) {
+    streetkitchen::Show(streetkitchen::At(appetizerRaw, streetkitchen::StreetLevels(kStreet).BoughtProduct(kCornEntry)),
+                        true);
+    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kCornPlatesEntry));
+  }
+
+  streetkitchen::HideDispensers();
+  streetkitchen::ForgetOrders();
+}

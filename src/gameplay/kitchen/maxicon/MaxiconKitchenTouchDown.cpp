@@ -1,0 +1,507 @@
+// The tex-mex kitchen's touch down: one ray from the pointer finds the
+// touched object, and its name decides. A touch either acts at once (a raw
+// main item onto the first free pan of its group, a new plate laid out, a
+// counter coin collected, the corn pot started) or takes something into the
+// hand: a cooked or burnt main item itself (from a pan, a food-warmer slot
+// or the auto-cooker), or a copy of a plate's dish, a topping, the smoothie,
+// a corn portion or a churros piece, whose source is hidden meanwhile. Also
+// here: the placing steps the release uses to put a held item on a plate
+// (PutSelectedToTarget, resetSelected) and DestroySelected.
+//
+// Names embed the street's current upgrade levels, so a touch on a station
+// of another level is a touch on nothing.
+//
+// Main thread only.
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
+#include "contracts/events/SuperChef.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
+#include "gameplay/kitchen/maxicon/MaxiconTouch.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+using namespace maxicontouch;
+
+namespace {
+
+// Counter coins flying to the HUD per collection.
+constexpr int kFlyingCoins = 10;
+// The counter place whose coin closes a left-to-right run.
+constexpr int kLastRunPlace = 3;
+// A corn portion is carried at this scale.
+constexpr float kCornCarryScale = 0.8f;
+
+// One pan group: the raw source's entry, the appliance whose capacity counts
+// the group's pans from the start of the pan list, and its first pan.
+struct PanGroup {
+  const char* rawName;
+  int ingredientEntry;
+  int applianceEntry;
+  int firstPan;
+};
+constexpr PanGroup kPanGroups[] = {
+    {"Ingredient_Quesadilla_Raw_", kQuesadillaEntry, 1, 0},
+    {"Ingredient_ChickenSteak_Raw_", kChickenSteakEntry, 5, 4},
+    {"Ingredient_Chimichanga_Raw_", kChimichangaEntry, 6, 8},
+};
+
+const std::vector<FryingPanIngredientsCombinations>& CookingLooks(const MaxiconKitchenManager& k, int entry) {
+  if (entry == kChickenSteakEntry) return k.fryingPanChickenSteakCombination;
+  if (entry == kChimichangaEntry) return k.fryingPanChickenChimichangaCombination;
+  return k.fryingPanQuesadillaCombination;
+}
+
+// The saved level of a product entry (its bought upgradeLevel), 0 without a record.
+int BoughtProductLevel(int entry) {
+  const ProductUpgrade* row = streetkitchen::StreetLevels(MaxiconKitchenManager::kStreet).ProductRow(entry);
+  return row != nullptr ? row->upgradeLevel : 0;
+}
+
+// A new plate's base price: the plate source's capacity at its saved level.
+int PlateBasePrice() {
+  const streetkitchen::StreetLevels levels(MaxiconKitchenManager::kStreet);
+  const ApplianceUpgrade* row = levels.ApplianceRow(kPlateSourceEntry);
+  return row != nullptr ? ValueAtLevel(row->capacity, levels.BoughtAppliance(kPlateSourceEntry)) : 0;
+}
+
+// The touch point of a new hold, at the kitchen's depth.
+void RecordTouchPoint(MaxiconKitchenManager& k) {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  k.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k.scaleOffset};
+  k.moved = false;
+}
+
+// The held item moved under the finger where it went down.
+void ToFinger(const MaxiconKitchenManager& k, engine::GameObject* held) {
+  if (engine::Camera* camera = engine::Camera::main())
+    held->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionPressed));
+}
+
+// A copy of `source` at its position, without rotation, taken into the hand.
+engine::GameObject* TakeCopy(MaxiconKitchenManager& k, engine::GameObject* source) {
+  RecordTouchPoint(k);
+  engine::GameObject* copy =
+      engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
+  streetkitchen::Hand::Of(k).Pick(copy);
+  return copy;
+}
+
+void SetLocalScaleXY(engine::GameObject* object, float s) { SetScaleXY(object->transform(), s, s); }
+
+// One touch down's decision, with the kitchen it works on.
+class TouchDown {
+ public:
+  explicit TouchDown(MaxiconKitchenManager& kitchen) : k_(kitchen) {}
+  void Run();
+
+ private:
+  void Stations(engine::GameObject* hit, const std::string& name);
+  void Tail();
+
+  void Cook(engine::GameObject* source, const PanGroup& group);
+  void CollectCoin(engine::GameObject* coin);
+  void LayOutPlate(engine::GameObject* source);
+  void TakeTopping(engine::GameObject* bowl);
+  void TakeMainItem(engine::GameObject* item, bool toFinger);
+  void TakeSmoothie(engine::GameObject* glass);
+  void TakeCorn(engine::GameObject* portion);
+  void HandOver(engine::GameObject* customer);
+  void TakeChurros(engine::GameObject* tray);
+
+  MaxiconKitchenManager& k_;
+};
+
+void TouchDown::Run() {
+  k_.playPlatePutDownSound = false;
+  k_.shouldPlaySFX = false;
+  if (engine::ShownSelf(k_.resultScreenObject.get())) return;
+  k_.isObjScaled = false;
+  Global::isTapped = true;
+  // A copy in the hand (one flying home) is not what the finger presses.
+  engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(k_.selectedObject.get());
+  if (hit == nullptr) {
+    Tail();
+    return;
+  }
+  const std::string name = hit->name();
+  if (name == "ChurrosRefillButton") k_.isRefillButtonPressed = true;
+  if (name == "BG Overlay") return;  // a popup's backdrop swallows the touch
+  InGameState* screen = InGameState::instance();
+  if (name != "Refill_Popup" && screen != nullptr && engine::ShownSelf(screen->refillPopup.get()))
+    screen->DisableRefillPopupNotPurchased();
+  if (name != "TP_Refill_Popup") contracts::Get<contracts::SuperChef>().DisableVedazaPartyBuyPopUp();
+  // Before the level begins and once it is over, only the coins still lying
+  // on the counter can be picked up.
+  if (!GameManager::canGoInside && name != "Coin_Gold") return;
+  if (k_.selectedObject) {
+    Tail();
+    return;
+  }
+  bool raw = false;
+  for (const PanGroup& group : kPanGroups) {
+    if (name != group.rawName + L(group.ingredientEntry)) continue;
+    Cook(hit, group);
+    raw = true;
+    break;
+  }
+  if (!raw && name == "Coin_Gold" && lesson::StepOrNone({Step::firstEarningMsg})) CollectCoin(hit);
+  if (k_.inputType == InputType::SelectAndPut) Stations(hit, name);
+  Tail();
+}
+
+// The first row whose name matches decides, also when its gate then fails.
+void TouchDown::Stations(engine::GameObject* hit, const std::string& name) {
+  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+    engine::GameObject* holder = streetkitchen::ChildAt(hit, 0);
+    auto* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
+    if ((record != nullptr && !record->spriteName.empty()) || HasSprite(holder)) {
+      SetSpriteOn(hit, false);
+      k_.SelectItemFromSlab(holder->transform());
+    }
+    return;
+  }
+  if (name == "PlateChunk_" + std::to_string(MaxiconKitchenManager::ApplianceLevel(kPlateSourceEntry))) {
+    LayOutPlate(hit);
+    return;
+  }
+  const struct {
+    const char* prefix;
+    int entry;
+    const std::vector<engine::Ref<engine::GameObject>>* bowls;
+  } toppings[] = {{"SourCream_", kSourCreamEntry, &k_.sourCream},
+                  {"Salad_", kSaladEntry, &k_.salad},
+                  {"Rice_", kRiceEntry, &k_.rice}};
+  for (const auto& topping : toppings) {
+    if (name != topping.prefix + L(topping.entry)) continue;
+    TakeTopping(At(*topping.bowls, MaxiconKitchenManager::IngredientLevel(topping.entry)));
+    return;
+  }
+  if (CookedMain(name) != nullptr) {
+    TakeMainItem(hit, /*toFinger=*/true);
+    return;
+  }
+  if (Contains(name, "Storage")) return;  // a food-warmer slot is only a drop target
+  for (const MainItem& main : kMainItems) {
+    if (!Contains(name, main.burnt)) continue;
+    TakeMainItem(hit, /*toFinger=*/false);
+    return;
+  }
+  if (Contains(name, "DustBin")) {
+    k_.HandleDustBin();
+    return;
+  }
+  if (name == "Main Beverage") {
+    TakeSmoothie(hit);
+    return;
+  }
+  if (Contains(name, "Appetizer") && !Contains(name, "Raw")) {
+    if (lesson::StepOrNone({Step::garlicBreadReadyMsg})) TakeCorn(hit);
+    return;
+  }
+  if (Contains(name, "Customer")) {
+    if (k_.isItemSelected) HandOver(hit);
+    return;
+  }
+  if (name == "Appetizer_Raw") {
+    if (PotatoWedgesManager* pot = PotatoWedgesManager::instance()) pot->StartNow();
+    return;
+  }
+  if (name == "SpecialItem Parent" && Global::ChurrosCount() != 0) TakeChurros(hit);
+}
+
+void TouchDown::Tail() {
+  k_.wrongDelivery = true;
+  engine::GameObject* held = k_.selectedObject.get();
+  if (held == nullptr) return;
+  if (auto* sprite = SpriteOf(held)) {
+    if (held->GetComponent<ProductManager>() == nullptr && held->name() == "Main Beverage")
+      sprite->set_sprite(SpriteAt(k_.smoothieDeliverySprite, MaxiconKitchenManager::ProductLevel(kSmoothieEntry)));
+    else if (held->name() == "SpecialItem2")
+      sprite->set_sprite(SpriteAt(k_.churrosDeliverySprite, BoughtProductLevel(kChurrosEntry)));
+  }
+  // A press during a flight home moves its end to where the item is now.
+  const engine::Vector3 at = held->transform()->position();
+  k_.destinationPos = engine::Vector2{at.x, at.y};
+  if (auto* sprite = SpriteOf(held); sprite != nullptr && sprite->sprite() != nullptr)
+    sprite->set_sortingOrder(kHeldOrder);
+}
+
+void TouchDown::Cook(engine::GameObject* source, const PanGroup& group) {
+  // The sound manager times its cooking sounds by this appliance's preparation.
+  SoundManager::sound_ID = group.applianceEntry;
+  PlaySfx(SoundState::SFX_MEX_COSTER);
+  const int capacity =
+      std::min(MaxiconKitchenManager::ApplianceCapacity(group.applianceEntry), static_cast<int>(k_.fryingPan.size()));
+  for (int i = group.firstPan; i < capacity; ++i) {
+    engine::Transform* pan = At(k_.fryingPan, i);
+    if (pan == nullptr || !pan->gameObject()->activeSelf()) continue;
+    auto* details = pan->GetComponent<FryingPanDetails>();
+    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
+    details->isEmpty = false;
+    details->set_enabled(true);
+    details->startNow();
+    if (engine::GameObject* food = streetkitchen::ChildAt(pan->gameObject(), 0)) {
+      food->SetActive(true);
+      auto* look = SpriteOf(source);
+      food->set_name((look != nullptr && look->sprite() ? look->sprite()->name() : std::string()) + "Cooking");
+      const auto& looks = CookingLooks(k_, group.ingredientEntry);
+      const int level = MaxiconKitchenManager::IngredientLevel(group.ingredientEntry);
+      if (level >= 0 && level < static_cast<int>(looks.size()))
+        streetkitchen::SetSprite(food, SpriteAt(looks[static_cast<size_t>(level)].sprite, 0));
+    }
+    return;  // one pan per touch
+  }
+}
+
+void TouchDown::CollectCoin(engine::GameObject* coin) {
+  auto* value = coin->GetComponent<CoinValue>();
+  const int placeId = value != nullptr ? value->placeID : -1;
+  streetkitchen::CounterCoinPickUp pickUp;
+  pickUp.flyTo = k_.targetPosForCollectable.get();
+  pickUp.flyingCoins = kFlyingCoins;
+  // Counter coins taken from left to right, places 0 to 3 in a row, clear a mission.
+  pickUp.onBooked = [this, placeId](const streetkitchen::CollectedCoins&) {
+    if (placeId == k_.coinIndex + 1) {
+      k_.coinIndex = placeId;
+      if (placeId == kLastRunPlace) {
+        Global::isCollectMoneyOf4PeopleFromLeftToRight = true;
+        contracts::Get<contracts::Missions>().CheckMissions();
+      }
+    } else {
+      k_.coinIndex = -1;
+    }
+  };
+  if (!streetkitchen::CollectCounterCoins(coin, pickUp)) return;
+
+  contracts::Tutorial& tutorial = lesson::Tutorial();
+  if (!tutorial.onBoardingPlaying()) return;
+  tutorial.HideInGameOnBoarding(Step::firstEarningMsg);
+  tutorial.set_onBoardingPlaying(false);
+  tutorial.set_disableTimer(false);
+  tutorial.set_spawnSecondCustomerForOnBoarding(true);
+  k_.EnableDustBinCollider();
+  // The lesson held the level clock; its time does not count.
+  if (CustomerHandler* customers = CustomerHandler::instance())
+    customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - 2.0f;
+}
+
+void TouchDown::LayOutPlate(engine::GameObject* source) {
+  const int plates = std::min(MaxiconKitchenManager::ApplianceCapacity(kPlatesEntry), static_cast<int>(k_.slab.size()));
+  for (int i = 0; i < plates; ++i) {
+    engine::Transform* plate = At(k_.slab, i);
+    if (plate == nullptr || !plate->gameObject()->activeSelf()) continue;
+    auto* details = plate->GetComponent<PlateDetails>();
+    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
+    engine::GameObject* holder = streetkitchen::ChildNamed(plate->gameObject(), "Item");
+    auto* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
+    if (record == nullptr) continue;
+    details->isEmpty = false;
+    SetSpriteOn(holder, true);
+    auto* look = SpriteOf(source);
+    streetkitchen::SetSprite(holder, look != nullptr ? look->sprite() : nullptr);
+    record->canPutIngredients = true;
+    record->productPrice = PlateBasePrice();
+    PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+    return;
+  }
+}
+
+void TouchDown::TakeTopping(engine::GameObject* bowl) {
+  if (bowl == nullptr) return;
+  // The bowl stays where it is; the drag brings the copy to the finger.
+  TakeCopy(k_, bowl);
+  PlaySfx(SoundState::SFX_PICK2);
+}
+
+void TouchDown::TakeMainItem(engine::GameObject* item, bool toFinger) {
+  // A burnt item stays where it lies until the drag moves it, and a drag
+  // already under way stays one.
+  if (toFinger) {
+    RecordTouchPoint(k_);
+  } else {
+    const engine::Vector3 pointer = engine::Input::mousePosition();
+    k_.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k_.scaleOffset};
+  }
+  k_.itemPos = item->transform()->position();
+  streetkitchen::Hand::Of(k_).Pick(item);
+  if (toFinger) ToFinger(k_, item);
+  if (engine::GameObject* parent = engine::ParentOf(item)) {
+    if (auto* pan = parent->GetComponent<FryingPanDetails>())
+      pan->isIngredientInHand = true;
+    else if (Contains(parent->name(), "Storage"))
+      engine::SetShown(streetkitchen::ChildAt(parent, 1), false);
+  }
+  PlaySfx(SoundState::SFX_PICK2);
+}
+
+void TouchDown::TakeSmoothie(engine::GameObject* glass) {
+  engine::GameObject* copy = TakeCopy(k_, glass);
+  copy->set_name("Main Beverage");
+  ToFinger(k_, copy);
+  k_.itemSelected = glass;
+  SetSpriteOn(glass, false);
+  if (engine::GameObject* holder = engine::ParentOf(glass)) {
+    engine::SetShown(streetkitchen::ChildAt(holder, 2), false);
+    engine::SetShown(streetkitchen::ChildNamed(holder, "Shadow"), false);
+  }
+  k_.isItemSelected = true;
+  k_.canMatchWithCustomers = true;
+  copy->transform()->set_localScale({1, 1, 1});
+  PlaySfx(SoundState::SFX_MAIN_BEVERAGE_SELECT);
+}
+
+void TouchDown::TakeCorn(engine::GameObject* portion) {
+  RecordTouchPoint(k_);
+  engine::GameObject* copy =
+      engine::Instantiate(portion, portion->transform()->position(), engine::Quaternion::identity());
+  // Carried smaller than it lies; letting go puts this carried size back.
+  SetLocalScaleXY(copy, kCornCarryScale);
+  streetkitchen::Hand::Of(k_).Pick(copy);
+  copy->set_name("Appetizer");
+  ToFinger(k_, copy);
+  k_.itemSelected = portion;
+  SetSpriteOn(portion, false);
+  SetSpriteOn(engine::ParentOf(portion), false);
+  k_.isItemSelected = true;
+  k_.canMatchWithCustomers = true;
+  PlaySfx(SoundState::SFX_PLATE_PICK_UP);
+  if (lesson::PlayingWith(&contracts::Tutorial::orderedGarlicBreadFirstTime))
+    lesson::Swap(Step::garlicBreadReadyMsg, Step::dropGarlicBreadMsg);
+}
+
+// A press on a customer while a source is still marked as held.
+void TouchDown::HandOver(engine::GameObject* customer) {
+  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
+  k_.canMatchWithCustomers = false;
+  if (!k_.matched) {
+    ShowSourceAgain(k_);
+    k_.DestroySelected();
+  }
+  k_.matched = false;
+}
+
+void TouchDown::TakeChurros(engine::GameObject* tray) {
+  // The pieces are used from the front of the tray as the stock goes down,
+  // whichever piece the finger is on.
+  const int index = std::max(0, tray->transform()->childCount() - Global::ChurrosCount());
+  engine::GameObject* piece = streetkitchen::ChildAt(tray, index);
+  if (piece == nullptr) return;
+  engine::GameObject* copy = TakeCopy(k_, piece);
+  copy->set_name("SpecialItem2");
+  SpecialItem2* trayRecord = SpecialItem2::instance();
+  if (trayRecord != nullptr) trayRecord->selectedPeace = piece;
+  ToFinger(k_, copy);
+  PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+  SetLocalScaleXY(copy, 1.0f);
+  k_.itemSelected = piece;
+  SetSpriteOn(piece, false);
+  SetTrayShadow(index, false);
+  if (trayRecord != nullptr && index < static_cast<int>(trayRecord->shadowObj.size()) - 1)
+    SetTrayShadow(index + 1, true);
+  k_.isItemSelected = true;
+  k_.canMatchWithCustomers = true;
+}
+
+}  // namespace
+
+void MaxiconKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
+
+void MaxiconKitchenManager::SelectItemFromSlab(engine::Transform* item) {
+  if (selectedObject || item == nullptr) return;
+  RecordTouchPoint(*this);
+  engine::GameObject* holder = item->gameObject();
+  engine::GameObject* copy = engine::Instantiate(holder);
+  copy->transform()->set_position(item->position());
+  streetkitchen::Hand::Of(*this).Pick(copy);
+  streetkitchen::Hand::Of(*this).RememberScale(item);
+  itemSelected = holder;
+  holder->SetActive(false);
+  isItemSelected = true;
+  canMatchWithCustomers = true;
+  if (!HasSprite(copy)) return;
+  playPlatePutDownSound = true;
+  PlaySfx(SoundState::SFX_PLATE_PICK_UP);
+  DrawHeld(*this, copy);
+}
+
+void MaxiconKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
+  engine::GameObject* held = selectedObject.get();
+  if (held == nullptr) return;
+  engine::GameObject* holder = streetkitchen::ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
+  ProductManager* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
+  if (auto* ingredient = held->GetComponent<IngredientDetails>(); ingredient != nullptr && record != nullptr)
+    PlateComposition::SetPlateItemsForMexicanStreet(*record, ingredient->ID);
+  const bool dish = record != nullptr && record->matched;
+  const MainItem* main = CookedMain(held->name());
+  if (dish && main != nullptr) {
+    if (HoldsOtherMain(*record, *main)) {
+      shouldMove = true;  // a plate takes one main item
+    } else {
+      // Gone onto the plate: its station is free for the next one.
+      if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
+        pan->ResetAfterPuttingInRightPlace();
+        held->transform()->set_position(itemPos);
+        ClearSprite(held);
+      } else if (OnAutoCooker(held)) {
+        RestartAutoCookerSlot(main->autoCookerSlot);
+      } else {
+        EmptyWarmerSlot(held);
+        held->SetActive(false);
+        held->transform()->set_position(itemPos);
+        ClearSprite(held);
+      }
+      LetGo(*this);
+      PlaySfx(SoundState::SFX_POUR_SAUCE);
+      const auto index = std::find_if(slab.begin(), slab.end(), [plate](const auto& p) { return p.get() == plate; });
+      StartCoroutine(StopParticle(static_cast<int>(index - slab.begin())));
+    }
+  } else if (BurntMain(held->name()) != nullptr) {
+    shouldMove = true;
+  } else {
+    checkWithPlate = true;
+    resetSelected();
+  }
+  if (dish) record->matched = false;
+}
+
+void MaxiconKitchenManager::resetSelected() {
+  engine::GameObject* held = selectedObject.get();
+  if (held != nullptr && IsMainName(held->name())) {
+    shouldMove = true;
+    return;
+  }
+  streetkitchen::UseUpToppingOrSendHome(*this);
+  ResetPlates(*this);
+}
+
+void MaxiconKitchenManager::DestroySelected() {
+  if (!selectedObject) return;
+  DestroyCopy(*this);
+  ResetPlates(*this);
+}

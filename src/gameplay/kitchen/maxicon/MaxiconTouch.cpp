@@ -1,0 +1,157 @@
+// The steps the tex-mex kitchen's touch files share (MaxiconTouch.h).
+
+#include "gameplay/kitchen/maxicon/MaxiconTouch.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/ingame/InGameState.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace maxicontouch {
+
+namespace {
+
+// Drawing orders of a held plate dish's toppings, by child name.
+struct ToppingLayer {
+  const char* name;
+  int order;
+};
+constexpr ToppingLayer kToppingLayers[] = {{"Q", 17}, {"Cs", 19}, {"Cc", 19}, {"Sc", 16}, {"S", 15}, {"R", 18}};
+// What a child of another name is drawn at when it comes first.
+constexpr int kFirstUnknownLayer = 16;
+
+void SetSortingOrder(const engine::GameObject* object, int order) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
+}
+
+}  // namespace
+
+const MainItem* CookedMain(const std::string& name) {
+  for (const MainItem& main : kMainItems)
+    if (name == main.cooked) return &main;
+  return nullptr;
+}
+
+const MainItem* BurntMain(const std::string& name) {
+  for (const MainItem& main : kMainItems)
+    if (name == main.burnt) return &main;
+  return nullptr;
+}
+
+const MainItem* MainWordIn(const std::string& name) {
+  for (const MainItem& main : kMainItems)
+    if (Contains(name, main.cooked)) return &main;
+  return nullptr;
+}
+
+bool HoldsOtherMain(const ProductManager& dish, const MainItem& main) {
+  for (const MainItem& other : kMainItems)
+    if (other.id != main.id && dish.Contains(other.id)) return true;
+  return false;
+}
+
+int ToppingEntryIn(const std::string& name) {
+  if (Contains(name, "SourCream_" + L(kSourCreamEntry))) return kSourCreamEntry;
+  if (Contains(name, "Salad_" + L(kSaladEntry))) return kSaladEntry;
+  if (Contains(name, "Rice_" + L(kRiceEntry))) return kRiceEntry;
+  return -1;
+}
+
+bool OnAutoCooker(const engine::GameObject* item) {
+  engine::GameObject* holder = engine::ParentOf(engine::ParentOf(item));
+  return holder != nullptr && holder->GetComponent<AutoCookerManager>() != nullptr;
+}
+
+void RestartAutoCookerSlot(int slot) {
+  if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->ResetAfterPuttingOnRightPlace(slot);
+}
+
+void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+void ResetPlates(MaxiconKitchenManager& k) {
+  for (const auto& plate : k.slab) SetScaleXY(plate.get(), k.platesOrignalScale, k.platesOrignalScale);
+}
+
+void ShowSourceAgain(MaxiconKitchenManager& k) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    source->SetActive(true);
+    SetSpriteOn(source, true);
+  }
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
+  k.canMatchWithCustomers = false;
+}
+
+void EmptyWarmerSlot(engine::GameObject* item) {
+  streetkitchen::SetBoxCollider(engine::ParentOf(item), true);
+  if (auto* record = engine::IsAlive(item) ? item->GetComponent<IngredientDetails>() : nullptr) {
+    record->ID = -1;
+    record->price = 0;
+  }
+  if (engine::IsAlive(item)) item->set_name("Cooked Ingredients");
+}
+
+bool StoreInWarmer(engine::GameObject* slot, engine::GameObject* held, const MainItem& main) {
+  engine::GameObject* stored = streetkitchen::ChildAt(slot, 0);
+  if (stored == nullptr) return false;
+  streetkitchen::SetBoxCollider(slot, false);
+  stored->SetActive(true);
+  stored->set_name(main.cooked);
+  auto* record = stored->GetComponent<IngredientDetails>();
+  if (record == nullptr) record = stored->AddComponent<IngredientDetails>();
+  record->ID = main.id;
+  record->price = streetkitchen::IngredientPrice(MaxiconKitchenManager::kStreet, main.entry);
+  record->XP = Ingredients::XPFor(main.id);
+  if (auto* picture = SpriteOf(stored)) {
+    auto* from = SpriteOf(held);
+    picture->set_sprite(from != nullptr ? from->sprite() : nullptr);
+  }
+  return true;
+}
+
+void DrawHeld(MaxiconKitchenManager& k, engine::GameObject* held) {
+  auto* picture = SpriteOf(held);
+  if (picture == nullptr) return;
+  picture->set_sortingOrder(kHeldOrder);
+  if (!k.isItemSelected || (held->name() != "Item" && held->name() != "Item(Clone)")) return;
+  int order = kFirstUnknownLayer;
+  engine::Transform* t = held->transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    engine::GameObject* child = t->GetChild(i)->gameObject();
+    if (!child->activeSelf()) continue;
+    for (const ToppingLayer& layer : kToppingLayers)
+      if (child->name() == layer.name) order = layer.order;
+    SetSortingOrder(child, order);
+  }
+}
+
+void SetTrayShadow(int slot, bool on) {
+  SpecialItem2* tray = SpecialItem2::instance();
+  if (tray == nullptr) return;
+  engine::SetShown(At(tray->shadowObj, slot), on);
+}
+
+int ChurrosHomeSlot() { return std::max(Global::totalCakeSlices - Global::ChurrosCount(), 0); }
+
+void ShowRefillWhenOut(MaxiconKitchenManager& k) {
+  if (Global::ChurrosCount() >= 1) return;
+  engine::GameObject* refill = k.refillSpecialItem.get();
+  if (engine::IsAlive(refill) && !refill->activeSelf()) {
+    refill->SetActive(true);
+    if (InGameState* screen = InGameState::instance()) screen->ComputeSize();
+  }
+  SetTrayShadow(0, false);
+}
+
+}  // namespace maxicontouch

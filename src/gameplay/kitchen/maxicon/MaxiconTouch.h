@@ -1,0 +1,157 @@
+#pragma once
+// Small steps the tex-mex kitchen's touch files (touch down, drag, release,
+// fly-back, dust bin) share: the station names at the street's current
+// levels, the main items and their stations, the sprite and scale steps of a
+// hold and the ways a hold ends. Only those files include this; every other
+// file of the kitchen keeps its own helpers.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "ui/sound/SoundState.h"
+
+class ProductManager;
+
+namespace maxicontouch {
+
+using Step = InGameBoardingIDs;
+namespace lesson = streetkitchen::lesson;
+using streetkitchen::At;
+using streetkitchen::SpriteAt;
+
+// Ingredient entries of the tex-mex street.
+constexpr int kQuesadillaEntry = 0;
+constexpr int kChickenSteakEntry = 1;
+constexpr int kChimichangaEntry = 2;
+constexpr int kSourCreamEntry = 3;
+constexpr int kSaladEntry = 4;
+constexpr int kRiceEntry = 5;
+// Appliance entries.
+constexpr int kPlatesEntry = 0;
+constexpr int kPlateSourceEntry = 3;
+// Product entries.
+constexpr int kSmoothieEntry = 0;
+constexpr int kChurrosEntry = 2;
+// Ingredient ids of the main items and the toppings (IngredientDetails.ID).
+constexpr int kQuesadillaId = 14;
+constexpr int kChickenSteakId = 15;
+constexpr int kChimichangaId = 16;
+constexpr int kSourCreamId = 17;
+constexpr int kRiceId = 19;
+// Product ids a held product copy carries (ProductDetails.ID).
+constexpr int kSmoothieId = 63;
+constexpr int kCornId = 64;
+constexpr int kChurrosId = 65;
+// Drawing order of anything held.
+constexpr int kHeldOrder = 14;
+
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The level of an ingredient entry in decimal, as the station names carry it.
+inline std::string L(int entry) { return std::to_string(MaxiconKitchenManager::IngredientLevel(entry)); }
+
+// The three main items: cooked name, burnt name, ingredient entry, id and
+// auto-cooker slot.
+struct MainItem {
+  const char* cooked;
+  const char* burnt;
+  int entry;
+  int id;
+  int autoCookerSlot;
+};
+inline constexpr MainItem kMainItems[] = {
+    {"Quesadilla", "Quesadilla_Burnt", kQuesadillaEntry, kQuesadillaId, 0},
+    {"ChickenSteak", "ChickenSteak_Burnt", kChickenSteakEntry, kChickenSteakId, 1},
+    {"Chimichanga", "Chimichanga_Burnt", kChimichangaEntry, kChimichangaId, 2},
+};
+// The main item whose cooked name is exactly `name`; null for any other.
+const MainItem* CookedMain(const std::string& name);
+// The main item whose burnt name is exactly `name`; null for any other.
+const MainItem* BurntMain(const std::string& name);
+inline bool IsMainName(const std::string& name) { return CookedMain(name) != nullptr || BurntMain(name) != nullptr; }
+// The first main item whose cooked word `name` contains (a burnt one too).
+const MainItem* MainWordIn(const std::string& name);
+
+// The plate dish already holds one of the two main items other than `main`.
+bool HoldsOtherMain(const ProductManager& dish, const MainItem& main);
+
+// A topping bowl or its copy: the name holds "SourCream_", "Salad_" or
+// "Rice_" followed by that topping's current level; its entry, or -1.
+int ToppingEntryIn(const std::string& name);
+
+inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
+  return engine::IsAlive(object) ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+inline bool HasSprite(const engine::GameObject* object) {
+  auto* renderer = SpriteOf(object);
+  return renderer != nullptr && renderer->sprite() != nullptr;
+}
+inline void SetSpriteOn(const engine::GameObject* object, bool on) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(on);
+}
+inline void ClearSprite(const engine::GameObject* object) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_sprite(nullptr);
+}
+inline void SetScaleXY(engine::Transform* transform, float x, float y) {
+  if (transform == nullptr) return;
+  transform->set_localScale({x, y, transform->localScale().z});
+}
+template <class T>
+T* ParentComponent(const engine::GameObject* item) {
+  engine::GameObject* parent = engine::ParentOf(item);
+  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
+}
+// Whether the item's holder's holder carries the auto-cooker.
+bool OnAutoCooker(const engine::GameObject* item);
+// The auto-cooker slot `slot` runs again (its item was used up).
+void RestartAutoCookerSlot(int slot);
+
+void PlaySfx(SoundState state);
+
+// Every plate back at its resting size (z kept).
+void ResetPlates(MaxiconKitchenManager& k);
+
+// The held copy used up: its scale back, destroyed, the hand let go.
+inline void DestroyCopy(MaxiconKitchenManager& k) { streetkitchen::Hand::Of(k).Drop(); }
+// The held item stays where it is, at its remembered scale, out of the hand.
+inline void LetGo(MaxiconKitchenManager& k) { streetkitchen::Hand::Of(k).LetGo(); }
+
+// A source shown again (active, its sprite on) and forgotten, with the hold's
+// source flags cleared.
+void ShowSourceAgain(MaxiconKitchenManager& k);
+
+// A food-warmer slot emptied of `item`: the slot's collider on, the item's
+// record cleared (id -1, price 0) and renamed "Cooked Ingredients".
+void EmptyWarmerSlot(engine::GameObject* item);
+
+// A cooked main item stored in the food-warmer slot `slot` (its first child
+// takes the item's name, record and sprite); false when the slot has none.
+bool StoreInWarmer(engine::GameObject* slot, engine::GameObject* held, const MainItem& main);
+
+// The held cooked main item stored in the food-warmer slot `slot` by a
+// release, its station freed and the hold ended; at the end of a flight home
+// (`arrival`) it makes no sound and an auto-cooker item is not put back
+// where it was taken. False, with nothing changed, for anything else held.
+bool StoreHeld(MaxiconKitchenManager& k, engine::GameObject* slot, bool arrival);
+
+// Draws the held item above every station; a plate dish's toppings each at
+// their own height.
+void DrawHeld(MaxiconKitchenManager& k, engine::GameObject* held);
+
+// The churros tray's shadow slot shown or hidden, when the tray has it.
+void SetTrayShadow(int slot, bool on);
+// The tray slot a churros piece goes home to: pieces missing from a full tray.
+int ChurrosHomeSlot();
+
+// With the churros used up: the refill button shown (the level screen
+// refits its layout once it shows) and the tray's first shadow hidden.
+void ShowRefillWhenOut(MaxiconKitchenManager& k);
+
+}  // namespace maxicontouch

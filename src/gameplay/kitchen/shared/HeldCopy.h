@@ -1,0 +1,302 @@
+#pragma once
+// The steps of a hold that every street kitchen's touch files take alike: a
+// copy of a station or item taken into the hand, the copy following the
+// finger, the release decided under the dropped copy or under a tap, and
+// what kind of item an arriving copy was. The kitchen keeps, under the
+// game's names, `selectedObject`, `itemSelected`, `isItemSelected`,
+// `mousePositionPressed`, `mousePositionMoved`, `mousePositionMoved1`,
+// `moved`, `shouldPlaySFX`, `scaleOffset`, `offsetY`, `dustbin`, `hit1`,
+// `inputType`, `resultScreenObject` and the hand's scale fields (Hand.h).
+//
+//   engine::GameObject* copy = streetkitchen::TakeCopy(*this, station);
+//   ...
+//   if (engine::GameObject* held = streetkitchen::HeldForDrag(*this)) {
+//     if (streetkitchen::FollowFinger(*this, held)) DrawAboveStations(held);
+//   }
+//
+// Main thread only.
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
+#include "ui/sound/SoundManager.h"
+
+namespace streetkitchen {
+
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
+  return engine::IsAlive(object) ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+inline void SetSpriteOn(const engine::GameObject* object, bool on) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(on);
+}
+inline void SetScaleXY(engine::Transform* transform, float x, float y) {
+  if (transform == nullptr) return;
+  transform->set_localScale({x, y, transform->localScale().z});
+}
+template <class T>
+T* ParentComponent(const engine::GameObject* item) {
+  engine::GameObject* parent = engine::ParentOf(item);
+  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
+}
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// The touch point of a new hold, at the kitchen's depth; no drag yet.
+template <class Kitchen>
+void RecordTouchPoint(Kitchen& k) {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  k.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k.scaleOffset};
+  k.moved = false;
+}
+
+// A copy of `source` at its position, without rotation, taken into the hand.
+template <class Kitchen>
+engine::GameObject* TakeCopy(Kitchen& k, engine::GameObject* source) {
+  RecordTouchPoint(k);
+  engine::GameObject* copy =
+      engine::Instantiate(source, source->transform()->position(), engine::Quaternion::identity());
+  Hand::Of(k).Pick(copy);
+  return copy;
+}
+
+// A dish's copy (its name plus "(Clone)") at the dish's place, taken into
+// the hand, the dish its held source; null when a copy is already held or
+// the dish is not there to take.
+template <class Kitchen>
+engine::GameObject* LiftDish(Kitchen& k, engine::Transform* item) {
+  if (k.selectedObject || item == nullptr || !item->gameObject()->activeSelf()) return nullptr;
+  RecordTouchPoint(k);
+  engine::GameObject* copy = engine::Instantiate(item->gameObject());
+  copy->transform()->set_position(item->position());
+  Hand::Of(k).Pick(copy);
+  k.itemSelected = item->gameObject();
+  k.isItemSelected = true;
+  return copy;
+}
+
+// The held copy of a drag frame; null when the drag does nothing (the
+// result screen shows, the level is not running, items are not moved by
+// touch, or nothing is held).
+template <class Kitchen>
+engine::GameObject* HeldForDrag(Kitchen& k) {
+  if (engine::ShownSelf(k.resultScreenObject.get()) || !GameManager::canGoInside ||
+      k.inputType != InputType::SelectAndPut)
+    return nullptr;
+  return k.selectedObject.get();
+}
+
+// The copy follows the finger, offsetY pixels above it (HeldLift). Any
+// movement counts; while the finger rests where it went down the copy stays
+// put. True when it moved.
+template <class Kitchen>
+bool FollowFinger(Kitchen& k, engine::GameObject* held) {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  k.mousePositionMoved1 = {pointer.x, pointer.y, k.scaleOffset};
+  k.mousePositionMoved = {pointer.x, pointer.y + HeldLift(k.offsetY), k.scaleOffset};
+  if ((k.mousePositionMoved1 - k.mousePositionPressed).sqrMagnitude() < 1e-10f) return false;
+  k.moved = true;
+  k.shouldPlaySFX = true;
+  if (engine::Camera* camera = engine::Camera::main())
+    held->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionMoved));
+  return true;
+}
+
+// The start of every release: the bin's lid closed, the tap over; then,
+// when items are moved by touch, after a drag `dropped(hit)` decides under
+// the copy (over empty space the copy flies home as from any other wrong
+// place: left hanging where it was let go, its station would stay empty),
+// and after a tap `tapped(hit)` with what lies under the finger (or null).
+template <class Kitchen, class Dropped, class SendBack, class Tapped>
+void DecideRelease(Kitchen& k, float dropRayLength, Dropped dropped, SendBack sendBack, Tapped tapped) {
+  if (engine::GameObject* bin = k.dustbin.get()) {
+    if (engine::Transform* open = bin->transform()->Find("open")) open->gameObject()->SetActive(false);
+    if (engine::Transform* close = bin->transform()->Find("close")) close->gameObject()->SetActive(true);
+  }
+  Global::isTapped = false;
+  if (k.inputType != InputType::SelectAndPut) return;
+  if (k.moved) {
+    if (engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1, dropRayLength))
+      dropped(hit);
+    else
+      sendBack();
+  } else {
+    tapped(KitchenPointerRay::HitUnderPointer(k.selectedObject.get()));
+  }
+}
+
+// The end of every touch down that did not return early: the held copy (one
+// flying home, when the press caught it) drawn at `heldOrder`, with the
+// picture `heldPicture(name)` gives it when that is not null;
+// wrongDelivery set; and the flight's end moved to where the copy is now.
+template <class Kitchen, class Picture>
+void EndTouchDown(Kitchen& k, int heldOrder, Picture heldPicture) {
+  if (engine::GameObject* held = k.selectedObject.get()) {
+    if (auto* sprite = SpriteOf(held)) {
+      if (engine::SpritePtr picture = heldPicture(held->name())) sprite->set_sprite(picture);
+      sprite->set_sortingOrder(heldOrder);
+    }
+  }
+  k.wrongDelivery = true;
+  if (engine::GameObject* held = k.selectedObject.get()) {
+    const engine::Vector3 at = held->transform()->position();
+    k.destinationPos = engine::Vector2{at.x, at.y};
+  }
+}
+
+// A copy the release could not place is to fly home (the kitchen's
+// resetSelected, with no plate offered); nothing when nothing is held.
+template <class Kitchen>
+void SendCopyBack(Kitchen& k) {
+  if (!k.selectedObject) return;
+  k.checkWithPlate = false;
+  k.resetSelected();
+}
+
+// A topping caught on its way home and dropped on a plate, once the plate's
+// dish was offered it: any held source shown again where it was (a dish,
+// "Item", with its plate's picture) and forgotten; the copy used up when the
+// dish now makes a known product (its `matched`, cleared here), else
+// destroyed at once by the kitchen's resetSelected1.
+template <class Kitchen>
+void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(engine::ParentOf(source), true);
+    }
+    SetSpriteOn(source, true);
+    k.itemSelected = nullptr;
+  }
+  k.canMatchWithCustomers = false;
+  k.isItemSelected = false;
+  k.moved = false;
+  if (record != nullptr && record->matched) {
+    Hand::Of(k).Drop();
+    record->matched = false;
+  } else {
+    k.resetSelected1();
+  }
+}
+
+// A drink glass taken: its copy, named "Main Beverage", held at the finger;
+// the glass hides its picture, and its holder its third child and its
+// "Shadow", until the hold ends; `sound` plays.
+template <class Kitchen>
+void HoldDrink(Kitchen& k, engine::GameObject* glass, SoundState sound) {
+  engine::GameObject* copy = TakeCopy(k, glass);
+  copy->set_name("Main Beverage");
+  if (engine::Camera* camera = engine::Camera::main())
+    copy->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionPressed));
+  k.itemSelected = glass;
+  SetSpriteOn(glass, false);
+  if (engine::GameObject* holder = engine::ParentOf(glass)) {
+    if (holder->transform()->childCount() > 2) engine::SetShown(holder->transform()->GetChild(2)->gameObject(), false);
+    if (engine::Transform* shadow = holder->transform()->Find("Shadow")) engine::SetShown(shadow->gameObject(), false);
+  }
+  k.isItemSelected = true;
+  k.canMatchWithCustomers = true;
+  PlaySfx(sound);
+}
+
+// A dish taken out of its oven slot: the oven knows it is in the hand, the
+// pick-up sound plays, and the dish's shown layers and their shown pieces
+// hide (the dish shows only in the hand while it is carried).
+template <class Oven>
+void TakeFromOven(Oven& oven, engine::Transform* item) {
+  oven.isInHand = true;
+  PlaySfx(SoundState::SFX_ITEM_PICK_FROM_OVEN);
+  for (int i = 0; i < item->childCount(); ++i) {
+    engine::GameObject* layer = item->GetChild(i)->gameObject();
+    if (!layer->activeSelf()) continue;
+    SetSpriteOn(layer, false);
+    for (int j = 0; j < layer->transform()->childCount(); ++j) {
+      engine::GameObject* piece = layer->transform()->GetChild(j)->gameObject();
+      if (piece->activeSelf()) SetSpriteOn(piece, false);
+    }
+  }
+}
+
+// A held item dropped on a customer (`customer`, the figure's MoveCustomer,
+// may be null): served by `serve()` when the customer stands at the counter,
+// the item may be served and `servable` (toppings never are); the kitchen's
+// serve sets `matched`. Served: the source shows again (EnableItem) and the
+// callouts shrink back; not served: the copy flies home and the customer
+// shakes.
+template <class Kitchen, class Customer, class Serve>
+void DropOnCustomer(Kitchen& k, Customer* customer, bool servable, Serve serve) {
+  if (customer != nullptr && !customer->isComing && !customer->isGoing && k.canMatchWithCustomers && servable &&
+      k.itemSelected)
+    serve();
+  k.canMatchWithCustomers = false;
+  if (k.matched) {
+    k.EnableItem();
+    k.ResetCustomerOrderScale();
+  } else if (k.selectedObject) {
+    SendCopyBack(k);
+    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
+  }
+  k.matched = false;
+}
+
+// What an arriving copy was, for its put-down sound.
+struct ArrivalKind {
+  enum class Is { None, Dish, Topping, Product } is = Is::None;
+  int id = -1;
+};
+
+// A dish (it has a ProductManager; none when it comes home to an oven slot,
+// whose own return makes the sound), a topping (an IngredientDetails, with
+// its id) or a side item (a ProductDetails, with its product id).
+inline ArrivalKind ClassifyArrival(const engine::GameObject* held, const engine::GameObject* source) {
+  if (!engine::IsAlive(held)) return {};
+  if (held->GetComponent<ProductManager>() != nullptr) {
+    engine::GameObject* home = engine::ParentOf(source);
+    if (home != nullptr && Contains(home->name(), "Slot")) return {};
+    return {ArrivalKind::Is::Dish, -1};
+  }
+  if (auto* topping = held->GetComponent<IngredientDetails>()) return {ArrivalKind::Is::Topping, topping->ID};
+  if (auto* product = held->GetComponent<ProductDetails>()) return {ArrivalKind::Is::Product, product->ID};
+  return {};
+}
+
+// The first steps of every arrival home: the source's station shows it
+// again (a dish, "Item", active with its plate's picture; a drink's
+// "Shadow"), the enlarged callout shrinks back, and what kind of item the
+// copy was is read before the hold ends.
+template <class Kitchen>
+ArrivalKind BeginArrival(Kitchen& k) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(engine::ParentOf(source), true);
+    }
+    engine::GameObject* holder = engine::ParentOf(source);
+    if (source->name() == "Main Beverage" && holder != nullptr) {
+      if (engine::Transform* shadow = holder->transform()->Find("Shadow")) engine::SetShown(shadow->gameObject(), true);
+    }
+  }
+  if (engine::Transform* callout = k.scaledObj.objTransform.get()) {
+    SetScaleXY(callout, k.scaledObj.originalScale, k.scaledObj.originalScale);
+    k.scaledObj = {};
+  }
+  return ClassifyArrival(k.selectedObject.get(), k.itemSelected.get());
+}
+
+}  // namespace streetkitchen
