@@ -17,13 +17,7 @@ PizzaStreet BuildPizzaStreet(const Options& options) {
   engine::ConstructionScope scope;
   PizzaStreet s;
   s.layout = PizzaStreetLayout::Load(options.layoutResource);
-  street::StreetOptions shared;
-  shared.streetId = kStreet;
-  shared.tag = "[PizzaStreet] ";
-  shared.withScreenHost = options.withScreenHost;
-  shared.withTutorial = options.withTutorial;
-  shared.customerCharacters = options.customerCharacters;
-  street::StreetSceneBuilder scene(s, s.layout, shared);
+  street::StreetSceneBuilder scene(s, s.layout, street::SharedOptions(kStreet, "[PizzaStreet] ", options));
   scene.Begin();
 
   KitchenBuilder kitchen(s.layout, s);

@@ -79,6 +79,19 @@ struct StreetOptions {
   int customerCharacters = 7;
 };
 
+// The shared part's options from a street's own, which name the screen
+// host, the tutorial and the customer pool as StreetOptions does.
+template <class Own>
+StreetOptions SharedOptions(int streetId, std::string tag, const Own& own) {
+  StreetOptions shared;
+  shared.streetId = streetId;
+  shared.tag = std::move(tag);
+  shared.withScreenHost = own.withScreenHost;
+  shared.withTutorial = own.withTutorial;
+  shared.customerCharacters = own.customerCharacters;
+  return shared;
+}
+
 // What was built. Lists are in the kitchen's index order.
 struct StreetScene {
   engine::Camera* camera = nullptr;

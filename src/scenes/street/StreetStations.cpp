@@ -68,12 +68,14 @@ std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* 
 }
 
 SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,
-                            engine::Behaviour* kitchen) {
+                            engine::Behaviour* kitchen, const std::string& trayName, const std::string& refillName) {
   SpecialTray out;
   const std::string trayAt = names.at + "Tray";
   out.station = Place(names.word + "Station", parent, {});
-  GameObject* trayObject = Place(names.word + "Tray", out.station->transform(), L.World(trayAt));
+  GameObject* trayObject =
+      Place(trayName.empty() ? names.word + "Tray" : trayName, out.station->transform(), L.World(trayAt));
   Draw(trayObject, Art(names.word + "Tray", L.WorldSize(trayAt)), kBodyOrder);
+  if (!trayName.empty()) Touchable(trayObject, L.WorldSize(trayAt), kitchen);
   out.tray = trayObject->AddComponent<SpecialItem2>();
   const Vector2 piece = L.WorldSize(names.at + "Pieces");
   const int pieces = L.Count(names.at + "Pieces");
@@ -87,7 +89,8 @@ SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, co
     GameObject* go = Place("SpecialItem2", trayObject->transform(), L.World(names.at + "Pieces", j));
     auto* art = Draw(go, out.tray->specialItem2UpgradeSprites.specialItem2Upgrade[0].sprites[static_cast<size_t>(j)],
                      kPieceOrder);
-    Touchable(go, piece, kitchen);
+    // A touch on a named tray is the tray's, whichever piece lies over it.
+    if (trayName.empty()) Touchable(go, piece, kitchen);
     go->AddComponent<ProductDetails>()->ID = names.product;
     // The tray shows as many pieces as the stock when it fills.
     go->SetActive(false);
@@ -106,7 +109,8 @@ SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, co
   out.tray->specialItemLock = out.lock;
 
   const std::string refillAt = names.at + "Refill";
-  out.refill = Place(names.word + "RefillButton", out.station->transform(), L.World(refillAt));
+  out.refill =
+      Place(refillName.empty() ? names.word + "RefillButton" : refillName, out.station->transform(), L.World(refillAt));
   Draw(out.refill, Art("Refill_Plus", L.WorldSize(refillAt)), kLockOrder + 1);
   Touchable(out.refill, L.WorldSize(refillAt), kitchen);
   out.refill->SetActive(false);

@@ -63,8 +63,13 @@ struct SpecialTray {
   engine::GameObject* lock = nullptr;
   engine::GameObject* refill = nullptr;
 };
+// A street whose kitchen takes a touch on the tray itself names the tray
+// (and its refill button) its own way; empty: "<word>Tray" (and
+// "<word>RefillButton"), and touches go to the pieces. A named tray takes the
+// touches itself.
 SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,
-                            engine::Behaviour* kitchen);
+                            engine::Behaviour* kitchen, const std::string& trayName = {},
+                            const std::string& refillName = {});
 
 // The dust bin "DustBin" at layout station "dustBin", with its lid states
 // "open" (hidden) and "close".
