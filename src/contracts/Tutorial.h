@@ -100,6 +100,10 @@ class Tutorial {
   // The bakery lesson's cake orders are running.
   virtual bool orderedSquareCake() { return false; }
   virtual bool orderedGlazedSquareCake() { return false; }
+  // The bakery kitchen ends its glazed-cake lesson.
+  virtual void set_orderedGlazedSquareCake(bool value) {}
+  // The bakery kitchen ends its first cake order's lesson.
+  virtual void set_orderedSquareCake(bool value) {}
   // Sets one of the per-order flags to true.
   virtual void SetOrderFlag(OnBoardingOrderFlag flag) {}
   // The coffee is filled: the tutorial moves on from the coffee order to the

@@ -65,6 +65,15 @@ class ChefEvent {
   // The customer blast effect of the master's particle handler.
   virtual void PlayCustomerBlastParticle(engine::Transform* target) {}
 
+  // --- The kitchen's dust bin and popups ------------------------------------------
+  // DecreaseLikeForFoodItemsThrown / DecreaseLikeForFoodItemsThrownPelbin:
+  // takes count likes off the level's likes while any are left.
+  virtual void DecreaseLikeForFoodItemsThrown(int count) {}
+  // Switches the screen handler's inGame_minusLikesAnim on.
+  virtual void EnableMinusLikesAnim() {}
+  // Hides the tasty-party booster's buy popup when it is shown.
+  virtual void DisableVedazaPartyBuyPopUp() {}
+
   // --- Pause, screens and result ----------------------------------------------------
   // Cleared for 0.2 s of real time after some of the event's popups close.
   virtual bool shoudShowPause() { return true; }

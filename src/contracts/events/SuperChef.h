@@ -22,12 +22,8 @@ class SuperChef : public ChefEvent {
   virtual bool ticketCollectForSuperChef() { return false; }
   virtual void set_ticketCollectForSuperChef(bool value) {}
 
-  // Takes count likes off Global::SuperChefLikesCollectedInLevel while it is above 0.
-  virtual void DecreaseLikeForFoodItemsThrown(int count) {}
-  // Switches superChefUIHandler.inGame_minusLikesAnim on.
-  virtual void EnableMinusLikesAnim() {}
-  // Hides the tasty-party booster's buy popup when it is shown.
-  virtual void DisableVedazaPartyBuyPopUp() {}
+  // DecreaseLikeForFoodItemsThrown, EnableMinusLikesAnim and
+  // DisableVedazaPartyBuyPopUp are the chef events' (ChefEvent.h).
 
   // The popup queue's steps.
   virtual void TapOnGetStart() {}

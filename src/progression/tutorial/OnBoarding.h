@@ -98,6 +98,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void set_pizzaBakeWithOliveTutorial(bool value) override { pizzaBakeWithOliveTutorial_ = value; }
   bool orderedSquareCake() override { return orderedSquareCake_; }
   bool orderedGlazedSquareCake() override { return orderedGlazedSquareCake_; }
+  void set_orderedGlazedSquareCake(bool value) override { orderedGlazedSquareCake_ = value; }
+  void set_orderedSquareCake(bool value) override { orderedSquareCake_ = value; }
   void SetOrderFlag(contracts::OnBoardingOrderFlag flag) override;
   void set_ftueCoffeeFilled(bool value) override { ftueCoffeeFilled = value; }
 

@@ -29,11 +29,14 @@ void CheckGPAchievement(contracts::GPAchievementID id) {
 }  // namespace
 
 void BeginThrow(SoundState sound) {
-  if (Global::isSuperChefGameMode) {
-    contracts::SuperChef& chef = contracts::Get<contracts::SuperChef>();
-    const int mode = chef.modeType();
-    chef.DecreaseLikeForFoodItemsThrown(mode >= 0 && mode <= 2 ? 1 : 0);
-    chef.EnableMinusLikesAnim();
+  BeginThrow(Global::isSuperChefGameMode, contracts::Get<contracts::SuperChef>(), sound);
+}
+
+void BeginThrow(bool inMode, contracts::ChefEvent& event, SoundState sound) {
+  if (inMode) {
+    const int mode = event.modeType();
+    event.DecreaseLikeForFoodItemsThrown(mode >= 0 && mode <= 2 ? 1 : 0);
+    event.EnableMinusLikesAnim();
   }
   if (SoundManager* manager = SoundManager::instance()) manager->PlaySFX(sound, false);
 }

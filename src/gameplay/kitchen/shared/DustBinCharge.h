@@ -17,6 +17,10 @@
 
 #include "ui/sound/SoundState.h"
 
+namespace contracts {
+class ChefEvent;
+}
+
 namespace engine {
 class Animator;
 namespace ui {
@@ -30,6 +34,9 @@ namespace streetkitchen {
 // types 0 to 2, 0 in any other) and the minus-likes animation plays; then
 // the bin's sound.
 void BeginThrow(SoundState sound = SoundState::SFX_DUST_BIN_DUMP);
+// The same for a street whose chef event is another: while `inMode` (the
+// event's mode is played) `event` loses the like and plays the animation.
+void BeginThrow(bool inMode, contracts::ChefEvent& event, SoundState sound = SoundState::SFX_DUST_BIN_DUMP);
 
 // A discard counted: thrown while the level has earned nothing yet (fewer
 // than 1 coin collected), Global::isDishDumpInDustbinWhileEarningZero is set

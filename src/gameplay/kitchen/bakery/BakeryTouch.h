@@ -1,0 +1,138 @@
+#pragma once
+// Small steps the bakery kitchen's touch files (touch down, dust bin, drag,
+// release, fly-back) share: the station names at the street's current
+// levels, the two cake lessons, the worktops' resting size and the ways a
+// hold ends. Only those files include this.
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "contracts/Tutorial.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "ui/sound/SoundManager.h"
+
+namespace bakerytouch {
+
+using Step = InGameBoardingIDs;
+namespace lesson = streetkitchen::lesson;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::SpriteAt;
+
+// Ingredient entries of the bakery street.
+constexpr int kSquareBase = 0;
+constexpr int kRoundBase = 1;
+constexpr int kButterCream = 2;
+constexpr int kGlaze = 3;
+constexpr int kRaspberry = 4;
+constexpr int kOrange = 5;
+constexpr int kCherry = 6;
+constexpr int kGems = 7;
+// Product entries.
+constexpr int kHotChocolateEntry = 0;
+constexpr int kDonutEntry = 2;
+// Appliance entries: the square-cake and the round-cake worktops.
+constexpr int kSquareWorktops = 0;
+constexpr int kRoundWorktops = 1;
+// The first round worktop; 0 to 2 are the square ones.
+constexpr int kFirstRoundWorktop = 3;
+// Ingredient ids (IngredientDetails.ID).
+constexpr int kSquareBaseId = 20;
+constexpr int kRoundBaseId = 21;
+constexpr int kButterCreamId = 22;
+constexpr int kGlazeId = 23;
+constexpr int kRaspberryId = 24;
+constexpr int kGemsId = 27;
+// Product ids a held side item carries (ProductDetails.ID).
+constexpr int kHotChocolateId = 130;
+constexpr int kWaffleId = 131;
+constexpr int kDonutId = 132;
+// Drawing order of a held copy.
+constexpr int kHeldOrder = 24;
+// A cake holder's child that marks the cake baked.
+constexpr int kBakedMarker = 6;
+
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// An ingredient's level in decimal, as the station names carry it.
+inline std::string L(int entry) { return std::to_string(BakeryKitchenManager::IngredientLevel(entry)); }
+
+// The topping stations' words, by ingredient entry (none for the bases).
+inline std::string ToppingWord(int entry) {
+  static const char* const kWords[] = {"", "", "ButterCream_", "Glaze_", "Raspberry_", "Orange_", "Cherry_", "Gems_"};
+  return entry >= 0 && entry <= kGems ? kWords[entry] : "";
+}
+
+// The topping entry whose name at its current level `name` holds, tested in
+// the dust bin's order; -1 for none.
+inline int ToppingEntryIn(const std::string& name) {
+  for (int entry : {kGems, kCherry, kRaspberry, kGlaze, kOrange, kButterCream})
+    if (Contains(name, ToppingWord(entry) + L(entry))) return entry;
+  return -1;
+}
+
+inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
+  return engine::IsAlive(object) ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+inline void SetSpriteOn(const engine::GameObject* object, bool on) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(on);
+}
+inline void SetOrder(const engine::GameObject* object, int order) {
+  if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
+}
+inline void SetScaleXY(engine::Transform* transform, float x, float y) {
+  if (transform == nullptr) return;
+  transform->set_localScale({x, y, transform->localScale().z});
+}
+template <class T>
+T* ParentComponent(const engine::GameObject* item) {
+  engine::GameObject* parent = engine::ParentOf(item);
+  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* ComponentOf(const engine::GameObject* object) {
+  return engine::IsAlive(object) ? object->GetComponent<T>() : nullptr;
+}
+
+inline void PlaySfx(SoundState state) {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
+}
+
+// The first cake order's lesson (a square cake with butter cream, then a
+// waffle) and the second's (a glazed square cake), read at the moment.
+inline bool SquareCakeLesson() { return lesson::PlayingWith(&contracts::Tutorial::orderedSquareCake); }
+inline bool GlazedCakeLesson() { return lesson::PlayingWith(&contracts::Tutorial::orderedGlazedSquareCake); }
+
+// Every worktop back at its resting size (z kept).
+inline void ResetWorktops(BakeryKitchenManager& k) {
+  for (const auto& worktop : k.slab) SetScaleXY(worktop.get(), k.platesOrignalScale, k.platesOrignalScale);
+}
+
+// The held copy used up: its scale back, destroyed, the hand let go.
+inline void DestroyCopy(BakeryKitchenManager& k) { streetkitchen::Hand::Of(k).Drop(); }
+
+// The source item shown again (active); its sprite renderer on unless it is
+// a cake holder with no cake.
+void ShowSourceAgain(engine::GameObject* source);
+
+// The donut tray's shadow marker of the next piece shown again once a
+// piece comes home.
+void ShowDonutShadowAgain();
+
+// The donut refill button shown when the tray is empty; the level screen
+// then refits its layout.
+void ShowDonutRefillButton(BakeryKitchenManager& k);
+
+// The release's and the fly-back's popup handling under a lifted finger.
+void RefillPopupOnRelease(BakeryKitchenManager& k, const engine::GameObject* hit);
+
+}  // namespace bakerytouch
