@@ -222,8 +222,8 @@ class KitchenBuilder {
 
   void Dressings() {
     const Vector2 bowl = L_.WorldSize("toppingBowls");
-    std::vector<GameObject*>* lists[] = {&out_.butterCream, &out_.glaze,  &out_.strawberry,
-                                         &out_.pineapple,   &out_.kiwi,   &out_.cherry};
+    std::vector<GameObject*>* lists[] = {&out_.butterCream, &out_.glaze, &out_.strawberry,
+                                         &out_.pineapple,   &out_.kiwi,  &out_.cherry};
     std::vector<std::vector<GameObject*>>* chunks[] = {&out_.butterCreamChunk, &out_.glazeChunk, &out_.strawberryChunk,
                                                        &out_.pineappleChunk,   &out_.kiwiChunk,  &out_.cherryChunk};
     // Three pieces per bowl and level; piece 2 of butter cream and glaze is
@@ -250,9 +250,8 @@ class KitchenBuilder {
         std::vector<GameObject*> obj;
         for (int c = 0; c < kChunks; ++c) {
           const float x = (-0.25f + 0.25f * static_cast<float>(c)) * bowl.x;
-          GameObject* chunk =
-              Local(Level(std::string(spec.layer) + "Chunk" + std::to_string(l) + "_", c), station->transform(),
-                    {x, 0.18f * bowl.y, kOnStation});
+          GameObject* chunk = Local(Level(std::string(spec.layer) + "Chunk" + std::to_string(l) + "_", c),
+                                    station->transform(), {x, 0.18f * bowl.y, kOnStation});
           Draw(chunk, A(Level(std::string(spec.layer) + "_Chunk_", l), Scaled(bowl, 0.22f)), kPieceOrder);
           chunk->SetActive(false);
           obj.push_back(chunk);
@@ -384,9 +383,9 @@ class KitchenBuilder {
   }
 
   void Donuts() {
-    const street::stations::SpecialTray donuts = street::stations::SpecialItemTray(
-        root_->transform(), L_, {"Donut", "donut", "donut_", Products::Donut}, nullptr, "Donut Parent",
-        "RefillDonutButton");
+    const street::stations::SpecialTray donuts =
+        street::stations::SpecialItemTray(root_->transform(), L_, {"Donut", "donut", "donut_", Products::Donut},
+                                          nullptr, "Donut Parent", "RefillDonutButton");
     out_.specialItem2 = donuts.tray;
     out_.donutPieces = donuts.pieces;
     out_.refillSpecialItem2 = donuts.refill;

@@ -185,17 +185,16 @@ class KitchenBuilder {
     GameObject* counter = Place("Counter", root_->transform(), L_.World("counter"));
     Backdrop(counter, "MaxiconStreet_Counter", L_.WorldSize("counter"), kCounterColor, kCounterOrder);
     GameObject* floor = Place("KitchenFloor", root_->transform(), L_.World("kitchenFloor"));
-    out_.kitchenFloor =
-        Backdrop(floor, "MaxiconStreet_Floor", L_.WorldSize("kitchenFloor"), kFloorColor, kFloorOrder);
+    out_.kitchenFloor = Backdrop(floor, "MaxiconStreet_Floor", L_.WorldSize("kitchenFloor"), kFloorColor, kFloorOrder);
   }
 
   void SpriteTables() {
     const Vector2 plate = PlateSize();
     const Vector2 piece = Scaled(plate, 0.7f);
     out_.plateSprites = LevelTable("plateSprites", "MexicanPlate_", plate);
-    std::vector<engine::SpritePtr>* pieces[] = {&out_.quesadillaSprites, &out_.chickensteakSprites,
+    std::vector<engine::SpritePtr>* pieces[] = {&out_.quesadillaSprites,  &out_.chickensteakSprites,
                                                 &out_.chimichangaSprites, &out_.sourcreamSprites,
-                                                &out_.saladSprites, &out_.riceSprites};
+                                                &out_.saladSprites,       &out_.riceSprites};
     const char* fields[] = {"quesadillaSprites", "chickensteakSprites", "chimichangaSprites",
                             "sourcreamSprites",  "saladSprites",        "riceSprites"};
     for (int i = 0; i < 6; ++i) *pieces[i] = LevelTable(fields[i], kPieces[i].art, piece);
@@ -213,11 +212,10 @@ class KitchenBuilder {
       out_.foodWarmerSprites.push_back(A(Level("FoodWarmer_", n), L_.WorldSize("foodWarmer")));
     const Vector2 pan = L_.WorldSize("pans");
     for (const MainSpec& m : kMains)
-      for (int l = 0; l < kLevels; ++l)
-        out_.fryingPanSprites.push_back(A(Level(std::string(m.word) + "Pan_", l), pan));
-    std::vector<FryingPanIngredientsCombinations>* combinations[] = {
-        &out_.fryingPanQuesadillaCombination, &out_.fryingPanChickenSteakCombination,
-        &out_.fryingPanChickenChimichangaCombination};
+      for (int l = 0; l < kLevels; ++l) out_.fryingPanSprites.push_back(A(Level(std::string(m.word) + "Pan_", l), pan));
+    std::vector<FryingPanIngredientsCombinations>* combinations[] = {&out_.fryingPanQuesadillaCombination,
+                                                                     &out_.fryingPanChickenSteakCombination,
+                                                                     &out_.fryingPanChickenChimichangaCombination};
     for (int m = 0; m < 3; ++m) {
       const std::string word = kMains[m].word;
       for (int l = 0; l < kLevels; ++l) {
@@ -264,7 +262,7 @@ class KitchenBuilder {
   }
 
   const std::vector<engine::SpritePtr>* PieceTable(int p) const {
-    const std::vector<engine::SpritePtr>* tables[] = {&out_.quesadillaSprites, &out_.chickensteakSprites,
+    const std::vector<engine::SpritePtr>* tables[] = {&out_.quesadillaSprites,  &out_.chickensteakSprites,
                                                       &out_.chimichangaSprites, &out_.sourcreamSprites,
                                                       &out_.saladSprites,       &out_.riceSprites};
     return tables[p];
@@ -505,8 +503,7 @@ class KitchenBuilder {
     const Vector2 lamp{potSize.y * 0.16f, potSize.y * 0.16f};
     GameObject* red = Local("PotLightRed", station->transform(), {-0.4f * potSize.x, 0.42f * potSize.y, kOnStation});
     Draw(red, Art("Fryer_LightRed", lamp), kLockOrder);
-    GameObject* green =
-        Local("PotLightGreen", station->transform(), {0.4f * potSize.x, 0.42f * potSize.y, kOnStation});
+    GameObject* green = Local("PotLightGreen", station->transform(), {0.4f * potSize.x, 0.42f * potSize.y, kOnStation});
     Draw(green, Art("Fryer_LightGreen", lamp), kLockOrder);
     red->SetActive(false);
     green->SetActive(false);

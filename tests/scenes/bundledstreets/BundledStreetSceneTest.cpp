@@ -118,11 +118,17 @@ TEST_F(BundledStreetSceneTest, TexMexListsHaveTheirRangesUnderTheNamesTheKitchen
       {"salad", s.salad, 4, Levelled("Salad_")},
       {"rice", s.rice, 4, Levelled("Rice_")},
       // Quesadilla, chicken steak, chimichanga, four levels each.
-      {"ingredientCookable", {s.ingredientCookable.begin(), s.ingredientCookable.begin() + 4}, 4,
+      {"ingredientCookable",
+       {s.ingredientCookable.begin(), s.ingredientCookable.begin() + 4},
+       4,
        Levelled("Ingredient_Quesadilla_Raw_")},
-      {"ingredientCookable", {s.ingredientCookable.begin() + 4, s.ingredientCookable.begin() + 8}, 4,
+      {"ingredientCookable",
+       {s.ingredientCookable.begin() + 4, s.ingredientCookable.begin() + 8},
+       4,
        Levelled("Ingredient_ChickenSteak_Raw_")},
-      {"ingredientCookable", {s.ingredientCookable.begin() + 8, s.ingredientCookable.end()}, 4,
+      {"ingredientCookable",
+       {s.ingredientCookable.begin() + 8, s.ingredientCookable.end()},
+       4,
        Levelled("Ingredient_Chimichanga_Raw_")},
       // Appliances 1, 5 and 6 count pans from the list's start: 4, 8, 12.
       {"fryingPan", Objects(s.fryingPan), 12, Indexed("Pan")},
@@ -143,9 +149,9 @@ TEST_F(BundledStreetSceneTest, TexMexListsHaveTheirRangesUnderTheNamesTheKitchen
     for (const auto& level : *chunks) EXPECT_FALSE(level.empty());
   }
   // Every per-level picture table, and the warmer's picture per slot count.
-  for (const auto* table : {&s.plateSprites, &s.quesadillaSprites, &s.chickensteakSprites, &s.chimichangaSprites,
-                            &s.sourcreamSprites, &s.saladSprites, &s.riceSprites, &s.smoothieDeliverySprite,
-                            &s.cornDelivarySprite, &s.foodWarmerSprites})
+  for (const auto* table :
+       {&s.plateSprites, &s.quesadillaSprites, &s.chickensteakSprites, &s.chimichangaSprites, &s.sourcreamSprites,
+        &s.saladSprites, &s.riceSprites, &s.smoothieDeliverySprite, &s.cornDelivarySprite, &s.foodWarmerSprites})
     EXPECT_EQ(table->size(), 4u);
   EXPECT_EQ(s.churrosDeliverySprite.size(), 3u);
   EXPECT_EQ(s.fryingPanSprites.size(), 12u);
@@ -178,7 +184,7 @@ TEST_F(BundledStreetSceneTest, TexMexHierarchyTheKitchenWalksIsThere) {
   BuildTexMex({.withScreenHost = false});
   const maxiconstreet::MaxiconStreet& s = texmex;
   // A plate: its dish "Item" holds the six pieces a dish is made of.
-  const std::vector<std::pair<int, std::string>> pieces = {{14, "Q"}, {15, "Cs"}, {16, "Cc"},
+  const std::vector<std::pair<int, std::string>> pieces = {{14, "Q"},  {15, "Cs"}, {16, "Cc"},
                                                            {17, "Sc"}, {18, "S"},  {19, "R"}};
   for (int i = 0; i < 4; ++i) {
     GameObject* plate = s.slab[i]->gameObject();
@@ -242,8 +248,8 @@ TEST_F(BundledStreetSceneTest, TexMexHierarchyTheKitchenWalksIsThere) {
 TEST_F(BundledStreetSceneTest, TexMexTouchOnEveryStationFindsThatStation) {
   BuildTexMex({.withScreenHost = false});
   const maxiconstreet::MaxiconStreet& s = texmex;
-  std::vector<GameObject*> shown = {s.sourCream[0], s.salad[0], s.rice[0], s.plateChunk[0][0], s.appetizerRaw[0],
-                                    s.dustbin,      s.refillSpecialItem};
+  std::vector<GameObject*> shown = {s.sourCream[0],    s.salad[0], s.rice[0],          s.plateChunk[0][0],
+                                    s.appetizerRaw[0], s.dustbin,  s.refillSpecialItem};
   for (int m = 0; m < 3; ++m) shown.push_back(s.ingredientCookable[m * 4]);
   s.stewPot->SetActive(true);
   for (GameObject* p : s.appetizerPlates) p->SetActive(true);
@@ -303,8 +309,8 @@ TEST_F(BundledStreetSceneTest, BakeryListsHaveTheirRangesUnderTheNamesTheKitchen
       {"customers", s.customers, 8, Indexed("Customer", 1)},
       {"coins", s.coins, 4, Fixed("Coin_Gold")},
   });
-  for (const auto* chunks : {&s.butterCreamChunk, &s.glazeChunk, &s.strawberryChunk, &s.pineappleChunk,
-                             &s.cherryChunk, &s.kiwiChunk}) {
+  for (const auto* chunks :
+       {&s.butterCreamChunk, &s.glazeChunk, &s.strawberryChunk, &s.pineappleChunk, &s.cherryChunk, &s.kiwiChunk}) {
     ASSERT_EQ(chunks->size(), 4u);
     // Piece 2 of butter cream and glaze is the knife.
     for (const auto& level : *chunks) EXPECT_GE(level.size(), 3u);
@@ -384,8 +390,8 @@ TEST_F(BundledStreetSceneTest, BakeryHierarchyTheKitchenWalksIsThere) {
 TEST_F(BundledStreetSceneTest, BakeryTouchOnEveryStationFindsThatStation) {
   BuildBakery({.withScreenHost = false});
   const bakerystreet::BakeryStreet& s = bakery;
-  std::vector<GameObject*> shown = {s.squareCakeBase[0], s.roundCakeBase[0], s.butterCream[0], s.glaze[0],
-                                    s.strawberry[0],     s.pineapple[0],     s.cherry[0],      s.kiwi[0],
+  std::vector<GameObject*> shown = {s.squareCakeBase[0], s.roundCakeBase[0], s.butterCream[0],    s.glaze[0],
+                                    s.strawberry[0],     s.pineapple[0],     s.cherry[0],         s.kiwi[0],
                                     s.appetizerRaw[0],   s.dustbin,          s.refillSpecialItem2};
   for (GameObject* p : s.appetizerPlates) p->SetActive(true);
   shown.push_back(s.wafflePieces[0]);
@@ -458,7 +464,6 @@ TEST_F(BundledStreetSceneTest, AMissingOrDamagedTexMexLayoutStillBuildsTheWholeS
   EXPECT_EQ(damaged.Count("pans"), 12);
   EXPECT_EQ(damaged.Get("plates").at[0].x, 420.0f);
   EXPECT_EQ(damaged.Get("dustBin").at[0].x, 1000.0f);
-
 }
 
 TEST_F(BundledStreetSceneTest, AMissingBakeryLayoutStillBuildsTheWholeStreet) {
@@ -509,6 +514,25 @@ TEST_F(BundledStreetSceneTest, City3AndCity4AreRegisteredWithTheirHostAndScreens
   EXPECT_EQ(kitchen->scaleCustomers.size(), 9u);
   EXPECT_EQ(kitchen->churrosTray.get(), texmex.churrosTray);
   EXPECT_EQ(kitchen->resultScreenObject.get(), texmex.resultScreen);
+}
+
+TEST_F(BundledStreetSceneTest, TheBakeryKitchenIsOnItsObjectWithTheScenesLists) {
+  engine::LogCapture log;
+  BuildBakery({.withTutorial = false});
+  auto* kitchen = bakery.kitchenObject->GetComponent<BakeryKitchenManager>();
+  ASSERT_NE(kitchen, nullptr);
+  EXPECT_EQ(kitchen->slab.size(), 6u);
+  EXPECT_EQ(kitchen->pizzaOven.size(), 4u);
+  EXPECT_EQ(kitchen->ovenRedLight.size(), 4u);
+  EXPECT_EQ(kitchen->butterCreamChunk.size(), 4u);
+  EXPECT_EQ(kitchen->kiwi.size(), 4u);
+  EXPECT_EQ(kitchen->scaleCustomers.size(), bakery.customers.size());
+  EXPECT_EQ(kitchen->donutTray.get(), bakery.donutTray);
+  EXPECT_EQ(kitchen->refillSpecialItem2.get(), bakery.refillSpecialItem2);
+  EXPECT_EQ(kitchen->resultScreenObject.get(), bakery.resultScreen);
+  EXPECT_EQ(bakery.inGameState->refillSpecialItem2.get(), bakery.refillSpecialItem2);
+  Step(2, kFrame);
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
 }
 
 TEST_F(BundledStreetSceneTest, TheTexMexStreetDrawsItsBundlesArtWhenItIsLoaded) {
@@ -570,7 +594,8 @@ TEST_F(BundledStreetSceneTest, AScreenshotOfTheBakeryKitchen) {
   Step(4, kFrame);
   std::vector<engine::Vector3> at;
   for (Transform* t : bakery.slab) at.push_back(t->position());
-  for (Transform* t : bakery.pizzaOven) at.push_back(t->position());
+  // An oven slot's middle carries its placeholder's label.
+  for (Transform* t : bakery.pizzaOven) at.push_back(t->position() + engine::Vector3{0, -0.3f, 0});
   for (const char* station : {"baseTrays", "toppingBowls", "donutTray", "waffleMaker", "dustBin"})
     at.push_back(BelowLabel(bakery.layout, station));
   ExpectStationsOnTheShot(Shoot("bakery_street_kitchen"), at);

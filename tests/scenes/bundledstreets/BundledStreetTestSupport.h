@@ -28,6 +28,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
+#include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
@@ -93,6 +94,7 @@ class BundledStreetTest : public viewtest::ViewTest {
     AutoCookerManager::ResetForTests();
     PotatoWedgesManager::ResetForTests();
     MaxiconKitchenManager::ResetForTests();
+    BakeryKitchenManager::ResetForTests();
     SpecialItem2::ResetForTests();
     CustomerHandler::ResetForTests();
     CustomerSpawnHandler::ResetForTests();
