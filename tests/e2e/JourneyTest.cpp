@@ -592,5 +592,11 @@ TEST_F(E2E, ANewPlayerClaimsTheFirstAchievementAndANewStartFindsItClaimedWithIts
   EXPECT_EQ(coins, hudCoins) << "the coins the HUD showed are the coins a new start reads";
 }
 
+// The tex-mex and bakery streets, whose art comes with their content
+// bundles from the content server: switched off until their kitchens play on
+// their scenes and the bot wins their level 1.
+INSTANTIATE_TEST_SUITE_P(DISABLED_TexMex, StreetJourney, ::testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Bakery, StreetJourney, ::testing::Values(3));
+
 }  // namespace
 }  // namespace e2e

@@ -109,6 +109,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakePastaReader();
     case 1:
       return MakePizzaReader();
+    case 2:
+      return MakeTexMexReader();
     default:
       return nullptr;
   }

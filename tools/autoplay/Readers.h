@@ -75,6 +75,7 @@ class StationReader {
 std::unique_ptr<StationReader> ReaderFor(int street);
 std::unique_ptr<StationReader> MakePastaReader();
 std::unique_ptr<StationReader> MakePizzaReader();
+std::unique_ptr<StationReader> MakeTexMexReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {
