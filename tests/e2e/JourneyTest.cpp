@@ -227,11 +227,12 @@ TEST_F(E2E, FreshInstallGoesThroughTheDemoToAWonLevel1AndARestartKeepsIt) {
 }
 
 // A returning player's way into a street, by the street's id: the main
-// menu, the city map's play button of the street (unlocked), the street's
-// stat screen and level map, the street's next open level played in the
-// street's own scene and won with a star, and its result. On the pasta
-// street, whose level 1 the player has won, that is level 2: the map holds
-// them to it (the achievement lesson first), and level 1 is not replayed.
+// menu, the city map's play button of the street (bought there first when
+// it is not yet), the street's stat screen and level map, the street's next
+// open level played in the street's own scene and won with a star, and its
+// result. On the pasta street, whose level 1 the player has won, that is
+// level 2: the map holds them to it (the achievement lesson first), and
+// level 1 is not replayed. A later street's level 1 brings its lessons.
 class StreetJourney : public E2E, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStreet) {
@@ -260,14 +261,18 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
     EXPECT_EQ(j.levels.count(1), 0u) << "level 1 is not played again\n" << j.output;
     EXPECT_TRUE(j.Saw("LevelSelectionTapLevel" + number)) << j.output;
   }
+  if (street == 1) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    for (const char* step : {"roundPizzatapOnTheBaseMsg", "chickenWingsCookingMsg", "pizzaInAdvanceAnotherCustomerMsg"})
+      EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
-// Switched off until the bot wins the pizza street's level 1: its first
-// lesson ends on the wings fryer, which that level does not show yet, and the
-// player must have bought the street on the city map before its play button
-// leads in.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Pizza, StreetJourney, ::testing::Values(1));
+// The pizza street is bought on the city map first (its lock, its popup's
+// unlock button, which opens its stat screen), with the price a player
+// earns on the pasta street; its level 1 is won with its lessons.
+INSTANTIATE_TEST_SUITE_P(Pizza, StreetJourney, ::testing::Values(1));
 
 // A new player's first street from the demo on, with the lessons the levels
 // bring: the demo teaches pasta and the first coins customer by customer and

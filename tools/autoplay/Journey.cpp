@@ -127,6 +127,13 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
       {"level 1", Act::PlayLevel, true, kStreetScene, "", false, 1},
       {"result 1", Act::Finish, true, kStreetScene, "NextButton", false, 1},
   };
+  // A later street not bought yet: its lock on the city map opens its
+  // popup, whose unlock button buys it and opens its stat screen.
+  if (street.id != kDefaultStreet) {
+    const auto play = stops.begin() + 5;
+    stops.insert(play, {{"city map", Act::Tap, false, "MainMenu", std::string("Lock_") + street.scene},
+                        {"street bought", Act::Tap, false, "MainMenu", "CityLockedPopUp/Panel/UnlockButton"}});
+  }
   // One level: the street's next open one (level 1 for a new player; a
   // returning player who has won level 1 is held to level 2 by the map).
   if (levels == 1)
@@ -188,6 +195,19 @@ std::vector<Stop> ExteriorStops() {
 }
 
 bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
+
+// A player who comes to a later street has earned what buying it takes on
+// the streets before it: its coins, its gems and its player level. True when
+// the street still had to be bought.
+bool EarnStreetPrice(const StreetPlay& street) {
+  const auto at = static_cast<size_t>(street.id);
+  if (street.id == kDefaultStreet || (at < Global::citiesUnlocked.size() && Global::citiesUnlocked[at])) return false;
+  auto price = [at](const std::vector<int>& table) { return at < table.size() ? table[at] : 0; };
+  GameManagerWallet::set_TC(std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired)));
+  GameManagerWallet::set_TG(std::max(GameManagerWallet::TG(), price(Global::unlockCityGemsRequired)));
+  PlayerExperience::set_PL(std::max(PlayerExperience::PL(), price(Global::unlockCityExperienceLevel)));
+  return true;
+}
 
 // The street's highest open level, the one its player plays next.
 int StreetOpenLevel(const StreetPlay& street) {
@@ -436,6 +456,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       lastLevel = StreetOpenLevel(*street);
       SetNextOpenLevel(stops, lastLevel);
       if (lastLevel != 1) print("journey: the street's next open level is " + std::to_string(lastLevel));
+      if (!options.exterior && EarnStreetPrice(*street))
+        print(std::string("journey: the ") + street->name + " street is bought with what the streets before it earned");
     }
     const std::vector<Tappable> shown = VisibleTappables();
     // A lesson that holds a menu screen is followed as a new player follows

@@ -46,7 +46,13 @@ void PrepareLevel(const LevelChoice& level, bool followLessons, int street) {
   Global::tipEarnedInCurrentLevel = 0;
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::isGamePlayState = true;
-  if (level.demo || followLessons) return;  // the demo's screen host sets its lessons up itself
+  if (level.demo) return;  // the demo's screen host sets its lessons up itself
+  // A player who reaches a street has learned every street before it: their
+  // lessons (the first street's opens every level of every street while it
+  // is not done) never hold this street's levels.
+  for (int earlier = 0; earlier < street; ++earlier)
+    if (const StreetPlay* done = FindStreet(earlier)) done->markLessonsDone();
+  if (followLessons) return;
   if (const StreetPlay* played = FindStreet(street)) played->markLessonsDone();
 }
 

@@ -166,10 +166,11 @@ View SeeKitchen() {
       if (!Shown(slot) || !StartsWith(slot->name(), "Slot") || Shown(Child(slot, "Locked"))) continue;
       Slot s;
       s.slot = slot;
+      // A slot served from shows its emptied pizza until the next one goes in.
       GameObject* item = ChildAt(slot, 0);
-      s.holds = Shown(item);
+      if (Shown(item)) s.pizza = ReadPizza(item);
+      s.holds = s.pizza.base >= 0;
       if (s.holds) {
-        s.pizza = ReadPizza(item);
         if (s.pizza.bake == Bake::Raw) s.pizza.bake = Bake::Baking;
         // Only a ready pizza takes a touch in its slot.
         if (!Touchable(item) && s.pizza.bake == Bake::Baked) s.pizza.bake = Bake::Baking;
@@ -301,7 +302,7 @@ Gesture Choose(const View& v, const Counter& c) {
 }
 
 // What a shown lesson step of the pizza street asks the player to do.
-enum class Asks { Nothing, RoundBase, Cheese, Olive, Bake, Serve, Coins, StartFryer, Wings, IcedTea };
+enum class Asks { Nothing, RoundBase, Cheese, Olive, Bake, ToTableTop, Serve, Coins, StartFryer, Wings, IcedTea };
 using Step = InGameBoardingIDs;
 struct LessonStep {
   Step step;
@@ -315,6 +316,7 @@ constexpr LessonStep kLessonSteps[] = {
     {Step::pizzaInAdvanceAddCheeseMsg, Asks::Cheese},
     {Step::tomatoSaucePizzaAddCheeseMsg, Asks::Cheese},
     {Step::tomatoSaucePizzaAddTomatoSauceToPizzaMsg, Asks::Olive},
+    {Step::putOliveOnPizza, Asks::Olive},
     {Step::roundPizzaReadyForBakingMsg, Asks::Bake},
     {Step::roundPizzaPlaceInTheOvenMsg, Asks::Bake},
     {Step::pizzaInAdvancePlaceInOvenMsg, Asks::Bake},
@@ -323,7 +325,9 @@ constexpr LessonStep kLessonSteps[] = {
     {Step::tomatoSaucePizzaDragMsg, Asks::Bake},
     {Step::roundPizzaIsDoneBakingMsg, Asks::Serve},
     {Step::roundPizzaReadyToServeMsg, Asks::Serve},
-    {Step::pizzaInAdvanceReadyMsg, Asks::Serve},
+    {Step::pizzaInAdvanceReadyMsg, Asks::ToTableTop},
+    {Step::pizzaInAdvancePlaceItOnTheTableTopMsg, Asks::ToTableTop},
+    {Step::pizzaInAdvanceAnotherCustomerMsg, Asks::Serve},
     {Step::tomatoSaucePizzaPizzaReadyMsg, Asks::Serve},
     {Step::tomatoSaucePizzaServeToTheCustomerMsg, Asks::Serve},
     {Step::roundPizzacollectMoneyMsg, Asks::Coins},
@@ -362,11 +366,24 @@ Gesture LessonGesture(const View& v, const Counter& c, Asks asks) {
       GameObject* slot = FreeSlot(v);
       return plate && slot ? DragTo(plate->pizza.item, slot, "lesson: bake") : Gesture{};
     }
+    case Asks::ToTableTop: {
+      // The pizza baked in advance waits on an empty plate for its customer.
+      GameObject* plate = nullptr;
+      for (const Plate& p : v.plates)
+        if (p.empty && !plate) plate = p.plate;
+      for (const Slot& s : v.slots)
+        if (s.holds && s.pizza.bake == Bake::Baked && plate) return DragTo(s.pizza.item, plate, "lesson: table top");
+      return {};
+    }
     case Asks::Serve:
       for (const Slot& s : v.slots)
         if (s.holds && s.pizza.bake == Bake::Baked)
           if (GameObject* customer = CustomerFor(c, s.pizza.product()))
             return DragTo(s.pizza.item, customer, "lesson: pizza");
+      for (const Plate& p : v.plates)
+        if (!p.empty && p.pizza.bake == Bake::Baked)
+          if (GameObject* customer = CustomerFor(c, p.pizza.product()))
+            return DragTo(p.pizza.item, customer, "lesson: pizza");
       return {};
     case Asks::Coins:
       return c.coins.empty() ? Gesture{} : TapOn(c.coins.front(), "lesson: coins");

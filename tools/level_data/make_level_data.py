@@ -163,12 +163,15 @@ class Item:
 
 
 class Street:
-    def __init__(self, index, prefix, items, demo=None, round_three_star_to_ten=False):
+    def __init__(self, index, prefix, items, demo=None, round_three_star_to_ten=False, lesson_orders=None):
         self.index = index
         self.prefix = prefix            # the street's key prefix in the game data
         self.items = items
         self.demo = demo                # rows of the demo level, or None
         self.round_three_star_to_ten = round_three_star_to_ten
+        # By level: the items its first customers must order, one each, for
+        # the lessons the level brings (the lesson waits for those orders).
+        self.lesson_orders = lesson_orders or {}
 
 
 def resolve(street, rows):
@@ -268,7 +271,10 @@ def dishes(ids, bases, toppings, common, spell):
 # and ovens are appliances 0 and 3); it pays the price of every ingredient on
 # it. The iced tea comes from the dispensers (appliance 2), the chicken wings
 # from their plates (appliance 1), each its product's price. The truffle is
-# asked for by the customer table at run time.
+# asked for by the customer table at run time. Level 1's lesson teaches the
+# round pizza with cheese to its first customer and bakes one in advance for
+# the second, who must want it too; the wings it starts meanwhile go to the
+# third.
 PIZZA_IDS = dict(zip(
     ["RC", "RCO", "RCP", "RCJa", "RCOJa", "SC", "SCP", "TC", "TCO", "TCP", "TCJa"], range(12, 23)))
 PIZZA_IDS.update(zip(["RCPJa", "RCOP", "RCOPJa", "SCO", "SCJa", "SCOJa", "SCPJa", "SCOP", "SCOPJa",
@@ -290,6 +296,7 @@ PIZZA = Street(
            pizza_name)
     + [Item(23, "peach_iced_tea", [station(2, "Iced Tea Dispensers"), product(0, "Peach Iced Tea")], drink=True),
        Item(24, "chicken_wings", [station(1, "Chicken Wings Plates"), product(1, "Chicken Wings")])],
+    lesson_orders={1: [12, 12, 24]},
 )
 
 
@@ -403,6 +410,9 @@ def make_level(street, n, seed="tarvello-level"):
     rng = random.Random("%s-%d-%d" % (seed, street.index, n))
     unlocked = orderable(street, n)
     new_items = [i for i in unlocked if i.unlock_level == n]
+    lesson = [item_of(street, p) for p in street.lesson_orders.get(n, [])]
+    # The lesson's customers come first; the new items it does not teach after them.
+    new_items = lesson + [i for i in new_items if i not in lesson]
 
     customers = 4 + round(n * 0.4)                        # 4 .. 20
     max_items = 1 if n <= 2 else 2 if n <= 9 else MAX_ITEMS_PER_ORDER

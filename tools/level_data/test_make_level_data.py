@@ -94,7 +94,7 @@ class LevelDataCheck(unittest.TestCase):
         # against that street's own rows, and another street's item is refused.
         cases = [
             (1, "Level47", "0,1,35,0,17", "Level47 C1: SC (17) is ordered at level 7 but unlocks at level 8"),
-            (1, "Level41", "0,1,35,0,24", "Level41 C1: chicken_wings (24) is ordered at level 1 but unlocks at level 6"),
+            (1, "Level43", "0,1,35,0,14", "Level43 C1: RCP (14) is ordered at level 3 but unlocks at level 5"),
             (1, "Level42", "0,1,35,0,0", "Level42 C1: item 0 is not an item of street 1"),
             (2, "Level85", "0,1,35,0,47", "Level85 C1: Cs (47) is ordered at level 5 but unlocks at level 6"),
             (2, "Level81", "0,1,35,0,64", "Level81 C1: corn (64) is ordered at level 1 but unlocks at level 7"),
@@ -211,6 +211,16 @@ class LevelDataCheck(unittest.TestCase):
                     _, _, rows = gen.make_level(street, n)
                     first = {p for (_, _, _, items) in rows[:len(new)] for p in items}
                     self.assertTrue(new & first, "level %d of street %d" % (n, street.index))
+
+    def test_a_levels_lesson_gets_the_orders_it_waits_for(self):
+        # The pizza street's first lesson serves a round pizza to the first
+        # customer and one baked in advance to the second, then teaches the
+        # wings; with the tea drawn among the new items in between, the
+        # lesson waited for a pizza nobody ordered.
+        gen.resolve(gen.PIZZA, gen.read_game_data(GAME_DATA, gen.PIZZA.prefix))
+        _, _, rows = gen.make_level(gen.PIZZA, 1)
+        self.assertEqual([items for (_, _, _, items) in rows[:3]], [[12], [12], [24]])
+        self.assertIn([23], [items for (_, _, _, items) in rows[3:]], "the new drink still comes on level 1")
 
 if __name__ == "__main__":
     unittest.main()

@@ -323,9 +323,12 @@ void KitchenBuilder::Toppings() {
       go->AddComponent<IngredientDetails>()->ID = spec.id;
       go->SetActive(false);
       lists[t]->push_back(go);
-      // The bowl's pieces at this level, shown with the bowl.
+      // The bowl's pieces at this level, shown with the bowl. The level's
+      // record holds the topping too: the kitchen shows the record of the
+      // bought level once the topping is unlocked, and nothing else shows
+      // the olive, pepperoni and jalapeno to take.
       GameObject* pieces = Local(Level(std::string(spec.art) + "Chunks_", l), station->transform());
-      std::vector<engine::GameObject*> obj;
+      std::vector<engine::GameObject*> obj{go};
       for (int c = 0; c < kChunks; ++c) {
         const float x = (-0.25f + 0.25f * static_cast<float>(c)) * bowl.x;
         GameObject* chunk = Local(Level("Chunk", c), pieces->transform(), {x, 0.18f * bowl.y, kOnStation});

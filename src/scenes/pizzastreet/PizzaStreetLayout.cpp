@@ -15,7 +15,8 @@ constexpr std::string_view kTag = "[PizzaStreet] ";
 // and the oven's four slots (y 585); the chicken-wings fryer with its plates,
 // the truffle tray and the dust bin (y 675); the iced-tea dispensers stand in
 // a column on the right. The bottom-left corner is left to the level HUD's
-// mission button.
+// mission button (x up to 120, y from 600): the fryer starts right of it, or
+// the button would take every tap meant for the fryer.
 const street::PlacementTable& BuiltIn() {
   static const street::PlacementTable table = street::StreetLayout::WithSharedStations({
       // The pizza bases: round, square, triangle.
@@ -32,16 +33,16 @@ const street::PlacementTable& BuiltIn() {
       {"teaGlasses", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},
       {"teaLights", {{{1158, 395}, {1252, 395}}, {22, 22}}},
       // Chicken wings: the fryer and the plates it fills.
-      {"wingsFryer", {{{80, 672}}, {96, 72}}},
-      {"wingsPlates", {StreetLayout::Row(180, 74, 4, 675), {64, 48}}},
+      {"wingsFryer", {{{190, 672}}, {96, 72}}},
+      {"wingsPlates", {StreetLayout::Row(290, 74, 4, 675), {64, 48}}},
       // The chocolate truffles with their refill button.
-      {"truffleTray", {{{620, 676}}, {250, 62}}},
-      {"trufflePieces", {StreetLayout::Row(522, 28, 8, 672), {26, 40}}},
-      {"truffleShadows", {StreetLayout::Row(522, 28, 8, 698), {30, 12}}},
-      {"truffleRefill", {{{770, 676}}, {44, 44}}},
+      {"truffleTray", {{{700, 676}}, {250, 62}}},
+      {"trufflePieces", {StreetLayout::Row(602, 28, 8, 672), {26, 40}}},
+      {"truffleShadows", {StreetLayout::Row(602, 28, 8, 698), {30, 12}}},
+      {"truffleRefill", {{{850, 676}}, {44, 44}}},
       {"dustBin", {{{1050, 662}}, {80, 96}}},
       // The truffle refill popup, over its button.
-      {"refillPopup", {{{770, 560}}, {260, 150}}},
+      {"refillPopup", {{{850, 560}}, {260, 150}}},
   });
   return table;
 }

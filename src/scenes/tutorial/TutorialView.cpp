@@ -41,8 +41,8 @@ struct StepText {
   const char* key;  // nullptr: a group object that holds a dish's messages
 };
 
-// The first street's lessons, then the map, stats and result steps on the
-// way to them. The demo's first message changes its text in code
+// The first two streets' lessons, then the map, stats and result steps on
+// the way to them. The demo's first message changes its text in code
 // ("onboardingNew31" in the demo).
 constexpr StepText kStepTexts[] = {
     {0, nullptr},
@@ -115,6 +115,38 @@ constexpr StepText kStepTexts[] = {
     {87, "onboardingStatsInteriorUpgrade"},
     {88, "onboardingStatsExteriorUpgrade"},
     {89, "onboardingBuyExteriorUpgrades"},
+    // The pizza street's round, baked-in-advance and olive pizza lessons.
+    {90, nullptr},
+    {91, nullptr},
+    {92, "onboardingRoundPizzatapOnTheBaseMsg"},
+    {93, "onboardingRoundPizzaAddSomeCheeseMsg"},
+    {94, "onboardingRoundPizzaReadyForBakingMsg"},
+    {95, "onboardingRoundPizzaPlaceInTheOvenMsg"},
+    {96, "onboardingRoundPizzaIsBakingMsg"},
+    {97, "onboardingRoundPizzaIsDoneBakingMsg"},
+    {98, "onboardingRoundPizzaReadyToServeMsg"},
+    {99, "onboardingRoundPizzacollectMoneyMsg"},
+    {100, nullptr},
+    {101, "onboardingChickenWingsCookingMsg"},
+    {102, nullptr},
+    {103, "onboardingPizzaInAdvanceBakeMsg"},
+    {104, "onboardingPizzaInAdvanceAddCheeseMsg"},
+    {105, "onboardingPizzaInAdvancePlaceInOvenMsg"},
+    {106, "onboardingPizzaInAdvanceDragMsg"},
+    {107, "onboardingPizzaInAdvancewaitMsg"},
+    {108, "onboardingPizzaInAdvanceReadyMsg"},
+    {109, "onboardingPizzaInAdvancePlaceItOnTheTableTopMsg"},
+    {110, "onboardingPizzaInAdvanceAnotherCustomerMsg"},
+    {111, nullptr},
+    {112, "onboardingTomatoSaucePizzaBaseSelectMsg"},
+    {113, "onboardingTomatoSaucePizzaAddCheeseMsg"},
+    {114, "onboardingTomatoSaucePizzaAddTomatoSauceToPizzaMsg"},
+    {115, "onboardingPutOliveOnPizza"},
+    {116, "onboardingTomatoSaucePizzaPizzaInOvenMsg"},
+    {117, "onboardingTomatoSaucePizzaDragMsg"},
+    {118, "onboardingTomatoSaucePizzaWaitMsg"},
+    {119, "onboardingTomatoSaucePizzaPizzaReadyMsg"},
+    {120, "onboardingTomatoSaucePizzaServeToTheCustomerMsg"},
     {260, "onboardingResultHand"},
     {261, "onboardingTapLevel1"},
     {262, "onboardingTapLevel1Again"},

@@ -27,9 +27,9 @@ using onboarding_steps::ShowRowOf;
 
 std::string Name(int id) { return InGameBoarding::ToString(static_cast<InGameBoardingIDs>(id)); }
 
-// The pasta street's lessons and the story, stat-screen, result and map steps
-// a new player meets on the way through it.
-bool OnThePastaStreetsWay(int id) { return id <= 89 || (id >= 260 && id <= 272); }
+// The pasta and pizza streets' lessons and the story, stat-screen, result and
+// map steps a new player meets on the way through them.
+bool OnTheFirstStreetsWay(int id) { return id <= 120 || (id >= 260 && id <= 272); }
 
 bool IsGroup(int id) {
   const std::string name = Name(id);
@@ -52,14 +52,14 @@ class TutorialViewTest : public viewtest::ViewTest {
   OnBoarding* tutorial = nullptr;
 };
 
-TEST_F(TutorialViewTest, EveryShownStepOnThePastaStreetsWayHasItsMessageInEnglish) {
+TEST_F(TutorialViewTest, EveryShownStepOnTheFirstStreetsWayHasItsMessageInEnglish) {
   int withMessage = 0;
   for (int id = 0; id < InGameBoarding::kCount; ++id) {
     SCOPED_TRACE(Name(id));
     const onboarding_steps::ShowRow& row = ShowRowOf(id);
     const bool shown = row.listed && row.message;
     GameObject* message = tutorial->inGameOnBoardingObj(static_cast<InGameBoardingIDs>(id));
-    if (!OnThePastaStreetsWay(id) || !shown) continue;
+    if (!OnTheFirstStreetsWay(id) || !shown) continue;
     // Shown without a message on purpose: the screen it points at is not in
     // this build (upgrades, achievements), so the tutorial passes it over.
     if (!message) {
@@ -67,7 +67,7 @@ TEST_F(TutorialViewTest, EveryShownStepOnThePastaStreetsWayHasItsMessageInEnglis
       tutorial->DisplayInGameOnBoarding(static_cast<InGameBoardingIDs>(id));
       engine::Time::set_timeScale(1.0f);
       EXPECT_TRUE(log.Contains("screen, which this build has not got"))
-          << "a lesson on the pasta street's way without its message";
+          << "a lesson on the first streets' way without its message";
       continue;
     }
     ++withMessage;
@@ -90,8 +90,8 @@ TEST_F(TutorialViewTest, EveryShownStepOnThePastaStreetsWayHasItsMessageInEnglis
     for (const char* place : {"Girl Object_Right", "Tapping_Hand_Right", "Dark Screen", "Message Box"})
       EXPECT_NE(message->transform()->Find(place), nullptr) << place;
   }
-  EXPECT_GE(withMessage, 60);
-  // The first street's group objects hold its dishes' messages.
+  EXPECT_GE(withMessage, 85);
+  // The first streets' group objects hold their dishes' messages.
   for (int id : tutorialscene::StepsWithMessages()) {
     if (!IsGroup(id)) continue;
     EXPECT_EQ(tutorialscene::TextKeyOf(id), nullptr) << Name(id);

@@ -23,6 +23,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
 #include "state/global/Global.h"
+#include "tools/autoplay/LessonTrace.h"
 
 namespace {
 
@@ -53,18 +54,8 @@ void ForgetLessons() {
     forget(false);
 }
 
-bool Saw(const std::vector<std::string>& lessons, std::string_view step) {
-  return std::find(lessons.begin(), lessons.end(), step) != lessons.end();
-}
-
-// What the bot did and saw, for a failure's message.
-std::string Trace(const LevelOutcome& o) {
-  std::string out = autoplay::Describe(o) + "\nlessons:";
-  for (const std::string& step : o.lessons) out += " " + step;
-  out += "\ngestures:\n";
-  for (const std::string& line : o.gestures) out += "  " + line + "\n";
-  return out;
-}
+using autoplaytest::Saw;
+using autoplaytest::Trace;
 
 bool ResultScreenUp() {
   MenuSystem* host = MenuSystem::instance();

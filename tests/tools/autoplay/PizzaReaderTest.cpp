@@ -116,6 +116,15 @@ TEST_F(PizzaReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
          Collider(s.pizzaOven[0]->gameObject(), false);
        },
        "drag Item (Plate1) -> Slot1"},
+      // A slot served from shows its emptied pizza until the next one goes
+      // in; read as busy, its only slot took no pizza again.
+      {"a slot served from: free again",
+       {kRC},
+       [](auto& s) {
+         PutPizza(Child(s.slab[0]->gameObject(), 0), 0, {0}, "RoundPizzaBase_0");
+         Child(s.pizzaOven[0]->gameObject(), 0)->SetActive(true);
+       },
+       "drag Item (Plate1) -> Slot0"},
       {"a baked pizza in its slot: to the customer",
        {kRC},
        [](auto& s) {

@@ -27,6 +27,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
+#include "gameplay/kitchen/pizza/PizzaIds.h"
 #include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -46,27 +47,7 @@ using engine::GameObject;
 using engine::Ref;
 using SpriteTable = std::vector<engine::SpritePtr>;
 
-// The street's upgrade entries the kitchen reads.
-enum IngredientEntry {
-  kRoundBase = 0,
-  kSquareBase = 1,
-  kTriangleBase = 2,
-  kCheese = 3,
-  kOlive = 4,
-  kPepperoni = 5,
-  kJalapeno = 6
-};
-enum ProductEntry { kIcedTeaEntry = 0, kWingsEntry = 1, kTruffleEntry = 2 };
-enum ApplianceEntry { kPlatesEntry = 0, kWingsPlatesEntry = 1, kDispensersEntry = 2, kOvensEntry = 3 };
-
-// The ingredient ids on the plate layers.
-constexpr int kRoundBaseId = 7;
-constexpr int kSquareBaseId = 8;
-constexpr int kTriangleBaseId = 9;
-constexpr int kCheeseId = 10;
-constexpr int kOliveId = 11;
-constexpr int kPepperoniId = 12;
-constexpr int kJalapenoId = 13;
+using namespace pizzakitchen;
 
 // The coin lesson starts when exactly this many coin stacks lie on the counter.
 constexpr int kCoinsForLesson = 3;

@@ -39,6 +39,7 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/pizza/PizzaIds.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
 #include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -56,10 +57,7 @@ using engine::GameObject;
 using engine::Transform;
 using Kitchen = PizzaKitchenManager;
 
-// The street's served products.
-constexpr int kPeachIcedTea = 23;
-constexpr int kChickenWings = 24;
-constexpr int kChocolateTruffle = 25;
+using namespace pizzakitchen;
 // Special items a customer may wait for after its order.
 constexpr int kBruschetta = 10;
 constexpr int kCheeseCake = 11;
@@ -194,17 +192,17 @@ ScaledDeliveryItems PizzaKitchenManager::CheckProductDelivery(GameObject* custom
       continue;
     }
     if (!product) continue;
-    if (id == kChocolateTruffle) {
+    if (id == kTruffleId) {
       maxScaledSizeOfDeliveryItem = kTruffleMaxGrowth;
-      if (product->ID == kChocolateTruffle) {
+      if (product->ID == kTruffleId) {
         grow(callout, e5, e5 + maxScaledSizeOfDeliveryItem);
         take(callout, e5, true);
       }
-    } else if (id == kChickenWings && product->ID == kChickenWings) {
+    } else if (id == kWingsId && product->ID == kWingsId) {
       const engine::Vector3 s = callout->localScale();
       callout->set_localScale({e2 + kWingsCalloutStep, e2 + kWingsCalloutStep, s.z});
       take(callout, e2, record.isScaleCustomer);
-    } else if (id == kPeachIcedTea && product->ID == kPeachIcedTea) {
+    } else if (id == kIcedTeaId && product->ID == kIcedTeaId) {
       grow(callout, e1, e1 + maxScaledSizeOfDeliveryItem);
       take(callout, e1, true);
     }
@@ -218,11 +216,11 @@ void PizzaKitchenManager::ApplyCalloutScaleReset(Transform* calloutChild) {
   auto set = [calloutChild](float s) { calloutChild->set_localScale({s, s, 1}); };
   if (IsPizzaStreetPizzaCalloutProduct(details->ID))
     set(ScaleAt(deliveryItemOrignalScale, 0));
-  else if (details->ID == kChocolateTruffle)
+  else if (details->ID == kTruffleId)
     set(kTruffleCalloutScale);
-  else if (details->ID == kChickenWings)
+  else if (details->ID == kWingsId)
     set(ScaleAt(deliveryItemOrignalScale, 2));
-  else if (details->ID == kPeachIcedTea)
+  else if (details->ID == kIcedTeaId)
     set(ScaleAt(deliveryItemOrignalScale, 1));
 }
 
@@ -270,16 +268,16 @@ void PizzaKitchenManager::CheckProduct(Transform* customer, Transform* item, int
     if (!product) continue;
     const int q = flight ? reservedProductId : product->ID;
     Step step = Step::Next;
-    if (p == kChocolateTruffle) {
-      if (product->ID == kChocolateTruffle && OpenTruffleOrder(customer->GetComponent<MoveCustomer>())) {
+    if (p == kTruffleId) {
+      if (product->ID == kTruffleId && OpenTruffleOrder(customer->GetComponent<MoveCustomer>())) {
         DeliverTruffle(customer, item);
         served = true;
         step = Step::Stop;
       }
-    } else if (p == kChickenWings && q == kChickenWings) {
+    } else if (p == kWingsId && q == kWingsId) {
       served = DeliverRegular(customer, item, callout, ServedKind::ChickenWings, p, flight);
       step = served ? Step::Stop : Step::Next;
-    } else if (p == kPeachIcedTea && q == kPeachIcedTea) {
+    } else if (p == kIcedTeaId && q == kIcedTeaId) {
       served = DeliverRegular(customer, item, callout, ServedKind::PeachIcedTea, p, flight);
       step = served ? Step::Stop : Step::Next;
     }
@@ -563,7 +561,7 @@ void PizzaKitchenManager::TryCompleteRegularOrder(MoveCustomer* moveCustomer, Tr
     BeginCustomerDeparture(moveCustomer, customer);
     return;
   }
-  if (order.itemId == kChocolateTruffle || order.itemId == kCheeseCake || order.itemId == kBruschetta) {
+  if (order.itemId == kTruffleId || order.itemId == kCheeseCake || order.itemId == kBruschetta) {
     const bool timedOut = order.isTimeOver;
     if (auto* special = engine::FindCurrentService<CustomerSpecialLink>())
       special->InstantiateSpecialItem(*moveCustomer);

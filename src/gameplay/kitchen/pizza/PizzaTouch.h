@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/kitchen/pizza/PizzaIds.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
@@ -23,31 +24,8 @@ namespace pizzatouch {
 using Step = InGameBoardingIDs;
 namespace lesson = streetkitchen::lesson;
 
-// Ingredient entries of the pizza street.
-constexpr int kRoundBase = 0;
-constexpr int kSquareBase = 1;
-constexpr int kTriangleBase = 2;
-constexpr int kCheese = 3;
-constexpr int kOlive = 4;
-constexpr int kPepperoni = 5;
-constexpr int kJalapeno = 6;
-// Product entries.
-constexpr int kIcedTeaEntry = 0;
-constexpr int kTruffleEntry = 2;
-// Appliance entries: the table-top plates.
-constexpr int kPlatesEntry = 0;
-// Ingredient ids the bases and toppings carry (IngredientDetails.ID).
-constexpr int kRoundBaseId = 7;
-constexpr int kSquareBaseId = 8;
-constexpr int kTriangleBaseId = 9;
-constexpr int kCheeseId = 10;
-constexpr int kOliveId = 11;
-constexpr int kPepperoniId = 12;
-constexpr int kJalapenoId = 13;
-// Product ids a held product copy carries (ProductDetails.ID).
-constexpr int kIcedTeaId = 23;
-constexpr int kWingsId = 24;
-constexpr int kTruffleId = 25;
+// The street's entries and ids.
+using namespace pizzakitchen;
 // Drawing order of a held copy.
 constexpr int kHeldOrder = 10;
 

@@ -1,0 +1,109 @@
+// The autoplay bot on the pizza street as a player who comes to it from the
+// first street: it follows the street's lessons (the round pizza, the wings,
+// the pizza baked in advance, the olive pizza) and wins levels 1 to 5, one
+// after another in one engine as the program's `--autoplay 1-5 --street 1`
+// plays them; and a run that opens a later level with the lessons done finds
+// no lesson holding the level.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "autoplay/Bot.h"
+#include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/Resources.h"
+#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
+#include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
+#include "scenes/pizzastreet/PizzaStreetTestSupport.h"
+#include "state/global/Global.h"
+#include "tools/autoplay/LessonTrace.h"
+
+namespace {
+
+using autoplay::LevelOutcome;
+using pizzastreettest::kFrame;
+
+using autoplaytest::Saw;
+using autoplaytest::Trace;
+
+class PizzaLessonsTest : public pizzastreettest::PizzaStreetTest {
+ protected:
+  void SetUp() override {
+    PizzaStreetTest::SetUp();
+    pizzastreet::RegisterPizzaStreetScene();
+    LoadCatalogue();
+  }
+
+  // The street's rows of the packaged game data, every entry at level 0, as
+  // a player new to the street has them.
+  void LoadCatalogue() {
+    upgrades_ = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(
+        engine(), std::make_shared<kitchenkit::UpgradeTables>());
+    std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
+    ASSERT_TRUE(text.has_value());
+    const engine::JsonNode data = engine::JsonNode::Parse(*text);
+    const int street = pizzastreet::kStreet;
+    const auto ingredients = UpgradeCatalogueData::ReadIngredients(data, "Pizza_");
+    const auto appliances = UpgradeCatalogueData::ReadAppliances(data, "Pizza_");
+    const auto products = UpgradeCatalogueData::ReadProducts(data, "Pizza_");
+    for (size_t i = 0; i < ingredients.size(); ++i)
+      upgrades_->ingredients[{street, static_cast<int>(i)}] = ingredients[i];
+    for (size_t i = 0; i < appliances.size(); ++i) upgrades_->appliances[{street, static_cast<int>(i)}] = appliances[i];
+    for (size_t i = 0; i < products.size(); ++i) upgrades_->products[{street, static_cast<int>(i)}] = products[i];
+  }
+
+  static autoplay::PlayOptions Player(bool followLessons) {
+    autoplay::PlayOptions options;
+    options.street = pizzastreet::kStreet;
+    options.frameSeconds = kFrame;
+    options.followLessons = followLessons;
+    options.bot.keepLog = true;
+    return options;
+  }
+
+  std::shared_ptr<kitchenkit::UpgradeTables> upgrades_;
+};
+
+TEST_F(PizzaLessonsTest, APlayerNewToTheStreetWinsLevelsOneToFiveWithTheLessonsTheyBring) {
+  engine::LogCapture log;
+  std::vector<std::string> seen;
+  for (int level = 1; level <= 5; ++level) {
+    const LevelOutcome o = autoplay::PlayLevel({false, level}, Player(true));
+    SCOPED_TRACE(Trace(o));
+    EXPECT_TRUE(o.won()) << "level " << level;
+    if (level == 1) {
+      for (const char* step : {"roundPizzatapOnTheBaseMsg", "roundPizzaAddSomeCheeseMsg", "roundPizzaIsDoneBakingMsg",
+                               "roundPizzacollectMoneyMsg", "chickenWingsCookingMsg", "pizzaInAdvanceBakeMsg",
+                               "pizzaInAdvanceReadyMsg", "pizzaInAdvanceAnotherCustomerMsg"})
+        EXPECT_TRUE(Saw(o.lessons, step)) << step;
+    }
+    seen.insert(seen.end(), o.lessons.begin(), o.lessons.end());
+  }
+  EXPECT_TRUE(Global::isPizzaFirstOrderOnBoardingDone());
+  EXPECT_TRUE(Saw(seen, "tomatoSaucePizzaBaseSelectMsg")) << "the olive pizza's lesson";
+  EXPECT_TRUE(Global::isPizzaBakeWithOliveOnBoardingDone());
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// A run that opens level 2 straight away, the street's lessons marked done,
+// on a profile that never played the first street: the level screen holds
+// every street's level for the first street's first lesson until it is done,
+// and every base tap used to be refused.
+TEST_F(PizzaLessonsTest, ALaterLevelOpenedWithTheLessonsDoneIsPlayedWithNoLessonHoldingIt) {
+  Global::set_isPastaOnBoardingDone(false);
+  Global::set_isCoffeeOnBoardingDone(false);
+  const LevelOutcome o = autoplay::PlayLevel({false, 2}, Player(false));
+  SCOPED_TRACE(Trace(o));
+  EXPECT_TRUE(o.won());
+  EXPECT_TRUE(o.lessons.empty());
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
+}
+
+}  // namespace
