@@ -174,13 +174,15 @@ View SeeKitchen() {
   }
   if (GameObject* cooker = Child(kitchen, "AutoCooker"); Shown(cooker))
     for (int m = 0; m < kMains; ++m)
-      if (GameObject* pan = Child(cooker, std::string("AutoCooker") + kMainWords[m] + "Pan")) ReadCooked(ChildAt(pan, 0), v);
+      if (GameObject* pan = Child(cooker, std::string("AutoCooker") + kMainWords[m] + "Pan"))
+        ReadCooked(ChildAt(pan, 0), v);
   if (GameObject* warmer = Child(kitchen, "FoodWarmer"); Shown(warmer))
     for (int i = 0; i < warmer->transform()->childCount(); ++i) {
       GameObject* slot = ChildAt(warmer, i);
       if (Shown(slot) && StartsWith(slot->name(), "Storage")) ReadCooked(ChildAt(slot, 0), v);
     }
-  for (int t = 0; t < kToppings; ++t) v.topping[t] = ShownStation(Child(kitchen, kToppingStations[t]), kToppingSources[t]);
+  for (int t = 0; t < kToppings; ++t)
+    v.topping[t] = ShownStation(Child(kitchen, kToppingStations[t]), kToppingSources[t]);
   GameObject* drinks = Child(kitchen, "BeverageManager");
   for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
     GameObject* glass = ChildAt(ChildAt(drinks, i), 0);
@@ -266,8 +268,7 @@ Gesture Choose(const View& v, const Counter& c) {
       continue;
     }
     for (int t = 0; t < kToppings; ++t)
-      if (r.toppings[t] && !plate.dish.toppings[t] && v.topping[t])
-        return DragTo(v.topping[t], plate.plate, "topping");
+      if (r.toppings[t] && !plate.dish.toppings[t] && v.topping[t]) return DragTo(v.topping[t], plate.plate, "topping");
   }
 
   // A fresh plate for a dish that has none; a plate taken by a dish nobody

@@ -328,58 +328,23 @@ class KitchenBuilder {
   }
 
   void Waffles() {
-    const Vector2 makerSize = L_.WorldSize("waffleMaker");
-    GameObject* station = Place("WaffleMaker", root_->transform(), L_.World("waffleMaker"));
-    auto* makerPicture = Draw(station, Art("WaffleMaker", makerSize), kStationOrder - 1);
-    auto* maker = station->AddComponent<PotatoWedgesManager>();
-    out_.waffleMaker = maker;
-    maker->fryer = makerPicture;
-    for (int l = 0; l < kLevels; ++l) {
-      GameObject* raw = Place("Appetizer_Raw", station->transform(), L_.World("waffleMaker", 0, kOnStation));
-      auto* picture = Draw(raw, A(Level("Waffle_Raw_", l), Scaled(makerSize, 0.7f)), kStationOrder);
-      Touchable(raw, makerSize, nullptr);
-      raw->SetActive(false);
-      out_.appetizerRaw.push_back(raw);
-      maker->raw.emplace_back(picture);
-    }
-    maker->fryerParticle = Effect("BakingParticle", station->transform(), {0, 0.3f * makerSize.y, 0}, 0.3f);
-    const Vector2 lamp{makerSize.y * 0.16f, makerSize.y * 0.16f};
-    GameObject* red =
-        Local("MakerLightRed", station->transform(), {-0.4f * makerSize.x, 0.42f * makerSize.y, kOnStation});
-    Draw(red, Art("Fryer_LightRed", lamp), kLockOrder);
-    GameObject* green =
-        Local("MakerLightGreen", station->transform(), {0.4f * makerSize.x, 0.42f * makerSize.y, kOnStation});
-    Draw(green, Art("Fryer_LightGreen", lamp), kLockOrder);
-    red->SetActive(false);
-    green->SetActive(false);
-    maker->fryerRedLight = red;
-    maker->fryerGreenLight = green;
-
-    const Vector2 plate = L_.WorldSize("wafflePlates");
-    const Vector2 portion = Scaled(plate, 0.8f);
-    for (int l = 0; l < kLevels; ++l) {
-      AppetizerUpgrade looks;
-      looks.spriteName = "Waffle_" + std::to_string(l) + "_Delivery";
-      for (int i = 0; i < L_.Count("wafflePlates"); ++i) looks.sprite.push_back(A(looks.spriteName, portion));
-      maker->appetizerUpgrade.push_back(looks);
-    }
-    for (int i = 0; i < L_.Count("wafflePlates"); ++i) {
-      GameObject* go = Place(Level("WafflePlate", i), station->transform(), L_.World("wafflePlates", i));
-      Draw(go, Art("WafflePlate", plate), kStationOrder)->set_color(kLockedTint);
-      // 0: the lock, 1: the waffle the maker fills.
-      GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
-      Draw(lock, Art("Tray_Lock", Scaled(plate, 0.5f)), kLockOrder);
-      GameObject* piece = Local(Level("AppetizerPiece", i), go->transform(), {0, 0.05f, kOnStation});
-      Draw(piece, maker->appetizerUpgrade[0].sprite[static_cast<size_t>(i)], kPieceOrder);
-      Touchable(piece, portion, nullptr);
-      piece->AddComponent<ProductDetails>()->ID = -1;
-      piece->SetActive(false);
-      // Shown by the kitchen once waffles are unlocked.
-      go->SetActive(false);
-      out_.appetizerPlates.push_back(go);
-      out_.wafflePieces.push_back(piece);
-      maker->potatoWedges.emplace_back(piece);
-    }
+    street::stations::AppetizerNames names;
+    names.station = "WaffleMaker";
+    names.at = "waffleMaker";
+    names.plates = "wafflePlates";
+    names.picture = "WaffleMaker";
+    names.rawPrefix = "Waffle_Raw_";
+    names.effect = "BakingParticle";
+    names.lamp = "Maker";
+    names.plate = "WafflePlate";
+    for (int l = 0; l < kLevels; ++l) names.portionNames.push_back("Waffle_" + std::to_string(l) + "_Delivery");
+    names.street = kStreet;
+    const street::stations::AppetizerStation waffles =
+        street::stations::Appetizer(root_->transform(), L_, names, nullptr);
+    out_.waffleMaker = waffles.cooker;
+    out_.appetizerRaw = waffles.raw;
+    out_.appetizerPlates = waffles.plates;
+    out_.wafflePieces = waffles.portions;
   }
 
   void Donuts() {

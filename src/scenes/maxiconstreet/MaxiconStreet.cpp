@@ -484,60 +484,26 @@ class KitchenBuilder {
   }
 
   void Corn() {
-    const Vector2 potSize = L_.WorldSize("stewPot");
-    GameObject* station = Place("StewPot", root_->transform(), L_.World("stewPot"));
-    auto* potPicture = Draw(station, Art("StewPot", potSize), kStationOrder - 1);
-    auto* pot = station->AddComponent<PotatoWedgesManager>();
-    out_.cornPot = pot;
-    out_.stewPot = station;
-    pot->fryer = potPicture;
-    for (int l = 0; l < kLevels; ++l) {
-      GameObject* raw = Place("Appetizer_Raw", station->transform(), L_.World("stewPot", 0, kOnStation));
-      auto* picture = Draw(raw, A(Level("Corn_Raw_", l), Scaled(potSize, 0.7f)), kStationOrder);
-      Touchable(raw, potSize, nullptr);
-      raw->SetActive(false);
-      out_.appetizerRaw.push_back(raw);
-      pot->raw.emplace_back(picture);
-    }
-    pot->fryerParticle = Effect("BoilingParticle", station->transform(), {0, 0.3f * potSize.y, 0}, 0.3f);
-    const Vector2 lamp{potSize.y * 0.16f, potSize.y * 0.16f};
-    GameObject* red = Local("PotLightRed", station->transform(), {-0.4f * potSize.x, 0.42f * potSize.y, kOnStation});
-    Draw(red, Art("Fryer_LightRed", lamp), kLockOrder);
-    GameObject* green = Local("PotLightGreen", station->transform(), {0.4f * potSize.x, 0.42f * potSize.y, kOnStation});
-    Draw(green, Art("Fryer_LightGreen", lamp), kLockOrder);
-    red->SetActive(false);
-    green->SetActive(false);
-    pot->fryerRedLight = red;
-    pot->fryerGreenLight = green;
+    street::stations::AppetizerNames names;
+    names.station = "StewPot";
+    names.at = "stewPot";
+    names.plates = "cornPlates";
+    names.picture = "StewPot";
+    names.rawPrefix = "Corn_Raw_";
+    names.effect = "BoilingParticle";
+    names.lamp = "Pot";
+    names.plate = "CornPlate";
+    for (int l = 0; l < kLevels; ++l)
+      names.portionNames.push_back(ArtName("cornDelivarySprite", l, Level("Corn_Delivery_", l)));
+    names.street = kStreet;
+    const street::stations::AppetizerStation corn = street::stations::Appetizer(root_->transform(), L_, names, nullptr);
+    out_.cornPot = corn.cooker;
+    out_.stewPot = corn.station;
+    out_.appetizerRaw = corn.raw;
+    out_.appetizerPlates = corn.plates;
+    out_.cornPieces = corn.portions;
     // Hidden until corn is unlocked.
-    station->SetActive(false);
-
-    const Vector2 plate = L_.WorldSize("cornPlates");
-    const Vector2 portion = Scaled(plate, 0.8f);
-    for (int l = 0; l < kLevels; ++l) {
-      AppetizerUpgrade looks;
-      looks.spriteName = ArtName("cornDelivarySprite", l, Level("Corn_Delivery_", l));
-      for (int i = 0; i < L_.Count("cornPlates"); ++i) looks.sprite.push_back(A(looks.spriteName, portion));
-      pot->appetizerUpgrade.push_back(looks);
-    }
-    // The plates hang under the pot's holder, so a portion's grandparent is
-    // the pot (the kitchen resets it through there).
-    for (int i = 0; i < L_.Count("cornPlates"); ++i) {
-      GameObject* go = Place(Level("CornPlate", i), station->transform(), L_.World("cornPlates", i));
-      Draw(go, Art("CornPlate", plate), kStationOrder)->set_color(kLockedTint);
-      // 0: the lock, 1: the portion the pot fills.
-      GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
-      Draw(lock, Art("Tray_Lock", Scaled(plate, 0.5f)), kLockOrder);
-      GameObject* piece = Local(Level("AppetizerPiece", i), go->transform(), {0, 0.05f, kOnStation});
-      Draw(piece, pot->appetizerUpgrade[0].sprite[static_cast<size_t>(i)], kPieceOrder);
-      Touchable(piece, portion, nullptr);
-      piece->AddComponent<ProductDetails>()->ID = -1;
-      piece->SetActive(false);
-      go->SetActive(false);
-      out_.appetizerPlates.push_back(go);
-      out_.cornPieces.push_back(piece);
-      pot->potatoWedges.emplace_back(piece);
-    }
+    corn.station->SetActive(false);
   }
 
   void Churros() {
