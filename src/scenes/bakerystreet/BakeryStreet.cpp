@@ -367,21 +367,9 @@ class KitchenBuilder {
 }  // namespace
 
 BakeryStreet BuildBakeryStreet(const Options& options) {
-  engine::ConstructionScope scope;
-  BakeryStreet s;
-  s.layout = BakeryStreetLayout::Load(options.layoutResource);
-  street::StreetSceneBuilder scene(s, s.layout, street::SharedOptions(kStreet, "[BakeryStreet] ", options));
-  scene.Begin();
-
-  KitchenBuilder kitchen(s.layout, s);
-  kitchen.Build();
   // Touches on the counter's coins reach the street's kitchen through the router.
-  scene.Customers(nullptr);
-  kitchen.ItemTemplates(*s.customerHandler);
-  scene.KitchenHud("donut_0");
-  scene.Host(s.refillSpecialItem2, s.kitchenFloor, s.layout.PlayBounds());
-  AttachBakeryKitchen(s);
-  return s;
+  return street::BuildRoutedStreet<KitchenBuilder, BakeryStreet>(
+      options, kStreet, "[BakeryStreet] ", "donut_0", &BakeryStreet::refillSpecialItem2, &AttachBakeryKitchen);
 }
 
 void RegisterBakeryStreetScene() {

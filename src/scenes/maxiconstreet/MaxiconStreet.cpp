@@ -525,21 +525,10 @@ class KitchenBuilder {
 }  // namespace
 
 MaxiconStreet BuildMaxiconStreet(const Options& options) {
-  engine::ConstructionScope scope;
-  MaxiconStreet s;
-  s.layout = MaxiconStreetLayout::Load(options.layoutResource);
-  street::StreetSceneBuilder scene(s, s.layout, street::SharedOptions(kStreet, "[MaxiconStreet] ", options));
-  scene.Begin();
-
-  KitchenBuilder kitchen(s.layout, s);
-  kitchen.Build();
   // Touches on the counter's coins reach the street's kitchen through the router.
-  scene.Customers(nullptr);
-  kitchen.ItemTemplates(*s.customerHandler);
-  scene.KitchenHud("Churros_Delivery_0");
-  scene.Host(s.refillSpecialItem, s.kitchenFloor, s.layout.PlayBounds());
-  AttachMaxiconKitchen(s);
-  return s;
+  return street::BuildRoutedStreet<KitchenBuilder, MaxiconStreet>(
+      options, kStreet, "[MaxiconStreet] ", "Churros_Delivery_0", &MaxiconStreet::refillSpecialItem,
+      &AttachMaxiconKitchen);
 }
 
 void RegisterMaxiconStreetScene() {

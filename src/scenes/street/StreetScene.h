@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -176,5 +177,31 @@ class StreetSceneBuilder {
   engine::ui::Text* refillCost_ = nullptr;
   engine::Transform* refillPopupPos_ = nullptr;
 };
+
+// A street whose stations send their touches to the kitchen the touch router
+// finds for the street, built in the order StreetSceneBuilder asks for: the
+// record's layout from `options.layoutResource`, the shared part's opening,
+// the street's KitchenBuilder (its Build, then its ItemTemplates once the
+// customers stand), the kitchen HUD with `refillPicture`, the host with the
+// record's refill button `refill`, and `attach` putting the kitchen on last,
+// all in one construction scope so the components wake once everything is
+// in place.
+template <class KitchenBuilder, class Record, class Own>
+Record BuildRoutedStreet(const Own& options, int streetId, std::string tag, const std::string& refillPicture,
+                         engine::GameObject* Record::*refill, void (*attach)(Record&)) {
+  engine::ConstructionScope scope;
+  Record s;
+  s.layout = decltype(s.layout)::Load(options.layoutResource);
+  StreetSceneBuilder scene(s, s.layout, SharedOptions(streetId, std::move(tag), options));
+  scene.Begin();
+  KitchenBuilder kitchen(s.layout, s);
+  kitchen.Build();
+  scene.Customers(nullptr);
+  kitchen.ItemTemplates(*s.customerHandler);
+  scene.KitchenHud(refillPicture);
+  scene.Host(s.*refill, s.kitchenFloor, s.layout.PlayBounds());
+  attach(s);
+  return s;
+}
 
 }  // namespace street
