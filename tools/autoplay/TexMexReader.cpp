@@ -183,23 +183,11 @@ View SeeKitchen() {
     }
   for (int t = 0; t < kToppings; ++t)
     v.topping[t] = ShownStation(Child(kitchen, kToppingStations[t]), kToppingSources[t]);
-  GameObject* drinks = Child(kitchen, "BeverageManager");
-  for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
-    GameObject* glass = ChildAt(ChildAt(drinks, i), 0);
-    if (Touchable(glass) && Drawn(glass) && glass->name() == "Main Beverage") v.smoothies.push_back(glass);
-  }
-  if (GameObject* pot = Child(kitchen, "StewPot"); Shown(pot)) {
-    for (int i = 0; i < pot->transform()->childCount(); ++i) {
-      GameObject* part = ChildAt(pot, i);
-      if (!Shown(part)) continue;
-      if (part->name() == "Appetizer_Raw" && Touchable(part)) v.potStart = part;
-      if (StartsWith(part->name(), "CornPlate")) {
-        GameObject* portion = ChildAt(part, 1);
-        if (Touchable(portion) && Drawn(portion)) v.corn.push_back(portion);
-      }
-    }
-    v.potBusy = Shown(Child(pot, "PotLightRed"));
-  }
+  v.smoothies = ReadyDrinks(Child(kitchen, "BeverageManager"));
+  const AppetizerView pot = ReadAppetizer(Child(kitchen, "StewPot"), "CornPlate", "Pot");
+  v.potStart = pot.start;
+  v.corn = pot.ready;
+  v.potBusy = pot.busy;
   // A touch on the tray takes its next piece.
   GameObject* tray = Child(kitchen, "ChurrosStation/SpecialItem Parent");
   if (Touchable(tray))

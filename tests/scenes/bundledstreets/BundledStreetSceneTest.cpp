@@ -25,28 +25,17 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "progression/results/LevelResultState.h"
+#include "support/SceneTree.h"
 
 namespace bundledstreettest {
 namespace {
 
 using engine::Transform;
 
-std::vector<GameObject*> Objects(const std::vector<Transform*>& list) {
-  std::vector<GameObject*> out;
-  for (Transform* t : list) out.push_back(t ? t->gameObject() : nullptr);
-  return out;
-}
-GameObject* Child(GameObject* parent, int i) {
-  if (!parent || i >= parent->transform()->childCount()) return nullptr;
-  return parent->transform()->GetChild(i)->gameObject();
-}
-GameObject* Parent(GameObject* go) {
-  return go && go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr;
-}
-int IdOf(GameObject* go) {
-  auto* d = go ? go->GetComponent<IngredientDetails>() : nullptr;
-  return d ? d->ID : -1;
-}
+using scenetree::Child;
+using scenetree::IdOf;
+using scenetree::Objects;
+using scenetree::Parent;
 std::vector<std::string> ChildNames(GameObject* go) {
   std::vector<std::string> names;
   for (int i = 0; i < go->transform()->childCount(); ++i) names.push_back(Child(go, i)->name());
