@@ -72,18 +72,7 @@ void AttachBakeryKitchen(BakeryStreet& street) {
   k->hotChocklateShadowPos.assign(4, engine::Vector3{0.0f, -0.25f, 0.0f});
 
   // --- The customers and the HUD the shared part built
-  for (engine::Transform* figure : street.customerFigures) {
-    if (!figure) continue;
-    ScaleCustomers entry;
-    entry.customerobj = figure;
-    entry.originalScaleX = figure->localScale().x;
-    entry.originalScaleY = figure->localScale().y;
-    k->scaleCustomers.push_back(entry);
-  }
-  k->targetPosForCollectable = street.coinTarget;
-  k->scoreDeduction = street.scoreDeduction;
-  k->scoreDeductionAnimator = street.scoreDeductionAnimator;
-  k->resultScreenObject = street.resultScreen;
+  street::HandOverTheCounter(*k, street);
 }
 
 }  // namespace bakerystreet

@@ -178,6 +178,27 @@ class StreetSceneBuilder {
   engine::Transform* refillPopupPos_ = nullptr;
 };
 
+// Hands a street kitchen what the shared part built for it, under the
+// kitchen's field names: the customers' figures it enlarges under a dragged
+// item with their normal sizes (scaleCustomers), where collected coins fly,
+// the coins-lost label and its animator, and the result screen that stops its
+// touches.
+template <class Kitchen>
+void HandOverTheCounter(Kitchen& k, const StreetScene& s) {
+  for (engine::Transform* figure : s.customerFigures) {
+    if (!figure) continue;
+    typename decltype(k.scaleCustomers)::value_type entry;
+    entry.customerobj = figure;
+    entry.originalScaleX = figure->localScale().x;
+    entry.originalScaleY = figure->localScale().y;
+    k.scaleCustomers.push_back(entry);
+  }
+  k.targetPosForCollectable = s.coinTarget;
+  k.scoreDeduction = s.scoreDeduction;
+  k.scoreDeductionAnimator = s.scoreDeductionAnimator;
+  k.resultScreenObject = s.resultScreen;
+}
+
 // A street whose stations send their touches to the kitchen the touch router
 // finds for the street, built in the order StreetSceneBuilder asks for: the
 // record's layout from `options.layoutResource`, the shared part's opening,
