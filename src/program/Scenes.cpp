@@ -6,7 +6,9 @@
 #include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/maxiconstreet/MaxiconStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "scenes/startup/StartupScenes.h"
@@ -38,6 +40,9 @@ void RegisterScenes() {
   pastastreet::RegisterPastaStreetScene();
   // The pizza street, the first street after pasta.
   pizzastreet::RegisterPizzaStreetScene();
+  // The tex-mex and bakery streets, whose art comes with their content bundles.
+  maxiconstreet::RegisterMaxiconStreetScene();
+  bakerystreet::RegisterBakeryStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

@@ -656,5 +656,11 @@ TEST_F(E2E, TheIngredientBoughtOnTheKitchenUpgradesPaysItsBetterPriceInTheNextLe
   EXPECT_GT(compared, 0) << "no dish served both before and after the purchase";
 }
 
+// The tex-mex and bakery streets, whose art comes with their content
+// bundles from the content server: switched off until their kitchens play on
+// their scenes and the bot wins their level 1.
+INSTANTIATE_TEST_SUITE_P(DISABLED_TexMex, StreetJourney, ::testing::Values(2));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Bakery, StreetJourney, ::testing::Values(3));
+
 }  // namespace
 }  // namespace e2e

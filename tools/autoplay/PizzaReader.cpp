@@ -182,23 +182,11 @@ View SeeKitchen() {
   for (int b = 0; b < kBases; ++b) v.baseSource[b] = ShownStation(Child(kitchen, kBaseStations[b]), kBaseSources[b]);
   for (int t = 0; t < kToppings; ++t)
     v.toppingSource[t] = ShownStation(Child(kitchen, kToppingStations[t]), kToppingSources[t]);
-  GameObject* drinks = Child(kitchen, "BeverageManager");
-  for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
-    GameObject* glass = ChildAt(ChildAt(drinks, i), 0);
-    if (Touchable(glass) && Drawn(glass) && glass->name() == "Main Beverage") v.tea.push_back(glass);
-  }
-  if (GameObject* fryer = Child(kitchen, "ChickenWingsFryer"); Shown(fryer)) {
-    for (int i = 0; i < fryer->transform()->childCount(); ++i) {
-      GameObject* part = ChildAt(fryer, i);
-      if (!Shown(part)) continue;
-      if (part->name() == "Appetizer_Raw" && Touchable(part)) v.fryerStart = part;
-      if (StartsWith(part->name(), "ChickenWingsPlate")) {
-        GameObject* portion = ChildAt(part, 1);
-        if (Touchable(portion) && Drawn(portion)) v.wings.push_back(portion);
-      }
-    }
-    v.fryerBusy = Shown(Child(fryer, "FryerLightRed"));
-  }
+  v.tea = ReadyDrinks(Child(kitchen, "BeverageManager"));
+  const AppetizerView fryer = ReadAppetizer(Child(kitchen, "ChickenWingsFryer"), "ChickenWingsPlate", "Fryer");
+  v.fryerStart = fryer.start;
+  v.wings = fryer.ready;
+  v.fryerBusy = fryer.busy;
   GameObject* tray = Child(kitchen, "TruffleStation/TruffleTray");
   for (int i = 0; Shown(tray) && i < tray->transform()->childCount(); ++i) {
     GameObject* piece = ChildAt(tray, i);

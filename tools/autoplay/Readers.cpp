@@ -55,6 +55,29 @@ GameObject* ShownStation(GameObject* parent, std::string_view prefix) {
   }
   return nullptr;
 }
+std::vector<GameObject*> ReadyDrinks(GameObject* drinks) {
+  std::vector<GameObject*> ready;
+  for (int i = 0; Shown(drinks) && i < drinks->transform()->childCount(); ++i) {
+    GameObject* glass = ChildAt(ChildAt(drinks, i), 0);
+    if (Touchable(glass) && Drawn(glass) && glass->name() == "Main Beverage") ready.push_back(glass);
+  }
+  return ready;
+}
+AppetizerView ReadAppetizer(GameObject* station, std::string_view plate, std::string_view lamp) {
+  AppetizerView v;
+  if (!Shown(station)) return v;
+  for (int i = 0; i < station->transform()->childCount(); ++i) {
+    GameObject* part = ChildAt(station, i);
+    if (!Shown(part)) continue;
+    if (part->name() == "Appetizer_Raw" && Touchable(part)) v.start = part;
+    if (StartsWith(part->name(), plate)) {
+      GameObject* portion = ChildAt(part, 1);
+      if (Touchable(portion) && Drawn(portion)) v.ready.push_back(portion);
+    }
+  }
+  v.busy = Shown(Child(station, std::string(lamp) + "LightRed"));
+  return v;
+}
 GameObject* CustomerFor(const Counter& counter, int product) {
   for (const Customer& c : counter.customers)
     if (std::find(c.wants.begin(), c.wants.end(), product) != c.wants.end()) return c.character;
@@ -109,6 +132,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakePastaReader();
     case 1:
       return MakePizzaReader();
+    case 2:
+      return MakeTexMexReader();
     default:
       return nullptr;
   }

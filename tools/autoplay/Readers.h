@@ -75,6 +75,7 @@ class StationReader {
 std::unique_ptr<StationReader> ReaderFor(int street);
 std::unique_ptr<StationReader> MakePastaReader();
 std::unique_ptr<StationReader> MakePizzaReader();
+std::unique_ptr<StationReader> MakeTexMexReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {
@@ -91,6 +92,18 @@ std::string SpriteName(const engine::GameObject* go);
 std::optional<int> NumberName(std::string_view name);
 // The shown, touchable one of a station's per-level objects whose name starts with prefix.
 engine::GameObject* ShownStation(engine::GameObject* parent, std::string_view prefix);
+// The drinks ready to serve ("Main Beverage") on the machines of a street's
+// "BeverageManager" (scenes/street/StreetStations.h).
+std::vector<engine::GameObject*> ReadyDrinks(engine::GameObject* drinks);
+// An appetizer station as every street builds it (scenes/street/StreetStations.h):
+// its start ("Appetizer_Raw" taking a touch), the portions ready on its
+// plates "<plate><i>", and whether it cooks (its lamp "<lamp>LightRed" lit).
+struct AppetizerView {
+  engine::GameObject* start = nullptr;
+  std::vector<engine::GameObject*> ready;
+  bool busy = false;
+};
+AppetizerView ReadAppetizer(engine::GameObject* station, std::string_view plate, std::string_view lamp);
 // The first customer waiting who wants `product`, or the first one waiting.
 engine::GameObject* CustomerFor(const Counter& counter, int product);
 }  // namespace look

@@ -21,13 +21,7 @@ PastaStreet BuildPastaStreet(const Options& options) {
   engine::ConstructionScope scope;
   PastaStreet s;
   s.layout = PastaStreetLayout::Load(options.layoutResource);
-  street::StreetOptions shared;
-  shared.streetId = parts::kStreet;
-  shared.tag = "[PastaStreet] ";
-  shared.withScreenHost = options.withScreenHost;
-  shared.withTutorial = options.withTutorial;
-  shared.customerCharacters = options.customerCharacters;
-  street::StreetSceneBuilder scene(s, s.layout, shared);
+  street::StreetSceneBuilder scene(s, s.layout, street::SharedOptions(parts::kStreet, "[PastaStreet] ", options));
   scene.Begin();
 
   KitchenBuilder kitchen(s.layout, s);

@@ -14,27 +14,10 @@
 namespace pizzastreet {
 
 PizzaStreet BuildPizzaStreet(const Options& options) {
-  engine::ConstructionScope scope;
-  PizzaStreet s;
-  s.layout = PizzaStreetLayout::Load(options.layoutResource);
-  street::StreetOptions shared;
-  shared.streetId = kStreet;
-  shared.tag = "[PizzaStreet] ";
-  shared.withScreenHost = options.withScreenHost;
-  shared.withTutorial = options.withTutorial;
-  shared.customerCharacters = options.customerCharacters;
-  street::StreetSceneBuilder scene(s, s.layout, shared);
-  scene.Begin();
-
-  KitchenBuilder kitchen(s.layout, s);
-  kitchen.Build();
   // Touches on the counter's coins reach the street's kitchen through the router.
-  scene.Customers(nullptr);
-  kitchen.ItemTemplates(*s.customerHandler);
-  scene.KitchenHud("ChocolateTruffle_Delivery_0");
-  scene.Host(s.refillSpecialItem2, s.kitchenFloor, s.layout.PlayBounds());
-  AttachPizzaKitchen(s);
-  return s;
+  return street::BuildRoutedStreet<KitchenBuilder, PizzaStreet>(options, kStreet, "[PizzaStreet] ",
+                                                                "ChocolateTruffle_Delivery_0",
+                                                                &PizzaStreet::refillSpecialItem2, &AttachPizzaKitchen);
 }
 
 void RegisterPizzaStreetScene() {

@@ -418,59 +418,26 @@ void KitchenBuilder::IcedTea() {
 }
 
 void KitchenBuilder::ChickenWings() {
+  street::stations::AppetizerNames names;
+  names.station = "ChickenWingsFryer";
+  names.at = "wingsFryer";
+  names.plates = "wingsPlates";
+  names.picture = "ChickenWingsFryer";
+  names.rawPrefix = "ChickenWings_Raw_";
+  names.effect = "FryingParticle";
+  names.lamp = "Fryer";
+  names.plate = "ChickenWingsPlate";
+  for (int l = 0; l < kLevels; ++l)
+    names.portionNames.push_back(
+        ArtName("PotatoWedgesManager.appetizerUpgrade", l, Level("ChickenWings_Delivery_", l)));
+  const street::stations::AppetizerStation wings = street::stations::Appetizer(root_->transform(), L_, names, nullptr);
+  out_.wingsFryer = wings.cooker;
+  out_.appetizerRaw = wings.raw;
+  out_.appetizerPlates = wings.plates;
+  out_.wingsPieces = wings.portions;
   const Vector2 fryerSize = L_.WorldSize("wingsFryer");
-  GameObject* station = Place("ChickenWingsFryer", root_->transform(), L_.World("wingsFryer"));
-  auto* fryerPicture = Draw(station, Art("ChickenWingsFryer", fryerSize), kStationOrder - 1);
-  auto* fryer = station->AddComponent<PotatoWedgesManager>();
-  out_.wingsFryer = fryer;
-  fryer->fryer = fryerPicture;
-  for (int l = 0; l < kLevels; ++l) {
-    GameObject* raw = Place("Appetizer_Raw", station->transform(), L_.World("wingsFryer", 0, kOnStation));
-    auto* picture = Draw(raw, Art(Level("ChickenWings_Raw_", l), Scaled(fryerSize, 0.7f)), kStationOrder);
-    Touchable(raw, fryerSize, nullptr);
-    raw->SetActive(false);
-    out_.appetizerRaw.push_back(raw);
-    fryer->raw.emplace_back(picture);
-  }
-  TapHand("Tapping_Hand", station->transform(), {0.3f * fryerSize.x, -0.3f * fryerSize.y, kOnStation}, kHandOrder);
-  fryer->fryerParticle = Effect("FryingParticle", station->transform(), {0, 0.3f * fryerSize.y, 0}, 0.3f);
-  const Vector2 lamp{fryerSize.y * 0.16f, fryerSize.y * 0.16f};
-  GameObject* red =
-      Local("FryerLightRed", station->transform(), {-0.4f * fryerSize.x, 0.42f * fryerSize.y, kOnStation});
-  Draw(red, Art("Fryer_LightRed", lamp), kLockOrder);
-  GameObject* green =
-      Local("FryerLightGreen", station->transform(), {0.4f * fryerSize.x, 0.42f * fryerSize.y, kOnStation});
-  Draw(green, Art("Fryer_LightGreen", lamp), kLockOrder);
-  red->SetActive(false);
-  green->SetActive(false);
-  fryer->fryerRedLight = red;
-  fryer->fryerGreenLight = green;
-
-  const Vector2 plate = L_.WorldSize("wingsPlates");
-  const Vector2 portion = Scaled(plate, 0.8f);
-  for (int l = 0; l < kLevels; ++l) {
-    AppetizerUpgrade looks;
-    looks.spriteName = ArtName("PotatoWedgesManager.appetizerUpgrade", l, Level("ChickenWings_Delivery_", l));
-    for (int i = 0; i < L_.Count("wingsPlates"); ++i) looks.sprite.push_back(Art(looks.spriteName, portion));
-    fryer->appetizerUpgrade.push_back(looks);
-  }
-  for (int i = 0; i < L_.Count("wingsPlates"); ++i) {
-    GameObject* go = Place(Level("ChickenWingsPlate", i), station->transform(), L_.World("wingsPlates", i));
-    Draw(go, Art("ChickenWingsPlate", plate), kStationOrder)->set_color(kLockedTint);
-    // 0: the lock, 1: the portion the fryer fills.
-    GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
-    Draw(lock, Art("Tray_Lock", Scaled(plate, 0.5f)), kLockOrder);
-    GameObject* piece = Local(Level("AppetizerPiece", i), go->transform(), {0, 0.05f, kOnStation});
-    Draw(piece, fryer->appetizerUpgrade[0].sprite[static_cast<size_t>(i)], kPieceOrder);
-    Touchable(piece, portion, nullptr);
-    piece->AddComponent<ProductDetails>()->ID = -1;
-    piece->SetActive(false);
-    // Shown by the kitchen once the wings are unlocked.
-    go->SetActive(false);
-    out_.appetizerPlates.push_back(go);
-    out_.wingsPieces.push_back(piece);
-    fryer->potatoWedges.emplace_back(piece);
-  }
+  TapHand("Tapping_Hand", wings.station->transform(), {0.3f * fryerSize.x, -0.3f * fryerSize.y, kOnStation},
+          kHandOrder);
 }
 
 void KitchenBuilder::Truffles() {

@@ -73,19 +73,7 @@ void AttachPizzaKitchen(PizzaStreet& street) {
   k->platesOrignalScale = street.platesOrignalScale;
 
   // --- The customers and the HUD the shared part built
-  // The kitchen enlarges the figure under a dragged item and puts it back.
-  for (engine::Transform* figure : street.customerFigures) {
-    if (!figure) continue;
-    ScaleCustomers entry;
-    entry.customerobj = figure;
-    entry.originalScaleX = figure->localScale().x;
-    entry.originalScaleY = figure->localScale().y;
-    k->scaleCustomers.push_back(entry);
-  }
-  k->targetPosForCollectable = street.coinTarget;
-  k->scoreDeduction = street.scoreDeduction;
-  k->scoreDeductionAnimator = street.scoreDeductionAnimator;
-  k->resultScreenObject = street.resultScreen;
+  street::HandOverTheCounter(*k, street);
 }
 
 }  // namespace pizzastreet

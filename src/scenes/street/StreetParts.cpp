@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/bundles/Game.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Image.h"
 #include "gameplay/kitchen/router/ProductMover.h"
@@ -34,6 +35,15 @@ engine::SpritePtr Art(std::string_view name, engine::Vector2 size) {
   engine::SpritePtr sprite = engine::Sprite::Placeholder(std::string(name), w, h);
   engine::Sprites::Register(sprite);
   return sprite;
+}
+
+engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 size) {
+  if (street >= 0 && street < Game::kStreetCount) {
+    const auto& sprites = Game::spriteDict[static_cast<size_t>(street)];
+    auto found = sprites.find(name);
+    if (found != sprites.end() && found->second) return found->second;
+  }
+  return Art(name, size);
 }
 
 engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, engine::Vector2 size,

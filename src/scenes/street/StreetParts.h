@@ -36,6 +36,10 @@ void DefineSortingLayers();
 // (and the tables that name it) draws the same size.
 engine::SpritePtr Art(std::string_view name, engine::Vector2 size);
 
+// The picture of that name from a bundled street's content bundle when the
+// bundle is loaded and holds it, else Art(name, size).
+engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 size);
+
 // A flat backdrop of `size` world units: its art stretched over the size when
 // it exists, else a plain rectangle of `color`, so the stations in front read.
 engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, engine::Vector2 size,

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -78,6 +79,19 @@ struct StreetOptions {
   // Customer characters in the pool, named "Customer1" on.
   int customerCharacters = 7;
 };
+
+// The shared part's options from a street's own, which name the screen
+// host, the tutorial and the customer pool as StreetOptions does.
+template <class Own>
+StreetOptions SharedOptions(int streetId, std::string tag, const Own& own) {
+  StreetOptions shared;
+  shared.streetId = streetId;
+  shared.tag = std::move(tag);
+  shared.withScreenHost = own.withScreenHost;
+  shared.withTutorial = own.withTutorial;
+  shared.customerCharacters = own.customerCharacters;
+  return shared;
+}
 
 // What was built. Lists are in the kitchen's index order.
 struct StreetScene {
@@ -163,5 +177,52 @@ class StreetSceneBuilder {
   engine::ui::Text* refillCost_ = nullptr;
   engine::Transform* refillPopupPos_ = nullptr;
 };
+
+// Hands a street kitchen what the shared part built for it, under the
+// kitchen's field names: the customers' figures it enlarges under a dragged
+// item with their normal sizes (scaleCustomers), where collected coins fly,
+// the coins-lost label and its animator, and the result screen that stops its
+// touches.
+template <class Kitchen>
+void HandOverTheCounter(Kitchen& k, const StreetScene& s) {
+  for (engine::Transform* figure : s.customerFigures) {
+    if (!figure) continue;
+    typename decltype(k.scaleCustomers)::value_type entry;
+    entry.customerobj = figure;
+    entry.originalScaleX = figure->localScale().x;
+    entry.originalScaleY = figure->localScale().y;
+    k.scaleCustomers.push_back(entry);
+  }
+  k.targetPosForCollectable = s.coinTarget;
+  k.scoreDeduction = s.scoreDeduction;
+  k.scoreDeductionAnimator = s.scoreDeductionAnimator;
+  k.resultScreenObject = s.resultScreen;
+}
+
+// A street whose stations send their touches to the kitchen the touch router
+// finds for the street, built in the order StreetSceneBuilder asks for: the
+// record's layout from `options.layoutResource`, the shared part's opening,
+// the street's KitchenBuilder (its Build, then its ItemTemplates once the
+// customers stand), the kitchen HUD with `refillPicture`, the host with the
+// record's refill button `refill`, and `attach` putting the kitchen on last,
+// all in one construction scope so the components wake once everything is
+// in place.
+template <class KitchenBuilder, class Record, class Own>
+Record BuildRoutedStreet(const Own& options, int streetId, std::string tag, const std::string& refillPicture,
+                         engine::GameObject* Record::*refill, void (*attach)(Record&)) {
+  engine::ConstructionScope scope;
+  Record s;
+  s.layout = decltype(s.layout)::Load(options.layoutResource);
+  StreetSceneBuilder scene(s, s.layout, SharedOptions(streetId, std::move(tag), options));
+  scene.Begin();
+  KitchenBuilder kitchen(s.layout, s);
+  kitchen.Build();
+  scene.Customers(nullptr);
+  kitchen.ItemTemplates(*s.customerHandler);
+  scene.KitchenHud(refillPicture);
+  scene.Host(s.*refill, s.kitchenFloor, s.layout.PlayBounds());
+  attach(s);
+  return s;
+}
 
 }  // namespace street

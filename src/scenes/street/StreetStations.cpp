@@ -2,6 +2,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -11,10 +12,15 @@ namespace street::stations {
 
 using engine::GameObject;
 using engine::Vector2;
+using engine::Vector3;
 using namespace parts;
 
 namespace {
 Vector2 Scaled(Vector2 v, float f) { return {v.x * f, v.y * f}; }
+// What sits on a station lies a little nearer to the rays than the station.
+constexpr float kOnStation = -0.2f;
+// A plate not in use at the bought level: the kitchen tints it opaque white.
+constexpr engine::Color kLockedTint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
 }  // namespace
 
 std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* parent, engine::Transform* lampsParent,
@@ -68,12 +74,14 @@ std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* 
 }
 
 SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,
-                            engine::Behaviour* kitchen) {
+                            engine::Behaviour* kitchen, const std::string& trayName, const std::string& refillName) {
   SpecialTray out;
   const std::string trayAt = names.at + "Tray";
   out.station = Place(names.word + "Station", parent, {});
-  GameObject* trayObject = Place(names.word + "Tray", out.station->transform(), L.World(trayAt));
+  GameObject* trayObject =
+      Place(trayName.empty() ? names.word + "Tray" : trayName, out.station->transform(), L.World(trayAt));
   Draw(trayObject, Art(names.word + "Tray", L.WorldSize(trayAt)), kBodyOrder);
+  if (!trayName.empty()) Touchable(trayObject, L.WorldSize(trayAt), kitchen);
   out.tray = trayObject->AddComponent<SpecialItem2>();
   const Vector2 piece = L.WorldSize(names.at + "Pieces");
   const int pieces = L.Count(names.at + "Pieces");
@@ -87,7 +95,8 @@ SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, co
     GameObject* go = Place("SpecialItem2", trayObject->transform(), L.World(names.at + "Pieces", j));
     auto* art = Draw(go, out.tray->specialItem2UpgradeSprites.specialItem2Upgrade[0].sprites[static_cast<size_t>(j)],
                      kPieceOrder);
-    Touchable(go, piece, kitchen);
+    // A touch on a named tray is the tray's, whichever piece lies over it.
+    if (trayName.empty()) Touchable(go, piece, kitchen);
     go->AddComponent<ProductDetails>()->ID = names.product;
     // The tray shows as many pieces as the stock when it fills.
     go->SetActive(false);
@@ -106,10 +115,75 @@ SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, co
   out.tray->specialItemLock = out.lock;
 
   const std::string refillAt = names.at + "Refill";
-  out.refill = Place(names.word + "RefillButton", out.station->transform(), L.World(refillAt));
+  out.refill =
+      Place(refillName.empty() ? names.word + "RefillButton" : refillName, out.station->transform(), L.World(refillAt));
   Draw(out.refill, Art("Refill_Plus", L.WorldSize(refillAt)), kLockOrder + 1);
   Touchable(out.refill, L.WorldSize(refillAt), kitchen);
   out.refill->SetActive(false);
+  return out;
+}
+
+AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, const AppetizerNames& names,
+                           engine::Behaviour* kitchen) {
+  AppetizerStation out;
+  const Vector2 size = L.WorldSize(names.at);
+  const Vector3 at = L.World(names.at);
+  out.station = Place(names.station, parent, at);
+  auto* picture = Draw(out.station, BundleArt(names.street, names.picture, size), kBodyOrder);
+  out.cooker = out.station->AddComponent<PotatoWedgesManager>();
+  PotatoWedgesManager* cooker = out.cooker;
+  cooker->fryer = picture;
+  for (int l = 0; l < kLevels; ++l) {
+    GameObject* raw = Place("Appetizer_Raw", out.station->transform(), {at.x, at.y, kOnStation});
+    auto* rawPicture =
+        Draw(raw, BundleArt(names.street, Level(names.rawPrefix, l), Scaled(size, 0.7f)), kBodyOrder + 1);
+    Touchable(raw, size, kitchen);
+    raw->SetActive(false);
+    out.raw.push_back(raw);
+    cooker->raw.emplace_back(rawPicture);
+  }
+  cooker->fryerParticle = Effect(names.effect, out.station->transform(), {0, 0.3f * size.y, 0}, 0.3f);
+  const Vector2 lamp{size.y * 0.16f, size.y * 0.16f};
+  GameObject* red =
+      Local(names.lamp + "LightRed", out.station->transform(), {-0.4f * size.x, 0.42f * size.y, kOnStation});
+  Draw(red, Art("Fryer_LightRed", lamp), kLockOrder);
+  GameObject* green =
+      Local(names.lamp + "LightGreen", out.station->transform(), {0.4f * size.x, 0.42f * size.y, kOnStation});
+  Draw(green, Art("Fryer_LightGreen", lamp), kLockOrder);
+  red->SetActive(false);
+  green->SetActive(false);
+  cooker->fryerRedLight = red;
+  cooker->fryerGreenLight = green;
+
+  const Vector2 plate = L.WorldSize(names.plates);
+  const Vector2 portion = Scaled(plate, 0.8f);
+  const int plates = L.Count(names.plates);
+  for (int l = 0; l < kLevels; ++l) {
+    AppetizerUpgrade looks;
+    looks.spriteName = static_cast<size_t>(l) < names.portionNames.size() ? names.portionNames[static_cast<size_t>(l)]
+                                                                          : names.portionNames.back();
+    for (int i = 0; i < plates; ++i) looks.sprite.push_back(BundleArt(names.street, looks.spriteName, portion));
+    cooker->appetizerUpgrade.push_back(looks);
+  }
+  // The plates hang under the cooker, so a portion's grandparent is the
+  // cooker that refills it.
+  for (int i = 0; i < plates; ++i) {
+    GameObject* go = Place(Level(names.plate, i), out.station->transform(), L.World(names.plates, i));
+    Draw(go, Art(names.plate, plate), kBodyOrder + 1)->set_color(kLockedTint);
+    // 0: the lock, 1: the portion the cooker fills.
+    GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
+    Draw(lock, Art("Tray_Lock", Scaled(plate, 0.5f)), kLockOrder);
+    GameObject* piece = Local(Level("AppetizerPiece", i), go->transform(), {0, 0.05f, kOnStation});
+    Draw(piece, cooker->appetizerUpgrade[0].sprite[static_cast<size_t>(i)], kPieceOrder);
+    Touchable(piece, portion, kitchen);
+    piece->AddComponent<ProductDetails>()->ID = -1;
+    piece->SetActive(false);
+    // Shown by the kitchen once the appetizer is unlocked.
+    go->SetActive(false);
+    out.plates.push_back(go);
+    out.portions.push_back(piece);
+    cooker->potatoWedges.emplace_back(piece);
+  }
   return out;
 }
 

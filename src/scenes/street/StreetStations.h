@@ -15,6 +15,7 @@
 #include "scenes/street/StreetLayout.h"
 
 class BeverageManager;
+class PotatoWedgesManager;
 class SpecialItem2;
 
 namespace street::stations {
@@ -63,8 +64,45 @@ struct SpecialTray {
   engine::GameObject* lock = nullptr;
   engine::GameObject* refill = nullptr;
 };
+// A street whose kitchen takes a touch on the tray itself names the tray
+// (and its refill button) its own way; empty: "<word>Tray" (and
+// "<word>RefillButton"), and touches go to the pieces. A named tray takes the
+// touches itself.
 SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,
-                            engine::Behaviour* kitchen);
+                            engine::Behaviour* kitchen, const std::string& trayName = {},
+                            const std::string& refillName = {});
+
+// The appetizer's cooker "<station>" (a PotatoWedgesManager, what super-chef
+// levels and the kitchen's unlocks show) at layout station `at`, drawn as
+// `picture`; it holds the raw item "Appetizer_Raw" once per upgrade level
+// (pictures `rawPrefix` + level; the kitchen shows the bought level's), the
+// effect `effect`, the lamps "<lamp>LightRed" and "<lamp>LightGreen" (hidden)
+// and the plates "<plate><i>" at the points of layout station `plates`, each
+// with 0 its lock and 1 the portion "AppetizerPiece<i>" (ProductDetails,
+// pictures `portionNames` by level, hidden), all hidden until the kitchen
+// shows them. `street`: a bundled street whose bundle's art it draws (-1:
+// none).
+struct AppetizerNames {
+  std::string station;  // "ChickenWingsFryer"
+  std::string at;       // "wingsFryer"
+  std::string plates;   // "wingsPlates"
+  std::string picture;  // "ChickenWingsFryer"
+  std::string rawPrefix;
+  std::string effect;  // "FryingParticle"
+  std::string lamp;    // "Fryer"
+  std::string plate;   // "ChickenWingsPlate"
+  std::vector<std::string> portionNames;
+  int street = -1;
+};
+struct AppetizerStation {
+  engine::GameObject* station = nullptr;
+  PotatoWedgesManager* cooker = nullptr;
+  std::vector<engine::GameObject*> raw;  // by level
+  std::vector<engine::GameObject*> plates;
+  std::vector<engine::GameObject*> portions;
+};
+AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, const AppetizerNames& names,
+                           engine::Behaviour* kitchen);
 
 // The dust bin "DustBin" at layout station "dustBin", with its lid states
 // "open" (hidden) and "close".

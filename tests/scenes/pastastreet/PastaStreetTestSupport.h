@@ -58,6 +58,7 @@
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "state/experience/PlayerExperience.h"
+#include "support/StreetShots.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
 
@@ -190,20 +191,8 @@ class PastaStreetTest : public viewtest::ViewTest {
     return waiting;
   }
 
-  // Where screenshots go: the test's folder, or $TARVELLO_SCREENSHOT_DIR to keep them.
-  std::string ShotFolder() {
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    std::string folder = keep && *keep ? keep : shots_.path();
-    std::filesystem::create_directories(folder);
-    return folder;
-  }
-  engine::Image Shoot(const std::string& name) {
-    const std::string path = ShotFolder() + "/" + name + ".png";
-    engine::Image image;
-    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
-    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
-    return image;
-  }
+  // A screenshot of the screen, read back (support/StreetShots.h).
+  engine::Image Shoot(const std::string& name) { return shots_.Shoot(name); }
 
   void ResetStatics() override {
     engine::PlayerPrefs::ResetForTests();
@@ -241,7 +230,7 @@ class PastaStreetTest : public viewtest::ViewTest {
   pastastreet::PastaStreet street;
   kitchenkit::TouchDriver touch{kFrame};
   testing_support::TempFolder data_{"pastastreet-data"};
-  testing_support::TempFolder shots_{"pastastreet-shots"};
+  streetshots::Shots shots_{"pastastreet-shots"};
 };
 
 // The object's box collider is there and switched on (it takes touches).
@@ -253,17 +242,7 @@ inline bool ColliderOn(GameObject* go) {
 // Pixels inside r far from `color`: what was drawn over it.
 using viewtest::InkIn;
 
-// The pixel under a world point on the 1280 x 720 shot (image rows from the top).
-inline engine::Rgba PixelAt(const engine::Image& shot, engine::Vector3 world) {
-  engine::Camera* camera = engine::Camera::main();
-  const engine::Vector3 p = camera->WorldToScreenPoint(world);
-  const int x = static_cast<int>(p.x);
-  const int y = shot.height() - 1 - static_cast<int>(p.y);
-  return shot.at(x, y);
-}
-
-inline int Distance(engine::Rgba a, engine::Rgba b) {
-  return std::abs(int(a.r) - int(b.r)) + std::abs(int(a.g) - int(b.g)) + std::abs(int(a.b) - int(b.b));
-}
+using streetshots::Distance;
+using streetshots::PixelAt;
 
 }  // namespace pastastreettest

@@ -30,25 +30,16 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "progression/results/LevelResultState.h"
+#include "support/SceneTree.h"
 
 namespace pizzastreettest {
 namespace {
 
 using engine::Transform;
 
-std::vector<GameObject*> Objects(const std::vector<Transform*>& list) {
-  std::vector<GameObject*> out;
-  for (Transform* t : list) out.push_back(t ? t->gameObject() : nullptr);
-  return out;
-}
-GameObject* Child(GameObject* parent, int i) {
-  if (!parent || i >= parent->transform()->childCount()) return nullptr;
-  return parent->transform()->GetChild(i)->gameObject();
-}
-int IdOf(GameObject* go) {
-  auto* d = go ? go->GetComponent<IngredientDetails>() : nullptr;
-  return d ? d->ID : -1;
-}
+using scenetree::Child;
+using scenetree::IdOf;
+using scenetree::Objects;
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 bool HasDescendant(GameObject* root, const std::string& name) {
   for (Transform* t : root->GetComponentsInChildren<Transform>(true))

@@ -41,6 +41,7 @@
 #include "scenes/pizzastreet/PizzaStreet.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
+#include "support/StreetShots.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
 
@@ -70,20 +71,8 @@ class PizzaStreetTest : public viewtest::ViewTest {
     street = pizzastreet::BuildPizzaStreet(options);
   }
 
-  // Where screenshots go: the test's folder, or $TARVELLO_SCREENSHOT_DIR to keep them.
-  std::string ShotFolder() {
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    std::string folder = keep && *keep ? keep : shots_.path();
-    std::filesystem::create_directories(folder);
-    return folder;
-  }
-  engine::Image Shoot(const std::string& name) {
-    const std::string path = ShotFolder() + "/" + name + ".png";
-    engine::Image image;
-    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
-    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
-    return image;
-  }
+  // A screenshot of the screen, read back (support/StreetShots.h).
+  engine::Image Shoot(const std::string& name) { return shots_.Shoot(name); }
 
   void ResetStatics() override {
     engine::PlayerPrefs::ResetForTests();
@@ -114,21 +103,10 @@ class PizzaStreetTest : public viewtest::ViewTest {
 
   pizzastreet::PizzaStreet street;
   testing_support::TempFolder data_{"pizzastreet-data"};
-  testing_support::TempFolder shots_{"pizzastreet-shots"};
+  streetshots::Shots shots_{"pizzastreet-shots"};
 };
 
-// The pixel under a world point on the 1280 x 720 shot (image rows from the top).
-inline engine::Rgba PixelAt(const engine::Image& shot, engine::Vector3 world) {
-  engine::Camera* camera = engine::Camera::main();
-  const engine::Vector3 p = camera->WorldToScreenPoint(world);
-  const int x = static_cast<int>(p.x);
-  const int row = shot.height() - 1 - static_cast<int>(p.y);
-  if (x < 0 || row < 0 || x >= shot.width() || row >= shot.height()) return {};
-  return shot.at(x, row);
-}
-
-inline int Distance(engine::Rgba a, engine::Rgba b) {
-  return std::abs(int(a.r) - int(b.r)) + std::abs(int(a.g) - int(b.g)) + std::abs(int(a.b) - int(b.b));
-}
+using streetshots::Distance;
+using streetshots::PixelAt;
 
 }  // namespace pizzastreettest

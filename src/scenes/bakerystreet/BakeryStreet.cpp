@@ -1,0 +1,382 @@
+// The bakery street's scene: the street's shared part (scenes/street), the
+// kitchen's stations and the kitchen attached last.
+//
+// Ranges the kitchen relies on, sized for the largest capacity and level 3:
+//   slab            6 worktops (appliance 0: 0-2 square, appliance 1: 3-5 round)
+//   pizzaOven       4 slots (appliance 2: level L opens L + 1)
+//   waffle plates   4 (appliance 3)
+//   dispensers      3 (appliance 4)
+//   donuts          8 pieces (the refill's stock)
+//   level tables    4 entries, levels 0 to 3
+
+#include "scenes/bakerystreet/BakeryStreet.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/ovens/PizzaOven.h"
+#include "gameplay/customers/character/CustomerCharacterPrefab.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/orders/KitchenArt.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/sprites/SpriteHolders.h"
+#include "scenes/street/StreetParts.h"
+#include "scenes/street/StreetStations.h"
+
+namespace bakerystreet {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using namespace street::parts;
+
+namespace {
+
+constexpr int kFloorOrder = -10;
+constexpr int kCounterOrder = -5;
+constexpr int kGlowOrder = 0;
+constexpr int kPlateOrder = 1;
+constexpr int kCakeOrder = 2;
+constexpr int kToppingOrder = 3;
+constexpr int kStationOrder = 5;
+constexpr int kPieceOrder = 6;
+constexpr int kLockOrder = 7;
+
+constexpr engine::Color kStreetColor{0.98f, 0.86f, 0.88f, 1.0f};
+constexpr engine::Color kCounterColor{0.48f, 0.28f, 0.22f, 1.0f};
+constexpr engine::Color kFloorColor{0.95f, 0.90f, 0.82f, 1.0f};
+constexpr engine::Color kLockedTint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
+
+constexpr float kOnStation = -0.2f;
+// The worktops' normal scale (platesOrignalScale).
+constexpr float kPlateScale = 1.05f;
+constexpr float kCakeCalloutScale = 0.7f;
+// Worktops 0 to 2 take square bases.
+constexpr int kSquareWorktops = 3;
+
+// A cake holder's toppings in their child order; the baked mark follows them.
+struct ToppingSpec {
+  int id;
+  const char* layer;    // the topping on a cake
+  const char* station;  // the dressing's bowl, followed by the level
+};
+const ToppingSpec kToppings[] = {
+    {Ingredients::Ingredient_ButterCream, "ButterCream", "ButterCream_"},
+    {Ingredients::Ingredient_Glaze, "Glaze", "Glaze_"},
+    {Ingredients::Ingredient_Raspberry, "Raspberry", "Raspberry_"},
+    {Ingredients::Ingredient_Orange, "Orange", "Orange_"},
+    {Ingredients::Ingredient_Gems, "Gems", "Gems_"},
+    {Ingredients::Ingredient_Cherry, "Cherry", "Cherry_"},
+};
+constexpr int kToppingCount = 6;
+
+Vector2 Scaled(Vector2 v, float f) { return {v.x * f, v.y * f}; }
+
+engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
+
+class KitchenBuilder {
+ public:
+  KitchenBuilder(const BakeryStreetLayout& layout, BakeryStreet& out) : L_(layout), out_(out) {}
+
+  void Build() {
+    root_ = Place("Kitchen", nullptr, {});
+    out_.kitchenObject = Place("BakeryKitchenManager", root_->transform(), {});
+    out_.deliveryItemOrignalScale = {kCakeCalloutScale, 0.6f, 0.5f, 0.75f, 1.0f, kCakeCalloutScale};
+    out_.platesOrignalScale = kPlateScale;
+    Backdrops();
+    Worktops();
+    Bases();
+    Dressings();
+    Ovens();
+    HotChocolate();
+    Waffles();
+    Donuts();
+    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+  }
+
+  void ItemTemplates(CustomerHandler& handler) {
+    GameObject* parent = Place("ItemTemplates", root_->transform(), {0, 0, 0});
+    const Vector2 plate = PlateSize();
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet)) {
+      GameObject* go = DishTemplates::CreateTemplateObject(t.productId, parent->transform());
+      if (!t.ingredients.empty()) {
+        go->transform()->set_localScale({kCakeCalloutScale, kCakeCalloutScale, 1});
+        Draw(go, A(std::string(Products::NameOf(t.productId)) + "_Delivery", plate), 3);
+      } else {
+        Draw(go, A(std::string(Products::NameOf(t.productId)) + "_Delivery", Scaled(plate, 0.6f)), 9);
+      }
+      go->SetActive(false);
+      handler.item.emplace_back(go);
+      out_.itemTemplates.push_back(go);
+    }
+  }
+
+ private:
+  Vector2 PlateSize() const { return Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale); }
+
+  void Backdrops() {
+    GameObject* streetBack = Place("Street", root_->transform(), L_.World("street"));
+    Backdrop(streetBack, "BakeryStreet_Street", L_.WorldSize("street"), kStreetColor, -20, kBackgroundLayer);
+    GameObject* counter = Place("Counter", root_->transform(), L_.World("counter"));
+    Backdrop(counter, "BakeryStreet_Counter", L_.WorldSize("counter"), kCounterColor, kCounterOrder);
+    GameObject* floor = Place("KitchenFloor", root_->transform(), L_.World("kitchenFloor"));
+    out_.kitchenFloor = Backdrop(floor, "BakeryStreet_Floor", L_.WorldSize("kitchenFloor"), kFloorColor, kFloorOrder);
+  }
+
+  // A cake "Item" under `holder`: the square and round cake holders, each
+  // with its toppings and the baked mark, all hidden.
+  GameObject* CakeItem(Transform* holder, Vector2 plate, bool square, bool touchable) {
+    GameObject* item = Local("Item", holder, {0, 0, kOnStation});
+    Draw(item, A(square ? "SquareCakeBasePlate" : "RoundCakeBasePlate", plate), kPlateOrder)->set_enabled(false);
+    if (touchable) Touchable(item, plate, nullptr);
+    auto* record = item->AddComponent<ProductManager>();
+    record->item = item;
+    const Vector2 cake = Scaled(plate, 0.8f);
+    const Vector2 topping = Scaled(plate, 0.7f);
+    for (int b = 0; b < 2; ++b) {
+      const bool squareBase = b == 0;
+      GameObject* group = Local(squareBase ? "SquareCakeBase" : "RoundCakeBase", item->transform());
+      Draw(group, A(squareBase ? "SquareBase_Raw_0" : "roundBase_Raw_0", cake), kCakeOrder);
+      group->AddComponent<IngredientDetails>()->ID =
+          squareBase ? Ingredients::Ingredient_SquareCakeBase : Ingredients::Ingredient_RoundCakeBase;
+      for (int t = 0; t < kToppingCount; ++t) {
+        const ToppingSpec& spec = kToppings[t];
+        GameObject* layer = Local(spec.layer, group->transform(), {0, 0.02f * static_cast<float>(t), 0});
+        Draw(layer, A(std::string(squareBase ? "Square" : "Round") + spec.layer + "_0", topping), kToppingOrder + t);
+        layer->AddComponent<IngredientDetails>()->ID = spec.id;
+        layer->SetActive(false);
+      }
+      GameObject* baked = Local("Baked", group->transform());
+      Draw(baked, A(squareBase ? "SquareCakeBase_Cooked" : "RoundCakeBase_Cooked", cake), kCakeOrder);
+      baked->SetActive(false);
+      group->SetActive(false);
+    }
+    item->SetActive(false);
+    return item;
+  }
+
+  void Worktops() {
+    out_.platform = Place("Platform", root_->transform(), L_.World("platform", 0, 0.5f));
+    Touchable(out_.platform, L_.WorldSize("platform"), nullptr);
+    out_.platform->GetComponent<engine::BoxCollider>()->set_enabled(false);
+    GameObject* plates = Place("Plates", root_->transform(), {});
+    const Vector2 plate = PlateSize();
+    for (int i = 0; i < L_.Count("plates"); ++i) {
+      const bool square = i < kSquareWorktops;
+      GameObject* go = Place(Level("Plate", i + 1), plates->transform(), L_.World("plates", i));
+      go->transform()->set_localScale({kPlateScale, kPlateScale, 1});
+      Draw(go, A(square ? "SquareCakeBasePlate" : "RoundCakeBasePlate", plate), kPlateOrder - 1)
+          ->set_color(kLockedTint);
+      Touchable(go, plate, nullptr);
+      go->AddComponent<PlateDetails>()->ID = i;
+      // 0: the cake, 1: the lock, 2: the ready sparkle, 3: its particle.
+      GameObject* item = CakeItem(go->transform(), plate, square, false);
+      GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
+      Draw(lock, Art("Plate_Lock", Scaled(plate, 0.45f)), kLockOrder);
+      GameObject* sparkle = Local("ReadySparkle", go->transform());
+      Draw(sparkle, Art("Plate_ReadyGlow", Scaled(plate, 1.25f)), kGlowOrder);
+      sparkle->SetActive(false);
+      engine::ParticleSystem* particle = Effect("ReadyParticle", go->transform(), {0, 0.1f, 0}, 0.3f);
+      out_.slab.push_back(go->transform());
+      out_.plateItems.push_back(item->GetComponent<ProductManager>());
+      out_.slabLock.push_back(lock);
+      out_.plateParticleObject.push_back(sparkle);
+      out_.pastaReadyParticleObject.push_back(particle);
+    }
+  }
+
+  void Bases() {
+    const Vector2 tray = L_.WorldSize("baseTrays");
+    const char* stations[] = {"Ingredient_CakeBaseSquare_", "Ingredient_CakeBaseRound_"};
+    const char* art[] = {"SquareBase_Raw_", "roundBase_Raw_"};
+    const int ids[] = {Ingredients::Ingredient_SquareCakeBase, Ingredients::Ingredient_RoundCakeBase};
+    std::vector<GameObject*>* lists[] = {&out_.squareCakeBase, &out_.roundCakeBase};
+    for (int b = 0; b < 2; ++b) {
+      const Vector3 at = L_.World("baseTrays", b);
+      GameObject* station = Place(b == 0 ? "SquareBaseStation" : "RoundBaseStation", root_->transform(), at);
+      Draw(station, Art("CakeBaseTray", tray), kStationOrder - 1);
+      for (int l = 0; l < kLevels; ++l) {
+        GameObject* go = Place(Level(stations[b], l), station->transform(), {at.x, at.y, kOnStation});
+        Draw(go, A(Level(art[b], l), Scaled(tray, 0.85f)), kStationOrder);
+        Touchable(go, Scaled(tray, 0.85f), nullptr);
+        go->AddComponent<IngredientDetails>()->ID = ids[b];
+        go->SetActive(false);
+        lists[b]->push_back(go);
+      }
+    }
+  }
+
+  void Dressings() {
+    const Vector2 bowl = L_.WorldSize("toppingBowls");
+    std::vector<GameObject*>* lists[] = {&out_.butterCream, &out_.glaze, &out_.strawberry,
+                                         &out_.pineapple,   &out_.kiwi,  &out_.cherry};
+    std::vector<std::vector<GameObject*>>* chunks[] = {&out_.butterCreamChunk, &out_.glazeChunk, &out_.strawberryChunk,
+                                                       &out_.pineappleChunk,   &out_.kiwiChunk,  &out_.cherryChunk};
+    // Three pieces per bowl and level; piece 2 of butter cream and glaze is
+    // the knife the kitchen hides while the dressing is held.
+    constexpr int kChunks = 3;
+    for (int t = 0; t < kToppingCount; ++t) {
+      const ToppingSpec& spec = kToppings[t];
+      const Vector3 at = L_.World("toppingBowls", t);
+      GameObject* station = Place(std::string(spec.layer) + "Bowl", root_->transform(), at);
+      auto* bowlPicture = Draw(station, Art("DressingBowl", bowl), kStationOrder - 1);
+      // The fruit bowls show once their fruit is unlocked.
+      if (t >= 2) bowlPicture->set_enabled(false);
+      for (int l = 0; l < kLevels; ++l) {
+        GameObject* go = Place(Level(spec.station, l), station->transform(), {at.x, at.y, kOnStation});
+        Draw(go, A(Level(std::string(spec.layer) + "_", l), Scaled(bowl, 0.6f)), kStationOrder);
+        Touchable(go, Scaled(bowl, 0.8f), nullptr);
+        go->AddComponent<IngredientDetails>()->ID = spec.id;
+        go->SetActive(false);
+        lists[t]->push_back(go);
+      }
+      // The first level's pieces lie directly under the bowl, so the bowl is
+      // the parent of the first piece the kitchen looks at.
+      for (int l = 0; l < kLevels; ++l) {
+        std::vector<GameObject*> obj;
+        for (int c = 0; c < kChunks; ++c) {
+          const float x = (-0.25f + 0.25f * static_cast<float>(c)) * bowl.x;
+          GameObject* chunk = Local(Level(std::string(spec.layer) + "Chunk" + std::to_string(l) + "_", c),
+                                    station->transform(), {x, 0.18f * bowl.y, kOnStation});
+          Draw(chunk, A(Level(std::string(spec.layer) + "_Chunk_", l), Scaled(bowl, 0.22f)), kPieceOrder);
+          chunk->SetActive(false);
+          obj.push_back(chunk);
+        }
+        chunks[t]->push_back(obj);
+      }
+    }
+  }
+
+  void Ovens() {
+    GameObject* oven = Place("BakeryOven", root_->transform(), L_.World("oven"));
+    Draw(oven, Art("BakeryOven", L_.WorldSize("oven")), kStationOrder - 2);
+    const Vector2 slot = L_.WorldSize("ovenSlots");
+    const Vector2 plate = PlateSize();
+    const Vector2 lamp = L_.WorldSize("ovenLights");
+    for (int i = 0; i < L_.Count("ovenSlots"); ++i) {
+      GameObject* go = Place(Level("Slot", i), oven->transform(), L_.World("ovenSlots", i));
+      Touchable(go, slot, nullptr);
+      // Enabled by the kitchen for the slots the bought level opens.
+      go->GetComponent<engine::BoxCollider>()->set_enabled(false);
+      auto* slotOven = go->AddComponent<PizzaOven>();
+      slotOven->ID = i;
+      slotOven->isUnlocked = true;
+      slotOven->slotCollider = go->GetComponent<engine::BoxCollider>();
+      // 0: the cake in the slot, as on a worktop.
+      GameObject* item = CakeItem(go->transform(), plate, true, true);
+      item->GetComponent<engine::BoxCollider>()->set_enabled(false);
+      slotOven->item = item->transform();
+      slotOven->itemRenderer = item->GetComponent<engine::SpriteRenderer>();
+      GameObject* locked = Local("Locked", go->transform(), {0, 0, kOnStation});
+      Draw(locked, Art("Oven_Lock", Scaled(slot, 0.4f)), kLockOrder);
+      GameObject* closed = Local("CloseDoor", go->transform());
+      Draw(closed, Art("BakeryOven_DoorClosed", slot), kStationOrder);
+      GameObject* open = Local("OpenDoor", go->transform());
+      Draw(open, Art("BakeryOven_DoorOpen", slot), kStationOrder - 1);
+      open->SetActive(false);
+      slotOven->friedParticle = Effect("BakingParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.3f);
+      slotOven->burntParticle = Effect("BurntParticle", go->transform(), {0, 0.3f * slot.y, 0}, 0.3f);
+      slotOven->locked = locked;
+      slotOven->closedDoor = closed;
+      slotOven->openedDoor = open;
+      // Woken by the kitchen when a cake goes in.
+      slotOven->set_enabled(false);
+
+      // The busy and free lights over the slot; the kitchen shows one of them.
+      GameObject* red = Place(Level("OvenLightRed", i), oven->transform(), L_.World("ovenLights", i, kOnStation));
+      Draw(red, Art("Light_Red", lamp), kLockOrder);
+      red->SetActive(false);
+      GameObject* green = Place(Level("OvenLightGreen", i), oven->transform(), L_.World("ovenLights", i, kOnStation));
+      Draw(green, Art("Light_Green", lamp), kLockOrder);
+      out_.pizzaOven.push_back(go->transform());
+      out_.ovenSlots.push_back(slotOven);
+      out_.ovenRedLight.push_back(red);
+      out_.ovenGreenLight.push_back(green);
+    }
+  }
+
+  void HotChocolate() {
+    GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
+    auto* drinks = managerObject->AddComponent<BeverageManager>();
+    out_.beverages = drinks;
+    const Vector2 cup = L_.WorldSize("chocolateCups");
+    for (int l = 0; l < kLevels; ++l) {
+      ColaSprites looks;
+      looks.spriteName = {Level("HotChocolate_Empty_", l), Level("HotChocolate_Filled_", l)};
+      for (const std::string& name : looks.spriteName) looks.sprites.push_back(A(name, cup));
+      drinks->colaSprites.push_back(looks);
+    }
+    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
+    out_.hotChocolateCups = street::stations::Dispensers(
+        *drinks, managerObject->transform(), root_->transform(), L_,
+        {"HotChocolate", "chocolateMachines", "chocolateCups", "chocolateLights", "HotChocolateSteam", "Shadow"},
+        nullptr);
+  }
+
+  void Waffles() {
+    street::stations::AppetizerNames names;
+    names.station = "WaffleMaker";
+    names.at = "waffleMaker";
+    names.plates = "wafflePlates";
+    names.picture = "WaffleMaker";
+    names.rawPrefix = "Waffle_Raw_";
+    names.effect = "BakingParticle";
+    names.lamp = "Maker";
+    names.plate = "WafflePlate";
+    for (int l = 0; l < kLevels; ++l) names.portionNames.push_back("Waffle_" + std::to_string(l) + "_Delivery");
+    names.street = kStreet;
+    const street::stations::AppetizerStation waffles =
+        street::stations::Appetizer(root_->transform(), L_, names, nullptr);
+    out_.waffleMaker = waffles.cooker;
+    out_.appetizerRaw = waffles.raw;
+    out_.appetizerPlates = waffles.plates;
+    out_.wafflePieces = waffles.portions;
+  }
+
+  void Donuts() {
+    const street::stations::SpecialTray donuts =
+        street::stations::SpecialItemTray(root_->transform(), L_, {"Donut", "donut", "donut_", Products::Donut},
+                                          nullptr, "Donut Parent", "RefillDonutButton");
+    out_.specialItem2 = donuts.tray;
+    out_.donutPieces = donuts.pieces;
+    out_.refillSpecialItem2 = donuts.refill;
+    out_.donutTray = donuts.tray->GetComponent<engine::BoxCollider>();
+    // The kitchen switches the tray's collider on once donuts are unlocked and stocked.
+    if (out_.donutTray) out_.donutTray->set_enabled(false);
+  }
+
+  const BakeryStreetLayout& L_;
+  BakeryStreet& out_;
+  GameObject* root_ = nullptr;
+};
+
+}  // namespace
+
+BakeryStreet BuildBakeryStreet(const Options& options) {
+  // Touches on the counter's coins reach the street's kitchen through the router.
+  return street::BuildRoutedStreet<KitchenBuilder, BakeryStreet>(
+      options, kStreet, "[BakeryStreet] ", "donut_0", &BakeryStreet::refillSpecialItem2, &AttachBakeryKitchen);
+}
+
+void RegisterBakeryStreetScene() {
+  RegisterCustomerCharacterPrefabs();
+  // What the oven slots run by name after a delay.
+  RegisterPizzaOvenMethods();
+  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBakeryStreet(); });
+}
+
+}  // namespace bakerystreet

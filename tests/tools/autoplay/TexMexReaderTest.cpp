@@ -1,0 +1,174 @@
+// The bot's reading of the tex-mex street, against the built scene "City3"
+// (the kitchen does not set the stations up outside a level: they are put in
+// each state by hand, as the kitchen and its appliances show them): for a
+// customer's order it picks the gesture a quick player picks, found under the
+// names the scene gives its stations.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/Readers.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "scenes/bundledstreets/BundledStreetTestSupport.h"
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Child(GameObject* parent, int i) { return parent->transform()->GetChild(i)->gameObject(); }
+GameObject* Named(GameObject* parent, const char* name) { return parent->transform()->Find(name)->gameObject(); }
+void Collider(GameObject* go, bool on) { go->GetComponent<engine::BoxCollider>()->set_enabled(on); }
+void Drawn(GameObject* go, bool on) { go->GetComponent<engine::SpriteRenderer>()->set_enabled(on); }
+
+constexpr int kQ = 39, kQSc = 40, kSmoothie = 63, kCorn = 64, kChurros = 65;
+
+class TexMexReaderTest : public bundledstreettest::BundledStreetTest {
+ protected:
+  void SetUp() override {
+    BundledStreetTest::SetUp();
+    BuildTexMex({.withScreenHost = false});
+    // What the kitchen shows at the start of a level with every station of
+    // level 0 bought.
+    for (engine::Transform* plate : texmex.slab) Child(plate->gameObject(), 1)->SetActive(false);  // the lock
+    for (auto* list : {&texmex.sourCream, &texmex.salad, &texmex.rice, &texmex.appetizerRaw})
+      (*list)[0]->SetActive(true);
+    texmex.plateChunk[0][0]->SetActive(true);
+    for (int m = 0; m < 3; ++m) texmex.ingredientCookable[static_cast<size_t>(m * 4)]->SetActive(true);
+    for (int i = 0; i < 4; ++i) texmex.fryingPan[static_cast<size_t>(i)]->gameObject()->SetActive(true);
+    for (engine::Transform* slot : texmex.storage) slot->gameObject()->SetActive(true);
+    texmex.stewPot->SetActive(true);
+    for (GameObject* plate : texmex.appetizerPlates) plate->SetActive(true);
+  }
+
+  // A plate laid out with the dish's pieces ("Q", "Sc", ...) shown.
+  GameObject* Lay(int plate, const std::vector<const char*>& pieces) {
+    GameObject* item = Child(texmex.slab[static_cast<size_t>(plate)]->gameObject(), 0);
+    item->SetActive(true);
+    Drawn(item, true);
+    for (const char* piece : pieces) Named(item, piece)->SetActive(true);
+    return item;
+  }
+  // What lies on pan `pan` (or warmer slot `slot`), under the name the pan gives it.
+  void OnPan(int pan, const std::string& name) {
+    GameObject* item = Child(texmex.fryingPan[static_cast<size_t>(pan)]->gameObject(), 0);
+    item->SetActive(true);
+    item->set_name(name);
+  }
+  void InWarmer(int slot, const std::string& name) {
+    GameObject* item = Child(texmex.storage[static_cast<size_t>(slot)]->gameObject(), 0);
+    item->SetActive(true);
+    item->set_name(name);
+  }
+
+  autoplay::Counter Wanting(std::vector<int> wants) {
+    autoplay::Counter c = autoplay::SeeCounter(kChurros);
+    c.customers.push_back({texmex.customers[0], std::move(wants), 1.0f});
+    return c;
+  }
+
+  std::string Choose(const autoplay::Counter& counter) {
+    auto reader = autoplay::ReaderFor(maxiconstreet::kStreet);
+    reader->See();
+    const autoplay::Gesture g = reader->Choose(counter);
+    switch (g.kind) {
+      case autoplay::Gesture::Tap:
+        return "tap " + g.item->name();
+      case autoplay::Gesture::Drag:
+        return "drag " + g.item->name() + " (" + g.item->transform()->parent()->gameObject()->name() + ") -> " +
+               g.onto->name();
+      case autoplay::Gesture::None:
+        break;
+    }
+    return "none";
+  }
+};
+
+TEST_F(TexMexReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) {
+  struct Case {
+    const char* what;
+    std::vector<int> wants;
+    std::function<void()> arrange;
+    std::string gesture;
+  };
+  const std::vector<Case> cases = {
+      {"a quesadilla from nothing: a plate from the stack", {kQ}, [] {}, "tap PlateChunk_0"},
+      {"a plate laid, nothing cooking: a quesadilla on a pan",
+       {kQ},
+       [this] { Lay(0, {}); },
+       "tap Ingredient_Quesadilla_Raw_0"},
+      {"the quesadilla still cooking: nothing to do",
+       {kQ},
+       [this] {
+         Lay(0, {});
+         OnPan(0, "Quesadilla_Raw_0Cooking");
+       },
+       "none"},
+      {"a cooked quesadilla on its pan: onto the plate",
+       {kQ},
+       [this] {
+         Lay(1, {});
+         OnPan(2, "Quesadilla");
+       },
+       "drag Quesadilla (Pan2) -> Plate2"},
+      {"one kept warm: from the warmer onto the plate",
+       {kQ},
+       [this] {
+         Lay(0, {});
+         InWarmer(1, "Quesadilla");
+       },
+       "drag Quesadilla (Storage1) -> Plate1"},
+      {"the quesadilla on the plate, the sour cream missing",
+       {kQSc},
+       [this] { Lay(0, {"Q"}); },
+       "drag SourCream_0 (SourCreamTray) -> Plate1"},
+      {"a finished dish: to the customer", {kQ}, [this] { Lay(2, {"Q"}); }, "drag Item (Plate3) -> Customer1"},
+      {"a burnt quesadilla: into the bin first",
+       {kQ},
+       [this] { OnPan(1, "Quesadilla_Burnt"); },
+       "drag Quesadilla_Burnt (Pan1) -> DustBin"},
+      {"a smoothie ready",
+       {kSmoothie},
+       [this] {
+         GameObject* glass = texmex.smoothieGlasses[0];
+         glass->transform()->parent()->gameObject()->SetActive(true);
+         Collider(glass, true);
+         Drawn(glass, true);
+         glass->set_name("Main Beverage");
+       },
+       "drag Main Beverage (SmoothieMachine0) -> Customer1"},
+      {"corn wanted, none ready: the pot starts", {kCorn}, [] {}, "tap Appetizer_Raw"},
+      {"corn ready",
+       {kCorn},
+       [this] {
+         texmex.cornPieces[0]->SetActive(true);
+         Drawn(texmex.cornPieces[0], true);
+       },
+       "drag AppetizerPiece0 (CornPlate0) -> Customer1"},
+      {"churros on the tray: the tray gives one",
+       {kChurros},
+       [this] {
+         texmex.churrosTray->set_enabled(true);
+         texmex.churrosPieces[0]->SetActive(true);
+       },
+       "drag SpecialItem Parent (ChurrosStation) -> Customer1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Each case on a fresh street.
+    TearDown();
+    SetUp();
+    c.arrange();
+    EXPECT_EQ(Choose(Wanting(c.wants)), c.gesture);
+  }
+}
+
+TEST_F(TexMexReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {
+  Lay(0, {"Q"});
+  EXPECT_EQ(Choose(autoplay::SeeCounter(kChurros)), "none");
+}
+
+}  // namespace
