@@ -42,7 +42,8 @@ bool ActiveChild(engine::GameObject* holder, const char* name) {
 
 void RestPlates(MaxiconKitchenManager& k, int from, int to) {
   for (int i = from; i < to; ++i)
-    if (engine::Transform* plate = At(k.slab, i)) plate->set_localScale({k.platesOrignalScale, k.platesOrignalScale, 1});
+    if (engine::Transform* plate = At(k.slab, i))
+      plate->set_localScale({k.platesOrignalScale, k.platesOrignalScale, 1});
 }
 
 // The plate highlight of one drag frame: a main item over a plate without

@@ -109,7 +109,8 @@ void Throw::Dish() {
   engine::GameObject* holder = k_.itemSelected.get();
   ClearSprite(holder);
   holder->SetActive(true);
-  for (int i = 0; i < holder->transform()->childCount(); ++i) holder->transform()->GetChild(i)->gameObject()->SetActive(false);
+  for (int i = 0; i < holder->transform()->childCount(); ++i)
+    holder->transform()->GetChild(i)->gameObject()->SetActive(false);
   SetSpriteOn(holder, true);
   SetSpriteOn(engine::ParentOf(holder), true);
   auto* record = holder->GetComponent<ProductManager>();

@@ -113,7 +113,8 @@ void CountGlasses(Transform* customer) {
 }
 
 void DestroyChildren(GameObject* go) {
-  for (int i = go->transform()->childCount() - 1; i >= 0; --i) engine::Destroy(go->transform()->GetChild(i)->gameObject());
+  for (int i = go->transform()->childCount() - 1; i >= 0; --i)
+    engine::Destroy(go->transform()->GetChild(i)->gameObject());
 }
 
 void HideChildren(GameObject* go) {

@@ -76,6 +76,7 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -112,7 +113,7 @@ inline constexpr int kChurros = 65;
 // at every level, so by default every station is in use.
 struct MaxiconKitchenLayout {
   int plates = 4;
-  int quesadillaPans = 4;  // pans 0 to 3
+  int quesadillaPans = 4;    // pans 0 to 3
   int chickenSteakPans = 8;  // capacity counted from pan 0: pans 4 to 7
   int chimichangaPans = 12;  // pans 8 to 11
   int warmerSlots = 2;
@@ -333,11 +334,15 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
   // layout in use whatever the set-up left.
   void Open(const MaxiconKitchenLayout& l = {}) {
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
+    // The street's dish templates, which the plates match against.
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(MaxiconKitchenManager::kStreet))
+      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
     BuildKitchen(l);
     Step();
     kitchen->offsetY = 0;
     for (const auto& plate : kitchen->slab) {
       plate->gameObject()->SetActive(true);
+      plate->set_localScale({kitchen->platesOrignalScale, kitchen->platesOrignalScale, 1});
       auto* details = plate->GetComponent<PlateDetails>();
       details->isUnlocked = true;
       details->isEmpty = true;
@@ -380,7 +385,7 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
   engine::GameObject* Raw(int group) const { return kitchen->ingredientCookable.at(static_cast<size_t>(group)).get(); }
   engine::GameObject* Bowl(int topping) const {  // 0 sour cream, 1 salad, 2 rice; level 0
     const std::vector<engine::Ref<engine::GameObject>>* lists[] = {&kitchen->sourCream, &kitchen->salad,
-                                                                    &kitchen->rice};
+                                                                   &kitchen->rice};
     return (*lists[topping])[0].get();
   }
 
@@ -430,8 +435,7 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
 
   // A touchable item with a ProductDetails and a sprite.
   engine::GameObject* ProductItem(const std::string& name, int productId, int price, engine::GameObject* parent) {
-    auto* item =
-        scene.Touchable(name, parent->transform()->position(), parent, nullptr, {0.8f, 0.8f, 1.0f});
+    auto* item = scene.Touchable(name, parent->transform()->position(), parent, nullptr, {0.8f, 0.8f, 1.0f});
     auto* record = item->AddComponent<ProductDetails>();
     record->ID = productId;
     record->price = price;

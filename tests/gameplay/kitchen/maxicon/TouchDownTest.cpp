@@ -136,23 +136,26 @@ TEST_F(TouchDownTest, InSuperChefModeNamesReadLevel3ButANewPlatesPriceTheLevelBo
 struct PickCase {
   const char* what;
   std::function<engine::GameObject*(MaxiconKitchenTest&)> station;  // builds and returns the pressed object
-  const char* heldName;                                              // "" nothing held
-  bool copy;        // a copy is held (else the item itself)
-  bool hidesSource; // itemSelected is the pressed object and stands hidden
+  const char* heldName;                                             // "" nothing held
+  bool copy;                                                        // a copy is held (else the item itself)
+  bool hidesSource;                 // itemSelected is the pressed object and stands hidden
   std::optional<SoundState> sound;  // heard at the press
 };
 class PickTest : public MaxiconKitchenTest, public testing::WithParamInterface<PickCase> {};
 
 const PickCase kPicks[] = {
-    {"a plate's dish", [](MaxiconKitchenTest& t) { t.DishOn(0, {14}, 100); return t.PlateObject(0); }, "Item(Clone)",
-     true, false, SoundState::SFX_PLATE_PICK_UP},
+    {"a plate's dish",
+     [](MaxiconKitchenTest& t) {
+       t.DishOn(0, {14}, 100);
+       return t.PlateObject(0);
+     },
+     "Item(Clone)", true, false, SoundState::SFX_PLATE_PICK_UP},
     {"an empty plate", [](MaxiconKitchenTest& t) { return t.PlateObject(0); }, "", false, false, std::nullopt},
-    {"a topping", [](MaxiconKitchenTest& t) { return t.Bowl(2); }, "Rice_0(Clone)", true, false,
-     SoundState::SFX_PICK2},
+    {"a topping", [](MaxiconKitchenTest& t) { return t.Bowl(2); }, "Rice_0(Clone)", true, false, SoundState::SFX_PICK2},
     {"a cooked quesadilla from its pan", [](MaxiconKitchenTest& t) { return t.CookedOn(0, 14); }, "Quesadilla", false,
      false, SoundState::SFX_PICK2},
-    {"a burnt chimichanga", [](MaxiconKitchenTest& t) { return t.CookedOn(8, 16, true); }, "Chimichanga_Burnt",
-     false, false, SoundState::SFX_PICK2},
+    {"a burnt chimichanga", [](MaxiconKitchenTest& t) { return t.CookedOn(8, 16, true); }, "Chimichanga_Burnt", false,
+     false, SoundState::SFX_PICK2},
     {"a kept chicken steak", [](MaxiconKitchenTest& t) { return t.KeptIn(0, 15); }, "ChickenSteak", false, false,
      SoundState::SFX_PICK2},
     {"a food-warmer slot", [](MaxiconKitchenTest& t) { return t.Slot(0); }, "", false, false, std::nullopt},
@@ -314,7 +317,10 @@ const IdleCase kIdleCases[] = {
     {"the result screen is up", [](MaxiconKitchenTest& t) { t.kitchen->resultScreenObject->SetActive(true); }, false},
     {"the level does not accept play", [](MaxiconKitchenTest&) { GameManager::canGoInside = false; }, true},
     {"a popup's backdrop covers the kitchen",
-     [](MaxiconKitchenTest& t) { t.Scene().Touchable("BG Overlay", {0, 0, -1}, nullptr, nullptr, {20, 12, 1}); }, true},
+     [](MaxiconKitchenTest& t) {
+       t.Scene().Touchable("BG Overlay", {0, 0, -1}, nullptr, nullptr, {20, 12, 1});
+     },
+     true},
 };
 
 TEST_P(IdlePressTest, PressesThatDoNothing) {
