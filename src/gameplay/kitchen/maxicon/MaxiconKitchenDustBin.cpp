@@ -14,7 +14,6 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -26,11 +25,6 @@
 using namespace maxicontouch;
 
 namespace {
-
-int ProductPrice(const engine::GameObject* copy) {
-  auto* record = engine::IsAlive(copy) ? copy->GetComponent<ProductDetails>() : nullptr;
-  return record != nullptr ? record->price : 0;
-}
 
 class Throw {
  public:
@@ -64,21 +58,8 @@ void Throw::Run(engine::GameObject* held) {
     ClearSprite(held);
     Charge(streetkitchen::IngredientPrice(MaxiconKitchenManager::kStreet, topping));
     DestroyCopy(k_);
-  } else if (name == "Main Beverage") {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowDrink(k_.itemSelected.get());
-    Forget();
-  } else if (Contains(name, "Appetizer")) {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowAppetizer(k_.itemSelected.get());
-    Forget();
-  } else if (Contains(name, "SpecialItem1")) {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowTrayPiece(k_.itemSelected.get(), /*dessertTray=*/false);
-    Forget();
-  } else if (Contains(name, "SpecialItem2")) {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowTrayPiece(k_.itemSelected.get(), /*dessertTray=*/true);
+  } else if (streetkitchen::ThrowProductCopy(held, k_.itemSelected.get(), k_.scoreDeduction.get(),
+                                             k_.scoreDeductionAnimator.get())) {
     Forget();
   } else if (Contains(name, "Item") && k_.itemSelected) {
     Dish();

@@ -263,13 +263,8 @@ void MaxiconKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
       }
     } else if (taken) {
       shouldMove = true;
-    } else if (OnAutoCooker(held)) {
-      RestartAutoCookerSlot(main->autoCookerSlot);
     } else {
-      EmptyWarmerSlot(held);
-      held->SetActive(false);
-      held->transform()->set_position(itemPos);
-      ClearSprite(held);
+      FreeOffPanStation(*this, held, *main);
     }
     LetGo(*this);
   } else if (dish) {

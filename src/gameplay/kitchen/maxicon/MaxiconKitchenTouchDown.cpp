@@ -468,13 +468,8 @@ void MaxiconKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
         pan->ResetAfterPuttingInRightPlace();
         held->transform()->set_position(itemPos);
         ClearSprite(held);
-      } else if (OnAutoCooker(held)) {
-        RestartAutoCookerSlot(main->autoCookerSlot);
       } else {
-        EmptyWarmerSlot(held);
-        held->SetActive(false);
-        held->transform()->set_position(itemPos);
-        ClearSprite(held);
+        FreeOffPanStation(*this, held, *main);
       }
       LetGo(*this);
       PlaySfx(SoundState::SFX_POUR_SAUCE);

@@ -102,6 +102,17 @@ void EmptyWarmerSlot(engine::GameObject* item) {
   if (engine::IsAlive(item)) item->set_name("Cooked Ingredients");
 }
 
+void FreeOffPanStation(MaxiconKitchenManager& k, engine::GameObject* held, const MainItem& main) {
+  if (OnAutoCooker(held)) {
+    RestartAutoCookerSlot(main.autoCookerSlot);
+    return;
+  }
+  EmptyWarmerSlot(held);
+  held->SetActive(false);
+  held->transform()->set_position(k.itemPos);
+  ClearSprite(held);
+}
+
 bool StoreInWarmer(engine::GameObject* slot, engine::GameObject* held, const MainItem& main) {
   engine::GameObject* stored = streetkitchen::ChildAt(slot, 0);
   if (stored == nullptr) return false;

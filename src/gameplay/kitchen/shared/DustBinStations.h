@@ -11,8 +11,12 @@
 // is skipped. Main thread only.
 
 namespace engine {
+class Animator;
 class GameObject;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 namespace streetkitchen {
 
@@ -30,5 +34,14 @@ void ThrowAppetizer(engine::GameObject* portion);
 // (ResetAfterRightDelivery: one piece fewer in the saved stock); the piece's
 // picture is switched back on for its next turn.
 void ThrowTrayPiece(engine::GameObject* piece, bool dessertTray);
+
+// The rows every street's bin shares for a held product copy, by its name:
+// "Main Beverage" a drink, a name holding "Appetizer" a side portion,
+// "SpecialItem1" or "SpecialItem2" a tray piece. The copy's charge is its own
+// ProductDetails price (DustBinCharge.h's ChargeDiscard) and `source`, the
+// item it stood for, is put back as above. False, with nothing done, for any
+// other name; on true the kitchen forgets the source and destroys the copy.
+bool ThrowProductCopy(engine::GameObject* copy, engine::GameObject* source, engine::ui::Text* scoreDeduction,
+                      engine::Animator* scoreDeductionAnimator);
 
 }  // namespace streetkitchen

@@ -25,8 +25,8 @@ struct ThrowCase {
 class ThrowTest : public MaxiconKitchenTest, public testing::WithParamInterface<ThrowCase> {};
 
 const ThrowCase kThrows[] = {
-    {"a cooked quesadilla costs its price at the level bought",
-     [](MaxiconKitchenTest& t) { return t.CookedOn(2, 14); }, 6,
+    {"a cooked quesadilla costs its price at the level bought", [](MaxiconKitchenTest& t) { return t.CookedOn(2, 14); },
+     6,
      [](MaxiconKitchenTest& t, engine::GameObject* food) {
        EXPECT_TRUE(t.Pan(2)->isEmpty) << "the pan is free";
        EXPECT_FLOAT_EQ(t.At(food).x, t.At(t.PanObject(2)).x);
@@ -50,8 +50,7 @@ const ThrowCase kThrows[] = {
      }},
     {"a corn portion", [](MaxiconKitchenTest& t) { return t.corn; }, 6,
      [](MaxiconKitchenTest&, engine::GameObject* portion) { EXPECT_FALSE(portion->activeSelf()) << "used up"; }},
-    {"a churros piece uses one up",
-     [](MaxiconKitchenTest& t) { return t.ChurrosTray(8, 8); }, 9,
+    {"a churros piece uses one up", [](MaxiconKitchenTest& t) { return t.ChurrosTray(8, 8); }, 9,
      [](MaxiconKitchenTest&, engine::GameObject*) { EXPECT_EQ(Global::ChurrosCount(), 7); }},
     {"a plate's dish empties the plate",
      [](MaxiconKitchenTest& t) {

@@ -26,28 +26,51 @@ class ReleaseTest : public MaxiconKitchenTest {
 // A drop on a plate, by what is dropped and what the plate holds.
 struct PlateDropCase {
   const char* what;
-  std::function<void(MaxiconKitchenTest&)> plate;                    // plate 0 made ready
+  std::function<void(MaxiconKitchenTest&)> plate;                   // plate 0 made ready
   std::function<engine::GameObject*(MaxiconKitchenTest&)> dragged;  // the object pressed
-  std::vector<int> dishAfter;                                        // plate 0's ids once all has settled
-  bool takenAtOnce;                                                  // nothing in the hand right after the drop
+  std::vector<int> dishAfter;                                       // plate 0's ids once all has settled
+  bool takenAtOnce;                                                 // nothing in the hand right after the drop
 };
 class PlateDropTest : public MaxiconKitchenTest, public testing::WithParamInterface<PlateDropCase> {};
 
 const PlateDropCase kPlateDrops[] = {
-    {"a cooked quesadilla on an empty laid-out plate", [](MaxiconKitchenTest& t) { t.TapAt(t.At(t.plateSource)); },
-     [](MaxiconKitchenTest& t) { return t.CookedOn(0, 14); }, {14}, true},
-    {"a chicken steak on a plate with a quesadilla", [](MaxiconKitchenTest& t) { t.DishOn(0, {14}); },
-     [](MaxiconKitchenTest& t) { return t.CookedOn(4, 15); }, {14}, false},
-    {"a topping on a dish", [](MaxiconKitchenTest& t) { t.DishOn(0, {15}); },
-     [](MaxiconKitchenTest& t) { return t.Bowl(2); }, {15, 19}, true},
-    {"the same topping twice", [](MaxiconKitchenTest& t) { t.DishOn(0, {15, 19}); },
-     [](MaxiconKitchenTest& t) { return t.Bowl(2); }, {15, 19}, false},
-    {"a topping on a plate never laid out", [](MaxiconKitchenTest&) {},
-     [](MaxiconKitchenTest& t) { return t.Bowl(1); }, {}, false},
-    {"a burnt item", [](MaxiconKitchenTest& t) { t.TapAt(t.At(t.plateSource)); },
-     [](MaxiconKitchenTest& t) { return t.CookedOn(8, 16, true); }, {}, false},
-    {"a smoothie", [](MaxiconKitchenTest& t) { t.TapAt(t.At(t.plateSource)); },
-     [](MaxiconKitchenTest& t) { return t.glass; }, {}, false},
+    {"a cooked quesadilla on an empty laid-out plate",
+     [](MaxiconKitchenTest& t) { t.TapAt(t.At(t.plateSource)); },
+     [](MaxiconKitchenTest& t) { return t.CookedOn(0, 14); },
+     {14},
+     true},
+    {"a chicken steak on a plate with a quesadilla",
+     [](MaxiconKitchenTest& t) { t.DishOn(0, {14}); },
+     [](MaxiconKitchenTest& t) { return t.CookedOn(4, 15); },
+     {14},
+     false},
+    {"a topping on a dish",
+     [](MaxiconKitchenTest& t) { t.DishOn(0, {15}); },
+     [](MaxiconKitchenTest& t) { return t.Bowl(2); },
+     {15, 19},
+     true},
+    {"the same topping twice",
+     [](MaxiconKitchenTest& t) {
+       t.DishOn(0, {15, 19});
+     },
+     [](MaxiconKitchenTest& t) { return t.Bowl(2); },
+     {15, 19},
+     false},
+    {"a topping on a plate never laid out",
+     [](MaxiconKitchenTest&) {},
+     [](MaxiconKitchenTest& t) { return t.Bowl(1); },
+     {},
+     false},
+    {"a burnt item",
+     [](MaxiconKitchenTest& t) { t.TapAt(t.At(t.plateSource)); },
+     [](MaxiconKitchenTest& t) { return t.CookedOn(8, 16, true); },
+     {},
+     false},
+    {"a smoothie",
+     [](MaxiconKitchenTest& t) { t.TapAt(t.At(t.plateSource)); },
+     [](MaxiconKitchenTest& t) { return t.glass; },
+     {},
+     false},
 };
 
 TEST_P(PlateDropTest, APlateTakesWhatMakesItADishAndEverythingElseFliesHome) {
@@ -257,9 +280,13 @@ struct HighlightCase {
 class DragHighlightTest : public MaxiconKitchenTest, public testing::WithParamInterface<HighlightCase> {};
 
 const HighlightCase kHighlights[] = {
-    {"a quesadilla over a plate with only a topping", {17},
-     [](MaxiconKitchenTest& t) { return t.CookedOn(0, 14); }, true},
-    {"a quesadilla over a plate with a main item", {15}, [](MaxiconKitchenTest& t) { return t.CookedOn(0, 14); },
+    {"a quesadilla over a plate with only a topping",
+     {17},
+     [](MaxiconKitchenTest& t) { return t.CookedOn(0, 14); },
+     true},
+    {"a quesadilla over a plate with a main item",
+     {15},
+     [](MaxiconKitchenTest& t) { return t.CookedOn(0, 14); },
      false},
     {"rice over a plate without rice", {14}, [](MaxiconKitchenTest& t) { return t.Bowl(2); }, true},
     {"rice over a plate with rice", {14, 19}, [](MaxiconKitchenTest& t) { return t.Bowl(2); }, false},
