@@ -120,6 +120,12 @@ void ShowSourceAgain(MaxiconKitchenManager& k);
 // record cleared (id -1, price 0) and renamed "Cooked Ingredients".
 void EmptyWarmerSlot(engine::GameObject* item);
 
+// The held item, when it is an ingredient (a main item or a topping),
+// offered to the dish of `plate` (its first child), which takes it when it
+// can and tells in `matched` whether it is a dish now; the dish's record, or
+// null when the plate holds none.
+ProductManager* OfferToPlate(MaxiconKitchenManager& k, engine::Transform* plate);
+
 // A cooked main item that went onto a plate from the auto-cooker or a
 // food-warmer slot: the auto-cooker slot runs again, or the warmer slot is
 // emptied and the item there hidden at its place, without a picture.

@@ -73,12 +73,7 @@ class Throw {
     streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
   }
   // The source forgotten, the copy destroyed.
-  void Forget() {
-    k_.itemSelected = nullptr;
-    k_.isItemSelected = false;
-    k_.canMatchWithCustomers = false;
-    DestroyCopy(k_);
-  }
+  void Forget() { streetkitchen::ForgetThrownCopy(k_); }
   void Pizza();
 
   PizzaKitchenManager& k_;

@@ -21,8 +21,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
 
 namespace streetkitchen {
 
@@ -33,6 +35,25 @@ inline void SetDustBinLid(engine::GameObject* dustbin, const engine::GameObject*
   const bool overBin = hit->name() == "DustBin";
   if (engine::Transform* open = dustbin->transform()->Find("open")) open->gameObject()->SetActive(overBin);
   if (engine::Transform* close = dustbin->transform()->Find("close")) close->gameObject()->SetActive(!overBin);
+}
+
+// The lid closed: "open" hidden, "close" shown.
+inline void CloseDustBinLid(engine::GameObject* dustbin) {
+  if (!engine::IsAlive(dustbin)) return;
+  if (engine::Transform* open = dustbin->transform()->Find("open")) open->gameObject()->SetActive(false);
+  if (engine::Transform* close = dustbin->transform()->Find("close")) close->gameObject()->SetActive(true);
+}
+
+// The opening of a street kitchen's release: once the level's time is up the
+// held item goes home and the release ends there (false; `running` as for
+// StartFlightHome); otherwise the lid closes and the tap is over
+// (Global::isTapped cleared).
+template <class Kitchen>
+bool BeginRelease(Kitchen& k, engine::Coroutine& running) {
+  if (SendHomeWhenTimeIsUp(k, running)) return false;
+  CloseDustBinLid(k.dustbin.get());
+  Global::isTapped = false;
+  return true;
 }
 
 // How many pixels the dragged item rides above the finger: the kitchen's

@@ -10,6 +10,8 @@
 // Each takes the hidden source item the thrown copy stood for; a null source
 // is skipped. Main thread only.
 
+#include "gameplay/kitchen/shared/Hand.h"
+
 namespace engine {
 class Animator;
 class GameObject;
@@ -43,5 +45,16 @@ void ThrowTrayPiece(engine::GameObject* piece, bool dessertTray);
 // other name; on true the kitchen forgets the source and destroys the copy.
 bool ThrowProductCopy(engine::GameObject* copy, engine::GameObject* source, engine::ui::Text* scoreDeduction,
                       engine::Animator* scoreDeductionAnimator);
+
+// A thrown copy's end in a kitchen that keeps the game's hold fields: the
+// source it stood for forgotten (itemSelected, isItemSelected,
+// canMatchWithCustomers) and the copy used up (Hand::Drop).
+template <class Kitchen>
+void ForgetThrownCopy(Kitchen& k) {
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
+  k.canMatchWithCustomers = false;
+  Hand::Of(k).Drop();
+}
 
 }  // namespace streetkitchen
