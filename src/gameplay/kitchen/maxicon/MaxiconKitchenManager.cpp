@@ -6,7 +6,8 @@
 // result screen, the customers and the trays reach the live kitchen.
 //
 // Our own guards: a food warmer with no slot in use keeps its picture (there
-// is no picture for none), and the list of dishes made is matched by whole
+// is no picture for none), a pan level past the four pictures of its group
+// shows the group's top picture, and the list of dishes made is matched by whole
 // entries, so one dish id is never taken for the tail of another.
 //
 // Main thread only.
@@ -70,6 +71,8 @@ enum ApplianceEntry {
 // from the start of the list, so a group shows pans first to capacity - 1.
 constexpr int kChickenSteakPans = 4;
 constexpr int kChimichangaPans = 8;
+// The highest upgrade level.
+constexpr int kTopLevel = 3;
 
 // The coin lesson starts when exactly this many coin stacks lie on the counter.
 constexpr int kCoinsForLesson = 3;
@@ -262,14 +265,18 @@ void MaxiconKitchenManager::StartGameplay() {
                               levels.BoughtIngredient(kChimichanga));
     }
   } else {
-    ShowPans(fryingPan, 0, ApplianceCapacity(kQuesadillaPansEntry),
-             SpriteAt(fryingPanSprites, ApplianceLevel(kQuesadillaPansEntry)));
+    // Each group has four pictures, one per level; a level past them keeps
+    // to the group's own top picture rather than showing another group's.
+    auto picture = [this](int first, int entry) {
+      return SpriteAt(fryingPanSprites, first + std::clamp(ApplianceLevel(entry), 0, kTopLevel));
+    };
+    ShowPans(fryingPan, 0, ApplianceCapacity(kQuesadillaPansEntry), picture(0, kQuesadillaPansEntry));
     if (Global::ChickenSteakUnlocked() != 0)
       ShowPans(fryingPan, kChickenSteakPans, ApplianceCapacity(kChickenSteakPansEntry),
-               SpriteAt(fryingPanSprites, kChickenSteakPans + ApplianceLevel(kChickenSteakPansEntry)));
+               picture(kChickenSteakPans, kChickenSteakPansEntry));
     if (Global::ChimichangaUnlocked() != 0)
       ShowPans(fryingPan, kChimichangaPans, ApplianceCapacity(kChimichangaPansEntry),
-               SpriteAt(fryingPanSprites, kChimichangaPans + ApplianceLevel(kChimichangaPansEntry)));
+               picture(kChimichangaPans, kChimichangaPansEntry));
   }
 
   if (BeverageManager* drinks = BeverageManager::instance()) {

@@ -17,7 +17,9 @@
 // it flying home, and the arrival of that flight ends it.
 //
 // The kitchen is its street's sprite holder too: the level's sprite binding
-// fills the pictures of MaxiconKitchenManagerSprites on it.
+// fills the pictures of MaxiconKitchenManagerSprites on it. The hand, the
+// dust bin and the customers' and callouts' sizes are the fields every
+// street kitchen keeps (streetkitchen::StreetKitchenBehaviour).
 //
 // The implementation is split by concern, one file each:
 //   MaxiconKitchenManager.cpp    life cycle, unlocking, station set-up, the
@@ -76,29 +78,15 @@ class MaxiconKitchenManager
   static std::string itemIDTexMex();
   static void set_itemIDTexMex(const std::string& value);
 
-  // --- Order callouts and scaling
-  engine::Ref<engine::Transform> customerScaledObj;
-  std::vector<ScaleCustomers> scaleCustomers;  // entries 0 to 8: "Customer1" to "Customer9"
-  ScaledDeliveryItems scaledObj;
-  engine::Ref<engine::Transform> scaledPlatformPlate;
-  engine::Ref<engine::Transform> targetPosForCollectable;  // where collected coins fly
-  InputType inputType = InputType::SelectAndPut;
-  engine::Ref<engine::ui::Text> scoreDeduction;
-  engine::Ref<engine::Animator> scoreDeductionAnimator;
-  engine::Ref<engine::GameObject> resultScreenObject;  // `resultScreen` of the scene data
-  engine::Ref<engine::GameObject> selectedObject;
-  engine::Ref<engine::GameObject> itemSelected;
-  engine::Ref<engine::GameObject> dustbin;  // children "open" and "close", a box collider
+  // --- Stations and callouts (the hold, the customers' and callouts' sizes
+  // and deliveryItemOrignalScale are every kitchen's; here 0 dish plates,
+  // 1 smoothie, 2 corn, 3 churros)
   // The food warmer: child 0 of a slot is the stored item; its picture by
   // the number of slots in use (the pictures are the holder's).
   std::vector<engine::Ref<engine::Transform>> storage;
   engine::Ref<engine::SpriteRenderer> foodWarmerSpriteRendrer;
-  bool isObjScaled = false;
   float maxScaledSizeOfDeliveryItem = 0.15f;
-  // Normal callout scales: 0 dish plates, 1 smoothie, 2 corn, 3 churros.
-  std::vector<float> deliveryItemOrignalScale;
-
-  // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
+  // The level-indexed stations, by upgrade level 0 to 3.
   std::vector<IngredientChunk> plateChunk;
   std::vector<IngredientChunk> riceChunk;
   std::vector<IngredientChunk> saladChunk;
@@ -126,30 +114,10 @@ class MaxiconKitchenManager
 
   // --- Touch state
   engine::Vector3 itemPos{};  // where a main item held itself came from
-  engine::Vector2 destinationPos{};
-  engine::Vector3 mousePositionPressed{};
-  engine::Vector3 mousePositionMoved{};
-  engine::Vector3 mousePositionMoved1{};
-  float scaleOnDrag = 1.15f;
   float platesOrignalScale = 0.9f;
-  float scaleOffset = 20.0f;
-  float offsetY = 50.0f;
-  float scaleX = 0;
-  float scaleY = 0;
-  bool isItemSelected = false;
-  bool moved = false;
-  bool doScale = true;
-  bool matched = false;
-  bool canMatchWithCustomers = false;
   engine::Ref<engine::BoxCollider> churrosTray;
-  engine::RaycastHit hit1;
-  bool checkWithPlate = false;
   bool playPlatePutDownSound = false;
-  bool shouldMove = false;
-  bool shouldPlaySFX = false;
-  bool isRefillButtonPressed = false;
   int coinIndex = -1;
-  bool wrongDelivery = true;
   // What the end-of-level check looks at besides the plates, pans and warmer.
   std::vector<engine::Ref<engine::GameObject>> smoothiesForCheckMission;
   std::vector<engine::Ref<engine::GameObject>> cornForCheckMission;
@@ -190,7 +158,6 @@ class MaxiconKitchenManager
   static int ApplianceCapacity(int entry);
 
   // --- TouchKitchen
-  engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
   void OnMouseDownCustom() override;
   void OnMouseDragCustom() override;
   void OnMouseUpCustom() override;

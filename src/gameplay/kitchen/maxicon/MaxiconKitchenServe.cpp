@@ -107,6 +107,20 @@ SpecialItemDetail* OpenChurrosOrder(MoveCustomer* move) {
   return &order;
 }
 
+// The first of the open items of the live order that is `productId` taken
+// off: the items still open, or -1 (nothing changed) when none is.
+int TakeOffOrder(CustomerDetail* live, int productId) {
+  if (!live || !live->itemID) return -1;
+  std::vector<int>& items = *live->itemID;
+  const int open = std::clamp(live->numberOfItemOrdered, 0, static_cast<int>(items.size()));
+  const auto end = items.begin() + open;
+  const auto entry = std::find(items.begin(), end, productId);
+  if (entry == end) return -1;
+  items.erase(entry);
+  live->numberOfItemOrdered = open - 1;
+  return open - 1;
+}
+
 void CountGlasses(Transform* customer) {
   if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
     Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
@@ -235,7 +249,8 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
   const Served kind = IsPlate(productId) ? Served::Dish : productId == kCorn ? Served::Corn : Served::Smoothie;
 
   // The order loses the item only when it lists it.
-  const int open = CustomerHandler::RemoveDeliveredProductFromOrder(c, productId);
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(c);
+  const int open = TakeOffOrder(orders.live, productId);
   if (open < 0) return false;
 
   streetkitchen::DailyQuestEvent(kind == Served::Smoothie ? e_QUEST_TYPE::Beverages : e_QUEST_TYPE::Dishes);
@@ -262,7 +277,6 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
     xp = details->XP;
   }
   if (Global::isSuperChefGameMode) price = xp = 0;
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(c);
   streetkitchen::Bill(orders, price, xp);
 
   switch (kind) {
@@ -328,6 +342,7 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
 
 void MaxiconKitchenManager::OrderComplete(Transform* customer, MoveCustomer* move,
                                           const streetkitchen::CompletedOrder& done) {
+  Global::set_NoOfCustomersServedInTexMex(Global::NoOfCustomersServedInTexMex() + 1);
   if (done.tip > 0) {
     Global::noOfCustomersGaveTipInALevel += 1;
     CustomerHandler* handler = CustomerHandler::instance();

@@ -88,21 +88,10 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   // The olive pizza of the olive lesson reached its customer.
   static inline bool isPizzaWithOliveServedToCustomer = false;
 
-  // --- Order callouts and scaling
-  engine::Ref<engine::Transform> customerScaledObj;
-  std::vector<ScaleCustomers> scaleCustomers;  // per customer place
-  ScaledDeliveryItems scaledObj;
-  engine::Ref<engine::Transform> scaledPlatformPlate;
-  engine::Ref<engine::Transform> targetPosForCollectable;
-  InputType inputType = InputType::SelectAndPut;
-  engine::Ref<engine::ui::Text> scoreDeduction;
-  engine::Ref<engine::Animator> scoreDeductionAnimator;
-  engine::Ref<engine::GameObject> resultScreenObject;  // `resultScreen` of the scene data
-  engine::Ref<engine::GameObject> dustbin;             // children "open" and "close", a box collider
-  bool isObjScaled = false;
+  // --- Order callouts and scaling (the hold and the callouts' rest sizes,
+  // deliveryItemOrignalScale, are every kitchen's: 0 pizza, 1 iced tea,
+  // 2 chicken wings, 5 chocolate truffle)
   float maxScaledSizeOfDeliveryItem = 0.5f;
-  // By kind of item: 0 pizza, 1 iced tea, 2 chicken wings, 5 chocolate truffle.
-  std::vector<float> deliveryItemOrignalScale;
 
   // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
   std::vector<PizzaCheeseChunk> pizzaCheeseChunk;
@@ -135,25 +124,9 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   std::vector<engine::SpritePtr> squarePizzaCheeseCookedSprites;
 
   // --- Touch state
-  engine::Vector3 mousePositionPressed{};
-  engine::Vector3 mousePositionMoved{};
-  engine::Vector3 mousePositionMoved1{};
-  float scaleOnDrag = 1.15f;
   float platesOrignalScale = 1.5f;
-  float scaleOffset = 20.0f;
-  float offsetY = 50.0f;
-  float scaleX = 0;
-  float scaleY = 0;
-  engine::Ref<engine::GameObject> selectedObject;
-  engine::Ref<engine::GameObject> itemSelected;
   engine::SpritePtr redlightSprite;
   engine::SpritePtr greenlightSprite;
-  bool isItemSelected = false;
-  bool moved = false;
-  bool shouldPlaySFX = false;
-  bool doScale = true;
-  bool matched = false;
-  bool canMatchWithCustomers = false;
 
   // --- Tap-to-serve
   int tapServeInFlightCount = 0;
@@ -164,17 +137,11 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   std::map<std::string, int> productIDsDictionary;
   std::map<std::string, int> productIDsDictionaryDelivery;
 
-  engine::RaycastHit hit1;
   engine::Quaternion deliveryRotationForPizza{};
-  bool isRefillButtonPressed = false;
-  bool checkWithPlate = false;
-  engine::Vector2 destinationPos{};
   bool isCheeseOnboarding1 = false;
   bool isCheeseOnboarding2 = false;
   bool isCheeseOnboarding3 = false;
   bool isOliveOnboarding = false;
-  bool wrongDelivery = true;
-  bool shouldMove = false;
 
   PizzaKitchenManager();
 
@@ -214,7 +181,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   static int ApplianceCapacity(int entry);
 
   // --- TouchKitchen
-  engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
   void OnMouseDownCustom() override;
   void OnMouseDragCustom() override;
   void OnMouseUpCustom() override;

@@ -24,16 +24,32 @@
 // the screen host's frame event, disabling unhooks it; quitting forgets the
 // live kitchen.
 //
+// It also holds the fields every street kitchen keeps under the same names:
+// the hand (the held object, its source, its scale and the gesture's flags
+// and pointer positions), the customers and order callouts enlarged under a
+// dragged item, the dust bin with its deduction label, the coin target, the
+// touch mode and the result screen. Values that differ by street (the
+// plates' rest scale, how far a callout grows) stay with the kitchen.
+//
 // `Holder` is the behaviour the kitchen is besides: its street's sprite
 // holder, which the level's sprite binding finds in the scene, or a plain
 // behaviour.
 //
 // Main thread only.
 
+#include <vector>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Text.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/KitchenLife.h"
+#include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "state/global/Global.h"
 
 namespace streetkitchen {
@@ -43,6 +59,50 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
  public:
   // The live kitchen of the street; null until one has been created.
   static Kitchen* instance() { return _instance.get(); }
+
+  // --- The customers and order callouts under a dragged item
+  engine::Ref<engine::Transform> customerScaledObj;
+  std::vector<ScaleCustomers> scaleCustomers;  // per counter place, "Customer1" first
+  ScaledDeliveryItems scaledObj;
+  engine::Ref<engine::Transform> scaledPlatformPlate;
+  // The callouts' rest sizes, by the street's kinds of item.
+  std::vector<float> deliveryItemOrignalScale;
+  bool isObjScaled = false;
+
+  // --- Scene objects
+  engine::Ref<engine::Transform> targetPosForCollectable;  // where collected coins fly
+  InputType inputType = InputType::SelectAndPut;
+  engine::Ref<engine::ui::Text> scoreDeduction;
+  engine::Ref<engine::Animator> scoreDeductionAnimator;
+  engine::Ref<engine::GameObject> resultScreenObject;  // `resultScreen` of the scene data
+  engine::Ref<engine::GameObject> dustbin;             // children "open" and "close", a box collider
+
+  // --- The hand
+  engine::Ref<engine::GameObject> selectedObject;
+  engine::Ref<engine::GameObject> itemSelected;
+  engine::Vector2 destinationPos{};
+  engine::Vector3 mousePositionPressed{};
+  engine::Vector3 mousePositionMoved{};
+  engine::Vector3 mousePositionMoved1{};
+  float scaleOnDrag = 1.15f;
+  float scaleOffset = 20.0f;
+  float offsetY = 50.0f;
+  float scaleX = 0;
+  float scaleY = 0;
+  bool isItemSelected = false;
+  bool moved = false;
+  bool doScale = true;
+  bool matched = false;
+  bool canMatchWithCustomers = false;
+  engine::RaycastHit hit1;
+  bool checkWithPlate = false;
+  bool shouldMove = false;
+  bool shouldPlaySFX = false;
+  bool isRefillButtonPressed = false;
+  bool wrongDelivery = true;
+
+  // --- TouchKitchen
+  engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
 
   void Awake() final {
     if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays

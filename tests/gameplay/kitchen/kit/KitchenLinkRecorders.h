@@ -226,6 +226,22 @@ class RecordingMissions : public contracts::Missions {
     log_->Add("Missions.ChecknoOfChickenWingsServedIn8Seconds");
     return true;
   }
+  bool ChecknoOfQuesadillaServedIn4Seconds() override {
+    log_->Add("Missions.ChecknoOfQuesadillaServedIn4Seconds");
+    return true;
+  }
+  bool ChecknoOfQuesadillaServedIn10Seconds() override {
+    log_->Add("Missions.ChecknoOfQuesadillaServedIn10Seconds");
+    return true;
+  }
+  bool CheckNoOfChimichangaServedIn6Seconds() override {
+    log_->Add("Missions.CheckNoOfChimichangaServedIn6Seconds");
+    return true;
+  }
+  bool CheckNoOfSmoothiesServedIn7Seconds() override {
+    log_->Add("Missions.CheckNoOfSmoothiesServedIn7Seconds");
+    return true;
+  }
   void CheckMissions() override { log_->Add("Missions.CheckMissions"); }
 
  private:

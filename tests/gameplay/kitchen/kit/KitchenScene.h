@@ -5,6 +5,8 @@
 // its rows in the order tables).
 // Header only.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +18,9 @@
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
+#include "gameplay/kitchen/shared/KitchenRecords.h"
 
 namespace kitchenkit {
 
@@ -57,6 +61,65 @@ inline MoveCustomer* MakeCustomer(SceneBuilder& scene, CustomerHandler& handler,
   if (static_cast<int>(handler.Customers.size()) <= place) handler.Customers.resize(static_cast<size_t>(place) + 1);
   handler.Customers[static_cast<size_t>(place)] = figure;
   return move;
+}
+
+// A seated customer: its figure, its character and its two order records.
+struct Guest {
+  engine::GameObject* figure = nullptr;
+  MoveCustomer* move = nullptr;
+  CustomerDetailPtr live;
+  CustomerDetailPtr total;
+};
+
+// A customer at counter place `place` (record id = place) wanting `order`,
+// with `left` of `full` seconds of patience: the touchable figure
+// "Customer<place + 1>" at (-3 + 2 place, 3.5) routed to `kitchen`, the
+// handler's default children, one callout per ordered product made by
+// `addCallout(figure, id)`, the character (MakeCustomer), both order records
+// and the place's rest size 1 in `scaleCustomers`.
+inline Guest SeatGuest(SceneBuilder& scene, CustomerHandler& handler, engine::Behaviour* kitchen,
+                       std::vector<ScaleCustomers>& scaleCustomers, int place, const std::vector<int>& order,
+                       float left, float full, const std::function<void(engine::GameObject*, int)>& addCallout) {
+  auto* figure = scene.Touchable("Customer" + std::to_string(place + 1), {-3.0f + 2.0f * place, 3.5f, 0}, nullptr,
+                                 kitchen, {1.2f, 1.6f, 1.0f});
+  figure->AddComponent<CustomerID>()->ID = place;
+  for (int c = 0; c < CustomerHandler::customerDefaultChildCount; ++c)
+    scene.Object("Part" + std::to_string(c), figure->transform()->position(), figure);
+  for (int id : order) addCallout(figure, id);
+  MoveCustomer* move = MakeCustomer(scene, handler, figure, place);
+  if (static_cast<int>(scaleCustomers.size()) <= place) scaleCustomers.resize(static_cast<size_t>(place) + 1);
+  scaleCustomers[static_cast<size_t>(place)] = {1.0f, 1.0f, figure->transform()};
+
+  Guest g;
+  g.figure = figure;
+  g.move = move;
+  move->customerID = place;
+  move->customerDataIndex = place;
+  move->customerNumber = place;
+  move->decreamentAmount = 0.01f;
+  const int n = static_cast<int>(order.size());
+  g.live = std::make_shared<CustomerDetail>(place, n, order, true, true, false, false, left, 0.0f, 0, 0, false, 0, 0,
+                                            false, false, -1, false);
+  g.total = std::make_shared<CustomerDetail>(place, n, order, true, true, false, false, full, 0.0f, 0, 0, false, 0, 0,
+                                             false, false, -1, false);
+  g.live->itemName = "order" + std::to_string(place);
+  PutRecord(handler.customerDetails, place, g.live);
+  PutRecord(handler.customerDetailsForTotal, place, g.total);
+  move->customerDetail = {g.live};
+  return g;
+}
+
+// A touchable item carrying ProductDetails (a drink, a portion, a dessert
+// piece) at `at`, drawn with its own name.
+inline engine::GameObject* ProductItem(SceneBuilder& scene, const std::string& name, engine::Vector3 at, int productId,
+                                       int price, int xp, engine::GameObject* parent = nullptr) {
+  auto* item = scene.Touchable(name, at, parent, nullptr, {0.8f, 0.8f, 1.0f});
+  auto* record = item->AddComponent<ProductDetails>();
+  record->ID = productId;
+  record->price = price;
+  record->XP = xp;
+  Drawn(item);
+  return item;
 }
 
 }  // namespace kitchenkit

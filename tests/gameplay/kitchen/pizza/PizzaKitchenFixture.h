@@ -107,12 +107,7 @@ struct PizzaKitchenLayout {
 // Rest scales of the order callouts by kind: 0 pizza, 1 iced tea, 2 wings, 5 truffle.
 inline const std::vector<float> kCalloutScales{0.5f, 0.6f, 0.45f, 0.75f, 0.3f, 0.35f};
 
-struct Guest {
-  engine::GameObject* figure = nullptr;
-  MoveCustomer* move = nullptr;
-  CustomerDetailPtr live;
-  CustomerDetailPtr total;
-};
+using kitchenkit::Guest;
 
 class PizzaKitchenTest : public kitchenkit::StreetKitchenTest<PizzaKitchenManager> {
  protected:
@@ -299,46 +294,14 @@ class PizzaKitchenTest : public kitchenkit::StreetKitchenTest<PizzaKitchenManage
   // A drink, wings portion or truffle item carrying ProductDetails.
   engine::GameObject* Item(const std::string& name, int productId, int price, int xp,
                            engine::GameObject* parent = nullptr) {
-    auto* item = scene.Touchable(name, {5.0f, -2.0f, 0}, parent, nullptr, {0.8f, 0.8f, 1.0f});
-    auto* record = item->AddComponent<ProductDetails>();
-    record->ID = productId;
-    record->price = price;
-    record->XP = xp;
-    Drawn(item);
-    return item;
+    return kitchenkit::ProductItem(scene, name, {5.0f, -2.0f, 0}, productId, price, xp, parent);
   }
 
   // A customer at counter place `place` (record id = place) wanting `order`,
   // with `left` of `full` seconds of patience.
   Guest Seat(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
-    auto* figure = scene.Touchable("Customer" + std::to_string(place + 1), {-3.0f + 2.0f * place, 3.5f, 0}, nullptr,
-                                   kitchen, {1.2f, 1.6f, 1.0f});
-    figure->AddComponent<CustomerID>()->ID = place;
-    for (int c = 0; c < CustomerHandler::customerDefaultChildCount; ++c)
-      scene.Object("Part" + std::to_string(c), figure->transform()->position(), figure);
-    for (int id : order) AddCallout(figure, id);
-    MoveCustomer* move = kitchenkit::MakeCustomer(scene, *handler, figure, place);
-    if (static_cast<int>(kitchen->scaleCustomers.size()) <= place)
-      kitchen->scaleCustomers.resize(static_cast<size_t>(place) + 1);
-    kitchen->scaleCustomers[static_cast<size_t>(place)] = {1.0f, 1.0f, figure->transform()};
-
-    Guest g;
-    g.figure = figure;
-    g.move = move;
-    move->customerID = place;
-    move->customerDataIndex = place;
-    move->customerNumber = place;
-    move->decreamentAmount = 0.01f;
-    const int n = static_cast<int>(order.size());
-    g.live = std::make_shared<CustomerDetail>(place, n, order, true, true, false, false, left, 0.0f, 0, 0, false, 0, 0,
-                                              false, false, -1, false);
-    g.total = std::make_shared<CustomerDetail>(place, n, order, true, true, false, false, full, 0.0f, 0, 0, false, 0, 0,
-                                               false, false, -1, false);
-    g.live->itemName = "order" + std::to_string(place);
-    Put(handler->customerDetails, place, g.live);
-    Put(handler->customerDetailsForTotal, place, g.total);
-    move->customerDetail = {g.live};
-    return g;
+    return kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
+                                 [this](engine::GameObject* figure, int id) { AddCallout(figure, id); });
   }
   engine::GameObject* AddCallout(engine::GameObject* figure, int id) {
     auto* callout = scene.Object(std::to_string(id), figure->transform()->position(), figure);
