@@ -110,30 +110,7 @@ void PlateHighlight(PizzaKitchenManager& k, engine::GameObject* hit, const std::
 }  // namespace
 
 void PizzaKitchenManager::OnMouseDragCustom() {
-  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside ||
-      inputType != InputType::SelectAndPut || !selectedObject)
-    return;
-  engine::GameObject* held = selectedObject.get();
-
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  mousePositionMoved1 = {pointer.x, pointer.y, scaleOffset};
-  mousePositionMoved = {pointer.x, pointer.y + streetkitchen::HeldLift(offsetY), scaleOffset};
-  // Any movement counts; while the finger rests where it went down the copy stays put.
-  if ((mousePositionMoved1 - mousePositionPressed).sqrMagnitude() >= 1e-10f) {
-    moved = true;
-    shouldPlaySFX = true;
-    if (engine::Camera* camera = engine::Camera::main())
-      held->transform()->set_position(camera->ScreenToWorldPoint(mousePositionMoved));
-    DrawAboveStations(*this, held);
-  }
-
-  ResetCustomerOrderScale();
-
-  // Every test of the drag looks straight down from where the copy hangs; the
-  // copy's own colliders are not in the way.
-  const engine::Vector3 at = held->transform()->position();
-  engine::GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
-  streetkitchen::SetDustBinLid(dustbin.get(), hit);
-  PlateHighlight(*this, hit, held->name());
-  streetkitchen::HighlightCustomersUnderDrag(*this, hit, held, /*places=*/8);
+  streetkitchen::DragHeldItem(
+      *this, [this](engine::GameObject* held) { DrawAboveStations(*this, held); },
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, /*places=*/8);
 }

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -412,12 +413,7 @@ void PizzaKitchenManager::OnMouseUpCustom() {
     return;
   }
   // Once the time is over, a release always sends the copy home.
-  if (streetkitchen::SendHomeWhenTimeIsUp(*this, flyBackRoutine_)) return;
-  if (engine::GameObject* bin = dustbin.get()) {
-    engine::SetShown(ChildNamed(bin, "open"), false);
-    engine::SetShown(ChildNamed(bin, "close"), true);
-  }
-  Global::isTapped = false;
+  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   if (inputType == InputType::SelectAndPut) {
     Release release(*this);

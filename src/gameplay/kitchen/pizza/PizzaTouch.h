@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "ui/sound/SoundManager.h"
 
 namespace pizzatouch {
@@ -51,7 +52,11 @@ constexpr int kTruffleId = 25;
 // Drawing order of a held copy.
 constexpr int kHeldOrder = 10;
 
-inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using streetkitchen::Contains;
+using streetkitchen::ParentComponent;
+using streetkitchen::SetScaleXY;
+using streetkitchen::SetSpriteOn;
+using streetkitchen::SpriteOf;
 
 // An ingredient's level in decimal, as the station names carry it.
 inline std::string L(int entry) { return std::to_string(PizzaKitchenManager::IngredientLevel(entry)); }
@@ -82,21 +87,6 @@ inline engine::GameObject* ChildNamed(const engine::GameObject* parent, const st
   if (!engine::IsAlive(parent)) return nullptr;
   engine::Transform* child = parent->transform()->Find(name);
   return child != nullptr ? child->gameObject() : nullptr;
-}
-inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
-  return engine::IsAlive(object) ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-inline void SetSpriteOn(const engine::GameObject* object, bool on) {
-  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(on);
-}
-inline void SetScaleXY(engine::Transform* transform, float x, float y) {
-  if (transform == nullptr) return;
-  transform->set_localScale({x, y, transform->localScale().z});
-}
-template <class T>
-T* ParentComponent(const engine::GameObject* item) {
-  engine::GameObject* parent = engine::ParentOf(item);
-  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
 }
 
 inline void PlaySfx(SoundState state) {

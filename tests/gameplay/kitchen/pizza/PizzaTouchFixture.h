@@ -77,19 +77,6 @@ class PizzaTouchTest : public PizzaKitchenTest {
   engine::GameObject* Olive() const { return kitchen->pizzaOlive[0].get(); }
   static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
 
-  // A press and a release on the same spot.
-  void TapAt(engine::Vector3 at) {
-    touch.DownWorld(at);
-    touch.Up();
-  }
-  // Press on `from`, drag to `to` (a few steps), release there.
-  void DragDrop(engine::Vector3 from, engine::Vector3 to) {
-    touch.DownWorld(from);
-    touch.DragToWorld(from + (to - from) * 0.5f);
-    touch.DragToWorld(to);
-    touch.Up();
-  }
-
   // A raw pizza with cheese (round base 7, cheese 10) on plate `plate`,
   // built by touches on the base and the cheese bowl.
   void RawCheesePizza() {
@@ -100,11 +87,6 @@ class PizzaTouchTest : public PizzaKitchenTest {
     for (int i = 0; i < static_cast<int>(kitchen->slab.size()); ++i)
       if (!PlateObject(i)->GetComponent<PlateDetails>()->isEmpty) return i;
     return 0;
-  }
-
-  // Frames until no copy is held (the flight home has arrived); false after maxFrames.
-  bool RunUntilHandEmpty(int maxFrames = 240) {
-    return RunUntil([&] { return !kitchen->selectedObject; }, maxFrames);
   }
 };
 
