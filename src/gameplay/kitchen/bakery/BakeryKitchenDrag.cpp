@@ -49,20 +49,12 @@ void WorktopHighlight(BakeryKitchenManager& k, engine::GameObject* hit, const st
 }  // namespace
 
 void BakeryKitchenManager::OnMouseDragCustom() {
-  engine::GameObject* held = streetkitchen::HeldForDrag(*this);
-  if (held == nullptr) return;
-  if (streetkitchen::FollowFinger(*this, held)) {
-    SetOrder(held, kHeldOrder);
-    if (isItemSelected) ChangeSortingOrder();
-  }
-
-  ResetCustomerOrderScale();
-
-  // Every test of the drag looks straight down from where the copy hangs; the
-  // copy's own colliders are not in the way.
-  const engine::Vector3 at = held->transform()->position();
-  engine::GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
-  streetkitchen::SetDustBinLid(dustbin.get(), hit);
-  WorktopHighlight(*this, hit, held->name());
-  streetkitchen::HighlightCustomersUnderDrag(*this, hit, held, kCustomerPlaces);
+  streetkitchen::DragHeldItem(
+      *this,
+      [this](engine::GameObject* held) {
+        SetOrder(held, kHeldOrder);
+        if (isItemSelected) ChangeSortingOrder();
+      },
+      [this](engine::GameObject* hit, const std::string& name) { WorktopHighlight(*this, hit, name); },
+      kCustomerPlaces);
 }

@@ -10,14 +10,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
-#include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
-#include "gameplay/level/session/GameManager.h"
 
 using namespace maxicontouch;
 
@@ -86,30 +81,8 @@ void PlateHighlight(MaxiconKitchenManager& k, engine::GameObject* hit, const std
 }  // namespace
 
 void MaxiconKitchenManager::OnMouseDragCustom() {
-  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside ||
-      inputType != InputType::SelectAndPut || !selectedObject)
-    return;
-  engine::GameObject* held = selectedObject.get();
-
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  mousePositionMoved1 = {pointer.x, pointer.y, scaleOffset};
-  mousePositionMoved = {pointer.x, pointer.y + streetkitchen::HeldLift(offsetY), scaleOffset};
-  // Any movement counts; while the finger rests where it went down the item stays put.
-  if ((mousePositionMoved1 - mousePositionPressed).sqrMagnitude() >= 1e-10f) {
-    moved = true;
-    shouldPlaySFX = true;
-    if (engine::Camera* camera = engine::Camera::main())
-      held->transform()->set_position(camera->ScreenToWorldPoint(mousePositionMoved));
-    DrawHeld(*this, held);
-  }
-
-  ResetCustomerOrderScale();
-
-  // Every test of the drag looks straight down from where the item hangs; the
-  // item's own colliders are not in the way.
-  const engine::Vector3 at = held->transform()->position();
-  engine::GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
-  streetkitchen::SetDustBinLid(dustbin.get(), hit);
-  PlateHighlight(*this, hit, held->name());
-  streetkitchen::HighlightCustomersUnderDrag(*this, hit, held, kCustomerPlaces, &FigureGrowth);
+  streetkitchen::DragHeldItem(
+      *this, [this](engine::GameObject* held) { DrawHeld(*this, held); },
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
+      &FigureGrowth);
 }

@@ -14,7 +14,6 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -27,11 +26,6 @@ using namespace maxicontouch;
 
 namespace {
 
-int ProductPrice(const engine::GameObject* copy) {
-  auto* record = engine::IsAlive(copy) ? copy->GetComponent<ProductDetails>() : nullptr;
-  return record != nullptr ? record->price : 0;
-}
-
 class Throw {
  public:
   explicit Throw(MaxiconKitchenManager& kitchen) : k_(kitchen) {}
@@ -42,12 +36,7 @@ class Throw {
     streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
   }
   // The source forgotten, the copy destroyed.
-  void Forget() {
-    k_.itemSelected = nullptr;
-    k_.isItemSelected = false;
-    k_.canMatchWithCustomers = false;
-    DestroyCopy(k_);
-  }
+  void Forget() { streetkitchen::ForgetThrownCopy(k_); }
   void MainItem(engine::GameObject* held, const maxicontouch::MainItem& main);
   void Dish();
 
@@ -64,21 +53,8 @@ void Throw::Run(engine::GameObject* held) {
     ClearSprite(held);
     Charge(streetkitchen::IngredientPrice(MaxiconKitchenManager::kStreet, topping));
     DestroyCopy(k_);
-  } else if (name == "Main Beverage") {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowDrink(k_.itemSelected.get());
-    Forget();
-  } else if (Contains(name, "Appetizer")) {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowAppetizer(k_.itemSelected.get());
-    Forget();
-  } else if (Contains(name, "SpecialItem1")) {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowTrayPiece(k_.itemSelected.get(), /*dessertTray=*/false);
-    Forget();
-  } else if (Contains(name, "SpecialItem2")) {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowTrayPiece(k_.itemSelected.get(), /*dessertTray=*/true);
+  } else if (streetkitchen::ThrowProductCopy(held, k_.itemSelected.get(), k_.scoreDeduction.get(),
+                                             k_.scoreDeductionAnimator.get())) {
     Forget();
   } else if (Contains(name, "Item") && k_.itemSelected) {
     Dish();

@@ -17,7 +17,6 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
-#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
@@ -233,10 +232,7 @@ void MaxiconKitchenManager::resetSelected1() {
 void MaxiconKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
   engine::GameObject* held = selectedObject.get();
   if (held == nullptr) return;
-  engine::GameObject* holder = streetkitchen::ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
-  ProductManager* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
-  if (auto* ingredient = held->GetComponent<IngredientDetails>(); ingredient != nullptr && record != nullptr)
-    PlateComposition::SetPlateItemsForMexicanStreet(*record, ingredient->ID);
+  ProductManager* record = OfferToPlate(*this, plate);
   if (engine::GameObject* source = itemSelected.get()) {
     if (source->name() == "Item") {
       source->SetActive(true);
@@ -263,13 +259,8 @@ void MaxiconKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
       }
     } else if (taken) {
       shouldMove = true;
-    } else if (OnAutoCooker(held)) {
-      RestartAutoCookerSlot(main->autoCookerSlot);
     } else {
-      EmptyWarmerSlot(held);
-      held->SetActive(false);
-      held->transform()->set_position(itemPos);
-      ClearSprite(held);
+      FreeOffPanStation(*this, held, *main);
     }
     LetGo(*this);
   } else if (dish) {

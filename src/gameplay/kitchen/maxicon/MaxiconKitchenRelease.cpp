@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -154,12 +155,7 @@ void Release::OnCustomer(engine::GameObject* customerObject) {
 
 void MaxiconKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
-  if (streetkitchen::SendHomeWhenTimeIsUp(*this, flyBackRoutine_)) return;
-  if (engine::GameObject* bin = dustbin.get()) {
-    engine::SetShown(streetkitchen::ChildNamed(bin, "open"), false);
-    engine::SetShown(streetkitchen::ChildNamed(bin, "close"), true);
-  }
-  Global::isTapped = false;
+  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   if (inputType == InputType::SelectAndPut) {
     Release release(*this);

@@ -26,12 +26,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
-#include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -453,10 +451,7 @@ void MaxiconKitchenManager::SelectItemFromSlab(engine::Transform* item) {
 void MaxiconKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
   engine::GameObject* held = selectedObject.get();
   if (held == nullptr) return;
-  engine::GameObject* holder = streetkitchen::ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
-  ProductManager* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
-  if (auto* ingredient = held->GetComponent<IngredientDetails>(); ingredient != nullptr && record != nullptr)
-    PlateComposition::SetPlateItemsForMexicanStreet(*record, ingredient->ID);
+  ProductManager* record = OfferToPlate(*this, plate);
   const bool dish = record != nullptr && record->matched;
   const MainItem* main = CookedMain(held->name());
   if (dish && main != nullptr) {
@@ -468,13 +463,8 @@ void MaxiconKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
         pan->ResetAfterPuttingInRightPlace();
         held->transform()->set_position(itemPos);
         ClearSprite(held);
-      } else if (OnAutoCooker(held)) {
-        RestartAutoCookerSlot(main->autoCookerSlot);
       } else {
-        EmptyWarmerSlot(held);
-        held->SetActive(false);
-        held->transform()->set_position(itemPos);
-        ClearSprite(held);
+        FreeOffPanStation(*this, held, *main);
       }
       LetGo(*this);
       PlaySfx(SoundState::SFX_POUR_SAUCE);

@@ -9,6 +9,7 @@
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -100,6 +101,27 @@ void EmptyWarmerSlot(engine::GameObject* item) {
     record->price = 0;
   }
   if (engine::IsAlive(item)) item->set_name("Cooked Ingredients");
+}
+
+ProductManager* OfferToPlate(MaxiconKitchenManager& k, engine::Transform* plate) {
+  engine::GameObject* holder = streetkitchen::ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
+  ProductManager* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
+  engine::GameObject* held = k.selectedObject.get();
+  auto* ingredient = held != nullptr ? held->GetComponent<IngredientDetails>() : nullptr;
+  if (ingredient != nullptr && record != nullptr)
+    PlateComposition::SetPlateItemsForMexicanStreet(*record, ingredient->ID);
+  return record;
+}
+
+void FreeOffPanStation(MaxiconKitchenManager& k, engine::GameObject* held, const MainItem& main) {
+  if (OnAutoCooker(held)) {
+    RestartAutoCookerSlot(main.autoCookerSlot);
+    return;
+  }
+  EmptyWarmerSlot(held);
+  held->SetActive(false);
+  held->transform()->set_position(k.itemPos);
+  ClearSprite(held);
 }
 
 bool StoreInWarmer(engine::GameObject* slot, engine::GameObject* held, const MainItem& main) {

@@ -52,7 +52,11 @@ constexpr int kChurrosId = 65;
 // Drawing order of anything held.
 constexpr int kHeldOrder = 14;
 
-inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using streetkitchen::Contains;
+using streetkitchen::ParentComponent;
+using streetkitchen::SetScaleXY;
+using streetkitchen::SetSpriteOn;
+using streetkitchen::SpriteOf;
 
 // The level of an ingredient entry in decimal, as the station names carry it.
 inline std::string L(int entry) { return std::to_string(MaxiconKitchenManager::IngredientLevel(entry)); }
@@ -86,27 +90,12 @@ bool HoldsOtherMain(const ProductManager& dish, const MainItem& main);
 // "Rice_" followed by that topping's current level; its entry, or -1.
 int ToppingEntryIn(const std::string& name);
 
-inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
-  return engine::IsAlive(object) ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
 inline bool HasSprite(const engine::GameObject* object) {
   auto* renderer = SpriteOf(object);
   return renderer != nullptr && renderer->sprite() != nullptr;
 }
-inline void SetSpriteOn(const engine::GameObject* object, bool on) {
-  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(on);
-}
 inline void ClearSprite(const engine::GameObject* object) {
   if (auto* sprite = SpriteOf(object)) sprite->set_sprite(nullptr);
-}
-inline void SetScaleXY(engine::Transform* transform, float x, float y) {
-  if (transform == nullptr) return;
-  transform->set_localScale({x, y, transform->localScale().z});
-}
-template <class T>
-T* ParentComponent(const engine::GameObject* item) {
-  engine::GameObject* parent = engine::ParentOf(item);
-  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
 }
 // Whether the item's holder's holder carries the auto-cooker.
 bool OnAutoCooker(const engine::GameObject* item);
@@ -130,6 +119,17 @@ void ShowSourceAgain(MaxiconKitchenManager& k);
 // A food-warmer slot emptied of `item`: the slot's collider on, the item's
 // record cleared (id -1, price 0) and renamed "Cooked Ingredients".
 void EmptyWarmerSlot(engine::GameObject* item);
+
+// The held item, when it is an ingredient (a main item or a topping),
+// offered to the dish of `plate` (its first child), which takes it when it
+// can and tells in `matched` whether it is a dish now; the dish's record, or
+// null when the plate holds none.
+ProductManager* OfferToPlate(MaxiconKitchenManager& k, engine::Transform* plate);
+
+// A cooked main item that went onto a plate from the auto-cooker or a
+// food-warmer slot: the auto-cooker slot runs again, or the warmer slot is
+// emptied and the item there hidden at its place, without a picture.
+void FreeOffPanStation(MaxiconKitchenManager& k, engine::GameObject* held, const MainItem& main);
 
 // A cooked main item stored in the food-warmer slot `slot` (its first child
 // takes the item's name, record and sprite); false when the slot has none.

@@ -111,17 +111,7 @@ void PlateHighlight(PizzaKitchenManager& k, engine::GameObject* hit, const std::
 }  // namespace
 
 void PizzaKitchenManager::OnMouseDragCustom() {
-  engine::GameObject* held = streetkitchen::HeldForDrag(*this);
-  if (held == nullptr) return;
-  if (streetkitchen::FollowFinger(*this, held)) DrawAboveStations(*this, held);
-
-  ResetCustomerOrderScale();
-
-  // Every test of the drag looks straight down from where the copy hangs; the
-  // copy's own colliders are not in the way.
-  const engine::Vector3 at = held->transform()->position();
-  engine::GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
-  streetkitchen::SetDustBinLid(dustbin.get(), hit);
-  PlateHighlight(*this, hit, held->name());
-  streetkitchen::HighlightCustomersUnderDrag(*this, hit, held, /*places=*/8);
+  streetkitchen::DragHeldItem(
+      *this, [this](engine::GameObject* held) { DrawAboveStations(*this, held); },
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, /*places=*/8);
 }

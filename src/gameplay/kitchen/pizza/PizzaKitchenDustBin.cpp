@@ -16,7 +16,6 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
 #include "gameplay/kitchen/pizza/PizzaTouch.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -55,11 +54,6 @@ namespace {
 
 int IngredientPrice(int entry) { return streetkitchen::IngredientPrice(PizzaKitchenManager::kStreet, entry); }
 
-int ProductPrice(const engine::GameObject* copy) {
-  auto* record = engine::IsAlive(copy) ? copy->GetComponent<ProductDetails>() : nullptr;
-  return record != nullptr ? record->price : 0;
-}
-
 // The entry whose price a thrown topping costs, by the first topping word
 // its name holds.
 int ToppingEntry(const std::string& name) {
@@ -79,12 +73,7 @@ class Throw {
     streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
   }
   // The source forgotten, the copy destroyed.
-  void Forget() {
-    k_.itemSelected = nullptr;
-    k_.isItemSelected = false;
-    k_.canMatchWithCustomers = false;
-    DestroyCopy(k_);
-  }
+  void Forget() { streetkitchen::ForgetThrownCopy(k_); }
   void Pizza();
 
   PizzaKitchenManager& k_;
@@ -98,21 +87,8 @@ void Throw::Run(engine::GameObject* held) {
     Charge(IngredientPrice(ToppingEntry(name)));
     if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
     DestroyCopy(k_);
-  } else if (name == "Main Beverage") {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowDrink(k_.itemSelected.get());
-    Forget();
-  } else if (Contains(name, "Appetizer")) {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowAppetizer(k_.itemSelected.get());
-    Forget();
-  } else if (Contains(name, "SpecialItem1")) {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowTrayPiece(k_.itemSelected.get(), /*dessertTray=*/false);
-    Forget();
-  } else if (Contains(name, "SpecialItem2")) {
-    Charge(ProductPrice(held));
-    streetkitchen::ThrowTrayPiece(k_.itemSelected.get(), /*dessertTray=*/true);
+  } else if (streetkitchen::ThrowProductCopy(held, k_.itemSelected.get(), k_.scoreDeduction.get(),
+                                             k_.scoreDeductionAnimator.get())) {
     Forget();
   } else if (Contains(name, "Item") && k_.itemSelected) {
     Pizza();

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"

@@ -18,6 +18,7 @@
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "ui/sound/SoundManager.h"
 
 namespace pizzatouch {

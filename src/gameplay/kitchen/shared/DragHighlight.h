@@ -20,7 +20,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
 
 namespace streetkitchen {
 
@@ -31,6 +36,25 @@ inline void SetDustBinLid(engine::GameObject* dustbin, const engine::GameObject*
   const bool overBin = hit->name() == "DustBin";
   if (engine::Transform* open = dustbin->transform()->Find("open")) open->gameObject()->SetActive(overBin);
   if (engine::Transform* close = dustbin->transform()->Find("close")) close->gameObject()->SetActive(!overBin);
+}
+
+// The lid closed: "open" hidden, "close" shown.
+inline void CloseDustBinLid(engine::GameObject* dustbin) {
+  if (!engine::IsAlive(dustbin)) return;
+  if (engine::Transform* open = dustbin->transform()->Find("open")) open->gameObject()->SetActive(false);
+  if (engine::Transform* close = dustbin->transform()->Find("close")) close->gameObject()->SetActive(true);
+}
+
+// The opening of a street kitchen's release: once the level's time is up the
+// held item goes home and the release ends there (false; `running` as for
+// StartFlightHome); otherwise the lid closes and the tap is over
+// (Global::isTapped cleared).
+template <class Kitchen>
+bool BeginRelease(Kitchen& k, engine::Coroutine& running) {
+  if (SendHomeWhenTimeIsUp(k, running)) return false;
+  CloseDustBinLid(k.dustbin.get());
+  Global::isTapped = false;
+  return true;
 }
 
 // How many pixels the dragged item rides above the finger: the kitchen's
@@ -95,6 +119,57 @@ void HighlightCustomersUnderDrag(Kitchen& k, engine::GameObject* hit, engine::Ga
     k.customerScaledObj = nullptr;
   }
   k.scaledObj = ScaledDeliveryItems{};
+}
+
+// The held copy of a drag frame; null when the drag does nothing (the
+// result screen shows, the level is not running, items are not moved by
+// touch, or nothing is held).
+template <class Kitchen>
+engine::GameObject* HeldForDrag(Kitchen& k) {
+  if (engine::ShownSelf(k.resultScreenObject.get()) || !GameManager::canGoInside ||
+      k.inputType != InputType::SelectAndPut)
+    return nullptr;
+  return k.selectedObject.get();
+}
+
+// The copy follows the finger, offsetY pixels above it (HeldLift). Any
+// movement counts; while the finger rests where it went down the copy stays
+// put. True when it moved.
+template <class Kitchen>
+bool FollowFinger(Kitchen& k, engine::GameObject* held) {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  k.mousePositionMoved1 = {pointer.x, pointer.y, k.scaleOffset};
+  k.mousePositionMoved = {pointer.x, pointer.y + HeldLift(k.offsetY), k.scaleOffset};
+  if ((k.mousePositionMoved1 - k.mousePositionPressed).sqrMagnitude() < 1e-10f) return false;
+  k.moved = true;
+  k.shouldPlaySFX = true;
+  if (engine::Camera* camera = engine::Camera::main())
+    held->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionMoved));
+  return true;
+}
+
+// One frame of a street kitchen's drag, with the street's own drawing of the
+// held item and its own plate highlight: nothing unless the level accepts
+// play, no result screen shows, the kitchen drags (SelectAndPut) and
+// something is held. Any movement off the touch point (mousePositionMoved1
+// against mousePositionPressed) sets moved and shouldPlaySFX and puts the
+// item at the pointer, HeldLift(offsetY) above it, drawn by drawAbove(held);
+// then, under the item, the lid, plateHighlight(hit, held name) and the
+// customers (HighlightCustomersUnderDrag with `places` and `growth`).
+template <class Kitchen, class DrawAbove, class PlateHighlight>
+void DragHeldItem(Kitchen& k, DrawAbove drawAbove, PlateHighlight plateHighlight, int places,
+                  float (*growth)(int place) = &FigureGrowth) {
+  engine::GameObject* held = HeldForDrag(k);
+  if (held == nullptr) return;
+  if (FollowFinger(k, held)) drawAbove(held);
+  k.ResetCustomerOrderScale();
+  // Every test of the drag looks straight down from where the item hangs; the
+  // item's own colliders are not in the way.
+  const engine::Vector3 at = held->transform()->position();
+  engine::GameObject* hit = KitchenPointerRay::HitAt({at.x, at.y}, held);
+  SetDustBinLid(k.dustbin.get(), hit);
+  plateHighlight(hit, held->name());
+  HighlightCustomersUnderDrag(k, hit, held, places, growth);
 }
 
 }  // namespace streetkitchen

@@ -1,22 +1,18 @@
 #include "gameplay/kitchen/shared/DustBinStations.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/CompositionLinks.h"
+#include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 
 namespace streetkitchen {
-
-namespace {
-
-void SetSpriteOn(engine::GameObject* go, bool on) {
-  if (!engine::IsAlive(go)) return;
-  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(on);
-}
-
-}  // namespace
 
 void ThrowDrink(engine::GameObject* glass) {
   if (!engine::IsAlive(glass)) return;
@@ -36,6 +32,26 @@ void ThrowAppetizer(engine::GameObject* portion) {
       machines->ResetAfterRightDelivery(machine);
   }
   SetSpriteOn(engine::ParentOf(portion), true);
+}
+
+bool ThrowProductCopy(engine::GameObject* copy, engine::GameObject* source, engine::ui::Text* scoreDeduction,
+                      engine::Animator* scoreDeductionAnimator) {
+  if (!engine::IsAlive(copy)) return false;
+  const std::string& name = copy->name();
+  const bool drink = name == "Main Beverage";
+  const bool side = !drink && Contains(name, "Appetizer");
+  const bool tray1 = !drink && !side && Contains(name, "SpecialItem1");
+  const bool tray2 = !drink && !side && !tray1 && Contains(name, "SpecialItem2");
+  if (!drink && !side && !tray1 && !tray2) return false;
+  auto* record = copy->GetComponent<ProductDetails>();
+  ChargeDiscard(scoreDeduction, scoreDeductionAnimator, record != nullptr ? record->price : 0);
+  if (drink)
+    ThrowDrink(source);
+  else if (side)
+    ThrowAppetizer(source);
+  else
+    ThrowTrayPiece(source, /*dessertTray=*/tray2);
+  return true;
 }
 
 void ThrowTrayPiece(engine::GameObject* piece, bool dessertTray) {

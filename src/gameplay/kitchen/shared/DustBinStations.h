@@ -10,9 +10,15 @@
 // Each takes the hidden source item the thrown copy stood for; a null source
 // is skipped. Main thread only.
 
+#include "gameplay/kitchen/shared/Hand.h"
+
 namespace engine {
+class Animator;
 class GameObject;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 namespace streetkitchen {
 
@@ -30,5 +36,25 @@ void ThrowAppetizer(engine::GameObject* portion);
 // (ResetAfterRightDelivery: one piece fewer in the saved stock); the piece's
 // picture is switched back on for its next turn.
 void ThrowTrayPiece(engine::GameObject* piece, bool dessertTray);
+
+// The rows every street's bin shares for a held product copy, by its name:
+// "Main Beverage" a drink, a name holding "Appetizer" a side portion,
+// "SpecialItem1" or "SpecialItem2" a tray piece. The copy's charge is its own
+// ProductDetails price (DustBinCharge.h's ChargeDiscard) and `source`, the
+// item it stood for, is put back as above. False, with nothing done, for any
+// other name; on true the kitchen forgets the source and destroys the copy.
+bool ThrowProductCopy(engine::GameObject* copy, engine::GameObject* source, engine::ui::Text* scoreDeduction,
+                      engine::Animator* scoreDeductionAnimator);
+
+// A thrown copy's end in a kitchen that keeps the game's hold fields: the
+// source it stood for forgotten (itemSelected, isItemSelected,
+// canMatchWithCustomers) and the copy used up (Hand::Drop).
+template <class Kitchen>
+void ForgetThrownCopy(Kitchen& k) {
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
+  k.canMatchWithCustomers = false;
+  Hand::Of(k).Drop();
+}
 
 }  // namespace streetkitchen

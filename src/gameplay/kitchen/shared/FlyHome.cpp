@@ -12,11 +12,16 @@ namespace streetkitchen {
 engine::Routine FlyHome(engine::Behaviour& kitchen, const engine::Ref<engine::GameObject>& selectedObject,
                         const engine::Vector2& destinationPos, std::function<void()> arrival, FlyHomeOptions options) {
   const engine::Ref<engine::Behaviour> owner(&kitchen);
+  // The item this flight carries: once it is gone from the hand the flight is
+  // over, also when the hand holds another item by the next step (an item
+  // used up or destroyed on the way, then a new pick) - carrying that one
+  // home would take it out of the player's hand.
+  const engine::Ref<engine::GameObject> carried(selectedObject.get());
   for (;;) {
     // The references name the kitchen's fields: read them only while it lives.
     if (!owner) co_return;
     engine::GameObject* held = selectedObject.get();
-    if (held == nullptr) co_return;
+    if (held == nullptr || held != carried.get()) co_return;
     engine::Transform* transform = held->transform();
     const engine::Vector3 at = transform->position();
     const engine::Vector2 home = destinationPos;

@@ -11,8 +11,9 @@
 //   streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
 //
 // The flight reads the kitchen's `selectedObject` and `destinationPos` afresh
-// at every step: an item used up on the way (thrown away, served) ends the
-// flight without the arrival, and a return point moved on the way is the
+// at every step: an item used up on the way (thrown away, served,
+// destroyed) ends the flight without the arrival, also when another item is
+// in the hand by the next step, and a return point moved on the way is the
 // new target. It runs on game time, so it stands still while the time scale
 // is 0. Main thread only.
 

@@ -31,29 +31,13 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
 
 namespace streetkitchen {
 
-inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* object) {
-  return engine::IsAlive(object) ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-inline void SetSpriteOn(const engine::GameObject* object, bool on) {
-  if (auto* sprite = SpriteOf(object)) sprite->set_enabled(on);
-}
-inline void SetScaleXY(engine::Transform* transform, float x, float y) {
-  if (transform == nullptr) return;
-  transform->set_localScale({x, y, transform->localScale().z});
-}
-template <class T>
-T* ParentComponent(const engine::GameObject* item) {
-  engine::GameObject* parent = engine::ParentOf(item);
-  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
-}
 inline void PlaySfx(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
 }
@@ -91,33 +75,6 @@ engine::GameObject* LiftDish(Kitchen& k, engine::Transform* item) {
   return copy;
 }
 
-// The held copy of a drag frame; null when the drag does nothing (the
-// result screen shows, the level is not running, items are not moved by
-// touch, or nothing is held).
-template <class Kitchen>
-engine::GameObject* HeldForDrag(Kitchen& k) {
-  if (engine::ShownSelf(k.resultScreenObject.get()) || !GameManager::canGoInside ||
-      k.inputType != InputType::SelectAndPut)
-    return nullptr;
-  return k.selectedObject.get();
-}
-
-// The copy follows the finger, offsetY pixels above it (HeldLift). Any
-// movement counts; while the finger rests where it went down the copy stays
-// put. True when it moved.
-template <class Kitchen>
-bool FollowFinger(Kitchen& k, engine::GameObject* held) {
-  const engine::Vector3 pointer = engine::Input::mousePosition();
-  k.mousePositionMoved1 = {pointer.x, pointer.y, k.scaleOffset};
-  k.mousePositionMoved = {pointer.x, pointer.y + HeldLift(k.offsetY), k.scaleOffset};
-  if ((k.mousePositionMoved1 - k.mousePositionPressed).sqrMagnitude() < 1e-10f) return false;
-  k.moved = true;
-  k.shouldPlaySFX = true;
-  if (engine::Camera* camera = engine::Camera::main())
-    held->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionMoved));
-  return true;
-}
-
 // The start of every release: the bin's lid closed, the tap over; then,
 // when items are moved by touch, after a drag `dropped(hit)` decides under
 // the copy (over empty space the copy flies home as from any other wrong
@@ -125,10 +82,7 @@ bool FollowFinger(Kitchen& k, engine::GameObject* held) {
 // and after a tap `tapped(hit)` with what lies under the finger (or null).
 template <class Kitchen, class Dropped, class SendBack, class Tapped>
 void DecideRelease(Kitchen& k, float dropRayLength, Dropped dropped, SendBack sendBack, Tapped tapped) {
-  if (engine::GameObject* bin = k.dustbin.get()) {
-    if (engine::Transform* open = bin->transform()->Find("open")) open->gameObject()->SetActive(false);
-    if (engine::Transform* close = bin->transform()->Find("close")) close->gameObject()->SetActive(true);
-  }
+  CloseDustBinLid(k.dustbin.get());
   Global::isTapped = false;
   if (k.inputType != InputType::SelectAndPut) return;
   if (k.moved) {

@@ -7,6 +7,7 @@
 //
 // Main thread only.
 
+#include <string>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -14,9 +15,34 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace streetkitchen {
+
+// Whether `text` holds `part`: the kitchens decide by object names.
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The object's sprite renderer; null for a gone object or one without.
+inline engine::SpriteRenderer* SpriteOf(const engine::GameObject* go) {
+  return engine::IsAlive(go) ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+// The object's sprite renderer on or off; nothing without one.
+inline void SetSpriteOn(const engine::GameObject* go, bool on) {
+  if (auto* sprite = SpriteOf(go)) sprite->set_enabled(on);
+}
+// The x and y of a local scale, its z kept; nothing for no transform.
+inline void SetScaleXY(engine::Transform* transform, float x, float y) {
+  if (transform == nullptr) return;
+  transform->set_localScale({x, y, transform->localScale().z});
+}
+// A component of the item's holder; null without either.
+template <class T>
+T* ParentComponent(const engine::GameObject* item) {
+  engine::GameObject* parent = engine::ParentOf(item);
+  return parent != nullptr ? parent->GetComponent<T>() : nullptr;
+}
 
 // Entry i of a scene list; null past either end or for a gone object.
 template <class T>

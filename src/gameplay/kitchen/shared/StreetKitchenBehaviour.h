@@ -31,6 +31,11 @@
 // touch mode and the result screen. Values that differ by street (the
 // plates' rest scale, how far a callout grows) stay with the kitchen.
 //
+// And the operations that read the same on every street: the levels of the
+// street's upgrade entries, the dust bin's collider, the main drinks' start
+// and the collect-all-coins lesson (three stacks on the counter). A kitchen
+// whose street does one of these its own way declares its own.
+//
 // `Holder` is the behaviour the kitchen is besides: its street's sprite
 // holder, which the level's sprite binding finds in the scene, or a plain
 // behaviour.
@@ -44,12 +49,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
 #include "state/global/Global.h"
 
 namespace streetkitchen {
@@ -103,6 +112,27 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
 
   // --- TouchKitchen
   engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
+
+  // --- The street's levels: the bought upgradeLevel, or 3 in super-chef mode
+  static const StreetLevels& UpgradeLevels() {
+    static const StreetLevels levels{Kitchen::kStreet};
+    return levels;
+  }
+  static int IngredientLevel(int entry) { return UpgradeLevels().Ingredient(entry); }
+  static int ApplianceLevel(int entry) { return UpgradeLevels().Appliance(entry); }
+  static int ProductLevel(int entry) { return UpgradeLevels().Product(entry); }
+  // An appliance's capacity at the level the kitchen reads (0 without a record).
+  static int ApplianceCapacity(int entry) { return UpgradeLevels().Capacity(entry); }
+
+  // --- Every street's own stations, the same way
+  void EnableDustBinCollider() { SetBoxCollider(dustbin.get(), true); }
+  void DisableDustBinCollider() { SetBoxCollider(dustbin.get(), false); }
+  // Every shown main-drink dispenser starts filling (the level's goals were shown).
+  void StartPreparingMainBeverage() { StartMainBeverages(); }
+  // The collect-all-coins lesson, checked after a completed customer.
+  // The lesson starts when exactly three coin stacks lie on the counter.
+  void CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 3); }
+  engine::Routine DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
 
   void Awake() final {
     if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays

@@ -76,6 +76,7 @@
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -84,6 +85,7 @@
 #include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
+#include "gameplay/kitchen/kit/StreetKitchenTest.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -125,52 +127,21 @@ struct Guest {
   CustomerDetailPtr total;
 };
 
-class MaxiconKitchenTest : public kitchenkit::KitchenTest {
+class MaxiconKitchenTest : public kitchenkit::StreetKitchenTest<MaxiconKitchenManager> {
  protected:
   void SetUp() override {
-    KitchenTest::SetUp();
-    log = std::make_unique<engine::LogCapture>();
-    ResetStatics();
-    Global::cityID = MaxiconKitchenManager::kStreet;
-    upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
-                                                                         std::make_shared<kitchenkit::UpgradeTables>());
-    onBoarding =
-        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>(&calls));
-    sinks = kitchenkit::RecordingSinks::InstallAll(engine(), calls);
+    StreetKitchenTest::SetUp();
+    AutoCookerManager::ResetForTests();
     DefaultCatalogue(layout);
-    UseScreen(StateID::InGameState);
-    UseSound();
     GameManager::canGoInside = true;
   }
 
   void TearDown() override {
-    kitchen = nullptr;
-    handler = nullptr;
-    log.reset();
-    ResetStatics();
-    KitchenTest::TearDown();
+    AutoCookerManager::ResetForTests();
+    StreetKitchenTest::TearDown();
   }
 
  public:
-  static void ResetStatics() {
-    MaxiconKitchenManager::ResetForTests();
-    ProductManager::ResetForTests();
-    BeverageManager::ResetForTests();
-    SpecialItem2::ResetForTests();
-    CustomerHandler::ResetForTests();
-    CustomerSpawnHandler::ResetForTests();
-    MoveCustomer::ResetForTests();
-    PotatoWedgesManager::ResetForTests();
-    AutoCookerManager::ResetForTests();
-    GameManager::ResetForTests();
-    PlayerExperience::ResetForTests();
-    Ingredients::ResetForTests();
-    Products::ResetForTests();
-    LevelRandom::ResetForTests();
-    Global::ResetForTests();
-    engine::Time::set_timeScale(1.0f);
-  }
-
   // --- The catalogue -------------------------------------------------------------------
 
   // Every tex-mex entry at level 0 and unlocked from level 0: ingredients 0
@@ -191,22 +162,9 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
     upgrades->Appliance(street, 5, 0, all(l.chickenSteakPans));
     upgrades->Appliance(street, 6, 0, all(l.chimichangaPans));
   }
-  IngredientUpgrade& IngredientRow(int entry) { return upgrades->ingredients[{MaxiconKitchenManager::kStreet, entry}]; }
-  ApplianceUpgrade& ApplianceRow(int entry) { return upgrades->appliances[{MaxiconKitchenManager::kStreet, entry}]; }
-  ProductUpgrade& ProductRow(int entry) { return upgrades->products[{MaxiconKitchenManager::kStreet, entry}]; }
 
   // --- Building ------------------------------------------------------------------------
 
-  static engine::SpritePtr Sprite(const std::string& name) { return kitchenkit::Sprite(name); }
-  static std::vector<engine::SpritePtr> SpriteTable(const std::string& name) { return kitchenkit::SpriteTable(name); }
-  static engine::SpriteRenderer* Drawn(engine::GameObject* go, const std::string& spriteName = "") {
-    return kitchenkit::Drawn(go, spriteName);
-  }
-  static engine::GameObject* Hidden(engine::GameObject* go) { return kitchenkit::Hidden(go); }
-  static std::string SpriteNameOf(const engine::GameObject* go) {
-    auto* r = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
-    return r && r->sprite() ? r->sprite()->name() : std::string();
-  }
   static engine::Vector3 At(const engine::GameObject* go) { return go->transform()->position(); }
   // Four pan-cooking records "<name>_<level>" of four pictures "<name>_<level>_<step>".
   static std::vector<FryingPanIngredientsCombinations> CookingTable(const std::string& name) {
@@ -224,18 +182,11 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
                                       const std::function<void(MaxiconKitchenManager&)>& beforeCreation = {}) {
     layout = l;
     engine::ConstructionScope scope;
-    auto* go = engine::GameObject::Create("MaxiconKitchenManager");
-    kitchen = go->AddComponent<MaxiconKitchenManager>();
-    scene.defaultKitchen = kitchen;
-    MaxiconKitchenManager& k = *kitchen;
+    MaxiconKitchenManager& k = *CreateKitchen("MaxiconKitchenManager");
 
     for (int i = 0; i < l.plates; ++i) {
-      auto* plate = scene.Touchable("Plate" + std::to_string(i), {-5.0f + 1.8f * i, -3.8f, 0}, nullptr, nullptr,
-                                    {1.4f, 1.0f, 1.0f});
-      plate->AddComponent<PlateDetails>()->ID = i;
-      Drawn(plate, "plate");
-      auto* holder = scene.Object("Item", plate->transform()->position(), plate);
-      holder->AddComponent<ProductManager>()->item = holder;
+      auto* plate = PlateSlot(i, {-5.0f + 1.8f * i, -3.8f, 0});
+      auto* holder = plate->transform()->GetChild(0)->gameObject();
       holder->AddComponent<engine::SpriteRenderer>();
       const std::pair<const char*, int> pieces[] = {{"Q", kQuesadilla}, {"Cs", kChickenSteak}, {"Cc", kChimichanga},
                                                     {"Sc", kSourCream}, {"S", kSalad},         {"R", kRice}};
@@ -306,15 +257,8 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
     corn = ProductItem("Appetizer0", kCorn, 6, cornPlate);
     k.appetizerPlates.push_back(cornPlate);
 
-    auto* bin = scene.Touchable("DustBin", {7.5f, 3, 0}, nullptr, nullptr, {1.0f, 1.0f, 1.0f});
-    Hidden(scene.Object("open", {}, bin));
-    scene.Object("close", {}, bin);
-    k.dustbin = bin;
+    CounterPieces();
     k.refillSpecialItem = Hidden(scene.Object("ChurrosRefillButton", {7.5f, 1.8f, 0}));
-    k.resultScreenObject = Hidden(scene.Object("ResultScreen"));
-    k.targetPosForCollectable = scene.Object("CoinTarget", {-4, 4.8f, 0})->transform();
-    k.scoreDeduction = scene.Object("ScoreDeduction")->AddComponent<engine::ui::Text>();
-    k.scoreDeductionAnimator = k.scoreDeduction->gameObject()->AddComponent<engine::Animator>();
 
     k.smoothieDeliverySprite = SpriteTable("smoothieDelivery");
     k.churrosDeliverySprite = SpriteTable("churrosDelivery");
@@ -333,11 +277,15 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
   // layout in use whatever the set-up left.
   void Open(const MaxiconKitchenLayout& l = {}) {
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
+    // The street's dish templates, which the plates match against.
+    for (const DishTemplates::Template& t : DishTemplates::ForStreet(MaxiconKitchenManager::kStreet))
+      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
     BuildKitchen(l);
     Step();
     kitchen->offsetY = 0;
     for (const auto& plate : kitchen->slab) {
       plate->gameObject()->SetActive(true);
+      plate->set_localScale({kitchen->platesOrignalScale, kitchen->platesOrignalScale, 1});
       auto* details = plate->GetComponent<PlateDetails>();
       details->isUnlocked = true;
       details->isEmpty = true;
@@ -492,37 +440,12 @@ class MaxiconKitchenTest : public kitchenkit::KitchenTest {
 
   kitchenkit::SceneBuilder& Scene() { return scene; }
 
-  // --- Touches -------------------------------------------------------------------------
-
-  // A press and a release on the same spot.
-  void TapAt(engine::Vector3 at) {
-    touch.DownWorld(at);
-    touch.Up();
-  }
-  // Press on `from`, drag to `to` (a few steps), release there.
-  void DragDrop(engine::Vector3 from, engine::Vector3 to) {
-    touch.DownWorld(from);
-    touch.DragToWorld(from + (to - from) * 0.5f);
-    touch.DragToWorld(to);
-    touch.Up();
-  }
-  // Frames until nothing is held (the flight home has arrived); false after maxFrames.
-  bool RunUntilHandEmpty(int maxFrames = 240) {
-    return RunUntil([&] { return !kitchen->selectedObject; }, maxFrames);
-  }
-
-  std::shared_ptr<kitchenkit::UpgradeTables> upgrades;
-  std::shared_ptr<kitchenkit::RecordingOnBoarding> onBoarding;
-  kitchenkit::RecordingSinks sinks;
-  MaxiconKitchenManager* kitchen = nullptr;
-  CustomerHandler* handler = nullptr;
   SpecialItem2* tray = nullptr;
   engine::GameObject* plateSource = nullptr;
   engine::GameObject* smoothieHolder = nullptr;
   engine::GameObject* glass = nullptr;
   engine::GameObject* corn = nullptr;
   MaxiconKitchenLayout layout;
-  std::unique_ptr<engine::LogCapture> log;
 };
 
 }  // namespace maxicontest

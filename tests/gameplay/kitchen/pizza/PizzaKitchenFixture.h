@@ -75,6 +75,7 @@
 #include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
+#include "gameplay/kitchen/kit/StreetKitchenTest.h"
 #include "gameplay/kitchen/pizza/PizzaKitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -108,50 +109,14 @@ inline const std::vector<float> kCalloutScales{0.5f, 0.6f, 0.45f, 0.75f, 0.3f, 0
 
 using kitchenkit::Guest;
 
-class PizzaKitchenTest : public kitchenkit::KitchenTest {
+class PizzaKitchenTest : public kitchenkit::StreetKitchenTest<PizzaKitchenManager> {
  protected:
   void SetUp() override {
-    KitchenTest::SetUp();
-    log = std::make_unique<engine::LogCapture>();
-    ResetStatics();
-    Global::cityID = PizzaKitchenManager::kStreet;
-    upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
-                                                                         std::make_shared<kitchenkit::UpgradeTables>());
-    onBoarding =
-        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>(&calls));
-    sinks = kitchenkit::RecordingSinks::InstallAll(engine(), calls);
+    StreetKitchenTest::SetUp();
     DefaultCatalogue(layout);
-    UseScreen(StateID::InGameState);
-    UseSound();
-  }
-
-  void TearDown() override {
-    kitchen = nullptr;
-    handler = nullptr;
-    log.reset();
-    ResetStatics();
-    KitchenTest::TearDown();
   }
 
  public:
-  static void ResetStatics() {
-    PizzaKitchenManager::ResetForTests();
-    ProductManager::ResetForTests();
-    BeverageManager::ResetForTests();
-    SpecialItem2::ResetForTests();
-    CustomerHandler::ResetForTests();
-    CustomerSpawnHandler::ResetForTests();
-    MoveCustomer::ResetForTests();
-    PotatoWedgesManager::ResetForTests();
-    GameManager::ResetForTests();
-    PlayerExperience::ResetForTests();
-    Ingredients::ResetForTests();
-    Products::ResetForTests();
-    LevelRandom::ResetForTests();
-    Global::ResetForTests();
-    engine::Time::set_timeScale(1.0f);
-  }
-
   // --- The catalogue -------------------------------------------------------------------
 
   // Every pizza entry at level 0: ingredients 0 to 6, products 0 to 2,
@@ -171,22 +136,8 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
     upgrades->Appliance(street, 2, 0, all(l.dispensers));
     upgrades->Appliance(street, 3, 0, {1, 2, 3, 4});
   }
-  IngredientUpgrade& IngredientRow(int entry) { return upgrades->ingredients[{PizzaKitchenManager::kStreet, entry}]; }
-  ApplianceUpgrade& ApplianceRow(int entry) { return upgrades->appliances[{PizzaKitchenManager::kStreet, entry}]; }
-  ProductUpgrade& ProductRow(int entry) { return upgrades->products[{PizzaKitchenManager::kStreet, entry}]; }
 
   // --- Building ------------------------------------------------------------------------
-
-  static engine::SpritePtr Sprite(const std::string& name) { return kitchenkit::Sprite(name); }
-  static std::vector<engine::SpritePtr> SpriteTable(const std::string& name) { return kitchenkit::SpriteTable(name); }
-  static engine::SpriteRenderer* Drawn(engine::GameObject* go, const std::string& spriteName = "") {
-    return kitchenkit::Drawn(go, spriteName);
-  }
-  static engine::GameObject* Hidden(engine::GameObject* go) { return kitchenkit::Hidden(go); }
-  static std::string SpriteNameOf(engine::GameObject* go) {
-    auto* r = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
-    return r && r->sprite() ? r->sprite()->name() : std::string();
-  }
 
   // Builds the small kitchen inside one construction scope, so the kitchen's
   // creation sees its scene data; `beforeCreation` runs inside the scope.
@@ -194,18 +145,11 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
                                     const std::function<void(PizzaKitchenManager&)>& beforeCreation = {}) {
     layout = l;
     engine::ConstructionScope scope;
-    auto* go = engine::GameObject::Create("PizzaKitchenManager");
-    kitchen = go->AddComponent<PizzaKitchenManager>();
-    scene.defaultKitchen = kitchen;
-    PizzaKitchenManager& k = *kitchen;
+    PizzaKitchenManager& k = *CreateKitchen("PizzaKitchenManager");
 
     for (int i = 0; i < l.plates; ++i) {
-      auto* plate = scene.Touchable("Plate" + std::to_string(i), {-4.0f + 1.6f * i, -3.5f, 0}, nullptr, nullptr,
-                                    {1.4f, 1.0f, 1.0f});
-      plate->AddComponent<PlateDetails>()->ID = i;
-      Drawn(plate, "plate");
-      auto* item = scene.Object("Item", plate->transform()->position(), plate);
-      item->AddComponent<ProductManager>()->item = item;
+      auto* plate = PlateSlot(i, {-4.0f + 1.6f * i, -3.5f, 0});
+      auto* item = plate->transform()->GetChild(0)->gameObject();
       Drawn(item, "pizza");
       const char* groups[] = {"Round", "Square", "Triangle"};
       for (int g = 0; g < 3; ++g) {
@@ -276,15 +220,8 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
     chunks("JalapenoChunk", k.pizzaJalapenoChunk);
     chunks("PepperoniChunk", k.pizzaPepperoniChunk);
 
-    auto* bin = scene.Touchable("DustBin", {7.5f, 3, 0}, nullptr, nullptr, {1.0f, 1.0f, 1.0f});
-    Hidden(scene.Object("open", {}, bin));
-    scene.Object("close", {}, bin);
-    k.dustbin = bin;
+    CounterPieces();
     k.refillSpecialItem2 = Hidden(scene.Object("TruffleRefillButton", {7.5f, 1.8f, 0}));
-    k.resultScreenObject = Hidden(scene.Object("ResultScreen"));
-    k.targetPosForCollectable = scene.Object("CoinTarget", {-4, 4.8f, 0})->transform();
-    k.scoreDeduction = scene.Object("ScoreDeduction")->AddComponent<engine::ui::Text>();
-    k.scoreDeductionAnimator = k.scoreDeduction->gameObject()->AddComponent<engine::Animator>();
 
     k.roundPizzaBaseSprites = SpriteTable("roundBase");
     k.squarePizzaBaseSprites = SpriteTable("squareBase");
@@ -421,14 +358,8 @@ class PizzaKitchenTest : public kitchenkit::KitchenTest {
     return stand;
   }
 
-  std::shared_ptr<kitchenkit::UpgradeTables> upgrades;
-  std::shared_ptr<kitchenkit::RecordingOnBoarding> onBoarding;
-  kitchenkit::RecordingSinks sinks;
-  PizzaKitchenManager* kitchen = nullptr;
-  CustomerHandler* handler = nullptr;
   SpecialItem2* tray = nullptr;
   PizzaKitchenLayout layout;
-  std::unique_ptr<engine::LogCapture> log;
 };
 
 }  // namespace pizzatest

@@ -88,11 +88,6 @@ class PizzaTouchTest : public PizzaKitchenTest {
       if (!PlateObject(i)->GetComponent<PlateDetails>()->isEmpty) return i;
     return 0;
   }
-
-  // Frames until no copy is held (the flight home has arrived); false after maxFrames.
-  bool RunUntilHandEmpty(int maxFrames = 240) {
-    return RunUntil([&] { return !kitchen->selectedObject; }, maxFrames);
-  }
 };
 
 }  // namespace pizzatest

@@ -119,6 +119,20 @@ TEST_F(FlyHomeTest, TheFlightFollowsTheKitchensFieldsOnTheWay) {
   EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(FlyHomeTest, AFlightWhoseItemIsGoneNeverCarriesTheNextItemPicked) {
+  Fly();
+  Step(1, 0.1f);
+  // Gone between two steps, and a new item picked before the flight looks again.
+  engine::Destroy(item);
+  GameObject* next = scene.Object("Next", {5, 2, 0});
+  kitchen->selectedObject = next;
+  Step(5, 0.1f);
+  EXPECT_FALSE(kitchen->flight.IsRunning());
+  EXPECT_EQ(arrivals, 0);
+  EXPECT_EQ(kitchen->selectedObject.get(), next) << "still in the hand";
+  EXPECT_EQ(DistanceXY(next->transform()->position(), {5, 2}), 0.0f) << "where the player holds it";
+}
+
 TEST_F(FlyHomeTest, ASecondFlightReplacesTheOneUnderWay) {
   Step(1, 0.1f);
   Fly();
