@@ -82,6 +82,7 @@ class Release {
   explicit Release(PizzaKitchenManager& kitchen) : k_(kitchen) {}
   void Dragged(engine::GameObject* hit);
   void RefillPopupCheck(const engine::GameObject* hit);
+  void TapHit(const engine::GameObject* hit) { RefillPopupCheck(hit); }
   void SendBack() {
     if (!k_.selectedObject) return;
     k_.checkWithPlate = false;
@@ -415,26 +416,8 @@ void PizzaKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the copy home.
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
-  if (inputType == InputType::SelectAndPut) {
-    Release release(*this);
-    if (moved) {
-      // Over empty space the copy flies home as from any other wrong place:
-      // left hanging where it was let go, its station would stay empty.
-      if (engine::GameObject* hit = KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, kDropRayLength))
-        release.Dragged(hit);
-      else
-        release.SendBack();
-    } else {
-      // A tap: the source shows again and the copy flies home.
-      EnableItem();
-      if (engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(selectedObject.get()))
-        release.RefillPopupCheck(hit);
-      if (selectedObject) {
-        checkWithPlate = false;
-        resetSelected();
-      }
-    }
-  }
+  Release release(*this);
+  streetkitchen::DecideRelease(*this, release, kDropRayLength);
 
   moved = false;
   matched = false;
