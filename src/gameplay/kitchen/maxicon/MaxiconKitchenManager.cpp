@@ -34,7 +34,6 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/maxicon/MaxiconTimedChecks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
-#include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -74,18 +73,9 @@ constexpr int kChimichangaPans = 8;
 // The highest upgrade level.
 constexpr int kTopLevel = 3;
 
-// The coin lesson starts when exactly this many coin stacks lie on the counter.
-constexpr int kCoinsForLesson = 3;
-
-const streetkitchen::StreetLevels& Levels() {
-  static const streetkitchen::StreetLevels levels{Kitchen::kStreet};
-  return levels;
-}
-
 using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
-using streetkitchen::SetBoxCollider;
 using streetkitchen::SetSprite;
 using streetkitchen::Show;
 using streetkitchen::ShowChunk;
@@ -169,13 +159,6 @@ void MaxiconKitchenManager::set_itemIDTexMex(const std::string& value) {
   engine::PlayerPrefs::SetString(kDishesMadeKey, value);
 }
 
-// --- Levels -----------------------------------------------------------------------------------
-
-int MaxiconKitchenManager::IngredientLevel(int entry) { return Levels().Ingredient(entry); }
-int MaxiconKitchenManager::ApplianceLevel(int entry) { return Levels().Appliance(entry); }
-int MaxiconKitchenManager::ProductLevel(int entry) { return Levels().Product(entry); }
-int MaxiconKitchenManager::ApplianceCapacity(int entry) { return Levels().Capacity(entry); }
-
 // --- Life cycle -------------------------------------------------------------------------------
 
 void MaxiconKitchenManager::OnClaimed() {
@@ -204,7 +187,7 @@ void MaxiconKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void MaxiconKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = Levels();
+  const streetkitchen::StreetLevels& levels = Kitchen::Levels();
   struct Unlock {
     std::optional<int> level;
     int (*isOn)();
@@ -241,7 +224,7 @@ void MaxiconKitchenManager::CheckForItemUnlocking(int levelNo) {
 // --- Start of play ----------------------------------------------------------------------------
 
 void MaxiconKitchenManager::StartGameplay() {
-  const streetkitchen::StreetLevels& levels = Levels();
+  const streetkitchen::StreetLevels& levels = Kitchen::Levels();
   PlayerExperience::CalculatePlayerExperience();
 
   const int plates = ApplianceCapacity(kPlatesEntry);
@@ -359,9 +342,7 @@ void MaxiconKitchenManager::MaxiconKitchenManagerUpdate() {
   streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(&MaxiconPickUpScale);
 }
 
-// --- Drinks, particles, dust bin --------------------------------------------------------------
-
-void MaxiconKitchenManager::StartPreparingMainBeverage() { streetkitchen::StartMainBeverages(); }
+// --- Particles ------------------------------------------------------------------------------
 
 void MaxiconKitchenManager::DisableAllParticles() {
   if (BeverageManager* drinks = BeverageManager::instance())
@@ -369,17 +350,7 @@ void MaxiconKitchenManager::DisableAllParticles() {
       if (steam) steam->gameObject()->SetActive(false);
 }
 
-void MaxiconKitchenManager::EnableDustBinCollider() { SetBoxCollider(dustbin.get(), true); }
-
-void MaxiconKitchenManager::DisableDustBinCollider() { SetBoxCollider(dustbin.get(), false); }
-
 engine::Routine MaxiconKitchenManager::StopParticle(int /*index*/) { co_yield engine::WaitForSeconds(1.0f); }
-
-// --- The coins lesson -------------------------------------------------------------------------
-
-void MaxiconKitchenManager::CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
-
-engine::Routine MaxiconKitchenManager::DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
 
 // --- The timed checks -------------------------------------------------------------------------
 

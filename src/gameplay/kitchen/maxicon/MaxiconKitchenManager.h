@@ -19,7 +19,9 @@
 // The kitchen is its street's sprite holder too: the level's sprite binding
 // fills the pictures of MaxiconKitchenManagerSprites on it. The hand, the
 // dust bin and the customers' and callouts' sizes are the fields every
-// street kitchen keeps (streetkitchen::StreetKitchenBehaviour).
+// street kitchen keeps, and the levels, the dust bin's collider, the drinks'
+// start and the coin lesson the operations every street does alike
+// (streetkitchen::StreetKitchenBehaviour).
 //
 // The implementation is split by concern, one file each:
 //   MaxiconKitchenManager.cpp    life cycle, unlocking, station set-up, the
@@ -128,10 +130,6 @@ class MaxiconKitchenManager
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void MaxiconKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &MaxiconKitchenManager::MaxiconKitchenManagerUpdate;
-  void StartPreparingMainBeverage();
-  // The collect-all-coins lesson after a completed customer.
-  void CheckAllCoinsCollected();
-  engine::Routine DelayCoinCollect();
   // Timed mission windows, each run by name some seconds after its first serve.
   void CheckNoOfQuesadillServedIn4Seconds();
   void CheckNoOfQuesadillServedIn10Seconds();
@@ -145,17 +143,7 @@ class MaxiconKitchenManager
   // Food is left in the kitchen.
   bool CheckForDishRemainAtLevelEnd();
   void DisableAllParticles();
-  void EnableDustBinCollider();
-  void DisableDustBinCollider();
   engine::Routine StopParticle(int index);
-
-  // The level of an upgrade entry of this street as the kitchen reads it:
-  // the bought upgradeLevel, or 3 in super-chef mode.
-  static int IngredientLevel(int entry);
-  static int ApplianceLevel(int entry);
-  static int ProductLevel(int entry);
-  // An appliance's capacity at the level the kitchen reads (0 without a record).
-  static int ApplianceCapacity(int entry);
 
   // --- TouchKitchen
   void OnMouseDownCustom() override;

@@ -31,6 +31,11 @@
 // touch mode and the result screen. Values that differ by street (the
 // plates' rest scale, how far a callout grows) stay with the kitchen.
 //
+// And the operations that read the same on every street: the levels of the
+// street's upgrade entries, the dust bin's collider, the main drinks' start
+// and the collect-all-coins lesson (three stacks on the counter). A kitchen
+// whose street does one of these its own way declares its own.
+//
 // `Holder` is the behaviour the kitchen is besides: its street's sprite
 // holder, which the level's sprite binding finds in the scene, or a plain
 // behaviour.
@@ -44,12 +49,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
 #include "state/global/Global.h"
 
 namespace streetkitchen {
@@ -104,6 +113,26 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   // --- TouchKitchen
   engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
 
+  // --- The street's levels: the bought upgradeLevel, or 3 in super-chef mode
+  static const StreetLevels& Levels() {
+    static const StreetLevels levels{Kitchen::kStreet};
+    return levels;
+  }
+  static int IngredientLevel(int entry) { return Levels().Ingredient(entry); }
+  static int ApplianceLevel(int entry) { return Levels().Appliance(entry); }
+  static int ProductLevel(int entry) { return Levels().Product(entry); }
+  // An appliance's capacity at the level the kitchen reads (0 without a record).
+  static int ApplianceCapacity(int entry) { return Levels().Capacity(entry); }
+
+  // --- Every street's own stations, the same way
+  void EnableDustBinCollider() { SetBoxCollider(dustbin.get(), true); }
+  void DisableDustBinCollider() { SetBoxCollider(dustbin.get(), false); }
+  // Every shown main-drink dispenser starts filling (the level's goals were shown).
+  void StartPreparingMainBeverage() { StartMainBeverages(); }
+  // The collect-all-coins lesson, checked after a completed customer.
+  void CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
+  engine::Routine DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
+
   void Awake() final {
     if (!Life().Claim()) return;  // a second kitchen in the scene: the first one stays
     Life().TakeTouches();
@@ -143,6 +172,9 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   static inline engine::Ref<Kitchen> _instance;
 
  private:
+  // The coin lesson starts when exactly this many coin stacks lie on the counter.
+  static constexpr int kCoinsForLesson = 3;
+
   Kitchen& Self() { return static_cast<Kitchen&>(*this); }
 };
 
