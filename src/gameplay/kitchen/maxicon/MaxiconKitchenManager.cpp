@@ -187,7 +187,7 @@ void MaxiconKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void MaxiconKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = Kitchen::Levels();
+  const streetkitchen::StreetLevels& levels = Kitchen::UpgradeLevels();
   struct Unlock {
     std::optional<int> level;
     int (*isOn)();
@@ -224,7 +224,7 @@ void MaxiconKitchenManager::CheckForItemUnlocking(int levelNo) {
 // --- Start of play ----------------------------------------------------------------------------
 
 void MaxiconKitchenManager::StartGameplay() {
-  const streetkitchen::StreetLevels& levels = Kitchen::Levels();
+  const streetkitchen::StreetLevels& levels = Kitchen::UpgradeLevels();
   PlayerExperience::CalculatePlayerExperience();
 
   const int plates = ApplianceCapacity(kPlatesEntry);

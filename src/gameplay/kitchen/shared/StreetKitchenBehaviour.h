@@ -114,15 +114,15 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   engine::GameObject* resultScreen() const override { return resultScreenObject.get(); }
 
   // --- The street's levels: the bought upgradeLevel, or 3 in super-chef mode
-  static const StreetLevels& Levels() {
+  static const StreetLevels& UpgradeLevels() {
     static const StreetLevels levels{Kitchen::kStreet};
     return levels;
   }
-  static int IngredientLevel(int entry) { return Levels().Ingredient(entry); }
-  static int ApplianceLevel(int entry) { return Levels().Appliance(entry); }
-  static int ProductLevel(int entry) { return Levels().Product(entry); }
+  static int IngredientLevel(int entry) { return UpgradeLevels().Ingredient(entry); }
+  static int ApplianceLevel(int entry) { return UpgradeLevels().Appliance(entry); }
+  static int ProductLevel(int entry) { return UpgradeLevels().Product(entry); }
   // An appliance's capacity at the level the kitchen reads (0 without a record).
-  static int ApplianceCapacity(int entry) { return Levels().Capacity(entry); }
+  static int ApplianceCapacity(int entry) { return UpgradeLevels().Capacity(entry); }
 
   // --- Every street's own stations, the same way
   void EnableDustBinCollider() { SetBoxCollider(dustbin.get(), true); }
@@ -130,7 +130,8 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   // Every shown main-drink dispenser starts filling (the level's goals were shown).
   void StartPreparingMainBeverage() { StartMainBeverages(); }
   // The collect-all-coins lesson, checked after a completed customer.
-  void CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, kCoinsForLesson); }
+  // The lesson starts when exactly three coin stacks lie on the counter.
+  void CheckAllCoinsCollected() { streetkitchen::CheckAllCoinsCollected(*this, 3); }
   engine::Routine DelayCoinCollect() { return streetkitchen::DelayCoinCollect(*this); }
 
   void Awake() final {
@@ -172,9 +173,6 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   static inline engine::Ref<Kitchen> _instance;
 
  private:
-  // The coin lesson starts when exactly this many coin stacks lie on the counter.
-  static constexpr int kCoinsForLesson = 3;
-
   Kitchen& Self() { return static_cast<Kitchen&>(*this); }
 };
 
