@@ -68,6 +68,7 @@ class Release {
  public:
   explicit Release(BakeryKitchenManager& kitchen) : k_(kitchen) {}
   void Dragged(engine::GameObject* hit);
+  void TapHit(const engine::GameObject* hit) { RefillPopupOnRelease(k_, hit); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
@@ -242,17 +243,9 @@ void Release::OnCustomer(engine::GameObject* customerObject) {
 
 void BakeryKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the copy home.
-  if (streetkitchen::SendHomeWhenTimeIsUp(*this, flyBackRoutine_)) return;
+  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
   Release release(*this);
-  streetkitchen::DecideRelease(
-      *this, kDropRayLength, [&release](engine::GameObject* hit) { release.Dragged(hit); },
-      [&release] { release.SendBack(); },
-      [this, &release](engine::GameObject* hit) {
-        // A tap: the source shows again and the copy flies home.
-        EnableItem();
-        if (hit != nullptr) RefillPopupOnRelease(*this, hit);
-        release.SendBack();
-      });
+  streetkitchen::DecideRelease(*this, release, kDropRayLength);
 
   moved = false;
   matched = false;

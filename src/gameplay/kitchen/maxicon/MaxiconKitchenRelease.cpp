@@ -75,6 +75,7 @@ class Release {
   explicit Release(MaxiconKitchenManager& kitchen) : k_(kitchen) {}
   void Dragged(engine::GameObject* hit);
   void RefillSteps(const engine::GameObject* hit);
+  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
   void SendBack() {
     if (!k_.selectedObject) return;
     k_.checkWithPlate = false;
@@ -157,23 +158,8 @@ void MaxiconKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
-  if (inputType == InputType::SelectAndPut) {
-    Release release(*this);
-    if (moved) {
-      // Over empty space the item flies home as from any other wrong place:
-      // left hanging where it was let go, its station would stay empty and
-      // every press would go to it.
-      if (engine::GameObject* hit = KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, kDropRayLength))
-        release.Dragged(hit);
-      else
-        release.SendBack();
-    } else {
-      // A tap: the source shows again and the held item flies home.
-      EnableItem();
-      if (engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(selectedObject.get())) release.RefillSteps(hit);
-      release.SendBack();
-    }
-  }
+  Release release(*this);
+  streetkitchen::DecideRelease(*this, release, kDropRayLength);
 
   moved = false;
   matched = false;

@@ -83,6 +83,7 @@ class Release {
   explicit Release(PizzaKitchenManager& kitchen) : k_(kitchen) {}
   void Dragged(engine::GameObject* hit);
   void RefillPopupCheck(const engine::GameObject* hit);
+  void TapHit(const engine::GameObject* hit) { RefillPopupCheck(hit); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
@@ -400,17 +401,10 @@ void PizzaKitchenManager::OnMouseUpCustom() {
     return;
   }
   // Once the time is over, a release always sends the copy home.
-  if (streetkitchen::SendHomeWhenTimeIsUp(*this, flyBackRoutine_)) return;
+  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
+
   Release release(*this);
-  streetkitchen::DecideRelease(
-      *this, kDropRayLength, [&release](engine::GameObject* hit) { release.Dragged(hit); },
-      [&release] { release.SendBack(); },
-      [this, &release](engine::GameObject* hit) {
-        // A tap: the source shows again and the copy flies home.
-        EnableItem();
-        if (hit != nullptr) release.RefillPopupCheck(hit);
-        release.SendBack();
-      });
+  streetkitchen::DecideRelease(*this, release, kDropRayLength);
 
   moved = false;
   matched = false;

@@ -57,6 +57,28 @@ bool BeginRelease(Kitchen& k, engine::Coroutine& running) {
   return true;
 }
 
+// The release's decision for a kitchen that drags (SelectAndPut), with the
+// street's own rows (`release`: Dragged(hit), TapHit(hit), SendBack()):
+// a dragged item is decided under it (the drop ray from the item over
+// `rayLength`, into hit1); over empty space it flies home as from any other
+// wrong place, since left hanging where it was let go its station would
+// stay empty. A tap shows the source again (EnableItem), hands what lies
+// under the pointer to TapHit, and sends the item home.
+template <class Kitchen, class Release>
+void DecideRelease(Kitchen& k, Release& release, float rayLength) {
+  if (k.inputType != InputType::SelectAndPut) return;
+  if (k.moved) {
+    if (engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1, rayLength))
+      release.Dragged(hit);
+    else
+      release.SendBack();
+    return;
+  }
+  k.EnableItem();
+  if (engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(k.selectedObject.get())) release.TapHit(hit);
+  release.SendBack();
+}
+
 // How many pixels the dragged item rides above the finger: the kitchen's
 // offsetY under a finger, so the finger does not hide it; none under a mouse
 // pointer, which hides nothing: the drop is decided under the item, so there

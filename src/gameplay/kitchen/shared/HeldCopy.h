@@ -75,26 +75,6 @@ engine::GameObject* LiftDish(Kitchen& k, engine::Transform* item) {
   return copy;
 }
 
-// The start of every release: the bin's lid closed, the tap over; then,
-// when items are moved by touch, after a drag `dropped(hit)` decides under
-// the copy (over empty space the copy flies home as from any other wrong
-// place: left hanging where it was let go, its station would stay empty),
-// and after a tap `tapped(hit)` with what lies under the finger (or null).
-template <class Kitchen, class Dropped, class SendBack, class Tapped>
-void DecideRelease(Kitchen& k, float dropRayLength, Dropped dropped, SendBack sendBack, Tapped tapped) {
-  CloseDustBinLid(k.dustbin.get());
-  Global::isTapped = false;
-  if (k.inputType != InputType::SelectAndPut) return;
-  if (k.moved) {
-    if (engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1, dropRayLength))
-      dropped(hit);
-    else
-      sendBack();
-  } else {
-    tapped(KitchenPointerRay::HitUnderPointer(k.selectedObject.get()));
-  }
-}
-
 // The end of every touch down that did not return early: the held copy (one
 // flying home, when the press caught it) drawn at `heldOrder`, with the
 // picture `heldPicture(name)` gives it when that is not null;

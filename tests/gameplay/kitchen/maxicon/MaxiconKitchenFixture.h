@@ -45,7 +45,7 @@
 //   the dust bin "DustBin" at (7.5, 3): collider, children "open" (hidden)
 //     and "close"; the refill button "ChurrosRefillButton" (hidden);
 //     "ResultScreen" (hidden); the deduction label and its animator.
-// Customers come with Seat(): "Customer<place + 1>" at x -3 + 2 place, y 2.2.
+// Customers come with Seat(): "Customer<place + 1>" at x -3 + 2 place, y 3.5.
 
 #include <gtest/gtest.h>
 
@@ -120,12 +120,7 @@ struct MaxiconKitchenLayout {
   int warmerSlots = 2;
 };
 
-struct Guest {
-  engine::GameObject* figure = nullptr;
-  MoveCustomer* move = nullptr;
-  CustomerDetailPtr live;
-  CustomerDetailPtr total;
-};
+using kitchenkit::Guest;
 
 class MaxiconKitchenTest : public kitchenkit::StreetKitchenTest<MaxiconKitchenManager> {
  protected:
@@ -405,37 +400,15 @@ class MaxiconKitchenTest : public kitchenkit::StreetKitchenTest<MaxiconKitchenMa
     return trayObject;
   }
 
-  // A customer at counter place `place` (record id = place) wanting `order`.
-  Guest Seat(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
-    auto* figure = scene.Touchable("Customer" + std::to_string(place + 1), {-3.0f + 2.0f * place, 2.2f, 0}, nullptr,
-                                   kitchen, {1.2f, 1.4f, 1.0f});
-    figure->AddComponent<CustomerID>()->ID = place;
-    for (int c = 0; c < CustomerHandler::customerDefaultChildCount; ++c)
-      scene.Object("Part" + std::to_string(c), figure->transform()->position(), figure);
-    for (int id : order) {
-      auto* callout = scene.Object(std::to_string(id), figure->transform()->position(), figure);
-      callout->AddComponent<ProductDetails>()->ID = id;
-      Drawn(callout, "callout");
-    }
-    MoveCustomer* move = kitchenkit::MakeCustomer(scene, *handler, figure, place);
-    if (static_cast<int>(kitchen->scaleCustomers.size()) <= place)
-      kitchen->scaleCustomers.resize(static_cast<size_t>(place) + 1);
-    kitchen->scaleCustomers[static_cast<size_t>(place)] = {1.0f, 1.0f, figure->transform()};
-    Guest g;
-    g.figure = figure;
-    g.move = move;
-    move->customerID = place;
-    move->customerDataIndex = place;
-    move->customerNumber = place;
-    const int n = static_cast<int>(order.size());
-    g.live = std::make_shared<CustomerDetail>(place, n, order, true, true, false, false, left, 0.0f, 0, 0, false, 0, 0,
-                                              false, false, -1, false);
-    g.total = std::make_shared<CustomerDetail>(place, n, order, true, true, false, false, full, 0.0f, 0, 0, false, 0, 0,
-                                               false, false, -1, false);
-    kitchenkit::PutRecord(handler->customerDetails, place, g.live);
-    kitchenkit::PutRecord(handler->customerDetailsForTotal, place, g.total);
-    move->customerDetail = {g.live};
-    return g;
+  // A customer at counter place `place` (record id = place) wanting `order`,
+  // a plain callout per product.
+  kitchenkit::Guest Seat(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
+    return kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
+                                 [this](engine::GameObject* figure, int id) {
+                                   auto* callout = scene.Object(std::to_string(id), At(figure), figure);
+                                   callout->AddComponent<ProductDetails>()->ID = id;
+                                   Drawn(callout, "callout");
+                                 });
   }
 
   kitchenkit::SceneBuilder& Scene() { return scene; }
