@@ -36,15 +36,6 @@ engine::ui::Text* Amount(const std::string& name, engine::Transform* parent, con
   return viewkit::Label(name, parent, {150, 44}, {at.x + 30, at.y}, LabelStyle{28, engine::ui::TextAnchor::MiddleLeft});
 }
 
-// The view's entry in the automatic popup queue, added while the view is
-// hidden: an entry enabled on a shown view counts as an open popup and
-// stamps its kind's day.
-void AddQueueEntry(engine::GameObject* view, PopupItemList kind) {
-  auto* entry = view->AddComponent<PopUp>();
-  entry->popUpName = kind;
-  entry->popUpType = PopUpType::Autopopup;
-}
-
 }  // namespace
 
 CookOffView BuildCookOffView() {
@@ -97,7 +88,7 @@ CookOffView BuildCookOffView() {
   v.root->SetActive(false);
   // The participation popup the queue opens on the map: its turn opens the
   // cook-off, whose showing shows this panel and its parent.
-  AddQueueEntry(v.popup, PopupItemList::CarnivalChallenge);
+  PopUp::AddTo(v.popup, PopupItemList::CarnivalChallenge);
   return v;
 }
 
@@ -193,7 +184,7 @@ CarnivalMapView BuildCarnivalMapView(engine::Transform* canvas) {
   // itself, so it starts hidden together with its dimmed parent.
   v.runOverPopup->SetActive(false);
   over.root->SetActive(false);
-  AddQueueEntry(v.runOverPopup, PopupItemList::CarnivalChallengeEnd);
+  PopUp::AddTo(v.runOverPopup, PopupItemList::CarnivalChallengeEnd);
 
   engine::ui::Canvas* rewardCanvas = viewkit::RootCanvas(kRewardCanvasName, kRewardSortingOrder);
   viewkit::Popup reward = viewkit::MakePopup("challengeRewardPopupParent", viewkit::T(rewardCanvas), {640, 400});
