@@ -102,8 +102,9 @@ class CityMapPopupQueueTest : public ::testing::Test {
     engine::SceneManager::LoadScene(program::kFirstScene);
     auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
     const bool reached = RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"});
-    if (!reached) ADD_FAILURE() << "stuck on screen " << static_cast<int>(Screen()) << " in "
-                                << engine::SceneManager::GetActiveScene().name();
+    if (!reached)
+      ADD_FAILURE() << "stuck on screen " << static_cast<int>(Screen()) << " in "
+                    << engine::SceneManager::GetActiveScene().name();
     return reached;
   }
   static bool MapShown() {
@@ -132,6 +133,7 @@ TEST_F(CityMapPopupQueueTest, TheBuiltPopupViewsCarryTheirQueueEntries) {
       {PopupItemList::CarnivalChallengeEnd, "ChallangeModeFineshPopupParent/Panel"},
       {PopupItemList::CustomerService, "CustomerSupportPopup"},
       {PopupItemList::LocationComplete, "NewAllLevelsCompletedPopup"},
+      {PopupItemList::ItemDelivery, "UpgradeItemDeliveryPopUp"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToString(c.kind));
