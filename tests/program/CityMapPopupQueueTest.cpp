@@ -31,6 +31,7 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
+#include "ui/genericui/GenericUi.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ TEST_F(CityMapPopupQueueTest, TheBuiltPopupViewsCarryTheirQueueEntries) {
       {PopupItemList::CustomerService, "CustomerSupportPopup"},
       {PopupItemList::LocationComplete, "NewAllLevelsCompletedPopup"},
       {PopupItemList::ItemDelivery, "UpgradeItemDeliveryPopUp"},
+      {PopupItemList::GenericRewardPopup, "Canvas_GenericRewardPopup(Clone)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToString(c.kind));
@@ -172,6 +174,27 @@ TEST_F(CityMapPopupQueueTest, TheCustomerNoticesTurnOpensItOverTheMapAndItsOkSho
   CitySelectionState* city = CitySelectionState::instance();
   ASSERT_NE(city, nullptr);
   EXPECT_TRUE(city->stats.statScreen && city->stats.statScreen->activeInHierarchy()) << "the street's stat screen";
+}
+
+TEST_F(CityMapPopupQueueTest, ARewardMessagesTurnOpensItOnTheMapAndItsOkRunsTheRewardsAction) {
+  ASSERT_TRUE(EnterTheCityMap());
+  auto popups = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
+  ASSERT_NE(popups, nullptr);
+  ASSERT_TRUE(popups->rewardPopup) << "preloaded with the scene";
+  engine::GameObject* view = popups->rewardPopup->gameObject();
+  ASSERT_FALSE(view->activeInHierarchy());
+  int paid = 0;
+  popups->SetRewardPopup("50 gems", [&paid] { ++paid; });
+  ASSERT_TRUE(RunUntil([view] { return view->activeInHierarchy(); }, 10)) << "the queue's turn";
+  EXPECT_TRUE(PopUpManager::Instance()->isAnyPopupActive);
+  ASSERT_TRUE(popups->rewardPopup->btnOk);
+  popups->rewardPopup->btnOk->onClick.Invoke();
+  engine_.Step(kFrame);
+  EXPECT_EQ(paid, 1);
+  EXPECT_FALSE(view->activeInHierarchy());
+  EXPECT_FALSE(PopUpManager::Instance()->isAnyPopupActive);
+  EXPECT_TRUE(MapShown());
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
 }
 
 }  // namespace
