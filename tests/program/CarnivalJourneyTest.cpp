@@ -21,6 +21,8 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
@@ -63,6 +65,11 @@ class LiveOpsSwitch : public contracts::CarnivalSwitch {
 class CarnivalJourneyTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The saved state's statics, the queue's popup states and its session
+    // marks live for the process; each test starts the program afresh.
+    Global::ResetForTests();
+    PopUpManager::ResetForTests();
+    PopUp::ResetForTests();
     engine::Paths::set_persistentDataPath(data_.path());
     Corvane::Framework::Cryptography::CipherSettings::SetForTests(
         {"CarnivalJourneyPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
@@ -403,6 +410,91 @@ TEST_F(CarnivalThroughTheScenes, NoWayOutOfTheCarnivalsPopupsLeavesTheMapHidden)
   EXPECT_FALSE(over->activeInHierarchy()) << "the back key closes the run-over popup";
   EXPECT_FALSE(over->parentObject()->activeSelf());
   EXPECT_TRUE(mapShown()) << "and the map shows";
+}
+
+// The automatic popup queue in the running program: entering the city map
+// with this week's run open and not entered, the queue's turn opens the
+// cook-off by itself; closing it leaves the map shown and taking taps. When
+// the run's window closes on the map, the queue's next turn opens the
+// run-over popup, whose close does the same.
+TEST_F(CarnivalThroughTheScenes, ThePopupQueueOpensTheCookOffOnTheMapAndTheRunOverPopupWhenTheRunEnds) {
+  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Global::citiesUnlocked[0] = true;
+  for (int i = 0; i < 18; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
+  Global::SaveStarsAchievedPerLevel();
+  Global::latestLevelUnlocked[0] = 19;
+  Global::SaveCityDetails();
+  Global::set_isWelcomingOnBoardingDone(true);
+  Global::set_isCruiseRoyaleOnBoardingDone(true);
+  Global::set_IsSpaceStreetTripOnBoardingDone(true);
+  PlayerExperience::set_PL(10);
+  GameManagerWallet::set_TC(20000);
+  GameManagerWallet::set_TG(20);
+  const int64_t now = carnival::Now().ToUnixTimeSeconds();
+  Global::set_ChallengeTriggerTime(static_cast<int32_t>(now - 3600));
+  Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 56 * 3600));
+  contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
+  ASSERT_EQ(Global::cityIDForEnableChallenge(), 0);
+  Global::isChallangeUnlocked[0] = true;
+  Global::challangeTimer[0] = static_cast<int>(now - 3600);
+  Global::SaveChallangeTimer();
+  Global::SaveChallengeCityDetails();
+
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
+  ASSERT_TRUE(RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"})) << "the city map";
+  CitySelectionState* city = CitySelectionState::instance();
+  ASSERT_NE(city, nullptr);
+  auto mapShown = [city] {
+    engine::GameObject* canvas = city->CityMapScreenCanvas.empty() ? nullptr : city->CityMapScreenCanvas[0].get();
+    return canvas && canvas->activeInHierarchy();
+  };
+  // The level-up screen the set-up's player level brings is no entry of the
+  // queue; the player has seen it.
+  auto levelUpSeen = [] {
+    Global::set_isPlayerLevelUp(false);
+    if (MainMenuState* menu = MainMenuState::instance())
+      for (engine::GameObject* screen : {menu->playerLevelUpScreen.get(), menu->newCityUnlockLevelUpScreen.get()})
+        if (screen) screen->SetActive(false);
+  };
+  auto queueShows = [&levelUpSeen](const char* name) {
+    return [&levelUpSeen, name] {
+      levelUpSeen();
+      return Shown(name);
+    };
+  };
+
+  struct Case {
+    const char* what;
+    const char* popup;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"the cook-off", "challangeModepopup", "challangeModepopup/Panel/CloseButton"},
+      {"the run-over popup", "ChallangeModeFineshPopupParent/Panel", "ChallangeModeFineshPopupParent/Panel/OkButton"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.popup) != "challangeModepopup") {
+      // The run's window closes while the player is on the map: its
+      // countdown ends the run there.
+      Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 60));
+      Global::SaveChallengeCityDetails();
+    }
+    ASSERT_TRUE(RunUntil(queueShows(c.popup), 30)) << "the queue's turn; tappable:" << Tappables();
+    EXPECT_FALSE(mapShown()) << "the popup hides the map";
+    ASSERT_TRUE(TapWhenShown(c.close)) << "its close; tappable:" << Tappables();
+    EXPECT_FALSE(Shown(c.popup));
+    engine_.Step(kFrame);
+    EXPECT_TRUE(mapShown()) << "the map after the close";
+    EXPECT_EQ(Screen(), StateID::CitySelectionState);
+    ASSERT_TRUE(TapWhenShown("Play_City1")) << "the map takes taps; tappable:" << Tappables();
+    ASSERT_TRUE(city->stats.statScreen && city->stats.statScreen->activeInHierarchy()) << "the street's stat screen";
+    city->OnClickHideStatButton();
+    engine_.Step(kFrame);
+    EXPECT_TRUE(mapShown());
+  }
 }
 
 }  // namespace

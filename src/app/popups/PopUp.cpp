@@ -28,6 +28,16 @@ void ShowWithParent(engine::GameObject* view) {
 
 }  // namespace
 
+PopUp* PopUp::AddTo(engine::GameObject* view, PopupItemList kind, PopUpType type) {
+  if (!engine::IsAlive(view)) return nullptr;
+  if (view->activeInHierarchy())
+    engine::Log::Warning("PopUp: the entry of " + ToString(kind) + " is added to a shown view (" + view->name() + ")");
+  auto* entry = view->AddComponent<PopUp>();
+  entry->popUpName = kind;
+  entry->popUpType = type;
+  return entry;
+}
+
 void PopUp::ShowPopup() { ShowWithParent(gameObject()); }
 
 void PopUp::ClosePopup() { gameObject()->SetActive(false); }

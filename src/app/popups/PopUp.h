@@ -38,6 +38,10 @@ class PopUp : public engine::Behaviour {
   static inline bool levelSelectionFromCityMapDisplayedPopup = false;
   static inline bool cityMapFromResultOrSettingsDisplayed = false;
 
+  // Gives a popup view its entry. Add it while the view is hidden: an entry
+  // enabled on a shown view counts as an open popup and stamps its kind's day.
+  static PopUp* AddTo(engine::GameObject* view, PopupItemList kind, PopUpType type = PopUpType::Autopopup);
+
   // Shows the view, and its parent when that is hidden.
   void ShowPopup();
   // Hides the view (for close buttons).

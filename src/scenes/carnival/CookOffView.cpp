@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
+#include "app/popups/PopUp.h"
 #include "contracts/Contract.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -85,6 +86,9 @@ CookOffView BuildCookOffView() {
   // itself, so the panel starts hidden with its parent.
   v.popup->SetActive(false);
   v.root->SetActive(false);
+  // The participation popup the queue opens on the map: its turn opens the
+  // cook-off, whose showing shows this panel and its parent.
+  PopUp::AddTo(v.popup, PopupItemList::CarnivalChallenge);
   return v;
 }
 
@@ -180,6 +184,7 @@ CarnivalMapView BuildCarnivalMapView(engine::Transform* canvas) {
   // itself, so it starts hidden together with its dimmed parent.
   v.runOverPopup->SetActive(false);
   over.root->SetActive(false);
+  PopUp::AddTo(v.runOverPopup, PopupItemList::CarnivalChallengeEnd);
 
   engine::ui::Canvas* rewardCanvas = viewkit::RootCanvas(kRewardCanvasName, kRewardSortingOrder);
   viewkit::Popup reward = viewkit::MakePopup("challengeRewardPopupParent", viewkit::T(rewardCanvas), {640, 400});

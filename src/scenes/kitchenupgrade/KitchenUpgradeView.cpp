@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/popups/PopUp.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -280,6 +281,9 @@ UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder) {
   CloseCross(popup.panel)->onClick.AddPersistentListener(delivery, &UpgradeItemDeliveryPopUp::ClosePopup);
   delivery->upgradeTimerItem = item;
   popup.root->SetActive(false);
+  // A delivery that came while the screen was away waits for its queue turn
+  // on the maps and the exterior screen.
+  PopUp::AddTo(popup.root, PopupItemList::ItemDelivery);
   return delivery;
 }
 

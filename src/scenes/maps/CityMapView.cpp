@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/localisation/UiLocalize.h"
+#include "app/popups/PopUp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -538,6 +539,8 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   f.newAllLevelsContinueButton =
       TextButton("Continue", T(newer.panel), "play", {260, 72}, {0, -140}, palette::kGreen, 28);
   f.newAllLevelsCompletedPopup->SetActive(false);
+  // The queue's turn of the street-complete kind opens this one.
+  PopUp::AddTo(f.newAllLevelsCompletedPopup, PopupItemList::LocationComplete);
 
   // The welcome step's card and its English caption.
   ui::Image* food = Panel("FoodOnboarding", popups, {520, 120}, {0, 230}, palette::kPanel);
@@ -569,6 +572,7 @@ CityMapView BuildCityMapView() {
   BuildEarlyUnlock(v, T(v.cityMapScreen), T(popups));
   v.welcomeBack = BuildEnterPopup("WelcomeBackRewardPopUp", T(popups), "rewards", "claim");
   v.customerSupport = BuildEnterPopup("CustomerSupportPopup", T(popups), "contactSupport", "ok");
+  PopUp::AddTo(v.customerSupport.popup, PopupItemList::CustomerService);
   v.cruiseRoyaleInfo = BuildEnterPopup("CruiseRoyaleInfoPopUp", T(popups), nullptr, "ok");
   BuildCityMapFeatures(v, T(popups));
   v.freshUserReward = BuildEnterPopup("FreshUserGemRewardPopup", T(popups), "rewards", "claim");

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/popups/PopUp.h"
 #include "engine/core/Engine.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -52,6 +53,11 @@ engine::GameObject* BuildRewardPopup() {
   view->txtDescription = Label("Description", T(panel), {620, 220}, {0, 50});
   view->btnOk = TextButton("OkButton", T(panel), "ok", {260, 72}, {0, -130}, palette::kGreen);
   view->btnOk->onClick.AddPersistentListener(view, &GenericRewardPopup::OnCloseButtonTap);
+  // The reward message waits for its queue turn: its entry is what the turn
+  // shows. The scene's copy is hidden as it is preloaded, so the template is
+  // kept hidden and the copy's entry is never taken for an open popup.
+  root->SetActive(false);
+  PopUp::AddTo(root, PopupItemList::GenericRewardPopup);
   return root;
 }
 
