@@ -527,6 +527,10 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
     return;
   }
 
+  // A tap on any of the map's buttons first gathers a group of friends'
+  // pictures spread out over a level.
+  if (host && host->currentStateID == StateID::LevelSelectionState)
+    contracts::Get<contracts::Social>().GatherSpreadFriendPictures();
   contracts::Tutorial& tutorial = OnBoarding();
   const bool stepShows = OnBoardingPlaying();
   const InGameBoardingIDs step = tutorial.currentBoardingID();

@@ -131,6 +131,9 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
   v.cityMapButton = HudButton("CityMapButton", screen, "Icon_CityMap", {24, 24});
   v.settingsButton = HudButton("SettingsButton", screen, "Icon_Settings", {136, 24});
   v.questsButton = HudButton("QuestsButton", screen, "Icon_Trophy", {248, 24});
+  // The lessons' offset (-108.5, -55) plus the finger tip's (-14, 40) from
+  // the hand's centre, undone.
+  Node(kLessonHandPlace, T(v.questsButton), {10, 10}, {122.5f, 15});
   v.upgradeButton = HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade", {1040, 24});
   v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade", {1152, 24});
   ui::Image* mark = Panel("Highlight", T(v.exteriorUpgradeButton), {36, 36}, {34, 34}, {0.86f, 0.16f, 0.16f, 1});

@@ -15,6 +15,7 @@
 #include "app/pause/PauseLinks.h"
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingsLinks.h"
+#include "contracts/Social.h"
 #include "engine/input/Input.h"
 #include "progression/citymap/CityMapLinks.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -158,6 +159,32 @@ TEST_F(LevelMapScreenTest, BackWithTheSettingsOpenClosesOnlyTheSettings) {
   EXPECT_FALSE(MenuSystem::isBackDisabled) << "the map stays: no curtain in the same press";
   map->OnBack();
   EXPECT_TRUE(MenuSystem::isBackDisabled) << "the next press leaves the map";
+}
+
+// Friends' pictures spread out over a level go back together at a tap on
+// any of the map's buttons, even one a tutorial step refuses; a tap the map
+// does not take (the curtain runs, another screen is current) leaves them.
+TEST_F(LevelMapScreenTest, ATapOnTheMapsButtonsGathersTheSpreadFriendsPictures) {
+  class Sorter : public contracts::Social {
+   public:
+    void GatherSpreadFriendPictures() override { ++gathered; }
+    int gathered = 0;
+  };
+  auto sorter = Provide<contracts::Social>(std::make_shared<Sorter>());
+  Build();
+  Enter(0);
+  map->OnClickLevelSelectionEvents(2);
+  EXPECT_EQ(sorter->gathered, 1);
+  tutorial->set_onBoardingPlaying(true);
+  map->OnClickLevelSelectionEvents(2);
+  EXPECT_EQ(sorter->gathered, 2) << "before the tutorial's gate";
+  tutorial->set_onBoardingPlaying(false);
+  MenuSystem::isBackDisabled = true;
+  map->OnClickLevelSelectionEvents(2);
+  MenuSystem::isBackDisabled = false;
+  host->currentStateID = StateID::AchievementState;
+  map->OnClickLevelSelectionEvents(2);
+  EXPECT_EQ(sorter->gathered, 2);
 }
 
 TEST_F(LevelMapScreenTest, TheCityMapButtonTakesTheSameWay) {
