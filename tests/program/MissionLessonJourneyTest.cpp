@@ -22,8 +22,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/Backends.h"
@@ -230,8 +230,8 @@ TEST_F(MissionLessonJourney, AfterTheFirstAchievementsClaimTheMissionsTabEndsThe
   TapWhereTheHandPoints(Step::achievementTapOnMissionBtn, GameObject::Find("QuestsButton"));
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(Screen(), StateID::AchievementState);
-  TapWhereTheHandPoints(Step::achievementClaimBtn,
-                        contracts::Get<contracts::Achievements>().achievementClaimButton(0), true);
+  TapWhereTheHandPoints(Step::achievementClaimBtn, contracts::Get<contracts::Achievements>().achievementClaimButton(0),
+                        true);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(Global::isAchievementOnBoardingDone());
   MissionsTabEndsTheLessonAndTheMapTakesTheNextTap();

@@ -520,7 +520,10 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
   if (contracts::Get<contracts::Quests>().IsQuestPanelBlockingInput()) return;
   MenuSystem* host = MenuSystem::instance();
   if (MenuSystem::isBackDisabled) {
-    if (Global::autoEnableQuestPopup()) {
+    // The quests' own opening waits while a lesson plays: the screen it opens
+    // refuses its close and back key while one does, and would cover what
+    // the lesson points at for good.
+    if (Global::autoEnableQuestPopup() && !OnBoardingPlaying()) {
       Global::set_autoEnableQuestPopup(false);
       if (host) host->changeState(StateID::AchievementState, true);
     }

@@ -187,6 +187,23 @@ TEST_F(LevelMapScreenTest, ATapOnTheMapsButtonsGathersTheSpreadFriendsPictures) 
   EXPECT_EQ(sorter->gathered, 2);
 }
 
+// A tap while the curtain holds taps back opens the quests that are due on
+// their own, except under a running lesson: the screen would refuse its
+// close while the lesson plays and cover what the lesson points at.
+TEST_F(LevelMapScreenTest, TheDueQuestsOpenAtATapDuringTheCurtainOnlyWithoutALesson) {
+  Build();
+  Enter(0);
+  for (bool lesson : {true, false}) {
+    SCOPED_TRACE(lesson ? "a lesson plays" : "no lesson");
+    Global::set_autoEnableQuestPopup(true);
+    tutorial->set_onBoardingPlaying(lesson);
+    MenuSystem::isBackDisabled = true;
+    map->OnClickLevelSelectionEvents(4);
+    MenuSystem::isBackDisabled = false;
+    EXPECT_EQ(Global::autoEnableQuestPopup(), lesson) << "kept for a later tap while the lesson plays";
+  }
+}
+
 TEST_F(LevelMapScreenTest, TheCityMapButtonTakesTheSameWay) {
   Build();
   Enter(0);
