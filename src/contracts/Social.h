@@ -88,6 +88,10 @@ class Social {
   // FacebookManager.city1Friends to city24Friends: the friends who play a
   // street (0 to 23), in list order.
   virtual std::vector<PlayerFbData> CityFriends(int /*street*/) { return {}; }
+  // FacebookFriendDisplaySorter: a group of friends' pictures spread out
+  // over a level (isSort) is put back together (ReSet(currentIndex));
+  // nothing while none is spread or without the sorter.
+  virtual void GatherSpreadFriendPictures() {}
   // The invite statics (friendsNeeded, coinRewardedForInvite,
   // gemRewardedForInvite), set from the game data. The social feature has to
   // be installed before the game data is read, or these are dropped.

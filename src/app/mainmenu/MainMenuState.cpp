@@ -385,6 +385,19 @@ void MainMenuState::UpdateTreasury() {
   }
 }
 
+void WriteScreenHud(const ScreenHudWidgets& hud) {
+  const int xp = PlayerExperience::PX();
+  const int target = PlayerExperience::target;
+  if (engine::IsAlive(hud.xpBar))
+    hud.xpBar->set_fillAmount(target <= 0 ? (xp > 0 ? 1.0f : 0.0f)
+                                          : static_cast<float>(xp) / static_cast<float>(target));
+  SetText(hud.xpLevel, std::to_string(PlayerExperience::PL()));
+  SetText(hud.xpProgress, std::to_string(xp) + " / " + std::to_string(target));
+  SetText(hud.coins, std::to_string(GameManagerWallet::TC()));
+  SetText(hud.gems, std::to_string(GameManagerWallet::TG()));
+  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+}
+
 // --- Text popup -----------------------------------------------------------------------------------------
 
 bool MainMenuState::IsNotEnoughCurrencyText(const std::string& text) const {

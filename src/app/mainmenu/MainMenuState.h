@@ -52,6 +52,21 @@ struct MainMenuCurrencyTexts {
   engine::Ref<engine::ui::Text> gemText;
 };
 
+// The own HUD of the converter and casino screens; a missing widget is skipped.
+struct ScreenHudWidgets {
+  engine::ui::Image* xpBar = nullptr;
+  engine::ui::Text* xpLevel = nullptr;
+  engine::ui::Text* xpProgress = nullptr;  // "PX / target"
+  engine::ui::Text* coins = nullptr;
+  engine::ui::Text* gems = nullptr;
+};
+
+// Writes the player's experience, coins and gems on such a HUD, then the
+// menu's treasury. With no experience target yet (0) the bar shows full for
+// any experience and empty without, as the HUD's own bar does, instead of
+// dividing by zero.
+void WriteScreenHud(const ScreenHudWidgets& hud);
+
 // The experience widgets (MainMenuStateXpWidgets) are a base, so they carry
 // the names the experience logic and the scene use.
 class MainMenuState : public MenuState, public MainMenuStateXpWidgets {

@@ -13,9 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/input/Input.h"
-#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
-#include "state/wallet/GameManagerWallet.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundState.h"
 
@@ -25,10 +23,6 @@ namespace {
 
 using engine::SetShown;
 using engine::ShownInHierarchy;
-
-void SetText(engine::ui::Text* label, const std::string& text) {
-  if (engine::IsAlive(label)) label->set_text(text);
-}
 
 void SetSorting(engine::ui::Canvas* canvas, int order) {
   if (!engine::IsAlive(canvas)) return;
@@ -48,12 +42,6 @@ void ShowCityMapScreen(bool show) {
 bool TutorialPlaying() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   return tutorial.onBoardingPlaying();
-}
-
-// The bar's fill as the HUD's own experience bar computes it.
-float XpFill(int xp, int target) {
-  if (target <= 0) return xp > 0 ? 1.0f : 0.0f;
-  return static_cast<float>(xp) / static_cast<float>(target);
 }
 
 void SetNotEnoughCurrencyPitch(bool value) {
@@ -166,14 +154,8 @@ void SlotMachineState::OnBack() {
 // --- Operations ---------------------------------------------------------------------------------------------
 
 void SlotMachineState::UpdateHUD() {
-  const int xp = PlayerExperience::PX();
-  const int target = PlayerExperience::target;
-  if (auto* bar = hUDPlayerXpProgressBar.get()) bar->set_fillAmount(XpFill(xp, target));
-  SetText(hUDPlayerXpLevel.get(), std::to_string(PlayerExperience::PL()));
-  SetText(hUDPlayerXpCurrentProgress.get(), std::to_string(xp) + " / " + std::to_string(target));
-  SetText(coinText.get(), std::to_string(GameManagerWallet::TC()));
-  SetText(gemText.get(), std::to_string(GameManagerWallet::TG()));
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+  WriteScreenHud({hUDPlayerXpProgressBar.get(), hUDPlayerXpLevel.get(), hUDPlayerXpCurrentProgress.get(),
+                  coinText.get(), gemText.get()});
 }
 
 void SlotMachineState::CloseErrorPopUp() {

@@ -328,23 +328,7 @@ engine::Routine LevelSelection::ChallangeTruckTeleportEffect() {
   }
   Global::SaveChallangeCurrentLevelOfCities();
 
-  co_yield engine::WaitUntil(OnLevelMap);
-  auto noPopup = [] {
-    PopUpManager* popups = PopUpManager::Instance();
-    return !popups || !popups->isAnyPopupActive;
-  };
-  co_yield engine::WaitUntil(noPopup);
-  auto noTutorial = [] { return !OnBoardingPlaying(); };
-  co_yield engine::WaitUntil(noTutorial);
-
-  contracts::Leagues& leagues = Leagues();
-  GameObject* icon = leagues.FindLeaderboardIcon();
-  if (!icon) co_return;
-  leaderBoardTargetIcon = icon;
-  const int level = leagues.StarAnimationLevel(icon);
-  if (level < 0 || level >= static_cast<int>(challengeLevelDetails.size())) co_return;
-  const auto& stars = challengeLevelDetails[static_cast<size_t>(level)].starsAchieved;
-  if (!stars.empty() && stars.front()) leagues.EnableStarAnimation(icon, stars.front()->transform(), 0.0f);
+  co_yield LeagueStarAfterJump(&LevelSelection::challengeLevelDetails, 0);
 }
 
 void LevelSelection::CheckChallengeCompleted() {
@@ -360,9 +344,9 @@ void LevelSelection::CheckChallengeCompleted() {
   EnableChallangeRewardPopup();
 }
 
-engine::Routine LevelSelection::EnableChallengeCompletedParticle() {
+engine::Routine LevelSelection::EventTrackFireworks(bool (*completed)(), void (LevelSelection::*rewardPopup)()) {
   co_yield engine::WaitForSeconds(kChallengeParticleDelay);
-  if (!CompletedHere()) co_return;
+  if (!completed()) co_return;
   engine::ParticleSystem* particles = challengeCompletedParticle.get();
   if (particles) {
     SetShownWithParent(particles->gameObject(), true);
@@ -375,7 +359,11 @@ engine::Routine LevelSelection::EnableChallengeCompletedParticle() {
     particles->Stop();
     SetShownWithParent(particles->gameObject(), false);
   }
-  EnableChallangeRewardPopup();
+  (this->*rewardPopup)();
+}
+
+engine::Routine LevelSelection::EnableChallengeCompletedParticle() {
+  return EventTrackFireworks(CompletedHere, &LevelSelection::EnableChallangeRewardPopup);
 }
 
 void LevelSelection::CallChallengeParticleCoroutine() {

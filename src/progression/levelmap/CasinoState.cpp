@@ -13,7 +13,6 @@
 #include "engine/core/MethodRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/system/Random.h"
-#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/sound/SoundManager.h"
@@ -26,19 +25,8 @@ using engine::ShownInHierarchy;
 
 contracts::SlotMachine& Machine() { return contracts::Get<contracts::SlotMachine>(); }
 
-void SetText(engine::ui::Text* label, const std::string& text) {
-  if (engine::IsAlive(label)) label->set_text(text);
-}
-
 void Play(SoundState state) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
-
-// The bar's fill as the HUD's own experience bar computes it: with no target
-// yet it shows full for any experience and empty without.
-float XpFill(int xp, int target) {
-  if (target <= 0) return xp > 0 ? 1.0f : 0.0f;
-  return static_cast<float>(xp) / static_cast<float>(target);
 }
 
 }  // namespace
@@ -110,14 +98,8 @@ void CasinoState::OnBack() {
 // --- Operations ---------------------------------------------------------------------------------------------
 
 void CasinoState::UpdateHUD() {
-  const int xp = PlayerExperience::PX();
-  const int target = PlayerExperience::target;
-  if (auto* bar = hUDPlayerXpProgressBar.get()) bar->set_fillAmount(XpFill(xp, target));
-  SetText(hUDPlayerXpLevel.get(), std::to_string(PlayerExperience::PL()));
-  SetText(hUDPlayerXpCurrentProgress.get(), std::to_string(xp) + " / " + std::to_string(target));
-  SetText(coinText.get(), std::to_string(GameManagerWallet::TC()));
-  SetText(gemText.get(), std::to_string(GameManagerWallet::TG()));
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
+  WriteScreenHud({hUDPlayerXpProgressBar.get(), hUDPlayerXpLevel.get(), hUDPlayerXpCurrentProgress.get(),
+                  coinText.get(), gemText.get()});
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 }
 

@@ -269,6 +269,10 @@ engine::Routine LevelSelection::TruckTeleportEffect() {
     Global::SaveCurrentLevelOfCities();
   }
 
+  co_yield LeagueStarAfterJump(&LevelSelection::levelDetails, 1);
+}
+
+engine::Routine LevelSelection::LeagueStarAfterJump(std::vector<LevelDetails> LevelSelection::*track, size_t star) {
   co_yield engine::WaitUntil(LevelMapIsCurrent);
   auto noPopup = [] {
     PopUpManager* popups = PopUpManager::Instance();
@@ -282,8 +286,9 @@ engine::Routine LevelSelection::TruckTeleportEffect() {
   GameObject* icon = leagues.FindLeaderboardIcon();
   if (!icon) co_return;
   leaderBoardTargetIcon = icon;
+  const std::vector<LevelDetails>& levels = this->*track;
   const int level = leagues.StarAnimationLevel(icon);
-  if (level < 0 || level >= static_cast<int>(levelDetails.size())) co_return;
-  const auto& stars = levelDetails[level].starsAchieved;
-  if (stars.size() > 1 && stars[1]) leagues.EnableStarAnimation(icon, stars[1]->transform(), 0.0f);
+  if (level < 0 || level >= static_cast<int>(levels.size())) co_return;
+  const auto& stars = levels[static_cast<size_t>(level)].starsAchieved;
+  if (star < stars.size() && stars[star]) leagues.EnableStarAnimation(icon, stars[star]->transform(), 0.0f);
 }

@@ -520,13 +520,20 @@ void LevelSelection::OnClickLevelSelectionEvents(int buttonIndex) {
   if (contracts::Get<contracts::Quests>().IsQuestPanelBlockingInput()) return;
   MenuSystem* host = MenuSystem::instance();
   if (MenuSystem::isBackDisabled) {
-    if (Global::autoEnableQuestPopup()) {
+    // The quests' own opening waits while a lesson plays: the screen it opens
+    // refuses its close and back key while one does, and would cover what
+    // the lesson points at for good.
+    if (Global::autoEnableQuestPopup() && !OnBoardingPlaying()) {
       Global::set_autoEnableQuestPopup(false);
       if (host) host->changeState(StateID::AchievementState, true);
     }
     return;
   }
 
+  // A tap on any of the map's buttons first gathers a group of friends'
+  // pictures spread out over a level.
+  if (host && host->currentStateID == StateID::LevelSelectionState)
+    contracts::Get<contracts::Social>().GatherSpreadFriendPictures();
   contracts::Tutorial& tutorial = OnBoarding();
   const bool stepShows = OnBoardingPlaying();
   const InGameBoardingIDs step = tutorial.currentBoardingID();

@@ -260,6 +260,11 @@ class LevelSelection : public MenuState {
   static constexpr float kChallengeRewardCloseDelay = 0.5f;
   // Scrolls the event track's row to the stop that shows levelID (CarnivalTrack.cpp).
   void SetScrollPositionForChallangeLevel(int levelID);
+  // The fireworks over a completed event track (CarnivalTrack.cpp): after
+  // kChallengeParticleDelay, while `completed` still holds, they play with
+  // their sound for kChallengeParticleSeconds, then the track's reward popup
+  // shows.
+  engine::Routine EventTrackFireworks(bool (*completed)(), void (LevelSelection::*rewardPopup)());
 
   // --- The seasonal event track ----------------------------------------------------------------
   LevelButtonSpriteForEvent levelButtonSpriteForEvent;
@@ -331,6 +336,11 @@ class LevelSelection : public MenuState {
   // The truck's jump from the current to the next level; started by
   // CheckLevelProgression on this object.
   engine::Routine TruckTeleportEffect();
+  // The end of a truck's jump on the normal or the carnival track: once the
+  // map shows with no popup and no lesson over it, the league marker's star
+  // flies from the level the marker stands at on that track, from the
+  // level's star `star`.
+  engine::Routine LeagueStarAfterJump(std::vector<LevelDetails> LevelSelection::*track, size_t star);
 
   // --- Handlers reached by name or by signal ----------------------------------------------------
   void CheckForOnBoarding();

@@ -246,21 +246,8 @@ engine::Routine LevelSelection::SeasonalEventTruckTeleportEffect() {
 }
 
 engine::Routine LevelSelection::EnableSeasonalEventCompletedParticle() {
-  co_yield engine::WaitForSeconds(kChallengeParticleDelay);
-  if (!Global::isSeasonalEventCompleted()) co_return;
-  engine::ParticleSystem* fireworks = challengeCompletedParticle.get();
-  if (fireworks) {
-    SetShownWithParent(fireworks->gameObject(), true);
-    fireworks->Play();
-  }
-  playParticleOnce = true;
-  PlaySfx(SoundState::SFX_FIREWORK);
-  co_yield engine::WaitForSeconds(kChallengeParticleSeconds);
-  if (engine::IsAlive(fireworks)) {
-    fireworks->Stop();
-    SetShownWithParent(fireworks->gameObject(), false);
-  }
-  EnableSeasonalEventRewardPopup();
+  return EventTrackFireworks([] { return Global::isSeasonalEventCompleted(); },
+                             &LevelSelection::EnableSeasonalEventRewardPopup);
 }
 
 void LevelSelection::CallSeasonalEventParticleCoroutine() { StartCoroutine(EnableSeasonalEventCompletedParticle()); }

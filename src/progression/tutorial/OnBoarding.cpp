@@ -317,6 +317,14 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
 
   GameObject* message = row.message ? StepObject(MessageIndexOf(n)) : nullptr;
   if (row.message && !message) {
+    // A step whose row keeps the tutorial playing every frame waits for a tap
+    // on something its message points at; without the message nothing would
+    // end it, and the screen beneath would be held for good.
+    const onboarding::TimedStep* timed = onboarding::FindTimedStep(id);
+    if (timed && timed->rule == onboarding::TimedRule::EveryFrame) {
+      SkipStep(id, "it has no message object, and nothing else would end it");
+      return;
+    }
     // The step goes on without a face: the kitchens still wait for its touch
     // and a timed step still ends by time, but nothing holds the player.
     engine::Log::Warning("[OnBoarding] Step " + Name(n) + " has no message object; skipped");

@@ -178,7 +178,7 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   GameObject* parent = Fill("AchievementScreenParent", root)->gameObject();
   v.root = parent;
   ui::Image* dim = Dimmer("Dimmer", T(parent));
-  ui::Image* panel = Panel("AchievementScreen", T(dim), {1120, 640}, {0, -20}, palette::kPanel);
+  ui::Image* panel = Panel("AchievementScreen", T(dim), {1120, 640}, kPanelAt, palette::kPanel);
   screen.achievementScreen = dim->gameObject();
   Transform* at = T(panel);
 
@@ -187,7 +187,8 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   const char* keys[] = {nullptr, "achievements", "missions"};
   const char* fallback[] = {"Quests", "Achievements", "Missions"};
   for (int t = 0; t < 3; ++t) {
-    ui::RectTransform* holder = Node(std::string("Tab_") + fallback[t], at, {220, 60}, {-250.0f + 250.0f * t, 275});
+    ui::RectTransform* holder =
+        Node(std::string("Tab_") + fallback[t], at, {220, 60}, {kFirstTabX + kTabStep * t, kTabY});
     auto make = [&](const char* name, engine::Color color) {
       return keys[t] ? TextButton(name, T(holder), keys[t], {220, 60}, {}, color, 26)
                      : PlainButton(name, T(holder), fallback[t], {220, 60}, {}, color, 26);

@@ -14,6 +14,7 @@
 
 #include "contracts/Achievements.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Selectable.h"
 #include "progression/achievements/AchievementsState.h"
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
@@ -26,6 +27,17 @@ inline constexpr const char* kAchievementsCanvasName = "Canvas_Achievements";
 inline constexpr int kMenuSortingOrder = 8;
 inline constexpr int kStreetSortingOrder = 55;
 inline constexpr int kMissionSlots = 24;
+// The screen's panel stands this far below the screen's centre, the tab
+// buttons this far up the panel, one tab from the next, quests first.
+inline constexpr engine::Vector2 kPanelAt{0, -20};
+inline constexpr float kTabY = 275.0f;
+inline constexpr float kFirstTabX = -250.0f;
+inline constexpr float kTabStep = 250.0f;
+// The centre of a tab's button (0 quests, 1 achievements, 2 missions) from
+// the screen's centre, where a lesson's hand points at it.
+constexpr engine::Vector2 TabOnScreen(int tab) {
+  return {kPanelAt.x + kFirstTabX + kTabStep * tab, kPanelAt.y + kTabY};
+}
 inline constexpr int kQuestRows = 3;
 
 struct AchievementsView {

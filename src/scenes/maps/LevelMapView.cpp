@@ -30,27 +30,45 @@ constexpr Vector2 kTruckSize{128, 76};
 
 float RowWidth() { return 2 * kLevelRowMargin + (kLevelPlaceCount - 1) * kLevelPlaceStep + kLevelPlaceWidth; }
 
-LevelPlaceView MakeLevelPlace(Transform* row, int k, const LevelMapView& v) {
+// A level's place on a row: its button (tagged for the taps that start a
+// level) with the level's number on a badge. The caller adds the stars, then
+// the truck with AddTruck, so the truck is drawn over them.
+LevelPlaceView MakePlaceWithButton(Transform* row, const std::string& name, int k, const std::string& tag,
+                                   const LevelMapView& v) {
   LevelPlaceView p;
   // Places climb and fall a little along the road so the row reads as a path.
   const float y = (k % 2 == 0) ? 12.0f : -12.0f;
-  ui::RectTransform* place = Node("Level_" + std::to_string(k + 1), row, {kLevelPlaceWidth, kRowHeight - 20},
-                                  {kLevelRowMargin + k * kLevelPlaceStep, y}, {0, 0.5f});
+  ui::RectTransform* place =
+      Node(name, row, {kLevelPlaceWidth, kRowHeight - 20}, {kLevelRowMargin + k * kLevelPlaceStep, y}, {0, 0.5f});
   p.place = place->gameObject();
 
-  Transform* at = T(place);
-  ui::Image* face = Picture("Button", at, "LevelButton_Closed", kButtonSize, {0, 10});
+  ui::Image* face = Picture("Button", T(place), "LevelButton_Closed", kButtonSize, {0, 10});
   face->set_sprite(v.disabledButtonSprite);
   p.button = face->gameObject();
   p.buttonImage = face;
-  p.button->set_tag(LevelSelection::kLevelButtonTag);
+  p.button->set_tag(tag);
   p.button->AddComponent<SelectLevel>();
   LabelStyle number;
   number.fontSize = 40;
   number.style = ui::FontStyle::Bold;
   p.number = Label("Number", T(Badge("Badge", T(face), {64, 48})), {64, 48}, {}, number, std::to_string(k + 1));
+  return p;
+}
 
-  ui::RectTransform* frames = Node("StarFrames", at, {132, 40}, {0, -78});
+void AddTruck(LevelPlaceView& p, const LevelMapView& v) {
+  ui::Image* truck = Picture("Truck", T(p.place), "LevelMap_Truck", kTruckSize, {0, 118});
+  truck->set_sprite(v.truckSprite);
+  // The balloon street puts its picture on this child; elsewhere it shows the same truck.
+  Picture(LevelSelection::kBalloonChildName, T(truck), "LevelMap_Truck", kTruckSize)->set_sprite(v.truckSprite);
+  p.truckObj = truck->gameObject();
+  p.truckButton = truck->gameObject()->AddComponent<ui::Button>();
+  p.truckButton->set_targetGraphic(truck);
+  p.truckObj->SetActive(false);
+}
+
+LevelPlaceView MakeLevelPlace(Transform* row, int k, const LevelMapView& v) {
+  LevelPlaceView p = MakePlaceWithButton(row, "Level_" + std::to_string(k + 1), k, LevelSelection::kLevelButtonTag, v);
+  ui::RectTransform* frames = Node("StarFrames", T(p.place), {132, 40}, {0, -78});
   p.disabledStars = frames->gameObject();
   for (int i = 0; i < 3; ++i)
     Picture("Frame" + std::to_string(i + 1), T(frames), "Star_Empty", {38, 38}, {(i - 1) * 44.0f, 0});
@@ -60,15 +78,7 @@ LevelPlaceView MakeLevelPlace(Transform* row, int k, const LevelMapView& v) {
     star->SetActive(false);
     p.starsAchieved.push_back(star);
   }
-
-  ui::Image* truck = Picture("Truck", at, "LevelMap_Truck", kTruckSize, {0, 118});
-  truck->set_sprite(v.truckSprite);
-  // The balloon street puts its picture on this child; elsewhere it shows the same truck.
-  Picture(LevelSelection::kBalloonChildName, T(truck), "LevelMap_Truck", kTruckSize)->set_sprite(v.truckSprite);
-  p.truckObj = truck->gameObject();
-  p.truckButton = truck->gameObject()->AddComponent<ui::Button>();
-  p.truckButton->set_targetGraphic(truck);
-  p.truckObj->SetActive(false);
+  AddTruck(p, v);
   return p;
 }
 
@@ -121,6 +131,9 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
   v.cityMapButton = HudButton("CityMapButton", screen, "Icon_CityMap", {24, 24});
   v.settingsButton = HudButton("SettingsButton", screen, "Icon_Settings", {136, 24});
   v.questsButton = HudButton("QuestsButton", screen, "Icon_Trophy", {248, 24});
+  // The lessons' offset (-108.5, -55) plus the finger tip's (-14, 40) from
+  // the hand's centre, undone.
+  Node(kLessonHandPlace, T(v.questsButton), {10, 10}, {122.5f, 15});
   v.upgradeButton = HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade", {1040, 24});
   v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade", {1152, 24});
   ui::Image* mark = Panel("Highlight", T(v.exteriorUpgradeButton), {36, 36}, {34, 34}, {0.86f, 0.16f, 0.16f, 1});
@@ -193,36 +206,16 @@ constexpr float kEventScrollX[] = {-640.0f, -640.0f - 2 * kLevelPlaceStep, -640.
                                    -640.0f - (kEventLevels - 7) * kLevelPlaceStep - 2 * kLevelRowMargin};
 
 LevelPlaceView MakeEventPlace(Transform* row, int i, const LevelMapView& v) {
-  LevelPlaceView p;
-  const float y = (i % 2 == 0) ? 12.0f : -12.0f;
-  ui::RectTransform* place = Node("ChallengeLevel_" + std::to_string(i + 1), row, {kLevelPlaceWidth, kRowHeight - 20},
-                                  {kLevelRowMargin + i * kLevelPlaceStep, y}, {0, 0.5f});
-  p.place = place->gameObject();
-  Transform* at = T(place);
-  ui::Image* face = Picture("Button", at, "LevelButton_Closed", kButtonSize, {0, 10});
-  face->set_sprite(v.disabledButtonSprite);
-  p.button = face->gameObject();
-  p.buttonImage = face;
-  p.button->set_tag(LevelSelection::kChallengeLevelButtonTag);
-  p.button->AddComponent<SelectLevel>();
-  LabelStyle number;
-  number.fontSize = 40;
-  number.style = ui::FontStyle::Bold;
-  p.number = Label("Number", T(Badge("Badge", T(face), {64, 48})), {64, 48}, {}, number, std::to_string(i + 1));
+  LevelPlaceView p = MakePlaceWithButton(row, "ChallengeLevel_" + std::to_string(i + 1), i,
+                                         LevelSelection::kChallengeLevelButtonTag, v);
   // The holder's first child is the level's star, its second the candy marker.
-  ui::RectTransform* holder = Node("Stars", at, {132, 48}, {0, -78});
+  ui::RectTransform* holder = Node("Stars", T(p.place), {132, 48}, {0, -78});
   p.disabledStars = holder->gameObject();
   GameObject* star = Picture("Star", T(holder), "Star_Won", {38, 38}, {-24, 0})->gameObject();
   star->SetActive(false);
   p.starsAchieved.push_back(star);
   Picture("Candy", T(holder), "CandyBlank", {44, 44}, {0, 0});
-  ui::Image* truck = Picture("Truck", at, "LevelMap_Truck", kTruckSize, {0, 118});
-  truck->set_sprite(v.truckSprite);
-  Picture(LevelSelection::kBalloonChildName, T(truck), "LevelMap_Truck", kTruckSize)->set_sprite(v.truckSprite);
-  p.truckObj = truck->gameObject();
-  p.truckButton = truck->gameObject()->AddComponent<ui::Button>();
-  p.truckButton->set_targetGraphic(truck);
-  p.truckObj->SetActive(false);
+  AddTruck(p, v);
   return p;
 }
 

@@ -43,6 +43,10 @@ inline constexpr int kLevelMapSortingOrder = 6;
 inline constexpr float kLevelPlaceWidth = 150.0f;
 inline constexpr float kLevelPlaceStep = 170.0f;
 inline constexpr float kLevelRowMargin = 60.0f;
+// The trophy's child that the achievement and quest lessons hang the tap
+// hand on: the lessons set the hand at a fixed offset from it, and it stands
+// where that offset brings the hand's finger tip onto the trophy.
+inline constexpr const char* kLessonHandPlace = "LessonHandPlace";
 
 // One level's place on the row.
 struct LevelPlaceView {

@@ -365,7 +365,10 @@ void BuildMainMenuScene() {
   MakeSoundManager();
   OnBoarding* tutorial = tutorialscene::BuildTutorial();
   // The achievement and quest lessons point at the level map's trophy.
-  if (levelMap->questsButton) tutorial->dailyQuestIconObject = levelMap->questsButton->gameObject();
+  if (levelMap->questsButton) {
+    engine::Transform* place = levelMap->questsButton->transform()->Find(mapscene::kLessonHandPlace);
+    tutorial->dailyQuestIconObject = place ? place->gameObject() : levelMap->questsButton->gameObject();
+  }
   GameObject* popups = GameObject::Create("PopUpManager");
   popups->AddComponent<PopUpManager>();
   popups->AddComponent<PNPermissionManager>();

@@ -16,6 +16,7 @@
 #include "progression/tutorial/InGameBoardingIDs.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/tutorial/OnBoardingSteps.h"
+#include "scenes/achievements/AchievementsView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
 
@@ -35,6 +36,10 @@ constexpr float kLessonMinimumSeconds = 1.5f;
 constexpr float kLessonLongestSeconds = 6.0f;
 // The level-button overlays cover a level place's button.
 constexpr Vector2 kLevelOverlaySize{150, 150};
+// The tap hand's finger tip (its ripple) from the hand's centre.
+constexpr Vector2 kFingerTip{-14, 40};
+// The achievements screen's missions tab.
+constexpr int kMissionsTab = 2;
 
 struct StepText {
   int step;
@@ -100,6 +105,8 @@ constexpr StepText kStepTexts[] = {
     {64, nullptr},
     {65, "onboardingAchievementTapOnTrophy"},
     {66, "onboardingAchievementClaim"},
+    {67, "onboardingMissionTapOnTrophy"},
+    {68, "onboardingMissionTapOnMissionsTab"},
     {69, "onboardingServeWhiteSaucePasta"},
     {70, "onboardingTapOnWhiteSauce"},
     {71, "onboardingWhiteSauceCooking"},
@@ -162,6 +169,16 @@ constexpr StepText kStepTexts[] = {
     {272, "onboardingResultExplanation"},
 };
 
+// Where a message's hand rests, from the screen's centre. The missions
+// lesson's second step points at the achievements screen's missions tab, its
+// finger tip on the button; the other steps move the hand onto their target
+// when they show, or keep it beside their text.
+Vector2 HandPlace(InGameBoardingIDs id) {
+  if (id != InGameBoardingIDs::missionTapHereMsg2) return {80, 0};
+  const Vector2 tab = achievementsscene::TabOnScreen(kMissionsTab);
+  return {tab.x - kFingerTip.x, tab.y - kFingerTip.y};
+}
+
 // A step's message: its dark screen (a tap on it is the player's tap for the
 // steps that wait for one; the other steps let touches through to the
 // kitchen), its text box and the places of the guide and the hands.
@@ -175,7 +192,8 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     // their dark screen lets that tap through.
     const bool endsBeneath = id == InGameBoardingIDs::tapOnTheUpgradeBtn ||
                              id == InGameBoardingIDs::achievementTapOnMissionBtn ||
-                             id == InGameBoardingIDs::achievementClaimBtn;
+                             id == InGameBoardingIDs::achievementClaimBtn ||
+                             id == InGameBoardingIDs::missionTapHereMsg1 || id == InGameBoardingIDs::missionTapHereMsg2;
     const bool waitsForTap =
         (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 && !endsBeneath;
     ui::Image* dark = Dimmer("Dark Screen", T(message));
@@ -206,7 +224,7 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
       LocalisedLabel("Text", T(message), key, {580, 130}, {120, -230}, style);
     Node("Girl Object_Right", T(message), {10, 10}, {-420, -200});
     Node("Girl Object_Left", T(message), {10, 10}, {420, -200});
-    Node("Tapping_Hand_Right", T(message), {10, 10}, {80, 0});
+    Node("Tapping_Hand_Right", T(message), {10, 10}, HandPlace(id));
     Node("Tapping_Hand_Right (1)", T(message), {10, 10}, {200, 60});
     Node("Tapping_Hand_Left", T(message), {10, 10}, {-80, 0});
     Node("Tapping_Hand_Left (1)", T(message), {10, 10}, {-200, 60});
@@ -221,7 +239,7 @@ GameObject* TapHand(const std::string& name, engine::Transform* parent) {
   ui::RectTransform* hand = Node(name, parent, {90, 110});
   ui::Image* palm = Picture("Corrected Tapping Palm", T(hand), "Tutorial_Hand", {90, 110});
   palm->set_raycastTarget(false);
-  ui::Image* ripple = Picture("Tap With Ripple", T(palm), "Tutorial_TapRipple", {70, 70}, {-14, 40});
+  ui::Image* ripple = Picture("Tap With Ripple", T(palm), "Tutorial_TapRipple", {70, 70}, kFingerTip);
   ripple->set_raycastTarget(false);
   auto* animator = palm->gameObject()->AddComponent<engine::Animator>();
   animator->set_runtimeAnimatorController(TriggerController("TappingPalm", "Tap With Ripple", {}));

@@ -144,7 +144,7 @@ TEST_F(AnimatorTest, EventsCallEveryReceiverOnTheObjectAtTheirTimes) {
   EXPECT_EQ(r2->calls, expected);
 }
 
-TEST_F(AnimatorTest, AnEventWithoutReceiverWarnsAsTheOriginalDoes) {
+TEST_F(AnimatorTest, AnEventWithoutAReceiverWarnsOnceNamingTheEvent) {
   engine::LogCapture logs;
   Animator* a = MakeAnimator("Popup");
   a->SetTrigger("Normal");

@@ -24,7 +24,7 @@ class EventTest : public testing_support::EngineTest {
   }
 };
 
-TEST_F(EventTest, DelegateRulesOfTheOriginal) {
+TEST_F(EventTest, AHandlerAddedTwiceRunsTwiceAndRemovalDropsItsLastCopy) {
   Event<> e;
   e += FreeA;
   e += FreeB;

@@ -111,7 +111,7 @@ TEST_F(WebRequestTest, MapsEveryKindOfEndingToResultCodeAndErrorText) {
   }
 }
 
-TEST_F(WebRequestTest, ResultNamesAndNumbersAreTheOriginals) {
+TEST_F(WebRequestTest, ResultNamesNumbersAndStatusTextsAreFixed) {
   EXPECT_EQ(static_cast<int>(WebRequestResult::InProgress), 0);
   EXPECT_EQ(static_cast<int>(WebRequestResult::Success), 1);
   EXPECT_EQ(static_cast<int>(WebRequestResult::ConnectionError), 2);

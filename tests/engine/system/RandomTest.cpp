@@ -21,7 +21,7 @@ class RandomTest : public ::testing::Test {
   void TearDown() override { Random::ResetForTests(); }
 };
 
-TEST_F(RandomTest, SeedingChainAndStreamAreTheOriginalEngines) {
+TEST_F(RandomTest, OneSeedAlwaysGivesTheSameStateAndTheSameDraws) {
   Random::InitState(1);
   EXPECT_EQ(Random::state(), (RandomState{1u, 1812433254u, 1900727103u, 3690981084u}));
   RandomGenerator& g = Random::source();
@@ -30,7 +30,7 @@ TEST_F(RandomTest, SeedingChainAndStreamAreTheOriginalEngines) {
   EXPECT_EQ(g.NextUInt(), 2899782266u);
 }
 
-TEST_F(RandomTest, IntRangeFollowsTheOriginalRulesForEveryOrderOfBounds) {
+TEST_F(RandomTest, IntRangeExcludesItsSecondBoundInEitherOrderUnlessBothAreEqual) {
   struct Case {
     int min, max, lowest, highest;
   };

@@ -15,6 +15,7 @@
 #include "app/pause/PauseLinks.h"
 #include "app/settings/SettingScript.h"
 #include "app/settings/SettingsLinks.h"
+#include "contracts/Social.h"
 #include "engine/input/Input.h"
 #include "progression/citymap/CityMapLinks.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -158,6 +159,49 @@ TEST_F(LevelMapScreenTest, BackWithTheSettingsOpenClosesOnlyTheSettings) {
   EXPECT_FALSE(MenuSystem::isBackDisabled) << "the map stays: no curtain in the same press";
   map->OnBack();
   EXPECT_TRUE(MenuSystem::isBackDisabled) << "the next press leaves the map";
+}
+
+// Friends' pictures spread out over a level go back together at a tap on
+// any of the map's buttons, even one a tutorial step refuses; a tap the map
+// does not take (the curtain runs, another screen is current) leaves them.
+TEST_F(LevelMapScreenTest, ATapOnTheMapsButtonsGathersTheSpreadFriendsPictures) {
+  class Sorter : public contracts::Social {
+   public:
+    void GatherSpreadFriendPictures() override { ++gathered; }
+    int gathered = 0;
+  };
+  auto sorter = Provide<contracts::Social>(std::make_shared<Sorter>());
+  Build();
+  Enter(0);
+  map->OnClickLevelSelectionEvents(2);
+  EXPECT_EQ(sorter->gathered, 1);
+  tutorial->set_onBoardingPlaying(true);
+  map->OnClickLevelSelectionEvents(2);
+  EXPECT_EQ(sorter->gathered, 2) << "before the tutorial's gate";
+  tutorial->set_onBoardingPlaying(false);
+  MenuSystem::isBackDisabled = true;
+  map->OnClickLevelSelectionEvents(2);
+  MenuSystem::isBackDisabled = false;
+  host->currentStateID = StateID::AchievementState;
+  map->OnClickLevelSelectionEvents(2);
+  EXPECT_EQ(sorter->gathered, 2);
+}
+
+// A tap while the curtain holds taps back opens the quests that are due on
+// their own, except under a running lesson: the screen would refuse its
+// close while the lesson plays and cover what the lesson points at.
+TEST_F(LevelMapScreenTest, TheDueQuestsOpenAtATapDuringTheCurtainOnlyWithoutALesson) {
+  Build();
+  Enter(0);
+  for (bool lesson : {true, false}) {
+    SCOPED_TRACE(lesson ? "a lesson plays" : "no lesson");
+    Global::set_autoEnableQuestPopup(true);
+    tutorial->set_onBoardingPlaying(lesson);
+    MenuSystem::isBackDisabled = true;
+    map->OnClickLevelSelectionEvents(4);
+    MenuSystem::isBackDisabled = false;
+    EXPECT_EQ(Global::autoEnableQuestPopup(), lesson) << "kept for a later tap while the lesson plays";
+  }
 }
 
 TEST_F(LevelMapScreenTest, TheCityMapButtonTakesTheSameWay) {

@@ -48,6 +48,24 @@ TEST_F(OnBoardingSkipTest, AStepWithoutItsMessageGoesOnWithoutHoldingThePlayer) 
   }
 }
 
+// The missions lesson's steps keep the tutorial playing every frame until a
+// tap on what their message points at ends them: without the message that
+// tap never comes, so they end at once instead of holding the screen.
+TEST_F(OnBoardingSkipTest, AStepThatOnlyATapOnItsTargetEndsIsSkippedWithoutItsMessage) {
+  engine().SetService<contracts::Achievements>(std::make_shared<contracts::Achievements>());
+  for (Id id : {Id::missionTapHereMsg1, Id::missionTapHereMsg2}) {
+    SCOPED_TRACE(InGameBoarding::ToString(id));
+    engine::LogCapture log;
+    Drop(id);
+    CallerHolds();
+    tutorial->DisplayInGameOnBoarding(id);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "skipped"));
+    EXPECT_EQ(tutorial->currentBoardingID(), Id::defaultID);
+    Step(3, 0.1f);
+    ExpectNothingHeld();
+  }
+}
+
 TEST_F(OnBoardingSkipTest, AGroupWithoutItsObjectIsLeftOutAndTheStepStillShows) {
   Drop(Id::coffeeParent);
   tutorial->DisplayInGameOnBoarding(Id::customerWantsCoffeeMsg);

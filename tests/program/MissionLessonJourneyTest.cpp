@@ -1,0 +1,240 @@
+// The pasta street's missions lesson as the program plays it, tapped where
+// its hand points: once a mission is done, the lesson asks for the trophy
+// (on the level map, or through the first achievement's claim when that
+// lesson comes first) and then for the achievements screen's missions tab.
+// Each step shows its message, the tap on its target ends it, and back on
+// the level map the next level starts at the first tap.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "core/crypto/CipherSettings.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
+#include "gameplay/level/session/GameManager.h"
+#include "program/Backends.h"
+#include "program/Features.h"
+#include "program/ProgramOptions.h"
+#include "program/Scenes.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelSelection.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
+#include "scenes/startup/StartupViews.h"
+#include "state/global/Global.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Step = InGameBoardingIDs;
+using engine::GameObject;
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+StateID Screen() {
+  MenuSystem* host = MenuSystem::instance();
+  return host ? host->currentStateID : StateID::NullStateID;
+}
+
+engine::Rect BoundsOf(GameObject* go) {
+  return engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go), nullptr);
+}
+
+engine::Vector2 CentreOf(GameObject* go) {
+  const engine::Rect r = BoundsOf(go);
+  return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+// Whether a tap at the point reaches `target`: what the event system hits
+// first there is the target or lies inside it.
+bool TapReaches(engine::Vector2 at, GameObject* target) {
+  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  if (!events) return false;
+  const auto hits = events->RaycastAll(at);
+  if (hits.empty()) return false;
+  for (engine::Transform* t = hits.front().gameObject ? hits.front().gameObject->transform() : nullptr; t;
+       t = t->parent())
+    if (t->gameObject() == target) return true;
+  return false;
+}
+
+// The finger tip of the tutorial's hand, where it shows.
+GameObject* ShownFingerTip() {
+  GameObject* hand = GameObject::Find("Tapping_Hand");
+  if (!hand || !hand->activeInHierarchy()) return nullptr;
+  engine::Transform* tip = hand->transform()->Find("Corrected Tapping Palm/Tap With Ripple");
+  return tip && tip->gameObject()->activeInHierarchy() ? tip->gameObject() : nullptr;
+}
+
+class MissionLessonJourney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Paths::set_persistentDataPath(data_.path());
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
+        {"MissionLessonPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+    program::ProgramOptions options;
+    options.headless = true;
+    backends_ = program::Backends::Choose(options);
+    program::RegisterFeatures(engine_);
+    program::RegisterScenes();
+    backends_->Install(engine_);
+    engine::AudioService::Install(engine_, std::make_shared<engine::NullAudioBackend>());
+  }
+  void TearDown() override {
+    engine_.Quit();
+    Global::ResetForTests();
+    engine::Paths::ResetForTests();
+  }
+
+  static contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
+
+  bool RunUntil(const std::function<bool()>& done, float seconds, std::initializer_list<const char*> onTheWay = {}) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      for (const char* name : onTheWay)
+        if (GameObject* go = GameObject::Find(name); go && go->activeInHierarchy() && !MenuSystem::isBackDisabled)
+          engine::ui::UiDriver::Tap(name);
+      engine_.Step(kFrame);
+    }
+    return done();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+  }
+
+  // A returning player of the pasta street with levels 1 and 2 won and a
+  // mission done, whose missions lesson is still ahead; the first
+  // achievement is earned, its lesson behind or ahead.
+  static void MissionDone(bool achievementLessonBehind) {
+    for (int level : {0, 1}) Global::starsAchievedPerLevel[static_cast<size_t>(level)] = 3;
+    Global::SaveStarsAchievedPerLevel();
+    Global::currentLevelNo[0] = Global::nextLevelNo[0] = 2;
+    Global::SaveCurrentLevelOfCities();
+    Global::latestLevelUnlocked[0] = 3;
+    Global::SaveCityDetails();
+    Global::levelNumber = 2;
+    pastastreet::MarkLessonsDone();
+    Global::set_IsDemoLevelCompleted(true);
+    Global::set_isWelcomingOnBoardingDone(true);
+    Global::set_isLetsStartCookingOnBoardingDone(true);
+    Global::set_isUpgradeScreenOnBoardingDone(true);
+    Global::set_isExteriorUpgradeOnBoardingDone(true);
+    Global::set_isAchievementOnBoardingDone(achievementLessonBehind);
+    Global::set_isMissionOnBoardingDone(false);
+    Global::set_showOnBoardingForMissions(true);
+    Global::set_totalNoOfCustomersServed(5);
+    contracts::Get<contracts::Achievements>().CheckAchievements(contracts::CustomAchievementsIDs::serveACustomers);
+  }
+
+  // Through the start-up scenes to the main menu, then into it again on the
+  // pasta street's level map, the curtain open.
+  bool OpenPastaStreetLevelMap() {
+    engine::SceneManager::LoadScene(program::kFirstScene);
+    auto inMenu = [] { return engine::SceneManager::GetActiveScene().name() == startup::kMainMenuSceneName; };
+    if (!RunUntil(inMenu, 120, {"AcceptButton", "GuestButton"})) {
+      ADD_FAILURE() << "not in the menu scene: " << engine::SceneManager::GetActiveScene().name();
+      return false;
+    }
+    Frames(3);
+    Global::cityID = 0;
+    CitySelectionState::isPlayButtonClicked = false;
+    Global::loadLevelSelectionScreen = true;
+    engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
+    Frames(1);
+    auto onMap = [] { return Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; };
+    const bool on = RunUntil(onMap, 30);
+    if (!on)
+      ADD_FAILURE() << "not on the map: " << engine::SceneManager::GetActiveScene().name() << " state "
+                    << static_cast<int>(Screen()) << " back " << MenuSystem::isBackDisabled;
+    return on;
+  }
+
+  // Waits for `step` to show its message and hand, then taps where the
+  // hand's finger points and checks the tap reaches `target`; with
+  // `onTheButton`, the hand rests on the target and the tap goes to the
+  // target's middle, as the journey's player taps a hand laid on a button.
+  void TapWhereTheHandPoints(Step step, GameObject* target, bool onTheButton = false) {
+    auto shows = [step] {
+      return Tutorial().currentBoardingID() == step && Tutorial().IsStepObjectShown(step) && ShownFingerTip();
+    };
+    ASSERT_TRUE(RunUntil(shows, 10)) << "step " << static_cast<int>(step) << " with its hand";
+    EXPECT_TRUE(Tutorial().onBoardingPlaying());
+    ASSERT_TRUE(target && target->activeInHierarchy());
+    auto point = [target, onTheButton] { return onTheButton ? CentreOf(target) : CentreOf(ShownFingerTip()); };
+    if (onTheButton) {
+      bool onIt = false;
+      for (engine::Transform* t = ShownFingerTip()->transform(); t && !onIt; t = t->parent())
+        onIt = t->gameObject() == target;
+      EXPECT_TRUE(onIt) << "the hand is not on " << target->name();
+    }
+    // The map's opening curtain may still be drawing back over it, and holds
+    // taps back until it is gone.
+    auto uncovered = [target, point] { return !MenuSystem::isBackDisabled && TapReaches(point(), target); };
+    ASSERT_TRUE(RunUntil(uncovered, 5)) << "the hand points beside " << target->name();
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(point()));
+    Frames(2);
+  }
+
+  // The missions tab ends the lesson for good; the screen then closes at
+  // its cross and the map starts level 3 at the first tap on it.
+  void MissionsTabEndsTheLessonAndTheMapTakesTheNextTap() {
+    TapWhereTheHandPoints(Step::missionTapHereMsg2, GameObject::Find("Tab_Missions"));
+    if (HasFatalFailure()) return;
+    EXPECT_NE(Tutorial().currentBoardingID(), Step::missionTapHereMsg2);
+    EXPECT_FALSE(Tutorial().IsStepObjectShown(Step::missionTapHereMsg2));
+    EXPECT_TRUE(Global::isMissionOnBoardingDone());
+    Frames(30);
+    EXPECT_FALSE(Tutorial().onBoardingPlaying()) << "the ended step still holds the player";
+
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("AchievementScreen/CloseButton"));
+    auto onMap = [] { return Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; };
+    ASSERT_TRUE(RunUntil(onMap, 10)) << "back on the level map";
+    Frames(30);
+    EXPECT_FALSE(Tutorial().onBoardingPlaying());
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(CentreOf(GameObject::Find("Level_3/Button"))));
+    Frames(1);
+    EXPECT_TRUE(Global::isGamePlayState) << "the map did not take the tap on level 3";
+    EXPECT_EQ(Global::levelNumber, 3);
+  }
+
+  testing_support::TempFolder data_{"mission-lesson-journey"};
+  std::unique_ptr<program::Backends> backends_;
+  engine::Engine engine_;
+};
+
+TEST_F(MissionLessonJourney, OnTheMapTheTrophyThenTheMissionsTabEndTheLesson) {
+  MissionDone(true);
+  ASSERT_TRUE(OpenPastaStreetLevelMap());
+  TapWhereTheHandPoints(Step::missionTapHereMsg1, GameObject::Find("QuestsButton"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(Screen(), StateID::AchievementState);
+  MissionsTabEndsTheLessonAndTheMapTakesTheNextTap();
+}
+
+TEST_F(MissionLessonJourney, AfterTheFirstAchievementsClaimTheMissionsTabEndsTheLesson) {
+  MissionDone(false);
+  ASSERT_TRUE(OpenPastaStreetLevelMap());
+  TapWhereTheHandPoints(Step::achievementTapOnMissionBtn, GameObject::Find("QuestsButton"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(Screen(), StateID::AchievementState);
+  TapWhereTheHandPoints(Step::achievementClaimBtn, contracts::Get<contracts::Achievements>().achievementClaimButton(0),
+                        true);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(Global::isAchievementOnBoardingDone());
+  MissionsTabEndsTheLessonAndTheMapTakesTheNextTap();
+}
+
+}  // namespace
