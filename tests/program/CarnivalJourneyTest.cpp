@@ -191,6 +191,45 @@ class CarnivalThroughTheScenes : public CarnivalJourneyTest {
     engine_.Step(kFrame);
     return tapped;
   }
+  // A returning player at level 10 with the pasta street's first 18 levels,
+  // 20000 coins and `gems` gems, the venue and space-street tours behind
+  // them, this week's run of the pasta street open (an hour old) and not
+  // entered, on the city map once the start-up is through; null when the map
+  // never came.
+  CitySelectionState* EnterTheMapWithThisWeeksRunOpen(int gems) {
+    engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Global::citiesUnlocked[0] = true;
+    for (int i = 0; i < 18; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
+    Global::SaveStarsAchievedPerLevel();
+    Global::latestLevelUnlocked[0] = 19;
+    Global::SaveCityDetails();
+    Global::set_isWelcomingOnBoardingDone(true);
+    Global::set_isCruiseRoyaleOnBoardingDone(true);
+    Global::set_IsSpaceStreetTripOnBoardingDone(true);
+    PlayerExperience::set_PL(10);
+    GameManagerWallet::set_TC(20000);
+    GameManagerWallet::set_TG(gems);
+    const int64_t now = carnival::Now().ToUnixTimeSeconds();
+    Global::set_ChallengeTriggerTime(static_cast<int32_t>(now - 3600));
+    Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 56 * 3600));
+    contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
+    if (Global::cityIDForEnableChallenge() != 0) return nullptr;
+    Global::isChallangeUnlocked[0] = true;
+    Global::challangeTimer[0] = static_cast<int>(now - 3600);
+    Global::SaveChallangeTimer();
+    Global::SaveChallengeCityDetails();
+
+    engine::SceneManager::LoadScene(program::kFirstScene);
+    auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
+    if (!RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"})) return nullptr;
+    return CitySelectionState::instance();
+  }
+  // Whether the city map's canvas shows.
+  static bool MapShown(CitySelectionState* city) {
+    engine::GameObject* canvas = city->CityMapScreenCanvas.empty() ? nullptr : city->CityMapScreenCanvas[0].get();
+    return canvas && canvas->activeInHierarchy();
+  }
   static constexpr float kFrame = 1.0f / 30.0f;
 };
 
@@ -311,38 +350,9 @@ TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOn
 // then its close, a buy-in) and the run-over popup's back key leave the map
 // shown, or the street's stat screen the buy-in opens over it.
 TEST_F(CarnivalThroughTheScenes, NoWayOutOfTheCarnivalsPopupsLeavesTheMapHidden) {
-  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
-  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  Global::citiesUnlocked[0] = true;
-  for (int i = 0; i < 18; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
-  Global::SaveStarsAchievedPerLevel();
-  Global::latestLevelUnlocked[0] = 19;
-  Global::SaveCityDetails();
-  Global::set_isWelcomingOnBoardingDone(true);
-  Global::set_isCruiseRoyaleOnBoardingDone(true);
-  Global::set_IsSpaceStreetTripOnBoardingDone(true);
-  PlayerExperience::set_PL(10);
-  GameManagerWallet::set_TC(20000);
-  GameManagerWallet::set_TG(10);
-  const int64_t now = carnival::Now().ToUnixTimeSeconds();
-  Global::set_ChallengeTriggerTime(static_cast<int32_t>(now - 3600));
-  Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 56 * 3600));
-  contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
-  ASSERT_EQ(Global::cityIDForEnableChallenge(), 0);
-  Global::isChallangeUnlocked[0] = true;
-  Global::challangeTimer[0] = static_cast<int>(now - 3600);
-  Global::SaveChallangeTimer();
-  Global::SaveChallengeCityDetails();
-
-  engine::SceneManager::LoadScene(program::kFirstScene);
-  auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
-  ASSERT_TRUE(RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"})) << "the city map";
-  CitySelectionState* city = CitySelectionState::instance();
-  ASSERT_NE(city, nullptr);
-  auto mapShown = [city] {
-    engine::GameObject* canvas = city->CityMapScreenCanvas.empty() ? nullptr : city->CityMapScreenCanvas[0].get();
-    return canvas && canvas->activeInHierarchy();
-  };
+  CitySelectionState* city = EnterTheMapWithThisWeeksRunOpen(10);
+  ASSERT_NE(city, nullptr) << "the city map with this week's run open";
+  auto mapShown = [city] { return MapShown(city); };
   // The level-up screen the set-up's player level brings would cover the
   // map and take the back key first: the player has seen it.
   auto levelUpSeen = [this] {
@@ -418,38 +428,9 @@ TEST_F(CarnivalThroughTheScenes, NoWayOutOfTheCarnivalsPopupsLeavesTheMapHidden)
 // the run's window closes on the map, the queue's next turn opens the
 // run-over popup, whose close does the same.
 TEST_F(CarnivalThroughTheScenes, ThePopupQueueOpensTheCookOffOnTheMapAndTheRunOverPopupWhenTheRunEnds) {
-  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
-  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  Global::citiesUnlocked[0] = true;
-  for (int i = 0; i < 18; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
-  Global::SaveStarsAchievedPerLevel();
-  Global::latestLevelUnlocked[0] = 19;
-  Global::SaveCityDetails();
-  Global::set_isWelcomingOnBoardingDone(true);
-  Global::set_isCruiseRoyaleOnBoardingDone(true);
-  Global::set_IsSpaceStreetTripOnBoardingDone(true);
-  PlayerExperience::set_PL(10);
-  GameManagerWallet::set_TC(20000);
-  GameManagerWallet::set_TG(20);
-  const int64_t now = carnival::Now().ToUnixTimeSeconds();
-  Global::set_ChallengeTriggerTime(static_cast<int32_t>(now - 3600));
-  Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 56 * 3600));
-  contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
-  ASSERT_EQ(Global::cityIDForEnableChallenge(), 0);
-  Global::isChallangeUnlocked[0] = true;
-  Global::challangeTimer[0] = static_cast<int>(now - 3600);
-  Global::SaveChallangeTimer();
-  Global::SaveChallengeCityDetails();
-
-  engine::SceneManager::LoadScene(program::kFirstScene);
-  auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
-  ASSERT_TRUE(RunUntil(onCityMap, 120, {"AcceptButton", "GuestButton", "PlayButton"})) << "the city map";
-  CitySelectionState* city = CitySelectionState::instance();
-  ASSERT_NE(city, nullptr);
-  auto mapShown = [city] {
-    engine::GameObject* canvas = city->CityMapScreenCanvas.empty() ? nullptr : city->CityMapScreenCanvas[0].get();
-    return canvas && canvas->activeInHierarchy();
-  };
+  CitySelectionState* city = EnterTheMapWithThisWeeksRunOpen(20);
+  ASSERT_NE(city, nullptr) << "the city map with this week's run open";
+  auto mapShown = [city] { return MapShown(city); };
   // The level-up screen the set-up's player level brings is no entry of the
   // queue; the player has seen it.
   auto levelUpSeen = [] {
@@ -479,7 +460,7 @@ TEST_F(CarnivalThroughTheScenes, ThePopupQueueOpensTheCookOffOnTheMapAndTheRunOv
     if (std::string(c.popup) != "challangeModepopup") {
       // The run's window closes while the player is on the map: its
       // countdown ends the run there.
-      Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 60));
+      Global::set_ChallengeEndTime(static_cast<int32_t>(carnival::Now().ToUnixTimeSeconds() - 3600 + 60));
       Global::SaveChallengeCityDetails();
     }
     ASSERT_TRUE(RunUntil(queueShows(c.popup), 30)) << "the queue's turn; tappable:" << Tappables();
