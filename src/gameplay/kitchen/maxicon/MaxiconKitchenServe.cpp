@@ -98,15 +98,6 @@ std::optional<int> WholeNumber(const std::string& text) {
   return value;
 }
 
-// The churros order of a customer, when it is open: ordered, not timed out
-// and not served yet.
-SpecialItemDetail* OpenChurrosOrder(MoveCustomer* move) {
-  if (!move || !move->customerOrderedSpecialItem || move->customerOrderedSpecialItem->empty()) return nullptr;
-  SpecialItemDetail& order = move->customerOrderedSpecialItem->front();
-  if (order.itemId != kChurros || !order.isOrdered || order.isTimeOver || order.isServed) return nullptr;
-  return &order;
-}
-
 // The first of the open items of the live order that is `productId` taken
 // off: the items still open, or -1 (nothing changed) when none is.
 int TakeOffOrder(CustomerDetail* live, int productId) {
@@ -376,7 +367,7 @@ void MaxiconKitchenManager::OrderComplete(Transform* customer, MoveCustomer* mov
 
 bool MaxiconKitchenManager::ServeChurros(Transform* customer, Transform* item) {
   auto* move = customer->GetComponent<MoveCustomer>();
-  SpecialItemDetail* order = OpenChurrosOrder(move);
+  SpecialItemDetail* order = streetkitchen::OpenSpecialOrder(move, kChurros);
   if (!order) return false;
   auto* id = customer->GetComponent<CustomerID>();
   auto* product = item->GetComponent<ProductDetails>();
@@ -384,12 +375,7 @@ bool MaxiconKitchenManager::ServeChurros(Transform* customer, Transform* item) {
   streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
 
-  order->isServed = true;
-  // The churros flag goes to the records of the character's customer, the
-  // price to those of the served record.
-  const streetkitchen::OrderRecords character = streetkitchen::OrderRecords::Of(move->customerID);
-  for (CustomerDetail* record : {character.live, character.total})
-    if (record) record->isServedSpecialItem = true;
+  streetkitchen::MarkSpecialItemServed(*order, *move);
   Global::set_NoOfChurrosServed(Global::NoOfChurrosServed() + 1);
   streetkitchen::SetCurrentCustomerServed(id);
   const int price = Global::isSuperChefGameMode || !product ? 0 : product->price;
