@@ -41,6 +41,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "program/Backends.h"
 #include "program/Features.h"
+#include "program/HeadlessProgram.h"
 #include "program/ProgramOptions.h"
 #include "program/Scenes.h"
 #include "progression/carnival/CarnivalChallenge.h"
@@ -73,13 +74,7 @@ class CarnivalJourneyTest : public ::testing::Test {
     engine::Paths::set_persistentDataPath(data_.path());
     Corvane::Framework::Cryptography::CipherSettings::SetForTests(
         {"CarnivalJourneyPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    program::ProgramOptions options;
-    options.headless = true;
-    backends_ = program::Backends::Choose(options);
-    program::RegisterFeatures(engine_);
-    program::RegisterScenes();
-    backends_->Install(engine_);
-    engine::AudioService::Install(engine_, std::make_shared<engine::NullAudioBackend>());
+    backends_ = programtest::StartHeadlessProgram(engine_);
   }
   void TearDown() override {
     engine_.Quit();

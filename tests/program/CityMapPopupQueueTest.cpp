@@ -25,6 +25,7 @@
 #include "engine/ui/UiDriver.h"
 #include "program/Backends.h"
 #include "program/Features.h"
+#include "program/HeadlessProgram.h"
 #include "program/ProgramOptions.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -64,13 +65,7 @@ class CityMapPopupQueueTest : public ::testing::Test {
     engine::Paths::set_persistentDataPath(data_.path());
     Corvane::Framework::Cryptography::CipherSettings::SetForTests(
         {"CityMapPopupQueuePassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    program::ProgramOptions options;
-    options.headless = true;
-    backends_ = program::Backends::Choose(options);
-    program::RegisterFeatures(engine_);
-    program::RegisterScenes();
-    backends_->Install(engine_);
-    engine::AudioService::Install(engine_, std::make_shared<engine::NullAudioBackend>());
+    backends_ = programtest::StartHeadlessProgram(engine_);
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     // A returning player with the pasta street's first levels, past the
     // welcome and the map's tours.

@@ -21,6 +21,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "program/Backends.h"
 #include "program/Features.h"
+#include "program/HeadlessProgram.h"
 #include "program/Scenes.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "state/global/Global.h"
@@ -34,15 +35,7 @@ constexpr float kFrame = 0.125f;
 // One run of the program on the profile folder: the registration, the
 // scenes and the headless back ends, as Run sets them up.
 struct ProgramRun {
-  ProgramRun() {
-    program::ProgramOptions options;
-    options.headless = true;
-    backends = program::Backends::Choose(options);
-    program::RegisterFeatures(engine);
-    program::RegisterScenes();
-    backends->Install(engine);
-    engine::AudioService::Install(engine, std::make_shared<engine::NullAudioBackend>());
-  }
+  ProgramRun() { backends = programtest::StartHeadlessProgram(engine); }
   ~ProgramRun() {
     engine::PlayerPrefs::Commit();
     engine.Quit();

@@ -23,6 +23,7 @@
 #include "engine/system/Application.h"
 #include "program/Backends.h"
 #include "program/Features.h"
+#include "program/HeadlessProgram.h"
 #include "program/Scenes.h"
 #include "progression/achievements/AchievementsState.h"
 #include "progression/missions/MissionSystemManager.h"
@@ -42,13 +43,7 @@ class QuestsAndMissionsTabJourneyTest : public ::testing::Test {
     engine::Paths::set_persistentDataPath(data_.path());
     Corvane::Framework::Cryptography::CipherSettings::SetForTests(
         {"QuestsTabJourneyPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    program::ProgramOptions options;
-    options.headless = true;
-    backends_ = program::Backends::Choose(options);
-    program::RegisterFeatures(engine_);
-    program::RegisterScenes();
-    backends_->Install(engine_);
-    engine::AudioService::Install(engine_, std::make_shared<engine::NullAudioBackend>());
+    backends_ = programtest::StartHeadlessProgram(engine_);
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 
     engine::GameObject* hostObject = engine::GameObject::Create("MenuSystem");

@@ -54,6 +54,7 @@
 #include "gameplay/level/session/GameManagerLinks.h"
 #include "program/Backends.h"
 #include "program/Features.h"
+#include "program/HeadlessProgram.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CityMapLinks.h"
 #include "progression/results/LevelResultState.h"
@@ -87,15 +88,9 @@ class StreetWiringTest : public ::testing::Test {
     engine::Paths::set_persistentDataPath(data_.path());
     Corvane::Framework::Cryptography::CipherSettings::SetForTests(
         {"StreetWiringPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    program::ProgramOptions options;
-    options.headless = true;
-    backends_ = program::Backends::Choose(options);
-    program::RegisterFeatures(engine_);
-    program::RegisterScenes();
-    backends_->Install(engine_);
     // The headless run's recording audio, kept here to read what played.
     audio_ = std::make_shared<engine::NullAudioBackend>();
-    engine::AudioService::Install(engine_, audio_);
+    backends_ = programtest::StartHeadlessProgram(engine_, audio_);
   }
   void TearDown() override {
     engine_.Quit();
