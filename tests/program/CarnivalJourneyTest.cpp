@@ -186,6 +186,20 @@ class CarnivalThroughTheScenes : public CarnivalJourneyTest {
     engine_.Step(kFrame);
     return tapped;
   }
+  // This week's run of the pasta street open, an hour old, as the session's
+  // window check gives it online; false when the week's street is another.
+  static bool OpenThisWeeksRun() {
+    const int64_t now = carnival::Now().ToUnixTimeSeconds();
+    Global::set_ChallengeTriggerTime(static_cast<int32_t>(now - 3600));
+    Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 56 * 3600));
+    contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
+    if (Global::cityIDForEnableChallenge() != 0) return false;
+    Global::isChallangeUnlocked[0] = true;
+    Global::challangeTimer[0] = static_cast<int>(now - 3600);
+    Global::SaveChallangeTimer();
+    Global::SaveChallengeCityDetails();
+    return true;
+  }
   // A returning player at level 10 with the pasta street's first 18 levels,
   // 20000 coins and `gems` gems, the venue and space-street tours behind
   // them, this week's run of the pasta street open (an hour old) and not
@@ -205,15 +219,7 @@ class CarnivalThroughTheScenes : public CarnivalJourneyTest {
     PlayerExperience::set_PL(10);
     GameManagerWallet::set_TC(20000);
     GameManagerWallet::set_TG(gems);
-    const int64_t now = carnival::Now().ToUnixTimeSeconds();
-    Global::set_ChallengeTriggerTime(static_cast<int32_t>(now - 3600));
-    Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 56 * 3600));
-    contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
-    if (Global::cityIDForEnableChallenge() != 0) return nullptr;
-    Global::isChallangeUnlocked[0] = true;
-    Global::challangeTimer[0] = static_cast<int>(now - 3600);
-    Global::SaveChallangeTimer();
-    Global::SaveChallengeCityDetails();
+    if (!OpenThisWeeksRun()) return nullptr;
 
     engine::SceneManager::LoadScene(program::kFirstScene);
     auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
@@ -256,15 +262,7 @@ TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOn
   PlayerExperience::set_PL(10);
   GameManagerWallet::set_TC(20000);
   GameManagerWallet::set_TG(20);
-  const int64_t now = carnival::Now().ToUnixTimeSeconds();
-  Global::set_ChallengeTriggerTime(static_cast<int32_t>(now - 3600));
-  Global::set_ChallengeEndTime(static_cast<int32_t>(now - 3600 + 56 * 3600));
-  contracts::Get<contracts::Carnival>().GetCityIDForEnableChallenge();
-  ASSERT_EQ(Global::cityIDForEnableChallenge(), 0);
-  Global::isChallangeUnlocked[0] = true;
-  Global::challangeTimer[0] = static_cast<int>(now - 3600);
-  Global::SaveChallangeTimer();
-  Global::SaveChallengeCityDetails();
+  ASSERT_TRUE(OpenThisWeeksRun()) << "this week's run of the pasta street";
 
   // From the first scene to the city map.
   engine::SceneManager::LoadScene(program::kFirstScene);
