@@ -180,8 +180,8 @@ View SeeKitchen() {
   }
   for (int s = 0; s < kShapes; ++s) v.base[s] = ShownStation(Child(kitchen, kBaseStations[s]), kBaseSources[s]);
   for (int d = 0; d < kDressings; ++d)
-    v.dressing[d] = ShownStation(Child(kitchen, std::string(kDressingNames[d]) + "Bowl"),
-                                 std::string(kDressingNames[d]) + "_");
+    v.dressing[d] =
+        ShownStation(Child(kitchen, std::string(kDressingNames[d]) + "Bowl"), std::string(kDressingNames[d]) + "_");
   v.chocolate = ReadyDrinks(Child(kitchen, "BeverageManager"));
   const AppetizerView maker = ReadAppetizer(Child(kitchen, "WaffleMaker"), "WafflePlate", "Maker");
   v.makerStart = maker.start;

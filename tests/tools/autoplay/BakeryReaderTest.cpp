@@ -38,8 +38,8 @@ class BakeryReaderTest : public bundledstreettest::BundledStreetTest {
     // What the kitchen shows at the start of a level with every station of
     // level 0 bought.
     for (GameObject* lock : bakery.slabLock) lock->SetActive(false);
-    for (auto* list : {&bakery.squareCakeBase, &bakery.roundCakeBase, &bakery.butterCream, &bakery.glaze,
-                       &bakery.appetizerRaw})
+    for (auto* list :
+         {&bakery.squareCakeBase, &bakery.roundCakeBase, &bakery.butterCream, &bakery.glaze, &bakery.appetizerRaw})
       (*list)[0]->SetActive(true);
     for (engine::Transform* slot : bakery.pizzaOven) {
       Named(slot->gameObject(), "Locked")->SetActive(false);
@@ -147,6 +147,12 @@ TEST_F(BakeryReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
        {kSBc},
        [this] { InOven(1, {"ButterCream"}, Bake::Burnt); },
        "drag Item (Slot1) -> DustBin"},
+      {"two square worktops taken by unwanted cakes: the third takes a base",
+       {kSBc},
+       [this] {
+         for (int w = 0; w < 2; ++w) OnWorktop(w, {"ButterCream", "Glaze"});
+       },
+       "tap Ingredient_CakeBaseSquare_0"},
       {"every square worktop taken by unwanted cakes: one into the bin",
        {kSBc},
        [this] {
@@ -200,10 +206,12 @@ TEST_F(BakeryReaderTest, EachStepOfTheCakeLessonsAsksForItsGesture) {
       {Step::TapOnSquareBaseCake, [] {}, "tap Ingredient_CakeBaseSquare_0"},
       {Step::TapOnButterCream, [this] { OnWorktop(0, {}); }, "drag ButterCream_0 (ButterCreamBowl) -> Plate1"},
       {Step::TapOnGlaze, [this] { OnWorktop(0, {"ButterCream"}); }, "drag Glaze_0 (GlazeBowl) -> Plate1"},
-      {Step::DragOnBakersOvenAgain, [this] { OnWorktop(0, {"ButterCream", "Glaze"}); }, "drag Item (Plate1) -> Slot0"},
-      {Step::SelectCakeFromOven,
-       [this] { InOven(0, {"ButterCream"}, Bake::Ready); },
-       "drag Item (Slot0) -> Customer1"},
+      {Step::DragOnBakersOvenAgain,
+       [this] {
+         OnWorktop(0, {"ButterCream", "Glaze"});
+       },
+       "drag Item (Plate1) -> Slot0"},
+      {Step::SelectCakeFromOven, [this] { InOven(0, {"ButterCream"}, Bake::Ready); }, "drag Item (Slot0) -> Customer1"},
       {Step::TapHereToMakeWaffels, [] {}, "tap Appetizer_Raw"},
   };
   for (const Case& c : cases) {
