@@ -78,6 +78,12 @@ AppetizerView ReadAppetizer(GameObject* station, std::string_view plate, std::st
   v.busy = Shown(Child(station, std::string(lamp) + "LightRed"));
   return v;
 }
+GameObject* StockedTray(GameObject* tray) {
+  if (!Touchable(tray)) return nullptr;
+  for (int i = 0; i < tray->transform()->childCount(); ++i)
+    if (Drawn(ChildAt(tray, i))) return tray;
+  return nullptr;
+}
 GameObject* CustomerFor(const Counter& counter, int product) {
   for (const Customer& c : counter.customers)
     if (std::find(c.wants.begin(), c.wants.end(), product) != c.wants.end()) return c.character;
@@ -134,6 +140,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakePizzaReader();
     case 2:
       return MakeTexMexReader();
+    case 3:
+      return MakeBakeryReader();
     default:
       return nullptr;
   }

@@ -76,6 +76,7 @@ std::unique_ptr<StationReader> ReaderFor(int street);
 std::unique_ptr<StationReader> MakePastaReader();
 std::unique_ptr<StationReader> MakePizzaReader();
 std::unique_ptr<StationReader> MakeTexMexReader();
+std::unique_ptr<StationReader> MakeBakeryReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {
@@ -104,6 +105,9 @@ struct AppetizerView {
   bool busy = false;
 };
 AppetizerView ReadAppetizer(engine::GameObject* station, std::string_view plate, std::string_view lamp);
+// A special item's tray (scenes/street/StreetStations.h) a touch takes its
+// next piece from: the tray while it takes a touch and shows a piece, else null.
+engine::GameObject* StockedTray(engine::GameObject* tray);
 // The first customer waiting who wants `product`, or the first one waiting.
 engine::GameObject* CustomerFor(const Counter& counter, int product);
 }  // namespace look

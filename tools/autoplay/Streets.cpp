@@ -1,6 +1,7 @@
 #include "autoplay/Streets.h"
 
 #include "gameplay/level/data/LevelDataFiles.h"
+#include "scenes/bakerystreet/BakeryStreetLevel.h"
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
 #include "scenes/pastastreet/PastaStreetLevel.h"
 #include "scenes/pizzastreet/PizzaStreetLevel.h"
@@ -15,6 +16,7 @@ const StreetPlay kStreets[] = {
     {0, "pasta", "City1", &pastastreet::MarkLessonsDone},
     {1, "pizza", "City2", &pizzastreet::MarkLessonsDone},
     {2, "tex-mex", "City3", &maxiconstreet::MarkLessonsDone},
+    {3, "bakery", "City4", &bakerystreet::MarkLessonsDone},
 };
 
 }  // namespace

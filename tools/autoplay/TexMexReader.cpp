@@ -189,10 +189,7 @@ View SeeKitchen() {
   v.corn = pot.ready;
   v.potBusy = pot.busy;
   // A touch on the tray takes its next piece.
-  GameObject* tray = Child(kitchen, "ChurrosStation/SpecialItem Parent");
-  if (Touchable(tray))
-    for (int i = 0; i < tray->transform()->childCount(); ++i)
-      if (Drawn(ChildAt(tray, i))) v.churros = tray;
+  v.churros = StockedTray(Child(kitchen, "ChurrosStation/SpecialItem Parent"));
   if (GameObject* bin = Child(kitchen, "DustBin"); Touchable(bin)) v.dustBin = bin;
   return v;
 }
