@@ -1,8 +1,8 @@
 #pragma once
 // The steps of a hold that every street kitchen's touch files take alike: a
-// copy of a station or item taken into the hand, the copy following the
-// finger, the release decided under the dropped copy or under a tap, and
-// what kind of item an arriving copy was. The kitchen keeps, under the
+// copy of a station or item taken into the hand, a dish lifted, a drink or an
+// oven's item held, a drop on a customer, and what kind of item an arriving
+// copy was. The drag frame and the release's decision are in DragHighlight.h. The kitchen keeps, under the
 // game's names, `selectedObject`, `itemSelected`, `isItemSelected`,
 // `mousePositionPressed`, `mousePositionMoved`, `mousePositionMoved1`,
 // `moved`, `shouldPlaySFX`, `scaleOffset`, `offsetY`, `dustbin`, `hit1`,
@@ -10,9 +10,7 @@
 //
 //   engine::GameObject* copy = streetkitchen::TakeCopy(*this, station);
 //   ...
-//   if (engine::GameObject* held = streetkitchen::HeldForDrag(*this)) {
-//     if (streetkitchen::FollowFinger(*this, held)) DrawAboveStations(held);
-//   }
+//   streetkitchen::EndTouchDown(*this, kHeldOrder, heldPicture);
 //
 // Main thread only.
 

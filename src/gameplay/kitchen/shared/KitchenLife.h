@@ -3,12 +3,14 @@
 // of a scene is the live one (a second is destroyed), it takes its street's
 // touches from the router, hooks its per-frame handler into the screen host's
 // frame event while enabled, and lets go of all of it when destroyed. The
-// street's own steps (pictures, links, lessons) go around these.
+// street's own steps (pictures, links, lessons) go around these. The street
+// kitchens take it through StreetKitchenBehaviour; the pasta kitchen, which
+// keeps callbacks of its own, uses it directly:
 //
-//   streetkitchen::KitchenLife<PizzaKitchenManager> PizzaKitchenManager::Life() {
-//     return {*this, _instance, kStreet, &PizzaKitchenManager::PizzaKitchenManagerUpdate};
+//   streetkitchen::KitchenLife<KitchenManager> KitchenManager::Life() {
+//     return {*this, _instance, kStreet, &KitchenManager::KitchenManagerUpdate};
 //   }
-//   void PizzaKitchenManager::Awake() {
+//   void KitchenManager::Awake() {
 //     if (!Life().Claim()) return;
 //     ...the street's own steps...
 //     Life().TakeTouches();
