@@ -23,12 +23,6 @@ class AchievementJourney : public programtest::ThrowawayProfileTest {
  protected:
   AchievementJourney() : ThrowawayProfileTest("achievement") {}
 
-  std::string Run(const std::string& plan, int& exit) {
-    testing::internal::CaptureStdout();
-    exit = program::Main({"--headless", "--autoplay", plan});
-    return testing::internal::GetCapturedStdout();
-  }
-
   std::optional<Saved> Report() {
     int exit = -1;
     std::istringstream printed(Run("report", exit));

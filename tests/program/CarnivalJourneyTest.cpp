@@ -42,6 +42,7 @@
 #include "program/Backends.h"
 #include "program/Features.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProgramInProcess.h"
 #include "program/ProgramOptions.h"
 #include "program/Scenes.h"
 #include "progression/carnival/CarnivalChallenge.h"
@@ -63,27 +64,9 @@ class LiveOpsSwitch : public contracts::CarnivalSwitch {
   }
 };
 
-class CarnivalJourneyTest : public ::testing::Test {
+class CarnivalJourneyTest : public programtest::ProgramInProcessTest {
  protected:
-  void SetUp() override {
-    // The saved state's statics, the queue's popup states and its session
-    // marks live for the process; each test starts the program afresh.
-    Global::ResetForTests();
-    PopUpManager::ResetForTests();
-    PopUp::ResetForTests();
-    engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
-        {"CarnivalJourneyPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    backends_ = programtest::StartHeadlessProgram(engine_);
-  }
-  void TearDown() override {
-    engine_.Quit();
-    engine::Paths::ResetForTests();
-  }
-
-  testing_support::TempFolder data_{"carnival-journey"};
-  std::unique_ptr<program::Backends> backends_;
-  engine::Engine engine_;
+  CarnivalJourneyTest() : ProgramInProcessTest("carnival-journey", "CarnivalJourneyPassword#1") {}
 };
 
 TEST_F(CarnivalJourneyTest, ChooseBuyInWinAChallengeLevelAndCollectTheReward) {
@@ -208,15 +191,7 @@ class CarnivalThroughTheScenes : public CarnivalJourneyTest {
   CitySelectionState* EnterTheMapWithThisWeeksRunOpen(int gems) {
     engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    Global::citiesUnlocked[0] = true;
-    for (int i = 0; i < 18; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
-    Global::SaveStarsAchievedPerLevel();
-    Global::latestLevelUnlocked[0] = 19;
-    Global::SaveCityDetails();
-    Global::set_isWelcomingOnBoardingDone(true);
-    Global::set_isCruiseRoyaleOnBoardingDone(true);
-    Global::set_IsSpaceStreetTripOnBoardingDone(true);
-    PlayerExperience::set_PL(10);
+    programtest::ReturningPastaPlayer(18, 19, 10);
     GameManagerWallet::set_TC(20000);
     GameManagerWallet::set_TG(gems);
     if (!OpenThisWeeksRun()) return nullptr;
@@ -240,26 +215,15 @@ TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOn
   // A returning player with the pasta street's first 18 levels, level 10 and
   // the buy-in in the wallet; this week's run of the pasta street is open
   // (what the session's window check gives online), an hour old.
-  Global::citiesUnlocked[0] = true;
-  for (int i = 0; i < 18; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
-  Global::SaveStarsAchievedPerLevel();
+  programtest::ReturningPastaPlayer(18, 19, 10);
   Global::currentLevelNo[0] = Global::nextLevelNo[0] = 18;
   Global::SaveCurrentLevelOfCities();
-  Global::latestLevelUnlocked[0] = 19;
-  Global::SaveCityDetails();
   // A challenge level's kitchen opens what the street level last played in
   // this run opened (Global::levelNumber, which the carnival track leaves as
   // it is): the player came from the street's level 18.
   Global::levelNumber = 19;
-  Global::set_isWelcomingOnBoardingDone(true);
   Global::set_isUpgradeScreenOnBoardingDone(true);
-  // At level 10 the city map's venue tour and the space street's tour (the
-  // street is on sale from level 10) would take the map on entering; this
-  // player has them behind them.
-  Global::set_isCruiseRoyaleOnBoardingDone(true);
-  Global::set_IsSpaceStreetTripOnBoardingDone(true);
   pastastreet::MarkLessonsDone();
-  PlayerExperience::set_PL(10);
   GameManagerWallet::set_TC(20000);
   GameManagerWallet::set_TG(20);
   ASSERT_TRUE(OpenThisWeeksRun()) << "this week's run of the pasta street";

@@ -26,6 +26,7 @@
 #include "program/Backends.h"
 #include "program/Features.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProgramInProcess.h"
 #include "program/ProgramOptions.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -56,33 +57,13 @@ bool Reachable(const char* name) {
   return false;
 }
 
-class CityMapPopupQueueTest : public ::testing::Test {
+class CityMapPopupQueueTest : public programtest::ProgramInProcessTest {
  protected:
+  CityMapPopupQueueTest() : ProgramInProcessTest("citymap-popup-queue", "CityMapPopupQueuePassword#1") {}
   void SetUp() override {
-    Global::ResetForTests();
-    PopUpManager::ResetForTests();
-    PopUp::ResetForTests();
-    engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
-        {"CityMapPopupQueuePassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    backends_ = programtest::StartHeadlessProgram(engine_);
+    ProgramInProcessTest::SetUp();
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    // A returning player with the pasta street's first levels, past the
-    // welcome and the map's tours.
-    Global::citiesUnlocked[0] = true;
-    for (int i = 0; i < 6; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
-    Global::SaveStarsAchievedPerLevel();
-    Global::latestLevelUnlocked[0] = 7;
-    Global::SaveCityDetails();
-    Global::set_isWelcomingOnBoardingDone(true);
-    Global::set_isCruiseRoyaleOnBoardingDone(true);
-    Global::set_IsSpaceStreetTripOnBoardingDone(true);
-    PlayerExperience::set_PL(10);
-  }
-  void TearDown() override {
-    engine_.Quit();
-    Global::ResetForTests();
-    engine::Paths::ResetForTests();
+    programtest::ReturningPastaPlayer(6, 7, 10);
   }
 
   bool RunUntil(const std::function<bool()>& done, float seconds, std::vector<const char*> onTheWay = {}) {
@@ -111,9 +92,6 @@ class CityMapPopupQueueTest : public ::testing::Test {
   }
 
   static constexpr float kFrame = 1.0f / 30.0f;
-  testing_support::TempFolder data_{"citymap-popup-queue"};
-  std::unique_ptr<program::Backends> backends_;
-  engine::Engine engine_;
 };
 
 TEST_F(CityMapPopupQueueTest, TheBuiltPopupViewsCarryTheirQueueEntries) {

@@ -34,12 +34,6 @@ class ExteriorJourney : public programtest::ThrowawayProfileTest {
  protected:
   ExteriorJourney() : ThrowawayProfileTest("exterior") {}
 
-  std::string Run(const std::string& plan, int& exit) {
-    testing::internal::CaptureStdout();
-    exit = program::Main({"--headless", "--autoplay", plan});
-    return testing::internal::GetCapturedStdout();
-  }
-
   // What a new start finds: the wallet and the first exterior item's line.
   std::optional<Wallet> Report(std::string& exterior) {
     int exit = -1;
@@ -70,17 +64,6 @@ class ExteriorJourney : public programtest::ThrowawayProfileTest {
     std::string out;
     for (const std::string& l : tail) out += l + "\n";
     return out;
-  }
-
-  template <typename Use>
-  void WithProfile(Use use) {
-    engine::Engine engine;
-    auto store = std::make_shared<engine::SqlitePreferenceStore>(
-        (dir_ / "data" / engine::SqlitePreferenceStore::kDefaultFileName).string());
-    engine.SetService<engine::PreferenceStore>(store);
-    use();
-    store->Commit();
-    engine.RemoveService<engine::PreferenceStore>();
   }
 };
 

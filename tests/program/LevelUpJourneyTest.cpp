@@ -29,12 +29,6 @@ class LevelUpJourney : public programtest::ThrowawayProfileTest {
  protected:
   LevelUpJourney() : ThrowawayProfileTest("levelup") {}
 
-  std::string Run(const std::string& plan, int& exit) {
-    testing::internal::CaptureStdout();
-    exit = program::Main({"--headless", "--autoplay", plan});
-    return testing::internal::GetCapturedStdout();
-  }
-
   std::optional<Saved> Report() {
     int exit = -1;
     std::istringstream printed(Run("report", exit));
@@ -48,18 +42,6 @@ class LevelUpJourney : public programtest::ThrowawayProfileTest {
         return s;
     }
     return std::nullopt;
-  }
-
-  // Runs `use` on the profile's preference store, as the game reads and writes it.
-  template <typename Use>
-  void WithProfile(Use use) {
-    engine::Engine engine;
-    auto store = std::make_shared<engine::SqlitePreferenceStore>(
-        (dir_ / "data" / engine::SqlitePreferenceStore::kDefaultFileName).string());
-    engine.SetService<engine::PreferenceStore>(store);
-    use();
-    store->Commit();
-    engine.RemoveService<engine::PreferenceStore>();
   }
 };
 

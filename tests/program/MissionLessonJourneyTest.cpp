@@ -29,6 +29,7 @@
 #include "program/Backends.h"
 #include "program/Features.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProgramInProcess.h"
 #include "program/ProgramOptions.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -80,19 +81,9 @@ GameObject* ShownFingerTip() {
   return tip && tip->gameObject()->activeInHierarchy() ? tip->gameObject() : nullptr;
 }
 
-class MissionLessonJourney : public ::testing::Test {
+class MissionLessonJourney : public programtest::ProgramInProcessTest {
  protected:
-  void SetUp() override {
-    engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
-        {"MissionLessonPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    backends_ = programtest::StartHeadlessProgram(engine_);
-  }
-  void TearDown() override {
-    engine_.Quit();
-    Global::ResetForTests();
-    engine::Paths::ResetForTests();
-  }
+  MissionLessonJourney() : ProgramInProcessTest("mission-lesson-journey", "MissionLessonPassword#1") {}
 
   static contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 
@@ -204,10 +195,6 @@ class MissionLessonJourney : public ::testing::Test {
     EXPECT_TRUE(Global::isGamePlayState) << "the map did not take the tap on level 3";
     EXPECT_EQ(Global::levelNumber, 3);
   }
-
-  testing_support::TempFolder data_{"mission-lesson-journey"};
-  std::unique_ptr<program::Backends> backends_;
-  engine::Engine engine_;
 };
 
 TEST_F(MissionLessonJourney, OnTheMapTheTrophyThenTheMissionsTabEndTheLesson) {

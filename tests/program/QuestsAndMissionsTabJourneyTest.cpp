@@ -24,6 +24,7 @@
 #include "program/Backends.h"
 #include "program/Features.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProgramInProcess.h"
 #include "program/Scenes.h"
 #include "progression/achievements/AchievementsState.h"
 #include "progression/missions/MissionSystemManager.h"
@@ -37,13 +38,11 @@ namespace {
 
 constexpr float kFrame = 0.125f;
 
-class QuestsAndMissionsTabJourneyTest : public ::testing::Test {
+class QuestsAndMissionsTabJourneyTest : public programtest::ProgramInProcessTest {
  protected:
+  QuestsAndMissionsTabJourneyTest() : ProgramInProcessTest("quests-tab-journey", "QuestsTabJourneyPassword#1") {}
   void SetUp() override {
-    engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
-        {"QuestsTabJourneyPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    backends_ = programtest::StartHeadlessProgram(engine_);
+    ProgramInProcessTest::SetUp();
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 
     engine::GameObject* hostObject = engine::GameObject::Create("MenuSystem");
@@ -51,12 +50,6 @@ class QuestsAndMissionsTabJourneyTest : public ::testing::Test {
     screen_ = achievementsscene::AddAchievementsScreen(hostObject, achievementsscene::kStreetSortingOrder);
     host_->states = {engine::Ref<MenuState>(screen_)};
     engine_.Step(kFrame);
-  }
-  void TearDown() override {
-    engine::PlayerPrefs::Commit();
-    engine_.Quit();
-    Global::ResetForTests();
-    engine::Paths::ResetForTests();
   }
   void Enter() {
     screen_->backID = StateID::LevelSelectionState;
@@ -67,9 +60,6 @@ class QuestsAndMissionsTabJourneyTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine_.Step(kFrame);
   }
 
-  testing_support::TempFolder data_{"quests-tab-journey"};
-  std::unique_ptr<program::Backends> backends_;
-  engine::Engine engine_;
   MenuSystem* host_ = nullptr;
   achievements::AchievementsState* screen_ = nullptr;
 };

@@ -55,6 +55,7 @@
 #include "program/Backends.h"
 #include "program/Features.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProgramInProcess.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CityMapLinks.h"
 #include "progression/results/LevelResultState.h"
@@ -82,20 +83,9 @@ using engine::GameObject;
 // The level runs in frames of 1/8 s, as the street's own scene tests do.
 constexpr float kFrame = 0.125f;
 
-class StreetWiringTest : public ::testing::Test {
+class StreetWiringTest : public programtest::ProgramInProcessTest {
  protected:
-  void SetUp() override {
-    engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
-        {"StreetWiringPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
-    // The headless run's recording audio, kept here to read what played.
-    audio_ = std::make_shared<engine::NullAudioBackend>();
-    backends_ = programtest::StartHeadlessProgram(engine_, audio_);
-  }
-  void TearDown() override {
-    engine_.Quit();
-    engine::Paths::ResetForTests();
-  }
+  StreetWiringTest() : ProgramInProcessTest("street-wiring", "StreetWiringPassword#1") {}
 
   // Level 1 of the pasta street, opened as from the level map, until play
   // has started (the goal popup came and went).
@@ -117,11 +107,6 @@ class StreetWiringTest : public ::testing::Test {
     MenuSystem* host = MenuSystem::instance();
     return host ? host->gameObject()->GetComponent<T>() : nullptr;
   }
-
-  testing_support::TempFolder data_{"street-wiring"};
-  std::unique_ptr<program::Backends> backends_;
-  std::shared_ptr<engine::NullAudioBackend> audio_;
-  engine::Engine engine_;
 };
 
 // What the level's callers look up once play runs, and who must answer: an

@@ -1,16 +1,22 @@
 #pragma once
 // A fixture whose runs of the program keep their player data in a throwaway
-// folder of their own (removed again afterwards), with the log kept quiet.
+// folder of their own (removed again afterwards), with the log kept quiet;
+// it runs the program as a player would start it and opens the profile's
+// store between runs.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/SqlitePreferenceStore.h"
+#include "program/Program.h"
 
 namespace programtest {
 
@@ -29,6 +35,25 @@ class ThrowawayProfileTest : public ::testing::Test {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
+  // One headless run of the program with the bot's `plan`; what it printed.
+  std::string Run(const std::string& plan, int& exit) {
+    testing::internal::CaptureStdout();
+    exit = program::Main({"--headless", "--autoplay", plan});
+    return testing::internal::GetCapturedStdout();
+  }
+
+  // Runs `use` on the profile's preference store, as the game reads and writes it.
+  template <typename Use>
+  void WithProfile(Use use) {
+    engine::Engine engine;
+    auto store = std::make_shared<engine::SqlitePreferenceStore>(
+        (dir_ / "data" / engine::SqlitePreferenceStore::kDefaultFileName).string());
+    engine.SetService<engine::PreferenceStore>(store);
+    use();
+    store->Commit();
+    engine.RemoveService<engine::PreferenceStore>();
+  }
+
   std::filesystem::path dir_;
 
  private:

@@ -1,0 +1,76 @@
+#pragma once
+// A test that runs the program in this process on a profile of its own, and
+// the players the program tests set up before the city map.
+//
+// The saved state's statics and the popup queue's states live for the
+// process, so each test starts them afresh; the player data goes to a
+// throwaway folder and the cipher is a test one.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
+#include "core/crypto/CipherSettings.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "program/Backends.h"
+#include "program/HeadlessProgram.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "support/TempFolder.h"
+
+namespace programtest {
+
+class ProgramInProcessTest : public ::testing::Test {
+ protected:
+  // `label` names the throwaway folder, `password` the test cipher's key.
+  ProgramInProcessTest(const std::string& label, std::string password) : data_(label), password_(std::move(password)) {}
+
+  void SetUp() override {
+    Global::ResetForTests();
+    PopUpManager::ResetForTests();
+    PopUp::ResetForTests();
+    engine::Paths::set_persistentDataPath(data_.path());
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests({password_, "Salt123456", "IvIvIvIvIvIvIvIv"});
+    backends_ = StartHeadlessProgram(engine_, audio_);
+  }
+  void TearDown() override {
+    engine::PlayerPrefs::Commit();
+    engine_.Quit();
+    Global::ResetForTests();
+    engine::Paths::ResetForTests();
+  }
+
+  testing_support::TempFolder data_;
+  // The recording audio the program plays through; a test that reads what
+  // played sets it before SetUp.
+  std::shared_ptr<engine::NullAudioBackend> audio_ = std::make_shared<engine::NullAudioBackend>();
+  std::unique_ptr<program::Backends> backends_;
+  engine::Engine engine_;
+
+ private:
+  std::string password_;
+};
+
+// A returning player of the pasta street: its first `levelsWon` levels won
+// with two stars, the map open to level `latestUnlocked`, at player level
+// `playerLevel`, with the welcome and the city map's tours (the venue and the
+// space street's, which a player of level 10 would meet on entering) behind.
+inline void ReturningPastaPlayer(int levelsWon, int latestUnlocked, int playerLevel) {
+  Global::citiesUnlocked[0] = true;
+  for (int i = 0; i < levelsWon; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
+  Global::SaveStarsAchievedPerLevel();
+  Global::latestLevelUnlocked[0] = latestUnlocked;
+  Global::SaveCityDetails();
+  Global::set_isWelcomingOnBoardingDone(true);
+  Global::set_isCruiseRoyaleOnBoardingDone(true);
+  Global::set_IsSpaceStreetTripOnBoardingDone(true);
+  PlayerExperience::set_PL(playerLevel);
+}
+
+}  // namespace programtest
