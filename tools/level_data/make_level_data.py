@@ -68,13 +68,14 @@ class ContentError(Exception):
 class Row:
     """One product, ingredient or appliance row of a street's game data."""
 
-    def __init__(self, kind, index, name, unlock_level, prices, capacities):
+    def __init__(self, kind, index, name, unlock_level, prices, capacities, times=None):
         self.kind = kind
         self.index = index
         self.name = name
         self.unlock_level = unlock_level
         self.prices = prices            # by upgrade level; empty for an appliance
         self.capacities = capacities    # by upgrade level; empty for a product or an ingredient
+        self.times = times or []        # preparation times by upgrade level; empty but for an appliance
 
 
 KINDS = {
@@ -106,7 +107,8 @@ def read_game_data(path, prefix):
             rows[kind] = [
                 Row(kind, i, str(e[member + "name"]), int_list(e[member + "unlocklevel"])[0],
                     int_list(e[member + "price"]) if kind != "appliance" else [],
-                    int_list(e["capacity"]) if kind == "appliance" else [])
+                    int_list(e["capacity"]) if kind == "appliance" else [],
+                    int_list(e.get("preparation_time", 0)) if kind == "appliance" else [])
                 for i, e in enumerate(entries)
             ]
         except (KeyError, ValueError, TypeError) as e:
@@ -148,6 +150,29 @@ def base_price(index, name):
     return Part("appliance", index, name, base_price=True)
 
 
+def base_price_time(index, name):
+    """The plate row whose preparation time is what a dish laid out on it
+    starts from (the barbecue plates and side trays)."""
+    return Part("appliance", index, name, base_price="time")
+
+
+class Coins:
+    """A fixed sum every dish of the kind starts from, whatever the game data
+    says (the oriental plate's seven coins)."""
+
+    kind = "coins"
+
+    def __init__(self, amount):
+        self.amount = amount
+
+
+class Supply:
+    """A stock the kitchen always lays out, with no appliance row to count its
+    slots (the barbecue street's merchandise): drawn as often as one slot."""
+
+    kind = "supply"
+
+
 NO_STATION = None  # the street's kitchen builds no station for the item
 
 
@@ -183,6 +208,12 @@ def resolve(street, rows):
             if part is NO_STATION:
                 unlock = None
                 break
+            if isinstance(part, Coins):
+                price += part.amount
+                continue
+            if isinstance(part, Supply):
+                slots = 1 if slots is None else slots
+                continue
             table = rows[part.kind]
             if part.index >= len(table):
                 raise ContentError("%s needs %s %d (%s), which the game data does not have"
@@ -192,7 +223,9 @@ def resolve(street, rows):
                 raise ContentError("%s needs %s %d to be %r, the game data has %r"
                                    % (item.name, part.kind, part.index, part.name, row.name))
             unlock = max(unlock, row.unlock_level)
-            if part.base_price:
+            if part.base_price == "time":
+                price += row.times[0]
+            elif part.base_price:
                 price += row.capacities[0]
             elif part.kind == "appliance":
                 usable = row.capacities[0] - part.first_slot
@@ -359,7 +392,133 @@ BAKERY = Street(
        Item(131, "waffle", [station(3, "Waffle Plates"), product(1, "Waffle")])],
 )
 
-STREETS = {0: PASTA, 1: PIZZA, 2: TEXMEX, 3: BAKERY}
+
+def named_dishes(names, first_id, letters, common):
+    """Dishes listed by the catalogue's names in id order from `first_id`,
+    each made of `common` parts and the part of every letter code of its name
+    (`letters`: code -> a part or a list of parts, longest codes tried first)."""
+    codes = sorted(letters, key=len, reverse=True)
+    pattern = re.compile("|".join(re.escape(c) for c in codes))
+    items = []
+    for k, name in enumerate(names):
+        found = pattern.findall(name)
+        if "".join(found) != name:
+            raise ContentError("the dish name %r is not spelt from %s" % (name, sorted(letters)))
+        parts = list(common)
+        for c in found:
+            parts += letters[c] if isinstance(letters[c], list) else [letters[c]]
+        items.append(Item(first_id + k, name, parts))
+    return items
+
+
+# The sandwich street: a sandwich is stacked on a plate from the bread up,
+# with one to five of the six fillings the catalogue names (no plain bread),
+# and grilled on the sandwich grill (the plates and the grill are appliances 2
+# and 1); it pays the price of every ingredient on it, the bread too. The cola
+# comes from the dispensers (appliance 0), the soup from the soup pot
+# (appliance 3), each its product's price; the cookies are asked for at run
+# time. The kitchen lays the avocado out from the first level whatever its
+# row says, so the row unlocks it at level 1 as well.
+SANDWICH_NAMES = [
+    "BC", "BT", "BH", "BCO", "BCT", "BCH", "BCL", "BCA", "BHO", "BHT", "BHA", "BHL", "BTO", "BTA", "BTL", "BCHT",
+    "BCHA", "BCHO", "BCHL", "BCAO", "BCAL", "BCOL", "BCTA", "BCTO", "BCTL", "BTAO", "BTAL", "BTOL", "BHTA", "BHTO",
+    "BHTL", "BHAO", "BHAL", "BHOL", "BCAOL", "BTAOL", "BHAOL", "BCHTA", "BCHTO", "BCHTL", "BCTAO", "BCTAL", "BCTOL",
+    "BCHAO", "BCHAL", "BCHOL", "BCTAOL", "BCHTAO", "BCHTAL", "BCHTOL", "BHTAOL", "BCHAOL", "BCHTAOL"]
+
+SANDWICH = Street(
+    4, "Sandwich_",
+    named_dishes(SANDWICH_NAMES, 133,
+                 {"B": ingredient(0, "Bread"), "C": ingredient(1, "Cheese"), "A": ingredient(2, "Avocado"),
+                  "T": ingredient(3, "Tomato"), "L": ingredient(4, "Lettuce"), "H": ingredient(5, "Ham"),
+                  "O": ingredient(6, "Onion")},
+                 [station(2, "Plates"), station(1, "Sandwich Grill")])
+    + [Item(186, "Cola", [station(0, "Cola Dispensers"), product(0, "Cola")], drink=True),
+       Item(187, "Soup", [station(3, "Soup Pot"), product(1, "Soup")])],
+)
+
+
+# The oriental street: one protein fried in its own pans (tofu pans 0 to 3,
+# fish pans 4 to 7, steak pans 8 to 11, each group's capacity counted on its
+# own), laid on a plate place (appliance 1) with any of bok choy, soy gravy
+# and noodles. Every plate starts from seven coins and adds the price of each
+# ingredient on it. Green tea and dumplings are their products' prices (the
+# dispensers are appliance 0, the stew pot appliance 5); the pudding is asked
+# for at run time.
+ORIENTAL_NAMES = ["T", "F", "S", "TN", "TB", "TSg", "FN", "FB", "FSg", "SN", "SB", "SSg", "TSgN", "TBN", "TBSg",
+                  "FSgN", "FBN", "FBSg", "SSgN", "SBN", "SBSg", "TBSgN", "FBSgN", "SBSgN"]
+ORIENTAL_PLATE = Coins(7)
+
+ORIENTAL = Street(
+    5, "AsianCafe_",
+    named_dishes(ORIENTAL_NAMES, 189,
+                 {"T": [ingredient(0, "Tofu"), station(3, "Tofu Pans")],
+                  "F": [ingredient(1, "Fish"), station(4, "Fish Pans")],
+                  "S": [ingredient(2, "Steak"), station(6, "Steak Pans")],
+                  "B": ingredient(3, "Bok Choy"), "Sg": ingredient(4, "Soy Gravy"), "N": ingredient(5, "Noodles")},
+                 [station(1, "Plate Places"), ORIENTAL_PLATE])
+    + [Item(213, "GreanTea", [station(0, "Green Tea Dispensers"), product(0, "Green Tea")], drink=True),
+       Item(214, "Dumpling", [station(5, "Stew Pot"), product(1, "Dumplings")])],
+)
+
+
+# The barbecue street. A pork chop grilled on a grill (appliance 0) is laid
+# on a plate slot (appliance 1) with grilled corn or grilled zucchini and
+# bread; the sides (mashed potato, hush puppies, bread, baked beans) go on a
+# side tray (appliance 3). A plate starts from the plates' preparation time
+# (appliance 2), a tray from the trays' (appliance 3), and each adds the
+# price of every food on it. Mac and cheese comes from its oven (appliance 5)
+# and may take a root beer, a corn dog from its fryer (appliance 6) and may
+# take grilled zucchini: they pay their foods only. The root beer from its
+# dispensers (appliance 4) is priced as its ingredient row; the merchandise
+# lies on the counter from its stocks and is its products' prices; the key
+# lime pie is asked for at run time. Level 1's lesson serves mashed potato to
+# its first customer and a pork chop to the second; the mac-and-cheese and
+# corn-dog lessons wait for a mac and cheese with root beer and a corn dog
+# with zucchini.
+BBQ_PORK_CHOP = [ingredient(0, "Pork Chops"), station(0, "Grills"), station(1, "Plate Slots"),
+                 base_price_time(2, "Plates")]
+BBQ_TRAY = [station(3, "Side Trays"), base_price_time(3, "Side Trays")]
+BBQ_ROOT_BEER = [ingredient(4, "Root Beer"), station(4, "Root Beer Dispensers")]
+BBQ_MAC = [ingredient(6, "Mac and Cheese"), station(5, "Mac and Cheese Oven")]
+BBQ_CORN_DOG = [ingredient(9, "Corn Dog"), station(6, "Corn Dog Fryer")]
+BBQ_CORN, BBQ_ZUCCHINI = ingredient(3, "Grilled Corn"), ingredient(5, "Grilled Zucchini")
+BBQ_BREAD = ingredient(7, "Artisan Bread")
+BBQ_MASH, BBQ_PUPPIES, BBQ_BEANS = ingredient(1, "Mashed Potato"), ingredient(2, "Hush Puppies"), ingredient(8, "Baked Beans")
+
+BBQ = Street(
+    6, "BBQ_",
+    [Item(216, "Pc", BBQ_PORK_CHOP),
+     Item(217, "Mp", BBQ_TRAY + [BBQ_MASH]),
+     Item(218, "Hp", BBQ_TRAY + [BBQ_PUPPIES]),
+     Item(219, "Cd", BBQ_CORN_DOG),
+     Item(220, "Rb", BBQ_ROOT_BEER, drink=True),
+     Item(221, "Mc", BBQ_MAC),
+     Item(222, "PcGc", BBQ_PORK_CHOP + [BBQ_CORN]),
+     Item(223, "PcGz", BBQ_PORK_CHOP + [BBQ_ZUCCHINI]),
+     Item(224, "PcB", BBQ_PORK_CHOP + [BBQ_BREAD]),
+     Item(225, "MpHp", BBQ_TRAY + [BBQ_MASH, BBQ_PUPPIES]),
+     Item(226, "MpBb", BBQ_TRAY + [BBQ_MASH, BBQ_BEANS]),
+     Item(227, "MpB", BBQ_TRAY + [BBQ_MASH, BBQ_BREAD]),
+     Item(228, "HpBb", BBQ_TRAY + [BBQ_PUPPIES, BBQ_BEANS]),
+     Item(229, "HpB", BBQ_TRAY + [BBQ_PUPPIES, BBQ_BREAD]),
+     Item(230, "BBb", BBQ_TRAY + [BBQ_BREAD, BBQ_BEANS]),
+     Item(231, "CdGz", BBQ_CORN_DOG + [BBQ_ZUCCHINI]),
+     Item(232, "RbMc", BBQ_MAC + BBQ_ROOT_BEER),
+     Item(233, "PcGzB", BBQ_PORK_CHOP + [BBQ_ZUCCHINI, BBQ_BREAD]),
+     Item(234, "PcGcB", BBQ_PORK_CHOP + [BBQ_CORN, BBQ_BREAD]),
+     Item(235, "MpHpBb", BBQ_TRAY + [BBQ_MASH, BBQ_PUPPIES, BBQ_BEANS]),
+     Item(236, "MpHpB", BBQ_TRAY + [BBQ_MASH, BBQ_PUPPIES, BBQ_BREAD]),
+     Item(237, "MpBbB", BBQ_TRAY + [BBQ_MASH, BBQ_BEANS, BBQ_BREAD]),
+     Item(238, "HpBbB", BBQ_TRAY + [BBQ_PUPPIES, BBQ_BEANS, BBQ_BREAD]),
+     Item(239, "MpHpBbB", BBQ_TRAY + [BBQ_MASH, BBQ_PUPPIES, BBQ_BEANS, BBQ_BREAD]),
+     Item(241, "Lollipop", [Supply(), product(1, "Lollipop")]),
+     Item(242, "Mugs", [Supply(), product(2, "Mugs")]),
+     Item(243, "CottonCandy", [Supply(), product(3, "Cotton Candy")]),
+     Item(244, "Caps", [Supply(), product(4, "Caps")])],
+    lesson_orders={1: [217, 216], 9: [232], 17: [231]},
+)
+
+STREETS = {0: PASTA, 1: PIZZA, 2: TEXMEX, 3: BAKERY, 4: SANDWICH, 5: ORIENTAL, 6: BBQ}
 
 DEMO_TWO_STAR, DEMO_THREE_STAR = 28, 52
 DEMO_ITEMS = {0}  # the demo teaches red pasta only

@@ -101,6 +101,13 @@ class LevelDataCheck(unittest.TestCase):
             (3, "Level127", "0,1,35,0,98", "Level127 C1: RBc (98) is ordered at level 7 but unlocks at level 8"),
             (3, "Level122", "0,1,35,0,67", "Level122 C1: SBcG (67) is ordered at level 2 but unlocks at level 3"),
             (3, "Level121", "0,1,35,0,12", "Level121 C1: item 12 is not an item of street 3"),
+            (4, "Level162", "0,1,35,0,134", "Level162 C1: BT (134) is ordered at level 2 but unlocks at level 3"),
+            (4, "Level161", "0,1,35,0,187", "Level161 C1: Soup (187) is ordered at level 1 but unlocks at level 5"),
+            (5, "Level203", "0,1,35,0,190", "Level203 C1: F (190) is ordered at level 3 but unlocks at level 4"),
+            (5, "Level201", "0,1,35,0,133", "Level201 C1: item 133 is not an item of street 5"),
+            (6, "Level248", "0,1,35,0,221", "Level248 C1: Mc (221) is ordered at level 8 but unlocks at level 9"),
+            # The key lime pie is asked for at run time, never by a level's rows.
+            (6, "Level241", "0,1,35,0,240", "Level241 C1: item 240 is not an item of street 6"),
         ]
         for street, key, row, expected in cases:
             with self.subTest(key):
@@ -170,7 +177,10 @@ class LevelDataCheck(unittest.TestCase):
         streets = [(gen.PASTA, "// Street 0 (pasta).", "// Street 1", 0),
                    (gen.PIZZA, "// Street 1 (pizza).", "// Street 2", 7),
                    (gen.TEXMEX, "// Street 2 (tex-mex).", "// Street 3", 14),
-                   (gen.BAKERY, "// Street 3 (bakery).", "// Street 4", 20)]
+                   (gen.BAKERY, "// Street 3 (bakery).", "// Street 4", 20),
+                   (gen.SANDWICH, "// Street 4 (sandwich).", "// Street 5", 28),
+                   (gen.ORIENTAL, "// Street 5 (oriental).", "// Street 6", 35),
+                   (gen.BBQ, "// Street 6 (barbecue).", "// Street 7", 41)]
         for street, start, end, first_ingredient in streets:
             ids = {m.group(1): int(m.group(2))
                    for m in re.finditer(r"PRODUCT\((\w+), (\d+), %d\)" % street.index, catalogue)}
@@ -201,7 +211,7 @@ class LevelDataCheck(unittest.TestCase):
         # Every street offers something at level 1, every dish of its kitchen
         # from some level on, and each later unlock brings new orders at once:
         # its first customers ask for the new items.
-        for street in (gen.PIZZA, gen.TEXMEX, gen.BAKERY):
+        for street in (gen.PIZZA, gen.TEXMEX, gen.BAKERY, gen.SANDWICH, gen.ORIENTAL, gen.BBQ):
             with self.subTest(street=street.index):
                 gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
                 self.assertTrue(gen.orderable(street, 1))
@@ -221,6 +231,54 @@ class LevelDataCheck(unittest.TestCase):
         _, _, rows = gen.make_level(gen.PIZZA, 1)
         self.assertEqual([items for (_, _, _, items) in rows[:3]], [[12], [12], [24]])
         self.assertIn([23], [items for (_, _, _, items) in rows[3:]], "the new drink still comes on level 1")
+
+        # The barbecue street's first lesson serves mashed potato, then a pork
+        # chop; its mac-and-cheese and corn-dog lessons start on a mac and
+        # cheese with root beer and a corn dog with zucchini.
+        gen.resolve(gen.BBQ, gen.read_game_data(GAME_DATA, gen.BBQ.prefix))
+        for level, first in ((1, [217, 216]), (9, [232]), (17, [231])):
+            with self.subTest(level=level):
+                _, _, rows = gen.make_level(gen.BBQ, level)
+                for (_, _, _, items), wanted in zip(rows, first):
+                    self.assertIn(wanted, items)
+        _, _, rows = gen.make_level(gen.BBQ, 1)
+        self.assertEqual([items for (_, _, _, items) in rows[:2]], [[217], [216]], "level 1 orders one item each")
+
+    def test_each_kitchen_pays_what_its_plates_start_from(self):
+        # An oriental plate starts from seven coins whatever its rows say; a
+        # barbecue plate or side tray starts from its row's preparation time,
+        # not its capacity; a sandwich pays its bread too. Raising those rows
+        # must move exactly those dishes' prices.
+        def prices(data, street):
+            gen.resolve(street, gen.read_game_data(self.write("data.txt", data), street.prefix))
+            return {i.name: i.price for i in street.items}
+
+        def ingredient_price(data, prefix, index):
+            return int(data[prefix + "Ingredient_ID"][index]["ingredient_price"].split(",")[0])
+
+        data = self.game_data
+        self.assertEqual(prices(data, gen.ORIENTAL)["TB"],
+                         7 + ingredient_price(data, "AsianCafe_", 0) + ingredient_price(data, "AsianCafe_", 3))
+        self.assertEqual(prices(data, gen.SANDWICH)["BC"],
+                         ingredient_price(data, "Sandwich_", 0) + ingredient_price(data, "Sandwich_", 1))
+
+        cases = [
+            # (street, row list, row, member, dish, how much dearer)
+            (gen.BBQ, "BBQ_Appliance_ID", 2, "preparation_time", "Pc", 10),
+            (gen.BBQ, "BBQ_Appliance_ID", 2, "capacity", "Pc", 0),
+            (gen.BBQ, "BBQ_Appliance_ID", 3, "preparation_time", "MpHp", 10),
+            (gen.BBQ, "BBQ_Appliance_ID", 3, "preparation_time", "Mc", 0),
+            (gen.ORIENTAL, "AsianCafe_Appliance_ID", 2, "capacity", "T", 0),
+            (gen.SANDWICH, "Sandwich_Ingredient_ID", 0, "ingredient_price", "BCA", 10),
+        ]
+        for street, rows, row, member, dish, dearer in cases:
+            with self.subTest(rows=rows, row=row, member=member, dish=dish):
+                before = prices(data, street)[dish]
+                changed = copy.deepcopy(data)
+                entry = changed[rows][row]
+                first, _, rest = entry[member].partition(",")
+                entry[member] = ",".join([str(int(first) + 10)] + ([rest] if rest else []))
+                self.assertEqual(prices(changed, street)[dish], before + dearer)
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,9 +1,11 @@
 // The art shipped for the first streets past the pasta street. A bundled
 // street's content bundle (assets/content, as the local content server
 // serves it) is fetched and read by the game as a player opening the street
-// does, and must carry every sprite its kitchen art table names; the pizza
-// street, which has no bundle, ships those sprites with the game. Otherwise
-// the street's order callouts would show placeholders.
+// does, and must carry every sprite its kitchen art table names and every
+// sprite its kitchen binds by name (the placeholder art's list of the
+// street); the pizza and barbecue streets, which have no bundle, ship those
+// sprites with the game. Otherwise the street's order callouts and stations
+// would show placeholders.
 
 #include <gtest/gtest.h>
 
@@ -43,19 +45,33 @@ std::set<std::string> KitchenArtNames(int street) {
   return names;
 }
 
-TEST(ShippedStreetArt, ThePizzaStreetShipsEverySpriteItsKitchenArtNames) {
+// The art table's names and those of the street's placeholder art list, when
+// it has one (comment lines start with '#').
+std::set<std::string> StreetArtNames(int street) {
+  std::set<std::string> names = KitchenArtNames(street);
+  std::ifstream list(bundle_test::fs::path(Assets()) / ".." / "tools" / "placeholder_art" / "streets" /
+                     ("Street" + std::to_string(street) + ".txt"));
+  for (std::string line; std::getline(list, line);)
+    if (!line.empty() && line[0] != '#') names.insert(line);
+  return names;
+}
+
+TEST(ShippedStreetArt, ThePizzaAndBarbecueStreetsShipEverySpriteTheirKitchenArtNames) {
   ASSERT_FALSE(Assets().empty());
-  const std::set<std::string> names = KitchenArtNames(1);
-  ASSERT_FALSE(names.empty());
-  for (const std::string& name : names)
-    EXPECT_TRUE(bundle_test::fs::exists(bundle_test::fs::path(Assets()) / "sprites" / (name + ".png"))) << name;
+  for (const int street : {1, 6}) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    const std::set<std::string> names = StreetArtNames(street);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names)
+      EXPECT_TRUE(bundle_test::fs::exists(bundle_test::fs::path(Assets()) / "sprites" / (name + ".png"))) << name;
+  }
 }
 
 class ShippedStreetBundlesTest : public BundleTest {};
 
 TEST_F(ShippedStreetBundlesTest, EachBundledStreetsArtArrivesWithEverySpriteItsKitchenArtNames) {
   ASSERT_FALSE(Assets().empty());
-  for (const int street : {2, 3}) {
+  for (const int street : {2, 3, 4, 5}) {
     SCOPED_TRACE("street " + std::to_string(street));
     const std::string path = "StreetAssets/Android/" + Game::BundleFileNameOf(street);
     const std::vector<uint8_t> shipped = ReadFile(bundle_test::fs::path(Assets()) / "content" / path);
@@ -68,7 +84,7 @@ TEST_F(ShippedStreetBundlesTest, EachBundledStreetsArtArrivesWithEverySpriteItsK
     EXPECT_TRUE(Global::citiesDownloaded[street]);
     EXPECT_EQ(Hits("/" + path), 1);
 
-    const std::set<std::string> names = KitchenArtNames(street);
+    const std::set<std::string> names = StreetArtNames(street);
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
       auto found = Game::spriteDict[street].find(name);

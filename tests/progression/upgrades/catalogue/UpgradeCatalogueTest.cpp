@@ -92,15 +92,20 @@ TEST_F(UpgradeCatalogueTest, ThePackagedGameDataFillsThePastaStreet) {
   EXPECT_EQ(UpgradeManager::playerXP->rewardedCoins.front(), 100);
   EXPECT_EQ(UpgradeManager::playerXP->rewardedGolds.back(), 8);
 
-  // The pizza, tex-mex and bakery streets' rows under their own prefixes.
+  // The pizza, tex-mex, bakery, sandwich, oriental and barbecue streets' rows
+  // under their own prefixes.
   EXPECT_EQ(UpgradeManager::Appliance(1, 3)->applianceName, "Pizza Ovens");
   EXPECT_EQ(UpgradeManager::Ingredient(2, 0)->ingredientName, "Quesadilla");
   EXPECT_EQ(UpgradeManager::Product(3, 2)->productName, "Donut");
   EXPECT_EQ(UpgradeManager::Exteriors(3)->size(), 3u);
+  EXPECT_EQ(UpgradeManager::Appliance(4, 1)->applianceName, "Sandwich Grill");
+  EXPECT_EQ(UpgradeManager::Ingredient(5, 4)->ingredientName, "Soy Gravy");
+  EXPECT_EQ(UpgradeManager::Product(6, 0)->productName, "Mini Key Lime Pie");
+  EXPECT_EQ(UpgradeManager::Exteriors(6)->size(), 3u);
 
   // The streets whose data is not written yet have empty lists; the slots above have none.
   EXPECT_TRUE(UpgradeManager::Products(20)->empty());
-  EXPECT_TRUE(UpgradeManager::Exteriors(4)->empty());
+  EXPECT_TRUE(UpgradeManager::Exteriors(7)->empty());
   EXPECT_EQ(UpgradeManager::Products(21), nullptr);
   EXPECT_EQ(UpgradeManager::Exteriors(23), nullptr);
   EXPECT_EQ(UpgradeManager::Products(24), nullptr);
