@@ -9,7 +9,6 @@
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/sandwich/SandwichTimedChecks.h"
+#include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -296,15 +296,40 @@ void SandwichKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
       const std::vector<engine::SpritePtr>* table = nullptr;
       int entry = kBread;
       switch (ingredient->ID) {
-        case kBreadId: table = &breadSprites; entry = kBread; break;
-        case kCheeseId: table = &cheeseSprites; entry = kCheese; break;
-        case kAvocadoId: table = &avocadoSprites; entry = kAvocado; break;
-        case kTomatoId: table = &tomatoSprites; entry = kTomato; break;
-        case kLettuceId: table = &lettuceSprites; entry = kLettuce; break;
-        case kHamId: table = &hamSprites; entry = kHam; break;
-        case kOnionId: table = &onionSprites; entry = kOnion; break;
-        case kDownBreadId: table = &downBreadSprites; entry = kBread; break;
-        default: break;
+        case kBreadId:
+          table = &breadSprites;
+          entry = kBread;
+          break;
+        case kCheeseId:
+          table = &cheeseSprites;
+          entry = kCheese;
+          break;
+        case kAvocadoId:
+          table = &avocadoSprites;
+          entry = kAvocado;
+          break;
+        case kTomatoId:
+          table = &tomatoSprites;
+          entry = kTomato;
+          break;
+        case kLettuceId:
+          table = &lettuceSprites;
+          entry = kLettuce;
+          break;
+        case kHamId:
+          table = &hamSprites;
+          entry = kHam;
+          break;
+        case kOnionId:
+          table = &onionSprites;
+          entry = kOnion;
+          break;
+        case kDownBreadId:
+          table = &downBreadSprites;
+          entry = kBread;
+          break;
+        default:
+          break;
       }
       if (table) SetSprite(layer, SpriteAt(*table, IngredientLevel(entry)));
     }
@@ -368,12 +393,7 @@ engine::Routine SandwichKitchenManager::StopParticle(int) { co_yield engine::Wai
 // --- The table top ----------------------------------------------------------------------------
 
 bool SandwichKitchenManager::CheckTableTopForDifferentDishes() {
-  std::set<int> products;
-  for (const auto& plate : slab) {
-    const ProductManager* sandwich = SandwichOf(plate);
-    if (sandwich && sandwich->productID != -1) products.insert(sandwich->productID);
-  }
-  return static_cast<int>(products.size()) == static_cast<int>(slab.size());
+  return streetkitchen::DifferentDishOnEveryPlate(slab);
 }
 
 // --- The end of a level -----------------------------------------------------------------------
@@ -410,7 +430,8 @@ void SandwichKitchenManager::ResetProgress() {
 // --- The timed checks -------------------------------------------------------------------------
 
 void SandwichKitchenManager::ChecknoOfSandwichIn3Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve4SandwichIn3Seconds, Global::TotalNoOfSandWichServedIn3Sec);
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve4SandwichIn3Seconds,
+                                  Global::TotalNoOfSandWichServedIn3Sec);
 }
 
 void SandwichKitchenManager::CheckNoOfCustomerServedIn3Secs() {
