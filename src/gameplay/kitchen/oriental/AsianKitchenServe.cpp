@@ -12,7 +12,7 @@
 // Main thread only.
 
 #include <array>
-#include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +35,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
 
@@ -77,14 +78,7 @@ float ScaleAt(const std::vector<float>& table, size_t i) { return i < table.size
 
 bool IsPresent(const GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
 
-void EnableSprite(GameObject* go) {
-  if (!engine::IsAlive(go)) return;
-  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
-}
-
-void DestroyChildren(Transform* item) {
-  for (int i = 0; i < item->childCount(); ++i) engine::Destroy(item->GetChild(i)->gameObject());
-}
+void EnableSprite(GameObject* go) { streetkitchen::SetSpriteOn(go, true); }
 
 void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
 
@@ -108,12 +102,6 @@ ScaledDeliveryItems AsianKitchenManager::CheckProductDelivery(GameObject* custom
   auto* plate = item->GetComponent<ProductManager>();
   auto* product = item->GetComponent<ProductDetails>();
 
-  auto take = [&record](Transform* callout, float rest) {
-    record.objTransform = callout;
-    record.isScaleCustomer = true;
-    record.originalScale = rest;
-  };
-
   for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
     Transform* callout = body->GetChild(i);
     auto* calloutRecord = callout->GetComponent<ProductDetails>();
@@ -123,8 +111,7 @@ ScaledDeliveryItems AsianKitchenManager::CheckProductDelivery(GameObject* custom
       const float rest = ScaleAt(deliveryItemOrignalScale, kPlateDishScale);
       record.originalScale = rest;
       if (id != plate->productID) continue;
-      streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest);
-      take(callout, rest);
+      streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
       continue;
     }
     if (!product || id != product->ID) continue;
@@ -139,8 +126,7 @@ ScaledDeliveryItems AsianKitchenManager::CheckProductDelivery(GameObject* custom
       continue;
     const float rest = ScaleAt(deliveryItemOrignalScale, element);
     record.originalScale = rest;
-    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem);
-    take(callout, rest);
+    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem, record);
   }
   return record;
 }
@@ -150,11 +136,9 @@ namespace {
 // A callout named after one of the street's products back at its rest
 // scale; other children stay as they are.
 void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::string& name = callout->gameObject()->name();
-  int id = 0;
-  const char* end = name.data() + name.size();
-  const auto [ptr, ec] = std::from_chars(name.data(), end, id);
-  if (name.empty() || ec != std::errc() || ptr != end) return;
+  const std::optional<int> named = streetkitchen::CalloutId(callout);
+  if (!named) return;
+  const int id = *named;
   float s = 0;
   if (IsPlateDish(id))
     s = ScaleAt(rest, kPlateDishScale);
@@ -235,7 +219,8 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
   auto* move = customer->GetComponent<MoveCustomer>();
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
-  const int open = CustomerHandler::RemoveDeliveredProductFromOrder(id->ID, dish);
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  const int open = streetkitchen::TakeOffOrder(orders.live, dish);
   if (open < 0) {
     engine::Log::Warning("[AsianKitchenManager] Delivery refused: dish " + std::to_string(dish) +
                          " is not on the order of customer " + std::to_string(id->ID) + ".");
@@ -252,7 +237,6 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
   streetkitchen::SetCurrentCustomerServed(id);
 
   const Pay pay = PayOf(plate->productPrice, plate->XP);
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
   streetkitchen::Bill(orders, pay.price, pay.xp);
   streetkitchen::PlaySFX(SoundState::SFX_FOOD_DELIVERY);
   if (open > 0)
@@ -263,7 +247,7 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
-  for (int i = 0; i < item->childCount(); ++i) item->GetChild(i)->gameObject()->SetActive(false);
+  streetkitchen::HideChildren(item->gameObject());
   engine::Destroy(callout->gameObject());
   isItemSelected = false;
   ReleaseServedCopy();
@@ -273,13 +257,13 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
 void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Transform* callout) {
   auto* id = customer->GetComponent<CustomerID>();
   auto* move = customer->GetComponent<MoveCustomer>();
-  const int open = CustomerHandler::RemoveDeliveredProductFromOrder(id->ID, kGreenTea);
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  const int open = streetkitchen::TakeOffOrder(orders.live, kGreenTea);
   if (open < 0) return;
 
   streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
   streetkitchen::SetCurrentCustomerServed(id);
   const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
   streetkitchen::Bill(orders, pay.price, pay.xp);
   Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
   if (streetkitchen::QuestEligible())
@@ -296,7 +280,7 @@ void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Tr
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
-  DestroyChildren(item);
+  streetkitchen::DestroyChildren(item->gameObject());
   engine::Destroy(callout->gameObject());
   isItemSelected = false;
   if (GameObject* glass = itemSelected.get(); engine::IsAlive(glass)) {
@@ -311,13 +295,13 @@ void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Tr
 void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Transform* callout) {
   auto* id = customer->GetComponent<CustomerID>();
   auto* move = customer->GetComponent<MoveCustomer>();
-  const int open = CustomerHandler::RemoveDeliveredProductFromOrder(id->ID, kDumpling);
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  const int open = streetkitchen::TakeOffOrder(orders.live, kDumpling);
   if (open < 0) return;
 
   streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
   streetkitchen::SetCurrentCustomerServed(id);
   const Pay pay = PayOf(item->GetComponent<ProductDetails>());
-  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
   streetkitchen::Bill(orders, pay.price, pay.xp);
   Global::set_NoOfDumplingDishesServed(Global::NoOfDumplingDishesServed() + 1);
   streetkitchen::PlaySFX(SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK);
@@ -330,7 +314,7 @@ void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Tr
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
-  DestroyChildren(item);
+  streetkitchen::DestroyChildren(item->gameObject());
   engine::Destroy(callout->gameObject());
   isItemSelected = false;
   if (GameObject* portion = itemSelected.get(); engine::IsAlive(portion)) {
@@ -367,7 +351,7 @@ void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
 
   engine::SetShown(item->gameObject(), true);
   ResetCustomerOrderScale();
-  DestroyChildren(item);
+  streetkitchen::DestroyChildren(item->gameObject());
   isItemSelected = false;
   if (GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
     piece->SetActive(false);
@@ -401,21 +385,11 @@ void AsianKitchenManager::CompleteCustomer(Transform* customer, int customerDeta
   }
   wrongDelivery = false;
 
-  if (move) {
-    if (move->customerOrderedSpecialItem) {
-      // The customer stays: for a pudding it has yet to ask for, which it
-      // asks for now, or for one it already waits on.
-      const auto& list = *move->customerOrderedSpecialItem;
-      if (!list.empty()) {
-        const SpecialItemDetail& first = list.front();
-        if ((!first.isTimeOver || !first.isServed) && !first.isOrdered && first.itemId == kPudding)
-          if (auto* special = engine::FindCurrentService<CustomerSpecialLink>()) special->InstantiateSpecialItem(*move);
-      }
-    } else {
-      const int exit = streetkitchen::PickExit();
-      streetkitchen::StartWalkOut(*move);
-      streetkitchen::FinishWalkOut(*move, exit);
-    }
+  if (move && streetkitchen::SetsOffAfterOrder(*move, kPudding)) {
+    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
+    const int exit = streetkitchen::PickExit();
+    streetkitchen::StartWalkOut(*move);
+    streetkitchen::FinishWalkOut(*move, exit);
   }
   if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
     Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);

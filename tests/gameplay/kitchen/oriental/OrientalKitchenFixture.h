@@ -222,8 +222,7 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
 
     puddingTray = scene.Touchable("SpecialItem Parent", {3, -1.0f, 0}, scene.Object("PuddingStand", {3, -1.0f, 0}),
                                   nullptr, {1.0f, 0.8f, 1.0f});
-    for (int i = 0; i < 4; ++i)
-      kitchenkit::ProductItem(scene, "SpecialItem2", {3, -1.0f, 0}, 215, 9, 2, puddingTray);
+    for (int i = 0; i < 4; ++i) kitchenkit::ProductItem(scene, "SpecialItem2", {3, -1.0f, 0}, 215, 9, 2, puddingTray);
     puddingTray->AddComponent<SpecialItem2>();
     k.puddingTray = puddingTray->GetComponent<engine::BoxCollider>();
     k.puddingTray->set_enabled(false);
@@ -249,7 +248,7 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
     k.noodlesSprites = SpriteTable("noodles");
     for (auto* stages : {&k.fryingPanTofuCombination, &k.fryingPanFishCombination, &k.fryingPanSteakCombination}) {
       stages->clear();
-      const std::string stem = stages == &k.fryingPanTofuCombination  ? "tofuStage"
+      const std::string stem = stages == &k.fryingPanTofuCombination   ? "tofuStage"
                                : stages == &k.fryingPanFishCombination ? "fishStage"
                                                                        : "steakStage";
       for (int level = 0; level < 4; ++level) {
@@ -302,13 +301,13 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
   // A customer at counter place `place` wanting `order`, with `left` of
   // `full` seconds of patience; each callout at its rest size.
   kitchenkit::Guest Order(int place, const std::vector<int>& order, float left = 30.0f, float full = 40.0f) {
-    kitchenkit::Guest g = kitchenkit::SeatGuest(
-        scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
-        [this](engine::GameObject* figure, int id) {
-          auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
-          c->AddComponent<ProductDetails>()->ID = id;
-          Drawn(c, "callout");
-        });
+    kitchenkit::Guest g =
+        kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, left, full,
+                              [this](engine::GameObject* figure, int id) {
+                                auto* c = scene.Object(std::to_string(id), figure->transform()->position(), figure);
+                                c->AddComponent<ProductDetails>()->ID = id;
+                                Drawn(c, "callout");
+                              });
     for (int i = CustomerHandler::customerDefaultChildCount; i < g.figure->transform()->childCount(); ++i) {
       engine::Transform* callout = g.figure->transform()->GetChild(i);
       const float s = RestOf(callout->GetComponent<ProductDetails>()->ID);

@@ -183,12 +183,11 @@ TEST_P(PansTest, EachUnlockedKindOpensItsCapacityInPansWithThePictureOfItsLevel)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PansTest,
-    testing::Values(PansCase{"TofuOnly", false, false, 1, 3, 3, {0, 1, 2}},
-                    PansCase{"FishNotSteak", true, false, 0, 1, 3, {0, 1, 4, 5}},
-                    PansCase{"AllThree", true, true, 2, 0, 3, {0, 1, 2, 3, 4, 8, 9, 10, 11}}),
-    [](const testing::TestParamInfo<PansCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PansTest,
+                         testing::Values(PansCase{"TofuOnly", false, false, 1, 3, 3, {0, 1, 2}},
+                                         PansCase{"FishNotSteak", true, false, 0, 1, 3, {0, 1, 4, 5}},
+                                         PansCase{"AllThree", true, true, 2, 0, 3, {0, 1, 2, 3, 4, 8, 9, 10, 11}}),
+                         [](const testing::TestParamInfo<PansCase>& p) { return std::string(p.param.what); });
 
 TEST_F(OrientalSetUpTest, ACatalogueAskingForMorePansThanAKindHasOpensNoPanOfTheNextKind) {
   ApplianceRow(kTofuPans).capacity = {6, 6, 6, 6};
@@ -309,9 +308,8 @@ TEST_F(OrientalSetUpTest, EveryPlateLayerShowsThePictureOfItsIngredientsLevel) {
   odd->AddComponent<IngredientDetails>()->ID = 41;
   kitchenkit::Drawn(odd, "garnish");
   kitchen->ChangeItemSpriteAccordingToUpgradeLevel();
-  const std::pair<const char*, std::string> expected[] = {{"T", "tofu_0"},     {"F", "fish_1"},
-                                                          {"S", "steak_2"},    {"B", "bokChoy_3"},
-                                                          {"Sg", "soyGravy_0"}, {"N", "noodles_1"}};
+  const std::pair<const char*, std::string> expected[] = {{"T", "tofu_0"},    {"F", "fish_1"},      {"S", "steak_2"},
+                                                          {"B", "bokChoy_3"}, {"Sg", "soyGravy_0"}, {"N", "noodles_1"}};
   for (int place = 0; place < 4; ++place)
     for (const auto& [layer, sprite] : expected) EXPECT_EQ(SpriteNameOf(Layer(place, layer)), sprite) << layer;
   EXPECT_EQ(SpriteNameOf(odd), "garnish") << "another street's ingredient keeps its picture";
@@ -323,8 +321,8 @@ TEST_F(OrientalSetUpTest, TheSpriteBindingFindsTheKitchensNameTablesAndRoomForEv
   EXPECT_EQ(S::fryingPanSpritesName.size(), 12u);
   EXPECT_EQ(S::fryingPanSpritesName[4], "FishPan_0");
   EXPECT_EQ(S::fryingPanSpritesName[11], "SteakPan_3");
-  EXPECT_EQ(S::dumplingDelivarySpriteName, (std::vector<std::string>{"Dumpling_0", "Dumpling_0", "Dumpling_1",
-                                                                     "Dumpling_2"}));
+  EXPECT_EQ(S::dumplingDelivarySpriteName,
+            (std::vector<std::string>{"Dumpling_0", "Dumpling_0", "Dumpling_1", "Dumpling_2"}));
   EXPECT_EQ(S::greenTeaDeliverySpriteName[3], "TeaGlassFillUpgrade_3");
   EXPECT_EQ(S::tofuSpritesName[2], "CookedTofu_2");
   EXPECT_EQ(S::soygravySpritesName[1], "SoyGravy_1");
@@ -363,15 +361,12 @@ TEST_P(HeldSizeTest, TheFirstFrameSizesTheHeldItemByItsNameOnce) {
   EXPECT_FLOAT_EQ(held->transform()->localScale().x, GetParam().size.x) << "once per pick";
 }
 
-INSTANTIATE_TEST_SUITE_P(Name, HeldSizeTest,
-                         testing::Values(SizeCase{"SpecialItem2(Clone)", {1.2f, 0.6f, 2}, 0},
-                                         SizeCase{"Appetizer", {1.2f, 0.6f, 2}, 335},
-                                         SizeCase{"BokChoy_1(Clone)", {1.8f, 0.9f, 2}, 0},
-                                         SizeCase{"SoyGravy_0(Clone)", {1.8f, 0.9f, 2}, 0},
-                                         SizeCase{"Noodles_3(Clone)", {1.8f, 0.9f, 2}, 0},
-                                         SizeCase{"Main Beverage", {1.8f, 0.9f, 2}, 0},
-                                         SizeCase{"Item(Clone)", {1.3f, 0.8f, 2}, 0},
-                                         SizeCase{"Tofu", {1.3f, 0.8f, 2}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Name, HeldSizeTest,
+    testing::Values(SizeCase{"SpecialItem2(Clone)", {1.2f, 0.6f, 2}, 0}, SizeCase{"Appetizer", {1.2f, 0.6f, 2}, 335},
+                    SizeCase{"BokChoy_1(Clone)", {1.8f, 0.9f, 2}, 0}, SizeCase{"SoyGravy_0(Clone)", {1.8f, 0.9f, 2}, 0},
+                    SizeCase{"Noodles_3(Clone)", {1.8f, 0.9f, 2}, 0}, SizeCase{"Main Beverage", {1.8f, 0.9f, 2}, 0},
+                    SizeCase{"Item(Clone)", {1.3f, 0.8f, 2}, 0}, SizeCase{"Tofu", {1.3f, 0.8f, 2}, 0}));
 
 // --- The reset after a level ------------------------------------------------------------------
 
