@@ -79,6 +79,21 @@ void EmptyWarmerSlot(engine::GameObject* item) {
   if (engine::IsAlive(item)) item->set_name("Cooked Ingredients");
 }
 
+void ReturnThrownItem(engine::GameObject* held, const engine::Vector3& itemPos, const PanItem& item,
+                      bool autoCookerOn) {
+  engine::GameObject* station = engine::ParentOf(held);
+  if (auto* pan = station != nullptr ? station->GetComponent<FryingPanDetails>() : nullptr) {
+    held->transform()->set_position(itemPos);
+    pan->ResetAfterPuttingInRightPlace();
+  } else if (station != nullptr && Contains(station->name(), "Storage")) {
+    held->transform()->set_position(itemPos);
+    if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+    EmptyWarmerSlot(held);
+    held->SetActive(false);
+  }
+  if (autoCookerOn && OnAutoCooker(held)) RestartAutoCookerSlot(item.autoCookerSlot);
+}
+
 void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> layers, int firstUnknown) {
   if (!engine::IsAlive(dish)) return;
   int order = firstUnknown;

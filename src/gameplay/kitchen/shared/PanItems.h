@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
@@ -65,6 +66,13 @@ void RestartAutoCookerSlot(int slot);
 // A food-warmer slot emptied of `item`: the slot's collider on, the item's
 // record cleared (id -1, price 0) and renamed "Cooked Ingredients".
 void EmptyWarmerSlot(engine::GameObject* item);
+
+// A held main item thrown away goes back to its station, which is freed for
+// the next one: a pan's piece to `itemPos` and the pan emptied; a food-warmer
+// slot's piece to `itemPos`, without a picture, hidden and the slot emptied;
+// with `autoCookerOn`, the auto-cooker's pan of the item runs again.
+void ReturnThrownItem(engine::GameObject* held, const engine::Vector3& itemPos, const PanItem& item,
+                      bool autoCookerOn);
 
 // The drawing order of a held dish's layers, by the layer's name.
 struct LayerOrder {
