@@ -71,7 +71,8 @@ void PlateHighlight(AsianKitchenManager& k, engine::GameObject* hit, const std::
     return;
   }
   if (!PlateTakes(holder, heldName)) {
-    if (engine::Transform* grown = k.scaledPlatformPlate.get()) SetScaleXY(grown, k.platesOrignalScale, k.platesOrignalScale);
+    if (engine::Transform* grown = k.scaledPlatformPlate.get())
+      SetScaleXY(grown, k.platesOrignalScale, k.platesOrignalScale);
     k.scaledPlatformPlate = nullptr;
     return;
   }

@@ -60,9 +60,8 @@ void Release::Dragged(engine::GameObject* hit) {
     engine::GameObject* held = k_.selectedObject.get();
     // A protein is never served on its own: it goes on a plate first.
     const bool servable = held == nullptr || !IsProteinName(held->name());
-    streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), servable, [this, hit] {
-      k_.CheckProduct(hit->transform(), k_.itemSelected->transform());
-    });
+    streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), servable,
+                                  [this, hit] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
   } else if (Contains(name, "DustBin")) {
     k_.HandleDustBin();
   } else {

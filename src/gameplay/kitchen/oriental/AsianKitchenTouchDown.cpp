@@ -202,13 +202,11 @@ void TouchDown::Tail() {
       // table's, which no plate of this street can hold.
       if (held->GetComponent<ProductManager>() == nullptr) {
         if (held->name() == "Main Beverage")
-          sprite->set_sprite(
-              SpriteAt(k_.greenTeaDeliverySprite, AsianKitchenManager::ProductLevel(kGreenTeaEntry)));
+          sprite->set_sprite(SpriteAt(k_.greenTeaDeliverySprite, AsianKitchenManager::ProductLevel(kGreenTeaEntry)));
         else if (held->name() == "SpecialItem2")
           sprite->set_sprite(SpriteAt(k_.puddingDeliverySprite, AsianKitchenManager::ProductLevel(kPuddingEntry)));
         else if (held->name() == "Appetizer")
-          sprite->set_sprite(
-              SpriteAt(k_.dumplingDelivarySprite, AsianKitchenManager::ProductLevel(kDumplingEntry)));
+          sprite->set_sprite(SpriteAt(k_.dumplingDelivarySprite, AsianKitchenManager::ProductLevel(kDumplingEntry)));
       }
       sprite->set_sortingOrder(kHeldOrder);
       DrawHeldPlate(held);
@@ -244,8 +242,7 @@ void TouchDown::LayPlate() {
     if (record == nullptr) continue;
     details->isEmpty = false;
     SetSpriteOn(plate, true);
-    streetkitchen::SetSprite(plate,
-                             SpriteAt(k_.plateSprites, AsianKitchenManager::ApplianceLevel(kPlatesEntry)));
+    streetkitchen::SetSprite(plate, SpriteAt(k_.plateSprites, AsianKitchenManager::ApplianceLevel(kPlatesEntry)));
     record->canPutIngredients = true;
     // A bare plate's price; the first layer replaces it.
     record->productPrice = AsianKitchenManager::ApplianceCapacity(kPlatesEntry);
@@ -287,8 +284,7 @@ void TouchDown::TakeGlass(engine::GameObject* glass) {
 // A press on a customer while a finished item is taken: the item is offered
 // to that customer; not served, it shows again where it was.
 void TouchDown::HandOver(engine::GameObject* customer) {
-  if (k_.canMatchWithCustomers && k_.itemSelected)
-    k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
+  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
   k_.canMatchWithCustomers = false;
   if (!k_.matched) {
     if (engine::GameObject* source = k_.itemSelected.get()) {

@@ -16,7 +16,7 @@ namespace asiantouch {
 namespace {
 
 // Drawing orders of a held plate's layers, by child name.
-constexpr streetkitchen::LayerOrder kPlateLayers[] = {{"T", 18}, {"F", 18}, {"S", 18},
+constexpr streetkitchen::LayerOrder kPlateLayers[] = {{"T", 18}, {"F", 18},  {"S", 18},
                                                       {"B", 17}, {"Sg", 16}, {"N", 16}};
 // What a child of another name is drawn at when it comes first.
 constexpr int kFirstUnknownLayer = 16;
@@ -44,7 +44,8 @@ ProductManager* OfferToPlate(AsianKitchenManager& k, engine::Transform* plate) {
   ProductManager* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
   engine::GameObject* held = k.selectedObject.get();
   auto* ingredient = held != nullptr ? held->GetComponent<IngredientDetails>() : nullptr;
-  if (ingredient != nullptr && record != nullptr) PlateComposition::SetPlateItemsForAsianStreet(*record, ingredient->ID);
+  if (ingredient != nullptr && record != nullptr)
+    PlateComposition::SetPlateItemsForAsianStreet(*record, ingredient->ID);
   return record;
 }
 

@@ -5,7 +5,8 @@
 // lesson plays, the collection ends that lesson.
 //
 //   if (name == "Coin_Gold" && lesson::StepOrNone({Step::firstEarningMsg}))
-//     streetkitchen::CollectCoinInRun(hit, coinIndex, targetPosForCollectable.get(), [this] { EnableDustBinCollider(); });
+//     streetkitchen::CollectCoinInRun(hit, coinIndex, targetPosForCollectable.get(), [this] { EnableDustBinCollider();
+//     });
 //
 // Main thread only.
 

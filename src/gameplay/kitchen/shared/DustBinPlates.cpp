@@ -16,7 +16,8 @@ void ThrowPlateDish(engine::GameObject* dish, engine::ui::Text* scoreDeduction,
   if (!engine::IsAlive(dish)) return;
   if (auto* sprite = SpriteOf(dish)) sprite->set_sprite(nullptr);
   dish->SetActive(true);
-  for (int i = 0; i < dish->transform()->childCount(); ++i) dish->transform()->GetChild(i)->gameObject()->SetActive(false);
+  for (int i = 0; i < dish->transform()->childCount(); ++i)
+    dish->transform()->GetChild(i)->gameObject()->SetActive(false);
   SetSpriteOn(dish, true);
   SetSpriteOn(engine::ParentOf(dish), true);
   auto* record = dish->GetComponent<ProductManager>();

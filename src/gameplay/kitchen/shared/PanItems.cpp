@@ -38,8 +38,8 @@ bool HoldsOtherItem(PanItems items, const ProductManager& dish, const PanItem& i
 }
 
 bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
-                        const engine::GameObject* source,
-                        const std::vector<FryingPanIngredientsCombinations>& looks, int level) {
+                        const engine::GameObject* source, const std::vector<FryingPanIngredientsCombinations>& looks,
+                        int level) {
   end = std::min(end, static_cast<int>(pans.size()));
   for (int i = std::max(first, 0); i < end; ++i) {
     engine::Transform* pan = At(pans, i);

@@ -56,8 +56,8 @@ bool HoldsOtherItem(PanItems items, const ProductManager& dish, const PanItem& i
 // with the first stage of `looks` at `level`. One pan per touch; false when
 // none was free.
 bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
-                        const engine::GameObject* source,
-                        const std::vector<FryingPanIngredientsCombinations>& looks, int level);
+                        const engine::GameObject* source, const std::vector<FryingPanIngredientsCombinations>& looks,
+                        int level);
 
 // Whether the item's holder's holder carries the auto-cooker.
 bool OnAutoCooker(const engine::GameObject* item);
@@ -71,8 +71,7 @@ void EmptyWarmerSlot(engine::GameObject* item);
 // the next one: a pan's piece to `itemPos` and the pan emptied; a food-warmer
 // slot's piece to `itemPos`, without a picture, hidden and the slot emptied;
 // with `autoCookerOn`, the auto-cooker's pan of the item runs again.
-void ReturnThrownItem(engine::GameObject* held, const engine::Vector3& itemPos, const PanItem& item,
-                      bool autoCookerOn);
+void ReturnThrownItem(engine::GameObject* held, const engine::Vector3& itemPos, const PanItem& item, bool autoCookerOn);
 
 // The drawing order of a held dish's layers, by the layer's name.
 struct LayerOrder {
