@@ -116,7 +116,7 @@ class OrientalTouchTest : public kitchenkit::StreetKitchenTest<AsianKitchenManag
   void BuildKitchen() {
     engine::ConstructionScope scope;
     AsianKitchenManager& k = *CreateKitchen("AsianKitchenManager");
-    const std::pair<const char*, int> layers[] = {{"T", kTofu},     {"F", kFish},      {"S", kSteak},
+    const std::pair<const char*, int> layers[] = {{"T", kTofu},    {"F", kFish},      {"S", kSteak},
                                                   {"B", kBokChoy}, {"Sg", kSoyGravy}, {"N", kNoodles}};
     for (int i = 0; i < 4; ++i) {
       auto* place = PlateSlot(i, {-5.0f + 1.8f * i, -3.8f, 0});
@@ -182,14 +182,15 @@ class OrientalTouchTest : public kitchenkit::StreetKitchenTest<AsianKitchenManag
 
     CounterPieces();
     binArea = scene.Touchable("BinArea", {7.5f, 4.2f, 0}, k.dustbin.get(), nullptr, {0.5f, 0.5f, 1.0f});
-    k.refillSpecialItem = Hidden(scene.Touchable("RefillPuddingButton", {7.5f, 1.8f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1}));
+    k.refillSpecialItem =
+        Hidden(scene.Touchable("RefillPuddingButton", {7.5f, 1.8f, 0}, nullptr, nullptr, {0.6f, 0.6f, 1}));
 
     k.greenTeaDeliverySprite = SpriteTable("greenTeaDelivery");
     k.puddingDeliverySprite = SpriteTable("puddingDelivery");
     k.dumplingDelivarySprite = SpriteTable("dumplingDelivery");
     k.plateSprites = SpriteTable("plate");
     for (auto* stages : {&k.fryingPanTofuCombination, &k.fryingPanFishCombination, &k.fryingPanSteakCombination}) {
-      const std::string stem = stages == &k.fryingPanTofuCombination ? "tofuPan"
+      const std::string stem = stages == &k.fryingPanTofuCombination   ? "tofuPan"
                                : stages == &k.fryingPanFishCombination ? "fishPan"
                                                                        : "steakPan";
       for (int level = 0; level < 4; ++level) {
@@ -220,7 +221,11 @@ class OrientalTouchTest : public kitchenkit::StreetKitchenTest<AsianKitchenManag
     }
     for (const auto& pan : kitchen->fryingPan) {
       pan->gameObject()->SetActive(true);
-      pan->GetComponent<FryingPanDetails>()->isUnlocked = true;
+      auto* details = pan->GetComponent<FryingPanDetails>();
+      details->isUnlocked = true;
+      // A pan fries only once a piece is dropped in; the tests set their
+      // pans' pieces themselves.
+      details->set_enabled(false);
     }
     kitchen->fryingPanParentObj->SetActive(true);
     for (auto* list : {&kitchen->bokChoy, &kitchen->soyGravy, &kitchen->noodles}) (*list)[0]->SetActive(true);
@@ -248,9 +253,7 @@ class OrientalTouchTest : public kitchenkit::StreetKitchenTest<AsianKitchenManag
   engine::GameObject* PanObject(int pan) const { return kitchen->fryingPan.at(static_cast<size_t>(pan))->gameObject(); }
   FryingPanDetails* Pan(int pan) const { return PanObject(pan)->GetComponent<FryingPanDetails>(); }
   engine::GameObject* Food(int pan) const { return PanObject(pan)->transform()->GetChild(0)->gameObject(); }
-  engine::GameObject* Warmer(int place) const {
-    return kitchen->storage.at(static_cast<size_t>(place))->gameObject();
-  }
+  engine::GameObject* Warmer(int place) const { return kitchen->storage.at(static_cast<size_t>(place))->gameObject(); }
   engine::GameObject* Raw(int kind) const { return kitchen->ingredientCookable.at(static_cast<size_t>(kind)).get(); }
   engine::GameObject* Side(int side) const {  // 0 bok choy, 1 soy gravy, 2 noodles; level 0
     const std::vector<engine::Ref<engine::GameObject>>* lists[] = {&kitchen->bokChoy, &kitchen->soyGravy,
