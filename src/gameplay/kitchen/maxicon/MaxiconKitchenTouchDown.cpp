@@ -35,8 +35,9 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
-#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -48,10 +49,6 @@ using namespace maxicontouch;
 
 namespace {
 
-// Counter coins flying to the HUD per collection.
-constexpr int kFlyingCoins = 10;
-// The counter place whose coin closes a left-to-right run.
-constexpr int kLastRunPlace = 3;
 // A corn portion is carried at this scale.
 constexpr float kCornCarryScale = 0.8f;
 
@@ -254,59 +251,15 @@ void TouchDown::Cook(engine::GameObject* source, const PanGroup& group) {
   // The sound manager times its cooking sounds by this appliance's preparation.
   SoundManager::sound_ID = group.applianceEntry;
   PlaySfx(SoundState::SFX_MEX_COSTER);
-  const int capacity =
-      std::min(MaxiconKitchenManager::ApplianceCapacity(group.applianceEntry), static_cast<int>(k_.fryingPan.size()));
-  for (int i = group.firstPan; i < capacity; ++i) {
-    engine::Transform* pan = At(k_.fryingPan, i);
-    if (pan == nullptr || !pan->gameObject()->activeSelf()) continue;
-    auto* details = pan->GetComponent<FryingPanDetails>();
-    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
-    details->isEmpty = false;
-    details->set_enabled(true);
-    details->startNow();
-    if (engine::GameObject* food = streetkitchen::ChildAt(pan->gameObject(), 0)) {
-      food->SetActive(true);
-      auto* look = SpriteOf(source);
-      food->set_name((look != nullptr && look->sprite() ? look->sprite()->name() : std::string()) + "Cooking");
-      const auto& looks = CookingLooks(k_, group.ingredientEntry);
-      const int level = MaxiconKitchenManager::IngredientLevel(group.ingredientEntry);
-      if (level >= 0 && level < static_cast<int>(looks.size()))
-        streetkitchen::SetSprite(food, SpriteAt(looks[static_cast<size_t>(level)].sprite, 0));
-    }
-    return;  // one pan per touch
-  }
+  // A group's capacity counts its pans from the first pan of the list.
+  streetkitchen::DropOnFirstFreePan(
+      k_.fryingPan, group.firstPan, MaxiconKitchenManager::ApplianceCapacity(group.applianceEntry), source,
+      CookingLooks(k_, group.ingredientEntry), MaxiconKitchenManager::IngredientLevel(group.ingredientEntry));
 }
 
 void TouchDown::CollectCoin(engine::GameObject* coin) {
-  auto* value = coin->GetComponent<CoinValue>();
-  const int placeId = value != nullptr ? value->placeID : -1;
-  streetkitchen::CounterCoinPickUp pickUp;
-  pickUp.flyTo = k_.targetPosForCollectable.get();
-  pickUp.flyingCoins = kFlyingCoins;
-  // Counter coins taken from left to right, places 0 to 3 in a row, clear a mission.
-  pickUp.onBooked = [this, placeId](const streetkitchen::CollectedCoins&) {
-    if (placeId == k_.coinIndex + 1) {
-      k_.coinIndex = placeId;
-      if (placeId == kLastRunPlace) {
-        Global::isCollectMoneyOf4PeopleFromLeftToRight = true;
-        contracts::Get<contracts::Missions>().CheckMissions();
-      }
-    } else {
-      k_.coinIndex = -1;
-    }
-  };
-  if (!streetkitchen::CollectCounterCoins(coin, pickUp)) return;
-
-  contracts::Tutorial& tutorial = lesson::Tutorial();
-  if (!tutorial.onBoardingPlaying()) return;
-  tutorial.HideInGameOnBoarding(Step::firstEarningMsg);
-  tutorial.set_onBoardingPlaying(false);
-  tutorial.set_disableTimer(false);
-  tutorial.set_spawnSecondCustomerForOnBoarding(true);
-  k_.EnableDustBinCollider();
-  // The lesson held the level clock; its time does not count.
-  if (CustomerHandler* customers = CustomerHandler::instance())
-    customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - 2.0f;
+  streetkitchen::CollectCoinInRun(coin, k_.coinIndex, k_.targetPosForCollectable.get(),
+                                  [this] { k_.EnableDustBinCollider(); });
 }
 
 void TouchDown::LayOutPlate(engine::GameObject* source) {
