@@ -64,6 +64,18 @@ engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, 
   return r;
 }
 
+engine::Vector2 Scaled(engine::Vector2 v, float f) { return {v.x * f, v.y * f}; }
+
+engine::SpriteRenderer* Backdrops(engine::Transform* root, const StreetLayout& L, const std::string& word,
+                                  const BackdropColors& colors) {
+  engine::GameObject* street = Place("Street", root, L.World("street"));
+  Backdrop(street, word + "_Street", L.WorldSize("street"), colors.street, kStreetOrder, kBackgroundLayer);
+  engine::GameObject* counter = Place("Counter", root, L.World("counter"));
+  Backdrop(counter, word + "_Counter", L.WorldSize("counter"), colors.counter, kCounterOrder);
+  engine::GameObject* floor = Place("KitchenFloor", root, L.World("kitchenFloor"));
+  return Backdrop(floor, word + "_Floor", L.WorldSize("kitchenFloor"), colors.floor, kFloorOrder);
+}
+
 engine::GameObject* Place(const std::string& name, engine::Transform* parent, engine::Vector3 world) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
   go->transform()->set_position(world);

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "scenes/level/LevelView.h"
+#include "scenes/street/StreetLayout.h"
 
 namespace street::parts {
 
@@ -30,6 +31,34 @@ inline constexpr int kLevels = 4;
 inline constexpr const char* kBackgroundLayer = "Background";
 inline constexpr const char* kKitchenLayer = "Kitchen";
 void DefineSortingLayers();
+
+// Drawing orders every street kitchen puts its backdrops at: the street on
+// the background layer, the floor and the counter behind every station of
+// the kitchen layer.
+inline constexpr int kStreetOrder = -20;
+inline constexpr int kFloorOrder = -10;
+inline constexpr int kCounterOrder = -5;
+// A station not in use at the bought level: the kitchen tints it opaque
+// white when it sets the station up.
+inline constexpr engine::Color kLockedTint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
+// What sits on a station lies a little nearer to the rays than the station.
+inline constexpr float kOnStation = -0.2f;
+
+engine::Vector2 Scaled(engine::Vector2 v, float f);
+
+// The street's plain colours behind its art, for a street whose bundle or
+// art is not there yet.
+struct BackdropColors {
+  engine::Color street;
+  engine::Color counter;
+  engine::Color floor;
+};
+// The street "Street", the counter "Counter" and the kitchen floor
+// "KitchenFloor" under `root`, at their layout stations, drawn as
+// "<word>_Street", "<word>_Counter" and "<word>_Floor"; returns the floor's
+// renderer (what the level screen tints).
+engine::SpriteRenderer* Backdrops(engine::Transform* root, const StreetLayout& L, const std::string& word,
+                                  const BackdropColors& colors);
 
 // The sprite of that name: its art when it exists, else a placeholder of the
 // given size in world units, kept under the name so every object drawing it

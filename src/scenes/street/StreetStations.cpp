@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/street/StreetParts.h"
@@ -14,14 +16,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using namespace parts;
-
-namespace {
-Vector2 Scaled(Vector2 v, float f) { return {v.x * f, v.y * f}; }
-// What sits on a station lies a little nearer to the rays than the station.
-constexpr float kOnStation = -0.2f;
-// A plate not in use at the bought level: the kitchen tints it opaque white.
-constexpr engine::Color kLockedTint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
-}  // namespace
 
 std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* parent, engine::Transform* lampsParent,
                                     const StreetLayout& L, const DispenserNames& names, engine::Behaviour* kitchen) {
@@ -197,6 +191,36 @@ GameObject* DustBin(engine::Transform* parent, const StreetLayout& L, engine::Be
   GameObject* close = Local("close", bin->transform());
   Draw(close, Art("DustBin_Closed", size), order);
   return bin;
+}
+
+std::vector<std::vector<GameObject*>> LevelPieces(engine::Transform* station, const std::string& word, Vector2 tray,
+                                                  int perLevel, int street) {
+  std::vector<std::vector<GameObject*>> levels;
+  for (int l = 0; l < kLevels; ++l) {
+    GameObject* group = Local(Level(word + "Chunks_", l), station);
+    std::vector<GameObject*> obj;
+    for (int c = 0; c < perLevel; ++c) {
+      const float x = (-0.25f + 0.25f * static_cast<float>(c)) * tray.x;
+      GameObject* chunk = Local(Level("Chunk", c), group->transform(), {x, 0.2f * tray.y, kOnStation});
+      Draw(chunk, BundleArt(street, Level(word + "_Chunk_", l), Scaled(tray, 0.22f)), kPieceOrder);
+      chunk->SetActive(false);
+      obj.push_back(chunk);
+    }
+    levels.push_back(obj);
+  }
+  return levels;
+}
+
+void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler, std::vector<GameObject*>& templates,
+                   const DrawTemplate& draw) {
+  GameObject* parent = Place("ItemTemplates", root, {0, 0, 0});
+  for (const DishTemplates::Template& t : DishTemplates::ForStreet(street)) {
+    GameObject* go = DishTemplates::CreateTemplateObject(t.productId, parent->transform());
+    draw(go, t.productId, !t.ingredients.empty());
+    go->SetActive(false);
+    handler.item.emplace_back(go);
+    templates.push_back(go);
+  }
 }
 
 }  // namespace street::stations

@@ -6,6 +6,7 @@
 // layer and sends their touches to the street's kitchen (null: the one the
 // touch router finds for the street).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "scenes/street/StreetLayout.h"
 
 class BeverageManager;
+class CustomerHandler;
 class PotatoWedgesManager;
 class SpecialItem2;
 
@@ -107,5 +109,19 @@ AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, con
 // The dust bin "DustBin" at layout station "dustBin", with its lid states
 // "open" (hidden) and "close".
 engine::GameObject* DustBin(engine::Transform* parent, const StreetLayout& L, engine::Behaviour* kitchen, int order);
+
+// A tray's pieces at each upgrade level, as the kitchen shows the bought
+// level's: groups "<word>Chunks_<L>" under `station`, each with `perLevel`
+// pieces "Chunk<c>" drawn as "<word>_Chunk_<L>" (hidden). By level, each
+// level's pieces (the kitchen's IngredientChunk obj).
+std::vector<std::vector<engine::GameObject*>> LevelPieces(engine::Transform* station, const std::string& word,
+                                                          engine::Vector2 tray, int perLevel, int street);
+
+// The street's item templates (CustomerHandler::item) under "ItemTemplates",
+// in item order: each template object is handed to `draw` for its picture,
+// then hidden, added to the handler's items and to `templates`.
+using DrawTemplate = std::function<void(engine::GameObject*, int productId, bool dish)>;
+void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler,
+                   std::vector<engine::GameObject*>& templates, const DrawTemplate& draw);
 
 }  // namespace street::stations
