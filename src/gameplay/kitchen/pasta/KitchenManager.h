@@ -58,16 +58,6 @@ class FryingPanDetails;
 // sprite[0] raw, sprite[1] cooked, and their names) is the street sprite
 // holders' record, shared with the pans and the dispensers.
 
-// A main dish as carried to a customer, by the dish's combination id.
-struct MainDishDeliveryDishCombinations {
-  std::vector<engine::SpritePtr> sprite;
-};
-
-// Picked by one ingredient's level; inside, by a second ingredient's level.
-struct MainDishDeliverySprite {
-  std::vector<MainDishDeliveryDishCombinations> mainDishDeliveryDishCombinations;
-};
-
 // The topping pieces of one upgrade level, all shown together.
 struct SandwichCheeseChunk {
   std::vector<engine::Ref<engine::GameObject>> obj;

@@ -1,0 +1,5 @@
+// The oriental kitchen's drag.
+
+#include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+
+void AsianKitchenManager::OnMouseDragCustom() {}
