@@ -55,8 +55,6 @@ constexpr int kPlateOrder = 1;
 constexpr int kDishOrder = 2;
 constexpr int kToppingOrder = 3;
 constexpr int kStationOrder = 5;
-constexpr int kPieceOrder = 6;
-constexpr int kLockOrder = 7;
 
 constexpr BackdropColors kColors{{0.96f, 0.80f, 0.55f, 1.0f}, {0.55f, 0.30f, 0.12f, 1.0f}, {0.92f, 0.84f, 0.70f, 1.0f}};
 // The plates' normal scale (platesOrignalScale).
@@ -102,17 +100,12 @@ const ToppingSpec kToppings[] = {
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
 std::string ArtName(const char* field, int level, const std::string& fallback) {
-  const KitchenArt& table = KitchenArt::ForStreet(kStreet);
-  if (std::optional<std::string> name = table.Name(field, level)) return *name;
-  return fallback;
+  return street::parts::ArtName(kStreet, field, level, fallback);
 }
 
-// A table by level: the art table's names for `field`, else prefix + level.
 std::vector<engine::SpritePtr> LevelTable(const char* field, const std::string& prefix, Vector2 size,
                                           int levels = kLevels) {
-  std::vector<engine::SpritePtr> table;
-  for (int l = 0; l < levels; ++l) table.push_back(A(ArtName(field, l, Level(prefix, l)), size));
-  return table;
+  return street::parts::LevelTable(kStreet, field, prefix, size, levels);
 }
 
 class KitchenBuilder {
@@ -179,57 +172,23 @@ class KitchenBuilder {
         LevelTable("churrosDeliverySprite", "Churros_Delivery_", Scaled(L_.WorldSize("churrosPieces"), 1.4f), 3);
     out_.shadowGlassSprites = A("GlassShadow", {glass.x, glass.y * 0.25f});
     out_.churrosShadowSprites = A("ChurrosShadow", L_.WorldSize("churrosShadows"));
-    for (int n = 1; n <= L_.Count("storage"); ++n)
-      out_.foodWarmerSprites.push_back(A(Level("FoodWarmer_", n), L_.WorldSize("foodWarmer")));
-    const Vector2 pan = L_.WorldSize("pans");
-    for (const street::pans::PanGroup& m : kMains)
-      for (int l = 0; l < kLevels; ++l) out_.fryingPanSprites.push_back(A(Level(m.word + "Pan_", l), pan));
-    std::vector<FryingPanIngredientsCombinations>* combinations[] = {&out_.fryingPanQuesadillaCombination,
-                                                                     &out_.fryingPanChickenSteakCombination,
-                                                                     &out_.fryingPanChickenChimichangaCombination};
-    for (int m = 0; m < 3; ++m) {
-      const std::string& word = kMains[static_cast<size_t>(m)].word;
-      for (int l = 0; l < kLevels; ++l) {
-        FryingPanIngredientsCombinations steps;
-        steps.spriteName = {Level(word + "_Cooking_", l), Level(word + "_OnPlate_", l), Level(word + "_Burnt_", l)};
-        for (const std::string& name : steps.spriteName) steps.sprite.push_back(A(name, Scaled(pan, 0.8f)));
-        combinations[m]->push_back(steps);
-      }
-    }
+    out_.foodWarmerSprites = street::pans::WarmerPictures(L_, kStreet);
+    out_.fryingPanSprites = street::pans::PanPictures(L_, kMains, kStreet);
+    out_.fryingPanQuesadillaCombination = street::pans::PanStages(L_, kMains[0], kStreet);
+    out_.fryingPanChickenSteakCombination = street::pans::PanStages(L_, kMains[1], kStreet);
+    out_.fryingPanChickenChimichangaCombination = street::pans::PanStages(L_, kMains[2], kStreet);
   }
 
   // The plates: each with its dish "Item" and the dish's pieces, hidden.
   void Plates() {
-    GameObject* plates = Place("Plates", root_->transform(), {});
-    const Vector2 plate = PlateSize();
-    for (int i = 0; i < L_.Count("plates"); ++i) {
-      GameObject* go = Place(Level("Plate", i + 1), plates->transform(), L_.World("plates", i));
-      go->transform()->set_localScale({kPlateScale, kPlateScale, 1});
-      Draw(go, out_.plateSprites[0], kPlateOrder - 1)->set_color(kLockedTint);
-      Touchable(go, plate, nullptr);
-      go->AddComponent<PlateDetails>()->ID = i;
-
-      // 0: the dish, 1: the lock. The dish takes no touch of its own: what
-      // is let go over it, and a touch that picks it up, finds the plate.
-      GameObject* item = Local("Item", go->transform(), {0, 0, kOnStation});
-      Draw(item, out_.plateSprites[0], kPlateOrder)->set_enabled(false);
-      auto* record = item->AddComponent<ProductManager>();
-      record->item = item;
-      for (int p = 0; p < 6; ++p) {
-        const PieceSpec& spec = kPieces[p];
-        GameObject* layer = Local(spec.name, item->transform(), {0, 0.02f * static_cast<float>(p), 0});
-        Draw(layer, (*PieceTable(p))[0], p < 3 ? kDishOrder : kToppingOrder);
-        layer->AddComponent<IngredientDetails>()->ID = spec.id;
-        layer->SetActive(false);
-      }
-      item->SetActive(false);
-      GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
-      Draw(lock, Art("Plate_Lock", Scaled(plate, 0.45f)), kLockOrder);
-
-      out_.slab.push_back(go->transform());
-      out_.plateItems.push_back(record);
-      out_.slabLock.push_back(lock);
-    }
+    std::vector<street::stations::LayerSpec> layers;
+    for (int p = 0; p < 6; ++p)
+      layers.push_back({kPieces[p].id, kPieces[p].name, (*PieceTable(p))[0], p < 3 ? kDishOrder : kToppingOrder});
+    const street::stations::DishPlateRow plates =
+        street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], layers, kPlateOrder);
+    out_.slab = plates.slab;
+    out_.plateItems = plates.items;
+    out_.slabLock = plates.locks;
   }
 
   const std::vector<engine::SpritePtr>* PieceTable(int p) const {
@@ -240,36 +199,17 @@ class KitchenBuilder {
   }
 
   void Toppings() {
-    const Vector2 tray = L_.WorldSize("toppingTrays");
     std::vector<GameObject*>* lists[] = {&out_.sourCream, &out_.salad, &out_.rice};
     std::vector<std::vector<GameObject*>>* chunks[] = {&out_.sourCreamChunk, &out_.saladChunk, &out_.riceChunk};
     for (int t = 0; t < 3; ++t) {
       const ToppingSpec& spec = kToppings[t];
-      const Vector3 at = L_.World("toppingTrays", t);
-      GameObject* station = Place(std::string(spec.word) + "Tray", root_->transform(), at);
-      Draw(station, Art("ToppingTray", tray), kStationOrder - 1);
-      for (int l = 0; l < kLevels; ++l) {
-        // The topping itself: what a touch takes a copy of.
-        GameObject* go = Place(Level(spec.station, l), station->transform(), {at.x, at.y, kOnStation});
-        Draw(go, A(Level(std::string(spec.word) + "_OnPlate_", l), Scaled(tray, 0.6f)), kStationOrder);
-        Touchable(go, Scaled(tray, 0.8f), nullptr);
-        go->AddComponent<IngredientDetails>()->ID = spec.id;
-        // Rice is shown once unlocked, all of them at the bought level.
-        go->SetActive(false);
-        lists[t]->push_back(go);
-      }
-      *chunks[t] = street::stations::LevelPieces(station->transform(), spec.word, tray, 3, kStreet);
+      // Rice is shown once unlocked, all of them at the bought level.
+      street::stations::LevelSource source = street::stations::LevelSources(
+          root_->transform(), L_, "toppingTrays", t, "ToppingTray", {spec.id, spec.station, spec.word}, kStreet);
+      *lists[t] = source.sources;
+      *chunks[t] = source.chunks;
     }
-    // The plate stack: a touch on the bought level's stack lays a new plate out.
-    const Vector2 stack = L_.WorldSize("plateStack");
-    GameObject* stackStation = Place("PlateStack", root_->transform(), L_.World("plateStack"));
-    for (int l = 0; l < kLevels; ++l) {
-      GameObject* go = Place(Level("PlateChunk_", l), stackStation->transform(), L_.World("plateStack", 0, kOnStation));
-      Draw(go, out_.plateSprites[static_cast<size_t>(l)], kStationOrder);
-      Touchable(go, stack, nullptr);
-      go->SetActive(false);
-      out_.plateChunk.push_back({go});
-    }
+    out_.plateChunk = street::stations::PlateStack(root_->transform(), L_, out_.plateSprites);
   }
 
   void Pans() {

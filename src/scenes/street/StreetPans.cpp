@@ -35,8 +35,8 @@ PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vec
   out.parent = group->transform();
   const Vector2 size = L.WorldSize("pans");
   for (int i = 0; i < L.Count("pans"); ++i) {
-    const size_t g = static_cast<size_t>(i / perGroup) < groups.size() ? static_cast<size_t>(i / perGroup)
-                                                                        : groups.size() - 1;
+    const size_t g =
+        static_cast<size_t>(i / perGroup) < groups.size() ? static_cast<size_t>(i / perGroup) : groups.size() - 1;
     const PanGroup& main = groups[g];
     GameObject* go = Place(Level("Pan", i), group->transform(), L.World("pans", i));
     auto* body = Draw(go, PanSprite(panSprites, g * kLevels), kPanOrder - 1);
@@ -117,7 +117,8 @@ AutoCookerStation AutoCooker(engine::Transform* root, const StreetLayout& L, con
     const Vector3 cook{(entry.x + serve.x) / 2.0f, serve.y, 0};
     const char* names[] = {"Entry", "Cook", "Serve"};
     const Vector3 points[] = {entry, cook, serve};
-    for (int t = 0; t < 3; ++t) p.targets.emplace_back(Place(main.word + names[t], cookerObject->transform(), points[t]));
+    for (int t = 0; t < 3; ++t)
+      p.targets.emplace_back(Place(main.word + names[t], cookerObject->transform(), points[t]));
     for (int l = 0; l < kLevels; ++l) {
       GameObject* r = Local(Level(main.word + "AutoRaw_", l), p.pan->transform(), {0, 0, kOnStation});
       r->SetActive(false);
@@ -151,6 +152,34 @@ FoodWarmerStation FoodWarmer(engine::Transform* root, const StreetLayout& L, eng
     go->SetActive(false);
     out.storage.push_back(go->transform());
   }
+  return out;
+}
+
+std::vector<engine::SpritePtr> PanPictures(const StreetLayout& L, const std::vector<PanGroup>& groups, int street) {
+  std::vector<engine::SpritePtr> out;
+  const Vector2 pan = L.WorldSize("pans");
+  for (const PanGroup& m : groups)
+    for (int l = 0; l < kLevels; ++l) out.push_back(BundleArt(street, Level(m.word + "Pan_", l), pan));
+  return out;
+}
+
+std::vector<FryingPanIngredientsCombinations> PanStages(const StreetLayout& L, const PanGroup& group, int street) {
+  std::vector<FryingPanIngredientsCombinations> out;
+  const Vector2 piece = Scaled(L.WorldSize("pans"), 0.8f);
+  for (int l = 0; l < kLevels; ++l) {
+    FryingPanIngredientsCombinations steps;
+    steps.spriteName = {Level(group.word + "_Cooking_", l), Level(group.word + "_OnPlate_", l),
+                        Level(group.word + "_Burnt_", l)};
+    for (const std::string& name : steps.spriteName) steps.sprite.push_back(BundleArt(street, name, piece));
+    out.push_back(steps);
+  }
+  return out;
+}
+
+std::vector<engine::SpritePtr> WarmerPictures(const StreetLayout& L, int street) {
+  std::vector<engine::SpritePtr> out;
+  for (int n = 1; n <= L.Count("storage"); ++n)
+    out.push_back(BundleArt(street, Level("FoodWarmer_", n), L.WorldSize("foodWarmer")));
   return out;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "gameplay/level/sprites/SpriteHolders.h"
 #include "scenes/street/StreetLayout.h"
 
 class AutoCookerManager;
@@ -112,5 +113,15 @@ struct FoodWarmerStation {
 };
 FoodWarmerStation FoodWarmer(engine::Transform* root, const StreetLayout& L, engine::SpritePtr picture,
                              const std::string& itemPicture, int street);
+
+// The pans' pictures "<word>Pan_<L>" of each group and level, [group * 4 +
+// level], at the size of layout station "pans".
+std::vector<engine::SpritePtr> PanPictures(const StreetLayout& L, const std::vector<PanGroup>& groups, int street);
+// What the group's item shows on a pan, by level: "<word>_Cooking_<L>",
+// "<word>_OnPlate_<L>" and "<word>_Burnt_<L>", named and drawn.
+std::vector<FryingPanIngredientsCombinations> PanStages(const StreetLayout& L, const PanGroup& group, int street);
+// The food warmer's pictures "FoodWarmer_<n>" by places in use, 1 to the
+// number of "storage" points.
+std::vector<engine::SpritePtr> WarmerPictures(const StreetLayout& L, int street);
 
 }  // namespace street::pans

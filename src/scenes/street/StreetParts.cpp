@@ -1,11 +1,13 @@
 #include "scenes/street/StreetParts.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "content/bundles/Game.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Image.h"
+#include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "state/global/Global.h"
 
@@ -44,6 +46,19 @@ engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 s
     if (found != sprites.end() && found->second) return found->second;
   }
   return Art(name, size);
+}
+
+std::string ArtName(int street, std::string_view field, int level, const std::string& fallback) {
+  if (std::optional<std::string> name = KitchenArt::ForStreet(street).Name(field, level)) return *name;
+  return fallback;
+}
+
+std::vector<engine::SpritePtr> LevelTable(int street, std::string_view field, const std::string& prefix,
+                                          engine::Vector2 size, int levels) {
+  std::vector<engine::SpritePtr> table;
+  for (int l = 0; l < levels; ++l)
+    table.push_back(BundleArt(street, ArtName(street, field, l, Level(prefix, l)), size));
+  return table;
 }
 
 engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, engine::Vector2 size,

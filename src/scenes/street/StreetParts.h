@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
@@ -68,6 +69,14 @@ engine::SpritePtr Art(std::string_view name, engine::Vector2 size);
 // The picture of that name from a bundled street's content bundle when the
 // bundle is loaded and holds it, else Art(name, size).
 engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 size);
+
+// The name the street's art table (KitchenArt) gives `field` at `level`,
+// else `fallback`.
+std::string ArtName(int street, std::string_view field, int level, const std::string& fallback);
+// A picture table by level: the art table's names for `field`, else
+// prefix + level, each the street's bundle art of that name.
+std::vector<engine::SpritePtr> LevelTable(int street, std::string_view field, const std::string& prefix,
+                                          engine::Vector2 size, int levels = kLevels);
 
 // A flat backdrop of `size` world units: its art stretched over the size when
 // it exists, else a plain rectangle of `color`, so the stations in front read.

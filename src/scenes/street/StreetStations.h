@@ -13,11 +13,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "scenes/street/StreetLayout.h"
 
 class BeverageManager;
 class CustomerHandler;
 class PotatoWedgesManager;
+class ProductManager;
 class SpecialItem2;
 
 namespace street::stations {
@@ -123,5 +125,53 @@ std::vector<std::vector<engine::GameObject*>> LevelPieces(engine::Transform* sta
 using DrawTemplate = std::function<void(engine::GameObject*, int productId, bool dish)>;
 void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler,
                    std::vector<engine::GameObject*>& templates, const DrawTemplate& draw);
+
+// A dish's layer under a plate's "Item": its object name, the ingredient it
+// carries, its picture and drawing order.
+struct LayerSpec {
+  int id;
+  std::string name;
+  engine::SpritePtr picture;
+  int order;
+};
+// The plates "Plate1".. under "Plates" at layout station "plates" (drawn
+// `plateScale` times the plate's picture size, tinted as locked), each a
+// PlateDetails (ID its index) with its own sprite `plate`; child 0 the dish
+// "Item" (ProductManager, the sprite `plate` switched off) holding the
+// `layers` (IngredientDetails, hidden), hidden; child 1 the plate's lock. The
+// dish takes no touch of its own: what is let go over it, and a touch that
+// picks it up, finds the plate.
+struct DishPlateRow {
+  std::vector<engine::Transform*> slab;
+  std::vector<ProductManager*> items;
+  std::vector<engine::GameObject*> locks;
+};
+DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float plateScale, engine::SpritePtr plate,
+                        const std::vector<LayerSpec>& layers, int plateOrder);
+
+// A stock the kitchen shows at the bought level: the station "<word>Tray"
+// at point `index` of layout station `at` drawn as `trayPicture`, holding
+// per upgrade level the source "<prefix><L>" (IngredientDetails `id`,
+// touchable, hidden) drawn as "<word><pictureSuffix><L>", and the stock's
+// pieces by level (LevelPieces, three a level).
+struct LevelSourceNames {
+  int id;
+  std::string prefix;  // "SourCream_"
+  std::string word;    // "SourCream"
+  std::string pictureSuffix = "_OnPlate_";
+};
+struct LevelSource {
+  engine::GameObject* station = nullptr;
+  std::vector<engine::GameObject*> sources;              // by level
+  std::vector<std::vector<engine::GameObject*>> chunks;  // by level
+};
+LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const std::string& at, int index,
+                         const std::string& trayPicture, const LevelSourceNames& names, int street);
+
+// The plate stack "PlateStack" at layout station "plateStack": per upgrade
+// level the stack "PlateChunk_<L>" drawn as `plates[L]` (touchable, hidden);
+// by level, each level's stack (the kitchen's plateChunk obj).
+std::vector<std::vector<engine::GameObject*>> PlateStack(engine::Transform* root, const StreetLayout& L,
+                                                         const std::vector<engine::SpritePtr>& plates);
 
 }  // namespace street::stations

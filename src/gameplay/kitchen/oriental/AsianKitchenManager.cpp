@@ -88,9 +88,7 @@ void UnlockOnce(bool reached, int (*saved)(), void (*save)(int), int items) {
   streetkitchen::StreetLevels::AddUnlockedItems(items);
 }
 
-GameObject* PlateItem(const Ref<engine::Transform>& place) {
-  return place ? ChildAt(place->gameObject(), 0) : nullptr;
-}
+GameObject* PlateItem(const Ref<engine::Transform>& place) { return place ? ChildAt(place->gameObject(), 0) : nullptr; }
 
 // The dish on a plate place: the product of its item's record; -1 for an
 // empty plate or a place without a record.
@@ -335,8 +333,8 @@ void AsianKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void AsianKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  const std::vector<engine::SpritePtr>* byIngredient[] = {&tofuSprites,     &fishSprites,     &steakSprites,
-                                                          &bokchoySprites,  &soygravySprites, &noodlesSprites};
+  const std::vector<engine::SpritePtr>* byIngredient[] = {&tofuSprites,    &fishSprites,     &steakSprites,
+                                                          &bokchoySprites, &soygravySprites, &noodlesSprites};
   for (const auto& place : slab) {
     GameObject* item = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
     if (!item) continue;

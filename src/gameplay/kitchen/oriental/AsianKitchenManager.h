@@ -94,9 +94,9 @@ class AsianKitchenManager
   std::vector<MainDishDeliverySprite> mainDishDeliverySprite;
   // Plate keys (ProductManager::spriteName) the touch-down looks a taken
   // plate up by; their ingredient ids 0 to 6 are none of this street's.
-  std::map<std::string, int> productIDsDictionary{
-      {"0,", 0},   {"0,1,", 1},   {"0,2,", 2},   {"0,3,", 3}, {"0,1,2,", 4}, {"0,1,3,", 5},
-      {"0,2,3,", 6}, {"0,1,2,3,", 7}, {"4,", 8}, {"4,5,", 9}, {"4,6,", 10}, {"4,5,6,", 11}};
+  std::map<std::string, int> productIDsDictionary{{"0,", 0},     {"0,1,", 1},   {"0,2,", 2},   {"0,3,", 3},
+                                                  {"0,1,2,", 4}, {"0,1,3,", 5}, {"0,2,3,", 6}, {"0,1,2,3,", 7},
+                                                  {"4,", 8},     {"4,5,", 9},   {"4,6,", 10},  {"4,5,6,", 11}};
 
   // --- Frying pans and proteins
   // Twelve pans, each a FryingPanDetails with the piece as child 0: 0 to 3

@@ -22,8 +22,7 @@ namespace streetkitchen {
 
 // Every plate holds a dish and no two hold the same one. `negativeIsEmpty`:
 // any id below 0 counts as empty, not only -1.
-bool DifferentDishOnEveryPlate(const std::vector<engine::Ref<engine::Transform>>& plates,
-                               bool negativeIsEmpty = false);
+bool DifferentDishOnEveryPlate(const std::vector<engine::Ref<engine::Transform>>& plates, bool negativeIsEmpty = false);
 
 // The pans that are shown, unlocked and not empty (their FryingPanDetails).
 int HowManyPansAreFilled(const std::vector<engine::Ref<engine::Transform>>& pans);
