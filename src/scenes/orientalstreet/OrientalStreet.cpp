@@ -274,9 +274,9 @@ class KitchenBuilder {
   }
 
   void Pudding() {
-    const street::stations::SpecialTray pudding = street::stations::SpecialItemTray(
-        root_->transform(), L_, {"Pudding", "pudding", "Pudding_", Products::Pudding}, nullptr, "SpecialItem Parent",
-        "RefillPuddingButton");
+    const street::stations::SpecialTray pudding =
+        street::stations::SpecialItemTray(root_->transform(), L_, {"Pudding", "pudding", "Pudding_", Products::Pudding},
+                                          nullptr, "SpecialItem Parent", "RefillPuddingButton");
     out_.specialItem2 = pudding.tray;
     out_.puddingPieces = pudding.pieces;
     out_.refillSpecialItem = pudding.refill;

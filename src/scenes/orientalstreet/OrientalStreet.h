@@ -122,8 +122,8 @@ struct OrientalStreet : street::StreetScene {
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level
-  std::vector<engine::SpritePtr> plateSprites, tofuSprites, fishSprites, steakSprites, bokchoySprites,
-      soygravySprites, noodlesSprites;
+  std::vector<engine::SpritePtr> plateSprites, tofuSprites, fishSprites, steakSprites, bokchoySprites, soygravySprites,
+      noodlesSprites;
   std::vector<engine::SpritePtr> greenTeaDeliverySprite, dumplingDelivarySprite, puddingDeliverySprite;
   std::vector<engine::SpritePtr> teaPotSprites;
   std::vector<engine::SpritePtr> foodWarmerSprites;  // by places in use, 1 to 4

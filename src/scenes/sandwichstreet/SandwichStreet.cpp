@@ -75,18 +75,18 @@ struct LayerSpec {
 const LayerSpec kLayers[kLayerSlots] = {
     {Ingredients::Ingredient_SandwichBread, "Bread", &SandwichStreet::breadArt, "breadSprites", "RawBread_",
      "GrilledBread_", "BurnedBread", true},
-    {Ingredients::Ingredient_SandwichAvocado, "Avocado", &SandwichStreet::avocadoArt, "avocadoSprites",
-     "AvocadoSlice", "AvocadoSlice_Cooked", "AvocadoSlice_Burnt", false},
-    {Ingredients::Ingredient_SandwichHam, "Ham", &SandwichStreet::hamArt, "hamSprites", "HamSlice",
-     "HamSlice_Cooked", "HamSlice_Burnt", false},
+    {Ingredients::Ingredient_SandwichAvocado, "Avocado", &SandwichStreet::avocadoArt, "avocadoSprites", "AvocadoSlice",
+     "AvocadoSlice_Cooked", "AvocadoSlice_Burnt", false},
+    {Ingredients::Ingredient_SandwichHam, "Ham", &SandwichStreet::hamArt, "hamSprites", "HamSlice", "HamSlice_Cooked",
+     "HamSlice_Burnt", false},
     {Ingredients::Ingredient_SandwichTomato, "Tomato", &SandwichStreet::tomatoArt, "tomatoSprites", "TomatoSlice",
      "TomatoSlice_Cooked", "TomatoSlice_Burnt", false},
     {Ingredients::Ingredient_SandwichOnion, "Onion", &SandwichStreet::onionArt, "onionSprites", "OnionSlice",
      "OnionSlice_Cooked", "OnionSlice_Burnt", false},
     {Ingredients::Ingredient_SandwichCheese, "Cheese", &SandwichStreet::cheeseArt, "cheeseSprites", "CheeseSlice",
      "CheeseSlice_Cooked", "CheeseSlice_burnt", false},
-    {Ingredients::Ingredient_SandwichLettuce, "Lettuce", &SandwichStreet::lettuceArt, "lettuceSprites",
-     "LettuceSlice", "LettuceSlice_Cooked", "LettuceSlice_Burnt", false},
+    {Ingredients::Ingredient_SandwichLettuce, "Lettuce", &SandwichStreet::lettuceArt, "lettuceSprites", "LettuceSlice",
+     "LettuceSlice_Cooked", "LettuceSlice_Burnt", false},
     {-1, "DownBread", &SandwichStreet::downBreadArt, "downBreadSprites", "RawBread_Down_", "GrilledBread_Down_",
      "BurnedBread_Down", true},
 };
@@ -110,9 +110,7 @@ const TraySpec kTrays[] = {
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-std::string Named(const std::string& word, bool levelled, int level) {
-  return levelled ? Level(word, level) : word;
-}
+std::string Named(const std::string& word, bool levelled, int level) { return levelled ? Level(word, level) : word; }
 
 class KitchenBuilder {
  public:
@@ -139,21 +137,20 @@ class KitchenBuilder {
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    street::stations::ItemTemplates(root_->transform(), kStreet, handler, out_.itemTemplates,
-                                    [&](GameObject* go, int productId, bool dish) {
-                                      // Callout pieces draw over the callout's bubble (order 2).
-                                      if (dish) {
-                                        go->transform()->set_localScale(
-                                            {kSandwichCalloutScale, kSandwichCalloutScale, 1});
-                                        Draw(go, out_.basePlateSprite, 3);
-                                      } else if (productId == Products::Cola) {
-                                        Draw(go, out_.colaDeliverySprite[0], 9);
-                                      } else if (productId == Products::Cookies) {
-                                        Draw(go, out_.cookiesDeliverySprite[0], 9);
-                                      } else {
-                                        Draw(go, out_.soupDeliverySprite[0], 9);
-                                      }
-                                    });
+    street::stations::ItemTemplates(
+        root_->transform(), kStreet, handler, out_.itemTemplates, [&](GameObject* go, int productId, bool dish) {
+          // Callout pieces draw over the callout's bubble (order 2).
+          if (dish) {
+            go->transform()->set_localScale({kSandwichCalloutScale, kSandwichCalloutScale, 1});
+            Draw(go, out_.basePlateSprite, 3);
+          } else if (productId == Products::Cola) {
+            Draw(go, out_.colaDeliverySprite[0], 9);
+          } else if (productId == Products::Cookies) {
+            Draw(go, out_.cookiesDeliverySprite[0], 9);
+          } else {
+            Draw(go, out_.soupDeliverySprite[0], 9);
+          }
+        });
   }
 
  private:
@@ -294,9 +291,9 @@ class KitchenBuilder {
       drinks->colaSprites.push_back(looks);
     }
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    out_.colaCups = street::stations::Dispensers(*drinks, managerObject->transform(), root_->transform(), L_,
-                                                 {"Cola", "colaMachines", "colaCups", "colaLights", "ColaFizz", "Shadow"},
-                                                 nullptr);
+    out_.colaCups =
+        street::stations::Dispensers(*drinks, managerObject->transform(), root_->transform(), L_,
+                                     {"Cola", "colaMachines", "colaCups", "colaLights", "ColaFizz", "Shadow"}, nullptr);
   }
 
   void Soup() {
