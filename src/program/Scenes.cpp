@@ -9,8 +9,10 @@
 #include "scenes/bakerystreet/BakeryStreet.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
+#include "scenes/orientalstreet/OrientalStreet.h"
 #include "scenes/pastastreet/PastaStreet.h"
 #include "scenes/pizzastreet/PizzaStreet.h"
+#include "scenes/sandwichstreet/SandwichStreet.h"
 #include "scenes/startup/StartupScenes.h"
 #include "state/global/Global.h"
 
@@ -43,6 +45,9 @@ void RegisterScenes() {
   // The tex-mex and bakery streets, whose art comes with their content bundles.
   maxiconstreet::RegisterMaxiconStreetScene();
   bakerystreet::RegisterBakeryStreetScene();
+  // The sandwich and oriental streets, bundled as well.
+  sandwichstreet::RegisterSandwichStreetScene();
+  orientalstreet::RegisterOrientalStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

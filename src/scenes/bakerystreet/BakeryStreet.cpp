@@ -46,8 +46,6 @@ using namespace street::parts;
 
 namespace {
 
-constexpr int kFloorOrder = -10;
-constexpr int kCounterOrder = -5;
 constexpr int kGlowOrder = 0;
 constexpr int kPlateOrder = 1;
 constexpr int kCakeOrder = 2;
@@ -56,12 +54,8 @@ constexpr int kStationOrder = 5;
 constexpr int kPieceOrder = 6;
 constexpr int kLockOrder = 7;
 
-constexpr engine::Color kStreetColor{0.98f, 0.86f, 0.88f, 1.0f};
-constexpr engine::Color kCounterColor{0.48f, 0.28f, 0.22f, 1.0f};
-constexpr engine::Color kFloorColor{0.95f, 0.90f, 0.82f, 1.0f};
-constexpr engine::Color kLockedTint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
+constexpr BackdropColors kColors{{0.98f, 0.86f, 0.88f, 1.0f}, {0.48f, 0.28f, 0.22f, 1.0f}, {0.95f, 0.90f, 0.82f, 1.0f}};
 
-constexpr float kOnStation = -0.2f;
 // The worktops' normal scale (platesOrignalScale).
 constexpr float kPlateScale = 1.05f;
 constexpr float kCakeCalloutScale = 0.7f;
@@ -84,8 +78,6 @@ const ToppingSpec kToppings[] = {
 };
 constexpr int kToppingCount = 6;
 
-Vector2 Scaled(Vector2 v, float f) { return {v.x * f, v.y * f}; }
-
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
 class KitchenBuilder {
@@ -97,7 +89,7 @@ class KitchenBuilder {
     out_.kitchenObject = Place("BakeryKitchenManager", root_->transform(), {});
     out_.deliveryItemOrignalScale = {kCakeCalloutScale, 0.6f, 0.5f, 0.75f, 1.0f, kCakeCalloutScale};
     out_.platesOrignalScale = kPlateScale;
-    Backdrops();
+    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BakeryStreet", kColors);
     Worktops();
     Bases();
     Dressings();
@@ -109,33 +101,21 @@ class KitchenBuilder {
   }
 
   void ItemTemplates(CustomerHandler& handler) {
-    GameObject* parent = Place("ItemTemplates", root_->transform(), {0, 0, 0});
     const Vector2 plate = PlateSize();
-    for (const DishTemplates::Template& t : DishTemplates::ForStreet(kStreet)) {
-      GameObject* go = DishTemplates::CreateTemplateObject(t.productId, parent->transform());
-      if (!t.ingredients.empty()) {
-        go->transform()->set_localScale({kCakeCalloutScale, kCakeCalloutScale, 1});
-        Draw(go, A(std::string(Products::NameOf(t.productId)) + "_Delivery", plate), 3);
-      } else {
-        Draw(go, A(std::string(Products::NameOf(t.productId)) + "_Delivery", Scaled(plate, 0.6f)), 9);
-      }
-      go->SetActive(false);
-      handler.item.emplace_back(go);
-      out_.itemTemplates.push_back(go);
-    }
+    street::stations::ItemTemplates(
+        root_->transform(), kStreet, handler, out_.itemTemplates, [&](GameObject* go, int productId, bool dish) {
+          const std::string picture = std::string(Products::NameOf(productId)) + "_Delivery";
+          if (dish) {
+            go->transform()->set_localScale({kCakeCalloutScale, kCakeCalloutScale, 1});
+            Draw(go, A(picture, plate), 3);
+          } else {
+            Draw(go, A(picture, Scaled(plate, 0.6f)), 9);
+          }
+        });
   }
 
  private:
   Vector2 PlateSize() const { return Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale); }
-
-  void Backdrops() {
-    GameObject* streetBack = Place("Street", root_->transform(), L_.World("street"));
-    Backdrop(streetBack, "BakeryStreet_Street", L_.WorldSize("street"), kStreetColor, -20, kBackgroundLayer);
-    GameObject* counter = Place("Counter", root_->transform(), L_.World("counter"));
-    Backdrop(counter, "BakeryStreet_Counter", L_.WorldSize("counter"), kCounterColor, kCounterOrder);
-    GameObject* floor = Place("KitchenFloor", root_->transform(), L_.World("kitchenFloor"));
-    out_.kitchenFloor = Backdrop(floor, "BakeryStreet_Floor", L_.WorldSize("kitchenFloor"), kFloorColor, kFloorOrder);
-  }
 
   // A cake "Item" under `holder`: the square and round cake holders, each
   // with its toppings and the baked mark, all hidden.

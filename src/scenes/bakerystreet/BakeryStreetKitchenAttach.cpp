@@ -18,20 +18,8 @@
 
 namespace bakerystreet {
 
-namespace {
-
-template <class T>
-std::vector<engine::Ref<T>> Refs(const std::vector<T*>& list) {
-  return {list.begin(), list.end()};
-}
-
-std::vector<IngredientChunk> Chunks(const std::vector<std::vector<engine::GameObject*>>& levels) {
-  std::vector<IngredientChunk> out;
-  for (const auto& pieces : levels) out.push_back(IngredientChunk{Refs(pieces)});
-  return out;
-}
-
-}  // namespace
+using street::Refs;
+constexpr auto Chunks = street::Chunks<IngredientChunk>;
 
 void AttachBakeryKitchen(BakeryStreet& street) {
   if (!street.kitchenObject) return;

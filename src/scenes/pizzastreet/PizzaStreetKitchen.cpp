@@ -47,8 +47,6 @@ namespace {
 
 // Drawing orders of the kitchen (all on the kitchen layer). A held pizza's
 // parts take 10 to 15 (the kitchen sets them); the rest fit below.
-constexpr int kFloorOrder = -10;
-constexpr int kCounterOrder = -5;
 constexpr int kGlowOrder = 0;
 constexpr int kPlateOrder = 1;
 constexpr int kBaseOrder = 2;
@@ -134,12 +132,8 @@ void KitchenBuilder::Build() {
 }
 
 void KitchenBuilder::Backdrops() {
-  GameObject* streetBack = Place("Street", root_->transform(), L_.World("street"));
-  Backdrop(streetBack, "PizzaStreet_Street", L_.WorldSize("street"), kStreetColor, -20, kBackgroundLayer);
-  GameObject* counter = Place("Counter", root_->transform(), L_.World("counter"));
-  Backdrop(counter, "PizzaStreet_Counter", L_.WorldSize("counter"), kCounterColor, kCounterOrder);
-  GameObject* floor = Place("KitchenFloor", root_->transform(), L_.World("kitchenFloor"));
-  out_.kitchenFloor = Backdrop(floor, "PizzaStreet_Floor", L_.WorldSize("kitchenFloor"), kFloorColor, kFloorOrder);
+  out_.kitchenFloor =
+      street::parts::Backdrops(root_->transform(), L_, "PizzaStreet", {kStreetColor, kCounterColor, kFloorColor});
 }
 
 void KitchenBuilder::SpriteTables() {

@@ -28,6 +28,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -100,6 +101,37 @@ class StreetLayout {
  private:
   PlacementTable stations_;
   std::vector<std::string> refused_;
+};
+
+// A street's own layout over its table `Street`, which names the packaged
+// file (Street::kResource, as "Scenes/OrientalStreet"), the warnings' tag
+// (Street::kTag, as "[OrientalStreet] ") and its built-in table
+// (Street::BuiltIn(), made with WithSharedStations).
+template <class Street>
+class LayoutOf : public StreetLayout {
+ public:
+  static constexpr std::string_view kResource = Street::kResource;
+
+  LayoutOf() = default;
+
+  // The built-in table.
+  static LayoutOf Defaults() { return LayoutOf(FromTable(Street::BuiltIn())); }
+  // The packaged file over the built-in table.
+  static LayoutOf Load(std::string_view resource = kResource) {
+    return LayoutOf(StreetLayout::Load(Street::BuiltIn(), Street::kTag, resource));
+  }
+  // The same from a text; `source` names it in the warnings.
+  static LayoutOf FromText(std::string_view text, std::string_view source) {
+    return LayoutOf(StreetLayout::FromText(Street::BuiltIn(), Street::kTag, text, source));
+  }
+
+  // The stations a player plays with, in name order.
+  static std::vector<std::string> PlayStations() { return PlayStationsOf(Street::BuiltIn()); }
+  // The rectangle around all of them: what the camera must always show.
+  engine::Rect PlayBounds() const { return Bounds(PlayStations()); }
+
+ private:
+  explicit LayoutOf(StreetLayout layout) : StreetLayout(std::move(layout)) {}
 };
 
 }  // namespace street

@@ -1,11 +1,13 @@
 #include "scenes/street/StreetParts.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "content/bundles/Game.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Image.h"
+#include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "state/global/Global.h"
 
@@ -46,6 +48,19 @@ engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 s
   return Art(name, size);
 }
 
+std::string ArtName(int street, std::string_view field, int level, const std::string& fallback) {
+  if (std::optional<std::string> name = KitchenArt::ForStreet(street).Name(field, level)) return *name;
+  return fallback;
+}
+
+std::vector<engine::SpritePtr> LevelTable(int street, std::string_view field, const std::string& prefix,
+                                          engine::Vector2 size, int levels) {
+  std::vector<engine::SpritePtr> table;
+  for (int l = 0; l < levels; ++l)
+    table.push_back(BundleArt(street, ArtName(street, field, l, Level(prefix, l)), size));
+  return table;
+}
+
 engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, engine::Vector2 size,
                                  engine::Color color, int order, const char* layer) {
   engine::SpritePtr art = engine::Sprites::Find(name);
@@ -62,6 +77,18 @@ engine::SpriteRenderer* Backdrop(engine::GameObject* go, std::string_view name, 
   r->set_size(size);
   if (plain) r->set_color(color);
   return r;
+}
+
+engine::Vector2 Scaled(engine::Vector2 v, float f) { return {v.x * f, v.y * f}; }
+
+engine::SpriteRenderer* Backdrops(engine::Transform* root, const StreetLayout& L, const std::string& word,
+                                  const BackdropColors& colors) {
+  engine::GameObject* street = Place("Street", root, L.World("street"));
+  Backdrop(street, word + "_Street", L.WorldSize("street"), colors.street, kStreetOrder, kBackgroundLayer);
+  engine::GameObject* counter = Place("Counter", root, L.World("counter"));
+  Backdrop(counter, word + "_Counter", L.WorldSize("counter"), colors.counter, kCounterOrder);
+  engine::GameObject* floor = Place("KitchenFloor", root, L.World("kitchenFloor"));
+  return Backdrop(floor, word + "_Floor", L.WorldSize("kitchenFloor"), colors.floor, kFloorOrder);
 }
 
 engine::GameObject* Place(const std::string& name, engine::Transform* parent, engine::Vector3 world) {

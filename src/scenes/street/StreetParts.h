@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "scenes/level/LevelView.h"
+#include "scenes/street/StreetLayout.h"
 
 namespace street::parts {
 
@@ -31,6 +33,34 @@ inline constexpr const char* kBackgroundLayer = "Background";
 inline constexpr const char* kKitchenLayer = "Kitchen";
 void DefineSortingLayers();
 
+// Drawing orders every street kitchen puts its backdrops at: the street on
+// the background layer, the floor and the counter behind every station of
+// the kitchen layer.
+inline constexpr int kStreetOrder = -20;
+inline constexpr int kFloorOrder = -10;
+inline constexpr int kCounterOrder = -5;
+// A station not in use at the bought level: the kitchen tints it opaque
+// white when it sets the station up.
+inline constexpr engine::Color kLockedTint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
+// What sits on a station lies a little nearer to the rays than the station.
+inline constexpr float kOnStation = -0.2f;
+
+engine::Vector2 Scaled(engine::Vector2 v, float f);
+
+// The street's plain colours behind its art, for a street whose bundle or
+// art is not there yet.
+struct BackdropColors {
+  engine::Color street;
+  engine::Color counter;
+  engine::Color floor;
+};
+// The street "Street", the counter "Counter" and the kitchen floor
+// "KitchenFloor" under `root`, at their layout stations, drawn as
+// "<word>_Street", "<word>_Counter" and "<word>_Floor"; returns the floor's
+// renderer (what the level screen tints).
+engine::SpriteRenderer* Backdrops(engine::Transform* root, const StreetLayout& L, const std::string& word,
+                                  const BackdropColors& colors);
+
 // The sprite of that name: its art when it exists, else a placeholder of the
 // given size in world units, kept under the name so every object drawing it
 // (and the tables that name it) draws the same size.
@@ -39,6 +69,14 @@ engine::SpritePtr Art(std::string_view name, engine::Vector2 size);
 // The picture of that name from a bundled street's content bundle when the
 // bundle is loaded and holds it, else Art(name, size).
 engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 size);
+
+// The name the street's art table (KitchenArt) gives `field` at `level`,
+// else `fallback`.
+std::string ArtName(int street, std::string_view field, int level, const std::string& fallback);
+// A picture table by level: the art table's names for `field`, else
+// prefix + level, each the street's bundle art of that name.
+std::vector<engine::SpritePtr> LevelTable(int street, std::string_view field, const std::string& prefix,
+                                          engine::Vector2 size, int levels = kLevels);
 
 // A flat backdrop of `size` world units: its art stretched over the size when
 // it exists, else a plain rectangle of `color`, so the stations in front read.

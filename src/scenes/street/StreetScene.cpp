@@ -74,11 +74,6 @@ constexpr int kResultCanvasOrder = 45;
 constexpr int kKitchenUpgradeCanvasOrder = 55;
 constexpr int kCoinOrder = 6;
 
-template <class T>
-std::vector<engine::Ref<T>> Refs(const std::vector<T*>& objects) {
-  return std::vector<engine::Ref<T>>(objects.begin(), objects.end());
-}
-
 engine::Camera* MakeCamera() {
   GameObject* go = GameObject::Create("Main Camera");
   go->set_tag("MainCamera");

@@ -31,6 +31,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -177,6 +178,20 @@ class StreetSceneBuilder {
   engine::ui::Text* refillCost_ = nullptr;
   engine::Transform* refillPopupPos_ = nullptr;
 };
+
+// A scene's list as the kitchen's list of references.
+template <class T>
+std::vector<engine::Ref<T>> Refs(const std::vector<T*>& list) {
+  return {list.begin(), list.end()};
+}
+
+// A tray's pieces by level as the kitchen's chunk records (each level's `obj`).
+template <class Chunk>
+std::vector<Chunk> Chunks(const std::vector<std::vector<engine::GameObject*>>& levels) {
+  std::vector<Chunk> out;
+  for (const auto& pieces : levels) out.push_back(Chunk{Refs(pieces)});
+  return out;
+}
 
 // Hands a street kitchen what the shared part built for it, under the
 // kitchen's field names: the customers' figures it enlarges under a dragged

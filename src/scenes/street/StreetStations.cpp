@@ -4,7 +4,12 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/street/StreetParts.h"
 
@@ -14,14 +19,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using namespace parts;
-
-namespace {
-Vector2 Scaled(Vector2 v, float f) { return {v.x * f, v.y * f}; }
-// What sits on a station lies a little nearer to the rays than the station.
-constexpr float kOnStation = -0.2f;
-// A plate not in use at the bought level: the kitchen tints it opaque white.
-constexpr engine::Color kLockedTint{1.0f, 1.0f, 1.0f, 100.0f / 255.0f};
-}  // namespace
 
 std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* parent, engine::Transform* lampsParent,
                                     const StreetLayout& L, const DispenserNames& names, engine::Behaviour* kitchen) {
@@ -197,6 +194,107 @@ GameObject* DustBin(engine::Transform* parent, const StreetLayout& L, engine::Be
   GameObject* close = Local("close", bin->transform());
   Draw(close, Art("DustBin_Closed", size), order);
   return bin;
+}
+
+std::vector<std::vector<GameObject*>> LevelPieces(engine::Transform* station, const std::string& word, Vector2 tray,
+                                                  int perLevel, int street) {
+  std::vector<std::vector<GameObject*>> levels;
+  for (int l = 0; l < kLevels; ++l) {
+    GameObject* group = Local(Level(word + "Chunks_", l), station);
+    std::vector<GameObject*> obj;
+    for (int c = 0; c < perLevel; ++c) {
+      const float x = (-0.25f + 0.25f * static_cast<float>(c)) * tray.x;
+      GameObject* chunk = Local(Level("Chunk", c), group->transform(), {x, 0.2f * tray.y, kOnStation});
+      Draw(chunk, BundleArt(street, Level(word + "_Chunk_", l), Scaled(tray, 0.22f)), kPieceOrder);
+      chunk->SetActive(false);
+      obj.push_back(chunk);
+    }
+    levels.push_back(obj);
+  }
+  return levels;
+}
+
+void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler, std::vector<GameObject*>& templates,
+                   const DrawTemplate& draw) {
+  GameObject* parent = Place("ItemTemplates", root, {0, 0, 0});
+  for (const DishTemplates::Template& t : DishTemplates::ForStreet(street)) {
+    GameObject* go = DishTemplates::CreateTemplateObject(t.productId, parent->transform());
+    draw(go, t.productId, !t.ingredients.empty());
+    go->SetActive(false);
+    handler.item.emplace_back(go);
+    templates.push_back(go);
+  }
+}
+
+DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float plateScale, engine::SpritePtr plate,
+                        const std::vector<LayerSpec>& layers, int plateOrder) {
+  DishPlateRow out;
+  GameObject* plates = Place("Plates", root, {});
+  const Vector2 size = Scaled(L.WorldSize("plates"), 1.0f / plateScale);
+  for (int i = 0; i < L.Count("plates"); ++i) {
+    GameObject* go = Place(Level("Plate", i + 1), plates->transform(), L.World("plates", i));
+    go->transform()->set_localScale({plateScale, plateScale, 1});
+    Draw(go, plate, plateOrder - 1)->set_color(kLockedTint);
+    Touchable(go, size, nullptr);
+    go->AddComponent<PlateDetails>()->ID = i;
+
+    // 0: the dish, 1: the lock.
+    GameObject* item = Local("Item", go->transform(), {0, 0, kOnStation});
+    Draw(item, plate, plateOrder)->set_enabled(false);
+    auto* record = item->AddComponent<ProductManager>();
+    record->item = item;
+    for (size_t p = 0; p < layers.size(); ++p) {
+      const LayerSpec& spec = layers[p];
+      GameObject* layer = Local(spec.name, item->transform(), {0, 0.02f * static_cast<float>(p), 0});
+      Draw(layer, spec.picture, spec.order);
+      layer->AddComponent<IngredientDetails>()->ID = spec.id;
+      layer->SetActive(false);
+    }
+    item->SetActive(false);
+    GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
+    Draw(lock, Art("Plate_Lock", Scaled(size, 0.45f)), kLockOrder);
+
+    out.slab.push_back(go->transform());
+    out.items.push_back(record);
+    out.locks.push_back(lock);
+  }
+  return out;
+}
+
+LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const std::string& at, int index,
+                         const std::string& trayPicture, const LevelSourceNames& names, int street) {
+  LevelSource out;
+  const Vector2 tray = L.WorldSize(at);
+  const Vector3 where = L.World(at, index);
+  out.station = Place(names.word + "Tray", root, where);
+  Draw(out.station, Art(trayPicture, tray), kBodyOrder);
+  for (int l = 0; l < kLevels; ++l) {
+    // The source itself: what a touch takes a copy of.
+    GameObject* go = Place(Level(names.prefix, l), out.station->transform(), {where.x, where.y, kOnStation});
+    Draw(go, BundleArt(street, Level(names.word + names.pictureSuffix, l), Scaled(tray, 0.6f)), kBodyOrder + 1);
+    Touchable(go, Scaled(tray, 0.8f), nullptr);
+    go->AddComponent<IngredientDetails>()->ID = names.id;
+    go->SetActive(false);
+    out.sources.push_back(go);
+  }
+  out.chunks = LevelPieces(out.station->transform(), names.word, tray, 3, street);
+  return out;
+}
+
+std::vector<std::vector<GameObject*>> PlateStack(engine::Transform* root, const StreetLayout& L,
+                                                 const std::vector<engine::SpritePtr>& plates) {
+  // A touch on the bought level's stack lays a new plate out.
+  std::vector<std::vector<GameObject*>> out;
+  const Vector2 stack = L.WorldSize("plateStack");
+  GameObject* station = Place("PlateStack", root, L.World("plateStack"));
+  for (int l = 0; l < kLevels; ++l) {
+    GameObject* go = Place(Level("PlateChunk_", l), station->transform(), L.World("plateStack", 0, kOnStation));
+    Draw(go, static_cast<size_t>(l) < plates.size() ? plates[static_cast<size_t>(l)] : nullptr, kBodyOrder + 1);
+    Touchable(go, stack, nullptr);
+    go->SetActive(false);
+    out.push_back({go});
+  }
+  return out;
 }
 
 }  // namespace street::stations

@@ -6,16 +6,20 @@
 // layer and sends their touches to the street's kitchen (null: the one the
 // touch router finds for the street).
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "scenes/street/StreetLayout.h"
 
 class BeverageManager;
+class CustomerHandler;
 class PotatoWedgesManager;
+class ProductManager;
 class SpecialItem2;
 
 namespace street::stations {
@@ -107,5 +111,67 @@ AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, con
 // The dust bin "DustBin" at layout station "dustBin", with its lid states
 // "open" (hidden) and "close".
 engine::GameObject* DustBin(engine::Transform* parent, const StreetLayout& L, engine::Behaviour* kitchen, int order);
+
+// A tray's pieces at each upgrade level, as the kitchen shows the bought
+// level's: groups "<word>Chunks_<L>" under `station`, each with `perLevel`
+// pieces "Chunk<c>" drawn as "<word>_Chunk_<L>" (hidden). By level, each
+// level's pieces (the kitchen's IngredientChunk obj).
+std::vector<std::vector<engine::GameObject*>> LevelPieces(engine::Transform* station, const std::string& word,
+                                                          engine::Vector2 tray, int perLevel, int street);
+
+// The street's item templates (CustomerHandler::item) under "ItemTemplates",
+// in item order: each template object is handed to `draw` for its picture,
+// then hidden, added to the handler's items and to `templates`.
+using DrawTemplate = std::function<void(engine::GameObject*, int productId, bool dish)>;
+void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler,
+                   std::vector<engine::GameObject*>& templates, const DrawTemplate& draw);
+
+// A dish's layer under a plate's "Item": its object name, the ingredient it
+// carries, its picture and drawing order.
+struct LayerSpec {
+  int id;
+  std::string name;
+  engine::SpritePtr picture;
+  int order;
+};
+// The plates "Plate1".. under "Plates" at layout station "plates" (drawn
+// `plateScale` times the plate's picture size, tinted as locked), each a
+// PlateDetails (ID its index) with its own sprite `plate`; child 0 the dish
+// "Item" (ProductManager, the sprite `plate` switched off) holding the
+// `layers` (IngredientDetails, hidden), hidden; child 1 the plate's lock. The
+// dish takes no touch of its own: what is let go over it, and a touch that
+// picks it up, finds the plate.
+struct DishPlateRow {
+  std::vector<engine::Transform*> slab;
+  std::vector<ProductManager*> items;
+  std::vector<engine::GameObject*> locks;
+};
+DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float plateScale, engine::SpritePtr plate,
+                        const std::vector<LayerSpec>& layers, int plateOrder);
+
+// A stock the kitchen shows at the bought level: the station "<word>Tray"
+// at point `index` of layout station `at` drawn as `trayPicture`, holding
+// per upgrade level the source "<prefix><L>" (IngredientDetails `id`,
+// touchable, hidden) drawn as "<word><pictureSuffix><L>", and the stock's
+// pieces by level (LevelPieces, three a level).
+struct LevelSourceNames {
+  int id;
+  std::string prefix;  // "SourCream_"
+  std::string word;    // "SourCream"
+  std::string pictureSuffix = "_OnPlate_";
+};
+struct LevelSource {
+  engine::GameObject* station = nullptr;
+  std::vector<engine::GameObject*> sources;              // by level
+  std::vector<std::vector<engine::GameObject*>> chunks;  // by level
+};
+LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const std::string& at, int index,
+                         const std::string& trayPicture, const LevelSourceNames& names, int street);
+
+// The plate stack "PlateStack" at layout station "plateStack": per upgrade
+// level the stack "PlateChunk_<L>" drawn as `plates[L]` (touchable, hidden);
+// by level, each level's stack (the kitchen's plateChunk obj).
+std::vector<std::vector<engine::GameObject*>> PlateStack(engine::Transform* root, const StreetLayout& L,
+                                                         const std::vector<engine::SpritePtr>& plates);
 
 }  // namespace street::stations

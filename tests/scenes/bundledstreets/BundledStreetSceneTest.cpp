@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BundledStreetChecks.h"
 #include "BundledStreetTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -31,66 +32,6 @@ namespace bundledstreettest {
 namespace {
 
 using engine::Transform;
-
-using scenetree::Child;
-using scenetree::IdOf;
-using scenetree::Objects;
-using scenetree::Parent;
-std::vector<std::string> ChildNames(GameObject* go) {
-  std::vector<std::string> names;
-  for (int i = 0; i < go->transform()->childCount(); ++i) names.push_back(Child(go, i)->name());
-  return names;
-}
-
-struct Row {
-  const char* list;
-  std::vector<GameObject*> objects;
-  size_t count;
-  std::function<std::string(int)> name;
-};
-auto Fixed(const char* name) {
-  return [name](int) { return std::string(name); };
-}
-auto Indexed(const char* prefix, int from = 0) {
-  return [prefix, from](int i) { return std::string(prefix) + std::to_string(i + from); };
-}
-// Level-indexed lists: a source per upgrade level 0 to 3, named with the level.
-auto Levelled(const char* prefix) {
-  return [prefix](int i) { return std::string(prefix) + std::to_string(i % 4); };
-}
-
-void CheckRows(const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
-    ASSERT_EQ(row.objects.size(), row.count) << row.list;
-    for (size_t i = 0; i < row.count; ++i) {
-      ASSERT_NE(row.objects[i], nullptr) << row.list << " " << i;
-      EXPECT_EQ(row.objects[i]->name(), row.name(static_cast<int>(i))) << row.list << " " << i;
-    }
-  }
-}
-
-// Every object a touch may hit: its collider takes the ray through its
-// centre, so nothing lies over it, and its touch goes to the router.
-void ExpectTouchesFind(const std::vector<GameObject*>& shown) {
-  engine::Camera* camera = engine::Camera::main();
-  ASSERT_NE(camera, nullptr);
-  for (GameObject* go : shown) {
-    EXPECT_NE(go->GetComponent<ProductMover>(), nullptr) << go->name();
-    const engine::Vector3 screen = camera->WorldToScreenPoint(go->transform()->position());
-    engine::RaycastHit hit;
-    ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit)) << go->name();
-    EXPECT_EQ(hit.collider()->gameObject(), go)
-        << go->name() << " is covered by " << hit.collider()->gameObject()->name();
-  }
-}
-
-void ExpectTemplatesOfStreet(const street::StreetScene& s, int streetId) {
-  const auto templates = DishTemplates::ForStreet(streetId);
-  ASSERT_EQ(s.itemTemplates.size(), templates.size());
-  ASSERT_EQ(s.customerHandler->item.size(), templates.size());
-  for (size_t i = 0; i < templates.size(); ++i)
-    EXPECT_EQ(s.itemTemplates[i]->GetComponent<ProductDetails>()->ID, templates[i].productId);
-}
 
 class BundledStreetSceneTest : public BundledStreetTest {};
 
@@ -405,25 +346,6 @@ TEST_F(BundledStreetSceneTest, BakeryTouchOnEveryStationFindsThatStation) {
 
 // ------------------------------------------------------------------ both streets
 
-template <class Layout>
-void ExpectShippedIsBuiltIn(const char* street) {
-  engine::LogCapture log;
-  const Layout layout = Layout::Load();
-  EXPECT_TRUE(layout.refused().empty()) << street;
-  EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << street;
-  const Layout defaults = Layout::Defaults();
-  ASSERT_EQ(layout.Stations(), defaults.Stations()) << street;
-  for (const std::string& name : defaults.Stations()) {
-    ASSERT_EQ(layout.Count(name), defaults.Count(name)) << street << " " << name;
-    for (int i = 0; i < defaults.Count(name); ++i) {
-      EXPECT_EQ(layout.Get(name).at[i].x, defaults.Get(name).at[i].x) << street << " " << name << " " << i;
-      EXPECT_EQ(layout.Get(name).at[i].y, defaults.Get(name).at[i].y) << street << " " << name << " " << i;
-    }
-    EXPECT_EQ(layout.Get(name).size.x, defaults.Get(name).size.x) << street << " " << name;
-    EXPECT_EQ(layout.Get(name).size.y, defaults.Get(name).size.y) << street << " " << name;
-  }
-}
-
 TEST_F(BundledStreetSceneTest, TheShippedLayoutFilesAreTheBuiltInTables) {
   ExpectShippedIsBuiltIn<maxiconstreet::MaxiconStreetLayout>("tex-mex");
   ExpectShippedIsBuiltIn<bakerystreet::BakeryStreetLayout>("bakery");
@@ -548,21 +470,6 @@ TEST_F(BundledStreetSceneTest, TheBakeryDrawsItsBundlesArtWhenItIsLoaded) {
   BuildBakery({.withScreenHost = false});
   EXPECT_EQ(bakery.slab[0]->GetComponent<engine::SpriteRenderer>()->sprite(), cake);
   EXPECT_NE(bakery.slab[3]->GetComponent<engine::SpriteRenderer>()->sprite(), other);
-}
-
-// A point of a station below its placeholder's label.
-engine::Vector3 BelowLabel(const street::StreetLayout& L, const char* station) {
-  const engine::Vector3 at = L.World(station);
-  return {at.x, at.y - 0.15f * L.WorldSize(station).y, at.z};
-}
-
-// The stations stand out from the floor behind them on a headless shot.
-void ExpectStationsOnTheShot(const engine::Image& shot, const std::vector<engine::Vector3>& stations) {
-  ASSERT_EQ(shot.width(), 1280);
-  ASSERT_EQ(shot.height(), 720);
-  const engine::Rgba floor = PixelAt(shot, street::StreetLayout::ToWorld({1110, 560}));
-  for (const engine::Vector3& at : stations)
-    EXPECT_GT(Distance(PixelAt(shot, at), floor), 40) << "at " << at.x << ", " << at.y;
 }
 
 TEST_F(BundledStreetSceneTest, AScreenshotOfTheTexMexKitchen) {

@@ -1,0 +1,318 @@
+// The oriental street's scene: the street's shared part (scenes/street), the
+// kitchen's stations and the kitchen attached last.
+//
+// Ranges the kitchen relies on, sized for the largest capacity and level 3:
+//   slab            4 plate places (appliance 1)
+//   fryingPan       12 pans (appliances 3, 4, 6 count from 0, 4 and 8)
+//   storage         4 food-warmer places (appliance 4)
+//   dispensers      3 (appliance 0)
+//   dumpling plates 4 (appliance 5)
+//   pudding         8 pieces (the refill's stock)
+//   level tables    4 entries, levels 0 to 3 (the pudding's 3)
+
+#include "scenes/orientalstreet/OrientalStreet.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/CustomerCharacterPrefab.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/orders/KitchenArt.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetPans.h"
+#include "scenes/street/StreetParts.h"
+#include "scenes/street/StreetStations.h"
+
+namespace orientalstreet {
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace street::parts;
+
+namespace {
+
+// Drawing orders of the kitchen (all on the kitchen layer). A held plate's
+// layers take 14 to 18 (the kitchen sets them); the rest fit below.
+constexpr int kPlateOrder = 1;
+constexpr int kProteinOrder = 3;
+constexpr int kSideOrder = 2;
+constexpr int kStationOrder = 5;
+
+constexpr BackdropColors kColors{{0.86f, 0.30f, 0.26f, 1.0f}, {0.30f, 0.16f, 0.10f, 1.0f}, {0.93f, 0.86f, 0.74f, 1.0f}};
+// The plates' normal scale (platesOrignalScale).
+constexpr float kPlateScale = 1.0f;
+// A plate dish's scale in an order callout (deliveryItemOrignalScale[0]).
+constexpr float kDishCalloutScale = 0.7f;
+
+// A plate's layers under its "Item", as the kitchen names them.
+struct LayerName {
+  int id;
+  const char* name;
+  const char* field;  // the art table's field
+  const char* art;    // the placeholder's word, followed by the level
+};
+const LayerName kLayers[] = {
+    {Ingredients::Ingredient_AsianTofu, "T", "tofuSprites", "CookedTofu_"},
+    {Ingredients::Ingredient_AsianFish, "F", "fishSprites", "CookedFish_"},
+    {Ingredients::Ingredient_AsianSteak, "S", "steakSprites", "CookedSteak_"},
+    {Ingredients::Ingredient_AsianBokChoy, "B", "bokchoySprites", "BokChoy_"},
+    {Ingredients::Ingredient_AsianSoyGravy, "Sg", "soygravySprites", "SoyGravy_"},
+    {Ingredients::Ingredient_AsianNoodles, "N", "noodlesSprites", "Noodles_"},
+};
+constexpr int kProteins = 3;
+
+// The three proteins, four pans each, in this order.
+const std::vector<street::pans::PanGroup> kProteinPans = {
+    {Ingredients::Ingredient_AsianTofu, "Tofu", "Ingredient_Tofu_Raw_"},
+    {Ingredients::Ingredient_AsianFish, "Fish", "Ingredient_Fish_Raw_"},
+    {Ingredients::Ingredient_AsianSteak, "Steak", "Ingredient_Steak_Raw_"},
+};
+constexpr int kPansPerGroup = 4;
+
+// The sides' stocks: bok choy, soy gravy, noodles.
+const street::stations::LevelSourceNames kSides[] = {
+    {Ingredients::Ingredient_AsianBokChoy, "BokChoy_", "BokChoy"},
+    {Ingredients::Ingredient_AsianSoyGravy, "SoyGravy_", "SoyGravy"},
+    {Ingredients::Ingredient_AsianNoodles, "Noodles_", "Noodles"},
+};
+
+engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
+
+class KitchenBuilder {
+ public:
+  KitchenBuilder(const OrientalStreetLayout& layout, OrientalStreet& out) : L_(layout), out_(out) {}
+
+  void Build() {
+    root_ = Place("Kitchen", nullptr, {});
+    out_.kitchenObject = Place("AsianKitchenManager", root_->transform(), {});
+    out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
+    out_.platesOrignalScale = kPlateScale;
+    out_.kitchenFloor = Backdrops(root_->transform(), L_, "OrientalStreet", kColors);
+    SpriteTables();
+    Plates();
+    Sides();
+    Pans();
+    AutoCooker();
+    FoodWarmer();
+    GreenTea();
+    Dumplings();
+    Pudding();
+    DustBin();
+  }
+
+  // The street's item templates (CustomerHandler::item), in item order.
+  void ItemTemplates(CustomerHandler& handler) {
+    street::stations::ItemTemplates(root_->transform(), kStreet, handler, out_.itemTemplates,
+                                    [&](GameObject* go, int productId, bool dish) {
+                                      // Callout pieces draw over the callout's bubble (order 2).
+                                      if (dish) {
+                                        go->transform()->set_localScale({kDishCalloutScale, kDishCalloutScale, 1});
+                                        Draw(go, out_.plateSprites[0], 3);
+                                      } else if (productId == Products::GreanTea) {
+                                        Draw(go, out_.greenTeaDeliverySprite[0], 9);
+                                      } else if (productId == Products::Pudding) {
+                                        Draw(go, out_.puddingDeliverySprite[0], 9);
+                                      } else {
+                                        Draw(go, out_.dumplingDelivarySprite[0], 9);
+                                      }
+                                    });
+  }
+
+ private:
+  Vector2 PlateSize() const { return Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale); }
+
+  void SpriteTables() {
+    const Vector2 plate = PlateSize();
+    out_.plateSprites = LevelTable(kStreet, "plateSprites", "Plates_", plate);
+    for (size_t i = 0; i < std::size(kLayers); ++i)
+      *LayerTable(i) = LevelTable(kStreet, kLayers[i].field, kLayers[i].art, Scaled(plate, 0.7f));
+    const Vector2 glass = L_.WorldSize("teaGlasses");
+    out_.greenTeaDeliverySprite =
+        LevelTable(kStreet, "greenTeaDeliverySprite", "TeaGlassFillUpgrade_", Scaled(glass, 1.1f));
+    out_.dumplingDelivarySprite =
+        LevelTable(kStreet, "dumplingDelivarySprite", "Dumpling_", Scaled(L_.WorldSize("dumplingPlates"), 0.8f));
+    // The pudding comes in three looks.
+    out_.puddingDeliverySprite =
+        LevelTable(kStreet, "puddingDeliverySprite", "PuddingUpgrade_", Scaled(L_.WorldSize("puddingPieces"), 1.4f), 3);
+    out_.teaPotSprites = LevelTable(kStreet, "teaPotSprites", "TeaPot_", L_.WorldSize("teaMachines"));
+    out_.shadow = A(ArtName(kStreet, "shadow", 0, "PuddingShadow"), L_.WorldSize("puddingShadows"));
+    out_.foodWarmerSprites = street::pans::WarmerPictures(L_, kStreet);
+    out_.fryingPanSprites = street::pans::PanPictures(L_, kProteinPans, kStreet);
+    out_.fryingPanTofuCombination = street::pans::PanStages(L_, kProteinPans[0], kStreet);
+    out_.fryingPanFishCombination = street::pans::PanStages(L_, kProteinPans[1], kStreet);
+    out_.fryingPanSteakCombination = street::pans::PanStages(L_, kProteinPans[2], kStreet);
+  }
+
+  std::vector<engine::SpritePtr>* LayerTable(size_t i) {
+    std::vector<engine::SpritePtr>* tables[] = {&out_.tofuSprites,    &out_.fishSprites,     &out_.steakSprites,
+                                                &out_.bokchoySprites, &out_.soygravySprites, &out_.noodlesSprites};
+    return tables[i];
+  }
+
+  // The plate places: each with its plate "Item" and the plate's layers, hidden.
+  void Plates() {
+    std::vector<street::stations::LayerSpec> layers;
+    for (size_t i = 0; i < std::size(kLayers); ++i)
+      layers.push_back({kLayers[i].id, kLayers[i].name, (*LayerTable(i))[0],
+                        static_cast<int>(i) < kProteins ? kProteinOrder : kSideOrder});
+    const street::stations::DishPlateRow plates =
+        street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], layers, kPlateOrder);
+    out_.slab = plates.slab;
+    out_.plateItems = plates.items;
+    out_.slabLock = plates.locks;
+  }
+
+  void Sides() {
+    std::vector<GameObject*>* lists[] = {&out_.bokChoy, &out_.soyGravy, &out_.noodles};
+    std::vector<std::vector<GameObject*>>* chunks[] = {&out_.bokChoyChunk, &out_.soyGravyChunk, &out_.noodlesChunk};
+    for (int t = 0; t < 3; ++t) {
+      // Soy gravy is shown once unlocked, all of them at the bought level.
+      const street::stations::LevelSource source =
+          street::stations::LevelSources(root_->transform(), L_, "sideStocks", t, "SideBowl", kSides[t], kStreet);
+      *lists[t] = source.sources;
+      *chunks[t] = source.chunks;
+    }
+    out_.plateChunk = street::stations::PlateStack(root_->transform(), L_, out_.plateSprites);
+  }
+
+  void Pans() {
+    const street::pans::PanRow pans =
+        street::pans::FryingPans(root_->transform(), L_, kProteinPans, kPansPerGroup, out_.fryingPanSprites, kStreet);
+    out_.fryingPanParentObj = pans.parent;
+    out_.fryingPan = pans.pans;
+    out_.panDetails = pans.details;
+    out_.ingredientCookable = pans.raw;
+    // Each raw stock's pieces by level: the kitchen shows the bought level's.
+    std::vector<std::vector<GameObject*>>* chunks[] = {&out_.tofuChunk, &out_.fishChunk, &out_.steakChunk};
+    for (int m = 0; m < kProteins; ++m) {
+      engine::Transform* station = pans.raw[static_cast<size_t>(m * kLevels)]->transform()->parent();
+      *chunks[m] = street::stations::LevelPieces(station, kProteinPans[static_cast<size_t>(m)].word,
+                                                 L_.WorldSize("rawSources"), 2, kStreet);
+    }
+  }
+
+  void AutoCooker() {
+    const street::pans::AutoCookerStation cooker =
+        street::pans::AutoCooker(root_->transform(), L_, kProteinPans, out_.fryingPanSprites, kStreet);
+    using P = AutoCookerPanAsian;
+    street::pans::HandTheCookerPans<P>(
+        cooker, cooker.cooker->autoCookerPanAsian,
+        {{&P::tofuPan, &P::tofuAutoCookerIdle, &P::tofuAutoCookerCooking, &P::friedParticleTofu, &P::fryingParticleTofu,
+          &P::tofuPanTarget, &P::tofuRaw},
+         {&P::fishPan, &P::fishAutoCookerIdle, &P::fishAutoCookerCooking, &P::friedParticleFish, &P::fryingParticleFish,
+          &P::fishPanTarget, &P::fishRaw},
+         {&P::steakPan, &P::steakAutoCookerIdle, &P::steakAutoCookerCooking, &P::friedParticleSteak,
+          &P::fryingParticleSteak, &P::steakPanTarget, &P::steakRaw}});
+    out_.autoCookerObject = cooker.object;
+    out_.autoCooker = cooker.cooker;
+  }
+
+  void FoodWarmer() {
+    const street::pans::FoodWarmerStation warmer =
+        street::pans::FoodWarmer(root_->transform(), L_, out_.foodWarmerSprites[0], "Tofu_OnPlate_0", kStreet);
+    out_.foodWarmerSpriteRendrer = warmer.renderer;
+    out_.storage = warmer.storage;
+  }
+
+  void GreenTea() {
+    GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
+    auto* drinks = managerObject->AddComponent<BeverageManager>();
+    out_.beverages = drinks;
+    const Vector2 glass = L_.WorldSize("teaGlasses");
+    const KitchenArt& art = KitchenArt::ForStreet(kStreet);
+    for (int l = 0; l < kLevels; ++l) {
+      ColaSprites looks;
+      looks.spriteName = {art.Name("BeverageManager.colaSprites", l, 0).value_or(Level("GreenTea_Empty_", l)),
+                          art.Name("BeverageManager.colaSprites", l, 1).value_or(Level("GreenTea_Filled_", l))};
+      for (const std::string& name : looks.spriteName) looks.sprites.push_back(A(name, glass));
+      drinks->colaSprites.push_back(looks);
+    }
+    // The glass's shadow is "Shadow": the kitchen hides it with the glass.
+    out_.greenTeaGlasses = street::stations::Dispensers(
+        *drinks, managerObject->transform(), root_->transform(), L_,
+        {"GreenTea", "teaMachines", "teaGlasses", "teaLights", "GreenTeaSteam", "Shadow"}, nullptr);
+    // Each glass's machine is its teapot, drawn at the dispensers' level.
+    for (GameObject* glassObject : out_.greenTeaGlasses) {
+      GameObject* teapot = glassObject->transform()->parent()->gameObject();
+      teapot->GetComponent<engine::SpriteRenderer>()->set_sprite(out_.teaPotSprites[0]);
+      out_.teaPotObj.push_back(teapot);
+    }
+  }
+
+  void Dumplings() {
+    street::stations::AppetizerNames names;
+    names.station = "StewPot";
+    names.at = "stewPot";
+    names.plates = "dumplingPlates";
+    names.picture = "StewPot";
+    names.rawPrefix = "Dumpling_Raw_";
+    names.effect = "SteamParticle";
+    names.lamp = "Pot";
+    names.plate = "DumplingPlate";
+    for (int l = 0; l < kLevels; ++l)
+      names.portionNames.push_back(ArtName(kStreet, "dumplingDelivarySprite", l, Level("Dumpling_", l)));
+    names.street = kStreet;
+    const street::stations::AppetizerStation dumplings =
+        street::stations::Appetizer(root_->transform(), L_, names, nullptr);
+    out_.dumplingPot = dumplings.cooker;
+    out_.stewPot = dumplings.station;
+    out_.appetizerRaw = dumplings.raw;
+    out_.appetizerPlates = dumplings.plates;
+    out_.dumplingPieces = dumplings.portions;
+    // Hidden until dumplings are unlocked.
+    dumplings.station->SetActive(false);
+  }
+
+  void Pudding() {
+    const street::stations::SpecialTray pudding =
+        street::stations::SpecialItemTray(root_->transform(), L_, {"Pudding", "pudding", "Pudding_", Products::Pudding},
+                                          nullptr, "SpecialItem Parent", "RefillPuddingButton");
+    out_.specialItem2 = pudding.tray;
+    out_.puddingPieces = pudding.pieces;
+    out_.refillSpecialItem = pudding.refill;
+    out_.puddingTray = pudding.tray->GetComponent<engine::BoxCollider>();
+    // The kitchen switches the tray's collider on once pudding is unlocked and stocked.
+    if (out_.puddingTray) out_.puddingTray->set_enabled(false);
+  }
+
+  void DustBin() {
+    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+    // Child 2: the bin's rim, whose touch area a refill popup switches off
+    // while it is up. It lies behind the bin's own, so a ray finds the bin.
+    const Vector2 size = L_.WorldSize("dustBin");
+    GameObject* rim = Local("Rim", out_.dustbin->transform(), {0, 0, 0.2f});
+    Touchable(rim, size, nullptr);
+  }
+
+  const OrientalStreetLayout& L_;
+  OrientalStreet& out_;
+  GameObject* root_ = nullptr;
+};
+
+}  // namespace
+
+OrientalStreet BuildOrientalStreet(const Options& options) {
+  // Touches on the counter's coins reach the street's kitchen through the router.
+  return street::BuildRoutedStreet<KitchenBuilder, OrientalStreet>(
+      options, kStreet, "[OrientalStreet] ", "PuddingUpgrade_0", &OrientalStreet::refillSpecialItem,
+      &AttachAsianKitchen);
+}
+
+void RegisterOrientalStreetScene() {
+  RegisterCustomerCharacterPrefabs();
+  // What the pans run by name after a delay.
+  RegisterFryingPanMethods();
+  engine::SceneManager::RegisterScene(kSceneName, [] { BuildOrientalStreet(); });
+}
+
+}  // namespace orientalstreet

@@ -1,0 +1,148 @@
+#pragma once
+// The oriental street's scene "City6": the street's shared part (customers,
+// counter, level screen and the screen host with its pause, settings and
+// result screens; scenes/street/StreetScene.h) and every station of the
+// oriental kitchen, built from the layout data (OrientalStreetLayout.h). The
+// street's art comes with its content bundle (assetCity6); a picture the
+// bundle does not hold, or every picture while the bundle is not loaded, is
+// the labelled placeholder of its name.
+//
+// The object names and the hierarchy are the interface with the kitchen,
+// which decides by the name of what a touch or a release hits:
+//   plate places "Plate1".."Plate4" under "Plates" (slab 0-3), each a
+//     PlateDetails with its own sprite; child 0 the plate "Item"
+//     (ProductManager, sprite) whose children "T", "F", "S", "B", "Sg", "N"
+//     carry the ingredients 35 to 40; child 1 the place's lock;
+//   the plate stock "PlateChunk_<L>", the raw proteins
+//     "Ingredient_Tofu_Raw_<L>", "Ingredient_Fish_Raw_<L>",
+//     "Ingredient_Steak_Raw_<L>" and the sides "BokChoy_<L>", "SoyGravy_<L>",
+//     "Noodles_<L>" for each upgrade level L 0 to 3 (IngredientDetails; each
+//     stock's pieces by level);
+//   the twelve pans "Pan0".."Pan11" under "FryingPans" (0-3 tofu, 4-7 fish,
+//     8-11 steak), each a FryingPanDetails whose child 0 is the protein on it
+//     ("Tofu", "Fish", "Steak"); the "AutoCooker" with its three pans, each
+//     holding its protein as child 0 (the cooker is the protein's
+//     grandparent);
+//   the food warmer "FoodWarmer" with its places "Storage0".."Storage3",
+//     each holding the kept protein "Cooked Ingredients" (child 0) and its
+//     glow (child 1);
+//   green tea: dispensers two levels below "BeverageManager" (the glass is
+//     named after its picture until it is ready, "Main Beverage"), each
+//     machine (the teapot) with its "Shadow";
+//   dumplings: the pot "StewPot" with the raw dumplings "Appetizer_Raw" (one
+//     per product level) and the dumpling plates "DumplingPlate0".."3"
+//     (child 0 the lock, child 1 the portion "AppetizerPiece<i>");
+//   pudding: pieces "SpecialItem2" on the tray "SpecialItem Parent"
+//     (SpecialItem2), the refill button "RefillPuddingButton";
+//   the "DustBin" with "open", "close" and, child 2, the rim whose touch area
+//     the refill popup switches off; counter places "C1".."C4" with their
+//     "Coin_Gold"; customers "Customer1".."Customer9".
+//
+// AttachAsianKitchen is the one place the kitchen (AsianKitchenManager) is
+// put on the scene and handed the record's lists.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "gameplay/level/sprites/SpriteHolders.h"
+#include "scenes/orientalstreet/OrientalStreetLayout.h"
+#include "scenes/street/StreetScene.h"
+
+class AutoCookerManager;
+class BeverageManager;
+class FryingPanDetails;
+class PotatoWedgesManager;
+class ProductManager;
+class SpecialItem2;
+
+namespace orientalstreet {
+
+inline constexpr const char* kSceneName = "City6";
+inline constexpr int kStreet = 5;
+
+struct Options {
+  // The layout data; a missing or broken file falls back to the built-in table.
+  std::string layoutResource = std::string(OrientalStreetLayout::kResource);
+  // The screen host with the level screen and its screens. Off: the kitchen's
+  // stations and the customers only.
+  bool withScreenHost = true;
+  // The tutorial's objects beside the screen host.
+  bool withTutorial = true;
+  // Customer characters in the pool, "Customer1" to "Customer9": the kitchen
+  // enlarges each of them by name.
+  int customerCharacters = 9;
+};
+
+// What was built. Lists are in the kitchen's index order; per-level lists
+// have one entry per upgrade level 0 to 3. The field names are the kitchen's.
+struct OrientalStreet : street::StreetScene {
+  OrientalStreetLayout layout;
+
+  // --- The kitchen's object and its stations
+  // "AsianKitchenManager": where the kitchen's component goes.
+  engine::GameObject* kitchenObject = nullptr;
+  engine::SpriteRenderer* kitchenFloor = nullptr;
+  std::vector<engine::Transform*> slab;     // the plate places
+  std::vector<ProductManager*> plateItems;  // each place's "Item"
+  std::vector<engine::GameObject*> slabLock;
+  // The plate stock by level (each level's `obj`), and each stock's pieces
+  // by level.
+  std::vector<std::vector<engine::GameObject*>> plateChunk, tofuChunk, fishChunk, steakChunk, bokChoyChunk,
+      soyGravyChunk, noodlesChunk;
+  std::vector<engine::GameObject*> bokChoy, soyGravy, noodles;  // the side stocks by level
+  // The raw proteins: tofu, fish, steak by level, in that order.
+  std::vector<engine::GameObject*> ingredientCookable;
+  std::vector<engine::Transform*> fryingPan;  // twelve
+  std::vector<FryingPanDetails*> panDetails;
+  engine::Transform* fryingPanParentObj = nullptr;
+  engine::GameObject* autoCookerObject = nullptr;
+  AutoCookerManager* autoCooker = nullptr;
+  std::vector<engine::Transform*> storage;  // the food warmer's places
+  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
+  BeverageManager* beverages = nullptr;
+  std::vector<engine::GameObject*> teaPotObj;  // each dispenser's teapot
+  std::vector<engine::GameObject*> greenTeaGlasses;
+  engine::GameObject* stewPot = nullptr;
+  std::vector<engine::GameObject*> appetizerRaw;     // the raw dumplings by product level
+  std::vector<engine::GameObject*> appetizerPlates;  // the dumpling plates
+  std::vector<engine::GameObject*> dumplingPieces;   // each plate's portion
+  PotatoWedgesManager* dumplingPot = nullptr;
+  SpecialItem2* specialItem2 = nullptr;
+  std::vector<engine::GameObject*> puddingPieces;
+  engine::BoxCollider* puddingTray = nullptr;
+  engine::GameObject* refillSpecialItem = nullptr;  // "RefillPuddingButton"
+  engine::GameObject* dustbin = nullptr;
+  // The order callouts' rest scales: 0 plate dishes, 1 green tea, 2
+  // dumplings, 3 pudding.
+  std::vector<float> deliveryItemOrignalScale;
+  float platesOrignalScale = 1.0f;
+
+  // --- The kitchen's sprite tables, by upgrade level
+  std::vector<engine::SpritePtr> plateSprites, tofuSprites, fishSprites, steakSprites, bokchoySprites, soygravySprites,
+      noodlesSprites;
+  std::vector<engine::SpritePtr> greenTeaDeliverySprite, dumplingDelivarySprite, puddingDeliverySprite;
+  std::vector<engine::SpritePtr> teaPotSprites;
+  std::vector<engine::SpritePtr> foodWarmerSprites;  // by places in use, 1 to 4
+  std::vector<engine::SpritePtr> fryingPanSprites;   // twelve: [group * 4 + level]
+  engine::SpritePtr shadow;                          // "PuddingShadow"
+  // What a protein shows in a pan as it cooks, is done and burns, by level.
+  std::vector<FryingPanIngredientsCombinations> fryingPanTofuCombination, fryingPanFishCombination,
+      fryingPanSteakCombination;
+};
+
+OrientalStreet BuildOrientalStreet(const Options& options = {});
+
+// Puts the oriental kitchen on `street.kitchenObject` and hands it the built
+// stations, the customers and the screens. Called last by
+// BuildOrientalStreet, when every object exists.
+void AttachAsianKitchen(OrientalStreet& street);
+
+// Registers "City6" with the scene manager (building it with the default
+// options) and the customer prefabs it places.
+void RegisterOrientalStreetScene();
+
+}  // namespace orientalstreet

@@ -1,0 +1,48 @@
+#include "scenes/orientalstreet/OrientalStreetLayout.h"
+
+namespace orientalstreet {
+
+using street::StreetLayout;
+
+// The built-in table. Rows of the kitchen, top to bottom: the side stocks,
+// the plate stock, the four plate places and the pudding tray just below the
+// counter (y 470); the twelve frying pans, where the auto-cooker stands when
+// it replaces them (y 585); the raw proteins, the food warmer, the stew pot
+// with its dumpling plates and the dust bin (y 675); the green-tea
+// dispensers stand in a column on the right.
+const street::PlacementTable& OrientalStreetTable::BuiltIn() {
+  static const street::PlacementTable table = StreetLayout::WithSharedStations({
+      // Bok choy, soy gravy, noodles.
+      {"sideStocks", {StreetLayout::Row(70, 90, 3, 470), {80, 62}}},
+      {"plateStack", {{{335, 470}}, {70, 60}}},
+      // The plate places, 0 to 3; the size is the drawn plate.
+      {"plates", {StreetLayout::Row(420, 112, 4, 470), {100, 74}}},
+      // Pans 0-3 tofu, 4-7 fish, 8-11 steak.
+      {"pans", {StreetLayout::Row(60, 68, 12, 585), {60, 52}}},
+      {"autoCooker", {{{434, 585}}, {800, 80}}},
+      // The auto-cooker's tofu, fish and steak pans.
+      {"autoCookerPans", {StreetLayout::Row(200, 234, 3, 585), {90, 60}}},
+      // The raw tofu, fish and steak.
+      {"rawSources", {StreetLayout::Row(60, 80, 3, 675), {70, 56}}},
+      {"foodWarmer", {{{420, 675}}, {250, 70}}},
+      {"storage", {StreetLayout::Row(330, 60, 4, 675), {52, 46}}},
+      // Dumplings: the stew pot and the plates it fills.
+      {"stewPot", {{{620, 672}}, {90, 72}}},
+      {"dumplingPlates", {StreetLayout::Row(710, 66, 4, 675), {58, 44}}},
+      // Green tea: the teapots' machines, the glasses, the two lamps.
+      {"teaMachines", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
+      {"teaGlasses", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},
+      {"teaLights", {{{1158, 395}, {1252, 395}}, {22, 22}}},
+      // The pudding with its refill button.
+      {"puddingTray", {{{950, 470}}, {250, 62}}},
+      {"puddingPieces", {StreetLayout::Row(852, 28, 8, 466), {26, 40}}},
+      {"puddingShadows", {StreetLayout::Row(852, 28, 8, 492), {30, 12}}},
+      {"puddingRefill", {{{1100, 470}}, {44, 44}}},
+      {"dustBin", {{{1050, 662}}, {80, 96}}},
+      // The pudding refill popup, over its button.
+      {"refillPopup", {{{1030, 560}}, {260, 150}}},
+  });
+  return table;
+}
+
+}  // namespace orientalstreet

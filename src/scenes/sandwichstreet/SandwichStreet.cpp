@@ -1,0 +1,354 @@
+// The sandwich street's scene: the street's shared part (scenes/street), the
+// kitchen's stations and the kitchen attached last.
+//
+// Ranges the kitchen relies on, sized for the largest capacity and level 3:
+//   slab            4 plates (appliance 2)
+//   fryingPan       4 grill slots (appliance 1)
+//   dispensers      3 (appliance 0)
+//   soup bowls      4 (appliance 3)
+//   cookies         8 pieces (the refill's stock)
+//   layer slots     8 per sandwich, with their offsets
+//   level tables    4 entries, levels 0 to 3 (the cookies' 3)
+
+#include "scenes/sandwichstreet/SandwichStreet.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/CustomerCharacterPrefab.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/orders/KitchenArt.h"
+#include "gameplay/kitchen/catalogue/Ingredients.h"
+#include "gameplay/kitchen/catalogue/Products.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetParts.h"
+#include "scenes/street/StreetStations.h"
+
+namespace sandwichstreet {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using namespace street::parts;
+
+namespace {
+
+// Drawing orders of the kitchen (all on the kitchen layer). A held
+// sandwich's layers take 20 to 29 (the kitchen sets them); the rest fit
+// below, the layers of a sandwich in their stacking order.
+constexpr int kPlateOrder = 1;
+constexpr int kLayerOrder = 2;
+constexpr int kStationOrder = 5;
+constexpr int kLockOrder = 7;
+
+constexpr BackdropColors kColors{{0.70f, 0.86f, 0.62f, 1.0f}, {0.42f, 0.26f, 0.14f, 1.0f}, {0.94f, 0.88f, 0.76f, 1.0f}};
+// The plates' normal scale (platesOrignalScale and platesOrignalScale1).
+constexpr float kPlateScale = 1.0f;
+// A sandwich's scale in an order callout (deliveryItemOrignalScale[0]).
+constexpr float kSandwichCalloutScale = 0.7f;
+// A layer slot's height: the bottom slice lies on the plate, each layer
+// above it rises by this part of a plate's height.
+constexpr float kLayerRise = 0.07f;
+constexpr int kLayerSlots = 8;
+
+// A sandwich's layer slots under its "Item", top (0) to bottom (7), and the
+// pictures each takes by level.
+struct LayerSpec {
+  int id;
+  const char* name;
+  LayerArt SandwichStreet::*art;
+  const char* field;   // the art tables' field, without its ending
+  const char* raw;     // the raw picture, followed by the level when `levelled`
+  const char* cooked;  // likewise, grilled
+  const char* burnt;   // one picture for every level
+  bool levelled;
+};
+const LayerSpec kLayers[kLayerSlots] = {
+    {Ingredients::Ingredient_SandwichBread, "Bread", &SandwichStreet::breadArt, "breadSprites", "RawBread_",
+     "GrilledBread_", "BurnedBread", true},
+    {Ingredients::Ingredient_SandwichAvocado, "Avocado", &SandwichStreet::avocadoArt, "avocadoSprites", "AvocadoSlice",
+     "AvocadoSlice_Cooked", "AvocadoSlice_Burnt", false},
+    {Ingredients::Ingredient_SandwichHam, "Ham", &SandwichStreet::hamArt, "hamSprites", "HamSlice", "HamSlice_Cooked",
+     "HamSlice_Burnt", false},
+    {Ingredients::Ingredient_SandwichTomato, "Tomato", &SandwichStreet::tomatoArt, "tomatoSprites", "TomatoSlice",
+     "TomatoSlice_Cooked", "TomatoSlice_Burnt", false},
+    {Ingredients::Ingredient_SandwichOnion, "Onion", &SandwichStreet::onionArt, "onionSprites", "OnionSlice",
+     "OnionSlice_Cooked", "OnionSlice_Burnt", false},
+    {Ingredients::Ingredient_SandwichCheese, "Cheese", &SandwichStreet::cheeseArt, "cheeseSprites", "CheeseSlice",
+     "CheeseSlice_Cooked", "CheeseSlice_burnt", false},
+    {Ingredients::Ingredient_SandwichLettuce, "Lettuce", &SandwichStreet::lettuceArt, "lettuceSprites", "LettuceSlice",
+     "LettuceSlice_Cooked", "LettuceSlice_Burnt", false},
+    {-1, "DownBread", &SandwichStreet::downBreadArt, "downBreadSprites", "RawBread_Down_", "GrilledBread_Down_",
+     "BurnedBread_Down", true},
+};
+
+// The ingredient trays in the kitchen's order (ingredient entries 0 to 6).
+struct TraySpec {
+  int id;
+  const char* word;
+  std::vector<GameObject*> SandwichStreet::*sources;
+  std::vector<std::vector<GameObject*>> SandwichStreet::*chunks;
+};
+const TraySpec kTrays[] = {
+    {Ingredients::Ingredient_SandwichBread, "Bread", &SandwichStreet::bread, &SandwichStreet::breadChunk},
+    {Ingredients::Ingredient_SandwichCheese, "Cheese", &SandwichStreet::cheese, &SandwichStreet::cheeseChunk},
+    {Ingredients::Ingredient_SandwichAvocado, "Avocado", &SandwichStreet::avocado, &SandwichStreet::avocadoChunk},
+    {Ingredients::Ingredient_SandwichTomato, "Tomato", &SandwichStreet::tomato, &SandwichStreet::tomatoChunk},
+    {Ingredients::Ingredient_SandwichLettuce, "Lettuce", &SandwichStreet::lettuce, &SandwichStreet::lettuceChunk},
+    {Ingredients::Ingredient_SandwichHam, "Ham", &SandwichStreet::ham, &SandwichStreet::hamChunk},
+    {Ingredients::Ingredient_SandwichOnion, "Onion", &SandwichStreet::onion, &SandwichStreet::onionChunk},
+};
+
+engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
+
+std::string Named(const std::string& word, bool levelled, int level) { return levelled ? Level(word, level) : word; }
+
+class KitchenBuilder {
+ public:
+  KitchenBuilder(const SandwichStreetLayout& layout, SandwichStreet& out) : L_(layout), out_(out) {}
+
+  void Build() {
+    root_ = Place("Kitchen", nullptr, {});
+    out_.kitchenObject = Place("SandwichKitchenManager", root_->transform(), {});
+    out_.deliveryItemOrignalScale = {kSandwichCalloutScale, 0.6f, 0.5f, 0.75f};
+    out_.deleiverItemOrginalScaleBottol = 0.65f;
+    out_.platesOrignalScale = kPlateScale;
+    out_.platesOrignalScale1 = kPlateScale;
+    out_.kitchenFloor = Backdrops(root_->transform(), L_, "SandwichStreet", kColors);
+    SpriteTables();
+    LayerPlaces();
+    Plates();
+    Trays();
+    Grill();
+    Cola();
+    Soup();
+    Cookies();
+    out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
+  }
+
+  // The street's item templates (CustomerHandler::item), in item order.
+  void ItemTemplates(CustomerHandler& handler) {
+    street::stations::ItemTemplates(
+        root_->transform(), kStreet, handler, out_.itemTemplates, [&](GameObject* go, int productId, bool dish) {
+          // Callout pieces draw over the callout's bubble (order 2).
+          if (dish) {
+            go->transform()->set_localScale({kSandwichCalloutScale, kSandwichCalloutScale, 1});
+            Draw(go, out_.basePlateSprite, 3);
+          } else if (productId == Products::Cola) {
+            Draw(go, out_.colaDeliverySprite[0], 9);
+          } else if (productId == Products::Cookies) {
+            Draw(go, out_.cookiesDeliverySprite[0], 9);
+          } else {
+            Draw(go, out_.soupDeliverySprite[0], 9);
+          }
+        });
+  }
+
+ private:
+  Vector2 PlateSize() const { return Scaled(L_.WorldSize("plates"), 1.0f / kPlateScale); }
+  Vector2 LayerSize() const {
+    const Vector2 plate = PlateSize();
+    return {plate.x * 0.8f, plate.y * 0.3f};
+  }
+
+  void SpriteTables() {
+    const Vector2 layer = LayerSize();
+    for (const LayerSpec& spec : kLayers) {
+      LayerArt& art = out_.*spec.art;
+      const std::string field = spec.field;
+      for (int l = 0; l < kLevels; ++l) {
+        art.raw.push_back(A(ArtName(kStreet, field, l, Named(spec.raw, spec.levelled, l)), layer));
+        art.cooked.push_back(A(ArtName(kStreet, field + "Cooked", l, Named(spec.cooked, spec.levelled, l)), layer));
+        art.burnt.push_back(A(ArtName(kStreet, field + "Burnt", l, spec.burnt), layer));
+      }
+    }
+    out_.grillSprites = LevelTable(kStreet, "grillSprites", "Grill_", L_.WorldSize("grill"));
+    const Vector2 cup = L_.WorldSize("colaCups");
+    out_.colaDeliverySprite = LevelTable(kStreet, "colaDeliverySprite", "ColaGlasses_", Scaled(cup, 1.1f));
+    out_.soupDeliverySprite =
+        LevelTable(kStreet, "soupDeliverySprite", "Soup_", Scaled(L_.WorldSize("soupBowls"), 0.8f));
+    // The cookies come in three looks.
+    out_.cookiesDeliverySprite =
+        LevelTable(kStreet, "cookiesDeliverySprite", "Cookie_", Scaled(L_.WorldSize("cookiesPieces"), 1.4f), 3);
+    out_.basePlateSprite = A(ArtName(kStreet, "basePlateSprite", 0, "EmptyPlate"), PlateSize());
+    out_.colaCupShadow = A(ArtName(kStreet, "colaCupShadow", 0, "Shadow_CallOut"), {cup.x, cup.y * 0.25f});
+  }
+
+  // Where the layers of a sandwich stand: the slots' offsets and heights,
+  // the bread's place, and the empty plate a grilled sandwich leaves on.
+  void LayerPlaces() {
+    const float rise = kLayerRise * PlateSize().y;
+    out_.sandwich_Item_OffsetForX.assign(kLayerSlots, 0.0f);
+    out_.sandwich_Item_OffsetForY.assign(kLayerSlots, rise);
+    out_.sandwich_Item_OffsetForY[kLayerSlots - 1] = 0.0f;
+    out_.breadPlace = Local("BreadPlace", root_->transform(), {0, rise, 0})->transform();
+    out_.basePlateObj = Local("BasePlate", root_->transform());
+    Draw(out_.basePlateObj, out_.basePlateSprite, kPlateOrder);
+    out_.basePlateObj->SetActive(false);
+  }
+
+  // A sandwich "Item"'s eight layer slots, hidden.
+  void Layers(GameObject* item) {
+    for (int k = 0; k < kLayerSlots; ++k) {
+      const LayerSpec& spec = kLayers[k];
+      GameObject* layer = Local(spec.name, item->transform(), {0, 0, 0});
+      Draw(layer, (out_.*spec.art).raw[0], kLayerOrder + (kLayerSlots - 1 - k));
+      layer->AddComponent<IngredientDetails>()->ID = spec.id;
+      layer->SetActive(false);
+    }
+  }
+
+  void Plates() {
+    // The layers are the plate's own: DishPlates lays no pieces.
+    const street::stations::DishPlateRow plates =
+        street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.basePlateSprite, {}, kPlateOrder);
+    out_.slab = plates.slab;
+    out_.plateItems = plates.items;
+    out_.slabLock = plates.locks;
+    for (ProductManager* record : plates.items) {
+      GameObject* item = record->gameObject();
+      Layers(item);
+      // Child 8: the plate under the sandwich.
+      GameObject* base = Local("BasePlate", item->transform());
+      Draw(base, out_.basePlateSprite, kPlateOrder)->set_enabled(false);
+    }
+  }
+
+  void Trays() {
+    for (size_t t = 0; t < std::size(kTrays); ++t) {
+      const TraySpec& spec = kTrays[t];
+      // The optional ingredients show once unlocked, all of them at the bought level.
+      const street::stations::LevelSource source = street::stations::LevelSources(
+          root_->transform(), L_, "ingredientTrays", static_cast<int>(t), "IngredientTray",
+          {spec.id, std::string("Ingredient_") + spec.word + "_", spec.word, "_Tray_"}, kStreet);
+      out_.*spec.sources = source.sources;
+      out_.*spec.chunks = source.chunks;
+    }
+  }
+
+  void Grill() {
+    GameObject* grill = Place("Grill", root_->transform(), L_.World("grill"));
+    Draw(grill, out_.grillSprites[0], kStationOrder - 2);
+    out_.fryingPanParentObj = grill;
+    const Vector2 slot = L_.WorldSize("grillSlots");
+    for (int i = 0; i < L_.Count("grillSlots"); ++i) {
+      const Vector3 at = L_.World("grillSlots", i);
+      GameObject* go = Place(Level("Pan_0", i), grill->transform(), at);
+      auto* collider = go->AddComponent<engine::BoxCollider>();
+      collider->set_size({slot.x, slot.y, 1.0f});
+      // 0: the sandwich on the slot; its touch area comes on once grilled.
+      GameObject* item = Local("Item", go->transform(), {0, 0, kOnStation});
+      Touchable(item, Scaled(slot, 0.9f), nullptr);
+      item->GetComponent<engine::BoxCollider>()->set_enabled(false);
+      auto* record = item->AddComponent<ProductManager>();
+      record->item = item;
+      Layers(item);
+      item->SetActive(false);
+
+      auto* pan = go->AddComponent<FryingPanDetails>();
+      pan->ID = i;
+      pan->isEmpty = true;
+      pan->isUnlocked = true;
+      pan->panCollider = collider;
+      pan->item = item->transform();
+      pan->fryingParticle = Effect("GrillingEffect", go->transform(), {0, 0.2f, 0}, 0.25f);
+      pan->friedParticle = Effect("GrilledEffect", go->transform(), {0, 0.25f, 0}, 0.25f);
+      pan->burntParticle = Effect("BurntSmoke", go->transform(), {0, 0.3f, 0}, 0.25f);
+      // The slot runs only while it holds a sandwich; the kitchen enables it.
+      pan->set_enabled(false);
+      // Shown by the kitchen for the bought capacity; the lock stands until then.
+      go->SetActive(false);
+      GameObject* lock = Place(Level("GrillLock", i), grill->transform(), {at.x, at.y, kOnStation});
+      Draw(lock, Art("Grill_Lock", Scaled(slot, 0.45f)), kLockOrder);
+
+      out_.fryingPan.push_back(go->transform());
+      out_.grillSlots.push_back(pan);
+      out_.grillItems.push_back(record);
+      out_.fryingPanLock.push_back(lock);
+    }
+  }
+
+  void Cola() {
+    GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
+    auto* drinks = managerObject->AddComponent<BeverageManager>();
+    out_.beverages = drinks;
+    const Vector2 cup = L_.WorldSize("colaCups");
+    const KitchenArt& art = KitchenArt::ForStreet(kStreet);
+    for (int l = 0; l < kLevels; ++l) {
+      ColaSprites looks;
+      looks.spriteName = {art.Name("BeverageManager.colaSprites", l, 0).value_or(Level("Cola_Empty_", l)),
+                          art.Name("BeverageManager.colaSprites", l, 1).value_or(Level("Cola_Filled_", l))};
+      for (const std::string& name : looks.spriteName) looks.sprites.push_back(A(name, cup));
+      drinks->colaSprites.push_back(looks);
+    }
+    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
+    out_.colaCups =
+        street::stations::Dispensers(*drinks, managerObject->transform(), root_->transform(), L_,
+                                     {"Cola", "colaMachines", "colaCups", "colaLights", "ColaFizz", "Shadow"}, nullptr);
+  }
+
+  void Soup() {
+    street::stations::AppetizerNames names;
+    names.station = "SoupPot";
+    names.at = "soupPot";
+    names.plates = "soupBowls";
+    names.picture = "SoupPot";
+    names.rawPrefix = "SoupPot_";
+    names.effect = "BoilingParticle";
+    names.lamp = "Pot";
+    names.plate = "SoupBowl";
+    for (int l = 0; l < kLevels; ++l)
+      names.portionNames.push_back(ArtName(kStreet, "soupDeliverySprite", l, Level("Soup_", l)));
+    names.street = kStreet;
+    const street::stations::AppetizerStation soup = street::stations::Appetizer(root_->transform(), L_, names, nullptr);
+    out_.soupCooker = soup.cooker;
+    out_.soupPot = soup.station;
+    out_.appetizerRaw = soup.raw;
+    out_.appetizerPlates = soup.plates;
+    out_.soupPieces = soup.portions;
+    // Hidden until soup is unlocked.
+    soup.station->SetActive(false);
+  }
+
+  void Cookies() {
+    const street::stations::SpecialTray cookies =
+        street::stations::SpecialItemTray(root_->transform(), L_, {"Cookies", "cookies", "Cookie_", Products::Cookies},
+                                          nullptr, "SpecialItem Parent", "RefillCookiesButton");
+    out_.specialItem2 = cookies.tray;
+    out_.cookiePieces = cookies.pieces;
+    out_.refillSpecialItem = cookies.refill;
+    out_.cookiesTray = cookies.tray->GetComponent<engine::BoxCollider>();
+    // The kitchen switches the tray's collider on once cookies are unlocked and stocked.
+    if (out_.cookiesTray) out_.cookiesTray->set_enabled(false);
+  }
+
+  const SandwichStreetLayout& L_;
+  SandwichStreet& out_;
+  GameObject* root_ = nullptr;
+};
+
+}  // namespace
+
+SandwichStreet BuildSandwichStreet(const Options& options) {
+  // Touches on the counter's coins reach the street's kitchen through the router.
+  return street::BuildRoutedStreet<KitchenBuilder, SandwichStreet>(
+      options, kStreet, "[SandwichStreet] ", "Cookie_0", &SandwichStreet::refillSpecialItem, &AttachSandwichKitchen);
+}
+
+void RegisterSandwichStreetScene() {
+  RegisterCustomerCharacterPrefabs();
+  // What the grill slots run by name after a delay.
+  RegisterFryingPanMethods();
+  engine::SceneManager::RegisterScene(kSceneName, [] { BuildSandwichStreet(); });
+}
+
+}  // namespace sandwichstreet
