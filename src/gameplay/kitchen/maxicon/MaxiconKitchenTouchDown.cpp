@@ -295,18 +295,7 @@ void TouchDown::CollectCoin(engine::GameObject* coin) {
       k_.coinIndex = -1;
     }
   };
-  if (!streetkitchen::CollectCounterCoins(coin, pickUp)) return;
-
-  contracts::Tutorial& tutorial = lesson::Tutorial();
-  if (!tutorial.onBoardingPlaying()) return;
-  tutorial.HideInGameOnBoarding(Step::firstEarningMsg);
-  tutorial.set_onBoardingPlaying(false);
-  tutorial.set_disableTimer(false);
-  tutorial.set_spawnSecondCustomerForOnBoarding(true);
-  k_.EnableDustBinCollider();
-  // The lesson held the level clock; its time does not count.
-  if (CustomerHandler* customers = CustomerHandler::instance())
-    customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - 2.0f;
+  if (streetkitchen::CollectCounterCoins(coin, pickUp)) streetkitchen::EndFirstEarningLesson(k_.dustbin.get());
 }
 
 void TouchDown::LayOutPlate(engine::GameObject* source) {
