@@ -81,6 +81,12 @@ void ClearPortionPictures(const std::vector<engine::Ref<engine::GameObject>>& pl
 // filling (BeverageManager); nothing without the drinks.
 void StartMainBeverages();
 
+// The steam over each ready hot drink: shown on every dispenser whose cup
+// carries the main beverage (ProductDetails id 4) and shows its sprite;
+// hidden on all. Nothing without the drinks.
+void ShowMainBeverageSteam();
+void HideMainBeverageSteam();
+
 // The ready sparkle stopped and hidden a second later.
 engine::Routine StopParticleLater(engine::Ref<engine::ParticleSystem> effect);
 
