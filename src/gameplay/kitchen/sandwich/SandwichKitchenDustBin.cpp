@@ -65,7 +65,8 @@ void Throw::Sandwich(engine::GameObject* held) {
   Charge(record != nullptr ? record->productPrice : 0);
   streetkitchen::SetSprite(source, nullptr);
   source->SetActive(true);
-  for (int i = 0; i < source->transform()->childCount(); ++i) source->transform()->GetChild(i)->gameObject()->SetActive(false);
+  for (int i = 0; i < source->transform()->childCount(); ++i)
+    source->transform()->GetChild(i)->gameObject()->SetActive(false);
   if (auto* copyRecord = held->GetComponent<ProductManager>()) copyRecord->isSandwichBurned = false;
   SetSpriteOn(source, true);
   SetSpriteOn(engine::ParentOf(source), true);

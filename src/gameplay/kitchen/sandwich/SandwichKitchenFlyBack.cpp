@@ -175,4 +175,6 @@ engine::Routine SandwichKitchenManager::ResetTraverseBack() {
       options);
 }
 
-void SandwichKitchenManager::ResetItemBack() { streetkitchen::StartFlightHome(*this, flyBackRoutine_, ResetTraverseBack()); }
+void SandwichKitchenManager::ResetItemBack() {
+  streetkitchen::StartFlightHome(*this, flyBackRoutine_, ResetTraverseBack());
+}

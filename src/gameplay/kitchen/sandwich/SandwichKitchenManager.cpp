@@ -296,15 +296,40 @@ void SandwichKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
       const std::vector<engine::SpritePtr>* table = nullptr;
       int entry = kBread;
       switch (ingredient->ID) {
-        case kBreadId: table = &breadSprites; entry = kBread; break;
-        case kCheeseId: table = &cheeseSprites; entry = kCheese; break;
-        case kAvocadoId: table = &avocadoSprites; entry = kAvocado; break;
-        case kTomatoId: table = &tomatoSprites; entry = kTomato; break;
-        case kLettuceId: table = &lettuceSprites; entry = kLettuce; break;
-        case kHamId: table = &hamSprites; entry = kHam; break;
-        case kOnionId: table = &onionSprites; entry = kOnion; break;
-        case kDownBreadId: table = &downBreadSprites; entry = kBread; break;
-        default: break;
+        case kBreadId:
+          table = &breadSprites;
+          entry = kBread;
+          break;
+        case kCheeseId:
+          table = &cheeseSprites;
+          entry = kCheese;
+          break;
+        case kAvocadoId:
+          table = &avocadoSprites;
+          entry = kAvocado;
+          break;
+        case kTomatoId:
+          table = &tomatoSprites;
+          entry = kTomato;
+          break;
+        case kLettuceId:
+          table = &lettuceSprites;
+          entry = kLettuce;
+          break;
+        case kHamId:
+          table = &hamSprites;
+          entry = kHam;
+          break;
+        case kOnionId:
+          table = &onionSprites;
+          entry = kOnion;
+          break;
+        case kDownBreadId:
+          table = &downBreadSprites;
+          entry = kBread;
+          break;
+        default:
+          break;
       }
       if (table) SetSprite(layer, SpriteAt(*table, IngredientLevel(entry)));
     }
@@ -410,7 +435,8 @@ void SandwichKitchenManager::ResetProgress() {
 // --- The timed checks -------------------------------------------------------------------------
 
 void SandwichKitchenManager::ChecknoOfSandwichIn3Seconds() {
-  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve4SandwichIn3Seconds, Global::TotalNoOfSandWichServedIn3Sec);
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve4SandwichIn3Seconds,
+                                  Global::TotalNoOfSandWichServedIn3Sec);
 }
 
 void SandwichKitchenManager::CheckNoOfCustomerServedIn3Secs() {

@@ -277,7 +277,8 @@ void SandwichKitchenManager::EnableItem() {
     }
     if (source->name() == "Main Beverage") streetkitchen::Show(ChildNamed(holder, "Shadow"), true);
     if (Contains(source->name(), "SpecialItem2")) {
-      ShowCookieShadowAgain(/*hideNext=*/false);
+      // The tray's shadows back as they stood before the piece was taken.
+      ShowCookieShadowAgain(/*hideNext=*/true);
       PlaySfx(SoundState::SFX_PICK1);
     }
   }

@@ -275,8 +275,7 @@ void TouchDown::TakeSoup(engine::GameObject* bowl) {
 // go as the level ended): a touch on the customer serves it from there.
 void TouchDown::ServeFromSource(engine::GameObject* customer) {
   if (!k_.isItemSelected) return;
-  if (k_.canMatchWithCustomers && k_.itemSelected)
-    k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
+  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
   k_.canMatchWithCustomers = false;
   if (!k_.matched) ShowSourceAgain(k_);
   k_.matched = false;

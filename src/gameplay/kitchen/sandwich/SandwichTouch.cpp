@@ -13,8 +13,8 @@ namespace sandwichtouch {
 namespace {
 
 // The tray names' words by ingredient entry, bread first.
-constexpr const char* kTrayWords[] = {"Ingredient_Bread_",   "Ingredient_Cheese_",  "Ingredient_Avocado_",
-                                      "Ingredient_Tomato_",  "Ingredient_Lettuce_", "Ingredient_Ham_",
+constexpr const char* kTrayWords[] = {"Ingredient_Bread_",  "Ingredient_Cheese_",  "Ingredient_Avocado_",
+                                      "Ingredient_Tomato_", "Ingredient_Lettuce_", "Ingredient_Ham_",
                                       "Ingredient_Onion_"};
 
 // The drawing order of a held sandwich's layers, by the layer's name.
