@@ -9,7 +9,6 @@
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/sandwich/SandwichTimedChecks.h"
+#include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -393,12 +393,7 @@ engine::Routine SandwichKitchenManager::StopParticle(int) { co_yield engine::Wai
 // --- The table top ----------------------------------------------------------------------------
 
 bool SandwichKitchenManager::CheckTableTopForDifferentDishes() {
-  std::set<int> products;
-  for (const auto& plate : slab) {
-    const ProductManager* sandwich = SandwichOf(plate);
-    if (sandwich && sandwich->productID != -1) products.insert(sandwich->productID);
-  }
-  return static_cast<int>(products.size()) == static_cast<int>(slab.size());
+  return streetkitchen::DifferentDishOnEveryPlate(slab);
 }
 
 // --- The end of a level -----------------------------------------------------------------------
