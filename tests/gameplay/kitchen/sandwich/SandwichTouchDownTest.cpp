@@ -11,8 +11,8 @@
 
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
-#include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/kitchen/sandwich/SandwichTouchFixture.h"
+#include "gameplay/level/session/CoinPieces.h"
 
 namespace sandwichtest {
 namespace {
@@ -76,8 +76,8 @@ TEST_F(SandwichTouchDownTest, AToppingTrayGivesACopyTheSlicesCarriedSmaller) {
     int entry;
     bool smaller;
   };
-  const Case cases[] = {{K::kCheese, true}, {K::kAvocado, true}, {K::kTomato, true},
-                        {K::kLettuce, false}, {K::kHam, false},  {K::kOnion, false}};
+  const Case cases[] = {{K::kCheese, true},   {K::kAvocado, true}, {K::kTomato, true},
+                        {K::kLettuce, false}, {K::kHam, false},    {K::kOnion, false}};
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(kTrayWords[c.entry]);
@@ -238,8 +238,8 @@ TEST_F(SandwichTouchDownTest, SoupIsTakenOnlyWithNoLessonOrAtItsOwnStep) {
       EXPECT_EQ(kitchen->selectedObject->name(), "Appetizer");
       EXPECT_FALSE(SpriteOn(bowl));
       EXPECT_FALSE(SpriteOn(bowl->transform()->parent()->gameObject()));
-      EXPECT_NEAR(kitchen->selectedObject->transform()->localRotation().z,
-                  engine::Quaternion::Euler(0, 0, -23.23f).z, 1e-5f);
+      EXPECT_NEAR(kitchen->selectedObject->transform()->localRotation().z, engine::Quaternion::Euler(0, 0, -23.23f).z,
+                  1e-5f);
     }
     EXPECT_EQ(onBoarding->WasDisplayed(Id::dropGarlicBreadMsg), c.garlicBreadLesson);
     onBoarding->playing = false;

@@ -82,15 +82,17 @@ struct LayerSlot {
   const char* name;
   int id;
 };
-inline constexpr LayerSlot kLayerSlots[] = {{"Bread", 28},  {"Avocado", 30}, {"Ham", 33},     {"Tomato", 31},
-                                            {"Onion", 34},  {"Cheese", 29},  {"Lettuce", 32}, {"DownBread", -1}};
+inline constexpr LayerSlot kLayerSlots[] = {{"Bread", 28}, {"Avocado", 30}, {"Ham", 33},     {"Tomato", 31},
+                                            {"Onion", 34}, {"Cheese", 29},  {"Lettuce", 32}, {"DownBread", -1}};
 
-inline const char* const kTrayWords[] = {"Ingredient_Bread_",   "Ingredient_Cheese_",  "Ingredient_Avocado_",
-                                         "Ingredient_Tomato_",  "Ingredient_Lettuce_", "Ingredient_Ham_",
+inline const char* const kTrayWords[] = {"Ingredient_Bread_",  "Ingredient_Cheese_",  "Ingredient_Avocado_",
+                                         "Ingredient_Tomato_", "Ingredient_Lettuce_", "Ingredient_Ham_",
                                          "Ingredient_Onion_"};
 inline constexpr int kTrayIds[] = {28, 29, 30, 31, 32, 33, 34};
 // Each topping's price by level: entry e costs 10 e + level.
-inline std::vector<int> ToppingPrices(int entry) { return {10 * entry, 10 * entry + 1, 10 * entry + 2, 10 * entry + 3}; }
+inline std::vector<int> ToppingPrices(int entry) {
+  return {10 * entry, 10 * entry + 1, 10 * entry + 2, 10 * entry + 3};
+}
 
 class SandwichTouchTest : public kitchenkit::KitchenTest {
  public:
@@ -192,8 +194,8 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
         pan->set_enabled(false);
         k.fryingPan.push_back(slot->transform());
       }
-      std::vector<engine::Ref<engine::GameObject>>* templates[] = {nullptr,    &k.cheese,  &k.avocado, &k.tomato,
-                                                                   &k.lettuce, &k.ham,     &k.onion};
+      std::vector<engine::Ref<engine::GameObject>>* templates[] = {nullptr,    &k.cheese, &k.avocado, &k.tomato,
+                                                                   &k.lettuce, &k.ham,    &k.onion};
       for (int entry = 0; entry <= 6; ++entry) {
         for (int level = 0; level < 4; ++level) {
           auto* tray = scene.Touchable(kTrayWords[entry] + std::to_string(level), {-7.8f, 4.5f - entry, 0}, nullptr,
@@ -230,8 +232,8 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
       Hidden(scene.Object("open", {}, bin));
       scene.Object("close", {}, bin);
       k.dustbin = bin;
-      k.refillSpecialItem = Hidden(scene.Touchable("RefillCookiesButton", {7.5f, 1.8f, 0}, nullptr, nullptr,
-                                                   {0.8f, 0.8f, 1.0f}));
+      k.refillSpecialItem =
+          Hidden(scene.Touchable("RefillCookiesButton", {7.5f, 1.8f, 0}, nullptr, nullptr, {0.8f, 0.8f, 1.0f}));
       k.resultScreenObject = Hidden(scene.Object("ResultScreen"));
       k.targetPosForCollectable = scene.Object("CoinTarget", {-4, 4.8f, 0})->transform();
       k.scoreDeduction = scene.Object("ScoreDeduction")->AddComponent<engine::ui::Text>();
@@ -311,7 +313,8 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
       if (id == -1 || std::find(ids.begin(), ids.end(), id) != ids.end()) {
         layer->SetActive(true);
         layer->transform()->set_localPosition({0, 0.1f * static_cast<float>(8 - i), 0});
-        layer->GetComponent<engine::SpriteRenderer>()->set_sprite(kitchenkit::Sprite(std::string(kLayerSlots[i].name) + "Grilled"));
+        layer->GetComponent<engine::SpriteRenderer>()->set_sprite(
+            kitchenkit::Sprite(std::string(kLayerSlots[i].name) + "Grilled"));
       }
     }
   }
@@ -320,8 +323,8 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
   kitchenkit::Guest Seat(int place, const std::vector<int>& order) {
     return kitchenkit::SeatGuest(scene, *handler, kitchen, kitchen->scaleCustomers, place, order, 30.0f, 40.0f,
                                  [this](engine::GameObject* figure, int id) {
-                                   auto* callout = scene.Object(std::to_string(id), figure->transform()->position(),
-                                                                figure);
+                                   auto* callout =
+                                       scene.Object(std::to_string(id), figure->transform()->position(), figure);
                                    callout->AddComponent<ProductDetails>()->ID = id;
                                    Drawn(callout, "callout");
                                  });
