@@ -54,12 +54,9 @@ TEST_F(SandwichReleaseTest, OnlyAPlatesSandwichWithCheeseTomatoOrHamIsGrilledOnA
     bool grills;
   };
   const Case cases[] = {
-      {"bread and ham", {K::kHam}, true, true, true},
-      {"bread and tomato", {K::kTomato}, true, true, true},
-      {"bread and cheese", {K::kCheese}, true, true, true},
-      {"bread and lettuce", {K::kLettuce}, true, true, false},
-      {"bread and onion", {K::kOnion}, true, true, false},
-      {"a locked slot", {K::kHam}, false, true, false},
+      {"bread and ham", {K::kHam}, true, true, true},       {"bread and tomato", {K::kTomato}, true, true, true},
+      {"bread and cheese", {K::kCheese}, true, true, true}, {"bread and lettuce", {K::kLettuce}, true, true, false},
+      {"bread and onion", {K::kOnion}, true, true, false},  {"a locked slot", {K::kHam}, false, true, false},
       {"a busy slot", {K::kHam}, true, false, false},
   };
   Open();

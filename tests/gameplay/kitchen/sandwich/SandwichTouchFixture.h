@@ -115,6 +115,7 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
     upgrades->Appliance(K::kStreet, K::kGrill, 0, {4, 4, 4, 4});
     upgrades->Appliance(K::kStreet, K::kPlates, 0, {4, 4, 4, 4});
     upgrades->Appliance(K::kStreet, K::kSoupBowls, 0, {1, 1, 1, 1});
+    Global::set_CookiesUnlocked(1);
     Global::set_CookiesCount(8);
     GameManager::canGoInside = true;
     UseSound();
