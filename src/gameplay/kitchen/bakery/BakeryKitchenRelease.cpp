@@ -98,15 +98,9 @@ void Release::Dragged(engine::GameObject* hit) {
 }
 
 void Release::OnWorktop(engine::GameObject* worktop) {
-  if (!k_.selectedObject) return;
-  if (!k_.itemSelected) {
-    k_.PutSelectedToTarget(worktop->transform());
-    return;
-  }
-  if (BakedCakeFits(worktop))
-    BakedCakeToWorktop(worktop);
-  else
-    k_.shouldMove = true;
+  streetkitchen::DropOnPlate(
+      k_, worktop, static_cast<bool>(k_.itemSelected), [&] { return BakedCakeFits(worktop); },
+      [&] { BakedCakeToWorktop(worktop); });
 }
 
 // A baked cake from an oven onto an empty worktop of its shape within the
@@ -189,10 +183,7 @@ void Release::BakedCakeToWorktop(engine::GameObject* worktop) {
     contracts::Get<contracts::Missions>().CheckMissions();
   }
   if (auto* oven = ParentComponent<PizzaOven>(source)) oven->ResetAfterPuttingInRightPlace();
-  if (auto* sourceRecord = ComponentOf<ProductManager>(source)) sourceRecord->Reset();
-  k_.itemSelected = nullptr;
-  k_.isItemSelected = false;
-  k_.DestroySelected();
+  streetkitchen::SourceMovedOn(k_);
 }
 
 void Release::OnOven(engine::GameObject* slot) {

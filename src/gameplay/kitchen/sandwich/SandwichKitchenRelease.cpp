@@ -98,15 +98,8 @@ void Release::Dragged(engine::GameObject* hit) {
 }
 
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (!k_.isItemSelected) {
-    k_.PutSelectedToTarget(plate->transform());
-    return;
-  }
-  if (GrilledSandwichFits(plate))
-    GrilledSandwichToPlate(plate);
-  else
-    k_.shouldMove = true;
+  streetkitchen::DropOnPlate(
+      k_, plate, k_.isItemSelected, [&] { return GrilledSandwichFits(plate); }, [&] { GrilledSandwichToPlate(plate); });
 }
 
 // A grilled (not burnt) sandwich from a grill slot onto an empty, unlocked
@@ -163,10 +156,7 @@ void Release::GrilledSandwichToPlate(engine::GameObject* plate) {
     contracts::Get<contracts::Missions>().CheckMissions();
   }
   if (auto* slot = ParentComponent<FryingPanDetails>(source)) slot->ResetAfterPuttingInRightPlace();
-  if (auto* sourceRecord = ComponentOf<ProductManager>(source)) sourceRecord->Reset();
-  k_.itemSelected = nullptr;
-  k_.isItemSelected = false;
-  k_.DestroySelected();
+  streetkitchen::SourceMovedOn(k_);
 }
 
 // A stacked sandwich from a plate onto an empty, unlocked grill slot starts
@@ -201,10 +191,7 @@ void Release::OnGrill(engine::GameObject* slotObject) {
   }
   slot->StartSandwichGrill(copyRecord->spriteName);
   plate->ResetPlate();
-  if (auto* sourceRecord = ComponentOf<ProductManager>(source)) sourceRecord->Reset();
-  k_.itemSelected = nullptr;
-  k_.isItemSelected = false;
-  streetkitchen::Hand::Of(k_).Drop();
+  streetkitchen::SourceMovedOn(k_);
 }
 
 void Release::OnCustomer(engine::GameObject* customerObject) {

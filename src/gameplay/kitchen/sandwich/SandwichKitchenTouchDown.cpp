@@ -17,7 +17,6 @@
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
-#include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -95,26 +94,11 @@ class TouchDown {
 void TouchDown::Run() {
   k_.playPlatePutDownSound = false;
   k_.shouldPlaySFX = false;
-  if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  k_.isObjScaled = false;
-  Global::isTapped = true;
-  // A copy in the hand (one flying home) is not what the finger presses.
-  engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(k_.selectedObject.get());
-  if (hit == nullptr) {
-    Tail();
-    return;
-  }
-  const std::string name = hit->name();
-  if (name == "RefillCookiesButton") k_.isRefillButtonPressed = true;
-  if (name == "BG Overlay") return;  // a popup's backdrop swallows the touch
-  InGameState* screen = InGameState::instance();
-  if (name != "Refill_Popup" && screen != nullptr && engine::ShownSelf(screen->refillPopup.get()))
-    screen->DisableRefillPopupNotPurchased();
-  if (name != "TP_Refill_Popup") contracts::Get<contracts::SuperChef>().DisableVedazaPartyBuyPopUp();
-  // Before the level begins and once it is over, only the coins still lying
-  // on the counter can be picked up.
-  if (!GameManager::canGoInside && name != "Coin_Gold") return;
-  if (!k_.selectedObject) {
+  engine::GameObject* hit = nullptr;
+  const streetkitchen::TouchDownGoesOn next = streetkitchen::OpenTouchDown(k_, "RefillCookiesButton", hit);
+  if (next == streetkitchen::TouchDownGoesOn::Stop) return;
+  if (next == streetkitchen::TouchDownGoesOn::Rows) {
+    const std::string name = hit->name();
     if (name == "Coin_Gold" && lesson::StepOrNone({Step::firstEarningMsg})) CollectCoin(hit);
     if (k_.inputType == InputType::SelectAndPut) Rows(hit, name);
   }
