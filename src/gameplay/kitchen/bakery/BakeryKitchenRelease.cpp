@@ -176,12 +176,7 @@ void Release::BakedCakeToWorktop(engine::GameObject* worktop) {
     }
   }
 
-  PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
-  k_.canMatchWithCustomers = false;
-  if (!Global::isdifferentCakeOnTableTop) {
-    Global::isdifferentCakeOnTableTop = k_.CheckTableTopForDifferentDishes();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::DishLaidOnPlate(k_, Global::isdifferentCakeOnTableTop);
   if (auto* oven = ParentComponent<PizzaOven>(source)) oven->ResetAfterPuttingInRightPlace();
   streetkitchen::SourceMovedOn(k_);
 }

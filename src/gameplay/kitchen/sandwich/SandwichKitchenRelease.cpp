@@ -149,12 +149,7 @@ void Release::GrilledSandwichToPlate(engine::GameObject* plate) {
       streetkitchen::SetSprite(target, SpriteOf(layer) != nullptr ? SpriteOf(layer)->sprite() : nullptr);
     }
   }
-  PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
-  k_.canMatchWithCustomers = false;
-  if (!Global::isdifferentDishesOnTableTop) {
-    Global::isdifferentDishesOnTableTop = k_.CheckTableTopForDifferentDishes();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::DishLaidOnPlate(k_, Global::isdifferentDishesOnTableTop);
   if (auto* slot = ParentComponent<FryingPanDetails>(source)) slot->ResetAfterPuttingInRightPlace();
   streetkitchen::SourceMovedOn(k_);
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -142,6 +143,19 @@ void SourceMovedOn(Kitchen& k) {
   k.itemSelected = nullptr;
   k.isItemSelected = false;
   k.DestroySelected();
+}
+
+// A dish laid from its station onto a plate: the plate's sound, the dish no
+// longer served from the hand, and the street's table-top flag (a different
+// dish on every plate: the kitchen's CheckTableTopForDifferentDishes) set
+// once it holds, with the missions told while it was still clear.
+template <class Kitchen>
+void DishLaidOnPlate(Kitchen& k, bool& tableTopFlag) {
+  PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
+  k.canMatchWithCustomers = false;
+  if (tableTopFlag) return;
+  tableTopFlag = k.CheckTableTopForDifferentDishes();
+  contracts::Get<contracts::Missions>().CheckMissions();
 }
 
 // A drop on a plate: nothing without a copy in the hand; a copy without a

@@ -278,7 +278,7 @@ TEST_F(SandwichReleaseTest, OnceTheTimeIsOverEveryDropFliesHome) {
 TEST_F(SandwichReleaseTest, DuringTheResultScreenTheCopyFliesHomeAndStaysHidden) {
   Open();
   StackOnPlate({K::kHam});
-  UseScreen(StateID::LevelResultState);
+  screenHost->currentStateID = StateID::LevelResultState;
   DragDrop(At(Plate(0)), {0, 1.5f, 0});
   ASSERT_TRUE(RunUntil([&] { return kitchen->selectedObject && !kitchen->selectedObject->activeSelf(); }, 240));
   EXPECT_TRUE(PlateItem(0)->activeSelf());
@@ -309,7 +309,6 @@ TEST_F(SandwichReleaseTest, TheLidOpensOverTheBinAndClosesOnRelease) {
 
 TEST_F(SandwichReleaseTest, TheRefillPopupOpensOnlyForAPressThatBeganOnTheRefillButton) {
   Open();
-  UseScreen(StateID::InGameState);
   auto* level = engine::GameObject::Create("InGame")->AddComponent<InGameState>();
   level->refillPopup = Hidden(engine::GameObject::Create("Refill_Popup"));
   level->refillButton = Hidden(engine::GameObject::Create("RefillButton"));

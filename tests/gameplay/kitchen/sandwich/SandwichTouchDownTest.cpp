@@ -89,9 +89,10 @@ TEST_F(SandwichTouchDownTest, AToppingTrayGivesACopyTheSlicesCarriedSmaller) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), std::string(kTrayWords[c.entry]) + "0(Clone)");
     const float expected = c.smaller ? 0.6f : 1.0f;
-    EXPECT_FLOAT_EQ(copy->transform()->localScale().x, expected);
-    EXPECT_FLOAT_EQ(copy->transform()->localScale().y, expected);
+    // The carried size, which letting go puts back (the first frame in the
+    // hand enlarges the copy from it).
     EXPECT_FLOAT_EQ(kitchen->scaleX, expected);
+    EXPECT_FLOAT_EQ(kitchen->scaleY, expected);
     // The cheese tray draws no picture of its own; its copy does.
     EXPECT_TRUE(SpriteOn(copy));
     // A topping is put on a plate or thrown away, never served.
@@ -138,8 +139,8 @@ TEST_F(SandwichTouchDownTest, AColaCupIsCarriedSmallerWithItsDeliveryPicture) {
   engine::GameObject* copy = kitchen->selectedObject.get();
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->name(), "Main Beverage");
-  EXPECT_FLOAT_EQ(copy->transform()->localScale().x, 0.6f);
   EXPECT_FLOAT_EQ(kitchen->scaleX, 0.6f);
+  EXPECT_FLOAT_EQ(kitchen->scaleY, 0.6f);
   EXPECT_EQ(SpriteNameOf(copy), "colaDelivery_2");
   EXPECT_EQ(kitchen->itemSelected.get(), cup);
   EXPECT_FALSE(SpriteOn(cup));

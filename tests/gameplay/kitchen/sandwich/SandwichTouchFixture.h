@@ -36,7 +36,8 @@
 //     "ResultScreen" (hidden).
 // Customers come with Seat(): "Customer<place + 1>" at x -3 + 2 place, y 3.5.
 // The held copy rides on the pointer (offsetY 0), so a drop lands where the
-// test points.
+// test points. The screen host shows the level screen once the kitchen has
+// started.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@
 #include <string>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +68,7 @@
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/kit/KitchenTestKit.h"
+#include "gameplay/kitchen/kit/StreetKitchenTest.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
@@ -94,21 +98,10 @@ inline std::vector<int> ToppingPrices(int entry) {
   return {10 * entry, 10 * entry + 1, 10 * entry + 2, 10 * entry + 3};
 }
 
-class SandwichTouchTest : public kitchenkit::KitchenTest {
+class SandwichTouchTest : public kitchenkit::StreetKitchenTest<K> {
  public:
-  using KitchenTest::DragDrop;
-  using KitchenTest::TapAt;
-
   void SetUp() override {
-    KitchenTest::SetUp();
-    log = std::make_unique<engine::LogCapture>();
-    ResetStatics();
-    Global::cityID = K::kStreet;
-    upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine(),
-                                                                         std::make_shared<kitchenkit::UpgradeTables>());
-    onBoarding =
-        kitchenkit::Install<contracts::Tutorial>(engine(), std::make_shared<kitchenkit::RecordingOnBoarding>(&calls));
-    sinks = kitchenkit::RecordingSinks::InstallAll(engine(), calls);
+    StreetKitchenTest::SetUp();
     for (int entry = 0; entry <= 6; ++entry) upgrades->Ingredient(K::kStreet, entry, 0, 0, ToppingPrices(entry));
     for (int entry = 0; entry <= 2; ++entry) upgrades->Product(K::kStreet, entry, 0, 0);
     upgrades->Appliance(K::kStreet, K::kColaDispensers, 0, {1, 1, 1, 1});
@@ -118,36 +111,7 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
     Global::set_CookiesUnlocked(1);
     Global::set_CookiesCount(8);
     GameManager::canGoInside = true;
-    UseSound();
   }
-
-  void TearDown() override {
-    kitchen = nullptr;
-    handler = nullptr;
-    log.reset();
-    ResetStatics();
-    KitchenTest::TearDown();
-  }
-
-  static void ResetStatics() {
-    K::ResetForTests();
-    ProductManager::ResetForTests();
-    SpecialItem2::ResetForTests();
-    CustomerHandler::ResetForTests();
-    CustomerSpawnHandler::ResetForTests();
-    MoveCustomer::ResetForTests();
-    PotatoWedgesManager::ResetForTests();
-    GameManager::ResetForTests();
-    Ingredients::ResetForTests();
-    Products::ResetForTests();
-    Global::ResetForTests();
-    engine::Time::set_timeScale(1.0f);
-  }
-
-  static engine::SpriteRenderer* Drawn(engine::GameObject* go, const std::string& spriteName = "") {
-    return kitchenkit::Drawn(go, spriteName);
-  }
-  static engine::GameObject* Hidden(engine::GameObject* go) { return kitchenkit::Hidden(go); }
 
   // A sandwich item: its eight hidden layer slots and the "BasePlate".
   void SandwichItem(engine::GameObject* item) {
@@ -164,9 +128,12 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
   // The small kitchen, claimed and started with every station at level 0.
   void Open(int plates = 4, int grills = 4) {
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
+    // Started off the level screen, the stations stay as laid out here.
+    screenHost->currentStateID = StateID::LevelSelectionState;
     {
       engine::ConstructionScope scope;
-      kitchen = engine::GameObject::Create("SandwichKitchenManager")->AddComponent<K>();
+      CreateKitchen("SandwichKitchenManager");
+      scene.defaultKitchen = nullptr;
       K& k = *kitchen;
       for (int i = 0; i < plates; ++i) {
         auto* plate = scene.Touchable("Plate" + std::to_string(i), {-5.0f + 1.8f * i, -3.5f, 0}, nullptr, nullptr,
@@ -229,16 +196,9 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
       auto* tray = cookieTray->AddComponent<SpecialItem2>();
       for (int i = 0; i < 8; ++i) tray->shadowObj.push_back(scene.Object("Shadow" + std::to_string(i), {3, 0.5f, 0}));
 
-      auto* bin = scene.Touchable("DustBin", {7.5f, 3, 0});
-      Hidden(scene.Object("open", {}, bin));
-      scene.Object("close", {}, bin);
-      k.dustbin = bin;
+      CounterPieces();
       k.refillSpecialItem =
           Hidden(scene.Touchable("RefillCookiesButton", {7.5f, 1.8f, 0}, nullptr, nullptr, {0.8f, 0.8f, 1.0f}));
-      k.resultScreenObject = Hidden(scene.Object("ResultScreen"));
-      k.targetPosForCollectable = scene.Object("CoinTarget", {-4, 4.8f, 0})->transform();
-      k.scoreDeduction = scene.Object("ScoreDeduction")->AddComponent<engine::ui::Text>();
-      k.scoreDeductionAnimator = k.scoreDeduction->gameObject()->AddComponent<engine::Animator>();
       k.basePlateObj = Hidden(scene.Object("BasePlateTemplate"));
       Drawn(k.basePlateObj.get(), "basePlateTemplate");
       k.basePlateSprite = kitchenkit::Sprite("EmptyPlate");
@@ -248,6 +208,7 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
       k.sandwich_Item_OffsetForY = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.05f};
     }
     Step();
+    screenHost->currentStateID = StateID::InGameState;
     kitchen->offsetY = 0;
   }
 
@@ -272,18 +233,9 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
     auto* r = go->GetComponent<engine::SpriteRenderer>();
     return r != nullptr && r->enabled();
   }
-  static std::string SpriteNameOf(const engine::GameObject* go) {
-    auto* r = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
-    return r && r->sprite() ? r->sprite()->name() : std::string();
-  }
   static int OrderOf(const engine::GameObject* go) {
     auto* r = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
     return r ? r->sortingOrder() : -1;
-  }
-
-  // Frames until no copy is held (the flight home has arrived); false after maxFrames.
-  bool RunUntilHandEmpty(int maxFrames = 240) {
-    return RunUntil([&] { return !kitchen->selectedObject; }, maxFrames);
   }
 
   // A sandwich of bread and `toppings` (ingredient entries) on plate 0,
@@ -331,16 +283,10 @@ class SandwichTouchTest : public kitchenkit::KitchenTest {
                                  });
   }
 
-  std::shared_ptr<kitchenkit::UpgradeTables> upgrades;
-  std::shared_ptr<kitchenkit::RecordingOnBoarding> onBoarding;
-  kitchenkit::RecordingSinks sinks;
-  K* kitchen = nullptr;
-  CustomerHandler* handler = nullptr;
   std::vector<engine::GameObject*> trays[7];
   engine::GameObject* cup = nullptr;
   engine::GameObject* bowl = nullptr;
   engine::GameObject* cookieTray = nullptr;
-  std::unique_ptr<engine::LogCapture> log;
 };
 
 }  // namespace sandwichtest
