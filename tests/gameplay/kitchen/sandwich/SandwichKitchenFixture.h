@@ -119,8 +119,8 @@ struct Layer {
   const char* name;
   int id;
 };
-inline constexpr Layer kLayers[] = {{"Bread", K::kBreadId},   {"Avocado", K::kAvocadoId}, {"Ham", K::kHamId},
-                                    {"Tomato", K::kTomatoId}, {"Onion", K::kOnionId},     {"Cheese", K::kCheeseId},
+inline constexpr Layer kLayers[] = {{"Bread", K::kBreadId},     {"Avocado", K::kAvocadoId},    {"Ham", K::kHamId},
+                                    {"Tomato", K::kTomatoId},   {"Onion", K::kOnionId},        {"Cheese", K::kCheeseId},
                                     {"Lettuce", K::kLettuceId}, {"DownBread", K::kDownBreadId}};
 inline constexpr const char* kIngredientNames[] = {"Bread", "Cheese", "Avocado", "Tomato", "Lettuce", "Ham", "Onion"};
 
