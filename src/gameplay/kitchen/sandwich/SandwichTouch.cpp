@@ -5,7 +5,6 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
-#include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
 
 namespace sandwichtouch {
@@ -110,11 +109,8 @@ void ShowRefillWhenOut(K& k) {
 }
 
 void RefillPopupUnder(K& k, const engine::GameObject* hit, bool hideButton) {
-  InGameState* screen = InGameState::instance();
-  if (screen != nullptr && hit->name() != "Refill_Popup" && engine::ShownSelf(screen->refillPopup.get()))
-    screen->DisableRefillPopupNotPurchased();
-  if (k.isRefillButtonPressed && hit->name() == "RefillCookiesButton")
-    streetkitchen::OpenSpecialItemRefillPopup(hideButton ? k.refillSpecialItem.get() : nullptr);
+  streetkitchen::RefillPopupOnRelease(k.isRefillButtonPressed, hit->name(), "RefillCookiesButton",
+                                      hideButton ? k.refillSpecialItem.get() : nullptr);
 }
 
 }  // namespace sandwichtouch
