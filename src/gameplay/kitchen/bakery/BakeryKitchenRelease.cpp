@@ -70,31 +70,24 @@ class Release {
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) { RefillPopupOnRelease(k_, hit); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
+  // The drop rows (streetkitchen::DropRows).
+  void OnPlate(engine::GameObject* worktop) { OnWorktop(worktop); }
+  void OnStation(engine::GameObject* slot) { OnOven(slot); }
+  void OnCustomer(engine::GameObject* customer);
 
  private:
   void OnWorktop(engine::GameObject* worktop);
   bool BakedCakeFits(engine::GameObject* worktop);
   void BakedCakeToWorktop(engine::GameObject* worktop);
   void OnOven(engine::GameObject* slot);
-  void OnCustomer(engine::GameObject* customer);
 
   BakeryKitchenManager& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
   RefillPopupOnRelease(k_, hit);
-  const std::string name = hit->name();
-  if (Contains(name, "Plate")) {
-    OnWorktop(hit);
-  } else if (Contains(name, "Slot")) {
-    OnOven(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
+  // The oven slots are the street's cooking station.
+  streetkitchen::DropRows(k_, *this, hit, "Slot");
 }
 
 void Release::OnWorktop(engine::GameObject* worktop) {

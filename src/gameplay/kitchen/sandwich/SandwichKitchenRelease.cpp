@@ -70,31 +70,23 @@ class Release {
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) { RefillPopupUnder(k_, hit, /*hideButton=*/false); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
+  // The drop rows (streetkitchen::DropRows).
+  void OnPlate(engine::GameObject* plate);
+  void OnStation(engine::GameObject* slot) { OnGrill(slot); }
+  void OnCustomer(engine::GameObject* customer);
 
  private:
-  void OnPlate(engine::GameObject* plate);
   bool GrilledSandwichFits(engine::GameObject* plate);
   void GrilledSandwichToPlate(engine::GameObject* plate);
   void OnGrill(engine::GameObject* slot);
-  void OnCustomer(engine::GameObject* customer);
 
   K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
   RefillPopupUnder(k_, hit, /*hideButton=*/true);
-  const std::string name = hit->name();
-  if (Contains(name, "Plate")) {
-    OnPlate(hit);
-  } else if (Contains(name, "Pan_0")) {
-    OnGrill(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
+  // The grill slots are the street's cooking station.
+  streetkitchen::DropRows(k_, *this, hit, "Pan_0");
 }
 
 void Release::OnPlate(engine::GameObject* plate) {

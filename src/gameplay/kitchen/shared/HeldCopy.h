@@ -145,6 +145,27 @@ void SourceMovedOn(Kitchen& k) {
   k.DestroySelected();
 }
 
+// The rows of a dragged item's drop that the street kitchens share, by the
+// name of `hit`, what lies under it: a plate ("Plate"), the street's cooking
+// station (`stationWord`), a customer ("Customer"), the dust bin ("DustBin");
+// anything else sends the item home. `release` takes OnPlate(hit),
+// OnStation(hit), OnCustomer(hit) and SendBack().
+template <class Kitchen, class Release>
+void DropRows(Kitchen& k, Release& release, engine::GameObject* hit, const char* stationWord) {
+  const std::string name = hit->name();
+  if (Contains(name, "Plate")) {
+    release.OnPlate(hit);
+  } else if (Contains(name, stationWord)) {
+    release.OnStation(hit);
+  } else if (Contains(name, "Customer")) {
+    release.OnCustomer(hit);
+  } else if (Contains(name, "DustBin")) {
+    k.HandleDustBin();
+  } else {
+    release.SendBack();
+  }
+}
+
 // A dish laid from its station onto a plate: the plate's sound, the dish no
 // longer served from the hand, and the street's table-top flag (a different
 // dish on every plate: the kitchen's CheckTableTopForDifferentDishes) set
