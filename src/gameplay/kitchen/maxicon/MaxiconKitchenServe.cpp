@@ -211,17 +211,9 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
   }
   streetkitchen::SetCurrentCustomerServed(id);
 
-  int price = 0;
-  int xp = 0;
-  if (auto* dish = item->GetComponent<ProductManager>()) {
-    price = dish->productPrice;
-    xp = dish->XP;
-  } else if (auto* details = item->GetComponent<ProductDetails>()) {
-    price = details->price;
-    xp = details->XP;
-  }
-  if (Global::isSuperChefGameMode) price = xp = 0;
-  streetkitchen::Bill(orders, price, xp);
+  const streetkitchen::Earnings earned = streetkitchen::EarningsOf(item);
+  const int price = earned.price;
+  streetkitchen::Bill(orders, earned.price, earned.xp);
 
   switch (kind) {
     case Served::Dish:

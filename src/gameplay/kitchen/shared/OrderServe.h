@@ -55,6 +55,15 @@ float PatienceFor(int itemsLeft, const std::array<float, 3>& table);
 // ordered is no serve, so a customer is never completed twice).
 int TakeOffOrder(CustomerDetail* live, int productId);
 
+// What a served item earns: a dish's productPrice and XP (its
+// ProductManager), else a drink's or portion's price and XP (its
+// ProductDetails); nothing in super-chef levels, which pay in likes.
+struct Earnings {
+  int price = 0;
+  int xp = 0;
+};
+Earnings EarningsOf(const engine::Transform* item);
+
 // price and xp onto both records.
 void Bill(const OrderRecords& orders, int price, int xp);
 // The live patience grows by PatienceFor(itemsLeft), the customer's bar
