@@ -178,12 +178,7 @@ void MaxiconKitchenManager::CheckProduct(Transform* customer, Transform* item) {
     }
     return served;
   });
-  if (!served) return;
-
-  streetkitchen::RestoreCustomerFigures(scaleCustomers);
-  customerScaledObj = nullptr;
-  Global::dishServed += 1;
-  ResetCustomerOrderScale();
+  if (served) streetkitchen::AfterServe(*this);
 }
 
 bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, Transform* callout, int productId) {

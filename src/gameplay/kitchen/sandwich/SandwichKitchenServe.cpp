@@ -372,10 +372,5 @@ void SandwichKitchenManager::CheckProduct(Transform* customer, Transform* item) 
     }
     return served;
   });
-  if (!served) return;
-
-  streetkitchen::RestoreCustomerFigures(scaleCustomers);
-  customerScaledObj = nullptr;
-  Global::dishServed += 1;
-  ResetCustomerOrderScale();
+  if (served) streetkitchen::AfterServe(*this);
 }

@@ -21,6 +21,7 @@
 #include "contracts/Quests.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -187,6 +188,16 @@ std::optional<int> CalloutId(const engine::Transform* callout);
 // held between `rest` and `largest` (z kept); the record then names it with
 // its rest scale.
 void GrowCallout(engine::Transform* callout, float scaleOnDrag, float rest, float largest, ScaledDeliveryItems& record);
+
+// After a serve on a customer: every customer figure back at its rest size,
+// none enlarged, the level's serve count raised and the callouts at rest.
+template <class Kitchen>
+void AfterServe(Kitchen& k) {
+  RestoreCustomerFigures(k.scaleCustomers);
+  k.customerScaledObj = nullptr;
+  Global::dishServed += 1;
+  k.ResetCustomerOrderScale();
+}
 
 // --- The reset after a level -------------------------------------------------------------
 
