@@ -269,10 +269,7 @@ void MaxiconKitchenManager::StartGameplay() {
   if (Global::RiceUnlocked() != 0) ShowChunk(riceChunk, IngredientLevel(kRice));
 
   // No churros are sold in super-chef levels.
-  if (Global::isSuperChefGameMode) {
-    if (SpecialItem2* tray = SpecialItem2::instance())
-      if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
-  }
+  if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
   // Whole pixels, as the game divides them.
   const int height = engine::Screen::height();

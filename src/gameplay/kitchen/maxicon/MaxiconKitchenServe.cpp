@@ -178,12 +178,7 @@ void MaxiconKitchenManager::CheckProduct(Transform* customer, Transform* item) {
     }
     return served;
   });
-  if (!served) return;
-
-  streetkitchen::RestoreCustomerFigures(scaleCustomers);
-  customerScaledObj = nullptr;
-  Global::dishServed += 1;
-  ResetCustomerOrderScale();
+  if (served) streetkitchen::AfterServe(*this);
 }
 
 bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, Transform* callout, int productId) {
@@ -211,17 +206,9 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
   }
   streetkitchen::SetCurrentCustomerServed(id);
 
-  int price = 0;
-  int xp = 0;
-  if (auto* dish = item->GetComponent<ProductManager>()) {
-    price = dish->productPrice;
-    xp = dish->XP;
-  } else if (auto* details = item->GetComponent<ProductDetails>()) {
-    price = details->price;
-    xp = details->XP;
-  }
-  if (Global::isSuperChefGameMode) price = xp = 0;
-  streetkitchen::Bill(orders, price, xp);
+  const streetkitchen::Earnings earned = streetkitchen::EarningsOf(item);
+  const int price = earned.price;
+  streetkitchen::Bill(orders, earned.price, earned.xp);
 
   switch (kind) {
     case Served::Dish:

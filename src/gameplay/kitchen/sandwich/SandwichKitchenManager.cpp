@@ -110,18 +110,6 @@ class SandwichKitchenServices : public streetkitchen::StreetKitchenAnswers<Sandw
 
 // --- Construction -----------------------------------------------------------------------------
 
-namespace {
-
-std::vector<std::string> FourLevels(const std::string& stem) {
-  std::vector<std::string> names;
-  for (int level = 0; level < 4; ++level) names.push_back(stem + std::to_string(level));
-  return names;
-}
-
-std::vector<std::string> Same(const std::string& name) { return {name, name, name, name}; }
-
-}  // namespace
-
 SandwichKitchenManager::SandwichKitchenManager() {
   // The names the street's sprite binding fills the pictures from; only
   // bread, the down bread, the grill, soup, cola and cookies change with the
@@ -129,34 +117,34 @@ SandwichKitchenManager::SandwichKitchenManager() {
   using S = SandwichKitchenManagerSprites;
   S::basePlateSpriteName = "EmptyPlate";
   S::colaCupShadowname = "Shadow_CallOut";
-  S::soupDeliverySpriteName = FourLevels("Soup_");
-  S::colaDeliverySpriteName = FourLevels("ColaGlasses_");
+  S::soupDeliverySpriteName = streetkitchen::LevelNames("Soup_");
+  S::colaDeliverySpriteName = streetkitchen::LevelNames("ColaGlasses_");
   S::cookiesDeliverySpriteName = {"Cookie_0", "Cookie_1", "Cookie_2"};
-  S::grillSpritesName = FourLevels("Grill_");
-  S::breadSpritesName = FourLevels("RawBread_");
-  S::breadSpritesCookedName = FourLevels("GrilledBread_");
-  S::breadSpritesBurntName = Same("BurnedBread");
-  S::downBreadSpritesName = FourLevels("RawBread_Down_");
-  S::downBreadSpritesCookedName = FourLevels("GrilledBread_Down_");
-  S::downBreadSpritesBurntName = Same("BurnedBread_Down");
-  S::cheeseSpritesName = Same("CheeseSlice");
-  S::cheeseSpritesCookedName = Same("CheeseSlice_Cooked");
-  S::cheeseSpritesBurntName = Same("CheeseSlice_burnt");
-  S::avocadoSpritesName = Same("AvocadoSlice");
-  S::avocadoSpritesCookedName = Same("AvocadoSlice_Cooked");
-  S::avocadoSpritesBurntName = Same("AvocadoSlice_Burnt");
-  S::tomatoSpritesName = Same("TomatoSlice");
-  S::tomatoSpritesCookedName = Same("TomatoSlice_Cooked");
-  S::tomatoSpritesBurntName = Same("TomatoSlice_Burnt");
-  S::lettuceSpritesName = Same("LettuceSlice");
-  S::lettuceSpritesCookedName = Same("LettuceSlice_Cooked");
-  S::lettuceSpritesBurntName = Same("LettuceSlice_Burnt");
-  S::hamSpritesName = Same("HamSlice");
-  S::hamSpritesCookedName = Same("HamSlice_Cooked");
-  S::hamSpritesBurntName = Same("HamSlice_Burnt");
-  S::onionSpritesName = Same("OnionSlice");
-  S::onionSpritesCookedName = Same("OnionSlice_Cooked");
-  S::onionSpritesBurntName = Same("OnionSlice_Burnt");
+  S::grillSpritesName = streetkitchen::LevelNames("Grill_");
+  S::breadSpritesName = streetkitchen::LevelNames("RawBread_");
+  S::breadSpritesCookedName = streetkitchen::LevelNames("GrilledBread_");
+  S::breadSpritesBurntName = streetkitchen::SameNames("BurnedBread");
+  S::downBreadSpritesName = streetkitchen::LevelNames("RawBread_Down_");
+  S::downBreadSpritesCookedName = streetkitchen::LevelNames("GrilledBread_Down_");
+  S::downBreadSpritesBurntName = streetkitchen::SameNames("BurnedBread_Down");
+  S::cheeseSpritesName = streetkitchen::SameNames("CheeseSlice");
+  S::cheeseSpritesCookedName = streetkitchen::SameNames("CheeseSlice_Cooked");
+  S::cheeseSpritesBurntName = streetkitchen::SameNames("CheeseSlice_burnt");
+  S::avocadoSpritesName = streetkitchen::SameNames("AvocadoSlice");
+  S::avocadoSpritesCookedName = streetkitchen::SameNames("AvocadoSlice_Cooked");
+  S::avocadoSpritesBurntName = streetkitchen::SameNames("AvocadoSlice_Burnt");
+  S::tomatoSpritesName = streetkitchen::SameNames("TomatoSlice");
+  S::tomatoSpritesCookedName = streetkitchen::SameNames("TomatoSlice_Cooked");
+  S::tomatoSpritesBurntName = streetkitchen::SameNames("TomatoSlice_Burnt");
+  S::lettuceSpritesName = streetkitchen::SameNames("LettuceSlice");
+  S::lettuceSpritesCookedName = streetkitchen::SameNames("LettuceSlice_Cooked");
+  S::lettuceSpritesBurntName = streetkitchen::SameNames("LettuceSlice_Burnt");
+  S::hamSpritesName = streetkitchen::SameNames("HamSlice");
+  S::hamSpritesCookedName = streetkitchen::SameNames("HamSlice_Cooked");
+  S::hamSpritesBurntName = streetkitchen::SameNames("HamSlice_Burnt");
+  S::onionSpritesName = streetkitchen::SameNames("OnionSlice");
+  S::onionSpritesCookedName = streetkitchen::SameNames("OnionSlice_Cooked");
+  S::onionSpritesBurntName = streetkitchen::SameNames("OnionSlice_Burnt");
   selectedSlab = -1;
 }
 
@@ -261,10 +249,7 @@ void SandwichKitchenManager::StartGameplay() {
   if (Global::SandwichLettuceUnlocked() != 0) ShowChunk(lettuceChunk, IngredientLevel(kLettuce));
 
   // No cookies are sold in super-chef levels.
-  if (Global::isSuperChefGameMode) {
-    if (SpecialItem2* tray = SpecialItem2::instance())
-      if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
-  }
+  if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
   // Whole pixels, as the game divides them.
   offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));

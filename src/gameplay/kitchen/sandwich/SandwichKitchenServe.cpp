@@ -188,7 +188,6 @@ class Serve {
   bool Cookie();
 
  private:
-  void PriceAndExperience(int& price, int& xp) const;
   void Finish(const streetkitchen::OrderRecords& orders, bool quickServeCounts);
   void FreeSource(Served kind);
 
@@ -198,19 +197,6 @@ class Serve {
   CustomerID* id_;
   MoveCustomer* move_;
 };
-
-void Serve::PriceAndExperience(int& price, int& xp) const {
-  price = xp = 0;
-  if (auto* sandwich = item_->GetComponent<ProductManager>()) {
-    price = sandwich->productPrice;
-    xp = sandwich->XP;
-  } else if (auto* details = item_->GetComponent<ProductDetails>()) {
-    price = details->price;
-    xp = details->XP;
-  }
-  // Super-chef levels pay in likes, not coins.
-  if (Global::isSuperChefGameMode) price = xp = 0;
-}
 
 bool Serve::Ordered(Transform* callout, int productId, Served kind) {
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id_->ID);
@@ -233,10 +219,8 @@ bool Serve::Ordered(Transform* callout, int productId, Served kind) {
   }
 
   streetkitchen::SetCurrentCustomerServed(id_);
-  int price = 0;
-  int xp = 0;
-  PriceAndExperience(price, xp);
-  streetkitchen::Bill(orders, price, xp);
+  const streetkitchen::Earnings earned = streetkitchen::EarningsOf(item_);
+  streetkitchen::Bill(orders, earned.price, earned.xp);
 
   switch (kind) {
     case Served::Sandwich:
@@ -335,11 +319,9 @@ bool Serve::Cookie() {
   streetkitchen::MarkSpecialItemServed(*order, *move_);
   Global::set_noOfCookiesServed(Global::noOfCookiesServed() + 1);
   streetkitchen::SetCurrentCustomerServed(id_);
-  int price = 0;
-  int xp = 0;
-  PriceAndExperience(price, xp);
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id_->ID);
-  streetkitchen::Bill(orders, price, xp);
+  const streetkitchen::Earnings earned = streetkitchen::EarningsOf(item_);
+  streetkitchen::Bill(orders, earned.price, earned.xp);
   k_.wrongDelivery = false;
   streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
   move_->DestroySpecialItem();
@@ -390,10 +372,5 @@ void SandwichKitchenManager::CheckProduct(Transform* customer, Transform* item) 
     }
     return served;
   });
-  if (!served) return;
-
-  streetkitchen::RestoreCustomerFigures(scaleCustomers);
-  customerScaledObj = nullptr;
-  Global::dishServed += 1;
-  ResetCustomerOrderScale();
+  if (served) streetkitchen::AfterServe(*this);
 }

@@ -74,6 +74,19 @@ int TakeOffOrder(CustomerDetail* live, int productId) {
   return open - 1;
 }
 
+Earnings EarningsOf(const engine::Transform* item) {
+  Earnings e;
+  if (!item || Global::isSuperChefGameMode) return e;
+  if (auto* dish = item->GetComponent<ProductManager>()) {
+    e.price = dish->productPrice;
+    e.xp = dish->XP;
+  } else if (auto* details = item->GetComponent<ProductDetails>()) {
+    e.price = details->price;
+    e.xp = details->XP;
+  }
+  return e;
+}
+
 void Bill(const OrderRecords& orders, int price, int xp) {
   for (CustomerDetail* record : {orders.live, orders.total}) {
     if (!record) continue;

@@ -21,6 +21,7 @@
 #include "contracts/Quests.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -54,6 +55,15 @@ float PatienceFor(int itemsLeft, const std::array<float, 3>& table);
 // not list it (nothing changes then; a callout whose item is no longer
 // ordered is no serve, so a customer is never completed twice).
 int TakeOffOrder(CustomerDetail* live, int productId);
+
+// What a served item earns: a dish's productPrice and XP (its
+// ProductManager), else a drink's or portion's price and XP (its
+// ProductDetails); nothing in super-chef levels, which pay in likes.
+struct Earnings {
+  int price = 0;
+  int xp = 0;
+};
+Earnings EarningsOf(const engine::Transform* item);
 
 // price and xp onto both records.
 void Bill(const OrderRecords& orders, int price, int xp);
@@ -178,6 +188,16 @@ std::optional<int> CalloutId(const engine::Transform* callout);
 // held between `rest` and `largest` (z kept); the record then names it with
 // its rest scale.
 void GrowCallout(engine::Transform* callout, float scaleOnDrag, float rest, float largest, ScaledDeliveryItems& record);
+
+// After a serve on a customer: every customer figure back at its rest size,
+// none enlarged, the level's serve count raised and the callouts at rest.
+template <class Kitchen>
+void AfterServe(Kitchen& k) {
+  RestoreCustomerFigures(k.scaleCustomers);
+  k.customerScaledObj = nullptr;
+  Global::dishServed += 1;
+  k.ResetCustomerOrderScale();
+}
 
 // --- The reset after a level -------------------------------------------------------------
 

@@ -84,6 +84,15 @@ void ShowUsableSlabs(const std::vector<engine::Ref<engine::Transform>>& slab,
 // The portion picture (child 1) of the first `usable` appetizer plates cleared.
 void ClearPortionPictures(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable);
 
+// The street's special-item tray (SpecialItem2's holder) hidden: no dessert
+// is sold in a challenge level. Nothing without a tray.
+void HideSpecialItemTray();
+
+// Sprite-name tables of four upgrade levels: stem + level + after, or one
+// name four times.
+std::vector<std::string> LevelNames(const std::string& stem, const std::string& after = "");
+std::vector<std::string> SameNames(const std::string& name);
+
 // Every main-drink dispenser whose machine is shown gets its drop and starts
 // filling (BeverageManager); nothing without the drinks.
 void StartMainBeverages();

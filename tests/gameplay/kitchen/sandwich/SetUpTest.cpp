@@ -292,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(Copy, PickUpSizeTest,
 
 TEST_F(SandwichSetUpTest, TheGrillWatchFlagsFiveEmptySecondsInARowAndABusySlotStartsTheCountAgain) {
   Open();
-  kitchen->StartPreparingMainBeverage();
+  // The level screen starts the drinks when its goals close; the watch starts with them.
+  contracts::Get<contracts::StreetKitchen>().StartPreparingMainBeverage();
   RunGameSeconds(3.2f);
   EXPECT_EQ(kitchen->counterForEmptyGrill, 3);
   Grilled(GrillItem(1), 133)->GetComponent<ProductManager>()->isItemPrepared = false;  // raw counts as busy
