@@ -54,6 +54,9 @@ class Missions {
   virtual void CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(int mission) {}
   // The sandwich street's grill mission at level end.
   virtual void CheckMissionForEmptyGrill() {}
+  // The sandwich street's coin-pack mission: the seconds within which four
+  // counter coins picked in a row clear it.
+  virtual float TargetTimeForMissionCoinPack() { return 1.0f; }
   virtual void CheckMissionForSadCustomer() {}
   virtual void CheckMissionForSadCustomerForCity5() {}
   virtual void CheckMissionForSadCustomerForCity7() {}

@@ -65,6 +65,7 @@ class MissionSystemManager : public contracts::Missions {
   void CheckMissions() override;
   void CheckMissionForEmptyEggPan(int mission) override;
   void CheckMissionForEmptyGrill() override;
+  float TargetTimeForMissionCoinPack() override { return targetTimeForMissionCoinPack; }
   void CheckMissionForSadCustomer() override;
   void CheckMissionForSadCustomerForCity5() override;
   void CheckMissionForSadCustomerForCity7() override;

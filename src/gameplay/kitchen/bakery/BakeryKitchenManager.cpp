@@ -172,12 +172,10 @@ class BakeryKitchenServices : public streetkitchen::StreetKitchenAnswers<BakeryK
 namespace {
 
 std::vector<std::string> FourLevels(const std::string& stem, const std::string& after = "") {
-  std::vector<std::string> names;
-  for (int level = 0; level < 4; ++level) names.push_back(stem + std::to_string(level) + after);
-  return names;
+  return streetkitchen::LevelNames(stem, after);
 }
 
-std::vector<std::string> Same(const std::string& name) { return {name, name, name, name}; }
+std::vector<std::string> Same(const std::string& name) { return streetkitchen::SameNames(name); }
 
 }  // namespace
 
@@ -401,10 +399,7 @@ void BakeryKitchenManager::StartGameplay() {
   fruit(bakeryKiwi, kiwiChunk, kGems);
 
   // No donuts are sold in the chef event.
-  if (IsPelbinEventMode()) {
-    if (SpecialItem2* tray = SpecialItem2::instance())
-      if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
-  }
+  if (IsPelbinEventMode()) streetkitchen::HideSpecialItemTray();
 
   // Whole pixels, as the game divides them.
   offsetY = static_cast<float>(engine::Screen::height() * 3 / 100);

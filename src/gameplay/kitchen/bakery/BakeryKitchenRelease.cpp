@@ -70,43 +70,30 @@ class Release {
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) { RefillPopupOnRelease(k_, hit); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
+  // The drop rows (streetkitchen::DropRows).
+  void OnPlate(engine::GameObject* worktop) { OnWorktop(worktop); }
+  void OnStation(engine::GameObject* slot) { OnOven(slot); }
+  void OnCustomer(engine::GameObject* customer);
 
  private:
   void OnWorktop(engine::GameObject* worktop);
   bool BakedCakeFits(engine::GameObject* worktop);
   void BakedCakeToWorktop(engine::GameObject* worktop);
   void OnOven(engine::GameObject* slot);
-  void OnCustomer(engine::GameObject* customer);
 
   BakeryKitchenManager& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
   RefillPopupOnRelease(k_, hit);
-  const std::string name = hit->name();
-  if (Contains(name, "Plate")) {
-    OnWorktop(hit);
-  } else if (Contains(name, "Slot")) {
-    OnOven(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
+  // The oven slots are the street's cooking station.
+  streetkitchen::DropRows(k_, *this, hit, "Slot");
 }
 
 void Release::OnWorktop(engine::GameObject* worktop) {
-  if (!k_.selectedObject) return;
-  if (!k_.itemSelected) {
-    k_.PutSelectedToTarget(worktop->transform());
-    return;
-  }
-  if (BakedCakeFits(worktop))
-    BakedCakeToWorktop(worktop);
-  else
-    k_.shouldMove = true;
+  streetkitchen::DropOnPlate(
+      k_, worktop, static_cast<bool>(k_.itemSelected), [&] { return BakedCakeFits(worktop); },
+      [&] { BakedCakeToWorktop(worktop); });
 }
 
 // A baked cake from an oven onto an empty worktop of its shape within the
@@ -182,17 +169,9 @@ void Release::BakedCakeToWorktop(engine::GameObject* worktop) {
     }
   }
 
-  PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
-  k_.canMatchWithCustomers = false;
-  if (!Global::isdifferentCakeOnTableTop) {
-    Global::isdifferentCakeOnTableTop = k_.CheckTableTopForDifferentDishes();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::DishLaidOnPlate(k_, Global::isdifferentCakeOnTableTop);
   if (auto* oven = ParentComponent<PizzaOven>(source)) oven->ResetAfterPuttingInRightPlace();
-  if (auto* sourceRecord = ComponentOf<ProductManager>(source)) sourceRecord->Reset();
-  k_.itemSelected = nullptr;
-  k_.isItemSelected = false;
-  k_.DestroySelected();
+  streetkitchen::SourceMovedOn(k_);
 }
 
 void Release::OnOven(engine::GameObject* slot) {

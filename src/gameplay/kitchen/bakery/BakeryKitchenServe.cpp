@@ -251,12 +251,7 @@ void BakeryKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   }
   // The steps after the visit follow this serve, not a `matched` left over
   // from an earlier touch.
-  if (!served) return;
-
-  streetkitchen::RestoreCustomerFigures(scaleCustomers);
-  customerScaledObj = nullptr;
-  Global::dishServed += 1;
-  ResetCustomerOrderScale();
+  if (served) streetkitchen::AfterServe(*this);
 }
 
 bool BakeryKitchenManager::DeliverRegular(Transform* customer, Transform* item, Transform* callout, ServedKind kind) {

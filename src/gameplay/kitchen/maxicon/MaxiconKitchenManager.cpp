@@ -227,14 +227,7 @@ void MaxiconKitchenManager::StartGameplay() {
   const streetkitchen::StreetLevels& levels = Kitchen::UpgradeLevels();
   PlayerExperience::CalculatePlayerExperience();
 
-  const int plates = ApplianceCapacity(kPlatesEntry);
-  for (int i = 0; i < plates && i < static_cast<int>(slab.size()); ++i) {
-    engine::Transform* plate = At(slab, i);
-    if (!plate) continue;
-    plate->gameObject()->SetActive(true);
-    streetkitchen::Tint(plate->gameObject(), engine::Color::white());
-    Show(At(slabLock, i), false);
-  }
+  streetkitchen::ShowUsableSlabs(slab, slabLock, ApplianceCapacity(kPlatesEntry));
 
   if (Global::isAutoCookerEnabledForMaxicon()) {
     // The conveyor's pans show the raw items of the levels bought.
@@ -276,10 +269,7 @@ void MaxiconKitchenManager::StartGameplay() {
   if (Global::RiceUnlocked() != 0) ShowChunk(riceChunk, IngredientLevel(kRice));
 
   // No churros are sold in super-chef levels.
-  if (Global::isSuperChefGameMode) {
-    if (SpecialItem2* tray = SpecialItem2::instance())
-      if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
-  }
+  if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
   // Whole pixels, as the game divides them.
   const int height = engine::Screen::height();

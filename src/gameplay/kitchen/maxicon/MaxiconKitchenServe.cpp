@@ -78,9 +78,7 @@ using contracts::KitchenQuestCounter;
 
 enum class Served { Dish, Corn, Smoothie };
 
-float ScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
-
-bool IsPresent(const GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
+float ScaleAt(const std::vector<float>& table, size_t i) { return streetkitchen::RestScaleAt(table, i); }
 
 bool IsPlate(int id) { return id >= kFirstPlate && id <= kLastPlate; }
 
@@ -110,18 +108,13 @@ ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(GameObject* cust
     streetkitchen::GrowCallout(callout, scaleOnDrag, rest, high, record);
   };
 
-  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-    Transform* callout = body->GetChild(i);
-    if (!callout->gameObject()->activeSelf()) continue;
-    auto* ordered = callout->GetComponent<ProductDetails>();
-    if (!ordered) continue;
-    const int id = ordered->ID;
+  streetkitchen::WalkCallouts(body, /*shownOnly=*/true, [&](Transform* callout, int id) {
     if (plate) {
       record.originalScale = dishScale;
       if (id == plate->productID) grow(callout, dishScale, scaleOnDrag * dishScale);
-      continue;
+      return false;
     }
-    if (!product) continue;
+    if (!product) return false;
     std::optional<float> rest;
     if (id == kChurros) {
       maxScaledSizeOfDeliveryItem = kChurrosMaxGrowth;
@@ -132,7 +125,8 @@ ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(GameObject* cust
       rest = ScaleAt(deliveryItemOrignalScale, 1);
     }
     if (rest) grow(callout, *rest, *rest + maxScaledSizeOfDeliveryItem);
-  }
+    return false;
+  });
   return record;
 }
 
@@ -173,12 +167,7 @@ void MaxiconKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   if (!plate && !product) return;
 
   bool served = false;
-  for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount && !served; --i) {
-    Transform* callout = customer->GetChild(i);
-    if (!IsPresent(callout->gameObject())) continue;
-    auto* ordered = callout->GetComponent<ProductDetails>();
-    if (!ordered) continue;
-    const int id = ordered->ID;
+  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
     if (plate) {
       if (id == plate->productID) served = ServeOrdered(customer, item, callout, id);
     } else if (id == product->ID) {
@@ -187,13 +176,9 @@ void MaxiconKitchenManager::CheckProduct(Transform* customer, Transform* item) {
       else if (id == kCorn || id == kSmoothie)
         served = ServeOrdered(customer, item, callout, id);
     }
-  }
-  if (!served) return;
-
-  streetkitchen::RestoreCustomerFigures(scaleCustomers);
-  customerScaledObj = nullptr;
-  Global::dishServed += 1;
-  ResetCustomerOrderScale();
+    return served;
+  });
+  if (served) streetkitchen::AfterServe(*this);
 }
 
 bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, Transform* callout, int productId) {
@@ -221,17 +206,9 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
   }
   streetkitchen::SetCurrentCustomerServed(id);
 
-  int price = 0;
-  int xp = 0;
-  if (auto* dish = item->GetComponent<ProductManager>()) {
-    price = dish->productPrice;
-    xp = dish->XP;
-  } else if (auto* details = item->GetComponent<ProductDetails>()) {
-    price = details->price;
-    xp = details->XP;
-  }
-  if (Global::isSuperChefGameMode) price = xp = 0;
-  streetkitchen::Bill(orders, price, xp);
+  const streetkitchen::Earnings earned = streetkitchen::EarningsOf(item);
+  const int price = earned.price;
+  streetkitchen::Bill(orders, earned.price, earned.xp);
 
   switch (kind) {
     case Served::Dish:

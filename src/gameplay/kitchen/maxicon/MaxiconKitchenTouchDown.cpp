@@ -38,6 +38,7 @@
 #include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/PanItems.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -135,29 +136,14 @@ class TouchDown {
 void TouchDown::Run() {
   k_.playPlatePutDownSound = false;
   k_.shouldPlaySFX = false;
-  if (engine::ShownSelf(k_.resultScreenObject.get())) return;
-  k_.isObjScaled = false;
-  Global::isTapped = true;
-  // A copy in the hand (one flying home) is not what the finger presses.
-  engine::GameObject* hit = KitchenPointerRay::HitUnderPointer(k_.selectedObject.get());
-  if (hit == nullptr) {
+  engine::GameObject* hit = nullptr;
+  const streetkitchen::TouchDownGoesOn next = streetkitchen::OpenTouchDown(k_, "ChurrosRefillButton", hit);
+  if (next == streetkitchen::TouchDownGoesOn::Stop) return;
+  if (next == streetkitchen::TouchDownGoesOn::TailOnly) {
     Tail();
     return;
   }
   const std::string name = hit->name();
-  if (name == "ChurrosRefillButton") k_.isRefillButtonPressed = true;
-  if (name == "BG Overlay") return;  // a popup's backdrop swallows the touch
-  InGameState* screen = InGameState::instance();
-  if (name != "Refill_Popup" && screen != nullptr && engine::ShownSelf(screen->refillPopup.get()))
-    screen->DisableRefillPopupNotPurchased();
-  if (name != "TP_Refill_Popup") contracts::Get<contracts::SuperChef>().DisableVedazaPartyBuyPopUp();
-  // Before the level begins and once it is over, only the coins still lying
-  // on the counter can be picked up.
-  if (!GameManager::canGoInside && name != "Coin_Gold") return;
-  if (k_.selectedObject) {
-    Tail();
-    return;
-  }
   bool raw = false;
   for (const PanGroup& group : kPanGroups) {
     if (name != group.rawName + L(group.ingredientEntry)) continue;

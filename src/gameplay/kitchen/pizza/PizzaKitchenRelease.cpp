@@ -322,10 +322,7 @@ void Release::PizzaToOtherPlate(engine::GameObject* plate) {
     record->ingredientIDs = values;
   }
   k_.canMatchWithCustomers = false;
-  if (ProductManager* sourceRecord = RecordOf(source)) sourceRecord->Reset();
-  k_.itemSelected = nullptr;
-  k_.isItemSelected = false;
-  k_.DestroySelected();
+  streetkitchen::SourceMovedOn(k_);
 }
 
 void Release::OnOven(engine::GameObject* slot) {

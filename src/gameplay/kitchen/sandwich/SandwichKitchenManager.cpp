@@ -51,14 +51,9 @@ using K = SandwichKitchenManager;
 // flag says so (one check a second).
 constexpr int kEmptyGrillChecks = 5;
 
-// The sandwich on a plate or grill slot: its "Item" child.
+// The sandwich item on a plate: its "Item" child.
 GameObject* ItemOf(const Ref<engine::Transform>& station) {
   return station ? ChildNamed(station->gameObject(), "Item") : nullptr;
-}
-
-ProductManager* SandwichOf(const Ref<engine::Transform>& station) {
-  GameObject* item = ItemOf(station);
-  return item ? item->GetComponent<ProductManager>() : nullptr;
 }
 
 }  // namespace
@@ -78,36 +73,35 @@ class SandwichKitchenServices : public streetkitchen::StreetKitchenAnswers<Sandw
 
   // --- contracts::StreetKitchen, beyond every kitchen's answers
   GameObject* refillSpecialItem() override {
-    auto* k = kitchen();
-    return k ? k->refillSpecialItem.get() : nullptr;
+    return Ask([](K& k) { return k.refillSpecialItem.get(); }, nullptr);
   }
   // A refill puts cookies back on the tray: it takes touches again.
   void EnableDessertTrayCollider() override {
-    if (auto* k = kitchen(); k && k->cookiesTray) k->cookiesTray->set_enabled(true);
+    Ask(
+        [](K& k) {
+          if (k.cookiesTray) k.cookiesTray->set_enabled(true);
+        },
+        0);
   }
 
-  // --- contracts::SandwichKitchen
+  // --- contracts::SandwichKitchen: the layout the grill and the plate composer read
   bool Present() override { return kitchen() != nullptr; }
   engine::Color normalColor() override {
-    auto* k = kitchen();
-    return k ? k->normalColor : engine::Color::white();
+    return Ask([](K& k) { return k.normalColor; }, engine::Color::white());
   }
   const std::vector<float>& sandwich_Item_OffsetForX() override {
-    auto* k = kitchen();
-    return k ? k->sandwich_Item_OffsetForX : kNone;
+    return *Ask([](K& k) -> const std::vector<float>* { return &k.sandwich_Item_OffsetForX; }, &kNone);
   }
   const std::vector<float>& sandwich_Item_OffsetForY() override {
-    auto* k = kitchen();
-    return k ? k->sandwich_Item_OffsetForY : kNone;
+    return *Ask([](K& k) -> const std::vector<float>* { return &k.sandwich_Item_OffsetForY; }, &kNone);
   }
   engine::Transform* itemPositionLayer1(int index) override {
-    auto* k = kitchen();
-    return k ? k->ItemPositionLayer1(index) : nullptr;
+    return Ask([index](K& k) { return k.ItemPositionLayer1(index); }, nullptr);
   }
 
   // --- ResultsKitchenUnlockLink
   void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
+    Ask([levelNo](K& k) { k.CheckForItemUnlocking(levelNo); }, 0);
   }
 
  private:
@@ -116,18 +110,6 @@ class SandwichKitchenServices : public streetkitchen::StreetKitchenAnswers<Sandw
 
 // --- Construction -----------------------------------------------------------------------------
 
-namespace {
-
-std::vector<std::string> FourLevels(const std::string& stem) {
-  std::vector<std::string> names;
-  for (int level = 0; level < 4; ++level) names.push_back(stem + std::to_string(level));
-  return names;
-}
-
-std::vector<std::string> Same(const std::string& name) { return {name, name, name, name}; }
-
-}  // namespace
-
 SandwichKitchenManager::SandwichKitchenManager() {
   // The names the street's sprite binding fills the pictures from; only
   // bread, the down bread, the grill, soup, cola and cookies change with the
@@ -135,34 +117,34 @@ SandwichKitchenManager::SandwichKitchenManager() {
   using S = SandwichKitchenManagerSprites;
   S::basePlateSpriteName = "EmptyPlate";
   S::colaCupShadowname = "Shadow_CallOut";
-  S::soupDeliverySpriteName = FourLevels("Soup_");
-  S::colaDeliverySpriteName = FourLevels("ColaGlasses_");
+  S::soupDeliverySpriteName = streetkitchen::LevelNames("Soup_");
+  S::colaDeliverySpriteName = streetkitchen::LevelNames("ColaGlasses_");
   S::cookiesDeliverySpriteName = {"Cookie_0", "Cookie_1", "Cookie_2"};
-  S::grillSpritesName = FourLevels("Grill_");
-  S::breadSpritesName = FourLevels("RawBread_");
-  S::breadSpritesCookedName = FourLevels("GrilledBread_");
-  S::breadSpritesBurntName = Same("BurnedBread");
-  S::downBreadSpritesName = FourLevels("RawBread_Down_");
-  S::downBreadSpritesCookedName = FourLevels("GrilledBread_Down_");
-  S::downBreadSpritesBurntName = Same("BurnedBread_Down");
-  S::cheeseSpritesName = Same("CheeseSlice");
-  S::cheeseSpritesCookedName = Same("CheeseSlice_Cooked");
-  S::cheeseSpritesBurntName = Same("CheeseSlice_burnt");
-  S::avocadoSpritesName = Same("AvocadoSlice");
-  S::avocadoSpritesCookedName = Same("AvocadoSlice_Cooked");
-  S::avocadoSpritesBurntName = Same("AvocadoSlice_Burnt");
-  S::tomatoSpritesName = Same("TomatoSlice");
-  S::tomatoSpritesCookedName = Same("TomatoSlice_Cooked");
-  S::tomatoSpritesBurntName = Same("TomatoSlice_Burnt");
-  S::lettuceSpritesName = Same("LettuceSlice");
-  S::lettuceSpritesCookedName = Same("LettuceSlice_Cooked");
-  S::lettuceSpritesBurntName = Same("LettuceSlice_Burnt");
-  S::hamSpritesName = Same("HamSlice");
-  S::hamSpritesCookedName = Same("HamSlice_Cooked");
-  S::hamSpritesBurntName = Same("HamSlice_Burnt");
-  S::onionSpritesName = Same("OnionSlice");
-  S::onionSpritesCookedName = Same("OnionSlice_Cooked");
-  S::onionSpritesBurntName = Same("OnionSlice_Burnt");
+  S::grillSpritesName = streetkitchen::LevelNames("Grill_");
+  S::breadSpritesName = streetkitchen::LevelNames("RawBread_");
+  S::breadSpritesCookedName = streetkitchen::LevelNames("GrilledBread_");
+  S::breadSpritesBurntName = streetkitchen::SameNames("BurnedBread");
+  S::downBreadSpritesName = streetkitchen::LevelNames("RawBread_Down_");
+  S::downBreadSpritesCookedName = streetkitchen::LevelNames("GrilledBread_Down_");
+  S::downBreadSpritesBurntName = streetkitchen::SameNames("BurnedBread_Down");
+  S::cheeseSpritesName = streetkitchen::SameNames("CheeseSlice");
+  S::cheeseSpritesCookedName = streetkitchen::SameNames("CheeseSlice_Cooked");
+  S::cheeseSpritesBurntName = streetkitchen::SameNames("CheeseSlice_burnt");
+  S::avocadoSpritesName = streetkitchen::SameNames("AvocadoSlice");
+  S::avocadoSpritesCookedName = streetkitchen::SameNames("AvocadoSlice_Cooked");
+  S::avocadoSpritesBurntName = streetkitchen::SameNames("AvocadoSlice_Burnt");
+  S::tomatoSpritesName = streetkitchen::SameNames("TomatoSlice");
+  S::tomatoSpritesCookedName = streetkitchen::SameNames("TomatoSlice_Cooked");
+  S::tomatoSpritesBurntName = streetkitchen::SameNames("TomatoSlice_Burnt");
+  S::lettuceSpritesName = streetkitchen::SameNames("LettuceSlice");
+  S::lettuceSpritesCookedName = streetkitchen::SameNames("LettuceSlice_Cooked");
+  S::lettuceSpritesBurntName = streetkitchen::SameNames("LettuceSlice_Burnt");
+  S::hamSpritesName = streetkitchen::SameNames("HamSlice");
+  S::hamSpritesCookedName = streetkitchen::SameNames("HamSlice_Cooked");
+  S::hamSpritesBurntName = streetkitchen::SameNames("HamSlice_Burnt");
+  S::onionSpritesName = streetkitchen::SameNames("OnionSlice");
+  S::onionSpritesCookedName = streetkitchen::SameNames("OnionSlice_Cooked");
+  S::onionSpritesBurntName = streetkitchen::SameNames("OnionSlice_Burnt");
   selectedSlab = -1;
 }
 
@@ -239,14 +221,7 @@ void SandwichKitchenManager::CheckForItemUnlocking(int levelNo) {
 void SandwichKitchenManager::StartGameplay() {
   PlayerExperience::CalculatePlayerExperience();
 
-  const int plates = ApplianceCapacity(kPlates);
-  for (int i = 0; i < plates && i < static_cast<int>(slab.size()); ++i) {
-    engine::Transform* plate = At(slab, i);
-    if (!plate) continue;
-    plate->gameObject()->SetActive(true);
-    streetkitchen::Tint(plate->gameObject(), engine::Color::white());
-    Show(At(slabLock, i), false);
-  }
+  streetkitchen::ShowUsableSlabs(slab, slabLock, ApplianceCapacity(kPlates));
 
   SetSprite(fryingPanParentObj.get(), SpriteAt(grillSprites, ApplianceLevel(kGrill)));
   const int grillSlots = ApplianceCapacity(kGrill);
@@ -274,10 +249,7 @@ void SandwichKitchenManager::StartGameplay() {
   if (Global::SandwichLettuceUnlocked() != 0) ShowChunk(lettuceChunk, IngredientLevel(kLettuce));
 
   // No cookies are sold in super-chef levels.
-  if (Global::isSuperChefGameMode) {
-    if (SpecialItem2* tray = SpecialItem2::instance())
-      if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
-  }
+  if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
   // Whole pixels, as the game divides them.
   offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
@@ -372,7 +344,7 @@ engine::Routine SandwichKitchenManager::CheckEmptyGrill() {
 
 void SandwichKitchenManager::CheckItemGrill() {
   for (const auto& slot : fryingPan) {
-    const ProductManager* sandwich = SandwichOf(slot);
+    const ProductManager* sandwich = streetkitchen::DishOf(slot.get());
     if (sandwich && sandwich->productID != -1) {
       counterForEmptyGrill = 0;
       return;

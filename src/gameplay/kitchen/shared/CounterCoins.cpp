@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenLinks.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
@@ -88,6 +89,19 @@ std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, cons
   const auto index = static_cast<size_t>(entry - places->placeDetails.begin());
   if (index < places->tipObj.size()) engine::SetShown(places->tipObj[index].get(), false);
   return booked;
+}
+
+void EndFirstEarningLesson(engine::GameObject* dustbin) {
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) return;
+  tutorial.HideInGameOnBoarding(InGameBoardingIDs::firstEarningMsg);
+  tutorial.set_onBoardingPlaying(false);
+  tutorial.set_disableTimer(false);
+  tutorial.set_spawnSecondCustomerForOnBoarding(true);
+  SetBoxCollider(dustbin, true);
+  // The lesson held the level clock; its time does not count.
+  if (CustomerHandler* customers = CustomerHandler::instance())
+    customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - 2.0f;
 }
 
 int CoinsOnCounter() {

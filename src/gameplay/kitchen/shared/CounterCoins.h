@@ -7,7 +7,7 @@
 //   // touch down on "Coin_Gold", once the kitchen's own gate passed
 //   streetkitchen::CounterCoinPickUp pickUp;
 //   pickUp.flyTo = targetPosForCollectable.get();
-//   if (streetkitchen::CollectCounterCoins(hit, pickUp)) { ...the street's own lesson steps... }
+//   if (streetkitchen::CollectCounterCoins(hit, pickUp)) streetkitchen::EndFirstEarningLesson(dustbin.get());
 //
 //   // after a served customer
 //   streetkitchen::CheckAllCoinsCollected(*this, /*coinsForLesson=*/3);
@@ -69,6 +69,13 @@ struct CounterCoinPickUp {
 //
 // The booked coins, or nothing when none were booked.
 std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, const CounterCoinPickUp& how);
+
+// The first-earning lesson, once its coins were collected: while a lesson
+// step plays, step firstEarningMsg hides, the tutorial lets the level run
+// again and spawns its second customer, the street's dust bin takes touches
+// again (`dustbin`'s box collider), and the customers' clock goes on as if
+// the lesson had taken two seconds. Nothing while no lesson plays.
+void EndFirstEarningLesson(engine::GameObject* dustbin);
 
 // The coin stacks lying on the counter: the shown objects of
 // CustomerSpawnHandler's coinObj whose CoinValue has a placeID other than

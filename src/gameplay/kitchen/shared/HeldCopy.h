@@ -16,6 +16,9 @@
 
 #include <string>
 
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -30,6 +33,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundManager.h"
@@ -90,6 +94,106 @@ void EndTouchDown(Kitchen& k, int heldOrder, Picture heldPicture) {
     const engine::Vector3 at = held->transform()->position();
     k.destinationPos = engine::Vector2{at.x, at.y};
   }
+}
+
+// How a street kitchen's touch down goes on after its common opening.
+enum class TouchDownGoesOn {
+  Stop,      // nothing more: not even the tail
+  TailOnly,  // only the kitchen's tail (EndTouchDown)
+  Rows,      // the kitchen's rows for `hit`, then its tail
+};
+
+// The opening every street kitchen's touch down shares, once the kitchen has
+// cleared its own sound flags: nothing while the result screen shows; the
+// tap is noted (Global::isTapped); the object under the finger is found (a
+// held copy, one flying home, is not what the finger presses). A press on
+// `refillButton` is remembered for the release; a popup's backdrop ("BG
+// Overlay") swallows the touch; any refill popup shown closes unless the
+// finger is on it, and so does the chef event's buy popup. Before the level
+// begins and once it is over only the counter coins ("Coin_Gold") are
+// touched; with a copy in the hand only the tail runs. `hit` is what lies
+// under the finger (null: only the tail).
+template <class Kitchen>
+TouchDownGoesOn OpenTouchDown(Kitchen& k, const char* refillButton, engine::GameObject*& hit) {
+  hit = nullptr;
+  if (engine::ShownSelf(k.resultScreenObject.get())) return TouchDownGoesOn::Stop;
+  k.isObjScaled = false;
+  Global::isTapped = true;
+  hit = KitchenPointerRay::HitUnderPointer(k.selectedObject.get());
+  if (hit == nullptr) return TouchDownGoesOn::TailOnly;
+  const std::string name = hit->name();
+  if (name == refillButton) k.isRefillButtonPressed = true;
+  if (name == "BG Overlay") return TouchDownGoesOn::Stop;
+  InGameState* screen = InGameState::instance();
+  if (name != "Refill_Popup" && screen != nullptr && engine::ShownSelf(screen->refillPopup.get()))
+    screen->DisableRefillPopupNotPurchased();
+  if (name != "TP_Refill_Popup") contracts::Get<contracts::SuperChef>().DisableVedazaPartyBuyPopUp();
+  if (!GameManager::canGoInside && name != "Coin_Gold") return TouchDownGoesOn::Stop;
+  return k.selectedObject ? TouchDownGoesOn::TailOnly : TouchDownGoesOn::Rows;
+}
+
+// A held source whose dish went on to another station (its own station
+// already reset by the kitchen): its record is cleared, it is forgotten, and
+// the copy is used up by the kitchen's DestroySelected.
+template <class Kitchen>
+void SourceMovedOn(Kitchen& k) {
+  engine::GameObject* source = k.itemSelected.get();
+  if (auto* record = engine::IsAlive(source) ? source->template GetComponent<ProductManager>() : nullptr)
+    record->Reset();
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
+  k.DestroySelected();
+}
+
+// The rows of a dragged item's drop that the street kitchens share, by the
+// name of `hit`, what lies under it: a plate ("Plate"), the street's cooking
+// station (`stationWord`), a customer ("Customer"), the dust bin ("DustBin");
+// anything else sends the item home. `release` takes OnPlate(hit),
+// OnStation(hit), OnCustomer(hit) and SendBack().
+template <class Kitchen, class Release>
+void DropRows(Kitchen& k, Release& release, engine::GameObject* hit, const char* stationWord) {
+  const std::string name = hit->name();
+  if (Contains(name, "Plate")) {
+    release.OnPlate(hit);
+  } else if (Contains(name, stationWord)) {
+    release.OnStation(hit);
+  } else if (Contains(name, "Customer")) {
+    release.OnCustomer(hit);
+  } else if (Contains(name, "DustBin")) {
+    k.HandleDustBin();
+  } else {
+    release.SendBack();
+  }
+}
+
+// A dish laid from its station onto a plate: the plate's sound, the dish no
+// longer served from the hand, and the street's table-top flag (a different
+// dish on every plate: the kitchen's CheckTableTopForDifferentDishes) set
+// once it holds, with the missions told while it was still clear.
+template <class Kitchen>
+void DishLaidOnPlate(Kitchen& k, bool& tableTopFlag) {
+  PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
+  k.canMatchWithCustomers = false;
+  if (tableTopFlag) return;
+  tableTopFlag = k.CheckTableTopForDifferentDishes();
+  contracts::Get<contracts::Missions>().CheckMissions();
+}
+
+// A drop on a plate: nothing without a copy in the hand; a copy without a
+// held source (a topping, with `sourceHeld` false) is offered to the plate
+// (the kitchen's PutSelectedToTarget); a held source's dish goes on by
+// `place()` when `fits()`, else it flies home.
+template <class Kitchen, class Fits, class Place>
+void DropOnPlate(Kitchen& k, engine::GameObject* plate, bool sourceHeld, Fits fits, Place place) {
+  if (!k.selectedObject) return;
+  if (!sourceHeld) {
+    k.PutSelectedToTarget(plate->transform());
+    return;
+  }
+  if (fits())
+    place();
+  else
+    k.shouldMove = true;
 }
 
 // A copy the release could not place is to fly home (the kitchen's

@@ -17,6 +17,7 @@
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -71,6 +72,19 @@ int TakeOffOrder(CustomerDetail* live, int productId) {
   items.erase(entry);
   live->numberOfItemOrdered = open - 1;
   return open - 1;
+}
+
+Earnings EarningsOf(const engine::Transform* item) {
+  Earnings e;
+  if (!item || Global::isSuperChefGameMode) return e;
+  if (auto* dish = item->GetComponent<ProductManager>()) {
+    e.price = dish->productPrice;
+    e.xp = dish->XP;
+  } else if (auto* details = item->GetComponent<ProductDetails>()) {
+    e.price = details->price;
+    e.xp = details->XP;
+  }
+  return e;
 }
 
 void Bill(const OrderRecords& orders, int price, int xp) {
@@ -250,6 +264,19 @@ void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Tra
   if (customers == nullptr || customerNumber < 0 || customerNumber >= static_cast<int>(customers->Customers.size()))
     return;
   ResetCalloutsOf(customers->Customers[static_cast<size_t>(customerNumber)].get(), reset);
+}
+
+void WalkCallouts(engine::Transform* customer, bool shownOnly,
+                  const std::function<bool(engine::Transform* callout, int productId)>& visit) {
+  if (!customer || !engine::IsAlive(customer->gameObject())) return;
+  for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+    engine::Transform* callout = customer->GetChild(i);
+    engine::GameObject* go = callout->gameObject();
+    if (go->pendingDestroy() || (shownOnly && !go->activeSelf())) continue;
+    auto* ordered = callout->GetComponent<ProductDetails>();
+    if (!ordered) continue;
+    if (visit(callout, ordered->ID)) return;
+  }
 }
 
 std::optional<int> CalloutId(const engine::Transform* callout) {

@@ -16,10 +16,12 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "contracts/Quests.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -53,6 +55,15 @@ float PatienceFor(int itemsLeft, const std::array<float, 3>& table);
 // not list it (nothing changes then; a callout whose item is no longer
 // ordered is no serve, so a customer is never completed twice).
 int TakeOffOrder(CustomerDetail* live, int productId);
+
+// What a served item earns: a dish's productPrice and XP (its
+// ProductManager), else a drink's or portion's price and XP (its
+// ProductDetails); nothing in super-chef levels, which pay in likes.
+struct Earnings {
+  int price = 0;
+  int xp = 0;
+};
+Earnings EarningsOf(const engine::Transform* item);
 
 // price and xp onto both records.
 void Bill(const OrderRecords& orders, int price, int xp);
@@ -157,6 +168,18 @@ void FreeDispenser(engine::Transform* item, engine::GameObject* source);
 void ResetOrderCallouts(const std::function<void(engine::Transform*)>& reset);
 void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Transform*)>& reset);
 
+// The order callouts of `customer` (its children from
+// CustomerHandler::customerDefaultChildCount on, last first) that carry a
+// ProductDetails, each handed to `visit` until it answers true (done).
+// `shownOnly` skips hidden callouts (the drag's view); callouts already
+// queued for destruction are always skipped, so a served one is not matched
+// again.
+void WalkCallouts(engine::Transform* customer, bool shownOnly,
+                  const std::function<bool(engine::Transform* callout, int productId)>& visit);
+
+// Entry i of a kitchen's callout rest sizes; 0 past its end.
+inline float RestScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
+
 // The callout's product id, read from its name ("133"); nothing for a name
 // that is not a whole number (the dessert callout "SpecialItem2").
 std::optional<int> CalloutId(const engine::Transform* callout);
@@ -165,6 +188,16 @@ std::optional<int> CalloutId(const engine::Transform* callout);
 // held between `rest` and `largest` (z kept); the record then names it with
 // its rest scale.
 void GrowCallout(engine::Transform* callout, float scaleOnDrag, float rest, float largest, ScaledDeliveryItems& record);
+
+// After a serve on a customer: every customer figure back at its rest size,
+// none enlarged, the level's serve count raised and the callouts at rest.
+template <class Kitchen>
+void AfterServe(Kitchen& k) {
+  RestoreCustomerFigures(k.scaleCustomers);
+  k.customerScaledObj = nullptr;
+  Global::dishServed += 1;
+  k.ResetCustomerOrderScale();
+}
 
 // --- The reset after a level -------------------------------------------------------------
 

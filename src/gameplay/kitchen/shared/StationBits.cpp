@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 
 namespace streetkitchen {
 
@@ -73,10 +74,34 @@ void ShowUsablePlates(const std::vector<engine::Ref<engine::GameObject>>& plates
   }
 }
 
+void ShowUsableSlabs(const std::vector<engine::Ref<engine::Transform>>& slab,
+                     const std::vector<engine::Ref<engine::GameObject>>& locks, int usable) {
+  for (int i = 0; i < usable && i < static_cast<int>(slab.size()); ++i) {
+    engine::Transform* plate = At(slab, i);
+    if (!plate) continue;
+    plate->gameObject()->SetActive(true);
+    Tint(plate->gameObject(), engine::Color::white());
+    Show(At(locks, i), false);
+  }
+}
+
 void ClearPortionPictures(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable) {
   const int n = std::min(usable, static_cast<int>(plates.size()));
   for (int i = 0; i < n; ++i) SetSprite(ChildAt(At(plates, i), 1), nullptr);
 }
+
+void HideSpecialItemTray() {
+  if (SpecialItem2* tray = SpecialItem2::instance())
+    if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
+}
+
+std::vector<std::string> LevelNames(const std::string& stem, const std::string& after) {
+  std::vector<std::string> names;
+  for (int level = 0; level < 4; ++level) names.push_back(stem + std::to_string(level) + after);
+  return names;
+}
+
+std::vector<std::string> SameNames(const std::string& name) { return {name, name, name, name}; }
 
 void StartMainBeverages() {
   BeverageManager* drinks = BeverageManager::instance();

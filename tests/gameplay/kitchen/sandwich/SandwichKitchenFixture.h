@@ -57,7 +57,6 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -65,6 +64,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "gameplay/kitchen/kit/KitchenScene.h"
+#include "gameplay/kitchen/kit/KitchenSpecials.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/kit/StreetKitchenTest.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -94,33 +94,15 @@ class SandwichMissions : public kitchenkit::RecordingMissions {
   kitchenkit::CallLog* log_;
 };
 
-// The customers' special items: "Customer.InstantiateSpecialItem:<place>".
-class RecordingSpecials : public CustomerSpecialLink {
- public:
-  explicit RecordingSpecials(kitchenkit::CallLog* log) : log_(log) {}
-  void InstantiateSpecialItem(MoveCustomer& customer) override {
-    log_->Add("Customer.InstantiateSpecialItem:" + kitchenkit::Args(customer.customerID));
-  }
-  engine::Routine FillObject(MoveCustomer&, float, float, float) override { co_return; }
-  void DestroySpecialItem(MoveCustomer& customer) override {
-    log_->Add("Customer.DestroySpecialItem:" + kitchenkit::Args(customer.customerID));
-  }
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { co_return; }
-  engine::Routine DoEveryXSeconds(MoveCustomer&) override { co_return; }
-  void PelbinEventStrikeSystem(MoveCustomer&) override {}
-  void SuperChefStrikeSystem(MoveCustomer&) override {}
-
- private:
-  kitchenkit::CallLog* log_;
-};
+using kitchenkit::RecordingSpecials;
 
 // The layers of a sandwich item, top (child 0) to bottom (child 7).
 struct Layer {
   const char* name;
   int id;
 };
-inline constexpr Layer kLayers[] = {{"Bread", K::kBreadId},   {"Avocado", K::kAvocadoId}, {"Ham", K::kHamId},
-                                    {"Tomato", K::kTomatoId}, {"Onion", K::kOnionId},     {"Cheese", K::kCheeseId},
+inline constexpr Layer kLayers[] = {{"Bread", K::kBreadId},     {"Avocado", K::kAvocadoId},    {"Ham", K::kHamId},
+                                    {"Tomato", K::kTomatoId},   {"Onion", K::kOnionId},        {"Cheese", K::kCheeseId},
                                     {"Lettuce", K::kLettuceId}, {"DownBread", K::kDownBreadId}};
 inline constexpr const char* kIngredientNames[] = {"Bread", "Cheese", "Avocado", "Tomato", "Lettuce", "Ham", "Onion"};
 

@@ -64,8 +64,8 @@ class SandwichServeTest : public SandwichKitchenTest {
     Global::set_CookiesCount(3);
     engine::ConstructionScope scope;
     auto* trayObject = scene.Touchable("SpecialItem Parent", {7.0f, -2.4f, 0});
-    for (int i = 0; i < 2; ++i) kitchenkit::ProductItem(scene, "Cookie" + std::to_string(i), {7, -2.4f, 0},
-                                                         K::kCookiesId, 9, 1, trayObject);
+    for (int i = 0; i < 2; ++i)
+      kitchenkit::ProductItem(scene, "Cookie" + std::to_string(i), {7, -2.4f, 0}, K::kCookiesId, 9, 1, trayObject);
     auto* t = trayObject->AddComponent<SpecialItem2>();
     for (int i = 0; i < 2; ++i) t->shadowObj.push_back(scene.Object("Shadow" + std::to_string(i)));
     return t;
@@ -174,7 +174,8 @@ TEST_P(BillTest, TheServedItemIsBilledOnBothRecordsAndTheTipStillApplies) {
   EXPECT_EQ(Global::totalNoOfCustomersServed(), 1);
   EXPECT_EQ(Global::NoOfCustomersServedInSandwichStreet(), 1);
   EXPECT_EQ(Global::dishServed, 1);
-  EXPECT_TRUE(calls.Has("Quests.iCurrentCustomerServed:-1") || !calls.WithPrefix("Quests.iCurrentCustomerServed").empty());
+  EXPECT_TRUE(calls.Has("Quests.iCurrentCustomerServed:-1") ||
+              !calls.WithPrefix("Quests.iCurrentCustomerServed").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Item, BillTest,
@@ -213,16 +214,15 @@ TEST_P(PatienceTest, APartialServeGivesPatienceBackByTheItemsOpenCappedAtTheFull
   EXPECT_EQ(Global::totalNoOfCustomersServed(), 1) << "completed once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Order, PatienceTest,
-    testing::Values(PatienceCase{"ThreeItems", {K::kColaId, K::kSoupId, K::kColaId}, 10, {25, 35}},
-                    PatienceCase{"TwoItemsCapped", {K::kSoupId, K::kColaId}, 35, {40}},
-                    // Orders longer than the patience table take its last entry.
-                    PatienceCase{"FiveItems",
-                                 {K::kColaId, K::kColaId, K::kColaId, K::kSoupId, K::kSoupId},
-                                 1,
-                                 {16, 31, 40, 40}}),
-    [](const testing::TestParamInfo<PatienceCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Order, PatienceTest,
+                         testing::Values(PatienceCase{"ThreeItems", {K::kColaId, K::kSoupId, K::kColaId}, 10, {25, 35}},
+                                         PatienceCase{"TwoItemsCapped", {K::kSoupId, K::kColaId}, 35, {40}},
+                                         // Orders longer than the patience table take its last entry.
+                                         PatienceCase{"FiveItems",
+                                                      {K::kColaId, K::kColaId, K::kColaId, K::kSoupId, K::kSoupId},
+                                                      1,
+                                                      {16, 31, 40, 40}}),
+                         [](const testing::TestParamInfo<PatienceCase>& p) { return std::string(p.param.what); });
 
 struct TipCase {
   float left;
@@ -306,14 +306,17 @@ TEST_P(QuickServeTest, AServeWithinThreeSecondsCountsForTheQuestExceptASoup) {
   Guest g = Order(0, {GetParam().product}, 38, 40);
   Serve(g, Ready(GetParam().product));
   ASSERT_TRUE(kitchen->matched);
-  const bool counted = !calls.WithPrefix("Quests.Increment:" + kitchenkit::Args(static_cast<int>(
-                                                                   contracts::KitchenQuestCounter::servedWithin3Sec)))
-                            .empty();
+  const bool counted =
+      !calls
+           .WithPrefix("Quests.Increment:" +
+                       kitchenkit::Args(static_cast<int>(contracts::KitchenQuestCounter::servedWithin3Sec)))
+           .empty();
   EXPECT_EQ(counted, GetParam().counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Item, QuickServeTest,
-                         testing::Values(QuickServeCase{"Sandwich", kBC, true}, QuickServeCase{"Cola", K::kColaId, true},
+                         testing::Values(QuickServeCase{"Sandwich", kBC, true},
+                                         QuickServeCase{"Cola", K::kColaId, true},
                                          QuickServeCase{"Soup", K::kSoupId, false}),
                          [](const testing::TestParamInfo<QuickServeCase>& p) { return std::string(p.param.what); });
 
@@ -480,7 +483,7 @@ struct StayCase {
   bool isOrdered;
   bool isTimeOver;
   bool isServed;
-  bool asks;   // the cookie callout is asked for
+  bool asks;  // the cookie callout is asked for
   bool leaves;
 };
 
@@ -497,16 +500,15 @@ TEST_P(StayForCookieTest, AFinishedCustomerAsksForItsCookieWaitsOnAnOpenOneOrSet
   EXPECT_EQ(Global::totalNoOfClientsServedIn3SecondsInSandwich, c.leaves ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    List, StayForCookieTest,
-    testing::Values(StayCase{"NoList", false, false, false, false, false, true},
-                    StayCase{"NotYetAsked", true, false, false, false, true, false},
-                    StayCase{"NotYetAskedTimedOut", true, false, true, false, true, false},
-                    StayCase{"OpenOrder", true, true, false, false, false, false},
-                    // Nothing else would send these away.
-                    StayCase{"AlreadyServed", true, true, false, true, false, true},
-                    StayCase{"TimedOutAndServed", true, false, true, true, false, true}),
-    [](const testing::TestParamInfo<StayCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(List, StayForCookieTest,
+                         testing::Values(StayCase{"NoList", false, false, false, false, false, true},
+                                         StayCase{"NotYetAsked", true, false, false, false, true, false},
+                                         StayCase{"NotYetAskedTimedOut", true, false, true, false, true, false},
+                                         StayCase{"OpenOrder", true, true, false, false, false, false},
+                                         // Nothing else would send these away.
+                                         StayCase{"AlreadyServed", true, true, false, true, false, true},
+                                         StayCase{"TimedOutAndServed", true, false, true, true, false, true}),
+                         [](const testing::TestParamInfo<StayCase>& p) { return std::string(p.param.what); });
 
 // --- Callout sizes ----------------------------------------------------------------------------
 

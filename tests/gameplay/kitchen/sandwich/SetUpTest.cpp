@@ -65,10 +65,10 @@ TEST_F(SandwichSetUpTest, OnAnotherScreenOnlyTheCoinWindowStartsAndNothingIsSetU
 
 struct UnlockCase {
   const char* what;
-  int entry;        // the row unlocked at level 5
-  bool product;     // a product row, else an ingredient row
-  int (*flag)();    // the saved flag it sets
-  int weight;       // what it adds to the unlocked items
+  int entry;      // the row unlocked at level 5
+  bool product;   // a product row, else an ingredient row
+  int (*flag)();  // the saved flag it sets
+  int weight;     // what it adds to the unlocked items
 };
 
 class UnlockTest : public SandwichSetUpTest, public testing::WithParamInterface<UnlockCase> {};
@@ -93,15 +93,14 @@ TEST_P(UnlockTest, EachItemUnlocksOnceAtItsLevelAddingItsWeight) {
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), c.weight) << "an unlocked item counts once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Item, UnlockTest,
-    testing::Values(UnlockCase{"Soup", K::kSoupEntry, true, &Global::SoupUnlocked, 2},
-                    UnlockCase{"Tomato", K::kTomato, false, &Global::SandwichTomatoUnlocked, 2},
-                    UnlockCase{"Lettuce", K::kLettuce, false, &Global::SandwichLettuceUnlocked, 1},
-                    UnlockCase{"Ham", K::kHam, false, &Global::SandwichHamUnlocked, 1},
-                    UnlockCase{"Onion", K::kOnion, false, &Global::SandwichOnionUnlocked, 1},
-                    UnlockCase{"Cookies", K::kCookiesEntry, true, &Global::CookiesUnlocked, 1}),
-    [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Item, UnlockTest,
+                         testing::Values(UnlockCase{"Soup", K::kSoupEntry, true, &Global::SoupUnlocked, 2},
+                                         UnlockCase{"Tomato", K::kTomato, false, &Global::SandwichTomatoUnlocked, 2},
+                                         UnlockCase{"Lettuce", K::kLettuce, false, &Global::SandwichLettuceUnlocked, 1},
+                                         UnlockCase{"Ham", K::kHam, false, &Global::SandwichHamUnlocked, 1},
+                                         UnlockCase{"Onion", K::kOnion, false, &Global::SandwichOnionUnlocked, 1},
+                                         UnlockCase{"Cookies", K::kCookiesEntry, true, &Global::CookiesUnlocked, 1}),
+                         [](const testing::TestParamInfo<UnlockCase>& p) { return std::string(p.param.what); });
 
 TEST_F(SandwichSetUpTest, AMissingCatalogueRowKeepsItsItemLocked) {
   upgrades->ingredients.erase({kStreet, K::kTomato});
@@ -276,25 +275,25 @@ TEST_P(PickUpSizeTest, TheHeldCopyIsSizedOnceByItsName) {
   EXPECT_NEAR(copy->transform()->localScale().x, c.after.x, 1e-5f) << "once only";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Copy, PickUpSizeTest,
-    testing::Values(PickUpCase{"Item(Clone)", {0.5f, 0.5f, 2}, {1.3f, 1.3f, 1}},
-                    PickUpCase{"Main Beverage", {0.5f, 0.5f, 2}, {1.2f, 1.2f, 2}},
-                    PickUpCase{"Appetizer", {0.4f, 0.6f, 2}, {0.46f, 0.69f, 2}},
-                    PickUpCase{"SpecialItem2", {1.0f, 1.0f, 1}, {1.15f, 1.15f, 1}},
-                    PickUpCase{"Ingredient_Cheese_0(Clone)", {0.4f, 0.2f, 1}, {0.7f, 0.35f, 1}}),
-    [](const testing::TestParamInfo<PickUpCase>& p) {
-      std::string n;
-      for (char ch : std::string(p.param.name))
-        if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Copy, PickUpSizeTest,
+                         testing::Values(PickUpCase{"Item(Clone)", {0.5f, 0.5f, 2}, {1.3f, 1.3f, 1}},
+                                         PickUpCase{"Main Beverage", {0.5f, 0.5f, 2}, {1.2f, 1.2f, 2}},
+                                         PickUpCase{"Appetizer", {0.4f, 0.6f, 2}, {0.46f, 0.69f, 2}},
+                                         PickUpCase{"SpecialItem2", {1.0f, 1.0f, 1}, {1.15f, 1.15f, 1}},
+                                         PickUpCase{"Ingredient_Cheese_0(Clone)", {0.4f, 0.2f, 1}, {0.7f, 0.35f, 1}}),
+                         [](const testing::TestParamInfo<PickUpCase>& p) {
+                           std::string n;
+                           for (char ch : std::string(p.param.name))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
+                           return n;
+                         });
 
 // --- The empty-grill watch --------------------------------------------------------------------
 
 TEST_F(SandwichSetUpTest, TheGrillWatchFlagsFiveEmptySecondsInARowAndABusySlotStartsTheCountAgain) {
   Open();
-  kitchen->StartPreparingMainBeverage();
+  // The level screen starts the drinks when its goals close; the watch starts with them.
+  contracts::Get<contracts::StreetKitchen>().StartPreparingMainBeverage();
   RunGameSeconds(3.2f);
   EXPECT_EQ(kitchen->counterForEmptyGrill, 3);
   Grilled(GrillItem(1), 133)->GetComponent<ProductManager>()->isItemPrepared = false;  // raw counts as busy
