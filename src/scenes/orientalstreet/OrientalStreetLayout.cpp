@@ -4,19 +4,19 @@ namespace orientalstreet {
 
 using street::StreetLayout;
 
-// The built-in table. Rows of the kitchen, top to bottom: the side stocks,
-// the plate stock, the four plate places and the pudding tray just below the
+// The built-in table. Rows of the kitchen, top to bottom: the plate stock,
+// the four plate places, the side stocks and the pudding tray just below the
 // counter (y 470); the twelve frying pans, where the auto-cooker stands when
 // it replaces them (y 585); the raw proteins, the food warmer, the stew pot
 // with its dumpling plates and the dust bin (y 675); the green-tea
 // dispensers stand in a column on the right.
 const street::PlacementTable& OrientalStreetTable::BuiltIn() {
   static const street::PlacementTable table = StreetLayout::WithSharedStations({
-      // Bok choy, soy gravy, noodles.
-      {"sideStocks", {StreetLayout::Row(70, 90, 3, 470), {80, 62}}},
-      {"plateStack", {{{335, 470}}, {70, 60}}},
+      {"plateStack", {{{60, 470}}, {70, 60}}},
       // The plate places, 0 to 3; the size is the drawn plate.
-      {"plates", {StreetLayout::Row(420, 112, 4, 470), {100, 74}}},
+      {"plates", {StreetLayout::Row(150, 112, 4, 470), {100, 74}}},
+      // Bok choy, soy gravy, noodles.
+      {"sideStocks", {StreetLayout::Row(600, 90, 3, 470), {80, 62}}},
       // Pans 0-3 tofu, 4-7 fish, 8-11 steak.
       {"pans", {StreetLayout::Row(60, 68, 12, 585), {60, 52}}},
       {"autoCooker", {{{434, 585}}, {800, 80}}},
