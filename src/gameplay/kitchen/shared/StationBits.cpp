@@ -40,6 +40,17 @@ void SetSprite(engine::GameObject* go, const engine::SpritePtr& sprite) {
   if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_sprite(sprite);
 }
 
+void HideChildren(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return;
+  for (int i = 0; i < go->transform()->childCount(); ++i) go->transform()->GetChild(i)->gameObject()->SetActive(false);
+}
+
+void DestroyChildren(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return;
+  for (int i = go->transform()->childCount() - 1; i >= 0; --i)
+    engine::Destroy(go->transform()->GetChild(i)->gameObject());
+}
+
 void SetBoxCollider(engine::GameObject* go, bool on) {
   if (!go) return;
   if (auto* box = go->GetComponent<engine::BoxCollider>()) box->set_enabled(on);

@@ -56,6 +56,9 @@ engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int i);
 void Show(engine::GameObject* go, bool shown);
 engine::GameObject* ChildAt(engine::GameObject* go, int i);
 engine::GameObject* ChildNamed(engine::GameObject* go, const char* name);
+// Every child of the object hidden, or destroyed; nothing for no object.
+void HideChildren(engine::GameObject* go);
+void DestroyChildren(engine::GameObject* go);
 // The object's sprite renderer tinted; nothing without one.
 void Tint(engine::GameObject* go, engine::Color color);
 // The object's sprite renderer shows `sprite`; nothing without one.
