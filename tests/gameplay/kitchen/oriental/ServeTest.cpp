@@ -292,15 +292,14 @@ TEST_P(WindowTest, TheFirstServeOpensTheWindowTheNextOnlyCountAndTheJudgeRunsByN
   EXPECT_EQ(c.counter(), 0) << "an unjudged window closes, so the next serve opens a new one";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, WindowTest,
-    testing::Values(WindowCase{"CheckNoOfGreenTeaServedIn8Seconds", kGreenTea, 8,
-                               []() -> int& { return Global::noOfGreenTeaServedIn8Seconds; }},
-                    WindowCase{"CheckNoOfTofuServedIn7Seconds", kTofuBokChoy, 7,
-                               []() -> int& { return Global::noOfTofuServedIn7Seconds; }},
-                    WindowCase{"CheckNoOfPuddingServedIn2Seconds", kPudding, 2,
-                               []() -> int& { return Global::noOfPuddingServedIn2Seconds; }}),
-    [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
+INSTANTIATE_TEST_SUITE_P(Window, WindowTest,
+                         testing::Values(WindowCase{"CheckNoOfGreenTeaServedIn8Seconds", kGreenTea, 8,
+                                                    []() -> int& { return Global::noOfGreenTeaServedIn8Seconds; }},
+                                         WindowCase{"CheckNoOfTofuServedIn7Seconds", kTofuBokChoy, 7,
+                                                    []() -> int& { return Global::noOfTofuServedIn7Seconds; }},
+                                         WindowCase{"CheckNoOfPuddingServedIn2Seconds", kPudding, 2,
+                                                    []() -> int& { return Global::noOfPuddingServedIn2Seconds; }}),
+                         [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.method); });
 
 // --- The stations freed -----------------------------------------------------------------------
 
@@ -366,8 +365,8 @@ TEST_F(OrientalServeTest, AnOpenPuddingOrderIsPaidAndCountedWithoutAnotherTipOrC
   Global::set_AsianPuddingCount(3);
   Serve(g, Ready(kPudding));
   ASSERT_TRUE(kitchen->matched);
-  EXPECT_TRUE(g.move->customerOrderedSpecialItem == std::nullopt ||
-              g.move->customerOrderedSpecialItem->empty() || g.move->customerOrderedSpecialItem->front().isServed);
+  EXPECT_TRUE(g.move->customerOrderedSpecialItem == std::nullopt || g.move->customerOrderedSpecialItem->empty() ||
+              g.move->customerOrderedSpecialItem->front().isServed);
   EXPECT_TRUE(g.live->isServedSpecialItem);
   EXPECT_TRUE(g.total->isServedSpecialItem);
   EXPECT_EQ(g.live->billAmount, 9);
@@ -472,8 +471,8 @@ TEST_P(CalloutGrowthTest, AMatchingDraggedItemGrowsItsCalloutWithinItsBounds) {
   const GrowCase& c = GetParam();
   kitchen->deliveryItemOrignalScale = {0.5f, 0.6f, 0.55f, 0.7f};
   // The pudding's callout comes with its dessert order, not with the order.
-  kitchenkit::Guest g = Order(0, c.product == kPudding ? std::vector<int>{kSteakNoodles}
-                                                       : std::vector<int>{kSteakNoodles, c.product});
+  kitchenkit::Guest g =
+      Order(0, c.product == kPudding ? std::vector<int>{kSteakNoodles} : std::vector<int>{kSteakNoodles, c.product});
   if (c.product == kPudding) PuddingOrder(g, true);
   engine::GameObject* callout = CalloutFor(g, c.product);
   callout->transform()->set_localScale({c.rest, c.rest, 1});
