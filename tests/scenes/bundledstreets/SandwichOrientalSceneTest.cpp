@@ -23,14 +23,41 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+#include "scenes/orientalstreet/OrientalStreet.h"
+#include "scenes/sandwichstreet/SandwichStreet.h"
 
 namespace bundledstreettest {
 namespace {
 
 using engine::Transform;
 
-class SandwichOrientalSceneTest : public BundledStreetTest {};
+// The bundled streets' screen with the sandwich and oriental streets and
+// fresh statics of their kitchens.
+class SandwichOrientalSceneTest : public BundledStreetTest {
+ protected:
+  void BuildSandwich(sandwichstreet::Options options = {}) {
+    Global::cityID = sandwichstreet::kStreet;
+    Global::isGamePlayState = true;
+    sandwich = sandwichstreet::BuildSandwichStreet(options);
+  }
+  void BuildOriental(orientalstreet::Options options = {}) {
+    Global::cityID = orientalstreet::kStreet;
+    Global::isGamePlayState = true;
+    oriental = orientalstreet::BuildOrientalStreet(options);
+  }
+
+  void ResetStatics() override {
+    BundledStreetTest::ResetStatics();
+    SandwichKitchenManager::ResetForTests();
+    AsianKitchenManager::ResetForTests();
+  }
+
+  sandwichstreet::SandwichStreet sandwich;
+  orientalstreet::OrientalStreet oriental;
+};
 
 // Objects named `prefix` followed by the level, level by level from
 // `from` in a list of several sources of four levels each.
