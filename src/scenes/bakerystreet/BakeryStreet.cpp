@@ -290,21 +290,12 @@ class KitchenBuilder {
   }
 
   void HotChocolate() {
-    GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
-    auto* drinks = managerObject->AddComponent<BeverageManager>();
-    out_.beverages = drinks;
-    const Vector2 cup = L_.WorldSize("chocolateCups");
-    for (int l = 0; l < kLevels; ++l) {
-      ColaSprites looks;
-      looks.spriteName = {Level("HotChocolate_Empty_", l), Level("HotChocolate_Filled_", l)};
-      for (const std::string& name : looks.spriteName) looks.sprites.push_back(A(name, cup));
-      drinks->colaSprites.push_back(looks);
-    }
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    out_.hotChocolateCups = street::stations::Dispensers(
-        *drinks, managerObject->transform(), root_->transform(), L_,
-        {"HotChocolate", "chocolateMachines", "chocolateCups", "chocolateLights", "HotChocolateSteam", "Shadow"},
-        nullptr);
+    const street::stations::MainDrinks drinks = street::stations::Drinks(
+        root_->transform(), L_, kStreet, "HotChocolate",
+        {"HotChocolate", "chocolateMachines", "chocolateCups", "chocolateLights", "HotChocolateSteam", "Shadow"});
+    out_.beverages = drinks.manager;
+    out_.hotChocolateCups = drinks.cups;
   }
 
   void Waffles() {

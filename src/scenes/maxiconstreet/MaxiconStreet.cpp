@@ -246,23 +246,12 @@ class KitchenBuilder {
   }
 
   void Smoothies() {
-    GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
-    auto* drinks = managerObject->AddComponent<BeverageManager>();
-    out_.beverages = drinks;
-    const Vector2 glass = L_.WorldSize("smoothieGlasses");
-    const KitchenArt& art = KitchenArt::ForStreet(kStreet);
-    for (int l = 0; l < kLevels; ++l) {
-      ColaSprites looks;
-      looks.spriteName = {
-          art.Name("BeverageManager.colaSprites", l, 0).value_or(Level("ChocolateSmoothie_Empty_", l)),
-          art.Name("BeverageManager.colaSprites", l, 1).value_or(Level("ChocolateSmoothie_Filled_", l))};
-      for (const std::string& name : looks.spriteName) looks.sprites.push_back(A(name, glass));
-      drinks->colaSprites.push_back(looks);
-    }
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    out_.smoothieGlasses = street::stations::Dispensers(
-        *drinks, managerObject->transform(), root_->transform(), L_,
-        {"Smoothie", "smoothieMachines", "smoothieGlasses", "smoothieLights", "SmoothieCold", "Shadow"}, nullptr);
+    const street::stations::MainDrinks drinks = street::stations::Drinks(
+        root_->transform(), L_, kStreet, "ChocolateSmoothie",
+        {"Smoothie", "smoothieMachines", "smoothieGlasses", "smoothieLights", "SmoothieCold", "Shadow"});
+    out_.beverages = drinks.manager;
+    out_.smoothieGlasses = drinks.cups;
   }
 
   void Corn() {

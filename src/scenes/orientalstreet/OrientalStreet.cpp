@@ -225,22 +225,12 @@ class KitchenBuilder {
   }
 
   void GreenTea() {
-    GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
-    auto* drinks = managerObject->AddComponent<BeverageManager>();
-    out_.beverages = drinks;
-    const Vector2 glass = L_.WorldSize("teaGlasses");
-    const KitchenArt& art = KitchenArt::ForStreet(kStreet);
-    for (int l = 0; l < kLevels; ++l) {
-      ColaSprites looks;
-      looks.spriteName = {art.Name("BeverageManager.colaSprites", l, 0).value_or(Level("GreenTea_Empty_", l)),
-                          art.Name("BeverageManager.colaSprites", l, 1).value_or(Level("GreenTea_Filled_", l))};
-      for (const std::string& name : looks.spriteName) looks.sprites.push_back(A(name, glass));
-      drinks->colaSprites.push_back(looks);
-    }
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    out_.greenTeaGlasses = street::stations::Dispensers(
-        *drinks, managerObject->transform(), root_->transform(), L_,
-        {"GreenTea", "teaMachines", "teaGlasses", "teaLights", "GreenTeaSteam", "Shadow"}, nullptr);
+    const street::stations::MainDrinks drinks =
+        street::stations::Drinks(root_->transform(), L_, kStreet, "GreenTea",
+                                 {"GreenTea", "teaMachines", "teaGlasses", "teaLights", "GreenTeaSteam", "Shadow"});
+    out_.beverages = drinks.manager;
+    out_.greenTeaGlasses = drinks.cups;
     // Each glass's machine is its teapot, drawn at the dispensers' level.
     for (GameObject* glassObject : out_.greenTeaGlasses) {
       GameObject* teapot = glassObject->transform()->parent()->gameObject();
@@ -250,20 +240,19 @@ class KitchenBuilder {
   }
 
   void Dumplings() {
-    street::stations::AppetizerNames names;
-    names.station = "StewPot";
-    names.at = "stewPot";
-    names.plates = "dumplingPlates";
-    names.picture = "StewPot";
-    names.rawPrefix = "Dumpling_Raw_";
-    names.effect = "SteamParticle";
-    names.lamp = "Pot";
-    names.plate = "DumplingPlate";
-    for (int l = 0; l < kLevels; ++l)
-      names.portionNames.push_back(ArtName(kStreet, "dumplingDelivarySprite", l, Level("Dumpling_", l)));
-    names.street = kStreet;
     const street::stations::AppetizerStation dumplings =
-        street::stations::Appetizer(root_->transform(), L_, names, nullptr);
+        street::stations::Appetizer(root_->transform(), L_,
+                                    {.station = "StewPot",
+                                     .at = "stewPot",
+                                     .plates = "dumplingPlates",
+                                     .picture = "StewPot",
+                                     .rawPrefix = "Dumpling_Raw_",
+                                     .effect = "SteamParticle",
+                                     .lamp = "Pot",
+                                     .plate = "DumplingPlate",
+                                     .portionNames = LevelNames(kStreet, "dumplingDelivarySprite", "Dumpling_"),
+                                     .street = kStreet},
+                                    nullptr);
     out_.dumplingPot = dumplings.cooker;
     out_.stewPot = dumplings.station;
     out_.appetizerRaw = dumplings.raw;

@@ -64,18 +64,7 @@ namespace orientalstreet {
 inline constexpr const char* kSceneName = "City6";
 inline constexpr int kStreet = 5;
 
-struct Options {
-  // The layout data; a missing or broken file falls back to the built-in table.
-  std::string layoutResource = std::string(OrientalStreetLayout::kResource);
-  // The screen host with the level screen and its screens. Off: the kitchen's
-  // stations and the customers only.
-  bool withScreenHost = true;
-  // The tutorial's objects beside the screen host.
-  bool withTutorial = true;
-  // Customer characters in the pool, "Customer1" to "Customer9": the kitchen
-  // enlarges each of them by name.
-  int customerCharacters = 9;
-};
+using Options = street::BuildOptions<OrientalStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.

@@ -4,31 +4,31 @@ namespace orientalstreet {
 
 using street::StreetLayout;
 
-// The built-in table. Rows of the kitchen, top to bottom: the side stocks,
-// the plate stock, the four plate places and the pudding tray just below the
+// The built-in table. Rows of the kitchen, top to bottom: the plate stock,
+// the four plate places, the side stocks and the pudding tray just below the
 // counter (y 470); the twelve frying pans, where the auto-cooker stands when
-// it replaces them (y 585); the raw proteins, the food warmer, the stew pot
-// with its dumpling plates and the dust bin (y 675); the green-tea
+// it replaces them (y 590); the raw proteins, the food warmer, the stew pot
+// with its dumpling plates and the dust bin (y 678); the green-tea
 // dispensers stand in a column on the right.
 const street::PlacementTable& OrientalStreetTable::BuiltIn() {
   static const street::PlacementTable table = StreetLayout::WithSharedStations({
-      // Bok choy, soy gravy, noodles.
-      {"sideStocks", {StreetLayout::Row(70, 90, 3, 470), {80, 62}}},
-      {"plateStack", {{{335, 470}}, {70, 60}}},
+      {"plateStack", {{{60, 470}}, {70, 60}}},
       // The plate places, 0 to 3; the size is the drawn plate.
-      {"plates", {StreetLayout::Row(420, 112, 4, 470), {100, 74}}},
+      {"plates", {StreetLayout::Row(150, 112, 4, 470), {100, 74}}},
+      // Bok choy, soy gravy, noodles.
+      {"sideStocks", {StreetLayout::Row(600, 90, 3, 470), {80, 62}}},
       // Pans 0-3 tofu, 4-7 fish, 8-11 steak.
-      {"pans", {StreetLayout::Row(60, 68, 12, 585), {60, 52}}},
-      {"autoCooker", {{{434, 585}}, {800, 80}}},
+      {"pans", {StreetLayout::Row(60, 68, 12, 590), {60, 52}}},
+      {"autoCooker", {{{434, 590}}, {800, 80}}},
       // The auto-cooker's tofu, fish and steak pans.
-      {"autoCookerPans", {StreetLayout::Row(200, 234, 3, 585), {90, 60}}},
+      {"autoCookerPans", {StreetLayout::Row(200, 234, 3, 590), {90, 60}}},
       // The raw tofu, fish and steak.
-      {"rawSources", {StreetLayout::Row(60, 80, 3, 675), {70, 56}}},
-      {"foodWarmer", {{{420, 675}}, {250, 70}}},
-      {"storage", {StreetLayout::Row(330, 60, 4, 675), {52, 46}}},
+      {"rawSources", {StreetLayout::Row(60, 80, 3, 678), {70, 56}}},
+      {"foodWarmer", {{{420, 678}}, {250, 70}}},
+      {"storage", {StreetLayout::Row(330, 60, 4, 678), {52, 46}}},
       // Dumplings: the stew pot and the plates it fills.
-      {"stewPot", {{{620, 672}}, {90, 72}}},
-      {"dumplingPlates", {StreetLayout::Row(710, 66, 4, 675), {58, 44}}},
+      {"stewPot", {{{620, 676}}, {90, 72}}},
+      {"dumplingPlates", {StreetLayout::Row(710, 66, 4, 678), {58, 44}}},
       // Green tea: the teapots' machines, the glasses, the two lamps.
       {"teaMachines", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
       {"teaGlasses", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},

@@ -393,22 +393,12 @@ void KitchenBuilder::Ovens() {
 }
 
 void KitchenBuilder::IcedTea() {
-  GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
-  auto* drinks = managerObject->AddComponent<BeverageManager>();
-  out_.beverages = drinks;
-  const Vector2 glass = L_.WorldSize("teaGlasses");
-  const KitchenArt& art = KitchenArt::ForStreet(kStreet);
-  for (int l = 0; l < kLevels; ++l) {
-    ColaSprites looks;
-    looks.spriteName = {art.Name("BeverageManager.colaSprites", l, 0).value_or(Level("PeachIcedTea_Empty_", l)),
-                        art.Name("BeverageManager.colaSprites", l, 1).value_or(Level("PeachIcedTea_Filled_", l))};
-    for (const std::string& name : looks.spriteName) looks.sprites.push_back(Art(name, glass));
-    drinks->colaSprites.push_back(looks);
-  }
   // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-  out_.teaGlasses = street::stations::Dispensers(
-      *drinks, managerObject->transform(), root_->transform(), L_,
-      {"IcedTea", "teaMachines", "teaGlasses", "teaLights", "IcedTeaCold", "Shadow"}, nullptr);
+  const street::stations::MainDrinks drinks =
+      street::stations::Drinks(root_->transform(), L_, kStreet, "PeachIcedTea",
+                               {"IcedTea", "teaMachines", "teaGlasses", "teaLights", "IcedTeaCold", "Shadow"});
+  out_.beverages = drinks.manager;
+  out_.teaGlasses = drinks.cups;
 }
 
 void KitchenBuilder::ChickenWings() {

@@ -17,22 +17,8 @@
 
 namespace pizzastreet {
 
-namespace {
-
-template <class T>
-std::vector<engine::Ref<T>> Refs(const std::vector<T*>& list) {
-  return {list.begin(), list.end()};
-}
-
-// Each level's topping pieces, as the kitchen's chunk records hold them.
-template <class Chunk>
-std::vector<Chunk> Chunks(const std::vector<std::vector<engine::GameObject*>>& levels) {
-  std::vector<Chunk> out;
-  for (const auto& pieces : levels) out.push_back(Chunk{Refs(pieces)});
-  return out;
-}
-
-}  // namespace
+using street::Chunks;
+using street::Refs;
 
 void AttachPizzaKitchen(PizzaStreet& street) {
   if (!street.kitchenObject) return;

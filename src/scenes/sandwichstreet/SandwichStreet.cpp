@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
@@ -254,17 +255,8 @@ class KitchenBuilder {
       Layers(item);
       item->SetActive(false);
 
-      auto* pan = go->AddComponent<FryingPanDetails>();
-      pan->ID = i;
-      pan->isEmpty = true;
-      pan->isUnlocked = true;
-      pan->panCollider = collider;
+      FryingPanDetails* pan = street::pans::PanDetails(go, i, collider, "GrillingEffect", "GrilledEffect");
       pan->item = item->transform();
-      pan->fryingParticle = Effect("GrillingEffect", go->transform(), {0, 0.2f, 0}, 0.25f);
-      pan->friedParticle = Effect("GrilledEffect", go->transform(), {0, 0.25f, 0}, 0.25f);
-      pan->burntParticle = Effect("BurntSmoke", go->transform(), {0, 0.3f, 0}, 0.25f);
-      // The slot runs only while it holds a sandwich; the kitchen enables it.
-      pan->set_enabled(false);
       // Shown by the kitchen for the bought capacity; the lock stands until then.
       go->SetActive(false);
       GameObject* lock = Place(Level("GrillLock", i), grill->transform(), {at.x, at.y, kOnStation});
@@ -278,38 +270,28 @@ class KitchenBuilder {
   }
 
   void Cola() {
-    GameObject* managerObject = Place("BeverageManager", root_->transform(), {});
-    auto* drinks = managerObject->AddComponent<BeverageManager>();
-    out_.beverages = drinks;
-    const Vector2 cup = L_.WorldSize("colaCups");
-    const KitchenArt& art = KitchenArt::ForStreet(kStreet);
-    for (int l = 0; l < kLevels; ++l) {
-      ColaSprites looks;
-      looks.spriteName = {art.Name("BeverageManager.colaSprites", l, 0).value_or(Level("Cola_Empty_", l)),
-                          art.Name("BeverageManager.colaSprites", l, 1).value_or(Level("Cola_Filled_", l))};
-      for (const std::string& name : looks.spriteName) looks.sprites.push_back(A(name, cup));
-      drinks->colaSprites.push_back(looks);
-    }
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    out_.colaCups =
-        street::stations::Dispensers(*drinks, managerObject->transform(), root_->transform(), L_,
-                                     {"Cola", "colaMachines", "colaCups", "colaLights", "ColaFizz", "Shadow"}, nullptr);
+    const street::stations::MainDrinks drinks =
+        street::stations::Drinks(root_->transform(), L_, kStreet, "Cola",
+                                 {"Cola", "colaMachines", "colaCups", "colaLights", "ColaFizz", "Shadow"});
+    out_.beverages = drinks.manager;
+    out_.colaCups = drinks.cups;
   }
 
   void Soup() {
-    street::stations::AppetizerNames names;
-    names.station = "SoupPot";
-    names.at = "soupPot";
-    names.plates = "soupBowls";
-    names.picture = "SoupPot";
-    names.rawPrefix = "SoupPot_";
-    names.effect = "BoilingParticle";
-    names.lamp = "Pot";
-    names.plate = "SoupBowl";
-    for (int l = 0; l < kLevels; ++l)
-      names.portionNames.push_back(ArtName(kStreet, "soupDeliverySprite", l, Level("Soup_", l)));
-    names.street = kStreet;
-    const street::stations::AppetizerStation soup = street::stations::Appetizer(root_->transform(), L_, names, nullptr);
+    const street::stations::AppetizerStation soup =
+        street::stations::Appetizer(root_->transform(), L_,
+                                    {.station = "SoupPot",
+                                     .at = "soupPot",
+                                     .plates = "soupBowls",
+                                     .picture = "SoupPot",
+                                     .rawPrefix = "SoupPot_",
+                                     .effect = "BoilingParticle",
+                                     .lamp = "Pot",
+                                     .plate = "SoupBowl",
+                                     .portionNames = LevelNames(kStreet, "soupDeliverySprite", "Soup_"),
+                                     .street = kStreet},
+                                    nullptr);
     out_.soupCooker = soup.cooker;
     out_.soupPot = soup.station;
     out_.appetizerRaw = soup.raw;

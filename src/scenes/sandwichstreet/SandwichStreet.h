@@ -61,18 +61,7 @@ namespace sandwichstreet {
 inline constexpr const char* kSceneName = "City5";
 inline constexpr int kStreet = 4;
 
-struct Options {
-  // The layout data; a missing or broken file falls back to the built-in table.
-  std::string layoutResource = std::string(SandwichStreetLayout::kResource);
-  // The screen host with the level screen and its screens. Off: the kitchen's
-  // stations and the customers only.
-  bool withScreenHost = true;
-  // The tutorial's objects beside the screen host.
-  bool withTutorial = true;
-  // Customer characters in the pool, "Customer1" to "Customer9": the kitchen
-  // enlarges each of them by name.
-  int customerCharacters = 9;
-};
+using Options = street::BuildOptions<SandwichStreetLayout>;
 
 // A sandwich layer's pictures by level: raw, grilled and burnt.
 struct LayerArt {

@@ -49,17 +49,8 @@ PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vec
     Touchable(item, size, nullptr);
     item->SetActive(false);
 
-    auto* pan = go->AddComponent<FryingPanDetails>();
-    pan->ID = i;
-    pan->isEmpty = true;
-    pan->isUnlocked = true;
-    pan->panCollider = collider;
+    FryingPanDetails* pan = PanDetails(go, i, collider, "FryingEffect", "FriedEffect");
     pan->fryingPanRenderer = body;
-    pan->fryingParticle = Effect("FryingEffect", go->transform(), {0, 0.2f, 0}, 0.25f);
-    pan->friedParticle = Effect("FriedEffect", go->transform(), {0, 0.25f, 0}, 0.25f);
-    pan->burntParticle = Effect("BurntSmoke", go->transform(), {0, 0.3f, 0}, 0.25f);
-    // The pan runs only while it holds something; the kitchen enables it.
-    pan->set_enabled(false);
     // Shown by the kitchen for the bought capacities.
     go->SetActive(false);
     out.pans.push_back(go->transform());
@@ -82,6 +73,21 @@ PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vec
     }
   }
   return out;
+}
+
+FryingPanDetails* PanDetails(GameObject* go, int id, engine::BoxCollider* collider, const std::string& cooking,
+                             const std::string& cooked) {
+  auto* pan = go->AddComponent<FryingPanDetails>();
+  pan->ID = id;
+  pan->isEmpty = true;
+  pan->isUnlocked = true;
+  pan->panCollider = collider;
+  pan->fryingParticle = Effect(cooking, go->transform(), {0, 0.2f, 0}, 0.25f);
+  pan->friedParticle = Effect(cooked, go->transform(), {0, 0.25f, 0}, 0.25f);
+  pan->burntParticle = Effect("BurntSmoke", go->transform(), {0, 0.3f, 0}, 0.25f);
+  // The pan runs only while it holds something; the kitchen enables it.
+  pan->set_enabled(false);
+  return pan;
 }
 
 AutoCookerStation AutoCooker(engine::Transform* root, const StreetLayout& L, const std::vector<PanGroup>& groups,

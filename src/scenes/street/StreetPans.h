@@ -26,6 +26,10 @@
 class AutoCookerManager;
 class FryingPanDetails;
 
+namespace engine {
+class BoxCollider;
+}
+
 namespace street::pans {
 
 // One main item and its group of pans.
@@ -51,6 +55,13 @@ struct PanRow {
 };
 PanRow FryingPans(engine::Transform* root, const StreetLayout& L, const std::vector<PanGroup>& groups, int perGroup,
                   const std::vector<engine::SpritePtr>& panSprites, int street);
+
+// The FryingPanDetails of a pan or grill slot `go`: ID `id`, empty and
+// unlocked, its touch area `collider`, its effects `cooking` (until the item
+// is cooked), `cooked` (while it waits) and "BurntSmoke"; disabled until it
+// holds something.
+FryingPanDetails* PanDetails(engine::GameObject* go, int id, engine::BoxCollider* collider, const std::string& cooking,
+                             const std::string& cooked);
 
 // One travelling pan of the auto-cooker: "AutoCooker<word>Pan", a direct
 // child of "AutoCooker", holding its item (child 0, named after the word,

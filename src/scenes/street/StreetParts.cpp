@@ -53,11 +53,17 @@ std::string ArtName(int street, std::string_view field, int level, const std::st
   return fallback;
 }
 
+std::vector<std::string> LevelNames(int street, std::string_view field, const std::string& prefix, int levels) {
+  std::vector<std::string> names;
+  for (int l = 0; l < levels; ++l) names.push_back(ArtName(street, field, l, Level(prefix, l)));
+  return names;
+}
+
 std::vector<engine::SpritePtr> LevelTable(int street, std::string_view field, const std::string& prefix,
                                           engine::Vector2 size, int levels) {
   std::vector<engine::SpritePtr> table;
-  for (int l = 0; l < levels; ++l)
-    table.push_back(BundleArt(street, ArtName(street, field, l, Level(prefix, l)), size));
+  for (const std::string& name : LevelNames(street, field, prefix, levels))
+    table.push_back(BundleArt(street, name, size));
   return table;
 }
 

@@ -73,6 +73,9 @@ engine::SpritePtr BundleArt(int street, std::string_view name, engine::Vector2 s
 // The name the street's art table (KitchenArt) gives `field` at `level`,
 // else `fallback`.
 std::string ArtName(int street, std::string_view field, int level, const std::string& fallback);
+// The art table's names for `field` by level, else prefix + level.
+std::vector<std::string> LevelNames(int street, std::string_view field, const std::string& prefix,
+                                    int levels = kLevels);
 // A picture table by level: the art table's names for `field`, else
 // prefix + level, each the street's bundle art of that name.
 std::vector<engine::SpritePtr> LevelTable(int street, std::string_view field, const std::string& prefix,

@@ -94,6 +94,22 @@ StreetOptions SharedOptions(int streetId, std::string tag, const Own& own) {
   return shared;
 }
 
+// A street's build options over its layout (as LayoutOf<...>): where its
+// layout data lies and the shared part's switches, as StreetOptions.
+template <class Layout>
+struct BuildOptions {
+  // The layout data; a missing or broken file falls back to the built-in table.
+  std::string layoutResource = std::string(Layout::kResource);
+  // The screen host with the level screen and its screens. Off: the kitchen's
+  // stations and the customers only.
+  bool withScreenHost = true;
+  // The tutorial's objects beside the screen host.
+  bool withTutorial = true;
+  // Customer characters in the pool, "Customer1" on: the kitchen enlarges
+  // "Customer1" to "Customer9" by name.
+  int customerCharacters = 9;
+};
+
 // What was built. Lists are in the kitchen's index order.
 struct StreetScene {
   engine::Camera* camera = nullptr;

@@ -6,6 +6,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -68,6 +69,24 @@ std::vector<GameObject*> Dispensers(BeverageManager& drinks, engine::Transform* 
   drinks.redLight = red;
   drinks.greenLight = green;
   return cups;
+}
+
+MainDrinks Drinks(engine::Transform* root, const StreetLayout& L, int street, const std::string& picture,
+                  const DispenserNames& names) {
+  MainDrinks out;
+  GameObject* managerObject = Place("BeverageManager", root, {});
+  out.manager = managerObject->AddComponent<BeverageManager>();
+  const Vector2 cup = L.WorldSize(names.cups);
+  const KitchenArt& art = KitchenArt::ForStreet(street);
+  for (int l = 0; l < kLevels; ++l) {
+    ColaSprites looks;
+    looks.spriteName = {art.Name("BeverageManager.colaSprites", l, 0).value_or(Level(picture + "_Empty_", l)),
+                        art.Name("BeverageManager.colaSprites", l, 1).value_or(Level(picture + "_Filled_", l))};
+    for (const std::string& name : looks.spriteName) looks.sprites.push_back(BundleArt(street, name, cup));
+    out.manager->colaSprites.push_back(looks);
+  }
+  out.cups = Dispensers(*out.manager, managerObject->transform(), root, L, names, nullptr);
+  return out;
 }
 
 SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,

@@ -49,6 +49,18 @@ std::vector<engine::GameObject*> Dispensers(BeverageManager& drinks, engine::Tra
                                             engine::Transform* lampsParent, const StreetLayout& L,
                                             const DispenserNames& names, engine::Behaviour* kitchen);
 
+// The street's main drink: "BeverageManager" under `root` with the drink's
+// pictures by level (the street's art table's "BeverageManager.colaSprites",
+// else "<picture>_Empty_<L>" and "<picture>_Filled_<L>", at the size of
+// `names.cups`, the street's bundle art) and its Dispensers under it, the
+// lamps under `root`. Touches go to the kitchen the router finds.
+struct MainDrinks {
+  BeverageManager* manager = nullptr;
+  std::vector<engine::GameObject*> cups;
+};
+MainDrinks Drinks(engine::Transform* root, const StreetLayout& L, int street, const std::string& picture,
+                  const DispenserNames& names);
+
 // The special item's tray: the station "<word>Station" (what super-chef
 // levels hide) holds the tray "<word>Tray" (SpecialItem2) whose children are
 // the pieces "SpecialItem2" (ProductDetails `product`, hidden until the

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,9 +17,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
-#include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/street/StreetScene.h"
@@ -123,6 +126,47 @@ inline void ExpectStationsOnTheShot(const engine::Image& shot, const std::vector
   const engine::Rgba floor = PixelAt(shot, street::StreetLayout::ToWorld({1110, 560}));
   for (const engine::Vector3& at : stations)
     EXPECT_GT(Distance(PixelAt(shot, at), floor), 40) << "at " << at.x << ", " << at.y;
+}
+
+// Each cup (or glass) shown with its machine and its touch area on, for a
+// touch on it.
+inline void ShowCups(const std::vector<GameObject*>& cups, std::vector<GameObject*>& shown) {
+  for (GameObject* cup : cups) {
+    Parent(cup)->SetActive(true);
+    cup->GetComponent<engine::BoxCollider>()->set_enabled(true);
+    shown.push_back(cup);
+  }
+}
+
+// Each holder (a pan, a warmer's place) shown with its item, child 0, for a
+// touch on the item.
+inline void ShowItemsOn(const std::vector<engine::Transform*>& holders, std::vector<GameObject*>& shown) {
+  for (engine::Transform* holder : holders) {
+    holder->gameObject()->SetActive(true);
+    Child(holder->gameObject(), 0)->SetActive(true);
+    shown.push_back(Child(holder->gameObject(), 0));
+  }
+}
+
+// A cup's machine has its "Shadow"; the cup's grandparent runs the dispensers.
+inline void ExpectDispensersWalkable(const std::vector<GameObject*>& cups, BeverageManager* drinks) {
+  for (GameObject* cup : cups) {
+    const auto names = ChildNames(Parent(cup));
+    EXPECT_NE(std::find(names.begin(), names.end(), "Shadow"), names.end()) << cup->name();
+    EXPECT_EQ(Parent(Parent(cup))->GetComponent<BeverageManager>(), drinks) << cup->name();
+  }
+}
+
+// A portion is child 1 of its plate (child 0 the lock), and its grandparent
+// is the cooker that refills it.
+inline void ExpectPortionsOfCooker(const std::vector<GameObject*>& portions, const std::vector<GameObject*>& plates,
+                                   PotatoWedgesManager* cooker) {
+  ASSERT_EQ(portions.size(), plates.size());
+  for (size_t i = 0; i < portions.size(); ++i) {
+    EXPECT_EQ(Parent(portions[i]), plates[i]) << i;
+    EXPECT_EQ(Child(plates[i], 1), portions[i]) << i;
+    EXPECT_EQ(Parent(Parent(portions[i]))->GetComponent<PotatoWedgesManager>(), cooker) << i;
+  }
 }
 
 }  // namespace bundledstreettest

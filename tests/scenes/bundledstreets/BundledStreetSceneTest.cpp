@@ -150,18 +150,9 @@ TEST_F(BundledStreetSceneTest, TexMexHierarchyTheKitchenWalksIsThere) {
   }
   // A corn portion's grandparent is the pot that refills it; its plate's
   // child 0 is the lock.
-  for (int i = 0; i < 4; ++i) {
-    GameObject* piece = s.cornPieces[i];
-    EXPECT_EQ(Parent(piece), s.appetizerPlates[i]);
-    EXPECT_EQ(Child(s.appetizerPlates[i], 1), piece);
-    EXPECT_EQ(Parent(Parent(piece))->GetComponent<PotatoWedgesManager>(), s.cornPot);
-  }
+  ExpectPortionsOfCooker(s.cornPieces, s.appetizerPlates, s.cornPot);
   // A glass's machine has its "Shadow"; the glass's grandparent runs the dispensers.
-  for (GameObject* glass : s.smoothieGlasses) {
-    const auto names = ChildNames(Parent(glass));
-    EXPECT_NE(std::find(names.begin(), names.end(), "Shadow"), names.end());
-    EXPECT_EQ(Parent(Parent(glass))->GetComponent<BeverageManager>(), s.beverages);
-  }
+  ExpectDispensersWalkable(s.smoothieGlasses, s.beverages);
   // The churros tray's children are its pieces only: the kitchen takes the
   // piece at (child count - stock).
   GameObject* tray = s.specialItem2->gameObject();
@@ -186,23 +177,11 @@ TEST_F(BundledStreetSceneTest, TexMexTouchOnEveryStationFindsThatStation) {
   shown.push_back(s.cornPieces[0]);
   s.churrosTray->set_enabled(true);
   shown.push_back(s.specialItem2->gameObject());
-  for (GameObject* glass : s.smoothieGlasses) {
-    Parent(glass)->SetActive(true);
-    glass->GetComponent<engine::BoxCollider>()->set_enabled(true);
-    shown.push_back(glass);
-  }
+  ShowCups(s.smoothieGlasses, shown);
   for (Transform* plate : s.slab) shown.push_back(plate->gameObject());
   // A cooked item on a pan, and one kept warm in a slot.
-  for (Transform* pan : s.fryingPan) {
-    pan->gameObject()->SetActive(true);
-    Child(pan->gameObject(), 0)->SetActive(true);
-    shown.push_back(Child(pan->gameObject(), 0));
-  }
-  for (Transform* slot : s.storage) {
-    slot->gameObject()->SetActive(true);
-    Child(slot->gameObject(), 0)->SetActive(true);
-    shown.push_back(Child(slot->gameObject(), 0));
-  }
+  ShowItemsOn(s.fryingPan, shown);
+  ShowItemsOn(s.storage, shown);
   for (GameObject* go : shown) go->SetActive(true);
   Step(1, kFrame);
   ExpectTouchesFind(shown);
@@ -306,14 +285,8 @@ TEST_F(BundledStreetSceneTest, BakeryHierarchyTheKitchenWalksIsThere) {
     for (const char* part : {"Locked", "CloseDoor", "OpenDoor"})
       EXPECT_NE(std::find(names.begin(), names.end(), part), names.end()) << go->name() << " " << part;
   }
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Child(s.appetizerPlates[i], 1), s.wafflePieces[i]);
-    EXPECT_EQ(Parent(Parent(s.wafflePieces[i]))->GetComponent<PotatoWedgesManager>(), s.waffleMaker);
-  }
-  for (GameObject* cup : s.hotChocolateCups) {
-    const auto names = ChildNames(Parent(cup));
-    EXPECT_NE(std::find(names.begin(), names.end(), "Shadow"), names.end());
-  }
+  ExpectPortionsOfCooker(s.wafflePieces, s.appetizerPlates, s.waffleMaker);
+  ExpectDispensersWalkable(s.hotChocolateCups, s.beverages);
   EXPECT_EQ(s.specialItem2->gameObject()->transform()->childCount(), static_cast<int>(s.donutPieces.size()));
 }
 
@@ -327,11 +300,7 @@ TEST_F(BundledStreetSceneTest, BakeryTouchOnEveryStationFindsThatStation) {
   shown.push_back(s.wafflePieces[0]);
   s.donutTray->set_enabled(true);
   shown.push_back(s.specialItem2->gameObject());
-  for (GameObject* cup : s.hotChocolateCups) {
-    Parent(cup)->SetActive(true);
-    cup->GetComponent<engine::BoxCollider>()->set_enabled(true);
-    shown.push_back(cup);
-  }
+  ShowCups(s.hotChocolateCups, shown);
   for (Transform* slot : s.pizzaOven) {
     slot->GetComponent<engine::BoxCollider>()->set_enabled(true);
     shown.push_back(slot->gameObject());

@@ -23,14 +23,41 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
+#include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+#include "scenes/orientalstreet/OrientalStreet.h"
+#include "scenes/sandwichstreet/SandwichStreet.h"
 
 namespace bundledstreettest {
 namespace {
 
 using engine::Transform;
 
-class SandwichOrientalSceneTest : public BundledStreetTest {};
+// The bundled streets' screen with the sandwich and oriental streets and
+// fresh statics of their kitchens.
+class SandwichOrientalSceneTest : public BundledStreetTest {
+ protected:
+  void BuildSandwich(sandwichstreet::Options options = {}) {
+    Global::cityID = sandwichstreet::kStreet;
+    Global::isGamePlayState = true;
+    sandwich = sandwichstreet::BuildSandwichStreet(options);
+  }
+  void BuildOriental(orientalstreet::Options options = {}) {
+    Global::cityID = orientalstreet::kStreet;
+    Global::isGamePlayState = true;
+    oriental = orientalstreet::BuildOrientalStreet(options);
+  }
+
+  void ResetStatics() override {
+    BundledStreetTest::ResetStatics();
+    SandwichKitchenManager::ResetForTests();
+    AsianKitchenManager::ResetForTests();
+  }
+
+  sandwichstreet::SandwichStreet sandwich;
+  orientalstreet::OrientalStreet oriental;
+};
 
 // Objects named `prefix` followed by the level, level by level from
 // `from` in a list of several sources of four levels each.
@@ -57,9 +84,9 @@ void ExpectPiecesByLevel(const char* list, const std::vector<std::vector<GameObj
 
 // A sandwich's layer slots, top (0) to the bottom slice (7): the kitchen's
 // layer orders rise from the bottom slice to the bread.
-const std::vector<std::pair<std::string, int>> kSandwichLayers = {
-    {"Bread", 28}, {"Avocado", 30}, {"Ham", 33},     {"Tomato", 31},
-    {"Onion", 34}, {"Cheese", 29},  {"Lettuce", 32}, {"DownBread", -1}};
+const std::vector<std::pair<std::string, int>> kSandwichLayers = {{"Bread", 28},   {"Avocado", 30},  {"Ham", 33},
+                                                                  {"Tomato", 31},  {"Onion", 34},    {"Cheese", 29},
+                                                                  {"Lettuce", 32}, {"DownBread", -1}};
 
 void ExpectSandwichLayers(GameObject* item, const char* where) {
   ASSERT_GE(item->transform()->childCount(), 8) << where;
@@ -96,13 +123,13 @@ TEST_F(SandwichOrientalSceneTest, SandwichListsHaveTheirRangesUnderTheNamesTheKi
       {"coins", s.coins, 4, Fixed("Coin_Gold")},
       {"places", Objects(s.places), 4, Indexed("C", 1)},
   });
-  for (const auto* chunks : {&s.breadChunk, &s.cheeseChunk, &s.avocadoChunk, &s.tomatoChunk, &s.lettuceChunk,
-                             &s.hamChunk, &s.onionChunk})
+  for (const auto* chunks :
+       {&s.breadChunk, &s.cheeseChunk, &s.avocadoChunk, &s.tomatoChunk, &s.lettuceChunk, &s.hamChunk, &s.onionChunk})
     ExpectPiecesByLevel("sandwich tray", *chunks);
   // What every table the grill, the plates and the callouts read holds:
   // four levels, three for the cookies.
-  for (const sandwichstreet::LayerArt* art : {&s.breadArt, &s.downBreadArt, &s.cheeseArt, &s.avocadoArt,
-                                              &s.tomatoArt, &s.lettuceArt, &s.hamArt, &s.onionArt}) {
+  for (const sandwichstreet::LayerArt* art : {&s.breadArt, &s.downBreadArt, &s.cheeseArt, &s.avocadoArt, &s.tomatoArt,
+                                              &s.lettuceArt, &s.hamArt, &s.onionArt}) {
     EXPECT_EQ(art->raw.size(), 4u);
     EXPECT_EQ(art->cooked.size(), 4u);
     EXPECT_EQ(art->burnt.size(), 4u);
@@ -171,19 +198,11 @@ TEST_F(SandwichOrientalSceneTest, SandwichHierarchyTheKitchenWalksIsThere) {
     EXPECT_TRUE(s.fryingPanLock[i]->activeSelf());
   }
   // A soup's grandparent is the pot that refills it; its bowl's child 0 is the lock.
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Parent(s.soupPieces[i]), s.appetizerPlates[i]);
-    EXPECT_EQ(Child(s.appetizerPlates[i], 1), s.soupPieces[i]);
-    EXPECT_EQ(Parent(Parent(s.soupPieces[i]))->GetComponent<PotatoWedgesManager>(), s.soupCooker);
-  }
+  ExpectPortionsOfCooker(s.soupPieces, s.appetizerPlates, s.soupCooker);
   EXPECT_EQ(Parent(s.appetizerRaw[0]), s.soupPot);
   // A cup's machine has its "Shadow" and at least three children.
-  for (GameObject* cup : s.colaCups) {
-    const auto names = ChildNames(Parent(cup));
-    EXPECT_GE(names.size(), 3u);
-    EXPECT_NE(std::find(names.begin(), names.end(), "Shadow"), names.end());
-    EXPECT_EQ(Parent(Parent(cup))->GetComponent<BeverageManager>(), s.beverages);
-  }
+  ExpectDispensersWalkable(s.colaCups, s.beverages);
+  for (GameObject* cup : s.colaCups) EXPECT_GE(Parent(cup)->transform()->childCount(), 3);
   // The cookie tray's children are its pieces only.
   EXPECT_EQ(s.specialItem2->gameObject()->transform()->childCount(), 8);
   // The dust bin's lids.
@@ -241,11 +260,7 @@ TEST_F(SandwichOrientalSceneTest, SandwichTouchOnEveryStationFindsThatStation) {
   shown.push_back(s.soupPieces[0]);
   s.cookiesTray->set_enabled(true);
   shown.push_back(s.specialItem2->gameObject());
-  for (GameObject* cup : s.colaCups) {
-    Parent(cup)->SetActive(true);
-    cup->GetComponent<engine::BoxCollider>()->set_enabled(true);
-    shown.push_back(cup);
-  }
+  ShowCups(s.colaCups, shown);
   for (Transform* plate : s.slab) shown.push_back(plate->gameObject());
   for (GameObject* go : shown) go->SetActive(true);
   for (size_t i = 0; i < s.fryingPan.size(); ++i) {
@@ -303,14 +318,14 @@ TEST_F(SandwichOrientalSceneTest, OrientalListsHaveTheirRangesUnderTheNamesTheKi
   });
   ASSERT_EQ(s.plateChunk.size(), 4u);
   for (int l = 0; l < 4; ++l) EXPECT_EQ(s.plateChunk[l][0]->name(), "PlateChunk_" + std::to_string(l));
-  for (const auto* chunks : {&s.tofuChunk, &s.fishChunk, &s.steakChunk, &s.bokChoyChunk, &s.soyGravyChunk,
-                             &s.noodlesChunk})
+  for (const auto* chunks :
+       {&s.tofuChunk, &s.fishChunk, &s.steakChunk, &s.bokChoyChunk, &s.soyGravyChunk, &s.noodlesChunk})
     ExpectPiecesByLevel("oriental stock", *chunks);
   // Every level table: four levels, three for the pudding; the pans' twelve;
   // the warmer's picture for each number of places in use.
-  for (const auto* table : {&s.plateSprites, &s.tofuSprites, &s.fishSprites, &s.steakSprites, &s.bokchoySprites,
-                            &s.soygravySprites, &s.noodlesSprites, &s.greenTeaDeliverySprite,
-                            &s.dumplingDelivarySprite, &s.teaPotSprites})
+  for (const auto* table :
+       {&s.plateSprites, &s.tofuSprites, &s.fishSprites, &s.steakSprites, &s.bokchoySprites, &s.soygravySprites,
+        &s.noodlesSprites, &s.greenTeaDeliverySprite, &s.dumplingDelivarySprite, &s.teaPotSprites})
     EXPECT_EQ(table->size(), 4u);
   EXPECT_EQ(s.puddingDeliverySprite.size(), 3u);
   EXPECT_EQ(s.fryingPanSprites.size(), 12u);
@@ -381,18 +396,12 @@ TEST_F(SandwichOrientalSceneTest, OrientalHierarchyTheKitchenWalksIsThere) {
   EXPECT_EQ(pans.steakPanTarget.size(), 3u);
   // A glass's teapot is its parent, with the "Shadow"; the glass's
   // grandparent runs the dispensers.
+  ExpectDispensersWalkable(s.greenTeaGlasses, s.beverages);
   for (size_t i = 0; i < s.greenTeaGlasses.size(); ++i) {
-    GameObject* glass = s.greenTeaGlasses[i];
-    EXPECT_EQ(Parent(glass), s.teaPotObj[i]);
+    EXPECT_EQ(Parent(s.greenTeaGlasses[i]), s.teaPotObj[i]);
     EXPECT_NE(s.teaPotObj[i]->GetComponent<engine::SpriteRenderer>(), nullptr);
-    const auto names = ChildNames(Parent(glass));
-    EXPECT_NE(std::find(names.begin(), names.end(), "Shadow"), names.end());
-    EXPECT_EQ(Parent(Parent(glass))->GetComponent<BeverageManager>(), s.beverages);
   }
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Parent(s.dumplingPieces[i]), s.appetizerPlates[i]);
-    EXPECT_EQ(Parent(Parent(s.dumplingPieces[i]))->GetComponent<PotatoWedgesManager>(), s.dumplingPot);
-  }
+  ExpectPortionsOfCooker(s.dumplingPieces, s.appetizerPlates, s.dumplingPot);
   EXPECT_EQ(s.specialItem2->gameObject()->transform()->childCount(), 8);
   // The dust bin: the lids, and child 2 with a touch area of its own.
   const auto binChildren = ChildNames(s.dustbin);
@@ -407,8 +416,8 @@ TEST_F(SandwichOrientalSceneTest, APlateDishComposedOnTheScenesPlateIsTheDishOfI
   ProductManager& plate = *oriental.plateItems[0];
   plate.canPutIngredients = true;
   // Tofu, then bok choy and noodles: the dish "TBN".
-  for (int id : {Ingredients::Ingredient_AsianTofu, Ingredients::Ingredient_AsianBokChoy,
-                 Ingredients::Ingredient_AsianNoodles})
+  for (int id :
+       {Ingredients::Ingredient_AsianTofu, Ingredients::Ingredient_AsianBokChoy, Ingredients::Ingredient_AsianNoodles})
     PlateComposition::SetPlateItemsForAsianStreet(plate, id);
   EXPECT_EQ(plate.productID, 202);
   // The layers in the plate's child order T, F, S, B, Sg, N.
@@ -420,7 +429,7 @@ TEST_F(SandwichOrientalSceneTest, APlateDishComposedOnTheScenesPlateIsTheDishOfI
 TEST_F(SandwichOrientalSceneTest, OrientalTouchOnEveryStationFindsThatStation) {
   BuildOriental({.withScreenHost = false});
   const orientalstreet::OrientalStreet& s = oriental;
-  std::vector<GameObject*> shown = {s.bokChoy[0], s.soyGravy[0],     s.noodles[0],
+  std::vector<GameObject*> shown = {s.bokChoy[0], s.soyGravy[0],      s.noodles[0],
                                     s.dustbin,    s.plateChunk[0][0], s.refillSpecialItem};
   for (int m = 0; m < 3; ++m) shown.push_back(s.ingredientCookable[static_cast<size_t>(m * 4)]);
   s.stewPot->SetActive(true);
@@ -429,22 +438,11 @@ TEST_F(SandwichOrientalSceneTest, OrientalTouchOnEveryStationFindsThatStation) {
   shown.push_back(s.dumplingPieces[0]);
   s.puddingTray->set_enabled(true);
   shown.push_back(s.specialItem2->gameObject());
-  for (GameObject* glass : s.greenTeaGlasses) {
-    Parent(glass)->SetActive(true);
-    glass->GetComponent<engine::BoxCollider>()->set_enabled(true);
-    shown.push_back(glass);
-  }
+  ShowCups(s.greenTeaGlasses, shown);
   for (Transform* plate : s.slab) shown.push_back(plate->gameObject());
-  for (Transform* pan : s.fryingPan) {
-    pan->gameObject()->SetActive(true);
-    Child(pan->gameObject(), 0)->SetActive(true);
-    shown.push_back(Child(pan->gameObject(), 0));
-  }
-  for (Transform* place : s.storage) {
-    place->gameObject()->SetActive(true);
-    Child(place->gameObject(), 0)->SetActive(true);
-    shown.push_back(Child(place->gameObject(), 0));
-  }
+  // A cooked protein on a pan, and one kept warm in a place.
+  ShowItemsOn(s.fryingPan, shown);
+  ShowItemsOn(s.storage, shown);
   for (GameObject* go : shown) go->SetActive(true);
   Step(1, kFrame);
   ExpectTouchesFind(shown);
@@ -498,8 +496,9 @@ TEST_F(SandwichOrientalSceneTest, ADamagedLayoutEntryKeepsItsBuiltInPlacement) {
     engine::LogCapture log;
     const bool isSandwich = std::string(c.street) == "sandwich";
     const street::StreetLayout damaged =
-        isSandwich ? static_cast<street::StreetLayout>(sandwichstreet::SandwichStreetLayout::FromText(c.text, "damaged"))
-                   : static_cast<street::StreetLayout>(orientalstreet::OrientalStreetLayout::FromText(c.text, "damaged"));
+        isSandwich
+            ? static_cast<street::StreetLayout>(sandwichstreet::SandwichStreetLayout::FromText(c.text, "damaged"))
+            : static_cast<street::StreetLayout>(orientalstreet::OrientalStreetLayout::FromText(c.text, "damaged"));
     const street::StreetLayout builtIn =
         isSandwich ? static_cast<street::StreetLayout>(sandwichstreet::SandwichStreetLayout::Defaults())
                    : static_cast<street::StreetLayout>(orientalstreet::OrientalStreetLayout::Defaults());

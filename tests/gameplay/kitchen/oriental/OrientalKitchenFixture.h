@@ -21,7 +21,8 @@
 //   stocks by level, two hidden pieces each: plateChunk, tofuChunk, fishChunk,
 //     steakChunk, bokChoyChunk, soyGravyChunk, noodlesChunk.
 //   the food warmer "FoodWarmer" (a sprite) with four hidden places "Warm<i>".
-//   three tea machines "TeaMachine<i>" (hidden) holding a cup "Main Beverage"
+//   three tea machines "TeaMachine<i>" (hidden) under "BeverageManager", each
+//   holding a cup "Main Beverage"
 //     (BeverageDispenser{ID i}, ProductDetails 213); a teapot "TeaPot<i>"
 //     each, drawn.
 //   the stew pot "StewPot" (hidden), raw dumplings "Appetizer_Raw" by level
@@ -102,7 +103,7 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
   static constexpr int kLater = 100;
   static constexpr int kStreet = AsianKitchenManager::kStreet;
   // Ingredient, appliance and product entries of the street.
-  enum { kTofu, kFish, kSteak, kBokChoy, kSoyGravy, kNoodles };
+  enum { kTofuEntry, kFishEntry, kSteakEntry, kBokChoyEntry, kSoyGravyEntry, kNoodlesEntry };
   enum { kTea, kPlaces, kPlates, kTofuPans, kFishPans, kStewPot, kSteakPans };
   enum { kGreenTeaEntry, kDumplingEntry, kPuddingEntry };
 
@@ -111,8 +112,8 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
     AutoCookerManager::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<OrientalMissions>(&calls));
     specials = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<DessertOrders>(&calls));
-    for (int entry = kTofu; entry <= kNoodles; ++entry) {
-      const bool always = entry == kTofu || entry == kBokChoy || entry == kNoodles;
+    for (int entry = kTofuEntry; entry <= kNoodlesEntry; ++entry) {
+      const bool always = entry == kTofuEntry || entry == kBokChoyEntry || entry == kNoodlesEntry;
       upgrades->Ingredient(kStreet, entry, 0, always ? 0 : kLater, {1 + entry, 10, 20, 30});
     }
     upgrades->Product(kStreet, kGreenTeaEntry, 0, 0);
@@ -195,7 +196,7 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
 
     drinks = scene.Object("BeverageManager")->AddComponent<BeverageManager>();
     for (int i = 0; i < 3; ++i) {
-      auto* machine = Hidden(scene.Object("TeaMachine" + std::to_string(i), {3.0f + i, 0.5f, 0}));
+      auto* machine = Hidden(scene.Object("TeaMachine" + std::to_string(i), {3.0f + i, 0.5f, 0}, drinks->gameObject()));
       auto* cup = scene.Touchable("Main Beverage", {3.0f + i, 0.5f, 0}, machine, nullptr, {0.8f, 0.8f, 1.0f});
       auto* dispenser = cup->AddComponent<BeverageDispenser>();
       dispenser->ID = i;
@@ -203,8 +204,10 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
       record->ID = 213;
       record->price = 3;
       record->XP = 1;
-      Drawn(cup, "teaGlass");
+      drinks->spriteRanderer.push_back(Drawn(cup, "teaGlass"));
       drinks->colaDispencer.push_back(dispenser);
+      drinks->colaTransform.push_back(cup);
+      drinks->productDetails.push_back(record);
       k.teaPotObj.push_back(scene.Object("TeaPot" + std::to_string(i), {3.0f + i, 1.0f, 0}));
       Drawn(k.teaPotObj.back().get(), "sceneTeaPot");
     }

@@ -39,9 +39,9 @@ std::vector<int> UnlockFlags() {
 
 TEST_P(UnlockTest, EachItemUnlocksAtItsLevelSavedAndWeighted) {
   ProductRow(kDumplingEntry).unlockLevel = 2;
-  IngredientRow(kFish).unlockLevel = 3;
-  IngredientRow(kSteak).unlockLevel = 4;
-  IngredientRow(kSoyGravy).unlockLevel = 5;
+  IngredientRow(kFishEntry).unlockLevel = 3;
+  IngredientRow(kSteakEntry).unlockLevel = 4;
+  IngredientRow(kSoyGravyEntry).unlockLevel = 5;
   ProductRow(kPuddingEntry).unlockLevel = 6;
   Global::levelNumber = 1;
   Start();
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Level, UnlockTest,
                                          UnlockCase{40, {1, 1, 1, 1, 1}, 8}));
 
 TEST_F(OrientalSetUpTest, AnItemWithoutACatalogueRowStaysLocked) {
-  upgrades->ingredients.erase({kStreet, kFish});
+  upgrades->ingredients.erase({kStreet, kFishEntry});
   Start();
   kitchen->CheckForItemUnlocking(kLater);
   EXPECT_EQ(Global::FishUnlocked(), 0);
@@ -216,9 +216,9 @@ TEST_F(OrientalSetUpTest, TheBoughtAutoCookerReplacesThePansWithRawPiecesOfTheLe
   Global::set_FishUnlocked(1);
   Global::set_SteakUnlocked(1);
   Global::isSuperChefGameMode = true;  // the conveyor keeps the bought levels all the same
-  IngredientRow(kTofu).upgradeLevel = 1;
-  IngredientRow(kFish).upgradeLevel = 2;
-  IngredientRow(kSteak).upgradeLevel = 0;
+  IngredientRow(kTofuEntry).upgradeLevel = 1;
+  IngredientRow(kFishEntry).upgradeLevel = 2;
+  IngredientRow(kSteakEntry).upgradeLevel = 0;
   AutoCookerManager* cooker = AddConveyor(scene);
   Start();
   EXPECT_FALSE(Shown(kitchen->fryingPanParentObj));
@@ -243,10 +243,10 @@ TEST_F(OrientalSetUpTest, TheTeaDispensersInUseShowWithTheTeapotOfTheirLevel) {
 
 TEST_F(OrientalSetUpTest, EachStockShowsItsLevelAndTheLockedOnesStayHidden) {
   ApplianceRow(kPlates).upgradeLevel = 3;
-  IngredientRow(kTofu).upgradeLevel = 1;
-  IngredientRow(kNoodles).upgradeLevel = 2;
-  IngredientRow(kBokChoy).upgradeLevel = 0;
-  IngredientRow(kFish).upgradeLevel = 2;
+  IngredientRow(kTofuEntry).upgradeLevel = 1;
+  IngredientRow(kNoodlesEntry).upgradeLevel = 2;
+  IngredientRow(kBokChoyEntry).upgradeLevel = 0;
+  IngredientRow(kFishEntry).upgradeLevel = 2;
   Global::set_FishUnlocked(1);
   Start();
   EXPECT_EQ(ChunkLevelsShown(kitchen->plateChunk), std::vector<int>{3});
@@ -302,7 +302,7 @@ TEST_F(OrientalSetUpTest, OffTheLevelScreenTheKitchenUnlocksAndOpensNothing) {
 // --- Pictures by level ------------------------------------------------------------------------
 
 TEST_F(OrientalSetUpTest, EveryPlateLayerShowsThePictureOfItsIngredientsLevel) {
-  for (int entry = kTofu; entry <= kNoodles; ++entry) IngredientRow(entry).upgradeLevel = entry % 4;
+  for (int entry = kTofuEntry; entry <= kNoodlesEntry; ++entry) IngredientRow(entry).upgradeLevel = entry % 4;
   Start();
   engine::GameObject* odd = scene.Object("Garnish", {}, PlateItem(1));
   odd->AddComponent<IngredientDetails>()->ID = 41;
@@ -427,7 +427,7 @@ TEST_F(OrientalSetUpTest, ResetProgressEmptiesThePlatesThePansTheHandAndTheOrder
 // --- Life cycle and links ---------------------------------------------------------------------
 
 TEST_F(OrientalSetUpTest, TheLiveKitchenAnswersTheStreetKitchenAndUnlockLinks) {
-  IngredientRow(kSoyGravy).unlockLevel = 2;
+  IngredientRow(kSoyGravyEntry).unlockLevel = 2;
   Global::levelNumber = 1;
   Start();
   EXPECT_EQ(AsianKitchenManager::instance(), kitchen);
