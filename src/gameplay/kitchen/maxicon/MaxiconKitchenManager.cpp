@@ -227,14 +227,7 @@ void MaxiconKitchenManager::StartGameplay() {
   const streetkitchen::StreetLevels& levels = Kitchen::UpgradeLevels();
   PlayerExperience::CalculatePlayerExperience();
 
-  const int plates = ApplianceCapacity(kPlatesEntry);
-  for (int i = 0; i < plates && i < static_cast<int>(slab.size()); ++i) {
-    engine::Transform* plate = At(slab, i);
-    if (!plate) continue;
-    plate->gameObject()->SetActive(true);
-    streetkitchen::Tint(plate->gameObject(), engine::Color::white());
-    Show(At(slabLock, i), false);
-  }
+  streetkitchen::ShowUsableSlabs(slab, slabLock, ApplianceCapacity(kPlatesEntry));
 
   if (Global::isAutoCookerEnabledForMaxicon()) {
     // The conveyor's pans show the raw items of the levels bought.

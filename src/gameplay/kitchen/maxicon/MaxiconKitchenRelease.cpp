@@ -92,12 +92,8 @@ class Release {
 };
 
 void Release::RefillSteps(const engine::GameObject* hit) {
-  const std::string& name = hit->name();
-  InGameState* screen = InGameState::instance();
-  if (screen != nullptr && name != "Refill_Popup" && engine::ShownSelf(screen->refillPopup.get()))
-    screen->DisableRefillPopupNotPurchased();
-  if (k_.isRefillButtonPressed && name == "ChurrosRefillButton")
-    streetkitchen::OpenSpecialItemRefillPopup(k_.refillSpecialItem.get());
+  streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "ChurrosRefillButton",
+                                      k_.refillSpecialItem.get());
 }
 
 void Release::Dragged(engine::GameObject* hit) {
@@ -162,6 +158,8 @@ void MaxiconKitchenManager::OnMouseUpCustom() {
 
   moved = false;
   matched = false;
+  // A press on the refill icon is this touch's only.
+  isRefillButtonPressed = false;
   ShowRefillWhenOut(*this);
   ResetPlates(*this);
   contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);

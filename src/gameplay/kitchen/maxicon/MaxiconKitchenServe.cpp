@@ -78,9 +78,7 @@ using contracts::KitchenQuestCounter;
 
 enum class Served { Dish, Corn, Smoothie };
 
-float ScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
-
-bool IsPresent(const GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
+float ScaleAt(const std::vector<float>& table, size_t i) { return streetkitchen::RestScaleAt(table, i); }
 
 bool IsPlate(int id) { return id >= kFirstPlate && id <= kLastPlate; }
 
@@ -110,18 +108,13 @@ ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(GameObject* cust
     streetkitchen::GrowCallout(callout, scaleOnDrag, rest, high, record);
   };
 
-  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-    Transform* callout = body->GetChild(i);
-    if (!callout->gameObject()->activeSelf()) continue;
-    auto* ordered = callout->GetComponent<ProductDetails>();
-    if (!ordered) continue;
-    const int id = ordered->ID;
+  streetkitchen::WalkCallouts(body, /*shownOnly=*/true, [&](Transform* callout, int id) {
     if (plate) {
       record.originalScale = dishScale;
       if (id == plate->productID) grow(callout, dishScale, scaleOnDrag * dishScale);
-      continue;
+      return false;
     }
-    if (!product) continue;
+    if (!product) return false;
     std::optional<float> rest;
     if (id == kChurros) {
       maxScaledSizeOfDeliveryItem = kChurrosMaxGrowth;
@@ -132,7 +125,8 @@ ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(GameObject* cust
       rest = ScaleAt(deliveryItemOrignalScale, 1);
     }
     if (rest) grow(callout, *rest, *rest + maxScaledSizeOfDeliveryItem);
-  }
+    return false;
+  });
   return record;
 }
 
@@ -173,12 +167,7 @@ void MaxiconKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   if (!plate && !product) return;
 
   bool served = false;
-  for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount && !served; --i) {
-    Transform* callout = customer->GetChild(i);
-    if (!IsPresent(callout->gameObject())) continue;
-    auto* ordered = callout->GetComponent<ProductDetails>();
-    if (!ordered) continue;
-    const int id = ordered->ID;
+  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
     if (plate) {
       if (id == plate->productID) served = ServeOrdered(customer, item, callout, id);
     } else if (id == product->ID) {
@@ -187,7 +176,8 @@ void MaxiconKitchenManager::CheckProduct(Transform* customer, Transform* item) {
       else if (id == kCorn || id == kSmoothie)
         served = ServeOrdered(customer, item, callout, id);
     }
-  }
+    return served;
+  });
   if (!served) return;
 
   streetkitchen::RestoreCustomerFigures(scaleCustomers);

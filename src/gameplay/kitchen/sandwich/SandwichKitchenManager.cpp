@@ -51,14 +51,9 @@ using K = SandwichKitchenManager;
 // flag says so (one check a second).
 constexpr int kEmptyGrillChecks = 5;
 
-// The sandwich on a plate or grill slot: its "Item" child.
+// The sandwich item on a plate: its "Item" child.
 GameObject* ItemOf(const Ref<engine::Transform>& station) {
   return station ? ChildNamed(station->gameObject(), "Item") : nullptr;
-}
-
-ProductManager* SandwichOf(const Ref<engine::Transform>& station) {
-  GameObject* item = ItemOf(station);
-  return item ? item->GetComponent<ProductManager>() : nullptr;
 }
 
 }  // namespace
@@ -78,36 +73,35 @@ class SandwichKitchenServices : public streetkitchen::StreetKitchenAnswers<Sandw
 
   // --- contracts::StreetKitchen, beyond every kitchen's answers
   GameObject* refillSpecialItem() override {
-    auto* k = kitchen();
-    return k ? k->refillSpecialItem.get() : nullptr;
+    return Ask([](K& k) { return k.refillSpecialItem.get(); }, nullptr);
   }
   // A refill puts cookies back on the tray: it takes touches again.
   void EnableDessertTrayCollider() override {
-    if (auto* k = kitchen(); k && k->cookiesTray) k->cookiesTray->set_enabled(true);
+    Ask(
+        [](K& k) {
+          if (k.cookiesTray) k.cookiesTray->set_enabled(true);
+        },
+        0);
   }
 
-  // --- contracts::SandwichKitchen
+  // --- contracts::SandwichKitchen: the layout the grill and the plate composer read
   bool Present() override { return kitchen() != nullptr; }
   engine::Color normalColor() override {
-    auto* k = kitchen();
-    return k ? k->normalColor : engine::Color::white();
+    return Ask([](K& k) { return k.normalColor; }, engine::Color::white());
   }
   const std::vector<float>& sandwich_Item_OffsetForX() override {
-    auto* k = kitchen();
-    return k ? k->sandwich_Item_OffsetForX : kNone;
+    return *Ask([](K& k) -> const std::vector<float>* { return &k.sandwich_Item_OffsetForX; }, &kNone);
   }
   const std::vector<float>& sandwich_Item_OffsetForY() override {
-    auto* k = kitchen();
-    return k ? k->sandwich_Item_OffsetForY : kNone;
+    return *Ask([](K& k) -> const std::vector<float>* { return &k.sandwich_Item_OffsetForY; }, &kNone);
   }
   engine::Transform* itemPositionLayer1(int index) override {
-    auto* k = kitchen();
-    return k ? k->ItemPositionLayer1(index) : nullptr;
+    return Ask([index](K& k) { return k.ItemPositionLayer1(index); }, nullptr);
   }
 
   // --- ResultsKitchenUnlockLink
   void CheckForItemUnlocking(int levelNo) override {
-    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
+    Ask([levelNo](K& k) { k.CheckForItemUnlocking(levelNo); }, 0);
   }
 
  private:
@@ -239,14 +233,7 @@ void SandwichKitchenManager::CheckForItemUnlocking(int levelNo) {
 void SandwichKitchenManager::StartGameplay() {
   PlayerExperience::CalculatePlayerExperience();
 
-  const int plates = ApplianceCapacity(kPlates);
-  for (int i = 0; i < plates && i < static_cast<int>(slab.size()); ++i) {
-    engine::Transform* plate = At(slab, i);
-    if (!plate) continue;
-    plate->gameObject()->SetActive(true);
-    streetkitchen::Tint(plate->gameObject(), engine::Color::white());
-    Show(At(slabLock, i), false);
-  }
+  streetkitchen::ShowUsableSlabs(slab, slabLock, ApplianceCapacity(kPlates));
 
   SetSprite(fryingPanParentObj.get(), SpriteAt(grillSprites, ApplianceLevel(kGrill)));
   const int grillSlots = ApplianceCapacity(kGrill);
@@ -372,7 +359,7 @@ engine::Routine SandwichKitchenManager::CheckEmptyGrill() {
 
 void SandwichKitchenManager::CheckItemGrill() {
   for (const auto& slot : fryingPan) {
-    const ProductManager* sandwich = SandwichOf(slot);
+    const ProductManager* sandwich = streetkitchen::DishOf(slot.get());
     if (sandwich && sandwich->productID != -1) {
       counterForEmptyGrill = 0;
       return;

@@ -75,9 +75,8 @@ bool HasCheese(int id) {
   return IsSandwich(id) && std::string(kSandwichNames[id - K::kFirstSandwich]).find('C') != std::string::npos;
 }
 
-float ScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
-
-bool IsPresent(const GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
+using streetkitchen::RestScaleAt;
+float ScaleAt(const std::vector<float>& table, size_t i) { return RestScaleAt(table, i); }
 
 // The cola at its top level shows a bottle, whose callout has its own rest
 // size; the catalogue's level counts, also in super-chef levels.
@@ -101,33 +100,30 @@ void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
 ScaledDeliveryItems SandwichKitchenManager::CheckProductDelivery(GameObject* customer, GameObject* item) {
   ScaledDeliveryItems record;
   if (!engine::IsAlive(customer) || !engine::IsAlive(item)) return record;
-  Transform* body = customer->transform();
   auto* sandwich = item->GetComponent<ProductManager>();
   auto* product = sandwich ? nullptr : item->GetComponent<ProductDetails>();
-
-  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-    Transform* callout = body->GetChild(i);
-    if (!callout->gameObject()->activeSelf()) continue;
-    auto* ordered = callout->GetComponent<ProductDetails>();
-    if (!ordered) continue;
-    const int id = ordered->ID;
+  // Every matching callout grows; the record names the last one, the lowest.
+  streetkitchen::WalkCallouts(customer->transform(), /*shownOnly=*/true, [&](Transform* callout, int id) {
+    std::optional<float> rest;
+    float largest = 0;
     if (sandwich) {
       // A sandwich that is not grilled enlarges nothing.
-      if (!sandwich->isItemPrepared || id != sandwich->productID) continue;
-      const float rest = ScaleAt(deliveryItemOrignalScale, 0);
-      streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest * scaleOnDrag, record);
-      continue;
+      if (sandwich->isItemPrepared && id == sandwich->productID) {
+        rest = ScaleAt(deliveryItemOrignalScale, 0);
+        largest = *rest * scaleOnDrag;
+      }
+    } else if (product && product->ID == id) {
+      if (id == kCookiesId)
+        rest = ScaleAt(deliveryItemOrignalScale, 3);
+      else if (id == kSoupId)
+        rest = ScaleAt(deliveryItemOrignalScale, 2);
+      else if (id == kColaId)
+        rest = ColaRestScale(*this);
+      if (rest) largest = *rest + maxScaledSizeOfDeliveryItem;
     }
-    if (!product || product->ID != id) continue;
-    std::optional<float> rest;
-    if (id == kCookiesId)
-      rest = ScaleAt(deliveryItemOrignalScale, 3);
-    else if (id == kSoupId)
-      rest = ScaleAt(deliveryItemOrignalScale, 2);
-    else if (id == kColaId)
-      rest = ColaRestScale(*this);
-    if (rest) streetkitchen::GrowCallout(callout, scaleOnDrag, *rest, *rest + maxScaledSizeOfDeliveryItem, record);
-  }
+    if (rest) streetkitchen::GrowCallout(callout, scaleOnDrag, *rest, largest, record);
+    return false;
+  });
   return record;
 }
 
@@ -377,13 +373,9 @@ void SandwichKitchenManager::CheckProduct(Transform* customer, Transform* item) 
 
   using sandwichserve::Served;
   sandwichserve::Serve serve(*this, customer, item);
+  // One carried item serves one callout.
   bool served = false;
-  for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount && !served; --i) {
-    Transform* callout = customer->GetChild(i);
-    if (!IsPresent(callout->gameObject())) continue;
-    auto* ordered = callout->GetComponent<ProductDetails>();
-    if (!ordered) continue;
-    const int id = ordered->ID;
+  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
     if (sandwich) {
       // Only a grilled sandwich is served, and only by its product id.
       if (sandwich->isItemPrepared && id == sandwich->productID && IsSandwich(id))
@@ -396,7 +388,8 @@ void SandwichKitchenManager::CheckProduct(Transform* customer, Transform* item) 
       else if (id == kColaId)
         served = serve.Ordered(callout, id, Served::Cola);
     }
-  }
+    return served;
+  });
   if (!served) return;
 
   streetkitchen::RestoreCustomerFigures(scaleCustomers);

@@ -19,11 +19,15 @@ constexpr int kMostPansWithoutFlag = 8;
 
 }  // namespace
 
+ProductManager* DishOf(const engine::Transform* station) {
+  engine::GameObject* item = station ? ChildNamed(station->gameObject(), "Item") : nullptr;
+  return item ? item->GetComponent<ProductManager>() : nullptr;
+}
+
 bool DifferentDishOnEveryPlate(const std::vector<engine::Ref<engine::Transform>>& plates, bool negativeIsEmpty) {
   std::vector<int> dishes;
   for (const auto& plate : plates) {
-    engine::GameObject* item = plate ? ChildNamed(plate->gameObject(), "Item") : nullptr;
-    auto* record = item ? item->GetComponent<ProductManager>() : nullptr;
+    const ProductManager* record = DishOf(plate.get());
     if (!record) continue;
     const int id = record->productID;
     if (id == -1 || (negativeIsEmpty && id < 0)) continue;

@@ -18,7 +18,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+class ProductManager;
+
 namespace streetkitchen {
+
+// The dish record (ProductManager) on a plate's or pan's child "Item"; null
+// without either.
+ProductManager* DishOf(const engine::Transform* station);
 
 // Every plate holds a dish and no two hold the same one. `negativeIsEmpty`:
 // any id below 0 counts as empty, not only -1.

@@ -17,6 +17,7 @@
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelRandom.h"
@@ -250,6 +251,19 @@ void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Tra
   if (customers == nullptr || customerNumber < 0 || customerNumber >= static_cast<int>(customers->Customers.size()))
     return;
   ResetCalloutsOf(customers->Customers[static_cast<size_t>(customerNumber)].get(), reset);
+}
+
+void WalkCallouts(engine::Transform* customer, bool shownOnly,
+                  const std::function<bool(engine::Transform* callout, int productId)>& visit) {
+  if (!customer || !engine::IsAlive(customer->gameObject())) return;
+  for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+    engine::Transform* callout = customer->GetChild(i);
+    engine::GameObject* go = callout->gameObject();
+    if (go->pendingDestroy() || (shownOnly && !go->activeSelf())) continue;
+    auto* ordered = callout->GetComponent<ProductDetails>();
+    if (!ordered) continue;
+    if (visit(callout, ordered->ID)) return;
+  }
 }
 
 std::optional<int> CalloutId(const engine::Transform* callout) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "contracts/Quests.h"
 #include "engine/core/Object.h"
@@ -156,6 +157,18 @@ void FreeDispenser(engine::Transform* item, engine::GameObject* source);
 // only (nothing for a number out of range).
 void ResetOrderCallouts(const std::function<void(engine::Transform*)>& reset);
 void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Transform*)>& reset);
+
+// The order callouts of `customer` (its children from
+// CustomerHandler::customerDefaultChildCount on, last first) that carry a
+// ProductDetails, each handed to `visit` until it answers true (done).
+// `shownOnly` skips hidden callouts (the drag's view); callouts already
+// queued for destruction are always skipped, so a served one is not matched
+// again.
+void WalkCallouts(engine::Transform* customer, bool shownOnly,
+                  const std::function<bool(engine::Transform* callout, int productId)>& visit);
+
+// Entry i of a kitchen's callout rest sizes; 0 past its end.
+inline float RestScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
 
 // The callout's product id, read from its name ("133"); nothing for a name
 // that is not a whole number (the dessert callout "SpecialItem2").

@@ -30,4 +30,14 @@ void OpenSpecialItemRefillPopup(engine::GameObject* kitchenRefillIcon) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
 
+void RefillPopupOnRelease(bool& refillButtonPressed, const std::string& hitName, const char* iconName,
+                          engine::GameObject* kitchenRefillIcon) {
+  const bool pressed = refillButtonPressed;
+  refillButtonPressed = false;
+  InGameState* screen = InGameState::instance();
+  if (screen != nullptr && hitName != "Refill_Popup" && engine::ShownSelf(screen->refillPopup.get()))
+    screen->DisableRefillPopupNotPurchased();
+  if (pressed && hitName == iconName) OpenSpecialItemRefillPopup(kitchenRefillIcon);
+}
+
 }  // namespace streetkitchen

@@ -73,6 +73,17 @@ void ShowUsablePlates(const std::vector<engine::Ref<engine::GameObject>>& plates
   }
 }
 
+void ShowUsableSlabs(const std::vector<engine::Ref<engine::Transform>>& slab,
+                     const std::vector<engine::Ref<engine::GameObject>>& locks, int usable) {
+  for (int i = 0; i < usable && i < static_cast<int>(slab.size()); ++i) {
+    engine::Transform* plate = At(slab, i);
+    if (!plate) continue;
+    plate->gameObject()->SetActive(true);
+    Tint(plate->gameObject(), engine::Color::white());
+    Show(At(locks, i), false);
+  }
+}
+
 void ClearPortionPictures(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable) {
   const int n = std::min(usable, static_cast<int>(plates.size()));
   for (int i = 0; i < n; ++i) SetSprite(ChildAt(At(plates, i), 1), nullptr);

@@ -77,6 +77,10 @@ void ShowChunk(const std::vector<Chunk>& chunks, int level) {
 // The appetizer plates shown, faded and locked (child 0 the lock), then the
 // first `usable` opaque and open.
 void ShowUsablePlates(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable);
+// The first `usable` plates of a counter shown, tinted opaque white, their
+// lock markers hidden; the rest keep what the scene gives them.
+void ShowUsableSlabs(const std::vector<engine::Ref<engine::Transform>>& slab,
+                     const std::vector<engine::Ref<engine::GameObject>>& locks, int usable);
 // The portion picture (child 1) of the first `usable` appetizer plates cleared.
 void ClearPortionPictures(const std::vector<engine::Ref<engine::GameObject>>& plates, int usable);
 

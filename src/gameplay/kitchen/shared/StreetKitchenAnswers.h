@@ -59,6 +59,13 @@ class StreetKitchenAnswers : public contracts::StreetKitchen {
 
  protected:
   Kitchen* kitchen() const { return kitchen_.get(); }
+  // What `read` answers on the live kitchen, or `none` once it is gone.
+  template <class Read, class None>
+  auto Ask(Read read, None none) const {
+    using Answer = decltype(read(*kitchen_.get()));
+    Kitchen* k = kitchen_.get();
+    return k ? read(*k) : static_cast<Answer>(none);
+  }
 
  private:
   engine::Ref<Kitchen> kitchen_;

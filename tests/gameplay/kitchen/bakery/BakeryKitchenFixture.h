@@ -34,6 +34,7 @@
 #include "app/menusystem/StateID.h"
 #include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/kitchen/bakery/BakeryTouchFixture.h"
+#include "gameplay/kitchen/kit/KitchenSpecials.h"
 
 namespace bakerytest {
 
@@ -56,23 +57,7 @@ class BakeryMissions : public kitchenkit::RecordingMissions {
   kitchenkit::CallLog* log_;
 };
 
-// The customers' special items: "Customer.InstantiateSpecialItem:<place>".
-class RecordingSpecials : public CustomerSpecialLink {
- public:
-  explicit RecordingSpecials(kitchenkit::CallLog* log) : log_(log) {}
-  void InstantiateSpecialItem(MoveCustomer& customer) override {
-    log_->Add("Customer.InstantiateSpecialItem:" + kitchenkit::Args(customer.customerID));
-  }
-  engine::Routine FillObject(MoveCustomer&, float, float, float) override { co_return; }
-  void DestroySpecialItem(MoveCustomer&) override {}
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { co_return; }
-  engine::Routine DoEveryXSeconds(MoveCustomer&) override { co_return; }
-  void PelbinEventStrikeSystem(MoveCustomer&) override {}
-  void SuperChefStrikeSystem(MoveCustomer&) override {}
-
- private:
-  kitchenkit::CallLog* log_;
-};
+using kitchenkit::RecordingSpecials;
 
 // A customer with both order records.
 struct OrderingGuest : Guest {
