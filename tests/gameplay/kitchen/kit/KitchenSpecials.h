@@ -4,7 +4,8 @@
 // and "Customer.DestroySpecialItem:<customerID>"; the bar's drain and the
 // other routines end at once.
 //
-//   specials = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
+//   specials = kitchenkit::Install<CustomerSpecialLink>(engine(),
+//   std::make_shared<kitchenkit::RecordingSpecials>(&calls));
 //
 // Header only: the test binary links the customers' character.
 
