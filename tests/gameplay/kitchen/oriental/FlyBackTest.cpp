@@ -60,12 +60,16 @@ const SoundState kLandingSounds[] = {SoundState::SFX_GLASS_RETURN, SoundState::S
                                      SoundState::SFX_MEX_COSTER};
 
 const LandingCase kLandings[] = {
-    {"a green-tea glass shows on its holder", [](OrientalTouchTest& t) { return t.glass; }, {2, 1, 0, 0, 0},
+    {"a green-tea glass shows on its holder",
+     [](OrientalTouchTest& t) { return t.glass; },
+     {2, 1, 0, 0, 0},
      [](OrientalTouchTest& t, engine::GameObject* glass) {
        EXPECT_TRUE(glass->GetComponent<engine::SpriteRenderer>()->enabled());
        EXPECT_TRUE(t.teaHolder->transform()->Find("Shadow")->gameObject()->activeSelf());
      }},
-    {"a dumpling portion", [](OrientalTouchTest& t) { return t.dumplings; }, {0, 0, 1, 0, 0},
+    {"a dumpling portion",
+     [](OrientalTouchTest& t) { return t.dumplings; },
+     {0, 0, 1, 0, 0},
      [](OrientalTouchTest&, engine::GameObject* portion) {
        EXPECT_TRUE(portion->GetComponent<engine::SpriteRenderer>()->enabled());
      }},
@@ -80,9 +84,12 @@ const LandingCase kLandings[] = {
        EXPECT_TRUE(place->GetComponent<engine::SpriteRenderer>()->enabled());
        EXPECT_EQ(t.Dish(0)->productID, 190);
      }},
-    {"a side copy lands without a sound", [](OrientalTouchTest& t) { return t.Side(1); }, {0, 0, 0, 0, 0},
+    {"a side copy lands without a sound",
+     [](OrientalTouchTest& t) { return t.Side(1); },
+     {0, 0, 0, 0, 0},
      [](OrientalTouchTest&, engine::GameObject* stock) { EXPECT_TRUE(stock->activeSelf()); }},
-    {"a cooked fish goes back on frying in its pan", [](OrientalTouchTest& t) { return t.CookedOn(6, ot::kFish); },
+    {"a cooked fish goes back on frying in its pan",
+     [](OrientalTouchTest& t) { return t.CookedOn(6, ot::kFish); },
      {0, 0, 0, 0, 1},
      [](OrientalTouchTest& t, engine::GameObject* fish) {
        EXPECT_FLOAT_EQ(t.At(fish).x, t.At(t.PanObject(6)).x);
