@@ -344,11 +344,7 @@ void MaxiconKitchenManager::MaxiconKitchenManagerUpdate() {
 
 // --- Particles ------------------------------------------------------------------------------
 
-void MaxiconKitchenManager::DisableAllParticles() {
-  if (BeverageManager* drinks = BeverageManager::instance())
-    for (const auto& steam : drinks->steamParticle)
-      if (steam) steam->gameObject()->SetActive(false);
-}
+void MaxiconKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
 
 engine::Routine MaxiconKitchenManager::StopParticle(int /*index*/) { co_yield engine::WaitForSeconds(1.0f); }
 

@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
@@ -66,8 +67,6 @@ namespace {
 
 // The release ray runs from depth -5 to the counter's plane at depth 0.
 constexpr float kDropRayLength = 5.0f;
-// The hot drink whose ready glasses steam.
-constexpr int kSteamingDrinkId = 4;
 
 // One release's decision, with the kitchen it works on.
 class Release {
@@ -175,28 +174,9 @@ void MaxiconKitchenManager::OnMouseUpCustom() {
 }
 
 bool MaxiconKitchenManager::CheckTableTopForDifferentDishesl() {
-  std::vector<int> dishes;
-  for (const auto& plate : slab) {
-    engine::GameObject* holder = streetkitchen::ChildNamed(plate ? plate->gameObject() : nullptr, "Item");
-    auto* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
-    if (record == nullptr || record->productID == -1) continue;
-    if (std::find(dishes.begin(), dishes.end(), record->productID) == dishes.end()) dishes.push_back(record->productID);
-  }
-  return dishes.size() == slab.size();
+  return streetkitchen::DifferentDishOnEveryPlate(slab);
 }
 
-void MaxiconKitchenManager::EnablePlateParticle() {
-  BeverageManager* drinks = BeverageManager::instance();
-  if (drinks == nullptr) return;
-  for (size_t i = 0; i < drinks->colaDispencer.size(); ++i) {
-    BeverageDispenser* dispenser = drinks->colaDispencer[i].get();
-    if (dispenser == nullptr) continue;
-    auto* record = dispenser->GetComponent<ProductDetails>();
-    auto* sprite = dispenser->GetComponent<engine::SpriteRenderer>();
-    if (record == nullptr || record->ID != kSteamingDrinkId || sprite == nullptr || !sprite->enabled()) continue;
-    if (i < drinks->steamParticle.size())
-      if (engine::ParticleSystem* steam = drinks->steamParticle[i].get()) steam->gameObject()->SetActive(true);
-  }
-}
+void MaxiconKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
 
 void MaxiconKitchenManager::DisablePlateParticle() {}

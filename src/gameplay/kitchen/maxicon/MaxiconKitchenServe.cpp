@@ -22,7 +22,6 @@
 // Main thread only.
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,40 +89,9 @@ void EnableSprite(GameObject* go) {
   if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
 }
 
-std::optional<int> WholeNumber(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
-// The first of the open items of the live order that is `productId` taken
-// off: the items still open, or -1 (nothing changed) when none is.
-int TakeOffOrder(CustomerDetail* live, int productId) {
-  if (!live || !live->itemID) return -1;
-  std::vector<int>& items = *live->itemID;
-  const int open = std::clamp(live->numberOfItemOrdered, 0, static_cast<int>(items.size()));
-  const auto end = items.begin() + open;
-  const auto entry = std::find(items.begin(), end, productId);
-  if (entry == end) return -1;
-  items.erase(entry);
-  live->numberOfItemOrdered = open - 1;
-  return open - 1;
-}
-
 void CountGlasses(Transform* customer) {
   if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
     Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
-}
-
-void DestroyChildren(GameObject* go) {
-  for (int i = go->transform()->childCount() - 1; i >= 0; --i)
-    engine::Destroy(go->transform()->GetChild(i)->gameObject());
-}
-
-void HideChildren(GameObject* go) {
-  for (int i = 0; i < go->transform()->childCount(); ++i) go->transform()->GetChild(i)->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -139,12 +107,7 @@ ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(GameObject* cust
   const float dishScale = ScaleAt(deliveryItemOrignalScale, 0);
 
   auto grow = [&](Transform* callout, float rest, float high) {
-    const engine::Vector3 s = callout->localScale();
-    callout->set_localScale(
-        {std::clamp(s.x * scaleOnDrag, rest, high), std::clamp(s.y * scaleOnDrag, rest, high), s.z});
-    record.objTransform = callout;
-    record.isScaleCustomer = true;
-    record.originalScale = rest;
+    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, high, record);
   };
 
   for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
@@ -184,7 +147,7 @@ void MaxiconKitchenManager::ResetCustomerOrderScale(int customerNumber) {
 // By its name: the churros callout of a waiting customer ("SpecialItem2")
 // keeps its size.
 void MaxiconKitchenManager::RestCallout(Transform* callout) {
-  const std::optional<int> id = WholeNumber(callout->gameObject()->name());
+  const std::optional<int> id = streetkitchen::CalloutId(callout);
   if (!id) return;
   float s = 0;
   if (IsPlate(*id))
@@ -241,7 +204,7 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
 
   // The order loses the item only when it lists it.
   const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(c);
-  const int open = TakeOffOrder(orders.live, productId);
+  const int open = streetkitchen::TakeOffOrder(orders.live, productId);
   if (open < 0) return false;
 
   streetkitchen::DailyQuestEvent(kind == Served::Smoothie ? e_QUEST_TYPE::Beverages : e_QUEST_TYPE::Dishes);
@@ -306,9 +269,9 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
   item->gameObject()->SetActive(true);
   ResetCustomerOrderScale();
   if (kind == Served::Dish)
-    HideChildren(item->gameObject());
+    streetkitchen::HideChildren(item->gameObject());
   else
-    DestroyChildren(item->gameObject());
+    streetkitchen::DestroyChildren(item->gameObject());
   engine::Destroy(callout->gameObject());
   isItemSelected = false;
   GameObject* source = itemSelected.get();
@@ -394,7 +357,7 @@ bool MaxiconKitchenManager::ServeChurros(Transform* customer, Transform* item) {
 
   item->gameObject()->SetActive(true);
   ResetCustomerOrderScale();
-  DestroyChildren(item->gameObject());
+  streetkitchen::DestroyChildren(item->gameObject());
   isItemSelected = false;
   if (GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
     piece->SetActive(false);

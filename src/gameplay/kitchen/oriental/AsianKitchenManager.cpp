@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,11 +23,9 @@
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
-#include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/kitchen/catalogue/ProductDetails.h"
-#include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/oriental/AsianTimedChecks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -376,24 +373,9 @@ void AsianKitchenManager::AsianKitchenManagerUpdate() {
 
 // --- Particles --------------------------------------------------------------------------------
 
-void AsianKitchenManager::EnablePlateParticle() {
-  BeverageManager* drinks = BeverageManager::instance();
-  if (!drinks) return;
-  for (int i = 0; i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
-    BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get();
-    if (!cup) continue;
-    auto* product = cup->GetComponent<ProductDetails>();
-    auto* sprite = cup->GetComponent<engine::SpriteRenderer>();
-    if (!product || product->ID != Products::MainBeverage || !sprite || !sprite->enabled()) continue;
-    if (engine::ParticleSystem* steam = At(drinks->steamParticle, i)) steam->gameObject()->SetActive(true);
-  }
-}
+void AsianKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
 
-void AsianKitchenManager::DisableAllParticles() {
-  if (BeverageManager* drinks = BeverageManager::instance())
-    for (const auto& steam : drinks->steamParticle)
-      if (steam) steam->gameObject()->SetActive(false);
-}
+void AsianKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
 
 engine::Routine AsianKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
 
@@ -421,12 +403,8 @@ bool AsianKitchenManager::CheckForMainDishMade() {
 }
 
 bool AsianKitchenManager::CheckTableTopForDifferentDishes() {
-  std::set<int> dishes;
-  for (const auto& place : slab) {
-    const int dish = DishOn(place);
-    if (dish >= 0) dishes.insert(dish);
-  }
-  return !slab.empty() && dishes.size() == slab.size();
+  // Any id below 0 is no dish on this street.
+  return streetkitchen::DifferentDishOnEveryPlate(slab, true);
 }
 
 void AsianKitchenManager::CheckForMainDishAsiaStreat() {
@@ -448,15 +426,7 @@ void AsianKitchenManager::CheckForMainDishAsiaStreat() {
   contracts::Get<contracts::Missions>().CheckMissions();
 }
 
-int AsianKitchenManager::HowManyPansAreFilled() {
-  int filled = 0;
-  for (const auto& pan : fryingPan) {
-    if (!pan || !pan->gameObject()->activeInHierarchy()) continue;
-    auto* details = pan->GetComponent<FryingPanDetails>();
-    if (details && !details->isEmpty && details->isUnlocked) ++filled;
-  }
-  return filled;
-}
+int AsianKitchenManager::HowManyPansAreFilled() { return streetkitchen::HowManyPansAreFilled(fryingPan); }
 
 // --- The reset after a level ------------------------------------------------------------------
 

@@ -1,18 +1,400 @@
-// The oriental kitchen's serve and the callout sizes.
+// The oriental kitchen's serve: a held plate dish, green tea, dumplings or
+// pudding matched against a customer's order callouts and booked (bill,
+// experience, patience given back, the tip and the counters of a completed
+// order, the timed mission windows), the callout grown under a dragged item
+// and the callouts' rest sizes.
+//
+// One held item serves one callout: a customer who ordered two glasses of
+// green tea needs two glasses. A pudding is taken only while the customer's
+// pudding order is open; otherwise the piece stays the player's and flies
+// back, so no pudding leaves the tray unpaid.
+//
+// Main thread only.
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/customers/handler/CustomerComponents.h"
+#include "gameplay/customers/handler/CustomerDetail.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+#include "gameplay/kitchen/oriental/AsianTimedChecks.h"
+#include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "state/global/Global.h"
 
-void AsianKitchenManager::CheckProduct(engine::Transform*, engine::Transform*) {}
+namespace {
 
-ScaledDeliveryItems AsianKitchenManager::CheckProductDelivery(engine::GameObject*, engine::GameObject*) { return {}; }
+using contracts::e_QUEST_TYPE;
+using contracts::KitchenQuestCounter;
+using engine::GameObject;
+using engine::Transform;
 
-void AsianKitchenManager::ResetCustomerOrderScale() {}
+// The street's served products: the plate dishes, then the tea, the
+// dumplings and the pudding.
+constexpr int kFirstPlateDish = 189;
+constexpr int kLastPlateDish = 212;
+constexpr int kGreenTea = 213;
+constexpr int kDumpling = 214;
+constexpr int kPudding = 215;
 
-void AsianKitchenManager::ResetCustomerOrderScale(int) {}
+// Each plate dish by its letters: the protein first (T tofu, F fish, S
+// steak), then B bok choy, Sg soy gravy and N noodles.
+constexpr std::array<const char*, kLastPlateDish - kFirstPlateDish + 1> kDishNames{
+    "T",    "F",   "S",    "TN",   "TB",  "TSg",  "FN",   "FB",  "FSg",  "SN",    "SB",    "SSg",
+    "TSgN", "TBN", "TBSg", "FSgN", "FBN", "FBSg", "SSgN", "SBN", "SBSg", "TBSgN", "FBSgN", "SBSgN"};
 
-void AsianKitchenManager::ServePlate(engine::Transform*, engine::Transform*, engine::Transform*) {}
-void AsianKitchenManager::ServeGreenTea(engine::Transform*, engine::Transform*, engine::Transform*) {}
-void AsianKitchenManager::ServeDumpling(engine::Transform*, engine::Transform*, engine::Transform*) {}
-void AsianKitchenManager::ServePudding(engine::Transform*, engine::Transform*) {}
-void AsianKitchenManager::CompleteCustomer(engine::Transform*, int, ServedKind, int) {}
-void AsianKitchenManager::ReleaseServedCopy() {}
+// The rest scales of the order callouts, by element of deliveryItemOrignalScale.
+constexpr size_t kPlateDishScale = 0;
+constexpr size_t kGreenTeaScale = 1;
+constexpr size_t kDumplingScale = 2;
+constexpr size_t kPuddingScale = 3;
+// The rest size of a callout named after the pudding.
+constexpr float kPuddingCalloutRest = 0.9f;
+
+bool IsPlateDish(int id) { return id >= kFirstPlateDish && id <= kLastPlateDish; }
+std::string DishName(int id) { return IsPlateDish(id) ? kDishNames[static_cast<size_t>(id - kFirstPlateDish)] : ""; }
+bool IsTofuDish(int id) { return DishName(id).rfind('T', 0) == 0; }
+bool IsFishDish(int id) { return DishName(id).rfind('F', 0) == 0; }
+bool IsSoyGravyDish(int id) { return DishName(id).find("Sg") != std::string::npos; }
+
+float ScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
+
+bool IsPresent(const GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
+
+void EnableSprite(GameObject* go) { streetkitchen::SetSpriteOn(go, true); }
+
+void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
+
+// The price and experience a served item bills: nothing in super-chef levels.
+struct Pay {
+  int price = 0;
+  int xp = 0;
+};
+Pay PayOf(int price, int xp) { return Global::isSuperChefGameMode ? Pay{} : Pay{price, xp}; }
+Pay PayOf(const ProductDetails* details) { return details ? PayOf(details->price, details->XP) : Pay{}; }
+
+}  // namespace
+
+// --- Callout sizes ----------------------------------------------------------------------------
+
+ScaledDeliveryItems AsianKitchenManager::CheckProductDelivery(GameObject* customer, GameObject* item) {
+  ScaledDeliveryItems record;
+  if (!engine::IsAlive(customer) || !engine::IsAlive(item)) return record;
+  Transform* body = customer->transform();
+  if (body->childCount() <= CustomerHandler::customerDefaultChildCount) return record;
+  auto* plate = item->GetComponent<ProductManager>();
+  auto* product = item->GetComponent<ProductDetails>();
+
+  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
+    Transform* callout = body->GetChild(i);
+    auto* calloutRecord = callout->GetComponent<ProductDetails>();
+    if (!calloutRecord) continue;
+    const int id = calloutRecord->ID;
+    if (plate) {
+      const float rest = ScaleAt(deliveryItemOrignalScale, kPlateDishScale);
+      record.originalScale = rest;
+      if (id != plate->productID) continue;
+      streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
+      continue;
+    }
+    if (!product || id != product->ID) continue;
+    size_t element = 0;
+    if (id == kPudding)
+      element = kPuddingScale;
+    else if (id == kDumpling)
+      element = kDumplingScale;
+    else if (id == kGreenTea)
+      element = kGreenTeaScale;
+    else
+      continue;
+    const float rest = ScaleAt(deliveryItemOrignalScale, element);
+    record.originalScale = rest;
+    streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem, record);
+  }
+  return record;
+}
+
+namespace {
+
+// A callout named after one of the street's products back at its rest
+// scale; other children stay as they are.
+void RestCallout(Transform* callout, const std::vector<float>& rest) {
+  const std::optional<int> named = streetkitchen::CalloutId(callout);
+  if (!named) return;
+  const int id = *named;
+  float s = 0;
+  if (IsPlateDish(id))
+    s = ScaleAt(rest, kPlateDishScale);
+  else if (id == kGreenTea)
+    s = ScaleAt(rest, kGreenTeaScale);
+  else if (id == kDumpling)
+    s = ScaleAt(rest, kDumplingScale);
+  else if (id == kPudding)
+    s = kPuddingCalloutRest;
+  else
+    return;
+  callout->set_localScale({s, s, 1});
+}
+
+}  // namespace
+
+void AsianKitchenManager::ResetCustomerOrderScale() {
+  streetkitchen::ResetOrderCallouts([this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+}
+
+void AsianKitchenManager::ResetCustomerOrderScale(int customerID) {
+  streetkitchen::ResetOrderCallouts(customerID,
+                                    [this](Transform* callout) { RestCallout(callout, deliveryItemOrignalScale); });
+}
+
+// --- The serve --------------------------------------------------------------------------------
+
+void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
+  if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
+  if (customer->childCount() <= CustomerHandler::customerDefaultChildCount) return;
+  if (!customer->GetComponent<CustomerID>()) {
+    engine::Log::Warning("[AsianKitchenManager] Delivery refused: the customer carries no CustomerID.");
+    return;
+  }
+
+  auto* plate = item->GetComponent<ProductManager>();
+  auto* product = item->GetComponent<ProductDetails>();
+  const bool before = matched;
+  matched = false;
+  for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount && !matched; --i) {
+    Transform* callout = customer->GetChild(i);
+    if (!IsPresent(callout->gameObject())) continue;
+    auto* calloutRecord = callout->GetComponent<ProductDetails>();
+    if (!calloutRecord) continue;
+    const int id = calloutRecord->ID;
+    if (plate) {
+      if (IsPlateDish(id) && plate->productID == id) ServePlate(customer, item, callout);
+      continue;
+    }
+    if (!product || product->ID != id) continue;
+    if (id == kPudding)
+      ServePudding(customer, item);
+    else if (id == kDumpling)
+      ServeDumpling(customer, item, callout);
+    else if (id == kGreenTea)
+      ServeGreenTea(customer, item, callout);
+  }
+  // The steps after the visit follow this serve, not a `matched` left over
+  // from an earlier touch.
+  if (!matched) {
+    matched = before;
+    return;
+  }
+
+  streetkitchen::RestoreCustomerFigures(scaleCustomers);
+  customerScaledObj = nullptr;
+  Global::dishServed += 1;
+  ResetCustomerOrderScale();
+}
+
+void AsianKitchenManager::ReleaseServedCopy() {
+  streetkitchen::Hand::Of(*this).Drop();
+  matched = true;
+}
+
+void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
+  auto* id = customer->GetComponent<CustomerID>();
+  auto* move = customer->GetComponent<MoveCustomer>();
+  auto* plate = item->GetComponent<ProductManager>();
+  const int dish = plate->productID;
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  const int open = streetkitchen::TakeOffOrder(orders.live, dish);
+  if (open < 0) {
+    engine::Log::Warning("[AsianKitchenManager] Delivery refused: dish " + std::to_string(dish) +
+                         " is not on the order of customer " + std::to_string(id->ID) + ".");
+    return;
+  }
+
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
+  if (GameObject* place = engine::ParentOf(item->gameObject()))
+    if (auto* details = place->GetComponent<PlateDetails>()) details->ResetPlate();
+  if (IsTofuDish(dish)) streetkitchen::CountTimedServe(*this, Global::noOfTofuServedIn7Seconds, asiankitchen::kTofu7s);
+  if (IsFishDish(dish)) Global::set_NoOfAsianFishServed(Global::NoOfAsianFishServed() + 1);
+  if (IsSoyGravyDish(dish)) Global::set_NoOfAsianSoyGravyServed(Global::NoOfAsianSoyGravyServed() + 1);
+  Global::set_NoOfMainDishesServedInAsianStreat(Global::NoOfMainDishesServedInAsianStreat() + 1);
+  streetkitchen::SetCurrentCustomerServed(id);
+
+  const Pay pay = PayOf(plate->productPrice, plate->XP);
+  streetkitchen::Bill(orders, pay.price, pay.xp);
+  streetkitchen::PlaySFX(SoundState::SFX_FOOD_DELIVERY);
+  if (open > 0)
+    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
+  else
+    CompleteCustomer(customer, id->ID, ServedKind::Plate, pay.price);
+  streetkitchen::BookServedItems(orders);
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::HideChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  ReleaseServedCopy();
+  plate->Reset();
+}
+
+void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Transform* callout) {
+  auto* id = customer->GetComponent<CustomerID>();
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  const int open = streetkitchen::TakeOffOrder(orders.live, kGreenTea);
+  if (open < 0) return;
+
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
+  streetkitchen::SetCurrentCustomerServed(id);
+  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
+  streetkitchen::Bill(orders, pay.price, pay.xp);
+  Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
+  if (streetkitchen::QuestEligible())
+    streetkitchen::CountQuest(kStreet, KitchenQuestCounter::totalDrinksServed,
+                              KitchenQuestCounter::totalDrinksServedInLoc);
+  streetkitchen::CountTimedServe(*this, Global::noOfGreenTeaServedIn8Seconds, asiankitchen::kGreenTea8s);
+  streetkitchen::PlaySFX(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+  if (open > 0)
+    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
+  else
+    CompleteCustomer(customer, id->ID, ServedKind::GreenTea, pay.price);
+  streetkitchen::BookServedItems(orders);
+  Global::itemServed = "green_tea";
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::DestroyChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  if (GameObject* glass = itemSelected.get(); engine::IsAlive(glass)) {
+    streetkitchen::FreeDispenser(nullptr, glass);
+    glass->SetActive(true);
+    EnableSprite(glass);
+    itemSelected = nullptr;
+  }
+  ReleaseServedCopy();
+}
+
+void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Transform* callout) {
+  auto* id = customer->GetComponent<CustomerID>();
+  auto* move = customer->GetComponent<MoveCustomer>();
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  const int open = streetkitchen::TakeOffOrder(orders.live, kDumpling);
+  if (open < 0) return;
+
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
+  streetkitchen::SetCurrentCustomerServed(id);
+  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
+  streetkitchen::Bill(orders, pay.price, pay.xp);
+  Global::set_NoOfDumplingDishesServed(Global::NoOfDumplingDishesServed() + 1);
+  streetkitchen::PlaySFX(SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK);
+  if (open > 0)
+    streetkitchen::GivePatienceBack(orders, move, open, increaseWaitingTime);
+  else
+    CompleteCustomer(customer, id->ID, ServedKind::Dumpling, pay.price);
+  streetkitchen::BookServedItems(orders);
+  Global::itemServed = "dumpling";
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::DestroyChildren(item->gameObject());
+  engine::Destroy(callout->gameObject());
+  isItemSelected = false;
+  if (GameObject* portion = itemSelected.get(); engine::IsAlive(portion)) {
+    portion->SetActive(false);
+    GameObject* pot = engine::ParentOf(engine::ParentOf(portion));
+    if (auto* stew = pot ? pot->GetComponent<PotatoWedgesManager>() : nullptr) stew->ResetAfterRightDelivery();
+    EnableSprite(engine::ParentOf(portion));
+    itemSelected = nullptr;
+  }
+  ReleaseServedCopy();
+  ResetCustomerOrderScale();
+}
+
+void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  SpecialItemDetail* order = streetkitchen::OpenSpecialOrder(move, kPudding);
+  if (!order) return;
+  auto* id = customer->GetComponent<CustomerID>();
+
+  streetkitchen::DailyQuestEvent(e_QUEST_TYPE::SpecialItems);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_sold);
+  streetkitchen::MarkSpecialItemServed(*order, *move);
+  streetkitchen::CountTimedServe(*this, Global::noOfPuddingServedIn2Seconds, asiankitchen::kPudding2s);
+  Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);
+  streetkitchen::SetCurrentCustomerServed(id);
+  const Pay pay = PayOf(item->GetComponent<ProductDetails>());
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(id->ID);
+  streetkitchen::Bill(orders, pay.price, pay.xp);
+  wrongDelivery = false;
+  streetkitchen::PlaySFX(SoundState::SFX_SELECT_APPETIZER);
+  move->DestroySpecialItem();
+  streetkitchen::BookServedItems(orders);
+  Global::itemServed = "pudding";
+
+  engine::SetShown(item->gameObject(), true);
+  ResetCustomerOrderScale();
+  streetkitchen::DestroyChildren(item->gameObject());
+  isItemSelected = false;
+  if (GameObject* piece = itemSelected.get(); engine::IsAlive(piece)) {
+    piece->SetActive(false);
+    GameObject* trayObject = engine::ParentOf(piece);
+    // The tray reads itemSelected when it lost track of its own pick.
+    if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
+    EnableSprite(piece);
+    itemSelected = nullptr;
+  }
+  ReleaseServedCopy();
+}
+
+void AsianKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind, int price) {
+  auto* move = customer->GetComponent<MoveCustomer>();
+  streetkitchen::OrderCompletion how;
+  how.street = kStreet;
+  how.quickServeCounts = kind != ServedKind::Dumpling;
+  how.coinsFromServing = kind == ServedKind::Plate ? price : 0;
+  // The tip is earned by the patience left, above half the full patience.
+  how.tipFromBar = false;
+  const streetkitchen::OrderRecords orders = streetkitchen::OrderRecords::Of(customerDetailsId);
+  const streetkitchen::CompletedOrder done = streetkitchen::CompleteOrder(orders, customerDetailsId, move, how);
+  Global::set_NoOfCustomersServedInAsiaStreat(Global::NoOfCustomersServedInAsiaStreat() + 1);
+  if (done.tip > 0) {
+    Global::noOfCustomersGaveTipInALevel += 1;
+    CustomerHandler* handler = CustomerHandler::instance();
+    if (handler && Global::noOfCustomersGaveTipInALevel == static_cast<int>(handler->customerDetails.size())) {
+      Global::isCollectTipFromEveryCustomerInAsian = true;
+      CountMissions();
+    }
+  }
+  wrongDelivery = false;
+
+  if (move && streetkitchen::SetsOffAfterOrder(*move, kPudding)) {
+    CustomerHandler::ResolveSpecialItemGateOnDeparture(move->customerID);
+    const int exit = streetkitchen::PickExit();
+    streetkitchen::StartWalkOut(*move);
+    streetkitchen::FinishWalkOut(*move, exit);
+  }
+  if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
+    Global::set_noOfCustomerServedWearingGlasses(Global::noOfCustomerServedWearingGlasses() + 1);
+
+  CheckAllCoinsCollected();
+  Global::tipAmount = done.tip;
+  Global::delayInDelivery = done.waited;
+}

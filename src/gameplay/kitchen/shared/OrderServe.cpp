@@ -1,14 +1,18 @@
 #include "gameplay/kitchen/shared/OrderServe.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/customers/character/CustomerCharacterLinks.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -55,6 +59,18 @@ OrderRecords OrderRecords::Of(int customerDetailsId) {
 float PatienceFor(int itemsLeft, const std::array<float, 3>& table) {
   const int last = static_cast<int>(table.size()) - 1;
   return table[static_cast<size_t>(std::clamp(itemsLeft, 0, last))];
+}
+
+int TakeOffOrder(CustomerDetail* live, int productId) {
+  if (!live || !live->itemID) return -1;
+  std::vector<int>& items = *live->itemID;
+  const int open = std::clamp(live->numberOfItemOrdered, 0, static_cast<int>(items.size()));
+  const auto end = items.begin() + open;
+  const auto entry = std::find(items.begin(), end, productId);
+  if (entry == end) return -1;
+  items.erase(entry);
+  live->numberOfItemOrdered = open - 1;
+  return open - 1;
 }
 
 void Bill(const OrderRecords& orders, int price, int xp) {
@@ -189,6 +205,19 @@ void FinishWalkOut(MoveCustomer& move, int exit) {
     move.target = move.customerGoingTarget[static_cast<size_t>(exit)];
 }
 
+bool SetsOffAfterOrder(MoveCustomer& move, int dessertId) {
+  if (move.isGoing) return false;
+  if (!move.customerOrderedSpecialItem || move.customerOrderedSpecialItem->empty()) return true;
+  const SpecialItemDetail& order = move.customerOrderedSpecialItem->front();
+  if (order.itemId == dessertId && !order.isOrdered && !(order.isTimeOver && order.isServed)) {
+    auto* placer = engine::FindCurrentService<CustomerSpecialLink>();
+    if (!placer) return true;
+    placer->InstantiateSpecialItem(move);
+    return false;
+  }
+  return !OpenSpecialOrder(&move, order.itemId);
+}
+
 void FreeDispenser(engine::Transform* item, engine::GameObject* source) {
   BeverageDispenser* dispenser = item ? item->GetComponent<BeverageDispenser>() : nullptr;
   if (!dispenser && source) dispenser = source->GetComponent<BeverageDispenser>();
@@ -221,6 +250,26 @@ void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Tra
   if (customers == nullptr || customerNumber < 0 || customerNumber >= static_cast<int>(customers->Customers.size()))
     return;
   ResetCalloutsOf(customers->Customers[static_cast<size_t>(customerNumber)].get(), reset);
+}
+
+std::optional<int> CalloutId(const engine::Transform* callout) {
+  if (!callout) return std::nullopt;
+  const std::string& text = callout->gameObject()->name();
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+void GrowCallout(engine::Transform* callout, float scaleOnDrag, float rest, float largest,
+                 ScaledDeliveryItems& record) {
+  const engine::Vector3 s = callout->localScale();
+  callout->set_localScale(
+      {std::clamp(s.x * scaleOnDrag, rest, largest), std::clamp(s.y * scaleOnDrag, rest, largest), s.z});
+  record.objTransform = callout;
+  record.isScaleCustomer = true;
+  record.originalScale = rest;
 }
 
 void ClearPlateItem(engine::GameObject* item) {

@@ -15,10 +15,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "contracts/Quests.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "gameplay/kitchen/shared/KitchenRecords.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
 #include "ui/sound/SoundState.h"
@@ -44,6 +46,13 @@ struct OrderRecords {
 // from a kitchen's table (index = items left); an order longer than the
 // table gets its last entry.
 float PatienceFor(int itemsLeft, const std::array<float, 3>& table);
+
+// The first of the open items of the live order (the first
+// numberOfItemOrdered entries of itemID) that is `productId` taken off and
+// the open count lowered: the items still open, or -1 when the order does
+// not list it (nothing changes then; a callout whose item is no longer
+// ordered is no serve, so a customer is never completed twice).
+int TakeOffOrder(CustomerDetail* live, int productId);
 
 // price and xp onto both records.
 void Bill(const OrderRecords& orders, int price, int xp);
@@ -106,13 +115,34 @@ void StartWalkOut(MoveCustomer& move);
 // The figure's drawing layer back and its walk target the exit.
 void FinishWalkOut(MoveCustomer& move, int exit);
 
+// The same with the street's own window counter.
+template <class Kitchen>
+void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, int& servedIn3SecondsCounter,
+                      const TimedServeCheck<Kitchen>& servedIn3Seconds);
+
 template <class Kitchen>
 void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, const TimedServeCheck<Kitchen>& servedIn3Seconds) {
+  SendCustomerAway(kitchen, move, Global::noOfCustomerServedIn3Seconds, servedIn3Seconds);
+}
+
+template <class Kitchen>
+void SendCustomerAway(Kitchen& kitchen, MoveCustomer& move, int& servedIn3SecondsCounter,
+                      const TimedServeCheck<Kitchen>& servedIn3Seconds) {
   const int exit = PickExit();
   StartWalkOut(move);
-  CountTimedServe(kitchen, Global::noOfCustomerServedIn3Seconds, servedIn3Seconds);
+  CountTimedServe(kitchen, servedIn3SecondsCounter, servedIn3Seconds);
   FinishWalkOut(move, exit);
 }
+
+// A customer whose order is complete and who has a dessert list: when its
+// first entry is `dessertId`, not yet asked for, and not both timed out and
+// served, the customer asks for it (the special-item feature shows the
+// callout) and stays; while that dessert order is open it stays for it.
+// True when the customer should set off instead: without a dessert list,
+// with a dessert it can no longer ask for or wait on, or when nothing can
+// show the dessert's callout (it would wait for ever). False for a customer
+// already on its way.
+bool SetsOffAfterOrder(MoveCustomer& move, int dessertId);
 
 // The drink dispenser an item came from (on the item, else on the picked-up
 // source) told that its drink was served; nothing when neither is one.
@@ -126,6 +156,15 @@ void FreeDispenser(engine::Transform* item, engine::GameObject* source);
 // only (nothing for a number out of range).
 void ResetOrderCallouts(const std::function<void(engine::Transform*)>& reset);
 void ResetOrderCallouts(int customerNumber, const std::function<void(engine::Transform*)>& reset);
+
+// The callout's product id, read from its name ("133"); nothing for a name
+// that is not a whole number (the dessert callout "SpecialItem2").
+std::optional<int> CalloutId(const engine::Transform* callout);
+
+// A callout under a matching dragged item grows by `scaleOnDrag` on x and y,
+// held between `rest` and `largest` (z kept); the record then names it with
+// its rest scale.
+void GrowCallout(engine::Transform* callout, float scaleOnDrag, float rest, float largest, ScaledDeliveryItems& record);
 
 // --- The reset after a level -------------------------------------------------------------
 

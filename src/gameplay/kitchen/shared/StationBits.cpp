@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/kitchen/catalogue/ProductDetails.h"
 
 namespace streetkitchen {
 
@@ -37,6 +38,17 @@ void Tint(engine::GameObject* go, engine::Color color) {
 void SetSprite(engine::GameObject* go, const engine::SpritePtr& sprite) {
   if (!go) return;
   if (auto* r = go->GetComponent<engine::SpriteRenderer>()) r->set_sprite(sprite);
+}
+
+void HideChildren(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return;
+  for (int i = 0; i < go->transform()->childCount(); ++i) go->transform()->GetChild(i)->gameObject()->SetActive(false);
+}
+
+void DestroyChildren(engine::GameObject* go) {
+  if (!engine::IsAlive(go)) return;
+  for (int i = go->transform()->childCount() - 1; i >= 0; --i)
+    engine::Destroy(go->transform()->GetChild(i)->gameObject());
 }
 
 void SetBoxCollider(engine::GameObject* go, bool on) {
@@ -76,6 +88,31 @@ void StartMainBeverages() {
     if (engine::ParticleSystem* drop = At(drinks->colaDrop, i)) drop->gameObject()->SetActive(true);
     drinks->StartNow(i);
   }
+}
+
+namespace {
+// The main beverage's product id on a dispenser's cup.
+constexpr int kMainBeverageId = 4;
+}  // namespace
+
+void ShowMainBeverageSteam() {
+  BeverageManager* drinks = BeverageManager::instance();
+  if (!drinks) return;
+  for (size_t i = 0; i < drinks->colaDispencer.size() && i < drinks->steamParticle.size(); ++i) {
+    BeverageDispenser* cup = drinks->colaDispencer[i].get();
+    if (!cup) continue;
+    auto* record = cup->GetComponent<ProductDetails>();
+    auto* sprite = cup->GetComponent<engine::SpriteRenderer>();
+    if (!record || record->ID != kMainBeverageId || !sprite || !sprite->enabled()) continue;
+    if (engine::ParticleSystem* steam = drinks->steamParticle[i].get()) steam->gameObject()->SetActive(true);
+  }
+}
+
+void HideMainBeverageSteam() {
+  BeverageManager* drinks = BeverageManager::instance();
+  if (!drinks) return;
+  for (const auto& steam : drinks->steamParticle)
+    if (steam) steam->gameObject()->SetActive(false);
 }
 
 engine::Routine StopParticleLater(engine::Ref<engine::ParticleSystem> effect) {

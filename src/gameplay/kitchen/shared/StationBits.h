@@ -56,6 +56,9 @@ engine::SpritePtr SpriteAt(const std::vector<engine::SpritePtr>& table, int i);
 void Show(engine::GameObject* go, bool shown);
 engine::GameObject* ChildAt(engine::GameObject* go, int i);
 engine::GameObject* ChildNamed(engine::GameObject* go, const char* name);
+// Every child of the object hidden, or destroyed; nothing for no object.
+void HideChildren(engine::GameObject* go);
+void DestroyChildren(engine::GameObject* go);
 // The object's sprite renderer tinted; nothing without one.
 void Tint(engine::GameObject* go, engine::Color color);
 // The object's sprite renderer shows `sprite`; nothing without one.
@@ -80,6 +83,12 @@ void ClearPortionPictures(const std::vector<engine::Ref<engine::GameObject>>& pl
 // Every main-drink dispenser whose machine is shown gets its drop and starts
 // filling (BeverageManager); nothing without the drinks.
 void StartMainBeverages();
+
+// The steam over each ready hot drink: shown on every dispenser whose cup
+// carries the main beverage (ProductDetails id 4) and shows its sprite;
+// hidden on all. Nothing without the drinks.
+void ShowMainBeverageSteam();
+void HideMainBeverageSteam();
 
 // The ready sparkle stopped and hidden a second later.
 engine::Routine StopParticleLater(engine::Ref<engine::ParticleSystem> effect);

@@ -1,0 +1,5 @@
+// The sandwich kitchen's drag.
+
+#include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+
+void SandwichKitchenManager::OnMouseDragCustom() {}

@@ -1,0 +1,440 @@
+// The sandwich kitchen's life cycle: the single instance, the per-frame
+// sizing of a picked item, item unlocking by level, the stations for the
+// bought levels, the empty-grill watch, the main drink's start, the
+// particle and dust-bin switches, the coin lesson, the timed mission checks,
+// the table-top check, the reset after a level, and the links through which
+// the level screen, the result screen, the customers, the trays, the grill
+// and the plate composer reach the live kitchen.
+
+#include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/kitchens/SandwichKitchen.h"
+#include "contracts/kitchens/StreetKitchen.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/sandwich/SandwichTimedChecks.h"
+#include "gameplay/kitchen/shared/DishChecks.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "progression/results/ResultsLinks.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using streetkitchen::At;
+using streetkitchen::ChildAt;
+using streetkitchen::ChildNamed;
+using streetkitchen::SetSprite;
+using streetkitchen::Show;
+using streetkitchen::ShowChunk;
+using streetkitchen::SpriteAt;
+using K = SandwichKitchenManager;
+
+// Checks in a row the grill must stand wholly empty before the mission's
+// flag says so (one check a second).
+constexpr int kEmptyGrillChecks = 5;
+
+// The sandwich on a plate or grill slot: its "Item" child.
+GameObject* ItemOf(const Ref<engine::Transform>& station) {
+  return station ? ChildNamed(station->gameObject(), "Item") : nullptr;
+}
+
+ProductManager* SandwichOf(const Ref<engine::Transform>& station) {
+  GameObject* item = ItemOf(station);
+  return item ? item->GetComponent<ProductManager>() : nullptr;
+}
+
+}  // namespace
+
+// --- The kitchen as other features ask it -------------------------------------------------
+
+// "The current street's kitchen", the grill's and the plate composer's view
+// of the sandwich layout and the result screen's unlock, answered by the live
+// sandwich kitchen. Held weakly: once the kitchen is gone every call is
+// answered as if there were no kitchen.
+class SandwichKitchenServices : public streetkitchen::StreetKitchenAnswers<SandwichKitchenManager>,
+                                public contracts::SandwichKitchen,
+                                public ResultsKitchenUnlockLink {
+ public:
+  explicit SandwichKitchenServices(SandwichKitchenManager* kitchen)
+      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::SandwichKitchenManager) {}
+
+  // --- contracts::StreetKitchen, beyond every kitchen's answers
+  GameObject* refillSpecialItem() override {
+    auto* k = kitchen();
+    return k ? k->refillSpecialItem.get() : nullptr;
+  }
+  // A refill puts cookies back on the tray: it takes touches again.
+  void EnableDessertTrayCollider() override {
+    if (auto* k = kitchen(); k && k->cookiesTray) k->cookiesTray->set_enabled(true);
+  }
+
+  // --- contracts::SandwichKitchen
+  bool Present() override { return kitchen() != nullptr; }
+  engine::Color normalColor() override {
+    auto* k = kitchen();
+    return k ? k->normalColor : engine::Color::white();
+  }
+  const std::vector<float>& sandwich_Item_OffsetForX() override {
+    auto* k = kitchen();
+    return k ? k->sandwich_Item_OffsetForX : kNone;
+  }
+  const std::vector<float>& sandwich_Item_OffsetForY() override {
+    auto* k = kitchen();
+    return k ? k->sandwich_Item_OffsetForY : kNone;
+  }
+  engine::Transform* itemPositionLayer1(int index) override {
+    auto* k = kitchen();
+    return k ? k->ItemPositionLayer1(index) : nullptr;
+  }
+
+  // --- ResultsKitchenUnlockLink
+  void CheckForItemUnlocking(int levelNo) override {
+    if (auto* k = kitchen()) k->CheckForItemUnlocking(levelNo);
+  }
+
+ private:
+  static inline const std::vector<float> kNone;
+};
+
+// --- Construction -----------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> FourLevels(const std::string& stem) {
+  std::vector<std::string> names;
+  for (int level = 0; level < 4; ++level) names.push_back(stem + std::to_string(level));
+  return names;
+}
+
+std::vector<std::string> Same(const std::string& name) { return {name, name, name, name}; }
+
+}  // namespace
+
+SandwichKitchenManager::SandwichKitchenManager() {
+  // The names the street's sprite binding fills the pictures from; only
+  // bread, the down bread, the grill, soup, cola and cookies change with the
+  // upgrade level.
+  using S = SandwichKitchenManagerSprites;
+  S::basePlateSpriteName = "EmptyPlate";
+  S::colaCupShadowname = "Shadow_CallOut";
+  S::soupDeliverySpriteName = FourLevels("Soup_");
+  S::colaDeliverySpriteName = FourLevels("ColaGlasses_");
+  S::cookiesDeliverySpriteName = {"Cookie_0", "Cookie_1", "Cookie_2"};
+  S::grillSpritesName = FourLevels("Grill_");
+  S::breadSpritesName = FourLevels("RawBread_");
+  S::breadSpritesCookedName = FourLevels("GrilledBread_");
+  S::breadSpritesBurntName = Same("BurnedBread");
+  S::downBreadSpritesName = FourLevels("RawBread_Down_");
+  S::downBreadSpritesCookedName = FourLevels("GrilledBread_Down_");
+  S::downBreadSpritesBurntName = Same("BurnedBread_Down");
+  S::cheeseSpritesName = Same("CheeseSlice");
+  S::cheeseSpritesCookedName = Same("CheeseSlice_Cooked");
+  S::cheeseSpritesBurntName = Same("CheeseSlice_burnt");
+  S::avocadoSpritesName = Same("AvocadoSlice");
+  S::avocadoSpritesCookedName = Same("AvocadoSlice_Cooked");
+  S::avocadoSpritesBurntName = Same("AvocadoSlice_Burnt");
+  S::tomatoSpritesName = Same("TomatoSlice");
+  S::tomatoSpritesCookedName = Same("TomatoSlice_Cooked");
+  S::tomatoSpritesBurntName = Same("TomatoSlice_Burnt");
+  S::lettuceSpritesName = Same("LettuceSlice");
+  S::lettuceSpritesCookedName = Same("LettuceSlice_Cooked");
+  S::lettuceSpritesBurntName = Same("LettuceSlice_Burnt");
+  S::hamSpritesName = Same("HamSlice");
+  S::hamSpritesCookedName = Same("HamSlice_Cooked");
+  S::hamSpritesBurntName = Same("HamSlice_Burnt");
+  S::onionSpritesName = Same("OnionSlice");
+  S::onionSpritesCookedName = Same("OnionSlice_Cooked");
+  S::onionSpritesBurntName = Same("OnionSlice_Burnt");
+  selectedSlab = -1;
+}
+
+engine::Transform* SandwichKitchenManager::ItemPositionLayer1(int index) const {
+  return At(itemPosition.layer1, index);
+}
+
+// --- Life cycle -------------------------------------------------------------------------------
+
+void SandwichKitchenManager::OnClaimed() {
+  Show(fryingPanParentObj.get(), true);
+  sandwichkitchen::RegisterTimedChecks();
+  services_.Install<contracts::StreetKitchen, contracts::SandwichKitchen, ResultsKitchenUnlockLink>(
+      std::make_shared<SandwichKitchenServices>(this));
+}
+
+// Only our own entries: a later kitchen may have replaced them already.
+void SandwichKitchenManager::OnReleased() { services_.RemoveAll(); }
+
+void SandwichKitchenManager::OnStarting() { PlayerExperience::SetHUDValue(); }
+
+void SandwichKitchenManager::OnLevelSetUpStarting() {
+  if (Global::CookiesCount() <= 0 && refillSpecialItem && !refillSpecialItem->activeSelf())
+    refillSpecialItem->SetActive(true);
+}
+
+// On the level map too: the coin streak counts from the scene's start.
+void SandwichKitchenManager::OnStarted() { coinPickStartTime = engine::Time::time(); }
+
+void SandwichKitchenManager::ResetForTests() {
+  ForgetLiveKitchen();
+  selectedSlab = -1;
+  streetkitchen::StreetLevels::ResetForTests();
+}
+
+// --- Unlocking --------------------------------------------------------------------------------
+
+void SandwichKitchenManager::CheckForItemUnlocking(int levelNo) {
+  ResetPlateScale();
+  const streetkitchen::StreetLevels& levels = UpgradeLevels();
+  struct Unlock {
+    std::optional<int> level;
+    int (*isOn)();
+    void (*turnOn)(const int&);
+    int items;
+  };
+  auto unlockOnce = [levelNo](const Unlock& u) {
+    if (!streetkitchen::StreetLevels::Reached(levelNo, u.level) || u.isOn() != 0) return;
+    u.turnOn(1);
+    streetkitchen::StreetLevels::AddUnlockedItems(u.items);
+  };
+  unlockOnce({levels.ProductUnlock(kSoupEntry), &Global::SoupUnlocked, &Global::set_SoupUnlocked, 2});
+  // Avocado is on the street from its first level, and counts for nothing.
+  Global::set_SandwichAvocadoUnlocked(1);
+  const Unlock rest[] = {
+      {levels.IngredientUnlock(kTomato), &Global::SandwichTomatoUnlocked, &Global::set_SandwichTomatoUnlocked, 2},
+      {levels.IngredientUnlock(kLettuce), &Global::SandwichLettuceUnlocked, &Global::set_SandwichLettuceUnlocked, 1},
+      {levels.IngredientUnlock(kHam), &Global::SandwichHamUnlocked, &Global::set_SandwichHamUnlocked, 1},
+      {levels.IngredientUnlock(kOnion), &Global::SandwichOnionUnlocked, &Global::set_SandwichOnionUnlocked, 1},
+      {levels.ProductUnlock(kCookiesEntry), &Global::CookiesUnlocked, &Global::set_CookiesUnlocked, 1},
+  };
+  for (const Unlock& u : rest) unlockOnce(u);
+
+  if (cookiesTray) cookiesTray->set_enabled(Global::CookiesUnlocked() != 0 && Global::CookiesCount() >= 1);
+
+  if (Global::SoupUnlocked() == 0) return;
+  Show(soupPot.get(), true);
+  Show(At(appetizerRaw, ProductLevel(kSoupEntry)), true);
+  streetkitchen::ShowUsablePlates(appetizerPlates, ApplianceCapacity(kSoupBowls));
+}
+
+// --- Start of play ----------------------------------------------------------------------------
+
+void SandwichKitchenManager::StartGameplay() {
+  PlayerExperience::CalculatePlayerExperience();
+
+  const int plates = ApplianceCapacity(kPlates);
+  for (int i = 0; i < plates && i < static_cast<int>(slab.size()); ++i) {
+    engine::Transform* plate = At(slab, i);
+    if (!plate) continue;
+    plate->gameObject()->SetActive(true);
+    streetkitchen::Tint(plate->gameObject(), engine::Color::white());
+    Show(At(slabLock, i), false);
+  }
+
+  SetSprite(fryingPanParentObj.get(), SpriteAt(grillSprites, ApplianceLevel(kGrill)));
+  const int grillSlots = ApplianceCapacity(kGrill);
+  for (int i = 0; i < grillSlots && i < static_cast<int>(fryingPan.size()); ++i) {
+    if (engine::Transform* slot = At(fryingPan, i)) slot->gameObject()->SetActive(true);
+    Show(At(fryingPanLock, i), false);
+  }
+
+  if (BeverageManager* drinks = BeverageManager::instance()) {
+    const int dispensers = ApplianceCapacity(kColaDispensers);
+    for (int i = 0; i < dispensers && i < static_cast<int>(drinks->colaDispencer.size()); ++i) {
+      BeverageDispenser* cup = drinks->colaDispencer[static_cast<size_t>(i)].get();
+      if (engine::Transform* machine = cup ? cup->transform()->parent() : nullptr)
+        machine->gameObject()->SetActive(true);
+      drinks->SetMainBeverageDispenser(i);
+    }
+  }
+
+  ShowChunk(breadChunk, IngredientLevel(kBread));
+  ShowChunk(cheeseChunk, IngredientLevel(kCheese));
+  if (Global::SandwichAvocadoUnlocked() != 0) ShowChunk(avocadoChunk, IngredientLevel(kAvocado));
+  if (Global::SandwichTomatoUnlocked() != 0) ShowChunk(tomatoChunk, IngredientLevel(kTomato));
+  if (Global::SandwichHamUnlocked() != 0) ShowChunk(hamChunk, IngredientLevel(kHam));
+  if (Global::SandwichOnionUnlocked() != 0) ShowChunk(onionChunk, IngredientLevel(kOnion));
+  if (Global::SandwichLettuceUnlocked() != 0) ShowChunk(lettuceChunk, IngredientLevel(kLettuce));
+
+  // No cookies are sold in super-chef levels.
+  if (Global::isSuperChefGameMode) {
+    if (SpecialItem2* tray = SpecialItem2::instance())
+      if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
+  }
+
+  // Whole pixels, as the game divides them.
+  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+
+  ChangeItemSpriteAccordingToUpgradeLevel();
+}
+
+void SandwichKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  for (const auto& plate : slab) {
+    GameObject* item = ItemOf(plate);
+    if (!item) continue;
+    for (int i = 0; i < item->transform()->childCount(); ++i) {
+      GameObject* layer = ChildAt(item, i);
+      auto* ingredient = layer ? layer->GetComponent<IngredientDetails>() : nullptr;
+      if (!ingredient) continue;
+      const std::vector<engine::SpritePtr>* table = nullptr;
+      int entry = kBread;
+      switch (ingredient->ID) {
+        case kBreadId:
+          table = &breadSprites;
+          entry = kBread;
+          break;
+        case kCheeseId:
+          table = &cheeseSprites;
+          entry = kCheese;
+          break;
+        case kAvocadoId:
+          table = &avocadoSprites;
+          entry = kAvocado;
+          break;
+        case kTomatoId:
+          table = &tomatoSprites;
+          entry = kTomato;
+          break;
+        case kLettuceId:
+          table = &lettuceSprites;
+          entry = kLettuce;
+          break;
+        case kHamId:
+          table = &hamSprites;
+          entry = kHam;
+          break;
+        case kOnionId:
+          table = &onionSprites;
+          entry = kOnion;
+          break;
+        case kDownBreadId:
+          table = &downBreadSprites;
+          entry = kBread;
+          break;
+        default:
+          break;
+      }
+      if (table) SetSprite(layer, SpriteAt(*table, IngredientLevel(entry)));
+    }
+  }
+}
+
+// --- Per frame --------------------------------------------------------------------------------
+
+void SandwichKitchenManager::SandwichKitchenManagerUpdate() {
+  GameObject* held = selectedObject.get();
+  if (!held || !doScale) return;
+  doScale = false;
+  const std::string& name = held->name();
+  engine::Transform* t = held->transform();
+  const engine::Vector3 s = t->localScale();
+  if (name == "Item" || name == "Item(Clone)")
+    t->set_localScale({1.3f, 1.3f, 1});
+  else if (streetkitchen::Contains(name, "Main Beverage"))
+    t->set_localScale({1.2f, 1.2f, s.z});
+  else if (streetkitchen::Contains(name, "Appetizer") || streetkitchen::Contains(name, "SpecialItem2"))
+    t->set_localScale({s.x * 1.15f, s.y * 1.15f, s.z});
+  else
+    t->set_localScale({s.x * 1.75f, s.y * 1.75f, s.z});
+}
+
+// --- The empty-grill watch --------------------------------------------------------------------
+
+void SandwichKitchenManager::StartPreparingMainBeverage() {
+  streetkitchen::StartMainBeverages();
+  if (emptyGrillWatch_) StopCoroutine(emptyGrillWatch_);
+  emptyGrillWatch_ = StartCoroutine(CheckEmptyGrill());
+}
+
+engine::Routine SandwichKitchenManager::CheckEmptyGrill() {
+  while (!Global::isGrillEmptyFor5Sec) {
+    co_yield engine::WaitForSeconds(1.0f);
+    CheckItemGrill();
+  }
+}
+
+void SandwichKitchenManager::CheckItemGrill() {
+  for (const auto& slot : fryingPan) {
+    const ProductManager* sandwich = SandwichOf(slot);
+    if (sandwich && sandwich->productID != -1) {
+      counterForEmptyGrill = 0;
+      return;
+    }
+  }
+  counterForEmptyGrill += 1;
+  if (counterForEmptyGrill >= kEmptyGrillChecks) Global::isGrillEmptyFor5Sec = true;
+}
+
+// --- Particles --------------------------------------------------------------------------------
+
+void SandwichKitchenManager::EnablePlateParticle() { streetkitchen::ShowMainBeverageSteam(); }
+
+void SandwichKitchenManager::DisableAllParticles() { streetkitchen::HideMainBeverageSteam(); }
+
+engine::Routine SandwichKitchenManager::StopParticle(int) { co_yield engine::WaitForSeconds(1.0f); }
+
+// --- The table top ----------------------------------------------------------------------------
+
+bool SandwichKitchenManager::CheckTableTopForDifferentDishes() {
+  return streetkitchen::DifferentDishOnEveryPlate(slab);
+}
+
+// --- The end of a level -----------------------------------------------------------------------
+
+void SandwichKitchenManager::ResetProgress() {
+  for (const auto& plate : slab) {
+    if (!plate) continue;
+    GameObject* item = ChildAt(plate->gameObject(), 0);
+    SetSprite(item, nullptr);
+    streetkitchen::ClearPlateItem(item);
+    streetkitchen::Tint(plate->gameObject(), engine::Color::white());
+  }
+
+  isItemSelected = false;
+  itemSelected = nullptr;
+  streetkitchen::Hand::Of(*this).Drop();
+  selectedSlab = -1;
+
+  streetkitchen::HideCustomers();
+  for (const auto& plate : slab)
+    if (plate) Show(ChildAt(plate->gameObject(), 0), false);
+  for (const auto& slot : fryingPan)
+    if (slot) Show(ChildAt(slot->gameObject(), 0), false);
+  DisableAllParticles();
+
+  if (Global::SoupUnlocked() == 1) {
+    Show(At(appetizerRaw, ProductLevel(kSoupEntry)), true);
+    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kSoupBowls));
+  }
+  streetkitchen::HideDispensers();
+  streetkitchen::ForgetOrders();
+}
+
+// --- The timed checks -------------------------------------------------------------------------
+
+void SandwichKitchenManager::ChecknoOfSandwichIn3Seconds() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve4SandwichIn3Seconds,
+                                  Global::TotalNoOfSandWichServedIn3Sec);
+}
+
+void SandwichKitchenManager::CheckNoOfCustomerServedIn3Secs() {
+  streetkitchen::JudgeTimedWindow(&contracts::Missions::Serve4ClientsIn3SecondsInSandwich,
+                                  Global::totalNoOfClientsServedIn3SecondsInSandwich);
+}
