@@ -17,6 +17,7 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
@@ -24,6 +25,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -214,63 +216,13 @@ void MaxiconKitchenManager::OnMouseUpCustom1() {
 }
 
 void MaxiconKitchenManager::resetSelected1() {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  if (IsMainName(held->name())) {
-    if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-      // Back on its pan, which goes on cooking it.
-      pan->ResetAfterPuttingInWrongPlace();
-      PlaySfx(SoundState::SFX_MEX_COSTER);
-    }
-    PutBack(*this, held);
-    return;
-  }
-  DestroyCopy(*this);
-  ResetPlates(*this);
+  streetkitchen::SettleOnArrival(*this, kMainItems, SoundState::SFX_MEX_COSTER);
 }
 
+// A main item the plate refuses goes back where it was taken: left where it
+// landed it would lie over the plate, in no station.
 void MaxiconKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  ProductManager* record = OfferToPlate(*this, plate);
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-    canMatchWithCustomers = false;
-    isItemSelected = false;
-    moved = false;
-  }
-  const bool dish = record != nullptr && record->matched;
-  const MainItem* main = CookedMain(held->name());
-  const bool burnt = BurntMain(held->name()) != nullptr;
-  if (dish && main != nullptr) {
-    const bool taken = HoldsOtherMain(*record, *main);
-    if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-      if (taken) {
-        pan->ResetAfterPuttingInWrongPlace();
-      } else {
-        pan->ResetAfterPuttingInRightPlace();
-        held->transform()->set_position(itemPos);
-        ClearSprite(held);
-      }
-    } else if (taken) {
-      shouldMove = true;
-    } else {
-      FreeOffPanStation(*this, held, *main);
-    }
-    LetGo(*this);
-  } else if (dish) {
-    if (!burnt) DestroyCopy(*this);
-  } else if (burnt) {
-    PutBack(*this, held);
-  } else {
-    resetSelected1();
-  }
-  if (dish) record->matched = false;
+  streetkitchen::PutHeldOnPlateOnArrival(*this, plate, kMainItems, &PlateComposition::SetPlateItemsForMexicanStreet);
 }
 
 void MaxiconKitchenManager::EnableItem() {

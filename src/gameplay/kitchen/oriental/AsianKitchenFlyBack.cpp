@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -21,6 +22,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -44,12 +46,6 @@ void PlayArrivalSound(const ArrivalKind& kind, bool plateSound) {
   } else if (kind.id == kDumplingId) {
     PlaySfx(SoundState::SFX_ASIAN_DUMPLING_VESSEL_DROP);
   }
-}
-
-// A held protein back where it was taken, out of the hand.
-void PutBack(AsianKitchenManager& k, engine::GameObject* held) {
-  held->transform()->set_position(k.itemPos);
-  LetGo(k);
 }
 
 // A source shown again where it was (a plate, "Item", with its place's
@@ -173,54 +169,9 @@ void AsianKitchenManager::OnMouseUpCustom1() {
 }
 
 void AsianKitchenManager::resetSelected1() {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  if (IsProteinName(held->name())) {
-    if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-      // Back on its pan, which goes on frying it.
-      pan->ResetAfterPuttingInWrongPlace();
-      PlaySfx(SoundState::SFX_MEX_COSTER);
-    }
-    PutBack(*this, held);
-    return;
-  }
-  DestroyCopy(*this);
-  ResetPlates(*this);
+  streetkitchen::SettleOnArrival(*this, kProteins, SoundState::SFX_MEX_COSTER);
 }
 
 void AsianKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  ProductManager* record = OfferToPlate(*this, plate);
-  if (itemSelected) {
-    ShowSourceAgain(*this);
-    moved = false;
-  }
-  const bool dish = record != nullptr && record->matched;
-  const streetkitchen::PanItem* protein = CookedProtein(held->name());
-  const bool burnt = BurntProtein(held->name()) != nullptr;
-  if (dish && protein != nullptr) {
-    if (streetkitchen::HoldsOtherItem(kProteins, *record, *protein)) {
-      // The plate has its protein already: this one goes back where it was
-      // taken, or it would be left lying over the plate, out of every station.
-      if (auto* pan = ParentComponent<FryingPanDetails>(held)) pan->ResetAfterPuttingInWrongPlace();
-      PutBack(*this, held);
-    } else {
-      if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-        pan->ResetAfterPuttingInRightPlace();
-        held->transform()->set_position(itemPos);
-        ClearSprite(held);
-      } else {
-        FreeOffPanStation(*this, held, *protein);
-      }
-      LetGo(*this);
-    }
-  } else if (dish) {
-    if (!burnt) DestroyCopy(*this);
-  } else if (burnt) {
-    PutBack(*this, held);
-  } else {
-    resetSelected1();
-  }
-  if (dish) record->matched = false;
+  streetkitchen::PutHeldOnPlateOnArrival(*this, plate, kProteins, &PlateComposition::SetPlateItemsForAsianStreet);
 }

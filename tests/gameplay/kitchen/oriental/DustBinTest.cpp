@@ -27,8 +27,8 @@ struct ThrowCase {
 class ThrowTest : public OrientalTouchTest, public testing::WithParamInterface<ThrowCase> {};
 
 const ThrowCase kThrows[] = {
-    {"a cooked fish costs the fish's price at the level bought", [](OrientalTouchTest& t) { return t.CookedOn(5, ot::kFish); },
-     6,
+    {"a cooked fish costs the fish's price at the level bought",
+     [](OrientalTouchTest& t) { return t.CookedOn(5, ot::kFish); }, 6,
      [](OrientalTouchTest& t, engine::GameObject* fish) {
        EXPECT_TRUE(t.Pan(5)->isEmpty) << "the pan is free";
        EXPECT_FLOAT_EQ(t.At(fish).x, t.At(t.PanObject(5)).x);
