@@ -103,51 +103,6 @@ void OverWarmer(MaxiconKitchenManager& k, engine::GameObject* slot) {
   }
 }
 
-// The arrival of an item the player dragged during its flight, decided under
-// where it landed; false when the arrival ends there (over a popup's backdrop).
-bool DraggedArrival(MaxiconKitchenManager& k) {
-  engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1);
-  if (hit == nullptr) return true;
-  const std::string name = hit->name();
-  if (name == "BG Overlay") return false;
-  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
-    if (k.isItemSelected)
-      CopyHome(k);
-    else
-      k.PutSelectedToTarget1(hit->transform());
-  } else if (Contains(name, "Quesadilla")) {
-    // Over a warmer's stored quesadilla: it stays where it landed.
-  } else if (Contains(name, "Customer")) {
-    auto* customer = hit->GetComponent<MoveCustomer>();
-    if (customer != nullptr && !customer->isComing && !customer->isGoing && k.canMatchWithCustomers && k.itemSelected)
-      k.CheckProduct(hit->transform(), k.itemSelected->transform());
-    k.canMatchWithCustomers = false;
-    if (k.matched) {
-      k.ResetCustomerOrderScale();
-      streetkitchen::RestoreCustomerFigures(k.scaleCustomers);
-      k.customerScaledObj = nullptr;
-    } else {
-      if (k.isItemSelected) {
-        if (engine::GameObject* source = k.itemSelected.get()) {
-          source->SetActive(true);
-          SetSpriteOn(source, true);
-        }
-      }
-      k.isItemSelected = false;
-      if (k.selectedObject) k.resetSelected1();
-    }
-    k.matched = false;
-  } else if (Contains(name, "Storage")) {
-    OverWarmer(k, hit);
-  } else if (Contains(name, "DustBin")) {
-    k.HandleDustBin();
-  } else {
-    k.isItemSelected = false;
-    if (k.selectedObject) k.resetSelected1();
-  }
-  return true;
-}
-
 }  // namespace
 
 engine::Routine MaxiconKitchenManager::TraverseBack() {
@@ -183,7 +138,11 @@ void MaxiconKitchenManager::OnMouseUpCustom1() {
 
   if (inputType == InputType::SelectAndPut) {
     if (moved) {
-      if (!DraggedArrival(*this)) return;
+      // Over a warmer's stored quesadilla it stays where it landed.
+      if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
+              *this, "Quesadilla", [this] { CopyHome(*this); },
+              [this](engine::GameObject* slot) { OverWarmer(*this, slot); }))
+        return;
     } else {
       if (selectedObject) resetSelected1();
       if (isItemSelected) {

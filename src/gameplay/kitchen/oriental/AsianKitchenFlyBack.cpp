@@ -61,52 +61,6 @@ void ShowSourceAgain(AsianKitchenManager& k) {
   k.canMatchWithCustomers = false;
 }
 
-// The arrival of an item the player dragged during its flight, decided under
-// where it landed; false when the arrival ends there (over a popup's backdrop).
-bool DraggedArrival(AsianKitchenManager& k) {
-  engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1);
-  if (hit == nullptr) return true;
-  const std::string name = hit->name();
-  if (name == "BG Overlay") return false;
-  if (IsPlatePlace(name)) {
-    if (k.isItemSelected) {
-      // Finished items do not go onto plates.
-      ShowSourceAgain(k);
-      DestroyCopy(k);
-    } else {
-      k.PutSelectedToTarget1(hit->transform());
-    }
-  } else if (Contains(name, "Tofu")) {
-    // Over a protein: it stays where it landed.
-  } else if (Contains(name, "Customer")) {
-    auto* customer = hit->GetComponent<MoveCustomer>();
-    if (customer != nullptr && !customer->isComing && !customer->isGoing && k.canMatchWithCustomers && k.itemSelected)
-      k.CheckProduct(hit->transform(), k.itemSelected->transform());
-    k.canMatchWithCustomers = false;
-    if (k.matched) {
-      k.ResetCustomerOrderScale();
-      streetkitchen::RestoreCustomerFigures(k.scaleCustomers);
-      k.customerScaledObj = nullptr;
-    } else {
-      if (k.isItemSelected) {
-        if (engine::GameObject* source = k.itemSelected.get()) {
-          source->SetActive(true);
-          SetSpriteOn(source, true);
-        }
-      }
-      k.isItemSelected = false;
-      if (k.selectedObject) k.resetSelected1();
-    }
-    k.matched = false;
-  } else if (Contains(name, "DustBin")) {
-    k.HandleDustBin();
-  } else {
-    k.isItemSelected = false;
-    if (k.selectedObject) k.resetSelected1();
-  }
-  return true;
-}
-
 // The usual arrival: the item settles where it was taken, and a finished
 // item's source shows again (a pudding piece with its tray's shadow).
 void SettleAtHome(AsianKitchenManager& k) {
@@ -153,7 +107,12 @@ void AsianKitchenManager::OnMouseUpCustom1() {
 
   if (inputType == InputType::SelectAndPut) {
     if (moved) {
-      if (!DraggedArrival(*this)) return;
+      // Over a protein it stays where it landed.
+      if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(*this, "Tofu", [this] {
+            ShowSourceAgain(*this);
+            DestroyCopy(*this);
+          }))
+        return;
     } else {
       SettleAtHome(*this);
     }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,8 @@
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -36,6 +39,31 @@ namespace streetkitchen {
 template <class Kitchen>
 void RestPlates(Kitchen& k) {
   for (const auto& plate : k.slab) SetScaleXY(plate.get(), k.platesOrignalScale, k.platesOrignalScale);
+}
+
+// The plates [from, to) of the kitchen back at their resting size (z 1).
+template <class Kitchen>
+void RestPlateRange(Kitchen& k, int from, int to) {
+  for (int i = from; i < to; ++i)
+    if (engine::Transform* plate = At(k.slab, i))
+      plate->set_localScale({k.platesOrignalScale, k.platesOrignalScale, 1});
+}
+
+// Whether `holder` has a shown child named `name` (a dish's layer).
+inline bool ShownChild(engine::GameObject* holder, const char* name) {
+  engine::GameObject* child = ChildNamed(holder, name);
+  return child != nullptr && child->activeSelf();
+}
+
+// A plate dish (`holder`) without a picture takes the nearest picture of its
+// plate place `place` or above it, so that a drag over it shows a plate.
+inline void GiveDishItsPlacePicture(engine::GameObject* place, engine::GameObject* holder) {
+  for (engine::GameObject* g = place; g != nullptr; g = engine::ParentOf(g)) {
+    auto* picture = SpriteOf(g);
+    if (picture == nullptr || picture->sprite() == nullptr) continue;
+    SetSprite(holder, picture->sprite());
+    return;
+  }
 }
 
 // The held item moved under the finger where it went down.
@@ -280,6 +308,60 @@ void PutHeldOnPlateOnArrival(Kitchen& k, engine::Transform* plate, PanItems item
     k.resetSelected1();
   }
   if (dish) record->matched = false;
+}
+
+// The arrival of an item the player caught and dragged during its flight
+// home, decided under where it landed; false when the arrival ends there
+// (over a popup's backdrop). Over a plate a finished item goes home
+// (`copyHome`) and anything else is put on it; over an object whose name
+// holds `staysOver` it stays where it landed; a customer (its `Customer`
+// component, the figure's MoveCustomer) standing at the counter is served a
+// finished item; the dust bin throws it away; a food-warmer place
+// ("Storage") goes to `overWarmer` when the street has one; anywhere else
+// it settles (the kitchen's resetSelected1).
+template <class Customer, class Kitchen>
+bool DecideDraggedArrival(Kitchen& k, const char* staysOver, const std::function<void()>& copyHome,
+                          const std::function<void(engine::GameObject*)>& overWarmer = {}) {
+  engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1);
+  if (hit == nullptr) return true;
+  const std::string name = hit->name();
+  if (name == "BG Overlay") return false;
+  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+    if (k.isItemSelected)
+      copyHome();
+    else
+      k.PutSelectedToTarget1(hit->transform());
+  } else if (Contains(name, staysOver)) {
+    // Over a cooked item: it stays where it landed.
+  } else if (Contains(name, "Customer")) {
+    auto* customer = hit->template GetComponent<Customer>();
+    if (customer != nullptr && !customer->isComing && !customer->isGoing && k.canMatchWithCustomers && k.itemSelected)
+      k.CheckProduct(hit->transform(), k.itemSelected->transform());
+    k.canMatchWithCustomers = false;
+    if (k.matched) {
+      k.ResetCustomerOrderScale();
+      RestoreCustomerFigures(k.scaleCustomers);
+      k.customerScaledObj = nullptr;
+    } else {
+      if (k.isItemSelected) {
+        if (engine::GameObject* source = k.itemSelected.get()) {
+          source->SetActive(true);
+          SetSpriteOn(source, true);
+        }
+      }
+      k.isItemSelected = false;
+      if (k.selectedObject) k.resetSelected1();
+    }
+    k.matched = false;
+  } else if (overWarmer && Contains(name, "Storage")) {
+    overWarmer(hit);
+  } else if (Contains(name, "DustBin")) {
+    k.HandleDustBin();
+  } else {
+    k.isItemSelected = false;
+    if (k.selectedObject) k.resetSelected1();
+  }
+  return true;
 }
 
 }  // namespace streetkitchen
