@@ -144,24 +144,7 @@ void MaxiconKitchenManager::OnMouseUpCustom1() {
               [this](engine::GameObject* slot) { OverWarmer(*this, slot); }))
         return;
     } else {
-      if (selectedObject) resetSelected1();
-      if (isItemSelected) {
-        isItemSelected = false;
-        canMatchWithCustomers = false;
-        if (engine::GameObject* source = itemSelected.get()) {
-          if (Contains(source->name(), "SpecialItem2")) {
-            const int slot = ChurrosHomeSlot();
-            SetTrayShadow(slot, true);
-            SpecialItem2* tray = SpecialItem2::instance();
-            if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetTrayShadow(slot + 1, false);
-            PlaySfx(SoundState::SFX_PICK1);
-          }
-          SetSpriteOn(source, true);
-          source->SetActive(true);
-        }
-        itemSelected = nullptr;
-      }
-      canMatchWithCustomers = false;
+      streetkitchen::SettleAtHome(*this, Global::totalCakeSlices, Global::ChurrosCount());
     }
   }
 

@@ -61,29 +61,6 @@ void ShowSourceAgain(AsianKitchenManager& k) {
   k.canMatchWithCustomers = false;
 }
 
-// The usual arrival: the item settles where it was taken, and a finished
-// item's source shows again (a pudding piece with its tray's shadow).
-void SettleAtHome(AsianKitchenManager& k) {
-  if (k.selectedObject) k.resetSelected1();
-  if (k.isItemSelected) {
-    k.isItemSelected = false;
-    k.canMatchWithCustomers = false;
-    if (engine::GameObject* source = k.itemSelected.get()) {
-      if (Contains(source->name(), "SpecialItem2")) {
-        const int slot = std::max(Global::totalCakeSlices - Global::AsianPuddingCount(), 0);
-        SetTrayShadow(slot, true);
-        SpecialItem2* tray = SpecialItem2::instance();
-        if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetTrayShadow(slot + 1, false);
-        PlaySfx(SoundState::SFX_PICK1);
-      }
-      SetSpriteOn(source, true);
-      source->SetActive(true);
-    }
-    k.itemSelected = nullptr;
-  }
-  k.canMatchWithCustomers = false;
-}
-
 }  // namespace
 
 engine::Routine AsianKitchenManager::TraverseBack() {
@@ -114,7 +91,7 @@ void AsianKitchenManager::OnMouseUpCustom1() {
           }))
         return;
     } else {
-      SettleAtHome(*this);
+      streetkitchen::SettleAtHome(*this, Global::totalCakeSlices, Global::AsianPuddingCount());
     }
   }
 

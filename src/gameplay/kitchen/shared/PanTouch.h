@@ -310,6 +310,32 @@ void PutHeldOnPlateOnArrival(Kitchen& k, engine::Transform* plate, PanItems item
   if (dish) record->matched = false;
 }
 
+// The usual arrival home: the item settles where it was taken (the
+// kitchen's resetSelected1), and a finished item's source shows again; a
+// dessert piece, with `traySlices` pieces on a full tray and `trayStock`
+// left, shows its tray's shadow again.
+template <class Kitchen>
+void SettleAtHome(Kitchen& k, int traySlices, int trayStock) {
+  if (k.selectedObject) k.resetSelected1();
+  if (k.isItemSelected) {
+    k.isItemSelected = false;
+    k.canMatchWithCustomers = false;
+    if (engine::GameObject* source = k.itemSelected.get()) {
+      if (Contains(source->name(), "SpecialItem2")) {
+        const int slot = std::max(traySlices - trayStock, 0);
+        SetDessertShadow(slot, true);
+        SpecialItem2* tray = SpecialItem2::instance();
+        if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetDessertShadow(slot + 1, false);
+        PlaySfx(SoundState::SFX_PICK1);
+      }
+      SetSpriteOn(source, true);
+      source->SetActive(true);
+    }
+    k.itemSelected = nullptr;
+  }
+  k.canMatchWithCustomers = false;
+}
+
 // The arrival of an item the player caught and dragged during its flight
 // home, decided under where it landed; false when the arrival ends there
 // (over a popup's backdrop). Over a plate a finished item goes home
