@@ -19,7 +19,9 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
+#include "gameplay/kitchen/shared/PanItems.h"
 #include "state/global/Global.h"
 
 using namespace maxicontouch;
@@ -66,33 +68,13 @@ void Throw::Run(engine::GameObject* held) {
 // which is freed for the next one.
 void Throw::MainItem(engine::GameObject* held, const maxicontouch::MainItem& main) {
   Charge(streetkitchen::IngredientPrice(MaxiconKitchenManager::kStreet, main.entry));
-  engine::GameObject* station = engine::ParentOf(held);
-  if (auto* pan = station != nullptr ? station->GetComponent<FryingPanDetails>() : nullptr) {
-    held->transform()->set_position(k_.itemPos);
-    pan->ResetAfterPuttingInRightPlace();
-  } else if (station != nullptr && Contains(station->name(), "Storage")) {
-    held->transform()->set_position(k_.itemPos);
-    ClearSprite(held);
-    EmptyWarmerSlot(held);
-    held->SetActive(false);
-  }
-  if (Global::isAutoCookerEnabledForMaxicon() && OnAutoCooker(held)) RestartAutoCookerSlot(main.autoCookerSlot);
+  streetkitchen::ReturnThrownItem(held, k_.itemPos, main, Global::isAutoCookerEnabledForMaxicon());
   LetGo(k_);
 }
 
 // A copy of a plate's dish: the plate is emptied.
 void Throw::Dish() {
-  engine::GameObject* holder = k_.itemSelected.get();
-  ClearSprite(holder);
-  holder->SetActive(true);
-  for (int i = 0; i < holder->transform()->childCount(); ++i)
-    holder->transform()->GetChild(i)->gameObject()->SetActive(false);
-  SetSpriteOn(holder, true);
-  SetSpriteOn(engine::ParentOf(holder), true);
-  auto* record = holder->GetComponent<ProductManager>();
-  Charge(record != nullptr ? record->productPrice : 0);
-  if (auto* plate = ParentComponent<PlateDetails>(holder)) plate->ResetPlate();
-  if (record != nullptr) record->Reset();
+  streetkitchen::ThrowPlateDish(k_.itemSelected.get(), k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get());
   Forget();
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
@@ -22,58 +21,18 @@ namespace maxicontouch {
 namespace {
 
 // Drawing orders of a held plate dish's toppings, by child name.
-struct ToppingLayer {
-  const char* name;
-  int order;
-};
-constexpr ToppingLayer kToppingLayers[] = {{"Q", 17}, {"Cs", 19}, {"Cc", 19}, {"Sc", 16}, {"S", 15}, {"R", 18}};
+constexpr streetkitchen::LayerOrder kToppingLayers[] = {{"Q", 17},  {"Cs", 19}, {"Cc", 19},
+                                                        {"Sc", 16}, {"S", 15},  {"R", 18}};
 // What a child of another name is drawn at when it comes first.
 constexpr int kFirstUnknownLayer = 16;
 
-void SetSortingOrder(const engine::GameObject* object, int order) {
-  if (auto* sprite = SpriteOf(object)) sprite->set_sortingOrder(order);
-}
-
 }  // namespace
-
-const MainItem* CookedMain(const std::string& name) {
-  for (const MainItem& main : kMainItems)
-    if (name == main.cooked) return &main;
-  return nullptr;
-}
-
-const MainItem* BurntMain(const std::string& name) {
-  for (const MainItem& main : kMainItems)
-    if (name == main.burnt) return &main;
-  return nullptr;
-}
-
-const MainItem* MainWordIn(const std::string& name) {
-  for (const MainItem& main : kMainItems)
-    if (Contains(name, main.cooked)) return &main;
-  return nullptr;
-}
-
-bool HoldsOtherMain(const ProductManager& dish, const MainItem& main) {
-  for (const MainItem& other : kMainItems)
-    if (other.id != main.id && dish.Contains(other.id)) return true;
-  return false;
-}
 
 int ToppingEntryIn(const std::string& name) {
   if (Contains(name, "SourCream_" + L(kSourCreamEntry))) return kSourCreamEntry;
   if (Contains(name, "Salad_" + L(kSaladEntry))) return kSaladEntry;
   if (Contains(name, "Rice_" + L(kRiceEntry))) return kRiceEntry;
   return -1;
-}
-
-bool OnAutoCooker(const engine::GameObject* item) {
-  engine::GameObject* holder = engine::ParentOf(engine::ParentOf(item));
-  return holder != nullptr && holder->GetComponent<AutoCookerManager>() != nullptr;
-}
-
-void RestartAutoCookerSlot(int slot) {
-  if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->ResetAfterPuttingOnRightPlace(slot);
 }
 
 void PlaySfx(SoundState state) {
@@ -92,15 +51,6 @@ void ShowSourceAgain(MaxiconKitchenManager& k) {
   k.itemSelected = nullptr;
   k.isItemSelected = false;
   k.canMatchWithCustomers = false;
-}
-
-void EmptyWarmerSlot(engine::GameObject* item) {
-  streetkitchen::SetBoxCollider(engine::ParentOf(item), true);
-  if (auto* record = engine::IsAlive(item) ? item->GetComponent<IngredientDetails>() : nullptr) {
-    record->ID = -1;
-    record->price = 0;
-  }
-  if (engine::IsAlive(item)) item->set_name("Cooked Ingredients");
 }
 
 ProductManager* OfferToPlate(MaxiconKitchenManager& k, engine::Transform* plate) {
@@ -147,15 +97,7 @@ void DrawHeld(MaxiconKitchenManager& k, engine::GameObject* held) {
   if (picture == nullptr) return;
   picture->set_sortingOrder(kHeldOrder);
   if (!k.isItemSelected || (held->name() != "Item" && held->name() != "Item(Clone)")) return;
-  int order = kFirstUnknownLayer;
-  engine::Transform* t = held->transform();
-  for (int i = 0; i < t->childCount(); ++i) {
-    engine::GameObject* child = t->GetChild(i)->gameObject();
-    if (!child->activeSelf()) continue;
-    for (const ToppingLayer& layer : kToppingLayers)
-      if (child->name() == layer.name) order = layer.order;
-    SetSortingOrder(child, order);
-  }
+  streetkitchen::DrawLayers(held, kToppingLayers, kFirstUnknownLayer);
 }
 
 void SetTrayShadow(int slot, bool on) {

@@ -14,6 +14,7 @@
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "ui/sound/SoundState.h"
 
@@ -63,28 +64,19 @@ inline std::string L(int entry) { return std::to_string(MaxiconKitchenManager::I
 
 // The three main items: cooked name, burnt name, ingredient entry, id and
 // auto-cooker slot.
-struct MainItem {
-  const char* cooked;
-  const char* burnt;
-  int entry;
-  int id;
-  int autoCookerSlot;
-};
+using MainItem = streetkitchen::PanItem;
 inline constexpr MainItem kMainItems[] = {
     {"Quesadilla", "Quesadilla_Burnt", kQuesadillaEntry, kQuesadillaId, 0},
     {"ChickenSteak", "ChickenSteak_Burnt", kChickenSteakEntry, kChickenSteakId, 1},
     {"Chimichanga", "Chimichanga_Burnt", kChimichangaEntry, kChimichangaId, 2},
 };
-// The main item whose cooked name is exactly `name`; null for any other.
-const MainItem* CookedMain(const std::string& name);
-// The main item whose burnt name is exactly `name`; null for any other.
-const MainItem* BurntMain(const std::string& name);
-inline bool IsMainName(const std::string& name) { return CookedMain(name) != nullptr || BurntMain(name) != nullptr; }
-// The first main item whose cooked word `name` contains (a burnt one too).
-const MainItem* MainWordIn(const std::string& name);
-
-// The plate dish already holds one of the two main items other than `main`.
-bool HoldsOtherMain(const ProductManager& dish, const MainItem& main);
+inline const MainItem* CookedMain(const std::string& name) { return streetkitchen::CookedItem(kMainItems, name); }
+inline const MainItem* BurntMain(const std::string& name) { return streetkitchen::BurntItem(kMainItems, name); }
+inline bool IsMainName(const std::string& name) { return streetkitchen::IsPanItemName(kMainItems, name); }
+inline const MainItem* MainWordIn(const std::string& name) { return streetkitchen::ItemWordIn(kMainItems, name); }
+inline bool HoldsOtherMain(const ProductManager& dish, const MainItem& main) {
+  return streetkitchen::HoldsOtherItem(kMainItems, dish, main);
+}
 
 // A topping bowl or its copy: the name holds "SourCream_", "Salad_" or
 // "Rice_" followed by that topping's current level; its entry, or -1.
@@ -97,10 +89,8 @@ inline bool HasSprite(const engine::GameObject* object) {
 inline void ClearSprite(const engine::GameObject* object) {
   if (auto* sprite = SpriteOf(object)) sprite->set_sprite(nullptr);
 }
-// Whether the item's holder's holder carries the auto-cooker.
-bool OnAutoCooker(const engine::GameObject* item);
-// The auto-cooker slot `slot` runs again (its item was used up).
-void RestartAutoCookerSlot(int slot);
+using streetkitchen::OnAutoCooker;
+using streetkitchen::RestartAutoCookerSlot;
 
 void PlaySfx(SoundState state);
 
@@ -116,9 +106,7 @@ inline void LetGo(MaxiconKitchenManager& k) { streetkitchen::Hand::Of(k).LetGo()
 // source flags cleared.
 void ShowSourceAgain(MaxiconKitchenManager& k);
 
-// A food-warmer slot emptied of `item`: the slot's collider on, the item's
-// record cleared (id -1, price 0) and renamed "Cooked Ingredients".
-void EmptyWarmerSlot(engine::GameObject* item);
+using streetkitchen::EmptyWarmerSlot;
 
 // The held item, when it is an ingredient (a main item or a topping),
 // offered to the dish of `plate` (its first child), which takes it when it

@@ -1,5 +1,91 @@
-// The oriental kitchen's drag.
+// The oriental kitchen's drag: the held item follows the finger, offsetY
+// pixels above it (streetkitchen::HeldLift), drawn above every station with
+// a held plate's layers in their stacking order; under it the dust bin's lid
+// opens, the plate a held protein or side would go on grows, and over a
+// customer the matching order callouts grow with the customer's figure. The
+// release puts back whatever was enlarged.
+//
+// Main thread only.
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+#include "gameplay/kitchen/oriental/AsianTouch.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 
-void AsianKitchenManager::OnMouseDragCustom() {}
+using namespace asiantouch;
+
+namespace {
+
+// A plate that would take the held item grows by this over its rest size.
+constexpr float kPlateGrowth = 0.125f;
+// A customer figure under a matching item grows by this.
+constexpr float kFigureGrowth = 0.035f;
+// The plates from this index on shrink back under a fish, a steak or a side.
+constexpr int kFirstFarPlate = 3;
+// Counter places named "Customer1" to "Customer9".
+constexpr int kCustomerPlaces = 9;
+
+float FigureGrowth(int) { return kFigureGrowth; }
+
+bool ActiveChild(engine::GameObject* holder, const char* name) { return streetkitchen::ShownChild(holder, name); }
+
+void RestPlates(AsianKitchenManager& k, int from, int to) { streetkitchen::RestPlateRange(k, from, to); }
+
+// Whether the plate `holder` ("Item") would take the held item: a protein
+// when it holds none yet, a side when it lacks that side.
+bool PlateTakes(engine::GameObject* holder, const std::string& heldName) {
+  if (Contains(heldName, "BokChoy")) return !ActiveChild(holder, "B");
+  if (Contains(heldName, "SoyGravy")) return !ActiveChild(holder, "Sg");
+  if (Contains(heldName, "Noodles")) return !ActiveChild(holder, "N");
+  return !ActiveChild(holder, "T") && !ActiveChild(holder, "F") && !ActiveChild(holder, "S");
+}
+
+// The plate highlight of one drag frame, for a cooked protein or a side.
+void PlateHighlight(AsianKitchenManager& k, engine::GameObject* hit, const std::string& heldName) {
+  const bool tofu = heldName == "Tofu";
+  const bool protein = tofu || heldName == "Fish" || heldName == "Steak";
+  const bool side = Contains(heldName, "BokChoy") || Contains(heldName, "SoyGravy") || Contains(heldName, "Noodles");
+  if (hit == nullptr || !(protein || side)) return;
+  const int plates = static_cast<int>(k.slab.size());
+  if (!IsPlatePlace(hit->name())) {
+    RestPlates(k, 0, plates);
+    return;
+  }
+  engine::GameObject* holder = streetkitchen::ChildAt(hit, 0);
+  if (!HasSprite(holder)) {
+    // An empty place's plate takes the place's picture.
+    streetkitchen::GiveDishItsPlacePicture(hit, holder);
+    return;
+  }
+  if (!PlateTakes(holder, heldName)) {
+    if (engine::Transform* grown = k.scaledPlatformPlate.get())
+      SetScaleXY(grown, k.platesOrignalScale, k.platesOrignalScale);
+    k.scaledPlatformPlate = nullptr;
+    return;
+  }
+  if (tofu)
+    RestPlates(k, 0, plates / 2);
+  else
+    RestPlates(k, kFirstFarPlate, plates);
+  const float grown = k.platesOrignalScale + kPlateGrowth;
+  SetScaleXY(hit->transform(), grown, grown);
+  k.scaledPlatformPlate = hit->transform();
+}
+
+}  // namespace
+
+void AsianKitchenManager::OnMouseDragCustom() {
+  streetkitchen::DragHeldItem(
+      *this,
+      [this](engine::GameObject* held) {
+        if (auto* sprite = SpriteOf(held)) {
+          sprite->set_sortingOrder(kHeldOrder);
+          if (isItemSelected) DrawHeldPlate(held);
+        }
+      },
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
+      &FigureGrowth);
+}

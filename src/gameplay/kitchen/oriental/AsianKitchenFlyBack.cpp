@@ -1,11 +1,113 @@
-// The oriental kitchen's flight home and its arrival.
+// The oriental kitchen's fly-back: a held item the release could not place
+// flies in a straight line back to where it was taken (the shared flight,
+// kitchen/shared/FlyHome.h), and its arrival finishes the hold: a copy is
+// destroyed and its source shows again, a protein goes back onto its pan
+// (which keeps frying it) or to its place, and the put-down sound of its
+// kind plays. An item the player caught and dragged during its flight is
+// decided once more on arrival, under where it landed.
+//
+// Main thread only.
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+#include "gameplay/kitchen/oriental/AsianTouch.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/session/GameManager.h"
+#include "state/global/Global.h"
 
-engine::Routine AsianKitchenManager::TraverseBack() { co_return; }
+using namespace asiantouch;
+using streetkitchen::ArrivalKind;
 
-void AsianKitchenManager::OnMouseUpCustom1() {}
+namespace {
 
-void AsianKitchenManager::PutSelectedToTarget1(engine::Transform*) {}
+void PlayArrivalSound(const ArrivalKind& kind, bool plateSound) {
+  if (kind.is == ArrivalKind::Is::Dish) {
+    if (plateSound) PlaySfx(SoundState::SFX_ASIAN_PLATE_DROP);
+    return;
+  }
+  if (kind.is != ArrivalKind::Is::Product) return;  // a protein or a side lands without a sound
+  if (kind.id == kGreenTeaId) {
+    PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
+    PlaySfx(SoundState::SFX_GLASS_RETURN);
+  } else if (kind.id == kPuddingId) {
+    PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+  } else if (kind.id == kDumplingId) {
+    PlaySfx(SoundState::SFX_ASIAN_DUMPLING_VESSEL_DROP);
+  }
+}
 
-void AsianKitchenManager::resetSelected1() {}
+// A source shown again where it was (a plate, "Item", with its place's
+// picture) and forgotten, with the hold's source flags cleared.
+void ShowSourceAgain(AsianKitchenManager& k) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
+    source->SetActive(true);
+    SetSpriteOn(source, true);
+  }
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
+  k.canMatchWithCustomers = false;
+}
+
+}  // namespace
+
+engine::Routine AsianKitchenManager::TraverseBack() {
+  return streetkitchen::FlyHome(*this, selectedObject, destinationPos, [this] { OnMouseUpCustom1(); });
+}
+
+void AsianKitchenManager::OnMouseUpCustom1() {
+  doScale = false;
+  if (engine::GameObject* source = itemSelected.get();
+      source != nullptr && source->name() == "Main Beverage" &&
+      streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
+    PlaySfx(SoundState::SFX_GLASS_RETURN);
+  if (!selectedObject) {
+    streetkitchen::BeginArrival(*this);
+    return;
+  }
+  ResetPlates(*this);
+  const ArrivalKind kind = streetkitchen::BeginArrival(*this);
+
+  if (engine::ShownSelf(resultScreenObject.get()) || !GameManager::canGoInside) return;
+
+  if (inputType == InputType::SelectAndPut) {
+    if (moved) {
+      // Over a protein it stays where it landed.
+      if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(*this, "Tofu", [this] {
+            ShowSourceAgain(*this);
+            DestroyCopy(*this);
+          }))
+        return;
+    } else {
+      streetkitchen::SettleAtHome(*this, Global::totalCakeSlices, Global::AsianPuddingCount());
+    }
+  }
+
+  moved = false;
+  matched = false;
+  ShowRefillWhenOut(*this);
+  if (wrongDelivery) PlayArrivalSound(kind, playPlatePutDownSound);
+  shouldPlaySFX = false;
+  playPlatePutDownSound = false;
+  wrongDelivery = true;
+}
+
+void AsianKitchenManager::resetSelected1() {
+  streetkitchen::SettleOnArrival(*this, kProteins, SoundState::SFX_MEX_COSTER);
+}
+
+void AsianKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
+  streetkitchen::PutHeldOnPlateOnArrival(*this, plate, kProteins, &PlateComposition::SetPlateItemsForAsianStreet);
+}

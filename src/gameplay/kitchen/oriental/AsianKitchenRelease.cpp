@@ -1,11 +1,123 @@
-// The oriental kitchen's release on a target.
+// The oriental kitchen's release: when a touch ends, the name of what lies
+// under the dropped item decides. A protein or a side goes onto a plate
+// (which takes it when it makes a dish), a finished item to a customer (the
+// serve), anything into the dust bin; whatever finds no place (also where
+// nothing lies under it, and always once the level's time is over) flies
+// back home (AsianKitchenFlyBack.cpp). A drop on a plate runs the dish
+// checks the missions read, and every release the nine-pan check. The
+// release also opens the pudding refill popup from its button. Also here:
+// the placing steps of a drop on a plate (PutSelectedToTarget, resetSelected)
+// and DestroySelected.
+//
+// Main thread only.
 
+#include <algorithm>
+#include <string>
+
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "engine/core/GameObject.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+#include "gameplay/kitchen/oriental/AsianTouch.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
+#include "state/global/Global.h"
 
-void AsianKitchenManager::OnMouseUpCustom() {}
+using namespace asiantouch;
 
-void AsianKitchenManager::PutSelectedToTarget(engine::Transform*) {}
+namespace {
 
-void AsianKitchenManager::resetSelected() {}
+// The release ray runs from depth -5 to the counter's plane at depth 0.
+constexpr float kDropRayLength = 5.0f;
+// More filled pans than this at a release clear the nine-pan mission.
+constexpr int kNinePans = 8;
 
-void AsianKitchenManager::DestroySelected() {}
+// One release's decision, with the kitchen it works on.
+class Release {
+ public:
+  explicit Release(AsianKitchenManager& kitchen) : k_(kitchen) {}
+  void Dragged(engine::GameObject* hit);
+  void TapHit(const engine::GameObject* hit) { RefillSteps(k_, hit, /*dragged=*/false); }
+  void SendBack() { streetkitchen::SendCopyBack(k_); }
+
+ private:
+  void OnPlate(engine::GameObject* plate);
+
+  AsianKitchenManager& k_;
+};
+
+void Release::Dragged(engine::GameObject* hit) {
+  RefillSteps(k_, hit, /*dragged=*/true);
+  const std::string name = hit->name();
+  if (IsPlatePlace(name)) {
+    OnPlate(hit);
+  } else if (Contains(name, "Customer")) {
+    engine::GameObject* held = k_.selectedObject.get();
+    // A protein is never served on its own: it goes on a plate first.
+    const bool servable = held == nullptr || !IsProteinName(held->name());
+    streetkitchen::DropOnCustomer(k_, hit->GetComponent<MoveCustomer>(), servable,
+                                  [this, hit] { k_.CheckProduct(hit->transform(), k_.itemSelected->transform()); });
+  } else if (Contains(name, "DustBin")) {
+    k_.HandleDustBin();
+  } else {
+    SendBack();
+  }
+}
+
+void Release::OnPlate(engine::GameObject* plate) {
+  if (!k_.selectedObject) return;
+  if (k_.isItemSelected) {
+    // A plate, a glass, dumplings or a pudding stay with their own station.
+    k_.shouldMove = true;
+    return;
+  }
+  k_.PutSelectedToTarget(plate->transform());
+  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
+  k_.CheckForMainDishAsiaStreat();
+  if (!Global::isFillTheTabletopWithDifferentAsianDishes) {
+    Global::isFillTheTabletopWithDifferentAsianDishes = k_.CheckTableTopForDifferentDishes();
+    contracts::Get<contracts::Missions>().CheckMissions();
+  }
+}
+
+}  // namespace
+
+void AsianKitchenManager::OnMouseUpCustom() {
+  // Once the time is over, a release always sends the held item home.
+  if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
+
+  Release release(*this);
+  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+
+  moved = false;
+  matched = false;
+  ShowRefillWhenOut(*this);
+  ResetPlates(*this);
+  if (HowManyPansAreFilled() > kNinePans) {
+    Global::set_IsAsianNinePanAreUsedOnce(true);
+    contracts::Get<contracts::Missions>().CheckMissions();
+  }
+  contracts::Get<contracts::Achievements>().CheckGPAchievement(contracts::GPAchievementID::playFor1HourStraight);
+  if (shouldMove) {
+    shouldMove = false;
+    streetkitchen::StartFlightHome(*this, flyBackRoutine_, TraverseBack());
+  } else {
+    EnablePlateParticle();
+  }
+}
+
+void AsianKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
+  streetkitchen::PutHeldOnPlate(*this, plate, kProteins, &PlateComposition::SetPlateItemsForAsianStreet,
+                                [this](int placed) { StartCoroutine(StopParticle(placed)); });
+}
+
+void AsianKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kProteins); }
+
+void AsianKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }

@@ -1,0 +1,58 @@
+// A counter coin collected in the left-to-right run (CoinRun.h).
+
+#include "gameplay/kitchen/shared/CoinRun.h"
+
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/Time.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/LessonSteps.h"
+#include "gameplay/level/session/CoinPieces.h"
+#include "state/global/Global.h"
+
+namespace streetkitchen {
+
+namespace {
+
+// Counter coins flying to the HUD per collection.
+constexpr int kFlyingCoins = 10;
+// The counter place whose coin closes a left-to-right run.
+constexpr int kLastRunPlace = 3;
+
+}  // namespace
+
+void CollectCoinInRun(engine::GameObject* coin, int& coinIndex, const engine::Transform* flyTo,
+                      const std::function<void()>& enableDustBin) {
+  auto* value = coin->GetComponent<CoinValue>();
+  const int placeId = value != nullptr ? value->placeID : -1;
+  CounterCoinPickUp pickUp;
+  pickUp.flyTo = flyTo;
+  pickUp.flyingCoins = kFlyingCoins;
+  pickUp.onBooked = [&coinIndex, placeId](const CollectedCoins&) {
+    if (placeId == coinIndex + 1) {
+      coinIndex = placeId;
+      if (placeId == kLastRunPlace) {
+        Global::isCollectMoneyOf4PeopleFromLeftToRight = true;
+        contracts::Get<contracts::Missions>().CheckMissions();
+      }
+    } else {
+      coinIndex = -1;
+    }
+  };
+  if (!CollectCounterCoins(coin, pickUp)) return;
+
+  contracts::Tutorial& tutorial = lesson::Tutorial();
+  if (!tutorial.onBoardingPlaying()) return;
+  tutorial.HideInGameOnBoarding(InGameBoardingIDs::firstEarningMsg);
+  tutorial.set_onBoardingPlaying(false);
+  tutorial.set_disableTimer(false);
+  tutorial.set_spawnSecondCustomerForOnBoarding(true);
+  if (enableDustBin) enableDustBin();
+  // The lesson held the level clock; its time does not count.
+  if (CustomerHandler* customers = CustomerHandler::instance())
+    customers->startTime = engine::Time::time() - tutorial.timeBeforeOnBoarding() - 2.0f;
+}
+
+}  // namespace streetkitchen

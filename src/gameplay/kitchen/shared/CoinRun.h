@@ -1,0 +1,31 @@
+#pragma once
+// A counter coin collected on a street that keeps the left-to-right coin
+// run: the coins of counter places 0, 1, 2 and 3 taken in that order, with
+// no other coin between them, clear a mission; and while the first-earning
+// lesson plays, the collection ends that lesson.
+//
+//   if (name == "Coin_Gold" && lesson::StepOrNone({Step::firstEarningMsg}))
+//     streetkitchen::CollectCoinInRun(hit, coinIndex, targetPosForCollectable.get(), [this] { EnableDustBinCollider();
+//     });
+//
+// Main thread only.
+
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace streetkitchen {
+
+// Books `coin` (CollectCounterCoins, ten coins flying to `flyTo`) and moves
+// the run: `coinIndex` is the place of the last coin taken in order, -1 once
+// the order broke; reaching place 3 sets
+// Global::isCollectMoneyOf4PeopleFromLeftToRight and checks the missions.
+// With the coin booked while a lesson plays, the first-earning step is
+// hidden, the lesson lets the clock and the second customer go,
+// `enableDustBin` runs and the customers' start time moves on by the
+// lesson's time plus 2 s. Nothing for a coin that was not booked.
+void CollectCoinInRun(engine::GameObject* coin, int& coinIndex, const engine::Transform* flyTo,
+                      const std::function<void()>& enableDustBin);
+
+}  // namespace streetkitchen
