@@ -98,6 +98,9 @@ void AsianKitchenManager::OnMouseUpCustom() {
 
   moved = false;
   matched = false;
+  // A press on the refill button is this touch's only: left set, any later
+  // touch released over the button would open the popup.
+  isRefillButtonPressed = false;
   ShowRefillWhenOut(*this);
   ResetPlates(*this);
   if (HowManyPansAreFilled() > kNinePans) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
-#include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
 
 namespace asiantouch {
@@ -38,17 +37,15 @@ void ShowRefillWhenOut(AsianKitchenManager& k) {
 }
 
 void RefillSteps(AsianKitchenManager& k, const engine::GameObject* hit, bool dragged) {
-  const std::string& name = hit->name();
-  InGameState* screen = InGameState::instance();
-  if (screen != nullptr && name != "Refill_Popup" && engine::ShownSelf(screen->refillPopup.get()))
-    screen->DisableRefillPopupNotPurchased();
-  if (!k.isRefillButtonPressed || name != "RefillPuddingButton") return;
+  const bool opens = k.isRefillButtonPressed && hit->name() == "RefillPuddingButton";
+  streetkitchen::RefillPopupOnRelease(k.isRefillButtonPressed, hit->name(), "RefillPuddingButton",
+                                      k.refillSpecialItem.get());
+  if (!opens) return;
   // The bin takes no throw while the popup is up; closing the popup opens it again.
   if (dragged)
     streetkitchen::SetBoxCollider(streetkitchen::ChildAt(k.dustbin.get(), 2), false);
   else
     k.DisableDustBinCollider();
-  streetkitchen::OpenSpecialItemRefillPopup(k.refillSpecialItem.get());
   if (!dragged) engine::SetShown(k.refillSpecialItem.get(), true);
 }
 

@@ -107,11 +107,11 @@ inline void SetTrayShadow(int slot, bool on) { streetkitchen::SetDessertShadow(s
 // shadow hidden.
 void ShowRefillWhenOut(AsianKitchenManager& k);
 
-// The refill popup steps of a release (and of a dragged arrival) under
-// `hit`: an open popup closes unless the finger is on it, and the pudding
-// refill button, pressed at the touch down, opens it. A drag switches off
-// the dust bin's third child's touch area; a tap the bin's own and leaves
-// the button shown.
+// The refill popup steps of a release under `hit`: an open popup closes
+// unless the finger is on it, and the pudding refill button, pressed at this
+// touch's touch down, opens it (the press is used up either way). A drag
+// switches off the dust bin's third child's touch area; a tap the bin's own
+// and leaves the button shown.
 void RefillSteps(AsianKitchenManager& k, const engine::GameObject* hit, bool dragged);
 
 }  // namespace asiantouch
