@@ -13,6 +13,7 @@
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 
 using namespace maxicontouch;
 
@@ -30,16 +31,9 @@ constexpr int kCustomerPlaces = 9;
 
 float FigureGrowth(int) { return kFigureGrowth; }
 
-bool ActiveChild(engine::GameObject* holder, const char* name) {
-  engine::GameObject* child = streetkitchen::ChildNamed(holder, name);
-  return child != nullptr && child->activeSelf();
-}
+bool ActiveChild(engine::GameObject* holder, const char* name) { return streetkitchen::ShownChild(holder, name); }
 
-void RestPlates(MaxiconKitchenManager& k, int from, int to) {
-  for (int i = from; i < to; ++i)
-    if (engine::Transform* plate = At(k.slab, i))
-      plate->set_localScale({k.platesOrignalScale, k.platesOrignalScale, 1});
-}
+void RestPlates(MaxiconKitchenManager& k, int from, int to) { streetkitchen::RestPlateRange(k, from, to); }
 
 // The plate highlight of one drag frame: a main item over a plate without
 // one, or a topping over a plate that lacks it.
@@ -57,11 +51,7 @@ void PlateHighlight(MaxiconKitchenManager& k, engine::GameObject* hit, const std
   engine::GameObject* holder = streetkitchen::ChildAt(hit, 0);
   if (!HasSprite(holder)) {
     // An empty plate's dish holder takes the plate's picture.
-    for (engine::GameObject* g = hit; g != nullptr; g = engine::ParentOf(g)) {
-      if (!HasSprite(g)) continue;
-      streetkitchen::SetSprite(holder, SpriteOf(g)->sprite());
-      break;
-    }
+    streetkitchen::GiveDishItsPlacePicture(hit, holder);
     return;
   }
   RestPlates(k, quesadilla ? 0 : kFirstFarPlate, quesadilla ? plates / 2 : plates);

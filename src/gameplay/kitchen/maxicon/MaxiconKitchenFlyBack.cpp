@@ -17,6 +17,7 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
@@ -24,6 +25,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -101,51 +103,6 @@ void OverWarmer(MaxiconKitchenManager& k, engine::GameObject* slot) {
   }
 }
 
-// The arrival of an item the player dragged during its flight, decided under
-// where it landed; false when the arrival ends there (over a popup's backdrop).
-bool DraggedArrival(MaxiconKitchenManager& k) {
-  engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1);
-  if (hit == nullptr) return true;
-  const std::string name = hit->name();
-  if (name == "BG Overlay") return false;
-  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
-    if (k.isItemSelected)
-      CopyHome(k);
-    else
-      k.PutSelectedToTarget1(hit->transform());
-  } else if (Contains(name, "Quesadilla")) {
-    // Over a warmer's stored quesadilla: it stays where it landed.
-  } else if (Contains(name, "Customer")) {
-    auto* customer = hit->GetComponent<MoveCustomer>();
-    if (customer != nullptr && !customer->isComing && !customer->isGoing && k.canMatchWithCustomers && k.itemSelected)
-      k.CheckProduct(hit->transform(), k.itemSelected->transform());
-    k.canMatchWithCustomers = false;
-    if (k.matched) {
-      k.ResetCustomerOrderScale();
-      streetkitchen::RestoreCustomerFigures(k.scaleCustomers);
-      k.customerScaledObj = nullptr;
-    } else {
-      if (k.isItemSelected) {
-        if (engine::GameObject* source = k.itemSelected.get()) {
-          source->SetActive(true);
-          SetSpriteOn(source, true);
-        }
-      }
-      k.isItemSelected = false;
-      if (k.selectedObject) k.resetSelected1();
-    }
-    k.matched = false;
-  } else if (Contains(name, "Storage")) {
-    OverWarmer(k, hit);
-  } else if (Contains(name, "DustBin")) {
-    k.HandleDustBin();
-  } else {
-    k.isItemSelected = false;
-    if (k.selectedObject) k.resetSelected1();
-  }
-  return true;
-}
-
 }  // namespace
 
 engine::Routine MaxiconKitchenManager::TraverseBack() {
@@ -181,26 +138,13 @@ void MaxiconKitchenManager::OnMouseUpCustom1() {
 
   if (inputType == InputType::SelectAndPut) {
     if (moved) {
-      if (!DraggedArrival(*this)) return;
+      // Over a warmer's stored quesadilla it stays where it landed.
+      if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(
+              *this, "Quesadilla", [this] { CopyHome(*this); },
+              [this](engine::GameObject* slot) { OverWarmer(*this, slot); }))
+        return;
     } else {
-      if (selectedObject) resetSelected1();
-      if (isItemSelected) {
-        isItemSelected = false;
-        canMatchWithCustomers = false;
-        if (engine::GameObject* source = itemSelected.get()) {
-          if (Contains(source->name(), "SpecialItem2")) {
-            const int slot = ChurrosHomeSlot();
-            SetTrayShadow(slot, true);
-            SpecialItem2* tray = SpecialItem2::instance();
-            if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetTrayShadow(slot + 1, false);
-            PlaySfx(SoundState::SFX_PICK1);
-          }
-          SetSpriteOn(source, true);
-          source->SetActive(true);
-        }
-        itemSelected = nullptr;
-      }
-      canMatchWithCustomers = false;
+      streetkitchen::SettleAtHome(*this, Global::totalCakeSlices, Global::ChurrosCount());
     }
   }
 
@@ -214,63 +158,13 @@ void MaxiconKitchenManager::OnMouseUpCustom1() {
 }
 
 void MaxiconKitchenManager::resetSelected1() {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  if (IsMainName(held->name())) {
-    if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-      // Back on its pan, which goes on cooking it.
-      pan->ResetAfterPuttingInWrongPlace();
-      PlaySfx(SoundState::SFX_MEX_COSTER);
-    }
-    PutBack(*this, held);
-    return;
-  }
-  DestroyCopy(*this);
-  ResetPlates(*this);
+  streetkitchen::SettleOnArrival(*this, kMainItems, SoundState::SFX_MEX_COSTER);
 }
 
+// A main item the plate refuses goes back where it was taken: left where it
+// landed it would lie over the plate, in no station.
 void MaxiconKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  ProductManager* record = OfferToPlate(*this, plate);
-  if (engine::GameObject* source = itemSelected.get()) {
-    if (source->name() == "Item") {
-      source->SetActive(true);
-      SetSpriteOn(engine::ParentOf(source), true);
-    }
-    SetSpriteOn(source, true);
-    itemSelected = nullptr;
-    canMatchWithCustomers = false;
-    isItemSelected = false;
-    moved = false;
-  }
-  const bool dish = record != nullptr && record->matched;
-  const MainItem* main = CookedMain(held->name());
-  const bool burnt = BurntMain(held->name()) != nullptr;
-  if (dish && main != nullptr) {
-    const bool taken = HoldsOtherMain(*record, *main);
-    if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-      if (taken) {
-        pan->ResetAfterPuttingInWrongPlace();
-      } else {
-        pan->ResetAfterPuttingInRightPlace();
-        held->transform()->set_position(itemPos);
-        ClearSprite(held);
-      }
-    } else if (taken) {
-      shouldMove = true;
-    } else {
-      FreeOffPanStation(*this, held, *main);
-    }
-    LetGo(*this);
-  } else if (dish) {
-    if (!burnt) DestroyCopy(*this);
-  } else if (burnt) {
-    PutBack(*this, held);
-  } else {
-    resetSelected1();
-  }
-  if (dish) record->matched = false;
+  streetkitchen::PutHeldOnPlateOnArrival(*this, plate, kMainItems, &PlateComposition::SetPlateItemsForMexicanStreet);
 }
 
 void MaxiconKitchenManager::EnableItem() {

@@ -30,6 +30,7 @@
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
@@ -39,6 +40,7 @@
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -107,8 +109,6 @@ engine::GameObject* TakeCopy(MaxiconKitchenManager& k, engine::GameObject* sourc
   streetkitchen::Hand::Of(k).Pick(copy);
   return copy;
 }
-
-void SetLocalScaleXY(engine::GameObject* object, float s) { SetScaleXY(object->transform(), s, s); }
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown {
@@ -277,23 +277,10 @@ void TouchDown::TakeTopping(engine::GameObject* bowl) {
 }
 
 void TouchDown::TakeMainItem(engine::GameObject* item, bool toFinger) {
-  // A burnt item stays where it lies until the drag moves it, and a drag
-  // already under way stays one.
-  if (toFinger) {
-    RecordTouchPoint(k_);
-  } else {
-    const engine::Vector3 pointer = engine::Input::mousePosition();
-    k_.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k_.scaleOffset};
-  }
-  k_.itemPos = item->transform()->position();
-  streetkitchen::Hand::Of(k_).Pick(item);
-  if (toFinger) ToFinger(k_, item);
-  if (engine::GameObject* parent = engine::ParentOf(item)) {
-    if (auto* pan = parent->GetComponent<FryingPanDetails>())
-      pan->isIngredientInHand = true;
-    else if (Contains(parent->name(), "Storage"))
-      engine::SetShown(streetkitchen::ChildAt(parent, 1), false);
-  }
+  streetkitchen::TakePanItem(k_, item, toFinger);
+  engine::GameObject* parent = engine::ParentOf(item);
+  if (parent != nullptr && parent->GetComponent<FryingPanDetails>() == nullptr && Contains(parent->name(), "Storage"))
+    engine::SetShown(streetkitchen::ChildAt(parent, 1), false);
   PlaySfx(SoundState::SFX_PICK2);
 }
 
@@ -314,20 +301,7 @@ void TouchDown::TakeSmoothie(engine::GameObject* glass) {
 }
 
 void TouchDown::TakeCorn(engine::GameObject* portion) {
-  RecordTouchPoint(k_);
-  engine::GameObject* copy =
-      engine::Instantiate(portion, portion->transform()->position(), engine::Quaternion::identity());
-  // Carried smaller than it lies; letting go puts this carried size back.
-  SetLocalScaleXY(copy, kCornCarryScale);
-  streetkitchen::Hand::Of(k_).Pick(copy);
-  copy->set_name("Appetizer");
-  ToFinger(k_, copy);
-  k_.itemSelected = portion;
-  SetSpriteOn(portion, false);
-  SetSpriteOn(engine::ParentOf(portion), false);
-  k_.isItemSelected = true;
-  k_.canMatchWithCustomers = true;
-  PlaySfx(SoundState::SFX_PLATE_PICK_UP);
+  streetkitchen::TakePortion(k_, portion, kCornCarryScale, SoundState::SFX_PLATE_PICK_UP);
   if (lesson::PlayingWith(&contracts::Tutorial::orderedGarlicBreadFirstTime))
     lesson::Swap(Step::garlicBreadReadyMsg, Step::dropGarlicBreadMsg);
 }
@@ -344,25 +318,7 @@ void TouchDown::HandOver(engine::GameObject* customer) {
 }
 
 void TouchDown::TakeChurros(engine::GameObject* tray) {
-  // The pieces are used from the front of the tray as the stock goes down,
-  // whichever piece the finger is on.
-  const int index = std::max(0, tray->transform()->childCount() - Global::ChurrosCount());
-  engine::GameObject* piece = streetkitchen::ChildAt(tray, index);
-  if (piece == nullptr) return;
-  engine::GameObject* copy = TakeCopy(k_, piece);
-  copy->set_name("SpecialItem2");
-  SpecialItem2* trayRecord = SpecialItem2::instance();
-  if (trayRecord != nullptr) trayRecord->selectedPeace = piece;
-  ToFinger(k_, copy);
-  PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-  SetLocalScaleXY(copy, 1.0f);
-  k_.itemSelected = piece;
-  SetSpriteOn(piece, false);
-  SetTrayShadow(index, false);
-  if (trayRecord != nullptr && index < static_cast<int>(trayRecord->shadowObj.size()) - 1)
-    SetTrayShadow(index + 1, true);
-  k_.isItemSelected = true;
-  k_.canMatchWithCustomers = true;
+  streetkitchen::TakeTrayPiece(k_, tray, Global::ChurrosCount());
 }
 
 }  // namespace
@@ -388,49 +344,13 @@ void MaxiconKitchenManager::SelectItemFromSlab(engine::Transform* item) {
 }
 
 void MaxiconKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  ProductManager* record = OfferToPlate(*this, plate);
-  const bool dish = record != nullptr && record->matched;
-  const MainItem* main = CookedMain(held->name());
-  if (dish && main != nullptr) {
-    if (HoldsOtherMain(*record, *main)) {
-      shouldMove = true;  // a plate takes one main item
-    } else {
-      // Gone onto the plate: its station is free for the next one.
-      if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-        pan->ResetAfterPuttingInRightPlace();
-        held->transform()->set_position(itemPos);
-        ClearSprite(held);
-      } else {
-        FreeOffPanStation(*this, held, *main);
-      }
-      LetGo(*this);
-      PlaySfx(SoundState::SFX_POUR_SAUCE);
-      const auto index = std::find_if(slab.begin(), slab.end(), [plate](const auto& p) { return p.get() == plate; });
-      StartCoroutine(StopParticle(static_cast<int>(index - slab.begin())));
-    }
-  } else if (BurntMain(held->name()) != nullptr) {
-    shouldMove = true;
-  } else {
-    checkWithPlate = true;
-    resetSelected();
-  }
-  if (dish) record->matched = false;
+  streetkitchen::PutHeldOnPlate(*this, plate, kMainItems, &PlateComposition::SetPlateItemsForMexicanStreet,
+                                [this](int placed) {
+                                  PlaySfx(SoundState::SFX_POUR_SAUCE);
+                                  StartCoroutine(StopParticle(placed));
+                                });
 }
 
-void MaxiconKitchenManager::resetSelected() {
-  engine::GameObject* held = selectedObject.get();
-  if (held != nullptr && IsMainName(held->name())) {
-    shouldMove = true;
-    return;
-  }
-  streetkitchen::UseUpToppingOrSendHome(*this);
-  ResetPlates(*this);
-}
+void MaxiconKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kMainItems); }
 
-void MaxiconKitchenManager::DestroySelected() {
-  if (!selectedObject) return;
-  DestroyCopy(*this);
-  ResetPlates(*this);
-}
+void MaxiconKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }

@@ -13,6 +13,7 @@
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianTouch.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 
 using namespace asiantouch;
 
@@ -29,16 +30,9 @@ constexpr int kCustomerPlaces = 9;
 
 float FigureGrowth(int) { return kFigureGrowth; }
 
-bool ActiveChild(engine::GameObject* holder, const char* name) {
-  engine::GameObject* child = streetkitchen::ChildNamed(holder, name);
-  return child != nullptr && child->activeSelf();
-}
+bool ActiveChild(engine::GameObject* holder, const char* name) { return streetkitchen::ShownChild(holder, name); }
 
-void RestPlates(AsianKitchenManager& k, int from, int to) {
-  for (int i = from; i < to; ++i)
-    if (engine::Transform* plate = At(k.slab, i))
-      plate->set_localScale({k.platesOrignalScale, k.platesOrignalScale, 1});
-}
+void RestPlates(AsianKitchenManager& k, int from, int to) { streetkitchen::RestPlateRange(k, from, to); }
 
 // Whether the plate `holder` ("Item") would take the held item: a protein
 // when it holds none yet, a side when it lacks that side.
@@ -63,11 +57,7 @@ void PlateHighlight(AsianKitchenManager& k, engine::GameObject* hit, const std::
   engine::GameObject* holder = streetkitchen::ChildAt(hit, 0);
   if (!HasSprite(holder)) {
     // An empty place's plate takes the place's picture.
-    for (engine::GameObject* g = hit; g != nullptr; g = engine::ParentOf(g)) {
-      if (!HasSprite(g)) continue;
-      streetkitchen::SetSprite(holder, SpriteOf(g)->sprite());
-      break;
-    }
+    streetkitchen::GiveDishItsPlacePicture(hit, holder);
     return;
   }
   if (!PlateTakes(holder, heldName)) {

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
@@ -21,6 +22,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -46,12 +48,6 @@ void PlayArrivalSound(const ArrivalKind& kind, bool plateSound) {
   }
 }
 
-// A held protein back where it was taken, out of the hand.
-void PutBack(AsianKitchenManager& k, engine::GameObject* held) {
-  held->transform()->set_position(k.itemPos);
-  LetGo(k);
-}
-
 // A source shown again where it was (a plate, "Item", with its place's
 // picture) and forgotten, with the hold's source flags cleared.
 void ShowSourceAgain(AsianKitchenManager& k) {
@@ -62,75 +58,6 @@ void ShowSourceAgain(AsianKitchenManager& k) {
   }
   k.itemSelected = nullptr;
   k.isItemSelected = false;
-  k.canMatchWithCustomers = false;
-}
-
-// The arrival of an item the player dragged during its flight, decided under
-// where it landed; false when the arrival ends there (over a popup's backdrop).
-bool DraggedArrival(AsianKitchenManager& k) {
-  engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1);
-  if (hit == nullptr) return true;
-  const std::string name = hit->name();
-  if (name == "BG Overlay") return false;
-  if (IsPlatePlace(name)) {
-    if (k.isItemSelected) {
-      // Finished items do not go onto plates.
-      ShowSourceAgain(k);
-      DestroyCopy(k);
-    } else {
-      k.PutSelectedToTarget1(hit->transform());
-    }
-  } else if (Contains(name, "Tofu")) {
-    // Over a protein: it stays where it landed.
-  } else if (Contains(name, "Customer")) {
-    auto* customer = hit->GetComponent<MoveCustomer>();
-    if (customer != nullptr && !customer->isComing && !customer->isGoing && k.canMatchWithCustomers && k.itemSelected)
-      k.CheckProduct(hit->transform(), k.itemSelected->transform());
-    k.canMatchWithCustomers = false;
-    if (k.matched) {
-      k.ResetCustomerOrderScale();
-      streetkitchen::RestoreCustomerFigures(k.scaleCustomers);
-      k.customerScaledObj = nullptr;
-    } else {
-      if (k.isItemSelected) {
-        if (engine::GameObject* source = k.itemSelected.get()) {
-          source->SetActive(true);
-          SetSpriteOn(source, true);
-        }
-      }
-      k.isItemSelected = false;
-      if (k.selectedObject) k.resetSelected1();
-    }
-    k.matched = false;
-  } else if (Contains(name, "DustBin")) {
-    k.HandleDustBin();
-  } else {
-    k.isItemSelected = false;
-    if (k.selectedObject) k.resetSelected1();
-  }
-  return true;
-}
-
-// The usual arrival: the item settles where it was taken, and a finished
-// item's source shows again (a pudding piece with its tray's shadow).
-void SettleAtHome(AsianKitchenManager& k) {
-  if (k.selectedObject) k.resetSelected1();
-  if (k.isItemSelected) {
-    k.isItemSelected = false;
-    k.canMatchWithCustomers = false;
-    if (engine::GameObject* source = k.itemSelected.get()) {
-      if (Contains(source->name(), "SpecialItem2")) {
-        const int slot = std::max(Global::totalCakeSlices - Global::AsianPuddingCount(), 0);
-        SetTrayShadow(slot, true);
-        SpecialItem2* tray = SpecialItem2::instance();
-        if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetTrayShadow(slot + 1, false);
-        PlaySfx(SoundState::SFX_PICK1);
-      }
-      SetSpriteOn(source, true);
-      source->SetActive(true);
-    }
-    k.itemSelected = nullptr;
-  }
   k.canMatchWithCustomers = false;
 }
 
@@ -157,9 +84,14 @@ void AsianKitchenManager::OnMouseUpCustom1() {
 
   if (inputType == InputType::SelectAndPut) {
     if (moved) {
-      if (!DraggedArrival(*this)) return;
+      // Over a protein it stays where it landed.
+      if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(*this, "Tofu", [this] {
+            ShowSourceAgain(*this);
+            DestroyCopy(*this);
+          }))
+        return;
     } else {
-      SettleAtHome(*this);
+      streetkitchen::SettleAtHome(*this, Global::totalCakeSlices, Global::AsianPuddingCount());
     }
   }
 
@@ -173,54 +105,9 @@ void AsianKitchenManager::OnMouseUpCustom1() {
 }
 
 void AsianKitchenManager::resetSelected1() {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  if (IsProteinName(held->name())) {
-    if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-      // Back on its pan, which goes on frying it.
-      pan->ResetAfterPuttingInWrongPlace();
-      PlaySfx(SoundState::SFX_MEX_COSTER);
-    }
-    PutBack(*this, held);
-    return;
-  }
-  DestroyCopy(*this);
-  ResetPlates(*this);
+  streetkitchen::SettleOnArrival(*this, kProteins, SoundState::SFX_MEX_COSTER);
 }
 
 void AsianKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  ProductManager* record = OfferToPlate(*this, plate);
-  if (itemSelected) {
-    ShowSourceAgain(*this);
-    moved = false;
-  }
-  const bool dish = record != nullptr && record->matched;
-  const streetkitchen::PanItem* protein = CookedProtein(held->name());
-  const bool burnt = BurntProtein(held->name()) != nullptr;
-  if (dish && protein != nullptr) {
-    if (streetkitchen::HoldsOtherItem(kProteins, *record, *protein)) {
-      // The plate has its protein already: this one goes back where it was
-      // taken, or it would be left lying over the plate, out of every station.
-      if (auto* pan = ParentComponent<FryingPanDetails>(held)) pan->ResetAfterPuttingInWrongPlace();
-      PutBack(*this, held);
-    } else {
-      if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-        pan->ResetAfterPuttingInRightPlace();
-        held->transform()->set_position(itemPos);
-        ClearSprite(held);
-      } else {
-        FreeOffPanStation(*this, held, *protein);
-      }
-      LetGo(*this);
-    }
-  } else if (dish) {
-    if (!burnt) DestroyCopy(*this);
-  } else if (burnt) {
-    PutBack(*this, held);
-  } else {
-    resetSelected1();
-  }
-  if (dish) record->matched = false;
+  streetkitchen::PutHeldOnPlateOnArrival(*this, plate, kProteins, &PlateComposition::SetPlateItemsForAsianStreet);
 }

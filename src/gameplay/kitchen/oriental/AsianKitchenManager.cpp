@@ -90,8 +90,7 @@ GameObject* PlateItem(const Ref<engine::Transform>& place) { return place ? Chil
 // The dish on a plate place: the product of its item's record; -1 for an
 // empty plate or a place without a record.
 int DishOn(const Ref<engine::Transform>& place) {
-  GameObject* item = PlateItem(place);
-  auto* record = item ? item->GetComponent<ProductManager>() : nullptr;
+  const ProductManager* record = streetkitchen::DishOf(place.get());
   return record ? record->productID : -1;
 }
 
@@ -126,8 +125,7 @@ class AsianKitchenServices : public streetkitchen::StreetKitchenAnswers<AsianKit
 
   // --- contracts::StreetKitchen, beyond every kitchen's answers
   GameObject* refillSpecialItem() override {
-    auto* k = kitchen();
-    return k ? k->refillSpecialItem.get() : nullptr;
+    return Ask([](AsianKitchenManager& k) { return k.refillSpecialItem.get(); }, nullptr);
   }
   // A refill during the level opens the pudding tray again.
   void EnableDessertTrayCollider() override {
@@ -260,14 +258,7 @@ void AsianKitchenManager::CheckForItemUnlocking(int levelNo) {
 void AsianKitchenManager::StartGameplay() {
   PlayerExperience::CalculatePlayerExperience();
 
-  const int usablePlaces = ApplianceCapacity(kPlatePlaces);
-  for (int i = 0; i < usablePlaces && i < static_cast<int>(slab.size()); ++i) {
-    engine::Transform* place = At(slab, i);
-    if (!place) continue;
-    place->gameObject()->SetActive(true);
-    Tint(place->gameObject(), engine::Color::white());
-    Show(At(slabLock, i), false);
-  }
+  streetkitchen::ShowUsableSlabs(slab, slabLock, ApplianceCapacity(kPlatePlaces));
 
   if (Global::isAutoCookerEnabledForAsian()) {
     // The conveyor's pans keep the levels bought, super-chef level or not.

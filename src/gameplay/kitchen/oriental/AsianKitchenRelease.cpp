@@ -20,12 +20,14 @@
 #include "engine/core/GameObject.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
+#include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 #include "state/global/Global.h"
 
 using namespace asiantouch;
@@ -96,6 +98,9 @@ void AsianKitchenManager::OnMouseUpCustom() {
 
   moved = false;
   matched = false;
+  // A press on the refill button is this touch's only: left set, any later
+  // touch released over the button would open the popup.
+  isRefillButtonPressed = false;
   ShowRefillWhenOut(*this);
   ResetPlates(*this);
   if (HowManyPansAreFilled() > kNinePans) {
@@ -112,48 +117,10 @@ void AsianKitchenManager::OnMouseUpCustom() {
 }
 
 void AsianKitchenManager::PutSelectedToTarget(engine::Transform* plate) {
-  engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) return;
-  ProductManager* record = OfferToPlate(*this, plate);
-  const bool dish = record != nullptr && record->matched;
-  const streetkitchen::PanItem* protein = CookedProtein(held->name());
-  if (dish && protein != nullptr) {
-    if (streetkitchen::HoldsOtherItem(kProteins, *record, *protein)) {
-      shouldMove = true;  // a plate takes one protein
-    } else {
-      // Gone onto the plate: its station is free for the next one.
-      if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
-        pan->ResetAfterPuttingInRightPlace();
-        held->transform()->set_position(itemPos);
-        ClearSprite(held);
-      } else {
-        FreeOffPanStation(*this, held, *protein);
-      }
-      LetGo(*this);
-      const auto index = std::find_if(slab.begin(), slab.end(), [plate](const auto& p) { return p.get() == plate; });
-      StartCoroutine(StopParticle(static_cast<int>(index - slab.begin())));
-    }
-  } else if (BurntProtein(held->name()) != nullptr) {
-    shouldMove = true;
-  } else {
-    checkWithPlate = true;
-    resetSelected();
-  }
-  if (dish) record->matched = false;
+  streetkitchen::PutHeldOnPlate(*this, plate, kProteins, &PlateComposition::SetPlateItemsForAsianStreet,
+                                [this](int placed) { StartCoroutine(StopParticle(placed)); });
 }
 
-void AsianKitchenManager::resetSelected() {
-  engine::GameObject* held = selectedObject.get();
-  if (held != nullptr && IsProteinName(held->name())) {
-    shouldMove = true;
-    return;
-  }
-  streetkitchen::UseUpToppingOrSendHome(*this);
-  ResetPlates(*this);
-}
+void AsianKitchenManager::resetSelected() { streetkitchen::LetGoOnRelease(*this, kProteins); }
 
-void AsianKitchenManager::DestroySelected() {
-  if (!selectedObject) return;
-  DestroyCopy(*this);
-  ResetPlates(*this);
-}
+void AsianKitchenManager::DestroySelected() { streetkitchen::DestroyHeldCopy(*this); }

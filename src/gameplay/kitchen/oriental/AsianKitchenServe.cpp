@@ -74,9 +74,7 @@ bool IsTofuDish(int id) { return DishName(id).rfind('T', 0) == 0; }
 bool IsFishDish(int id) { return DishName(id).rfind('F', 0) == 0; }
 bool IsSoyGravyDish(int id) { return DishName(id).find("Sg") != std::string::npos; }
 
-float ScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
-
-bool IsPresent(const GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
+using streetkitchen::RestScaleAt;
 
 void EnableSprite(GameObject* go) { streetkitchen::SetSpriteOn(go, true); }
 
@@ -97,37 +95,30 @@ Pay PayOf(const ProductDetails* details) { return details ? PayOf(details->price
 ScaledDeliveryItems AsianKitchenManager::CheckProductDelivery(GameObject* customer, GameObject* item) {
   ScaledDeliveryItems record;
   if (!engine::IsAlive(customer) || !engine::IsAlive(item)) return record;
-  Transform* body = customer->transform();
-  if (body->childCount() <= CustomerHandler::customerDefaultChildCount) return record;
   auto* plate = item->GetComponent<ProductManager>();
-  auto* product = item->GetComponent<ProductDetails>();
-
-  for (int i = body->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
-    Transform* callout = body->GetChild(i);
-    auto* calloutRecord = callout->GetComponent<ProductDetails>();
-    if (!calloutRecord) continue;
-    const int id = calloutRecord->ID;
+  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
+  // Every matching callout grows; the record names the last one, the lowest.
+  streetkitchen::WalkCallouts(customer->transform(), /*shownOnly=*/false, [&](Transform* callout, int id) {
     if (plate) {
-      const float rest = ScaleAt(deliveryItemOrignalScale, kPlateDishScale);
+      const float rest = RestScaleAt(deliveryItemOrignalScale, kPlateDishScale);
       record.originalScale = rest;
-      if (id != plate->productID) continue;
-      streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
-      continue;
+      if (id == plate->productID) streetkitchen::GrowCallout(callout, scaleOnDrag, rest, scaleOnDrag * rest, record);
+      return false;
     }
-    if (!product || id != product->ID) continue;
-    size_t element = 0;
+    if (!product || id != product->ID) return false;
+    std::optional<size_t> element;
     if (id == kPudding)
       element = kPuddingScale;
     else if (id == kDumpling)
       element = kDumplingScale;
     else if (id == kGreenTea)
       element = kGreenTeaScale;
-    else
-      continue;
-    const float rest = ScaleAt(deliveryItemOrignalScale, element);
+    if (!element) return false;
+    const float rest = RestScaleAt(deliveryItemOrignalScale, *element);
     record.originalScale = rest;
     streetkitchen::GrowCallout(callout, scaleOnDrag, rest, rest + maxScaledSizeOfDeliveryItem, record);
-  }
+    return false;
+  });
   return record;
 }
 
@@ -141,11 +132,11 @@ void RestCallout(Transform* callout, const std::vector<float>& rest) {
   const int id = *named;
   float s = 0;
   if (IsPlateDish(id))
-    s = ScaleAt(rest, kPlateDishScale);
+    s = RestScaleAt(rest, kPlateDishScale);
   else if (id == kGreenTea)
-    s = ScaleAt(rest, kGreenTeaScale);
+    s = RestScaleAt(rest, kGreenTeaScale);
   else if (id == kDumpling)
-    s = ScaleAt(rest, kDumplingScale);
+    s = RestScaleAt(rest, kDumplingScale);
   else if (id == kPudding)
     s = kPuddingCalloutRest;
   else
@@ -168,34 +159,30 @@ void AsianKitchenManager::ResetCustomerOrderScale(int customerID) {
 
 void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   if (!customer || !item || !engine::IsAlive(customer->gameObject()) || !engine::IsAlive(item->gameObject())) return;
-  if (customer->childCount() <= CustomerHandler::customerDefaultChildCount) return;
   if (!customer->GetComponent<CustomerID>()) {
     engine::Log::Warning("[AsianKitchenManager] Delivery refused: the customer carries no CustomerID.");
     return;
   }
-
   auto* plate = item->GetComponent<ProductManager>();
-  auto* product = item->GetComponent<ProductDetails>();
+  auto* product = plate ? nullptr : item->GetComponent<ProductDetails>();
+  if (!plate && !product) return;
+
+  // One held item serves one callout.
   const bool before = matched;
   matched = false;
-  for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount && !matched; --i) {
-    Transform* callout = customer->GetChild(i);
-    if (!IsPresent(callout->gameObject())) continue;
-    auto* calloutRecord = callout->GetComponent<ProductDetails>();
-    if (!calloutRecord) continue;
-    const int id = calloutRecord->ID;
+  streetkitchen::WalkCallouts(customer, /*shownOnly=*/false, [&](Transform* callout, int id) {
     if (plate) {
       if (IsPlateDish(id) && plate->productID == id) ServePlate(customer, item, callout);
-      continue;
+    } else if (product->ID == id) {
+      if (id == kPudding)
+        ServePudding(customer, item);
+      else if (id == kDumpling)
+        ServeDumpling(customer, item, callout);
+      else if (id == kGreenTea)
+        ServeGreenTea(customer, item, callout);
     }
-    if (!product || product->ID != id) continue;
-    if (id == kPudding)
-      ServePudding(customer, item);
-    else if (id == kDumpling)
-      ServeDumpling(customer, item, callout);
-    else if (id == kGreenTea)
-      ServeGreenTea(customer, item, callout);
-  }
+    return matched;
+  });
   // The steps after the visit follow this serve, not a `matched` left over
   // from an earlier touch.
   if (!matched) {

@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
@@ -42,10 +43,9 @@ using namespace asiantouch;
 namespace {
 
 // A green-tea glass is carried at half its size until its first frame in the
-// hand grows it; a dumpling portion at 0.8 and a pudding piece at 1.
+// hand grows it; a dumpling portion at 0.8.
 constexpr float kGlassCarryScale = 0.5f;
 constexpr float kDumplingCarryScale = 0.8f;
-constexpr float kPuddingCarryScale = 1.0f;
 
 // One pan kind: the raw stock's name, its ingredient entry, the appliance
 // whose capacity counts the kind's pans, and the kind's first pan of four.
@@ -66,12 +66,6 @@ const std::vector<FryingPanIngredientsCombinations>& CookingLooks(const AsianKit
   if (entry == kFishEntry) return k.fryingPanFishCombination;
   if (entry == kSteakEntry) return k.fryingPanSteakCombination;
   return k.fryingPanTofuCombination;
-}
-
-// The held item moved under the finger where it went down.
-void ToFinger(const AsianKitchenManager& k, engine::GameObject* held) {
-  if (engine::Camera* camera = engine::Camera::main())
-    held->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionPressed));
 }
 
 void SetLocalScaleXY(engine::GameObject* object, float s) { SetScaleXY(object->transform(), s, s); }
@@ -260,18 +254,7 @@ void TouchDown::TakeSide(engine::GameObject* stock, SoundState sound) {
 }
 
 void TouchDown::TakeProtein(engine::GameObject* item, bool toFinger) {
-  // A burnt piece stays where it lies until the drag moves it, and a drag
-  // already under way stays one.
-  if (toFinger) {
-    streetkitchen::RecordTouchPoint(k_);
-  } else {
-    const engine::Vector3 pointer = engine::Input::mousePosition();
-    k_.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k_.scaleOffset};
-  }
-  k_.itemPos = item->transform()->position();
-  streetkitchen::Hand::Of(k_).Pick(item);
-  if (toFinger) ToFinger(k_, item);
-  if (auto* pan = ParentComponent<FryingPanDetails>(item)) pan->isIngredientInHand = true;
+  streetkitchen::TakePanItem(k_, item, toFinger);
   PlaySfx(SoundState::SFX_ASIAN_ADD_ON);
 }
 
@@ -298,42 +281,11 @@ void TouchDown::HandOver(engine::GameObject* customer) {
 }
 
 void TouchDown::TakePudding(engine::GameObject* tray) {
-  // The pieces are used from the front of the tray as the stock goes down,
-  // whichever piece the finger is on.
-  const int index = std::max(0, tray->transform()->childCount() - Global::AsianPuddingCount());
-  engine::GameObject* piece = streetkitchen::ChildAt(tray, index);
-  if (piece == nullptr) return;
-  engine::GameObject* copy = streetkitchen::TakeCopy(k_, piece);
-  copy->set_name("SpecialItem2");
-  SpecialItem2* trayRecord = SpecialItem2::instance();
-  if (trayRecord != nullptr) trayRecord->selectedPeace = piece;
-  ToFinger(k_, copy);
-  PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-  SetLocalScaleXY(copy, kPuddingCarryScale);
-  k_.itemSelected = piece;
-  SetSpriteOn(piece, false);
-  SetTrayShadow(index, false);
-  if (trayRecord != nullptr && index < static_cast<int>(trayRecord->shadowObj.size()) - 1)
-    SetTrayShadow(index + 1, true);
-  k_.isItemSelected = true;
-  k_.canMatchWithCustomers = true;
+  streetkitchen::TakeTrayPiece(k_, tray, Global::AsianPuddingCount());
 }
 
 void TouchDown::TakeDumplings(engine::GameObject* portion) {
-  streetkitchen::RecordTouchPoint(k_);
-  engine::GameObject* copy =
-      engine::Instantiate(portion, portion->transform()->position(), engine::Quaternion::identity());
-  // Carried smaller than it lies; letting go puts this carried size back.
-  SetLocalScaleXY(copy, kDumplingCarryScale);
-  streetkitchen::Hand::Of(k_).Pick(copy);
-  copy->set_name("Appetizer");
-  ToFinger(k_, copy);
-  k_.itemSelected = portion;
-  SetSpriteOn(portion, false);
-  SetSpriteOn(engine::ParentOf(portion), false);
-  k_.isItemSelected = true;
-  k_.canMatchWithCustomers = true;
-  PlaySfx(SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK);
+  streetkitchen::TakePortion(k_, portion, kDumplingCarryScale, SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK);
   if (lesson::PlayingWith(&contracts::Tutorial::orderedGarlicBreadFirstTime))
     lesson::Swap(Step::garlicBreadReadyMsg, Step::dropGarlicBreadMsg);
 }

@@ -13,9 +13,8 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
+#include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
-
-class ProductManager;
 
 namespace asiantouch {
 
@@ -89,7 +88,7 @@ inline void ClearSprite(const engine::GameObject* object) {
 }
 
 // Every plate back at its resting size (z kept).
-void ResetPlates(AsianKitchenManager& k);
+inline void ResetPlates(AsianKitchenManager& k) { streetkitchen::RestPlates(k); }
 
 // The held item stays where it is, at its remembered scale, out of the hand.
 inline void LetGo(AsianKitchenManager& k) { streetkitchen::Hand::Of(k).LetGo(); }
@@ -101,29 +100,18 @@ inline void DestroyCopy(AsianKitchenManager& k) { streetkitchen::Hand::Of(k).Dro
 // soy gravy and the noodles.
 void DrawHeldPlate(const engine::GameObject* held);
 
-// The held item, when it is an ingredient (a protein or a side), offered to
-// the plate's dish (its first child, "Item"), which takes it when it can
-// and tells in `matched` whether it is a dish now; the dish's record, or null
-// when the place holds none.
-ProductManager* OfferToPlate(AsianKitchenManager& k, engine::Transform* plate);
-
-// A cooked protein that went onto a plate from the auto-cooker or a
-// food-warmer place: the auto-cooker's pan runs again, or the place is
-// emptied and the piece there hidden at its place, without a picture.
-void FreeOffPanStation(AsianKitchenManager& k, engine::GameObject* held, const streetkitchen::PanItem& protein);
-
 // The pudding tray's shadow `slot` shown or hidden, when the tray has it.
-void SetTrayShadow(int slot, bool on);
+inline void SetTrayShadow(int slot, bool on) { streetkitchen::SetDessertShadow(slot, on); }
 
 // With the puddings used up: the refill button shown and the tray's first
 // shadow hidden.
 void ShowRefillWhenOut(AsianKitchenManager& k);
 
-// The refill popup steps of a release (and of a dragged arrival) under
-// `hit`: an open popup closes unless the finger is on it, and the pudding
-// refill button, pressed at the touch down, opens it. A drag switches off
-// the dust bin's third child's touch area; a tap the bin's own and leaves
-// the button shown.
+// The refill popup steps of a release under `hit`: an open popup closes
+// unless the finger is on it, and the pudding refill button, pressed at this
+// touch's touch down, opens it (the press is used up either way). A drag
+// switches off the dust bin's third child's touch area; a tap the bin's own
+// and leaves the button shown.
 void RefillSteps(AsianKitchenManager& k, const engine::GameObject* hit, bool dragged);
 
 }  // namespace asiantouch

@@ -5,9 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
-#include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
-#include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 
@@ -37,39 +35,6 @@ bool HoldsOtherItem(PanItems items, const ProductManager& dish, const PanItem& i
   return false;
 }
 
-bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
-                        const engine::GameObject* source, const std::vector<FryingPanIngredientsCombinations>& looks,
-                        int level) {
-  end = std::min(end, static_cast<int>(pans.size()));
-  for (int i = std::max(first, 0); i < end; ++i) {
-    engine::Transform* pan = At(pans, i);
-    if (pan == nullptr || !pan->gameObject()->activeSelf()) continue;
-    auto* details = pan->GetComponent<FryingPanDetails>();
-    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
-    details->isEmpty = false;
-    details->set_enabled(true);
-    details->startNow();
-    if (engine::GameObject* food = ChildAt(pan->gameObject(), 0)) {
-      food->SetActive(true);
-      auto* look = SpriteOf(source);
-      food->set_name((look != nullptr && look->sprite() ? look->sprite()->name() : std::string()) + "Cooking");
-      if (level >= 0 && level < static_cast<int>(looks.size()))
-        SetSprite(food, SpriteAt(looks[static_cast<size_t>(level)].sprite, 0));
-    }
-    return true;
-  }
-  return false;
-}
-
-bool OnAutoCooker(const engine::GameObject* item) {
-  engine::GameObject* holder = engine::ParentOf(engine::ParentOf(item));
-  return holder != nullptr && holder->GetComponent<AutoCookerManager>() != nullptr;
-}
-
-void RestartAutoCookerSlot(int slot) {
-  if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->ResetAfterPuttingOnRightPlace(slot);
-}
-
 void EmptyWarmerSlot(engine::GameObject* item) {
   SetBoxCollider(engine::ParentOf(item), true);
   if (auto* record = engine::IsAlive(item) ? item->GetComponent<IngredientDetails>() : nullptr) {
@@ -77,21 +42,6 @@ void EmptyWarmerSlot(engine::GameObject* item) {
     record->price = 0;
   }
   if (engine::IsAlive(item)) item->set_name("Cooked Ingredients");
-}
-
-void ReturnThrownItem(engine::GameObject* held, const engine::Vector3& itemPos, const PanItem& item,
-                      bool autoCookerOn) {
-  engine::GameObject* station = engine::ParentOf(held);
-  if (auto* pan = station != nullptr ? station->GetComponent<FryingPanDetails>() : nullptr) {
-    held->transform()->set_position(itemPos);
-    pan->ResetAfterPuttingInRightPlace();
-  } else if (station != nullptr && Contains(station->name(), "Storage")) {
-    held->transform()->set_position(itemPos);
-    if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
-    EmptyWarmerSlot(held);
-    held->SetActive(false);
-  }
-  if (autoCookerOn && OnAutoCooker(held)) RestartAutoCookerSlot(item.autoCookerSlot);
 }
 
 void DrawLayers(const engine::GameObject* dish, std::span<const LayerOrder> layers, int firstUnknown) {

@@ -11,6 +11,7 @@
 //
 // Main thread only.
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "gameplay/appliances/autocooker/AutoCookerManager.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
 
 class ProductManager;
@@ -50,28 +54,73 @@ const PanItem* ItemWordIn(PanItems items, const std::string& name);
 // takes one main item.
 bool HoldsOtherItem(PanItems items, const ProductManager& dish, const PanItem& item);
 
+// The steps that touch the pans and the auto-cooker are inline: the
+// kitchens that have them link them, the shared pieces do not.
+
 // A raw piece of `source` dropped into the first pan of pans[first, end)
 // that is shown, empty and unlocked: the pan starts frying it, and its piece
 // (child 0) shows, named after the source's picture followed by "Cooking",
 // with the first stage of `looks` at `level`. One pan per touch; false when
 // none was free.
-bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
-                        const engine::GameObject* source, const std::vector<FryingPanIngredientsCombinations>& looks,
-                        int level);
+inline bool DropOnFirstFreePan(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
+                               const engine::GameObject* source,
+                               const std::vector<FryingPanIngredientsCombinations>& looks, int level) {
+  end = std::min(end, static_cast<int>(pans.size()));
+  for (int i = std::max(first, 0); i < end; ++i) {
+    engine::Transform* pan = At(pans, i);
+    if (pan == nullptr || !pan->gameObject()->activeSelf()) continue;
+    auto* details = pan->GetComponent<FryingPanDetails>();
+    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
+    details->isEmpty = false;
+    details->set_enabled(true);
+    details->startNow();
+    if (engine::GameObject* food = ChildAt(pan->gameObject(), 0)) {
+      food->SetActive(true);
+      auto* look = SpriteOf(source);
+      food->set_name((look != nullptr && look->sprite() ? look->sprite()->name() : std::string()) + "Cooking");
+      if (level >= 0 && level < static_cast<int>(looks.size()))
+        SetSprite(food, SpriteAt(looks[static_cast<size_t>(level)].sprite, 0));
+    }
+    return true;
+  }
+  return false;
+}
 
 // Whether the item's holder's holder carries the auto-cooker.
-bool OnAutoCooker(const engine::GameObject* item);
+inline bool OnAutoCooker(const engine::GameObject* item) {
+  engine::GameObject* holder = engine::ParentOf(engine::ParentOf(item));
+  return holder != nullptr && holder->GetComponent<AutoCookerManager>() != nullptr;
+}
 // The auto-cooker's pan `slot` runs again (its item was used up).
-void RestartAutoCookerSlot(int slot);
+inline void RestartAutoCookerSlot(int slot) {
+  if (AutoCookerManager* cooker = AutoCookerManager::instance()) cooker->ResetAfterPuttingOnRightPlace(slot);
+}
 // A food-warmer slot emptied of `item`: the slot's collider on, the item's
 // record cleared (id -1, price 0) and renamed "Cooked Ingredients".
 void EmptyWarmerSlot(engine::GameObject* item);
+// The pan or food-warmer half of ReturnThrownItem below.
+inline void ReturnThrownFromPanOrWarmer(engine::GameObject* held, const engine::Vector3& itemPos) {
+  engine::GameObject* station = engine::ParentOf(held);
+  if (auto* pan = station != nullptr ? station->GetComponent<FryingPanDetails>() : nullptr) {
+    held->transform()->set_position(itemPos);
+    pan->ResetAfterPuttingInRightPlace();
+  } else if (station != nullptr && Contains(station->name(), "Storage")) {
+    held->transform()->set_position(itemPos);
+    if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+    EmptyWarmerSlot(held);
+    held->SetActive(false);
+  }
+}
 
 // A held main item thrown away goes back to its station, which is freed for
 // the next one: a pan's piece to `itemPos` and the pan emptied; a food-warmer
 // slot's piece to `itemPos`, without a picture, hidden and the slot emptied;
 // with `autoCookerOn`, the auto-cooker's pan of the item runs again.
-void ReturnThrownItem(engine::GameObject* held, const engine::Vector3& itemPos, const PanItem& item, bool autoCookerOn);
+inline void ReturnThrownItem(engine::GameObject* held, const engine::Vector3& itemPos, const PanItem& item,
+                             bool autoCookerOn) {
+  ReturnThrownFromPanOrWarmer(held, itemPos);
+  if (autoCookerOn && OnAutoCooker(held)) RestartAutoCookerSlot(item.autoCookerSlot);
+}
 
 // The drawing order of a held dish's layers, by the layer's name.
 struct LayerOrder {

@@ -39,13 +39,11 @@ TEST_P(TableTopTest, TheCounterIsReadPlateByPlate) {
   EXPECT_EQ(kitchen->CheckTableTopForDifferentDishes(), GetParam().different);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plates, TableTopTest,
-                         testing::Values(TableTopCase{{-1, -1, -1, -1}, false, false},
-                                         TableTopCase{{-1, 190, -1, -1}, true, false},
-                                         TableTopCase{{189, 190, 191, -1}, true, false},
-                                         TableTopCase{{189, 190, 191, 189}, true, false},
-                                         TableTopCase{{189, 190, 191, -2}, true, false},
-                                         TableTopCase{{189, 190, 191, 212}, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Plates, TableTopTest,
+    testing::Values(TableTopCase{{-1, -1, -1, -1}, false, false}, TableTopCase{{-1, 190, -1, -1}, true, false},
+                    TableTopCase{{189, 190, 191, -1}, true, false}, TableTopCase{{189, 190, 191, 189}, true, false},
+                    TableTopCase{{189, 190, 191, -2}, true, false}, TableTopCase{{189, 190, 191, 212}, true, true}));
 
 struct DishListCase {
   const char* what;
@@ -90,9 +88,9 @@ TEST_F(DishChecksTest, TheDishListOutlivesTheKitchen) {
 
 struct PansCase {
   const char* what;
-  int filled;   // pans holding food, from pan 0
-  int hidden;   // of those, how many are hidden (from pan 0)
-  int locked;   // of those, how many are locked (after the hidden ones)
+  int filled;  // pans holding food, from pan 0
+  int hidden;  // of those, how many are hidden (from pan 0)
+  int locked;  // of those, how many are locked (after the hidden ones)
   int counted;
 };
 
@@ -111,8 +109,7 @@ TEST_P(PansInUseTest, OnlyShownUnlockedFilledPansCount) {
 
 INSTANTIATE_TEST_SUITE_P(Pans, PansInUseTest,
                          testing::Values(PansCase{"Nine", 9, 0, 0, 9}, PansCase{"Eight", 8, 0, 0, 8},
-                                         PansCase{"NineOneHidden", 9, 1, 0, 8},
-                                         PansCase{"NineOneLocked", 9, 0, 1, 8},
+                                         PansCase{"NineOneHidden", 9, 1, 0, 8}, PansCase{"NineOneLocked", 9, 0, 1, 8},
                                          PansCase{"Twelve", 12, 0, 0, 12}),
                          [](const testing::TestParamInfo<PansCase>& p) { return std::string(p.param.what); });
 

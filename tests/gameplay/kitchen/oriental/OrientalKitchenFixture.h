@@ -57,7 +57,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/IngredientDetails.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterLinks.h"
+#include "gameplay/kitchen/kit/KitchenSpecials.h"
 #include "gameplay/kitchen/kit/StreetKitchenTest.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 
@@ -80,24 +80,6 @@ class OrientalMissions : public kitchenkit::RecordingMissions {
   kitchenkit::CallLog* log_;
 };
 
-// The customers' dessert orders: "Customer.InstantiateSpecialItem:<place>".
-class DessertOrders : public CustomerSpecialLink {
- public:
-  explicit DessertOrders(kitchenkit::CallLog* log) : log_(log) {}
-  void InstantiateSpecialItem(MoveCustomer& customer) override {
-    log_->Add("Customer.InstantiateSpecialItem:" + kitchenkit::Args(customer.customerID));
-  }
-  engine::Routine FillObject(MoveCustomer&, float, float, float) override { co_return; }
-  void DestroySpecialItem(MoveCustomer&) override {}
-  engine::Routine ShowSpecialCustomerOnboarding(MoveCustomer&) override { co_return; }
-  engine::Routine DoEveryXSeconds(MoveCustomer&) override { co_return; }
-  void PelbinEventStrikeSystem(MoveCustomer&) override {}
-  void SuperChefStrikeSystem(MoveCustomer&) override {}
-
- private:
-  kitchenkit::CallLog* log_;
-};
-
 class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenManager> {
  protected:
   static constexpr int kLater = 100;
@@ -111,7 +93,8 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
     StreetKitchenTest::SetUp();
     AutoCookerManager::ResetForTests();
     missions = kitchenkit::Install<contracts::Missions>(engine(), std::make_shared<OrientalMissions>(&calls));
-    specials = kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<DessertOrders>(&calls));
+    specials =
+        kitchenkit::Install<CustomerSpecialLink>(engine(), std::make_shared<kitchenkit::RecordingSpecials>(&calls));
     for (int entry = kTofuEntry; entry <= kNoodlesEntry; ++entry) {
       const bool always = entry == kTofuEntry || entry == kBokChoyEntry || entry == kNoodlesEntry;
       upgrades->Ingredient(kStreet, entry, 0, always ? 0 : kLater, {1 + entry, 10, 20, 30});
@@ -343,7 +326,7 @@ class OrientalKitchenTest : public kitchenkit::StreetKitchenTest<AsianKitchenMan
   }
 
   std::shared_ptr<OrientalMissions> missions;
-  std::shared_ptr<DessertOrders> specials;
+  std::shared_ptr<kitchenkit::RecordingSpecials> specials;
   BeverageManager* drinks = nullptr;
   engine::GameObject* puddingTray = nullptr;
 };

@@ -331,17 +331,6 @@ class OrientalTouchTest : public kitchenkit::StreetKitchenTest<AsianKitchenManag
                                  });
   }
 
-  // A release on a plate that refuses the held item, caught again at once
-  // where it hangs and nudged, so that its flight home arrives over that
-  // plate with the drag under way: the arrival decides under it.
-  void CatchOverPlateOnItsWayHome(int place) {
-    const engine::Vector3 over = At(PlateObject(place));
-    touch.DragToWorld(over);
-    touch.Up();
-    touch.DownWorld(over);
-    touch.DragToWorld(over + engine::Vector3{0.2f, 0.1f, 0});
-  }
-
   kitchenkit::SceneBuilder& Scene() { return scene; }
 
   SpecialItem2* tray = nullptr;

@@ -33,22 +33,48 @@ struct PlateDropCase {
 class PlateDropTest : public OrientalTouchTest, public testing::WithParamInterface<PlateDropCase> {};
 
 const PlateDropCase kPlateDrops[] = {
-    {"a cooked tofu on a freshly laid plate", [](OrientalTouchTest& t) { t.TapAt(t.At(t.plateSource)); },
-     [](OrientalTouchTest& t) { return t.CookedOn(0, ot::kTofu); }, {ot::kTofu}, true},
-    {"a steak on a plate holding tofu", [](OrientalTouchTest& t) { t.DishOn(0, {ot::kTofu}, 189); },
-     [](OrientalTouchTest& t) { return t.CookedOn(8, ot::kSteak); }, {ot::kTofu}, false},
-    {"a steak on a plate holding only noodles", [](OrientalTouchTest& t) { t.DishOn(0, {ot::kNoodles}); },
-     [](OrientalTouchTest& t) { return t.CookedOn(8, ot::kSteak); }, {ot::kSteak, ot::kNoodles}, true},
-    {"bok choy on a fresh plate", [](OrientalTouchTest& t) { t.TapAt(t.At(t.plateSource)); },
-     [](OrientalTouchTest& t) { return t.Side(0); }, {ot::kBokChoy}, true},
-    {"bok choy on a plate that has it", [](OrientalTouchTest& t) { t.DishOn(0, {ot::kFish, ot::kBokChoy}, 196); },
-     [](OrientalTouchTest& t) { return t.Side(0); }, {ot::kFish, ot::kBokChoy}, false},
-    {"noodles on a place with no plate laid", [](OrientalTouchTest&) {},
-     [](OrientalTouchTest& t) { return t.Side(2); }, {}, false},
-    {"a burnt fish", [](OrientalTouchTest& t) { t.TapAt(t.At(t.plateSource)); },
-     [](OrientalTouchTest& t) { return t.CookedOn(4, ot::kFish, true); }, {}, false},
-    {"a green-tea glass", [](OrientalTouchTest& t) { t.TapAt(t.At(t.plateSource)); },
-     [](OrientalTouchTest& t) { return t.glass; }, {}, false},
+    {"a cooked tofu on a freshly laid plate",
+     [](OrientalTouchTest& t) { t.TapAt(t.At(t.plateSource)); },
+     [](OrientalTouchTest& t) { return t.CookedOn(0, ot::kTofu); },
+     {ot::kTofu},
+     true},
+    {"a steak on a plate holding tofu",
+     [](OrientalTouchTest& t) { t.DishOn(0, {ot::kTofu}, 189); },
+     [](OrientalTouchTest& t) { return t.CookedOn(8, ot::kSteak); },
+     {ot::kTofu},
+     false},
+    {"a steak on a plate holding only noodles",
+     [](OrientalTouchTest& t) { t.DishOn(0, {ot::kNoodles}); },
+     [](OrientalTouchTest& t) { return t.CookedOn(8, ot::kSteak); },
+     {ot::kSteak, ot::kNoodles},
+     true},
+    {"bok choy on a fresh plate",
+     [](OrientalTouchTest& t) { t.TapAt(t.At(t.plateSource)); },
+     [](OrientalTouchTest& t) { return t.Side(0); },
+     {ot::kBokChoy},
+     true},
+    {"bok choy on a plate that has it",
+     [](OrientalTouchTest& t) {
+       t.DishOn(0, {ot::kFish, ot::kBokChoy}, 196);
+     },
+     [](OrientalTouchTest& t) { return t.Side(0); },
+     {ot::kFish, ot::kBokChoy},
+     false},
+    {"noodles on a place with no plate laid",
+     [](OrientalTouchTest&) {},
+     [](OrientalTouchTest& t) { return t.Side(2); },
+     {},
+     false},
+    {"a burnt fish",
+     [](OrientalTouchTest& t) { t.TapAt(t.At(t.plateSource)); },
+     [](OrientalTouchTest& t) { return t.CookedOn(4, ot::kFish, true); },
+     {},
+     false},
+    {"a green-tea glass",
+     [](OrientalTouchTest& t) { t.TapAt(t.At(t.plateSource)); },
+     [](OrientalTouchTest& t) { return t.glass; },
+     {},
+     false},
 };
 
 TEST_P(PlateDropTest, APlateTakesWhatItLacksAndEverythingElseFliesHome) {
@@ -127,10 +153,8 @@ struct NinePanCase {
 class NinePanTest : public OrientalTouchTest, public testing::WithParamInterface<NinePanCase> {};
 
 const NinePanCase kNinePans[] = {
-    {"nine pans frying", 9, false, false, true},
-    {"eight pans frying", 8, false, false, false},
-    {"nine with one hidden", 9, true, false, false},
-    {"nine with one locked", 9, false, true, false},
+    {"nine pans frying", 9, false, false, true},     {"eight pans frying", 8, false, false, false},
+    {"nine with one hidden", 9, true, false, false}, {"nine with one locked", 9, false, true, false},
     {"all twelve", 12, false, false, true},
 };
 
@@ -189,15 +213,21 @@ struct HighlightCase {
 class DragHighlightTest : public OrientalTouchTest, public testing::WithParamInterface<HighlightCase> {};
 
 const HighlightCase kHighlights[] = {
-    {"tofu over a plate with only a side", {ot::kNoodles}, [](OrientalTouchTest& t) { return t.CookedOn(0, ot::kTofu); },
+    {"tofu over a plate with only a side",
+     {ot::kNoodles},
+     [](OrientalTouchTest& t) { return t.CookedOn(0, ot::kTofu); },
      true},
     {"tofu over a plate with fish", {ot::kFish}, [](OrientalTouchTest& t) { return t.CookedOn(0, ot::kTofu); }, false},
     {"bok choy over a plate without it", {ot::kTofu}, [](OrientalTouchTest& t) { return t.Side(0); }, true},
-    {"bok choy over a plate with it", {ot::kTofu, ot::kBokChoy}, [](OrientalTouchTest& t) { return t.Side(0); },
-     false},
-    {"soy gravy over a plate with bok choy", {ot::kTofu, ot::kBokChoy}, [](OrientalTouchTest& t) { return t.Side(1); },
+    {"bok choy over a plate with it", {ot::kTofu, ot::kBokChoy}, [](OrientalTouchTest& t) { return t.Side(0); }, false},
+    {"soy gravy over a plate with bok choy",
+     {ot::kTofu, ot::kBokChoy},
+     [](OrientalTouchTest& t) { return t.Side(1); },
      true},
-    {"a burnt steak enlarges no plate", {}, [](OrientalTouchTest& t) { return t.CookedOn(8, ot::kSteak, true); }, false},
+    {"a burnt steak enlarges no plate",
+     {},
+     [](OrientalTouchTest& t) { return t.CookedOn(8, ot::kSteak, true); },
+     false},
     {"a glass enlarges no plate", {ot::kTofu}, [](OrientalTouchTest& t) { return t.glass; }, false},
 };
 

@@ -253,6 +253,59 @@ INSTANTIATE_TEST_SUITE_P(
                                  SoundState::SFX_ASIAN_DUMPLING_VESSEL_PICK, "dumpling", 0, 0, 0, 1, 0, 0, 0}),
     [](const testing::TestParamInfo<CountersCase>& p) { return std::string(p.param.what); });
 
+// --- Quest counters of a completed order --------------------------------------------------
+
+std::string Increment(contracts::KitchenQuestCounter counter) {
+  return "Quests.Increment:" + kitchenkit::Args(static_cast<int>(counter));
+}
+
+struct QuestCase {
+  const char* what;
+  int last;  // the item that completes a two-item order
+  bool quick;
+  bool drink;
+};
+
+class QuestCountersTest : public OrientalServeTest, public testing::WithParamInterface<QuestCase> {};
+
+TEST_P(QuestCountersTest, AQuickTwoItemOrderOnTheQuestsStreetMovesBothCountersOfEachQuest) {
+  using contracts::KitchenQuestCounter;
+  const QuestCase& c = GetParam();
+  Global::set_levelCompletedForQuest(6);
+  Global::set_IsQuestActivatedOnBoardingDone(true);
+  sinks.quests->eligible = true;
+  sinks.quests->questStreets = {kStreet};
+  Global::specificQuestLocationIndex = 0;
+  kitchenkit::Guest g = Order(0, {kSteakNoodles, c.last}, 39.5f, 40);
+  Serve(g, Ready(kSteakNoodles, 1));
+  g.live->waitingTime = 39.5f;  // no patience given back: served within three seconds
+  calls.Clear();
+  Serve(g, Ready(c.last, 2));
+  ASSERT_TRUE(g.live->isServed);
+  for (auto counter : {KitchenQuestCounter::totalCustServed, KitchenQuestCounter::totalCustServedInLoc,
+                       KitchenQuestCounter::served2orMoreOrder, KitchenQuestCounter::served2orMoreOrderInLoc})
+    EXPECT_TRUE(calls.Has(Increment(counter))) << static_cast<int>(counter);
+  EXPECT_EQ(calls.Has(Increment(KitchenQuestCounter::servedWithin3Sec)), c.quick);
+  EXPECT_EQ(calls.Has(Increment(KitchenQuestCounter::servedWithin3SecInLoc)), c.quick);
+  EXPECT_EQ(calls.Has(Increment(KitchenQuestCounter::totalDrinksServed)), c.drink);
+  EXPECT_EQ(sinks.quests->tips, 1);
+  EXPECT_EQ(sinks.quests->tipsInLoc, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Item, QuestCountersTest,
+                         testing::Values(QuestCase{"PlateDish", kTofu, true, false},
+                                         QuestCase{"GreenTea", kGreenTea, true, true},
+                                         QuestCase{"Dumpling", kDumpling, false, false}),
+                         [](const testing::TestParamInfo<QuestCase>& p) { return std::string(p.param.what); });
+
+TEST_F(OrientalServeTest, WithTheQuestGateShutNoQuestCounterMoves) {
+  sinks.quests->eligible = true;  // but fewer than six levels completed
+  kitchenkit::Guest g = Order(0, {kGreenTea}, 39.5f, 40);
+  Serve(g, Ready(kGreenTea));
+  ASSERT_TRUE(g.live->isServed);
+  EXPECT_TRUE(calls.WithPrefix("Quests.Increment").empty());
+}
+
 // --- Timed mission windows by name ------------------------------------------------------------
 
 struct WindowCase {

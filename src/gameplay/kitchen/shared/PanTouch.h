@@ -1,0 +1,393 @@
+#pragma once
+// The touch steps of the streets that fry main items on pans and lay them on
+// plates (PanItems.h), the same on each: a pan item taken itself, a side
+// portion or a tray piece taken as a copy, a held item put on a plate on
+// release and on the arrival of its flight home, and the ways such a hold
+// ends. The kitchen keeps, under the game's names, the hand (Hand.h),
+// `itemSelected`, `isItemSelected`, `canMatchWithCustomers`, `itemPos`,
+// `slab`, `platesOrignalScale`, `checkWithPlate`, `shouldMove`, `moved`,
+// `scaleOffset` and `mousePositionPressed`, and its own resetSelected.
+//
+//   void AsianKitchenManager::resetSelected1() { streetkitchen::SettleOnArrival(*this, kProteins); }
+//
+// Main thread only.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/appliances/items/IngredientDetails.h"
+#include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/DragHighlight.h"
+#include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/PanItems.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
+
+namespace streetkitchen {
+
+// Every plate of the kitchen back at its resting size (z kept).
+template <class Kitchen>
+void RestPlates(Kitchen& k) {
+  for (const auto& plate : k.slab) SetScaleXY(plate.get(), k.platesOrignalScale, k.platesOrignalScale);
+}
+
+// The plates [from, to) of the kitchen back at their resting size (z 1).
+template <class Kitchen>
+void RestPlateRange(Kitchen& k, int from, int to) {
+  for (int i = from; i < to; ++i)
+    if (engine::Transform* plate = At(k.slab, i))
+      plate->set_localScale({k.platesOrignalScale, k.platesOrignalScale, 1});
+}
+
+// Whether `holder` has a shown child named `name` (a dish's layer).
+inline bool ShownChild(engine::GameObject* holder, const char* name) {
+  engine::GameObject* child = ChildNamed(holder, name);
+  return child != nullptr && child->activeSelf();
+}
+
+// A plate dish (`holder`) without a picture takes the nearest picture of its
+// plate place `place` or above it, so that a drag over it shows a plate.
+inline void GiveDishItsPlacePicture(engine::GameObject* place, engine::GameObject* holder) {
+  for (engine::GameObject* g = place; g != nullptr; g = engine::ParentOf(g)) {
+    auto* picture = SpriteOf(g);
+    if (picture == nullptr || picture->sprite() == nullptr) continue;
+    SetSprite(holder, picture->sprite());
+    return;
+  }
+}
+
+// The held item moved under the finger where it went down.
+template <class Kitchen>
+void HeldToFinger(const Kitchen& k, engine::GameObject* held) {
+  if (engine::Camera* camera = engine::Camera::main())
+    held->transform()->set_position(camera->ScreenToWorldPoint(k.mousePositionPressed));
+}
+
+// A cooked or burnt pan item taken into the hand itself. A cooked one goes
+// to the finger; a burnt one stays where it lies until the drag moves it,
+// and a drag already under way stays one. Its pan knows it is in the hand.
+template <class Kitchen>
+void TakePanItem(Kitchen& k, engine::GameObject* item, bool toFinger) {
+  if (toFinger) {
+    RecordTouchPoint(k);
+  } else {
+    const engine::Vector3 pointer = engine::Input::mousePosition();
+    k.mousePositionPressed = engine::Vector3{pointer.x, pointer.y, k.scaleOffset};
+  }
+  k.itemPos = item->transform()->position();
+  Hand::Of(k).Pick(item);
+  if (toFinger) HeldToFinger(k, item);
+  if (auto* pan = ParentComponent<FryingPanDetails>(item)) pan->isIngredientInHand = true;
+}
+
+// A side portion (the corn, the dumplings) taken: its copy, named
+// "Appetizer", carried at `carryScale` at the finger, the portion and its
+// plate hidden meanwhile; `sound` plays.
+template <class Kitchen>
+void TakePortion(Kitchen& k, engine::GameObject* portion, float carryScale, SoundState sound) {
+  RecordTouchPoint(k);
+  engine::GameObject* copy =
+      engine::Instantiate(portion, portion->transform()->position(), engine::Quaternion::identity());
+  // Carried smaller than it lies; letting go puts this carried size back.
+  SetScaleXY(copy->transform(), carryScale, carryScale);
+  Hand::Of(k).Pick(copy);
+  copy->set_name("Appetizer");
+  HeldToFinger(k, copy);
+  k.itemSelected = portion;
+  SetSpriteOn(portion, false);
+  SetSpriteOn(engine::ParentOf(portion), false);
+  k.isItemSelected = true;
+  k.canMatchWithCustomers = true;
+  PlaySfx(sound);
+}
+
+// The dessert tray's shadow slot shown or hidden, when the tray has it.
+inline void SetDessertShadow(int slot, bool on) {
+  SpecialItem2* tray = SpecialItem2::instance();
+  if (tray == nullptr) return;
+  engine::SetShown(At(tray->shadowObj, slot), on);
+}
+
+// A piece of the dessert tray `tray` taken, with `left` pieces in stock: the
+// pieces are used from the front of the tray as the stock goes down,
+// whichever piece the finger is on. Its copy, named "SpecialItem2", is
+// carried at scale 1 at the finger; the piece and its shadow hide, the next
+// shadow shows. False when the tray has no such piece.
+template <class Kitchen>
+bool TakeTrayPiece(Kitchen& k, engine::GameObject* tray, int left) {
+  const int index = std::max(0, tray->transform()->childCount() - left);
+  engine::GameObject* piece = ChildAt(tray, index);
+  if (piece == nullptr) return false;
+  engine::GameObject* copy = TakeCopy(k, piece);
+  copy->set_name("SpecialItem2");
+  SpecialItem2* trayRecord = SpecialItem2::instance();
+  if (trayRecord != nullptr) trayRecord->selectedPeace = piece;
+  HeldToFinger(k, copy);
+  PlaySfx(SoundState::SFX_SELECT_APPETIZER);
+  SetScaleXY(copy->transform(), 1.0f, 1.0f);
+  k.itemSelected = piece;
+  SetSpriteOn(piece, false);
+  SetDessertShadow(index, false);
+  if (trayRecord != nullptr && index < static_cast<int>(trayRecord->shadowObj.size()) - 1)
+    SetDessertShadow(index + 1, true);
+  k.isItemSelected = true;
+  k.canMatchWithCustomers = true;
+  return true;
+}
+
+// A held pan item back where it was taken, out of the hand.
+template <class Kitchen>
+void PutBack(Kitchen& k, engine::GameObject* held) {
+  held->transform()->set_position(k.itemPos);
+  Hand::Of(k).LetGo();
+}
+
+// The held item, when it is an ingredient (a pan item or a side), offered
+// to the dish of `plate` (its first child) by the street's `compose`; the
+// dish's record, or null when the plate holds none.
+using PlateComposer = void (*)(ProductManager& plate, int ingredientId);
+template <class Kitchen>
+ProductManager* OfferHeldToPlate(Kitchen& k, engine::Transform* plate, PlateComposer compose) {
+  engine::GameObject* holder = ChildAt(plate != nullptr ? plate->gameObject() : nullptr, 0);
+  ProductManager* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
+  engine::GameObject* held = k.selectedObject.get();
+  auto* ingredient = held != nullptr ? held->GetComponent<IngredientDetails>() : nullptr;
+  if (ingredient != nullptr && record != nullptr) compose(*record, ingredient->ID);
+  return record;
+}
+
+// A cooked pan item that went onto a plate from the auto-cooker or a
+// food-warmer place: the auto-cooker's pan runs again, or the place is
+// emptied and the piece there hidden at its place, without a picture.
+template <class Kitchen>
+void FreeOffPanStation(Kitchen& k, engine::GameObject* held, const PanItem& item) {
+  if (OnAutoCooker(held)) {
+    RestartAutoCookerSlot(item.autoCookerSlot);
+    return;
+  }
+  EmptyWarmerSlot(held);
+  held->SetActive(false);
+  held->transform()->set_position(k.itemPos);
+  if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+}
+
+// A cooked pan item now on a plate: its pan freed (the piece back at its
+// place, without a picture), or its other station freed.
+template <class Kitchen>
+void FreeStationOfPlaced(Kitchen& k, engine::GameObject* held, const PanItem& item) {
+  if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
+    pan->ResetAfterPuttingInRightPlace();
+    held->transform()->set_position(k.itemPos);
+    if (auto* sprite = SpriteOf(held)) sprite->set_sprite(nullptr);
+  } else {
+    FreeOffPanStation(k, held, item);
+  }
+}
+
+// The release's drop of the held item on `plate`: a cooked pan item the dish
+// takes frees its station and is let go, `placed(plate index)` then runs;
+// one the plate refuses (it has its main item) and every burnt one fly home;
+// anything else is settled by the kitchen's resetSelected, which uses up a
+// side the plate took.
+template <class Kitchen>
+void PutHeldOnPlate(Kitchen& k, engine::Transform* plate, PanItems items, PlateComposer compose,
+                    const std::function<void(int plateIndex)>& placed) {
+  engine::GameObject* held = k.selectedObject.get();
+  if (held == nullptr) return;
+  ProductManager* record = OfferHeldToPlate(k, plate, compose);
+  const bool dish = record != nullptr && record->matched;
+  const PanItem* item = CookedItem(items, held->name());
+  if (dish && item != nullptr) {
+    if (HoldsOtherItem(items, *record, *item)) {
+      k.shouldMove = true;  // a plate takes one main item
+    } else {
+      FreeStationOfPlaced(k, held, *item);
+      Hand::Of(k).LetGo();
+      const auto at = std::find_if(k.slab.begin(), k.slab.end(), [plate](const auto& p) { return p.get() == plate; });
+      if (placed) placed(static_cast<int>(at - k.slab.begin()));
+    }
+  } else if (BurntItem(items, held->name()) != nullptr) {
+    k.shouldMove = true;
+  } else {
+    k.checkWithPlate = true;
+    k.resetSelected();
+  }
+  if (dish) record->matched = false;
+}
+
+// The release's letting go: a pan item is to fly home; a side the plate has
+// just taken is used up there, anything else is to fly home; the plates
+// rest again.
+template <class Kitchen>
+void LetGoOnRelease(Kitchen& k, PanItems items) {
+  engine::GameObject* held = k.selectedObject.get();
+  if (held != nullptr && IsPanItemName(items, held->name())) {
+    k.shouldMove = true;
+    return;
+  }
+  UseUpToppingOrSendHome(k);
+  RestPlates(k);
+}
+
+// A copy destroyed and the plates at rest.
+template <class Kitchen>
+void DestroyHeldCopy(Kitchen& k) {
+  if (!k.selectedObject) return;
+  Hand::Of(k).Drop();
+  RestPlates(k);
+}
+
+// The arrival's settling of the held item: a pan item back at its place (on
+// its pan, which goes on cooking it, with `panSound`); a copy destroyed and
+// the plates at rest.
+template <class Kitchen>
+void SettleOnArrival(Kitchen& k, PanItems items, SoundState panSound) {
+  engine::GameObject* held = k.selectedObject.get();
+  if (held == nullptr) return;
+  if (IsPanItemName(items, held->name())) {
+    if (auto* pan = ParentComponent<FryingPanDetails>(held)) {
+      pan->ResetAfterPuttingInWrongPlace();
+      PlaySfx(panSound);
+    }
+    PutBack(k, held);
+    return;
+  }
+  Hand::Of(k).Drop();
+  RestPlates(k);
+}
+
+// The arrival's drop on `plate` of an item the player caught on its way
+// home: any held source shows again; a cooked pan item the dish takes frees
+// its station, one the plate refuses goes back where it was taken (left
+// where it landed it would be in no station, lying over the plate); a side
+// the dish took is used up; a burnt item on a plate without a dish goes
+// back, on one with a dish it stays in the hand; anything else settles
+// (the kitchen's resetSelected1).
+template <class Kitchen>
+void PutHeldOnPlateOnArrival(Kitchen& k, engine::Transform* plate, PanItems items, PlateComposer compose) {
+  engine::GameObject* held = k.selectedObject.get();
+  if (held == nullptr) return;
+  ProductManager* record = OfferHeldToPlate(k, plate, compose);
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    if (source->name() == "Item") {
+      source->SetActive(true);
+      SetSpriteOn(engine::ParentOf(source), true);
+    }
+    SetSpriteOn(source, true);
+    k.itemSelected = nullptr;
+    k.canMatchWithCustomers = false;
+    k.isItemSelected = false;
+    k.moved = false;
+  }
+  const bool dish = record != nullptr && record->matched;
+  const PanItem* item = CookedItem(items, held->name());
+  const bool burnt = BurntItem(items, held->name()) != nullptr;
+  if (dish && item != nullptr) {
+    if (HoldsOtherItem(items, *record, *item)) {
+      if (auto* pan = ParentComponent<FryingPanDetails>(held)) pan->ResetAfterPuttingInWrongPlace();
+      PutBack(k, held);
+    } else {
+      FreeStationOfPlaced(k, held, *item);
+      Hand::Of(k).LetGo();
+    }
+  } else if (dish) {
+    if (!burnt) Hand::Of(k).Drop();
+  } else if (burnt) {
+    PutBack(k, held);
+  } else {
+    k.resetSelected1();
+  }
+  if (dish) record->matched = false;
+}
+
+// The usual arrival home: the item settles where it was taken (the
+// kitchen's resetSelected1), and a finished item's source shows again; a
+// dessert piece, with `traySlices` pieces on a full tray and `trayStock`
+// left, shows its tray's shadow again.
+template <class Kitchen>
+void SettleAtHome(Kitchen& k, int traySlices, int trayStock) {
+  if (k.selectedObject) k.resetSelected1();
+  if (k.isItemSelected) {
+    k.isItemSelected = false;
+    k.canMatchWithCustomers = false;
+    if (engine::GameObject* source = k.itemSelected.get()) {
+      if (Contains(source->name(), "SpecialItem2")) {
+        const int slot = std::max(traySlices - trayStock, 0);
+        SetDessertShadow(slot, true);
+        SpecialItem2* tray = SpecialItem2::instance();
+        if (tray != nullptr && slot < static_cast<int>(tray->shadowObj.size()) - 1) SetDessertShadow(slot + 1, false);
+        PlaySfx(SoundState::SFX_PICK1);
+      }
+      SetSpriteOn(source, true);
+      source->SetActive(true);
+    }
+    k.itemSelected = nullptr;
+  }
+  k.canMatchWithCustomers = false;
+}
+
+// The arrival of an item the player caught and dragged during its flight
+// home, decided under where it landed; false when the arrival ends there
+// (over a popup's backdrop). Over a plate a finished item goes home
+// (`copyHome`) and anything else is put on it; over an object whose name
+// holds `staysOver` it stays where it landed; a customer (its `Customer`
+// component, the figure's MoveCustomer) standing at the counter is served a
+// finished item; the dust bin throws it away; a food-warmer place
+// ("Storage") goes to `overWarmer` when the street has one; anywhere else
+// it settles (the kitchen's resetSelected1).
+template <class Customer, class Kitchen>
+bool DecideDraggedArrival(Kitchen& k, const char* staysOver, const std::function<void()>& copyHome,
+                          const std::function<void(engine::GameObject*)>& overWarmer = {}) {
+  engine::GameObject* hit = KitchenPointerRay::HitUnderItem(k.selectedObject.get(), k.hit1);
+  if (hit == nullptr) return true;
+  const std::string name = hit->name();
+  if (name == "BG Overlay") return false;
+  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
+    if (k.isItemSelected)
+      copyHome();
+    else
+      k.PutSelectedToTarget1(hit->transform());
+  } else if (Contains(name, staysOver)) {
+    // Over a cooked item: it stays where it landed.
+  } else if (Contains(name, "Customer")) {
+    auto* customer = hit->template GetComponent<Customer>();
+    if (customer != nullptr && !customer->isComing && !customer->isGoing && k.canMatchWithCustomers && k.itemSelected)
+      k.CheckProduct(hit->transform(), k.itemSelected->transform());
+    k.canMatchWithCustomers = false;
+    if (k.matched) {
+      k.ResetCustomerOrderScale();
+      RestoreCustomerFigures(k.scaleCustomers);
+      k.customerScaledObj = nullptr;
+    } else {
+      if (k.isItemSelected) {
+        if (engine::GameObject* source = k.itemSelected.get()) {
+          source->SetActive(true);
+          SetSpriteOn(source, true);
+        }
+      }
+      k.isItemSelected = false;
+      if (k.selectedObject) k.resetSelected1();
+    }
+    k.matched = false;
+  } else if (overWarmer && Contains(name, "Storage")) {
+    overWarmer(hit);
+  } else if (Contains(name, "DustBin")) {
+    k.HandleDustBin();
+  } else {
+    k.isItemSelected = false;
+    if (k.selectedObject) k.resetSelected1();
+  }
+  return true;
+}
+
+}  // namespace streetkitchen
