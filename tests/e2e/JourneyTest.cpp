@@ -458,6 +458,62 @@ class GarbageServer {
   std::atomic<int> requests_{0};
 };
 
+// A street whose art comes by content bundle, opened while the content
+// server is down, or up without the street's bundle: the art does not come,
+// and the city map stops waiting for it by itself (after the failed fetches,
+// or at the end of its wait), tells the player so in a notice and leaves
+// them on the map with the street bought, its play button there to try
+// again; the street's scene is never opened. The player has reached the
+// tex-mex street as the journey does: level 1 of the pasta street won, the
+// pizza street bought and its level 1 won.
+TEST_F(E2E, WithTheContentServerDownABundledStreetSaysWhyItDoesNotOpenAndTheMapStays) {
+  ServeTheRealContent();
+  const Saved won = WonLevel1();
+  ASSERT_EQ(won.unlocked, 2);
+  const Journey pizza = RunJourney("journey", {"--street", "1"});
+  ASSERT_EQ(pizza.exitCode, 0) << pizza.output;
+  ASSERT_TRUE(pizza.Passed("street bought")) << pizza.output;
+  server_.reset();
+  const std::string onPizza = folder_.path() + "/on-pizza";
+  std::filesystem::copy(profile_, onPizza, std::filesystem::copy_options::recursive);
+
+  for (const bool up : {false, true}) {
+    SCOPED_TRACE(up ? "up without the bundle" : "refusing every request");
+    std::filesystem::remove_all(profile_);
+    std::filesystem::copy(onPizza, profile_, std::filesystem::copy_options::recursive);
+    // Up: its time service answers, every file of an empty folder is missing.
+    std::unique_ptr<platform::ContentServer> empty;
+    if (up) {
+      const std::string nothing = folder_.path() + "/empty-content";
+      std::filesystem::create_directories(nothing);
+      empty = std::make_unique<platform::ContentServer>(nothing);
+      empty->SetUnixClock([] { return std::int64_t{1749983400}; });
+      const int port = empty->Start();
+      ASSERT_NE(port, 0) << empty->lastError();
+      UseContentUrl(LoopbackUrl(port));
+    } else {
+      UseContentUrl(LoopbackUrl(ClosedLoopbackPort()));
+    }
+    const Journey j = RunJourney("journey", {"--street", "2"});
+    EXPECT_NE(j.exitCode, 0) << "the tex-mex street cannot be played without its art\n" << j.output;
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+    EXPECT_FALSE(j.Passed("stat screen")) << j.output;
+    EXPECT_FALSE(j.ReachedScene("City3")) << j.output;
+    // The download that failed, or the wait that ran out.
+    const bool told =
+        j.output.find("notice Oops!: The street could not be downloaded. Please try again later.") !=
+            std::string::npos ||
+        j.output.find("notice Oops!: Please check your internet connection and try again.") != std::string::npos;
+    EXPECT_TRUE(told) << j.output;
+    // Back on the city map, where the bought street offers its play button.
+    const size_t stopped = j.output.find("journey: stopped: no stat screen");
+    ASSERT_NE(stopped, std::string::npos) << j.output;
+    const std::string why = j.output.substr(stopped, j.output.find('\n', stopped) - stopped);
+    EXPECT_NE(why.find("the scene is MainMenu"), std::string::npos) << why;
+    EXPECT_NE(why.find("/Play_City3"), std::string::npos) << why;
+  }
+}
+
 TEST_F(E2E, WithTheContentServerAnsweringGarbageTheJourneyStillWinsLevel1) {
   GarbageServer garbage;
   ASSERT_GT(garbage.port(), 0);

@@ -24,9 +24,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/session/GameManager.h"
+#include "progression/citymap/CityMapTables.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -100,7 +102,15 @@ struct Stop {
   bool nextOpen = false;
   // Shows only while this holds as well.
   bool (*when)() = nullptr;
+  // Its tap may open a street whose art comes over the network: it is not
+  // tapped again before the wait for that art is over.
+  bool opensStreetArt = false;
 };
+
+// The wall-clock seconds a street's opening may wait for its art (the city
+// map waits 30 s) and a little more. A second tap meanwhile would begin the
+// opening, and its wait, afresh.
+constexpr float kStreetArtWallSeconds = 35.0f;
 
 // The highest open level of the first street.
 int FirstStreetOpenLevel() { return Global::latestLevelUnlocked.empty() ? 1 : Global::latestLevelUnlocked[0]; }
@@ -249,6 +259,9 @@ std::vector<Stop> StopsFor(int levels, bool claimAchievement, const StreetPlay& 
     stops.push_back({"achievements", Act::Tap, true, "MainMenu", "Achievement_1/Row/ClaimButton"});
     stops.push_back({"achievement claimed", Act::Finish, true, "MainMenu", "", false, 0, &FirstAchievementClaimed});
   }
+  // A later street's play button may wait for the street's art.
+  if (street.id != kDefaultStreet)
+    for (Stop& stop : stops) stop.opensStreetArt = stop.button == CityMapButton(street);
   return stops;
 }
 
@@ -279,10 +292,16 @@ bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
 bool EarnStreetPrice(const StreetPlay& street) {
   const auto at = static_cast<size_t>(street.id);
   if (street.id == kDefaultStreet || (at < Global::citiesUnlocked.size() && Global::citiesUnlocked[at])) return false;
-  auto price = [at](const std::vector<int>& table) { return at < table.size() ? table[at] : 0; };
-  GameManagerWallet::set_TC(std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired)));
-  GameManagerWallet::set_TG(std::max(GameManagerWallet::TG(), price(Global::unlockCityGemsRequired)));
-  PlayerExperience::set_PL(std::max(PlayerExperience::PL(), price(Global::unlockCityExperienceLevel)));
+  auto price = [](const std::vector<int>& table, size_t id) { return id < table.size() ? table[id] : 0; };
+  GameManagerWallet::set_TC(std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired, at)));
+  GameManagerWallet::set_TG(std::max(GameManagerWallet::TG(), price(Global::unlockCityGemsRequired, at)));
+  PlayerExperience::set_PL(std::max(PlayerExperience::PL(), price(Global::unlockCityExperienceLevel, at)));
+  // A player of that level has had the map's tours of the venue and of the
+  // space street, whose lessons show once the level opens them and hold the
+  // map's streets until they are followed.
+  if (PlayerExperience::PL() >= Global::unlockCasinoExperienceLevel) Global::set_isCruiseRoyaleOnBoardingDone(true);
+  if (PlayerExperience::PL() >= price(Global::unlockCityExperienceLevel, citymap::kSpaceStreet))
+    Global::set_IsSpaceStreetTripOnBoardingDone(true);
   return true;
 }
 
@@ -411,6 +430,16 @@ std::string Seconds(float s) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
 }
 
+// "Oops: The street could not be downloaded. ...": the menus' notice while it
+// shows, title and text; empty while none does.
+std::string ShownNotice() {
+  MainMenuState* menu = MainMenuState::instance();
+  GameObject* popup = menu != nullptr ? menu->notificationPopUp.get() : nullptr;
+  if (popup == nullptr || !popup->activeInHierarchy()) return {};
+  const auto text = [](ui::Text* label) { return label != nullptr ? label->text() : std::string(); };
+  return text(menu->notificationTitleText.get()) + ": " + text(menu->notificationText.get());
+}
+
 std::string Listed(const std::vector<Tappable>& shown) {
   std::string out;
   for (const Tappable& t : shown) out += (out.empty() ? "" : ", ") + t.path;
@@ -461,7 +490,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   using WallClock = std::chrono::steady_clock;
   WallClock::time_point progressAtWall = WallClock::now();
   auto wallSince = [](WallClock::time_point at) { return std::chrono::duration<float>(WallClock::now() - at).count(); };
-  float tappedAt = -1;      // when the reached stop's button was last tapped
+  float tappedAt = -1;  // when the reached stop's button was last tapped
+  WallClock::time_point tappedAtWall = WallClock::now();
   float dismissedAt = -1;   // when a popup was last closed
   int at = -1;              // the stop reached last
   float nextLookAt = 0;     // when the screen is looked at again
@@ -469,6 +499,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   Vector2 tapPoint;
 
   int lessonShown = -1;       // the menu lesson step seen last
+  std::string noticeShown;    // the menus' notice seen last
   float lessonTappedAt = -1;  // when its hand's place was last tapped
 
   auto tapAt = [&](Vector2 point) {
@@ -595,6 +626,13 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       lessonShown = static_cast<int>(boarding);
       print("lesson " + InGameBoarding::ToString(boarding));
     }
+    // What the menus tell the player when something did not go as asked
+    // (a street whose art could not be fetched): "notice <title>: <text>"
+    // as it shows.
+    if (std::string notice = ShownNotice(); notice != noticeShown) {
+      noticeShown = std::move(notice);
+      if (!noticeShown.empty()) print("notice " + noticeShown);
+    }
     // The furthest stop that shows, up to the next required one.
     int found = -1;
     const Tappable* target = nullptr;
@@ -633,6 +671,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (act == Act::Tap) {
         if (target != nullptr) tap(*target);
         tappedAt = now;
+        tappedAtWall = WallClock::now();
         continue;
       }
       const bool demo = stop.act == Act::PlayDemo;
@@ -653,13 +692,15 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
 
     // The tap did not take (the screen was still settling): tap again.
     if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options) == Act::Tap &&
-        now - tappedAt >= options.retapSeconds) {
+        now - tappedAt >= options.retapSeconds &&
+        (!stops[static_cast<size_t>(at)].opensStreetArt || wallSince(tappedAtWall) >= kStreetArtWallSeconds)) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
         print("retap " + again->path);
         tap(*again);
         tappedAt = now;
+        tappedAtWall = WallClock::now();
         continue;
       }
     }

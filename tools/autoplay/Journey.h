@@ -46,7 +46,10 @@
 // A lesson that holds a menu screen (the kitchen upgrades' first visit) is
 // followed the same way: a tap where its hand points, and nothing else until
 // it ends. A stop's button tapped again because the first tap did not take is
-// printed as "retap <path>".
+// printed as "retap <path>"; a later street's play button, whose street may
+// wait for its art over the network, is tapped again only once that wait is
+// over. The menus' notice is printed as it shows, "notice <title>: <text>"
+// (a street whose art could not be fetched says so there).
 //
 // When the screen the journey waits for does not come, it closes what seems
 // to stand in the way (the close, ok, collect and later buttons of popups,

@@ -392,6 +392,11 @@ BAKERY = Street(
        Item(131, "waffle", [station(3, "Waffle Plates"), product(1, "Waffle")])],
 )
 
+STREETS = {0: PASTA, 1: PIZZA, 2: TEXMEX, 3: BAKERY}
+
+DEMO_TWO_STAR, DEMO_THREE_STAR = 28, 52
+DEMO_ITEMS = {0}  # the demo teaches red pasta only
+
 
 def named_dishes(names, first_id, letters, common):
     """Dishes listed by the catalogue's names in id order from `first_id`,
@@ -518,10 +523,7 @@ BBQ = Street(
     lesson_orders={1: [217, 216], 9: [232], 17: [231]},
 )
 
-STREETS = {0: PASTA, 1: PIZZA, 2: TEXMEX, 3: BAKERY, 4: SANDWICH, 5: ORIENTAL, 6: BBQ}
-
-DEMO_TWO_STAR, DEMO_THREE_STAR = 28, 52
-DEMO_ITEMS = {0}  # the demo teaches red pasta only
+STREETS.update({4: SANDWICH, 5: ORIENTAL, 6: BBQ})
 
 
 def three_star_target(street, target):

@@ -222,16 +222,7 @@ class LevelDataCheck(unittest.TestCase):
                     first = {p for (_, _, _, items) in rows[:len(new)] for p in items}
                     self.assertTrue(new & first, "level %d of street %d" % (n, street.index))
 
-    def test_a_levels_lesson_gets_the_orders_it_waits_for(self):
-        # The pizza street's first lesson serves a round pizza to the first
-        # customer and one baked in advance to the second, then teaches the
-        # wings; with the tea drawn among the new items in between, the
-        # lesson waited for a pizza nobody ordered.
-        gen.resolve(gen.PIZZA, gen.read_game_data(GAME_DATA, gen.PIZZA.prefix))
-        _, _, rows = gen.make_level(gen.PIZZA, 1)
-        self.assertEqual([items for (_, _, _, items) in rows[:3]], [[12], [12], [24]])
-        self.assertIn([23], [items for (_, _, _, items) in rows[3:]], "the new drink still comes on level 1")
-
+    def test_the_barbecue_lessons_get_the_orders_they_wait_for(self):
         # The barbecue street's first lesson serves mashed potato, then a pork
         # chop; its mac-and-cheese and corn-dog lessons start on a mac and
         # cheese with root beer and a corn dog with zucchini.
@@ -279,6 +270,16 @@ class LevelDataCheck(unittest.TestCase):
                 first, _, rest = entry[member].partition(",")
                 entry[member] = ",".join([str(int(first) + 10)] + ([rest] if rest else []))
                 self.assertEqual(prices(changed, street)[dish], before + dearer)
+
+    def test_a_levels_lesson_gets_the_orders_it_waits_for(self):
+        # The pizza street's first lesson serves a round pizza to the first
+        # customer and one baked in advance to the second, then teaches the
+        # wings; with the tea drawn among the new items in between, the
+        # lesson waited for a pizza nobody ordered.
+        gen.resolve(gen.PIZZA, gen.read_game_data(GAME_DATA, gen.PIZZA.prefix))
+        _, _, rows = gen.make_level(gen.PIZZA, 1)
+        self.assertEqual([items for (_, _, _, items) in rows[:3]], [[12], [12], [24]])
+        self.assertIn([23], [items for (_, _, _, items) in rows[3:]], "the new drink still comes on level 1")
 
 if __name__ == "__main__":
     unittest.main()
