@@ -240,8 +240,10 @@ class KitchenBuilder {
 
       // 0: the dish, 1: the lock. The dish takes no touch of its own: what
       // is let go over it, and a touch that picks it up, finds the plate.
+      // It stays shown with no picture: laying a plate out only switches
+      // its picture on, and a plate with a picture counts as laid.
       GameObject* item = Local("Item", go->transform(), {0, 0, kOnStation});
-      Draw(item, out_.plateSprites[0], kPlateOrder)->set_enabled(false);
+      Draw(item, nullptr, kPlateOrder)->set_enabled(false);
       auto* record = item->AddComponent<ProductManager>();
       record->item = item;
       for (int p = 0; p < 6; ++p) {
@@ -251,7 +253,6 @@ class KitchenBuilder {
         layer->AddComponent<IngredientDetails>()->ID = spec.id;
         layer->SetActive(false);
       }
-      item->SetActive(false);
       GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
       Draw(lock, Art("Plate_Lock", Scaled(plate, 0.45f)), kLockOrder);
 
@@ -306,7 +307,11 @@ class KitchenBuilder {
         go->SetActive(false);
         lists[t]->push_back(go);
       }
+      // The kitchen shows a tray's decorations of the bought level, and the
+      // topping of that level with them: the one whose name it answers to.
       *chunks[t] = LevelPieces(station->transform(), spec.word, tray, 3);
+      for (int l = 0; l < kLevels; ++l)
+        (*chunks[t])[static_cast<size_t>(l)].push_back((*lists[t])[static_cast<size_t>(l)]);
     }
     // The plate stack: a touch on the bought level's stack lays a new plate out.
     const Vector2 stack = L_.WorldSize("plateStack");
@@ -354,7 +359,11 @@ class KitchenBuilder {
       out_.panDetails.push_back(pan);
     }
     // The raw main items: a touch starts one on a free pan of its group.
+    // Each level's is its main item's decoration of that level, which the
+    // kitchen shows for the level bought once the item is unlocked.
     const Vector2 raw = L_.WorldSize("rawSources");
+    std::vector<std::vector<GameObject*>>* chunks[] = {&out_.quesadillaChunk, &out_.chickenSteakChunk,
+                                                       &out_.chimichangaChunk};
     for (int m = 0; m < 3; ++m) {
       const MainSpec& main = kMains[m];
       const Vector3 at = L_.World("rawSources", m);
@@ -367,6 +376,7 @@ class KitchenBuilder {
         go->AddComponent<IngredientDetails>()->ID = main.id;
         go->SetActive(false);
         out_.ingredientCookable.push_back(go);
+        chunks[m]->push_back({go});
       }
     }
   }
