@@ -267,6 +267,7 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
     for (const char* step : {"roundPizzatapOnTheBaseMsg", "chickenWingsCookingMsg", "pizzaInAdvanceAnotherCustomerMsg"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
+  if (street == 2) EXPECT_TRUE(j.Passed("street bought")) << j.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
@@ -657,9 +658,11 @@ TEST_F(E2E, TheIngredientBoughtOnTheKitchenUpgradesPaysItsBetterPriceInTheNextLe
 }
 
 // The tex-mex and bakery streets, whose art comes with their content
-// bundles from the content server: switched off until their kitchens play on
-// their scenes and the bot wins their level 1.
-INSTANTIATE_TEST_SUITE_P(DISABLED_TexMex, StreetJourney, ::testing::Values(2));
+// bundles from the content server. The tex-mex street is bought on the city
+// map and its bundle fetched on the way to its stat screen; the bakery is
+// switched off until its kitchen plays on its scene and the bot wins its
+// level 1.
+INSTANTIATE_TEST_SUITE_P(TexMex, StreetJourney, ::testing::Values(2));
 INSTANTIATE_TEST_SUITE_P(DISABLED_Bakery, StreetJourney, ::testing::Values(3));
 
 }  // namespace

@@ -283,6 +283,13 @@ bool EarnStreetPrice(const StreetPlay& street) {
   GameManagerWallet::set_TC(std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired)));
   GameManagerWallet::set_TG(std::max(GameManagerWallet::TG(), price(Global::unlockCityGemsRequired)));
   PlayerExperience::set_PL(std::max(PlayerExperience::PL(), price(Global::unlockCityExperienceLevel)));
+  // The map's tours of that level were taken on an earlier visit of the map,
+  // as the player reached it: the venue's, and the space street's trip.
+  constexpr size_t kSpaceStreet = 14;
+  if (PlayerExperience::PL() >= Global::unlockCasinoExperienceLevel) Global::set_isCruiseRoyaleOnBoardingDone(true);
+  if (kSpaceStreet < Global::unlockCityExperienceLevel.size() &&
+      PlayerExperience::PL() >= Global::unlockCityExperienceLevel[kSpaceStreet])
+    Global::set_IsSpaceStreetTripOnBoardingDone(true);
   return true;
 }
 

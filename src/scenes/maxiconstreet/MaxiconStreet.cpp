@@ -206,8 +206,12 @@ class KitchenBuilder {
     // The churros come in three looks.
     out_.churrosDeliverySprite =
         LevelTable("churrosDeliverySprite", "Churros_Delivery_", Scaled(L_.WorldSize("churrosPieces"), 1.4f), 3);
-    out_.shadowGlassSprites = A("GlassShadow", {glass.x, glass.y * 0.25f});
-    out_.churrosShadowSprites = A("ChurrosShadow", L_.WorldSize("churrosShadows"));
+    for (int l = 0; l < 3; ++l)
+      out_.churrosDeliverySpriteNames.push_back(ArtName("churrosDeliverySprite", l, Level("Churros_Delivery_", l)));
+    out_.shadowGlassSpritesName = "GlassShadow";
+    out_.churrosShadowSpritesName = "ChurrosShadow";
+    out_.shadowGlassSprites = A(out_.shadowGlassSpritesName, {glass.x, glass.y * 0.25f});
+    out_.churrosShadowSprites = A(out_.churrosShadowSpritesName, L_.WorldSize("churrosShadows"));
     for (int n = 1; n <= L_.Count("storage"); ++n)
       out_.foodWarmerSprites.push_back(A(Level("FoodWarmer_", n), L_.WorldSize("foodWarmer")));
     const Vector2 pan = L_.WorldSize("pans");

@@ -44,7 +44,8 @@ class TexMexLevelsTest : public bundledstreettest::BundledStreetTest {
     const auto ingredients = UpgradeCatalogueData::ReadIngredients(data, "Mexican_");
     const auto appliances = UpgradeCatalogueData::ReadAppliances(data, "Mexican_");
     const auto products = UpgradeCatalogueData::ReadProducts(data, "Mexican_");
-    for (size_t i = 0; i < ingredients.size(); ++i) upgrades_->ingredients[{street, static_cast<int>(i)}] = ingredients[i];
+    for (size_t i = 0; i < ingredients.size(); ++i)
+      upgrades_->ingredients[{street, static_cast<int>(i)}] = ingredients[i];
     for (size_t i = 0; i < appliances.size(); ++i) upgrades_->appliances[{street, static_cast<int>(i)}] = appliances[i];
     for (size_t i = 0; i < products.size(); ++i) upgrades_->products[{street, static_cast<int>(i)}] = products[i];
   }
