@@ -267,7 +267,9 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
     for (const char* step : {"roundPizzatapOnTheBaseMsg", "chickenWingsCookingMsg", "pizzaInAdvanceAnotherCustomerMsg"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
   }
-  if (street == 2) EXPECT_TRUE(j.Passed("street bought")) << j.output;
+  if (street == 2) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasta, StreetJourney, ::testing::Values(0));
