@@ -14,12 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/json/JsonNode.h"
-#include "engine/storage/Resources.h"
-#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
-#include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "scenes/bundledstreets/BundledStreetTestSupport.h"
 #include "tools/autoplay/LessonTrace.h"
+#include "tools/autoplay/StreetCatalogue.h"
 
 namespace {
 
@@ -32,25 +29,7 @@ class TexMexLevelsTest : public bundledstreettest::BundledStreetTest {
   void SetUp() override {
     BundledStreetTest::SetUp();
     maxiconstreet::RegisterMaxiconStreetScene();
-    LoadCatalogue();
-  }
-
-  // The street's rows of the packaged game data, every entry at level 0, as
-  // a player new to the street has them.
-  void LoadCatalogue() {
-    upgrades_ = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(
-        engine(), std::make_shared<kitchenkit::UpgradeTables>());
-    std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
-    ASSERT_TRUE(text.has_value());
-    const engine::JsonNode data = engine::JsonNode::Parse(*text);
-    const int street = maxiconstreet::kStreet;
-    const auto ingredients = UpgradeCatalogueData::ReadIngredients(data, "Mexican_");
-    const auto appliances = UpgradeCatalogueData::ReadAppliances(data, "Mexican_");
-    const auto products = UpgradeCatalogueData::ReadProducts(data, "Mexican_");
-    for (size_t i = 0; i < ingredients.size(); ++i)
-      upgrades_->ingredients[{street, static_cast<int>(i)}] = ingredients[i];
-    for (size_t i = 0; i < appliances.size(); ++i) upgrades_->appliances[{street, static_cast<int>(i)}] = appliances[i];
-    for (size_t i = 0; i < products.size(); ++i) upgrades_->products[{street, static_cast<int>(i)}] = products[i];
+    upgrades_ = autoplaytest::InstallStreetCatalogue(engine(), maxiconstreet::kStreet, "Mexican_");
   }
 
   static autoplay::PlayOptions Player() {
