@@ -20,9 +20,9 @@ namespace autoplaytest {
 // Installs the upgrade tables with the street's rows read under its key
 // prefix ("Pizza_", "Mexican_"); a test fails when the data cannot be read.
 inline std::shared_ptr<kitchenkit::UpgradeTables> InstallStreetCatalogue(engine::Engine& engine, int street,
-                                                                          const std::string& prefix) {
-  auto upgrades = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(
-      engine, std::make_shared<kitchenkit::UpgradeTables>());
+                                                                         const std::string& prefix) {
+  auto upgrades =
+      kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(engine, std::make_shared<kitchenkit::UpgradeTables>());
   std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
   EXPECT_TRUE(text.has_value());
   if (!text) return upgrades;
