@@ -249,10 +249,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
   const std::vector<std::string> way = {"main menu", "city map",        "stat screen",
                                         "level map", "level " + number, "result " + number};
   for (const std::string& stop : way) EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
-  // In that order, and the level in the street's own scene.
+  // In that order, and the level in the street's own scene. A street bought
+  // on the way is opened from the city map again once its art may come.
   std::vector<std::string> seen;
   for (const std::string& stop : j.stops)
-    if (std::find(way.begin(), way.end(), stop) != way.end()) seen.push_back(stop);
+    if (std::find(way.begin(), way.end(), stop) != way.end() && (seen.empty() || seen.back() != stop))
+      seen.push_back(stop);
   EXPECT_EQ(seen, way) << j.output;
   const std::string scene = "City" + std::to_string(street + 1);
   EXPECT_TRUE(j.ReachedScene(scene)) << scene << "\n" << j.output;
