@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/localisation/UiLocalize.h"
-#include "content/bundles/Game.h"
 #include "engine/core/Engine.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -290,12 +289,6 @@ CitySelectionState* AddCityMap(GameObject* hostObject, GameObject* menuHUD, Game
   WireCitySelectionState(view, *map);
   map->menuHUD = menuHUD;
   map->mainMenuScreen = mainMenuScreen;
-  // The fetcher of the bundled streets' art: the stat screen of such a street
-  // starts its fetch on it and waits for the art, and the download popup's
-  // bar shows how far it has got.
-  auto* art = hostObject->AddComponent<Game>();
-  art->progressBar = view.downloadPopup.progressBar;
-  art->progressText = view.downloadPopup.progressText;
   return map;
 }
 

@@ -136,14 +136,14 @@ class CityMapViewTest : public viewtest::ViewTest, public ::testing::WithParamIn
 };
 
 // A bought street whose art comes by content bundle: its stat screen starts
-// the fetch of that art. The map had no fetcher, and the stat screen waited
-// for art that never came.
+// the fetch of that art. The main menu had no fetcher, and the stat screen
+// waited for art that never came.
 TEST_P(CityMapViewTest, TheStatScreenOfABundledStreetStartsFetchingItsArt) {
   BuildScene();
-  ASSERT_NE(Game::instance(), nullptr);
   Global::citiesUnlocked[2] = true;
   map->SetStatScreen(2);
   Step();
+  EXPECT_NE(Game::instance(), nullptr);
   EXPECT_TRUE(Game::isLoadCityImagesRunning);
 }
 
