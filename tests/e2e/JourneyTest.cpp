@@ -249,10 +249,12 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
   const std::vector<std::string> way = {"main menu", "city map",        "stat screen",
                                         "level map", "level " + number, "result " + number};
   for (const std::string& stop : way) EXPECT_TRUE(j.Passed(stop)) << stop << "\n" << j.output;
-  // In that order, and the level in the street's own scene.
+  // In that order, and the level in the street's own scene. A street bought
+  // on the way is opened from the city map again once its art may come.
   std::vector<std::string> seen;
   for (const std::string& stop : j.stops)
-    if (std::find(way.begin(), way.end(), stop) != way.end()) seen.push_back(stop);
+    if (std::find(way.begin(), way.end(), stop) != way.end() && (seen.empty() || seen.back() != stop))
+      seen.push_back(stop);
   EXPECT_EQ(seen, way) << j.output;
   const std::string scene = "City" + std::to_string(street + 1);
   EXPECT_TRUE(j.ReachedScene(scene)) << scene << "\n" << j.output;
@@ -266,6 +268,9 @@ TEST_P(StreetJourney, AReturningPlayerGoesFromTheCityMapToAWonNextLevelOfTheStre
     EXPECT_TRUE(j.Passed("street bought")) << j.output;
     for (const char* step : {"roundPizzatapOnTheBaseMsg", "chickenWingsCookingMsg", "pizzaInAdvanceAnotherCustomerMsg"})
       EXPECT_TRUE(j.Saw(step)) << step << "\n" << j.output;
+  }
+  if (street == 2) {
+    EXPECT_TRUE(j.Passed("street bought")) << j.output;
   }
 }
 
@@ -713,9 +718,11 @@ TEST_F(E2E, TheIngredientBoughtOnTheKitchenUpgradesPaysItsBetterPriceInTheNextLe
 }
 
 // The tex-mex and bakery streets, whose art comes with their content
-// bundles from the content server: switched off until their kitchens play on
-// their scenes and the bot wins their level 1.
-INSTANTIATE_TEST_SUITE_P(DISABLED_TexMex, StreetJourney, ::testing::Values(2));
+// bundles from the content server. The tex-mex street is bought on the city
+// map and its bundle fetched on the way to its stat screen; the bakery is
+// switched off until its kitchen plays on its scene and the bot wins its
+// level 1.
+INSTANTIATE_TEST_SUITE_P(TexMex, StreetJourney, ::testing::Values(2));
 INSTANTIATE_TEST_SUITE_P(DISABLED_Bakery, StreetJourney, ::testing::Values(3));
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
 #include "autoplay/Streets.h"
+#include "content/bundles/Game.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
@@ -285,6 +286,14 @@ std::vector<Stop> ExteriorStops() {
 }
 
 bool IsResult(const Stop& stop) { return stop.name.rfind("result", 0) == 0; }
+
+// A fetch of the chosen street's art runs and has not brought it yet.
+bool StreetArtOnItsWay() {
+  const int street = Global::cityID;
+  if (street < 0 || street >= Game::kStreetCount) return false;
+  const auto at = static_cast<size_t>(street);
+  return (Game::isLoadCityImagesRunning || Game::isCoroutineRunning[at]) && !Game::myBundle[at];
+}
 
 // A player who comes to a later street has earned what buying it takes on
 // the streets before it: its coins, its gems and its player level. True when
@@ -690,9 +699,11 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       continue;
     }
 
-    // The tap did not take (the screen was still settling): tap again.
+    // The tap did not take (the screen was still settling): tap again. Not
+    // while a street's art is on its way: the player watches its download
+    // popup, and a second tap would start the fetch over.
     if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options) == Act::Tap &&
-        now - tappedAt >= options.retapSeconds &&
+        now - tappedAt >= options.retapSeconds && !StreetArtOnItsWay() &&
         (!stops[static_cast<size_t>(at)].opensStreetArt || wallSince(tappedAtWall) >= kStreetArtWallSeconds)) {
       const Tappable* again = nullptr;
       if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {

@@ -47,6 +47,7 @@ void PrepareLevel(const LevelChoice& level, bool followLessons, int street) {
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::isGamePlayState = true;
   if (level.demo) return;  // the demo's screen host sets its lessons up itself
+  LoadStreetArt(street);
   // A player who reaches a street has learned every street before it: their
   // lessons (the first street's opens every level of every street while it
   // is not done) never hold this street's levels.

@@ -1,5 +1,8 @@
 #include "autoplay/Streets.h"
 
+#include "content/bundles/Game.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Paths.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "scenes/bakerystreet/BakeryStreetLevel.h"
 #include "scenes/maxiconstreet/MaxiconStreetLevel.h"
@@ -18,6 +21,9 @@ const StreetPlay kStreets[] = {
     {2, "tex-mex", "City3", &maxiconstreet::MarkLessonsDone},
     {3, "bakery", "City4", &bakerystreet::MarkLessonsDone},
 };
+
+// The streets whose art ships with the game.
+bool ArtShipsWithTheGame(int street) { return street == 0 || street == 1 || street == 6; }
 
 }  // namespace
 
@@ -42,6 +48,24 @@ int GeneratedLevels(int street) {
          LevelDataFiles::HasLevel(kCityLevelData, "Level" + std::to_string(n + 1 + street * kLevelsPerStreet)))
     ++n;
   return n;
+}
+
+bool LoadStreetArt(int street) {
+  if (ArtShipsWithTheGame(street)) return true;
+  if (street < 0 || street >= Game::kStreetCount) return false;
+  const auto index = static_cast<size_t>(street);
+  if (Game::isLoaded[index]) return true;
+  const std::string path =
+      engine::Paths::assetsPath() + "/content/StreetAssets/Android/" + Game::BundleFileNameOf(street);
+  engine::BundleLoadResult opened = engine::AssetBundle::OpenFile(path);
+  if (!opened) {
+    engine::Log::Error("autoplay: street " + std::to_string(street) + " has no art: " + path + " does not open (" +
+                       opened.message + ")");
+    return false;
+  }
+  Game::myBundle[index] = opened.bundle;
+  Game::KeepSprites(street, opened.bundle->LoadAllAssets(engine::BundleEntryKind::Sprite));
+  return true;
 }
 
 }  // namespace autoplay

@@ -31,4 +31,12 @@ std::string PlayableStreets();
 // last of an unbroken run from level 1 (0: the file holds none).
 int GeneratedLevels(int street);
 
+// Puts the street's art in memory when it comes by content bundle, as the
+// stat screen has it before a player reaches one of its levels: a run that
+// opens the level directly reads the copy the content server serves
+// ("content/StreetAssets/Android/assetCity<id + 1>" in the assets folder).
+// False, with an error logged, when the street's bundle is not there or does
+// not open; true at once for a street whose art ships with the game.
+bool LoadStreetArt(int street);
+
 }  // namespace autoplay

@@ -23,6 +23,7 @@
 #include "autoplay/Readers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 
 namespace autoplay {
@@ -128,6 +129,11 @@ struct View {
   GameObject* dustBin = nullptr;
 };
 
+bool HasPicture(const GameObject* go) {
+  auto* r = go->GetComponent<engine::SpriteRenderer>();
+  return r != nullptr && r->sprite() != nullptr;
+}
+
 // What lies on a pan, a warmer slot or an auto-cooker pan, by its name.
 void ReadCooked(GameObject* item, View& v) {
   if (!Shown(item)) return;
@@ -152,7 +158,9 @@ View SeeKitchen() {
       Plate p;
       p.plate = plate;
       p.item = Child(plate, "Item");
-      p.laid = Drawn(p.item);
+      // A served or binned dish leaves its holder shown without a picture:
+      // only a plate laid from the stack has one.
+      p.laid = Drawn(p.item) && HasPicture(p.item);
       if (p.laid) {
         for (int m = 0; m < kMains; ++m)
           if (Shown(Child(p.item, kMainPieces[m]))) p.dish.main = m;

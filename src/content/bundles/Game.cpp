@@ -347,15 +347,18 @@ engine::Routine Game::ShowImage(int index) {
       myBundle[index]->LoadAllAssetsAsync(engine::BundleEntryKind::Sprite);
   co_yield request;
   // Another reader of the same street may have finished meanwhile.
-  if (!isLoaded[index]) {
-    for (const engine::BundleAsset& asset : request->allAssets()) {
-      if (!asset.sprite) continue;
-      spriteAsset[index].emplace_back(asset.name, asset.sprite);
-      spriteDict[index].try_emplace(asset.name, asset.sprite);
-    }
-    isLoaded[index] = true;
-  }
+  if (!isLoaded[index]) KeepSprites(index, request->allAssets());
   StartCoroutine(ChangeSprite(index));
+}
+
+void Game::KeepSprites(int index, const std::vector<engine::BundleAsset>& assets) {
+  if (!ValidIndex(index)) return;
+  for (const engine::BundleAsset& asset : assets) {
+    if (!asset.sprite) continue;
+    spriteAsset[index].emplace_back(asset.name, asset.sprite);
+    spriteDict[index].try_emplace(asset.name, asset.sprite);
+  }
+  isLoaded[index] = true;
 }
 
 engine::Routine Game::ChangeSprite(int index) {

@@ -141,6 +141,9 @@ class Game : public engine::Behaviour {
   // Reads the sprites of the loaded bundle / puts them onto the street's objects.
   engine::Routine ShowImage(int index);
   engine::Routine ChangeSprite(int index);
+  // Keeps the sprites read from the street's bundle for lookup by name, the
+  // first of a name winning; the street counts as read from then on.
+  static void KeepSprites(int index, const std::vector<engine::BundleAsset>& assets);
 
   // --- Versions --------------------------------------------------------------------------
   static void LoadBundleVersions();

@@ -173,10 +173,12 @@ void CitySelectionState::SetStatScreen(int cityID) {
   try {
     if (citymap::HasStreetBundle(cityID)) {
       StopCityDownload();
-      if (Game* game = Game::instance()) {
-        downloadAssetBundleCoroutine = game->StartCoroutine(game->LoadCityImages(cityID));
-        downloadHost_ = game;
-      }
+      // The fetcher of the bundled streets' art lives beside the map from the
+      // first street that needs it on; without it the art would never come.
+      Game* game = Game::instance();
+      if (game == nullptr) game = gameObject()->AddComponent<Game>();
+      downloadAssetBundleCoroutine = game->StartCoroutine(game->LoadCityImages(cityID));
+      downloadHost_ = game;
     }
     if (!eventMode) {
       contracts::Get<contracts::SeasonalEvent>().SeasonalAssetsDownload();

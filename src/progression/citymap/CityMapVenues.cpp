@@ -63,7 +63,10 @@ void CitySelectionState::ShowCruiseRoyaleOnBoarding() {
     }
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
     tutorial.DisplayInGameOnBoarding(kTakeATrip);
-    tutorial.set_onBoardingPlaying(true);
+    // The tour holds the map only while its message shows: only a tap on the
+    // venue ends it, and without the message every street button would stay
+    // refused for good.
+    if (tutorial.IsStepObjectShown(kTakeATrip)) tutorial.set_onBoardingPlaying(true);
     return;
   }
   if (VenueOpen() && tourDone) {

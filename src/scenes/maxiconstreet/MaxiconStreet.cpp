@@ -170,8 +170,12 @@ class KitchenBuilder {
     // The churros come in three looks.
     out_.churrosDeliverySprite =
         LevelTable("churrosDeliverySprite", "Churros_Delivery_", Scaled(L_.WorldSize("churrosPieces"), 1.4f), 3);
-    out_.shadowGlassSprites = A("GlassShadow", {glass.x, glass.y * 0.25f});
-    out_.churrosShadowSprites = A("ChurrosShadow", L_.WorldSize("churrosShadows"));
+    for (int l = 0; l < 3; ++l)
+      out_.churrosDeliverySpriteNames.push_back(ArtName("churrosDeliverySprite", l, Level("Churros_Delivery_", l)));
+    out_.shadowGlassSpritesName = "GlassShadow";
+    out_.churrosShadowSpritesName = "ChurrosShadow";
+    out_.shadowGlassSprites = A(out_.shadowGlassSpritesName, {glass.x, glass.y * 0.25f});
+    out_.churrosShadowSprites = A(out_.churrosShadowSpritesName, L_.WorldSize("churrosShadows"));
     out_.foodWarmerSprites = street::pans::WarmerPictures(L_, kStreet);
     out_.fryingPanSprites = street::pans::PanPictures(L_, kMains, kStreet);
     out_.fryingPanQuesadillaCombination = street::pans::PanStages(L_, kMains[0], kStreet);
@@ -207,7 +211,10 @@ class KitchenBuilder {
       street::stations::LevelSource source = street::stations::LevelSources(
           root_->transform(), L_, "toppingTrays", t, "ToppingTray", {spec.id, spec.station, spec.word}, kStreet);
       *lists[t] = source.sources;
+      // The kitchen shows a tray's decorations of the bought level, and the
+      // topping of that level with them: the one whose name it answers to.
       *chunks[t] = source.chunks;
+      for (size_t l = 0; l < chunks[t]->size() && l < lists[t]->size(); ++l) (*chunks[t])[l].push_back((*lists[t])[l]);
     }
     out_.plateChunk = street::stations::PlateStack(root_->transform(), L_, out_.plateSprites);
   }
@@ -219,6 +226,12 @@ class KitchenBuilder {
     out_.fryingPan = pans.pans;
     out_.panDetails = pans.details;
     out_.ingredientCookable = pans.raw;
+    // Each level's raw main item is its main item's decoration of that
+    // level, which the kitchen shows for the level bought once the item is
+    // unlocked.
+    std::vector<std::vector<GameObject*>>* chunks[] = {&out_.quesadillaChunk, &out_.chickenSteakChunk,
+                                                       &out_.chimichangaChunk};
+    for (size_t i = 0; i < pans.raw.size() && i / kLevels < 3; ++i) chunks[i / kLevels]->push_back({pans.raw[i]});
   }
 
   void AutoCooker() {

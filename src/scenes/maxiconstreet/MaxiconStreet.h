@@ -122,6 +122,10 @@ struct MaxiconStreet : street::StreetScene {
   std::vector<engine::SpritePtr> foodWarmerSprites;  // by slots in use, 1 to 4
   std::vector<engine::SpritePtr> fryingPanSprites;   // twelve: [group * 4 + level]
   engine::SpritePtr shadowGlassSprites, churrosShadowSprites;
+  // The names the level screen binds the churros callouts and the two
+  // shadows by, again at every level start.
+  std::vector<std::string> churrosDeliverySpriteNames;
+  std::string shadowGlassSpritesName, churrosShadowSpritesName;
   // What a main item shows on a pan as it cooks, is done and burns, by level.
   std::vector<FryingPanIngredientsCombinations> fryingPanQuesadillaCombination, fryingPanChickenSteakCombination,
       fryingPanChickenChimichangaCombination;

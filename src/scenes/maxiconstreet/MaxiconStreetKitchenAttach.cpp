@@ -39,6 +39,9 @@ void AttachMaxiconKitchen(MaxiconStreet& street) {
   k->fryingPanSprites = street.fryingPanSprites;
   k->shadowGlassSprites = street.shadowGlassSprites;
   k->churrosShadowSprites = street.churrosShadowSprites;
+  k->churrosDeliverySpriteNames = street.churrosDeliverySpriteNames;
+  k->shadowGlassSpritesName = street.shadowGlassSpritesName;
+  k->churrosShadowSpritesName = street.churrosShadowSpritesName;
   k->fryingPanQuesadillaCombination = street.fryingPanQuesadillaCombination;
   k->fryingPanChickenSteakCombination = street.fryingPanChickenSteakCombination;
   k->fryingPanChickenChimichangaCombination = street.fryingPanChickenChimichangaCombination;

@@ -15,7 +15,9 @@ constexpr std::string_view kTag = "[MaxiconStreet] ";
 // counter (y 470); the twelve frying pans, where the auto-cooker stands when
 // it replaces them (y 585); the raw main items, the food warmer, the corn pot
 // with its plates and the dust bin (y 675); the smoothie dispensers stand in
-// a column on the right.
+// a column on the right. The bottom-left corner is left to the level HUD's
+// mission button (x up to 120, y from 600): the raw main items start right
+// of it, or the button would take every tap meant for the quesadilla.
 const street::PlacementTable& BuiltIn() {
   static const street::PlacementTable table = street::StreetLayout::WithSharedStations({
       // Sour cream, salad, rice.
@@ -29,12 +31,12 @@ const street::PlacementTable& BuiltIn() {
       // The auto-cooker's quesadilla, chicken-steak and chimichanga pans.
       {"autoCookerPans", {StreetLayout::Row(200, 234, 3, 585), {90, 60}}},
       // The raw quesadilla, chicken steak and chimichanga.
-      {"rawSources", {StreetLayout::Row(60, 80, 3, 675), {70, 56}}},
-      {"foodWarmer", {{{420, 675}}, {250, 70}}},
-      {"storage", {StreetLayout::Row(330, 60, 4, 675), {52, 46}}},
+      {"rawSources", {StreetLayout::Row(165, 75, 3, 675), {70, 56}}},
+      {"foodWarmer", {{{500, 675}}, {250, 70}}},
+      {"storage", {StreetLayout::Row(410, 60, 4, 675), {52, 46}}},
       // Corn: the pot and the plates it fills.
-      {"stewPot", {{{620, 672}}, {90, 72}}},
-      {"cornPlates", {StreetLayout::Row(710, 66, 4, 675), {58, 44}}},
+      {"stewPot", {{{690, 672}}, {90, 72}}},
+      {"cornPlates", {StreetLayout::Row(780, 66, 4, 675), {58, 44}}},
       // Strawberry smoothies.
       {"smoothieMachines", {{{1205, 445}, {1205, 550}, {1205, 655}}, {100, 96}}},
       {"smoothieGlasses", {{{1205, 455}, {1205, 560}, {1205, 665}}, {46, 56}}},

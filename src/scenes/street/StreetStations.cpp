@@ -257,9 +257,11 @@ DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float pl
     Touchable(go, size, nullptr);
     go->AddComponent<PlateDetails>()->ID = i;
 
-    // 0: the dish, 1: the lock.
+    // 0: the dish, 1: the lock. The dish stays shown with no picture:
+    // laying a plate out only switches its picture on, and its layers show
+    // only under a shown dish.
     GameObject* item = Local("Item", go->transform(), {0, 0, kOnStation});
-    Draw(item, plate, plateOrder)->set_enabled(false);
+    Draw(item, nullptr, plateOrder)->set_enabled(false);
     auto* record = item->AddComponent<ProductManager>();
     record->item = item;
     for (size_t p = 0; p < layers.size(); ++p) {
@@ -269,7 +271,6 @@ DishPlateRow DishPlates(engine::Transform* root, const StreetLayout& L, float pl
       layer->AddComponent<IngredientDetails>()->ID = spec.id;
       layer->SetActive(false);
     }
-    item->SetActive(false);
     GameObject* lock = Local("Lock", go->transform(), {0, 0, kOnStation});
     Draw(lock, Art("Plate_Lock", Scaled(size, 0.45f)), kLockOrder);
 

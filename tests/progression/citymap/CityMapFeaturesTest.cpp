@@ -574,6 +574,17 @@ INSTANTIATE_TEST_SUITE_P(
         VenueCase{"AfterAStreetsLastLevel", 9, false, true, false, false, true, true, false, false, true, false}),
     [](const auto& row) { return row.param.name; });
 
+// A tour whose message this build cannot show holds nothing: the map used to
+// count it as playing, and then refused every street button for good.
+TEST_F(FeaturesTest, ATourWithoutItsMessageLeavesTheStreetsTappable) {
+  BuildAndShow();
+  PlayerExperience::set_PL(7);
+  Global::set_isCruiseRoyaleOnBoardingDone(false);
+  tutorial->messages = false;
+  map->ShowCruiseRoyaleOnBoarding();
+  EXPECT_FALSE(tutorial->playing);
+}
+
 TEST_F(FeaturesTest, TheVenuesPlayButtonOpensTheCasinoOrThePartyBusAndEndsTheTour) {
   BuildAndShow();
   Global::set_TRV_Feature_Enabled(1);

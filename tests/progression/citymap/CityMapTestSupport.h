@@ -79,6 +79,12 @@ struct FakeTutorial : contracts::Tutorial {
     const int id = static_cast<int>(step_);
     hidden.push_back(id);
   }
+  // Whether a shown step's message object is there to show it.
+  bool messages = true;
+  bool IsStepObjectShown(InGameBoardingIDs step_) override {
+    const int id = static_cast<int>(step_);
+    return messages && !shown.empty() && shown.back() == id && (hidden.empty() || hidden.back() != id);
+  }
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs id, float) override {
     shown.push_back(static_cast<int>(id));
     co_return;

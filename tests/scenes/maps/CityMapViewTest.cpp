@@ -135,6 +135,18 @@ class CityMapViewTest : public viewtest::ViewTest, public ::testing::WithParamIn
   std::string folder_;
 };
 
+// A bought street whose art comes by content bundle: its stat screen starts
+// the fetch of that art. The main menu had no fetcher, and the stat screen
+// waited for art that never came.
+TEST_P(CityMapViewTest, TheStatScreenOfABundledStreetStartsFetchingItsArt) {
+  BuildScene();
+  Global::citiesUnlocked[2] = true;
+  map->SetStatScreen(2);
+  Step();
+  EXPECT_NE(Game::instance(), nullptr);
+  EXPECT_TRUE(Game::isLoadCityImagesRunning);
+}
+
 TEST_P(CityMapViewTest, MapShowsTheStreetsAsThePlayerHasThem) {
   BuildScene();
   ASSERT_EQ(map->cities.size(), 24u);

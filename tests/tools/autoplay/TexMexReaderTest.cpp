@@ -44,13 +44,23 @@ class TexMexReaderTest : public bundledstreettest::BundledStreetTest {
     for (GameObject* plate : texmex.appetizerPlates) plate->SetActive(true);
   }
 
-  // A plate laid out with the dish's pieces ("Q", "Sc", ...) shown.
+  // A plate laid out with the dish's pieces ("Q", "Sc", ...) shown: its
+  // dish holder drawn with the stack's picture, as the kitchen lays it.
   GameObject* Lay(int plate, const std::vector<const char*>& pieces) {
     GameObject* item = Child(texmex.slab[static_cast<size_t>(plate)]->gameObject(), 0);
     item->SetActive(true);
     Drawn(item, true);
+    item->GetComponent<engine::SpriteRenderer>()->set_sprite(texmex.plateSprites[0]);
     for (const char* piece : pieces) Named(item, piece)->SetActive(true);
     return item;
+  }
+  // A plate whose dish was served: the kitchen clears the holder's picture
+  // and leaves it drawn.
+  void Served(int plate) {
+    GameObject* item = Child(texmex.slab[static_cast<size_t>(plate)]->gameObject(), 0);
+    item->SetActive(true);
+    Drawn(item, true);
+    item->GetComponent<engine::SpriteRenderer>()->set_sprite(nullptr);
   }
   // What lies on pan `pan` (or warmer slot `slot`), under the name the pan gives it.
   void OnPan(int pan, const std::string& name) {
@@ -96,6 +106,12 @@ TEST_F(TexMexReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames) 
   };
   const std::vector<Case> cases = {
       {"a quesadilla from nothing: a plate from the stack", {kQ}, [] {}, "tap PlateChunk_0"},
+      {"the only plates served from: a plate from the stack",
+       {kQ},
+       [this] {
+         for (int p = 0; p < 4; ++p) Served(p);
+       },
+       "tap PlateChunk_0"},
       {"a plate laid, nothing cooking: a quesadilla on a pan",
        {kQ},
        [this] { Lay(0, {}); },

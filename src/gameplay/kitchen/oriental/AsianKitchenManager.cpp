@@ -417,7 +417,9 @@ void AsianKitchenManager::CheckForMainDishAsiaStreat() {
   contracts::Get<contracts::Missions>().CheckMissions();
 }
 
-int AsianKitchenManager::HowManyPansAreFilled() { return streetkitchen::HowManyPansAreFilled(fryingPan); }
+int AsianKitchenManager::HowManyPansAreFilled() {
+  return streetkitchen::HowManyPansAreFilled<FryingPanDetails>(fryingPan);
+}
 
 // --- The reset after a level ------------------------------------------------------------------
 
