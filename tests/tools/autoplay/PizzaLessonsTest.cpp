@@ -17,13 +17,11 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
-#include "engine/json/JsonNode.h"
-#include "engine/storage/Resources.h"
-#include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
 #include "scenes/pizzastreet/PizzaStreetTestSupport.h"
 #include "state/global/Global.h"
 #include "tools/autoplay/LessonTrace.h"
+#include "tools/autoplay/StreetCatalogue.h"
 
 namespace {
 
@@ -41,23 +39,7 @@ class PizzaLessonsTest : public pizzastreettest::PizzaStreetTest {
     LoadCatalogue();
   }
 
-  // The street's rows of the packaged game data, every entry at level 0, as
-  // a player new to the street has them.
-  void LoadCatalogue() {
-    upgrades_ = kitchenkit::Install<KitchenUpgradeLink, PlateUpgradeLink>(
-        engine(), std::make_shared<kitchenkit::UpgradeTables>());
-    std::optional<std::string> text = engine::Resources::LoadText("ProductData/ServerData");
-    ASSERT_TRUE(text.has_value());
-    const engine::JsonNode data = engine::JsonNode::Parse(*text);
-    const int street = pizzastreet::kStreet;
-    const auto ingredients = UpgradeCatalogueData::ReadIngredients(data, "Pizza_");
-    const auto appliances = UpgradeCatalogueData::ReadAppliances(data, "Pizza_");
-    const auto products = UpgradeCatalogueData::ReadProducts(data, "Pizza_");
-    for (size_t i = 0; i < ingredients.size(); ++i)
-      upgrades_->ingredients[{street, static_cast<int>(i)}] = ingredients[i];
-    for (size_t i = 0; i < appliances.size(); ++i) upgrades_->appliances[{street, static_cast<int>(i)}] = appliances[i];
-    for (size_t i = 0; i < products.size(); ++i) upgrades_->products[{street, static_cast<int>(i)}] = products[i];
-  }
+  void LoadCatalogue() { upgrades_ = autoplaytest::LoadStreetCatalogue(engine(), pizzastreet::kStreet, "Pizza_"); }
 
   static autoplay::PlayOptions Player(bool followLessons) {
     autoplay::PlayOptions options;
